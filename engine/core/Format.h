@@ -1,0 +1,53 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+/// A number or text to put into a composite format.
+class FormatArg {
+public:
+    FormatArg(std::integral auto value) : m_Value(static_cast<int64_t>(value)) {}
+    FormatArg(bool value) : FormatArg(value ? "True" : "False") {}
+    FormatArg(char value) : FormatArg(std::string(1, value)) {}
+    FormatArg(float value) : m_Value(value) {}
+    FormatArg(double value) : m_Value(value) {}
+    FormatArg(const char* value) : FormatArg(std::string(value)) {}
+    FormatArg(std::string_view value) : FormatArg(std::string(value)) {}
+    FormatArg(std::string value);
+    FormatArg(const FormatArg&);
+    FormatArg& operator=(const FormatArg&);
+    ~FormatArg();
+
+    /// See Format::Number. A text ignores the format.
+    std::string ToString(std::string_view format = {}) const;
+    bool operator==(const FormatArg&) const;
+
+private:
+    std::variant<int64_t, float, double, std::string> m_Value;
+};
+
+/// The formats that designers and translators write in content.
+namespace Format {
+
+/// Formats by a letter with an optional precision (`D2`, `F1`, `N0`, `P0`, `E2`, `G4`, `X8`) or by a picture (`00`,
+/// `0.##`, `#,##0`, `0%`, `+0;-0;0`). Floats count 7 digits and doubles 15; halves round away from zero.
+std::string Number(const FormatArg& value, std::string_view format = {});
+
+/// Fills in `{0}`, `{0:format}` and `{0,width}`; doubled braces stand for themselves. An item that is malformed or has
+/// no argument stays as written.
+std::string Composite(std::string_view pattern, const std::vector<FormatArg>& args);
+
+template<std::convertible_to<FormatArg>... Args>
+std::string Composite(std::string_view pattern, const Args&... args)
+{
+    return Composite(pattern, std::vector<FormatArg>{FormatArg(args)...});
+}
+
+} // namespace Format
+} // namespace Engine
