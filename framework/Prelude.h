@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Kestra {
+using namespace Engine;
+} // namespace Kestra
