@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Type.h"
+#include "engine/render/ShaderValues.h"
+
+namespace Engine {
+
+class Camera;
+struct CameraView;
+
+/// The sun, the shade and the fog.
+struct Daylight {
+    /// Euler angles of the way the light travels.
+    Vec3 sunAngles{52, 55, 0};
+    /// What multiplies a surface's colour in full sun, and in the shade.
+    Color sunColor{1.03f, 1.0f, 0.95f};
+    Color shadeColor{0.66f, 0.7f, 0.86f};
+    Color fogColor = Color::FromBytes(0xC4, 0xEC, 0xF5);
+    /// Distances from the camera.
+    float fogStart = 60, fogEnd = 160;
+    bool fog = true;
+
+    FIELDS(sunAngles, sunColor, shadeColor, fogColor, fogStart, fogEnd, fog)
+};
+
+/// `Low` has blob shadows only, `Medium` adds the sun's shadows, `High` smooths edges too.
+ENGINE_ENUM(QualityLevel, Low, Medium, High);
+
+/// Settings for all that cameras draw.
+namespace Rendering {
+
+inline Daylight Light;
+/// Values that every shader can read.
+inline ShaderValues Globals;
+inline QualityLevel Quality = QualityLevel::High;
+/// The size at which cameras draw, relative to the screen's. Overlay canvases stay sharp.
+inline float RenderScale = 1;
+/// Switches every material's outline.
+inline bool Outlines = true;
+
+/// Counts for the last picture of the screen.
+struct Statistics {
+    int renderers = 0, drawCalls = 0, triangles = 0, shadowTriangles = 0;
+};
+inline Statistics LastFrame;
+
+/// A pass runs for each camera after its world, with the camera's target, viewport and depth in place. It sets the GL
+/// state that it needs. Overlays use `WINDOW_PAINTER` instead.
+using CameraPass = void (*)(const Camera& camera, const CameraView& view);
+bool AddCameraPass(CameraPass pass);
+
+} // namespace Rendering
+} // namespace Engine
+
+/// `CAMERA_PASS(DrawCanvases);` at namespace scope.
+#define CAMERA_PASS(function) ENGINE_AT_STARTUP(::Engine::Rendering::AddCameraPass(function))
