@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Text;
+
+/// A number or word that pops up in the world, drifts off and fades. Call `Spawn` on a prefab such as ui/floating_text,
+/// then change what it gives; that is put away by itself and used again.
+class FloatingText : public Component {
+    ENGINE_TYPE(FloatingText, Component)
+
+public:
+    /// A copy with the template's texts, colour, style and font.
+    Ref<FloatingText> Spawn(Vec3 position, float number = 0);
+
+    /// Shows the values below now; that also happens before its first drawing.
+    void UpdateText();
+    Ref<Text> Label() const;
+    /// Moves along with the target for as long as that exists.
+    void Follow(Ref<Transform> target);
+
+    float Number = 0;
+    bool ShowNumber = true;
+    /// As for `Format::Number`. From 10,000 on, K, M, B and T stand for the thousands.
+    std::string NumberFormat = "0";
+    std::string LeftText, RightText;
+
+    void LateUpdate() override;
+
+private:
+    void Restart(const FloatingText& original, Vec3 position);
+    void Animate();
+
+    float m_Lifetime = 0.9f;
+    /// From the position given, in the world.
+    Vec3 m_Offset{0, 1.2f, 0};
+    /// How far it drifts up, and at most to either side, as the camera sees it.
+    float m_Rise = 1.3f;
+    float m_Spread = 0.7f;
+    /// Over its lifetime, from 0 to 1.
+    Curve m_Scale = Curve::Constant(1);
+    Curve m_Alpha = Curve::Constant(1);
+
+    std::vector<Ref<FloatingText>> m_Copies;
+    int m_SpawnCount = 0;
+
+    Vec3 m_Origin, m_BaseScale, m_TargetPosition;
+    Ref<Transform> m_Target;
+    float m_Side = 0;
+    float m_Age = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Format.h"
+
+#include <span>
+
+namespace Engine {
+
+/// A language that the game can be shown in, from text/locales.data.yaml.
+struct Locale {
+    std::string Code;
+    /// In English.
+    std::string Name;
+    std::string NativeName;
+};
+
+/// The selected language and its texts. The key `shop/buy` is the entry `buy` of the files `shop.<code>.text.yaml`.
+namespace Localization {
+
+// Locales live as long as the process, so pointers to them can be kept and compared.
+
+std::span<const Locale> Locales();
+/// By exact code; null when there is none.
+const Locale* FindLocale(std::string_view code);
+/// Its place in `Locales`, or -1.
+int IndexOf(std::string_view code);
+/// The closest match for the device's language; null when there is none.
+const Locale* SystemLocale();
+
+/// The first use asks the start-up selectors by rising order, and takes the first locale when none answers.
+const Locale& Selected();
+/// Raises `OnLocaleChanged` if it is another one. Labels that show a key follow by themselves.
+void Select(const Locale& locale);
+Event<const Locale&>& OnLocaleChanged();
+
+/// Gives null to pass the question on.
+using StartupSelector = const Locale* (*)(std::span<const Locale> available);
+/// `ENGINE_AT_STARTUP(Localization::AddStartupSelector(0, MySelector));`
+bool AddStartupSelector(int order, StartupSelector selector);
+
+/// Whether English has that key.
+bool Has(std::string_view key);
+/// The text in the selected language, else in English, with `{0}`... filled in. An unknown key logs an error and gives
+/// the key.
+std::string Get(std::string_view key, const std::vector<FormatArg>& arguments = {});
+
+// Case mapping by the selected language's rules.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+/// Capitalises each word.
+std::string ToTitle(std::string_view text);
+
+} // namespace Localization
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/text/ShapedText.h"
+#include "engine/text/TextInfo.h"
+
+namespace Engine {
+
+/// Breaks a shaped text into lines at one font size, and places them in a box.
+class TextLayout {
+public:
+    /// An infinite `width` never wraps. The text must outlive the layout.
+    TextLayout(const ShapedText& text, float fontSize, float width, float lineSpacing);
+
+    Vec2 Size() const { return m_Size; }
+    /// Whether it lies within `box` with every word whole.
+    bool Fits(Vec2 box) const;
+    /// How many characters stay within `box` when the last line must leave `reserve` free.
+    int CountFitting(Vec2 box, float reserve) const;
+    /// `alignment` runs from (0, 0) at the bottom left to (1, 1) at the top right.
+    TextInfo Place(const Rect& box, Vec2 alignment) const;
+
+private:
+    struct Line {
+        /// `end` leaves out the trailing spaces; the following line starts at `next`.
+        int first = 0, end = 0, next = 0;
+        float width = 0;
+        /// Below the text's top.
+        float baseline = 0, bottom = 0;
+    };
+
+    int FindLineEnd(int first, float width);
+    void AddLine(int first, int next, float lineSpacing);
+    std::vector<int> VisualOrder(const Line& line) const;
+    void AddGlyphs(TextInfo& info, int index, Vec2 pen) const;
+
+    const ShapedText& m_Text;
+    float m_FontSize;
+    std::vector<Line> m_Lines;
+    Vec2 m_Size;
+    bool m_BrokeWord = false;
+};
+
+} // namespace Engine
