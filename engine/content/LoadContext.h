@@ -19,6 +19,8 @@ public:
     /// Reports a node of another kind.
     bool Expect(const Node& node, Node::Kind kind);
 
+    /// The one concrete type of that name below `base`; reports any other outcome and gives null.
+    const Type* FindType(const Node& at, std::string_view name, const Type& base);
     /// Fills the fields that the map names, and reports unknown ones and unset references.
     void ReadFields(void* owner, std::span<const Field> fields, const Node& map);
     void ReadObject(Serializable& object, const Node& map);
@@ -46,6 +48,7 @@ public:
 
 private:
     SceneObject* FindObject(const Node& at, std::string_view path);
+    std::vector<Object*> FindTargets(const Node& node, Caster wanted, const Type* assetType);
 };
 
 /// Copies registered fields from originals to their clones, pointing references at the clones where there are any.

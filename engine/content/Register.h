@@ -47,6 +47,14 @@ void ReadValue(Node& value, const Node& node, LoadContext& context);
 template <class T> void Read(T& value, const Node& node, LoadContext& context);
 template <class T> const ValueType& ValueTypeOf();
 
+namespace Detail {
+template <class T>
+concept HasFields = requires(TypeBuilder& builder) { T::template DescribeFields<T>(builder); };
+/// `FIELDS` wins over an `ENGINE_TYPE` that is only inherited.
+template <class T>
+concept Registered = requires { T::StaticType(); } && (!HasFields<T> || std::is_same_v<typename T::Self, T>);
+} // namespace Detail
+
 class TypeBuilder {
 public:
     template <class Self, auto Member> void Add(std::string_view name)
@@ -56,7 +64,7 @@ public:
         } else {
             using Value = std::remove_reference_t<decltype(std::declval<Self&>().*Member)>;
             Put(Field{name, &ValueTypeOf<Value>(), [](void* owner) -> void* {
-                          if constexpr (requires { Self::StaticType(); })
+                          if constexpr (Detail::Registered<Self>)
                               return &(static_cast<Self*>(static_cast<Serializable*>(owner))->*Member);
                           else
                               return &(static_cast<Self*>(owner)->*Member);
@@ -92,11 +100,6 @@ private:
 };
 
 namespace Detail {
-
-template <class T>
-concept HasFields = requires(TypeBuilder& builder) { T::template DescribeFields<T>(builder); };
-template <class T>
-concept Registered = requires { T::StaticType(); };
 
 template <class T> std::span<const Field> FieldsOf()
 {

@@ -50,6 +50,7 @@ protected:
 
     void Add(const CallbackBase& callback);
     void Remove(Owner owner, CallbackBase::MethodKey method);
+    template <class Matches> void RemoveLatest(Matches matches);
     void Dispatch(void* const* arguments) const;
     std::span<const CallbackBase> Callbacks() const;
     Listeners& Edit();

@@ -9,6 +9,7 @@ class Lifetime;
 namespace Detail {
 struct Slot {
     std::uint32_t generation;
+    /// While the slot is in use: whether an `Object` holds it.
     std::uint32_t nextFree;
     Lifetime* lifetime;
 };

@@ -42,6 +42,8 @@ enum class Phase {
 /// Runs `function` in that phase, by rising `order` and then by name. Use `LOOP_SYSTEM`.
 bool AddSystem(Phase phase, std::string_view name, void (*function)(), int order = 0);
 
+void RunPhase(Phase phase);
+
 /// Runs the `ProcessStart` phase.
 void Begin();
 /// Runs one frame that lasts `seconds` of real time.

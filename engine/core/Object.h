@@ -41,7 +41,7 @@ class Object : public Serializable {
     ENGINE_TYPE(Object, Serializable)
 
 public:
-    Object() = default;
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -51,7 +51,14 @@ public:
 
 private:
     friend class Cloner;
+    friend class World;
+    using Lifetime::EndLifetime;
     Object* m_Clone = nullptr;
 };
+
+namespace Detail {
+/// Null when the handle is dead, or belongs to something that is no `Object`.
+Object* ObjectOf(Handle handle);
+} // namespace Detail
 
 } // namespace Engine

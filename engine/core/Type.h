@@ -38,6 +38,9 @@ struct Field {
     void* AddressIn(Serializable& owner) const { return locate(&owner); }
 };
 
+/// By its name, or by its short form: "radius" for `m_Radius` or `Radius`.
+const Field* FindField(std::span<const Field> fields, std::string_view name);
+
 /// A member function that content can call by name. It takes one argument or none.
 struct Operation {
     std::string_view name;
