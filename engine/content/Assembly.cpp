@@ -134,7 +134,8 @@ std::optional<Route> FindRoute(Node object, const std::string& path, const Node&
 }
 
 /// Replaces the object at the route's end by what `change` makes of it; a null result removes it.
-template <class Change> Node Changed(const Node& object, std::span<const size_t> route, const Change& change)
+template<class Change>
+Node Changed(const Node& object, std::span<const size_t> route, const Change& change)
 {
     if (route.empty())
         return change(object);
@@ -147,7 +148,8 @@ template <class Change> Node Changed(const Node& object, std::span<const size_t>
 Node Numbered(const Node& node, const std::string& number)
 {
     if (node.IsScalar())
-        return Strings::Contains(node.Text(), "{i}") ? node.WithText(Strings::Replace(node.Text(), "{i}", number)) : node;
+        return Strings::Contains(node.Text(), "{i}") ? node.WithText(Strings::Replace(node.Text(), "{i}", number))
+                                                     : node;
     if (node.IsList()) {
         std::vector<Node> items;
         for (const Node& item : node.Items())
@@ -215,7 +217,8 @@ Node Apply(Node object, const Node& changes)
             ReportError(change, fmt::format("overrides: there is no object '{}'", path));
     }
     if (changes.Has("children"))
-        object = object.With("children", Joined(object["children"], AssembleChildren(changes["children"]), changes, false));
+        object =
+            object.With("children", Joined(object["children"], AssembleChildren(changes["children"]), changes, false));
     return object;
 }
 
@@ -277,7 +280,8 @@ Node Assembly::OfAsset(const std::string& assetFile)
     return Assemble(assetFile, [](const std::string& file, const Node& source) {
         Node asset = source.Without("extends");
         if (source.Has("extends"))
-            if (const std::optional<std::string> base = FindTarget(source["extends"], "asset", ContentFiles::AssetEnding))
+            if (const std::optional<std::string> base =
+                    FindTarget(source["extends"], "asset", ContentFiles::AssetEnding))
                 asset = OfAsset(*base).MergedWith(asset);
         return WithAdditions(asset, file, false);
     });
@@ -286,7 +290,8 @@ Node Assembly::OfAsset(const std::string& assetFile)
 Node Assembly::OfPrefab(const std::string& prefabFile)
 {
     return Assemble(prefabFile, [](const std::string& file, const Node& source) {
-        const Node named = source.Has("name") ? source : source.With("name", source.WithText(ContentFiles::NameOf(file)));
+        const Node named =
+            source.Has("name") ? source : source.With("name", source.WithText(ContentFiles::NameOf(file)));
         return WithAdditions(OfObject(named), file, true);
     });
 }
@@ -303,14 +308,8 @@ Node Assembly::OfScene(const std::string& sceneFile)
     });
 }
 
-Node Assembly::OfObject(const Node& object)
-{
-    return Apply({}, object);
-}
+Node Assembly::OfObject(const Node& object) { return Apply({}, object); }
 
-void Assembly::CheckAdditions()
-{
-    GetCache();
-}
+void Assembly::CheckAdditions() { GetCache(); }
 
 } // namespace Engine

@@ -17,10 +17,7 @@ Node OfObject(const Node& object);
 /// Reads every addition, so that those without a target are reported.
 void CheckAdditions();
 
-inline bool IsComponentKey(std::string_view key)
-{
-    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
-}
+inline bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
 
 } // namespace Assembly
 } // namespace Engine

@@ -180,10 +180,7 @@ Asset* Assets::CreateAny(const Type& type, std::string name, const Asset* origin
     return &asset;
 }
 
-void Assets::Enable(Asset& asset)
-{
-    AssetStore::Enable(asset);
-}
+void Assets::Enable(Asset& asset) { AssetStore::Enable(asset); }
 
 void Assets::Destroy(Ref<Asset> asset)
 {

@@ -113,10 +113,7 @@ bool Content::AddCheck(void (*check)(Problems&))
     return true;
 }
 
-bool Content::IsChecking()
-{
-    return GetState().checking;
-}
+bool Content::IsChecking() { return GetState().checking; }
 
 std::vector<Ref<SceneObject>> Content::InspectScene(std::string_view name)
 {

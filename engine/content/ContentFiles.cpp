@@ -33,10 +33,7 @@ Index& GetIndex()
     return index;
 }
 
-std::string_view FileNameOf(std::string_view path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
+std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 void Add(const std::string& path, File file)
 {
@@ -57,10 +54,7 @@ void Content::Mount(const std::filesystem::path& folder)
         Add(path.native().substr(prefix), {.location = path.native()});
 }
 
-void Content::AddFile(std::string path, std::string text)
-{
-    Add(path, {.text = std::move(text)});
-}
+void Content::AddFile(std::string path, std::string text) { Add(path, {.text = std::move(text)}); }
 
 std::vector<std::string> Content::List(std::string_view ending)
 {
@@ -91,7 +85,8 @@ std::vector<std::string> ContentFiles::Find(std::string_view path, std::string_v
         return {wanted};
 
     std::vector<std::string> found;
-    if (const auto namesakes = index.byFileName.find(std::string(FileNameOf(wanted))); namesakes != index.byFileName.end())
+    if (const auto namesakes = index.byFileName.find(std::string(FileNameOf(wanted)));
+        namesakes != index.byFileName.end())
         for (const std::string& file : namesakes->second)
             if (file.ends_with("/" + wanted))
                 found.push_back(file);
@@ -124,10 +119,7 @@ std::string ContentFiles::PathOf(std::string_view file)
     return std::string(file.substr(0, file.size() - EndingOf(file).size()));
 }
 
-std::string ContentFiles::NameOf(std::string_view file)
-{
-    return PathOf(FileNameOf(file));
-}
+std::string ContentFiles::NameOf(std::string_view file) { return PathOf(FileNameOf(file)); }
 
 std::string ContentFiles::Read(const std::string& file)
 {
@@ -148,10 +140,7 @@ Node ContentFiles::Parse(const std::string& file)
     return *parsed;
 }
 
-int ContentFiles::Revision()
-{
-    return GetIndex().revision;
-}
+int ContentFiles::Revision() { return GetIndex().revision; }
 
 void ContentFiles::ReportError(const Node& at, std::string_view message)
 {

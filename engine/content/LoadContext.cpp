@@ -75,14 +75,16 @@ std::pair<std::string_view, std::string_view> SplitSelector(std::string_view tex
 
 void LoadContext::Error(const Node& at, std::string_view message)
 {
-    ContentFiles::ReportError(at, trail.empty() ? std::string(message) : fmt::format("{}: {}", fmt::join(trail, "."), message));
+    ContentFiles::ReportError(at, trail.empty() ? std::string(message)
+                                                : fmt::format("{}: {}", fmt::join(trail, "."), message));
 }
 
 bool LoadContext::Expect(const Node& node, Node::Kind kind)
 {
     static constexpr std::string_view Names[] = {"nothing", "a plain value", "a list", "a map"};
     if (node.GetKind() != kind)
-        Error(node, fmt::format("expected {}, not {}", Names[static_cast<int>(kind)], Names[static_cast<int>(node.GetKind())]));
+        Error(node, fmt::format("expected {}, not {}", Names[static_cast<int>(kind)],
+                                Names[static_cast<int>(node.GetKind())]));
     return node.GetKind() == kind;
 }
 
@@ -272,11 +274,14 @@ void LoadContext::ReadBindings(EventBase& event, const Node& node, const std::ty
             Error(item, "expected {target: path, call: Operation, with: value}");
             continue;
         }
-        const std::vector<Object*> targets = FindTargets(item["target"] ? item["target"] : item.WithText("."), CastTo<Object>, nullptr);
-        const auto target = std::ranges::find_if(targets, [&](Object* t) { return t->GetType().FindOperation(call.Text()); });
+        const std::vector<Object*> targets =
+            FindTargets(item["target"] ? item["target"] : item.WithText("."), CastTo<Object>, nullptr);
+        const auto target =
+            std::ranges::find_if(targets, [&](Object* t) { return t->GetType().FindOperation(call.Text()); });
         if (target == targets.end()) {
             if (!targets.empty() && !partial)
-                Error(call, fmt::format("nothing on '{}' registers the operation '{}'", targets[0]->Path(), call.Text()));
+                Error(call,
+                      fmt::format("nothing on '{}' registers the operation '{}'", targets[0]->Path(), call.Text()));
             continue;
         }
 
@@ -358,10 +363,7 @@ void Cloner::CopyFields(void* to, const void* from, std::span<const Field> field
         field.type->clone(field.locate(to), field.locate(const_cast<void*>(from)), *this);
 }
 
-void Cloner::CopyObject(Serializable& to, const Serializable& from)
-{
-    CopyFields(&to, &from, from.GetType().fields);
-}
+void Cloner::CopyObject(Serializable& to, const Serializable& from) { CopyFields(&to, &from, from.GetType().fields); }
 
 std::shared_ptr<Serializable> Cloner::CopyPolymorphic(const Serializable& from)
 {

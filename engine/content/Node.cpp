@@ -155,30 +155,15 @@ Node Node::Parse(std::string_view yaml, std::string_view file)
     }
 }
 
-Node::Kind Node::GetKind() const
-{
-    return m_Data ? m_Data->kind : Kind::Null;
-}
+Node::Kind Node::GetKind() const { return m_Data ? m_Data->kind : Kind::Null; }
 
-const std::string& Node::Text() const
-{
-    return m_Data ? m_Data->text : NoText;
-}
+const std::string& Node::Text() const { return m_Data ? m_Data->text : NoText; }
 
-const std::string& Node::Tag() const
-{
-    return m_Data ? m_Data->tag : NoText;
-}
+const std::string& Node::Tag() const { return m_Data ? m_Data->tag : NoText; }
 
-std::span<const Node> Node::Items() const
-{
-    return m_Data ? m_Data->items : std::span<const Node>();
-}
+std::span<const Node> Node::Items() const { return m_Data ? m_Data->items : std::span<const Node>(); }
 
-std::span<const Node::Entry> Node::Entries() const
-{
-    return m_Data ? m_Data->entries : std::span<const Entry>();
-}
+std::span<const Node::Entry> Node::Entries() const { return m_Data ? m_Data->entries : std::span<const Entry>(); }
 
 const Node& Node::operator[](std::string_view key) const
 {
@@ -188,10 +173,7 @@ const Node& Node::operator[](std::string_view key) const
     return NoNode;
 }
 
-bool Node::Has(std::string_view key) const
-{
-    return &(*this)[key] != &NoNode;
-}
+bool Node::Has(std::string_view key) const { return &(*this)[key] != &NoNode; }
 
 std::string Node::Where() const
 {

@@ -31,7 +31,8 @@ public:
     }
 
 private:
-    template <class T> T Value(const Node& node, std::string_view key, T value)
+    template<class T>
+    T Value(const Node& node, std::string_view key, T value)
     {
         m_Context.trail = {key};
         if (node.Has(key))
@@ -140,10 +141,7 @@ Ref<SceneObject> Detail::LoadPrefab(std::string_view path)
     return prefab.top;
 }
 
-bool PrefabExists(std::string_view path)
-{
-    return !ContentFiles::Find(path, ContentFiles::PrefabEnding).empty();
-}
+bool PrefabExists(std::string_view path) { return !ContentFiles::Find(path, ContentFiles::PrefabEnding).empty(); }
 
 Ref<SceneObject> InstantiateYaml(std::string_view yaml, Ref<Transform> parent)
 {

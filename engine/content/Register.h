@@ -44,20 +44,23 @@ void ReadValue(Node& value, const Node& node, LoadContext& context);
 
 /// Reads any supported type. A type of your own gets `FIELDS`, or a member `ReadFrom(const Node&, LoadContext&)`, or an
 /// overload of `ReadValue` in its namespace.
-template <class T> void Read(T& value, const Node& node, LoadContext& context);
-template <class T> const ValueType& ValueTypeOf();
+template<class T>
+void Read(T& value, const Node& node, LoadContext& context);
+template<class T>
+const ValueType& ValueTypeOf();
 
 namespace Detail {
-template <class T>
+template<class T>
 concept HasFields = requires(TypeBuilder& builder) { T::template DescribeFields<T>(builder); };
 /// `FIELDS` wins over an `ENGINE_TYPE` that is only inherited.
-template <class T>
+template<class T>
 concept Registered = requires { T::StaticType(); } && (!HasFields<T> || std::is_same_v<typename T::Self, T>);
 } // namespace Detail
 
 class TypeBuilder {
 public:
-    template <class Self, auto Member> void Add(std::string_view name)
+    template<class Self, auto Member>
+    void Add(std::string_view name)
     {
         if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
             AddOperation<Self, Member>(name, Member);
@@ -81,15 +84,20 @@ private:
     void Put(const Field& field);
     void Put(const Operation& operation);
 
-    template <class Self, auto Member, class R, class C, bool N> void AddOperation(std::string_view name, R (C::*)() noexcept(N))
+    template<class Self, auto Member, class R, class C, bool N>
+    void AddOperation(std::string_view name, R (C::*)() noexcept(N))
     {
-        Put(Operation{name, nullptr, nullptr, [](Serializable& target, const void*) { (static_cast<Self&>(target).*Member)(); }});
+        Put(Operation{name, nullptr, nullptr,
+                      [](Serializable& target, const void*) { (static_cast<Self&>(target).*Member)(); }});
     }
-    template <class Self, auto Member, class R, class C> void AddOperation(std::string_view name, R (C::*)() const)
+    template<class Self, auto Member, class R, class C>
+    void AddOperation(std::string_view name, R (C::*)() const)
     {
-        Put(Operation{name, nullptr, nullptr, [](Serializable& target, const void*) { (static_cast<Self&>(target).*Member)(); }});
+        Put(Operation{name, nullptr, nullptr,
+                      [](Serializable& target, const void*) { (static_cast<Self&>(target).*Member)(); }});
     }
-    template <class Self, auto Member, class R, class C, class A> void AddOperation(std::string_view name, R (C::*)(A))
+    template<class Self, auto Member, class R, class C, class A>
+    void AddOperation(std::string_view name, R (C::*)(A))
     {
         using Value = std::remove_cvref_t<A>;
         Put(Operation{name, &ValueTypeOf<Value>(), []() -> std::shared_ptr<void> { return std::make_shared<Value>(); },
@@ -101,7 +109,8 @@ private:
 
 namespace Detail {
 
-template <class T> std::span<const Field> FieldsOf()
+template<class T>
+std::span<const Field> FieldsOf()
 {
     static const Type& type = []() -> const Type& {
         TypeBuilder builder;
@@ -111,7 +120,8 @@ template <class T> std::span<const Field> FieldsOf()
     return type.fields;
 }
 
-template <class T> const Type* AssetTypeOrNull()
+template<class T>
+const Type* AssetTypeOrNull()
 {
     static_assert(sizeof(T) > 0, "Include the header of every type that a registered field refers to.");
     if constexpr (std::is_base_of_v<Asset, T>)
@@ -120,40 +130,48 @@ template <class T> const Type* AssetTypeOrNull()
         return nullptr;
 }
 
-template <class T> void Copy(T& to, const T& from, Cloner& cloner);
+template<class T>
+void Copy(T& to, const T& from, Cloner& cloner);
 
 // One overload of `Load` and `Duplicate` for each family; they also take classes derived from it.
-template <class T> void Load(Ref<T>& ref, const Node& node, LoadContext& context)
+template<class T>
+void Load(Ref<T>& ref, const Node& node, LoadContext& context)
 {
     context.ReadRef(ref, node, CastTo<T>, AssetTypeOrNull<T>());
 }
-template <class T> void Load(Prefab<T>& prefab, const Node& node, LoadContext& context)
+template<class T>
+void Load(Prefab<T>& prefab, const Node& node, LoadContext& context)
 {
     prefab = Prefab<T>(context.ReadPrefabPath(node, CastTo<T>));
 }
-template <class T> void Load(AssetKey<T>& key, const Node& node, LoadContext& context)
+template<class T>
+void Load(AssetKey<T>& key, const Node& node, LoadContext& context)
 {
     key.key = context.ReadAssetKey(node, CastTo<T>);
 }
-template <class... Args> void Load(Event<Args...>& event, const Node& node, LoadContext& context)
+template<class... Args>
+void Load(Event<Args...>& event, const Node& node, LoadContext& context)
 {
     const std::type_info* arguments[] = {&typeid(std::remove_cvref_t<Args>*)..., nullptr};
     context.ReadBindings(event, node, arguments[0]);
 }
-template <class T> void Load(std::shared_ptr<T>& pointer, const Node& node, LoadContext& context)
+template<class T>
+void Load(std::shared_ptr<T>& pointer, const Node& node, LoadContext& context)
 {
     const Type* fallback = nullptr;
     if constexpr (Registered<T>)
         fallback = &T::StaticType();
     pointer = std::dynamic_pointer_cast<T>(context.ReadPolymorphic(node, CastTo<T>, fallback));
 }
-template <class T> void Load(std::optional<T>& value, const Node& node, LoadContext& context)
+template<class T>
+void Load(std::optional<T>& value, const Node& node, LoadContext& context)
 {
     value.reset();
     if (node)
         Read(value.emplace(), node, context);
 }
-template <class T> void Load(std::vector<T>& list, const Node& node, LoadContext& context)
+template<class T>
+void Load(std::vector<T>& list, const Node& node, LoadContext& context)
 {
     const std::vector<Node> items = context.ExpandWildcards(node);
     list = std::vector<T>(items.size());
@@ -167,14 +185,16 @@ template <class T> void Load(std::vector<T>& list, const Node& node, LoadContext
         }
     }
 }
-template <class T, std::size_t N> void Load(std::array<T, N>& list, const Node& node, LoadContext& context)
+template<class T, std::size_t N>
+void Load(std::array<T, N>& list, const Node& node, LoadContext& context)
 {
     if (node.Items().size() != N)
         return context.Error(node, "expected a list of " + std::to_string(N));
     for (std::size_t i = 0; i < N; ++i)
         Read(list[i], node.Items()[i], context);
 }
-template <class K, class V> void Load(OrderedMap<K, V>& map, const Node& node, LoadContext& context)
+template<class K, class V>
+void Load(OrderedMap<K, V>& map, const Node& node, LoadContext& context)
 {
     map.clear();
     // Keys that are not plain words are written as a list of [key, value].
@@ -194,26 +214,22 @@ template <class K, class V> void Load(OrderedMap<K, V>& map, const Node& node, L
     }
 }
 
-inline void Duplicate(RefBase& to, const RefBase& from, Cloner& cloner)
-{
-    cloner.CopyRef(to, from);
-}
-inline void Duplicate(EventBase& to, const EventBase& from, Cloner& cloner)
-{
-    cloner.CopyBindings(to, from);
-}
-template <class T> void Duplicate(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, Cloner& cloner)
+inline void Duplicate(RefBase& to, const RefBase& from, Cloner& cloner) { cloner.CopyRef(to, from); }
+inline void Duplicate(EventBase& to, const EventBase& from, Cloner& cloner) { cloner.CopyBindings(to, from); }
+template<class T>
+void Duplicate(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, Cloner& cloner)
 {
     const auto* original = dynamic_cast<const Serializable*>(from.get());
     to = original ? std::dynamic_pointer_cast<T>(cloner.CopyPolymorphic(*original)) : from;
 }
-template <class T> void Duplicate(std::optional<T>& to, const std::optional<T>& from, Cloner& cloner)
+template<class T>
+void Duplicate(std::optional<T>& to, const std::optional<T>& from, Cloner& cloner)
 {
     to.reset();
     if (from)
         Copy(to.emplace(), *from, cloner);
 }
-template <class T>
+template<class T>
     requires std::is_class_v<T>
 void Duplicate(std::vector<T>& to, const std::vector<T>& from, Cloner& cloner)
 {
@@ -221,12 +237,14 @@ void Duplicate(std::vector<T>& to, const std::vector<T>& from, Cloner& cloner)
     for (std::size_t i = 0; i < from.size(); ++i)
         Copy(to[i], from[i], cloner);
 }
-template <class T, std::size_t N> void Duplicate(std::array<T, N>& to, const std::array<T, N>& from, Cloner& cloner)
+template<class T, std::size_t N>
+void Duplicate(std::array<T, N>& to, const std::array<T, N>& from, Cloner& cloner)
 {
     for (std::size_t i = 0; i < N; ++i)
         Copy(to[i], from[i], cloner);
 }
-template <class K, class V> void Duplicate(OrderedMap<K, V>& to, const OrderedMap<K, V>& from, Cloner& cloner)
+template<class K, class V>
+void Duplicate(OrderedMap<K, V>& to, const OrderedMap<K, V>& from, Cloner& cloner)
 {
     to.clear();
     for (const auto& [original, value] : from) {
@@ -236,7 +254,8 @@ template <class K, class V> void Duplicate(OrderedMap<K, V>& to, const OrderedMa
     }
 }
 
-template <class T> void Copy(T& to, const T& from, Cloner& cloner)
+template<class T>
+void Copy(T& to, const T& from, Cloner& cloner)
 {
     if constexpr (Registered<T>)
         cloner.CopyObject(to, from);
@@ -248,11 +267,15 @@ template <class T> void Copy(T& to, const T& from, Cloner& cloner)
         to = from;
 }
 
-template <class T> inline constexpr bool Required = false;
-template <class T> inline constexpr bool Required<Ref<T>> = true;
-template <class T> inline constexpr bool Required<Prefab<T>> = true;
+template<class T>
+inline constexpr bool Required = false;
+template<class T>
+inline constexpr bool Required<Ref<T>> = true;
+template<class T>
+inline constexpr bool Required<Prefab<T>> = true;
 
-template <class T> constexpr std::uint32_t HooksOf()
+template<class T>
+constexpr std::uint32_t HooksOf()
 {
     // An override that is private here fails the test too, which is the right answer.
 #define ENGINE_HOOK(name, bit, ...)                                                                                    \
@@ -271,7 +294,8 @@ template <class T> constexpr std::uint32_t HooksOf()
 #undef ENGINE_HOOK
 }
 
-template <class T> Serializable* (*FactoryOf())()
+template<class T>
+Serializable* (*FactoryOf())()
 {
     if constexpr (std::is_default_constructible_v<T>)
         return []() -> Serializable* { return new T(); };
@@ -282,12 +306,14 @@ template <class T> Serializable* (*FactoryOf())()
 } // namespace Detail
 
 /// Reads a struct by its `FIELDS`; for a `ReadFrom` that adds a short form.
-template <class T> void ReadFields(T& value, const Node& node, LoadContext& context)
+template<class T>
+void ReadFields(T& value, const Node& node, LoadContext& context)
 {
     context.ReadFields(&value, Detail::FieldsOf<T>(), node);
 }
 
-template <class T> void Read(T& value, const Node& node, LoadContext& context)
+template<class T>
+void Read(T& value, const Node& node, LoadContext& context)
 {
     if constexpr (requires { value.ReadFrom(node, context); })
         value.ReadFrom(node, context);
@@ -303,7 +329,8 @@ template <class T> void Read(T& value, const Node& node, LoadContext& context)
         ReadValue(value, node, context);
 }
 
-template <class T> const ValueType& ValueTypeOf()
+template<class T>
+const ValueType& ValueTypeOf()
 {
     static constexpr ValueType type{
         &typeid(T*),
@@ -325,7 +352,8 @@ template <class T> const ValueType& ValueTypeOf()
 }
 
 /// Reads a node outside any asset or prefab, such as part of a data file.
-template <class T> T ReadAs(const Node& node, T value = {})
+template<class T>
+T ReadAs(const Node& node, T value = {})
 {
     LoadContext context;
     if (node)

@@ -4,7 +4,8 @@
 namespace Engine {
 namespace {
 
-template <class T> void ReadPlain(T& value, const Node& node, LoadContext& context, std::string_view wanted)
+template<class T>
+void ReadPlain(T& value, const Node& node, LoadContext& context, std::string_view wanted)
 {
     if (!context.Expect(node, Node::Kind::Scalar))
         return;
@@ -14,7 +15,8 @@ template <class T> void ReadPlain(T& value, const Node& node, LoadContext& conte
         context.Error(node, fmt::format("expected {}, not '{}'", wanted, node.Text()));
 }
 
-template <class V> void ReadVector(V& vector, const Node& node, LoadContext& context)
+template<class V>
+void ReadVector(V& vector, const Node& node, LoadContext& context)
 {
     if (node.IsScalar()) {
         ReadValue(vector.x, node, context);
@@ -76,10 +78,7 @@ void ReadValue(float& value, const Node& node, LoadContext& context)
         ReadPlain(value, node, context, "a number");
 }
 
-void ReadValue(double& value, const Node& node, LoadContext& context)
-{
-    ReadPlain(value, node, context, "a number");
-}
+void ReadValue(double& value, const Node& node, LoadContext& context) { ReadPlain(value, node, context, "a number"); }
 
 void ReadValue(std::string& value, const Node& node, LoadContext& context)
 {
@@ -87,25 +86,13 @@ void ReadValue(std::string& value, const Node& node, LoadContext& context)
         value = node.Text();
 }
 
-void ReadValue(Vec2& value, const Node& node, LoadContext& context)
-{
-    ReadVector(value, node, context);
-}
+void ReadValue(Vec2& value, const Node& node, LoadContext& context) { ReadVector(value, node, context); }
 
-void ReadValue(Vec2i& value, const Node& node, LoadContext& context)
-{
-    ReadVector(value, node, context);
-}
+void ReadValue(Vec2i& value, const Node& node, LoadContext& context) { ReadVector(value, node, context); }
 
-void ReadValue(Vec3& value, const Node& node, LoadContext& context)
-{
-    ReadVector(value, node, context);
-}
+void ReadValue(Vec3& value, const Node& node, LoadContext& context) { ReadVector(value, node, context); }
 
-void ReadValue(Vec4& value, const Node& node, LoadContext& context)
-{
-    ReadVector(value, node, context);
-}
+void ReadValue(Vec4& value, const Node& node, LoadContext& context) { ReadVector(value, node, context); }
 
 void ReadValue(Quat& value, const Node& node, LoadContext& context)
 {
@@ -125,7 +112,8 @@ void ReadValue(Color& value, const Node& node, LoadContext& context)
     } else if (const std::optional<Color> color = ParseColor(node.Text())) {
         value = *color;
     } else {
-        context.Error(node, fmt::format("expected a colour (RRGGBB without '#', or a palette name), not '{}'", node.Text()));
+        context.Error(node,
+                      fmt::format("expected a colour (RRGGBB without '#', or a palette name), not '{}'", node.Text()));
     }
 }
 
@@ -192,9 +180,6 @@ void ReadValue(SceneRef& value, const Node& node, LoadContext& context)
         context.Error(node, fmt::format("there is no scene '{}'", value.name));
 }
 
-void ReadValue(Node& value, const Node& node, LoadContext&)
-{
-    value = node;
-}
+void ReadValue(Node& value, const Node& node, LoadContext&) { value = node; }
 
 } // namespace Engine

@@ -72,7 +72,8 @@ void EventBase::Add(const CallbackBase& callback)
     callbacks.push_back(callback);
 }
 
-template <class Matches> void EventBase::RemoveLatest(Matches matches)
+template<class Matches>
+void EventBase::RemoveLatest(Matches matches)
 {
     for (size_t i = Callbacks().size(); i-- > 0;) {
         if (matches(Callbacks()[i])) {
@@ -109,8 +110,9 @@ int EventBase::Count() const
 {
     if (!m_Listeners)
         return 0;
-    return static_cast<int>(std::ranges::count_if(m_Listeners->bindings, [](const Binding& b) { return bool(b.target); }) +
-                            std::ranges::count_if(m_Listeners->callbacks, [](const CallbackBase& c) { return bool(c); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Listeners->bindings, [](const Binding& b) { return bool(b.target); }) +
+        std::ranges::count_if(m_Listeners->callbacks, [](const CallbackBase& c) { return bool(c); }));
 }
 
 void EventBase::Dispatch(void* const* arguments) const

@@ -21,7 +21,11 @@ public:
     ~EventBase();
 
     /// Removes the latest copy of that subscription; harmless without one.
-    template <class M> void Unsubscribe(Owner owner, M method) { Remove(owner, CallbackBase::KeyOf(method)); }
+    template<class M>
+    void Unsubscribe(Owner owner, M method)
+    {
+        Remove(owner, CallbackBase::KeyOf(method));
+    }
     void Unsubscribe(const CallbackBase& callback);
     /// Removes everything that `owner` subscribed, lambdas too.
     void UnsubscribeAll(Owner owner);
@@ -50,7 +54,8 @@ protected:
 
     void Add(const CallbackBase& callback);
     void Remove(Owner owner, CallbackBase::MethodKey method);
-    template <class Matches> void RemoveLatest(Matches matches);
+    template<class Matches>
+    void RemoveLatest(Matches matches);
     void Dispatch(void* const* arguments) const;
     std::span<const CallbackBase> Callbacks() const;
     Listeners& Edit();
@@ -61,10 +66,12 @@ protected:
 
 /// A synchronous, ordered, re-entrant event. A subscription ends with its owner, so unsubscribing on destruction is
 /// never needed. A registered event can be bound in content: `[{target: ., call: PlayHide}]`.
-template <class... Args> class Event : public EventBase {
+template<class... Args>
+class Event : public EventBase {
 public:
     /// `Subscribe(this, &Hud::OnChanged)` or `Subscribe(this, [this](int value) { ... })`.
-    template <class O, class F> void Subscribe(const O& owner, F function)
+    template<class O, class F>
+    void Subscribe(const O& owner, F function)
     {
         Add(Callback<Args...>(owner, static_cast<F&&>(function)));
     }

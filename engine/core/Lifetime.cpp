@@ -45,14 +45,12 @@ void Lifetime::RenewLifetime()
     BeginLifetime();
 }
 
-Object::Object()
-{
-    Detail::g_Slots[static_cast<std::uint32_t>(GetHandle().Key())].nextFree = 1;
-}
+Object::Object() { Detail::g_Slots[static_cast<std::uint32_t>(GetHandle().Key())].nextFree = 1; }
 
 Object* Detail::ObjectOf(Handle handle)
 {
-    return g_Slots[static_cast<std::uint32_t>(handle.Key())].nextFree == 1 ? static_cast<Object*>(handle.Get()) : nullptr;
+    return g_Slots[static_cast<std::uint32_t>(handle.Key())].nextFree == 1 ? static_cast<Object*>(handle.Get())
+                                                                           : nullptr;
 }
 
 Owner Owner::Process()

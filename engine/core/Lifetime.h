@@ -57,14 +57,17 @@ private:
     Handle m_Handle;
 };
 
-template <class T> class Ref;
+template<class T>
+class Ref;
 
 /// Whoever a callback belongs to: usually `this`, a `Ref`, or `Owner::Process()` in static code.
 class Owner : public Handle {
 public:
     Owner() = default;
     Owner(const Lifetime* lifetime) : Handle(lifetime ? lifetime->GetHandle() : Handle()) {}
-    template <class T> Owner(const Ref<T>& ref) : Handle(ref.GetHandle()) {}
+    template<class T>
+    Owner(const Ref<T>& ref) : Handle(ref.GetHandle())
+    {}
     explicit Owner(Handle handle) : Handle(handle) {}
 
     static Owner Process();

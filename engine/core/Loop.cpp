@@ -89,10 +89,7 @@ void Loop::RunPhase(Phase phase)
         Guarded(nullptr, system.function);
 }
 
-void Loop::Begin()
-{
-    RunPhase(Phase::ProcessStart);
-}
+void Loop::Begin() { RunPhase(Phase::ProcessStart); }
 
 void Loop::Step(double seconds)
 {
@@ -127,10 +124,7 @@ void Loop::Step(double seconds)
     FreeMemory();
 }
 
-void Loop::Idle(double seconds)
-{
-    s_Clock.real += seconds;
-}
+void Loop::Idle(double seconds) { s_Clock.real += seconds; }
 
 void Loop::NotifyFocus(bool focused)
 {
@@ -142,15 +136,9 @@ void Loop::NotifyPause(bool paused)
     World::Broadcast([=](Component& component) { component.OnApplicationPaused(paused); });
 }
 
-void Loop::DrawImmediateGui()
-{
-    World::RunImmediateGui();
-}
+void Loop::DrawImmediateGui() { World::RunImmediateGui(); }
 
-bool Loop::WantsImmediateGui()
-{
-    return World::HasImmediateGui();
-}
+bool Loop::WantsImmediateGui() { return World::HasImmediateGui(); }
 
 void Loop::Quit()
 {
@@ -163,10 +151,7 @@ void Loop::Quit()
     FreeMemory();
 }
 
-bool Loop::IsQuitting()
-{
-    return s_Quitting;
-}
+bool Loop::IsQuitting() { return s_Quitting; }
 
 void Loop::ReportException(const std::exception& error, const Object* where)
 {

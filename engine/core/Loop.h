@@ -64,7 +64,8 @@ bool IsQuitting();
 void ReportException(const std::exception& error, const Object* where);
 
 /// Calls game code on the engine's behalf: an exception is logged with the object's path, and play goes on.
-template <class F> void Guarded(const Object* where, F&& function)
+template<class F>
+void Guarded(const Object* where, F&& function)
 {
     try {
         function();
@@ -83,4 +84,5 @@ template <class F> void Guarded(const Object* where, F&& function)
 
 /// `LOOP_SYSTEM(Tweens, UpdateTweens);` at namespace scope, with an optional order.
 #define LOOP_SYSTEM(phase, function, ...)                                                                              \
-    ENGINE_AT_STARTUP(::Engine::Loop::AddSystem(::Engine::Loop::Phase::phase, #function, function __VA_OPT__(, ) __VA_ARGS__))
+    ENGINE_AT_STARTUP(                                                                                                 \
+        ::Engine::Loop::AddSystem(::Engine::Loop::Phase::phase, #function, function __VA_OPT__(, ) __VA_ARGS__))

@@ -63,10 +63,7 @@ RunningRoutine& Add(Owner owner)
     return routine;
 }
 
-TimeMode ModeOf(Wait::Kind kind)
-{
-    return kind == Wait::Kind::Scaled ? TimeMode::Scaled : TimeMode::Unscaled;
-}
+TimeMode ModeOf(Wait::Kind kind) { return kind == Wait::Kind::Scaled ? TimeMode::Scaled : TimeMode::Unscaled; }
 
 void BeginWait(RunningRoutine& routine, Wait wait)
 {
@@ -79,27 +76,21 @@ void BeginWait(RunningRoutine& routine, Wait wait)
 Scheduler::Moment MomentOf(Wait::Kind kind)
 {
     switch (kind) {
-    case Wait::Kind::FixedStep:
-        return Scheduler::Moment::FixedStep;
-    case Wait::Kind::EndOfFrame:
-        return Scheduler::Moment::EndOfFrame;
-    default:
-        return Scheduler::Moment::Frame;
+    case Wait::Kind::FixedStep: return Scheduler::Moment::FixedStep;
+    case Wait::Kind::EndOfFrame: return Scheduler::Moment::EndOfFrame;
+    default: return Scheduler::Moment::Frame;
     }
 }
 
 bool IsDue(const RunningRoutine& routine)
 {
     switch (routine.kind) {
-    case Wait::Kind::Frames:
-        return Time::FrameCount() >= routine.due;
+    case Wait::Kind::Frames: return Time::FrameCount() >= routine.due;
     case Wait::Kind::Scaled:
     case Wait::Kind::Unscaled:
         return Time::FrameCount() > routine.waitBegan && Time::Exact(ModeOf(routine.kind)) + Tolerance >= routine.due;
-    case Wait::Kind::Condition:
-        return routine.condition();
-    default:
-        return true;
+    case Wait::Kind::Condition: return routine.condition();
+    default: return true;
     }
 }
 
@@ -119,7 +110,8 @@ void Continue(RunningRoutine& routine)
 }
 
 /// An exception ends the routine, and goes no further than the log.
-template <class F> void Run(RunningRoutine& routine, F step)
+template<class F>
+void Run(RunningRoutine& routine, F step)
 {
     try {
         step();
@@ -160,15 +152,9 @@ std::coroutine_handle<> Detail::PromiseBase::Leave() noexcept
     return running->IsOver() ? std::noop_coroutine() : caller->frame;
 }
 
-void Wait::Begin(Detail::PromiseBase& promise)
-{
-    BeginWait(*promise.running, std::move(*this));
-}
+void Wait::Begin(Detail::PromiseBase& promise) { BeginWait(*promise.running, std::move(*this)); }
 
-Wait NextFrame()
-{
-    return Frames(1);
-}
+Wait NextFrame() { return Frames(1); }
 
 Wait Frames(int count)
 {
@@ -177,30 +163,18 @@ Wait Frames(int count)
     return {Wait::Kind::Frames, static_cast<double>(count)};
 }
 
-Wait EndOfFrame()
-{
-    return {Wait::Kind::EndOfFrame};
-}
+Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
-Wait FixedStep()
-{
-    return {Wait::Kind::FixedStep};
-}
+Wait FixedStep() { return {Wait::Kind::FixedStep}; }
 
 Wait Seconds(float seconds, TimeMode mode)
 {
     return {mode == TimeMode::Scaled ? Wait::Kind::Scaled : Wait::Kind::Unscaled, seconds};
 }
 
-Wait RealSeconds(float seconds)
-{
-    return Seconds(seconds, TimeMode::Unscaled);
-}
+Wait RealSeconds(float seconds) { return Seconds(seconds, TimeMode::Unscaled); }
 
-Wait Until(std::function<bool()> condition)
-{
-    return {Wait::Kind::Condition, 0, std::move(condition)};
-}
+Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 
 Wait While(std::function<bool()> condition)
 {
@@ -247,10 +221,7 @@ RoutineHandle Routines::CallAfter(float seconds, Action action, TimeMode mode)
     return Schedule(Seconds(seconds, mode), action);
 }
 
-RoutineHandle Routines::CallAfterFrames(int frames, Action action)
-{
-    return Schedule(Frames(frames), action);
-}
+RoutineHandle Routines::CallAfterFrames(int frames, Action action) { return Schedule(Frames(frames), action); }
 
 RoutineHandle Routines::CallEvery(float first, float interval, Action action, TimeMode mode)
 {

@@ -19,14 +19,12 @@ std::vector<const Type& (*)()>& Getters()
 
 std::string DottedName(const std::type_info& id)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return Strings::Replace(Strings::Replace(name.get(), "(anonymous namespace)::", ""), "::", ".");
 }
 
-std::string_view LastWord(std::string_view dotted)
-{
-    return dotted.substr(dotted.rfind('.') + 1);
-}
+std::string_view LastWord(std::string_view dotted) { return dotted.substr(dotted.rfind('.') + 1); }
 
 /// "radius" for "m_Radius" and "Radius".
 bool IsShortFormOf(std::string_view word, std::string_view member)
@@ -37,7 +35,8 @@ bool IsShortFormOf(std::string_view word, std::string_view member)
            word.substr(1) == member.substr(1);
 }
 
-template <class T> void PutByName(std::vector<T>& list, const T& item)
+template<class T>
+void PutByName(std::vector<T>& list, const T& item)
 {
     const auto same = std::ranges::find(list, item.name, &T::name);
     if (same == list.end())
@@ -54,10 +53,7 @@ const Type& Serializable::StaticType()
     return type;
 }
 
-std::string_view Serializable::TypeName() const
-{
-    return GetType().name;
-}
+std::string_view Serializable::TypeName() const { return GetType().name; }
 
 REGISTER(Object);
 
@@ -68,10 +64,7 @@ void RefBase::ThrowEmpty(const char* function)
     throw EmptyRefError(fmt::format("Used an empty or destroyed Ref<{}>", type.substr(0, type.size() - 1)));
 }
 
-bool Type::DerivesFrom(const Type& other) const
-{
-    return this == &other || (base && base->DerivesFrom(other));
-}
+bool Type::DerivesFrom(const Type& other) const { return this == &other || (base && base->DerivesFrom(other)); }
 
 const Field* FindField(std::span<const Field> fields, std::string_view name)
 {
@@ -84,10 +77,7 @@ const Field* FindField(std::span<const Field> fields, std::string_view name)
     return nullptr;
 }
 
-const Field* Type::FindField(std::string_view fieldName) const
-{
-    return Engine::FindField(fields, fieldName);
-}
+const Field* Type::FindField(std::string_view fieldName) const { return Engine::FindField(fields, fieldName); }
 
 const Operation* Type::FindOperation(std::string_view operationName) const
 {
@@ -143,14 +133,8 @@ const Type& TypeBuilder::Keep()
     return result;
 }
 
-void TypeBuilder::Put(const Field& field)
-{
-    PutByName(type.fields, field);
-}
+void TypeBuilder::Put(const Field& field) { PutByName(type.fields, field); }
 
-void TypeBuilder::Put(const Operation& operation)
-{
-    PutByName(type.operations, operation);
-}
+void TypeBuilder::Put(const Operation& operation) { PutByName(type.operations, operation); }
 
 } // namespace Engine

@@ -32,9 +32,17 @@ struct Field {
     /// From a `Serializable*`, or from a pointer to a plain struct.
     void* (*locate)(void* owner);
 
-    template <class T> bool Is() const { return *type->id == typeid(T*); }
+    template<class T>
+    bool Is() const
+    {
+        return *type->id == typeid(T*);
+    }
     /// The field's value in `owner`, or null when it is not exactly a `T`.
-    template <class T> T* In(Serializable& owner) const { return Is<T>() ? static_cast<T*>(locate(&owner)) : nullptr; }
+    template<class T>
+    T* In(Serializable& owner) const
+    {
+        return Is<T>() ? static_cast<T*>(locate(&owner)) : nullptr;
+    }
     void* AddressIn(Serializable& owner) const { return locate(&owner); }
 };
 
@@ -77,14 +85,16 @@ namespace Detail {
 bool RegisterType(const Type& (*get)());
 bool MarkMadeByCode(const Type& (*get)());
 /// Tells the content check about types that only code creates.
-template <class T> inline const bool MadeByCode = MarkMadeByCode(&T::StaticType);
+template<class T>
+inline const bool MadeByCode = MarkMadeByCode(&T::StaticType);
 } // namespace Detail
 
 } // namespace Engine
 
 /// Lists the fields of a plain struct, inside it, so that content can fill it: `FIELDS(Currency, Amount)`.
 #define FIELDS(...)                                                                                                    \
-    template <class Self, class Builder> static void DescribeFields(Builder& builder)                                  \
+    template<class Self, class Builder>                                                                                \
+    static void DescribeFields(Builder& builder)                                                                       \
     {                                                                                                                  \
         ENGINE_FOR_EACH(ENGINE_ADD_MEMBER, __VA_ARGS__)                                                                \
     }
@@ -97,5 +107,6 @@ template <class T> inline const bool MadeByCode = MarkMadeByCode(&T::StaticType)
 #define ENGINE_EXPAND1(...) ENGINE_EXPAND0(ENGINE_EXPAND0(ENGINE_EXPAND0(ENGINE_EXPAND0(ENGINE_EXPAND0(__VA_ARGS__)))))
 #define ENGINE_EXPAND0(...) __VA_ARGS__
 #define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ENGINE_FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
+#define ENGINE_FOR_EACH_STEP(macro, first, ...)                                                                        \
+    macro(first) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
 #define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_STEP

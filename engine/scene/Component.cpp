@@ -65,15 +65,9 @@ const Type& Component::StaticType()
     return type;
 }
 
-const std::string& Component::Name() const
-{
-    return m_SceneObject->Name();
-}
+const std::string& Component::Name() const { return m_SceneObject->Name(); }
 
-std::string Component::Path() const
-{
-    return m_SceneObject->Path();
-}
+std::string Component::Path() const { return m_SceneObject->Path(); }
 
 void Component::SetEnabled(bool enabled)
 {
@@ -81,10 +75,7 @@ void Component::SetEnabled(bool enabled)
         World::Refresh(*this);
 }
 
-void Component::SetObjectActive(bool active)
-{
-    m_SceneObject->SetActive(active);
-}
+void Component::SetObjectActive(bool active) { m_SceneObject->SetActive(active); }
 
 Owner Component::WhileActive()
 {

@@ -40,10 +40,7 @@ std::shared_ptr<SceneOperation> Enqueue(Request request)
 
 REGISTER(Scene);
 
-int Scene::BuildIndex() const
-{
-    return IndexOf(Scenes::BuildList(), m_Name);
-}
+int Scene::BuildIndex() const { return IndexOf(Scenes::BuildList(), m_Name); }
 
 std::vector<Ref<SceneObject>> Scene::TopObjects() const
 {
@@ -176,15 +173,9 @@ std::shared_ptr<SceneOperation> Scenes::Load(int buildIndex, LoadMode mode)
     return Load(InRange(BuildList(), buildIndex) ? BuildList()[buildIndex] : fmt::format("build {}", buildIndex), mode);
 }
 
-std::shared_ptr<SceneOperation> Scenes::Unload(Ref<Scene> scene)
-{
-    return Enqueue({.unloading = scene});
-}
+std::shared_ptr<SceneOperation> Scenes::Unload(Ref<Scene> scene) { return Enqueue({.unloading = scene}); }
 
-Ref<Scene> Scenes::LoadNow(std::string_view name, LoadMode mode)
-{
-    return World::LoadScene(std::string(name), mode);
-}
+Ref<Scene> Scenes::LoadNow(std::string_view name, LoadMode mode) { return World::LoadScene(std::string(name), mode); }
 
 std::vector<Ref<Scene>> Scenes::Loaded()
 {

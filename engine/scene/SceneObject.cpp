@@ -44,10 +44,7 @@ std::string SceneObject::Path() const
     return m_Transform->m_Parent ? m_Transform->m_Parent->Path() + "/" + m_Name : m_Name;
 }
 
-const std::string& SceneObject::Id() const
-{
-    return m_Id ? *m_Id : m_Name;
-}
+const std::string& SceneObject::Id() const { return m_Id ? *m_Id : m_Name; }
 
 void SceneObject::SetLayer(int layer)
 {
@@ -94,22 +91,17 @@ bool SceneObject::Send(std::string_view operation, const std::string& text)
     return received;
 }
 
-Ref<Scene> SceneObject::GetScene() const
-{
-    return m_Scene;
-}
+Ref<Scene> SceneObject::GetScene() const { return m_Scene; }
 
-void SceneObject::KeepAcrossScenes()
-{
-    Scenes::MoveTo(this, Scenes::Persistent());
-}
+void SceneObject::KeepAcrossScenes() { Scenes::MoveTo(this, Scenes::Persistent()); }
 
 void Destroy(Ref<HierarchyObject> target)
 {
     if (!target)
         return;
     if (target->GetSceneObject()->IsPrefab() || target == target->GetTransform())
-        Log::Error("The {} of '{}' cannot be destroyed: it is a prefab's, or a transform.", target->TypeName(), target->Path());
+        Log::Error("The {} of '{}' cannot be destroyed: it is a prefab's, or a transform.", target->TypeName(),
+                   target->Path());
     else
         World::Doom(*target);
 }

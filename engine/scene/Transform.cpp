@@ -45,10 +45,7 @@ void Transform::Refresh() const
     m_Stale = false;
 }
 
-Vec3 Transform::LocalEuler() const
-{
-    return Math::ToEuler(m_LocalRotation);
-}
+Vec3 Transform::LocalEuler() const { return Math::ToEuler(m_LocalRotation); }
 
 void Transform::StoreLocalPosition(Vec3 position)
 {
@@ -56,10 +53,7 @@ void Transform::StoreLocalPosition(Vec3 position)
         MarkStale();
 }
 
-void Transform::SetLocalPosition(Vec3 position)
-{
-    StoreLocalPosition(position);
-}
+void Transform::SetLocalPosition(Vec3 position) { StoreLocalPosition(position); }
 
 void Transform::SetLocalRotation(Quat rotation)
 {
@@ -69,10 +63,7 @@ void Transform::SetLocalRotation(Quat rotation)
     MarkStale();
 }
 
-void Transform::SetLocalEuler(Vec3 degrees)
-{
-    SetLocalRotation(Math::Euler(degrees));
-}
+void Transform::SetLocalEuler(Vec3 degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
 void Transform::SetLocalScale(Vec3 scale)
 {
@@ -86,10 +77,7 @@ const Mat4& Transform::WorldMatrix() const
     return m_WorldMatrix;
 }
 
-Vec3 Transform::Position() const
-{
-    return WorldMatrix()[3];
-}
+Vec3 Transform::Position() const { return WorldMatrix()[3]; }
 
 Quat Transform::Rotation() const
 {
@@ -97,15 +85,13 @@ Quat Transform::Rotation() const
     return m_WorldRotation;
 }
 
-Vec3 Transform::Euler() const
-{
-    return Math::ToEuler(Rotation());
-}
+Vec3 Transform::Euler() const { return Math::ToEuler(Rotation()); }
 
 Vec3 Transform::WorldScale() const
 {
     const Mat4& matrix = WorldMatrix();
-    return {Math::Dot(Vec3(matrix[0]), Right()), Math::Dot(Vec3(matrix[1]), Up()), Math::Dot(Vec3(matrix[2]), Forward())};
+    return {Math::Dot(Vec3(matrix[0]), Right()), Math::Dot(Vec3(matrix[1]), Up()),
+            Math::Dot(Vec3(matrix[2]), Forward())};
 }
 
 void Transform::SetPosition(Vec3 position)
@@ -118,10 +104,7 @@ void Transform::SetRotation(Quat rotation)
     SetLocalRotation(m_Parent ? Math::Inverse(m_Parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetEuler(Vec3 degrees)
-{
-    SetRotation(Math::Euler(degrees));
-}
+void Transform::SetEuler(Vec3 degrees) { SetRotation(Math::Euler(degrees)); }
 
 void Transform::SetPose(Vec3 position, Quat rotation)
 {
@@ -129,20 +112,11 @@ void Transform::SetPose(Vec3 position, Quat rotation)
     SetRotation(rotation);
 }
 
-Vec3 Transform::Forward() const
-{
-    return Rotation() * Math::Forward;
-}
+Vec3 Transform::Forward() const { return Rotation() * Math::Forward; }
 
-Vec3 Transform::Right() const
-{
-    return Rotation() * Math::Right;
-}
+Vec3 Transform::Right() const { return Rotation() * Math::Right; }
 
-Vec3 Transform::Up() const
-{
-    return Rotation() * Math::Up;
-}
+Vec3 Transform::Up() const { return Rotation() * Math::Up; }
 
 void Transform::SetForward(Vec3 direction)
 {
@@ -157,15 +131,9 @@ void Transform::LookAt(Vec3 point, Vec3 up)
         SetRotation(Math::LookRotation(direction, up));
 }
 
-void Transform::Translate(Vec3 offset)
-{
-    SetPosition(Position() + offset);
-}
+void Transform::Translate(Vec3 offset) { SetPosition(Position() + offset); }
 
-void Transform::Rotate(Vec3 degrees)
-{
-    SetLocalRotation(m_LocalRotation * Math::Euler(degrees));
-}
+void Transform::Rotate(Vec3 degrees) { SetLocalRotation(m_LocalRotation * Math::Euler(degrees)); }
 
 void Transform::RotateAround(Vec3 point, Vec3 worldAxis, float degrees)
 {
@@ -173,15 +141,9 @@ void Transform::RotateAround(Vec3 point, Vec3 worldAxis, float degrees)
     SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const
-{
-    return Math::TransformPoint(WorldMatrix(), local);
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return Math::TransformPoint(WorldMatrix(), local); }
 
-Vec3 Transform::TransformDirection(Vec3 local) const
-{
-    return Rotation() * local;
-}
+Vec3 Transform::TransformDirection(Vec3 local) const { return Rotation() * local; }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const
 {
@@ -189,15 +151,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const
     return Divide(Math::Inverse(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
 }
 
-Vec3 Transform::InverseTransformDirection(Vec3 world) const
-{
-    return Math::Inverse(Rotation()) * world;
-}
+Vec3 Transform::InverseTransformDirection(Vec3 world) const { return Math::Inverse(Rotation()) * world; }
 
-Ref<Transform> Transform::Root() const
-{
-    return m_Parent ? m_Parent->Root() : m_SceneObject->m_Transform;
-}
+Ref<Transform> Transform::Root() const { return m_Parent ? m_Parent->Root() : m_SceneObject->m_Transform; }
 
 void Transform::SetParent(Ref<Transform> parent, Keep keep)
 {
@@ -226,15 +182,9 @@ bool Transform::IsChildOf(Ref<Transform> ancestor) const
     return ancestor == this || (m_Parent && m_Parent->IsChildOf(ancestor));
 }
 
-Ref<Transform> Transform::Child(int index) const
-{
-    return InRange(m_Children, index) ? m_Children[index] : nullptr;
-}
+Ref<Transform> Transform::Child(int index) const { return InRange(m_Children, index) ? m_Children[index] : nullptr; }
 
-std::vector<Ref<Transform>> Transform::Children() const
-{
-    return {m_Children.begin(), m_Children.end()};
-}
+std::vector<Ref<Transform>> Transform::Children() const { return {m_Children.begin(), m_Children.end()}; }
 
 Ref<Transform> Transform::Find(std::string_view path) const
 {
@@ -279,9 +229,6 @@ void Transform::SetSiblingIndex(int index)
     World::AnnounceChildrenChanged(m_Parent);
 }
 
-void Transform::SetAsLastSibling()
-{
-    SetSiblingIndex(std::numeric_limits<int>::max());
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 } // namespace Engine

@@ -201,10 +201,7 @@ void World::Refresh(std::span<Transform* const> tops)
     switched.resize(first);
 }
 
-void World::Refresh(SceneObject& object)
-{
-    Refresh(std::span(&object.m_Transform, 1));
-}
+void World::Refresh(SceneObject& object) { Refresh(std::span(&object.m_Transform, 1)); }
 
 void World::Refresh(Component& component)
 {
@@ -367,13 +364,15 @@ void World::RunStart()
     std::vector<Ref<Component>>& waiting = s_State.awaitingStart;
     for (size_t i = 0; i < waiting.size(); ++i) {
         Component* component = waiting[i].Get();
-        if (component && component->m_HookedIn && !component->m_Doomed && !std::exchange(component->m_ComponentStarted, true))
+        if (component && component->m_HookedIn && !component->m_Doomed &&
+            !std::exchange(component->m_ComponentStarted, true))
             Loop::Guarded(component, [&] { component->Start(); });
     }
     waiting.clear();
 }
 
-template <void (Component::*Method)()> void World::RunHook(int list)
+template<void (Component::*Method)()>
+void World::RunHook(int list)
 {
     std::vector<Component*>& components = s_State.lists[list].components;
     if (std::exchange(s_State.lists[list].gaps, 0) > 0) {
@@ -388,25 +387,13 @@ template <void (Component::*Method)()> void World::RunHook(int list)
     }
 }
 
-void World::RunFixedUpdate()
-{
-    RunHook<&Component::FixedUpdate>(FixedList);
-}
+void World::RunFixedUpdate() { RunHook<&Component::FixedUpdate>(FixedList); }
 
-void World::RunUpdate()
-{
-    RunHook<&Component::Update>(UpdateList);
-}
+void World::RunUpdate() { RunHook<&Component::Update>(UpdateList); }
 
-void World::RunLateUpdate()
-{
-    RunHook<&Component::LateUpdate>(LateList);
-}
+void World::RunLateUpdate() { RunHook<&Component::LateUpdate>(LateList); }
 
-void World::RunImmediateGui()
-{
-    RunHook<&Component::OnImmediateGui>(ImmediateGuiList);
-}
+void World::RunImmediateGui() { RunHook<&Component::OnImmediateGui>(ImmediateGuiList); }
 
 bool World::HasImmediateGui()
 {
@@ -421,9 +408,6 @@ void World::Broadcast(const std::function<void(Component&)>& notice)
             Loop::Guarded(component.Get(), [&] { notice(*component); });
 }
 
-int LiveObjectCount()
-{
-    return s_State.liveObjects;
-}
+int LiveObjectCount() { return s_State.liveObjects; }
 
 } // namespace Engine

@@ -71,7 +71,8 @@ private:
     static void CollectDoomed(SceneObject& object, std::vector<Component*>& components);
     static void BuryTree(SceneObject& object);
     static void BuryComponent(Component& component);
-    template <void (Component::*Method)()> static void RunHook(int list);
+    template<void (Component::*Method)()>
+    static void RunHook(int list);
 };
 
 } // namespace Engine
