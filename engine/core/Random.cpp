@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <random>
+
 #include <fmt/format.h>
 
 namespace Engine {
@@ -57,6 +59,12 @@ constinit RandomSource s_Ids(2);
 RandomSource& Source() { return s_Source; }
 void Seed(uint64_t seed) { s_Source = RandomSource(seed); }
 void SeedIds(uint64_t seed) { s_Ids = RandomSource(RandomSource(seed).Next()); }
+
+uint64_t Entropy()
+{
+    std::random_device device;
+    return uint64_t{device()} << 32 | device();
+}
 
 Quat Rotation()
 {

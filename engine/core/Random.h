@@ -48,6 +48,8 @@ using State = RandomSource;
 
 RandomSource& Source();
 void Seed(uint64_t seed);
+/// A seed that nobody can predict.
+uint64_t Entropy();
 inline State GetState() { return Source(); }
 inline void SetState(State state) { Source() = state; }
 

@@ -28,6 +28,8 @@ namespace Runner {
 inline constexpr double HeadlessFrame = 1.0 / 60;
 /// Where the virtual clock starts on a new data folder: Wednesday 15 January 2025, noon UTC.
 DateTime HeadlessEpoch();
+/// Holds the virtual time in ticks; the next launch starts one second after it.
+Path ClockFile(const Path& dataFolder);
 
 /// The game's whole `main`.
 int Main(const std::vector<std::string>& arguments);

@@ -12,11 +12,15 @@ class EngineTest : public testing::Test, public Driver {
 protected:
     /// The engine starts here, so a derived fixture may use it in its own constructor and SetUp.
     EngineTest();
+    ~EngineTest() override;
     /// Quits the engine, unless the test has.
     void TearDown() override;
 
     const Engine::Path& DataFolder() const { return m_Folder.path; }
 
 private:
+    void Finish();
+
+    bool m_Finished = false;
     Engine::ScratchFolder m_Folder;
 };
