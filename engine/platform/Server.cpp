@@ -41,7 +41,11 @@ void Serve(const httplib::Request& incoming, httplib::Response& outgoing)
         outgoing.set_header(name, value);
 }
 
+WebResponse AnswerHealth(const WebRequest&) { return {200, "ok", {{"Content-Type", "text/plain"}}}; }
+
 } // namespace
+
+SERVER_ROUTE("/health", AnswerHealth);
 
 int Main(const std::vector<std::string>& arguments)
 {
