@@ -6,7 +6,7 @@ set(PELANOR_TEST_FLAGS "-O0" CACHE STRING "Optimisation and debug flags of the t
 set(PELANOR_SANITIZERS "" CACHE STRING "Value of -fsanitize")
 
 set(common_flags -std=c++20 -pthread -fPIE -ffp-contract=off -fdebug-compilation-dir=. -Wall -Wextra -Werror
-    -Wno-unused-parameter -Wno-deprecated-declarations -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-unused-parameter -Wno-range-loop-construct -Wno-deprecated-declarations -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     ${PELANOR_LIBRARY_FLAGS})
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 if(PELANOR_SANITIZERS)

@@ -161,6 +161,8 @@ template <class T, class First, class... Rest> struct TaskPromise<T, First, Rest
                       !std::is_same_v<First, std::string_view>,
                   "A routine outlives its call: take parameters by value (Ref<T>, std::string).");
 
+    /// Clang does not pass a lambda itself to the promise.
+    TaskPromise() = default;
     template <class... Others> explicit TaskPromise(std::remove_reference_t<First>& first, Others&...)
     {
         if constexpr (std::is_reference_v<First> && std::is_convertible_v<decltype(&first), const Lifetime*>)
