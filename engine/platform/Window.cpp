@@ -198,13 +198,15 @@ Snapshot Capture()
 
 bool Open(std::optional<Vec2i> size)
 {
-    const bool started = StartVideo();
-    // Without a display SDL falls back to a window that nobody can see.
-    if (started && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !std::getenv("SDL_VIDEODRIVER")) {
+    // Left to itself, SDL would fall back to a window that nobody can see.
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    else if (!std::getenv("SDL_VIDEODRIVER")) {
         Log::Error("Could not open a window: there is no display (try --headless)");
         return false;
     }
-    if (!started || !CreateSurface(size.value_or(SizeForDisplay()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    if (!StartVideo() ||
+        !CreateSurface(size.value_or(SizeForDisplay()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         Log::Error("Could not open a window: {}", SDL_GetError());
         return false;
     }
