@@ -164,7 +164,7 @@ std::optional<std::string> FormatItem(std::string_view item, const std::vector<F
 
 } // namespace
 
-FormatArg::FormatArg(std::string value) : m_Value(std::move(value)) {}
+FormatArg::FormatArg(std::string value) : m_Kind(Kind::Text), m_Text(std::move(value)) {}
 FormatArg::FormatArg(const FormatArg&) = default;
 FormatArg& FormatArg::operator=(const FormatArg&) = default;
 FormatArg::~FormatArg() = default;
@@ -172,21 +172,19 @@ bool FormatArg::operator==(const FormatArg&) const = default;
 
 std::string FormatArg::ToString(std::string_view format) const
 {
-    if (const auto* text = std::get_if<std::string>(&m_Value))
-        return *text;
-    if (const auto* integer = std::get_if<int64_t>(&m_Value)) {
+    if (m_Kind == Kind::Text)
+        return m_Text;
+    if (m_Kind == Kind::Integer) {
         const auto width = format.size() > 1 ? Numbers::Parse<uint8_t>(format.substr(1)) : 1;
         if (!width || !(format.starts_with('X') || format.starts_with('x')))
-            return FormatDecimal(FromInteger(*integer), format, 19);
-        const std::string hex = fmt::format("{:0{}x}", static_cast<uint64_t>(*integer), *width);
+            return FormatDecimal(FromInteger(m_Integer), format, 19);
+        const std::string hex = fmt::format("{:0{}x}", static_cast<uint64_t>(m_Integer), *width);
         return format[0] == 'X' ? Strings::ToUpper(hex) : hex;
     }
-    const bool single = std::holds_alternative<float>(m_Value);
-    const double value = single ? std::get<float>(m_Value) : std::get<double>(m_Value);
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
-    const int precision = single ? 7 : 15;
-    return FormatDecimal(FromReal(value, precision), format, precision);
+    if (!std::isfinite(m_Real))
+        return std::isnan(m_Real) ? "NaN" : m_Real < 0 ? "-Infinity" : "Infinity";
+    const int precision = m_Kind == Kind::Float ? 7 : 15;
+    return FormatDecimal(FromReal(m_Real, precision), format, precision);
 }
 
 std::string Format::Number(const FormatArg& value, std::string_view format) { return value.ToString(format); }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -12,11 +11,11 @@ namespace Engine {
 /// A number or text to put into a composite format.
 class FormatArg {
 public:
-    FormatArg(std::integral auto value) : m_Value(static_cast<int64_t>(value)) {}
+    FormatArg(std::integral auto value) : m_Kind(Kind::Integer), m_Integer(static_cast<int64_t>(value)) {}
     FormatArg(bool value) : FormatArg(value ? "True" : "False") {}
     FormatArg(char value) : FormatArg(std::string(1, value)) {}
-    FormatArg(float value) : m_Value(value) {}
-    FormatArg(double value) : m_Value(value) {}
+    FormatArg(float value) : m_Kind(Kind::Float), m_Real(value) {}
+    FormatArg(double value) : m_Kind(Kind::Double), m_Real(value) {}
     FormatArg(const char* value) : FormatArg(std::string(value)) {}
     FormatArg(std::string_view value) : FormatArg(std::string(value)) {}
     FormatArg(std::string value);
@@ -29,7 +28,12 @@ public:
     bool operator==(const FormatArg&) const;
 
 private:
-    std::variant<int64_t, float, double, std::string> m_Value;
+    // A variant would cost every file that includes this 70 ms to compile.
+    enum class Kind { Integer, Float, Double, Text };
+    Kind m_Kind;
+    int64_t m_Integer = 0;
+    double m_Real = 0;
+    std::string m_Text;
 };
 
 /// The formats that designers and translators write in content.
