@@ -19,7 +19,7 @@ constexpr To Saturate(From value)
     constexpr To min = std::numeric_limits<To>::min(), max = std::numeric_limits<To>::max();
     if constexpr (std::integral<From>)
         return std::cmp_less(value, min) ? min : std::cmp_greater(value, max) ? max : static_cast<To>(value);
-    else if (value != value)
+    else if (__builtin_isnan(value))
         return 0;
     else
         return value <= static_cast<From>(min) ? min : value >= static_cast<From>(max) ? max : static_cast<To>(value);
