@@ -44,6 +44,12 @@ protected:
     bool Covers(Vec2 point, float margin = 0) const;
 
 private:
+    struct Outline {
+        Vec2 center, right, halfSize;
+        float radius = 0;
+    };
+    Outline WorldOutline() const;
+
     Vec3 m_Center{0};
     Vec3 m_Size{1};
     float m_Radius = 0;

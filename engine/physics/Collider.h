@@ -127,6 +127,8 @@ class MeshCollider final : public Collider {
     ENGINE_TYPE(MeshCollider, Collider)
 
 public:
+    MeshCollider() { SetFixed(true); }
+
     /// Three corners for each triangle.
     void SetTriangles(std::vector<Vec3> corners);
 

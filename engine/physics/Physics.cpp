@@ -1,0 +1,80 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/content/Content.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine::Physics {
+namespace {
+
+using Matrix = std::array<LayerMask, 32>;
+
+Matrix ReadMatrix(Problems& problems)
+{
+    Matrix matrix{};
+    const Node file = Content::ReadYaml("layers.data.yaml");
+    for (const auto& [name, partners] : file["meets"].Entries()) {
+        for (const Node& partner : partners.Items()) {
+            const std::optional<int> a = Layers::Find(name);
+            const std::optional<int> b = Layers::Find(partner.Text());
+            if (!a || !b) {
+                problems.Error("{}: no layer is named '{}'", partner.Where(), a ? partner.Text() : name);
+                continue;
+            }
+            matrix[*a] = matrix[*a] | LayerMask::Only(*b);
+            matrix[*b] = matrix[*b] | LayerMask::Only(*a);
+        }
+    }
+    return matrix;
+}
+
+void CheckMatrix(Problems& problems) { ReadMatrix(problems); }
+
+} // namespace
+
+CONTENT_CHECK(CheckMatrix);
+
+LayerMask LayersMeeting(int layer)
+{
+    static const Matrix matrix = [] {
+        Problems ignored;
+        return ReadMatrix(ignored);
+    }();
+    return matrix.at(layer);
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers)
+{
+    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layers, triggers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers)
+{
+    return PhysicsWorld::Get().Raycast(ray, maxDistance, layers, triggers);
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers)
+{
+    return OverlapCapsule(center, center, radius, layers, triggers);
+}
+
+std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Triggers triggers)
+{
+    Shape shape;
+    shape.SetBox(center, halfSize, rotation);
+    return PhysicsWorld::Get().Overlap(shape, layers, triggers);
+}
+
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, Triggers triggers)
+{
+    Shape shape;
+    shape.SetCapsule(from, to, radius);
+    return PhysicsWorld::Get().Overlap(shape, layers, triggers);
+}
+
+std::vector<Ref<Collider>> Overlap(const Collider& collider, LayerMask layers, Triggers triggers)
+{
+    return PhysicsWorld::Get().Overlap(collider, layers, triggers);
+}
+
+} // namespace Engine::Physics
