@@ -55,7 +55,8 @@ private:
         for (std::size_t i = 0; i < agents.size(); ++i)
             if (agents[i]->Radius > 0)
                 discs.push_back({agents[i]->m_Position, agents[i]->Radius, i});
-        std::ranges::sort(discs, {}, [](const Disc& disc) { return std::pair(disc.center.z - disc.radius, disc.index); });
+        std::ranges::sort(discs, {},
+                          [](const Disc& disc) { return std::pair(disc.center.z - disc.radius, disc.index); });
 
         std::vector<Vec3> pushes(agents.size());
         for (auto a = discs.begin(); a != discs.end(); ++a) {

@@ -55,8 +55,8 @@ Rect NavFootprint::Extent() const
 {
     const Outline outline = WorldOutline();
     const Vec2 axis = glm::abs(outline.right);
-    const Vec2 reach = axis * outline.halfSize.x + Vec2(axis.y, axis.x) * outline.halfSize.y + outline.radius +
-                       Navigation::Clearance;
+    const Vec2 reach =
+        axis * outline.halfSize.x + Vec2(axis.y, axis.x) * outline.halfSize.y + outline.radius + Navigation::Clearance;
     return Rect::FromMinMax(outline.center - reach, outline.center + reach);
 }
 

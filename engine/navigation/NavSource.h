@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Something that shapes the navigation mesh while it is enabled. The mesh is a plan seen from above: points are (x, z).
+/// Something that shapes the navigation mesh while it is enabled. The mesh is a plan seen from above: points are (x,
+/// z).
 class NavSource : public Component {
     ENGINE_TYPE(NavSource, Component)
 
