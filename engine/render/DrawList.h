@@ -22,7 +22,6 @@ public:
 
         std::uint32_t firstIndex = 0, indexCount = 0;
         Texture* texture = nullptr;
-        BlendMode blend = BlendMode::Alpha;
     };
 
     explicit DrawList(const CameraView& view) : view(view) {}

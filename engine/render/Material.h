@@ -21,7 +21,8 @@ public:
     /// The shared material of that kind with no values of its own.
     static Ref<Material> Default(ShaderKind shader = ShaderKind::Lit);
 
-    bool HasKeyword(std::string_view keyword) const;
+    /// `unset` is the answer for one that was never switched. In `Keywords`, a leading "-" switches one off.
+    bool HasKeyword(std::string_view keyword, bool unset = false) const;
     void SetKeyword(std::string_view keyword, bool enabled);
 
     ShaderKind Shader = ShaderKind::Lit;

@@ -1,0 +1,26 @@
+#include "engine/render/Lighting.h"
+
+#include "engine/content/Register.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Ref<Lighting>> s_Enabled;
+
+} // namespace
+
+REGISTER(Lighting, Light);
+
+void Lighting::OnEnable()
+{
+    s_Enabled.push_back(this);
+    Rendering::Light = Light;
+}
+
+void Lighting::OnDisable()
+{
+    std::erase(s_Enabled, Ref<Lighting>(this));
+    Rendering::Light = s_Enabled.empty() ? Daylight{} : s_Enabled.back()->Light;
+}
+
+} // namespace Engine
