@@ -29,7 +29,7 @@ Ref<Camera> Camera::Main()
 std::vector<Ref<Camera>> Camera::AllEnabled()
 {
     std::vector<Ref<Camera>> cameras = s_Enabled;
-    std::ranges::stable_sort(cameras, {},
+    StableSortBy(cameras,
                              [](const Ref<Camera>& camera) { return std::pair(!camera->TargetTexture, camera->Depth); });
     return cameras;
 }

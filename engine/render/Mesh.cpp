@@ -18,7 +18,7 @@ MeshData Revolve(const std::vector<Vec2>& profile, std::uint32_t sides, bool smo
         for (std::uint32_t side = 0; side <= sides; ++side) {
             const float angle = 2 * Math::Pi * side / sides;
             const Vec3 out(std::cos(angle), 0, std::sin(angle));
-            for (const Vec2 point : {profile[i], profile[i + 1]}) {
+            for (const Vec2& point : {profile[i], profile[i + 1]}) {
                 const Vec3 position = out * point.x + Math::Up * point.y;
                 const Vec3 normal = smooth ? Math::Normalize(position) : out * along.y - Math::Up * along.x;
                 mesh.Add({position, normal, Color::White, Vec2(position.x, position.z) + 0.5f});
@@ -35,13 +35,13 @@ MeshData Build(Primitive primitive)
     MeshData mesh;
     switch (primitive) {
     case Primitive::Quad:
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             mesh.Add({Vec3(uv - 0.5f, 0), Math::Back, Color::White, uv});
         mesh.AddQuad(0, 1, 2, 3);
         break;
     case Primitive::Plane: mesh.Append(Build(Primitive::Quad), glm::mat4_cast(Math::Euler(90, 0, 0))); break;
     case Primitive::Cube:
-        for (const Vec3 side : {Math::Up, Math::Down, Math::Left, Math::Right, Math::Forward, Math::Back})
+        for (const Vec3& side : {Math::Up, Math::Down, Math::Left, Math::Right, Math::Forward, Math::Back})
             mesh.Append(Build(Primitive::Quad),
                         Math::Trs(side * 0.5f, Math::LookRotation(-side, side.y == 0 ? Math::Up : Math::Forward),
                                   Math::One));

@@ -132,7 +132,7 @@ void ParticleSystem::Tick()
 void ParticleSystem::Finish()
 {
     m_Unfinished = false;
-    OnFinished();
+    OnFinished.Raise();
     if (m_Unfinished)
         return;
     if (WhenDone == ParticleEnding::Deactivate)

@@ -47,7 +47,7 @@ CameraView SunView(const CameraView& view)
     const Vec3 ahead = view.rotation * Vec3(0, 1, 1);
     const Quat rotation = Math::LookRotation(Math::Euler(Light.sunAngles) * Math::Forward, Math::Flat(ahead));
     Vec3 min(Math::Infinity), max(-Math::Infinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Ray ray = view.ViewportToRay(corner);
         for (const float height : {-0.5f, 3.0f}) {
             const float distance = ray.direction.y < 0 ? (height - ray.origin.y) / ray.direction.y : ShadowReach;
