@@ -29,7 +29,7 @@ Ref<Camera> Camera::Main()
 std::vector<Ref<Camera>> Camera::AllEnabled()
 {
     std::vector<Ref<Camera>> cameras = s_Enabled;
-    StableSortBy(cameras,
+    std::ranges::stable_sort(cameras, {},
                              [](const Ref<Camera>& camera) { return std::pair(!camera->TargetTexture, camera->Depth); });
     return cameras;
 }

@@ -223,7 +223,7 @@ void Pass::Run()
     std::vector<Entry> entries;
     for (const Item& item : m_List.items)
         entries.push_back({StageOf(item), &item});
-    StableSortBy(entries, [](const Entry& entry) {
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
         const bool blended = entry.stage >= Stage::Water;
         return std::tuple(entry.stage, blended ? entry.item->sortingOrder : 0,
                           blended ? -entry.item->distance : entry.item->distance);
