@@ -20,7 +20,8 @@ Bounds BlobShadow::WorldBounds() const
 {
     const Vec3 position = GetTransform()->Position();
     const float ground = GroundHeight.value_or(position.y);
-    const float radius = Radius * std::abs(GetTransform()->WorldScale().x) / (1 + 0.12f * std::abs(position.y - ground));
+    const float radius =
+        Radius * std::abs(GetTransform()->WorldScale().x) / (1 + 0.12f * std::abs(position.y - ground));
     return {{position.x, ground + 0.04f, position.z}, {radius, 0, radius}};
 }
 

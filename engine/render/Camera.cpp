@@ -29,8 +29,8 @@ Ref<Camera> Camera::Main()
 std::vector<Ref<Camera>> Camera::AllEnabled()
 {
     std::vector<Ref<Camera>> cameras = s_Enabled;
-    std::ranges::stable_sort(cameras, {},
-                             [](const Ref<Camera>& camera) { return std::pair(!camera->TargetTexture, camera->Depth); });
+    std::ranges::stable_sort(
+        cameras, {}, [](const Ref<Camera>& camera) { return std::pair(!camera->TargetTexture, camera->Depth); });
     return cameras;
 }
 

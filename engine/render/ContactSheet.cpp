@@ -17,8 +17,8 @@ std::size_t OffsetOf(const Snapshot& picture, Vec2i at) { return 4 * (std::size_
 void CopyPixels(const Snapshot& from, Vec2i source, Vec2i size, Snapshot& to, Vec2i target)
 {
     for (int row = 0; row < size.y; ++row)
-        std::memcpy(&to.pixels[OffsetOf(to, target + Vec2i(0, row))], &from.pixels[OffsetOf(from, source + Vec2i(0, row))],
-                    4 * size.x);
+        std::memcpy(&to.pixels[OffsetOf(to, target + Vec2i(0, row))],
+                    &from.pixels[OffsetOf(from, source + Vec2i(0, row))], 4 * size.x);
 }
 
 } // namespace

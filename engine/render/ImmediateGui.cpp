@@ -16,12 +16,18 @@ namespace Engine::ImmediateGui {
 namespace {
 
 constexpr float AtlasFontSize = 36;
-constexpr std::pair<ImGuiKey, Key> Keys[] = {{ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
-                                             {ImGuiKey_Home, Key::Home},      {ImGuiKey_End, Key::End},
-                                             {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Backspace, Key::Backspace},
-                                             {ImGuiKey_Enter, Key::Enter},    {ImGuiKey_Escape, Key::Escape},
-                                             {ImGuiKey_A, Key::A},            {ImGuiKey_C, Key::C},
-                                             {ImGuiKey_V, Key::V},            {ImGuiKey_X, Key::X}};
+constexpr std::pair<ImGuiKey, Key> Keys[] = {{ImGuiKey_LeftArrow, Key::Left},
+                                             {ImGuiKey_RightArrow, Key::Right},
+                                             {ImGuiKey_Home, Key::Home},
+                                             {ImGuiKey_End, Key::End},
+                                             {ImGuiKey_Delete, Key::Delete},
+                                             {ImGuiKey_Backspace, Key::Backspace},
+                                             {ImGuiKey_Enter, Key::Enter},
+                                             {ImGuiKey_Escape, Key::Escape},
+                                             {ImGuiKey_A, Key::A},
+                                             {ImGuiKey_C, Key::C},
+                                             {ImGuiKey_V, Key::V},
+                                             {ImGuiKey_X, Key::X}};
 
 Ref<Texture> s_Atlas;
 bool s_HasFrame = false, s_HasKeyboard = false;

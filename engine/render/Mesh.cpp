@@ -42,9 +42,9 @@ MeshData Build(Primitive primitive)
     case Primitive::Plane: mesh.Append(Build(Primitive::Quad), glm::mat4_cast(Math::Euler(90, 0, 0))); break;
     case Primitive::Cube:
         for (const Vec3& side : {Math::Up, Math::Down, Math::Left, Math::Right, Math::Forward, Math::Back})
-            mesh.Append(Build(Primitive::Quad),
-                        Math::Trs(side * 0.5f, Math::LookRotation(-side, side.y == 0 ? Math::Up : Math::Forward),
-                                  Math::One));
+            mesh.Append(
+                Build(Primitive::Quad),
+                Math::Trs(side * 0.5f, Math::LookRotation(-side, side.y == 0 ? Math::Up : Math::Forward), Math::One));
         break;
     case Primitive::Disc: return Revolve({{0.5f, 0}, {0, 0}}, 48, false);
     case Primitive::Ring: return Revolve({{0.5f, 0}, {0.46f, 0}}, 48, false);

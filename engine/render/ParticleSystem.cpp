@@ -26,13 +26,14 @@ void UpdateParticles()
 LOOP_SYSTEM(Effects, UpdateParticles);
 
 REGISTER(ParticleSystem, Duration, Delay, Loop, PlayOnEnable, Prewarm, UnscaledTime, Manual, WhenDone, Burst, Rate,
-         RateOverDistance, MaxParticles, Shape, Radius, Angle, Box, Life, Speed, Rotation, Spin, Velocity, Gravity, Drag,
-         Orbit, WorldSpace, Look, Sheet, Tiles, Size, Stretch, Flip, Colors, SizeOverLife, ColorOverLife, FadeOut, Facing,
-         Additive, DrawInWorld, PlayAll, RestartAll, StopAll, Emit);
+         RateOverDistance, MaxParticles, Shape, Radius, Angle, Box, Life, Speed, Rotation, Spin, Velocity, Gravity,
+         Drag, Orbit, WorldSpace, Look, Sheet, Tiles, Size, Stretch, Flip, Colors, SizeOverLife, ColorOverLife, FadeOut,
+         Facing, Additive, DrawInWorld, PlayAll, RestartAll, StopAll, Emit);
 
 ParticleSystem::ParticleSystem() { CastShadows = false; }
 
-template <class F> void ParticleSystem::ForEach(WithChildren children, F function)
+template<class F>
+void ParticleSystem::ForEach(WithChildren children, F function)
 {
     if (children == WithChildren::No)
         return function(*this);

@@ -128,7 +128,8 @@ public:
     void Tick();
 
 private:
-    template <class F> void ForEach(WithChildren children, F function);
+    template<class F>
+    void ForEach(WithChildren children, F function);
     void Begin();
     void Advance(float seconds);
     void EmitOver(float seconds);

@@ -19,7 +19,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view Usage = R"(Usage: pelanor-content render NAME... [OPTION...]
-NAME is a prefab, a model, a sprite or a scene; FOLDER/ stands for the prefabs (or else the sprites or models) in it.
+NAME is a prefab, a sprite or a scene; FOLDER/ stands for the prefabs (or else the sprites) in it.
   --out FILE       default: render.png
   --size WxH       of each picture
   --views N        from N sides (default: 4 for one model, else 1)
@@ -43,7 +43,8 @@ public:
 
 private:
     std::string Text(const std::string& option, std::string fallback = {}) const;
-    template <class T> T Value(const std::string& option, T fallback) const;
+    template<class T>
+    T Value(const std::string& option, T fallback) const;
     Vec2i Size(Vec2i fallback) const;
 
     void ShootScene(const std::string& name);
@@ -61,7 +62,7 @@ private:
 std::vector<std::string> NamesIn(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const std::string_view ending : {".prefab.yaml", ".svg", ".yaml"}) {
+    for (const std::string_view ending : {".prefab.yaml", ".svg"}) {
         for (const std::string& path : Content::List(ending))
             if (("/" + path).find("/" + folder) != std::string::npos)
                 names.push_back(path.substr(0, path.size() - ending.size()));
@@ -110,7 +111,8 @@ std::string Photographer::Text(const std::string& option, std::string fallback) 
     return found == m_Options.end() ? fallback : found->second;
 }
 
-template <class T> T Photographer::Value(const std::string& option, T fallback) const
+template<class T>
+T Photographer::Value(const std::string& option, T fallback) const
 {
     const std::string text = Text(option);
     const bool isList = text.find(',') != std::string::npos;
@@ -241,11 +243,10 @@ bool Photographer::Run()
         } else if (Scenes::Exists(path)) {
             ShootScene(path);
         } else if (Content::ReadText(path + ".svg")) {
-            ShootInterface(name, fmt::format("rect: {{size: 256}}, Image: {{sprite: \"{}\", preserveAspect: true}}", path));
-        } else if (Content::ReadText(path + ".yaml")) {
-            ShootObject(name, fmt::format("Model: {{recipe: \"{}\"}}", path));
+            ShootInterface(name,
+                           fmt::format("rect: {{size: 256}}, Image: {{sprite: \"{}\", preserveAspect: true}}", path));
         } else {
-            Log::Error("There is no prefab, scene, sprite or model called {}", path);
+            Log::Error("There is no prefab, scene or sprite called {}", path);
             return false;
         }
     }
@@ -264,6 +265,6 @@ int Render(const Commands::Arguments& arguments)
 
 } // namespace
 
-CONTENT_COMMAND("render", "draws prefabs, models, sprites or a scene to a PNG; without arguments, tells how", Render);
+CONTENT_COMMAND("render", "draws prefabs, sprites or a scene to a PNG; without arguments, tells how", Render);
 
 } // namespace Engine

@@ -94,7 +94,10 @@ Ink Paint(Stamp stamp, Vec2 p)
     return {};
 }
 
-Vec2i OriginOf(Stamp stamp) { return Vec2i(static_cast<int>(stamp) % Columns, static_cast<int>(stamp) / Columns) * Cell; }
+Vec2i OriginOf(Stamp stamp)
+{
+    return Vec2i(static_cast<int>(stamp) % Columns, static_cast<int>(stamp) / Columns) * Cell;
+}
 
 Ref<Texture> PaintSheet()
 {

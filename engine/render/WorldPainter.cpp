@@ -297,7 +297,8 @@ void DrawCasters(const DrawList& list)
     // Far sides cast, so that sunlit sides never shade themselves.
     glCullFace(GL_FRONT);
     for (const bool sways : {false, true}) {
-        Gl::Program& program = WorldShaders::Get(sways ? ShaderKind::Foliage : ShaderKind::Lit, WorldShaders::DepthOnly);
+        Gl::Program& program =
+            WorldShaders::Get(sways ? ShaderKind::Foliage : ShaderKind::Lit, WorldShaders::DepthOnly);
         program.Use();
         program.Set("u_ViewProjection", list.view.ViewProjection());
         program.Set("u_Time", ShaderTime());

@@ -57,7 +57,10 @@ void main()
 #elif defined(GROUND)
     v_SunAndLevel = vec2(clamp(dot(normal, u_ToSun) / u_ToSun.y, 0.0, 1.08), smoothstep(0.7, 0.95, normal.y));
 #endif
-#ifdef SHADOWS
+#if defined(SHADOWS) && defined(GROUND)
+    // Sunk a little, or light would creep in under whatever stands on it.
+    v_Shadow = (u_ShadowMatrix * vec4(world - u_ToSun * 0.06, 1.0)).xyz;
+#elif defined(SHADOWS)
     v_Shadow = (u_ShadowMatrix * vec4(world + normal * 0.03, 1.0)).xyz;
 #endif
 #ifdef HULL
@@ -144,7 +147,7 @@ void main()
     float grain = 1.0 - smoothstep(0.03, 0.085, length(fract(p * 1.3) - 0.12 - chance.xy * 0.76));
     pattern += grain * (chance.z * 0.24 - 0.15) + slow.z * 0.008;
     color.rgb *= 1.0 + pattern * u_Pattern * v_SunAndLevel.y * vec3(0.8, 1.0, 1.35);
-    color.rgb *= mix(u_ShadeColor * vec3(1.12, 1.04, 1.0), u_SunColor, sun * v_SunAndLevel.x);
+    color.rgb *= mix(u_ShadeColor * vec3(1.22, 1.09, 0.99), u_SunColor, sun * v_SunAndLevel.x);
 #elif defined(WATER)
     vec2 p = world.xz;
     vec4 swell = Wave(vec4(p.x * 0.13 + p.y * 0.07, p.y * 0.17 - p.x * 0.05, p.x * 0.37 - p.y * 0.21,
