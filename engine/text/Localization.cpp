@@ -1,0 +1,227 @@
+#include "engine/text/Localization.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
+
+#include <map>
+#include <set>
+
+namespace Engine::Localization {
+namespace {
+
+constexpr std::string_view English = "en";
+constexpr std::string_view Ending = ".text.yaml";
+
+using Table = std::map<std::string, Node, std::less<>>;
+
+/// What a path such as "shops/shop.de.text.yaml" says.
+struct TableFile {
+    explicit TableFile(std::string_view path)
+    {
+        path.remove_suffix(Ending.size());
+        path.remove_prefix(path.rfind('/') + 1);
+        const size_t dot = path.rfind('.');
+        table = path.substr(0, dot);
+        code = dot == std::string_view::npos ? "" : path.substr(dot + 1);
+    }
+    std::string table, code;
+};
+
+const Locale* s_Selected = nullptr;
+
+std::multimap<int, StartupSelector>& Selectors()
+{
+    static std::multimap<int, StartupSelector> selectors;
+    return selectors;
+}
+
+void AddEntries(Table& table, const std::string& prefix, const Node& map, Problems* problems)
+{
+    for (const auto& [name, value] : map.Entries()) {
+        const std::string key = prefix + "/" + name;
+        if (value.IsMap())
+            AddEntries(table, key, value, problems);
+        else if (value.IsList() && problems)
+            problems->Error("{}: '{}' is a list; put the text in quotes", value.Where(), key);
+        else if (!table.emplace(key, value).second && problems)
+            problems->Error("{}: '{}' is also at {}", value.Where(), key, table[key].Where());
+    }
+}
+
+Table ReadTable(std::string_view name, std::string_view code, Problems* problems = nullptr)
+{
+    Table table;
+    for (const std::string& path : Content::List(fmt::format("{}.{}{}", name, code, Ending))) {
+        const TableFile file(path);
+        if (file.table == name)
+            AddEntries(table, file.table, Node::Parse(Content::ReadText(path).value_or(""), path), problems);
+    }
+    return table;
+}
+
+const std::string* Find(std::string_view key, std::string_view code)
+{
+    static std::map<std::string, Table> tables;
+    const std::string_view name = key.substr(0, key.find('/'));
+    const auto [table, isNew] = tables.try_emplace(fmt::format("{}.{}", name, code));
+    if (isNew)
+        table->second = ReadTable(name, code);
+    const auto entry = table->second.find(key);
+    return entry == table->second.end() ? nullptr : &entry->second.Text();
+}
+
+/// The argument numbers that a text uses.
+std::set<char> ArgumentsOf(std::string_view text)
+{
+    std::set<char> digits;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9')
+            digits.insert(text[i]);
+    return digits;
+}
+
+void CheckTables(Problems& problems)
+{
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const std::string& path : Content::List(Ending)) {
+        const TableFile file(path);
+        if (!FindLocale(file.code))
+            problems.Error("{}: '{}' is not the code of a locale", path, file.code);
+        if (!seen.emplace(file.table, file.code).second)
+            continue;
+        for (const auto& [key, text] : ReadTable(file.table, file.code, &problems)) {
+            const std::string* english = Find(key, English);
+            if (!english)
+                problems.Error("{}: there is no English text '{}'", text.Where(), key);
+            else if (ArgumentsOf(*english) != ArgumentsOf(text.Text()))
+                problems.Error("{}: '{}' uses other arguments than in English", text.Where(), key);
+        }
+    }
+}
+
+CONTENT_CHECK(CheckTables);
+
+std::string_view LanguageOf(std::string_view code) { return code.substr(0, code.find('-')); }
+
+} // namespace
+
+std::span<const Locale> Locales()
+{
+    static const std::vector<Locale> locales = [] {
+        std::vector<Locale> list;
+        const Node file = Content::ReadYaml("text/locales.data.yaml");
+        for (const Node& entry : file.Items())
+            list.push_back({entry["code"].Text(), entry["name"].Text(), entry["native"].Text()});
+        if (list.empty())
+            list.push_back({std::string(English), "English", "English"});
+        return list;
+    }();
+    return locales;
+}
+
+int IndexOf(std::string_view code)
+{
+    const auto found = std::ranges::find(Locales(), code, &Locale::Code);
+    return found == Locales().end() ? -1 : static_cast<int>(found - Locales().begin());
+}
+
+const Locale* FindLocale(std::string_view code)
+{
+    const int index = IndexOf(code);
+    return index < 0 ? nullptr : &Locales()[index];
+}
+
+const Locale* SystemLocale()
+{
+    std::string code = Device::Language();
+    // Systems name Chinese by region; the tables go by script.
+    if (LanguageOf(code) == "zh") {
+        const bool traditional = code == "zh-TW" || code == "zh-HK" || code == "zh-MO" || code.starts_with("zh-Hant");
+        code = traditional ? "zh-Hant" : "zh-Hans";
+    }
+    if (const Locale* exact = FindLocale(code))
+        return exact;
+    for (const Locale& locale : Locales())
+        if (LanguageOf(locale.Code) == LanguageOf(code))
+            return &locale;
+    return nullptr;
+}
+
+const Locale& Selected()
+{
+    if (s_Selected)
+        return *s_Selected;
+    // Set first, so that a selector may itself ask for a text.
+    s_Selected = &Locales().front();
+    for (const auto& [order, selector] : Selectors()) {
+        if (const Locale* locale = selector(Locales())) {
+            s_Selected = locale;
+            break;
+        }
+    }
+    return *s_Selected;
+}
+
+void Select(const Locale& locale)
+{
+    const Locale* listed = FindLocale(locale.Code);
+    if (!listed)
+        return Log::Error("There is no locale '{}'", locale.Code);
+    if (listed == &Selected())
+        return;
+    s_Selected = listed;
+    OnLocaleChanged().Raise(*listed);
+}
+
+Event<const Locale&>& OnLocaleChanged()
+{
+    static Event<const Locale&> event;
+    return event;
+}
+
+bool AddStartupSelector(int order, StartupSelector selector)
+{
+    Selectors().emplace(order, selector);
+    return true;
+}
+
+bool Has(std::string_view key) { return Find(key, English) != nullptr; }
+
+std::string Get(std::string_view key, const std::vector<FormatArg>& arguments)
+{
+    const std::string* text = Find(key, Selected().Code);
+    if (!text || text->empty())
+        text = Find(key, English);
+    if (!text) {
+        Log::Error("There is no text '{}'", key);
+        return std::string(key);
+    }
+    return arguments.empty() ? *text : Format::Composite(*text, arguments);
+}
+
+std::string ToUpper(std::string_view text)
+{
+    const std::string expanded = Strings::Replace(text, "ß", "SS");
+    return Strings::ToUpper(Selected().Code == "tr" ? Strings::Replace(expanded, "i", "İ") : expanded);
+}
+
+std::string ToLower(std::string_view text)
+{
+    return Strings::ToLower(Selected().Code == "tr" ? Strings::Replace(text, "I", "ı") : std::string(text));
+}
+
+std::string ToTitle(std::string_view text)
+{
+    std::string title;
+    bool startsWord = true;
+    for (const char32_t character : Strings::DecodeUtf8(text)) {
+        const std::string letter = Strings::EncodeUtf8({&character, 1});
+        title += startsWord ? ToUpper(letter) : letter;
+        startsWord = character == ' ' || character == '(' || character == '-';
+    }
+    return title;
+}
+
+} // namespace Engine::Localization
