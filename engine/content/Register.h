@@ -347,7 +347,7 @@ const ValueType& ValueTypeOf()
             if constexpr (Detail::Required<T>)
                 if (!*static_cast<T*>(value))
                     context.ReportUnset(owner);
-        } : nullptr};
+        } : nullptr, NamedEnum<T>};
     return type;
 }
 

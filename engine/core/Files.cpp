@@ -128,6 +128,15 @@ bool Copy(const Path& from, const Path& to, Sync sync)
     return contents && Replace(to, *contents, sync);
 }
 
+bool Flush(const Path& path)
+{
+    const Descriptor file(path, O_RDONLY);
+    if (file.id < 0 || fsync(file.id) != 0)
+        return Fail(path);
+    fsync(Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY).id);
+    return true;
+}
+
 bool Move(const Path& from, const Path& to) { return std::rename(from.c_str(), to.c_str()) == 0 || Fail(to); }
 
 bool CreateFolder(const Path& path)

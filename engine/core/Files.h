@@ -29,6 +29,8 @@ bool Replace(const Path& path, std::string_view contents, Sync sync = Sync::No);
 /// Adds a line to a log. When that would pass `maxBytes`, the older half is dropped first.
 bool AppendLine(const Path& path, std::string_view line, size_t maxBytes = 4 << 20);
 bool Copy(const Path& from, const Path& to, Sync sync = Sync::No);
+/// Waits until the disk has what was written to the file.
+bool Flush(const Path& path);
 bool Move(const Path& from, const Path& to);
 bool CreateFolder(const Path& path);
 /// Removes a file, or a folder with all in it. What is already gone counts as removed.

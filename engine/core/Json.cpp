@@ -200,6 +200,15 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error)
     return std::nullopt;
 }
 
+void Json::AppendQuoted(std::string& json, std::string_view text)
+{
+    const auto needsCare = [](unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; };
+    if (std::ranges::any_of(text, needsCare))
+        json += Json(text).Dump();
+    else
+        json.append(1, '"').append(text).append(1, '"');
+}
+
 std::string Json::Dump(int indent) const
 {
     std::string out;

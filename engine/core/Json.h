@@ -55,6 +55,9 @@ public:
     /// One compact line, or indented by that many spaces a level. Numbers that are not finite become null.
     std::string Dump(int indent = 0) const;
 
+    /// Appends the text as a JSON string, for writers that cannot afford to build a value first.
+    static void AppendQuoted(std::string& json, std::string_view text);
+
     Type GetType() const { return m_Type; }
     bool IsNull() const { return m_Type == Type::Null; }
     bool IsBool() const { return m_Type == Type::Bool; }

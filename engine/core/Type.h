@@ -24,6 +24,8 @@ struct ValueType {
     void (*clone)(void* to, const void* from, Cloner& cloner);
     /// Called for a field that content omits; reports required references that are still unset. May be null.
     void (*omitted)(void* value, const Node& owner, LoadContext& context);
+    /// Such a value is an `int`.
+    bool isEnum = false;
 };
 
 struct Field {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace Kestra {
+
+using DataItems = OrderedMap<std::string, std::string>;
+
+/// A save file or text that cannot be read.
+struct SaveReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Everything that is saved: text under text keys.
+struct DataState {
+    /// Nothing for a blank text or null items; throws `SaveReadError` for anything else that is no profile.
+    static std::optional<DataState> FromJson(std::string_view text);
+    /// Compact, with the one member "dataItems".
+    std::string ToJson() const;
+
+    void AddItem(std::string_view name, std::string value) { dataItems[name] = std::move(value); }
+    void RemoveItem(std::string_view name) { dataItems.erase(name); }
+    void DeleteAll() { dataItems.clear(); }
+
+    DataItems dataItems;
+};
+
+} // namespace Kestra

@@ -1,0 +1,394 @@
+#include "framework/save/SaveSystem.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "framework/save/SaveDataFile.h"
+#include "framework/save/SaveDataScriptable.h"
+#include "framework/save/Serializators.h"
+
+#include <cstdlib>
+
+namespace Kestra {
+namespace {
+
+constexpr float PendingSaveDelay = 1;
+
+template<class T>
+T ParseOrZero(std::string_view text)
+{
+    return Numbers::Parse<T>(text).value_or(0);
+}
+
+std::string JoinFloats(std::initializer_list<float> values)
+{
+    std::vector<std::string> parts;
+    for (const float value : values)
+        parts.push_back(Numbers::ToString(value));
+    return Strings::Join(parts, "|");
+}
+
+/// Nothing unless there are exactly that many.
+std::optional<Vec4> SplitFloats(const std::optional<std::string>& text, int count)
+{
+    const std::vector<std::string> parts = Strings::Split(text.value_or(""), '|');
+    if (Count(parts) != count)
+        return std::nullopt;
+    Vec4 values;
+    for (int i = 0; i < count; ++i)
+        values[i] = ParseOrZero<float>(parts[i]);
+    return values;
+}
+
+/// Ordinary saves do not wait for the disk. This does, for what was saved; it saves nothing new.
+void WaitForDisk()
+{
+    if (SaveSystem::Instance)
+        Files::Flush(SaveSystem::GetPath());
+}
+
+} // namespace
+
+REGISTER(SaveSystem, m_Config, m_SDSDefaultDict);
+LOOP_SYSTEM(Shutdown, WaitForDisk);
+
+Ref<SaveDataFile> SaveSystemConfig::ReadDataFile() const
+{
+    return m_SaveSystemReadWriteConf ? m_SaveSystemReadWriteConf->ReadSO() : nullptr;
+}
+
+Ref<SaveDataFile> SaveSystemConfig::WriteDataFile() const
+{
+    return m_SaveSystemReadWriteConf ? m_SaveSystemReadWriteConf->WriteSO() : nullptr;
+}
+
+std::string SaveSystemConfig::WebBaseUrl() const
+{
+    return Settings::GetString("saveTransfer.url", m_WebBaseUrl);
+}
+
+std::string SaveSystemConfig::WebSecret()
+{
+    const char* fromEnvironment = std::getenv("PELANOR_SAVE_SECRET");
+    return Settings::GetString("saveTransfer.secret", fromEnvironment ? fromEnvironment : "");
+}
+
+void SaveSystem::OnSingletonEnabled()
+{
+    Log::Info("SaveSystem Enabled");
+    Initialize();
+    Application::OnPauseChanged.Subscribe(this, [](bool paused) {
+        if (paused)
+            WaitForDisk();
+    });
+}
+
+void SaveSystem::Init()
+{
+    Log::Info("SaveSystem Init");
+    Log::Info("SaveSystem Instance: {}", Instance ? Instance->Name() : "");
+    if (Instance)
+        Log::Info("SaveSystem Instance._isInitialized: {}", Instance->_isInitialized ? "True" : "False");
+    if (Instance && Instance->_isInitialized)
+        return;
+
+    Log::Info("Initializing Save System");
+    if (!Instance) {
+        Log::Info("Save System - Resource Loading");
+        Assets::Load<SaveSystem>("Singletons/SaveSystemSingleton");
+    }
+    if (Instance)
+        Instance->Initialize();
+}
+
+void SaveSystem::Initialize()
+{
+    Log::Info("SaveSystem Initialize");
+    if (!Instance)
+        Init();
+    LoadAllData();
+    _isInitialized = true;
+}
+
+SaveSystem& SaveSystem::Open()
+{
+    if (!Instance)
+        Init();
+    return *Instance;
+}
+
+void SaveSystem::LoadAllData()
+{
+    if (std::exchange(_dataAlreadyLoaded, true))
+        return;
+    Log::Info("Save Data - Loading");
+
+    // Without a profile the backup is ignored: deleting the file is how one starts afresh.
+    bool loaded = false;
+    if (Files::Exists(GetPath())) {
+        loaded = Load(GetPath());
+        _profileIsDamaged = !loaded;
+    }
+    if (_profileIsDamaged) {
+        if (!Files::Copy(GetPath(), GetPath() += ".corrupt"))
+            Log::Warning("Could not keep a copy of the damaged save file: {}", Files::LastError());
+        loaded = Files::Exists(GetBackupPath()) && Load(GetBackupPath());
+    }
+    if (!loaded) {
+        for (const Ref<SaveDataScriptable>& sds : m_Config.m_SaveDataScriptable) {
+            Log::Info("Resetting: {}", sds->Name());
+            sds->ResetToDefault();
+        }
+    }
+    Log::Info("Save Data - Loading Completed");
+}
+
+bool SaveSystem::Load(const Engine::Path& path)
+{
+    Log::Info("[SaveGame] --> Loading the save file: {}", path.string());
+    std::optional<DataState> state;
+    try {
+        state = m_Config.m_SaveFormat == SaveFormat::Binary ? SerializatorBinary::LoadBinary(path)
+                                                            : SerializatorJSON::LoadData(path);
+    } catch (const SaveReadError& error) {
+        Log::Error("Could not load save file: {}", error.what());
+        return false;
+    }
+    if (state)
+        Data = std::move(*state);
+    for (const Ref<SaveDataScriptable>& sds : m_Config.m_SaveDataScriptable)
+        LoadSaveDataScriptable(sds);
+    return state.has_value();
+}
+
+void SaveSystem::ForceReloadData()
+{
+    Load(GetPath());
+}
+
+std::string SaveSystem::Crypt(std::string_view text) const
+{
+    std::string result(text);
+    if (!m_Config.m_EncryptData)
+        return result;
+    // Only the low bits of ASCII change, so the result is still valid UTF-8.
+    for (char& character : result)
+        if (static_cast<uint8_t>(character) >= 0x20 && static_cast<uint8_t>(character) < 0x80)
+            character ^= 0x15;
+    return result;
+}
+
+std::optional<std::string> SaveSystem::Find(std::string_view name)
+{
+    const std::string* stored = name.empty() ? nullptr : Open().Data.dataItems.Find(name);
+    return stored ? std::optional(Instance->Crypt(*stored)) : std::nullopt;
+}
+
+void SaveSystem::SetString(std::string_view name, std::string_view val)
+{
+    if (name.empty())
+        return;
+    SaveSystem& store = Open();
+    store.Data.AddItem(name, store.Crypt(val));
+}
+
+void SaveSystem::SetBool(std::string_view name, bool val)
+{
+    SetString(name, val ? "1" : "0");
+}
+
+void SaveSystem::SetInt(std::string_view name, int val)
+{
+    SetString(name, Numbers::ToString(val));
+}
+
+void SaveSystem::SetLong(std::string_view name, int64_t val)
+{
+    SetString(name, Numbers::ToString(val));
+}
+
+void SaveSystem::SetFloat(std::string_view name, float val)
+{
+    SetString(name, Numbers::ToString(val));
+}
+
+void SaveSystem::SetVector2(std::string_view name, Vec2 val)
+{
+    SetString(name, JoinFloats({val.x, val.y}));
+}
+
+void SaveSystem::SetVector3(std::string_view name, Vec3 val)
+{
+    SetString(name, JoinFloats({val.x, val.y, val.z}));
+}
+
+void SaveSystem::SetColor(std::string_view name, Color val)
+{
+    SetString(name, JoinFloats({val.r, val.g, val.b, val.a}));
+}
+
+std::string SaveSystem::GetString(std::string_view name, std::string_view defaultValue)
+{
+    return Find(name).value_or(std::string(defaultValue));
+}
+
+bool SaveSystem::GetBool(std::string_view name, bool defaultValue)
+{
+    const std::optional<std::string> text = Find(name);
+    return text ? *text == "1" : defaultValue;
+}
+
+int SaveSystem::GetInt(std::string_view name, int defaultValue)
+{
+    const std::optional<std::string> text = Find(name);
+    return text ? ParseOrZero<int>(*text) : defaultValue;
+}
+
+int64_t SaveSystem::GetLong(std::string_view name, int64_t defaultValue)
+{
+    const std::optional<std::string> text = Find(name);
+    return text ? ParseOrZero<int64_t>(*text) : defaultValue;
+}
+
+float SaveSystem::GetFloat(std::string_view name, float defaultValue)
+{
+    const std::optional<std::string> text = Find(name);
+    return text ? ParseOrZero<float>(*text) : defaultValue;
+}
+
+Vec2 SaveSystem::GetVector2(std::string_view name, Vec2 defaultValue)
+{
+    const std::optional<Vec4> parts = SplitFloats(Find(name), 2);
+    return parts ? Vec2(*parts) : defaultValue;
+}
+
+Vec3 SaveSystem::GetVector3(std::string_view name, Vec3 defaultValue)
+{
+    const std::optional<Vec4> parts = SplitFloats(Find(name), 3);
+    return parts ? Vec3(*parts) : defaultValue;
+}
+
+Color SaveSystem::GetColor(std::string_view name, Color defaultValue)
+{
+    const std::optional<Vec4> parts = SplitFloats(Find(name), 4);
+    return parts ? Color{parts->x, parts->y, parts->z, parts->w} : defaultValue;
+}
+
+bool SaveSystem::HasKey(std::string_view name)
+{
+    return !name.empty() && Open().Data.dataItems.contains(name);
+}
+
+void SaveSystem::DeleteKey(std::string_view name)
+{
+    Open().Data.RemoveItem(name);
+}
+
+bool SaveSystem::Save(bool includeSaveDataScriptables)
+{
+    SaveSystem& store = Open();
+    const bool written = store.m_Config.m_SaveFormat == SaveFormat::Binary
+                             ? SerializatorBinary::SaveBinary(store.Data, GetPath())
+                             : SerializatorJSON::SaveData(store.Data, GetPath());
+    if (written)
+        store._profileIsDamaged = false;
+    if (includeSaveDataScriptables)
+        for (const Ref<SaveDataScriptable>& sds : store.m_Config.m_SaveDataScriptable)
+            SaveScriptable(sds, true);
+    return written;
+}
+
+bool SaveSystem::CreateBackup()
+{
+    return !Open()._profileIsDamaged && Files::Copy(GetPath(), GetBackupPath(), Files::Sync::Yes);
+}
+
+bool SaveSystem::Import(std::string_view jsonText)
+{
+    if (!SaveDataFile::IsValidJson(jsonText) || !SerializatorJSON::Import(jsonText, GetPath()))
+        return false;
+    Instance->_profileIsDamaged = false;
+    SerializatorJSON::BlockWriteToDisk = true;
+    return true;
+}
+
+std::string SaveSystem::GetRawJson()
+{
+    try {
+        return SerializatorJSON::GetRawData(GetPath());
+    } catch (const SaveReadError& error) {
+        Log::Error("Could not read save file: {}", error.what());
+        return {};
+    }
+}
+
+bool SaveSystem::DeleteAll()
+{
+    Log::Info("Resetting Data");
+    SaveSystem& store = Open();
+    store.Data.DeleteAll();
+    for (const Ref<SaveDataScriptable>& sds : store.m_Config.m_SaveDataScriptable)
+        sds->ResetToDefault();
+    return Save(true);
+}
+
+Engine::Path SaveSystem::GetPath()
+{
+    return Application::DataFolder() / Open().m_Config.m_FileName;
+}
+
+Engine::Path SaveSystem::GetBackupPath()
+{
+    return GetPath() += ".backup";
+}
+
+Engine::Path SaveSystem::GetPath(Ref<SaveDataScriptable> sds)
+{
+    // A hash of the asset's path tells namesakes apart, and is the same in every run.
+    uint32_t id = 0;
+    for (const char character : sds->Path())
+        id = id * 31 + static_cast<uint8_t>(character);
+    return Application::DataFolder() / fmt::format("{}_{}.json", sds->Name(), id);
+}
+
+void SaveSystem::OpenSaveFolder()
+{
+    Log::Info(GetPath().string());
+}
+
+void SaveSystem::SaveScriptable(Ref<SaveDataScriptable> saveDataScriptable, bool forceImmediate)
+{
+    SaveSystem& store = Open();
+    if (!Contains(store.m_Config.m_SaveDataScriptable, saveDataScriptable))
+        return;
+    if (forceImmediate) {
+        SerializatorJSON::SaveScriptable(*saveDataScriptable, GetPath(saveDataScriptable));
+        return;
+    }
+    AddUnique(store.PendingSave, saveDataScriptable);
+    store.PendingSaveTween.Stop();
+    store.PendingSaveTween = Routines::CallAfter(PendingSaveDelay, {&store, &SaveSystem::SaveAllPendingScriptable});
+}
+
+void SaveSystem::SaveAllPendingScriptable()
+{
+    for (const Ref<SaveDataScriptable>& sds : PendingSave)
+        if (!SerializatorJSON::SaveScriptable(*sds, GetPath(sds)))
+            return;
+    PendingSave.clear();
+}
+
+void SaveSystem::LoadSaveDataScriptable(Ref<SaveDataScriptable> sds)
+{
+    Open();
+    try {
+        SerializatorJSON::LoadScriptable(*sds, GetPath(sds));
+    } catch (const SaveReadError& error) {
+        Log::Error("Could not load the save file of {}: {}", sds->Name(), error.what());
+        sds->ResetToDefault();
+    }
+}
+
+} // namespace Kestra

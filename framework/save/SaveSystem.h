@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "framework/save/DataState.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
+
+namespace Kestra {
+
+class SaveDataFile;
+class SaveDataScriptable;
+class SaveSystemReadWriteConf;
+
+ENGINE_ENUM(SaveFormat, JSON = 0, Binary = 1);
+
+struct SaveSystemConfig {
+    Ref<SaveDataFile> ReadDataFile() const;
+    Ref<SaveDataFile> WriteDataFile() const;
+    /// The setting `saveTransfer.url` takes the place of the authored address.
+    std::string WebBaseUrl() const;
+    /// The signing key is never content: it is the setting `saveTransfer.secret`, or $PELANOR_SAVE_SECRET.
+    static std::string WebSecret();
+
+    std::string m_FileName = "Profile.bin";
+    SaveFormat m_SaveFormat = SaveFormat::JSON;
+    bool m_EncryptData = false;
+    OptionalRef<SaveSystemReadWriteConf> m_SaveSystemReadWriteConf;
+    std::vector<Ref<SaveDataScriptable>> m_SaveDataScriptable;
+    std::string m_WebBaseUrl;
+    std::string m_WebProjectCode;
+
+    FIELDS(m_FileName, m_SaveFormat, m_EncryptData, m_SaveSystemReadWriteConf, m_SaveDataScriptable, m_WebBaseUrl,
+           m_WebProjectCode)
+};
+
+/// The one persistent store: text under text keys. Setters change memory only, and nothing reaches the disk until
+/// `Save`. A missing key gives the default; a present one that does not parse gives 0 or false. Any use opens it.
+class SaveSystem : public ScriptableSingletonBase<SaveSystem> {
+    ENGINE_TYPE(SaveSystem, Asset)
+
+public:
+    static void Init();
+
+    // Values
+
+    static void SetString(std::string_view name, std::string_view val);
+    static void SetBool(std::string_view name, bool val);
+    static void SetInt(std::string_view name, int val);
+    static void SetLong(std::string_view name, int64_t val);
+    static void SetFloat(std::string_view name, float val);
+    static void SetVector2(std::string_view name, Vec2 val);
+    static void SetVector3(std::string_view name, Vec3 val);
+    static void SetColor(std::string_view name, Color val);
+
+    static std::string GetString(std::string_view name, std::string_view defaultValue = {});
+    static bool GetBool(std::string_view name, bool defaultValue = false);
+    static int GetInt(std::string_view name, int defaultValue = 0);
+    static int64_t GetLong(std::string_view name, int64_t defaultValue = 0);
+    static float GetFloat(std::string_view name, float defaultValue = 0);
+    static Vec2 GetVector2(std::string_view name, Vec2 defaultValue = {});
+    static Vec3 GetVector3(std::string_view name, Vec3 defaultValue = {});
+    static Color GetColor(std::string_view name, Color defaultValue = Color::White);
+
+    static bool HasKey(std::string_view name);
+    static void DeleteKey(std::string_view name);
+
+    // The files. A failure is logged and answered with false, and play goes on.
+
+    static bool Save(bool includeSaveDataScriptables = false);
+    /// Logs nothing; `Files::LastError` says why it failed. It refuses while the profile on disk is a damaged one.
+    static bool CreateBackup();
+    /// Replaces the profile file, then blocks every later write: the caller should quit.
+    static bool Import(std::string_view jsonText);
+    static std::string GetRawJson();
+    static bool DeleteAll();
+    static Engine::Path GetPath();
+    static Engine::Path GetBackupPath();
+    static void ShowImportExportUI();
+
+    // Assets with files of their own
+
+    /// Unless forced, waits until a second of game time has passed without another request.
+    static void SaveScriptable(Ref<SaveDataScriptable> saveDataScriptable, bool forceImmediate);
+    static void LoadSaveDataScriptable(Ref<SaveDataScriptable> sds);
+    static Engine::Path GetPath(Ref<SaveDataScriptable> sds);
+
+    void Initialize();
+    void LoadAllData();
+    /// Reads the profile again, without falling back on the backup.
+    void ForceReloadData();
+    void SaveAll() { Save(true); }
+    void DeleteData() { DeleteAll(); }
+    void OpenSaveFolder();
+
+    const SaveSystemConfig& Config() const { return m_Config; }
+    using DefaultTwins = OrderedMap<Ref<SaveDataScriptable>, Ref<SaveDataScriptable>>;
+    const DefaultTwins& SDSDefaultDict() const { return m_SDSDefaultDict; }
+
+    /// Values are as stored, so scrambled if that is on.
+    DataState Data;
+
+private:
+    static SaveSystem& Open();
+    static std::optional<std::string> Find(std::string_view name);
+
+    void OnSingletonEnabled() override;
+    bool Load(const Engine::Path& path);
+    void SaveAllPendingScriptable();
+    std::string Crypt(std::string_view text) const;
+
+    SaveSystemConfig m_Config;
+    DefaultTwins m_SDSDefaultDict;
+
+    std::vector<Ref<SaveDataScriptable>> PendingSave;
+    RoutineHandle PendingSaveTween;
+    bool _dataAlreadyLoaded = false;
+    bool _isInitialized = false;
+    bool _profileIsDamaged = false;
+};
+
+} // namespace Kestra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Kestra {
+
+/// Base of a configuration asset that exists once. Loading the asset makes it the instance; reading `Instance` never
+/// loads anything.
+template<class T>
+class ScriptableSingletonBase : public Asset {
+public:
+    static inline Ref<T> Instance;
+
+    void OnEnable() final
+    {
+        InitializeSingletonRuntime(static_cast<T*>(this));
+        OnSingletonEnabled();
+    }
+
+    static void InitializeSingletonRuntime(Ref<T> current)
+    {
+        Instance = current;
+        Log::Info("Singleton Initialized : {} at Runtime", T::StaticType().name);
+    }
+
+    static void InitializeSingletonFromResources()
+    {
+        const std::vector<Ref<T>> found = Assets::LoadAll<T>("Singletons");
+        if (found.size() > 1)
+            Log::Error("Multiple Singleton asset of type {} found!", T::StaticType().fullName);
+        Instance = found.empty() ? nullptr : found.front();
+    }
+
+protected:
+    /// The asset's own set-up; it is the instance by now.
+    virtual void OnSingletonEnabled() {}
+};
+
+} // namespace Kestra

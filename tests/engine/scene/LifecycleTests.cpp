@@ -1,0 +1,174 @@
+#include "engine/content/Register.h"
+#include "engine/scene/ObjectPool.h"
+#include "tests/engine/scene/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace CoreTests {
+
+REGISTER(Probe, Other, Said, Note);
+
+void Probe::Note(const std::string& hook)
+{
+    g_Trace.push_back(Name() + "." + hook);
+    if (OnHook)
+        OnHook(*this, hook);
+}
+
+namespace {
+
+class Lifecycle : public EngineTest {
+    void TearDown() override
+    {
+        Probe::OnHook = nullptr;
+        EngineTest::TearDown();
+    }
+};
+
+const char* const Pair = "{name: A, Probe: {Other: B}, children: [{name: B, Probe: {Other: ..}}]}";
+
+TEST_F(Lifecycle, ASceneCreatesEverythingInAuthoredOrderBeforeAnyFirstFrame)
+{
+    Content::AddFile("t/Order.scene.yaml", R"(objects:
+      - {name: A, Probe: {}}
+      - {name: Off, active: false, Probe: {}}
+      - {name: Early, priority: -1, Probe: {enabled: false}})");
+    Scenes::Load("t/Order");
+    Step();
+    EXPECT_EQ(TakeTrace(), "Early.create A.create A.enable A.start");
+}
+
+TEST_F(Lifecycle, InstantiatingAndActivatingRunHooksAtOnceAndStartOnlyOnce)
+{
+    const Ref<SceneObject> object = InstantiateYaml(Pair);
+    EXPECT_EQ(TakeTrace(), "A.create B.create A.enable B.enable");
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.start B.start");
+
+    object->SetActive(false);
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.disable B.disable A.enable B.enable");
+
+    SceneObject::Create("C")->AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "C.create C.enable");
+}
+
+TEST_F(Lifecycle, ReferencesLastUntilTheWholeBatchHasRunItsHooks)
+{
+    const Ref<Probe> first = InstantiateYaml(Pair)->GetComponent<Probe>();
+    const Ref<Probe> loose = InstantiateYaml("{name: C, Probe: {Other: .}}")->GetComponent<Probe>();
+    Step();
+    TakeTrace();
+    Probe::OnHook = [&](Probe& probe, const std::string&) { EXPECT_TRUE(first && loose && probe.Other); };
+
+    Destroy(first->GetSceneObject());
+    Destroy(loose);
+    Destroy(first->Other->GetSceneObject());
+    EXPECT_TRUE(first);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.disable B.disable C.disable A.destroy B.destroy C.destroy");
+    EXPECT_FALSE(first || loose);
+    EXPECT_THROW(first->Name(), EmptyRefError);
+    EXPECT_EQ(LiveObjectCount(), 1);
+}
+
+TEST_F(Lifecycle, AnObjectThatDestroysItselfWhenCreatedNeverRuns)
+{
+    Probe::OnHook = [](Probe& probe, const std::string&) { Destroy(probe.GetSceneObject()); };
+    InstantiateYaml(Pair);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.create A.destroy");
+}
+
+TEST_F(Lifecycle, AChildMovedOutOfADoomedObjectSurvives)
+{
+    const Ref<SceneObject> parent = InstantiateYaml(Pair);
+    const Ref<Transform> child = parent->GetTransform()->Child(0);
+    Destroy(parent);
+    child->SetParent(nullptr);
+    Step();
+    EXPECT_FALSE(parent);
+    EXPECT_TRUE(child && child->GetComponent<Probe>()->IsActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, KeptObjectsSurviveLoadsAndGoLastOnQuit)
+{
+    Content::AddFile("t/One.scene.yaml", "objects: [{name: Guest, Probe: {}}]");
+    InstantiateYaml("{name: Kept, Probe: {}}")->KeepAcrossScenes();
+    const Ref<SceneObject> dropped = SceneObject::Create("Dropped");
+    const auto load = Scenes::Load("t/One");
+    load->AllowActivation = false;
+    Step(3);
+    EXPECT_TRUE(dropped);
+    EXPECT_FLOAT_EQ(load->Progress, 0.9f);
+
+    load->AllowActivation = true;
+    Step();
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(Scenes::Active(), load->Result);
+    TakeTrace();
+    Loop::Quit();
+    EXPECT_EQ(TakeTrace(), "Guest.disable Guest.destroy Kept.disable Kept.destroy");
+}
+
+TEST_F(Lifecycle, AnExceptionInAHookIsLoggedWithThePathAndTheRestGoesOn)
+{
+    Probe::OnHook = [](Probe& probe, const std::string& hook) {
+        if (hook == "create" && probe.Name() == "B")
+            Ref<Probe>()->Name();
+    };
+    ExpectError("'A/B'");
+    InstantiateYaml(Pair);
+    EXPECT_EQ(TakeTrace(), "A.create B.create A.enable B.enable");
+}
+
+TEST_F(Lifecycle, ClonesPointInsideThemselvesAndShareWhatIsOutside)
+{
+    const Ref<SceneObject> top = InstantiateYaml(R"(
+name: Top
+Probe: {}
+children:
+  - {name: A, Probe: {Other: B, Said: {target: B, call: Note}}, children: [{name: B, Probe: {Other: $Top}}]})");
+    const Ref<Probe> original = top->GetTransform()->Find("A")->GetComponent<Probe>();
+    const Ref<Probe> clone = Instantiate(original);
+    EXPECT_EQ(clone->Other->GetTransform()->Parent(), clone->GetTransform());
+    EXPECT_EQ(clone->Other->Other, top->GetComponent<Probe>());
+
+    clone->Other->GetSceneObject()->SetName("Copy");
+    TakeTrace();
+    clone->Said.Raise("hello");
+    EXPECT_EQ(TakeTrace(), "Copy.hello");
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesALoop)
+{
+    const Ref<Transform> parent = InstantiateYaml("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}")->GetTransform();
+    const Ref<Transform> child = InstantiateYaml("{position: [5, 0, 0]}")->GetTransform();
+    child->SetParent(parent);
+    EXPECT_LT(Math::Distance(child->LocalPosition(), Vec3(0, 0, 2)), 1e-4f);
+    EXPECT_LT(Math::Distance(child->WorldScale(), Math::One), 1e-4f);
+    parent->Translate(Math::Up);
+    EXPECT_LT(Math::Distance(child->Position(), Vec3(5, 1, 0)), 1e-4f);
+
+    ExpectError("cannot become a child");
+    parent->SetParent(child);
+    EXPECT_FALSE(parent->Parent());
+}
+
+TEST_F(Lifecycle, APoolIgnoresADoubleReturnAndSkipsDestroyedObjects)
+{
+    ObjectPool<SceneObject> pool({.create = [] { return SceneObject::Create("Item"); }});
+    const Ref<SceneObject> first = pool.Get();
+    pool.Release(first);
+    pool.Release(first);
+    EXPECT_EQ(pool.Get(), first);
+    EXPECT_NE(pool.Get(), first);
+
+    pool.Release(first);
+    Destroy(first);
+    Step();
+    EXPECT_TRUE(pool.Get());
+}
+
+} // namespace
+} // namespace CoreTests

@@ -1,0 +1,189 @@
+#include "engine/content/Content.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/WebRequest.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/save/SaveSystemWebClient.h"
+#include "framework/save/Serializators.h"
+#include "framework/utilities/PersistedDictionary.h"
+#include "tests/support/EngineTest.h"
+
+namespace Kestra {
+namespace {
+
+const std::string GoodProfile = R"({"dataItems":{"meat":"7"}})";
+
+class SaveStore : public EngineTest {
+protected:
+    const Path profile = DataFolder() / "Profile.bin";
+    const Path backup = DataFolder() / "Profile.bin.backup";
+};
+
+TEST_F(SaveStore, ValuesRoundTripAndGarbageGivesZeroRatherThanTheDefault)
+{
+    SaveSystem::SetFloat("f", 0.1f);
+    SaveSystem::SetVector2("v", {1.5f, -2});
+    SaveSystem::SetString("s", "say \"é\"\n");
+    SaveSystem::SetInt("", 3);
+    EXPECT_FALSE(Files::Exists(profile));
+    SaveSystem::Save();
+    EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{"f":"0.1","v":"1.5|-2","s":"say \"é\"\n"}})");
+
+    SaveSystem::SetString("parts", "1|x|3");
+    SaveSystem::SetString("word", "true");
+    EXPECT_EQ(SaveSystem::GetInt("f", 7), 0);
+    EXPECT_EQ(SaveSystem::GetInt("missing", 7), 7);
+    EXPECT_FALSE(SaveSystem::GetBool("word", true));
+    EXPECT_EQ(SaveSystem::GetVector3("parts"), Vec3(1, 0, 3));
+    EXPECT_EQ(SaveSystem::GetVector3("v", Math::Up), Math::Up);
+
+    SaveSystem::DeleteAll();
+    EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{}})");
+}
+
+class DamagedProfile : public SaveStore, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedProfile, FallsBackOnTheBackupAndNeverReplacesIt)
+{
+    const std::string damaged[] = {"", GoodProfile.substr(0, 18), "\xff\x01garbage", "[1]", R"({"dataItems":3})",
+                                   std::string(100'000, '[')};
+    Files::Replace(profile, damaged[GetParam()]);
+    Files::Replace(backup, GoodProfile);
+    AllowError("Could not load save file: ");
+
+    EXPECT_EQ(SaveSystem::GetInt("meat"), 7);
+    EXPECT_FALSE(SaveSystem::CreateBackup());
+    EXPECT_EQ(Files::Read(backup), GoodProfile);
+
+    SaveSystem::SetInt("meat", 8);
+    EXPECT_TRUE(SaveSystem::Save() && SaveSystem::CreateBackup());
+    EXPECT_EQ(Files::Read(DataFolder() / "Profile.bin.corrupt"), damaged[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedProfile, testing::Range(0, 6));
+
+TEST_F(SaveStore, AMissingProfileIgnoresTheBackup)
+{
+    Files::Replace(backup, GoodProfile);
+    EXPECT_FALSE(SaveSystem::HasKey("meat"));
+}
+
+TEST_F(SaveStore, AFailedWriteKeepsTheOldProfileAndAnUnchangedOneIsNotWritten)
+{
+    Files::Replace(profile, GoodProfile);
+    Files::FailWrites([](const Path&) { return true; });
+    EXPECT_TRUE(SaveSystem::Save());
+
+    ExpectError("Could not write save file");
+    SaveSystem::SetInt("meat", 8);
+    EXPECT_FALSE(SaveSystem::Save());
+    EXPECT_FALSE(SaveSystem::Import(R"({"dataItems":{"a":"b"}})"));
+    EXPECT_FALSE(SerializatorJSON::BlockWriteToDisk);
+    EXPECT_EQ(Files::Read(profile), GoodProfile);
+    Files::FailWrites({});
+}
+
+TEST_F(SaveStore, AnImportBlocksEveryLaterWrite)
+{
+    EXPECT_FALSE(SaveSystem::Import(R"({"dataItems":{}})"));
+    EXPECT_TRUE(SaveSystem::Import(GoodProfile));
+    EXPECT_FALSE(SaveSystem::Import(R"({"dataItems":{"a":"b"}})"));
+    SaveSystem::Save();
+    EXPECT_EQ(Files::Read(profile), GoodProfile);
+}
+
+TEST_F(SaveStore, TheScrambledBinaryFormReadsBackAndRefusesACutFile)
+{
+    Content::AddFile("Singletons/SaveSystemSingleton.yaml",
+                     "{asset: SaveSystem, m_Config: {m_SaveFormat: Binary, m_EncryptData: true}}");
+    SaveSystem::SetString("key", "secret é");
+    SaveSystem::Save();
+    SaveSystem::DeleteKey("key");
+    SaveSystem::Instance->ForceReloadData();
+    EXPECT_EQ(SaveSystem::GetString("key"), "secret é");
+
+    const std::string bytes = *Files::Read(profile);
+    EXPECT_THAT(bytes, testing::AllOf(testing::HasSubstr("key"), testing::Not(testing::HasSubstr("secret"))));
+    Files::Replace(profile, bytes.substr(0, bytes.size() - 1));
+    EXPECT_THROW(SerializatorBinary::LoadBinary(profile), SaveReadError);
+}
+
+class SaveTransfer : public EngineTest {
+protected:
+    using Outcome = std::pair<bool, std::string>;
+
+    SaveTransfer() { Settings::Set("saveTransfer.secret", "a test key"); }
+
+    template<class Operation>
+    Outcome Await(Operation operation, const std::string& argument)
+    {
+        std::optional<Outcome> outcome;
+        operation(argument, {Owner::Process(), [&](bool ok, const std::string& text) { outcome = Outcome(ok, text); }});
+        EXPECT_TRUE(StepUntil([&] { return outcome.has_value(); }));
+        EXPECT_FALSE(SaveSystemWebClient::IsBusy);
+        return outcome.value_or(Outcome());
+    }
+
+    void AnswerWith(Web::Handler handler)
+    {
+        Settings::Set("saveTransfer.url", "https://saves.example.org/");
+        Web::AnswerLocally("https://saves.example.org", handler);
+    }
+};
+
+TEST_F(SaveTransfer, ACodeBringsTheSaveBackDespiteAWrongClock)
+{
+    int requests = 0;
+    AnswerWith([&](const WebRequest& request) {
+        ++requests;
+        Clock::Advance(TimeSpan::FromHours(1));
+        const WebResponse response = Web::Route(request);
+        Clock::Advance(TimeSpan::FromHours(-1));
+        return response;
+    });
+    const auto [ok, code] = Await(SaveSystemWebClient::Export, GoodProfile);
+    ASSERT_TRUE(ok) << code;
+    EXPECT_EQ(Await(SaveSystemWebClient::Import, " " + Strings::ToLower(code)), Outcome(true, GoodProfile));
+    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(Await(SaveSystemWebClient::Import, "222222"), Outcome(false, "No save found for that code."));
+    EXPECT_EQ(Await(SaveSystemWebClient::Import, "../../"), Outcome(false, "Enter the 6-character save code."));
+}
+
+TEST_F(SaveTransfer, TheServerRefusesATamperedRequest)
+{
+    AnswerWith([](WebRequest request) {
+        request.body += ' ';
+        return Web::Route(request);
+    });
+    EXPECT_THAT(Await(SaveSystemWebClient::Export, GoodProfile).second, testing::HasSubstr("Check that Web Secret"));
+}
+
+TEST_F(SaveTransfer, EachFailureHasItsMessage)
+{
+    const std::pair<WebResponse, std::string> cases[] = {
+        {{200, "<html>"}, "could not be read"},
+        {{401, R"({"error":"clock_skew"})"}, "Check the device clock"},
+        {{429, R"({"retryAfter":0})"}, "in 1 seconds"},
+        {{429, ""}, "in 60 seconds"},
+        {{404, "{}"}, "Save server error (404)."},
+    };
+    for (const auto& [response, message] : cases) {
+        AnswerWith([&](const WebRequest&) { return response; });
+        EXPECT_THAT(Await(SaveSystemWebClient::Import, "222222"), testing::Pair(false, testing::HasSubstr(message)));
+    }
+    Settings::Set("saveTransfer.secret", "");
+    EXPECT_THAT(Await(SaveSystemWebClient::Export, GoodProfile).second, testing::HasSubstr("not set up"));
+}
+
+TEST(WeightedDictionary, AWeightBelowOneCountsAsOneFromTheFirstDraw)
+{
+    int light = 0;
+    for (int i = 0; i < 2000; ++i)
+        light += WeightedDictionary<int>{{0, 3}, {1, -5}}.GetRandom();
+    EXPECT_NEAR(light, 500, 80);
+    EXPECT_EQ(WeightedDictionary<int>().GetRandom(), 0);
+}
+
+} // namespace
+} // namespace Kestra
