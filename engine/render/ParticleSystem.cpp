@@ -315,6 +315,15 @@ void ParticleSystem::Collect(DrawList& list) const
     list.scratch.Clear();
     BuildQuads(list.scratch, list.view.rotation * Math::Right, list.view.rotation * Math::Up,
                WorldSpace ? Mat4(1) : GetTransform()->WorldMatrix());
+    if (Facing != ParticleFacing::Ground) {
+        // Nearer by half its size, a particle looks the same but is not cut by the ground.
+        std::vector<Vertex>& corners = list.scratch.vertices;
+        for (std::size_t i = 0; i < corners.size(); i += 4) {
+            const float reach = Math::Distance(corners[i].position, corners[i + 2].position) / 2;
+            for (Vertex& corner : std::span(&corners[i], 4))
+                corner.position = Math::MoveTowards(corner.position, list.view.position, reach);
+        }
+    }
     list.AddLoose(list.scratch, GetTexture().Get(), Additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
