@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
+#include "engine/Engine.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CullingSphere.h"
 #include "engine/render/ImpulseSource.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/Engine.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -14,8 +14,8 @@ class CameraTest : public EngineTest {
 protected:
     Ref<VirtualCamera> AddVirtual(const std::string& name, float x, int priority)
     {
-        return InstantiateYaml(
-                   fmt::format("{{name: {}, position: [{}, 0, 0], VirtualCamera: {{priority: {}}}}}", name, x, priority))
+        return InstantiateYaml(fmt::format("{{name: {}, position: [{}, 0, 0], VirtualCamera: {{priority: {}}}}}", name,
+                                           x, priority))
             ->GetComponent<VirtualCamera>();
     }
     float ShownX() const { return m_Camera->GetTransform()->Position().x; }
