@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <memory>
+
+namespace Kestra {
+
+/// Forwards design events to one analytics back end.
+class KesAnalyticsAdapter {
+public:
+    virtual ~KesAnalyticsAdapter() = default;
+
+    virtual void Init() = 0;
+    virtual void TrackDesignEvent(const std::string& eventType, float value) = 0;
+    virtual void TrackDesignEvent(const std::string& eventType) = 0;
+};
+
+/// Only logs.
+class DebugAnalyticsAdapter final : public KesAnalyticsAdapter {
+public:
+    void Init() override;
+    void TrackDesignEvent(const std::string& eventType, float value) override;
+    void TrackDesignEvent(const std::string& eventType) override;
+};
+
+/// Passes each design event, unchanged, to every adapter in the order added.
+namespace KesAnalytics {
+
+void AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter);
+void ClearAllAdapters();
+void TrackDesignEvents(const std::string& eventName, float value);
+void TrackDesignEvents(const std::string& eventName);
+
+} // namespace KesAnalytics
+
+} // namespace Kestra

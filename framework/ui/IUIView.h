@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/Prelude.h"
+#include "framework/ui/UIViewId.h"
+
+namespace Kestra {
+
+/// A screen, as the navigator sees it.
+struct IUIView {
+    virtual ~IUIView() = default;
+
+    virtual UIViewId Id() const = 0;
+    /// Whether it takes the player's whole attention.
+    virtual bool IsFullFocusUI() const = 0;
+    virtual bool IsVisible() const = 0;
+    virtual Sequence PlayShow() = 0;
+    virtual Sequence PlayHide() = 0;
+    virtual Ref<SceneObject> GetSceneObject() const = 0;
+};
+
+} // namespace Kestra

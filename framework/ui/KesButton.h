@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "framework/Prelude.h"
+
+namespace Kestra {
+
+/// A button that reports each change of its look, so that other graphics can follow.
+class KesButton : public Button {
+    ENGINE_TYPE(KesButton, Button)
+
+public:
+    SelectionState CurrentSelectionState() const { return State(); }
+
+    Event<SelectionState> OnStateTransition;
+
+protected:
+    void RefreshLook() override;
+};
+
+} // namespace Kestra

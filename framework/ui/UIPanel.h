@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/IUIView.h"
+
+namespace Kestra {
+
+ENGINE_ENUM(SlideDirection, Left, Right, Top, Bottom);
+
+/// The base of every screen and popup. It starts hidden, and pops, slides or fades in and out in unscaled time, with
+/// a backdrop if it has one. A screen that overrides `OnCreate`, `Start` or `OnDestroy` calls the base first.
+class UIPanel : public Component, public IUIView {
+    ENGINE_TYPE(UIPanel, Component)
+
+public:
+    UIViewId Id() const final { return m_Id; }
+    bool IsFullFocusUI() const final { return m_IsFullFocusUI; }
+    /// From the start of a show to the end of a hide.
+    bool IsVisible() const final;
+    bool IsAnimating() const { return _isAnimating; }
+    Ref<SceneObject> GetSceneObject() const final { return Component::GetSceneObject(); }
+    /// Whether any full-focus panel is in the middle of its show.
+    static bool IsOpeningUI();
+
+    /// Each cuts the other short. The caller may append to the sequence, or wait for it.
+    Sequence PlayShow() override;
+    Sequence PlayHide() override;
+    /// These only switch: they run no hook, stop no sequence, and restore no scale, alpha or position.
+    void InstantShow();
+    void InstantHide();
+    /// Whether a tap on the backdrop may close it.
+    void SetModalAsEnabled(bool enabled) { _isModalEnabled = enabled; }
+
+    void Validate(Problems& problems) const override;
+
+    static inline Event<Ref<UIPanel>> UIOpeningEvent;
+    static inline Event<Ref<UIPanel>> UIClosingEvent;
+    Event<> OnShowCompletedEvent;
+    Event<> OnHideCompletedEvent;
+    bool ShowOnStart = false;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual void BeforeShow() {}
+    virtual void AfterShow() {}
+    virtual void BeforeHide() {}
+    virtual void AfterHide() {}
+    virtual void OnModalClick();
+
+    UIViewId m_Id = UIViewId::None;
+    bool m_IsFullFocusUI = false;
+
+    Ref<Canvas> m_Canvas;
+    Ref<CanvasGroup> m_Panel;
+    float m_AnimateInDuration = 0.3f;
+    float m_AnimateOutDuration = 0.2f;
+    float m_ShowDelay = 0;
+
+    bool m_HasModal = false;
+    OptionalRef<CanvasGroup> m_ModalCanvasGroup;
+    bool m_ModalClickHidesUI = false;
+
+    bool m_UsePopAnimation = false;
+    OptionalRef<RectTransform> m_PopRect;
+
+    bool m_UseSlideAnimation = false;
+    SlideDirection m_SlideInDirection = SlideDirection::Bottom;
+    SlideDirection m_SlideOutDirection = SlideDirection::Bottom;
+    Ease m_SlideInEase = Ease::OutCubic;
+    Ease m_SlideOutEase = Ease::InCubic;
+    /// Without one the whole panel slides.
+    OptionalRef<RectTransform> m_SlideRect;
+
+    Ref<RectTransform> PanelRect;
+    Ref<Button> _modalButton;
+    Sequence _currentSeq;
+    bool _isModalEnabled = true;
+    bool _isAnimating = false;
+
+private:
+    void BeginSequence();
+    Tween Entrance();
+    Tween Exit();
+    void CompleteShow();
+    void CompleteHide();
+
+    Ref<RectTransform> SlidingRect() const { return m_SlideRect ? m_SlideRect : PanelRect; }
+    Vec2 RestPosition() const { return m_SlideRect ? _initialSlideAnchoredPosition : _initialAnchoredPosition; }
+    Vec2 OffScreenPosition(SlideDirection direction) const;
+    Tween SlideTo(Vec2 position, SlideDirection direction, float seconds) const;
+
+    bool HasModal() const { return m_HasModal && m_ModalCanvasGroup; }
+    void SetShown(bool shown);
+    void SetModalShown(bool shown);
+
+    Vec2 _initialAnchoredPosition{0};
+    Vec2 _initialSlideAnchoredPosition{0};
+};
+
+} // namespace Kestra

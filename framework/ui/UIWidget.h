@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/ui/animation/UIAnimationGroup.h"
+
+namespace Kestra {
+
+/// A part of a screen that animates in and out. Its object stays on after a hide.
+class UIWidget : public Component {
+    ENGINE_TYPE(UIWidget, Component)
+
+public:
+    /// These give an empty sequence when the request is ignored.
+    Sequence Show();
+    Sequence Hide();
+    void ShowInstant();
+    void HideInstant();
+
+    Ref<RectTransform> GetRectTransform() const { return RectOf(this); }
+
+    /// While false it ignores every request.
+    bool Active = true;
+    UIAnimationGroup m_ShowAnimation;
+    UIAnimationGroup m_HideAnimation;
+
+private:
+    void Initialize();
+
+    bool _initialized = false;
+};
+
+} // namespace Kestra
