@@ -185,7 +185,39 @@ std::vector<Node> AssembleChildren(const Node& list)
     return children;
 }
 
-Node Apply(Node object, const Node& changes)
+bool IsSubclass(const std::string& key, const std::string& baseKey)
+{
+    if (!Assembly::IsComponentKey(key) || !Assembly::IsComponentKey(baseKey))
+        return false;
+    const std::vector<const Type*> types = Type::Find(key), bases = Type::Find(baseKey);
+    return types.size() == 1 && bases.size() == 1 && types[0]->DerivesFrom(*bases[0]);
+}
+
+Node Renamed(const Node& map, const std::string& from, const std::string& to)
+{
+    std::vector<Node::Entry> entries(map.Entries().begin(), map.Entries().end());
+    std::ranges::find(entries, from, &Node::Entry::first)->first = to;
+    return map.WithEntries(std::move(entries));
+}
+
+/// Where one side names a class and the other a subclass of it, both mean one component, of the subclass.
+void MatchSubclasses(Node& object, Node& changes)
+{
+    const Node written = changes;
+    for (const auto& [key, value] : written.Entries()) {
+        const Node existing = object;
+        for (const auto& [other, fields] : existing.Entries()) {
+            if (object.Has(key) || !changes.Has(key) || changes.Has(other))
+                continue;
+            if (IsSubclass(key, other))
+                object = Renamed(object, other, key);
+            else if (IsSubclass(other, key))
+                changes = Renamed(changes, key, other);
+        }
+    }
+}
+
+Node Apply(Node object, Node changes)
 {
     if (!changes.IsMap()) {
         ReportError(changes, "expected an object: a map of keys and components");
@@ -199,6 +231,7 @@ Node Apply(Node object, const Node& changes)
             object = object.With("name", name);
     }
 
+    MatchSubclasses(object, changes);
     Node own = changes.Without("prefab").Without("children").Without("overrides");
     for (const auto& [key, value] : changes.Entries()) {
         if (!Assembly::IsComponentKey(key) || value)

@@ -1,0 +1,43 @@
+#include "framework/utilities/CollisionEventLauncher.h"
+
+#include "engine/content/Register.h"
+
+namespace Kestra {
+
+REGISTER(CollisionEventLauncher, m_UseAdvanceCheckForExit);
+
+void CollisionEventLauncher::OnEnable()
+{
+    if (m_UseAdvanceCheckForExit && !_exitCheck.IsRunning())
+        _exitCheck = StartRoutine(CheckForExits());
+}
+
+void CollisionEventLauncher::OnCollisionEnter(const Collision& other)
+{
+    OnCollisionEnterEvent.Raise(GetSceneObject(), other);
+}
+
+void CollisionEventLauncher::OnCollisionStay(const Collision& other)
+{
+    OnCollisionStayEvent.Raise(GetSceneObject(), other);
+    if (m_UseAdvanceCheckForExit)
+        _contacts.Touch(other);
+}
+
+void CollisionEventLauncher::OnCollisionExit(const Collision& other)
+{
+    if (!m_UseAdvanceCheckForExit)
+        OnCollisionExitEvent.Raise(GetSceneObject(), other);
+}
+
+Routine CollisionEventLauncher::CheckForExits()
+{
+    while (true) {
+        co_await FixedStep();
+        for (const Collision& other : _contacts.EndStep())
+            if (other.collider)
+                OnCollisionExitEvent.Raise(GetSceneObject(), other);
+    }
+}
+
+} // namespace Kestra

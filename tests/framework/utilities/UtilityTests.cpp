@@ -1,0 +1,168 @@
+#include "engine/platform/Settings.h"
+#include "engine/platform/WebRequest.h"
+#include "framework/analytics/KesAnalytics.h"
+#include "framework/events/GameEvent.h"
+#include "framework/utilities/BuildInfo.h"
+#include "framework/utilities/Helper.h"
+#include "framework/utilities/InternetReachabilityService.h"
+#include "framework/utilities/RandomNumber.h"
+#include "framework/utilities/Timer.h"
+#include "framework/utilities/TriggerEventLauncher.h"
+#include "framework/utilities/VibrationController.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Kestra;
+using testing::ElementsAre;
+
+namespace {
+
+using UtilityTest = EngineTest;
+
+TEST(Helper, ShortNumbersAreCutAndNeverRoundedUp)
+{
+    const std::tuple<int64_t, int, std::string> cases[] = {
+        {-5000, 2, "-5000"},    {999, 2, "999"},         {1000, 2, "1K"},          {1239, 2, "1.23K"},
+        {15999, 2, "15.99K"},   {15999, 1, "15.9K"},     {15999, 0, "15K"},        {999'999, 2, "999.99K"},
+        {1'009'999, 2, "1M"},   {1'010'000, 2, "1.01M"}, {1'000'999'999, 2, "1B"}, {2'500'000'000, 2, "2.5B"},
+        {1234, 6, "1.234K"},
+    };
+    for (const auto& [number, decimals, text] : cases)
+        EXPECT_EQ(Helper::GetRoundUpNumbersAsString(number, decimals), text);
+
+    const std::pair<int64_t, std::string> thousands[] = {{999, "999"}, {1050, "1K"}, {1150, "1.2K"}, {1250, "1.2K"}};
+    for (const auto& [number, text] : thousands)
+        EXPECT_EQ(Helper::ConvertValueToK(number), text);
+}
+
+TEST(Helper, RoundsToNiceNumbers)
+{
+    const std::pair<int64_t, int64_t> cases[] = {{7, 7},      {57, 55},         {97, 95},          {455, 460},
+                                                 {999, 1000}, {99950, 100'000}, {-12345, -12300}};
+    for (const auto& [value, nice] : cases)
+        EXPECT_EQ(Helper::RoundToNiceNumber(value, true), nice);
+    EXPECT_EQ(Helper::RoundToNiceNumber(57, false), 57);
+}
+
+TEST_F(UtilityTest, RandomDrawsKeepTheirOddsAndSurviveAnEmptyList)
+{
+    int never = 0, quarter = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        never += RandomNumber::CheckProbability(0);
+        quarter += RandomNumber::CheckProbability(0.25f);
+    }
+    EXPECT_NEAR(never, 1000, 150);
+    EXPECT_NEAR(quarter, 26000, 500);
+    EXPECT_THAT(RandomNumber::GetRandomElements(std::vector{1, 2, 3}, 9), testing::UnorderedElementsAre(1, 2, 3));
+    ExpectError("empty list");
+    EXPECT_EQ(RandomNumber::GetRandomElement(std::vector<int>()), 0);
+}
+
+TEST_F(UtilityTest, ATimerStaysRunOutUntilItIsReset)
+{
+    Timer timer(0.11f, 0);
+    int waits = 0;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        waits += timer.Wait();
+    }
+    EXPECT_EQ(waits, 6);
+    timer.Reset();
+    EXPECT_TRUE(timer.Wait());
+}
+
+TEST_F(UtilityTest, ADynamicMoveEndsOnAMovingTarget)
+{
+    const Ref<Transform> coin = SceneObject::Create("Coin")->GetTransform();
+    const Ref<Transform> crab = SceneObject::Create("Crab")->GetTransform();
+    Tween::Move(crab, {5, 0, 5}, 0.9f);
+    Helper::DoMoveDynamic(coin, crab, 1);
+    Advance(1);
+    EXPECT_EQ(coin->Position(), Vec3(5, 0, 5));
+}
+
+TEST_F(UtilityTest, TheBuildInfoMarksWhatIsMissing)
+{
+    EXPECT_THAT(BuildInfoLoader::GetCurrentPlatformInfo().version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.0"));
+    Content::AddFile("version_info.json", R"({"android": {"build": "7"}})");
+    EXPECT_EQ(BuildInfoLoader::GetCurrentPlatformInfo().version, "?");
+    EXPECT_EQ(BuildInfoLoader::GetCurrentPlatformInfo().build, "7");
+}
+
+TEST_F(UtilityTest, ClearingAChannelKeepsItsTypedHandlers)
+{
+    Content::AddFile("Five.yaml", "{asset: GameEventInt, testValue: 5}");
+    const Ref<GameEventInt> channel = Assets::Load<GameEventInt>("Five");
+    int sum = 0;
+    channel->Event.Subscribe(channel, [&](int value) { sum += value; });
+    channel->Clear();
+    Ref<GameEvent>(channel)->TestRaise();
+    EXPECT_EQ(sum, 5);
+}
+
+TEST_F(UtilityTest, DesignEventsReachOnlyThePresentAdapters)
+{
+    KesAnalytics::AddAdapter(std::make_shared<DebugAnalyticsAdapter>());
+    KesAnalytics::ClearAllAdapters();
+    KesAnalytics::TrackDesignEvents("Lost");
+    KesAnalytics::AddAdapter(std::make_shared<DebugAnalyticsAdapter>());
+    KesAnalytics::TrackDesignEvents("Kill", 2.5f);
+    EXPECT_EQ(Logged("Debug Analytics Initialized"), 2);
+    EXPECT_EQ(Logged("DesignEvent: "), 1);
+    EXPECT_EQ(Logged("DesignEvent: Kill: 2.5"), 1);
+}
+
+TEST_F(UtilityTest, ReachabilityFollowsOnePingAtATime)
+{
+    InstantiateYaml("InternetReachabilityService: {}");
+    Advance(1);
+    EXPECT_TRUE(InternetReachabilityService::IsInternetReachable());
+
+    Settings::Set("network.delay", 4);
+    InternetReachabilityService::CheckConnection();
+    InternetReachabilityService::CheckConnection();
+    Advance(3.5);
+    EXPECT_FALSE(InternetReachabilityService::IsInternetReachable());
+    EXPECT_EQ(Logged("NetworkError: "), 1);
+}
+
+TEST_F(UtilityTest, ImpactsAreRateLimitedAndAForcedOneLeavesTheWindowAlone)
+{
+    std::vector<Haptic> played;
+    Lifetime owner;
+    Haptics::OnPlayed.Subscribe(&owner, [&](Haptic haptic) { played.push_back(haptic); });
+    Advance(1);
+    VibrationController::PlayLightTrigger();
+    Step(4);
+    VibrationController::PlayLightTrigger();
+    VibrationController::PlayMediumTrigger(true);
+    VibrationController::PlaySelection();
+    Step(4);
+    VibrationController::PlayHeavyTrigger();
+    EXPECT_THAT(played, ElementsAre(Haptic::Light, Haptic::Medium, Haptic::Selection, Haptic::Heavy));
+}
+
+TEST_F(UtilityTest, TheExitCheckSeesOneLeaveAsAnotherEnters)
+{
+    const auto launcher =
+        InstantiateYaml("{SphereCollider: {radius: 2, trigger: true}, TriggerEventLauncher: {m_UseAdvanceCheckForExit: true}}")
+            ->GetComponent<TriggerEventLauncher>();
+    std::vector<std::string> seen;
+    const auto note = [&](std::string sign) {
+        return [&seen, sign](Ref<SceneObject>, Ref<Collider> other) { seen.push_back(sign + other->Name()); };
+    };
+    launcher->OnTriggerEnterEvent.Subscribe(launcher, note("+"));
+    launcher->OnTriggerExitEvent.Subscribe(launcher, note("-"));
+
+    const Ref<SceneObject> first = InstantiateYaml("{name: A, SphereCollider: {}}");
+    Step(5);
+    first->SetActive(false);
+    const Ref<SceneObject> second = InstantiateYaml("{name: B, SphereCollider: {}}");
+    Step(5);
+    launcher->ResetSelfColliders();
+    Step(5);
+    second->GetTransform()->SetPosition({9, 0, 0});
+    Step(5);
+    EXPECT_THAT(seen, ElementsAre("+A", "+B", "-A", "+B", "-B"));
+}
+
+} // namespace
