@@ -174,7 +174,8 @@ Tween Tween::PunchPosition(Ref<Transform> target, Vec3 punch, float seconds, int
     return Punch(TweenProperty::LocalPosition(target), punch, seconds, vibrato, elasticity);
 }
 
-Tween Tween::ShakePosition(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness, bool fadeOut)
+Tween Tween::ShakePosition(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness,
+                           bool fadeOut)
 {
     return Shake(TweenProperty::LocalPosition(target), strength, seconds, vibrato, randomness, fadeOut);
 }
@@ -184,7 +185,8 @@ Tween Tween::PunchRotation(Ref<Transform> target, Vec3 punch, float seconds, int
     return Punch(TweenProperty::LocalEuler(target), punch, seconds, vibrato, elasticity);
 }
 
-Tween Tween::ShakeRotation(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness, bool fadeOut)
+Tween Tween::ShakeRotation(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness,
+                           bool fadeOut)
 {
     return Shake(TweenProperty::LocalEuler(target), strength, seconds, vibrato, randomness, fadeOut);
 }
@@ -194,7 +196,8 @@ Tween Tween::PunchScale(Ref<Transform> target, TweenValue punch, float seconds, 
     return Punch(TweenProperty::Scale(target), punch, seconds, vibrato, elasticity);
 }
 
-Tween Tween::ShakeScale(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness, bool fadeOut)
+Tween Tween::ShakeScale(Ref<Transform> target, TweenValue strength, float seconds, int vibrato, float randomness,
+                        bool fadeOut)
 {
     return Shake(TweenProperty::Scale(target), strength, seconds, vibrato, randomness, fadeOut);
 }
@@ -211,10 +214,7 @@ void Tween::CompleteOf(Owner target)
         tween.Complete();
 }
 
-bool Tween::IsTweening(Owner target)
-{
-    return std::ranges::any_of(RootsOf(target), &Tween::IsPlaying);
-}
+bool Tween::IsTweening(Owner target) { return std::ranges::any_of(RootsOf(target), &Tween::IsPlaying); }
 
 void Tween::KillAll()
 {
@@ -222,9 +222,6 @@ void Tween::KillAll()
         tween->Kill();
 }
 
-int Tween::ActiveCount()
-{
-    return static_cast<int>(std::ranges::count_if(TweenState::All(), &TweenState::alive));
-}
+int Tween::ActiveCount() { return static_cast<int>(std::ranges::count_if(TweenState::All(), &TweenState::alive)); }
 
 } // namespace Engine

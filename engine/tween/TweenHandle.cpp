@@ -21,10 +21,7 @@ TweenState* Movable(const TweenHandle& handle)
 
 } // namespace
 
-bool TweenHandle::IsActive() const
-{
-    return Living(*this) != nullptr;
-}
+bool TweenHandle::IsActive() const { return Living(*this) != nullptr; }
 
 bool TweenHandle::IsPlaying() const
 {

@@ -58,10 +58,7 @@ Vec4 TweenProperty::Axes() const
     return axes;
 }
 
-TweenValue TweenProperty::Get() const
-{
-    return *this ? m_Get(m_Data) : TweenValue();
-}
+TweenValue TweenProperty::Get() const { return *this ? m_Get(m_Data) : TweenValue(); }
 
 void TweenProperty::Set(TweenValue value) const
 {

@@ -200,7 +200,8 @@ Tween Tween::Jump(TweenProperty property, TweenValue to, float height, int jumps
 
 Tween Tween::Path(Ref<Transform> target, std::vector<Vec3> points, float seconds, PathOptions options)
 {
-    const TweenProperty position = options.local ? TweenProperty::LocalPosition(target) : TweenProperty::Position(target);
+    const TweenProperty position =
+        options.local ? TweenProperty::LocalPosition(target) : TweenProperty::Position(target);
     return WithShape(Of(position, 0, seconds), std::make_unique<Route>(target, std::move(points), options));
 }
 

@@ -20,10 +20,7 @@ std::vector<TweenState*> s_Live;
 bool s_AnyKilled = false;
 
 /// Takes a copy, since the callback may replace itself.
-void Run(Action action)
-{
-    Loop::Guarded(nullptr, action);
-}
+void Run(Action action) { Loop::Guarded(nullptr, action); }
 
 void RecycleKilled()
 {
@@ -83,10 +80,7 @@ TweenState* TweenState::Find(const TweenHandle& handle)
     return tween.alive && tween.generation == handle.m_Generation ? &tween : nullptr;
 }
 
-const std::vector<TweenState*>& TweenState::All()
-{
-    return s_Live;
-}
+const std::vector<TweenState*>& TweenState::All() { return s_Live; }
 
 void TweenState::UpdateAll()
 {
@@ -142,10 +136,7 @@ Vec4 TweenState::Blend(float share) const
             from.w + (to.w - from.w) * share};
 }
 
-void TweenState::Write(Vec4 value) const
-{
-    property.Set(snapped ? glm::round(value) : value);
-}
+void TweenState::Write(Vec4 value) const { property.Set(snapped ? glm::round(value) : value); }
 
 void TweenState::Begin()
 {

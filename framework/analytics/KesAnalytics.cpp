@@ -9,20 +9,14 @@ std::vector<std::shared_ptr<KesAnalyticsAdapter>> _adapterList;
 
 } // namespace
 
-void DebugAnalyticsAdapter::Init()
-{
-    Log::Info("Debug Analytics Initialized");
-}
+void DebugAnalyticsAdapter::Init() { Log::Info("Debug Analytics Initialized"); }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType, float value)
 {
     Log::Info("DesignEvent: {}: {}", eventType, Numbers::ToString(value));
 }
 
-void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType)
-{
-    Log::Info("DesignEvent: {}", eventType);
-}
+void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log::Info("DesignEvent: {}", eventType); }
 
 void KesAnalytics::AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter)
 {
@@ -32,10 +26,7 @@ void KesAnalytics::AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter)
     adapter->Init();
 }
 
-void KesAnalytics::ClearAllAdapters()
-{
-    _adapterList.clear();
-}
+void KesAnalytics::ClearAllAdapters() { _adapterList.clear(); }
 
 void KesAnalytics::TrackDesignEvents(const std::string& eventName, float value)
 {

@@ -18,10 +18,7 @@ Unit UnitOf(int64_t number)
     return number >= 1'000'000 ? Unit{1'000'000, "M"} : Unit{1'000, "K"};
 }
 
-int64_t Magnitude(int64_t value)
-{
-    return value < 0 ? Numbers::SaturatingMultiply(value, -1) : value;
-}
+int64_t Magnitude(int64_t value) { return value < 0 ? Numbers::SaturatingMultiply(value, -1) : value; }
 
 } // namespace
 

@@ -8,20 +8,11 @@ void VibrationController::PlaySelection()
         Play(Haptic::Selection, "Selection");
 }
 
-void VibrationController::PlayLightTrigger(bool forced)
-{
-    PlayImpact(Haptic::Light, "Light", forced);
-}
+void VibrationController::PlayLightTrigger(bool forced) { PlayImpact(Haptic::Light, "Light", forced); }
 
-void VibrationController::PlayMediumTrigger(bool forced)
-{
-    PlayImpact(Haptic::Medium, "Medium", forced);
-}
+void VibrationController::PlayMediumTrigger(bool forced) { PlayImpact(Haptic::Medium, "Medium", forced); }
 
-void VibrationController::PlayHeavyTrigger(bool forced)
-{
-    PlayImpact(Haptic::Heavy, "Heavy", forced);
-}
+void VibrationController::PlayHeavyTrigger(bool forced) { PlayImpact(Haptic::Heavy, "Heavy", forced); }
 
 void VibrationController::PlayImpact(Haptic haptic, std::string_view name, bool forced)
 {

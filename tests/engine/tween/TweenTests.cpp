@@ -33,7 +33,7 @@ TEST(Ease, RunsFromZeroToOneThroughKnownValues)
         EXPECT_NEAR(Eased(ease, 0.9999f, 1), 1, 0.02) << EnumName(ease);
     }
     const std::pair<Ease, float> quarters[] = {
-        {Ease::Default, 0.4375f},    {Ease::InOutCubic, 0.0625f}, {Ease::OutSine, 0.3827f},   {Ease::InBack, -0.0641f},
+        {Ease::Default, 0.4375f},    {Ease::InOutCubic, 0.0625f}, {Ease::OutSine, 0.3827f}, {Ease::InBack, -0.0641f},
         {Ease::InOutBack, -0.0997f}, {Ease::OutBounce, 0.4727f},  {Ease::OutExpo, 0.8232f},
     };
     for (const auto& [ease, value] : quarters)
@@ -127,7 +127,8 @@ TEST_F(TweenTest, GoesOnWhileHiddenAndEndsWithItsTarget)
 
 TEST_F(TweenTest, LoopsAndClocks)
 {
-    const std::pair<LoopType, float> loops[] = {{LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}};
+    const std::pair<LoopType, float> loops[] = {
+        {LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}};
     for (const auto& [type, expected] : loops) {
         MoveX(4, 1).From(0).SetLoops(Forever, type);
         Advance(1.25);

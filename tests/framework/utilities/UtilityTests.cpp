@@ -1,3 +1,5 @@
+#include "engine/content/Content.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/analytics/KesAnalytics.h"
@@ -21,9 +23,9 @@ using UtilityTest = EngineTest;
 TEST(Helper, ShortNumbersAreCutAndNeverRoundedUp)
 {
     const std::tuple<int64_t, int, std::string> cases[] = {
-        {-5000, 2, "-5000"},    {999, 2, "999"},         {1000, 2, "1K"},          {1239, 2, "1.23K"},
-        {15999, 2, "15.99K"},   {15999, 1, "15.9K"},     {15999, 0, "15K"},        {999'999, 2, "999.99K"},
-        {1'009'999, 2, "1M"},   {1'010'000, 2, "1.01M"}, {1'000'999'999, 2, "1B"}, {2'500'000'000, 2, "2.5B"},
+        {-5000, 2, "-5000"},  {999, 2, "999"},         {1000, 2, "1K"},          {1239, 2, "1.23K"},
+        {15999, 2, "15.99K"}, {15999, 1, "15.9K"},     {15999, 0, "15K"},        {999'999, 2, "999.99K"},
+        {1'009'999, 2, "1M"}, {1'010'000, 2, "1.01M"}, {1'000'999'999, 2, "1B"}, {2'500'000'000, 2, "2.5B"},
         {1234, 6, "1.234K"},
     };
     for (const auto& [number, decimals, text] : cases)
@@ -36,7 +38,7 @@ TEST(Helper, ShortNumbersAreCutAndNeverRoundedUp)
 
 TEST(Helper, RoundsToNiceNumbers)
 {
-    const std::pair<int64_t, int64_t> cases[] = {{7, 7},      {57, 55},         {97, 95},          {455, 460},
+    const std::pair<int64_t, int64_t> cases[] = {{7, 7},      {57, 55},         {97, 95},        {455, 460},
                                                  {999, 1000}, {99950, 100'000}, {-12345, -12300}};
     for (const auto& [value, nice] : cases)
         EXPECT_EQ(Helper::RoundToNiceNumber(value, true), nice);
@@ -82,7 +84,7 @@ TEST_F(UtilityTest, ADynamicMoveEndsOnAMovingTarget)
 
 TEST_F(UtilityTest, TheBuildInfoMarksWhatIsMissing)
 {
-    EXPECT_THAT(BuildInfoLoader::GetCurrentPlatformInfo().version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.0"));
+    EXPECT_EQ(BuildInfoLoader::GetCurrentPlatformInfo().version, Application::Version());
     Content::AddFile("version_info.json", R"({"android": {"build": "7"}})");
     EXPECT_EQ(BuildInfoLoader::GetCurrentPlatformInfo().version, "?");
     EXPECT_EQ(BuildInfoLoader::GetCurrentPlatformInfo().build, "7");
@@ -144,7 +146,8 @@ TEST_F(UtilityTest, ImpactsAreRateLimitedAndAForcedOneLeavesTheWindowAlone)
 TEST_F(UtilityTest, TheExitCheckSeesOneLeaveAsAnotherEnters)
 {
     const auto launcher =
-        InstantiateYaml("{SphereCollider: {radius: 2, trigger: true}, TriggerEventLauncher: {m_UseAdvanceCheckForExit: true}}")
+        InstantiateYaml(
+            "{SphereCollider: {radius: 2, trigger: true}, TriggerEventLauncher: {m_UseAdvanceCheckForExit: true}}")
             ->GetComponent<TriggerEventLauncher>();
     std::vector<std::string> seen;
     const auto note = [&](std::string sign) {
