@@ -38,7 +38,8 @@ std::string GetRoundUpNumbersAsString(int64_t number, int decimalPlaces)
         return std::to_string(number);
     const Unit unit = UnitOf(number);
     const float value = static_cast<float>(GetRoundUpNumbers(number, decimalPlaces)) / static_cast<float>(unit.size);
-    return Format::Number(value, "0." + std::string(Math::Clamp(decimalPlaces, 0, 9), '#')) + unit.suffix;
+    const std::string picture = decimalPlaces > 0 ? "0." + std::string(decimalPlaces, '#') : "0";
+    return Format::Number(value, picture) + unit.suffix;
 }
 
 std::string ConvertValueToK(int64_t value)
