@@ -18,9 +18,6 @@ void AimRig::LateUpdate()
     m_Rotation.Write(limb.LocalRotation());
 }
 
-void AimRig::OnDisable()
-{
-    GetTransform()->SetLocalRotation(m_Rotation.Base(GetTransform()->LocalRotation()));
-}
+void AimRig::OnDisable() { GetTransform()->SetLocalRotation(m_Rotation.Base(GetTransform()->LocalRotation())); }
 
 } // namespace Engine

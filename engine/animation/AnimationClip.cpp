@@ -116,18 +116,10 @@ void AnimationTrack::AddTo(LimbOffset& offset, float time, float weight, bool mi
 
     const bool flipped = mirror != mirrored;
     switch (channel) {
-    case Channel::Position:
-        offset.position[axis] += (flipped && axis == 0 ? -value : value) * weight;
-        break;
-    case Channel::Rotation:
-        offset.rotation[axis] += (flipped && axis != 0 ? -value : value) * weight;
-        break;
-    case Channel::Scale:
-        offset.growth[axis] += (value - 1) * weight;
-        break;
-    case Channel::Squash:
-        offset.growth += Vec3(0.5f, -1, 0.5f) * (value * weight);
-        break;
+    case Channel::Position: offset.position[axis] += (flipped && axis == 0 ? -value : value) * weight; break;
+    case Channel::Rotation: offset.rotation[axis] += (flipped && axis != 0 ? -value : value) * weight; break;
+    case Channel::Scale: offset.growth[axis] += (value - 1) * weight; break;
+    case Channel::Squash: offset.growth += Vec3(0.5f, -1, 0.5f) * (value * weight); break;
     }
 }
 

@@ -21,14 +21,10 @@ std::vector<Ref<Animator>> s_Animators;
 bool Passes(const AnimatorGraph::Test& test, float value)
 {
     switch (test.comparison) {
-    case AnimatorConditions::Comparison::Equal:
-        return value == test.value;
-    case AnimatorConditions::Comparison::NotEqual:
-        return value != test.value;
-    case AnimatorConditions::Comparison::Less:
-        return value < test.value;
-    case AnimatorConditions::Comparison::Greater:
-        return value > test.value;
+    case AnimatorConditions::Comparison::Equal: return value == test.value;
+    case AnimatorConditions::Comparison::NotEqual: return value != test.value;
+    case AnimatorConditions::Comparison::Less: return value < test.value;
+    case AnimatorConditions::Comparison::Greater: return value > test.value;
     }
     return false;
 }
@@ -59,10 +55,7 @@ void UpdateAnimators()
 
 LOOP_SYSTEM(Animation, UpdateAnimators);
 
-void Animator::OnCreate()
-{
-    Bind();
-}
+void Animator::OnCreate() { Bind(); }
 
 void Animator::OnEnable()
 {
@@ -137,25 +130,13 @@ void Animator::SetFloat(std::string_view name, float value, float dampTime, floa
         found->value = Math::SmoothDamp(found->value, value, found->velocity, dampTime, deltaTime);
 }
 
-void Animator::SetInt(std::string_view name, int value)
-{
-    SetFloat(name, static_cast<float>(value));
-}
+void Animator::SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
 
-void Animator::SetBool(std::string_view name, bool value)
-{
-    SetFloat(name, value ? 1 : 0);
-}
+void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
 
-void Animator::SetTrigger(std::string_view name)
-{
-    SetBool(name, true);
-}
+void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 
-void Animator::ResetTrigger(std::string_view name)
-{
-    SetBool(name, false);
-}
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
 
 float Animator::GetFloat(std::string_view name)
 {
@@ -163,20 +144,11 @@ float Animator::GetFloat(std::string_view name)
     return found ? found->value : 0;
 }
 
-int Animator::GetInt(std::string_view name)
-{
-    return static_cast<int>(GetFloat(name));
-}
+int Animator::GetInt(std::string_view name) { return static_cast<int>(GetFloat(name)); }
 
-bool Animator::GetBool(std::string_view name)
-{
-    return GetFloat(name) != 0;
-}
+bool Animator::GetBool(std::string_view name) { return GetFloat(name) != 0; }
 
-bool Animator::HasParameter(std::string_view name) const
-{
-    return m_Controller && m_Controller->HasParameter(name);
-}
+bool Animator::HasParameter(std::string_view name) const { return m_Controller && m_Controller->HasParameter(name); }
 
 bool Animator::HasTrigger(std::string_view name) const
 {
@@ -191,10 +163,7 @@ bool Animator::HasState(std::string_view state) const
     return m_Controller && m_Controller->Graph().FindState(state) != None;
 }
 
-void Animator::Play(std::string_view state, float time)
-{
-    CrossFade(state, 0, time);
-}
+void Animator::Play(std::string_view state, float time) { CrossFade(state, 0, time); }
 
 void Animator::CrossFade(std::string_view state, float seconds, float time)
 {
@@ -255,7 +224,8 @@ void Animator::Enter(Layer& layer, int state, float fadeSeconds, float time)
     layer.current = {.state = state, .time = time, .weight = fadeSeconds > 0 ? 0.0f : 1.0f};
     if (state != None) {
         const auto& events = m_Graph->states[state].events;
-        layer.current.nextEvent = std::ranges::lower_bound(events, time, {}, &AnimatorGraph::Event::time) - events.begin();
+        layer.current.nextEvent =
+            std::ranges::lower_bound(events, time, {}, &AnimatorGraph::Event::time) - events.begin();
     }
 }
 
@@ -265,7 +235,8 @@ void Animator::TakeTransition(int layerIndex)
     const AnimatorGraph::State* current = layer.current.state == None ? nullptr : &m_Graph->states[layer.current.state];
 
     const auto pass = [this](const AnimatorGraph::Tests& tests) {
-        return std::ranges::all_of(tests, [this](const auto& test) { return Passes(test, m_Values[test.parameter].value); });
+        return std::ranges::all_of(tests,
+                                   [this](const auto& test) { return Passes(test, m_Values[test.parameter].value); });
     };
     const auto isTrigger = [this](const AnimatorGraph::Test& test) {
         return m_Graph->parameters[test.parameter].type == AnimatorParameterType::Trigger;
@@ -313,7 +284,8 @@ void Animator::RunLayer(Layer& layer, float seconds, std::vector<std::pair<int, 
         const AnimatorGraph::State& state = m_Graph->states[playback.state];
         const float rate = RateOf(playback.state);
         const float reached = playback.time + seconds * rate;
-        for (; playback.nextEvent < state.events.size() && state.events[playback.nextEvent].time <= reached; ++playback.nextEvent)
+        for (; playback.nextEvent < state.events.size() && state.events[playback.nextEvent].time <= reached;
+             ++playback.nextEvent)
             dueEvents.emplace_back(playback.state, playback.nextEvent);
 
         playback.time = std::min(reached, 1.0f);

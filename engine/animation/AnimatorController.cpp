@@ -60,10 +60,7 @@ void AnimationEventTimes::ReadFrom(const Node& node, LoadContext& context)
         Read(times.emplace_back(), item, context);
 }
 
-bool AnimatorController::HasParameter(std::string_view name) const
-{
-    return Parameters.contains(std::string(name));
-}
+bool AnimatorController::HasParameter(std::string_view name) const { return Parameters.contains(std::string(name)); }
 
 bool AnimatorController::HasEvent(std::string_view text) const
 {
@@ -87,9 +84,6 @@ const AnimatorGraph& AnimatorController::Graph() const
     return *m_Graph;
 }
 
-void AnimatorController::Validate(Problems& problems) const
-{
-    const AnimatorGraph graph(*this, problems);
-}
+void AnimatorController::Validate(Problems& problems) const { const AnimatorGraph graph(*this, problems); }
 
 } // namespace Engine

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int None = AnimatorGraph::None;
 
-template <class T> int IndexOfName(const std::vector<T>& items, std::string_view name)
+template<class T>
+int IndexOfName(const std::vector<T>& items, std::string_view name)
 {
     const auto found = std::ranges::find(items, name, &T::name);
     return found == items.end() ? None : static_cast<int>(found - items.begin());
@@ -158,10 +159,7 @@ AnimatorGraph::AnimatorGraph(const AnimatorController& controller, Problems& pro
         StateLinker{*this, state, controller, problems}.Link();
 }
 
-int AnimatorGraph::FindParameter(std::string_view name) const
-{
-    return IndexOfName(parameters, name);
-}
+int AnimatorGraph::FindParameter(std::string_view name) const { return IndexOfName(parameters, name); }
 
 int AnimatorGraph::FindState(std::string_view name) const
 {

@@ -62,10 +62,7 @@ void LegsAnimator::AddImpulse(const PelvisImpulse& impulse, float strength, floa
     m_ImpulseProgress = m_Impulse.duration > 0 ? 0 : 1;
 }
 
-Vec3 LegsAnimator::FootPosition(int leg) const
-{
-    return m_Legs.at(leg)->TransformPoint(m_Foot);
-}
+Vec3 LegsAnimator::FootPosition(int leg) const { return m_Legs.at(leg)->TransformPoint(m_Foot); }
 
 void LegsAnimator::MeasureMotion(float seconds)
 {

@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// Lets procedural motion build on a value that an animator may or may not have rewritten since the last frame.
-template <class T> class PoseOverride {
+template<class T>
+class PoseOverride {
 public:
     /// The value without the last override.
     T Base(const T& current)

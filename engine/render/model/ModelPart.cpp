@@ -26,7 +26,8 @@ std::array<int, 3> CellOf(Vec3 point)
 }
 
 /// Shades the surface and adds it, sharing the vertices that agree. `paint` gives a corner's colour.
-template <class F> void AddSurface(MeshData& mesh, const Surface& surface, float smoothEdge, float glow, F paint)
+template<class F>
+void AddSurface(MeshData& mesh, const Surface& surface, float smoothEdge, float glow, F paint)
 {
     struct Junction {
         /// Each face's normal, and its angle here as its weight.
@@ -34,7 +35,8 @@ template <class F> void AddSurface(MeshData& mesh, const Surface& surface, float
         std::vector<std::uint32_t> vertices;
     };
     const auto normalOf = [](const Face& face) {
-        return Math::Normalize(Math::Cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]) * 1e4f);
+        return Math::Normalize(Math::Cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]) *
+                               1e4f);
     };
     std::map<std::array<int, 3>, Junction> junctions;
     for (const Face& face : surface) {
@@ -64,7 +66,8 @@ template <class F> void AddSurface(MeshData& mesh, const Surface& surface, float
     }
 }
 
-template <class F> void MoveCorners(Surface& surface, F move)
+template<class F>
+void MoveCorners(Surface& surface, F move)
 {
     for (Face& face : surface)
         for (Vec3& corner : face.corners)
@@ -75,13 +78,14 @@ Bounds BoundsOf(const Surface& surface)
 {
     Bounds bounds{surface.empty() ? Math::Zero : surface.front().corners[0], {}};
     for (const Face& face : surface)
-        for (const Vec3 corner : face.corners)
+        for (const Vec3& corner : face.corners)
             bounds.Encapsulate(corner);
     return bounds;
 }
 
 /// The value at `t` of a line through evenly spaced values.
-template <class T> T Sample(const std::vector<T>& values, float t)
+template<class T>
+T Sample(const std::vector<T>& values, float t)
 {
     const float place = Math::Clamp01(t) * static_cast<float>(values.size() - 1);
     const int index = static_cast<int>(place);
@@ -164,7 +168,9 @@ void AddSolid(MeshData& mesh, const ModelPart& part, const ModelColors& colors)
     Surface surface = SurfaceOf(part);
     const Bounds bounds = BoundsOf(surface);
     const int axis = part.along <= ModelAxis::z ? static_cast<int>(part.along) : 1;
-    const auto progressOf = [&](Vec3 point) { return Math::InverseLerp(bounds.Min()[axis], bounds.Max()[axis], point[axis]); };
+    const auto progressOf = [&](Vec3 point) {
+        return Math::InverseLerp(bounds.Min()[axis], bounds.Max()[axis], point[axis]);
+    };
     MoveCorners(surface, [&](Vec3 corner) {
         Vec3 width(1 - part.taper * progressOf(corner));
         width[axis] = 1;
@@ -179,25 +185,29 @@ void AddSolid(MeshData& mesh, const ModelPart& part, const ModelColors& colors)
     const auto progressAt = [&](const Face& face, int corner) {
         return part.along == ModelAxis::length ? face.progress[corner] : progressOf(face.corners[corner]);
     };
-    AddSurface(mesh, surface, part.flat || part.box ? FlatEdge : SmoothEdge, part.glow, [&](const Face& face, int corner) {
-        if (part.along == ModelAxis::around)
-            return paints[face.slice % paints.size()];
-        if (part.bands <= 0)
-            return Sample(paints, Math::InverseLerp(part.range.x, part.range.y, progressAt(face, corner)));
-        // Both triangles of a quad span the same stretch, so they fall into the same band.
-        const auto [low, high] = std::minmax({progressAt(face, 0), progressAt(face, 1), progressAt(face, 2)});
-        const float middle = Math::InverseLerp(part.range.x, part.range.y, (low + high) / 2);
-        return paints[std::min(static_cast<int>(middle * static_cast<float>(part.bands)), part.bands - 1) % paints.size()];
-    });
+    AddSurface(
+        mesh, surface, part.flat || part.box ? FlatEdge : SmoothEdge, part.glow, [&](const Face& face, int corner) {
+            if (part.along == ModelAxis::around)
+                return paints[face.slice % paints.size()];
+            if (part.bands <= 0)
+                return Sample(paints, Math::InverseLerp(part.range.x, part.range.y, progressAt(face, corner)));
+            // Both triangles of a quad span the same stretch, so they fall into the same band.
+            const auto [low, high] = std::minmax({progressAt(face, 0), progressAt(face, 1), progressAt(face, 2)});
+            const float middle = Math::InverseLerp(part.range.x, part.range.y, (low + high) / 2);
+            return paints[std::min(static_cast<int>(middle * static_cast<float>(part.bands)), part.bands - 1) %
+                          paints.size()];
+        });
 }
 
 void AddEye(MeshData& mesh, const ModelPart& part, const ModelColors& colors)
 {
     // A band of a sphere, between angles measured from `axis`, given from the widest down.
-    const auto addCap = [&](Vec3 axis, float size, std::initializer_list<float> angles, int sides, Color color, float glow) {
+    const auto addCap = [&](Vec3 axis, float size, std::initializer_list<float> angles, int sides, Color color,
+                            float glow) {
         std::vector<Vec2> profile;
         for (const float angle : angles)
-            profile.push_back(Vec2(std::sin(angle * Math::Deg2Rad), std::cos(angle * Math::Deg2Rad)) * (size * *part.eye));
+            profile.push_back(Vec2(std::sin(angle * Math::Deg2Rad), std::cos(angle * Math::Deg2Rad)) *
+                              (size * *part.eye));
         Surface cap = Solids::Lathe(profile, sides);
         const Quat facing = Math::FromToRotation(Math::Up, axis);
         MoveCorners(cap, [&](Vec3 corner) { return facing * corner; });
@@ -210,7 +220,8 @@ void AddEye(MeshData& mesh, const ModelPart& part, const ModelColors& colors)
 
     addCap(part.look, 1, {180, 125, 80, pupil}, sides, white, 0.55f);
     addCap(part.look, 1, {pupil, 0}, sides, PupilColor, 0.5f);
-    addCap(gaze * Math::Euler(-pupil * 0.45f, pupil * 0.25f, 0) * Math::Forward, 1.01f, {pupil * 0.32f, 0}, 6, Color::White, 1);
+    addCap(gaze * Math::Euler(-pupil * 0.45f, pupil * 0.25f, 0) * Math::Forward, 1.01f, {pupil * 0.32f, 0}, 6,
+           Color::White, 1);
     if (part.lid)
         addCap(gaze * Math::Euler(-14, 0, part.frown) * Math::Up, 1.12f, {76, 42, 0}, 8, part.lid->Resolve(colors), 0);
 }
@@ -246,7 +257,8 @@ void Paint::ReadFrom(const Node& node, LoadContext& context)
         Read(color, node.WithText(base), context);
 }
 
-template <class T> void OneOrMore<T>::ReadFrom(const Node& node, LoadContext& context)
+template<class T>
+void OneOrMore<T>::ReadFrom(const Node& node, LoadContext& context)
 {
     this->clear();
     for (const Node& item : node.IsList() ? node.Items() : std::span(&node, 1))
@@ -267,7 +279,8 @@ void ModelPart::ReadFrom(const Node& node, LoadContext& context)
     constexpr std::string_view kinds[] = {"ball",  "box",     "capsule", "cone", "cylinder", "ring",
                                           "lathe", "extrude", "tube",    "eye",  "group",    "use"};
     if (std::ranges::count_if(kinds, [&](std::string_view kind) { return node.Has(kind); }) != 1)
-        context.Error(node, "a part is one of ball, box, capsule, cone, cylinder, ring, lathe, extrude, tube, eye, group, use");
+        context.Error(
+            node, "a part is one of ball, box, capsule, cone, cylinder, ring, lathe, extrude, tube, eye, group, use");
     if (lathe.size() == 1 || tube.size() == 1 || (!extrude.empty() && extrude.size() < 3))
         context.Error(node, "too few points");
     if (smooth < 1 || (sides != 0 && sides < 3))

@@ -21,7 +21,8 @@ struct Paint {
 };
 
 /// A list of which content may write a lone item bare.
-template <class T> struct OneOrMore : std::vector<T> {
+template<class T>
+struct OneOrMore : std::vector<T> {
     void ReadFrom(const Node& node, LoadContext& context);
 };
 

@@ -83,7 +83,8 @@ std::vector<std::string> ModelParts::MissingColors(const ModelColors& colors) co
             need(paint.name);
         if (part.lid)
             need(part.lid->name);
-        std::ranges::for_each(part.use ? part.use->Parts.MissingColors(part.use->Colors) : part.group.MissingColors({}), need);
+        std::ranges::for_each(part.use ? part.use->Parts.MissingColors(part.use->Colors) : part.group.MissingColors({}),
+                              need);
     }
     m_Shared->busy = false;
     return missing;

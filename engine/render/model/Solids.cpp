@@ -10,10 +10,7 @@ namespace {
 
 using Loop = std::vector<Vec3>;
 
-Vec3 AreaOf(Vec3 a, Vec3 b, Vec3 c)
-{
-    return Math::Cross(b - a, c - a);
-}
+Vec3 AreaOf(Vec3 a, Vec3 b, Vec3 c) { return Math::Cross(b - a, c - a); }
 
 void AddFace(Surface& surface, const Face& face)
 {
@@ -51,10 +48,7 @@ Loop Circle(Vec3 center, Vec3 first, Vec3 second, int sides)
     return loop;
 }
 
-float Turn(Vec2 a, Vec2 b, Vec2 c)
-{
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 /// Ear clipping, for an outline that runs from X towards Y.
 std::vector<Vec3i> Triangulate(const std::vector<Vec2>& outline)
@@ -114,7 +108,7 @@ void AddConvex(Surface& surface, std::initializer_list<Vec3> polygon)
 Surface Lathe(std::span<const Vec2> profile, int sides)
 {
     std::vector<Loop> loops;
-    for (const Vec2 point : profile)
+    for (const Vec2& point : profile)
         loops.push_back(Circle(Math::Up * point.y, Math::Forward * point.x, Math::Right * point.x, sides));
     return Skin(loops);
 }
@@ -135,7 +129,7 @@ Surface Ball(int sides, int rings)
 Surface Ring(float radius, float thickness, int sides)
 {
     std::vector<Vec2> profile;
-    for (const Vec3 point : Circle(Math::Right * radius, Math::Right * thickness, Math::Up * thickness, 5))
+    for (const Vec3& point : Circle(Math::Right * radius, Math::Right * thickness, Math::Up * thickness, 5))
         profile.emplace_back(point);
     profile.push_back(profile.front());
     return Lathe(profile, sides);
@@ -155,9 +149,11 @@ Surface Box(Vec3 size, float bevel)
             return point;
         };
         for (const int a : {-1, 1}) {
-            AddConvex(surface, {corner(0, {a, -1, -1}), corner(0, {a, 1, -1}), corner(0, {a, 1, 1}), corner(0, {a, -1, 1})});
+            AddConvex(surface,
+                      {corner(0, {a, -1, -1}), corner(0, {a, 1, -1}), corner(0, {a, 1, 1}), corner(0, {a, -1, 1})});
             for (const int b : {-1, 1}) {
-                AddConvex(surface, {corner(0, {a, b, -1}), corner(0, {a, b, 1}), corner(1, {a, b, 1}), corner(1, {a, b, -1})});
+                AddConvex(surface,
+                          {corner(0, {a, b, -1}), corner(0, {a, b, 1}), corner(1, {a, b, 1}), corner(1, {a, b, -1})});
                 if (axis == 0)
                     for (const int c : {-1, 1})
                         AddConvex(surface, {corner(0, {a, b, c}), corner(1, {a, b, c}), corner(2, {a, b, c})});
@@ -177,7 +173,7 @@ Surface Extrude(std::vector<Vec2> outline, float depth, float bevel)
 
     const auto loopAt = [](const std::vector<Vec2>& points, float z) {
         Loop loop;
-        for (const Vec2 point : points)
+        for (const Vec2& point : points)
             loop.emplace_back(point, z);
         return loop;
     };
@@ -185,7 +181,7 @@ Surface Extrude(std::vector<Vec2> outline, float depth, float bevel)
     const Loop back = loopAt(side, -depth / 2);
     const Loop front = loopAt(side, depth / 2);
     Surface surface = bevel > 0 ? Skin({back, loopAt(outline, 0), front}) : Skin({back, front});
-    for (const Vec3i triangle : Triangulate(side)) {
+    for (const Vec3i& triangle : Triangulate(side)) {
         AddFace(surface, {{front[triangle.x], front[triangle.y], front[triangle.z]}, Vec3(1)});
         AddFace(surface, {{back[triangle.x], back[triangle.z], back[triangle.y]}, Vec3(0)});
     }
