@@ -117,7 +117,7 @@ void LegsAnimator::PoseLegs(float blend)
         Leg& pose = m_LegPoses[i];
         const Quat rotation = pose.rotation.Base(leg.LocalRotation());
         const Vec3 scale = pose.scale.Base(leg.LocalScale());
-        const Vec3 reach = rotation * (scale * m_Foot);
+        const Vec3 reach = rotation * (scale * FootOf(leg));
 
         Vec3 foot = Math::TransformPoint(m_PelvisRest, leg.LocalPosition() + reach);
         foot += StepOffset(foot, i % 2 == 1);

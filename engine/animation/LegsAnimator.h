@@ -41,12 +41,13 @@ private:
     void MeasureMotion(float seconds);
     void MovePelvis(float seconds);
     void PoseLegs(float blend);
+    Vec3 FootOf(const Transform& leg) const;
     Vec3 StepOffset(Vec3 foot, bool offBeat) const;
 
     Ref<Transform> m_Pelvis;
     /// Children of the pelvis. Neighbours in this list step on opposite beats.
     std::vector<Ref<Transform>> m_Legs;
-    /// The tip of a leg, in the leg's own space.
+    /// The tip of a right leg, in the leg's own space; the left ones are its mirror image.
     Vec3 m_Foot{0.4f, -0.3f, 0};
     float m_Stride = 0.3f;
     float m_Lift = 0.12f;
