@@ -65,7 +65,7 @@ void ReadMotion(AnimationTrack& track, bool isVector, const Node& node, LoadCont
         for (const auto& [time, value] : node.Entries())
             points.emplace_back(ReadNumber(value.WithText(time), context), valueOf(value));
         std::ranges::stable_sort(points, {}, [](Vec2 point) { return point.x; });
-    } else if (!isVector && node.Items().size() > 1) {
+    } else if (node.Items().size() > (isVector ? 3u : 1u)) {
         const float last = static_cast<float>(node.Items().size() - 1);
         for (const Node& value : node.Items())
             points.emplace_back(static_cast<float>(points.size()) / last, valueOf(value));

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-REGISTER(Animator, m_Controller, Speed, UnscaledTime, Trigger, PlayState, Rewind);
+REGISTER(Animator, m_Controller, m_Parameters, Speed, UnscaledTime, Trigger, PlayState, Rewind);
 
 namespace {
 
@@ -88,6 +88,8 @@ bool Animator::Bind()
     m_Values.clear();
     for (const AnimatorGraph::Parameter& parameter : m_Graph->parameters)
         m_Values.push_back({.value = parameter.initial});
+    for (const auto& [name, value] : m_Parameters)
+        SetFloat(name, value);
 
     m_Limbs.clear();
     for (const AnimatorGraph::Limb& wanted : m_Graph->limbs) {

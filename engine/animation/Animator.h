@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -105,6 +106,9 @@ private:
     void SendEvent(const std::string& operation, const std::string& text);
 
     Ref<AnimatorController> m_Controller;
+    /// First values for this animator alone.
+    OrderedMap<std::string, float> m_Parameters;
+
     const AnimatorGraph* m_Graph = nullptr;
     std::vector<Value> m_Values;
     std::vector<Layer> m_Layers;

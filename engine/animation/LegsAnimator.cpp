@@ -62,7 +62,12 @@ void LegsAnimator::AddImpulse(const PelvisImpulse& impulse, float strength, floa
     m_ImpulseProgress = m_Impulse.duration > 0 ? 0 : 1;
 }
 
-Vec3 LegsAnimator::FootPosition(int leg) const { return m_Legs.at(leg)->TransformPoint(m_Foot); }
+Vec3 LegsAnimator::FootPosition(int leg) const { return m_Legs.at(leg)->TransformPoint(FootOf(*m_Legs.at(leg))); }
+
+Vec3 LegsAnimator::FootOf(const Transform& leg) const
+{
+    return {m_Foot.x * Math::Sign(leg.LocalPosition().x), m_Foot.y, m_Foot.z};
+}
 
 void LegsAnimator::MeasureMotion(float seconds)
 {
