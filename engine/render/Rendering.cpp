@@ -14,7 +14,7 @@ namespace {
 
 using Kind = Gl::Framebuffer::Kind;
 
-constexpr int ShadowMapSize = 1024;
+constexpr int ShadowMapSize = WorldPainter::ShadowMap::Size;
 constexpr float ShadowReach = 70;
 
 std::vector<CameraPass>& CameraPasses()

@@ -15,7 +15,7 @@ struct Daylight {
     /// Euler angles of the way the light travels.
     Vec3 sunAngles{52, 55, 0};
     /// What multiplies a surface's colour in full sun, and in the shade.
-    Color sunColor{1.03f, 1.0f, 0.95f};
+    Color sunColor{1.015f, 1.0f, 0.98f};
     Color shadeColor{0.66f, 0.7f, 0.86f};
     Color fogColor = Color::FromBytes(0xC4, 0xEC, 0xF5);
     /// Distances from the camera.

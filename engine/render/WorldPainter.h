@@ -8,6 +8,8 @@ namespace Engine::WorldPainter {
 
 /// Depth as the sun sees it.
 struct ShadowMap {
+    static constexpr int Size = 1536;
+
     unsigned texture = 0;
     /// From the world to the texture.
     Mat4 matrix{1};

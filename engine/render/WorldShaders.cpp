@@ -76,7 +76,7 @@ uniform sampler2D u_Texture, u_WarmthMap;
 uniform sampler2DShadow u_ShadowMap;
 uniform vec4 u_WarmthBounds, u_WaterFeatures;
 uniform vec3 u_EdgeColor, u_HullColor, u_ShallowColor, u_DeepColor, u_FoamColor;
-uniform float u_Dissolve, u_Gloss, u_Pattern, u_DepthRange, u_Coverage;
+uniform float u_ShadowTexel, u_Dissolve, u_Gloss, u_Pattern, u_DepthRange, u_Coverage;
 out vec4 o_Color;
 
 // Close to a sine with a period of 1.
@@ -117,7 +117,9 @@ void main()
 #endif
     float sun = 1.0;
 #ifdef SHADOWS
-    sun = texture(u_ShadowMap, v_Shadow);
+    // Two readings a texel apart round off the steps of the map.
+    vec3 apart = vec3(0.6, 0.35, 0.0) * u_ShadowTexel;
+    sun = 0.5 * (texture(u_ShadowMap, v_Shadow + apart) + texture(u_ShadowMap, v_Shadow - apart));
 #endif
 
 #if defined(HULL)
@@ -168,12 +170,12 @@ void main()
     float foam = (Below(shore, edge) + 0.3 * Below(shore, edge + 0.28 + 0.08 * swell.z)) * u_WaterFeatures.x;
     float band = abs(fract(shore * 0.7 + u_Time * 0.22) - 0.5);
     float width = (1.0 - shore / 3.2) * (0.055 + 0.05 * swell.x + 0.035 * swell.z);
-    foam += Below(band, width) * step(0.0, width) * step(shore, 3.2) * 0.75 * u_WaterFeatures.z;
+    foam += Below(band, width) * clamp(width * 70.0, 0.0, 0.85) * step(shore, 3.2) * u_WaterFeatures.z;
     foam = min(foam + 0.8 * glint, 1.0);
 
     color.rgb = mix(water * mix(vec3(1.0), color.rgb, u_WaterFeatures.w), u_FoamColor, foam);
     color.rgb *= mix(mix(u_ShadeColor, vec3(1.0), 0.45), vec3(1.0), sun);
-    color.a *= max(foam, min(0.62 + 0.152 * shore, 1.0));
+    color.a *= mix(min(0.74 + 0.13 * shore, 1.0), 1.0, foam);
 #elif defined(MIST)
     float drift = Blotches(world * 0.33 + vec3(0.05, -0.16, 0.03) * u_Time);
     color.rgb *= 0.75 + 0.5 * drift;
