@@ -27,13 +27,14 @@ NAME is a prefab, a sprite or a scene; FOLDER/ stands for the prefabs (or else t
   --seconds S      how long it runs first
   --clip STATE     plays that animator state
   --set KEYS       merged over the prefab: --set 'scale: 2, overrides: {Hat: ~}'
+  --live true      also runs the prefab's game components
   --at X,Y,Z       in a scene, looks at that spot instead of through the scene's camera
   --distance D, --pitch DEGREES, --yaw DEGREES
   --ground COLOUR  default: sand
   --quality LEVEL  Low, Medium or High
 )";
-constexpr std::string_view OptionNames[] = {"out", "size", "views",    "frames", "seconds", "clip",   "set",
-                                            "at",  "yaw",  "distance", "pitch",  "ground",  "quality"};
+constexpr std::string_view OptionNames[] = {"out", "size", "views",    "frames", "seconds", "clip",    "set",
+                                            "at",  "yaw",  "distance", "pitch",  "ground",  "quality", "live"};
 
 /// One run of the command.
 class Photographer {
@@ -142,7 +143,13 @@ void Photographer::AtEachMoment(float defaultSeconds, const std::function<void(s
 
 Ref<SceneObject> Photographer::Spawn(const std::string& yaml, Ref<Transform> parent) const
 {
-    const Ref<SceneObject> object = InstantiateYaml(fmt::format("{{{}, {}}}", yaml, Text("set")), parent);
+    const Ref<SceneObject> object =
+        InstantiateYaml(fmt::format("{{active: false, {}, {}}}", yaml, Text("set")), parent);
+    // The game's components expect a running game around them.
+    if (!Value("live", false))
+        for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(Inactive::Include))
+            if (!component->GetType().fullName.starts_with("Engine."))
+                Destroy(component);
     object->SetActive(true);
     if (const std::string clip = Text("clip"); !clip.empty())
         for (const Ref<Transform>& part : object->GetComponentsInChildren<Transform>())

@@ -162,8 +162,9 @@ void main()
     vec2 q = p * 0.3 + 0.1 * swell.xy + 0.045 * swell.wz;
     vec4 net = Wave(vec4(q.x, 0.87 * q.y - 0.5 * q.x, -0.87 * q.y - 0.5 * q.x, 0.0) + u_Time * 0.04);
     float ridge = abs(net.x + net.y + net.z + 0.5 * swell.x);
-    water += u_WaterFeatures.y * (Below(ridge, 0.16 + 0.1 * swell.w) * mix(0.085, 0.03, depth) + 0.008 * ridge);
-    float glint = Below(-net.x - net.y - swell.z - swell.w, -3.68) * depth * u_WaterFeatures.y;
+    water += u_WaterFeatures.y * (Below(ridge, 0.16 + 0.1 * swell.w) * mix(0.085, 0.04, depth) + 0.008 * ridge);
+    float crest = (swell.z + swell.w - 1.45) * 0.4;
+    float glint = Below(ridge, crest) * clamp(crest * 30.0, 0.0, 0.7) * depth * u_WaterFeatures.y;
 
     float tide = Wave(vec4(u_Time * 0.22 + 0.12 * swell.x)).x;
     float edge = 0.42 + 0.17 * tide;
