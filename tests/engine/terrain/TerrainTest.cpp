@@ -1,0 +1,113 @@
+#include "engine/terrain/Terrain.h"
+
+#include "engine/content/Content.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/terrain/TerrainMeshes.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Two squares of land that overlap along z = 0, with shallows to the west and a wall across the east.
+constexpr std::string_view Coast = R"(
+children:
+  - {name: Nest, active: false, position: [-5, 0, -10], TerrainClearing: {radius: 4}}
+  - name: Terrain
+    Terrain: {roughness: 0}
+    children:
+      - name: South
+        position: [0, 0, -10]
+        TerrainArea:
+          land: [{corners: [[-12, -10], [12, -10], [12, 10.5], [-12, 10.5]], sharp: true}]
+          shallows: [{corners: [[-20, -5], [-10, -5], [-10, 5], [-20, 5]], sharp: true}]
+          cliffs: [{line: [[3, 0], [14, 0]], width: 2}]
+          paths: [{line: [[0, -8], [0, 8]], width: 2}]
+          scatter: [{rules: [{models: [props/rock], density: 6, solid: 0.5, radius: 0.8}]}]
+          clear: [[7, 5, 3]]
+      - name: North
+        position: [0, 0, 10]
+        TerrainArea:
+          palette: {colors: {sand: 0000FF}}
+          land: [{corners: [[-12, -10.5], [12, -10.5], [12, 10], [-12, 10]], sharp: true}]
+          pools: [{at: [5, 2], radius: 4}]
+)";
+
+class TerrainTest : public EngineTest {
+protected:
+    static Ref<Terrain> Build() { return InstantiateYaml(Coast)->GetComponentInChildren<Terrain>(); }
+
+    Ref<Terrain> m_Terrain = Build();
+};
+
+} // namespace
+
+TEST_F(TerrainTest, CollidersAndNavigationAgreeOnWhatIsWhere)
+{
+    struct Case {
+        Vec3 point;
+        std::optional<NavArea> area;
+        bool water;
+    };
+    for (const auto& [point, area, water] : std::vector<Case>{{{0, 0, -10}, NavArea::Land, false},
+                                                              {{0, 0, 0}, NavArea::Land, false},
+                                                              {{-11.7f, 0, 10}, NavArea::Land, false},
+                                                              {{-17, 0, -10}, NavArea::Water, true},
+                                                              {{5, 0, 12}, NavArea::Water, true},
+                                                              {{-17, 0, 10}, std::nullopt, true},
+                                                              {{8, 0, -10}, std::nullopt, false}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", point.x, point.z));
+        EXPECT_EQ(Navigation::AreaAt(point), area);
+        const auto hit = Physics::Raycast({point + Math::Up * 2, Math::Down}, 4, LayerMask::Of({"Ground", "Water"}));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->HasTag("Water"), water);
+        EXPECT_NEAR(hit->point.y, water ? Landscape::WaterLevel : 0, 0.01f);
+        if (area)
+            EXPECT_EQ(Navigation::Sample(point, 1).value().y, water ? Landscape::SwimLevel : 0);
+    }
+
+    EXPECT_EQ(Navigation::FindPath({-17, 0, -10}, {5, 0, 12}).status, NavPathStatus::Complete);
+    const auto wall = Physics::Raycast({{8, 1, -5}, Math::Back}, 10, LayerMask::Of({"Obstacle"}));
+    EXPECT_NEAR(wall.value().point.z, -9, 0.1f);
+}
+
+TEST_F(TerrainTest, AreasJoinWithoutASeamAndBlendTheirColours)
+{
+    const Landscape& landscape = m_Terrain->GetLandscape();
+    EXPECT_GT(landscape.land.At({-4, 0}), 7);
+    EXPECT_EQ(landscape.LookAt({0, 10}).colors.sand, Color::Blue);
+    EXPECT_NEAR(landscape.LookAt({0, 0}).colors.sand.r, TerrainColors().sand.r / 2, 0.05f);
+
+    // However its coats are cut, a chunk of land is covered exactly once, from above.
+    const MeshData mesh = TerrainMeshes::Ground(landscape, {-12, -12});
+    float covered = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        covered += Math::Cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
+    }
+    EXPECT_NEAR(covered, 144, 0.01f);
+}
+
+TEST_F(TerrainTest, ScatterRepeatsKeepsToItsGroundAndBlocksTheWay)
+{
+    const std::span<const ScatteredProp> props = m_Terrain->Props();
+    ASSERT_GT(props.size(), 6u);
+    for (const ScatteredProp& prop : props) {
+        EXPECT_LT(prop.position.z, 0.01f);
+        EXPECT_GT(std::abs(prop.position.x), prop.position.z > -18 && prop.position.z < -2 ? 1 : 0);
+        EXPECT_GT(Math::Distance(prop.position, {-5, 0, -10}), 4);
+        EXPECT_GT(Math::Distance(prop.position, {7, 0, -5}), 3);
+        EXPECT_FALSE(Navigation::Sample(prop.position, 0.5f));
+    }
+    EXPECT_TRUE(std::ranges::equal(props, Build()->Props(), {}, &ScatteredProp::position, &ScatteredProp::position));
+}
+
+TEST_F(TerrainTest, ItsGroundGoesWithItsScene)
+{
+    Scenes::LoadNow("Gallery");
+    Step();
+    EXPECT_FALSE(m_Terrain);
+    EXPECT_FALSE(Navigation::AreaAt({-17, 0, -10}));
+    EXPECT_EQ(Navigation::FindPath({0, 0, 0}, {0, 0, 50}).status, NavPathStatus::Complete);
+}
