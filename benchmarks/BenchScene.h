@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/core/Loop.h"
-#include "engine/platform/Runner.h"
-#include "engine/platform/ScratchFolder.h"
+#include "benchmarks/BenchEngine.h"
 #include "engine/scene/Prefab.h"
 
-/// Holds the objects of one benchmark. The first one starts the headless engine, which then runs for the whole process.
+/// Holds the objects of one benchmark, and destroys them at its end.
 class BenchScene {
 public:
     BenchScene()
     {
-        static const RunningEngine engine;
+        StartEngine();
         m_Root = Engine::SceneObject::Create("Benchmark");
     }
 
@@ -28,15 +26,5 @@ public:
     }
 
 private:
-    struct RunningEngine {
-        RunningEngine()
-        {
-            if (!Engine::Runner::Prepare({.dataFolder = folder.path, .headless = true}))
-                throw std::runtime_error("The engine did not start");
-            Engine::Loop::Begin();
-        }
-        Engine::ScratchFolder folder;
-    };
-
     Engine::Ref<Engine::SceneObject> m_Root;
 };

@@ -21,10 +21,12 @@ void SixHundredTriggersAmongTwoThousandVolumes(benchmark::State& state)
     const BenchScene scene;
     RandomSource random(1);
     for (int i = 0; i < 2000; ++i)
-        scene.Add(i % 2 ? "BoxCollider: {size: 2, fixed: true}" : "CapsuleCollider: {fixed: true}", Anywhere(random, 100));
+        scene.Add(i % 2 ? "BoxCollider: {size: 2, fixed: true}" : "CapsuleCollider: {fixed: true}",
+                  Anywhere(random, 100));
     std::vector<Ref<Transform>> triggers;
     for (int i = 0; i < 600; ++i)
-        triggers.push_back(scene.Add("SphereCollider: {radius: 2, trigger: true}", Anywhere(random, 100))->GetTransform());
+        triggers.push_back(
+            scene.Add("SphereCollider: {radius: 2, trigger: true}", Anywhere(random, 100))->GetTransform());
     PhysicsWorld::Get().Step(Time::FixedDelta);
 
     float angle = 0;

@@ -3,7 +3,8 @@
 namespace Engine {
 
 DepthField::DepthField(Rect extent)
-    : m_Origin(extent.Min()), m_Size(Vec2i(glm::ceil(extent.Size() / Spacing)) + 2), m_Values(m_Size.x * m_Size.y, -Band)
+    : m_Origin(extent.Min()), m_Size(Vec2i(glm::ceil(extent.Size() / Spacing)) + 2),
+      m_Values(m_Size.x * m_Size.y, -Band)
 {}
 
 DepthField::Window DepthField::WindowOf(Rect area) const
@@ -68,7 +69,8 @@ void DepthField::Spread()
             const std::array around{m_Values[index - 1], m_Values[index + 1], m_Values[index - m_Size.x],
                                     m_Values[index + m_Size.x]};
             if (std::ranges::any_of(around, [&](float other) { return (other < 0) != (value < 0); }))
-                nearest[index] = PointOf(x, y) - Math::Normalize(Vec2(around[1] - around[0], around[3] - around[2])) * value;
+                nearest[index] =
+                    PointOf(x, y) - Math::Normalize(Vec2(around[1] - around[0], around[3] - around[2])) * value;
         }
     }
 

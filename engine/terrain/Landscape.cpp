@@ -21,7 +21,10 @@ std::vector<Outline> InWorld(const TerrainArea& area, std::span<const Outline> o
     return moved;
 }
 
-void Append(std::vector<Outline>& to, const std::vector<Outline>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<Outline>& to, const std::vector<Outline>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 } // namespace
 
@@ -78,9 +81,9 @@ float Landscape::HeightAt(Vec2 point) const { return std::clamp(land.At(point) *
 
 float Landscape::SeaDistanceAt(Vec2 point) const
 {
-    constexpr float SwimmingLook = 2.3f;
+    constexpr float SwimmingLook = 2.1f;
     const float fromShore = Waterline - land.At(point);
-    const float fromCliff = std::max(-cliffs.At(point) - 0.2f, 0.0f) * 1.6f;
+    const float fromCliff = std::max(-cliffs.At(point) + 0.1f, 0.0f) * 1.6f;
     const float fromShallows = SwimmingLook + std::max(-shallows.At(point), 0.0f) * 1.6f;
     return std::min({fromShore, fromCliff, fromShallows});
 }
@@ -103,7 +106,7 @@ float Landscape::PaintDepth(std::span<const Outline> outlines, Vec2 point) const
         depth = std::max(depth, outline.Depth(point, Reach));
     if (depth == -Reach)
         return depth;
-    return std::min(depth, land.At(point) - 1.2f) + GroundNoise(point, 1.7f) * 0.3f;
+    return std::min(depth, land.At(point) - 1.0f) + GroundNoise(point, 1.7f) * 0.3f;
 }
 
 std::optional<Habitat> Landscape::HabitatAt(Vec2 point) const
@@ -116,7 +119,7 @@ std::optional<Habitat> Landscape::HabitatAt(Vec2 point) const
         const float outToSea = SeaDistanceAt(point);
         if (outToSea < 0.9f || outToSea > 7)
             return std::nullopt;
-        return outToSea < 2.4f ? Habitat::Shallows : Habitat::Sea;
+        return outToSea < 2.6f ? Habitat::Shallows : Habitat::Sea;
     }
     if (PaintDepth(paths, point) > -0.4f)
         return Habitat::Path;
@@ -124,8 +127,8 @@ std::optional<Habitat> Landscape::HabitatAt(Vec2 point) const
         return std::nullopt;
     if (inCliff > -1.1f)
         return Habitat::CliffFoot;
-    if (onLand < 1.3f)
-        return onLand > 0 ? std::optional(Habitat::Shore) : std::nullopt;
+    if (onLand < 1.1f)
+        return onLand > -0.2f ? std::optional(Habitat::Shore) : std::nullopt;
     return PaintDepth(grass, point) > 0 ? Habitat::Grass : Habitat::Sand;
 }
 

@@ -16,7 +16,7 @@ public:
     /// Where a swimmer's feet are.
     static constexpr float SwimLevel = -0.4f;
     /// The beach falls by this much for each unit beyond the land's outline.
-    static constexpr float BeachSlope = 0.25f;
+    static constexpr float BeachSlope = 0.15f;
     /// Everything is built in squares of this size.
     static constexpr float ChunkSize = 12;
 

@@ -62,7 +62,8 @@ public:
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 RandomSource random = RandomAt(x, y, salt);
-                const Vec2 point = Vec2{static_cast<float>(x) + random.Value(), static_cast<float>(y) + random.Value()} * side;
+                const Vec2 point =
+                    Vec2{static_cast<float>(x) + random.Value(), static_cast<float>(y) + random.Value()} * side;
                 if (m_Landscape.HabitatAt(point) == rule.on && &m_Landscape.AreaAt(point) == &area)
                     PlaceGroup(rule, point, random);
             }

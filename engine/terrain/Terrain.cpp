@@ -17,10 +17,7 @@ Bounds BoxOver(Rect area, float bottom, float top)
     return Bounds::FromMinMax({area.x, bottom, area.y}, {area.XMax(), top, area.YMax()});
 }
 
-Rect ChunkAt(Vec2 corner, float margin = 0)
-{
-    return Rect::FromMinMax(corner - margin, corner + ChunkSize + margin);
-}
+Rect ChunkAt(Vec2 corner, float margin = 0) { return Rect::FromMinMax(corner - margin, corner + ChunkSize + margin); }
 
 std::vector<Vec2> ChunkCorners(Rect extent)
 {
@@ -195,14 +192,15 @@ void Terrain::AddScenery()
         const bool hasCliff = Anywhere(corner, [&](Vec2 at) { return landscape.cliffs.At(at) > -0.5f; });
         if (hasCliff || !contents.still.empty()) {
             const Bounds base = BoxOver(ChunkAt(corner, hasCliff ? 1.5f : 0), -1, hasCliff ? cliffTop : 0);
-            AddChunk(*scenery, boundsWith(base, contents.still), Material::Default(), true, [&landscape, corner, contents] {
-                MeshData mesh;
-                TerrainMeshes::AddCliffTop(mesh, landscape, corner);
-                for (const CliffColumn& column : contents.columns)
-                    TerrainMeshes::AddCliffColumn(mesh, landscape, column);
-                AddProps(mesh, contents.still);
-                return mesh;
-            });
+            AddChunk(*scenery, boundsWith(base, contents.still), Material::Default(), true,
+                     [&landscape, corner, contents] {
+                         MeshData mesh;
+                         TerrainMeshes::AddCliffTop(mesh, landscape, corner);
+                         for (const CliffColumn& column : contents.columns)
+                             TerrainMeshes::AddCliffColumn(mesh, landscape, column);
+                         AddProps(mesh, contents.still);
+                         return mesh;
+                     });
         }
         if (!contents.swaying.empty())
             AddChunk(*scenery, boundsWith(BoxOver(ChunkAt(corner), 0, 0), contents.swaying),

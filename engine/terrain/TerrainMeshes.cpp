@@ -191,13 +191,13 @@ MeshData Ground(const Landscape& landscape, Vec2 corner)
         CoatGrass(painter, point, inGrass, Shaded(colors.grass, shade));
         painter.Coat(inGrass + 0.35f, Shaded(Math::Lerp(colors.sand, colors.grass, 0.22f), shade));
 
-        const float dry = onLand - 1.15f + GroundNoise(point, 2.9f) * 0.35f;
+        const float dry = onLand - 0.75f + GroundNoise(point, 2.9f) * 0.35f;
         const float dune = GroundNoise(point * Vec2(0.55f, 1.2f), 3.4f) - 0.22f;
         painter.Coat(std::min(dry - 0.6f, dune), Shaded(Math::Lerp(colors.sand, Color::White, 0.16f), shade));
         painter.Coat(dry, Shaded(colors.sand, shade));
-        painter.Coat(onLand - 0.45f, Shaded(Math::Lerp(colors.sand, colors.wetSand, 0.5f), shade));
+        painter.Coat(onLand - 0.05f, Shaded(Math::Lerp(colors.sand, colors.wetSand, 0.5f), shade));
         painter.Coat(FloorSeenWithin - landscape.SeaDistanceAt(point),
-                     Math::Lerp(colors.wetSand, colors.sand, -onLand / 2 - 0.3f));
+                     Math::Lerp(colors.wetSand, colors.sand, -onLand / 2 - 0.4f));
     }
     MeshData mesh;
     painter.AddTo(mesh);
@@ -276,10 +276,12 @@ void AddCliffColumn(MeshData& mesh, const Landscape& landscape, const CliffColum
     const float turn = random.Value();
     std::array<std::vector<Vec3>, rings.size()> corners;
     for (int side = 0; side < sides; ++side) {
-        const float angle = (turn + static_cast<float>(side) + random.Range(-0.2f, 0.2f)) * 2 * Math::Pi / static_cast<float>(sides);
+        const float angle =
+            (turn + static_cast<float>(side) + random.Range(-0.2f, 0.2f)) * 2 * Math::Pi / static_cast<float>(sides);
         const Vec2 spoke = Vec2(std::sin(angle), std::cos(angle)) * column.radius * random.Range(0.88f, 1.05f);
         for (std::size_t i = 0; i < rings.size(); ++i)
-            corners[i].push_back(Raised(column.center + spoke * rings[i].width, rings[i].height + Math::Dot(spoke, tilt)));
+            corners[i].push_back(
+                Raised(column.center + spoke * rings[i].width, rings[i].height + Math::Dot(spoke, tilt)));
     }
 
     for (std::size_t i = 1; i < rings.size(); ++i) {

@@ -31,7 +31,7 @@ children:
         TerrainArea:
           palette: {colors: {sand: 0000FF}}
           land: [{corners: [[-12, -10.5], [12, -10.5], [12, 10], [-12, 10]], sharp: true}]
-          pools: [{at: [5, 2], radius: 4}]
+          pools: [{at: [5, 2], radius: 5}]
 )";
 
 class TerrainTest : public EngineTest {
