@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/TerrainMeshes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +64,7 @@ void TwoHundredSteeringAgents(benchmark::State& state)
 }
 BENCHMARK(TwoHundredSteeringAgents)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1);
 
-/// Until a path can be found from one end to the other.
-void LoadTenAreas(benchmark::State& state)
+std::string TenAreas()
 {
     std::string yaml = "Terrain: {}\nchildren:\n";
     for (int i = 0; i < 10; ++i)
@@ -76,6 +77,13 @@ void LoadTenAreas(benchmark::State& state)
       paths: [{line: [[0, -22], [-4, 0], [0, 22]], width: 2.5}]
       scatter: [Beach Scatter, Meadow Scatter, Cliff Scatter, Reef Scatter]
 )";
+    return yaml;
+}
+
+/// Until a path can be found from one end to the other.
+void LoadTenAreas(benchmark::State& state)
+{
+    const std::string yaml = TenAreas();
     for (auto _ : state) {
         const BenchScene scene;
         scene.Add(yaml);
@@ -84,5 +92,17 @@ void LoadTenAreas(benchmark::State& state)
     }
 }
 BENCHMARK(LoadTenAreas)->Unit(benchmark::kMillisecond);
+
+/// What walking into new ground costs.
+void BuildAChunkOfGround(benchmark::State& state)
+{
+    const BenchScene scene;
+    const Ref<Terrain> terrain = scene.Add(TenAreas())->GetComponent<Terrain>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TerrainMeshes::Ground(terrain->GetLandscape(), {-12, 12}));
+        benchmark::DoNotOptimize(TerrainMeshes::Water(terrain->GetLandscape(), {-12, 12}));
+    }
+}
+BENCHMARK(BuildAChunkOfGround)->Unit(benchmark::kMillisecond);
 
 } // namespace

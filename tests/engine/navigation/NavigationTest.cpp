@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSource.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -106,8 +107,8 @@ TEST_F(NavigationTest, ASwitchedObstacleReallyBlocksAndReallyOpens)
 TEST_F(NavigationTest, AnEnabledAgentFollowsItsTransformAndADisabledOneLeavesItAlone)
 {
     const Ref<NavAgent> agent = Agent({0, 0, 0}, "baseOffset: 0.5");
-    agent->GetTransform()->SetPosition({12, 3, 4});
-    Step();
+    Tween::Move(agent->GetTransform(), {12, 3, 4}, 0.5f);
+    Advance(1);
     agent->Move({1, 0, 0});
     EXPECT_LT(Math::Distance(Where(agent), {13, 0.5f, 4}), 0.001f);
 

@@ -1,6 +1,6 @@
 #include "engine/terrain/Terrain.h"
 
-#include "engine/content/Content.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/terrain/TerrainMeshes.h"
@@ -101,6 +101,35 @@ TEST_F(TerrainTest, ScatterRepeatsKeepsToItsGroundAndBlocksTheWay)
         EXPECT_FALSE(Navigation::Sample(prop.position, 0.5f));
     }
     EXPECT_TRUE(std::ranges::equal(props, Build()->Props(), {}, &ScatteredProp::position, &ScatteredProp::position));
+}
+
+TEST_F(TerrainTest, TheMeshFollowsACrookedShoreAndHasNoHiddenWalls)
+{
+    Scenes::LoadNow("Gallery");
+    for (const Ref<NavFootprint>& footprint : FindComponents<NavFootprint>())
+        footprint->SetEnabled(false);
+    const Landscape& landscape = FindComponent<Terrain>()->GetLandscape();
+
+    RandomSource random(3);
+    int wrong = 0, walls = 0, open = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const Vec3 point{random.Range(-20.0f, 25.0f), 0, random.Range(-20.0f, 60.0f)};
+        int walkable = 0;
+        for (int angle = 0; angle < 360; angle += 30) {
+            const Vec3 near = point + Math::Euler(0, angle, 0) * Math::Forward * 0.55f;
+            walkable += landscape.WalkableAt({near.x, near.z}) && landscape.WalkableAt({point.x, point.z}) ? 1 : 0;
+        }
+        const bool onMesh = Navigation::AreaAt(point).has_value();
+        wrong += walkable == 12 && !onMesh ? 1 : 0;
+        wrong += onMesh && landscape.cliffs.At({point.x, point.z}) > 0 ? 1 : 0;
+        if (walkable == 12) {
+            ++open;
+            walls += Navigation::Raycast(point, point + Math::Flat(random.OnUnitSphere()) * 0.15f) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(open, 5000);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(walls, 0);
 }
 
 TEST_F(TerrainTest, ItsGroundGoesWithItsScene)
