@@ -56,6 +56,7 @@ std::vector<std::string> UnusedTypes()
     for (const auto get : GetState().madeByCode)
         MarkUsed(&get());
     MarkUsed(&Transform::StaticType());
+    MarkUsed(&Asset::StaticType());
 
     std::vector<std::string> names;
     for (const Type* type : Type::All())

@@ -52,7 +52,7 @@ private:
 
     const Type& TransformTypeOf(const Node& node, const SceneObject* parent)
     {
-        if (node.Has("rect")) {
+        if (node.Has("rect") || node.Has("Canvas")) {
             m_Context.trail = {"rect"};
             if (const Type* type = m_Context.FindType(node["rect"], "RectTransform", Transform::StaticType()))
                 return *type;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <memory>
+
+namespace Pelanor {
+
+class AnalyticsServiceAdapter;
+class BaseSideQuest;
+class Currency;
+class IRewardData;
+class PowerUpData;
+class UpgradableStatSo;
+
+/// Turns what happens in the game into design events, whose identifiers the dashboards depend on. Until a controller
+/// exists, events go nowhere. Other features' enumerations are passed by name: `EnumName(status)`.
+class AnalyticsController : public Component {
+    ENGINE_TYPE(AnalyticsController, Component)
+
+public:
+    ENGINE_NESTED_ENUM(DungeonEventStatus, Started = 0, Completed = 1, Failed = 2, Left = 3);
+    ENGINE_NESTED_ENUM(ChestStateEnum, Collected = 0, Dropped = 1, Opened = 2, Bonus = 3);
+    ENGINE_NESTED_ENUM(RareItemTrackState, Earning = 0, Exchange = 1);
+
+    static inline Ref<AnalyticsController> Instance;
+
+    // Start-up and time
+
+    static void GameInitialized();
+    static void SendRemoteConfigValue(std::string_view key, std::string_view value);
+    static void SendCutSceneStatus(std::string_view status);
+    static void SendFPS(float fps, std::string_view area);
+    static void SendMsg(std::string_view key, std::string_view msg, std::string_view detail = {});
+    static void SendTimePlayedProgression(bool started, std::string_view playTimeBucket);
+    static void SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount,
+                                                  std::string_view currentPlayTimeBucket, int playerLevel);
+    static void SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, std::string_view currentPlayTimeBucket,
+                                                        int playerLevel);
+
+    // Growth
+
+    static void SendPlayerXPLevelEvents(int level);
+    static void SendPlayerXPLevelEvents(int xpLevel, float timeTaken);
+    static void SendStatUpgradedEvents(std::string_view prefix, Ref<UpgradableStatSo> stat, float gameplayTime,
+                                       int playerLevel);
+    static void SendResearchEvent(std::string_view nodeId, int nodeTier);
+    static void SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue);
+    static void SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData);
+    static void SendStatBoosterActivatedEvent(std::string_view boostType);
+
+    // Objectives and tutorials
+
+    static void SendObjectiveStartedEvents(int objectiveIndexId);
+    static void SendObjectiveCompleteEvents(int objectiveNumber, float objectiveTime, int playerLevel,
+                                            int64_t xpAmount);
+    static void SendQuestCompleteEvents(std::string_view questName, float completionTime);
+    static void SendSideQuestEvent(Ref<BaseSideQuest> sideQuest);
+    static void SendTutorialStateEvents(int step, std::string_view stepName, float gameplayTime);
+    static void SendTelvoTutorialState(int step, bool started);
+
+    // Fighting
+
+    static void SendDeathEvents(std::string_view deathReason, int totalDeathCount, float gameplayTime, int playerLevel);
+    static void SendReviveEvents(std::string_view reviveMethod, int playerLevel);
+    static void SendBossKilledEvents(std::string_view bossName, int cumulativeKillCount, int areaNumber,
+                                     float gameplayTime, int playerLevel);
+    static void SendBossResummonEvent(std::string_view bossName, int bossTierNumber);
+    static void SendDungeonEvent(std::string_view dungeonName, int tier, DungeonEventStatus status);
+
+    // Rewards, ads and purchases
+
+    /// Accepted, but no dashboard reads it: nothing is sent.
+    static void SendResourceGainEvent(Ref<Currency> currency, int64_t amount, std::string_view sourceName) {}
+    static void SendRewardVideoAdEvent(std::string_view adId, std::string_view status);
+    static void SendInterstitialAdEvent(std::string_view adId, std::string_view status);
+    static void SendAdOfferEvent(IRewardData& rewardData, std::string_view status);
+    static void SendIAPAnalytics(std::string_view iapPlatformID, std::string_view iAPOfferer);
+    static void SendCurrencyPurchaseEvent(Ref<Currency> currency, int64_t amount, std::string_view offerPlace);
+    static void SendFreeDealGrantedEvent(Ref<Currency> currency, int64_t amount);
+    static void SendShopChestOpenEvent(std::string_view chestName, std::string_view purchaseMethod);
+    static void SendTreasureChestEvent(std::string_view chestName, ChestStateEnum state, std::string_view openMethod);
+    static void SendRareItemTrackEvent(Ref<Currency> currency, RareItemTrackState state, int64_t amount,
+                                       std::string_view extraParam);
+
+    // Mission centre and diary
+
+    static void SentAttendanceEvent(int dayNo);
+    static void SendDailyAchievementClaimedEvent(std::string_view achievementType);
+    static void SendDailyRewardClaimedEvent(int rewardLevel);
+    static void SendWeeklyAchievementClaimedEvent(std::string_view achievementType);
+    static void SendWeeklyRewardClaimedEvent(int rewardLevel);
+    static void SendEnemyDiaryRewardClaimedEvent(std::string_view enemyName, int rewardLevel);
+    static void SendItemDiaryRewardClaimedEvent(std::string_view itemName, int rewardLevel);
+
+private:
+    void OnCreate() override;
+
+    std::shared_ptr<AnalyticsServiceAdapter> _adapter;
+};
+
+} // namespace Pelanor

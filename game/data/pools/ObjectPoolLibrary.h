@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/data/pools/ObjectPoolKey.h"
+#include "game/data/pools/PoolReleaser.h"
+
+namespace Pelanor {
+
+/// The gameplay scene's pools of everything that is spawned again and again.
+class ObjectPoolLibrary : public Component {
+    ENGINE_TYPE(ObjectPoolLibrary, Component)
+
+public:
+    static inline Ref<ObjectPoolLibrary> Instance;
+
+    /// Both log an error and give none for a key without a pool.
+    Ref<SceneObject> GetPooledItem(Ref<ObjectPoolKey> key);
+    std::shared_ptr<SceneObjectPool> GetPool(Ref<ObjectPoolKey> key);
+
+    template<class T>
+    Ref<T> GetPooledItem(Ref<ObjectPoolKey> key)
+    {
+        const Ref<SceneObject> item = GetPooledItem(key);
+        return item ? item->GetComponent<T>() : nullptr;
+    }
+
+    void RegisterChapterPools(Ref<ObjectPoolChapterSet> chapterSet);
+    /// Destroys the objects of the set's own pools, those in use too.
+    void UnregisterChapterPools(Ref<ObjectPoolChapterSet> chapterSet);
+
+private:
+    struct Entry {
+        std::shared_ptr<SceneObjectPool> pool;
+        /// Empty for the library's own pools.
+        Ref<ObjectPoolChapterSet> chapterSet;
+        std::vector<Ref<SceneObject>> instances;
+    };
+
+    void OnCreate() override;
+    void CreatePool(Ref<ObjectPoolKey> key, Ref<ObjectPoolChapterSet> chapterSet = {});
+    Ref<SceneObject> CreateItem(const ObjectPoolKey& key, Entry& entry);
+
+    Ref<Transform> m_PreWarmPos;
+    Ref<ObjectPoolItemSO> m_ObjectPoolItemSo;
+    std::vector<Ref<ObjectPoolKey>> m_CommonEnemyPools;
+
+    OrderedMap<std::string, Entry> _objectPools;
+    std::vector<Ref<ObjectPoolChapterSet>> _registeredChapterSets;
+};
+
+/// Keeps a chapter's pools in the library for as long as the chapter's scene is loaded.
+class ObjectPoolChapterData : public Component {
+    ENGINE_TYPE(ObjectPoolChapterData, Component)
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<ObjectPoolChapterSet> m_ChapterPoolSet;
+    bool _registered = false;
+};
+
+} // namespace Pelanor
