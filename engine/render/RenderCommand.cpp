@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ NAME is a prefab, a sprite or a scene; FOLDER/ stands for the prefabs (or else t
   --frames N       N moments, spread over --seconds
   --seconds S      how long it runs first
   --clip STATE     plays that animator state
+  --floats MAP     sets animator parameters: --floats 'Move: 1'
   --set KEYS       merged over the prefab: --set 'scale: 2, overrides: {Hat: ~}'
   --live true      also runs the prefab's game components
   --at X,Y,Z       in a scene, looks at that spot instead of through the scene's camera
@@ -34,7 +36,7 @@ NAME is a prefab, a sprite or a scene; FOLDER/ stands for the prefabs (or else t
   --quality LEVEL  Low, Medium or High
 )";
 constexpr std::string_view OptionNames[] = {"out", "size", "views",    "frames", "seconds", "clip",    "set",
-                                            "at",  "yaw",  "distance", "pitch",  "ground",  "quality", "live"};
+                                            "at",  "yaw",  "distance", "pitch",  "ground",  "quality", "live", "floats"};
 
 /// One run of the command.
 class Photographer {
@@ -151,9 +153,15 @@ Ref<SceneObject> Photographer::Spawn(const std::string& yaml, Ref<Transform> par
             if (!component->GetType().fullName.starts_with("Engine."))
                 Destroy(component);
     object->SetActive(true);
-    if (const std::string clip = Text("clip"); !clip.empty())
-        for (const Ref<Transform>& part : object->GetComponentsInChildren<Transform>())
-            part->GetSceneObject()->Send("PlayState", clip);
+    for (const Ref<Animator>& animator : object->GetComponentsInChildren<Animator>()) {
+        const Node parameters = Node::Parse("{" + Text("floats") + "}", "--floats");
+        for (const auto& [parameter, value] : parameters.Entries())
+            animator->SetFloat(parameter, ReadAs<float>(value));
+        if (animator->HasState(Text("clip")))
+            animator->Play(Text("clip"));
+        else if (m_Options.contains("clip"))
+            Log::Warning("{} has no state called {}", animator->Path(), Text("clip"));
+    }
     return object;
 }
 

@@ -13,7 +13,7 @@ struct CameraView;
 /// The sun, the shade and the fog.
 struct Daylight {
     /// Euler angles of the way the light travels.
-    Vec3 sunAngles{52, 55, 0};
+    Vec3 sunAngles{48, 64, 0};
     /// What multiplies a surface's colour in full sun, and in the shade.
     Color sunColor{1.015f, 1.0f, 0.98f};
     Color shadeColor{0.66f, 0.7f, 0.86f};

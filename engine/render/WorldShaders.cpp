@@ -134,6 +134,8 @@ void main()
     vec3 light = mix(shade, u_SunColor * (0.86 + 0.2 * facing), sun);
     float rim = 1.0 - max(dot(normal, toEye), 0.0);
     float gloss = smoothstep(0.93, 0.995, dot(normal, normalize(toEye + u_ToSun))) * sun;
+    // Only curves shine: a highlight would turn a whole flat face chalky.
+    gloss *= min(dot(fwidth(normal), vec3(80.0)), 1.5);
     vec3 lit = color.rgb * light + u_Gloss * (gloss + rim * rim * rim * vec3(0.5, 0.6, 0.7));
     color.rgb = mix(lit, color.rgb, v_NormalAndGlow.w);
 #elif defined(GROUND)
@@ -149,14 +151,16 @@ void main()
     float grain = 1.0 - smoothstep(0.03, 0.085, length(fract(p * 1.3) - 0.12 - chance.xy * 0.76));
     pattern += grain * (chance.z * 0.24 - 0.15) + slow.z * 0.008;
     color.rgb *= 1.0 + pattern * u_Pattern * v_SunAndLevel.y * vec3(0.8, 1.0, 1.35);
-    color.rgb *= mix(u_ShadeColor * vec3(1.22, 1.09, 0.99), u_SunColor, sun * v_SunAndLevel.x);
+    // Plain blue shade would make sand grey.
+    vec3 shade = u_ShadeColor * mix(vec3(0.85, 1.08, 1.2), vec3(1.22, 1.09, 0.99), smoothstep(0.5, 0.9, color.r));
+    color.rgb *= mix(shade, u_SunColor, sun * v_SunAndLevel.x);
 #elif defined(WATER)
     vec2 p = world.xz;
     vec4 swell = Wave(vec4(p.x * 0.13 + p.y * 0.07, p.y * 0.17 - p.x * 0.05, p.x * 0.37 - p.y * 0.21,
                            p.y * 0.41 + p.x * 0.29) + u_Time * vec4(0.07, -0.06, 0.11, 0.09));
     float shore = v_Uv.x + 0.1 * swell.y + 0.045 * (swell.z + swell.w);
     float depth = smoothstep(0.0, 1.0, (shore + 0.35 * swell.x) / u_DepthRange);
-    vec3 water = mix(u_ShallowColor, u_DeepColor, depth);
+    vec3 water = mix(u_ShallowColor, u_DeepColor, depth * (0.93 + 0.05 * swell.y + 0.02 * swell.x));
 
     // A net of light where three bent waves cancel.
     vec2 q = p * 0.3 + 0.1 * swell.xy + 0.045 * swell.wz;
@@ -167,8 +171,13 @@ void main()
     float glint = Below(ridge, crest) * clamp(crest * 30.0, 0.0, 0.7) * depth * u_WaterFeatures.y;
 
     float tide = Wave(vec4(u_Time * 0.22 + 0.12 * swell.x)).x;
-    float edge = 0.42 + 0.17 * tide;
-    float foam = (Below(shore, edge) + 0.3 * Below(shore, edge + 0.28 + 0.08 * swell.z)) * u_WaterFeatures.x;
+    vec4 fine = Wave(vec4(p.x * 0.83 + p.y * 0.31, p.y * 0.91 - p.x * 0.37, p.x * 1.3 - p.y * 1.1, p.y * 1.5 + p.x * 0.9) +
+                     0.15 * swell.wzyx);
+    float edge = 0.24 + 0.13 * tide + 0.03 * (fine.x + fine.y);
+    // Beyond the solid rim the foam breaks up into bubbles.
+    float bubbles = Below((shore - edge) * 3.2 - 0.5 * (fine.z + fine.w) - 0.3 * fine.x, -0.05);
+    float foam = max(Below(shore, edge), 0.8 * bubbles) + 0.25 * Below(shore, edge + 0.42 + 0.07 * fine.y);
+    foam *= u_WaterFeatures.x;
     float band = abs(fract(shore * 0.7 + u_Time * 0.22) - 0.5);
     float width = (1.0 - shore / 3.2) * (0.055 + 0.05 * swell.x + 0.035 * swell.z);
     foam += Below(band, width) * clamp(width * 70.0, 0.0, 0.85) * step(shore, 3.2) * u_WaterFeatures.z;
