@@ -35,8 +35,8 @@ NAME is a prefab, a sprite or a scene; FOLDER/ stands for the prefabs (or else t
   --ground COLOUR  default: sand
   --quality LEVEL  Low, Medium or High
 )";
-constexpr std::string_view OptionNames[] = {"out", "size", "views",    "frames", "seconds", "clip",    "set",
-                                            "at",  "yaw",  "distance", "pitch",  "ground",  "quality", "live", "floats"};
+constexpr std::string_view OptionNames[] = {"out", "size",     "views", "frames", "seconds", "clip", "set",   "at",
+                                            "yaw", "distance", "pitch", "ground", "quality", "live", "floats"};
 
 /// One run of the command.
 class Photographer {
