@@ -217,6 +217,32 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     return scanner.Done() && day <= DaysInMonth(year, month) && time.IsValid() ? std::optional(time) : std::nullopt;
 }
 
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format)
+{
+    Scanner scanner{text};
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    Expand(format, [&](char letter, size_t count) {
+        const auto read = [&](int min, int max) {
+            scanner.text.remove_prefix(std::min(scanner.text.find_first_of("0123456789"), scanner.text.size()));
+            return scanner.Number(min, max, std::max<size_t>(count, 2));
+        };
+        switch (letter) {
+        case 'y': year = count <= 2 ? 2000 + read(0, 99) : read(1, 9999); break;
+        case 'M': month = read(1, 12); break;
+        case 'd': day = read(1, 31); break;
+        case 'H':
+        case 'h': hour = read(0, 23); break;
+        case 'm': minute = read(0, 59); break;
+        case 's': second = read(0, 59); break;
+        case 't': hour = hour % 12 + (Strings::Contains(text, "P") ? 12 : 0); break;
+        }
+        return std::string();
+    });
+    // Writing it out again checks the separators, the widths and the day of the month.
+    const DateTime time = FromDate(year, month, day, hour, minute, second);
+    return time.ToString(format) == text ? std::optional(time) : std::nullopt;
+}
+
 int DateTime::DaysInMonth(int year, int month)
 {
     return static_cast<unsigned>((chrono::year(year) / month / chrono::last).day());

@@ -66,6 +66,8 @@ struct DateTime {
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
     /// Reads ISO 8601, `MM/dd/yyyy[ HH:mm:ss]` and HTTP dates. A text with an offset is converted to UTC.
     static std::optional<DateTime> Parse(std::string_view text);
+    /// Reads only what ToString would write with that format, which may hold numeric fields down to seconds.
+    static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
     static int DaysInMonth(int year, int month);
 
     /// Whether the moment lies within years 1 to 9999.

@@ -24,7 +24,7 @@ public:
     {
         return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
     }
-    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool number_float(double value, const std::string& written) override { return Put(Json(value, written)); }
     bool string(std::string& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Json::Object()); }
@@ -157,6 +157,7 @@ Json::Json(float value) : Json(Numbers::Parse<double>(Numbers::ToString(value)).
 Json::Json(double value) : m_Type(Type::Real), m_Integer(Numbers::ToLong(value)), m_Real(value) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(double value, std::string written) : Json(value) { m_Text = std::move(written); }
 Json::Json(std::string value) : m_Type(Type::String), m_Text(std::move(value)) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
@@ -222,6 +223,13 @@ int64_t Json::AsLong(int64_t fallback) const { return IsNumber() ? m_Integer : f
 float Json::AsFloat(float fallback) const { return static_cast<float>(AsDouble(fallback)); }
 double Json::AsDouble(double fallback) const { return IsNumber() ? m_Real : fallback; }
 std::string Json::AsString(std::string_view fallback) const { return IsString() ? m_Text : std::string(fallback); }
+
+std::string Json::NumberText() const
+{
+    if (!IsNumber())
+        return {};
+    return m_Text.empty() ? Dump() : m_Text;
+}
 size_t Json::Size() const { return m_Items.size() + m_Members.size(); }
 const Json* Json::Find(std::string_view key) const { return m_Members.Find(key); }
 Json* Json::Find(std::string_view key) { return m_Members.Find(key); }
@@ -268,8 +276,8 @@ Json& Json::At(size_t index) { return m_Items.at(index); }
 bool Json::operator==(const Json& other) const
 {
     const bool sameKind = m_Type == other.m_Type || (IsNumber() && other.IsNumber());
-    return sameKind && m_Integer == other.m_Integer && m_Real == other.m_Real && m_Text == other.m_Text &&
-           m_Items == other.m_Items && m_Members == other.m_Members;
+    return sameKind && m_Integer == other.m_Integer && m_Real == other.m_Real &&
+           (IsNumber() || m_Text == other.m_Text) && m_Items == other.m_Items && m_Members == other.m_Members;
 }
 
 } // namespace Engine

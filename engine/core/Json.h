@@ -29,6 +29,8 @@ public:
     /// Keeps the float's short form: 0.1f is written as 0.1.
     Json(float value);
     Json(double value);
+    /// A real number with its spelling in the document, for NumberText.
+    Json(double value, std::string written);
     Json(const char* value);
     Json(std::string_view value);
     Json(std::string value);
@@ -74,6 +76,8 @@ public:
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     std::string AsString(std::string_view fallback = {}) const;
+    /// A number as the document wrote it, which tells 1.10 from 1.1; empty for any other value.
+    std::string NumberText() const;
 
     /// Empty unless this is an array, or an object.
     const List& Items() const { return m_Items; }
