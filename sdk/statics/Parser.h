@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace Orvanta::Statics {
+
+class IParser {
+public:
+    virtual ~IParser() = default;
+    /// `key` is the table's name.
+    virtual void ParseStatic(std::string_view key, std::string_view jsonString) = 0;
+};
+
+/// Files each known table in the `DataBase` under its row type, and ignores the rest.
+class Parser : public IParser {
+public:
+    void ParseStatic(std::string_view key, std::string_view jsonString) override;
+};
+
+} // namespace Orvanta::Statics

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// The common base of the SDK's interface components.
+class BehaviourBase : public Component {
+    ENGINE_TYPE(BehaviourBase, Component)
+};
+
+} // namespace Orvanta

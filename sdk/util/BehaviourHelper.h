@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta::CountryUtil {
+
+/// A lasting scene object for static code to work with.
+class BehaviourHelper : public Component {
+    ENGINE_TYPE(BehaviourHelper, Component)
+
+public:
+    /// Found or created on first use; none once the application is quitting.
+    static Ref<BehaviourHelper> Instance();
+
+    void OnCreate() override;
+    void OnQuit() override { _applicationIsQuitting = true; }
+
+private:
+    static inline Ref<BehaviourHelper> _instance;
+    static inline bool _applicationIsQuitting = false;
+};
+
+} // namespace Orvanta::CountryUtil

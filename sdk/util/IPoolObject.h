@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Orvanta {
+
+class IPoolObject;
+
+/// A pool as its items see it.
+class IPoolBase {
+public:
+    virtual ~IPoolBase() = default;
+    /// Ignores what it did not hand out.
+    virtual void Return(IPoolObject* item) = 0;
+};
+
+/// An item that takes part in its pool's life.
+class IPoolObject {
+public:
+    virtual ~IPoolObject() = default;
+
+    virtual void OnGenerate() {}
+    virtual void OnGet() {}
+    virtual void OnReturn() {}
+    virtual void OnTerminate() {}
+
+    /// Empty once the item was terminated or its pool is gone.
+    IPoolBase* OwnPool = nullptr;
+};
+
+} // namespace Orvanta

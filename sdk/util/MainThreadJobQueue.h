@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// Runs jobs from any thread on the main one, in order, once a frame.
+class MainThreadJobQueue : public Component {
+    ENGINE_TYPE(MainThreadJobQueue, Component)
+
+public:
+    /// Creates the component that runs the jobs. Main thread only: call it before starting the thread.
+    static Ref<MainThreadJobQueue> Instance();
+    /// From any thread. A job queued by a job runs in the same frame.
+    static void Enqueue(std::function<void()> action);
+
+    void Update() override;
+
+private:
+    static inline Ref<MainThreadJobQueue> _instance;
+};
+
+} // namespace Orvanta

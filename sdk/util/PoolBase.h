@@ -1,0 +1,227 @@
+#pragma once
+
+#include "engine/core/Loop.h"
+#include "sdk/Prelude.h"
+#include "sdk/util/IPoolObject.h"
+
+#include <bit>
+
+namespace Orvanta {
+
+/// Keeps up to `Capacity` items, handed out or waiting. `Item` is a `Ref` or a `std::shared_ptr`. Errors in hooks, the
+/// generator or the terminator are logged, and the pool stays consistent.
+template<class Item>
+class PoolBase : public IPoolBase {
+public:
+    using Generator = std::function<Item(const Item& origin)>;
+    using Terminator = std::function<void(const Item&)>;
+
+    static constexpr int Limit = 2147483591;
+
+    /// Fills itself at once. A derived pool whose hooks must see those items passes 0 and then calls `Prepare`.
+    PoolBase(Item origin, Generator generate, Terminator terminate, int capacity)
+        : Origin(std::move(origin)), generator(std::move(generate)), terminator(std::move(terminate))
+    {
+        if (!generator)
+            throw std::invalid_argument("PoolBase : generator is null");
+        if (!terminator)
+            throw std::invalid_argument("PoolBase : terminator is null");
+        PoolBase::Resize(capacity, false);
+        Prepare(capacity, true);
+    }
+    PoolBase(const PoolBase&) = delete;
+
+    ~PoolBase() override
+    {
+        for (const std::vector<Item>* items : {&actives, &inactives})
+            for (const Item& item : *items)
+                if (IPoolObject* object = AsPoolObject(item))
+                    object->OwnPool = nullptr;
+    }
+
+    int Count() const { return Engine::Count(actives) + Engine::Count(inactives); }
+    int EmptyCount() const { return Capacity - Count(); }
+    /// The one returned longest ago comes first.
+    const std::vector<Item>& GetInactives() const { return inactives; }
+
+    /// The item returned last, or a new one; empty when neither can be had.
+    Item Get(bool increaseCapacity)
+    {
+        // An item may have been destroyed with its parent while it waited.
+        while (!inactives.empty() && !inactives.back())
+            inactives.pop_back();
+
+        Item item;
+        if (!inactives.empty()) {
+            item = inactives.back();
+            inactives.pop_back();
+        } else {
+            if (increaseCapacity && EmptyCount() <= 0)
+                Resize(Capacity + 1, false);
+            if (EmptyCount() < 1 || !TryGenerate(item))
+                return {};
+        }
+        actives.push_back(item);
+        Notify(item, &PoolBase::OnGet, &IPoolObject::OnGet);
+        return item;
+    }
+
+    void Return(Item item)
+    {
+        if (RemoveFirst(actives, item))
+            Store(item);
+    }
+
+    void Return(IPoolObject* object) override
+    {
+        const int index = object ? IndexOfActive(object) : -1;
+        if (index >= 0)
+            Return(actives[index]);
+    }
+
+    void ReturnAll()
+    {
+        for (const Item& item : std::exchange(actives, {}))
+            Store(item);
+    }
+
+    /// Makes `count` more waiting items, or none if they do not all fit.
+    void Prepare(int count, bool increaseCapacity)
+    {
+        if (count < 1)
+            return;
+        if (increaseCapacity && EmptyCount() < count)
+            Resize(Capacity + count, false);
+        if (EmptyCount() < count)
+            return;
+
+        inactives.reserve(GetOptimalCapacity(Engine::Count(inactives) + count));
+        for (int i = 0; i < count; ++i)
+            if (Item item; TryGenerate(item))
+                Store(item);
+    }
+
+    /// Does nothing for a capacity below the number of items handed out.
+    virtual void Resize(int capacity, bool trimExcess)
+    {
+        if (capacity < 0)
+            throw std::out_of_range("capacity");
+        if (capacity > Limit)
+            return Log::Info("Resize : capacity greater than Limit({}/{})", capacity, Limit);
+        if (capacity < Engine::Count(actives))
+            return;
+
+        const bool shrinks = capacity < Capacity;
+        Capacity = capacity;
+        if (!shrinks)
+            return;
+        const auto kept = inactives.end() - std::max(0, Count() - Capacity);
+        const std::vector<Item> surplus(kept, inactives.end());
+        inactives.erase(kept, inactives.end());
+        for (const Item& item : surplus)
+            Terminate(item);
+        if (trimExcess)
+            TrimExcess();
+    }
+
+    /// Terminates every item and keeps the capacity.
+    virtual void Clear(bool trimExcess)
+    {
+        for (const Item& item : std::exchange(actives, {})) {
+            Notify(item, &PoolBase::OnReturn, &IPoolObject::OnReturn);
+            Terminate(item);
+        }
+        for (const Item& item : std::exchange(inactives, {}))
+            Terminate(item);
+        if (trimExcess)
+            TrimExcess();
+    }
+
+    void TrimExcess()
+    {
+        actives.shrink_to_fit();
+        inactives.shrink_to_fit();
+        inactives.reserve(GetOptimalCapacity(Engine::Count(inactives)));
+    }
+
+    static int GetOptimalCapacity(int count)
+    {
+        return static_cast<int>(std::min<unsigned>(std::bit_ceil<unsigned>(std::max(count, 4)), Limit));
+    }
+
+    /// False for an item that was destroyed, although that too reads as empty.
+    static bool IsTrueNull(const Item& item) { return item == Item(); }
+
+    const Item Origin;
+    int Capacity = 0;
+
+protected:
+    virtual void OnGenerate(const Item&) {}
+    virtual void OnGet(const Item&) {}
+    virtual void OnReturn(const Item&) {}
+    virtual void OnTerminate(const Item&) {}
+
+private:
+    static IPoolObject* AsPoolObject(const Item& item)
+    {
+        if constexpr (std::is_polymorphic_v<std::remove_reference_t<decltype(*item)>>)
+            return item ? dynamic_cast<IPoolObject*>(&*item) : nullptr;
+        else
+            return nullptr;
+    }
+
+    int IndexOfActive(const IPoolObject* object) const
+    {
+        for (int i = 0; i < Engine::Count(actives); ++i)
+            if (AsPoolObject(actives[i]) == object)
+                return i;
+        return -1;
+    }
+
+    /// Tells the pool and then the item; false when either threw.
+    bool Notify(const Item& item, void (PoolBase::*poolHook)(const Item&), void (IPoolObject::*itemHook)())
+    {
+        bool done = false;
+        Loop::Guarded(nullptr, [&] {
+            (this->*poolHook)(item);
+            if (IPoolObject* object = AsPoolObject(item))
+                (object->*itemHook)();
+            done = true;
+        });
+        return done;
+    }
+
+    bool TryGenerate(Item& item)
+    {
+        Loop::Guarded(nullptr, [&] { item = generator(Origin); });
+        if (IsTrueNull(item))
+            return false;
+        if (IPoolObject* object = AsPoolObject(item))
+            object->OwnPool = this;
+        if (Notify(item, &PoolBase::OnGenerate, &IPoolObject::OnGenerate))
+            return true;
+        Terminate(item);
+        return false;
+    }
+
+    void Store(const Item& item)
+    {
+        Notify(item, &PoolBase::OnReturn, &IPoolObject::OnReturn);
+        inactives.push_back(item);
+    }
+
+    void Terminate(const Item& item)
+    {
+        Notify(item, &PoolBase::OnTerminate, &IPoolObject::OnTerminate);
+        if (IPoolObject* object = AsPoolObject(item))
+            object->OwnPool = nullptr;
+        Loop::Guarded(nullptr, [&] { terminator(item); });
+    }
+
+    std::vector<Item> actives;
+    std::vector<Item> inactives;
+    const Generator generator;
+    const Terminator terminator;
+};
+
+} // namespace Orvanta

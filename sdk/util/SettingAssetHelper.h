@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+#include "sdk/util/ShortTypeName.h"
+
+namespace Orvanta {
+
+namespace SettingAssetHelper {
+
+template<class T>
+std::string GetDefaultResourcePath()
+{
+    return fmt::format("Orvanta/{}", ShortTypeName<T>());
+}
+
+} // namespace SettingAssetHelper
+
+namespace SettingsUtil {
+
+/// The settings of an optional feature; none when the game ships none.
+template<class T>
+Ref<T> LoadSettingsFile()
+{
+    return Assets::TryLoad<T>(fmt::format("Orvanta/FeatureTemplate/Settings/{}", ShortTypeName<T>()));
+}
+
+} // namespace SettingsUtil
+} // namespace Orvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// Shows other objects a frame after this one appears, and hides them with it.
+class VisibleFollower : public Component {
+    ENGINE_TYPE(VisibleFollower, Component)
+
+public:
+    void SetVisibleFollowers(bool visible);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine ShowNextFrame();
+
+    std::vector<OptionalRef<SceneObject>> _followers;
+};
+
+} // namespace Orvanta
