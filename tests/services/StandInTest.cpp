@@ -1,0 +1,63 @@
+#include "services/StandIn.h"
+
+#include "engine/platform/Settings.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Services;
+
+namespace {
+
+using StandInTest = EngineTest;
+
+constexpr StandIn Scores("scores");
+
+TEST_F(StandInTest, SettingsMakeItSlowAbsentOrFailing)
+{
+    struct Case {
+        const char* key;
+        Json value;
+        std::optional<bool> answer;
+        int status;
+    };
+    const Case cases[] = {
+        {"scores.delay", 0, true, 200},
+        {"services.delay", 5, std::nullopt, 0},
+        {"scores.state", "absent", std::nullopt, 0},
+        {"services.state", "failing", false, 503},
+        {"network.reachable", false, false, 0},
+    };
+    Web::AddRoute("/scores", [](const WebRequest&) { return Scores.Answer(WebResponse{.status = 200}); });
+    WebRequest request = WebRequest::Get(Web::LocalOrigin + "/scores");
+    request.timeout = 1;
+    Time::SetScale(0);
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        Settings::Reload();
+        Settings::Set(test.key, test.value);
+        const Lifetime caller;
+        std::optional<bool> answer;
+        Scores.Answer({&caller, [&](bool worked) { answer = worked; }});
+        Routines::StopAll(&caller);
+        const auto web = request.Send();
+        EXPECT_FALSE(answer);
+        Advance(2);
+        EXPECT_EQ(answer, test.answer);
+        EXPECT_TRUE(web->IsDone);
+        EXPECT_EQ(web->Response.status, test.status);
+    }
+    // The slow answer falls due after its caller is gone.
+    Advance(5);
+}
+
+TEST_F(StandInTest, RecordsOnlyWhileItWorks)
+{
+    EXPECT_TRUE(Scores.Record(Json::Object({{"score", 1}})));
+    Settings::Set("scores.state", "failing");
+    EXPECT_FALSE(Scores.Record(Json::Object({{"score", 2}})));
+    ASSERT_EQ(Scores.Records().size(), 1u);
+    EXPECT_EQ(Scores.Records()[0]["score"].AsInt(), 1);
+    EXPECT_TRUE(Files::Exists(DataFolder() / "scores.jsonl"));
+}
+
+} // namespace
