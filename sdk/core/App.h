@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "sdk/Prelude.h"
+#include "sdk/core/SystemLanguage.h"
+
+#include <atomic>
+
+namespace Orvanta {
+
+/// The short side of the picture.
+enum class ResolutionType { Native, _540, _720, _900, _1080 };
+
+/// The SDK's one lasting component: its start-up state, its language, and the host of routines that have no component.
+class App : public Component {
+    ENGINE_TYPE(App, Component)
+
+public:
+    static constexpr SystemLanguage DEFAULT_LAN = SystemLanguage::English;
+
+    static bool IsInitialized() { return singleton && singleton->_isInitialized; }
+    std::string AppFootTail() const;
+
+    static SystemLanguage Language();
+    static void SetLanguage(SystemLanguage language);
+    /// Whether the player ever chose a language.
+    static bool IsChangedLanguage();
+    static void SetIsChangedLanguage(bool changed);
+
+    // Without an `App` these do nothing.
+
+    /// Starts a routine or a coroutine lambda.
+    template<class R>
+    static RoutineHandle Coroutine(R routine)
+    {
+        return singleton ? singleton->StartRoutine(std::move(routine)) : RoutineHandle();
+    }
+    static void CancelCoroutine(RoutineHandle handle);
+    static void SwapCoroutine(RoutineHandle& slot, std::optional<Routine> routine);
+    static void ReleaseCoroutine(RoutineHandle& slot) { SwapCoroutine(slot, std::nullopt); }
+    static void RegistDontDestroy();
+
+    /// Has the world drawn at that size, if the screen is at least as large. Gives the size in use.
+    static Vec2i SetResolution(ResolutionType type);
+
+    void OnCreate() override;
+    void OnApplicationPaused(bool paused) override;
+    void OnDestroy() override;
+
+    static inline Ref<App> singleton;
+
+    /// The backend's answer may set it from another thread.
+    static inline std::atomic<bool> IsInitedBackend = false;
+    static inline bool IsWaitingConsentProc = false;
+    static inline bool IsBannedUser = false;
+    static inline bool IsMultiBannedUser = false;
+
+    static inline bool IsDoneRemoteConfig = false;
+    static inline std::string RemoteConfigFetchStatus = "none";
+    static inline Event<> OnRemoteConfigFetchStatusChanged;
+    /// The refresh of the A/B configuration reported a change.
+    static inline Event<> OnChangedRemoteConfig;
+
+private:
+    static inline SystemLanguage _language = SystemLanguage::Unknown;
+    static inline bool _initSocial = false;
+    static inline bool _updateRemoteConfigOk = false;
+
+    bool _isInitialized = false;
+    Action _remoteConfigDoneCallback;
+    /// Local; the smallest date before the first pause.
+    DateTime _pausedTime;
+};
+
+} // namespace Orvanta

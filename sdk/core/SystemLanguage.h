@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace Orvanta {
+
+/// The values are stored in the preferences.
+ENGINE_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+            English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian,
+            Italian, Japanese = 22, Korean = 23, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
+            SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+            ChineseTraditional, Hindi, Unknown = 43);
+
+} // namespace Orvanta

@@ -1,0 +1,114 @@
+#include "engine/core/Loop.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "sdk/core/App.h"
+#include "sdk/core/MobileNotificationRegister.h"
+#include "sdk/core/PerformanceManager.h"
+#include "sdk/core/User.h"
+#include "sdk/util/CoroutineUtil.h"
+#include "services/notifications/Notifications.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Orvanta;
+
+namespace {
+
+class AppServices : public EngineTest {
+protected:
+    /// Disabled, so that it hosts routines without starting the SDK.
+    static Ref<SceneObject> MakeApp() { return InstantiateYaml("App: {enabled: false}"); }
+};
+
+TEST_F(AppServices, RoutinesNeedTheKeptInstanceWhichADuplicateLeavesAlone)
+{
+    EXPECT_FALSE(App::Coroutine(CoroutineUtil::WaitForSeconds(9)).IsRunning());
+    MakeApp();
+    RoutineHandle slot = App::Coroutine(CoroutineUtil::WaitForSeconds(9));
+    const RoutineHandle first = slot;
+    App::SwapCoroutine(slot, CoroutineUtil::WaitForSeconds(9));
+    EXPECT_FALSE(first.IsRunning());
+
+    User::SetLevel(4);
+    PerformanceManager::Instance().StartMeasurement();
+    const Ref<SceneObject> duplicate = MakeApp();
+    Step();
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(slot.IsRunning());
+    EXPECT_EQ(User::Level(), 4);
+    Advance(101);
+    EXPECT_TRUE(PerformanceManager::Instance().IsMeasuring());
+}
+
+TEST_F(AppServices, AnUndefinedLanguageReadsAsEnglish)
+{
+    Preferences::SetInt("oa_l", 99);
+    EXPECT_EQ(App::Language(), SystemLanguage::English);
+    App::SetLanguage(SystemLanguage::English);
+    EXPECT_FALSE(App::IsChangedLanguage());
+    App::SetLanguage(SystemLanguage::Korean);
+    EXPECT_TRUE(App::IsChangedLanguage());
+    EXPECT_EQ(Preferences::GetInt("oa_l"), 23);
+}
+
+TEST_F(AppServices, ResolutionsKeepTheShapeAndNeverGrow)
+{
+    const std::tuple<Vec2i, ResolutionType, Vec2i> cases[] = {
+        {{1080, 2400}, ResolutionType::_720, {720, 1600}},
+        {{2000, 1000}, ResolutionType::_540, {1080, 540}},
+        {{720, 1280}, ResolutionType::_900, {720, 1280}},
+        {{1080, 2400}, ResolutionType::Native, {1080, 2400}},
+    };
+    for (const auto& [screen, type, expected] : cases) {
+        Screen::SetSize(screen);
+        EXPECT_EQ(App::SetResolution(type), expected);
+    }
+}
+
+TEST_F(AppServices, TheMonitorSkipsPausesAndNoticesEachDropOnce)
+{
+    MakeApp();
+    FpsMonitor monitor;
+    int drops = 0;
+    std::vector<int> result;
+    const auto keep = [&](float average, float duration, float max, float min) {
+        for (const float figure : {average, duration, max, min})
+            result.push_back(Numbers::RoundToInt(figure));
+    };
+    monitor.StartMeasurement({&monitor, keep}, {&monitor, [&] { ++drops; }});
+    for (const double frame : {0.1, 0.1, 0.04, 0.1})
+        Loop::Step(frame);
+    EXPECT_EQ(drops, 2);
+
+    monitor.Pause();
+    Minimise(500);
+    monitor.Resume();
+    Advance(99);
+    EXPECT_TRUE(result.empty());
+    Advance(1);
+    EXPECT_THAT(result, testing::ElementsAre(60, 100, 60, 10));
+}
+
+TEST_F(AppServices, NotificationsAreReplacedAndThePermissionAskedOnce)
+{
+    Settings::Set("notifications.allow", false);
+    MobileNotificationRegister::notificationMessageList = {{"Past", "a", Clock::Now().AddHours(-1)},
+                                                           {"Soon", "b", Clock::Now().AddHours(1)}};
+    for (int launch = 0; launch < 2; ++launch) {
+        MobileNotificationRegister::Initilize();
+        MobileNotificationRegister::RegistMobileNotification();
+        Advance(1);
+    }
+    EXPECT_EQ(Logged("Initilize] Request"), 1);
+    EXPECT_EQ(Logged("Already Requested"), 1);
+    const std::vector<Json> entries = Services::Notifications::All();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1]["channel"].AsString(), "game_channel0");
+    EXPECT_EQ(entries[1]["fireTime"].AsString(), "2025-01-15T13:00:00");
+
+    MobileNotificationRegister::notificationMessageList.clear();
+    MobileNotificationRegister::RegistMobileNotification();
+    EXPECT_TRUE(Services::Notifications::All().empty());
+}
+
+} // namespace
