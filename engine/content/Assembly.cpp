@@ -311,13 +311,16 @@ Node Assemble(const std::string& file, Node (*assemble)(const std::string&, cons
 Node Assembly::OfAsset(const std::string& assetFile)
 {
     return Assemble(assetFile, [](const std::string& file, const Node& source) {
-        Node asset = source.Without("extends");
-        if (source.Has("extends"))
-            if (const std::optional<std::string> base =
-                    FindTarget(source["extends"], "asset", ContentFiles::AssetEnding))
-                asset = OfAsset(*base).MergedWith(asset);
-        return WithAdditions(asset, file, false);
+        return WithAdditions(Extended(source), file, false);
     });
+}
+
+Node Assembly::Extended(const Node& asset)
+{
+    if (!asset.Has("extends"))
+        return asset;
+    const std::optional<std::string> base = FindTarget(asset["extends"], "asset", ContentFiles::AssetEnding);
+    return base ? OfAsset(*base).MergedWith(asset.Without("extends")) : asset.Without("extends");
 }
 
 Node Assembly::OfPrefab(const std::string& prefabFile)

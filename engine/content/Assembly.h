@@ -9,6 +9,8 @@ namespace Engine {
 namespace Assembly {
 
 Node OfAsset(const std::string& file);
+/// An asset's fields, merged over those of the asset that it `extends`.
+Node Extended(const Node& asset);
 Node OfPrefab(const std::string& file);
 /// An object whose children are the scene's top objects.
 Node OfScene(const std::string& file);

@@ -124,7 +124,7 @@ Asset* AssetStore::ReadInline(const Type& type, const Node& fields, const LoadCo
         LoadContext context;
         context.trail = outer.trail;
         context.partial = outer.partial;
-        Fill(*asset, fields, context);
+        Fill(*asset, Assembly::Extended(fields).Without("asset"), context);
     }
     return asset;
 }

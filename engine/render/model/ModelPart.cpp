@@ -218,7 +218,12 @@ void AddEye(MeshData& mesh, const ModelPart& part, const ModelColors& colors)
     const float pupil = std::asin(Math::Clamp(part.pupil, 0.1f, 0.95f)) * Math::Rad2Deg;
     const Color white = part.color.empty() ? Color::White : part.color.front().Resolve(colors);
 
-    addCap(part.look, 1, {180, 125, 80, pupil}, sides, white, 0.55f);
+    if (part.back) {
+        addCap(part.look, 1, {100, 72, pupil}, sides, white, 0.55f);
+        addCap(part.look, 1, {180, 140, 100}, sides, part.back->Resolve(colors), 0);
+    } else {
+        addCap(part.look, 1, {180, 125, 80, pupil}, sides, white, 0.55f);
+    }
     addCap(part.look, 1, {pupil, 0}, sides, PupilColor, 0.5f);
     addCap(gaze * Math::Euler(-pupil * 0.45f, pupil * 0.25f, 0) * Math::Forward, 1.01f, {pupil * 0.32f, 0}, 6,
            Color::White, 1);

@@ -62,6 +62,7 @@ struct ModelPart {
     int rings = 0;
     Vec3 look{0.1f, 0.4f, 1};
     float pupil = 0.6f;
+    std::optional<Paint> back;
     std::optional<Paint> lid;
     float frown = 0;
 
@@ -86,7 +87,7 @@ struct ModelPart {
     bool mirror = false;
 
     FIELDS(ball, box, capsule, cone, cylinder, ring, lathe, extrude, tube, eye, group, use, from, to, radius, depth,
-           bevel, plane, smooth, sides, rings, look, pupil, lid, frown, taper, rough, seed, flat, color, along, range,
+           bevel, plane, smooth, sides, rings, look, pupil, back, lid, frown, taper, rough, seed, flat, color, along, range,
            bands, glow, at, rotate, scale, repeat, step, turn, grow, mirror)
 
     void ReadFrom(const Node& node, LoadContext& context);

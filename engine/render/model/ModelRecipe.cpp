@@ -81,8 +81,8 @@ std::vector<std::string> ModelParts::MissingColors(const ModelColors& colors) co
     for (const ModelPart& part : m_Shared->parts) {
         for (const Paint& paint : part.color)
             need(paint.name);
-        if (part.lid)
-            need(part.lid->name);
+        need(part.back.value_or(Paint()).name);
+        need(part.lid.value_or(Paint()).name);
         std::ranges::for_each(part.use ? part.use->Parts.MissingColors(part.use->Colors) : part.group.MissingColors({}),
                               need);
     }
