@@ -172,7 +172,9 @@ void Animator::CrossFade(std::string_view state, float seconds, float time)
     const int index = Bind() ? m_Graph->FindState(state) : None;
     if (index == None)
         return Log::Warning("{}: the animator has no state '{}'", Path(), state);
-    Enter(m_Layers[m_Graph->states[index].settings->layer], index, seconds, Math::Clamp01(time));
+    Layer& layer = m_Layers[m_Graph->states[index].settings->layer];
+    Enter(layer, index, seconds, Math::Clamp01(time));
+    layer.current.forced = true;
 }
 
 bool Animator::IsPlaying(std::string_view state)
@@ -254,7 +256,9 @@ void Animator::TakeTransition(int layerIndex)
         for (const AnimatorGraph::Transition& exit : current->exits)
             if (!exit.tests.empty() && pass(exit.tests))
                 return take(exit.target, exit.tests);
-        if (!pass(current->during))
+        if (pass(current->during))
+            layer.current.forced = false;
+        else if (!layer.current.forced)
             return take(current->next, {});
     }
 

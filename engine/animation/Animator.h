@@ -68,6 +68,8 @@ private:
         int laps = 0;
         std::size_t nextEvent = 0;
         float weight = 1;
+        /// Played by name, so it stays although its `during` conditions have not held yet.
+        bool forced = false;
     };
     struct Layer {
         Playback current;

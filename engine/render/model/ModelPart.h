@@ -87,8 +87,8 @@ struct ModelPart {
     bool mirror = false;
 
     FIELDS(ball, box, capsule, cone, cylinder, ring, lathe, extrude, tube, eye, group, use, from, to, radius, depth,
-           bevel, plane, smooth, sides, rings, look, pupil, back, lid, frown, taper, rough, seed, flat, color, along, range,
-           bands, glow, at, rotate, scale, repeat, step, turn, grow, mirror)
+           bevel, plane, smooth, sides, rings, look, pupil, back, lid, frown, taper, rough, seed, flat, color, along,
+           range, bands, glow, at, rotate, scale, repeat, step, turn, grow, mirror)
 
     void ReadFrom(const Node& node, LoadContext& context);
     void AppendTo(MeshData& mesh, const ModelColors& colors) const;

@@ -146,7 +146,8 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingRewinds)
 
 TEST_F(AnimatorTest, ReportsNamesThatLeadNowhere)
 {
-    Content::AddFile("test/broken.yaml", "{asset: AnimatorController, states: {Idle: {clip: a, when: b, next: c, events: {d: 0}}}}");
+    Content::AddFile("test/broken.yaml",
+                     "{asset: AnimatorController, states: {Idle: {clip: a, when: b, next: c, events: {d: 0}}}}");
     Problems problems;
     Assets::Load<AnimatorController>("test/broken")->Validate(problems);
     EXPECT_EQ(problems.errors.size(), 4u);

@@ -91,7 +91,8 @@ TEST_F(ModelTest, MistakesAreReported)
 {
     ExpectError("a part is one of");
     const Ref<Model> model =
-        InstantiateYaml("{name: Odd, Model: {parts: [{ball: 1, box: 1}, {group: [{eye: 1, lid: $lid}]}]}}")->GetComponent<Model>();
+        InstantiateYaml("{name: Odd, Model: {parts: [{ball: 1, box: 1}, {group: [{eye: 1, lid: $lid}]}]}}")
+            ->GetComponent<Model>();
     Problems problems;
     model->Validate(problems);
     EXPECT_THAT(problems.errors, testing::ElementsAre(testing::HasSubstr("'lid'")));
