@@ -38,6 +38,7 @@ public:
 
     Vec2 WorldToScreen(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+    static Ray OverlayRay(Vec2 screen) { return {{screen, -10000}, Math::Forward}; }
 
     /// Whether what it holds can take the pointer.
     bool ReceivesInput = true;
@@ -53,13 +54,17 @@ public:
 
     void OnFieldsLoaded() override;
     void OnParentChanged() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     CanvasMode m_Mode = CanvasMode::Overlay;
     OptionalRef<Camera> m_Camera;
     std::optional<int> m_Order;
+    mutable Ref<Canvas> m_Root;
+    bool m_Fitted = false;
 };
 
 } // namespace Engine

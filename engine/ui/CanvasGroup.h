@@ -24,6 +24,7 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect EffectOn(const Transform& transform);
+    Effect Within(Effect outer) const;
 
     void OnEnable() override;
     void OnDisable() override;

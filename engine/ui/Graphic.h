@@ -31,6 +31,8 @@ public:
     void MarkLayoutDirty();
     /// Filled and modified, now if it is out of date.
     const UIMesh& GetMesh();
+    /// How many meshes were filled since the process began.
+    static int FillCount();
 
     /// Whether its rectangle takes the pointer, however transparent it is.
     bool RaycastTarget = true;
@@ -64,10 +66,13 @@ protected:
     virtual void FillMesh(UIMesh& mesh);
 
 private:
+    friend struct GraphicQueue;
+
     Color m_Color;
     OptionalRef<Material> m_Material;
     UIMesh m_FilledMesh;
     bool m_MeshDirty = true;
+    bool m_Queued = false;
 };
 
 /// Rewrites the mesh of the graphic on its object each time that is filled, in component order.

@@ -44,14 +44,19 @@ public:
         Vec4 x, y, u, v;
         float spriteScale = 1;
     };
-    Slices GetSlices() const;
+    Slices GetSlices() const { return Slice(PictureArea()); }
 
 protected:
     void FillMesh(UIMesh& mesh) override;
 
 private:
-    void AddTiles(UIMesh& mesh) const;
-    void CutToFill(UIMesh& mesh, const Rect& area) const;
+    bool IsSliced() const;
+    Rect PictureArea() const;
+    Slices Slice(const Rect& area) const;
+    void AddPicture(UIMesh& mesh, const Rect& area) const;
+    void AddTiles(UIMesh& mesh, const Rect& area) const;
+    void AddSweep(UIMesh& mesh, const Rect& area) const;
+    void AddBar(UIMesh& mesh, const Rect& area) const;
     float Preferred(int axis) const;
 
     OptionalRef<Sprite> m_Sprite;

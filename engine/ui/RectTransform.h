@@ -11,7 +11,9 @@ namespace Engine {
 
 class Canvas;
 class CanvasGroup;
+class Fitter;
 class Graphic;
+class LayoutGroup;
 class RectMask;
 
 ENGINE_ENUM(Axis, Horizontal, Vertical);
@@ -75,16 +77,19 @@ public:
     /// None when the point misses the rectangle's plane.
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     std::optional<Vec3> ScreenToWorld(Vec2 screen) const;
+    std::optional<Vec2> RayToLocal(const Ray& ray) const;
     Vec2 ScreenCenter() const { return LocalToScreen(m_Rect.Center()); }
     Rect ScreenRect() const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
-    /// Its enabled components of these kinds, so that drawing and picking need no search.
+    /// Its enabled components of these kinds, so that drawing and picking need no search. A disabled canvas stays.
     struct Parts {
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
         Graphic* graphic = nullptr;
         RectMask* mask = nullptr;
+        LayoutGroup* layout = nullptr;
+        Fitter* fitter = nullptr;
     };
     Parts Attached;
 
@@ -102,6 +107,7 @@ private:
     };
 
     void ReadShorthand();
+    void Settle();
     Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parent) const;
     void Place();

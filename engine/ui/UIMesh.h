@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -24,7 +25,8 @@ struct UIVertex {
 };
 
 /// How a texture is read: as colours, or its red channel as coverage or as a distance that rises inwards.
-enum class UIShading { Color, Coverage, DistanceField };
+/// `Silhouette` reads only its alpha.
+enum class UIShading { Color, Coverage, DistanceField, Silhouette };
 
 /// The triangles of one graphic, in runs that each have a texture. Runs are drawn in the order added.
 struct UIMesh {
@@ -52,6 +54,11 @@ struct UIMesh {
     /// A whole sprite, stretched over the area.
     void AddSprite(Ref<Sprite> sprite, const Rect& area, Color color);
 
+    /// Adds the part of another mesh where `dot(side, (x, y, 1))` is not negative for any of the sides.
+    void AddClipped(const UIMesh& source, std::span<const Vec3> sides);
+
+    /// Starts a run like that one.
+    void BeginRun(Run run);
     std::uint32_t EndOfRun(std::size_t run) const;
 
     std::vector<UIVertex> vertices;
