@@ -263,7 +263,10 @@ private:
     static void SetCutout(Gl::Program& program, const Graphic& graphic)
     {
         const ShaderValues& values = graphic.GetMaterial()->Properties;
-        const Vec2 stretch(values.GetFloat("_StretchX", 1), values.GetFloat("_StretchY", 1));
+        Vec2 stretch(values.GetFloat("_StretchX", 1), values.GetFloat("_StretchY", 1));
+        // A wipe is a true circle, measured against its full radius in pixels.
+        if (values.Has("_RadiusMax"))
+            stretch *= graphic.GetRectTransform().ScreenRect().Size() / std::max(values.GetFloat("_RadiusMax"), 1.0f);
         const Vec2 offset(values.GetFloat("_OffsetX"), values.GetFloat("_OffsetY"));
         const Vec2 scale = stretch / graphic.GetRect().Size();
         program.Set("uCutoutSpace", Vec4(scale, -graphic.GetRect().Center() * scale - offset));

@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasContents.h"
 #include "engine/ui/Graphic.h"
@@ -97,7 +98,7 @@ public:
         if (!enabled || !(moved || released || Input::PointerPressed() || m_Event.wheel != Vec2(0)))
             return;
 
-        m_Event.target = Pointer::Raycast(position);
+        m_Event.target = ImmediateGui::CoversPointer() ? nullptr : Pointer::Raycast(position);
         Hover(m_Event.target);
         if (Input::PointerPressed())
             Press();

@@ -38,7 +38,7 @@ SelectionState Selectable::State() const
     return m_Hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
-Ref<Graphic> Selectable::TargetGraphic() const { return m_Target ? m_Target : GetComponent<Graphic>(); }
+Ref<Graphic> Selectable::TargetGraphic() const { return m_Target ? Ref<Graphic>(m_Target) : GetComponent<Graphic>(); }
 
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic)
 {
