@@ -104,8 +104,9 @@ void Canvas::FitToScreen()
     if (camera) {
         position = camera->ViewportToWorldPoint({0.5f, 0.5f, PlaneDistance});
         rotation = camera->GetTransform()->Rotation();
-        const float halfHeight = camera->Orthographic ? camera->OrthographicSize
-                                                      : PlaneDistance * std::tan(camera->FieldOfView / 2 * Math::Deg2Rad);
+        const float halfHeight = camera->Orthographic
+                                     ? camera->OrthographicSize
+                                     : PlaneDistance * std::tan(camera->FieldOfView / 2 * Math::Deg2Rad);
         scale = 2 * halfHeight / size.y;
     }
     if (const Ref<Transform> parent = rect->Parent(); parent && parent->WorldScale().y != 0)

@@ -99,10 +99,10 @@ private:
 
         const Graphic::Finish& finish = graphic.Surface;
         batch.shader.finished = finish.overlay.a > 0 || finish.saturation != 1 || finish.shineBrightness > 0;
-        bool additive = false;
+        bool additive = finish.additive;
         if (const Ref<Material> material = graphic.GetMaterial()) {
             tint *= material->Properties.GetColor("_Color");
-            additive = material->Blend == BlendMode::Additive;
+            additive |= material->Blend == BlendMode::Additive;
             batch.shader.cutout = material->Properties.Has("_Radius");
         }
         if (batch.shader.finished || batch.shader.cutout || batch.shader.masked)

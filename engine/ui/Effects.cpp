@@ -19,7 +19,8 @@ Vec3 LineAcross(const Rect& area, float degrees)
 REGISTER(GradientEffect, From, To, Angle);
 REGISTER(GlowEffect, m_Color, m_Radius, m_Offset);
 REGISTER(ColorEffect, m_Color, m_Intensity, m_Saturation);
-REGISTER(ShineEffect, PlayOnEnable, Loop, Duration, LoopDelay, Width, Angle, Brightness, Softness, m_Factor, Play, Stop);
+REGISTER(ShineEffect, PlayOnEnable, Loop, Duration, LoopDelay, Width, Angle, Brightness, Softness, m_Factor, Play,
+         Stop);
 
 void GradientEffect::SetColors(Color from, Color to)
 {

@@ -47,6 +47,7 @@ public:
         /// The picture moves towards this colour by its alpha.
         Color overlay = Color::Clear;
         float saturation = 1;
+        bool additive = false;
         /// A band of light: `dot(shineLine, (x, y, 1))` runs from -1 to 1 across it.
         Vec3 shineLine{0};
         float shineBrightness = 0;

@@ -76,7 +76,8 @@ void Layout::MarkForRebuild(Ref<RectTransform> rect)
         return;
     for (RectTransform* parent = ParentOf(*top); parent && parent->Attached.layout; parent = ParentOf(*top))
         top = parent;
-    if ((top->Attached.layout || top->Attached.fitter) && std::find(s_Waiting.rbegin(), s_Waiting.rend(), top) == s_Waiting.rend())
+    if ((top->Attached.layout || top->Attached.fitter) &&
+        std::find(s_Waiting.rbegin(), s_Waiting.rend(), top) == s_Waiting.rend())
         s_Waiting.push_back(top);
 }
 

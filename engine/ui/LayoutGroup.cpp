@@ -79,7 +79,8 @@ LayoutSize LineLayout::MeasureChild(const RectTransform& child, Axis axis) const
     if (Controls(child, axis)) {
         size = Layout::Measure(child, axis);
     } else {
-        const std::optional<float> fitted = child.Attached.fitter ? child.Attached.fitter->FittedSize(axis) : std::nullopt;
+        const std::optional<float> fitted =
+            child.Attached.fitter ? child.Attached.fitter->FittedSize(axis) : std::nullopt;
         size.min = size.preferred = fitted.value_or(Along(child.Size(), axis));
     }
     if (axis == Axis::Horizontal ? ExpandWidth : ExpandHeight)
