@@ -1,0 +1,28 @@
+#include "game/data/localization/LocalizationFields.h"
+
+namespace Pelanor {
+
+const LocalizedString& LocalizationAchievementFields::GetTitle(RecordType recordType) const
+{
+    switch (recordType) {
+    case RecordType::KillEnemy: return DefeatMonster;
+    case RecordType::KillBoss: return DefeatBoss;
+    case RecordType::KillSpecificEnemy: return DefeatSpecificEnemy;
+    case RecordType::AnyChestOpen: return OpenAnyChest;
+    case RecordType::TreasureChestOpen: return OpenTreasureChest;
+    case RecordType::ShopChestOpen: return OpenShopChest;
+    case RecordType::MergeItem: return MergeGear;
+    case RecordType::UpgradeItem: return UpgradeGear;
+    case RecordType::UpgradeStats: return UpgradeStats;
+    case RecordType::ReceivedSpecificItem: return ReceiveSpecificItem;
+    case RecordType::DailyLogin: return LogIn;
+    case RecordType::RvAdWatch: return WatchAd;
+    case RecordType::MeatFarmCollectCount: return CollectMeatFromFarm;
+    case RecordType::IAPPurchase: return MakeAnyPurchase;
+    case RecordType::CompleteAllDailyAchievements: return CompleteAllDailyTasks;
+    case RecordType::BlessingActivated: return ActivateBlessing;
+    default: return Error;
+    }
+}
+
+} // namespace Pelanor

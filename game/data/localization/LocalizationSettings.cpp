@@ -1,0 +1,107 @@
+#include "game/data/localization/LocalizationSettings.h"
+
+#include "engine/platform/Preferences.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/localization/LocalizationManager.h"
+
+namespace Pelanor::LocalizationSettings {
+namespace {
+
+constexpr std::string_view SelectedCodeKey = "SelectedLocaleCode";
+/// An index in the save, but a code in the preferences.
+constexpr std::string_view SelectedLocaleKey = "selected-locale";
+constexpr std::string_view DefaultCodeKey = "DefaultLocaleCode";
+
+std::string FromSaveOrPreferences(std::string_view key)
+{
+    const std::string saved = SaveSystem::GetString(key);
+    return saved.empty() ? Preferences::GetString(key) : saved;
+}
+
+} // namespace
+
+void ChangeLocale(const Locale& selectedLocale)
+{
+    const bool allowed = LocalizationManager::IsLanguageAvailable(selectedLocale.Code);
+    if (!allowed)
+        Log::Error("Cannot change locale {}. Because it isn't allowed.", selectedLocale.Code);
+    const Locale& locale = allowed ? selectedLocale : Localization::Locales().front();
+
+    // The fonts come first, since whoever hears of the change may measure a text at once.
+    if (LocalizationManager::Instance)
+        LocalizationManager::Instance->ApplyFontFallbackOrder(locale.Code);
+    Localization::Select(locale);
+
+    SaveSystem::SetString(SelectedCodeKey, locale.Code);
+    SaveSystem::SetInt(SelectedLocaleKey, Localization::IndexOf(locale.Code));
+    SaveSystem::Save();
+    Preferences::SetString(SelectedCodeKey, locale.Code);
+    Preferences::SetString(SelectedLocaleKey, locale.Code);
+    Preferences::Save();
+}
+
+bool ChangeLocaleByCode(std::string_view localeCode)
+{
+    const AvailableLocale found = TryGetAvailableLocale(localeCode);
+    if (found)
+        ChangeLocale(*found.locale);
+    return static_cast<bool>(found);
+}
+
+void ChangeLocal(int localId)
+{
+    if (const AvailableLocale found = TryGetAvailableLocale(localId))
+        ChangeLocale(*found.locale);
+}
+
+AvailableLocale TryGetAvailableLocale(int localeIndex)
+{
+    if (localeIndex < 0 || localeIndex >= std::ssize(Localization::Locales()))
+        return {};
+    return {&Localization::Locales()[localeIndex], localeIndex};
+}
+
+AvailableLocale TryGetAvailableLocale(std::string_view localeCode)
+{
+    return TryGetAvailableLocale(Localization::IndexOf(localeCode));
+}
+
+std::string GetCurrentLocaleCode() { return Localization::Selected().Code; }
+
+std::string GetSavedLocaleCode()
+{
+    if (std::string code = FromSaveOrPreferences(SelectedCodeKey); !code.empty())
+        return code;
+    AvailableLocale found = TryGetAvailableLocale(Preferences::GetString(SelectedLocaleKey));
+    if (!found)
+        found = TryGetAvailableLocale(SaveSystem::GetInt(SelectedLocaleKey, -1));
+    return found ? found.locale->Code : std::string();
+}
+
+std::string GetSavedLocaleCodeFromPreferences()
+{
+    const std::string code = Preferences::GetString(SelectedCodeKey);
+    return code.empty() ? Preferences::GetString(SelectedLocaleKey) : code;
+}
+
+int GetSavedLocal()
+{
+    const AvailableLocale found = TryGetAvailableLocale(GetSavedLocaleCode());
+    return found ? found.localeIndex : SaveSystem::GetInt(SelectedLocaleKey);
+}
+
+std::string GetDefaultLocaleCode()
+{
+    const std::string code = FromSaveOrPreferences(DefaultCodeKey);
+    return code.empty() ? GetCurrentLocaleCode() : code;
+}
+
+void SaveDefaultLocaleCodeToPreferencesIfNeeded(std::string_view localeCode)
+{
+    if (localeCode.empty() || Preferences::HasKey(DefaultCodeKey))
+        return;
+    Preferences::SetString(DefaultCodeKey, localeCode);
+    Preferences::Save();
+}
+
+} // namespace Pelanor::LocalizationSettings

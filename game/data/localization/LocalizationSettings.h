@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/text/Localization.h"
+#include "game/Prelude.h"
+
+/// Changes the language and remembers the choice. It goes into the preferences as well as the save, since those outlast
+/// a deleted or imported save and can be read before it is open.
+namespace Pelanor::LocalizationSettings {
+
+/// A locale that is not allowed is refused with an error, and the first available one is taken instead.
+void ChangeLocale(const Locale& selectedLocale);
+/// False, with nothing changed, when no locale has that code.
+bool ChangeLocaleByCode(std::string_view localeCode);
+/// By index; one that is out of range changes nothing.
+void ChangeLocal(int localId);
+
+struct AvailableLocale {
+    const Locale* locale = nullptr;
+    int localeIndex = -1;
+
+    explicit operator bool() const { return locale != nullptr; }
+};
+AvailableLocale TryGetAvailableLocale(int localeIndex);
+AvailableLocale TryGetAvailableLocale(std::string_view localeCode);
+
+std::string GetCurrentLocaleCode();
+/// The player's choice; empty when there was none.
+std::string GetSavedLocaleCode();
+std::string GetSavedLocaleCodeFromPreferences();
+/// The index of the player's choice.
+int GetSavedLocal();
+/// The language that the device had when the game first ran.
+std::string GetDefaultLocaleCode();
+void SaveDefaultLocaleCodeToPreferencesIfNeeded(std::string_view localeCode);
+
+} // namespace Pelanor::LocalizationSettings
