@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-REGISTER(Font, m_File, m_Pattern, Weight, Stretch, Fallbacks);
+REGISTER(Font, m_File, m_Pattern, m_StandIns, Weight, Stretch, Fallbacks);
 
 namespace {
 
@@ -73,6 +73,14 @@ bool Font::Has(char32_t character) const
 {
     hb_codepoint_t glyph = 0;
     return Face() && hb_font_get_nominal_glyph(Face(), character, &glyph);
+}
+
+char32_t Font::StandInFor(char32_t character) const
+{
+    for (const std::string& pair : m_StandIns)
+        if (pair.size() == 2 && static_cast<char32_t>(pair[0]) == character)
+            return pair[1];
+    return character;
 }
 
 const Font* Font::FindFor(char32_t character) const { return FindFor(character, 0); }

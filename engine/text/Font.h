@@ -24,6 +24,8 @@ public:
     /// The first font that has the character, depth first; null when none has.
     const Font* FindFor(char32_t character) const;
     bool Has(char32_t character) const;
+    /// The character whose glyph is drawn for it.
+    char32_t StandInFor(char32_t character) const;
     /// Null for a font that only lists fallbacks, and when the system has no font at all.
     hb_font_t* Face() const;
     /// The face's units in one em.
@@ -36,6 +38,8 @@ private:
     std::string m_File;
     /// A Fontconfig pattern such as "Dosis:extrabold".
     std::string m_Pattern;
+    /// Pairs of ASCII characters; the first is drawn as the second.
+    std::vector<std::string> m_StandIns;
 
     mutable std::shared_ptr<hb_font_t> m_Face;
     mutable bool m_Opened = false;

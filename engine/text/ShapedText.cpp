@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr char32_t FirstRightToLeft = 0x590;
+/// Spaces widen by this many letter spacings, so that outlined words stay apart.
+constexpr float WordSpacing = 3;
 
 /// What must be the same throughout a run for it to be shaped in one go.
 struct RunKey {
@@ -135,6 +137,9 @@ ShapedText::ShapedText(Markup text, const Font& font, float letterSpacing, std::
         codes.push_back(character.code);
     FindLevels(codes, cells);
     const std::vector<RunKey> keys = FindRunKeys(*this, font);
+    for (int i = 0; i < Count(); ++i)
+        if (keys[i].font)
+            codes[i] = keys[i].font->StandInFor(codes[i]);
 
     static const std::shared_ptr<hb_buffer_t> shared(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_t* buffer = shared.get();
@@ -158,8 +163,12 @@ ShapedText::ShapedText(Markup text, const Font& font, float letterSpacing, std::
         AddShaped(*this, buffer, key, letterSpacing);
     }
 
-    for (int i = 1; i < Count(); ++i)
-        cells[i].mayStartLine = cells[i].startsCluster && MayBreakBetween(codes[i - 1], codes[i]);
+    const std::vector<Markup::Character>& characters = markup.characters;
+    for (int i = 1; i < Count(); ++i) {
+        cells[i].mayStartLine = cells[i].startsCluster && MayBreakBetween(characters[i - 1].code, characters[i].code);
+        if (characters[i].code == ' ')
+            cells[i].advance += WordSpacing * letterSpacing * characters[i].scale;
+    }
 }
 
 bool ShapedText::IsSpace(int index) const { return IsBlank(markup.characters[index].code); }

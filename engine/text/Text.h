@@ -96,6 +96,11 @@ protected:
     void FillMesh(UIMesh& mesh) override;
 
 private:
+    struct Arguments {
+        void ReadFrom(const Node& node, LoadContext& context);
+        std::vector<FormatArg> values;
+    };
+
     template<class T, class V>
     void Change(T& field, const V& value);
     void Invalidate();
@@ -110,6 +115,7 @@ private:
     mutable OptionalRef<TextStyle> m_Style;
     mutable std::string m_Text;
     LocalizedString m_Key;
+    Arguments m_Arguments;
     OptionalRef<Font> m_Font;
     std::optional<float> m_Size, m_MinSize, m_LineSpacing;
     std::optional<bool> m_Wrap, m_UpperCase;
@@ -121,7 +127,6 @@ private:
     bool m_AutoSize = true;
     bool m_RichText = true;
 
-    std::vector<FormatArg> m_Arguments;
     /// The locale that `m_Text` was last looked up in.
     mutable const Locale* m_TextLocale = nullptr;
     int m_VisibleCharacters = -1;

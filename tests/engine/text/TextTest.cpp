@@ -1,0 +1,203 @@
+#include "engine/text/Text.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/FloatingText.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextStyle.h"
+#include "engine/text/Typewriter.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    static Ref<Text> Make(std::string_view fields, Vec2 size = {2000, 400})
+    {
+        const std::string yaml = fmt::format("{{rect: {{size: [{}, {}]}}, Text: {{{}}}}}", size.x, size.y, fields);
+        return InstantiateYaml(yaml)->GetComponent<Text>();
+    }
+
+    static std::vector<std::string> Lines(Ref<Text> label)
+    {
+        std::vector<std::string> lines;
+        const TextInfo& info = label->Info();
+        for (const TextInfo::Line& line : info.lines) {
+            lines.emplace_back();
+            for (int i = line.firstCharacter; i <= line.lastVisibleCharacter; ++i)
+                Strings::AppendUtf8(lines.back(), info.characters[i].code);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, TagsNestStayOpenAndLeaveOtherBracketsAlone)
+{
+    const Markup markup = Markup::Parse("a<color=#FF0000>b<size=50%><color=ink><b>c</color></b>d<voffset=10>e", 40);
+    ASSERT_EQ(markup.ToString(), "abcde");
+    EXPECT_FALSE(markup.characters[0].color);
+    EXPECT_EQ(markup.characters[2].color, Color::FromHex("22304A"));
+    EXPECT_TRUE(markup.characters[2].bold);
+    EXPECT_EQ(markup.characters[3].color, Color::Red);
+    EXPECT_EQ(markup.characters[4].scale, 0.5f);
+    EXPECT_EQ(markup.characters[4].rise, 0.25f);
+
+    EXPECT_THAT(Markup::Parse("<sprite=26><sprite name=\"infinity\">", 40).sprites, ElementsAre("26", "infinity"));
+    for (const char* plain : {"1 < 2 > 0", "<3", "<color=nope>", "<size=0>", "<>", "<sprite>"})
+        EXPECT_EQ(Markup::Parse(plain, 40).ToString(), plain);
+}
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows)
+{
+    const struct {
+        std::string text, widest;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three", "one two", {"one two", "three"}},
+        {"a\n\nb", "aaaa", {"a", "", "b"}},
+        {"mmmmm", "mmm", {"mmm", "mm"}},
+        {"かにかに。かに", "かにかに", {"かにか", "に。かに"}},
+        {"안녕 하세요", "안녕 하세", {"안녕", "하세요"}},
+    };
+    const Ref<Text> label = Make("style: body, autoSize: false");
+    for (const auto& [text, widest, lines] : cases) {
+        label->SetText(widest);
+        RectOf(label)->SetSize({label->PreferredWidth(), 400});
+        label->SetText(text);
+        EXPECT_EQ(Lines(label), lines);
+    }
+}
+
+TEST_F(TextTest, ShrinksBeforeSplittingAWordAndThenCutsShort)
+{
+    const Ref<Text> label = Make("style: body, text: Unterwasserwelt", {220, 400});
+    EXPECT_THAT(Lines(label), ElementsAre("Unterwasserwelt"));
+    EXPECT_NEAR(label->Info().size.x, 217, 3.1f);
+
+    const Ref<Text> cut = Make("text: A very long name for a crab, minSize: 36, overflow: ellipsis", {220, 60});
+    EXPECT_EQ(cut->Info().fontSize, 36);
+    EXPECT_THAT(Lines(cut), ElementsAre(testing::EndsWith("…")));
+    EXPECT_LE(cut->Info().size.x, 220);
+}
+
+TEST_F(TextTest, EveryScriptFindsItsGlyphs)
+{
+    for (const char* style : {"title", "body"}) {
+        const Ref<Text> label = Make(fmt::format("style: {}, text: Çağrıß Привет 简體 かに 게 سرطان केकड़ा ★→", style));
+        for (const TextInfo::Glyph& glyph : label->Info().glyphs)
+            EXPECT_NE(glyph.id, 0u) << "character " << glyph.character;
+    }
+}
+
+TEST_F(TextTest, ArabicJoinsAndRunsLeftwardsAroundItsNumbers)
+{
+    const TextInfo& info = Make("text: ببب 12")->Info();
+    std::vector<int> order;
+    std::set<std::uint32_t> forms;
+    for (const TextInfo::Glyph& glyph : info.glyphs) {
+        if (order.empty() || order.back() != glyph.character)
+            order.push_back(glyph.character);
+        if (glyph.character < 3)
+            forms.insert(glyph.id);
+    }
+    EXPECT_THAT(order, ElementsAre(4, 5, 2, 1, 0));
+    EXPECT_GE(forms.size(), 3u);
+}
+
+TEST_F(TextTest, AMissingFontFallsBackWithAWarning)
+{
+    Content::AddFile("gone.yaml", "{asset: Font, file: /nowhere.ttf, pattern: No Such Family}");
+    EXPECT_EQ(Make("font: gone, text: abc")->Info().glyphs.size(), 3u);
+    EXPECT_EQ(Logged(LogLevel::Warning, "No Such Family"), 1);
+}
+
+TEST_F(TextTest, AKeyFollowsTheLanguageUntilAPlainTextReplacesIt)
+{
+    Content::AddFile("probe.en.text.yaml", "left: '{0} left'");
+    Content::AddFile("probe.de.text.yaml", "left: noch {0}");
+    const Ref<Text> label = Make("");
+    label->SetText(LocalizedString("probe/left"), 3);
+    EXPECT_THAT(Lines(label), ElementsAre("3 left"));
+    Localization::Select(*Localization::FindLocale("de"));
+    EXPECT_THAT(Lines(label), ElementsAre("noch 3"));
+    EXPECT_EQ(Instantiate(label)->GetText(), "noch 3");
+    label->SetText("noch 3");
+    Localization::Select(*Localization::FindLocale("en"));
+    EXPECT_EQ(label->GetText(), "noch 3");
+}
+
+TEST_F(TextTest, TheStyleGivesTheColourUnlessTheLabelDoes)
+{
+    const Ref<Text> body = Make("style: body");
+    EXPECT_EQ(body->GetColor(), body->Style()->Color);
+    EXPECT_EQ(Instantiate(Make("style: body, color: white"))->GetColor(), Color::White);
+}
+
+TEST_F(TextTest, AnEffectAlwaysGetsFlatGlyphsAndMovesTheOutlineToo)
+{
+    const Ref<Text> label = Make("style: title, text: Up");
+    const std::vector<UIVertex> flat = label->GetMesh().vertices;
+    label->OnGlyphsPlaced.Subscribe(label, [](TextInfo& info) {
+        for (TextInfo::Glyph& glyph : info.glyphs)
+            for (Vec3& corner : glyph.corners)
+                corner.y += 10;
+    });
+    for (int pass = 0; pass < 2; ++pass) {
+        label->MarkGlyphsDirty();
+        const std::vector<UIVertex>& moved = label->GetMesh().vertices;
+        ASSERT_EQ(moved.size(), 24u);
+        for (size_t i = 0; i < moved.size(); ++i)
+            EXPECT_NEAR(moved[i].position.y, flat[i].position.y + 10, 0.01f);
+    }
+}
+
+TEST_F(TextTest, TheTypewriterRaisesMarkersInPlaceAndEndsOnce)
+{
+    const Ref<Text> label = Make("style: body");
+    const Ref<Typewriter> typewriter = label->GetSceneObject()->AddComponent<Typewriter>();
+    std::string trace;
+    typewriter->OnCharacterShown.Subscribe(label, [&](char32_t code) { trace += static_cast<char>(code); });
+    typewriter->OnMessage.Subscribe(label, [&](const std::string& name) { trace += "[" + name + "]"; });
+    typewriter->OnTextShown.Subscribe(label, [&] { trace += "|"; });
+
+    Time::SetScale(0);
+    typewriter->ShowText("<b>Hi<?wave> you<?end>");
+    Advance(1);
+    EXPECT_EQ(trace, "Hi[wave] you[end]|");
+
+    trace.clear();
+    typewriter->ShowText("Later<?wave>");
+    Step();
+    EXPECT_TRUE(typewriter->HasPendingMarker("wave"));
+    typewriter->Skip();
+    typewriter->Skip();
+    Advance(1);
+    EXPECT_EQ(trace, "L|");
+    EXPECT_LT(label->VisibleCharacters(), 0);
+}
+
+TEST_F(TextTest, AFloatingTextRisesAndComesBackAsItsTemplate)
+{
+    const Prefab<FloatingText> prefab("ui/floating_text");
+    const Ref<FloatingText> first = prefab->Spawn({0, 0, 0}, 12500);
+    first->LeftText = "-";
+    first->Label()->SetColor(Color::Red);
+    const float start = first->GetTransform()->Position().y;
+    Advance(0.3);
+    EXPECT_EQ(first->Label()->GetText(), "-12.5K");
+    EXPECT_GT(first->GetTransform()->Position().y, start);
+    EXPECT_NE(prefab->Spawn({0, 0, 0}), first);
+
+    Advance(1);
+    EXPECT_EQ(prefab->Spawn({0, 0, 0}, 7), first);
+    EXPECT_EQ(first->Label()->GetText(), "7");
+    EXPECT_EQ(first->Label()->GetColor(), Color::White);
+}
+
+} // namespace
