@@ -12,13 +12,13 @@
 namespace Engine::Audio {
 namespace {
 
-/// Suits a listener on the crab or on the camera above it: all that is on screen is heard well.
+/// The listener is on the camera, some 35 units from the crab, and all that is on screen should be heard well.
 constexpr Placement InTheWorld{.spatialBlend = 1,
                                .dopplerLevel = 0,
                                .spread = 60,
                                .rolloff = AudioRolloff::Linear,
-                               .minDistance = 20,
-                               .maxDistance = 60};
+                               .minDistance = 38,
+                               .maxDistance = 70};
 
 /// Apart from the game's stream, so that switching sound off changes no roll.
 RandomSource s_Random(1);

@@ -22,7 +22,7 @@ void FrameHelper::Clear()
 void FrameHelper::_Comp::Start()
 {
     _comp = this;
-    _prevRealtimeSinceStartup = Time::Real() - Time::UnscaledDelta();
+    _prevRealtimeSinceStartup = Time::Real();
     _useAvg = FrameHelper::_useAvg && _avgCount > 0;
     if (_useAvg)
         _avgFpsList.assign(_avgCount, 0);

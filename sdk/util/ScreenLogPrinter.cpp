@@ -16,6 +16,13 @@ void DrawText(const std::string& text, Vec2 topLeft, int size, Color color)
                                             ImColor(color.r, color.g, color.b, color.a), text.c_str());
 }
 
+/// The overlay's font has one weight only.
+void DrawBoldText(const std::string& text, Vec2 topLeft, int size, Color color)
+{
+    for (const Vec2 smear : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+        DrawText(text, topLeft + smear, size, color);
+}
+
 } // namespace
 
 REGISTER(ScreenLogPrinter::_Printer);
@@ -32,8 +39,8 @@ void ScreenLogPrinter::_Printer::OnImmediateGui()
         const std::string text = fmt::format("[{}] {}", handler.Key, handler.Log);
         const Vec2 corner{Margin, top + _inst->_spacingNormal * height * static_cast<float>(i)};
         for (const Vec2 offset : _shadowOffsets)
-            DrawText(text, corner + offset, _inst->_fontSize, Color::Black);
-        DrawText(text, corner, _inst->_fontSize, _colors[i % _colors.size()]);
+            DrawBoldText(text, corner + offset, _inst->_fontSize, Color::Black);
+        DrawBoldText(text, corner, _inst->_fontSize, _colors[i % _colors.size()]);
     }
 }
 

@@ -42,7 +42,7 @@ public:
     static inline std::shared_ptr<ScreenLogPrinter> _inst;
 
     bool _useDebugLogScreen = false;
-    int _fontSize = 20;
+    int _fontSize = 26;
     /// Fractions of the screen's height.
     float _spacingNormal = 0.03f;
     float _heightNormal = 0.03f;

@@ -156,7 +156,7 @@ TEST_F(SdkUtilities, FrameStatisticsAverageOnlyWithAWindow)
                                                [&](float fps) { averages.push_back(Numbers::RoundToInt(fps)); });
     FrameHelper::_avgCount = 2;
     InstantiateYaml("FrameHelper._Comp: {}");
-    Step(3);
+    Step(4);
     Loop::Step(0.05);
     EXPECT_EQ(line->Log, "MIN: 20,  MAX: 60,  AVG: 40");
     EXPECT_THAT(averages, ElementsAre(40));
