@@ -8,10 +8,7 @@ using namespace Engine;
 
 namespace {
 
-Vec3 PlaceOf(std::string_view name)
-{
-    return SceneObject::Find(name)->GetTransform()->Position();
-}
+Vec3 PlaceOf(std::string_view name) { return SceneObject::Find(name)->GetTransform()->Position(); }
 
 /// Steers straight at a spot with the thumb, and tells whether the crab came that near.
 bool SteerTo(Player& player, Vec3 spot, float distance = 0.3f)
