@@ -187,9 +187,10 @@ void main()
     color.rgb *= mix(mix(u_ShadeColor, vec3(1.0), 0.45), vec3(1.0), sun);
     color.a *= mix(min(0.74 + 0.13 * shore, 1.0), 1.0, foam);
 #elif defined(MIST)
-    float drift = Blotches(world * 0.33 + vec3(0.05, -0.16, 0.03) * u_Time);
+    float drift = Blotches(world * 0.55 + vec3(0.05, -0.25, 0.03) * u_Time);
     color.rgb *= 0.75 + 0.5 * drift;
-    color.a *= (0.55 + 0.6 * drift) * smoothstep(1.0, 0.6, v_Uv.y);
+    float inside = min(min(v_Uv.x, 1.0 - v_Uv.x) * 4.0, (1.0 - v_Uv.y) * 2.0);
+    color.a *= (0.6 + 0.5 * drift) * smoothstep(0.0, 0.4, inside - 0.6 * (1.0 - drift) * v_Uv.y);
 #endif
 
 #ifdef WARMTH
