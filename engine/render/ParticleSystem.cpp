@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 namespace {
 
 constexpr float LongestStep = 1.0f / 20;
+constexpr float TilePixels = 96;
 
 std::vector<Ref<ParticleSystem>> s_Enabled;
 std::uint64_t s_NextSeed = 1;
@@ -264,13 +266,14 @@ Rect ParticleSystem::UvOf(const Particle& particle) const
     const Vec2i tiles = glm::max(Tiles, Vec2i(1));
     const int frame = static_cast<int>(particle.age / particle.lifetime * tiles.x * tiles.y);
     const Vec2 size = 1.0f / Vec2(tiles);
-    return {frame % tiles.x * size.x, 1 - (frame / tiles.x + 1) * size.y, size.x, size.y};
+    // A sprite's top row comes first.
+    return {frame % tiles.x * size.x, (frame / tiles.x + 1) * size.y, size.x, -size.y};
 }
 
 Ref<Texture> ParticleSystem::GetTexture() const
 {
     if (Sheet)
-        return Sheet;
+        return Sheet->GetTexture(TilePixels * std::max(Tiles.x, 1) / std::max(Sheet->Size().x, 1.0f));
     return Stamps::Sheet();
 }
 

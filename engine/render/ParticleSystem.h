@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Sprite;
+
 /// Where particles start and which way they go. `Cone`, `Box` and `Hemisphere` send them up; `Circle` sends them
 /// outwards along the ground, `Wheel` outwards in the XY plane, which suits the interface.
 ENGINE_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Circle, Wheel, Box);
@@ -102,7 +104,7 @@ public:
     // Look
     Stamp Look = Stamp::Soft;
     /// Replaces the stamp; it is played through once in a particle's life when it has several `Tiles`.
-    OptionalRef<Texture> Sheet;
+    OptionalRef<Sprite> Sheet;
     Vec2i Tiles{1};
     Vec2 Size{0.3f};
     /// Height over width.
