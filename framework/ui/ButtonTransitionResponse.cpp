@@ -1,0 +1,50 @@
+#include "framework/ui/ButtonTransitionResponse.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+
+namespace Kestra {
+
+REGISTER(ButtonTransitionResponse, m_Button, m_TargetType, m_SpriteSwap, m_SpriteState, m_ColorTint, m_ColorBlock);
+
+void ButtonTransitionResponse::OnEnable()
+{
+    if (m_TargetType == TargetType::Image)
+        _graphic = GetComponent<Image>();
+    else
+        _graphic = GetComponent<Text>();
+    Apply(m_Button->CurrentSelectionState());
+    m_Button->OnStateTransition.Subscribe(this, &ButtonTransitionResponse::Apply);
+}
+
+void ButtonTransitionResponse::OnDisable()
+{
+    if (m_Button)
+        m_Button->OnStateTransition.UnsubscribeAll(this);
+}
+
+void ButtonTransitionResponse::Apply(SelectionState selectionState)
+{
+    if (!_graphic)
+        return;
+    const auto [sprite, color] = LookOf(selectionState);
+    if (const Ref<Image> image = _graphic.As<Image>(); image && m_SpriteSwap)
+        image->SetOverrideSprite(sprite);
+    if (m_ColorTint)
+        _graphic->SetColor(color);
+}
+
+std::pair<Ref<Sprite>, Color> ButtonTransitionResponse::LookOf(SelectionState selectionState) const
+{
+    switch (selectionState) {
+    case SelectionState::Normal: return {nullptr, m_ColorBlock.normal};
+    case SelectionState::Highlighted: return {m_SpriteState.highlighted, m_ColorBlock.highlighted};
+    case SelectionState::Pressed: return {m_SpriteState.pressed, m_ColorBlock.pressed};
+    case SelectionState::Selected: return {m_SpriteState.selected, m_ColorBlock.selected};
+    case SelectionState::Disabled: return {m_SpriteState.disabled, m_ColorBlock.disabled};
+    }
+    throw std::out_of_range("selectionState");
+}
+
+} // namespace Kestra

@@ -1,0 +1,15 @@
+#include "framework/ui/KesButton.h"
+
+#include "engine/content/Register.h"
+
+namespace Kestra {
+
+REGISTER(KesButton);
+
+void KesButton::RefreshLook()
+{
+    Button::RefreshLook();
+    OnStateTransition.Raise(State());
+}
+
+} // namespace Kestra

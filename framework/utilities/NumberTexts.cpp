@@ -1,0 +1,32 @@
+#include "engine/core/Numbers.h"
+#include "engine/text/Text.h"
+#include "framework/utilities/Helper.h"
+
+namespace Kestra::Helper {
+
+Tween AnimateNumberForTextRoundUp(Ref<Text> txt, int from, int to, float duration, std::string prefix,
+                                  std::string suffix, Action onComplete)
+{
+    return AnimateNumberForText(txt, from, to, duration, true, std::move(prefix), std::move(suffix), onComplete);
+}
+
+Tween AnimateNumberForText(Ref<Text> txt, int from, int to, float duration, bool covertToRoundUpString,
+                           std::string prefix, std::string suffix, Action onComplete)
+{
+    return AnimateNumberForText(txt, int64_t{from}, int64_t{to}, duration, covertToRoundUpString, std::move(prefix),
+                                std::move(suffix), onComplete);
+}
+
+Tween AnimateNumberForText(Ref<Text> txt, int64_t from, int64_t to, float duration, bool covertToRoundUpString,
+                           std::string prefix, std::string suffix, Action onComplete)
+{
+    const auto show = [=](float t) {
+        const auto start = static_cast<double>(from);
+        const int64_t value = t == 1 ? to : Numbers::ToLong(start + (static_cast<double>(to) - start) * t);
+        txt->SetText(prefix + (covertToRoundUpString ? GetRoundUpNumbersAsString(value, 2) : std::to_string(value)) +
+                     suffix);
+    };
+    return Tween::Value(txt, 0, 1, duration, show).OnComplete(onComplete);
+}
+
+} // namespace Kestra::Helper

@@ -1,0 +1,141 @@
+#include "engine/platform/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Effects.h"
+#include "framework/ui/UIElement.h"
+#include "framework/ui/UIWidget.h"
+#include "framework/utilities/SwipeEventListeners.h"
+#include "framework/utilities/TapEventListeners.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Kestra;
+
+namespace {
+
+class WidgetTest : public EngineTest {
+protected:
+    template<class T>
+    Ref<T> Make(const std::string& yaml)
+    {
+        return InstantiateYaml(yaml, canvas->GetTransform())->GetComponentInChildren<T>(Inactive::Include);
+    }
+
+    Ref<SceneObject> canvas = InstantiateYaml("{rect: {}, Canvas: {}}");
+};
+
+TEST_F(WidgetTest, AWidgetComesBackToItsBaseAndIgnoresRequestsWhileInactive)
+{
+    const auto widget = Make<UIWidget>(R"(
+rect: {at: [30, 50]}
+active: false
+CanvasGroup: {alpha: 0.8}
+UIWidget:
+  m_ShowAnimation: {m_UsePreset: true, m_AnimationGroupDataAsset: RiseIn, Delay: 0.5, m_HideSceneObjectOnStart: true}
+  m_HideAnimation: SinkOut
+)");
+    const Ref<RectTransform> rect = widget->GetRectTransform();
+    EXPECT_FALSE(widget->Hide());
+    widget->Show();
+    Advance(0.4);
+    EXPECT_FALSE(widget->IsActiveAndEnabled());
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(30, -140));
+    Advance(0.2);
+    widget->HideInstant();
+    Advance(1);
+    EXPECT_EQ(widget->GetComponent<CanvasGroup>()->Alpha(), 0);
+
+    widget->Show();
+    Advance(1);
+    widget->Active = false;
+    widget->HideInstant();
+    EXPECT_TRUE(widget->IsActiveAndEnabled());
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(30, 50));
+    EXPECT_EQ(widget->GetComponent<CanvasGroup>()->Alpha(), 0.8f);
+}
+
+TEST_F(WidgetTest, AnElementCompletesARepeatedRunButDropsAnOpposedOne)
+{
+    const auto element = Make<Dravenhold::UIElement>(R"(
+rect: {at: [0, 10]}
+UIElement:
+  ShowAnimation:
+    Move: true
+    MoveAnimation: {MoveType: AnchoredMoveY, Duration: 1, SpeedBased: true, TargetOption: {TargetFrom: true, Target: 107}}
+  HideDelay: 0.5
+)");
+    std::string trace;
+    element->OnShow.Subscribe(element, [&] { trace += "shown "; });
+    element->OnHide.Subscribe(element, [&] { trace += "hidden "; });
+    element->Hide();
+    element->Show();
+    Advance(0.25);
+    EXPECT_EQ(RectOf(element)->AnchoredPosition(), Vec2(0, 83));
+    element->Show();
+    EXPECT_EQ(trace, "shown ");
+    Advance(1);
+    EXPECT_EQ(RectOf(element)->AnchoredPosition(), Vec2(0, 10));
+    element->Hide();
+    Advance(0.6);
+    EXPECT_EQ(trace, "shown shown hidden ");
+    EXPECT_FALSE(element->IsActiveAndEnabled());
+}
+
+TEST_F(WidgetTest, AButtonShrinksShinesAndTintsOnlyWhileItCanBePressed)
+{
+    Time::SetScale(0);
+    const auto button = Make<Button>("{prefab: ui/button_shine, scale: 1.2}");
+    const Ref<Text> label = button->GetComponentInChildren<Text>();
+    PressAt(Screen::Size() / 2);
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1.08f);
+    EXPECT_TRUE(button->GetComponent<ShineEffect>()->IsPlaying());
+
+    button->SetInteractable(false);
+    Release();
+    PressAt(Screen::Size() / 2);
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1.2f);
+    EXPECT_FALSE(button->GetComponent<ShineEffect>()->IsPlaying());
+
+    const auto icon = Make<Image>(R"(
+rect: {}
+KesButton: {interactable: false}
+children:
+  - {Image: {}, ButtonTransitionResponse: {m_Button: .., m_ColorTint: true, m_ColorBlock: {disabled: black}}}
+)");
+    EXPECT_EQ(icon->GetColor(), Color::Black);
+    icon->GetComponentInParent<Button>()->SetInteractable(true);
+    EXPECT_EQ(icon->GetColor(), Color::White);
+}
+
+TEST_F(WidgetTest, APromptThatIsShownAgainBlinksOnce)
+{
+    const auto prompt = Make<Text>("prefab: ui/blinking_prompt");
+    const int tweens = Tween::ActiveCount();
+    Advance(0.3);
+    prompt->SetObjectActive(false);
+    prompt->SetObjectActive(true);
+    Advance(1.8);
+    EXPECT_NEAR(prompt->Alpha(), 1, 1e-3);
+    EXPECT_EQ(Tween::ActiveCount(), tweens);
+}
+
+TEST_F(WidgetTest, SwipesAndTapsAreMeasuredInInches)
+{
+    const auto swipes = Make<SwipeEventListeners>("{SwipeEventListeners: {m_FingerUpRequired: true}, TapEventListeners: {}}");
+    std::string seen;
+    swipes->SwipeEvent.Subscribe(swipes, [&](Vec2, SwipeEventListeners::Direction way) { seen += EnumName(way); });
+    swipes->GetComponent<TapEventListeners>()->TapEvent.Subscribe(swipes, [&] { seen += "Tap"; });
+
+    const std::tuple<Vec2, double, std::string> cases[] = {
+        {{1, 0.2f}, 0.2, "Right"}, {{1, 0.7f}, 0.2, ""},     {{1, -0.7f}, 0.2, "Right"}, {{0, -1}, 0.2, "Down"},
+        {{0.2f, 0}, 0.2, ""},      {{0.05f, 0}, 0.1, "Tap"}, {{0, 0}, 0.5, ""},
+    };
+    for (const auto& [inches, seconds, expected] : cases) {
+        Drag({100, 400}, Vec2(100, 400) + inches * Screen::Dpi(), seconds);
+        EXPECT_EQ(std::exchange(seen, {}), expected) << inches.x << " " << inches.y;
+    }
+    PressKey(Key::A);
+    EXPECT_EQ(seen, "Left");
+}
+
+} // namespace
