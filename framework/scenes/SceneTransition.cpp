@@ -5,9 +5,15 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "framework/scenes/CircleMask.h"
 
 namespace Kestra {
+namespace {
+
+/// The opening, from 0 to 1, and its full radius in pixels.
+constexpr std::string_view Radius = "_Radius";
+constexpr std::string_view MaxRadius = "_RadiusMax";
+
+} // namespace
 
 REGISTER(SceneTransition, m_Canvas, m_TransitionImage, m_TransitInDuration, m_TransitOutDuration, m_TransitInEase,
          m_TransitOutEase, TransitIn, TransitOut);
@@ -34,13 +40,13 @@ void SceneTransition::OnQuit()
 {
     if (!_sceneTransitionMaterial)
         return;
-    _sceneTransitionMaterial->Properties.SetFloat(CircleMask::Radius, 0);
-    _sceneTransitionMaterial->Properties.SetFloat(CircleMask::MaxRadius, 0);
+    _sceneTransitionMaterial->Properties.SetFloat(Radius, 0);
+    _sceneTransitionMaterial->Properties.SetFloat(MaxRadius, 0);
 }
 
 void SceneTransition::FitToScreen()
 {
-    _sceneTransitionMaterial->Properties.SetFloat(CircleMask::MaxRadius, Math::Length(Screen::Size()));
+    _sceneTransitionMaterial->Properties.SetFloat(MaxRadius, Math::Length(Screen::Size()));
 }
 
 Tween SceneTransition::TransitOut()
@@ -64,7 +70,7 @@ Tween SceneTransition::Wipe(float from, float to, float seconds, Ease ease)
     _settling.Stop();
     m_Canvas->SetObjectActive(true);
     const auto setRadius = [this](float radius) {
-        _sceneTransitionMaterial->Properties.SetFloat(CircleMask::Radius, radius);
+        _sceneTransitionMaterial->Properties.SetFloat(Radius, radius);
     };
     _wipe = Tween::Value(this, from, to, seconds, setRadius).From(from).SetEase(ease);
     return _wipe;

@@ -82,8 +82,7 @@ UIElement:
 TEST_F(WidgetTest, AButtonShrinksShinesAndTintsOnlyWhileItCanBePressed)
 {
     Time::SetScale(0);
-    const auto button = Make<Button>("{prefab: ui/button_shine, scale: 1.2}");
-    const Ref<Text> label = button->GetComponentInChildren<Text>();
+    const auto button = Make<Button>("{prefab: ui/button_shine, scale: 1.2, ButtonClickPop: {m_KeepInitialScale: true}}");
     PressAt(Screen::Size() / 2);
     Advance(0.2);
     EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1.08f);

@@ -143,6 +143,18 @@ TEST_F(UtilityTest, ImpactsAreRateLimitedAndAForcedOneLeavesTheWindowAlone)
     EXPECT_THAT(played, ElementsAre(Haptic::Light, Haptic::Medium, Haptic::Selection, Haptic::Heavy));
 }
 
+TEST_F(UtilityTest, ABillboardFindsACameraThatComesLater)
+{
+    const Ref<Transform> full = InstantiateYaml("{position: [4, 0, 0], BillboardFacing: {}}")->GetTransform();
+    const Ref<Transform> pitched =
+        InstantiateYaml("{position: [4, 0, 0], BillboardFacing: {m_PitchOnly: true}}")->GetTransform();
+    Step();
+    InstantiateYaml("{position: [0, 3, -4], Camera: {}}");
+    Step();
+    EXPECT_LT(Math::Distance(full->Forward(), Math::Normalize(Vec3(4, -3, 4))), 1e-4);
+    EXPECT_LT(Math::Distance(pitched->Forward(), Vec3(0, -0.6f, 0.8f)), 1e-4);
+}
+
 TEST_F(UtilityTest, TheExitCheckSeesOneLeaveAsAnotherEnters)
 {
     const auto launcher =
