@@ -19,15 +19,9 @@ std::shared_ptr<SceneOperation> LoadHeldBack(const auto& scene, LoadMode mode)
     return load;
 }
 
-bool IsDone(const std::shared_ptr<SceneOperation>& load)
-{
-    return load->IsDone;
-}
+bool IsDone(const std::shared_ptr<SceneOperation>& load) { return load->IsDone; }
 
-bool IsReady(const std::shared_ptr<SceneOperation>& load)
-{
-    return load->IsDone || load->Progress >= 0.9f;
-}
+bool IsReady(const std::shared_ptr<SceneOperation>& load) { return load->IsDone || load->Progress >= 0.9f; }
 
 } // namespace
 
@@ -70,10 +64,7 @@ RoutineHandle SceneLoader::LoadSceneAsync(const std::string& sceneName, Action o
     return StartBound(LoadOne(LoadHeldBack(sceneName, LoadMode::Single), onLoaded));
 }
 
-RoutineHandle SceneLoader::ReloadCurrentScene()
-{
-    return LoadSceneAsync(Scenes::Active()->Name());
-}
+RoutineHandle SceneLoader::ReloadCurrentScene() { return LoadSceneAsync(Scenes::Active()->Name()); }
 
 RoutineHandle SceneLoader::UnloadAllScenesExcept(int buildIndex, Action onUnloaded)
 {

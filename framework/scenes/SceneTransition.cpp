@@ -26,7 +26,8 @@ void SceneTransition::OnCreate()
     GetSceneObject()->KeepAcrossScenes();
 
     const Ref<Material> source = m_TransitionImage->GetMaterial();
-    _sceneTransitionMaterial = static_cast<Material*>(Assets::CreateAny(source->GetType(), source->Name() + "[Dynamic]", source.Get(), true));
+    _sceneTransitionMaterial =
+        static_cast<Material*>(Assets::CreateAny(source->GetType(), source->Name() + "[Dynamic]", source.Get(), true));
     for (const Ref<Image>& image : GetComponentsInChildren<Image>(Inactive::Include))
         if (image->GetMaterial() == source)
             image->SetMaterial(_sceneTransitionMaterial);
@@ -69,9 +70,7 @@ Tween SceneTransition::Wipe(float from, float to, float seconds, Ease ease)
     _wipe.Kill();
     _settling.Stop();
     m_Canvas->SetObjectActive(true);
-    const auto setRadius = [this](float radius) {
-        _sceneTransitionMaterial->Properties.SetFloat(Radius, radius);
-    };
+    const auto setRadius = [this](float radius) { _sceneTransitionMaterial->Properties.SetFloat(Radius, radius); };
     _wipe = Tween::Value(this, from, to, seconds, setRadius).From(from).SetEase(ease);
     return _wipe;
 }

@@ -16,10 +16,7 @@ REGISTER(UIPanel, m_Id, m_IsFullFocusUI, m_Canvas, m_Panel, m_AnimateInDuration,
          m_SlideInDirection, m_SlideOutDirection, m_SlideInEase, m_SlideOutEase, m_SlideRect, ShowOnStart,
          OnShowCompletedEvent, OnHideCompletedEvent, PlayShow, PlayHide, InstantShow, InstantHide, SetModalAsEnabled);
 
-bool UIPanel::IsVisible() const
-{
-    return m_Canvas->GetSceneObject()->IsActiveSelf();
-}
+bool UIPanel::IsVisible() const { return m_Canvas->GetSceneObject()->IsActiveSelf(); }
 
 bool UIPanel::IsOpeningUI()
 {
@@ -53,10 +50,7 @@ void UIPanel::Start()
         PlayShow();
 }
 
-void UIPanel::OnDestroy()
-{
-    _currentSeq.Kill();
-}
+void UIPanel::OnDestroy() { _currentSeq.Kill(); }
 
 void UIPanel::OnModalClick()
 {
@@ -105,15 +99,9 @@ Sequence UIPanel::PlayHide()
     return _currentSeq;
 }
 
-void UIPanel::InstantShow()
-{
-    SetShown(true);
-}
+void UIPanel::InstantShow() { SetShown(true); }
 
-void UIPanel::InstantHide()
-{
-    SetShown(false);
-}
+void UIPanel::InstantHide() { SetShown(false); }
 
 void UIPanel::BeginSequence()
 {

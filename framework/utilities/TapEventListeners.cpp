@@ -14,10 +14,7 @@ void TapEventListeners::UpdateTouchPos()
         _touchRectScreenSpace = m_TouchRegionRect->ScreenRect();
 }
 
-void TapEventListeners::Start()
-{
-    UpdateTouchPos();
-}
+void TapEventListeners::Start() { UpdateTouchPos(); }
 
 void TapEventListeners::Update()
 {

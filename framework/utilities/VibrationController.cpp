@@ -5,16 +5,16 @@ namespace Kestra {
 void VibrationController::PlaySelection()
 {
     if (IsEnabled)
-        Play(Haptic::Selection, "Selection");
+        Play(Haptic::Selection, "Vibration Selection");
 }
 
-void VibrationController::PlayLightTrigger(bool forced) { PlayImpact(Haptic::Light, "Light", forced); }
+void VibrationController::PlayLightTrigger(bool forced) { PlayImpact(Haptic::Light, "Vibration Light", forced); }
 
-void VibrationController::PlayMediumTrigger(bool forced) { PlayImpact(Haptic::Medium, "Medium", forced); }
+void VibrationController::PlayMediumTrigger(bool forced) { PlayImpact(Haptic::Medium, "Vibration Medium", forced); }
 
-void VibrationController::PlayHeavyTrigger(bool forced) { PlayImpact(Haptic::Heavy, "Heavy", forced); }
+void VibrationController::PlayHeavyTrigger(bool forced) { PlayImpact(Haptic::Heavy, "Vibration Heavy", forced); }
 
-void VibrationController::PlayImpact(Haptic haptic, std::string_view name, bool forced)
+void VibrationController::PlayImpact(Haptic haptic, std::string_view message, bool forced)
 {
     constexpr double MinimumGap = 0.1;
     if (!IsEnabled)
@@ -24,14 +24,14 @@ void VibrationController::PlayImpact(Haptic haptic, std::string_view name, bool 
     if (allowed)
         _LastVibrationPlayedAt = now;
     if (allowed || forced)
-        Play(haptic, name);
+        Play(haptic, message);
 }
 
-void VibrationController::Play(Haptic haptic, std::string_view name)
+void VibrationController::Play(Haptic haptic, std::string_view message)
 {
     Haptics::Play(haptic);
     if (ShowLog)
-        Log::Info("Vibration {}", name);
+        Log::Info(message);
 }
 
 } // namespace Kestra

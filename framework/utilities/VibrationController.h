@@ -17,8 +17,8 @@ public:
     static inline bool ShowLog = false;
 
 private:
-    static void PlayImpact(Haptic haptic, std::string_view name, bool forced);
-    static void Play(Haptic haptic, std::string_view name);
+    static void PlayImpact(Haptic haptic, std::string_view message, bool forced);
+    static void Play(Haptic haptic, std::string_view message);
 
     static inline double _LastVibrationPlayedAt = 0;
 };

@@ -25,7 +25,8 @@ children:
   - {name: Gull, active: false, scale: 2}
   - {name: Near, VirtualCamera: {priority: 0}}
   - {name: Far, VirtualCamera: {}}
-)")->GetComponent<Timeline>();
+)")
+                                 ->GetComponent<Timeline>();
 };
 
 TEST_F(TimelineTest, WaitsAtASignalThenRunsOnAndBack)

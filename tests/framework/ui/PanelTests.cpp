@@ -39,7 +39,8 @@ class PanelTest : public EngineTest {
 protected:
     Ref<TracingPanel> Make(const std::string& kind, const std::string& fields = {})
     {
-        return InstantiateYaml("{prefab: ui/screens/" + kind + ", TracingPanel: {" + fields + "}}", root->GetTransform())
+        return InstantiateYaml("{prefab: ui/screens/" + kind + ", TracingPanel: {" + fields + "}}",
+                               root->GetTransform())
             ->GetComponent<TracingPanel>();
     }
 

@@ -82,7 +82,8 @@ UIElement:
 TEST_F(WidgetTest, AButtonShrinksShinesAndTintsOnlyWhileItCanBePressed)
 {
     Time::SetScale(0);
-    const auto button = Make<Button>("{prefab: ui/button_shine, scale: 1.2, ButtonClickPop: {m_KeepInitialScale: true}}");
+    const auto button =
+        Make<Button>("{prefab: ui/button_shine, scale: 1.2, ButtonClickPop: {m_KeepInitialScale: true}}");
     PressAt(Screen::Size() / 2);
     Advance(0.2);
     EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1.08f);
@@ -120,7 +121,8 @@ TEST_F(WidgetTest, APromptThatIsShownAgainBlinksOnce)
 
 TEST_F(WidgetTest, SwipesAndTapsAreMeasuredInInches)
 {
-    const auto swipes = Make<SwipeEventListeners>("{SwipeEventListeners: {m_FingerUpRequired: true}, TapEventListeners: {}}");
+    const auto swipes =
+        Make<SwipeEventListeners>("{SwipeEventListeners: {m_FingerUpRequired: true}, TapEventListeners: {}}");
     std::string seen;
     swipes->SwipeEvent.Subscribe(swipes, [&](Vec2, SwipeEventListeners::Direction way) { seen += EnumName(way); });
     swipes->GetComponent<TapEventListeners>()->TapEvent.Subscribe(swipes, [&] { seen += "Tap"; });
