@@ -13,6 +13,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 
 #include <map>
 
@@ -65,7 +66,7 @@ private:
 std::vector<std::string> NamesIn(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const std::string_view ending : {".prefab.yaml", ".svg"}) {
+    for (const std::string_view ending : {".prefab.yaml", ".svg", ".yaml"}) {
         for (const std::string& path : Content::List(ending))
             if (("/" + path).find("/" + folder) != std::string::npos)
                 names.push_back(path.substr(0, path.size() - ending.size()));
@@ -257,7 +258,7 @@ bool Photographer::Run()
             isInterface ? ShootInterface(name, yaml) : ShootObject(name, yaml);
         } else if (Scenes::Exists(path)) {
             ShootScene(path);
-        } else if (Content::ReadText(path + ".svg")) {
+        } else if (Assets::TryLoad<Sprite>(path)) {
             ShootInterface(name,
                            fmt::format("rect: {{size: 256}}, Image: {{sprite: \"{}\", preserveAspect: true}}", path));
         } else {
