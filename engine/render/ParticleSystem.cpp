@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr float LongestStep = 1.0f / 20;
-constexpr float TilePixels = 96;
+constexpr float TilePixels = 48;
 
 std::vector<Ref<ParticleSystem>> s_Enabled;
 std::uint64_t s_NextSeed = 1;

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// A fixed density, so that a sprite is not drawn afresh as the camera moves.
-constexpr float PixelsPerUnit = 128, MostPixels = 512;
+constexpr float PixelsPerUnit = 72, MostPixels = 512;
 
 } // namespace
 
