@@ -39,6 +39,26 @@ public:
     void HoldKey(Engine::Key key, double seconds);
     void TypeText(std::string text);
 
+    // The interface. A path is object names joined by slashes; it may start at any depth and skip levels. Of several
+    // matches the first that shows counts.
+
+    /// Whether it is active, not faded out, and has a graphic on the screen.
+    bool Sees(std::string_view path) const;
+    /// The first text that shows on or below it, without tags. Fails the test when there is none.
+    std::string Reads(std::string_view path) const;
+    /// Whether a finger could press it now.
+    bool CanTap(std::string_view path) const;
+    /// Waits a little for a screen that is still opening. Fails the test when it stays covered, hidden or disabled.
+    void Tap(std::string_view path, double patience = 2);
+    /// From its middle, in canvas units.
+    void Drag(std::string_view path, Engine::Vec2 offset, double seconds = 0.25);
+    /// Drags the scroll views around it until it shows.
+    void ScrollTo(std::string_view path);
+    /// Holds the joystick that way (up the screen is positive y) for a while, then lets go.
+    void Steer(Engine::Vec2 direction, double seconds);
+    /// Runs one frame with the joystick held that way, and keeps hold until `Release`. False when no touch reaches it.
+    bool HoldStick(Engine::Vec2 direction);
+
     // The log
 
     /// At least one error containing the text must be logged by the end of the test; any number may.
@@ -68,4 +88,5 @@ private:
     std::vector<std::string> m_Expected;
     std::vector<std::string> m_Allowed;
     int m_Listener = 0;
+    Engine::Vec2 m_StickOrigin;
 };

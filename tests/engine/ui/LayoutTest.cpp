@@ -1,0 +1,148 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "tests/engine/ui/InterfaceTest.h"
+
+using namespace Engine;
+using UILayout = InterfaceTest;
+
+TEST_F(UILayout, ShorthandPlacesRectangles)
+{
+    const std::pair<const char*, Area> cases[] = {
+        {"{}", {0, 0, 1080, 1920}},
+        {"{size: [200, 80]}", {440, 920, 200, 80}},
+        {"{anchor: topLeft, at: [32, -32], size: [200, 80]}", {32, 1808, 200, 80}},
+        {"{anchor: bottomRight, margin: 32, size: 100}", {948, 32, 100, 100}},
+        {"{margin: [10, 20, 30, 40]}", {10, 40, 1040, 1860}},
+        {"{anchor: fillTop, height: 100, margin: {left: 80, top: 20}}", {80, 1800, 1000, 100}},
+        {"{anchorMin: [0.5, 0], anchorMax: [1, 0.25]}", {540, 0, 540, 480}},
+        {"{anchorMin: [0.25, 0.5], size: 100}", {220, 910, 100, 100}},
+        {"{anchor: top, pivot: 0.5, size: 100}", {490, 1870, 100, 100}},
+    };
+    for (const auto& [rect, area] : cases) {
+        Show(fmt::format("[{{name: Box, rect: {}}}]", rect));
+        EXPECT_EQ(AreaOf("Box"), area) << rect;
+    }
+}
+
+TEST_F(UILayout, CanvasGrowsWithTheScreenButNeverShrinksBelowItsReference)
+{
+    Show("[{name: Corner, rect: {anchor: topRight, size: 100}}]");
+    for (const auto& [pixels, units] : {std::pair(Vec2i(540, 1260), Vec2(1080, 2520)), {{960, 960}, {1920, 1920}}}) {
+        Screen::SetSize(pixels);
+        Step();
+        EXPECT_EQ(RectOf(root)->Size(), units);
+        EXPECT_EQ(Get("Corner")->ScreenRect().Max(), Vec2(pixels));
+    }
+}
+
+TEST_F(UILayout, PositionsStayInStepThroughMovesClonesAndNewParents)
+{
+    Show("[{name: Box, rect: {anchor: topLeft, size: 100}}, {name: Other, rect: {anchor: bottom, size: 300}}]");
+    const Ref<RectTransform> box = Get("Box");
+    box->SetPosition({50, 900, 0});
+    box->SetSizeDelta({60, 40});
+    EXPECT_EQ(box->AnchoredPosition(), Vec2(100, -120));
+    EXPECT_EQ(Instantiate(box, box->Parent())->ScreenRect(), box->ScreenRect());
+
+    box->SetParent(Get("Other"));
+    EXPECT_EQ(box->Position(), Vec3(50, 900, 0));
+    box->SetAnchoredPosition({0, 0});
+    box->SetParent(root->GetTransform(), Keep::LocalPose);
+    EXPECT_EQ(box->Position(), Vec3(0, 960, 0));
+}
+
+TEST_F(UILayout, LinesAlignShareAndSkip)
+{
+    Show(R"(
+- name: Row
+  rect: {anchor: bottomLeft, size: [600, 200]}
+  HorizontalLayout: {padding: 10, spacing: 20, align: center, controlWidth: true}
+  children:
+    - {name: A, rect: {size: [100, 50]}}
+    - {name: Off, active: false}
+    - {name: Free, rect: {size: 10}, LayoutElement: {ignore: true}}
+    - {name: B, rect: {size: [40, 80]}, LayoutElement: {flexibleWidth: 1}})");
+    EXPECT_EQ(AreaOf("A"), (Area{10, 75, 100, 50}));
+    EXPECT_EQ(AreaOf("B"), (Area{130, 60, 460, 80}));
+    EXPECT_EQ(AreaOf("Free"), (Area{295, 95, 10, 10}));
+
+    Get<LayoutElement>("B")->SetFlexible(Axis::Horizontal, 0);
+    Step();
+    EXPECT_EQ(AreaOf("A"), (Area{220, 75, 100, 50}));
+}
+
+TEST_F(UILayout, NestedFittersSettleInOneRebuild)
+{
+    Show(R"(
+- name: List
+  rect: {anchor: topLeft, width: 320}
+  VerticalLayout: {spacing: 10, controlWidth: true, expandWidth: true}
+  SizeFitter: {height: true}
+  children:
+    - name: Grid
+      GridLayout: {cellSize: 100, spacing: 10}
+      SizeFitter: {height: true}
+      children: [{name: "Cell {i}", repeat: 3}]
+    - {name: Footer, rect: {height: 50}})");
+    EXPECT_EQ(Get("List")->Height(), 160);
+
+    SceneObject::Create<RectTransform>("Extra", Get("Grid"));
+    EXPECT_EQ(Get("List")->Height(), 160);
+    Layout::RebuildNow(Get("List"));
+    EXPECT_EQ(AreaOf("Extra"), (Area{0, 1710, 100, 100}));
+    EXPECT_EQ(AreaOf("Footer"), (Area{0, 1650, 320, 50}));
+
+    Destroy(Get("Extra")->GetSceneObject());
+    Step();
+    EXPECT_EQ(Get("List")->Height(), 160);
+}
+
+TEST_F(UILayout, HoneycombRowsSitInTheGaps)
+{
+    Show(R"(
+- rect: {anchor: bottomLeft, size: 300}
+  HexLayout: {cellSize: 100, spacing: [0, -20], columns: 2}
+  children: [{name: A}, {name: B}, {name: C}, {name: D}])");
+    EXPECT_EQ(AreaOf("C"), (Area{50, 120, 100, 100}));
+    EXPECT_EQ(AreaOf("D"), (Area{0, 40, 100, 100}));
+}
+
+TEST_F(UILayout, DisabledLayoutLeavesItsChildrenWhereTheyAre)
+{
+    Show("[{name: List, VerticalLayout: {}, children: [{name: A, rect: {size: 100}}, {name: B, rect: {size: 100}}]}]");
+    const Area placed = AreaOf("B");
+    Get<VerticalLayout>("List")->SetEnabled(false);
+    Get("A")->SetObjectActive(false);
+    Layout::RebuildNow(Get("List"));
+    Step();
+    EXPECT_EQ(AreaOf("B"), placed);
+
+    Get<VerticalLayout>("List")->SetEnabled(true);
+    Step();
+    EXPECT_EQ(AreaOf("B"), (Area{0, 1820, 100, 100}));
+}
+
+TEST_F(UILayout, StillScreenDoesNoLayoutOrMeshWork)
+{
+    Show(R"(
+- Image: {}
+  ScrollView: {content: List}
+  children:
+    - name: List
+      rect: {anchor: fillTop}
+      VerticalLayout: {controlWidth: true, expandWidth: true}
+      SizeFitter: {height: true}
+      children: [{name: Row, repeat: 30, Image: {}, Button: {}, rect: {height: 100}}])");
+    Step();
+    const int rebuilds = Layout::RebuildCount(), fills = Graphic::FillCount();
+    Step(5);
+    Scroll({270, 480}, -1);
+    EXPECT_EQ(Layout::RebuildCount(), rebuilds);
+    EXPECT_EQ(Graphic::FillCount(), fills);
+
+    Get<Image>("Row")->SetColor(Color::Red);
+    Step();
+    EXPECT_EQ(Graphic::FillCount(), fills + 1);
+}
