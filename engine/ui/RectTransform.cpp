@@ -256,8 +256,11 @@ void RectTransform::Place()
     m_Rect = rect;
     for (Transform* child : ChildSpan()) {
         auto* childRect = dynamic_cast<RectTransform*>(child);
-        if (childRect && childRect->m_Placement.settled)
-            childRect->Place();
+        if (!childRect || !childRect->m_Placement.settled)
+            continue;
+        childRect->Place();
+        if (childRect->Attached.fitter)
+            Layout::MarkForRebuild(childRect);
     }
     for (const std::unique_ptr<Component>& component : GetSceneObject()->Components())
         if (auto* listener = dynamic_cast<UIComponent*>(component.get()))
