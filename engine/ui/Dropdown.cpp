@@ -92,7 +92,8 @@ void Dropdown::AddRow(int index)
 
 void Dropdown::AddBlocker()
 {
-    m_Blocker = SceneObject::Create<RectTransform>("Blocker", GetRectTransform().GetCanvas()->RootCanvas()->GetTransform());
+    m_Blocker =
+        SceneObject::Create<RectTransform>("Blocker", GetRectTransform().GetCanvas()->RootCanvas()->GetTransform());
     RectOf(m_Blocker)->SetAnchor(Anchor::Fill);
     m_Blocker->AddComponent<Canvas>()->SetSortingOrder(ListOrder - 1);
     m_Blocker->AddComponent<Image>()->SetColor(Color::Clear);

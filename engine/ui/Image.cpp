@@ -135,12 +135,19 @@ void Image::AddPicture(UIMesh& mesh, const Rect& area) const
         return AddTiles(mesh, area);
 
     const auto [x, y, u, v, scale] = Slice(area);
+    // Stretching would smear the pixels that the middle shares with the borders, so it starts a little further in.
+    const Vec2 middle(u[2] - u[1], v[1] - v[2]);
+    const Vec2 inset = IsSliced() ? glm::min(1.5f / ShownSprite()->Size(), middle / 4) : Vec2(0);
+    const auto slack = [&](int column, int row) {
+        return inset * Vec2(column == 1 && middle.x < 1, row == 1 && middle.y < 1);
+    };
     mesh.Use(ShownSprite(), scale);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             if (x[column + 1] > x[column] && y[row + 1] > y[row])
                 mesh.AddQuad(Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]}), GetColor(),
-                             Rect::FromMinMax({u[column], v[row + 1]}, {u[column + 1], v[row]}));
+                             Rect::FromMinMax(Vec2(u[column], v[row + 1]) + slack(column, row),
+                                              Vec2(u[column + 1], v[row]) - slack(column, row)));
 }
 
 void Image::AddTiles(UIMesh& mesh, const Rect& area) const

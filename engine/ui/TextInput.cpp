@@ -145,7 +145,8 @@ Vec2 TextInput::CaretPoint(std::size_t index) const
     if (info.characters.empty())
         return {box.x + box.width * (static_cast<int>(Label->Align()) % 3) / 2, box.Center().y};
     const TextInfo::Character& next = info.characters[std::min(index, info.characters.size() - 1)];
-    return {index < info.characters.size() ? next.left : next.right, info.lines[next.line].baseline + info.fontSize * 0.35f};
+    return {index < info.characters.size() ? next.left : next.right,
+            info.lines[next.line].baseline + info.fontSize * 0.35f};
 }
 
 } // namespace Engine

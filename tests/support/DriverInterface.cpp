@@ -71,7 +71,8 @@ Reach ReachFor(const Ref<RectTransform>& rect)
 
     // A backdrop's middle lies under its popup, so its edges are tried too.
     std::string obstacle;
-    for (const Vec2& spot : {Vec2(0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f), Vec2(0.02f)}) {
+    for (const Vec2& spot :
+         {Vec2(0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f), Vec2(0.02f)}) {
         const Vec2 point = area.Min() + area.Size() * spot;
         const Ref<SceneObject> hit = Pointer::Raycast(point);
         const Ref<Selectable> taker = hit ? hit->GetComponentInParent<Selectable>() : nullptr;

@@ -61,8 +61,9 @@ TEST_F(UIDrawing, SmallSpriteIsSharpWhenDrawnLarge)
 TEST_F(UIDrawing, GroupsFadeAndMasksCut)
 {
     EXPECT_EQ(Paint("CanvasGroup: {alpha: 0.5}, children: [{Image: {}}]", {{0, 0}}), "111");
-    EXPECT_EQ(Paint("RectMask: {}, children: [{rect: {size: 900}, rotation: [0, 0, 30], Image: {}}]", {{190, 190}, {210, 0}}),
-              "222 000");
+    EXPECT_EQ(
+        Paint("RectMask: {}, children: [{rect: {size: 900}, rotation: [0, 0, 30], Image: {}}]", {{190, 190}, {210, 0}}),
+        "222 000");
     EXPECT_EQ(Paint("Image: {sprite: test/disc}, Mask: {showGraphic: false}, "
                     "children: [{rect: {anchor: left, size: [200, 900]}, Image: {color: FF0000}}]",
                     {{-100, 100}, {-180, 180}, {100, 0}}),
@@ -71,8 +72,10 @@ TEST_F(UIDrawing, GroupsFadeAndMasksCut)
 
 TEST_F(UIDrawing, EffectsChangeThePicture)
 {
-    EXPECT_EQ(Paint("Image: {}, GradientEffect: {from: FF0000, to: 0000FF}", {{0, 190}, {0, 0}, {0, -190}}), "200 101 002");
-    EXPECT_EQ(Paint("Image: {sprite: test/flag}, GlowEffect: {color: 00FF00, radius: 0, offset: [40, 0]}", {{0, 0}, {220, 0}}),
+    EXPECT_EQ(Paint("Image: {}, GradientEffect: {from: FF0000, to: 0000FF}", {{0, 190}, {0, 0}, {0, -190}}),
+              "200 101 002");
+    EXPECT_EQ(Paint("Image: {sprite: test/flag}, GlowEffect: {color: 00FF00, radius: 0, offset: [40, 0]}",
+                    {{0, 0}, {220, 0}}),
               "002 020");
     EXPECT_EQ(Paint("Image: {color: 00FF00}, ColorEffect: {saturation: 0}", {{0, 0}}), "111");
 
@@ -86,7 +89,8 @@ TEST_F(UIDrawing, EffectsChangeThePicture)
 
 TEST_F(UIDrawing, MaterialOpensARoundHole)
 {
-    EXPECT_EQ(Paint("Image: {material: {shader: interface, properties: {_Radius: 0, _RadiusMax: 100}}}", {{0, 0}}), "222");
+    EXPECT_EQ(Paint("Image: {material: {shader: interface, properties: {_Radius: 0, _RadiusMax: 100}}}", {{0, 0}}),
+              "222");
     Get<Image>("Box")->GetMaterial()->Properties.SetFloat("_Radius", 0.5f);
     EXPECT_EQ(Read({{0, 90}, {90, 90}}), "000 222");
 }
