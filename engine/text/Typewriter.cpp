@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-REGISTER(Typewriter, SecondsPerCharacter, Pause, OnTextShown, OnMessage, ShowText, Skip);
+REGISTER(Typewriter, SecondsPerCharacter, Pause, PlayOnEnable, OnTextShown, OnMessage, ShowText, Restart, Skip);
 
 namespace {
 
@@ -27,6 +27,17 @@ Ref<Text> Typewriter::Label() const { return GetComponent<Text>(); }
 void Typewriter::ShowText(std::string text)
 {
     Label()->SetText(std::move(text));
+    Restart();
+}
+
+void Typewriter::OnEnable()
+{
+    if (PlayOnEnable)
+        Restart();
+}
+
+void Typewriter::Restart()
+{
     Label()->SetVisibleCharacters(0);
     m_Typing = true;
     m_NextMarker = 0;

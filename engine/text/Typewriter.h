@@ -14,6 +14,8 @@ class Typewriter : public Component {
 public:
     /// Starts over with that text.
     void ShowText(std::string text);
+    /// Starts over with what the label holds.
+    void Restart();
     /// Shows the rest at once and raises `OnTextShown`. Markers that were not reached stay silent.
     void Skip();
     bool IsTyping() const { return m_Typing; }
@@ -29,7 +31,9 @@ public:
     float SecondsPerCharacter = 0.03f;
     /// Added after the end of a sentence; half as much after a comma.
     float Pause = 0.2f;
+    bool PlayOnEnable = false;
 
+    void OnEnable() override;
     void Update() override;
 
 private:
