@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/data/ads/DailyAdsHandler.h"
+
+namespace Pelanor {
+
+class Currency;
+
+/// The terms of the offer to revive.
+class ReviveSystemData : public Asset {
+    ENGINE_TYPE(ReviveSystemData, Asset)
+
+public:
+    /// Call it before reading the counter; only the first call counts.
+    void Initialize();
+    bool IsReviveSystemUnlocked() const;
+
+    Ref<Currency> ReviveCurrency() const { return m_ReviveCurrency; }
+    int ReviveCurrencyCost() const { return m_ReviveCurrencyCost; }
+    float CountdownTime() const { return m_CountdownTime; }
+    float InvincibilityDurationAfterRevive() const { return m_InvincibilityDurationAfterRevive; }
+    float ReviveHealthPercentage() const { return m_ReviveHealthPercentage; }
+
+    void Validate(Problems& problems) const override { DailyAdsHandler.Validate(problems); }
+
+    Pelanor::DailyAdsHandler DailyAdsHandler;
+
+private:
+    int m_MinimumLevelRequired = 3;
+    Ref<Currency> m_ReviveCurrency;
+    int m_ReviveCurrencyCost = 50;
+    float m_CountdownTime = 10;
+    float m_InvincibilityDurationAfterRevive = 1;
+    float m_ReviveHealthPercentage = 0.5f;
+
+    bool _isInitialized = false;
+};
+
+} // namespace Pelanor

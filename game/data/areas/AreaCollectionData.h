@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/data/areas/AreaId.h"
+
+namespace Pelanor {
+
+class EnemyEntityData;
+
+/// Which enemies live in which area, for the diary.
+class AreaCollectionData : public Asset {
+    ENGINE_TYPE(AreaCollectionData, Asset)
+
+public:
+    struct AreaData {
+        std::vector<Ref<EnemyEntityData>> EnemyEntities;
+
+        FIELDS(EnemyEntities)
+    };
+    using AreaDictionary = OrderedMap<AreaId, AreaData>;
+
+    const AreaDictionary& Areas() const { return m_Areas; }
+    /// The first area that lists the enemy, or null.
+    const AreaData* GetAreaData(Ref<EnemyEntityData> enemyEntityData) const;
+    /// 1 for an enemy that no area lists.
+    int GetAreaNumber(Ref<EnemyEntityData> enemyEntityData) const;
+
+    /// Deals all recorded enemies out to the areas in turn.
+    void AddRandomForTest();
+
+private:
+    const AreaDictionary::value_type* FindEntry(Ref<EnemyEntityData> enemy) const;
+
+    AreaDictionary m_Areas;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class EnemyEntityData;
+
+/// Every kind of enemy whose kills are counted.
+class AllEnemyEntityCollection : public Asset {
+    ENGINE_TYPE(AllEnemyEntityCollection, Asset)
+
+public:
+    std::vector<Ref<EnemyEntityData>> Data;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/data/collectibles/ICollectibleItemData.h"
+
+#include <functional>
+
+namespace Pelanor {
+
+class ObjectPoolKey;
+
+ENGINE_ENUM(CurrencyType, Default = 0, Scrolls = 10, Quest = 20, Trinkets = 30, ChestKey = 40, SkipTicket = 50,
+            Others = 1000);
+/// The look of the card that shows a reward.
+ENGINE_ENUM(RewardCardTier, Tier1 = 0, Tier2 = 10, Tier3 = 20, Tier4 = 30);
+
+/// One kind of money and the player's balance of it. Every change of the balance is saved at once.
+class Currency : public Asset, public ICollectibleItemData {
+    ENGINE_TYPE(Currency, Asset)
+
+public:
+    /// What an infinite balance reads, and saves, as.
+    static constexpr int64_t InfiniteAmount = 2147483647;
+
+    /// Loads the balance, once. Whatever needs the balance calls it.
+    void Initialize();
+
+    // The balance. Signs of amounts are ignored.
+
+    int64_t CurrencyInAccount();
+    bool IsEmpty() { return CurrencyInAccount() < 1; }
+    /// `sendEvent` mutes `Update` only.
+    void AddToAccount(int64_t amount, bool sendEvent = true);
+    /// Stops at zero: the caller checks the price first.
+    void DeductFromAccount(int64_t amount);
+    void ResetAmount();
+    /// In memory only.
+    void ClearCurrency();
+    bool HasInfinity();
+    void SetAsInfinity();
+
+    /// Takes effect at the next change of the balance.
+    void SetLimit(int64_t limit);
+    void SetStartingAmount(int64_t value);
+    /// The hook is given an amount about to be added, and can only lower it.
+    void SetAddAmountToClampMethod(std::function<int64_t(int64_t)> method) { AddAmountClamp = std::move(method); }
+
+    void Refresh() { Update.Raise(); }
+    /// Raises `Update` unless a secret addition holds it back.
+    void ForceSendEvent();
+
+    /// Saves the balance as it will be once `addAmount` is collected, while it still reads as before. Until the last
+    /// stop, additions are neither saved nor announced by `Update`.
+    void StartHandlingSecretCurrencyAddition(int64_t addAmount);
+    void StopHandlingSecretCurrencyAddition();
+
+    // The carried amount, which is never saved
+
+    void AddToCollection(int64_t amount);
+    void DeductFromCollection(int64_t amount);
+    void ClearCollection() { CurrencyInCollection = 0; }
+
+    std::string GetLocalizedName() const { return LocalizedCurrencyName.Get(); }
+    std::string GetLocalizedDescription() const { return LocalizedCurrencyDescription.Get(); }
+    bool HasBundlePool() const { return m_HasBundlePool; }
+    bool IsPhysicalDrop() const { return IsDroppable && m_CollectionType == CollectionType::PhysicalDrop; }
+
+    Ref<Sprite> GetIcon() const override { return Icon; }
+    std::string GetName() const override { return Name(); }
+    std::string GetDescription() const override { return CurrencyDescription; }
+    PersistentLevel GetPersistentLevel() const override;
+    bool TakesCargoSpace() const override { return !SpecialCurrency && !CollectDirectlyToInventory; }
+    Ref<BaseCollectible> GetCollectible() override { return TakePickup(DropItemPoolKey); }
+    Ref<BaseCollectible> GetBundleCollectible() override { return TakePickup(DropItemBundlePoolKey); }
+    CollectionType GetCollectionType() const override { return m_CollectionType; }
+    bool IsValid() const override { return true; }
+
+    void OnEnable() override { Initialize(); }
+    void Validate(Problems& problems) const override;
+
+    Pelanor::CurrencyType CurrencyType = Pelanor::CurrencyType::Default;
+    Ref<Sprite> Icon;
+    Pelanor::RewardCardTier RewardCardTier = Pelanor::RewardCardTier::Tier1;
+    /// Forms the save keys; not the asset's name.
+    std::string CurrencyName;
+    LocalizedString LocalizedCurrencyName;
+    std::string CurrencyDescription;
+    LocalizedString LocalizedCurrencyDescription;
+    bool HasLimit = false;
+    int64_t MaxAmount = 0;
+    /// What timed grants fill up to; not enforced here.
+    int64_t SoftMaxAmount = 0;
+    int64_t StartingAmount = 0;
+    /// The tag that shows the icon inside a text.
+    std::string TMPSpriteText;
+    bool SpecialCurrency = false;
+    bool CollectDirectlyToInventory = false;
+    bool IsDroppable = false;
+    OptionalRef<ObjectPoolKey> DropItemPoolKey;
+    OptionalRef<ObjectPoolKey> DropItemBundlePoolKey;
+
+    bool HasBeenIntroduced = false;
+    int64_t CurrencyInCollection = 0;
+    int64_t TotalCumulativeAmount = 0;
+
+    Event<int64_t> CurrencyAddedInCollection;
+    /// The previous and the current balance.
+    Event<int64_t, int64_t> CurrencyInAccountUpdated;
+    /// After any change that the interface must show.
+    Event<> Update;
+
+private:
+    std::string SaveKey() const { return CurrencyName + "_save_data"; }
+    bool IsAddingSecretly() const { return _secretCurrencyHandlingProcessCount > 0; }
+    int64_t Limited(int64_t amount) const;
+    int64_t AllowedPartOf(int64_t amount) const;
+    void SetCurrencyAmount(int64_t amount, bool sendEvent = true);
+    void Save(int64_t balance) const;
+    Ref<BaseCollectible> TakePickup(Ref<ObjectPoolKey> key);
+
+    CollectionType m_CollectionType = CollectionType::PhysicalDrop;
+    bool m_HasBundlePool = false;
+
+    std::function<int64_t(int64_t)> AddAmountClamp;
+    int64_t _currencyInAccount = 0;
+    int64_t _secretCurrencyAmount = 0;
+    int _secretCurrencyHandlingProcessCount = 0;
+    bool _hasInfinity = false;
+    bool _isInitialized = false;
+};
+
+/// What a collect objective counts.
+class QuestCurrency : public Currency {
+    ENGINE_TYPE(QuestCurrency, Currency)
+
+public:
+    bool TakesCargoSpace() const override { return false; }
+};
+
+/// A group from which an offer lets the player pick one.
+class CurrencyCollection : public Asset {
+    ENGINE_TYPE(CurrencyCollection, Asset)
+
+public:
+    std::vector<Ref<Currency>> Currencies;
+};
+
+using CurrencyToAmount = OrderedMap<Ref<Currency>, int64_t>;
+
+} // namespace Pelanor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class BaseRemoteConfigDataString;
+class Currency;
+
+/// A factor for each chapter and area, read from a remote JSON text.
+class AreaBasedCurrencyMultiplierConfig : public Lifetime {
+public:
+    static constexpr float DefaultMultiplier = 1;
+
+    /// Applies the text now and after every remote update.
+    void Initialize();
+    void ApplyRemoteConfig(const Callback<const std::string&>& logWarning = {});
+    /// Both numbers count from 1.
+    float GetMultiplierForArea(int chapterNumber, int areaNumber) const;
+
+    OptionalRef<BaseRemoteConfigDataString> m_RemoteConfig;
+
+    FIELDS(m_RemoteConfig)
+
+private:
+    void OnRemoteConfigUpdated() { ApplyRemoteConfig(); }
+
+    float _defaultMultiplier = DefaultMultiplier;
+    OrderedMap<std::pair<int, int>, float> _multipliersByArea;
+};
+
+/// Factors by player level, listed only where they change.
+using XpBasedMultiplier = OrderedMap<int, float>;
+
+struct CurrencyRewardMultiplyData {
+    int64_t GetAmount(int xpLevel, float multiplier = 1, int64_t minAmount = 0) const;
+
+    Ref<Pelanor::Currency> Currency;
+    XpBasedMultiplier m_MultiplierOnXPLevel;
+
+    FIELDS(Currency, m_MultiplierOnXPLevel)
+};
+
+/// Makes rewards grow with the player's level.
+class CurrencyRewardMultiplyDataList : public Asset {
+    ENGINE_TYPE(CurrencyRewardMultiplyDataList, Asset)
+
+public:
+    /// A currency without a row pays `minAmount`.
+    int64_t GetAmount(Ref<Currency> currency, int xpLevel, float multiplier = 1, int64_t minAmount = 0) const;
+
+    std::vector<CurrencyRewardMultiplyData> Data;
+};
+
+} // namespace Pelanor

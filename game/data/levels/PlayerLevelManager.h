@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/data/levels/UserLevelsData.h"
+
+namespace Pelanor {
+
+class Currency;
+
+/// The player's level, which is never stored but follows the experience balance.
+class PlayerLevelManager : public ScriptableSingletonBase<PlayerLevelManager> {
+    ENGINE_TYPE(PlayerLevelManager, Asset)
+
+public:
+    int CurrentPlayerXPLevel() const { return _playerTier + 1; }
+
+    Ref<UserLevelsData> PlayerLevelsData;
+    /// The new level; raised once however many rows were passed.
+    Event<int> OnPlayerLevelledUp;
+    /// True for a second after the level changed.
+    static inline bool JustPlayerLeveledUp = false;
+
+private:
+    void OnSingletonEnabled() override;
+    void OnGameplaySceneLoaded();
+    void OnXpUpdated();
+    int64_t ClampXpGain(int64_t amount) const;
+
+    /// The highest level before the second chapter; 0 for no cap.
+    int m_PreChapter2LevelCap = 0;
+
+    Ref<Currency> _xp;
+    int _playerTier = 0;
+};
+
+} // namespace Pelanor

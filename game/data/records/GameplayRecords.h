@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+#include "game/data/records/RecordType.h"
+
+namespace Pelanor {
+
+class AllEnemyEntityCollection;
+class EnemyEntityData;
+class ItemData;
+
+/// The player's lifetime counters. Each change is saved before it is announced; what has no counter is ignored.
+class GameplayRecords : public ScriptableSingletonBase<GameplayRecords> {
+    ENGINE_TYPE(GameplayRecords, Asset)
+
+public:
+    /// Builds the tables from the save.
+    void Initialize();
+
+    void UpdateRecord(RecordType recordType, int count = 1);
+    void UpdateKillSpecificEnemyRecord(Ref<EnemyEntityData> enemyEntityData, int count = 1);
+    void UpdateItemReceivedRecord(Ref<ItemData> itemData, int count = 1);
+    int GetRecord(RecordType recordType) const { return Records.ValueOr(recordType); }
+    /// Forgets the counters of kinds and enemies, without saving. Items keep theirs.
+    void ClearRecords();
+
+    static std::string GetRecordKey(RecordType recordType);
+    static std::string GetEnemyEntityTypeRecordKey(Ref<EnemyEntityData> enemyEntityData);
+    static std::string GetItemReceivedRecordKey(Ref<ItemData> itemData);
+
+    Ref<Pelanor::AllEnemyEntityCollection> AllEnemyEntityCollection() const
+    {
+        return m_AllRecordedEnemyEntityCollection;
+    }
+
+    OrderedMap<RecordType, int> Records;
+    OrderedMap<Ref<EnemyEntityData>, int> EnemyKillCountRecords;
+    OrderedMap<Ref<ItemData>, int> ItemReceivedCountRecords;
+
+    /// Carries the amount added, not the total.
+    Event<RecordType, int> OnRecordUpdated;
+    Event<Ref<EnemyEntityData>> OnKillCountRecordUpdated;
+    Event<Ref<ItemData>> OnItemReceivedRecordUpdated;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+
+    Ref<Pelanor::AllEnemyEntityCollection> m_AllRecordedEnemyEntityCollection;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/data/remote/RemoteConfigDataField.h"
+
+namespace Pelanor {
+
+/// Names a remote value, by its field asset or by its key.
+struct RemoteConfigLocalTestKey {
+    std::string GetKey() const { return Field ? Field->GetKey() : Key; }
+
+    std::string Key;
+    OptionalRef<BaseRemoteConfigDataField> Field;
+
+    FIELDS(Key, Field)
+};
+
+struct RemoteConfigOverrideData {
+    RemoteConfigLocalTestKey Key;
+    /// Blank for no override.
+    std::string Value;
+
+    FIELDS(Key, Value)
+};
+
+struct ABTestDataSets {
+    /// Counts from 1.
+    int Index = 0;
+    std::vector<RemoteConfigOverrideData> RemoteConfigDataList;
+
+    FIELDS(Index, RemoteConfigDataList)
+};
+
+/// Numbered sets of overrides, with which a tester forces one arm of an A/B test.
+class LocalRemoteConfigTestData : public Asset {
+    ENGINE_TYPE(LocalRemoteConfigTestData, Asset)
+
+public:
+    /// 0 chooses no set.
+    void SetCurrentTestDataIndex(int index) { _currentTestIndex = index; }
+    OrderedMap<std::string, std::string> GetCurrentTestDataSet() const;
+    void PrintCurrentTestDataValues() const;
+
+    // Authoring
+
+    void AddNewItem();
+    void RefreshLevelDataList();
+    /// Gives every set exactly the listed keys.
+    void FixDataIntegrity();
+    void Validate(Problems& problems) const override;
+
+    std::vector<RemoteConfigLocalTestKey> m_RemoteConfigDataFields;
+    std::vector<ABTestDataSets> TestDataSets;
+
+private:
+    int _currentTestIndex = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/data/remote/RemoteConfigData.h"
+#include "game/data/remote/RemoteConfigDataField.h"
+
+namespace Pelanor {
+
+class LocalRemoteConfigTestData;
+
+/// A step that runs once the remote values are bound.
+class RemoteConfigToSaveSystemBase : public Serializable {
+    ENGINE_TYPE(RemoteConfigToSaveSystemBase, Serializable)
+
+public:
+    virtual void Apply() = 0;
+};
+
+/// Binds every remote value of the game, from the SDK's store or from local test sets.
+class RemoteConfigManager : public ScriptableSingletonBase<RemoteConfigManager> {
+    ENGINE_TYPE(RemoteConfigManager, Asset)
+
+public:
+    static constexpr std::string_view LOCAL_REMOTE_CONFIG_TEST = "LocalRemoteConfigTest";
+
+    void LoadRemoteValues();
+    void SendRemoteValuesForAnalytics() const;
+
+    bool ContainsRemoteConfigData(const RemoteConfigData* asset) const;
+    bool ContainsRemoteConfigDataField(const BaseRemoteConfigDataField* fieldAsset) const;
+    void AddRemoteConfigData(Ref<RemoteConfigData> asset) { AddUnique(m_RemoteConfigDataList, asset); }
+    void AddRemoteConfigDataField(Ref<BaseRemoteConfigDataField> field) { AddUnique(m_RemoteConfigDataFields, field); }
+
+    // Local test sets. While they are on, the SDK's store is ignored.
+
+    void EnableLocalRemoteTestConfig(bool on);
+    /// Chooses set `abTestValue` of the test at `abTestIndex`, for good.
+    void SetLocalRemoteTestConfigValue(int abTestIndex, int abTestValue);
+    void LoadLocalRemoteConfigTestStates();
+
+    // For the developer console
+
+    void DebugInitialValues();
+    void PrintAllData() const;
+    void PrintAllToCSV() const;
+    void PrintAllRemoteTestConfigValues();
+
+    void Validate(Problems& problems) const override;
+
+    bool IsInitialized = false;
+    bool IsUpdatedFromRemote = false;
+    /// After `LoadRemoteValues`. Static, so that assets which load earlier can subscribe.
+    static inline Event<> OnRemoteConfigUpdated;
+
+private:
+    void OnSingletonEnabled() override { IsInitialized = true; }
+    std::vector<IRemoteData*> AllValues() const;
+    void Bind();
+
+    std::vector<Ref<RemoteConfigData>> m_RemoteConfigDataList;
+    std::vector<Ref<BaseRemoteConfigDataField>> m_RemoteConfigDataFields;
+    std::vector<Ref<LocalRemoteConfigTestData>> m_LocalRemoteConfigTestDataList;
+    std::vector<std::shared_ptr<RemoteConfigToSaveSystemBase>> m_RemoteToSaveMappings;
+
+    bool _enableLocalRemoteConfigTest = false;
+    OrderedMap<std::string, std::string> _localRemoteConfigGeneratedData;
+};
+
+} // namespace Pelanor

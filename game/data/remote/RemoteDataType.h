@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// A setting whose default a remote text can override.
+class IRemoteData {
+public:
+    virtual ~IRemoteData() = default;
+
+    /// Looks it up in the SDK's store.
+    virtual void SetValueFromRemote() = 0;
+    /// An empty text changes nothing; one that does not parse leaves the default in force.
+    virtual void SetRemoteValue(std::string_view text) = 0;
+    virtual void ResetRemoteValue() = 0;
+    virtual std::string GetKey() const = 0;
+    virtual std::string GetValueAsString() const = 0;
+
+    void DebugPrint() const;
+};
+
+/// `T` is `bool`, `int`, `float` or `std::string`.
+template<class T>
+class RemoteDataType final : public IRemoteData {
+public:
+    const T& GetValue() const { return LoadedFromRemote ? RemoteValue : Value; }
+    operator const T&() const { return GetValue(); }
+    /// Sets the default; a remote value keeps precedence.
+    void SetValue(T value) { Value = std::move(value); }
+
+    void SetValueFromRemote() override;
+    void SetRemoteValue(std::string_view text) override;
+    void ResetRemoteValue() override;
+    std::string GetKey() const override { return Key; }
+    std::string GetValueAsString() const override;
+
+    std::string Key;
+    T Value{};
+    /// Only switches the lookup on; the lookup uses `Key`.
+    std::string RemoteConfigKey;
+    bool LoadedFromRemote = false;
+
+    FIELDS(Key, Value, RemoteConfigKey)
+
+private:
+    T RemoteValue{};
+};
+
+extern template class RemoteDataType<bool>;
+extern template class RemoteDataType<int>;
+extern template class RemoteDataType<float>;
+extern template class RemoteDataType<std::string>;
+
+} // namespace Pelanor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/data/rewards/IRewardData.h"
+
+namespace Pelanor {
+
+class ItemData;
+
+/// One piece of equipment.
+class ItemRewardData : public IRewardData, public IItemReward {
+    ENGINE_TYPE(ItemRewardData, IRewardData)
+
+public:
+    ItemRewardData() = default;
+    ItemRewardData(Ref<Pelanor::ItemData> itemData, int level, Pelanor::Rarity rarity)
+        : m_ItemData(itemData), m_Level(level), m_Rarity(rarity)
+    {}
+
+    Ref<Pelanor::ItemData> ItemData() const { return m_ItemData; }
+    Pelanor::ItemTypes ItemTypes() const override;
+    Pelanor::Rarity Rarity() const override { return m_Rarity; }
+    int Level() const override { return m_ItemData ? m_Level : 1; }
+
+    void GiveReward() override;
+    Ref<Sprite> GetRewardIcon() const override;
+    std::string GetName() const override;
+    bool CanBeGivenSecretly() const override { return true; }
+    void RewardGrantEffect(Ref<RewardClaimCardView> card) override;
+
+    Ref<Pelanor::ItemData> m_ItemData;
+    int m_Level = 1;
+    Pelanor::Rarity m_Rarity = Pelanor::Rarity::Common;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/data/stats/StatsType.h"
+
+namespace Pelanor {
+
+class UpgradableStatSo;
+
+/// Gets the upgraded stat, or none when several changed.
+using StatUpgradeDelegate = Callback<Ref<UpgradableStatSo>>;
+
+/// Something that feeds the player's stats: an upgrade set, or the research tree.
+class IGlobalStatSource {
+public:
+    virtual ~IGlobalStatSource() = default;
+
+    /// Up to date when returned.
+    virtual const StatValues& GetStatContributions() = 0;
+    /// The fraction by which it raises the sum of all sources; 0 for none.
+    virtual float GetGlobalMultiplier(StatsType type) = 0;
+    virtual void SubscribeStatChanged(const StatUpgradeDelegate& handler) = 0;
+    virtual void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) = 0;
+};
+
+} // namespace Pelanor

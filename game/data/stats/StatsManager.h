@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/data/stats/IGlobalStatSource.h"
+
+#include <optional>
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Pelanor {
+
+class PowerUpData;
+
+ENGINE_ENUM(StatDisplaySourceType, Manual = 0, FromStatData = 1);
+ENGINE_ENUM(StatValueDisplayMode, Raw = 0, Percentage = 1, Bool = 2);
+
+/// How a stat is shown: with an icon and label of its own, or with those of `StatReference`.
+struct StatDisplayInfo {
+    StatDisplaySourceType SourceType = StatDisplaySourceType::Manual;
+    OptionalRef<Sprite> Icon;
+    std::string Label;
+    LocalizedString LocalizedLabel;
+    OptionalRef<UpgradableStatSo> StatReference;
+    StatValueDisplayMode DisplayMode = StatValueDisplayMode::Raw;
+
+    FIELDS(SourceType, Icon, Label, LocalizedLabel, StatReference, DisplayMode)
+};
+
+struct StatDisplayData {
+    Ref<Sprite> icon;
+    std::string label;
+    float value = 0;
+    StatValueDisplayMode mode = StatValueDisplayMode::Raw;
+    bool isAtMaxCap = false;
+};
+
+using StatsValueDictionary = OrderedMap<StatsType, int>;
+using StatDisplayDictionary = OrderedMap<StatsType, StatDisplayInfo>;
+
+/// The one place where the player's stats are worked out from upgrades, items, boosts and the chapter.
+class StatsManager : public ScriptableSingletonBase<StatsManager> {
+    ENGINE_TYPE(StatsManager, Asset)
+
+public:
+    using StatsType = Pelanor::StatsType;
+
+    void CalculateStats();
+    float GetStatValue(StatsType type) const { return _stats.ValueOr(type); }
+    /// A boost of 25 gives 1.25.
+    float GetValueAsBoostMultiplier(StatsType type) const { return GetStatValue(type) / 100 + 1; }
+
+    /// While the count is above 0, requests to calculate are dropped, not postponed.
+    void IncreaseSusequentWaitingCount() { ++_waitingForSubsequentUpdateCount; }
+    void DecreaseSusequentWaitingCount() { --_waitingForSubsequentUpdateCount; }
+
+    /// In percent; nothing for a stat without a cap.
+    std::optional<float> TryGetMaxPercentCap(StatsType type) const;
+    float ApplyMaxCap(StatsType type, float percentValue) const;
+
+    const StatDisplayDictionary& CustomStatDisplayData() const { return m_CustomStatDisplayData; }
+    std::optional<StatDisplayData> TryGetDisplayData(StatsType type) const;
+    Ref<Sprite> TryGetDisplayIcon(StatsType type) const;
+    /// Nothing for a blank label.
+    std::optional<std::string> TryGetDisplayLabel(StatsType type) const;
+    static std::string GetLocalizedLabel(const LocalizedString& localized, std::string_view fallback);
+
+    void LogAllStats() const;
+
+    int OverallStatScore = 0;
+    Event<> OnStatsUpdated;
+
+private:
+    void OnSingletonEnabled() override;
+
+    float SourceSum(StatsType type) const;
+    void CalculateMainStats();
+    void CalculatePercentages();
+    void CalculateBoosts();
+    void ApplyChapterModifiers();
+    int CalculateScore() const;
+
+    Ref<PowerUpData> m_BonusAttackData;
+    Ref<PowerUpData> m_BonusExpData;
+    Ref<PowerUpData> m_BonusResourceData;
+    Ref<UpgradableStatSo> m_BlessingAttack;
+    Ref<UpgradableStatSo> m_BlessingStorage;
+    Ref<UpgradableStatSo> m_BlessingMovement;
+    /// Each stat's weight in the score.
+    StatsValueDictionary m_OverallStatModifiers;
+    StatsValueDictionary m_StatMaxPercentCaps;
+    StatDisplayDictionary m_CustomStatDisplayData;
+
+    std::vector<Ref<IGlobalStatSource>> _statSources;
+    std::vector<StatValues> _sourceContribs;
+    StatValues _stats;
+    int _waitingForSubsequentUpdateCount = 0;
+};
+
+} // namespace Pelanor

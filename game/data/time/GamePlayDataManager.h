@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class Entity;
+
+/// How long and how often the game has been played.
+class GamePlayDataManager : public ScriptableSingletonBase<GamePlayDataManager> {
+    ENGINE_TYPE(GamePlayDataManager, Asset)
+
+public:
+    /// 5,000 hours.
+    static constexpr float MaxPlausibleCumulativeTime = 18'000'000;
+    static constexpr std::string_view InvalidPlayTimeBucket = "pt_invalid";
+    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_KEY = "LastRetentionDayCount";
+    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_TICK_KEY = "LastRetentionDayCountTick";
+    static constexpr std::string_view TICKS_RECORDED_KEY = "TicsRecord";
+
+    void Initialize();
+    /// Counts this frame as played.
+    void Tick();
+    void SaveTime();
+
+    /// Seconds, over all launches.
+    float CumulativeTimePlayed() const { return static_cast<float>(_cumulativeTimePlayed); }
+    std::string CurrentPlayTimeBucket() const { return GetPlayTimeBucket(CumulativeTimePlayed()); }
+    /// Such as "pt1_5_10": the bucket's index and its minutes.
+    static std::string GetPlayTimeBucket(float playTime);
+
+    void OnPlayerDeath();
+    void OnEnemyDeathEvent(Ref<Entity> enemy);
+    void IncreaseRvAdWatchCount();
+    void IncreaseIsAdWatchCount();
+
+    const std::string& FirstInstallVersion() const { return _firstInstallVersion; }
+    TimeSpan GetTimeSpanSinceFirstOpened() const;
+    void PrintDateTime() const;
+    std::string KeyToFastForward() const { return std::string(TICKS_RECORDED_KEY); }
+
+    int TotalPlayerDeathCount = 0;
+    int TotalRvAdWatchCount = 0;
+    int TotalIsAdWatchCount = 0;
+    /// Grows by one at a launch that comes a day or more after it last grew.
+    int RetentionDayCount = 0;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+    void OnGameplaySceneLoaded();
+    void LoadFirstInstallVersion();
+    void LoadKills();
+    void UpdateRetention();
+
+    /// A float would stop counting frames after some 146 hours.
+    double _cumulativeTimePlayed = 0;
+    int _currentBucketIndex = 0;
+    OrderedMap<std::string, int> _enemiesKilledInCurrentBucket;
+    std::string _firstInstallVersion;
+};
+
+} // namespace Pelanor

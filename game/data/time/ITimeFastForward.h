@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// A timer whose saved start can be moved back.
+class ITimeFastForward {
+public:
+    virtual ~ITimeFastForward() = default;
+
+    /// The save key of the timer's start.
+    virtual std::string KeyToFastForward() const = 0;
+    virtual void FastForwardByAnHour();
+    virtual void FastForwardByAMinute();
+    virtual void FastForwardByTenMinutes();
+    /// The saved start has moved; refresh the copy in memory.
+    virtual void UpdateLastClaimTick(int64_t lastClaimTick) = 0;
+
+    /// Does nothing while the key is not in the save.
+    void FastForwardByTick(int64_t ticks);
+    /// Follows the console's skips for as long as the holder lives. Registering twice counts once.
+    void RegisterForFastForwardCallback();
+
+private:
+    friend class TimeManager;
+
+    struct Registration : Lifetime {
+        const ITimeFastForward* holder = nullptr;
+    };
+    Registration _registration;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// Lets the developer console skip time for every registered timer.
+class TimeManager : public ScriptableSingletonBase<TimeManager> {
+    ENGINE_TYPE(TimeManager, Asset)
+
+public:
+    static void FastForwardTimeByAMinute() { OnTimeForwardByAMinute.Raise(); }
+    static void FastForwardTimeByTenMinute() { OnTimeForwardByTenMinute.Raise(); }
+    static void FastForwardTimeByAnHour() { OnTimeForwardByAnHour.Raise(); }
+    static void DebugSubscription();
+
+    static inline Event<> OnTimeForwardByAMinute;
+    static inline Event<> OnTimeForwardByTenMinute;
+    static inline Event<> OnTimeForwardByAnHour;
+
+private:
+    /// Drops all subscribers, so it must load before any timer does.
+    void OnSingletonEnabled() override;
+};
+
+} // namespace Pelanor
