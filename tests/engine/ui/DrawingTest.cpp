@@ -87,6 +87,18 @@ TEST_F(UIDrawing, EffectsChangeThePicture)
     EXPECT_FALSE(Get<ShineEffect>("Box")->IsPlaying());
 }
 
+TEST_F(UIDrawing, OverlaysCoverCameraCanvasesWhichCoverTheWorld)
+{
+    InstantiateYaml(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], Camera: {background: "000000"}}
+  - {Canvas: {order: -5}, children: [{rect: {size: 50}, Image: {color: FF0000}}]}
+  - {Canvas: {mode: camera, camera: $Eye}, children: [{rect: {size: 100, at: [20, 0]}, Image: {color: 00FF00}}]}
+  - {Canvas: {mode: world, order: 9}, rect: {size: 200}, position: [0, 0.5, 0], scale: 0.01, Image: {color: 0000FF}})");
+    Step();
+    EXPECT_EQ(Read({{0, 0}, {60, 0}, {-60, 0}, {0, 300}, {0, -200}}), "200 020 002 002 000");
+}
+
 TEST_F(UIDrawing, MaterialOpensARoundHole)
 {
     EXPECT_EQ(Paint("Image: {material: {shader: interface, properties: {_Radius: 0, _RadiusMax: 100}}}", {{0, 0}}),
