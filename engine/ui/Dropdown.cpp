@@ -94,7 +94,6 @@ void Dropdown::AddBlocker()
 {
     m_Blocker =
         SceneObject::Create<RectTransform>("Blocker", GetRectTransform().GetCanvas()->RootCanvas()->GetTransform());
-    RectOf(m_Blocker)->SetAnchor(Anchor::Fill);
     m_Blocker->AddComponent<Canvas>()->SetSortingOrder(ListOrder - 1);
     m_Blocker->AddComponent<Image>()->SetColor(Color::Clear);
     m_Blocker->AddComponent<Button>()->OnClick.Subscribe(this, &Dropdown::Close);

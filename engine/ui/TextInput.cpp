@@ -134,7 +134,7 @@ void TextInput::ShowCaret()
     m_CaretImage->SetColor(Label->GetColor());
     m_CaretImage->SetEnabled(Math::Repeat(Time::UnscaledNow() - m_BlinkStart, 1) < 0.6f);
     RectTransform& caret = m_CaretImage->GetRectTransform();
-    caret.SetSizeDelta({4, m_Text.empty() ? Label->FontSize() : Label->Info().fontSize});
+    caret.SetSize({4, m_Text.empty() ? Label->FontSize() : Label->Info().fontSize});
     caret.SetLocalPosition({CaretPoint(m_Caret), 0});
 }
 

@@ -268,6 +268,7 @@ TEST_F(Widgets, TextInputEditsWholeCharactersAndGivesTheKeyboardBack)
     PressKey(Key::Left);
     PressKey(Key::Backspace);
     EXPECT_EQ(Reads("Field"), "<b>ü");
+    EXPECT_EQ(Get("Caret")->Width(), 4);
     PressKey(Key::Enter);
     EXPECT_EQ(submitted, "<b>ü");
     EXPECT_FALSE(Input::IsTextInputActive());
