@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "engine/text/LocalizedString.h"
+#include "framework/scenes/SerializedSceneAsset.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class ChapterLevel;
+class DungeonLevel;
+class SaveSystemIntegerKey;
+enum class ChapterId;
+
+using ChapterLevelDictionary = OrderedMap<ChapterId, Ref<ChapterLevel>>;
+
+/// Knows the game's levels, chapters and dungeons alike, and switches between them. A switch only starts with the
+/// call: `OnChapterLoaded` marks its end.
+class LevelManager : public ScriptableSingletonBase<LevelManager> {
+    ENGINE_TYPE(LevelManager, Asset)
+
+public:
+    static constexpr std::string_view CurrentChapterKey = "CurrentChapterKey";
+
+    /// In a dungeon, the chapter to return to.
+    ChapterId CurrentChapterId() const { return _currentChapterId; }
+    Ref<ChapterLevel> CurrentChapter() const { return GetChapterById(_currentChapterId); }
+    Ref<DungeonLevel> CurrentDungeon() const { return _currentDungeon; }
+    bool IsInDungeon() const { return static_cast<bool>(_currentDungeon); }
+
+    const ChapterLevelDictionary& ChapterLevels() const { return m_ChapterLevels; }
+    Ref<ChapterLevel> GetChapterById(ChapterId id) const;
+    std::optional<ChapterId> TryGetChapterId(Ref<ChapterLevel> chapter) const;
+    ChapterId GetSavedChapterId() const;
+    int GetTotalUnlockedChapterCount() const;
+
+    const SceneRef& SplashSceneRef() const { return m_SplashSceneRef; }
+    std::vector<SceneRef> GetCurrentSceneRefs() const;
+    /// The current level's scenes and the main one.
+    int GameSceneCount() const { return Count(GetCurrentSceneRefs()) + 1; }
+    bool AreGameScenesLoaded() const;
+    bool IsSceneLoaderSceneLoaded() const;
+
+    void LoadChapter(ChapterId id);
+    void GoToAnotherChapter();
+    void LoadDungeon(Ref<DungeonLevel> dungeon);
+    /// Loads the current level; the caller shows the loading screen.
+    void LoadGamesScenes();
+    void LoadCutScene();
+    Routine EnsureSceneLoaderSceneLoaded();
+
+    void Initialize();
+    void SetChapterId(ChapterId id);
+    void RaiseTotalUnlockedChapters(ChapterId id);
+    void FireChapterLoadedEvent();
+
+    /// Level loads completed in this process.
+    int ChapterLoadedCounter = 0;
+    bool GameSceneLoadWasRequested = false;
+    Event<> OnChapterLoaded;
+    Event<> OnChapterUnloadingStarted;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+
+    Routine SwitchLevel();
+    void LoadCurrentScenes();
+    void OnLevelLoadCompleted();
+    void OnLevelLoadFailed();
+    void OnCutSceneLoaded(bool loaded);
+
+    SerializedSceneAsset m_SceneLoaderScene;
+    SceneRef m_MainSceneRef;
+    SceneRef m_CutSceneRef;
+    SceneRef m_SplashSceneRef;
+    ChapterId m_DefaultChapterId{};
+    ChapterLevelDictionary m_ChapterLevels;
+    OptionalRef<SaveSystemIntegerKey> m_TotalUnlockedChapters;
+    LocalizedString m_LoadFailedTitle, m_LoadFailedMessage, m_RetryText;
+
+    ChapterId _currentChapterId{};
+    Ref<DungeonLevel> _currentDungeon;
+};
+
+} // namespace Pelanor

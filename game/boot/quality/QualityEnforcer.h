@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// Turns low quality on for a weak device, unless the player has chosen. The settings under `device` describe it.
+class QualityEnforcer : public Component {
+    ENGINE_TYPE(QualityEnforcer, Component)
+
+public:
+    static constexpr float TABLET_ASPECT_RATIO_THRESHOLD = 0.7f;
+
+    /// Draws the world at that share of the window's size; the window itself stays as it is.
+    static void ApplyResolution(float ratio);
+    static void SetRenderScale(float scale);
+    static void SetupLowQuality();
+
+    static bool IsLowQualityTablet();
+    static bool IsLowQualityAndroid();
+    static bool IsVeryLowQualityAndroid();
+
+    static inline bool HasUpdatedWidthHeight = false;
+    static inline int OriginalWidth = 0, OriginalHeight = 0;
+
+private:
+    void Start() override;
+};
+
+} // namespace Pelanor

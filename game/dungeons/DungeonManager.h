@@ -1,0 +1,152 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Pelanor {
+
+class DailyAdsHandler;
+class DungeonLevel;
+class DungeonRun;
+class MainObjectiveEventSO;
+class ObjectPoolKey;
+struct AreaId;
+struct EntityTier;
+enum class ChapterId;
+
+ENGINE_ENUM(DungeonHubState, Locked = 0, Found = 1, Available = 2);
+ENGINE_ENUM(DungeonHubOpenSource, Hud = 0, Entrance = 1, Debug = 2);
+
+using ChapterMapDictionary = OrderedMap<ChapterId, OptionalPrefab<>>;
+using DungeonRunPtr = std::shared_ptr<DungeonRun>;
+
+/// The dungeons, the player's progress in them, and the way in and out. It owns the current run. Tiers count from 0.
+class DungeonManager : public ScriptableSingletonBase<DungeonManager> {
+    ENGINE_TYPE(DungeonManager, Asset)
+
+public:
+    void Initialize();
+
+    // Lookups
+
+    const std::vector<Ref<DungeonLevel>>& Dungeons() const { return m_Dungeons; }
+    /// By name, so a copy finds the registered asset.
+    Ref<DungeonLevel> FindRegisteredDungeon(Ref<DungeonLevel> dungeon) const;
+    Ref<DungeonLevel> FindDungeon(const AreaId& areaId) const;
+    std::vector<Ref<DungeonLevel>> GetDungeonsInChapter(ChapterId chapter) const;
+    OptionalPrefab<> GetChapterMap(ChapterId chapter) const;
+
+    // Progress
+
+    bool IsHubUnlocked() const;
+    void UnlockHub();
+    bool IsHubUnlockObjectivePassed() const;
+    /// -1 before the first clear.
+    int GetHighestClearedTier(Ref<DungeonLevel> dungeon) const;
+    bool HasPlayedDungeon(Ref<DungeonLevel> dungeon) const;
+    bool HasEnteredDungeon(Ref<DungeonLevel> dungeon) const { return HasPlayedDungeon(dungeon); }
+    void MarkPlayed(Ref<DungeonLevel> dungeon);
+    bool IsDungeonDiscovered(Ref<DungeonLevel> dungeon) const;
+    /// Whether this was the first time.
+    bool DiscoverDungeon(Ref<DungeonLevel> dungeon);
+    DungeonHubState GetHubState(Ref<DungeonLevel> dungeon) const;
+    bool IsTierUnlocked(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    bool CanEnterFromHub(Ref<DungeonLevel> dungeon, int tierIndex, DungeonHubOpenSource source) const;
+
+    // Tickets, which are asked for once the hub is unlocked
+
+    int64_t TicketCost() const { return m_TicketCost < 0 ? 0 : m_TicketCost; }
+    bool IsEntryFree() const { return !IsHubUnlocked(); }
+    bool IsNextEntryFree(Ref<DungeonLevel>) const { return IsEntryFree(); }
+    int64_t EntryCost() const { return IsEntryFree() ? 0 : TicketCost(); }
+    bool CanAffordTicket(Ref<DungeonLevel> dungeon) const;
+    bool CanAffordEntry(Ref<DungeonLevel> dungeon) const { return IsEntryFree() || CanAffordTicket(dungeon); }
+    void ChargeEntry(DungeonRun& run);
+    void SpendTicket(Ref<DungeonLevel> dungeon);
+
+    // Clears of a tier in the present window of time
+
+    int ClearsPerWindow() const { return m_ClearsPerWindow; }
+    int64_t ClearWindowTicks() const;
+    int64_t ClearLimitNowTicks() const;
+    int64_t GetCurrentClearWindowStart() const;
+    int GetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    bool IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    static std::string GetTierClearWindowKey(Ref<DungeonLevel> dungeon, int tierIndex);
+    static std::string GetTierClearCountKey(Ref<DungeonLevel> dungeon, int tierIndex);
+
+    // Runs
+
+    /// Null outside a dungeon.
+    DungeonRunPtr CurrentRun() const;
+    /// Also starts the run's clock.
+    DungeonRunPtr GetOrCreateCurrentRun();
+    EntityTier CurrentEnemyTier() const;
+    bool IsCurrentRunSettled() const;
+    bool CanSwitch() const;
+    /// An entry that is not the player's ignores locks, limits and tickets.
+    void EnterDungeon(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry);
+    void ReportPlayerDied();
+    void LeaveRun();
+    void OpenHubAfterRun();
+    void ExitDungeon();
+    void KillAllDungeonEnemies();
+    bool HasPendingExit() const { return static_cast<bool>(_pendingExitDungeon); }
+    /// The dungeon just left. It is forgotten even when none is given because the chapter is not back yet.
+    Ref<DungeonLevel> TryConsumePendingExit();
+
+    // Settings
+
+    float SpawnPauseSeconds() const { return m_SpawnPauseSeconds; }
+    Ref<ObjectPoolKey> SpawnMarkerPoolKey() const { return m_SpawnMarkerPoolKey; }
+    float SpawnMarkerRadius() const { return m_SpawnMarkerRadius; }
+    float BossSpawnMarkerRadius() const { return m_BossSpawnMarkerRadius; }
+    float ClearAdBonusMultiplier() const { return m_ClearAdBonusMultiplier; }
+
+    OptionalRef<Sprite> Icon;
+
+    Event<DungeonRunPtr> RunResultReady;
+    Event<Ref<DungeonLevel>> DungeonEntered;
+    Event<DungeonRunPtr> DungeonCleared;
+    Event<Ref<DungeonLevel>> DungeonDiscovered;
+    Event<DungeonRunPtr> DungeonFinished;
+    Event<> HubUnlocked;
+    Event<> TierClearsChanged;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+
+    bool MayEnter(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry) const;
+    void RunDownloadGate(Ref<DungeonLevel> dungeon, Action onReady, Action onCancelled);
+    void BeginSwitch();
+    void OnWorldLoaded();
+    Routine RunClock(DungeonRunPtr run);
+    void OnRunStateChanged(DungeonRunPtr run);
+
+    std::vector<Ref<DungeonLevel>> m_Dungeons;
+    int64_t m_TicketCost = 1;
+    ChapterMapDictionary m_ChapterMaps;
+    OptionalRef<MainObjectiveEventSO> m_HubUnlockObjective;
+    int m_ClearsPerWindow = 2;
+    int m_ClearWindowHours = 12;
+    int m_ClearWindowResetHourUtc = 0;
+    float m_ClearedScreenDelay = 1.5f;
+    float m_FailedScreenDelay = 2;
+    float m_SpawnPauseSeconds = 2;
+    OptionalRef<ObjectPoolKey> m_SpawnMarkerPoolKey;
+    float m_SpawnMarkerRadius = 1.5f;
+    float m_BossSpawnMarkerRadius = 4;
+    float m_ClearAdBonusMultiplier = 3;
+    std::shared_ptr<DailyAdsHandler> m_ClearAdBonusDailyAds;
+
+    Ref<DungeonLevel> _pendingExitDungeon;
+    bool _isSwitching = false;
+    int _pendingTierIndex = 0;
+    DungeonRunPtr _currentRun;
+};
+
+} // namespace Pelanor
