@@ -18,6 +18,8 @@ struct Style {
     bool bold = false;
     /// Of a button or field.
     Color background{0.25f, 0.28f, 0.34f};
+    /// A field turns what is typed into capitals.
+    bool capitals = false;
 };
 
 // Anywhere on the screen; these lie behind the panels.

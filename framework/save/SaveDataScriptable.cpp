@@ -50,7 +50,7 @@ void FromJson(const Field& field, Serializable& owner, const Json& json)
 
 } // namespace
 
-REGISTER(SaveDataScriptable);
+REGISTER(SaveDataScriptable, Save);
 
 bool SaveDataScriptable::ShouldShowDefaultState() const
 {

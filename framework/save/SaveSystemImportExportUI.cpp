@@ -2,7 +2,6 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -33,7 +32,7 @@ struct SaveSystemImportExportUI::Styles {
     float base = BaseFontSize();
     float buttonHeight = 2 * base;
     Gui::Style textAreaStyle{Size(0.6f)};
-    Gui::Style codeFieldStyle{.fontSize = Size(1.4f), .align = Gui::Align::Center, .bold = true};
+    Gui::Style codeFieldStyle{.fontSize = Size(1.4f), .align = Gui::Align::Center, .bold = true, .capitals = true};
     Gui::Style buttonStyle{Size(0.9f)};
     Gui::Style confirmButtonStyle{.fontSize = Size(0.9f), .background = {0.15f, 0.55f, 0.2f}};
     Gui::Style cancelButtonStyle{.fontSize = Size(0.9f), .background = {0.7f, 0.17f, 0.15f}};
@@ -81,7 +80,7 @@ void SaveSystemImportExportUI::DrawMainPanel(const Styles& styles)
         Gui::Label(messageContent, styles.messageStyle);
     }
     Gui::Space(Gap);
-    const float buttonsHeight = (isConfirmingImport ? 2 : 3) * (styles.buttonHeight + Gap);
+    const float buttonsHeight = (isConfirmingImport ? 2 : 3) * (styles.buttonHeight + Gap) + Gap;
     Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), styles.textAreaStyle);
     Gui::Space(Gap);
     DrawMainButtons(styles);
@@ -131,7 +130,6 @@ void SaveSystemImportExportUI::DrawCodeEntry(const Styles& styles)
         Gui::FocusNext();
     Gui::TextField(CODE_FIELD, webCode, SaveSystemWebClient::CodeLength, 2.5f * styles.base, styles.codeFieldStyle,
                    idle);
-    webCode = Strings::ToUpper(webCode);
     Gui::Space(Gap / 2);
     Gui::Label(messageContent, styles.messageStyle);
     Gui::Space(std::max(Gui::FreeHeight() - styles.buttonHeight, 0.0f));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/save/DataState.h"
+#include "framework/save/SaveDataScriptable.h"
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace Kestra {
+
+ENGINE_ENUM(Role, Fighter = 0, Archer = 1, Wizard = 2);
+
+/// A sample of an asset that is saved to a file of its own.
+class PlayerDataTest : public SaveDataScriptable {
+    ENGINE_TYPE(PlayerDataTest, SaveDataScriptable)
+
+public:
+    int Level = 0;
+    std::string Name;
+    Role RoleType = Role::Fighter;
+    DataItems m_DictData;
+};
+
+/// A sample of both ways to save: each button notes its name in the store and in the sample asset.
+class SaveTest : public Component {
+    ENGINE_TYPE(SaveTest, Component)
+
+    void OnCreate() override;
+    void Choose(const std::string& side);
+
+    Ref<Button> m_RightButton;
+    Ref<Button> m_LeftButton;
+    Ref<Text> m_Text;
+    Ref<Text> m_PlayerName;
+    Ref<PlayerDataTest> m_PlayerDataTest;
+};
+
+} // namespace Kestra

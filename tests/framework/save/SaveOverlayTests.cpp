@@ -1,0 +1,89 @@
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/save/SaveSystemImportExportUI.h"
+#include "framework/save/SaveTest.h"
+#include "tests/support/EngineTest.h"
+
+namespace Kestra {
+namespace {
+
+class SaveOverlay : public EngineTest {
+protected:
+    SaveOverlay()
+    {
+        Settings::Set("saveTransfer.secret", "a test key");
+        SaveSystem::SetInt("meat", 7);
+        SaveSystem::Save();
+        SaveSystem::ShowImportExportUI();
+        Step(2);
+    }
+
+    static std::string Message() { return FindComponent<SaveSystemImportExportUI>()->Message(); }
+
+    // The buttons of the panel's last three rows, on a screen of the default size.
+    const Vec2 importButton{160, 330}, exportButton{380, 330};
+    const Vec2 webImportButton{160, 255}, webExportButton{380, 255}, confirmButton{270, 255};
+    const Vec2 closeButton{270, 180};
+};
+
+TEST_F(SaveOverlay, FreezesTheGameAndExportsToTheClipboard)
+{
+    EXPECT_EQ(Time::Scale(), 0);
+    TapAt(exportButton);
+    Screenshot("save-overlay");
+    EXPECT_EQ(Message(), "Data Copied to Clipboard");
+    EXPECT_EQ(Clipboard::GetText(), R"({"dataItems":{"meat":"7"}})");
+
+    Clipboard::SetText("{}");
+    TapAt(importButton);
+    TapAt(confirmButton);
+    EXPECT_EQ(Message(), "Data is not valid!");
+    TapAt(closeButton);
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SaveOverlay, ACodeTypedInLowerCaseRestoresTheSaveAndQuits)
+{
+    TapAt(webExportButton);
+    Advance(1);
+    std::string code = Clipboard::GetText();
+    EXPECT_EQ(Message(), "Save code: " + code + " (copied to clipboard)");
+    SaveSystem::DeleteAll();
+
+    TapAt(webImportButton);
+    Step(3);
+    std::ranges::transform(code, code.begin(), ::tolower);
+    TypeText(code);
+    Screenshot("save-overlay-code");
+    PressKey(Key::Enter);
+    Advance(1);
+    TapAt(confirmButton);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{"meat":"7"}})");
+}
+
+TEST_F(EngineTest, AnAssetsOwnFileIsWrittenASecondLaterAndADamagedOneResetsIt)
+{
+    Scenes::LoadNow("Gallery");
+    const Ref<PlayerDataTest> sample = Assets::Load<PlayerDataTest>("Sample Player");
+    Tap("Open Save Sample");
+    Tap("Save Sample/Panel/Left");
+    Screenshot("save-sample");
+    EXPECT_EQ(SaveSystem::GetString("test"), "Left button was clicked");
+    Tap("Save Sample/Panel/Close");
+    const Path file = SaveSystem::GetPath(sample);
+    EXPECT_FALSE(Files::Exists(file));
+    Advance(1.1);
+    EXPECT_EQ(Files::Read(file), R"({"Level":1,"Name":"Left","RoleType":1,"m_DictData":{"home":"the cove"}})");
+
+    Files::Replace(file, "{cut");
+    ExpectError("Could not load the save file of Sample Player");
+    sample->Load();
+    EXPECT_EQ(sample->Name, "Nobody");
+}
+
+} // namespace
+} // namespace Kestra
