@@ -32,7 +32,8 @@ private:
 
 /// Tells whether an object is a `T`, and where that part of it lies.
 using Caster = void* (*)(Serializable*);
-template <class T> void* CastTo(Serializable* object)
+template<class T>
+void* CastTo(Serializable* object)
 {
     return dynamic_cast<T*>(object);
 }
@@ -48,19 +49,22 @@ void Enable(Asset& asset);
 bool AddFileKind(std::string_view ending, const Type& (*type)());
 
 /// Logs an error and gives none when it is missing.
-template <class T> Ref<T> Load(std::string_view path)
+template<class T>
+Ref<T> Load(std::string_view path)
 {
     return dynamic_cast<T*>(LoadAny(path, CastTo<T>, true));
 }
 
 /// Gives none, silently, when it is missing.
-template <class T> Ref<T> TryLoad(std::string_view path)
+template<class T>
+Ref<T> TryLoad(std::string_view path)
 {
     return dynamic_cast<T*>(LoadAny(path, CastTo<T>, false));
 }
 
 /// Every `T` below a folder, by path.
-template <class T> std::vector<Ref<T>> LoadAll(std::string_view folder = {})
+template<class T>
+std::vector<Ref<T>> LoadAll(std::string_view folder = {})
 {
     std::vector<Ref<T>> all;
     for (Asset* asset : LoadAllAny(folder, CastTo<T>))
@@ -69,14 +73,16 @@ template <class T> std::vector<Ref<T>> LoadAll(std::string_view folder = {})
 }
 
 /// A new asset with default fields. It is not enabled: fill it, then call `Enable` if it needs that.
-template <class T> Ref<T> Create(std::string name = {})
+template<class T>
+Ref<T> Create(std::string name = {})
 {
     (void)Detail::MadeByCode<T>;
     return static_cast<T*>(CreateAny(T::StaticType(), std::move(name), nullptr, false));
 }
 
 /// An enabled copy of the registered fields.
-template <class T> Ref<T> Clone(const Ref<T>& original)
+template<class T>
+Ref<T> Clone(const Ref<T>& original)
 {
     return static_cast<T*>(CreateAny(original->GetType(), original->Name(), original.Get(), true));
 }
@@ -87,7 +93,8 @@ void Destroy(Ref<Asset> asset);
 } // namespace Assets
 
 /// A reference to an asset that loads nothing until asked. Content may leave it empty.
-template <class T = Asset> struct AssetKey {
+template<class T = Asset>
+struct AssetKey {
     explicit operator bool() const { return !key.empty(); }
     Ref<T> Load() const { return key.empty() ? nullptr : Assets::TryLoad<T>(key); }
 

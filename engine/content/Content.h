@@ -20,11 +20,13 @@ class Problems {
 public:
     explicit Problems(std::string where = {}) : m_Where(std::move(where)) {}
 
-    template <class... Args> void Error(fmt::format_string<Args...> format, const Args&... arguments)
+    template<class... Args>
+    void Error(fmt::format_string<Args...> format, const Args&... arguments)
     {
         Add(true, fmt::vformat(format, fmt::make_format_args(arguments...)));
     }
-    template <class... Args> void Warning(fmt::format_string<Args...> format, const Args&... arguments)
+    template<class... Args>
+    void Warning(fmt::format_string<Args...> format, const Args&... arguments)
     {
         Add(false, fmt::vformat(format, fmt::make_format_args(arguments...)));
     }

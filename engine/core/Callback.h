@@ -26,7 +26,8 @@ public:
     /// The same owner and the same method, or copies of one lambda.
     bool operator==(const CallbackBase& other) const;
 
-    template <class M> static MethodKey KeyOf(M method)
+    template<class M>
+    static MethodKey KeyOf(M method)
     {
         if constexpr (std::is_member_function_pointer_v<M>)
             return std::bit_cast<MethodKey>(method);
@@ -52,12 +53,13 @@ protected:
 
 /// A function and its owner: `{this, &Door::Open}` or `{this, [this] { ... }}`. Calling one that is empty, or whose
 /// owner is gone, does nothing. The function takes all of the arguments or none.
-template <class... Args> class Callback : public CallbackBase {
+template<class... Args>
+class Callback : public CallbackBase {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
-    template <class F>
+    template<class F>
         requires(!std::is_member_function_pointer_v<F>)
     Callback(Owner owner, F function)
     {
@@ -65,7 +67,7 @@ public:
         m_Method = KeyOf(function);
         m_Closure = new Holder<F>(static_cast<F&&>(function));
     }
-    template <class T, class M>
+    template<class T, class M>
         requires std::is_member_function_pointer_v<M>
     Callback(T* owner, M method)
     {
@@ -73,7 +75,7 @@ public:
         m_Method = KeyOf(method);
         m_Closure = new MethodHolder<T, M>(owner, method);
     }
-    template <class T, class M>
+    template<class T, class M>
         requires std::is_member_function_pointer_v<M>
     Callback(const Ref<T>& owner, M method)
     {
@@ -89,10 +91,12 @@ public:
     }
 
 private:
-    template <class F> struct Holder final : Closure {
+    template<class F>
+    struct Holder final : Closure {
         explicit Holder(F&& f) : function(static_cast<F&&>(f)) {}
         void Call(void* const* arguments) override { Unpack(arguments, std::index_sequence_for<Args...>()); }
-        template <std::size_t... I> void Unpack([[maybe_unused]] void* const* arguments, std::index_sequence<I...>)
+        template<std::size_t... I>
+        void Unpack([[maybe_unused]] void* const* arguments, std::index_sequence<I...>)
         {
             if constexpr (requires(std::remove_reference_t<Args>&... a) { function(a...); })
                 function(*static_cast<std::remove_reference_t<Args>*>(arguments[I])...);
@@ -101,10 +105,12 @@ private:
         }
         F function;
     };
-    template <class T, class M> struct MethodHolder final : Closure {
+    template<class T, class M>
+    struct MethodHolder final : Closure {
         MethodHolder(T* t, M m) : target(t), method(m) {}
         void Call(void* const* arguments) override { Unpack(arguments, std::index_sequence_for<Args...>()); }
-        template <std::size_t... I> void Unpack([[maybe_unused]] void* const* arguments, std::index_sequence<I...>)
+        template<std::size_t... I>
+        void Unpack([[maybe_unused]] void* const* arguments, std::index_sequence<I...>)
         {
             if constexpr (requires(std::remove_reference_t<Args>&... a) { (target->*method)(a...); })
                 (target->*method)(*static_cast<std::remove_reference_t<Args>*>(arguments[I])...);

@@ -21,7 +21,7 @@
 
 namespace Engine {
 
-template <class E>
+template<class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
 
 /// The enumerators of one enumeration, in declaration order.
@@ -38,24 +38,28 @@ struct EnumTable {
     std::vector<Entry> entries;
 };
 
-template <NamedEnum E> const EnumTable& EnumTableOf()
+template<NamedEnum E>
+const EnumTable& EnumTableOf()
 {
     static const EnumTable table(EnumDeclaration(E{}));
     return table;
 }
 
-template <NamedEnum E> std::string EnumName(E value)
+template<NamedEnum E>
+std::string EnumName(E value)
 {
     return EnumTableOf<E>().NameOf(static_cast<int>(value));
 }
 
-template <NamedEnum E> std::optional<E> ParseEnum(std::string_view name)
+template<NamedEnum E>
+std::optional<E> ParseEnum(std::string_view name)
 {
     const std::optional<int> value = EnumTableOf<E>().ValueOf(name);
     return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
 }
 
-template <NamedEnum E> std::vector<E> EnumValues()
+template<NamedEnum E>
+std::vector<E> EnumValues()
 {
     std::vector<E> values;
     for (const EnumTable::Entry& entry : EnumTableOf<E>().entries)

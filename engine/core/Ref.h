@@ -36,7 +36,8 @@ protected:
 
 /// The only way to keep a scene object, component or asset, or an interface of one. It reads as empty once the target
 /// is destroyed, and using an empty one throws. `T` may be incomplete where the reference is merely held.
-template <class T> class Ref : public RefBase {
+template<class T>
+class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -50,7 +51,7 @@ public:
         else
             m_Handle = dynamic_cast<const Object&>(*target).GetHandle();
     }
-    template <class U>
+    template<class U>
         requires(!std::is_same_v<U, T>) && requires(U* from, void (*take)(T*)) { take(from); }
     Ref(const Ref<U>& other)
     {
@@ -69,11 +70,16 @@ public:
     [[gnu::always_inline]] T* Get() const { return m_Handle.IsAlive() ? static_cast<T*>(m_Pointer) : nullptr; }
 
     /// The same target as another class or interface; empty when it is not one.
-    template <class U> Ref<U> As() const { return dynamic_cast<U*>(GetObject()); }
+    template<class U>
+    Ref<U> As() const
+    {
+        return dynamic_cast<U*>(GetObject());
+    }
 };
 
 /// A field that content may leave unset.
-template <class T> class OptionalRef : public Ref<T> {
+template<class T>
+class OptionalRef : public Ref<T> {
 public:
     using Ref<T>::Ref;
     OptionalRef() = default;
@@ -82,6 +88,7 @@ public:
 
 } // namespace Engine
 
-template <class T> struct std::hash<Engine::Ref<T>> {
+template<class T>
+struct std::hash<Engine::Ref<T>> {
     std::size_t operator()(const Engine::RefBase& ref) const { return ref.GetHandle().Key(); }
 };

@@ -17,7 +17,8 @@ struct RunningRoutine;
 struct PromiseBase {
     struct Finish {
         bool await_ready() noexcept { return false; }
-        template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept
+        template<class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept
         {
             return self.promise().Leave();
         }
@@ -38,18 +39,21 @@ struct PromiseBase {
     std::exception_ptr error;
 };
 
-template <class T> struct Promise : PromiseBase {
+template<class T>
+struct Promise : PromiseBase {
     void return_value(T result) { value.emplace(std::move(result)); }
     std::optional<T> value;
 };
-template <> struct Promise<void> : PromiseBase {
+template<>
+struct Promise<void> : PromiseBase {
     void return_void() {}
 };
 } // namespace Detail
 
 /// A coroutine, which does nothing until it is started or awaited. `co_await Other()` runs another one in line and
 /// gives its result. Its parameters are taken by value, since it outlives the call.
-template <class T = void> class [[nodiscard("start it or co_await it")]] Task {
+template<class T = void>
+class [[nodiscard("start it or co_await it")]] Task {
 public:
     explicit Task(Detail::Promise<T>& promise) : m_Promise(&promise) {}
     Task(Task&& other) noexcept : m_Promise(other.Release()) {}
@@ -61,7 +65,8 @@ public:
     Detail::Promise<T>* Release() { return std::exchange(m_Promise, nullptr); }
 
     bool await_ready() const { return false; }
-    template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller)
+    template<class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller)
     {
         return m_Promise->Enter(caller.promise());
     }
@@ -87,7 +92,11 @@ struct [[nodiscard("co_await it")]] Wait {
     std::function<bool()> condition;
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
-    template <class P> void await_suspend(std::coroutine_handle<P> self) { Begin(self.promise()); }
+    template<class P>
+    void await_suspend(std::coroutine_handle<P> self)
+    {
+        Begin(self.promise());
+    }
     void await_resume() const {}
     void Begin(Detail::PromiseBase& promise);
 };
@@ -126,7 +135,7 @@ namespace Routines {
 RoutineHandle Start(Owner owner, Routine routine);
 
 /// Starts a coroutine lambda and keeps its captures for as long as it runs.
-template <class F>
+template<class F>
     requires std::is_invocable_v<F&>
 RoutineHandle Start(Owner owner, F lambda)
 {
@@ -145,10 +154,11 @@ int RunningCount();
 } // namespace Routines
 
 namespace Detail {
-template <class T>
+template<class T>
 inline constexpr bool Dangles = std::is_reference_v<T> || std::is_same_v<std::remove_cvref_t<T>, std::string_view>;
 
-template <class T, class... Args> struct TaskPromise : Promise<T> {
+template<class T, class... Args>
+struct TaskPromise : Promise<T> {
     Task<T> get_return_object()
     {
         this->frame = std::coroutine_handle<TaskPromise>::from_promise(*this);
@@ -156,14 +166,16 @@ template <class T, class... Args> struct TaskPromise : Promise<T> {
     }
 };
 
-template <class T, class First, class... Rest> struct TaskPromise<T, First, Rest...> : Promise<T> {
+template<class T, class First, class... Rest>
+struct TaskPromise<T, First, Rest...> : Promise<T> {
     static_assert(!(Dangles<Rest> || ...) && !std::is_same_v<First, const std::string&> &&
                       !std::is_same_v<First, std::string_view>,
                   "A routine outlives its call: take parameters by value (Ref<T>, std::string).");
 
     /// Clang does not pass a lambda itself to the promise.
     TaskPromise() = default;
-    template <class... Others> explicit TaskPromise(std::remove_reference_t<First>& first, Others&...)
+    template<class... Others>
+    explicit TaskPromise(std::remove_reference_t<First>& first, Others&...)
     {
         if constexpr (std::is_reference_v<First> && std::is_convertible_v<decltype(&first), const Lifetime*>)
             this->self = static_cast<const Lifetime&>(first).GetHandle();
@@ -178,6 +190,7 @@ template <class T, class First, class... Rest> struct TaskPromise<T, First, Rest
 
 } // namespace Engine
 
-template <class T, class... Args> struct std::coroutine_traits<Engine::Task<T>, Args...> {
+template<class T, class... Args>
+struct std::coroutine_traits<Engine::Task<T>, Args...> {
     using promise_type = Engine::Detail::TaskPromise<T, Args...>;
 };

@@ -20,8 +20,8 @@ public:
     void ResetPath();
     /// Slides along the mesh at once, also while stopped. It does not count towards `Velocity`.
     void Move(Vec3 offset);
-    /// Puts it on the mesh near that point and drops its path, also while disabled. Without mesh there, it is put at the
-    /// point itself and the answer is false.
+    /// Puts it on the mesh near that point and drops its path, also while disabled. Without mesh there, it is put at
+    /// the point itself and the answer is false.
     bool Warp(Vec3 position);
 
     bool IsOnMesh();

@@ -51,8 +51,8 @@ struct NavHit {
     float distance = 0;
 };
 
-/// Queries over the navigation mesh, which the enabled `NavSource`s of all scenes make up. A source that was switched or
-/// moved counts from the very next query.
+/// Queries over the navigation mesh, which the enabled `NavSource`s of all scenes make up. A source that was switched
+/// or moved counts from the very next query.
 namespace Navigation {
 
 /// How far the mesh stays from walls, deep water and obstacles.

@@ -270,7 +270,8 @@ bool TextField(const std::string& name, std::string& text, int maxLength, float 
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         {std::max(indent, 6.0f), std::max(height - style.fontSize, 0.0f) / 2});
     ImGui::SetNextItemWidth(-FLT_MIN);
-    const bool changed = ImGui::InputText(("##" + name).c_str(), buffer.data(), buffer.size(), style.capitals ? ImGuiInputTextFlags_CharsUppercase : 0);
+    const bool changed = ImGui::InputText(("##" + name).c_str(), buffer.data(), buffer.size(),
+                                          style.capitals ? ImGuiInputTextFlags_CharsUppercase : 0);
     ImGui::PopStyleVar();
     if (changed)
         text = buffer.c_str();

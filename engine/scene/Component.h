@@ -23,21 +23,33 @@ public:
     Ref<SceneObject> GetSceneObject() const;
     Ref<Transform> GetTransform() const;
 
-    template <class T> Ref<T> GetComponent() const { return First<T>(Scope::Self, Inactive::Include); }
-    template <class T> Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
+    template<class T>
+    Ref<T> GetComponent() const
+    {
+        return First<T>(Scope::Self, Inactive::Include);
+    }
+    template<class T>
+    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
     {
         return First<T>(Scope::Children, inactive);
     }
-    template <class T> Ref<T> GetComponentInParent(Inactive inactive = Inactive::Include) const
+    template<class T>
+    Ref<T> GetComponentInParent(Inactive inactive = Inactive::Include) const
     {
         return First<T>(Scope::Parents, inactive);
     }
-    template <class T> std::vector<Ref<T>> GetComponents() const { return Every<T>(Scope::Self, Inactive::Include); }
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    template<class T>
+    std::vector<Ref<T>> GetComponents() const
+    {
+        return Every<T>(Scope::Self, Inactive::Include);
+    }
+    template<class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
     {
         return Every<T>(Scope::Children, inactive);
     }
-    template <class T> std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Include) const
+    template<class T>
+    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Include) const
     {
         return Every<T>(Scope::Parents, inactive);
     }
@@ -49,11 +61,13 @@ public:
     /// Offers components to `visit` until that returns true. `from` is unused for `Everywhere`.
     static void Search(const SceneObject* from, Scope scope, Inactive inactive, bool (*visit)(Object*, void*),
                        void* result);
-    template <class T> static bool KeepFirst(Object* candidate, void* result)
+    template<class T>
+    static bool KeepFirst(Object* candidate, void* result)
     {
         return (*static_cast<T**>(result) = dynamic_cast<T*>(candidate)) != nullptr;
     }
-    template <class T> static bool KeepEvery(Object* candidate, void* result)
+    template<class T>
+    static bool KeepEvery(Object* candidate, void* result)
     {
         if (T* match = dynamic_cast<T*>(candidate))
             static_cast<std::vector<Ref<T>>*>(result)->push_back(match);
@@ -66,13 +80,15 @@ private:
     friend class Transform;
     friend class World;
 
-    template <class T> Ref<T> First(Scope scope, Inactive inactive) const
+    template<class T>
+    Ref<T> First(Scope scope, Inactive inactive) const
     {
         T* result = nullptr;
         Search(m_SceneObject, scope, inactive, KeepFirst<T>, &result);
         return result;
     }
-    template <class T> std::vector<Ref<T>> Every(Scope scope, Inactive inactive) const
+    template<class T>
+    std::vector<Ref<T>> Every(Scope scope, Inactive inactive) const
     {
         std::vector<Ref<T>> result;
         Search(m_SceneObject, scope, inactive, KeepEvery<T>, &result);
@@ -136,24 +152,35 @@ public:
 
     /// Starts a routine or coroutine lambda that ends when the object is deactivated or destroyed. On an inactive
     /// object it does not start.
-    template <class R> RoutineHandle StartRoutine(R routine) { return Routines::Start(WhileActive(), std::move(routine)); }
+    template<class R>
+    RoutineHandle StartRoutine(R routine)
+    {
+        return Routines::Start(WhileActive(), std::move(routine));
+    }
     /// Starts one that only destruction ends.
-    template <class R> RoutineHandle StartBound(R routine) { return Routines::Start(this, std::move(routine)); }
+    template<class R>
+    RoutineHandle StartBound(R routine)
+    {
+        return Routines::Start(this, std::move(routine));
+    }
     /// Stops what `StartRoutine` started.
     void StopAllRoutines();
     /// An owner that lasts until the object is next deactivated.
     Owner WhileActive();
 
     /// Calls a lambda or a member function later; only destruction or the handle cancels it.
-    template <class F> RoutineHandle CallAfter(float seconds, F function, TimeMode mode = TimeMode::Scaled)
+    template<class F>
+    RoutineHandle CallAfter(float seconds, F function, TimeMode mode = TimeMode::Scaled)
     {
         return Routines::CallAfter(seconds, Own(std::move(function)), mode);
     }
-    template <class F> RoutineHandle CallAfterFrames(int frames, F function)
+    template<class F>
+    RoutineHandle CallAfterFrames(int frames, F function)
     {
         return Routines::CallAfterFrames(frames, Own(std::move(function)));
     }
-    template <class F> RoutineHandle CallEvery(float first, float interval, F function, TimeMode mode = TimeMode::Scaled)
+    template<class F>
+    RoutineHandle CallEvery(float first, float interval, F function, TimeMode mode = TimeMode::Scaled)
     {
         return Routines::CallEvery(first, interval, Own(std::move(function)), mode);
     }
@@ -175,8 +202,16 @@ private:
     friend class SceneObject;
     friend class World;
 
-    template <class F> Action Own(F function) { return Action(this, std::move(function)); }
-    template <class T, class R> Action Own(R (T::*method)()) { return Action(static_cast<T*>(this), method); }
+    template<class F>
+    Action Own(F function)
+    {
+        return Action(this, std::move(function));
+    }
+    template<class T, class R>
+    Action Own(R (T::*method)())
+    {
+        return Action(static_cast<T*>(this), method);
+    }
 
     std::unique_ptr<Lifetime> m_Activation;
     std::uint32_t m_Hooks = 0;

@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// Reuses objects or components. Idle ones that were destroyed are skipped, and returning one twice is ignored.
-template <class T> class ObjectPool {
+template<class T>
+class ObjectPool {
 public:
     struct Rules {
         std::function<Ref<T>()> create;

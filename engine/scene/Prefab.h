@@ -19,7 +19,8 @@ bool PrefabExists(std::string_view path);
 
 /// A reference to a prefab file, or to a component on its top object. It is read when first used; `->` reads the
 /// prefab's own components without instantiating it.
-template <class T = SceneObject> class Prefab {
+template<class T = SceneObject>
+class Prefab {
 public:
     Prefab() = default;
     explicit Prefab(std::string prefabPath) : path(std::move(prefabPath)) {}
@@ -47,7 +48,8 @@ private:
 };
 
 /// A field that content may leave unset.
-template <class T = SceneObject> class OptionalPrefab : public Prefab<T> {
+template<class T = SceneObject>
+class OptionalPrefab : public Prefab<T> {
 public:
     using Prefab<T>::Prefab;
     OptionalPrefab() = default;
@@ -56,24 +58,26 @@ public:
 
 /// Clones an object with all below it, remapping references inside it, and gives the counterpart of `original`. Only
 /// registered fields are copied. The clone keeps the name and the local pose, and is created before this returns.
-template <class T> Ref<T> Instantiate(const Ref<T>& original, Ref<Transform> parent = {})
+template<class T>
+Ref<T> Instantiate(const Ref<T>& original, Ref<Transform> parent = {})
 {
     return dynamic_cast<T*>(Detail::CloneSubtree(original, parent, nullptr));
 }
 
-template <class T>
+template<class T>
 Ref<T> Instantiate(const Ref<T>& original, Vec3 position, Quat rotation = {1, 0, 0, 0}, Ref<Transform> parent = {})
 {
     const Detail::WorldPose pose{position, rotation};
     return dynamic_cast<T*>(Detail::CloneSubtree(original, parent, &pose));
 }
 
-template <class T> Ref<T> Instantiate(const Prefab<T>& prefab, Ref<Transform> parent = {})
+template<class T>
+Ref<T> Instantiate(const Prefab<T>& prefab, Ref<Transform> parent = {})
 {
     return Instantiate(prefab.Get(), parent);
 }
 
-template <class T>
+template<class T>
 Ref<T> Instantiate(const Prefab<T>& prefab, Vec3 position, Quat rotation = {1, 0, 0, 0}, Ref<Transform> parent = {})
 {
     return Instantiate(prefab.Get(), position, rotation, parent);

@@ -16,7 +16,8 @@ class SceneObject final : public HierarchyObject {
 
 public:
     /// An empty object under `parent`, or in the active scene. `Create<RectTransform>` makes one for the interface.
-    template <class T = Transform> static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {})
+    template<class T = Transform>
+    static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {})
     {
         return CreateWith(T::StaticType(), std::move(name), parent);
     }
@@ -38,13 +39,15 @@ public:
     void SetActive(bool active);
 
     /// Creates and enables it before returning, if the object is active.
-    template <class T> Ref<T> AddComponent()
+    template<class T>
+    Ref<T> AddComponent()
     {
         static_assert(std::is_same_v<typename T::Self, T>, "A component needs ENGINE_TYPE and REGISTER.");
         (void)Detail::MadeByCode<T>;
         return static_cast<T*>(AddComponent(T::StaticType()).Get());
     }
-    template <class T> Ref<T> GetOrAddComponent()
+    template<class T>
+    Ref<T> GetOrAddComponent()
     {
         const Ref<T> existing = GetComponent<T>();
         return existing ? existing : AddComponent<T>();
@@ -86,32 +89,30 @@ private:
     bool m_ActiveInHierarchy = false;
 };
 
-inline Ref<SceneObject> HierarchyObject::GetSceneObject() const
-{
-    return m_SceneObject;
-}
+inline Ref<SceneObject> HierarchyObject::GetSceneObject() const { return m_SceneObject; }
 
-inline Ref<Transform> HierarchyObject::GetTransform() const
-{
-    return m_SceneObject->m_Transform;
-}
+inline Ref<Transform> HierarchyObject::GetTransform() const { return m_SceneObject->m_Transform; }
 
 /// Destroys an object with all below it, or one component, after this frame's `LateUpdate`. Empty is harmless.
 void Destroy(Ref<HierarchyObject> target);
 void DestroyAfter(Ref<HierarchyObject> target, float seconds);
 
 /// The first `T` of all loaded scenes.
-template <class T> Ref<T> FindComponent(Inactive inactive = Inactive::Skip)
+template<class T>
+Ref<T> FindComponent(Inactive inactive = Inactive::Skip)
 {
     T* result = nullptr;
-    HierarchyObject::Search(nullptr, HierarchyObject::Scope::Everywhere, inactive, HierarchyObject::KeepFirst<T>, &result);
+    HierarchyObject::Search(nullptr, HierarchyObject::Scope::Everywhere, inactive, HierarchyObject::KeepFirst<T>,
+                            &result);
     return result;
 }
 
-template <class T> std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip)
+template<class T>
+std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip)
 {
     std::vector<Ref<T>> result;
-    HierarchyObject::Search(nullptr, HierarchyObject::Scope::Everywhere, inactive, HierarchyObject::KeepEvery<T>, &result);
+    HierarchyObject::Search(nullptr, HierarchyObject::Scope::Everywhere, inactive, HierarchyObject::KeepEvery<T>,
+                            &result);
     return result;
 }
 

@@ -18,10 +18,7 @@ bool SaveDataFile::IsValidJson(std::string_view text)
     }
 }
 
-std::string SaveDataFile::GetDataAsJson() const
-{
-    return DataState{dataItems}.ToJson();
-}
+std::string SaveDataFile::GetDataAsJson() const { return DataState{dataItems}.ToJson(); }
 
 void SaveDataFile::ImportJson(std::string_view json)
 {

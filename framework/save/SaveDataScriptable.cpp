@@ -52,10 +52,7 @@ void FromJson(const Field& field, Serializable& owner, const Json& json)
 
 REGISTER(SaveDataScriptable, Save);
 
-bool SaveDataScriptable::ShouldShowDefaultState() const
-{
-    return !Strings::Contains(Name(), DEFAULT_FILENAME_SUFFIX);
-}
+bool SaveDataScriptable::ShouldShowDefaultState() const { return !Strings::Contains(Name(), DEFAULT_FILENAME_SUFFIX); }
 
 void SaveDataScriptable::ResetToDefault()
 {
@@ -81,14 +78,8 @@ void SaveDataScriptable::SetDataFromJSON(std::string_view text)
             FromJson(field, *this, *value);
 }
 
-void SaveDataScriptable::Save(bool forceImmediate)
-{
-    SaveSystem::SaveScriptable(this, forceImmediate);
-}
+void SaveDataScriptable::Save(bool forceImmediate) { SaveSystem::SaveScriptable(this, forceImmediate); }
 
-void SaveDataScriptable::Load()
-{
-    SaveSystem::LoadSaveDataScriptable(this);
-}
+void SaveDataScriptable::Load() { SaveSystem::LoadSaveDataScriptable(this); }
 
 } // namespace Kestra

@@ -64,10 +64,7 @@ Ref<SaveDataFile> SaveSystemConfig::WriteDataFile() const
     return m_SaveSystemReadWriteConf ? m_SaveSystemReadWriteConf->WriteSO() : nullptr;
 }
 
-std::string SaveSystemConfig::WebBaseUrl() const
-{
-    return Settings::GetString("saveTransfer.url", m_WebBaseUrl);
-}
+std::string SaveSystemConfig::WebBaseUrl() const { return Settings::GetString("saveTransfer.url", m_WebBaseUrl); }
 
 std::string SaveSystemConfig::WebSecret()
 {
@@ -163,10 +160,7 @@ bool SaveSystem::Load(const Engine::Path& path)
     return state.has_value();
 }
 
-void SaveSystem::ForceReloadData()
-{
-    Load(GetPath());
-}
+void SaveSystem::ForceReloadData() { Load(GetPath()); }
 
 std::string SaveSystem::Crypt(std::string_view text) const
 {
@@ -194,35 +188,17 @@ void SaveSystem::SetString(std::string_view name, std::string_view val)
     store.Data.AddItem(name, store.Crypt(val));
 }
 
-void SaveSystem::SetBool(std::string_view name, bool val)
-{
-    SetString(name, val ? "1" : "0");
-}
+void SaveSystem::SetBool(std::string_view name, bool val) { SetString(name, val ? "1" : "0"); }
 
-void SaveSystem::SetInt(std::string_view name, int val)
-{
-    SetString(name, Numbers::ToString(val));
-}
+void SaveSystem::SetInt(std::string_view name, int val) { SetString(name, Numbers::ToString(val)); }
 
-void SaveSystem::SetLong(std::string_view name, int64_t val)
-{
-    SetString(name, Numbers::ToString(val));
-}
+void SaveSystem::SetLong(std::string_view name, int64_t val) { SetString(name, Numbers::ToString(val)); }
 
-void SaveSystem::SetFloat(std::string_view name, float val)
-{
-    SetString(name, Numbers::ToString(val));
-}
+void SaveSystem::SetFloat(std::string_view name, float val) { SetString(name, Numbers::ToString(val)); }
 
-void SaveSystem::SetVector2(std::string_view name, Vec2 val)
-{
-    SetString(name, JoinFloats({val.x, val.y}));
-}
+void SaveSystem::SetVector2(std::string_view name, Vec2 val) { SetString(name, JoinFloats({val.x, val.y})); }
 
-void SaveSystem::SetVector3(std::string_view name, Vec3 val)
-{
-    SetString(name, JoinFloats({val.x, val.y, val.z}));
-}
+void SaveSystem::SetVector3(std::string_view name, Vec3 val) { SetString(name, JoinFloats({val.x, val.y, val.z})); }
 
 void SaveSystem::SetColor(std::string_view name, Color val)
 {
@@ -276,15 +252,9 @@ Color SaveSystem::GetColor(std::string_view name, Color defaultValue)
     return parts ? Color{parts->x, parts->y, parts->z, parts->w} : defaultValue;
 }
 
-bool SaveSystem::HasKey(std::string_view name)
-{
-    return !name.empty() && Open().Data.dataItems.contains(name);
-}
+bool SaveSystem::HasKey(std::string_view name) { return !name.empty() && Open().Data.dataItems.contains(name); }
 
-void SaveSystem::DeleteKey(std::string_view name)
-{
-    Open().Data.RemoveItem(name);
-}
+void SaveSystem::DeleteKey(std::string_view name) { Open().Data.RemoveItem(name); }
 
 bool SaveSystem::Save(bool includeSaveDataScriptables)
 {
@@ -334,15 +304,9 @@ bool SaveSystem::DeleteAll()
     return Save(true);
 }
 
-Engine::Path SaveSystem::GetPath()
-{
-    return Application::DataFolder() / Open().m_Config.m_FileName;
-}
+Engine::Path SaveSystem::GetPath() { return Application::DataFolder() / Open().m_Config.m_FileName; }
 
-Engine::Path SaveSystem::GetBackupPath()
-{
-    return GetPath() += ".backup";
-}
+Engine::Path SaveSystem::GetBackupPath() { return GetPath() += ".backup"; }
 
 Engine::Path SaveSystem::GetPath(Ref<SaveDataScriptable> sds)
 {
@@ -353,10 +317,7 @@ Engine::Path SaveSystem::GetPath(Ref<SaveDataScriptable> sds)
     return Application::DataFolder() / fmt::format("{}_{}.json", sds->Name(), id);
 }
 
-void SaveSystem::OpenSaveFolder()
-{
-    Log::Info(GetPath().string());
-}
+void SaveSystem::OpenSaveFolder() { Log::Info(GetPath().string()); }
 
 void SaveSystem::SaveScriptable(Ref<SaveDataScriptable> saveDataScriptable, bool forceImmediate)
 {

@@ -37,10 +37,8 @@ std::string DescribeError(const WebResponse& response, std::string_view url, std
 {
     const ErrorResponse record(response.body);
     switch (response.status) {
-    case 0:
-        return fmt::format("Could not reach the save server at {}. {}", url, response.error);
-    case 400:
-        return InvalidSave;
+    case 0: return fmt::format("Could not reach the save server at {}. {}", url, response.error);
+    case 400: return InvalidSave;
     case 401:
         return record.error == "clock_skew"
                    ? "The server rejected the request time. Check the device clock and try again."
@@ -51,10 +49,8 @@ std::string DescribeError(const WebResponse& response, std::string_view url, std
         if (record.error == "save_not_found")
             return "No save found for that code.";
         break;
-    case 413:
-        return "The save is too large for the server.";
-    case 429:
-        return fmt::format("Too many requests. Try again in {} seconds.", record.retryAfter);
+    case 413: return "The save is too large for the server.";
+    case 429: return fmt::format("Too many requests. Try again in {} seconds.", record.retryAfter);
     }
     return fmt::format("Save server error ({}). {}", response.status, response.error);
 }
@@ -64,8 +60,8 @@ Task<WebResponse> SendSigned(WebRequest request, bool retryOnClockSkew)
     const std::string timestamp =
         std::to_string(Numbers::SaturatingAdd(Clock::UtcNow().ToUnixSeconds(), _serverTimeOffsetSeconds));
     request.headers["X-Kes-Timestamp"] = timestamp;
-    request.headers["X-Kes-Signature"] =
-        SaveSystemWebClient::Sign(SaveSystemConfig::WebSecret(), request.method, request.UrlPath(), timestamp, request.body);
+    request.headers["X-Kes-Signature"] = SaveSystemWebClient::Sign(SaveSystemConfig::WebSecret(), request.method,
+                                                                   request.UrlPath(), timestamp, request.body);
 
     const WebResponse response = co_await request.Fetch();
     if (response.status != 401 || !retryOnClockSkew)
@@ -140,7 +136,8 @@ std::string SaveSystemWebClient::Sign(std::string_view secret, std::string_view 
                                       std::string_view timestamp, std::string_view body)
 {
     const std::string bodyHash = Encoding::ToHex(Encoding::Sha256(body));
-    return Encoding::ToHex(Encoding::HmacSha256(secret, fmt::format("{}\n{}\n{}\n{}", method, path, timestamp, bodyHash)));
+    return Encoding::ToHex(
+        Encoding::HmacSha256(secret, fmt::format("{}\n{}\n{}\n{}", method, path, timestamp, bodyHash)));
 }
 
 } // namespace Kestra

@@ -26,7 +26,8 @@ std::optional<WebResponse> CheckSender(const WebRequest& request)
 {
     const std::string secret = SaveSystemConfig::WebSecret();
     const std::string timestamp = request.Header("X-Kes-Timestamp");
-    const std::string expected = SaveSystemWebClient::Sign(secret, request.method, request.UrlPath(), timestamp, request.body);
+    const std::string expected =
+        SaveSystemWebClient::Sign(secret, request.method, request.UrlPath(), timestamp, request.body);
     if (secret.empty() || !Encoding::SecretsEqual(request.Header("X-Kes-Signature"), expected))
         return Refuse(401, "bad_signature");
 

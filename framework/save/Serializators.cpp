@@ -28,7 +28,8 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
 {
     std::u32string text;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t unit = static_cast<uint8_t>(bytes[i + !bigEndian]) << 8 | static_cast<uint8_t>(bytes[i + bigEndian]);
+        const char32_t unit =
+            static_cast<uint8_t>(bytes[i + !bigEndian]) << 8 | static_cast<uint8_t>(bytes[i + bigEndian]);
         if (unit >> 10 == 0x37 && !text.empty() && text.back() >> 10 == 0x36)
             text.back() = 0x10000 + ((text.back() & 0x3FF) << 10 | (unit & 0x3FF));
         else

@@ -155,10 +155,12 @@ TEST_F(Loader, TheCheckNamesFileLineAndFieldAndEnablesNothing)
         {"i.prefab.yaml", "name: X\nPlate: {}", "i.prefab.yaml:2: Plate.Main: is not set"},
         {"j.prefab.yaml", "\nProbe: {Other: Gone}", "j.prefab.yaml:2: Probe.Other: there is no object 'Gone'"},
         {"k.prefab.yaml", "children: [{prefab: bad/k}]", "k.prefab.yaml:1: contains itself"},
-        {"l.prefab.yaml", "Plate: {Main: t/Soup, Top: !Recipe {}}", "l.prefab.yaml:1: Plate.Top: 'Recipe' is abstract, or"},
+        {"l.prefab.yaml", "Plate: {Main: t/Soup, Top: !Recipe {}}",
+         "l.prefab.yaml:1: Plate.Top: 'Recipe' is abstract, or"},
         {"m.prefab.yaml", "Probe: {Said: {call: Nope}}", "m.prefab.yaml:1: Probe.Said: nothing on 'm' registers"},
         {"n.scene.yaml", "objects: [7]", "n.scene.yaml:1: expected an object"},
-        {"o.add.yaml", "- {prefab: t/plate, at: Knife, set: {}}", "o.add.yaml:1: at: t/plate.prefab.yaml has no object"},
+        {"o.add.yaml", "- {prefab: t/plate, at: Knife, set: {}}",
+         "o.add.yaml:1: at: t/plate.prefab.yaml has no object"},
     };
     AllowError("bad/a.yaml");
     for (const auto& [file, text, error] : cases) {

@@ -142,7 +142,8 @@ children:
 
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesALoop)
 {
-    const Ref<Transform> parent = InstantiateYaml("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}")->GetTransform();
+    const Ref<Transform> parent =
+        InstantiateYaml("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}")->GetTransform();
     const Ref<Transform> child = InstantiateYaml("{position: [5, 0, 0]}")->GetTransform();
     child->SetParent(parent);
     EXPECT_LT(Math::Distance(child->LocalPosition(), Vec3(0, 0, 2)), 1e-4f);

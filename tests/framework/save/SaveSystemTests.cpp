@@ -46,8 +46,8 @@ class DamagedProfile : public SaveStore, public testing::WithParamInterface<int>
 
 TEST_P(DamagedProfile, FallsBackOnTheBackupAndNeverReplacesIt)
 {
-    const std::string damaged[] = {"", GoodProfile.substr(0, 18), "\xff\x01garbage", "[1]", R"({"dataItems":3})",
-                                   std::string(100'000, '[')};
+    const std::string damaged[] = {"",    GoodProfile.substr(0, 18), "\xff\x01garbage",
+                                   "[1]", R"({"dataItems":3})",      std::string(100'000, '[')};
     Files::Replace(profile, damaged[GetParam()]);
     Files::Replace(backup, GoodProfile);
     AllowError("Could not load save file: ");
@@ -162,10 +162,8 @@ TEST_F(SaveTransfer, TheServerRefusesATamperedRequest)
 TEST_F(SaveTransfer, EachFailureHasItsMessage)
 {
     const std::pair<WebResponse, std::string> cases[] = {
-        {{200, "<html>"}, "could not be read"},
-        {{401, R"({"error":"clock_skew"})"}, "Check the device clock"},
-        {{429, R"({"retryAfter":0})"}, "in 1 seconds"},
-        {{429, ""}, "in 60 seconds"},
+        {{200, "<html>"}, "could not be read"},         {{401, R"({"error":"clock_skew"})"}, "Check the device clock"},
+        {{429, R"({"retryAfter":0})"}, "in 1 seconds"}, {{429, ""}, "in 60 seconds"},
         {{404, "{}"}, "Save server error (404)."},
     };
     for (const auto& [response, message] : cases) {
