@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Kestra {
+class UIPanel;
+}
+
+namespace Pelanor {
+
+/// Enters screens of its own scene in the registry of the gameplay scene.
+class UIScreenRegistryMultiSceneHelper : public Component {
+    ENGINE_TYPE(UIScreenRegistryMultiSceneHelper, Component)
+
+    void OnCreate() override;
+    void RegisterScreens();
+
+    std::vector<Ref<UIPanel>> m_Screens;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class CanvasGroup;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CargoStorage;
+class EnemyEntity;
+class PlayerAttackController;
+
+/// The message that pops out of the crab when it takes on a new enemy with a full hold. A field of the cargo bar.
+class NoSpaceAnimation {
+public:
+    /// Once the crab exists. Its tweens and subscriptions end with the message's object.
+    void Initialize();
+    /// Every frame.
+    void ProcessUpdate();
+    bool IsCargoFull() const;
+    void ShowNoSpaceInAnimation();
+    void ShowNoSpaceOutAnimation();
+
+    Event<> OnNoTextAnimationShown;
+
+    FIELDS(m_CanvasRect, m_NoSpaceText, m_NoSpaceMoveDuration, m_NoSpaceScaleDuration, m_NoSpaceFadeOutDuration,
+           m_NoSpaceAutoHideDuration, m_ScaleUpAmount, m_BreathingDuration, m_CargoUpgradeStr, m_NoSpaceStr,
+           m_ShowTillCargoStorage, m_ScaleXEase, m_ScaleYEase, m_MoveEase, m_MoveDelay)
+
+private:
+    std::string Message() const;
+    void PopOutOfCrab();
+
+    Ref<RectTransform> m_CanvasRect;
+    Ref<SceneObject> m_NoSpaceText;
+    float m_NoSpaceMoveDuration = 0, m_NoSpaceScaleDuration = 0, m_NoSpaceFadeOutDuration = 0;
+    float m_NoSpaceAutoHideDuration = 0, m_ScaleUpAmount = 1, m_BreathingDuration = 0;
+    LocalizedString m_CargoUpgradeStr, m_NoSpaceStr;
+    int m_ShowTillCargoStorage = 10;
+    Curve m_ScaleXEase, m_ScaleYEase, m_MoveEase;
+    float m_MoveDelay = 0;
+
+    Ref<PlayerAttackController> _playerAttackController;
+    Ref<CargoStorage> _cargoStorage;
+    Ref<Text> _noSpaceText;
+    Ref<RectTransform> _noSpaceTextRectTransform;
+    Ref<CanvasGroup> _noSpaceTextCanvasGroup;
+    float _noSpaceTargetScale = 1;
+    Vec2 _noSpaceTargetPosition{0};
+    bool _isNoSpaceShowing = false, _showingNoSpaceInAnimation = false, _showingNoSpaceOutAnimation = false;
+    /// Those that the player was already warned about.
+    std::vector<Ref<EnemyEntity>> _enemyEntitiesWhenNoSpaceGotShown;
+    Sequence _noSpaceSequence, _entrance;
+    Tween _autoHide;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Kestra {
+class UIPanel;
+}
+
+namespace Pelanor {
+
+/// Lets a control close the panel on its object.
+class BackButtonCloseHandler : public Component {
+    ENGINE_TYPE(BackButtonCloseHandler, Component)
+
+public:
+    void Hide();
+
+private:
+    void OnCreate() override;
+
+    Ref<UIPanel> _panel;
+};
+
+/// A sheet over the screen that swallows taps while it is on.
+class BackgroundClickBlocker : public Component {
+    ENGINE_TYPE(BackgroundClickBlocker, Component)
+
+public:
+    void SetAsActive(bool active) { SetObjectActive(active); }
+};
+
+} // namespace Pelanor

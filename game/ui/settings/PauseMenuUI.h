@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Slider;
+class Text;
+class Timeline;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Freezes the game and offers the settings, each of which is saved as it changes.
+class PauseMenuUI : public UIPanel {
+    ENGINE_TYPE(PauseMenuUI, UIPanel)
+
+public:
+    /// Raised by the secret combination: the privacy button with everything off. The developer tools listen.
+    static inline Event<> OnDebugConsoleRequested;
+
+    static void SetLowQuality(bool isLowQualityButtonOn);
+    static bool HasUserChangedQualitySettings();
+
+    void OnPauseButtonClick();
+    void OnCloseButtonClick();
+    void UpdateLanguageText();
+
+private:
+    void Start() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+
+    void Init();
+    void PauseGame();
+    void ResumeGame();
+    void ShowSwitches();
+    void ApplyMusicVolume(float value);
+
+    void OnMusicSliderValueChange(float value);
+    void OnSfxButtonClick();
+    void OnHapticButtonClick();
+    void OnQualityButtonClick();
+    void OnLanguageButtonClick();
+    void OnPrivacyPolicyButtonClick();
+    void CheckToEnableDebugConsole();
+
+    Ref<Button> m_CloseButton;
+    Ref<Button> m_PrivacyPolicyButton;
+    std::string m_PrivacyPolicyUrl;
+    Ref<Slider> m_Slider;
+    Ref<Text> m_Text;
+    Ref<Button> m_SfxButton, m_HapticButton, m_QualityButton;
+    Ref<SceneObject> m_OnIconSfx, m_OffIconSfx, m_OnIconHaptic, m_OffIconHaptic, m_OnIconQuality, m_OffIconQuality;
+    int m_SortingOrderWhenPop = 999;
+    Ref<Button> m_LanguageBtn;
+    OptionalRef<Text> m_LanguageText;
+    Ref<Timeline> m_Timeline;
+    Ref<Text> m_VersionText;
+    LocalizedString m_LocalizedVersion;
+
+    bool m_IsPauseMenuOn = false;
+    bool _isSfxButtonOn = true, _isHapticButtonOn = true, _isLowQualityButtonOn = false;
+    float _musicSliderValue = 1;
+    int _initialSortingOrder = 0;
+};
+
+} // namespace Pelanor
