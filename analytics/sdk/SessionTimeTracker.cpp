@@ -1,0 +1,217 @@
+#include "analytics/sdk/SessionTimeTracker.h"
+
+#include "analytics/sdk/JsonRecordFile.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Background.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace Orvanta {
+namespace {
+
+constexpr JsonRecordFile SessionFile{"session_data.json", "session data", LogLevel::Warning};
+constexpr TimeSpan OneTick{TimeSpan::TicksPerSecond};
+constexpr double NewSessionGapMinutes = 5;
+constexpr double NewAnalyticsSessionGapMinutes = 30;
+
+/// Dates and durations stay in the file's text form; an unreadable one counts as zero.
+struct SessionData {
+    std::string sessionStartTime, elapsedTime;
+    int sessionCount = 0;
+    std::string sessionId, todayPlayTime, totalPlayTime, userTotalPlayTime;
+    std::string currentDate, lastSessionEndTime, lastSessionPlayTime;
+    int64_t analyticsSessionId = 0;
+    int analyticsSessionNumber = 0;
+    std::string analyticsLastActiveTime;
+
+    FIELDS(sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime, userTotalPlayTime,
+           currentDate, lastSessionEndTime, lastSessionPlayTime, analyticsSessionId, analyticsSessionNumber,
+           analyticsLastActiveTime)
+};
+
+TimeSpan SpanOf(const std::string& text) { return TimeSpan::Parse(text).value_or(TimeSpan()); }
+
+class TimeTracker {
+public:
+    TimeTracker()
+    {
+        const DateTime now = Clock::UtcNow();
+        if (!SessionFile.Load(_data)) {
+            _data.sessionId = Random::NewGuid();
+            _data.lastSessionEndTime = now.ToString("o");
+        }
+        for (std::string* duration : {&_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
+            *duration = SpanOf(*duration).ToString();
+        if (TurnDate(now))
+            _data.sessionCount = 0;
+        BeginSession(now);
+        RefreshAnalyticsSession(now);
+        _lastCheckedTime = now;
+
+        if (Application::IsHeadless())
+            _ticking = Routines::CallEvery(0, 1, {_process, [this] { Tick(); }}, TimeMode::Unscaled);
+        else
+            _thread = std::jthread([this](const std::stop_token& stop) { TrackSessionTime(stop); });
+    }
+
+    SessionData Snapshot()
+    {
+        const std::lock_guard lock(_mutex);
+        return _data;
+    }
+
+    void SetPaused(bool paused)
+    {
+        const std::lock_guard lock(_mutex);
+        _paused = paused;
+        if (!paused)
+            return RefreshAnalyticsSession(Clock::UtcNow());
+        _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
+        SessionFile.Save(_data);
+    }
+
+    void Stop()
+    {
+        if (std::exchange(_stopped, true))
+            return;
+        _ticking.Stop();
+        _thread = {};
+        _data.lastSessionEndTime = _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
+        SessionFile.Save(_data);
+    }
+
+private:
+    void TrackSessionTime(const std::stop_token& stop)
+    {
+        std::mutex sleeping;
+        std::condition_variable_any alarm;
+        for (std::unique_lock lock(sleeping); !stop.stop_requested();) {
+            Tick();
+            alarm.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+        }
+    }
+
+    /// Adds exactly one second, whatever time really passed.
+    void Tick()
+    {
+        const std::lock_guard lock(_mutex);
+        if (_paused)
+            return;
+        const DateTime now = Clock::UtcNow();
+        if (std::abs((now - std::exchange(_lastCheckedTime, now)).TotalMinutes()) > NewSessionGapMinutes) {
+            BeginSession(now);
+            MainThread::Post(_process, [] { SessionTimeTracker::OnSessionStarted.Raise(); });
+        }
+        TurnDate(now);
+        for (std::string* duration :
+             {&_data.elapsedTime, &_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
+            *duration = (SpanOf(*duration) + OneTick).ToString();
+        _data.analyticsLastActiveTime = now.ToString("o");
+        SessionFile.Save(_data);
+    }
+
+    bool TurnDate(DateTime now)
+    {
+        const std::string today = now.ToString("yyyy-MM-dd");
+        if (std::exchange(_data.currentDate, today) == today)
+            return false;
+        _data.todayPlayTime = TimeSpan().ToString();
+        return true;
+    }
+
+    void BeginSession(DateTime now)
+    {
+        _data.lastSessionPlayTime = SpanOf(_data.elapsedTime).ToString();
+        _data.sessionStartTime = now.ToString("o");
+        _data.elapsedTime = TimeSpan().ToString();
+        _data.sessionCount = Numbers::SaturatingAdd(_data.sessionCount, 1);
+    }
+
+    void RefreshAnalyticsSession(DateTime now)
+    {
+        const TimeSpan idle = now - DateTime::Parse(_data.analyticsLastActiveTime).value_or(DateTime());
+        if (_data.analyticsSessionId <= 0 || idle.TotalMinutes() > NewAnalyticsSessionGapMinutes) {
+            _data.analyticsSessionId = now.ToUnixSeconds();
+            _data.analyticsSessionNumber = Numbers::SaturatingAdd(_data.analyticsSessionNumber, 1);
+        }
+        _data.analyticsLastActiveTime = now.ToString("o");
+    }
+
+    const Owner _process = Owner::Process();
+    std::mutex _mutex;
+    SessionData _data;
+    DateTime _lastCheckedTime;
+    bool _paused = false;
+    bool _stopped = false;
+    RoutineHandle _ticking;
+    std::jthread _thread;
+};
+
+std::optional<TimeTracker> s_Tracker;
+
+SessionData RequiredData()
+{
+    if (!s_Tracker)
+        throw std::logic_error("SessionTimeTracker instance has not been initialized.");
+    return s_Tracker->Snapshot();
+}
+
+} // namespace
+
+// The thread must not outlive the engine, even when no application object told it to quit.
+LOOP_SYSTEM(Shutdown, SessionTimeTracker::Quit);
+
+void SessionTimeTracker::Initialize()
+{
+    if (s_Tracker)
+        return;
+    s_Tracker.emplace();
+    OnSessionStarted.Raise();
+}
+
+bool SessionTimeTracker::IsInitialized() { return s_Tracker.has_value(); }
+
+void SessionTimeTracker::Pause()
+{
+    if (s_Tracker)
+        s_Tracker->SetPaused(true);
+}
+
+void SessionTimeTracker::Resume()
+{
+    if (s_Tracker)
+        s_Tracker->SetPaused(false);
+}
+
+void SessionTimeTracker::Quit()
+{
+    if (s_Tracker)
+        s_Tracker->Stop();
+}
+
+int SessionTimeTracker::GetSessionCount() { return RequiredData().sessionCount; }
+
+double SessionTimeTracker::GetTotalPlayTimeSeconds() { return SpanOf(RequiredData().totalPlayTime).TotalSeconds(); }
+
+double SessionTimeTracker::GetUserTotalPlayTimeSeconds()
+{
+    return SpanOf(RequiredData().userTotalPlayTime).TotalSeconds();
+}
+
+double SessionTimeTracker::GetTodayPlayTimeSeconds() { return SpanOf(RequiredData().todayPlayTime).TotalSeconds(); }
+
+double SessionTimeTracker::GetElapsedTimeSeconds()
+{
+    return s_Tracker ? SpanOf(RequiredData().elapsedTime).TotalSeconds() : 0;
+}
+
+double SessionTimeTracker::GetLastSessionPlayTimeSeconds()
+{
+    return s_Tracker ? SpanOf(RequiredData().lastSessionPlayTime).TotalSeconds() : 0;
+}
+
+} // namespace Orvanta

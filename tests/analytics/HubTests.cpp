@@ -1,0 +1,181 @@
+#include "analytics/sdk/AbConfigHelper.h"
+#include "analytics/sdk/AnalyticsManager.h"
+#include "analytics/sdk/DeviceInfo.h"
+#include "analytics/sdk/SessionTimeTracker.h"
+#include "analytics/sdk/TokenTrackerEvents.h"
+#include "engine/platform/Settings.h"
+#include "sdk/core/App.h"
+#include "sdk/core/BuildSetting.h"
+#include "sdk/core/FileSaveUtil.h"
+#include "sdk/core/User.h"
+#include "sdk/statics/DataBase.h"
+#include "tests/analytics/Recorded.h"
+#include "tests/support/EngineTest.h"
+
+namespace Orvanta {
+namespace {
+
+using namespace Services;
+using testing::ElementsAre;
+
+class Hub : public EngineTest {
+protected:
+    Hub()
+    {
+        // Only as the host of the suite's queue: disabled, it starts nothing.
+        InstantiateYaml("Orvanta.App: {enabled: false}");
+        App::IsInitedBackend = true;
+    }
+
+    static AdRevenuePaidInfo Impression(EAdType adType, std::string unit, double revenue = 0.01)
+    {
+        return {.AdType = adType, .NetworkName = "NET", .AdUnitId = std::move(unit), .Revenue = revenue};
+    }
+
+    AnalyticsManager& hub = AnalyticsManager::Instance();
+};
+
+TEST_F(Hub, AFunnelStepIsDroppedBeforeInitAndSentOnceAfterIt)
+{
+    hub.FunnelEvent.Send("funnel", "step_1", "open");
+    EXPECT_THAT(EventNames(DesignEvents::Backend), testing::IsEmpty());
+    for (int round = 0; round < 2; ++round) {
+        hub.Init();
+        hub.FunnelEvent.Send("funnel", "step_1", "open");
+        Step();
+    }
+    EXPECT_THAT(EventNames(DesignEvents::Backend), ElementsAre("funnel:open:step_1"));
+    EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("funnel_open_step_1"));
+    EXPECT_THAT(EventNames(Attribution::Backend), ElementsAre("app_first_open", "last_session_time"));
+}
+
+TEST_F(Hub, ARewardedImpressionReachesEveryServiceAndTheSuitePacesItsEvents)
+{
+    hub.Init();
+    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID(), 0));
+    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, "unlisted"));
+    EXPECT_EQ(User::AdImpressionCount(), 0);
+
+    hub.AdEvent.CallAd(EAdType::RewardedVideo, "Revive");
+    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID()));
+    EXPECT_EQ(LastEvent(AnalyticsSuite::Backend, "ad_rewarded").Get("parameters")["is_first"].AsInt(), 1);
+    Time::SetScale(0);
+    Advance(1);
+    EXPECT_THAT(EventNames(AnalyticsSuite::Backend), ElementsAre("ad_rewarded"));
+    Time::SetScale(1);
+    Advance(0.45);
+
+    EXPECT_THAT(EventNames(AnalyticsSuite::Backend),
+                ElementsAre("ad_rewarded", "ad_impression", "ad_impression_import"));
+    EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("ad_rv", "ad_rv"));
+    EXPECT_THAT(EventNames(DesignEvents::Backend), ElementsAre(testing::StartsWith("AdsInvImp:reward_video:")));
+    EXPECT_THAT(EventNames(Attribution::Backend), testing::Contains("AdImpression_RewardedVideo_1"));
+}
+
+TEST_F(Hub, ATransactionCountsOnceAndOneWithoutAnIdAlways)
+{
+    FileSaveUtil::Save("a3_am_pes", "T1", true, true);
+    hub.Init();
+    for (const char* receipt :
+         {R"({"TransactionID":"T1"})", R"({"TransactionID":"T2"})", R"({"TransactionID":"T2"})", "", "{"})
+        hub.PaymentEvent.Purchase({.PriceAmountIncrease100Times = 199, .Receipt = receipt});
+    EXPECT_EQ(User::PurchaseCount(), 3);
+    EXPECT_FLOAT_EQ(User::TotalIapRev(), 5.97f);
+    EXPECT_EQ(FileSaveUtil::Load("a3_am_pes", true, true), "T1,T2");
+}
+
+TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
+{
+    hub.Init();
+    hub.SetExParamFunc("group", [] { return "B"; });
+    AnalyticsParamSet parameters;
+    parameters.StringParamList.Add("empty", "");
+    parameters.StringParamList.Add("level", "three");
+    parameters.LongParamList.Add("level", 4);
+    parameters.LongParamList.Add("zero", 0);
+    hub.MeaningfulEvent.Send("won", parameters);
+    hub.VerboseEvent.Send("detail");
+
+    const auto sent = [](const StandIn& service, const char* name) {
+        return LastEvent(service, name).Get("parameters").Dump();
+    };
+    EXPECT_EQ(sent(TestGroups::Backend, "won"), R"({"level":"three","zero":"0","group":"B"})");
+    EXPECT_EQ(sent(DesignEvents::Backend, "won"), R"({"level":"three","zero":0})");
+    EXPECT_EQ(sent(AnalyticsSuite::Backend, "won"), R"({"empty":"","level":"three","zero":0,"campaign_name":""})");
+    EXPECT_EQ(sent(TestGroups::Backend, "detail"), R"({"ab_status":"off","group":"B"})");
+}
+
+TEST_F(Hub, TestGroupValuesAreCleanedAndOverrideOnlyKnownRows)
+{
+    using namespace Statics;
+    DataBase::Parse<RemoteConfig>(R"([{"key":true},{"key":"a","value":"1.2"},{"key":"b","value":"kept"}])");
+    Settings::Set("testGroups.values",
+                  Json::Object({{"a", "{1.5} "}, {"b", "  "}, {"c", "9"}, {"AB_TEST", "exp"}, {"exp", "B"}}));
+    AbConfigHelper::Init();
+    ASSERT_TRUE(StepUntil(AbConfigHelper::IsInited));
+    bool changed = false;
+    AbConfigHelper::UpdateRemoveConfig({Owner::Process(), [&](bool any) { changed = any; }});
+    ASSERT_TRUE(StepUntil([&] { return changed; }));
+
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("a")->value, "1.5");
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("b")->value, "kept");
+    EXPECT_FALSE(DataBase::ContainsKey<RemoteConfig>("c"));
+    EXPECT_EQ(hub.ABTestConfig, "exp_B");
+    EXPECT_EQ(TokenTrackerEventSettings::Instance()->TryGetIapEventToken(EIapActionStyle::NoAds), "iap001");
+}
+
+TEST_F(EngineTest, ASessionCarriesOnFromItsFileAndALongPauseBeginsANewOne)
+{
+    const Path file = DataFolder() / "session_data.json";
+    Files::Replace(file, Json::Object({{"elapsedTime", "00:01:00"},
+                                       {"sessionCount", 1},
+                                       {"todayPlayTime", "garbage"},
+                                       {"currentDate", Clock::UtcNow().ToString("yyyy-MM-dd")}})
+                             .Dump());
+    int starts = 0;
+    SessionTimeTracker::OnSessionStarted.Subscribe(Owner::Process(), [&] { ++starts; });
+    SessionTimeTracker::Initialize();
+    Advance(9.5);
+    EXPECT_EQ(SessionTimeTracker::GetLastSessionPlayTimeSeconds(), 60);
+    EXPECT_EQ(SessionTimeTracker::GetTodayPlayTimeSeconds(), 10);
+
+    for (const auto& [minutes, sessions] : {std::pair(4, 2), std::pair(6, 3), std::pair(-6, 4)}) {
+        SessionTimeTracker::Pause();
+        Clock::Advance(TimeSpan::FromMinutes(minutes));
+        SessionTimeTracker::Resume();
+        Advance(1.1);
+        EXPECT_EQ(SessionTimeTracker::GetSessionCount(), sessions);
+        EXPECT_EQ(starts, sessions - 1);
+    }
+    EXPECT_EQ(Json::Parse(*Files::Read(file))->Get("analyticsSessionNumber").AsInt(), 1);
+}
+
+TEST_F(EngineTest, AnOldInstallationRecordIsSplitAndItsDaysAreCountedInUtc)
+{
+    const DateTime lateYesterday = Clock::UtcNow().Date().AddMinutes(-30);
+    Clock::SetLocalOffset(TimeSpan::FromHours(9));
+    Files::Replace(DataFolder() / "device_installation_info.json",
+                   Json::Object({{"userAcquisitionChannel", "some net_ Summer_Sale big"},
+                                 {"installationDate", lateYesterday.ToString("o")}})
+                       .Dump());
+    DeviceInstallationInfo::SetUserAcquisitionChannel("other", "later");
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionChannel(), "some net_");
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign(), "Summer_Sale big");
+    EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 1);
+}
+
+TEST_F(EngineTest, TheCountryIsLookedUpOnlyWhenAServiceIsNamed)
+{
+    DeviceInfoManager::Initialize();
+    EXPECT_EQ(DeviceInfoManager::CountryCode(), "Unknown");
+
+    Settings::Set("country.url", "https://where.example.org");
+    Web::AnswerLocally("https://where.example.org/country", [](const WebRequest&) { return WebResponse{200, "KR\n"}; });
+    bool done = false;
+    DeviceInfoManager::Initialize({Owner::Process(), [&] { done = true; }});
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_THAT(*Files::Read(DataFolder() / "device_info.json"), testing::HasSubstr(R"("countryCode": "KR")"));
+}
+
+} // namespace
+} // namespace Orvanta
