@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/data/areas/AreaId.h"
+
+namespace Kestra {
+class TriggerEventLauncher;
+}
+
+namespace Pelanor {
+
+/// A thin trigger wall between two sub-areas. The side on which the crab leaves it decides where the crab is.
+class AreaDetector : public Component {
+    ENGINE_TYPE(AreaDetector, Component)
+
+public:
+    void HandleExit(const Transform& reference, const Collider& other);
+    /// Names the object after its two sides.
+    void Rename();
+
+private:
+    void Start() override;
+    void OnTriggerExit(Collider& other) override;
+    void OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> other);
+    bool TakePopupPermission();
+
+    /// Without one, the detector's own volume is the wall.
+    OptionalRef<TriggerEventLauncher> m_TriggerLauncher;
+    SubAreaId m_FrontAreaId;
+    SubAreaId m_BackAreaId;
+    float m_PopupCooldownSeconds = 0;
+    float _nextPopupAllowedTime = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/data/areas/AreaId.h"
+
+namespace Pelanor {
+
+/// Knows which sub-area the crab is in, and announces each change.
+class AreaDetectorManager : public Component {
+    ENGINE_TYPE(AreaDetectorManager, Component)
+
+public:
+    static inline Ref<AreaDetectorManager> Instance;
+
+    void SetArea(SubAreaId id, bool showPopup);
+
+    SubAreaId CurrentArea;
+    SubAreaId PreviousArea;
+    bool ShouldShowPopupForCurrentAreaChange = true;
+    Event<SubAreaId> OnAreaChanged;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override { SetArea(m_DefaultSubAreaIdId, false); }
+
+    SubAreaId m_DefaultSubAreaIdId;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/data/areas/AreaId.h"
+#include "game/world/bases/BaseRing.h"
+#include "game/world/structures/IReachableArea.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Pelanor {
+
+class StructureInfoSo;
+
+/// A circle where the crab banks its cargo and heals; `PlayerBaseOperations` does both.
+class PlayerBase : public BaseRing, public IReachableArea {
+    ENGINE_TYPE(PlayerBase, BaseRing)
+
+public:
+    bool IsDefaultBase() const { return m_IsDefaultBase; }
+    Pelanor::SubAreaId SubAreaId() const { return m_SubAreaId; }
+    Ref<StructureInfoSo> InfoSo() const { return m_StructureInfo; }
+    Ref<Sprite> GetIcon() const { return m_Icon; }
+    Ref<Transform> PlayerSpawnPosition() const { return m_PlayerSpawnPosition; }
+    Ref<TriggerEventLauncher> PlayerBaseTrigger() const { return m_TriggerEventLauncher; }
+    Ref<TriggerEventLauncher> GetTriggerEventLauncher() const override { return m_TriggerEventLauncher; }
+
+    void SetAsUnlocked() { IsUnlocked = true; }
+    void DisableBase();
+    void EnableBase();
+
+    /// Entering does not ask for it: a locked base has its collider switched off.
+    bool IsUnlocked = false;
+
+private:
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    Ref<Collider> m_BaseCollider;
+    bool m_IsDefaultBase = false;
+    Pelanor::SubAreaId m_SubAreaId;
+    Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    OptionalRef<Sprite> m_Icon;
+    OptionalRef<StructureInfoSo> m_StructureInfo;
+    Ref<Transform> m_PlayerSpawnPosition;
+    bool m_UnlockedByDefault = false;
+};
+
+} // namespace Pelanor

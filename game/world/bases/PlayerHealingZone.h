@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/world/bases/BaseRing.h"
+#include "game/world/structures/IReachableArea.h"
+
+namespace Pelanor {
+
+class HealthComponent;
+class PlayerEntity;
+class StructureInfoSo;
+class ZodeFeedbacks;
+
+/// A circle that cures the crab, and heals it for as long as it stays.
+class PlayerHealingZone : public BaseRing, public IReachableArea {
+    ENGINE_TYPE(PlayerHealingZone, BaseRing)
+
+public:
+    Ref<StructureInfoSo> InfoSo() const { return m_StructureInfo; }
+    Ref<TriggerEventLauncher> GetTriggerEventLauncher() const override { return m_TriggerEventLauncher; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnEntered(Ref<SceneObject> trigger, Ref<Collider> other);
+    void OnExited(Ref<SceneObject> trigger, Ref<Collider> other);
+    void SetPlayerInside(bool inside);
+
+    Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    OptionalRef<StructureInfoSo> m_StructureInfo;
+    /// Health points a second.
+    float m_HealthGenerationSpeed = 0;
+
+    Ref<PlayerEntity> _player;
+    Ref<HealthComponent> _health;
+    Ref<ZodeFeedbacks> _feedbacks;
+    bool _playerInsideTrigger = false;
+    float _accumulatedHealth = 0;
+};
+
+} // namespace Pelanor

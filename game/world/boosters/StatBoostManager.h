@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/world/boosters/StatBooster.h"
+
+namespace Pelanor {
+
+class BaseStatBoostSpawnManager;
+
+/// Owns the three world boosters and their spawn rules. Nothing of it is saved.
+class StatBoostManager : public Component {
+    ENGINE_TYPE(StatBoostManager, Component)
+
+public:
+    static inline Ref<StatBoostManager> Instance;
+    /// A multiplier changed. Its subscribers outlast the level.
+    static inline Event<> OnStatBoosterUpdated;
+
+    /// The multiplier in force: 1 without a manager, or without such a booster.
+    static float CurrentValue(StatBoostType type);
+
+    Ref<StatBooster> DamageStatBooster() const { return _statBoosterDict.ValueOr(StatBoostType::Damage); }
+    Ref<StatBooster> CargoStatBooster() const { return _statBoosterDict.ValueOr(StatBoostType::Cargo); }
+    Ref<StatBooster> MovementStatBooster() const { return _statBoosterDict.ValueOr(StatBoostType::Movement); }
+    std::vector<Ref<StatBooster>> GetCurrentlyActiveBoosters() const { return CurrentlyActivatedBoosters.Values(); }
+
+    /// Also true for one whose time ran out; only an activation clears it.
+    bool IsSpawnedAlready(StatBoostType type) const { return _currentlySpawnedBoosters.contains(type); }
+    /// `force` moves and restarts a booster that is already out.
+    void SpawnBooster(const BaseStatBoostSpawnData& spawnData, bool force);
+    const BaseStatBoostSpawnData* GetLastRequestedSpawnDataForBooster(StatBoostType type) const;
+
+    void FireBoosterActivatedEvent(Ref<StatBooster> booster);
+    void FireBoosterDeActivatedEvent(Ref<StatBooster> booster);
+    void FireBoosterDeSpawnedEvent(Ref<StatBooster> booster) { OnBoosterDeSpawned.Raise(booster); }
+
+    void Validate(Problems& problems) const override;
+
+    OrderedMap<StatBoostType, Ref<StatBooster>> CurrentlyActivatedBoosters;
+    Event<Ref<StatBooster>> OnBoosterSpawned;
+    Event<Ref<StatBooster>> OnBoosterDeSpawned;
+    Event<Ref<StatBooster>> OnBoosterActivated;
+    Event<Ref<StatBooster>> OnBoosterDeActivated;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool m_DisableStatBoost = false;
+    std::vector<Ref<StatBooster>> m_StatBoosters;
+    std::vector<Ref<BaseStatBoostSpawnManager>> m_StatBoostSpawnManagers;
+
+    OrderedMap<StatBoostType, Ref<StatBooster>> _statBoosterDict;
+    OrderedMap<StatBoostType, Ref<StatBooster>> _currentlySpawnedBoosters;
+    OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/data/upgrades/BoosterData.h"
+#include "game/world/structures/PlayerTriggerBase.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CullChecker;
+
+/// A request to put a booster into the world.
+struct BaseStatBoostSpawnData {
+    StatBoostType BoostType = StatBoostType::Damage;
+    /// Seconds that it waits there.
+    int Duration = 180;
+    Ref<Transform> SpawnPoint;
+    FIELDS(BoostType, Duration, SpawnPoint)
+};
+
+/// Stands in the world for a while; once activated it leaves, and multiplies its stat for three minutes.
+class StatBooster : public PlayerTriggerBase {
+    ENGINE_TYPE(StatBooster, PlayerTriggerBase)
+
+public:
+    using Type = StatBoostType;
+    static constexpr float ACTIVATE_DURATION = 180;
+
+    void Initialization(int countDownTimer, int getWithCurrencyAmount);
+    void SpawnBooster(const BaseStatBoostSpawnData& spawnData);
+    virtual void Activate();
+    void DeActivate();
+    void DeSpawnBooster();
+    /// Driven by the manager, since a booster is hidden while it is active.
+    void ProcessUpdateTick();
+    void OnButtonClick();
+
+    float GetCurrentBoostMultiplier() { return Data.SpawnedWithBoostMultiplier(); }
+    float GetActivationDuration() const { return ACTIVATE_DURATION; }
+
+    bool IsTesting = false;
+    BoosterData Data;
+    /// The multiplier in force.
+    float CurrentValue = 1;
+    int CountdownTimer = 0;
+    int GetWithCurrencyAmount = 0;
+    bool IsSpawned = false;
+    bool IsActivated = false;
+
+protected:
+    void Start() override;
+
+    OptionalRef<Text> m_Text;
+    OptionalRef<Image> m_ButtonIcon;
+    OptionalRef<Text> m_ButtonText;
+    OptionalRef<Text> m_TimerText;
+    OptionalRef<Button> m_Button;
+
+private:
+    void TickSpawned();
+    void RefreshCountdown();
+
+    float _timer = 0;
+    int _timerUpdatedAtSeconds = -1;
+    float _activatedAt = 0;
+    Ref<CullChecker> _cullChecker;
+};
+
+} // namespace Pelanor
