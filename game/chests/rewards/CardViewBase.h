@@ -71,9 +71,9 @@ public:
     void SetRewardAmountColor(Color color);
     void SetItemLevelText(int level);
 
-    Ref<Button> ClickButton() const { return m_UseClick ? m_ClickButton : Ref<Button>(); }
-    Ref<SceneObject> SelectedOverlay() const { return m_UseSelection ? m_SelectedOverlay : Ref<SceneObject>(); }
-    Ref<ShineEffect> Shiny() const { return m_UseShiny ? m_Shiny : Ref<ShineEffect>(); }
+    Ref<Button> ClickButton() const { return m_UseClick ? Ref<Button>(m_ClickButton) : nullptr; }
+    Ref<SceneObject> SelectedOverlay() const { return m_UseSelection ? Ref<SceneObject>(m_SelectedOverlay) : nullptr; }
+    Ref<ShineEffect> Shiny() const { return m_UseShiny ? Ref<ShineEffect>(m_Shiny) : nullptr; }
 
     // Taps
 

@@ -33,7 +33,10 @@ public:
     Ref<SceneObject> PopupTemplate() const { return m_PopupTemplate.Get(); }
 
     Ref<Button> OpenButton() const override;
-    Ref<SceneObject> ButtonObject() const override { return m_ButtonObject ? m_ButtonObject : GetSceneObject(); }
+    Ref<SceneObject> ButtonObject() const override
+    {
+        return m_ButtonObject ? Ref<SceneObject>(m_ButtonObject) : GetSceneObject();
+    }
     Ref<NewFeatureUnlock> FeatureUnlock() const override { return m_FeatureUnlock; }
 
     bool IsAvailableNow() override;
