@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/ObjectPool.h"
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class ParticleImage;
+class Sprite;
+} // namespace Engine
+
+namespace Pelanor {
+
+class ParticleImagePool;
+
+/// Shows a find flying into the inventory button. The caller has already granted it.
+class ItemCollectionEffect : public UIPanel {
+    ENGINE_TYPE(ItemCollectionEffect, UIPanel)
+
+public:
+    static inline Ref<ItemCollectionEffect> Instance;
+
+    // A burst of particles
+
+    void Show(Ref<Sprite> icon, Vec3 worldPosition);
+    void ShowFromUIPosition(Ref<Sprite> icon, Ref<RectTransform> source);
+    void ShowAtCanvasPosition(Ref<Sprite> icon, Vec2 position);
+
+    /// One icon, which hops over the crab on its way.
+    void ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldPosition);
+    /// Where that icon is at `progress`, from 0 to 1.
+    Vec2 FlightPosition(Vec2 start, Vec2 head, Vec2 end, float progress) const;
+
+    Action OnCollectedRareItem;
+
+private:
+    void OnCreate() override;
+    void Init();
+    Vec2 WorldToCanvas(Vec3 position) const;
+    void OnIconArrived();
+    void RaiseCollectedAfter(float seconds);
+    void PlayItemReceiveSfx();
+    void PlayInventoryArrivalParticle();
+
+    Ref<RectTransform> m_InventoryButton;
+    Prefab<ParticleImagePool> m_ParticleTemplate;
+    OptionalRef<ParticleImage> m_InventoryArrivalParticle;
+    Prefab<> m_InventoryFlyIconPrefab;
+    float m_RareItemInvokeDelay = 1;
+    float m_PlayerHeadOffset = 100;
+    float m_PlayerHeadSlowdownFactor = 1.3f;
+    float m_JumpHeight = 80;
+    float m_FinalCurveHeight = 30;
+    float m_AnimationDuration = 1.5f;
+    float m_ItemScale = 1.2f;
+    std::string m_ItemReceiveSfx;
+};
+
+} // namespace Pelanor

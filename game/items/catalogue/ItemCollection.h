@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/text/LocalizedString.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/Prelude.h"
+#include "game/items/ItemTypes.h"
+#include "game/items/Rarity.h"
+
+namespace Pelanor {
+
+class BaseRemoteConfigDataBool;
+class ItemData;
+class ItemIconProvider;
+class ObjectPoolKey;
+class RarityInfoProvider;
+
+/// Lists every kind of item, and which of them can turn up at each rarity.
+class ItemCollection : public ScriptableSingletonBase<ItemCollection> {
+    ENGINE_TYPE(ItemCollection, Asset)
+
+public:
+    void Initialize() { UpdateRarityTable(); }
+    void UpdateRarityTable();
+    /// One of the rarity's items that the player's level allows; none when there is no such item.
+    Ref<ItemData> PickUnlockedItem(Rarity rarity, RandomSource& random) const;
+
+    bool IsDamageAffinityEnabled() const;
+    LocalizedString GetLocalizedStringForItemTypes(ItemTypes type) const
+    {
+        return m_ItemTypeLocalizationDict.ValueOr(type);
+    }
+
+    void Validate(Problems& problems) const override;
+
+    std::vector<Ref<ItemData>> AllItems;
+    /// The pool of the pickup that carries a dropped item.
+    OptionalRef<ObjectPoolKey> CollectableItemKey;
+    Ref<ItemIconProvider> ItemCharacteristicsIconProvider;
+    Ref<Pelanor::RarityInfoProvider> RarityInfoProvider;
+    OptionalRef<BaseRemoteConfigDataBool> EnableDamageAffinityRemoteConfig;
+
+    /// For each rarity, the items that start at it or below.
+    OrderedMap<Rarity, std::vector<Ref<ItemData>>> RuntimeRarityTable;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+
+    OrderedMap<ItemTypes, LocalizedString> m_ItemTypeLocalizationDict;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/items/DamageType.h"
+#include "game/items/ItemEffects.h"
+#include "game/items/ItemTypes.h"
+#include "game/items/perks/RarityPerksData.h"
+#include "game/progression/diary/IDiarySubject.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Pelanor {
+
+class ItemUpgradeTierConfig;
+struct ItemUpgradeTiers;
+class UserLevelsData;
+class Weapon;
+
+/// One kind of equipment. The copies that the player owns are `ItemRuntimeData`.
+class ItemData : public Asset, public IDiarySubject {
+    ENGINE_TYPE(ItemData, Asset)
+
+public:
+    ENGINE_NESTED_ENUM(WeaponHand, RightHand = 0, LeftHand = 1);
+
+    // Identity
+
+    /// Saved items are matched by this hash, so it must never change.
+    static int HashOf(std::string_view id);
+    int GetHashCode() const { return m_HashCode; }
+    void SetId(std::string id);
+    /// From the asset's name.
+    void GenerateId();
+
+    // Display
+
+    std::string LocalizedLabel() const { return m_LocalizedLabel.Get(); }
+    Pelanor::DamageType DamageType() const { return m_DamageType; }
+    Ref<Sprite> DamageTypeIcon() const;
+    int DamageTypeIconId() const;
+    std::string DamageTypeLabel() const;
+    static std::string GetItemEffectShortString(ItemEffects effect);
+
+    // Rules
+
+    const Pelanor::RarityPerksData& RarityPerksData() const { return m_RarityPerks; }
+    /// Null without a tier config.
+    const ItemUpgradeTiers* UpgradeTiers() const;
+    bool IsUnlocked() const;
+    static bool IsUnlocked(int64_t totalXp, int level);
+    std::string GetRequiredXpForUnlockingInfoBox() const;
+    /// The component on the model's prefab, to be instantiated; none without a model.
+    Ref<Weapon> GetWeapon(WeaponHand hand) const;
+
+    // The diary
+
+    std::string GetDataName() const override { return Name(); }
+    int GetCurrentProgressValue() const override;
+    std::string GetLocalizedDescription() const override { return m_LocalizedDescription.Get(); }
+    DiscoveryRewardTier GetDiscoveryRewardTier() const override { return m_DiscoveryRewardTier; }
+
+    void OnEnable() override;
+    void Validate(Problems& problems) const override;
+
+    /// Generated when content leaves it out.
+    std::string m_Id;
+    std::string m_Label;
+    LocalizedString m_LocalizedLabel;
+    std::string m_Description;
+    LocalizedString m_LocalizedDescription;
+    DiscoveryRewardTier m_DiscoveryRewardTier = DiscoveryRewardTier::ItemTier1;
+    OptionalRef<Sprite> m_Icon;
+    int m_UnlockAtPlayerLevel = 1;
+    ItemTypes m_ItemType = ItemTypes::None;
+    ItemEffects m_ItemEffect = ItemEffects::None;
+    Rarity m_StartingRarity = Rarity::Common;
+    OptionalPrefab<> m_WeaponPrefab;
+    Pelanor::DamageType m_DamageType = Pelanor::DamageType::None;
+    bool m_RequiresSeparateLeftHandWeapon = false;
+    OptionalPrefab<> m_LeftWeaponPrefab;
+    Pelanor::RarityPerksData m_RarityPerks;
+    OptionalRef<ItemUpgradeTierConfig> m_UpgradeTierConfig;
+
+    /// The level of every owned copy, while the inventory shares levels.
+    int CurrentLevel = 1;
+
+private:
+    void ValidateItemEffect(Problems& problems) const;
+    static void ValidateWeaponPrefab(const Prefab<>& prefab, Problems& problems);
+    void ValidateRarityPerks(Problems& problems) const;
+
+    int m_HashCode = 0;
+};
+
+namespace ItemDataHelper {
+/// A fractional level lies that far between its two neighbours.
+int GetRequiredXPForUnlocking(float unlocksAt, const UserLevelsData& levels);
+} // namespace ItemDataHelper
+
+} // namespace Pelanor

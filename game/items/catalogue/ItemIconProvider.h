@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/data/currencies/Currency.h"
+#include "game/items/DamageType.h"
+#include "game/items/ItemEffects.h"
+#include "game/items/ItemTypes.h"
+#include "game/items/Rarity.h"
+
+namespace Pelanor {
+
+struct DamageTypeUIStyle {
+    std::string GetLabel() const { return m_LocalizedLabel.GetOr(m_Label); }
+
+    OptionalRef<Sprite> m_Icon;
+    /// For the `<sprite=N>` tag.
+    int m_IconId = 0;
+    std::string m_Label;
+    LocalizedString m_LocalizedLabel;
+
+    FIELDS(m_Icon, m_IconId, m_Label, m_LocalizedLabel)
+};
+
+struct RarityPerkSprites {
+    OptionalRef<Sprite> m_ActiveIcon;
+    OptionalRef<Sprite> m_InactiveIcon;
+
+    FIELDS(m_ActiveIcon, m_InactiveIcon)
+};
+
+/// The pictures that describe items. A missing key gives none, or an empty style.
+class ItemIconProvider : public Asset {
+    ENGINE_TYPE(ItemIconProvider, Asset)
+
+public:
+    Ref<Sprite> GetTypeIcon(ItemTypes type) const { return m_ItemTypesSpriteMap.ValueOr(type); }
+    bool HasTypeIcon(ItemTypes type) const { return m_ItemTypesSpriteMap.contains(type); }
+    Ref<Sprite> GetEffectIcon(ItemEffects effect) const { return m_ItemEffectsSpriteMap.ValueOr(effect); }
+    bool HasEffectIcon(ItemEffects effect) const { return m_ItemEffectsSpriteMap.contains(effect); }
+
+    DamageTypeUIStyle GetDamageTypeUIStyle(DamageType type) const { return m_DamageTypeUIStyleMap.ValueOr(type); }
+    Ref<Sprite> GetDamageTypeIcon(DamageType type) const { return GetDamageTypeUIStyle(type).m_Icon; }
+    int GetDamageTypeIconId(DamageType type) const { return GetDamageTypeUIStyle(type).m_IconId; }
+    std::string GetDamageTypeLabel(DamageType type) const { return GetDamageTypeUIStyle(type).GetLabel(); }
+    bool HasDamageTypeIcon(DamageType type) const { return GetDamageTypeIcon(type) != nullptr; }
+
+    RarityPerkSprites GetRarityPerkUIStyle(Rarity rarity) const { return m_RarityPerkSpriteMap.ValueOr(rarity); }
+
+    Ref<Sprite> GetRewardCardTierSprite(RewardCardTier tier) const { return m_RewardCardTierSpriteMap.ValueOr(tier); }
+    bool HasRewardCardTierSprite(RewardCardTier tier) const { return GetRewardCardTierSprite(tier) != nullptr; }
+    Ref<Sprite> GetBacksideRewardCardTierSprite(RewardCardTier tier) const
+    {
+        return m_BacksideRewardCardTierSpriteMap.ValueOr(tier);
+    }
+    bool HasBacksideRewardCardTierSprite(RewardCardTier tier) const
+    {
+        return GetBacksideRewardCardTierSprite(tier) != nullptr;
+    }
+
+private:
+    template<class Key>
+    using SpriteMap = OrderedMap<Key, OptionalRef<Sprite>>;
+
+    SpriteMap<ItemTypes> m_ItemTypesSpriteMap;
+    SpriteMap<ItemEffects> m_ItemEffectsSpriteMap;
+    OrderedMap<DamageType, DamageTypeUIStyle> m_DamageTypeUIStyleMap;
+    OrderedMap<Rarity, RarityPerkSprites> m_RarityPerkSpriteMap;
+    SpriteMap<RewardCardTier> m_RewardCardTierSpriteMap;
+    SpriteMap<RewardCardTier> m_BacksideRewardCardTierSpriteMap;
+};
+
+} // namespace Pelanor

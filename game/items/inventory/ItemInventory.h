@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/items/inventory/ItemCreationHelper.h"
+#include "game/items/inventory/ItemEquipmentSystem.h"
+
+namespace Pelanor {
+
+class InventoryItemCollectibleData;
+
+struct ItemAddedEventArgs {
+    OwnedItem Item;
+};
+
+class UniqueIdGenerator {
+public:
+    void Initialize(int startValue) { _currentId = startValue; }
+    int GetNextId() { return ++_currentId; }
+
+private:
+    int _currentId = 0;
+};
+
+/// Every item that the player owns. Each change is saved at once.
+class ItemInventory : public ScriptableSingletonBase<ItemInventory> {
+    ENGINE_TYPE(ItemInventory, Asset)
+
+public:
+    /// Needs the catalogue and the player's level.
+    void Initialize();
+    void LoadAvailableItems();
+    void SaveAvailableItems() const;
+
+    // Items
+
+    void AddItem(Ref<ItemData> definition, int level, Rarity rarity);
+    void AddItem(OwnedItem item);
+    void RemoveItem(OwnedItem item);
+    bool HasItem(Ref<ItemData> definition) const;
+    int GetTotalNewItems() const;
+    void ClearAllNewFlags();
+    /// Presents a find; the pickup adds the item itself.
+    void OnItemCollected(const InventoryItemCollectibleData& collected) const;
+
+    // Shared levels; these do nothing while `m_UseSameLevelForSameItemInstances` is off.
+
+    void LoadLevelOfSameItemInstances();
+    void SaveLevelOfSameItemInstances();
+    void ResetLevelOfAllItems();
+
+    void FireItemUpgradedEvent(OwnedItem item) const { ItemUpgradedEvent.Raise({std::move(item)}); }
+    void InvokeNewItemEvent() const { NewItemEvent.Raise(); }
+
+    // For developers
+
+    void ClearAvailableItems();
+    void AddRandomItems() { m_ItemCreationHelper.m_RandomItemGenerator.Generate(); }
+
+    OptionalRef<Sprite> InventoryIcon;
+    OptionalRef<SaveSystemBoolKey> ItemsMergedKey;
+    bool m_UseSameLevelForSameItemInstances = false;
+    int m_DismantleAvailableAfterLevel = 4;
+    ItemEquipmentSystem m_EquipmentSystem;
+    ItemCreationHelper m_ItemCreationHelper;
+
+    std::vector<OwnedItem> m_AvailableItems;
+    UniqueIdGenerator IDGenerator;
+    /// By the hash code of each kind.
+    OrderedMap<int, int> AvailableItemsLevels;
+
+    Event<const ItemAddedEventArgs&> ItemAddedEvent;
+    Event<const ItemAddedEventArgs&> ItemRemovedEvent;
+    Event<const ItemAddedEventArgs&> ItemUpgradedEvent;
+    /// Items gained or lost their `IsNew`.
+    Event<> NewItemEvent;
+
+private:
+    void OnSingletonEnabled() override { Initialize(); }
+    void LoadIdGenerator();
+};
+
+} // namespace Pelanor

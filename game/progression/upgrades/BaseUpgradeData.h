@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/data/stats/IGlobalStatSource.h"
+
+namespace Pelanor {
+
+class Currency;
+struct UpgradeStatTierData;
+
+/// The stats of one feature. Every upgrade goes through it, so that one event tells everybody.
+class BaseUpgradeData : public Asset {
+    ENGINE_TYPE(BaseUpgradeData, Asset)
+
+public:
+    using StatUpgradeDelegate = Pelanor::StatUpgradeDelegate;
+
+    /// Builds `UpgradableStats` anew and loads each of them.
+    void LoadData();
+
+    // Changes
+
+    /// False when the stat refuses.
+    virtual bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true);
+    void AddExtraAdditionToStat(Ref<UpgradableStatSo> stat, float addition);
+    void AddExtraMultiplierToStat(Ref<UpgradableStatSo> stat, float multiplier);
+
+    virtual void SubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Subscribe(handler); }
+    virtual void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Unsubscribe(handler); }
+    virtual float GetGlobalMultiplier(StatsType type);
+
+    // Prices
+
+    /// Whether the stat counts in these queries.
+    virtual bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const = 0;
+    /// Of every tier up to the next.
+    std::vector<Ref<Currency>> GetCurrenciesNeededSoFarInUpgrade() const;
+    /// Of the next tiers only.
+    std::vector<Ref<Currency>> GetCurrentlyRequiredCurrencies() const;
+    int64_t GetMaxAmountNeededToUpgradeForCurrency(Ref<Currency> currency) const;
+    /// Each stat's most recent price in that currency, the next tier included.
+    std::vector<int64_t> GetLatestAmountNeededToUpgradeForCurrency(Ref<Currency> currency) const;
+    /// The mean of those, without the outliers.
+    int64_t GetAverageAmountNeededToUpgradeForCurrency(Ref<Currency> currency) const;
+    int GetCombinedLevelCountForAllStats() const;
+
+    std::vector<Ref<UpgradableStatSo>> UpgradableStats;
+    /// The stat is empty when several changed.
+    Event<Ref<UpgradableStatSo>> StatUpgradeEvent;
+
+protected:
+    /// Replaces `UpgradableStats`.
+    virtual void AddAllStatsToUpgradableStatsList() = 0;
+    virtual void AfterLoadTask() {}
+    /// The stats are asked for before the first `LoadData` too.
+    void EnsureStatsListed();
+
+private:
+    std::vector<Ref<UpgradableStatSo>> AvailableStats() const;
+    std::vector<const UpgradeStatTierData*> NextTiers() const;
+};
+
+/// A set whose global stats feed the player's stats.
+class GlobalUpgradeData : public BaseUpgradeData, public IGlobalStatSource {
+    ENGINE_TYPE(GlobalUpgradeData, BaseUpgradeData)
+
+public:
+    const StatValues& GetStatContributions() override;
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
+    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
+    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+
+private:
+    StatValues _statContributions;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/progression/upgrades/BaseUpgradeData.h"
+
+namespace Pelanor {
+
+/// The crab's own fourteen stats.
+class PlayerUpgradeData : public GlobalUpgradeData {
+    ENGINE_TYPE(PlayerUpgradeData, GlobalUpgradeData)
+
+public:
+    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
+    /// The stats whose next tier is affordable, with or without a row on the screen.
+    int NoOfAvailableUpgrade() const;
+    std::vector<Ref<Currency>> GetCurrenciesNeededForUpgrade() const { return GetCurrentlyRequiredCurrencies(); }
+    void ResetData();
+
+    Ref<UpgradableStatSo> MovementSpeed;
+    Ref<UpgradableStatSo> AttackSpeed;
+    Ref<UpgradableStatSo> AttackDamage;
+    Ref<UpgradableStatSo> Health;
+    Ref<UpgradableStatSo> HealthGeneration;
+    Ref<UpgradableStatSo> Storage;
+    Ref<UpgradableStatSo> CriticalChance;
+    Ref<UpgradableStatSo> CriticalDamage;
+    Ref<UpgradableStatSo> DodgeChance;
+    Ref<UpgradableStatSo> LifeStealChance;
+    Ref<UpgradableStatSo> LifeStealPercent;
+    Ref<UpgradableStatSo> StatusResistancePercentage;
+    Ref<UpgradableStatSo> ColdDamageReduction;
+    Ref<UpgradableStatSo> HeatDamageReduction;
+
+private:
+    void OnEnable() override;
+    void AddAllStatsToUpgradableStatsList() override;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class LayoutGroup;
+}
+
+namespace Pelanor {
+
+class CurrencyLabelSimple;
+class PlayerUpgradeData;
+class PlayerUpgradeUIFx;
+class SaveSystemBoolKey;
+class UpgradeStatItemPlayer;
+
+/// The screen on which banked currency buys a stronger crab.
+class PlayerUpgradeUI : public UIPanel {
+    ENGINE_TYPE(PlayerUpgradeUI, UIPanel)
+
+public:
+    static constexpr int CurrencyLabelsPerRow = 4;
+
+    static inline Ref<PlayerUpgradeUI> Instance;
+
+    bool IsUnlocked() const;
+    void UpdateCurrencyLabels();
+    std::string GetIAPOffererName() const { return "Player Upgrade"; }
+
+    // For tutorials
+
+    std::vector<Ref<UpgradeStatItemPlayer>> GetUpgradeStatItemPlayerList() const;
+    Ref<Button> GetFirstItemButton() const;
+    Ref<Button> CloseButton() const { return m_CloseButton; }
+    /// Whether a tap beside the popup closes it.
+    void SetModalVisibilityOnClick(bool closes);
+
+    Event<> OnUIOpened;
+    Event<> OnUIOpenedAfterShow;
+    Event<> OnUIClosed;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void OnStatUpgraded();
+
+    Ref<PlayerUpgradeData> m_PlayerData;
+    std::vector<Ref<CurrencyLabelSimple>> m_CurrencyLabels;
+    Ref<LayoutGroup> m_CurrencyLabelLayoutGroup;
+    bool m_OnlyShowRequiredCurrencies = true;
+    Ref<RectTransform> m_PopupRect;
+    Ref<RectTransform> m_ScrollViewRect;
+    /// Makes room for a second row of labels.
+    float m_CurrencyOverflowExtraHeight = 80;
+    Ref<Button> m_CloseButton;
+    Ref<SaveSystemBoolKey> m_UnlockedBoolKey;
+    Ref<PlayerUpgradeUIFx> m_PlayerUpgradeUIFx;
+
+    float _basePopupHeight = 0;
+    float _baseScrollViewY = 0;
+    bool _statUpgraded = false;
+};
+
+} // namespace Pelanor

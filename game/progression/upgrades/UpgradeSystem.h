@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class LayoutGroup;
+}
+
+namespace Pelanor {
+
+class Currency;
+class PlayerUpgradeData;
+class UpgradeStatItemPlayer;
+
+/// Builds the rows of the upgrade screen on its first frame.
+class UpgradeSystem : public Component {
+    ENGINE_TYPE(UpgradeSystem, Component)
+
+public:
+    Ref<PlayerUpgradeData> PlayerData() const { return m_PlayerData; }
+
+    bool IsInitialized = false;
+    Event<> OnInitialize;
+
+private:
+    void Start() override;
+
+    Ref<PlayerUpgradeData> m_PlayerData;
+    Ref<LayoutGroup> m_UpgradeItemsParent;
+    Prefab<UpgradeStatItemPlayer> m_RowTemplate;
+    Ref<Currency> m_CoinCurrency;
+};
+
+} // namespace Pelanor
