@@ -1,0 +1,30 @@
+#include "game/objectives/chain/ObjectiveCollection.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/model/Objective.h"
+
+namespace Pelanor {
+
+REGISTER(ObjectiveCollection, Objectives);
+REGISTER(ObjectiveIconCollection, GeneralIcon, UpgradeAnyStatsIcon, AnyKillsIcon, ReachXpLevel);
+
+void ObjectiveCollection::OnEnable()
+{
+    for (int index = 0; index < Count(Objectives); ++index)
+        Objectives[index]->SetObjectiveNumber(index + 1);
+}
+
+void ObjectiveCollection::Validate(Problems& problems) const
+{
+    std::vector<Ref<BaseObjectiveEventSO>> events;
+    for (const auto& objective : Objectives) {
+        if (!objective)
+            problems.Error("an objective is empty");
+        else if (const auto event = objective->ObjectiveEventSO(); event && !AddUnique(events, event))
+            problems.Error("two objectives share the event {}", event->Name());
+    }
+}
+
+} // namespace Pelanor

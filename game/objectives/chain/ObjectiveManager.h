@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class Objective;
+class ObjectiveCollection;
+class ObjectiveIconCollection;
+
+/// Runs the main chain, one objective at a time, from the end of the first tutorial on. It rests in dungeons.
+class ObjectiveManager : public Component {
+    ENGINE_TYPE(ObjectiveManager, Component)
+
+public:
+    static constexpr std::string_view IndexKey = "CurrentObjectiveIndex";
+    static constexpr std::string_view ReadyKey = "ObjectiveCompleted";
+
+    static inline Ref<ObjectiveManager> Instance;
+
+    Ref<Pelanor::ObjectiveCollection> ObjectiveCollection() const { return m_ObjectiveCollection; }
+    Ref<ObjectiveIconCollection> IconCollection() const { return m_IconCollection; }
+    int CurrentObjectiveNumber() const { return CurrentObjectiveIndex + 1; }
+
+    void Initialize(bool sendStartEvent);
+    void StartObjective(bool sendStartEvent = true);
+    /// Moves on; the caller has run the objective's `Complete`.
+    void CompleteObjective(Objective& objective);
+    void ObjectiveFocusCallback();
+
+    // For developer tools.
+    void ForceCompleteObjective();
+    void ForceGoToNextObjective();
+    void StartPreviousObjective();
+
+    /// Null before the first start.
+    Objective* CurrentObjective = nullptr;
+    int CurrentObjectiveIndex = 0;
+    bool IsInitialized = false;
+
+    Event<Objective&> OnObjectiveStarted;
+    Event<Objective&> OnObjectiveFocusClicked;
+    Event<Objective&> OnObjectiveReadyToCollect;
+    Event<> OnInitialized;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+    void OnDestroy() override;
+
+    Ref<Pelanor::ObjectiveCollection> m_ObjectiveCollection;
+    Ref<ObjectiveIconCollection> m_IconCollection;
+    RoutineHandle _nextStart;
+};
+
+} // namespace Pelanor

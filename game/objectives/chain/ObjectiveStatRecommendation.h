@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/data/stats/UpgradableStatSo.h"
+
+namespace Pelanor {
+
+class MainObjectiveEventSO;
+class Objective;
+
+struct MainObjectiveStatRecommendation {
+    OptionalRef<MainObjectiveEventSO> MainObjectiveEvent;
+    std::vector<UpgradeStatWithLevel> StatsToRecommend;
+
+    FIELDS(MainObjectiveEvent, StatsToRecommend)
+};
+
+/// The stat levels that the game recommends for some of the main objectives.
+class ObjectiveStatRecommendation : public Asset {
+    ENGINE_TYPE(ObjectiveStatRecommendation, Asset)
+
+public:
+    std::vector<UpgradeStatWithLevel> GetUpgradeStatWithLevelForObjective(const Objective& objective) const;
+
+private:
+    std::vector<MainObjectiveStatRecommendation> m_ObjectiveRecommendationData;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,9 @@
+#include "game/objectives/hud/QuestTargetIndicator.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(QuestTargetIndicator);
+
+} // namespace Pelanor

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// Marks the sign that a creature shows while a quest asks for it.
+class QuestTargetIndicator : public Component {
+    ENGINE_TYPE(QuestTargetIndicator, Component)
+};
+
+} // namespace Pelanor

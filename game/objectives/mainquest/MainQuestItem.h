@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/data/collectibles/ICollectibleItemData.h"
+
+namespace Pelanor {
+
+class MainQuestItemCollectible;
+class QuestItemReward;
+
+/// A part of the treasure map.
+ENGINE_ENUM(MainQuestArea, mapArea1, mapArea2, mapArea3, mapArea4, mapArea5, mapArea6, mapArea7, mapArea8, mapArea9,
+            mapArea10, mapArea11, mapArea12);
+
+/// A message bottle: found in the world, carried on the crab's back, and delivered to the ship.
+class MainQuestItem : public Asset, public ICollectibleItemData {
+    ENGINE_TYPE(MainQuestItem, Asset)
+
+public:
+    ENGINE_NESTED_ENUM(Status, None = 0, Dropped = 1, OnPlayersBack = 2, Collected = 3);
+
+    static constexpr std::string_view SaveKey = "MQ_";
+    static constexpr std::string_view PosKeySuffix = "_pos";
+
+    Status CurrentStatus() const;
+    void SetStatus(Status status);
+    Vec3 GetDropPosition() const;
+    void SetDropPosition(Vec3 position);
+
+    std::string GetSaveKey() const { return std::string(SaveKey) + GetFileNameWithoutSuffix(); }
+    /// Its name up to " -".
+    std::string GetFileNameWithoutSuffix() const;
+
+    Ref<Sprite> GetIcon() const override { return m_Icon; }
+    std::string GetName() const override { return Name(); }
+    std::string GetDescription() const override { return {}; }
+    PersistentLevel GetPersistentLevel() const override { return PersistentLevel::ManualPersistant; }
+    bool TakesCargoSpace() const override { return false; }
+    Ref<BaseCollectible> GetCollectible() override;
+    Ref<BaseCollectible> GetBundleCollectible() override { return {}; }
+    CollectionType GetCollectionType() const override { return CollectionType::PhysicalDrop; }
+    bool IsValid() const override { return true; }
+
+    void Validate(Problems& problems) const override;
+
+    OptionalPrefab<SceneObject> Mesh;
+    MainQuestArea UnlocksOnArea = MainQuestArea::mapArea1;
+
+private:
+    std::string PositionKey() const { return GetSaveKey() + std::string(PosKeySuffix); }
+
+    Ref<Sprite> m_Icon;
+    OptionalPrefab<MainQuestItemCollectible> m_MainQuestItemCollectible;
+};
+
+/// The bottles of the main quest, in order.
+class MainQuestItemsCollection : public Asset {
+    ENGINE_TYPE(MainQuestItemsCollection, Asset)
+
+public:
+    const std::vector<Ref<MainQuestItem>>& MainQuestItems() const { return m_MainQuestItems; }
+    bool IsMainQuestCompleted() const;
+
+private:
+    std::vector<Ref<MainQuestItem>> m_MainQuestItems;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,117 @@
+#include "game/objectives/model/Objective.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/model/IObjectiveTask.h"
+#include "game/objectives/model/ObjectiveTracker.h"
+
+namespace Pelanor {
+
+REGISTER(IObjectiveTask);
+REGISTER(Objective, m_Title, m_TitleLocal, m_RewardType, XPAmount, m_RewardData, m_UseCustomTitle, m_CustomTitleLocal,
+         ObjectiveTask, m_ObjectiveEventSO);
+
+std::string Objective::Title() const { return TitleOr(m_TitleLocal.GetOr(m_Title)); }
+
+std::string Objective::TitleOr(std::string generated) const
+{
+    return m_UseCustomTitle ? m_CustomTitleLocal.Get() : std::move(generated);
+}
+
+std::shared_ptr<IRewardData> Objective::RewardData()
+{
+    if (m_RewardType != RewardType::XP)
+        return m_RewardData;
+    if (!_xpRewardData || !_xpRewardData->Currency())
+        _xpRewardData = std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->XpCurrency, XPAmount);
+    return _xpRewardData;
+}
+
+void Objective::Initialize(std::string saveKey)
+{
+    EndSubscriptions();
+    SaveKey = std::move(saveKey);
+    IsStarted = IsReadyToCollect = IsComplete = false;
+    IsTaskCompletedAlready = SaveSystem::GetBool(SaveKey);
+    ObjectiveReadyToCollectEvent.Clear();
+    OnInitialize();
+}
+
+void Objective::Start()
+{
+    IsStarted = true;
+    if (ObjectiveTask)
+        ObjectiveTask->DoActionForTaskStarted();
+    if (m_ObjectiveEventSO)
+        m_ObjectiveEventSO->FireObjectiveStartedEvent(*this);
+}
+
+void Objective::SetAsReadyToCollect()
+{
+    // The whole list shares one key, so a late call would ready the next objective.
+    if (IsComplete)
+        return;
+    IsReadyToCollect = true;
+    if (ObjectiveTask)
+        ObjectiveTask->DoActionForTaskReadyToCollect();
+    if (m_ObjectiveEventSO)
+        m_ObjectiveEventSO->FireObjectiveReadyToCollectEvent(*this);
+    SaveSystem::SetBool(SaveKey, true);
+    SaveSystem::Save();
+    OnReadyToCollect();
+    ObjectiveReadyToCollectEvent.Raise();
+}
+
+void Objective::Complete()
+{
+    IsComplete = true;
+    EndSubscriptions();
+    if (ObjectiveTask)
+        ObjectiveTask->DoActionForTaskCompleted();
+    OnComplete();
+    ObjectiveCompleteEvent.Raise();
+    if (m_ObjectiveEventSO)
+        m_ObjectiveEventSO->FireObjectiveCompletedEvent(*this);
+    if (SaveKey.empty())
+        return;
+    SaveSystem::DeleteKey(SaveKey);
+    SaveSystem::Save();
+}
+
+void Objective::OnDestroy()
+{
+    EndSubscriptions();
+    _xpRewardData.reset();
+    IsStarted = IsReadyToCollect = IsComplete = IsTaskCompletedAlready = false;
+}
+
+void Objective::EndSubscriptions()
+{
+    RenewLifetime();
+    if (ObjectiveTracker* tracker = Tracker())
+        tracker->Reset();
+}
+
+void Objective::CheckIfAlreadyMet()
+{
+    if (auto* checked = dynamic_cast<IAutoCompletableObjective*>(this))
+        checked->CheckForAutoCompletion();
+}
+
+IFocusTarget* Objective::FindFocusTarget() const
+{
+    const auto* focusable = dynamic_cast<const IFocusableObjective*>(this);
+    return focusable ? focusable->FocusTarget() : nullptr;
+}
+
+void Objective::SetObjectiveNumber(int number)
+{
+    m_ObjectiveNumber = number;
+    if (m_ObjectiveEventSO)
+        m_ObjectiveEventSO->UpdateObjective(*this);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/objectives/model/Capabilities.h"
+
+namespace Engine {
+class Sprite;
+} // namespace Engine
+
+namespace Pelanor {
+
+class BaseObjectiveEventSO;
+class BaseSideQuest;
+class CurrencyRewardData;
+class IObjectiveTask;
+class IRewardData;
+class ObjectiveTracker;
+
+/// One goal of the main chain or of a side quest. Its owner starts and completes it; in between, its tracker makes it
+/// ready to collect. It lives in its list's asset, and so outlasts every scene.
+class Objective : public Serializable {
+    ENGINE_TYPE(Objective, Serializable)
+
+public:
+    ENGINE_NESTED_ENUM(RewardType, XP = 0, Others = 1, None = 2);
+
+    virtual std::string Title() const;
+    /// None stands for the general icon.
+    virtual Ref<Sprite> GetIcon() const = 0;
+    /// Null when there is no reward.
+    std::shared_ptr<IRewardData> RewardData();
+
+    // Its life, in order
+
+    void Initialize(std::string saveKey);
+    virtual void OnInitialize() {}
+    virtual void Reset() {}
+    virtual void Start();
+    /// Repeats every step on an objective that is ready already: owners rely on that to reach late listeners.
+    void SetAsReadyToCollect();
+    void Complete();
+    /// Ends every subscription and leaves the saved values alone.
+    virtual void OnDestroy();
+
+    /// The check of an `IAutoCompletableObjective`; nothing for the others.
+    void CheckIfAlreadyMet();
+    /// The target of an `IFocusableObjective`, or null.
+    IFocusTarget* FindFocusTarget() const;
+
+    // Its place, counted from 1
+
+    int ObjectiveNumber() const { return m_ObjectiveNumber; }
+    void SetObjectiveNumber(int number);
+    Ref<BaseObjectiveEventSO> ObjectiveEventSO() const { return m_ObjectiveEventSO; }
+    void SetObjectiveEventSO(Ref<BaseObjectiveEventSO> asset) { m_ObjectiveEventSO = asset; }
+    Ref<BaseSideQuest> ParentSideQuestIfAny() const { return m_ParentSideQuestIfAny; }
+    void SetParentSideQuestIfAny(Ref<BaseSideQuest> quest) { m_ParentSideQuestIfAny = quest; }
+
+    RewardType m_RewardType = RewardType::XP;
+    int XPAmount = 0;
+    std::shared_ptr<IObjectiveTask> ObjectiveTask;
+
+    bool IsStarted = false;
+    bool IsReadyToCollect = false;
+    bool IsComplete = false;
+    /// It was ready, and not collected, when the game last closed.
+    bool IsTaskCompletedAlready = false;
+    std::string SaveKey;
+
+    Event<> ObjectiveCompleteEvent;
+    /// Emptied by `Initialize`.
+    Event<> ObjectiveReadyToCollectEvent;
+
+protected:
+    /// A kind that has a tracker names it here, so that its subscriptions end with the objective's.
+    virtual ObjectiveTracker* Tracker() const { return nullptr; }
+    virtual void OnReadyToCollect() {}
+    virtual void OnComplete() {}
+
+    /// For a kind that writes its own title: that one, unless the designer chose a custom one.
+    std::string TitleOr(std::string generated) const;
+
+private:
+    void EndSubscriptions();
+
+    std::string m_Title;
+    LocalizedString m_TitleLocal;
+    bool m_UseCustomTitle = false;
+    LocalizedString m_CustomTitleLocal;
+    std::shared_ptr<IRewardData> m_RewardData;
+    OptionalRef<BaseObjectiveEventSO> m_ObjectiveEventSO;
+
+    int m_ObjectiveNumber = 0;
+    Ref<BaseSideQuest> m_ParentSideQuestIfAny;
+    std::shared_ptr<CurrencyRewardData> _xpRewardData;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/model/ObjectiveTracker.h"
+
+namespace Pelanor {
+
+/// An objective that counts towards a number, and saves its count under its key + "_prog".
+class ProgressableObjective : public Objective, public IFocusableObjective {
+    ENGINE_TYPE(ProgressableObjective, Objective)
+
+public:
+    float MaxValue() const { return _currentMaxValue; }
+    void SetMaxValue(float value) { _currentMaxValue = value; }
+    float ProgressPercentage() const { return _currentMaxValue > 0 ? CurrentValue / _currentMaxValue : 0; }
+    IFocusTarget* FocusTarget() const override { return m_FocusTarget.get(); }
+
+    void OnInitialize() override { CalculateMaxValue(); }
+    void Reset() override { CurrentValue = 0; }
+    void Start() override;
+    virtual void UpdateProgress(float currentValue);
+
+    float CurrentValue = 0;
+    Event<ProgressableObjective&> ProgressChangeEvent;
+
+protected:
+    virtual void CalculateMaxValue() { _currentMaxValue = m_MaxValue; }
+    ObjectiveTracker* Tracker() const final { return m_Tracker.get(); }
+    void OnComplete() override;
+
+    /// The tracker, which is made if content gave none of that kind.
+    template<class T>
+    T& EnsureTracker()
+    {
+        return Ensure<T>(m_Tracker);
+    }
+    template<class T, class Held>
+    static T& Ensure(std::shared_ptr<Held>& slot)
+    {
+        if (!dynamic_cast<T*>(slot.get()))
+            slot = std::make_shared<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    float m_MaxValue = 0;
+    std::shared_ptr<ObjectiveProgressTracker> m_Tracker;
+    std::shared_ptr<IFocusTarget> m_FocusTarget;
+
+private:
+    std::string ProgressKey() const { return SaveKey + "_prog"; }
+    void OnPauseChanged(bool paused);
+
+    float _currentMaxValue = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/objectives/model/Capabilities.h"
+
+namespace Engine {
+class Sprite;
+} // namespace Engine
+
+namespace Pelanor {
+
+class IRewardData;
+class Objective;
+class ObjectiveFocusOnTransform;
+class QuestCurrency;
+class SideQuestObjectiveEventSO;
+
+/// The component in the world that offers a side quest and takes it back.
+class ISideQuestGiver {
+public:
+    virtual ~ISideQuestGiver() = default;
+
+    virtual std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const = 0;
+};
+
+/// An optional task with a saved status and a reward. Its links to a scene are made anew after every load.
+class BaseSideQuest : public Asset, public IFocusTarget {
+    ENGINE_TYPE(BaseSideQuest, Asset)
+
+public:
+    ENGINE_NESTED_ENUM(Status, Deactivated = 0, AvailableToTake = 1, InProgress = 2, ReadyToCollect = 3, Completed = 4);
+    ENGINE_NESTED_ENUM(Milestone, Accepted = 0, Completed = 1);
+
+    // What the screens show
+
+    std::string Title() const { return m_TitleLocal.GetOr(m_Title); }
+    std::string Subtitle() const;
+    std::string Description() const { return m_DescriptionLocal.GetOr(m_Description); }
+    Ref<Sprite> GetIcon() const { return m_Icon; }
+    const std::string& Code() const { return m_Code; }
+    void SetCode(std::string_view prefix);
+
+    std::shared_ptr<IRewardData> RewardData() const { return m_RewardData; }
+    int64_t GetRewardAmount() const;
+    std::string GetRewardText() const;
+    Ref<Sprite> GetRewardIcon() const;
+
+    std::string GetProgressText() const;
+    float GetCurrentObjectiveProgress() const;
+    virtual std::string GetCurrentSubObjectiveTitle() const = 0;
+    Ref<Sprite> GetCollectIcon() const;
+    bool HasClickableAction() const;
+
+    // Status
+
+    Status CurrentStatus() const { return _currentStatus; }
+    bool IsReadyToCollect() const { return _currentStatus == Status::ReadyToCollect; }
+    bool IsCompleted() const { return _currentStatus == Status::Completed; }
+    /// In progress, or ready to collect.
+    bool IsActive() const { return _currentStatus == Status::InProgress || IsReadyToCollect(); }
+    bool IsAtLeast(Milestone milestone) const;
+    bool IsRuntimeInitialized() const { return _isRuntimeInitialized; }
+    std::string GetSaveKey(std::string_view postfix = {}) const;
+
+    // Its life
+
+    void Initialize(Ref<ISideQuestGiver> giver);
+    void BindSideQuestGiver(Ref<ISideQuestGiver> giver);
+    /// Reads the saved state; harmless on a running quest.
+    virtual void InitializeRuntimeState();
+    void SetAsAvailableToTake();
+    void StartQuest(bool sendEvent);
+    virtual void ResumeQuest();
+    virtual void CheckIfAlreadyCompleted() {}
+    virtual void SubObjectiveCompleted(bool sendEvent);
+    virtual void CompleteQuest();
+    /// One step a call.
+    virtual void CompleteFromDebugOption(Vec3 dropPosition) = 0;
+    /// Drops every link to the scene.
+    void Teardown();
+    /// Also forgets the status, in memory only.
+    void Cleanup();
+
+    // Targets
+
+    void Focus() override;
+    /// The step's target, or the giver once the step is done.
+    IFocusTarget* GetFocusTarget() const;
+    Ref<Transform> GetFocusTransform() const override;
+    void FocusTargetDetected();
+
+    // Rewards
+
+    /// What the giver takes out of the cargo.
+    Ref<QuestCurrency> GetQuestCurrencyIfAvailable() const;
+    void ProcessRewardBeforeGiving(const std::shared_ptr<IRewardData>& reward) const;
+    void GiveRewardThroughCollectUI(std::shared_ptr<IRewardData> reward, const Action& onComplete, Vec3 dropPosition);
+
+    // Steps
+
+    /// Null when out of range.
+    virtual Objective* GetSubObjectiveAtIndex(int index) const = 0;
+    bool ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const;
+
+    void Validate(Problems& problems) const override;
+
+    Objective* CurrentSubObjective = nullptr;
+
+    Event<Ref<BaseSideQuest>> StatusChangeEvent;
+    Event<> ProgressUpdatedEvent;
+    Event<Ref<BaseSideQuest>> OnSideQuestFocusClickedEvent;
+
+protected:
+    void ChangeStatus(Status status);
+    void StartSubObjective(bool alsoRefireEvents);
+    bool IsSubObjectiveDone() const;
+    void SendAnalytics();
+
+private:
+    void OnEnable() override;
+    std::vector<Objective*> Steps() const;
+    void NumberSteps();
+    void LeaveStep(Objective& step);
+    void OnObjectiveProgressUpdated() { ProgressUpdatedEvent.Raise(); }
+    void OnSubObjectiveReadyToCollectEvent();
+
+    std::string m_Title, m_Subtitle, m_Description;
+    LocalizedString m_TitleLocal, m_SubtitleLocal, m_DescriptionLocal;
+    OptionalRef<Sprite> m_Icon;
+    std::string m_Code;
+    std::shared_ptr<IRewardData> m_RewardData;
+
+    Ref<ISideQuestGiver> _sideQuestGiver;
+    std::shared_ptr<ObjectiveFocusOnTransform> _sourceFocusTarget;
+    Status _currentStatus = Status::Deactivated;
+    bool _isRuntimeInitialized = false;
+};
+
+} // namespace Pelanor

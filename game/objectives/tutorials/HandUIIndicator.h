@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// The side from which the hand points.
+ENGINE_ENUM(HandPosition, Left = 0, Right = 1, Up = 2, Down = 3);
+
+struct VisualState {
+    Pelanor::HandPosition HandPosition = Pelanor::HandPosition::Left;
+    Ref<SceneObject> Hand;
+
+    FIELDS(HandPosition, Hand)
+};
+
+/// A pointing hand, with one picture for each direction.
+class HandUIIndicator : public UIPanel {
+    ENGINE_TYPE(HandUIIndicator, UIPanel)
+
+public:
+    /// With `hideHand` the panel shows empty.
+    void ShowHand(HandPosition handPosition, bool hideHand = false);
+    void SetHandLocalPosition(Vec2 position);
+    void InstantHideUI();
+    /// Lets the next `ShowHand` through while this one is still up.
+    void AllowNewHand() { _isActive = false; }
+
+    Event<> OnHandShowComplete;
+    Event<> OnHandHideComplete;
+
+private:
+    void AfterShow() override { OnHandShowComplete.Raise(); }
+    void AfterHide() override;
+
+    Ref<RectTransform> m_HandParentRectTransform;
+    std::vector<VisualState> m_Hands;
+    /// Ignores `ShowHand` while a hand is shown.
+    bool m_ActiveCheck = true;
+
+    bool _isActive = false;
+};
+
+} // namespace Pelanor

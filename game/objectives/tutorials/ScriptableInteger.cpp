@@ -1,0 +1,10 @@
+#include "game/objectives/tutorials/ScriptableInteger.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(ScriptableInteger, m_Value);
+REGISTER(ScriptableIntegerContainer, m_Values);
+
+} // namespace Pelanor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// A threshold that several features share.
+class ScriptableInteger : public Asset {
+    ENGINE_TYPE(ScriptableInteger, Asset)
+
+public:
+    int Value() const { return m_Value; }
+    /// 0 for none.
+    static int ValueOf(Ref<ScriptableInteger> threshold) { return threshold ? threshold->m_Value : 0; }
+
+private:
+    int m_Value = 0;
+};
+
+/// Keeps related thresholds together.
+class ScriptableIntegerContainer : public Asset {
+    ENGINE_TYPE(ScriptableIntegerContainer, Asset)
+
+public:
+    std::vector<Ref<ScriptableInteger>> m_Values;
+};
+
+} // namespace Pelanor

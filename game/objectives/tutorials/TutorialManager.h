@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/ui/UIViewId.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Collider;
+} // namespace Engine
+
+namespace Pelanor {
+
+class GameDialogueActor;
+class ObjectiveGameObjectKey;
+class PlayerBase;
+class PreyZone;
+class SaveSystemBoolKey;
+class TutorialHelper;
+
+/// The first lesson, in the cove: move, hunt the snails, pass the gate, enter the nest. Only its end is saved.
+class TutorialManager : public Component {
+    ENGINE_TYPE(TutorialManager, Component)
+
+public:
+    static inline Ref<TutorialManager> Instance;
+
+    bool TutorialComplete() const;
+    /// Also true in a scene that has no tutorial.
+    static bool IsDone() { return !Instance || Instance->TutorialComplete(); }
+    Ref<Transform> TutorialStartTransform() const { return m_TutorialStartTransform; }
+
+    Event<> OnTutorialCompleted;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+    void Update() override;
+    Routine SetUp();
+    void OnHintReached(Ref<SceneObject> trigger, Ref<Collider> other);
+    void OnSnailsKilled();
+    void StartDialogue();
+    void ShowNest();
+    void StartChain();
+    void OnNestReached(Ref<SceneObject> trigger, Ref<Collider> other);
+    void SetInterfaceScale(float scale);
+
+    Ref<Transform> m_TutorialStartTransform;
+    OptionalRef<ObjectiveGameObjectKey> m_TutorialPreyZoneKey;
+    Ref<SaveSystemBoolKey> m_TutorialBoolKey;
+    Ref<GameDialogueActor> m_GameDialogueActor;
+    std::vector<UIViewId> m_UiToTurnOff;
+
+    Ref<TutorialHelper> _tutorialHelper;
+    Ref<PlayerBase> _playerBase;
+    Ref<PreyZone> _tutorialPreyZone;
+    bool _tutorialInitialized = false;
+    bool _playerMovementCheckingCompleted = false;
+};
+
+} // namespace Pelanor

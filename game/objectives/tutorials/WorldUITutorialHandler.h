@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/objectives/tutorials/HandUIIndicator.h"
+
+namespace Engine {
+class Image;
+} // namespace Engine
+
+namespace Pelanor {
+
+ENGINE_ENUM(TargetSpace, WorldSpace = 0, ScreenOverlay = 1);
+
+/// The overlay of every tutorial: a hand on a control or on something in the world, over a dimmed screen if asked.
+/// `PlayHide` ends a step.
+class WorldUITutorialHandler : public UIPanel {
+    ENGINE_TYPE(WorldUITutorialHandler, UIPanel)
+
+public:
+    static inline Ref<WorldUITutorialHandler> Instance;
+
+    /// While the screen is dimmed, only the target can be tapped.
+    void RequestTutorialAt(Ref<Transform> worldTarget, Action onTutorialShowComplete = {},
+                           Action onTutorialHideComplete = {}, TargetSpace targetSpace = TargetSpace::ScreenOverlay,
+                           bool followHand = true, HandPosition handPosition = HandPosition::Up, bool hideHand = false,
+                           bool showDimScreen = true);
+    /// These move the hand on while the overlay stays.
+    void SetTutorialPositionFromScreenSpace(Ref<Transform> uiTransform);
+    void SetTutorialPositionFromWorldSpace(Ref<Transform> position);
+    /// What the hand is on; none while the overlay is hidden.
+    Ref<Transform> Target() const { return IsVisible() ? _worldTarget : nullptr; }
+
+    /// Swallows every touch until the next step has appeared.
+    void BlockUIInteractionTillNextTutorial();
+    void UnBlockUIInteraction();
+    bool IsUiBlocked() const { return _isUiBlocked; }
+    /// False where there is no overlay.
+    static bool IsBlocking() { return Instance && Instance->_isUiBlocked; }
+
+    /// Each request replaces both.
+    Action OnTutorialShowComplete;
+    Action OnTutorialHideComplete;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void BeforeHide() override;
+    void AfterShow() override;
+    void AfterHide() override;
+    void PlaceHand();
+
+    Ref<RectTransform> m_HandParentRectTransform;
+    Ref<HandUIIndicator> m_HandUIIndicator;
+    Ref<Image> m_DimScreenImage;
+    Ref<RectTransform> m_InvisibleBlockingUI;
+
+    Ref<Transform> _worldTarget;
+    TargetSpace _targetSpace = TargetSpace::WorldSpace;
+    bool _show = false;
+    bool _followHand = true;
+    bool _isUiBlocked = false;
+    float _currentTime = 0;
+};
+
+} // namespace Pelanor

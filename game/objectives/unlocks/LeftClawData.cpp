@@ -1,0 +1,33 @@
+#include "game/objectives/unlocks/LeftClawData.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/keys/SaveSystemKey.h"
+
+namespace Pelanor {
+
+REGISTER(LeftClawData, Icon, m_SaveKey);
+
+bool LeftClawData::IsCollected() const
+{
+    if (!_currentValue)
+        _currentValue = m_SaveKey->GetValue();
+    return *_currentValue;
+}
+
+bool LeftClawData::RefreshFromSave()
+{
+    _currentValue.reset();
+    return IsCollected();
+}
+
+void LeftClawData::SetAsCollected()
+{
+    if (_currentValue.value_or(false))
+        return;
+    _currentValue = true;
+    m_SaveKey->SetValue(true);
+    OnClawCollected.Raise();
+}
+
+} // namespace Pelanor
