@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
-#include "game/items/DamageType.h"
+#include "game/characters/health/DamageType.h"
 #include "game/items/ItemEffects.h"
 #include "game/items/ItemTypes.h"
 #include "game/items/perks/RarityPerksData.h"

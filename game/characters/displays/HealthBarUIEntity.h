@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Canvas;
+class Image;
+} // namespace Engine
+
+namespace Kestra {
+class BillboardFacing;
+}
+
+namespace Pelanor {
+
+class CullChecker;
+class HealthComponent;
+
+/// The bar over a character. It shows from the first hit until the character has healed.
+class HealthBarUIEntity : public Component {
+    ENGINE_TYPE(HealthBarUIEntity, Component)
+
+public:
+    void ShowEvenIfHealthFull(bool show);
+    void SetVisibilitySuppressed(bool suppressed);
+    /// Unless it is to show even when full.
+    void HideHealthBar();
+    void HideHealthBarImmediate();
+    void StopHealthFillBackTween() { _trail.reset(); }
+    /// Sets the trailing fill.
+    void HealthBarFillEffect(float fill);
+
+private:
+    /// The trailing fill on its way down.
+    struct Trail {
+        float from, to, startTime;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDamage();
+    void OnRefill();
+    void MoveTrail();
+    void SetFill(float fill);
+    void SetShown(bool shown);
+
+    /// The character's when unset.
+    OptionalRef<HealthComponent> m_HealthComponent;
+    Ref<Image> m_HealthFillRect;
+    Ref<Image> m_HealthFillRectBack;
+    Gradient HealthGradient;
+    bool m_ShowEvenIfHealthIsFull = false;
+
+    Ref<Canvas> _healthBarCanvas;
+    Ref<BillboardFacing> _billboardFacing;
+    Ref<CullChecker> _cullChecker;
+    bool _isVisibilitySuppressed = false;
+    std::optional<Trail> _trail;
+    std::optional<float> _hideAt;
+};
+
+} // namespace Pelanor

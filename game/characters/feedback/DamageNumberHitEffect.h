@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/characters/health/HealthComponent.h"
+
+namespace Pelanor {
+
+class EnemyEntity;
+class InflictedDamageEffectData;
+
+/// Floats the damage of each hit above the character, and tells of dodges, slowing and immunity.
+class DamageNumberHitEffect : public Component, public IHitEffect {
+    ENGINE_TYPE(DamageNumberHitEffect, Component)
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+    void PlayerDodge();
+    void OnEnemySlowDown();
+
+private:
+    void Start() override;
+    void ShowOnPlayer(int damageAmount, HealthComponent::DamageType damageType);
+    void ShowOnEnemy(int damageAmount, bool isCritical, std::optional<DamageType> weaponDamageType);
+    bool TryShowImmunity(DamageType weaponDamageType, float multiplier);
+
+    Ref<Transform> m_GameNumberSpawnPosition;
+    OptionalRef<InflictedDamageEffectData> m_InflictedDamageEffectData;
+
+    Vec2 _damageImmunityPopupCooldownRange{15, 20};
+    float _nextDamageImmunityPopupTime = 0;
+    bool _isPlayer = false;
+    Ref<EnemyEntity> _enemyEntity;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class ParticleSystem;
+class Timeline;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Plays a particle when the character on or above its object dies.
+class ParticleDeathEffect : public Component {
+    ENGINE_TYPE(ParticleDeathEffect, Component)
+
+    void Start() override;
+
+    Ref<ParticleSystem> m_DeathParticle;
+};
+
+/// The same with a particle, an authored timeline, or both.
+class EnemyDeathFeedback : public Component {
+    ENGINE_TYPE(EnemyDeathFeedback, Component)
+
+    void Start() override;
+    void OnDeath();
+
+    bool m_PlayDeathParticle = false;
+    OptionalRef<ParticleSystem> m_DeathParticle;
+    bool m_PlayDeathFeedback = false;
+    OptionalRef<Timeline> m_DeathFeedback;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class ParticleSystem;
+class VirtualCamera;
+} // namespace Engine
+
+namespace Pelanor {
+
+class PlayerEntity;
+class PlayerModel;
+class PlayerModelUpgradesData;
+class XpPanelUI;
+struct PlayerModelUpgradeData;
+
+/// Dresses a model of the crab in its current tier.
+class PlayerModelHandlerBase : public Component {
+    ENGINE_TYPE(PlayerModelHandlerBase, Component)
+
+public:
+    virtual void LoadProperModelUpgrade(bool animate);
+
+    Ref<PlayerModel> CurrentModel;
+    Ref<PlayerModelUpgradesData> m_PlayerModelUpgrades;
+    /// Null while the tier has none.
+    const PlayerModelUpgradeData* UpgradeData = nullptr;
+    float CurrentScale = 1;
+
+protected:
+    PlayerModelHandlerBase() = default;
+    void Start() override;
+};
+
+/// Also sizes the crab, and presents a new tier with a short zoom.
+class PlayerModelHandler : public PlayerModelHandlerBase {
+    ENGINE_TYPE(PlayerModelHandler, PlayerModelHandlerBase)
+
+public:
+    void LoadProperModelUpgrade(bool animate) override;
+    void ForceUpdatePlayerModel(int tier);
+    bool IsMaxSkinEquipped() const;
+    void BindAnimationCompleteEvent(const Action& action) { OnUpgradeEffectComplete.Subscribe(action); }
+    void UnBindAnimationCompleteEvent(const Action& action) { OnUpgradeEffectComplete.Unsubscribe(action); }
+
+    bool IsShowingUpgradeEffect = false;
+    /// After the turn, just before the camera lets go.
+    Event<> OnUpgradeEffectComplete;
+    /// The new scale over the authored one.
+    Event<float> OnCurrentModelUpdated;
+
+private:
+    void OnCreate() override;
+    void PlayFocusSequence();
+    Ref<VirtualCamera> TargetCam() const;
+
+    /// The gameplay camera when unset.
+    OptionalRef<VirtualCamera> m_TargetCam;
+    float m_FovPercentageOnUpgrade = 0.8f;
+    Curve m_FovCurve = Curve::EaseInOut();
+    float m_FovInDuration = 0.3f;
+    float m_FovOutDuration = 0.1f;
+    float m_FovStayDuration = 0.5f;
+    float m_RotationDuration = 0.5f;
+    Curve m_ShakeCurve = Curve::Linear();
+    float m_ShakeStrength = 1.5f;
+    Ref<ParticleSystem> m_ModelUpgradeParticle;
+    /// Searched for when unset.
+    OptionalRef<XpPanelUI> m_XpPanelUI;
+
+    float _initialPlayerScale = 1;
+    Sequence _focusSequence;
+};
+
+} // namespace Pelanor

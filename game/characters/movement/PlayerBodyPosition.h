@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Layers.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class PlayerLocomotion;
+
+/// Keeps track of how high the crab's body is, and whether it is on the ground.
+class PlayerBodyPosition : public Component {
+    ENGINE_TYPE(PlayerBodyPosition, Component)
+
+public:
+    bool IsPointOnGround(Vec3 point) const;
+
+    float YPos = 0;
+    bool IsGrounded = false;
+
+private:
+    void Start() override;
+    void Update() override;
+    bool IsCloseAbove(float groundHeight) const;
+
+    LayerMask m_LayerMask;
+    float m_OffsetY = 0;
+    float m_BodyHeight = 1;
+    bool m_Gravity = false;
+    float m_GravityForce = 9.81f;
+    float m_GroundedHeight = 0.1f;
+
+    Ref<PlayerLocomotion> _locomotion;
+    float _lastHeight = 0;
+    float _groundHeight = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class NavAgent;
+}
+
+namespace Pelanor {
+
+class PlayerEntity;
+class PlayerModel;
+
+/// Finds out what the crab stands on, and makes it swim in water.
+class PlayerLocomotion : public Component {
+    ENGINE_TYPE(PlayerLocomotion, Component)
+
+public:
+    /// Where pickups and rewards fly to.
+    Vec3 GetPlayerSurfacePos() const;
+
+    bool IsInWater = false;
+    bool IsSwimming = false;
+    Ref<SceneObject> CurrentSwimWater;
+    /// With the body of water that it entered, or with none when it left the water.
+    Event<Ref<SceneObject>> OnSwimmingActivated;
+
+private:
+    void Start() override;
+    void Update() override;
+    void ClassifySurface();
+    void SetWater(Ref<SceneObject> water, std::string_view debugText);
+    void ApplySwimming();
+    void ShowSwimming();
+    void OnPlayerRespawn();
+
+    /// Water shallower than this is shore, where the crab goes on walking or swimming as it was.
+    float m_WaterLevel = 0.1f;
+
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerModel> _model;
+    Ref<SceneObject> _notifiedSwimWater;
+    std::vector<RaycastHit> _hits;
+    std::string_view _debugText;
+};
+
+} // namespace Pelanor

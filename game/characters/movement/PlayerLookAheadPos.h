@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class PlayerMovementController;
+
+/// Keeps a smoothed point ahead of its parent, the way that the player steers.
+class PlayerLookAheadPos : public Component {
+    ENGINE_TYPE(PlayerLookAheadPos, Component)
+
+public:
+    Vec3 LookAheadPoint;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    float m_LookAheadMagnitude = 1;
+    float m_LookAheadSpeed = 5;
+    Ref<PlayerMovementController> m_PlayerMovementController;
+    OptionalRef<Transform> m_Sphere;
+    bool _hasSeenInput = false;
+};
+
+} // namespace Pelanor

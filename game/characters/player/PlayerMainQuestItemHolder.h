@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class MainQuestItemCollectible;
+
+/// The main quest's items that the crab carries on its back.
+class PlayerMainQuestItemHolder : public Component {
+    ENGINE_TYPE(PlayerMainQuestItemHolder, Component)
+
+public:
+    void AddMainQuestItem(Ref<MainQuestItemCollectible> item);
+    bool HasMainQuestItem() const { return !m_MainQuestItems.empty(); }
+    /// The one that was picked up first, or none.
+    Ref<MainQuestItemCollectible> PopMainQuestItem();
+    void FocusOnMainQuest();
+
+private:
+    // On the pelvis
+    Vec3 m_PlacementOffset;
+    Vec3 m_RotationOffset;
+
+    std::vector<Ref<MainQuestItemCollectible>> m_MainQuestItems;
+};
+
+} // namespace Pelanor

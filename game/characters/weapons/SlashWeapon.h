@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/characters/weapons/Weapon.h"
+
+namespace Pelanor {
+
+/// Hits the crab's target and nobody else.
+class SlashWeapon : public Weapon {
+    ENGINE_TYPE(SlashWeapon, Weapon)
+
+    void Start() override;
+    void RegisterAnimEvents() override;
+    void PlaySlashEffect_AnimEvent();
+    void DealDamage_AnimEvent();
+
+    OptionalRef<ParticleSystem> m_SlashParticle;
+    SoundName m_SlashSFX;
+    /// Off, it deals no damage.
+    bool m_UsePlayerCollider = false;
+    Vec3 m_ParticlePositionFromPlayer;
+    Vec3 m_ParticleRotationFromPlayer;
+};
+
+} // namespace Pelanor
