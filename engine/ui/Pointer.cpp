@@ -7,6 +7,7 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasContents.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
@@ -195,11 +196,16 @@ LOOP_SYSTEM(Input, SendPointerEvents);
 
 Ref<SceneObject> Pointer::Raycast(Vec2 screenPoint)
 {
-    Ref<SceneObject> hit = Pick(nullptr, screenPoint);
-    const std::vector<Ref<Camera>> cameras = hit ? std::vector<Ref<Camera>>() : Camera::AllEnabled();
-    for (auto camera = cameras.rbegin(); !hit && camera != cameras.rend(); ++camera)
-        if (!(*camera)->TargetTexture)
-            hit = Pick(camera->Get(), screenPoint);
+    const Ref<SceneObject> hit = Pick(nullptr, screenPoint);
+    // A joystick covers the whole screen, yet buttons that stand in the world must stay within reach.
+    if (hit && !hit->GetComponent<FloatingJoystick>())
+        return hit;
+    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Ref<SceneObject> behind = (*camera)->TargetTexture ? nullptr : Pick(camera->Get(), screenPoint);
+        if (behind && (!hit || behind->GetComponentInParent<IPointerClickHandler>()))
+            return behind;
+    }
     return hit;
 }
 
