@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/enemies/brains/EnemyBaseAttackBrain.h"
+
+namespace Pelanor {
+
+class EnemySimpleAttackState;
+
+/// Keeps away from the crab, but strikes when cornered or, with probabilistic decisions, now and then.
+class EnemyAttackAndFleeBrain : public EnemyHomingAttackBrain {
+    ENGINE_TYPE(EnemyAttackAndFleeBrain, EnemyHomingAttackBrain)
+
+    void Start() override;
+    void OnSpawnedEvent() override;
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+    EnemyState& ResolveStateAfterStun() override;
+
+    bool CheckPlainRules();
+    bool CheckProbabilisticRules();
+    bool TryRespondToPendingSandfishHit();
+    bool TryRespondToPendingFlee();
+    bool TryStartOpportunisticAttack();
+    bool TryPrepareRetaliationAttack();
+    void ClearTemporaryRetaliationTarget();
+    void ScheduleNextAttackDecision();
+    bool RollForAttack() const;
+    bool StartDecisionAttack();
+    bool HasDecisionAttackFinished();
+    bool Flee();
+    /// Null for an attack that ends by itself.
+    const EnemySimpleAttackState* AttackToCount() const;
+
+    Slot<EnemyBaseFleeState> m_FleeState;
+    Slot<EnemyBaseAttackState> m_AttackState;
+    bool m_UseProbabilisticDecisions = false;
+    float m_AttackChance = 0.25f;
+    Vec2 m_AttackDecisionIntervalRange{3, 6};
+
+    float _nextAttackDecisionTime = 0;
+    int _attackCountOnEnter = 0;
+    bool _mustFleeBeforeAnotherAttack = false;
+    /// The crab, while it is the target only because it hit from outside the sensors.
+    Ref<PlayerEntity> _temporaryRetaliationTarget;
+};
+
+} // namespace Pelanor

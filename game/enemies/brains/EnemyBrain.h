@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+#include <memory>
+
+namespace Pelanor {
+
+class CullChecker;
+class EnemyBaseStunState;
+
+/// When a brain rests while out of view.
+ENGINE_ENUM(CullCheckerType, None = 0, UseOnlyInCertainStates = 1, UseAlways = 2);
+
+/// An enemy's state machine. Derived brains hold the states and the rules between them.
+class EnemyBrain : public Component {
+    ENGINE_TYPE(EnemyBrain, Component)
+
+public:
+    virtual EnemyContext& Context() { return m_EnemyContext; }
+    /// Setting the current state leaves it and enters it again.
+    void SetCurrentState(EnemyState& state);
+    bool HasTarget();
+
+    /// The stun begins with the brain's next run. A duration of 0 leaves it to the stun state.
+    bool TryApplyStun(float duration);
+    void SetStunAsDisabledTemporarily(bool disabled) { _isStunDisabledTemporarily = disabled; }
+    float GetCurrentStunDuration() const;
+
+    /// Receives every clip event, for all states that registered it.
+    void EnemyState_AnimEvent(const std::string& eventName);
+
+    /// Null before the first frame. After a death it is the state that was left.
+    EnemyState* CurrentState = nullptr;
+    Event<EnemyState*> OnCurrentStateChange;
+    Event<> OnStunResisted;
+
+protected:
+    template<class State>
+    using Slot = std::shared_ptr<State>;
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+    virtual EnemyState* DefaultState() const = 0;
+    virtual void RegisterAllStates() = 0;
+    /// True when it has dealt with this frame. Overrides ask the base first, which handles stuns.
+    virtual bool CheckForTransition();
+    virtual EnemyState& ResolveStateAfterStun() { return *DefaultState(); }
+    virtual void AfterCurrentStateChanged() {}
+    virtual void OnSpawnedEvent();
+    virtual void OnDeathEvent();
+
+    /// A brain with an empty slot logs that and does nothing.
+    void RegisterState(const Slot<EnemyState>& state);
+    void RegisterStateForCulling(const Slot<EnemyState>& state) { CullStates.push_back(state.get()); }
+
+    // For writing rules.
+    template<class State>
+    bool IsIn(const Slot<State>& state) const
+    {
+        return CurrentState == state.get();
+    }
+    template<class State>
+    bool HasFinished(const Slot<State>& state) const
+    {
+        return IsIn(state) && state->ShouldExitNow();
+    }
+    /// Tells whether there was a state to change to.
+    bool ChangeTo(EnemyState* state);
+
+    std::vector<EnemyState*> AllStates;
+    std::vector<EnemyState*> CullStates;
+    Ref<CullChecker> _cullChecker;
+
+private:
+    struct AnimEventWithAction {
+        std::string AnimEventName;
+        Action AnimEvent;
+    };
+
+    void RegisterStunState();
+    void Initialize();
+    bool HandleStunTransition();
+    bool IsStunned() const;
+    void OnCullCheckerVisibilityChanged(bool visible);
+    void CheckForCulling();
+
+    EnemyContext m_EnemyContext;
+    /// Without one it cannot be stunned.
+    Slot<EnemyBaseStunState> m_StunState;
+    CullCheckerType m_CullCheckerType = CullCheckerType::UseOnlyInCertainStates;
+
+    std::vector<AnimEventWithAction> _animEventList;
+    bool _hasEmptySlot = false;
+    bool _isInitialized = false;
+    bool _hasPendingStunRequest = false;
+    bool _isStunDisabledTemporarily = false;
+    bool _useCullChecker = false;
+};
+
+} // namespace Pelanor

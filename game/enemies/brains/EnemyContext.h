@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class EnemyBrain;
+class EnemyEntity;
+class EnemyMovement;
+class EnemyRotation;
+class EnemySpawnZone;
+class EnemyTargetDetector;
+
+/// The parts of an enemy, as its states see them.
+struct EnemyContext {
+    virtual ~EnemyContext() = default;
+    virtual void Initialize(EnemyBrain& brain);
+    /// Any zone may take a pooled enemy, so each spawn looks again.
+    void FindZone();
+
+    std::string m_AnimatorMoveField = "Move";
+
+    Ref<Pelanor::EnemyMovement> EnemyMovement;
+    Ref<Pelanor::EnemyRotation> EnemyRotation;
+    Ref<Pelanor::EnemyTargetDetector> EnemyTargetDetector;
+    Ref<EnemyEntity> SelfEntity;
+    /// May be empty.
+    Ref<EnemySpawnZone> PreyZone;
+
+    FIELDS(m_AnimatorMoveField)
+};
+
+} // namespace Pelanor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/enemies/brains/EnemyBrain.h"
+
+namespace Pelanor {
+
+/// Prey: idles, flees, and goes home.
+class EnemyFleeBrain : public EnemyBrain {
+    ENGINE_TYPE(EnemyFleeBrain, EnemyBrain)
+
+protected:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+    EnemyState& ResolveStateAfterStun() override;
+
+    Slot<EnemyBaseIdleState> m_IdleState;
+    Slot<EnemyBaseFleeState> m_FleeState;
+    Slot<EnemyBaseGoBackState> m_GoBackState;
+};
+
+/// Does one thing for ever.
+class EnemyOneStateBrain : public EnemyBrain {
+    ENGINE_TYPE(EnemyOneStateBrain, EnemyBrain)
+
+    EnemyState* DefaultState() const override { return m_EnemyState.get(); }
+    void RegisterAllStates() override { RegisterState(m_EnemyState); }
+
+    Slot<EnemyState> m_EnemyState;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/enemies/brains/EnemyBaseAttackBrain.h"
+#include "game/enemies/brains/TransitionPolicies.h"
+
+namespace Pelanor {
+
+/// Names an attack by its position, for whoever sets up a policy.
+struct AttackStateInfo {
+    int Index = 0;
+    std::string Label;
+};
+
+/// Has several attacks, among which a policy chooses.
+class EnemyMultiAttackStateBrain : public EnemyHomingAttackBrain {
+    ENGINE_TYPE(EnemyMultiAttackStateBrain, EnemyHomingAttackBrain)
+
+public:
+    std::vector<AttackStateInfo> AttackStateInfoList() const;
+
+protected:
+    void Start() override;
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+    EnemyState& ResolveStateAfterStun() override;
+    void AfterCurrentStateChanged() override;
+
+private:
+    bool IsInAttack() const;
+    /// Null when the policy offers nothing.
+    EnemyState* OfferedAttack() const;
+    /// Null when it may not chase either.
+    EnemyState* AttackOrChase() const;
+
+    Slot<EnemyBaseChaseState> m_ChaseState;
+    AttackStates m_AttackStates;
+    std::shared_ptr<BaseTransitionPolicy> m_AttackStateTransitionPolicy =
+        std::make_shared<SequentialTransitionPolicy>();
+    bool m_AllowDelayBeforeResettingTransitionPolicy = false;
+    float m_DelayBeforeResettingTransitionPolicy = 3;
+    bool m_ReturnHomeWhenChaseLimitReached = false;
+};
+
+} // namespace Pelanor

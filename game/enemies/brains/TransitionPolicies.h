@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+#include <memory>
+#include <optional>
+
+namespace Pelanor {
+
+class EnemySimpleAttackState;
+using AttackStates = std::vector<std::shared_ptr<EnemySimpleAttackState>>;
+
+/// A position in the brain's list of attacks. Content writes the bare number.
+struct StateIndex {
+    void ReadFrom(const Node& node, LoadContext& context);
+
+    int Index = 0;
+};
+
+/// Chooses the next of a brain's attacks. A run lasts for as long as one attack follows another.
+class BaseTransitionPolicy : public Serializable {
+    ENGINE_TYPE(BaseTransitionPolicy, Serializable)
+
+public:
+    /// With a delay above 0, a run survives a break that long.
+    virtual void Initialize(const AttackStates& attackStates, float delay);
+    /// The position of an attack that can begin now.
+    virtual std::optional<int> HandleAttackStateTransitionLogic() = 0;
+    /// Called at every change of state: whether the new one is an attack.
+    virtual void SetAttackStateAsActive(bool active);
+
+    int CycleCompletedCount = 0;
+    bool IsAttackStateActive = false;
+
+protected:
+    virtual void ResetRun() { CycleCompletedCount = 0; }
+    virtual void OnAttackStarted() = 0;
+    /// -1 outside attacks.
+    int GetCurrentStateIndex() const;
+    /// Null for a position that the list does not have.
+    EnemySimpleAttackState* StateAt(int index) const;
+    std::optional<int> OfferIfReady(int index) const;
+
+private:
+    void CallAppropriateResetRun();
+
+    AttackStates _attackStates;
+    float _delayBeforeResettingTransitionPolicy = -1;
+    Tween _resetRunCountTween;
+};
+
+/// A policy over all attacks, or over a list that may omit, repeat and reorder them.
+class SimpleTransitionPolicy : public BaseTransitionPolicy {
+    ENGINE_TYPE(SimpleTransitionPolicy, BaseTransitionPolicy)
+
+public:
+    void Initialize(const AttackStates& attackStates, float delay) override;
+
+protected:
+    bool m_AllowAllStates = true;
+    std::vector<StateIndex> m_AllowedStateIndexList;
+};
+
+/// One after the other, round and round. An attack that did not complete is offered again.
+class SequentialTransitionPolicy : public SimpleTransitionPolicy {
+    ENGINE_TYPE(SequentialTransitionPolicy, SimpleTransitionPolicy)
+
+public:
+    std::optional<int> HandleAttackStateTransitionLogic() override;
+
+private:
+    void OnAttackStarted() override;
+    void ResetRun() override;
+    int CurrentPosition() const;
+    int NextPosition() const;
+
+    int _lastSuggestedAllowedStateIndex = -1;
+    int _currentAllowedStateIndex = -1;
+};
+
+struct WeightedState {
+    int Weight = 0;
+    Pelanor::StateIndex StateIndex;
+
+    FIELDS(Weight, StateIndex)
+};
+
+/// Draws each attack by weight.
+class WeightedRandomTransitionPolicy : public BaseTransitionPolicy {
+    ENGINE_TYPE(WeightedRandomTransitionPolicy, BaseTransitionPolicy)
+
+public:
+    std::optional<int> HandleAttackStateTransitionLogic() override;
+
+private:
+    void OnAttackStarted() override;
+    void ResetRun() override;
+
+    std::vector<WeightedState> m_WeightedStateList;
+    int _runCount = 0;
+};
+
+struct WeightedStateCollection {
+    int Weight = 0;
+    std::shared_ptr<BaseTransitionPolicy> TransitionPolicy = std::make_shared<SequentialTransitionPolicy>();
+
+    FIELDS(Weight, TransitionPolicy)
+};
+
+/// Draws a policy by weight, and follows it until it has completed a cycle.
+class WeightedRandomWithCollectionTransitionPolicy : public BaseTransitionPolicy {
+    ENGINE_TYPE(WeightedRandomWithCollectionTransitionPolicy, BaseTransitionPolicy)
+
+public:
+    void Initialize(const AttackStates& attackStates, float delay) override;
+    std::optional<int> HandleAttackStateTransitionLogic() override;
+
+private:
+    void OnAttackStarted() override;
+    void ResetRun() override;
+    BaseTransitionPolicy* PolicyAt(int collection) const;
+
+    std::vector<WeightedStateCollection> m_WeightedStateCollections;
+    int _currentCollectionIndex = -1;
+    int _lastSuggestedCollectionIndex = -1;
+};
+
+} // namespace Pelanor

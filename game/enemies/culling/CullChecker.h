@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/CullingSphere.h"
+#include "game/Prelude.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+class CullCheckerAdvance;
+
+/// Tells whether its object is near the camera's view, and can put the object to sleep while it is not.
+class CullChecker : public Component {
+    ENGINE_TYPE(CullChecker, Component)
+
+public:
+    /// Forces the flag, announces it, and wakes the object if that makes it visible.
+    void SetAsVisible(bool visible);
+    /// While inactive it keeps its flag and refuses to sleep.
+    void SetAsActive(bool active);
+    /// Lets a fresh spawn work at once.
+    void ResetVisibilityForSpawn();
+    /// Deactivates the object until the place where it stands comes into view.
+    void ActivateAdvanceCullChecker();
+
+    bool IsVisible = false;
+    bool IsInitialized = false;
+    Event<bool> OnVisibilityChanged;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    Routine StartUp();
+    void OnCullStateChanged(bool visible);
+
+    float m_Radius = 7;
+    bool m_UseAdvanceCullChecker = true;
+
+    std::optional<CullingSphere> _sphere;
+    Ref<CullCheckerAdvance> _advanceCullChecker;
+    bool _isActive = true;
+};
+
+/// Keeps watch in the place of a sleeping object, and wakes it.
+class CullCheckerAdvance : public Component {
+    ENGINE_TYPE(CullCheckerAdvance, Component)
+
+public:
+    void Setup(Ref<SceneObject> mainObject, float radius);
+    void StartAdvanceCulling();
+    /// Only a change to visible does anything.
+    void SetAsVisible(bool visible);
+    void SetAsActive(bool active) { _isActive = active; }
+    void DisposeCullingGroup() { _sphere.reset(); }
+
+    bool IsVisible = true;
+
+private:
+    Ref<SceneObject> _mainObject;
+    float _radius = 0;
+    /// Exists only while the object sleeps.
+    std::optional<CullingSphere> _sphere;
+    bool _isActive = true;
+};
+
+/// Puts an object that has no brain to sleep whenever it goes out of view.
+class CullCheckerInitializer : public Component {
+    ENGINE_TYPE(CullCheckerInitializer, Component)
+
+    void OnCreate() override { _cullChecker = GetComponentInChildren<CullChecker>(); }
+    void Start() override;
+    void OnVisibilityChanged(bool visible);
+
+    Ref<CullChecker> _cullChecker;
+};
+
+} // namespace Pelanor

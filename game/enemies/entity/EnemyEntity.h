@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "game/characters/Entity.h"
+#include "game/characters/pickups/ICollectibleProvider.h"
+#include "game/enemies/data/EnemyRuntimeData.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Pelanor {
+
+class Area;
+class EnemyBrain;
+class EnemyKillRewardBehaviour;
+class HealthBarUIEntity;
+class IKnockbackable;
+class PoolReleaser;
+class QuestTargetIndicator;
+
+/// A pooled creature that the crab can hunt. What it does is up to the brain beside it.
+class EnemyEntity : public Entity, public ICollectibleProvider {
+    ENGINE_TYPE(EnemyEntity, Entity)
+
+public:
+    /// The animator's parameter for the walking speed.
+    static constexpr std::string_view Move = "Move";
+
+    // A spawner places it, registers it with the monitor, applies a tier and then marks it as spawned.
+    void ApplyRuntimeTier(const EntityTier& tier) { RuntimeData.Initialize(m_EnemyData, tier); }
+    /// Without an area it keeps the number that it had.
+    void SetAsSpawned(Ref<Area> area);
+    void ResetForSpawn();
+    void SetSpawnArea(Ref<Area> area);
+
+    bool TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAmount, HealthComponent::DamageType damageType,
+                              bool isCritical = false, std::optional<DamageType> weaponDamageType = {}) override;
+    void OnDeath() override;
+    /// Back to the pool at once, with no events, records or rewards.
+    void DespawnWithoutDeath();
+    void PoolRelease();
+
+    /// A duration of 0 leaves it to the stun state.
+    bool TryApplyStun(float duration);
+    /// Until the brain next changes state.
+    void SetStunAsDisabledTemporarily(bool disabled);
+
+    void SetAsPlayerTarget(bool isTarget);
+    void SetHealthBarVisibilitySuppressed(bool suppressed);
+    void ShowQuestTargetIndicator(bool show);
+    void SetCanBeAttacked(bool canBeAttacked) { CanBeAttacked = canBeAttacked; }
+    void SetFlyingEntityState(bool flying) { m_IsFlyingEntity = flying; }
+    void SetAnimationToIdle();
+    Ref<IKnockbackable> TryGetKnockbackable() const { return _knockbackable; }
+    void CopyEntityData(const EnemyEntity& other);
+
+    int Damage() const { return RuntimeData.Damage; }
+    std::string CollectibleProviderName() const override { return EntityName; }
+
+    OptionalRef<PoolReleaser> m_PoolReleaser;
+    Ref<EnemyEntityData> m_EnemyData;
+    Ref<Animator> m_Animator;
+    OptionalRef<SceneObject> m_Mesh;
+    OptionalRef<Collider> m_Collider;
+    SoundName m_GetHitSfx;
+    bool m_IsFlyingEntity = false;
+    bool m_RequiresPreciseHitBox = false;
+
+    EnemyRuntimeData RuntimeData;
+    /// While false, other characters' hits are refused; damage over time still hurts.
+    bool CanBeAttacked = true;
+    bool IsPlayerTarget = false;
+    bool IsGettingAttacked = false;
+    int AreaNumber = 0;
+    Ref<EnemyKillRewardBehaviour> KillRewardBehaviour;
+
+    Event<> OnSpawned;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    /// Takes it out of sight and out of reach.
+    void Vanish();
+
+private:
+    Ref<HealthBarUIEntity> _healthBarUIEntity;
+    Ref<QuestTargetIndicator> _questTargetIndicator;
+    Ref<IKnockbackable> _knockbackable;
+    Ref<EnemyBrain> _enemyBrain;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class Currency;
+class EnemyEntity;
+
+/// Knows every living enemy, announces spawns and deaths, and keeps the kill records.
+class EnemyMonitor : public Component {
+    ENGINE_TYPE(EnemyMonitor, Component)
+
+public:
+    static inline Ref<EnemyMonitor> Instance;
+
+    void AddAliveEnemy(Ref<EnemyEntity> enemy);
+    /// For one that leaves without dying.
+    void RemoveAliveEnemy(Ref<EnemyEntity> enemy);
+    void OnEnemyDeath(Ref<EnemyEntity> enemy);
+    void OnBossDeath(Ref<EnemyEntity> boss) { BossDeathEvent.Raise(boss); }
+    void UpdateRecords(Ref<EnemyEntity> enemy);
+
+    /// Among those that are awake and, if a currency is given, may drop it.
+    Ref<EnemyEntity> GetClosestEnemy(Vec3 from, Ref<Currency> currency, int highestArea) const;
+    std::vector<Ref<EnemyEntity>> EnemiesInArea(int areaNumber) const;
+
+    /// In the order of spawning. Those of an unloaded scene read as empty until the next spawn.
+    std::vector<Ref<EnemyEntity>> AliveEnemies;
+
+    Event<Ref<EnemyEntity>> EnemySpawnEvent;
+    Event<Ref<EnemyEntity>> EnemyDeathEvent;
+    Event<Ref<EnemyEntity>> BossDeathEvent;
+
+private:
+    void OnCreate() override { Instance = this; }
+};
+
+} // namespace Pelanor

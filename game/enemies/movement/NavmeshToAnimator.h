@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class Animator;
+class NavAgent;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CullChecker;
+
+/// Makes the walk animation follow the agent's speed.
+class NavmeshToAnimator : public Component {
+    ENGINE_TYPE(NavmeshToAnimator, Component)
+
+public:
+    /// 1 turns the walk into a run.
+    void SetExtraSpeed(float speed) { _extraSpeed = speed; }
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<Animator> m_Animator;
+    Ref<NavAgent> m_Agent;
+    Ref<CullChecker> _cullChecker;
+    float _extraSpeed = 0;
+};
+
+} // namespace Pelanor

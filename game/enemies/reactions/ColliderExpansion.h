@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class BoxCollider;
+}
+
+namespace Pelanor {
+
+/// Eases a hitbox between its authored shape and a larger one.
+class ColliderExpansion : public Component {
+    ENGINE_TYPE(ColliderExpansion, Component)
+
+public:
+    bool CanExpand = false;
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+
+    Ref<BoxCollider> m_BoxCollider;
+    float m_Speed = 0;
+    Vec3 m_ExpandedSize;
+    Vec3 m_ExpandPosition;
+
+    Vec3 _initialSize;
+    Vec3 _initialPosition;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/characters/health/HealthComponent.h"
+#include "game/data/pools/ParticlePlayers.h"
+
+namespace Pelanor {
+
+class EnemyEntity;
+class EnemyTargetDetector;
+class PlayerEntity;
+
+/// Strikes back at the enemy's target whenever the enemy is hit.
+class CounterHitBase : public Component {
+    ENGINE_TYPE(CounterHitBase, Component)
+
+protected:
+    virtual void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) = 0;
+
+    Ref<EnemyEntity> _enemyEntity;
+
+private:
+    void Start() override;
+    void OnDamage(int damage, HealthComponent::DamageType type);
+
+    Ref<EnemyTargetDetector> _enemyTargetDetector;
+    /// The crab may reflect the counter-hit, and that must not be answered in turn.
+    bool _isStrikingBack = false;
+};
+
+class DealElectricDamageOnDamageReceived : public CounterHitBase {
+    ENGINE_TYPE(DealElectricDamageOnDamageReceived, CounterHitBase)
+
+    void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) override;
+
+    /// A share of the enemy's damage.
+    float m_ElectricDamagePercentage = 1;
+};
+
+class DealPoisonDamageOnDamageReceived : public CounterHitBase {
+    ENGINE_TYPE(DealPoisonDamageOnDamageReceived, CounterHitBase)
+
+    void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) override;
+
+    /// The strength of the lingering poison, as a share of the enemy's damage.
+    float m_PoisonDamagePercentage = 0.3f;
+};
+
+/// Replays its effects at every hit that hurts.
+class PlayParticlesOnDamageReceived : public ParticlePlayerBase {
+    ENGINE_TYPE(PlayParticlesOnDamageReceived, ParticlePlayerBase)
+
+    void OnCreate() override;
+    void OnDamage(int damage, HealthComponent::DamageType type);
+};
+
+/// The jellyfish's sparks.
+class JellyfishHitParticlePlayer : public PlayParticlesOnDamageReceived {
+    ENGINE_TYPE(JellyfishHitParticlePlayer, PlayParticlesOnDamageReceived)
+};
+
+} // namespace Pelanor

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/data/collectibles/ICollectibleItemData.h"
+
+namespace Pelanor {
+
+class Currency;
+class ICollectibleProvider;
+
+/// One entry of a drop list: an amount of one currency or item, perhaps only by chance, thrown as several pickups.
+/// A plain value: whoever changes one works on a copy.
+class DroppableItemContainer {
+public:
+    ENGINE_NESTED_ENUM(Type, Currency = 0, Others = 1);
+
+    DroppableItemContainer() = default;
+    DroppableItemContainer(Ref<ICollectibleItemData> item, int64_t amount);
+
+    Ref<ICollectibleItemData> GetCollectibleItemData() const;
+    /// The item, if that is a currency.
+    Ref<Pelanor::Currency> GetCurrency() const;
+    void SetCurrency(Ref<Pelanor::Currency> currency) { Currency = currency; }
+
+    // The split into pickups. Without a custom one, each unit is a pickup.
+    bool UseCustomDrop() const { return m_UseCustomDrop; }
+    void SetUseCustomDrop(bool use) { m_UseCustomDrop = use; }
+    void SetCustomDropValues(int singleDropCount, int bundleDropCount, int cargoSpace);
+    /// Shares the amount and the cargo space out again; a bundle is worth ten singles.
+    void SetDropRelatedValues();
+    int SingleDropCount() const;
+    int BundleDropCount() const { return m_UseCustomDrop ? m_BundleDropCount : 0; }
+    int64_t AmountInSingleDrop() const { return m_UseCustomDrop ? m_AmountInSingleDrop : 1; }
+    int64_t AmountInBundleDrop() const { return m_UseCustomDrop ? m_AmountInBundleDrop : 0; }
+    int CargoForSingleDrop() const { return m_UseCustomDrop ? m_CargoForSingleDrop : 1; }
+    int CargoForBundleDrop() const { return m_UseCustomDrop ? m_CargoForBundleDrop : 0; }
+    bool TakesCargoSpace() const;
+    int64_t GetCargoSpace() const;
+
+    /// What one pickup carries, and when it is thrown.
+    struct Pickup {
+        float delay = 0;
+        int64_t value = 0;
+        int64_t cargo = 0;
+        bool bundle = false;
+    };
+    /// Singles first. The last pickup takes whatever is left.
+    std::vector<Pickup> SplitIntoPickups() const;
+
+    DroppableItemContainer ShallowClone() const { return *this; }
+    DroppableItemContainer CreateScaledClone(float multiplier) const;
+
+    bool UseProbability() const { return m_UseProbability; }
+    float Probability() const { return m_Probability; }
+    bool CanDrop() const;
+    /// Rolls the chance, which advances the pity counter of the last provider and this id.
+    bool CanDropItNow(std::string_view uniqueId) const;
+    /// Rolls, then drops; tells whether the roll passed. The pickups still come if the entry is gone by then.
+    bool ProcessDroppableItem(Ref<ICollectibleProvider> provider, std::string_view uniqueId, Vec3 origin,
+                              float angleRange, Vec2 distanceRange, float yOffset = 0);
+    void AutoCollectItem(Ref<ICollectibleItemData> item, int64_t value) const;
+
+    void ReadFrom(const Node& node, LoadContext& context);
+
+    int64_t Amount = 0;
+    Type m_Type = Type::Currency;
+    OptionalRef<Pelanor::Currency> Currency;
+    bool m_UseProbability = false;
+    float m_Probability = 1;
+    /// 0 derives it from the chance; -1 never drops.
+    int m_Pity = 0;
+    bool m_UseCustomDrop = false;
+    /// Of the whole entry. With 0 it takes none.
+    int m_CargoSpace = 0;
+    int m_SingleDropCount = -1;
+    int m_BundleDropCount = 0;
+    OptionalRef<ICollectibleItemData> CollectibleItemData;
+
+    /// After each thrown pickup, to those who had subscribed when the entry was processed.
+    Event<> OnDroppedEvent;
+
+    FIELDS(Amount, m_Type, Currency, m_UseProbability, m_Probability, m_Pity, m_UseCustomDrop, m_CargoSpace,
+           m_SingleDropCount, m_AmountInSingleDrop, m_CargoForSingleDrop, m_BundleDropCount, m_AmountInBundleDrop,
+           m_CargoForBundleDrop, CollectibleItemData)
+
+private:
+    void ShareCargo();
+
+    int64_t m_AmountInSingleDrop = 0;
+    int m_CargoForSingleDrop = 0;
+    int64_t m_AmountInBundleDrop = 0;
+    int m_CargoForBundleDrop = 0;
+    Ref<ICollectibleProvider> _collectibleProvider;
+};
+
+} // namespace Pelanor

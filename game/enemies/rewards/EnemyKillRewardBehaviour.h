@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/enemies/rewards/DroppableItemContainer.h"
+
+namespace Pelanor {
+
+class DroppableItemUI;
+class EnemyEntity;
+
+/// Drops an enemy's loot when it dies.
+class EnemyKillRewardBehaviour : public Component {
+    ENGINE_TYPE(EnemyKillRewardBehaviour, Component)
+
+public:
+    /// The entries of the current spawn: the enemy's own run-time list.
+    std::vector<DroppableItemContainer>& DroppableItemList() const;
+    void SetExtraDroppableItem(DroppableItemContainer entry);
+    /// Whatever the chance.
+    bool WillDropThisCurrency(Ref<Currency> currency) const;
+    /// Drops one entry from here, in the enemy's name.
+    void ProcessDroppableItem(DroppableItemContainer& entry, std::string_view uniqueId);
+    void HandleMeatMultiplier();
+
+    /// Degrees, around the direction away from the crab.
+    float AngleRange = 220;
+    Vec2 Distance{2, 3};
+    float m_MeatDropYOffset = 0;
+    /// One more entry, which some zones add. It has no item by default.
+    DroppableItemContainer ExtraDroppableItemContainer;
+
+private:
+    void OnCreate() override;
+    void OnSpawned();
+    void OnDeath();
+    void UpdatePreview();
+    Ref<EnemyEntity> Enemy() const;
+
+    Ref<DroppableItemUI> _droppableItemUI;
+};
+
+} // namespace Pelanor

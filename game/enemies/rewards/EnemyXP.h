@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class EnemyEntity;
+class ObjectPoolKey;
+
+/// Pays a kill's experience straight into the account, and shows it.
+class EnemyXP : public Component {
+    ENGINE_TYPE(EnemyXP, Component)
+
+    void OnCreate() override;
+    void OnDeath();
+    int64_t Experience() const;
+    void ShowPopUp(int64_t experience) const;
+
+    Ref<ObjectPoolKey> m_XpPopUpKey;
+    /// Without it there is no pop-up.
+    OptionalRef<Transform> m_XpPopUpPosition;
+    bool m_EnsureXpNotLevelUp = false;
+
+    Ref<EnemyEntity> _enemyEntity;
+};
+
+/// The parts of the pooled pop-up.
+class EnemyXpUI : public Component {
+    ENGINE_TYPE(EnemyXpUI, Component)
+
+public:
+    Ref<Text> m_XpText;
+    Ref<RectTransform> m_Rect;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class SphereCollider;
+}
+namespace Kestra {
+class TriggerEventLauncher;
+}
+
+namespace Pelanor {
+
+class CullChecker;
+class EnemyEntity;
+class EnemyState;
+class PlayerEntity;
+
+/// An enemy's sense of the crab: a sphere that can widen when alerted and, for flyers, a volume on the ground below.
+class EnemyTargetDetector : public Component {
+    ENGINE_TYPE(EnemyTargetDetector, Component)
+
+public:
+    bool HasDetectedEnemy() const { return static_cast<bool>(CurrentTarget); }
+    bool HasCurrentTargetInsideDetector() const { return IsTargetInsideAnyDetector(CurrentTarget); }
+    bool IsTargetInsideAnyDetector(Ref<PlayerEntity> target) const;
+    void SetTarget(Ref<PlayerEntity> target);
+    void OnTargetEntityDead() { SetTarget(nullptr); }
+
+    /// For hiding; the next calm state restores it.
+    void ShortenSphereColliderToAvoidDetection();
+    void SetBodyDetectorsActive(bool active);
+    void SetFlightGroundDetectorActive(bool active);
+    Ref<Kestra::TriggerEventLauncher> TriggerEventLauncher() const { return m_TriggerEventLauncher; }
+
+    Ref<PlayerEntity> CurrentTarget;
+    Event<> OnTargetChanged;
+    /// At every `SetTarget`, so also on each frame without a target.
+    Event<> TargetFoundEvent;
+
+private:
+    using Launcher = Kestra::TriggerEventLauncher;
+
+    /// An alert lasts at least this long, unless an idle state ends it.
+    static constexpr float DELAY_FOR_RESETTING_COLLIDER = 1;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    /// Gives its collider.
+    Ref<Collider> Listen(Ref<Launcher> launcher);
+    void ListenToFlightVolumes();
+    void ListenForAlerts();
+    void OnVolumeEntered(Ref<SceneObject> volume, Ref<Collider> other);
+    void OnVolumeLeft(Ref<SceneObject> volume, Ref<Collider> other);
+    Ref<PlayerEntity> FallbackTarget() const;
+
+    void OnStateChanged(EnemyState* state);
+    void UpdateColliderToAlertedState(bool wholeGroup);
+    void ResetSphereCollider(bool force);
+    void ShapeSphere(Vec3 center, float radius);
+    void UpdateFlightGroundDetection();
+    void SwitchVolume(Ref<Collider> volume, bool on) const;
+
+    Ref<Launcher> m_TriggerEventLauncher;
+    bool m_KeepTargetOnceDetected = false;
+    bool m_UpdateDetectionColliderWhenAlerted = false;
+    Vec3 m_UpdatedColliderCenter;
+    float m_UpdatedColliderRadius = 0;
+    bool m_UpdateDetectionForWholeGroup = false;
+    bool m_UseFlightGroundDetection = false;
+    OptionalRef<Launcher> m_FlightGroundTriggerEventLauncher;
+    float m_MinHeightForFlightGroundDetection = 1;
+    bool m_DisableBodyColliderDuringFlightGroundDetection = true;
+    std::vector<OptionalRef<Launcher>> m_AdditionalBodyTriggerEventLaunchers;
+    bool m_ToggleDetectorObjectsWithFlightState = false;
+
+    std::vector<Ref<PlayerEntity>> _detectedTargets;
+    bool _isAlreadyAlerted = false;
+    float _gotAlertedAt = 0;
+    Ref<SphereCollider> _sphereCollider;
+    Vec3 _initialColliderCenter;
+    float _initialColliderRadius = 0;
+    Ref<Collider> _flightGroundCollider;
+    Vec3 _flightGroundInitialColliderCenter;
+    std::vector<Ref<Collider>> _additionalBodyColliders;
+    Ref<EnemyEntity> _enemyEntity;
+    Ref<CullChecker> _cullChecker;
+};
+
+} // namespace Pelanor

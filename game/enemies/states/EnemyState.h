@@ -1,0 +1,126 @@
+#pragma once
+
+#include "game/enemies/brains/EnemyContext.h"
+
+namespace Pelanor {
+
+class EnemyEntityData;
+class NavmeshToAnimator;
+class PlayerEntity;
+
+/// One thing that an enemy can be doing. Its brain owns it, and decides when it is current.
+class EnemyState : public Serializable {
+    ENGINE_TYPE(EnemyState, Serializable)
+
+public:
+    /// An alerted enemy senses further and stays hostile.
+    virtual bool IsAlertedState() const = 0;
+    /// While false, only a stun can replace it.
+    virtual bool CanExitForNormalTransition() const { return true; }
+    virtual bool CanTransitionTo() = 0;
+    virtual bool ShouldExitNow() = 0;
+    /// Once, before the first entry. Overrides call the base first.
+    virtual void Initialize(EnemyContext& context);
+    virtual void OnExitingForStunState() {}
+
+    void TransitionToEnter();
+    void TransitionToExit();
+    void ProcessUpdate() { Update(); }
+    const OrderedMap<std::string, Action>& GetAllAnimEventDict() const { return _allEventDict; }
+
+    bool IsActive = false;
+    /// A sequence of attacks offers a state again that left this false.
+    bool WasCompletedSuccessfully = true;
+    Event<> OnEnter;
+    Event<> OnExit;
+
+protected:
+    virtual void RegisterForAnimEvents() {}
+    virtual void Enter() {}
+    virtual void Exit() {}
+    virtual void Update() {}
+
+    /// The name ends in "_AnimEvent". The action runs whichever state is current.
+    void RegisterAnimEvent(const std::string& name, Action action);
+    /// The same, but only while this state is current.
+    void RegisterActiveAnimEvent(const std::string& name, Action action);
+    /// An owner that ends when the state is next left, for tweens (`BoundTo`), delayed calls and routines.
+    Owner WhileCurrent() const { return &_visit; }
+
+    float TimeSinceEnter() const { return Time::Now() - _lastEnterTime; }
+    /// Counts from the start of the game until the first exit.
+    float TimeSinceExit() const { return Time::Now() - _lastExitTime; }
+
+    EnemyEntity& Enemy() const;
+    const EnemyEntityData& Data() const;
+    EnemyMovement& Mover() const;
+    EnemyTargetDetector& Detector() const;
+    Transform& Body() const;
+    Vec3 Position() const { return Body().Position(); }
+    /// Whether its agent exists, is enabled and stands on the mesh.
+    bool CanNavigate() const;
+    /// 1 turns the walk into a run.
+    void SetExtraAnimationSpeed(float speed) const;
+    /// Makes it proof against hits and stuns and hides its health bar, or undoes that.
+    void SetProtected(bool isProtected) const;
+
+    bool HasTarget() const;
+    Ref<PlayerEntity> GetCurrentTarget() const;
+    /// These two need a target.
+    Vec3 TargetPosition() const;
+    /// Level, and of length 1 unless they coincide.
+    Vec3 DirectionToTarget() const { return Math::Normalize(Math::Flat(TargetPosition() - Position())); }
+    /// One frame's turn, at the kind's turn speed.
+    void RotateTowards(Vec3 point) const;
+    void RotateTowardsTarget() const;
+
+    EnemyContext* Context = nullptr;
+    float _lastEnterTime = 0;
+    float _lastExitTime = 0;
+
+private:
+    OrderedMap<std::string, Action> _allEventDict;
+    Ref<NavmeshToAnimator> _navmeshToAnimator;
+    Lifetime _visit;
+};
+
+// The families by which brains type their slots.
+
+class EnemyBaseIdleState : public EnemyState {
+    ENGINE_TYPE(EnemyBaseIdleState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return false; }
+};
+
+class EnemyBaseChaseState : public EnemyState {
+    ENGINE_TYPE(EnemyBaseChaseState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+};
+
+class EnemyBaseGoBackState : public EnemyState {
+    ENGINE_TYPE(EnemyBaseGoBackState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return false; }
+};
+
+class EnemyBaseAttackState : public EnemyState {
+    ENGINE_TYPE(EnemyBaseAttackState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+};
+
+class EnemyBaseFleeState : public EnemyState {
+    ENGINE_TYPE(EnemyBaseFleeState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    /// Whether a hit has asked for an escape underground that has not begun yet.
+    virtual bool HasPendingBurrow() const { return false; }
+};
+
+} // namespace Pelanor

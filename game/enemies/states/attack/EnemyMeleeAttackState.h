@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+
+namespace Pelanor {
+
+/// A blow at close quarters. It lands at the clip's event if the crab is still roughly in front and in reach.
+class EnemyMeleeAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(EnemyMeleeAttackState, EnemySimpleAttackState)
+
+public:
+    void ApplyDamage();
+
+protected:
+    void RegisterForAnimEvents() override;
+    bool CanStartThisAttack() override { return IsWithingAttackAngle(false); }
+    bool IsWithinAttackRange() const override { return IsWithinAttackRange(true, false); }
+
+    bool IsWithinAttackRange(bool useAttackStartRange, bool useHitGraceRange) const;
+    bool IsWithingAttackAngle(bool useExtraAngle) const;
+    void ApplyDamage_AnimEvent() { ApplyDamage(); }
+
+    float m_AttackAngle = 20;
+    float m_ExtraAttackAngleAfterAttack = 15;
+    bool m_IgnoreHeightForAttackRange = false;
+    SoundName m_AttackSound;
+    bool m_InflictDamageEffect = false;
+    HealthComponent::DamageType m_InflictDamageType = HealthComponent::DamageType::Normal;
+    float m_InflictDamageStatusAmountPercentage = 0;
+};
+
+/// A series of a random number of blows. One that was interrupted goes on if the state is entered again soon.
+class EnemyRandomAttackCountState : public EnemyMeleeAttackState {
+    ENGINE_TYPE(EnemyRandomAttackCountState, EnemyMeleeAttackState)
+
+public:
+    bool ShouldExitNow() override { return (_allAttackCompleted && !IsAttacking) || Base::ShouldExitNow(); }
+    bool CountsOwnAttacks() const override { return true; }
+
+private:
+    void Enter() override;
+    void Exit() override;
+    void OnAttackStarted() override { _allAttackCompleted = AttackCount >= _maxAttackCount; }
+
+    /// Both ends included.
+    Vec2i m_AttackCountRange{2, 4};
+    float m_DelayToReset = 3;
+
+    int _maxAttackCount = 0;
+    bool _allAttackCompleted = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+namespace Pelanor {
+
+/// Runs at the crab, as far as its leash allows.
+class EnemyChaseState : public EnemyBaseChaseState {
+    ENGINE_TYPE(EnemyChaseState, EnemyBaseChaseState)
+
+public:
+    ENGINE_NESTED_ENUM(ChaseOrigin, SpawnPoint = 0, Self = 1, PreyZoneBound = 2, PreyZoneCircleBound = 3);
+
+    bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
+    bool ShouldExitNow() override;
+
+protected:
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+
+    // All of these need a target.
+    void ProcessChasing();
+    /// The point of the crab's rim that faces the enemy.
+    Vec3 AttackPosition() const;
+    bool CanChaseToTarget() const;
+    Vec3 GetChaseOrigin() const;
+    /// Where the leash ends on the way to the crab.
+    Vec3 LeashEnd() const;
+    bool IsAtLeashEnd() const;
+
+    bool m_CanChase = true;
+    bool m_ChaseInfinite = false;
+    /// Negative for no leash.
+    float m_ChaseDistance = -1;
+    /// The two zone origins fall back on the spawn point.
+    ChaseOrigin m_ChaseOrigin = ChaseOrigin::SpawnPoint;
+    bool m_RequiresReachingDestinationBeforeExit = false;
+    bool m_AddExtraAnimationSpeed = false;
+};
+
+} // namespace Pelanor

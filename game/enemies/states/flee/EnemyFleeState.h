@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+/// Runs from the crab over the navigation mesh, from one escape position to the next, within reach of its origin.
+class EnemyFleeState : public EnemyBaseFleeState {
+    ENGINE_TYPE(EnemyFleeState, EnemyBaseFleeState)
+
+public:
+    ENGINE_NESTED_ENUM(FleeOrigin, None = 0, PreyZone = 1, SpawnPoint = 2);
+
+    bool CanTransitionTo() override { return m_CanFlee && HasDetectedEnemy(); }
+    bool ShouldExitNow() override;
+
+protected:
+    /// Where to look for an escape position.
+    struct EscapeSearch {
+        Vec3 direction;
+        float minDistance = 0;
+        /// The length of each probe.
+        float maxDistance = 0;
+        float angleRange = 0;
+        int tryTimes = 1;
+        /// Results stay within `maxCheckDistance` of it.
+        std::optional<Vec3> origin;
+        float maxCheckDistance = 0;
+        bool requiresSamplingForAccuracy = false;
+    };
+
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+
+    virtual void ProcessFleeing();
+    /// Runs on every frame that it stands there.
+    virtual void OnReachedEscapePoint() {}
+    virtual std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy);
+
+    bool HasDetectedEnemy() const { return HasTarget(); }
+    Ref<Transform> GetCurrentEnemyTargetTransform() const;
+    /// What `Enter` does before its first search.
+    void BeginFlight();
+    /// When the search finds nothing, the last order stands.
+    void FindAndMoveToEscapePosition();
+    /// Away from the crab, or backwards without one.
+    Vec3 FleeDirection() const;
+    /// One of the zone's hand-placed points, if it uses those.
+    std::optional<Vec3> PickEscapePoint() const;
+    /// The search that the settings describe; it turns home when the enemy has strayed.
+    EscapeSearch PlanEscapeSearch() const;
+    std::optional<Vec3> GetNavmeshPositionToMove(EscapeSearch search) const;
+
+    bool m_CanFlee = true;
+    /// `PreyZone` falls back on the spawn point.
+    FleeOrigin m_FleeOrigin = FleeOrigin::None;
+    int m_MaxDistanceFromOrigin = 15;
+    float m_AngleRange = 60;
+    /// The least distance worth running, and the length of a probe.
+    Vec2 m_Distance{3, 8};
+    int m_TryTimes = 4;
+    float m_IntervalBetweenChangeEscapePoint = 2;
+    bool m_RequiresReachingEscapePointBeforeExit = false;
+    bool m_PickFromEscapePoints = false;
+    float m_MinDistanceForEscapePoints = 2;
+
+    float _escapeTimer = 0;
+    std::optional<Vec3> _destination;
+    bool _hasReachedEscapePoint = false;
+
+private:
+    std::optional<Vec3> Probe(Vec3 direction, const EscapeSearch& search) const;
+    std::optional<Vec3> ClampToOrigin(Vec3 candidate, const EscapeSearch& search) const;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+/// Stands at home, or wanders about with rests in between.
+class EnemyIdleState : public EnemyBaseIdleState {
+    ENGINE_TYPE(EnemyIdleState, EnemyBaseIdleState)
+
+public:
+    ENGINE_NESTED_ENUM(WanderOrigin, PreyZone = 0, SpawnPoint = 1);
+
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return false; }
+
+    bool CanWander = false;
+
+protected:
+    void Enter() override;
+    void Update() override;
+
+    virtual void MoveToPosition(Vec3 point);
+    virtual std::optional<Vec3> GetRandomDestination();
+    virtual bool CanWanderNow() { return CanWander && !Destination; }
+    virtual bool ShouldWonderingStopNow();
+    void StopMovement(bool rollForRest);
+
+    WanderOrigin m_WanderOrigin = WanderOrigin::PreyZone;
+    /// The side of the square around the spawn point.
+    float m_WanderDistance = 5;
+    /// The time limit of one wander.
+    Vec2 m_WonderingRange{2.5f, 4};
+    float m_RestProbability = 0.5f;
+    Vec2 m_RestDurationRange{1, 3};
+
+    std::optional<Vec3> Destination;
+    /// Most enemies are idle most of the time, so each works on one frame in this many.
+    int _updateFrequency = 5;
+    int _frameOffset = 0;
+    float _wanderingTimer = 0;
+    float _wanderingDuration = 0;
+    bool _isWandering = false;
+    /// Negative when not resting.
+    float _restTimer = -1;
+
+private:
+    void StartWandering();
+};
+
+/// Stays where it is and alternates between its plain idle clip and a random other one.
+class IdleAnimState : public EnemyBaseIdleState {
+    ENGINE_TYPE(IdleAnimState, EnemyBaseIdleState)
+
+public:
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return true; }
+    void StartRandomIdleAnimationFrequency();
+
+private:
+    void Enter() override;
+    void Update() override;
+    void Exit() override { Show(0); }
+    void Show(int variant) const;
+
+    float m_ChangeIdleDelay = 3;
+    int m_TotalIdleAnimations = 3;
+
+    int _lastIdleId = 0;
+    float _idleTimer = 0;
+};
+
+} // namespace Pelanor

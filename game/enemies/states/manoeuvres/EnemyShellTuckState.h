@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+namespace Pelanor {
+
+/// Spins in its shell for a moment, where nothing can hurt it.
+class EnemyShellTuckState : public EnemyState {
+    ENGINE_TYPE(EnemyShellTuckState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override { return m_EnableShellTuck && TimeSinceExit() >= m_ShellTuckCooldown; }
+    bool ShouldExitNow() override { return TimeSinceEnter() >= m_ShellTuckDuration; }
+
+private:
+    void Enter() override;
+    void Exit() override { SetTucked(false); }
+    void SetTucked(bool tucked) const;
+
+    bool m_EnableShellTuck = true;
+    float m_ShellTuckCooldown = 5;
+    float m_ShellTuckDuration = 1;
+    std::string m_SpinParameter = "Spin";
+};
+
+} // namespace Pelanor

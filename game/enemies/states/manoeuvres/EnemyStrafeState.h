@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/enemies/states/EnemyState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+/// Circles the crab in a few arcs with its face towards it, then closes in again.
+class EnemyStrafeState : public EnemyState {
+    ENGINE_TYPE(EnemyStrafeState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override { return m_CanStrafe && HasTarget(); }
+    bool ShouldExitNow() override { return !m_CanStrafe || _finished || _hitAfterGrace; }
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+    void Reset();
+    void OnDamage();
+
+    void FollowTarget();
+    void AdvanceRoute();
+    bool TryStartNextRoute();
+    bool TryStartFinalReengageRoute();
+    std::optional<Vec3> TryGenerateRoutePoint() const;
+    Vec3 FarthestReachablePoint(Vec3 goal) const;
+    void StartRoute(Vec3 point);
+    bool IsRouteStuck();
+    void FinishStrafe();
+
+    bool m_CanStrafe = true;
+    // Whole-number ranges include both ends.
+    Vec2i m_RouteCountRange{2, 4};
+    Vec2i m_DistanceFromPlayerRange{3, 5};
+    float m_AngleStepPerRoute = 45;
+    Vec2i m_RouteTravelDistanceRange{2, 4};
+    bool m_AlignFinalRouteToTarget = true;
+    float m_FinalRouteAngleStep = 0;
+    /// A hit later than this ends the strafe.
+    float m_HitReengageGraceDuration = 0.5f;
+    float m_StuckTimeout = 0.75f;
+
+    int _routesRemaining = 0;
+    /// The routes given up while the crab is out of sight.
+    std::optional<int> _truncationLoss;
+    bool _isFinalReengageRoute = false;
+    bool _finished = false;
+    bool _hitAfterGrace = false;
+    std::optional<bool> _previousAgentUpdateRotation;
+    Vec3 _orbitCenter;
+    std::optional<Vec3> _destination;
+    float _destinationDeadline = 0;
+    float _lastProgressTime = 0;
+    Vec3 _lastProgressPosition;
+};
+
+} // namespace Pelanor
