@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/analytics/KesAnalytics.h"
+#include "game/Prelude.h"
+#include "services/analytics/AnalyticsServices.h"
+
+namespace Pelanor {
+
+/// Connects the framework's design events to the design-event service.
+class AnalyticsServiceAdapter final : public KesAnalyticsAdapter {
+public:
+    void Init() override { Initialize(); }
+
+    void TrackDesignEvent(const std::string& eventType, float value) override
+    {
+        Initialize();
+        Services::DesignEvents::NewDesignEvent(eventType, value);
+    }
+
+    void TrackDesignEvent(const std::string& eventType) override
+    {
+        Initialize();
+        Services::DesignEvents::NewDesignEvent(eventType);
+    }
+
+    void TrackProgressionEvent(Services::ProgressionStatus progressionStatus, std::string_view progression1,
+                               std::string_view progression2, std::string_view progression3, int score)
+    {
+        Initialize();
+        Services::DesignEvents::NewProgressionEvent(progressionStatus, progression1, progression2, progression3, score);
+    }
+
+private:
+    void Initialize()
+    {
+        if (std::exchange(_isInitialized, true))
+            return;
+        Services::DesignEvents::Initialize();
+        Log::Info("AnalyticsServiceAdapter initialized");
+    }
+
+    bool _isInitialized = false;
+};
+
+} // namespace Pelanor
