@@ -2,6 +2,7 @@
 
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
+#include "game/data/ads/DailyAdsHandler.h"
 
 namespace Engine {
 class Sprite;
@@ -9,7 +10,6 @@ class Sprite;
 
 namespace Pelanor {
 
-class DailyAdsHandler;
 class DungeonLevel;
 class DungeonRun;
 class MainObjectiveEventSO;
@@ -141,7 +141,7 @@ private:
     float m_SpawnMarkerRadius = 1.5f;
     float m_BossSpawnMarkerRadius = 4;
     float m_ClearAdBonusMultiplier = 3;
-    std::shared_ptr<DailyAdsHandler> m_ClearAdBonusDailyAds;
+    DailyAdsHandler m_ClearAdBonusDailyAds;
 
     Ref<DungeonLevel> _pendingExitDungeon;
     bool _isSwitching = false;

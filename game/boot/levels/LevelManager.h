@@ -40,6 +40,7 @@ public:
     /// The current level's scenes and the main one.
     int GameSceneCount() const { return Count(GetCurrentSceneRefs()) + 1; }
     bool AreGameScenesLoaded() const;
+    bool IsInCutScene() const { return static_cast<bool>(Scenes::Find(m_CutSceneRef.name)); }
     bool IsSceneLoaderSceneLoaded() const;
 
     void LoadChapter(ChapterId id);

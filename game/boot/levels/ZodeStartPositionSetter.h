@@ -33,6 +33,7 @@ private:
     void Start() override;
     void OnScenesLoaded();
 
+    Routine PlaceAndReport();
     Routine Place();
     Spawn ChooseSpawn() const;
     Spawn ChooseChapterSpawn() const;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "game/characters/health/DamageType.h"
 #include "game/enemies/rewards/DroppableItemContainer.h"
-#include "game/items/DamageType.h"
 #include "game/progression/diary/IDiarySubject.h"
 
 namespace Pelanor {

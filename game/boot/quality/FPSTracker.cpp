@@ -1,0 +1,70 @@
+#include "game/boot/quality/FPSTracker.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/boot/quality/FrameRateMonitor.h"
+#include "game/world/areas/AreaDetectorManager.h"
+
+namespace Pelanor {
+namespace {
+
+std::string CurrentPlace()
+{
+    if (AreaDetectorManager::Instance)
+        return AreaDetectorManager::Instance->CurrentArea.ToString();
+    return LevelManager::Instance->IsInCutScene() ? "Cutscene" : "_";
+}
+
+} // namespace
+
+REGISTER(FPSTracker, frameRange, m_SendDelay);
+
+void FPSTracker::OnCreate()
+{
+    if (Instance)
+        Destroy(GetSceneObject());
+    else
+        Instance = this;
+}
+
+void FPSTracker::Start()
+{
+    CallEvery(m_SendDelay, m_SendDelay, &FPSTracker::SendFPSAnalytics);
+    // It outlives the levels, each of which has an area manager of its own.
+    LevelManager::Instance->OnChapterLoaded.Subscribe(this, &FPSTracker::FollowAreas);
+}
+
+void FPSTracker::FollowAreas()
+{
+    if (AreaDetectorManager::Instance)
+        AreaDetectorManager::Instance->OnAreaChanged.Subscribe(this, &FPSTracker::ResetFPS);
+    ResetFPS();
+}
+
+void FPSTracker::Update() { AddSample(FrameRateMonitor::CurrentFps()); }
+
+void FPSTracker::AddSample(float fps)
+{
+    if (_frameCount < frameRange) {
+        _averageFps = (fps + _averageFps * _frameCount) / (_frameCount + 1);
+        ++_frameCount;
+    } else {
+        _averageFps += (fps - _averageFps) / frameRange;
+    }
+}
+
+void FPSTracker::SendFPSAnalytics()
+{
+    AnalyticsController::SendFPS(_averageFps, CurrentPlace());
+    ResetFPS();
+}
+
+void FPSTracker::ResetFPS()
+{
+    _averageFps = 0;
+    _frameCount = 0;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,41 @@
+#include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/model/ZodeClawAnimation.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/objectives/unlocks/LeftClawData.h"
+#include "sdk/core/InappReview.h"
+
+namespace Pelanor {
+
+/// Asks for a rating once, at a happy moment: when the crab has gained its second claw.
+class RatingPopup : public Component {
+    ENGINE_TYPE(RatingPopup, Component)
+
+    void Start() override;
+    void OnClawAnimationCompleted();
+
+    bool _hasAsked = false;
+};
+
+REGISTER(RatingPopup);
+
+void RatingPopup::Start()
+{
+    const Ref<PlayerEntity> player = LevelController::Instance->PlayerEntity;
+    if (player->LeftClawData()->IsCollected())
+        return;
+    Log::Info("Listening for claw Animation");
+    player->GetComponentInChildren<ZodeClawAnimation>(Inactive::Include)
+        ->OnAnimationCompleted.Subscribe(this, &RatingPopup::OnClawAnimationCompleted);
+}
+
+void RatingPopup::OnClawAnimationCompleted()
+{
+    Log::Info("Claw Animation Completed");
+    CallAfter(0.5f, [this] {
+        if (!std::exchange(_hasAsked, true))
+            Orvanta::InappReview::Show();
+    });
+}
+
+} // namespace Pelanor

@@ -1,0 +1,32 @@
+#include "game/boot/screens/UIController.h"
+
+#include "engine/content/Register.h"
+#include "game/ui/buttons/UIVisibilityGroup.h"
+#include "game/world/cargo/CargoCapacityUI.h"
+
+namespace Pelanor {
+
+REGISTER(UIController, m_Hud);
+
+void UIController::Start() { _cargoCapacityUI = FindComponent<CargoCapacityUI>(Inactive::Include); }
+
+void UIController::SetAllActive(bool active)
+{
+    SetObjectActive(active);
+    if (_cargoCapacityUI)
+        _cargoCapacityUI->SetObjectActive(active);
+}
+
+void UIController::HideHud(Ref<Object> requester)
+{
+    if (m_Hud)
+        m_Hud->AddHideRequest(requester);
+}
+
+void UIController::ShowHud(Ref<Object> requester)
+{
+    if (m_Hud)
+        m_Hud->RemoveHideRequest(requester);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,204 @@
+#include "game/dungeons/DungeonManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/DateTime.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/ads/DailyAdsHandler.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/pools/ObjectPoolKey.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+
+// The list, the saved progress and the costs. Entering and leaving are in DungeonManagerRuns.cpp.
+namespace Pelanor {
+namespace {
+
+constexpr std::string_view HubUnlockedKey = "Dungeon_HubUnlocked";
+constexpr std::string_view ClearLimitTimeOffsetKey = "Dungeon_ClearLimitTimeOffset";
+
+std::string KeyOf(Ref<DungeonLevel> dungeon, std::string_view suffix)
+{
+    return fmt::format("Dungeon_{}_{}", dungeon->Name(), suffix);
+}
+
+void SaveFlag(std::string_view key)
+{
+    SaveSystem::SetBool(key, true);
+    SaveSystem::Save();
+}
+
+} // namespace
+
+REGISTER(DungeonManager, m_Dungeons, Icon, m_TicketCost, m_ChapterMaps, m_HubUnlockObjective, m_ClearsPerWindow,
+         m_ClearWindowHours, m_ClearWindowResetHourUtc, m_ClearedScreenDelay, m_FailedScreenDelay, m_SpawnPauseSeconds,
+         m_SpawnMarkerPoolKey, m_SpawnMarkerRadius, m_BossSpawnMarkerRadius, m_ClearAdBonusMultiplier,
+         m_ClearAdBonusDailyAds);
+
+void DungeonManager::Initialize()
+{
+    _pendingExitDungeon = nullptr;
+    _isSwitching = false;
+    _pendingTierIndex = 0;
+    _currentRun = nullptr;
+    for (EventBase* event :
+         std::initializer_list<EventBase*>{&RunResultReady, &DungeonEntered, &DungeonCleared, &DungeonDiscovered,
+                                           &DungeonFinished, &HubUnlocked, &TierClearsChanged})
+        event->Clear();
+}
+
+Ref<DungeonLevel> DungeonManager::FindRegisteredDungeon(Ref<DungeonLevel> dungeon) const
+{
+    for (const Ref<DungeonLevel>& registered : m_Dungeons)
+        if (dungeon && registered->Name() == dungeon->Name())
+            return registered;
+    return nullptr;
+}
+
+Ref<DungeonLevel> DungeonManager::FindDungeon(const AreaId& areaId) const
+{
+    for (const Ref<DungeonLevel>& dungeon : m_Dungeons)
+        if (dungeon->HomeArea() == areaId)
+            return dungeon;
+    return nullptr;
+}
+
+std::vector<Ref<DungeonLevel>> DungeonManager::GetDungeonsInChapter(ChapterId chapter) const
+{
+    std::vector<Ref<DungeonLevel>> dungeons;
+    for (const Ref<DungeonLevel>& dungeon : m_Dungeons)
+        if (dungeon->HomeArea().Chapter == chapter && dungeon->HomeArea().AreaNumber > 0)
+            dungeons.push_back(dungeon);
+    return dungeons;
+}
+
+OptionalPrefab<> DungeonManager::GetChapterMap(ChapterId chapter) const
+{
+    return m_ChapterMaps.contains(chapter) ? m_ChapterMaps.at(chapter) : OptionalPrefab<>();
+}
+
+bool DungeonManager::IsHubUnlocked() const { return SaveSystem::GetBool(HubUnlockedKey); }
+
+void DungeonManager::UnlockHub()
+{
+    if (IsHubUnlocked())
+        return;
+    SaveFlag(HubUnlockedKey);
+    HubUnlocked.Raise();
+}
+
+bool DungeonManager::IsHubUnlockObjectivePassed() const
+{
+    return m_HubUnlockObjective && m_HubUnlockObjective->IsPassedInSave();
+}
+
+int DungeonManager::GetHighestClearedTier(Ref<DungeonLevel> dungeon) const
+{
+    return dungeon ? SaveSystem::GetInt(KeyOf(dungeon, "HighestClearedTier"), -1) : -1;
+}
+
+bool DungeonManager::HasPlayedDungeon(Ref<DungeonLevel> dungeon) const
+{
+    return dungeon && SaveSystem::GetBool(KeyOf(dungeon, "FirstEntryUsed"));
+}
+
+void DungeonManager::MarkPlayed(Ref<DungeonLevel> dungeon)
+{
+    if (!HasPlayedDungeon(dungeon))
+        SaveFlag(KeyOf(dungeon, "FirstEntryUsed"));
+}
+
+bool DungeonManager::IsDungeonDiscovered(Ref<DungeonLevel> dungeon) const
+{
+    return dungeon && (SaveSystem::GetBool(KeyOf(dungeon, "Discovered")) || HasPlayedDungeon(dungeon) ||
+                       GetHighestClearedTier(dungeon) >= 0);
+}
+
+bool DungeonManager::DiscoverDungeon(Ref<DungeonLevel> dungeon)
+{
+    const Ref<DungeonLevel> registered = FindRegisteredDungeon(dungeon);
+    if (!registered || IsDungeonDiscovered(registered))
+        return false;
+    SaveFlag(KeyOf(registered, "Discovered"));
+    DungeonDiscovered.Raise(registered);
+    return true;
+}
+
+DungeonHubState DungeonManager::GetHubState(Ref<DungeonLevel> dungeon) const
+{
+    if (!IsDungeonDiscovered(dungeon) || dungeon->HomeArea().AreaNumber < 1)
+        return DungeonHubState::Locked;
+    const bool wasEntered = GetHighestClearedTier(dungeon) >= 0 || HasPlayedDungeon(dungeon);
+    return wasEntered ? DungeonHubState::Available : DungeonHubState::Found;
+}
+
+bool DungeonManager::IsTierUnlocked(Ref<DungeonLevel> dungeon, int tierIndex) const
+{
+    return dungeon && dungeon->IsValidTier(tierIndex) && GetHighestClearedTier(dungeon) >= tierIndex - 1;
+}
+
+bool DungeonManager::CanEnterFromHub(Ref<DungeonLevel> dungeon, int tierIndex, DungeonHubOpenSource source) const
+{
+    const DungeonHubState state = GetHubState(dungeon);
+    if (state == DungeonHubState::Locked || (state == DungeonHubState::Found && source == DungeonHubOpenSource::Hud))
+        return false;
+    return IsTierUnlocked(dungeon, tierIndex);
+}
+
+bool DungeonManager::CanAffordTicket(Ref<DungeonLevel> dungeon) const
+{
+    return dungeon && (!dungeon->TicketCurrency() || dungeon->TicketCurrency()->CurrencyInAccount() >= TicketCost());
+}
+
+void DungeonManager::ChargeEntry(DungeonRun& run)
+{
+    if (!run.ChargesEntry || run.IsEntryCharged)
+        return;
+    run.MarkEntryCharged();
+    SpendTicket(run.Dungeon);
+}
+
+void DungeonManager::SpendTicket(Ref<DungeonLevel> dungeon)
+{
+    if (dungeon->TicketCurrency() && TicketCost() > 0)
+        dungeon->TicketCurrency()->DeductFromAccount(TicketCost());
+}
+
+int64_t DungeonManager::ClearWindowTicks() const { return std::max(1, m_ClearWindowHours) * TimeSpan::TicksPerHour; }
+
+int64_t DungeonManager::ClearLimitNowTicks() const
+{
+    return Clock::UtcNow().ticks + SaveSystem::GetLong(ClearLimitTimeOffsetKey);
+}
+
+int64_t DungeonManager::GetCurrentClearWindowStart() const
+{
+    const int64_t window = ClearWindowTicks(), now = ClearLimitNowTicks();
+    const int64_t resetOffset = m_ClearWindowResetHourUtc * TimeSpan::TicksPerHour % window;
+    return now - (now - resetOffset) % window;
+}
+
+std::string DungeonManager::GetTierClearWindowKey(Ref<DungeonLevel> dungeon, int tierIndex)
+{
+    return KeyOf(dungeon, fmt::format("Tier{}_ClearWindowStart", tierIndex));
+}
+
+std::string DungeonManager::GetTierClearCountKey(Ref<DungeonLevel> dungeon, int tierIndex)
+{
+    return KeyOf(dungeon, fmt::format("Tier{}_ClearCount", tierIndex));
+}
+
+int DungeonManager::GetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex) const
+{
+    if (!dungeon || SaveSystem::GetLong(GetTierClearWindowKey(dungeon, tierIndex)) < GetCurrentClearWindowStart())
+        return 0;
+    return SaveSystem::GetInt(GetTierClearCountKey(dungeon, tierIndex));
+}
+
+bool DungeonManager::IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex) const
+{
+    return GetTierClearCount(dungeon, tierIndex) >= m_ClearsPerWindow;
+}
+
+} // namespace Pelanor

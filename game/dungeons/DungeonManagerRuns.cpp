@@ -1,0 +1,230 @@
+#include "analytics/game/AnalyticsController.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/downloads/AddressableContentDownloader.h"
+#include "game/boot/downloads/DownloadPopupUI.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/Entity.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+
+namespace Pelanor {
+namespace {
+
+using Status = AnalyticsController::DungeonEventStatus;
+
+bool IsInDungeon() { return LevelManager::Instance->IsInDungeon(); }
+
+bool IsLevelLoaded() { return LevelController::Instance && LevelController::Instance->IsLevelLoaded; }
+
+void SendDungeonRunEvent(const DungeonRun& run, Status status)
+{
+    AnalyticsController::SendDungeonEvent(run.Dungeon->DungeonName(), run.TierIndex + 1, status);
+}
+
+} // namespace
+
+DungeonRunPtr DungeonManager::CurrentRun() const { return IsInDungeon() ? _currentRun : nullptr; }
+
+EntityTier DungeonManager::CurrentEnemyTier() const
+{
+    return CurrentRun() ? CurrentRun()->EnemyTier : EntityTier::Default;
+}
+
+bool DungeonManager::IsCurrentRunSettled() const
+{
+    const DungeonRunPtr run = CurrentRun();
+    return !run || (!run->IsInRun() && (run->IsRewardClaimed || run->FailReason == DungeonFailReason::Left));
+}
+
+bool DungeonManager::CanSwitch() const { return !_isSwitching && IsLevelLoaded(); }
+
+bool DungeonManager::MayEnter(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry) const
+{
+    if (!IsCurrentRunSettled() || !CanSwitch()) {
+        Log::Warning("[DungeonManager] Cannot enter '{}' now.", dungeon->Name());
+        return false;
+    }
+    if (!dungeon->IsValidTier(tierIndex)) {
+        Log::Error("[DungeonManager] '{}' has no Tier {}.", dungeon->Name(), tierIndex + 1);
+        return false;
+    }
+    if (isPlayerEntry &&
+        (!IsTierUnlocked(dungeon, tierIndex) || IsTierAtClearLimit(dungeon, tierIndex) || !CanAffordEntry(dungeon))) {
+        Log::Warning("[DungeonManager] '{}' Tier {} is locked, at its clear limit or the ticket is missing.",
+                     dungeon->Name(), tierIndex + 1);
+        return false;
+    }
+    return true;
+}
+
+void DungeonManager::EnterDungeon(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry)
+{
+    if (!dungeon) {
+        Log::Error("[DungeonManager] EnterDungeon called with a null dungeon.");
+        return;
+    }
+    const bool fromFinishedRun = IsInDungeon() && IsCurrentRunSettled();
+    if (!MayEnter(dungeon, tierIndex, isPlayerEntry)) {
+        if (fromFinishedRun)
+            OpenHubAfterRun();
+        return;
+    }
+
+    _pendingExitDungeon = nullptr;
+    _isSwitching = true;
+    const auto enter = [=, this, chargesEntry = IsHubUnlocked()] {
+        _pendingTierIndex = tierIndex;
+        _currentRun = std::make_shared<DungeonRun>(dungeon, tierIndex, isPlayerEntry, chargesEntry);
+        DungeonEntered.Raise(dungeon);
+        BeginSwitch();
+        LevelManager::Instance->LoadDungeon(dungeon);
+    };
+    const auto cancel = [=, this] {
+        _isSwitching = false;
+        if (fromFinishedRun)
+            OpenHubAfterRun();
+    };
+    RunDownloadGate(dungeon, {this, enter}, {this, cancel});
+}
+
+void DungeonManager::RunDownloadGate(Ref<DungeonLevel> dungeon, Action onReady, Action onCancelled)
+{
+    if (!dungeon->HasSceneGroupLabel() || !AddressableContentDownloader::Instance) {
+        onReady();
+        return;
+    }
+    const auto onSize = [=](int64_t bytes) {
+        if (bytes < 1)
+            onReady();
+        else
+            DownloadPopupUI::Show(dungeon->ContentDownloadLabel(), dungeon->DungeonName(), onReady, onCancelled);
+    };
+    AddressableContentDownloader::Instance->GetDownloadSize(dungeon->ContentDownloadLabel(), {this, onSize});
+}
+
+void DungeonManager::BeginSwitch()
+{
+    _isSwitching = true;
+    LevelManager::Instance->OnChapterLoaded.Unsubscribe(this, &DungeonManager::OnWorldLoaded);
+    LevelManager::Instance->OnChapterLoaded.Subscribe(this, &DungeonManager::OnWorldLoaded);
+}
+
+void DungeonManager::OnWorldLoaded()
+{
+    LevelManager::Instance->OnChapterLoaded.Unsubscribe(this, &DungeonManager::OnWorldLoaded);
+    _isSwitching = false;
+}
+
+DungeonRunPtr DungeonManager::GetOrCreateCurrentRun()
+{
+    const Ref<DungeonLevel> dungeon = LevelManager::Instance->CurrentDungeon();
+    if (!dungeon)
+        return nullptr;
+    if (!_currentRun || _currentRun->Dungeon != dungeon)
+        _currentRun = std::make_shared<DungeonRun>(dungeon, _pendingTierIndex, false, false);
+
+    if (!std::exchange(_currentRun->IsSubscribed, true)) {
+        _currentRun->StateChanged.Subscribe(this, &DungeonManager::OnRunStateChanged);
+        Routines::Start(this, RunClock(_currentRun));
+    }
+    return _currentRun;
+}
+
+Routine DungeonManager::RunClock(DungeonRunPtr run)
+{
+    for (; run == _currentRun && run->IsInRun(); co_await NextFrame()) {
+        // While a switch is under way, the level that reports itself loaded is still the one being left.
+        if (!run->IsClockRunning && CanSwitch()) {
+            run->StartClock();
+            SendDungeonRunEvent(*run, Status::Started);
+        }
+        run->TickClock(Time::Delta());
+    }
+}
+
+void DungeonManager::OnRunStateChanged(DungeonRunPtr run)
+{
+    if (run->FailReason == DungeonFailReason::Left) {
+        SendDungeonRunEvent(*run, Status::Left);
+        return;
+    }
+
+    const bool isCleared = run->State == DungeonRunState::Cleared;
+    if (isCleared) {
+        SendDungeonRunEvent(*run, Status::Completed);
+        KillAllDungeonEnemies();
+    } else {
+        ChargeEntry(*run);
+        SaveSystem::Save();
+        SendDungeonRunEvent(*run, Status::Failed);
+        if (run->IsPlayerEntry)
+            MarkPlayed(run->Dungeon);
+        DungeonFinished.Raise(run);
+    }
+
+    const auto showResult = [this, run] {
+        if (run == CurrentRun())
+            RunResultReady.Raise(run);
+    };
+    Routines::CallAfter(isCleared ? m_ClearedScreenDelay : m_FailedScreenDelay, {this, showResult}, TimeMode::Unscaled);
+}
+
+void DungeonManager::KillAllDungeonEnemies()
+{
+    std::vector<Ref<Entity>> enemies;
+    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded)
+        if (zone)
+            std::ranges::copy(zone->LivingEnemies(), std::back_inserter(enemies));
+    for (const Ref<Entity>& enemy : enemies)
+        if (enemy && !enemy->IsDead)
+            enemy->TakeDamage(std::numeric_limits<int>::max(), HealthComponent::DamageType::Normal);
+}
+
+void DungeonManager::ReportPlayerDied()
+{
+    if (const DungeonRunPtr run = GetOrCreateCurrentRun())
+        run->MarkFailed(DungeonFailReason::Defeated);
+}
+
+void DungeonManager::LeaveRun()
+{
+    if (!IsInDungeon() || !CanSwitch()) {
+        Log::Warning("[DungeonManager] Cannot leave the dungeon now.");
+        return;
+    }
+    if (_currentRun)
+        _currentRun->MarkFailed(DungeonFailReason::Left);
+    OpenHubAfterRun();
+}
+
+void DungeonManager::OpenHubAfterRun()
+{
+    if (!IsInDungeon())
+        return;
+    // TODO: the dungeon hub; load it and open it on the current dungeon, and fall back on this only without it.
+    Log::Error("[DungeonManager] The Dungeon Hub button is not in the loaded scenes; leaving the dungeon.");
+    ExitDungeon();
+}
+
+void DungeonManager::ExitDungeon()
+{
+    if (!IsInDungeon() || !CanSwitch()) {
+        Log::Warning("[DungeonManager] Cannot exit a dungeon now.");
+        return;
+    }
+    _pendingExitDungeon = LevelManager::Instance->CurrentDungeon();
+    _currentRun = nullptr;
+    _pendingTierIndex = 0;
+    BeginSwitch();
+    LevelManager::Instance->LoadChapter(LevelManager::Instance->CurrentChapterId());
+}
+
+Ref<DungeonLevel> DungeonManager::TryConsumePendingExit()
+{
+    const Ref<DungeonLevel> dungeon = std::exchange(_pendingExitDungeon, nullptr);
+    return IsInDungeon() ? nullptr : dungeon;
+}
+
+} // namespace Pelanor

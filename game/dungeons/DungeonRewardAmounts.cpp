@@ -1,0 +1,38 @@
+#include "game/dungeons/DungeonRewardAmounts.h"
+
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/dungeons/DungeonLevel.h"
+
+namespace Pelanor {
+
+Ref<Currency> DungeonRewardAmounts::RegularCurrency() const
+{
+    return Dungeon ? Dungeon->RegularRewardCurrency() : nullptr;
+}
+
+Ref<Currency> DungeonRewardAmounts::PrimaryCurrency() const
+{
+    return Dungeon ? Dungeon->PrimaryRewardCurrency() : nullptr;
+}
+
+Ref<Currency> DungeonRewardAmounts::SpecialCurrency() const
+{
+    return Dungeon ? Dungeon->SpecialRewardCurrency() : nullptr;
+}
+
+DungeonRewardAmounts::Rewards DungeonRewardAmounts::ToRewardData() const
+{
+    Rewards rewards;
+    AddReward(rewards, RegularCurrency(), Regular);
+    AddReward(rewards, PrimaryCurrency(), Primary);
+    AddReward(rewards, SpecialCurrency(), Special);
+    return rewards;
+}
+
+void DungeonRewardAmounts::AddReward(Rewards& rewards, Ref<Currency> currency, int64_t amount)
+{
+    if (currency && amount > 0)
+        rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
+}
+
+} // namespace Pelanor

@@ -1,0 +1,142 @@
+#include "game/dungeons/DungeonRun.h"
+
+#include "game/dungeons/DungeonLevel.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+DungeonRun::DungeonRun(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry, bool chargesEntry)
+    : Dungeon(dungeon), TierIndex(std::clamp(tierIndex, 0, std::max(dungeon->TierCount() - 1, 0))),
+      EnemyTier(dungeon->GetTier(TierIndex).ToEnemyTier()), RegularBudget(dungeon->GetRegularReward(TierIndex)),
+      PrimaryBudget(dungeon->GetPrimaryReward(TierIndex)), TimeLimitSeconds(dungeon->TimeLimitSeconds()),
+      IsPlayerEntry(isPlayerEntry), ChargesEntry(isPlayerEntry && chargesEntry)
+{}
+
+float DungeonRun::RemainingSeconds() const { return std::max(TimeLimitSeconds - ElapsedSeconds, 0.0f); }
+
+int64_t DungeonRun::SpecialReward() const
+{
+    return State == DungeonRunState::Cleared ? Dungeon->GetSpecialReward(TierIndex) : 0;
+}
+
+std::vector<std::vector<int64_t>> DungeonRun::Allocate(const std::vector<Claim>& claims, int64_t budget)
+{
+    Shares shares;
+    int64_t totalWeight = 0;
+    for (const Claim& claim : claims) {
+        shares.emplace_back(claim.enemies);
+        totalWeight += int64_t{claim.weight} * claim.enemies;
+    }
+    if (budget < 1 || totalWeight < 1)
+        return shares;
+
+    struct Candidate {
+        int64_t* share;
+        int64_t remainder;
+    };
+    std::vector<Candidate> candidates;
+    int64_t left = budget;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const __int128_t exact = __int128_t{budget} * claims[i].weight;
+        for (int64_t& share : shares[i]) {
+            share = static_cast<int64_t>(exact / totalWeight);
+            left -= share;
+            if (claims[i].weight > 0)
+                candidates.push_back({&share, static_cast<int64_t>(exact % totalWeight)});
+        }
+    }
+
+    std::ranges::stable_sort(candidates, std::greater(), &Candidate::remainder);
+    for (int i = 0; i < left && i < Count(candidates); ++i)
+        ++*candidates[i].share;
+    return shares;
+}
+
+void DungeonRun::EnsureAllocated()
+{
+    if (std::exchange(_isAllocated, true))
+        return;
+    std::erase(IDungeonZone::Loaded, nullptr);
+    _zones = IDungeonZone::Loaded;
+    for (const Ref<IDungeonZone>& zone : _zones) {
+        TotalEnemies += zone->Count();
+        TotalBosses += zone->IsBoss() ? zone->Count() : 0;
+    }
+    _regularShares = Split(RegularBudget, &IDungeonZone::RegularWeight, "Regular");
+    _primaryShares = Split(PrimaryBudget, &IDungeonZone::PrimaryWeight, "Primary");
+}
+
+DungeonRun::Shares DungeonRun::Split(int64_t budget, int (IDungeonZone::*weightOf)() const, std::string_view kind) const
+{
+    std::vector<Claim> claims;
+    for (const Ref<IDungeonZone>& zone : _zones)
+        claims.push_back({zone->Count(), (*zone.*weightOf)()});
+    if (budget > 0 && std::ranges::none_of(claims, [](Claim claim) { return claim.enemies > 0 && claim.weight > 0; }))
+        Log::Error("[DungeonRun] '{0}' has a {1} budget but no zone's enemy has a {1} weight.", Dungeon->Name(), kind);
+    return Allocate(claims, budget);
+}
+
+DungeonRun::Share DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex)
+{
+    EnsureAllocated();
+    const int index = IndexOf(_zones, zone);
+    if (index < 0 || !InRange(_regularShares[index], spawnIndex))
+        return {};
+    return {_regularShares[index][spawnIndex], _primaryShares[index][spawnIndex]};
+}
+
+void DungeonRun::StartClock() { IsClockRunning = IsInRun(); }
+
+void DungeonRun::TickClock(float deltaSeconds)
+{
+    if (!IsClockRunning)
+        return;
+    ElapsedSeconds += std::max(deltaSeconds, 0.0f);
+    if (RemainingSeconds() <= 0)
+        MarkFailed(DungeonFailReason::TimeUp);
+}
+
+void DungeonRun::ReportKill(int64_t regular, int64_t primary, bool isBoss)
+{
+    if (!IsInRun())
+        return;
+    ++KilledEnemies;
+    EarnedRegular += regular;
+    EarnedPrimary += primary;
+    if (!isBoss)
+        return;
+
+    EnsureAllocated();
+    if (++_killedBosses < TotalBosses)
+        return;
+    EarnedRegular = RegularBudget;
+    EarnedPrimary = PrimaryBudget;
+    KilledEnemies = TotalEnemies;
+    End(DungeonRunState::Cleared);
+}
+
+void DungeonRun::ReportZoneCleared(Ref<IDungeonZone> zone)
+{
+    EnsureAllocated();
+    AddUnique(_clearedZones, zone);
+    if (IsInRun() && TotalBosses == 0 && _clearedZones.size() >= _zones.size())
+        End(DungeonRunState::Cleared);
+}
+
+void DungeonRun::MarkFailed(DungeonFailReason reason)
+{
+    if (!IsInRun())
+        return;
+    FailReason = reason;
+    End(DungeonRunState::Failed);
+}
+
+void DungeonRun::End(DungeonRunState state)
+{
+    State = state;
+    IsClockRunning = false;
+    StateChanged.Raise(shared_from_this());
+}
+
+} // namespace Pelanor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/dungeons/IDungeonZone.h"
+#include "game/enemies/data/EntityTier.h"
+
+namespace Pelanor {
+
+class DungeonLevel;
+
+ENGINE_ENUM(DungeonRunState, InRun = 0, Cleared = 1, Failed = 2);
+ENGINE_ENUM(DungeonFailReason, None = 0, Defeated = 1, TimeUp = 2, Left = 3);
+
+/// One attempt at one tier of a dungeon: its clock, its kills, and each enemy's share of the rewards. It is never
+/// saved.
+class DungeonRun : public std::enable_shared_from_this<DungeonRun> {
+public:
+    struct Share {
+        int64_t regular = 0, primary = 0;
+    };
+    struct Claim {
+        int enemies = 0, weight = 0;
+    };
+
+    DungeonRun(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry, bool chargesEntry);
+
+    /// A share for each enemy of each claim, by weight; what rounding leaves goes to the largest remainders.
+    static std::vector<std::vector<int64_t>> Allocate(const std::vector<Claim>& claims, int64_t budget);
+
+    bool IsInRun() const { return State == DungeonRunState::InRun; }
+    float RemainingSeconds() const;
+    /// 0 unless cleared.
+    int64_t SpecialReward() const;
+    Share GetShare(Ref<IDungeonZone> zone, int spawnIndex);
+
+    void StartClock();
+    void TickClock(float deltaSeconds);
+    /// The last boss clears the run and earns both budgets whole.
+    void ReportKill(int64_t regular, int64_t primary, bool isBoss);
+    /// Without bosses, the last zone clears the run.
+    void ReportZoneCleared(Ref<IDungeonZone> zone);
+    void MarkFailed(DungeonFailReason reason);
+    void MarkEntryCharged() { IsEntryCharged = true; }
+    void MarkRewardClaimed() { IsRewardClaimed = true; }
+    void MarkRewardGranted() { IsRewardGranted = true; }
+
+    const Ref<DungeonLevel> Dungeon;
+    const int TierIndex;
+    const EntityTier EnemyTier;
+    const int64_t RegularBudget, PrimaryBudget;
+    const float TimeLimitSeconds;
+    const bool IsPlayerEntry, ChargesEntry;
+
+    DungeonRunState State = DungeonRunState::InRun;
+    DungeonFailReason FailReason = DungeonFailReason::None;
+    float ElapsedSeconds = 0;
+    bool IsClockRunning = false;
+    bool IsEntryCharged = false, IsRewardClaimed = false, IsRewardGranted = false;
+    int TotalEnemies = 0, TotalBosses = 0, KilledEnemies = 0;
+    int64_t EarnedRegular = 0, EarnedPrimary = 0;
+
+    /// After the fields have their final values.
+    Event<std::shared_ptr<DungeonRun>> StateChanged;
+    bool IsSubscribed = false;
+
+private:
+    using Shares = std::vector<std::vector<int64_t>>;
+
+    void EnsureAllocated();
+    Shares Split(int64_t budget, int (IDungeonZone::*weightOf)() const, std::string_view kind) const;
+    void End(DungeonRunState state);
+
+    std::vector<Ref<IDungeonZone>> _zones;
+    std::vector<Ref<IDungeonZone>> _clearedZones;
+    /// By zone, then by spawn index.
+    Shares _regularShares, _primaryShares;
+    bool _isAllocated = false;
+    int _killedBosses = 0;
+};
+
+} // namespace Pelanor

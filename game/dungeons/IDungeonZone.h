@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class Entity;
+
+/// What a run needs to know of a zone that spawns its enemies.
+struct IDungeonZone {
+    virtual ~IDungeonZone() = default;
+
+    /// Every enemy that it will ever spawn.
+    virtual int Count() const = 0;
+    virtual bool IsBoss() const = 0;
+    virtual int RegularWeight() const = 0;
+    virtual int PrimaryWeight() const = 0;
+    virtual std::vector<Ref<Entity>> LivingEnemies() const = 0;
+
+    /// In order of creation; a zone adds itself.
+    static inline std::vector<Ref<IDungeonZone>> Loaded;
+};
+
+} // namespace Pelanor
