@@ -1,0 +1,82 @@
+#include "tests/support/GameTest.h"
+
+#include "engine/core/Json.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/loading/SceneLoader.h"
+#include "game/boot/loading/SceneLoadingUI.h"
+#include "game/characters/player/PlayerEntity.h"
+
+using namespace Pelanor;
+
+namespace {
+
+bool HasControl()
+{
+    return LevelController::Instance && LevelController::Instance->IsLevelLoaded &&
+           !SceneLoadingUI::Instance->IsShowing && JoystickController::Instance->IsInputEnable();
+}
+
+Vec2 Flat(Vec3 offset) { return {offset.x, offset.z}; }
+
+} // namespace
+
+void GameTest::Seed(const std::string& key, std::string_view value)
+{
+    const Path file = DataFolder() / "Profile.bin";
+    Json profile = Json::Parse(Files::Read(file).value_or("{}")).value();
+    profile["dataItems"][key] = std::string(value);
+    ASSERT_TRUE(Files::Replace(file, profile.Dump()));
+}
+
+void GameTest::Start(const Play& play)
+{
+    Seed("SSK_TutorialComplete", "1");
+    StartInTutorial(play);
+}
+
+void GameTest::StartInTutorial(const Play& play)
+{
+    Seed("CutSceneShowedKey", "1");
+    Seed("ZodeWakeUpCutSceneShowedKey", "1");
+    Launch([&](Player& player) {
+        WaitForControl(player);
+        play(player);
+    });
+}
+
+void GameTest::WaitForControl(Player& player)
+{
+    if (!player.StepUntil(HasControl, 60))
+        throw std::runtime_error("The player never got control.");
+}
+
+Vec3 GameTest::CrabPosition() { return LevelController::Instance->PlayerEntity->GetTransform()->Position(); }
+
+void GameTest::Teleport(Player& player, Vec3 position)
+{
+    LevelController::Instance->PlayerEntity->GetComponent<NavAgent>()->Warp(position);
+    CameraController::Instance->GameplayCam()->Snap();
+    player.Step(3);
+}
+
+bool GameTest::WalkTo(Player& player, Vec3 position, float within, double seconds)
+{
+    const auto hasArrived = [&] { return glm::length(Flat(position - CrabPosition())) <= within; };
+    for (const double end = Time::Real() + seconds; !hasArrived() && Time::Real() < end;) {
+        Vec3 next = position;
+        for (const Vec3& corner : Navigation::FindPath(CrabPosition(), position).corners) {
+            next = corner;
+            if (glm::length(Flat(corner - CrabPosition())) > 0.3f)
+                break;
+        }
+        const Vec2 way = Flat(next - CrabPosition());
+        player.HoldStick(way / std::max(glm::length(way), 0.01f));
+    }
+    player.Release();
+    return hasArrived();
+}

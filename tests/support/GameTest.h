@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "tests/support/Playtest.h"
+
+/// Plays the real game from the moment the player has control.
+class GameTest : public Playtest {
+protected:
+    /// Launches past the cut scenes and the first tutorial, on whatever earlier launches saved.
+    void Start(const Play& play);
+    /// Launches past the cut scenes only.
+    void StartInTutorial(const Play& play);
+    /// Writes a value into the profile, for the next launch to find. A flag is "1".
+    void Seed(const std::string& key, std::string_view value);
+
+    /// Runs until a level has loaded and the joystick is on; also after a switch that has just been asked for.
+    static void WaitForControl(Player& player);
+    /// Puts the crab there at once, and lets triggers and the camera catch up.
+    static void Teleport(Player& player, Engine::Vec3 position);
+    /// Steers along the navigation mesh, and says whether the crab got that close in time.
+    [[nodiscard]] static bool WalkTo(Player& player, Engine::Vec3 position, float within = 1, double seconds = 30);
+    static Engine::Vec3 CrabPosition();
+};
