@@ -50,6 +50,7 @@ void FloatingText::Restart(const FloatingText& original, Vec3 position)
     Label()->CopyLook(*original.Label());
     m_Origin = position + m_Offset;
     m_BaseScale = original.GetTransform()->LocalScale();
+    m_Rise = original.m_Rise;
     m_Target = nullptr;
     m_Age = 0;
     SetObjectActive(true);
@@ -71,6 +72,13 @@ void FloatingText::Follow(Ref<Transform> target)
         m_TargetPosition = target->Position();
 }
 
+void FloatingText::AnchorTo(Ref<Transform> parent, Vec3 localPosition)
+{
+    GetTransform()->SetParent(parent, Keep::LocalPose);
+    m_Origin = localPosition;
+    Animate();
+}
+
 void FloatingText::LateUpdate()
 {
     if (m_Age == 0)
@@ -90,8 +98,9 @@ void FloatingText::Animate()
     const float progress = Math::InverseLerp(0, m_Lifetime, m_Age);
     const float travelled = 1 - std::pow(1 - progress, 3.0f);
     const Ref<Camera> camera = Camera::Main();
-    const Quat facing = camera ? camera->GetTransform()->Rotation() : Math::Identity;
-    GetTransform()->SetPose(m_Origin + facing * Vec3(m_Side * m_Spread, m_Rise, 0) * travelled, facing);
+    const Quat facing = camera && !GetTransform()->Parent() ? camera->GetTransform()->Rotation() : Math::Identity;
+    GetTransform()->SetLocalPosition(m_Origin + facing * Vec3(m_Side * m_Spread, m_Rise, 0) * travelled);
+    GetTransform()->SetLocalRotation(facing);
     GetTransform()->SetLocalScale(m_BaseScale * m_Scale.Evaluate(progress));
     Label()->Surface.tint.a = Math::Clamp01(m_Alpha.Evaluate(progress));
 }

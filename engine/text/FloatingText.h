@@ -22,6 +22,11 @@ public:
     /// Moves along with the target for as long as that exists.
     void Follow(Ref<Transform> target);
 
+    /// Puts it into the interface, where it starts from that point of the parent and moves in the parent's units.
+    void AnchorTo(Ref<Transform> parent, Vec3 localPosition);
+    void SetScale(float scale) { m_BaseScale = Vec3(scale); }
+    void SetRise(float rise) { m_Rise = rise; }
+
     float Number = 0;
     bool ShowNumber = true;
     /// As for `Format::Number`. From 10,000 on, K, M, B and T stand for the thousands.

@@ -22,7 +22,7 @@ class ItemRarityBasedVisual;
 class RewardCardTierBasedVisual;
 
 /// The card that shows a reward, a currency or a collectible in any screen. Content switches each of its parts on.
-class CardViewBase : public Component, public IPointerClickHandler, public IPointerPressHandler {
+class CardViewBase : public Component, public IPointerClickHandler {
     ENGINE_TYPE(CardViewBase, Component)
 
 public:
@@ -84,7 +84,6 @@ public:
     void SetRaycastTargetEnabled(bool enabled);
     void SetRewardPreviewOnClickEnabled(bool enabled, bool usePointerClick = true);
     void ShowRewardPreview();
-    /// Having the press handlers keeps a press from the controls around the card.
     void OnPointerClick(const PointerEvent& event) override;
 
     std::shared_ptr<IRewardData> RewardData;

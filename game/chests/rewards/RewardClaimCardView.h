@@ -18,7 +18,6 @@ namespace Pelanor {
 
 class CurrencyRewardData;
 class ItemRarityBasedVisual;
-class RewardCardFxSO;
 class RewardCardTierBasedVisual;
 class RewardCardUIFx;
 
@@ -57,7 +56,6 @@ public:
     bool IsEpicOrLegendaryItemReward() const { return GetItemRarity() == Rarity::Epic || IsLegendaryItemReward(); }
     bool IsLegendaryItemReward() const { return GetItemRarity() == Rarity::Legendary; }
     bool ShouldUseNormalItemRevealDelay() const;
-    bool ShouldRevealAboveOtherCards() const { return ShouldPauseRevealFlow() || ShouldUseRevealFocus(); }
 
     // Passed on to the effects, if it has any.
 
@@ -67,19 +65,11 @@ public:
     void PrepareBacksideShowAnimation();
     Tween PlayBacksideShowAnimation(float duration);
     void PrepareBacksideEntranceAnimation(float startOffsetY);
-    Tween PlayBacksideEntranceAnimation(float moveDuration, Ref<RewardCardFxSO> profile, bool playDropSound);
+    Tween PlayBacksideEntranceAnimation(float moveDuration);
     float GetBacksideEntranceDuration(float moveDuration) const;
-    float GetBacksideImpactDuration(float moveDuration, Ref<RewardCardFxSO> profile) const;
-    Tween PlayRevealFrontside(float duration, Ref<RewardCardFxSO> profile);
-    float GetRevealDuration(float baseDuration, Ref<RewardCardFxSO> profile) const;
-    float GetRevealImpactDelay(Ref<RewardCardFxSO> profile) const;
-    float GetPostRevealFlowDelay(Ref<RewardCardFxSO> profile) const;
-    bool ShouldPauseRevealFlow() const;
-    bool ShouldUseRevealFocus() const;
-    bool ShouldUseRevealPanelShake() const;
+    // TODO: card reveals: pass on the flip, its timings and its flow queries, with the settings asset.
     void PlayRevealCompletionShiny();
     void PlayBackGlowFx();
-    void PlayRewardDisplayFx();
 
     std::shared_ptr<IRewardData> RewardData;
 
@@ -109,6 +99,8 @@ private:
     std::vector<Ref<RewardCardTierBasedVisual>> m_CurrencyBacksideVisualsToUpdateBasedOnTier;
 
     RewardProcessType _rewardProcessType = RewardProcessType::IgnoreGiving;
+    /// As shown: an amount that follows the level must not change before it is collected.
+    int64_t _amount = 0;
     bool _isRewardPreviewEnabled = true;
     bool _isCollected = false;
 };

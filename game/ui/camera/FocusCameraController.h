@@ -19,7 +19,7 @@ public:
     static void Focus(Ref<Transform> target, float stayTime, Action onComplete = {}, Action onFocus = {});
     static void Focus(const std::vector<Ref<Transform>>& targets, float stayTime, Action onComplete = {},
                       const std::vector<Action>& onFocus = {});
-    static bool IsActive() { return Instance && Instance->_tween.IsActive(); }
+    static bool IsActive() { return Instance && Instance->_isActive; }
 
     static inline Ref<FocusCameraController> Instance;
 
@@ -39,6 +39,7 @@ private:
 
     float _inDuration = 0, _outDuration = 0;
     Sequence _tween;
+    bool _isActive = false;
 };
 
 } // namespace Pelanor

@@ -6,7 +6,6 @@
 namespace Engine {
 class FloatingText;
 class Font;
-class TextStyle;
 } // namespace Engine
 
 namespace Pelanor {
@@ -35,7 +34,6 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
-    void Start() override { OnSelectedLocaleChanged(); }
     void OnDisable() override;
 
     void OnSelectedLocaleChanged();

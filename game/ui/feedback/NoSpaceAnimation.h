@@ -37,6 +37,7 @@ public:
 private:
     std::string Message() const;
     void PopOutOfCrab();
+    void Breathe();
 
     Ref<RectTransform> m_CanvasRect;
     Ref<SceneObject> m_NoSpaceText;
@@ -54,11 +55,11 @@ private:
     Ref<CanvasGroup> _noSpaceTextCanvasGroup;
     float _noSpaceTargetScale = 1;
     Vec2 _noSpaceTargetPosition{0};
-    bool _isNoSpaceShowing = false, _showingNoSpaceInAnimation = false, _showingNoSpaceOutAnimation = false;
+    bool _isNoSpaceShowing = false;
     /// Those that the player was already warned about.
     std::vector<Ref<EnemyEntity>> _enemyEntitiesWhenNoSpaceGotShown;
     Sequence _noSpaceSequence, _entrance;
-    Tween _autoHide;
+    Tween _autoHide, _fadeOut;
 };
 
 } // namespace Pelanor

@@ -24,12 +24,11 @@ public:
     bool IsShowing = false;
 
 private:
-    Routine HideLater();
-
     Ref<Text> m_MessageText;
     float m_Duration = 3;
 
     Action OnCompleteCallback;
+    RoutineHandle _expiry;
 };
 
 /// Short messages over the game. They wait their turn, and are never dropped.

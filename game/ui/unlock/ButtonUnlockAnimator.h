@@ -54,7 +54,7 @@ private:
 
     Sequence _sequence;
     Ref<RectTransform> _iconRect;
-    Vec3 _initialLocalPosition{0};
+    Vec2 _initialPosition{0};
     Vec2 _initialSize{0};
     Color _initialPanelColor;
 };

@@ -50,7 +50,7 @@ private:
     std::vector<VisualState> m_State;
 
     std::deque<Entry> animationQueue;
-    bool isAnimating = false;
+    RoutineHandle _processing;
     bool _entryCompleted = false;
 };
 

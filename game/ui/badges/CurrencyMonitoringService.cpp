@@ -1,0 +1,87 @@
+#include "game/ui/badges/CurrencyMonitoringService.h"
+
+#include "engine/content/Register.h"
+#include "game/data/currencies/Currency.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/inventory/ItemRuntimeData.h"
+
+namespace Pelanor {
+
+namespace {
+
+ItemEquipmentSystem& Equipment() { return ItemInventory::Instance->m_EquipmentSystem; }
+
+} // namespace
+
+REGISTER(CurrencyMonitoringService);
+
+void CurrencyMonitoringService::Initialize()
+{
+    if (std::exchange(IsInitialized, true))
+        return;
+    Equipment().EquipEvent.Subscribe(this, &CurrencyMonitoringService::OnItemEquip);
+    OnItemEquip();
+}
+
+void CurrencyMonitoringService::Deinitialize()
+{
+    Equipment().EquipEvent.UnsubscribeAll(this);
+    UnsubscribeToEquippedItemsUpgradeCurrency();
+}
+
+void CurrencyMonitoringService::OnEnable()
+{
+    if (_waiting && !_recount.IsRunning())
+        _recount = StartRoutine(WaitThenCheckForUpdate());
+}
+
+void CurrencyMonitoringService::UpdateSlotUpgradeIndicatorsState()
+{
+    // TODO: inventory screen: count through the slot cards' TryShowUpgradeIndicator, so that their markers follow.
+    NumberOfNotification = 0;
+    for (const OwnedItem& item : Equipment().EquippedItems)
+        NumberOfNotification += item->IsUpgradable() && item->CanAffordToUpgrade();
+    OnNotificationUpdate.Raise();
+}
+
+void CurrencyMonitoringService::SubscribeToEquippedItemsUpgradeCurrency()
+{
+    UnsubscribeToEquippedItemsUpgradeCurrency();
+    for (const OwnedItem& item : Equipment().EquippedItems) {
+        const ItemUpgradeTiers* tiers = item->ItemDataReference->UpgradeTiers();
+        if (!tiers)
+            continue;
+        for (const Ref<Currency>& currency : tiers->Currencies())
+            if (AddUnique(_currencies, currency))
+                currency->Update.Subscribe(this, &CurrencyMonitoringService::OnCurrencyUpdate);
+    }
+}
+
+void CurrencyMonitoringService::UnsubscribeToEquippedItemsUpgradeCurrency()
+{
+    for (const Ref<Currency>& currency : std::exchange(_currencies, {}))
+        currency->Update.UnsubscribeAll(this);
+}
+
+void CurrencyMonitoringService::OnItemEquip()
+{
+    SubscribeToEquippedItemsUpgradeCurrency();
+    UpdateSlotUpgradeIndicatorsState();
+}
+
+void CurrencyMonitoringService::OnCurrencyUpdate()
+{
+    // On an inactive object the routine does not start, and the mark waits for OnEnable.
+    if (!std::exchange(_waiting, true))
+        _recount = StartRoutine(WaitThenCheckForUpdate());
+}
+
+Routine CurrencyMonitoringService::WaitThenCheckForUpdate()
+{
+    co_await Frames(3);
+    _waiting = false;
+    UpdateSlotUpgradeIndicatorsState();
+}
+
+} // namespace Pelanor

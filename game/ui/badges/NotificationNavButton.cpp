@@ -1,0 +1,36 @@
+#include "game/ui/badges/NotificationNavButton.h"
+
+#include "engine/content/Register.h"
+#include "framework/ui/UIPanel.h"
+#include "game/shops/screen/NavButton.h"
+
+namespace Pelanor {
+
+REGISTER(NotificationNavButton, m_NavButton, m_ShopUI);
+
+void NotificationNavButton::Initialize()
+{
+    if (std::exchange(IsInitialized, true))
+        return;
+    _navButtonUnlocker = GetComponentInParent<INavButtonUnlocker>();
+    if (_navButtonUnlocker)
+        _navButtonUnlocker->OnUnlock.Subscribe(this, &NotificationNavButton::OnUnlock);
+    m_NavButton->OnClick.Subscribe(this, &NotificationNavButton::Hide);
+    m_ShopUI->OnHideCompletedEvent.Subscribe(this, &NotificationNavButton::Hide);
+}
+
+void NotificationNavButton::Deinitialize()
+{
+    if (_navButtonUnlocker)
+        _navButtonUnlocker->OnUnlock.UnsubscribeAll(this);
+    m_NavButton->OnClick.UnsubscribeAll(this);
+    m_ShopUI->OnHideCompletedEvent.UnsubscribeAll(this);
+}
+
+void NotificationNavButton::SetCount(int count)
+{
+    NumberOfNotification = count;
+    OnNotificationUpdate.Raise();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ui/badges/INotificationBadge.h"
+
+namespace Kestra {
+class UIPanel;
+}
+
+namespace Pelanor {
+
+class NavButton;
+
+struct INavButtonUnlocker;
+
+/// Counts 1 from the moment a shop section unlocks until the player has seen it.
+class NotificationNavButton : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationNavButton, Component)
+
+public:
+    void Initialize() override;
+    void Deinitialize() override;
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnUnlock() { SetCount(1); }
+    void Hide() { SetCount(0); }
+    void SetCount(int count);
+
+    Ref<NavButton> m_NavButton;
+    Ref<UIPanel> m_ShopUI;
+
+    Ref<INavButtonUnlocker> _navButtonUnlocker;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,31 @@
+#include "game/ui/badges/NotificationTab.h"
+
+#include "engine/content/Register.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/shops/screen/Tab.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+
+namespace Pelanor {
+
+REGISTER(NotificationTab, m_NotificationBadgeUI, m_Tab);
+
+void NotificationTab::Initialize()
+{
+    NotificationTab::Deinitialize();
+    m_Tab->TryToUnlockIfNeeded();
+    if (!m_Tab->IsUnlocked)
+        CurrencyManager::Instance->XpCurrency->Update.Subscribe(this, &NotificationTab::OnXpUpdate);
+}
+
+void NotificationTab::Deinitialize()
+{
+    CurrencyManager::Instance->XpCurrency->Update.Unsubscribe(this, &NotificationTab::OnXpUpdate);
+}
+
+void NotificationTab::OnXpUpdate()
+{
+    if (!m_Tab->IsUnlocked)
+        m_Tab->TryToUnlockIfNeeded();
+}
+
+} // namespace Pelanor

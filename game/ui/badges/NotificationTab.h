@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/badges/INotificationBadge.h"
+
+namespace Pelanor {
+
+class NotificationBadgeUI;
+class Tab;
+
+/// The base of the shop tabs' sources. It counts nothing itself, but unlocks its tab as the level rises.
+class NotificationTab : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationTab, Component)
+
+public:
+    void Initialize() override;
+    void Deinitialize() override;
+    virtual void Refresh() { OnNotificationUpdate.Raise(); }
+
+protected:
+    void OnCreate() override { Initialize(); }
+
+    OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<Tab> m_Tab;
+
+private:
+    void OnXpUpdate();
+};
+
+} // namespace Pelanor

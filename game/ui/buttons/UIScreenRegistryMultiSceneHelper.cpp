@@ -1,0 +1,23 @@
+#include "game/ui/buttons/UIScreenRegistryMultiSceneHelper.h"
+
+#include "engine/content/Register.h"
+#include "framework/ui/UIPanel.h"
+#include "framework/ui/UIScreenRegistry.h"
+#include "game/boot/levels/LevelController.h"
+
+namespace Pelanor {
+
+REGISTER(UIScreenRegistryMultiSceneHelper, m_Screens);
+
+void UIScreenRegistryMultiSceneHelper::OnCreate()
+{
+    LevelController::WhenGameplaySceneLoaded({this, &UIScreenRegistryMultiSceneHelper::RegisterScreens});
+}
+
+void UIScreenRegistryMultiSceneHelper::RegisterScreens()
+{
+    for (const Ref<UIPanel>& screen : m_Screens)
+        UIScreenRegistry::Instance->AddScreen(screen);
+}
+
+} // namespace Pelanor

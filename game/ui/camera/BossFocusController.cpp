@@ -1,0 +1,80 @@
+#include "game/ui/camera/BossFocusController.h"
+
+#include "engine/audio/PlaylistController.h"
+#include "engine/content/Register.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/screens/UIController.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Pelanor {
+
+REGISTER(BossFocusController, m_BlendInDuration, m_StayDuration, m_BlendOutDuration, m_BossPlayListController,
+         m_FadeInDuration, OnFightButtonPressed);
+
+void BossFocusController::OnCreate()
+{
+    if (Instance && Instance != this)
+        return Destroy(GetSceneObject());
+    Instance = this;
+}
+
+void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera> bossCamera)
+{
+    if (std::exchange(_isCurrentlyShowingBoss, true))
+        return;
+    _currentBossEntity = boss;
+    _currentBossCamera = bossCamera;
+    UIController::Instance->HideAllUI();
+    if (JoystickController::Instance)
+        JoystickController::Instance->DisableJoyStick();
+    bossCamera->SetObjectActive(true);
+    bossCamera->SetPriority(BOSS_CAMERA_PRIORITY);
+
+    _bossSequence.Kill();
+    _bossSequence = Tween::Delay(this, m_BlendInDuration + m_StayDuration, [this, data = boss->m_EnemyData] {
+        ShowBossUI(data);
+        PlayBossIntroMusic();
+    });
+}
+
+void BossFocusController::ShowBossUI(Ref<EnemyEntityData>)
+{
+    // TODO: boss intro screen: show its name, difficulty and affinities. Until then the fight starts by itself.
+    OnFightButtonPressed();
+}
+
+void BossFocusController::OnFightButtonPressed()
+{
+    if (!_isCurrentlyShowingBoss)
+        return;
+    if (_currentBossCamera) {
+        _currentBossCamera->SetPriority(0);
+        _currentBossCamera->SetObjectActive(false);
+    }
+    _bossSequence.Kill();
+    _bossSequence = Tween::Delay(this, m_BlendOutDuration, &BossFocusController::EndIntro);
+}
+
+void BossFocusController::EndIntro()
+{
+    UIController::Instance->ShowAllUI();
+    if (JoystickController::Instance)
+        JoystickController::Instance->EnableJoyStick();
+    _currentBossCamera = nullptr;
+    _currentBossEntity = nullptr;
+    _isCurrentlyShowingBoss = false;
+}
+
+void BossFocusController::PlayBossIntroMusic()
+{
+    if (!m_BossPlayListController)
+        return;
+    AudioManager::StopDefaultPlaylistController(m_FadeInDuration);
+    AudioManager::StartPlaylist(m_BossPlayListController, m_FadeInDuration);
+}
+
+void BossFocusController::StopBossIntroMusic() { AudioManager::StartDefaultPlaylistController(2); }
+
+} // namespace Pelanor

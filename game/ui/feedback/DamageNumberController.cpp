@@ -1,0 +1,109 @@
+#include "game/ui/feedback/DamageNumberController.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/FloatingText.h"
+#include "engine/text/Font.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+
+namespace Pelanor {
+
+REGISTER(DamageNumberController, m_DamageNumberPlayerPrefab, m_DamageNumberEnemyPrefab,
+         m_DamageNumberEnemyCriticalPrefab, m_DamageImmunityEnemyPrefab, m_DamageDodgePlayerPrefab, m_SlowedEnemyPrefab,
+         m_PlayerLevelUpPrefab, m_EnemyStunnedPrefab, m_PlayerDefaultDamageNumberColor, m_DamageNumberFont,
+         m_FallbackDamageNumberFont, m_DodgeText, m_SlowedText, m_StunnedText, m_StunResistedText, m_LevelUpText,
+         m_DamageImmunityText);
+
+void DamageNumberController::OnEnable()
+{
+    Localization::OnLocaleChanged().Subscribe(this, &DamageNumberController::OnSelectedLocaleChanged);
+    OnSelectedLocaleChanged();
+}
+
+void DamageNumberController::OnDisable() { Localization::OnLocaleChanged().UnsubscribeAll(this); }
+
+void DamageNumberController::OnSelectedLocaleChanged()
+{
+    const bool isEnglish = Localization::Selected().Code.starts_with("en");
+    _currentDamageNumberFont = isEnglish ? m_DamageNumberFont : m_FallbackDamageNumberFont;
+}
+
+void DamageNumberController::SetCurrentFontAndMaterial(FloatingText& text) const
+{
+    text.Label()->SetFont(_currentDamageNumberFont);
+}
+
+Ref<FloatingText> DamageNumberController::Spawn(const Prefab<FloatingText>& prefab, Vec3 position, float number) const
+{
+    const Ref<FloatingText> text = prefab->Spawn(position, number);
+    SetCurrentFontAndMaterial(*text);
+    return text;
+}
+
+Ref<FloatingText> DamageNumberController::SpawnWord(const Prefab<FloatingText>& prefab, Vec3 position,
+                                                    const LocalizedString& word) const
+{
+    const Ref<FloatingText> text = Spawn(prefab, position);
+    text->RightText = word.GetOr(text->RightText);
+    return text;
+}
+
+void DamageNumberController::ShowPlayerDamageNumber(float number, Ref<Transform> at)
+{
+    ShowPlayerDamageNumber(number, at, m_PlayerDefaultDamageNumberColor);
+}
+
+void DamageNumberController::ShowPlayerDamageNumber(float number, Ref<Transform> at, Color color)
+{
+    Spawn(m_DamageNumberPlayerPrefab, at->Position(), number)->Label()->SetColor(color);
+}
+
+void DamageNumberController::ShowEnemyDamageNumberWithText(float number, Ref<Transform> at, std::string text)
+{
+    Spawn(m_DamageNumberEnemyPrefab, at->Position(), number)->LeftText = std::move(text);
+}
+
+void DamageNumberController::ShowEnemyCriticalDamageNumber(float number, Ref<Transform> at)
+{
+    ShowEnemyCriticalDamageNumberWithText(number, at, "-");
+}
+
+void DamageNumberController::ShowEnemyCriticalDamageNumberWithText(float number, Ref<Transform> at, std::string text)
+{
+    Spawn(m_DamageNumberEnemyCriticalPrefab, at->Position(), number)->LeftText = std::move(text);
+}
+
+void DamageNumberController::ShowEnemyDamageImmunityMessage(Ref<Transform> at, const std::string& damageTypeLabel)
+{
+    if (m_DamageImmunityEnemyPrefab)
+        Spawn(m_DamageImmunityEnemyPrefab, at->Position())->LeftText =
+            m_DamageImmunityText.GetOr("Immune to " + damageTypeLabel, {damageTypeLabel});
+}
+
+void DamageNumberController::ShowDodge(Ref<Transform> at)
+{
+    SpawnWord(m_DamageDodgePlayerPrefab, at->Position(), m_DodgeText);
+}
+
+void DamageNumberController::ShowStunned(Ref<Transform> at, Vec3 offset)
+{
+    SpawnWord(m_EnemyStunnedPrefab, at->Position() + offset, m_StunnedText);
+}
+
+void DamageNumberController::ShowStunResisted(Ref<Transform> at, Vec3 offset)
+{
+    Spawn(m_EnemyStunnedPrefab, at->Position() + offset)->RightText = m_StunResistedText.GetOr("STUN RESISTED");
+}
+
+void DamageNumberController::ShowSlowed(Ref<Transform> at)
+{
+    SpawnWord(m_SlowedEnemyPrefab, at->Position(), m_SlowedText);
+}
+
+void DamageNumberController::ShowPlayerLevelUp(Vec3 position)
+{
+    constexpr Color Red{1, 0, 0, 1}, Yellow{1, 0.92156863f, 0.015686275f, 1};
+    SpawnWord(m_PlayerLevelUpPrefab, position, m_LevelUpText)->Label()->SetGradient(Red, Yellow);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,116 @@
+#include "game/ui/feedback/NoSpaceAnimation.h"
+
+#include "engine/render/Camera.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/PlayerAttackController.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/world/cargo/CargoStorage.h"
+
+namespace Pelanor {
+
+void NoSpaceAnimation::Initialize()
+{
+    _noSpaceText = m_NoSpaceText->GetComponentInChildren<Text>(Inactive::Include);
+    _noSpaceTextRectTransform = RectOf(m_NoSpaceText);
+    _noSpaceTextCanvasGroup = m_NoSpaceText->GetOrAddComponent<CanvasGroup>();
+    _noSpaceTargetScale = _noSpaceTextRectTransform->LocalScale().x;
+    _noSpaceTargetPosition = _noSpaceTextRectTransform->AnchoredPosition();
+    _playerAttackController = LevelController::Instance->PlayerAttackController;
+    _cargoStorage = LevelController::Instance->PlayerStorage;
+
+    _playerAttackController->OnEnemyTargetAddedEvent.Subscribe(m_NoSpaceText, [this](Ref<EnemyEntity> enemy) {
+        if (_isNoSpaceShowing)
+            AddUnique(_enemyEntitiesWhenNoSpaceGotShown, enemy);
+    });
+    _playerAttackController->OnEnemyTargetRemovedEvent.Subscribe(
+        m_NoSpaceText, [this](Ref<EnemyEntity> enemy) { RemoveFirst(_enemyEntitiesWhenNoSpaceGotShown, enemy); });
+    m_NoSpaceText->SetActive(false);
+}
+
+bool NoSpaceAnimation::IsCargoFull() const { return _cargoStorage && _cargoStorage->IsStorageFull(); }
+
+void NoSpaceAnimation::ProcessUpdate()
+{
+    if (_isNoSpaceShowing) {
+        if (!IsCargoFull())
+            ShowNoSpaceOutAnimation();
+        return;
+    }
+    if (!IsCargoFull())
+        return;
+    const Ref<EnemyEntity> target = _playerAttackController->CurrentTarget;
+    if (!target || Contains(_enemyEntitiesWhenNoSpaceGotShown, target))
+        return;
+    OnNoTextAnimationShown.Raise();
+    ShowNoSpaceInAnimation();
+}
+
+std::string NoSpaceAnimation::Message() const
+{
+    const bool isSmallHold = _cargoStorage->CurrentStorage() < m_ShowTillCargoStorage;
+    return m_NoSpaceStr.Get() + (isSmallHold ? "\n" + m_CargoUpgradeStr.Get() : "");
+}
+
+void NoSpaceAnimation::ShowNoSpaceInAnimation()
+{
+    if (_entrance.IsActive())
+        return;
+    _isNoSpaceShowing = true;
+    _enemyEntitiesWhenNoSpaceGotShown = _playerAttackController->EnemyTargets;
+    _noSpaceText->SetText(Message());
+    m_NoSpaceText->SetActive(true);
+    _noSpaceSequence.Kill();
+    _fadeOut.Kill();
+    _noSpaceTextCanvasGroup->SetAlpha(1);
+    PopOutOfCrab();
+
+    _autoHide.Kill();
+    _autoHide = Tween::Delay(m_NoSpaceText, m_NoSpaceMoveDuration + m_NoSpaceAutoHideDuration,
+                             [this] { ShowNoSpaceOutAnimation(); });
+}
+
+void NoSpaceAnimation::PopOutOfCrab()
+{
+    const Ref<RectTransform> rect = _noSpaceTextRectTransform;
+    const Vec3 crab = _playerAttackController->GetTransform()->Position();
+    const Vec2 onScreen(CameraController::Instance->Camera()->WorldToScreenPoint(crab));
+    rect->SetPosition(m_CanvasRect->ScreenToWorld(onScreen).value_or(rect->Position()));
+    rect->SetLocalScale({0, 0, 1});
+
+    _entrance =
+        Sequence::Create(m_NoSpaceText)
+            .Append(Tween::ScaleX(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleXEase))
+            .Join(Tween::ScaleY(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleYEase))
+            .Insert(m_MoveDelay,
+                    Tween::AnchoredMove(rect, _noSpaceTargetPosition, m_NoSpaceMoveDuration).SetEase(m_MoveEase))
+            .OnComplete(m_NoSpaceText, [this] { Breathe(); });
+}
+
+void NoSpaceAnimation::Breathe()
+{
+    const Ref<RectTransform> rect = _noSpaceTextRectTransform;
+    _noSpaceSequence = Sequence::Create(m_NoSpaceText)
+                           .Append(Tween::Scale(rect, m_ScaleUpAmount, m_BreathingDuration).SetEase(Ease::OutSine))
+                           .Append(Tween::Scale(rect, 1, 0.85f * m_BreathingDuration).SetEase(Ease::InSine))
+                           .SetDelay(0.3f)
+                           .SetLoops(Forever);
+}
+
+void NoSpaceAnimation::ShowNoSpaceOutAnimation()
+{
+    if (_fadeOut.IsActive())
+        return;
+    _entrance.Kill();
+    _noSpaceSequence.Kill();
+    _autoHide.Kill();
+    _fadeOut = Tween::Fade(_noSpaceTextCanvasGroup, 0, m_NoSpaceFadeOutDuration).From(1);
+    _fadeOut.OnComplete(m_NoSpaceText, [this] {
+        m_NoSpaceText->SetActive(false);
+        _isNoSpaceShowing = false;
+    });
+}
+
+} // namespace Pelanor

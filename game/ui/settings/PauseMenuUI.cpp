@@ -1,0 +1,212 @@
+#include "game/ui/settings/PauseMenuUI.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/content/Register.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Rendering.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Timeline.h"
+#include "engine/ui/Slider.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/ui/UINavigator.h"
+#include "framework/utilities/BuildInfo.h"
+#include "framework/utilities/VibrationController.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/quality/QualityEnforcer.h"
+#include "game/shops/ads/AdManager.h"
+#include "game/ui/settings/LanguageSettingsController.h"
+
+namespace Pelanor {
+
+namespace {
+
+constexpr std::string_view MusicKey = "MusicState", SfxKey = "SfxState", HapticKey = "HapticState";
+constexpr std::string_view QualityKey = "QualityState", QualityChangedKey = "QualityStateChanged";
+
+void ShowSwitch(Ref<SceneObject> onIcon, Ref<SceneObject> offIcon, bool isOn)
+{
+    onIcon->SetActive(isOn);
+    offIcon->SetActive(!isOn);
+}
+
+void SaveSwitch(std::string_view key, bool isOn)
+{
+    SaveSystem::SetBool(key, isOn);
+    SaveSystem::Save();
+}
+
+} // namespace
+
+REGISTER(PauseMenuUI, m_CloseButton, m_PrivacyPolicyButton, m_PrivacyPolicyUrl, m_Slider, m_Text, m_SfxButton,
+         m_OnIconSfx, m_OffIconSfx, m_HapticButton, m_OnIconHaptic, m_OffIconHaptic, m_QualityButton, m_OnIconQuality,
+         m_OffIconQuality, m_SortingOrderWhenPop, m_LanguageBtn, m_LanguageText, m_Timeline, m_VersionText,
+         m_LocalizedVersion, OnPauseButtonClick);
+
+void PauseMenuUI::Start()
+{
+    UIPanel::Start();
+    m_CloseButton->OnClick.Subscribe(this, &PauseMenuUI::OnCloseButtonClick);
+    m_SfxButton->OnClick.Subscribe(this, &PauseMenuUI::OnSfxButtonClick);
+    m_HapticButton->OnClick.Subscribe(this, &PauseMenuUI::OnHapticButtonClick);
+    m_QualityButton->OnClick.Subscribe(this, &PauseMenuUI::OnQualityButtonClick);
+    m_PrivacyPolicyButton->OnClick.Subscribe(this, &PauseMenuUI::OnPrivacyPolicyButtonClick);
+    m_LanguageBtn->OnClick.Subscribe(this, &PauseMenuUI::OnLanguageButtonClick);
+    m_Slider->OnValueChanged.Subscribe(this, &PauseMenuUI::OnMusicSliderValueChange);
+
+    _initialSortingOrder = m_Canvas->SortingOrder();
+    m_VersionText->SetText(m_LocalizedVersion.Get() + ": " + Application::Version() + " (" +
+                           BuildInfoLoader::GetCurrentPlatformInfo().build + ")");
+    UpdateLanguageText();
+    Init();
+}
+
+void PauseMenuUI::Init()
+{
+    ApplyMusicVolume(Math::Clamp01(SaveSystem::GetFloat(MusicKey, 1)));
+    m_Slider->SetValue(_musicSliderValue, Notify::No);
+    _isSfxButtonOn = SaveSystem::GetBool(SfxKey, true);
+    AudioManager::SetSfxAsEnabled(_isSfxButtonOn);
+    _isHapticButtonOn = SaveSystem::GetBool(HapticKey, true);
+    VibrationController::IsEnabled = _isHapticButtonOn;
+    _isLowQualityButtonOn = SaveSystem::GetBool(QualityKey);
+    if (SaveSystem::HasKey(QualityKey))
+        SetLowQuality(_isLowQualityButtonOn);
+    ShowSwitches();
+}
+
+void PauseMenuUI::ShowSwitches()
+{
+    ShowSwitch(m_OnIconSfx, m_OffIconSfx, _isSfxButtonOn);
+    ShowSwitch(m_OnIconHaptic, m_OffIconHaptic, _isHapticButtonOn);
+    ShowSwitch(m_OnIconQuality, m_OffIconQuality, _isLowQualityButtonOn);
+}
+
+void PauseMenuUI::UpdateLanguageText()
+{
+    if (m_LanguageText)
+        m_LanguageText->SetText(LanguageSettingsController::GetSelectedLanguage());
+}
+
+void PauseMenuUI::OnPauseButtonClick()
+{
+    if (m_IsPauseMenuOn) {
+        OnCloseButtonClick();
+    } else {
+        PauseGame();
+        PlayShow();
+    }
+    AudioManager::ButtonClick();
+}
+
+void PauseMenuUI::OnCloseButtonClick()
+{
+    AudioManager::ButtonClick();
+    ResumeGame();
+    PlayHide();
+}
+
+void PauseMenuUI::PauseGame()
+{
+    m_IsPauseMenuOn = true;
+    m_Canvas->SetSortingOrder(m_SortingOrderWhenPop);
+    Time::SetScale(0);
+}
+
+void PauseMenuUI::ResumeGame()
+{
+    m_IsPauseMenuOn = false;
+    m_Canvas->SetSortingOrder(_initialSortingOrder);
+    Time::SetScale(1);
+}
+
+void PauseMenuUI::BeforeShow()
+{
+    if (AdManager::Instance)
+        AdManager::Instance->SuppressBanner(this);
+    // A weak device may have been given low quality since the first frame.
+    _isLowQualityButtonOn = SaveSystem::GetBool(QualityKey);
+    ShowSwitches();
+    UpdateLanguageText();
+    m_Timeline->Play();
+}
+
+void PauseMenuUI::BeforeHide()
+{
+    if (m_IsPauseMenuOn)
+        ResumeGame();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
+}
+
+void PauseMenuUI::ApplyMusicVolume(float value)
+{
+    _musicSliderValue = value;
+    Audio::SetBusVolume("Music", value);
+    m_Text->SetText(std::to_string(static_cast<int>(value * 10)));
+}
+
+void PauseMenuUI::OnMusicSliderValueChange(float value)
+{
+    ApplyMusicVolume(value);
+    SaveSystem::SetFloat(MusicKey, value);
+    SaveSystem::Save();
+}
+
+void PauseMenuUI::OnSfxButtonClick()
+{
+    _isSfxButtonOn = !_isSfxButtonOn;
+    ShowSwitches();
+    AudioManager::SetSfxAsEnabled(_isSfxButtonOn);
+    SaveSwitch(SfxKey, _isSfxButtonOn);
+    AudioManager::ButtonClick();
+}
+
+void PauseMenuUI::OnHapticButtonClick()
+{
+    _isHapticButtonOn = !_isHapticButtonOn;
+    ShowSwitches();
+    VibrationController::IsEnabled = _isHapticButtonOn;
+    SaveSwitch(HapticKey, _isHapticButtonOn);
+    AudioManager::ButtonClick();
+    if (_isHapticButtonOn)
+        VibrationController::PlaySelection();
+}
+
+void PauseMenuUI::OnQualityButtonClick()
+{
+    AudioManager::ButtonClick();
+    _isLowQualityButtonOn = !_isLowQualityButtonOn;
+    ShowSwitches();
+    SaveSystem::SetBool(QualityChangedKey, true);
+    SetLowQuality(_isLowQualityButtonOn);
+}
+
+void PauseMenuUI::SetLowQuality(bool isLowQualityButtonOn)
+{
+    Rendering::Quality = isLowQualityButtonOn ? QualityLevel::Low : QualityLevel::High;
+    QualityEnforcer::ApplyResolution(isLowQualityButtonOn ? 0.8f : 1);
+    SaveSwitch(QualityKey, isLowQualityButtonOn);
+}
+
+bool PauseMenuUI::HasUserChangedQualitySettings() { return SaveSystem::HasKey(QualityChangedKey); }
+
+void PauseMenuUI::OnLanguageButtonClick()
+{
+    AudioManager::ButtonClick();
+    UINavigator::Instance->Open(UIViewId::LanguageSettingsUI);
+}
+
+void PauseMenuUI::OnPrivacyPolicyButtonClick()
+{
+    AudioManager::ButtonClick();
+    Application::OpenUrl(m_PrivacyPolicyUrl);
+    CheckToEnableDebugConsole();
+}
+
+void PauseMenuUI::CheckToEnableDebugConsole()
+{
+    if (!_isSfxButtonOn && !_isHapticButtonOn && !_isLowQualityButtonOn && _musicSliderValue == 0)
+        OnDebugConsoleRequested.Raise();
+}
+
+} // namespace Pelanor

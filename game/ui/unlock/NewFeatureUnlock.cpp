@@ -1,0 +1,108 @@
+#include "game/ui/unlock/NewFeatureUnlock.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Layout.h"
+#include "framework/ui/UIElement.h"
+#include "framework/ui/UIWidget.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/ui/sidebar/SidebarButtonLayoutRebuilder.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
+
+namespace Pelanor {
+
+REGISTER(NewFeatureUnlock, m_FeatureName, m_UseIcon, m_IconImage, m_IconObj, m_Button, m_UnlockIconType,
+         m_ButtonUnlockKey, m_UseUIWidget, m_WidgetUI, m_UIElement, m_HasSidebarLayout, m_SidebarButtonLayoutRebuilder,
+         Show, Hide);
+
+void NewFeatureUnlock::Initialize()
+{
+    if (std::exchange(_isInitialized, true))
+        return;
+    m_ButtonUnlockKey->OnValueChanged.Subscribe(this, &NewFeatureUnlock::UpdateVisualAndInteraction);
+    UpdateVisualAndInteraction();
+}
+
+void NewFeatureUnlock::UnsubscribeFromButtonValueChanged() { m_ButtonUnlockKey->OnValueChanged.UnsubscribeAll(this); }
+
+bool NewFeatureUnlock::IsUnlocked() const { return m_ButtonUnlockKey->GetValue(); }
+
+void NewFeatureUnlock::SetUnLockState(bool unlocked) { m_ButtonUnlockKey->SetValue(unlocked); }
+
+void NewFeatureUnlock::UnlockButton(Action onCompleteAnimation)
+{
+    UnlockFeatureUI::Instance->InitAndShow(this, m_UnlockIconType, onCompleteAnimation);
+}
+
+void NewFeatureUnlock::UpdateVisualAndInteraction()
+{
+    const bool unlocked = IsUnlocked();
+    if (m_UseIcon)
+        m_IconImage->SetEnabled(unlocked);
+    else
+        m_IconObj->SetActive(unlocked);
+    SetButtonInteraction(unlocked);
+}
+
+void NewFeatureUnlock::SetButtonInteraction(bool value) { m_Button->SetInteractable(value); }
+
+void NewFeatureUnlock::Show()
+{
+    if (m_UseUIWidget) {
+        m_WidgetUI->Show();
+        return;
+    }
+    SetButtonInteraction(true);
+    m_UIElement->Show();
+}
+
+void NewFeatureUnlock::Hide()
+{
+    if (m_UseUIWidget) {
+        m_WidgetUI->Hide();
+        return;
+    }
+    SetButtonInteraction(false);
+    m_UIElement->Hide();
+}
+
+Ref<Sprite> NewFeatureUnlock::GetIcon() const { return m_IconImage->GetSprite(); }
+
+Ref<RectTransform> NewFeatureUnlock::GetUnlockTargetRectTransform() const
+{
+    return m_Button ? RectOf(m_Button) : RectOf(this);
+}
+
+Vec3 NewFeatureUnlock::GetUnlockAnimationTargetPosition()
+{
+    const Ref<RectTransform> target = GetUnlockTargetRectTransform();
+    if (!target)
+        return GetPosition();
+    const Ref<SceneObject> root = VisibilityRoot();
+    if (root->IsActiveSelf())
+        return SettledPositionOf(target);
+
+    // A button that has never shown has no place yet. It is off again before anything is drawn.
+    root->SetActive(true);
+    const Vec3 position = SettledPositionOf(target);
+    root->SetActive(false);
+    return position;
+}
+
+Ref<SceneObject> NewFeatureUnlock::VisibilityRoot() const
+{
+    if (m_UseUIWidget && m_WidgetUI)
+        return m_WidgetUI->GetSceneObject();
+    if (!m_UseUIWidget && m_UIElement)
+        return m_UIElement->GetSceneObject();
+    return GetUnlockTargetRectTransform()->GetSceneObject();
+}
+
+Vec3 NewFeatureUnlock::SettledPositionOf(Ref<RectTransform> target) const
+{
+    Layout::Flush();
+    if (m_HasSidebarLayout && m_SidebarButtonLayoutRebuilder)
+        return m_SidebarButtonLayoutRebuilder->GetUnlockAnimationTargetPosition(target);
+    return target->Position();
+}
+
+} // namespace Pelanor
