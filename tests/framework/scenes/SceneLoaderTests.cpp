@@ -17,7 +17,7 @@ protected:
         for (const std::string name : {"Reef", "Cove", "Dune"})
             Content::AddFile(name + ".scene.yaml", "objects: []");
         Scenes::LoadNow("Reef");
-        loader = InstantiateYaml("SceneLoader: {}")->GetComponent<SceneLoader>();
+        loader = InstantiateYaml("Kestra.SceneLoader: {}")->GetComponent<SceneLoader>();
         done = Action(loader, [this] { ++calls; });
     }
 
