@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
+#include "game/ui/feedback/NoSpaceAnimation.h"
 #include "game/world/cargo/CargoItemUI.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ class Slider;
 namespace Pelanor {
 
 class CargoStorage;
-class NoSpaceAnimation;
+
 
 /// The cargo bar: how full the hold is, and a row for each kind in it.
 class CargoCapacityUI : public UIPanel {
@@ -50,7 +51,7 @@ private:
     Ref<Image> m_FillImage;
     Color m_FillImageStorageFullColor;
     float m_ShakeInterval = 2;
-    Ref<NoSpaceAnimation> m_NoSpaceAnimation;
+    NoSpaceAnimation m_NoSpaceAnimation;
     std::vector<Ref<CargoItemUI>> m_CargoItemUIList;
     Ref<LayoutGroup> m_LayoutGroup;
 

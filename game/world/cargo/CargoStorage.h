@@ -11,6 +11,7 @@ class Currency;
 class PlayerEntity;
 class QuestCurrency;
 class ZodeFeedbacks;
+struct CurrencyDataHolder;
 
 /// The crab's hold: all that it has picked up and not yet banked. In a dungeon it is unlimited, and neither boosted nor
 /// saved.
@@ -81,7 +82,8 @@ private:
     void AddItemInCollection(const BaseCollectible& collectible, int64_t amount);
     void CollectCollectibleTween(Ref<BaseCollectible> collectible);
     void OnCollectibleArrived(Ref<BaseCollectible> collectible);
-    void Deduct(Ref<ICollectibleItemData> item, int64_t amount);
+    void AddToEntry(Pelanor::CollectibleItemDataToAmount& amounts, Ref<ICollectibleItemData> item, int64_t amount);
+    void Restore(const CurrencyDataHolder& saved);
     void RecountStorage();
     void InitUI();
 

@@ -30,6 +30,7 @@ public:
     ObjectiveSceneObjectsDict m_ObjectPoolItems;
 
 private:
+    void OnCreate() override;
     void Start() override;
     void OnEnable() override;
     void Register();
@@ -56,7 +57,7 @@ public:
     std::vector<Ref<ObjectiveKeyAndSceneObjectsData>> OtherDataList;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     static Ref<ObjectiveKeyAndSceneObjects> Find();
 
     ChapterId m_ChapterId = ChapterId::Chapter1;

@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/text/LocalizedString.h"
 #include "game/world/zones/EnemySpawnZone.h"
+#include "game/world/zones/IRespawnKeyOwner.h"
 
 namespace Engine {
 class Text;
@@ -29,7 +30,7 @@ struct PreyZoneSpawnConfig {
 
 /// Keeps a population alive. Regular units come back after some game time; timed ones each have a slot whose respawn
 /// time is saved, so that the wait runs on while the game is closed.
-class PreyZone : public EnemySpawnZone {
+class PreyZone : public EnemySpawnZone, public IRespawnKeyOwner {
     ENGINE_TYPE(PreyZone, EnemySpawnZone)
 
 public:
@@ -55,6 +56,7 @@ public:
     bool HasTimedUnitWaitingForRespawn() const;
     /// Formed from the zone's place among its siblings: reordering them breaks saves.
     std::string GetRespawnKey(int index) const;
+    bool HasRespawnKey() const override { return IsTimed(); }
 
     // These reach the connected zones too.
 

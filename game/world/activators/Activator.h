@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// A delayed call that starts over when asked again, so that a burst of changes gives one call.
+class RestartingCall {
+public:
+    /// Without a delay it calls at once.
+    void Request(float seconds, const Action& action);
+
+private:
+    RoutineHandle _pending;
+};
+
+/// Calls once every scene of the level is there, and that many frames have passed.
+void AfterGameplaySceneLoaded(int frames, const Action& action);
+
+/// Changes the world when a condition on the player's progress holds. It saves nothing itself.
+class Activator : public Component {
+    ENGINE_TYPE(Activator, Component)
+
+public:
+    virtual bool CheckConditionLogic() = 0;
+    virtual void ProcessActivator() = 0;
+
+protected:
+    void ProcessAfter(float seconds) { _delayed.Request(seconds, {this, &Activator::ProcessActivator}); }
+    void AddClients(const std::vector<Ref<SceneObject>>& objects);
+    static void Switch(const std::vector<Ref<SceneObject>>& objects, bool active);
+    /// Straight from the experience balance; nothing outside a level.
+    static std::optional<int> PlayerLevel();
+
+private:
+    RestartingCall _delayed;
+};
+
+/// Tells a developer which activator controls this object.
+class ActivatorClient : public Component {
+    ENGINE_TYPE(ActivatorClient, Component)
+
+public:
+    void SetActivator(Ref<Activator> activator) { _activator = activator; }
+    Ref<Activator> GetActivator() const { return _activator; }
+
+private:
+    Ref<Activator> _activator;
+};
+
+/// Switches objects. The turn lists only ever move forward; the toggle lists follow the condition both ways.
+class SceneObjectActivator : public Activator {
+    ENGINE_TYPE(SceneObjectActivator, Activator)
+
+public:
+    void ProcessActivator() override;
+
+protected:
+    void Start() override;
+    virtual void OnGameplaySceneLoaded();
+
+    int m_InitializationFrameDelay = 0;
+
+private:
+    std::vector<Ref<SceneObject>> m_TurnOnObject;
+    std::vector<Ref<SceneObject>> m_TurnOffObject;
+    std::vector<Ref<SceneObject>> m_ToggleActivationObject;
+    std::vector<Ref<SceneObject>> m_ToggleDeActivationObject;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "?BaseSideQuest"
+#include "game/world/activators/Activator.h"
+#include "game/world/activators/IntegerComparer.h"
+
+namespace Pelanor {
+
+class MultiSideQuest;
+
+/// Switches objects by the status of a side quest.
+class ActivatorBasedOnSideQuest : public SceneObjectActivator {
+    ENGINE_TYPE(ActivatorBasedOnSideQuest, SceneObjectActivator)
+
+    void Start() override;
+    /// It waits for the quests instead.
+    void OnGameplaySceneLoaded() override {}
+    void OnSideQuestsLoaded();
+    bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
+
+    Ref<BaseSideQuest> m_SideQuest;
+    std::vector<BaseSideQuest::Status> m_FireOnStatus;
+    bool m_ListenOnEvent = false;
+    float m_EventActionDelay = 0;
+};
+
+/// Switches objects by the step that a side quest has reached.
+class ActivatorBasedOnSideQuestObjective : public SceneObjectActivator {
+    ENGINE_TYPE(ActivatorBasedOnSideQuestObjective, SceneObjectActivator)
+
+    void Start() override;
+    bool CheckConditionLogic() override;
+
+    Ref<MultiSideQuest> m_MultiSideQuest;
+    /// When set, its number counts instead of `m_ObjectiveNumber`.
+    OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
+    int m_ObjectiveNumber = 0;
+    IntegerComparer m_IntegerComparer;
+};
+
+/// Brings out a quest giver when its condition holds, and hides what is in the way until the quest is done.
+class BaseSideQuestActivator : public Activator {
+    ENGINE_TYPE(BaseSideQuestActivator, Activator)
+
+public:
+    void ProcessActivator() override;
+
+protected:
+    void Start() override;
+    /// Subscribes to whatever can change the condition.
+    virtual void Init() = 0;
+
+private:
+    void ShowGiver(bool shown);
+
+    Ref<ISideQuestGiver> m_SideQuestGiver;
+    std::vector<Ref<SceneObject>> m_HideObjectsForQuest;
+};
+
+class SideQuestActivatorBasedOnSideQuest : public BaseSideQuestActivator {
+    ENGINE_TYPE(SideQuestActivatorBasedOnSideQuest, BaseSideQuestActivator)
+
+    void Init() override;
+    bool CheckConditionLogic() override;
+
+    Ref<ISideQuestGiver> m_SideQuestGiverToCheck;
+    std::vector<BaseSideQuest::Status> m_FireOnStatus;
+    bool m_ListenOnEvent = false;
+    float m_EventActionDelay = 0;
+};
+
+class SideQuestActivatorBasedOnXPLevel : public BaseSideQuestActivator {
+    ENGINE_TYPE(SideQuestActivatorBasedOnXPLevel, BaseSideQuestActivator)
+
+    void Init() override;
+    bool CheckConditionLogic() override;
+
+    IntegerComparer m_IntegerComparer;
+    int m_XPLevel = 0;
+};
+
+} // namespace Pelanor

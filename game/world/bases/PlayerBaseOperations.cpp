@@ -1,0 +1,110 @@
+#include "game/world/bases/PlayerBaseOperations.h"
+
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/loading/SceneLoader.h"
+#include "?HealthComponent"
+#include "?ReviveHandler"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/cargo/CargoStorage.h"
+
+namespace Pelanor {
+
+REGISTER(PlayerBaseOperations, m_CargoStorage, m_PlayerHealthComponent, m_HealthGenerationTime,
+         m_HealthGenerationParticle, m_LifeStealParticleDuration);
+REGISTER(HealthRefillOnPlayerEnterBase);
+
+void PlayerBaseOperations::OnCreate()
+{
+    Instance = this;
+    if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
+        FindDefaultPlayerBase();
+    else if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(
+            this, &PlayerBaseOperations::FindDefaultPlayerBase);
+}
+
+void PlayerBaseOperations::FindDefaultPlayerBase()
+{
+    if (_ranFindDefaultPlayerBase)
+        return;
+    const std::vector<Ref<PlayerBase>> bases = FindComponents<PlayerBase>();
+    // With no base at all, the chapter's scene may still be on its way.
+    _ranFindDefaultPlayerBase = !bases.empty();
+    const auto found = std::ranges::find_if(bases, [](const auto& base) { return base->IsDefaultBase(); });
+    if (found != bases.end())
+        _defaultPlayerBase = *found;
+}
+
+Ref<PlayerBase> PlayerBaseOperations::DefaultPlayerBase()
+{
+    FindDefaultPlayerBase();
+    return _defaultPlayerBase;
+}
+
+Ref<PlayerBase> PlayerBaseOperations::GetLastUsedPlayerBaseOrDefault()
+{
+    return _lastUsedPlayerBase ? _lastUsedPlayerBase : DefaultPlayerBase();
+}
+
+void PlayerBaseOperations::HandlePlayerBaseEntry(const Collider& other)
+{
+    const Ref<PlayerBase> base = other.GetComponent<PlayerBase>();
+    if (!base)
+        return;
+    _lastUsedPlayerBase = base;
+    ItemCollection();
+    HealthGeneration();
+    PlayerEnterBaseEvent.Raise();
+    SaveSystem::CreateBackup();
+}
+
+void PlayerBaseOperations::ItemCollection()
+{
+    if (!m_CargoStorage->CollectibleItemDataToAmount.empty() || !m_CargoStorage->IsStorageEmpty())
+        m_CargoStorage->CollectAllCurrencyAndClearStorage();
+}
+
+void PlayerBaseOperations::HealthGeneration()
+{
+    if (std::exchange(_isRegeneratingHealth, true))
+        return;
+    if (m_HealthGenerationParticle)
+        m_HealthGenerationParticle->Play();
+
+    // A point a frame is only for show: the end fills it up.
+    Tween::Value(this, 0.0f, 1, m_HealthGenerationTime, [this](float) { m_PlayerHealthComponent->AddHealth(1); })
+        .OnComplete(this, [this] { m_PlayerHealthComponent->RefillHealth(); })
+        .OnKill(this, [this] {
+            _isRegeneratingHealth = false;
+            if (m_HealthGenerationParticle)
+                m_HealthGenerationParticle->Stop();
+        });
+}
+
+void PlayerBaseOperations::PlayHealthGenerationParticles()
+{
+    if (!m_HealthGenerationParticle)
+        return;
+    m_HealthGenerationParticle->Play();
+    CallAfter(m_LifeStealParticleDuration, [this] { m_HealthGenerationParticle->Stop(); }, TimeMode::Unscaled);
+}
+
+void HealthRefillOnPlayerEnterBase::Start()
+{
+    _healthComponent = GetComponent<HealthComponent>();
+    const Ref<PlayerBaseOperations> crab = PlayerBaseOperations::Instance;
+    crab->PlayerEnterBaseEvent.Subscribe(this, &HealthRefillOnPlayerEnterBase::Refill);
+    crab->GetComponent<ReviveHandler>()->OnPlayerRespawn.Subscribe(this, [this](bool isRevive) {
+        if (!isRevive)
+            Refill();
+    });
+}
+
+void HealthRefillOnPlayerEnterBase::Refill() { _healthComponent->RefillHealth(); }
+
+} // namespace Pelanor

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class ParticleSystem;
+class RectTransform;
+class TrailRenderer;
+} // namespace Engine
+
+namespace Pelanor {
+
+class StatBooster;
+class UpgradableStatSo;
+
+/// Shows on the crab that one stat is boosted.
+class BoosterEffect : public Component {
+    ENGINE_TYPE(BoosterEffect, Component)
+
+public:
+    void StartEffect() { PlayBoosterEffect(); }
+    void StopEffect() { StopBoosterEffect(); }
+
+    Ref<UpgradableStatSo> Stat;
+
+protected:
+    void Start() override { StopEffect(); }
+    virtual void PlayBoosterEffect() = 0;
+    virtual void StopBoosterEffect() = 0;
+};
+
+class AttackDamageBoosterEffect : public BoosterEffect {
+    ENGINE_TYPE(AttackDamageBoosterEffect, BoosterEffect)
+
+    void PlayBoosterEffect() override;
+    void StopBoosterEffect() override;
+
+    std::vector<Ref<ParticleSystem>> m_Particles;
+};
+
+class SpeedBoosterEffect : public BoosterEffect {
+    ENGINE_TYPE(SpeedBoosterEffect, BoosterEffect)
+
+    void PlayBoosterEffect() override;
+    void StopBoosterEffect() override;
+
+    Ref<ParticleSystem> m_Particle;
+    std::vector<Ref<TrailRenderer>> m_SpeedTrail;
+};
+
+/// Widens the cargo bar.
+class StorageBoosterEffect : public BoosterEffect {
+    ENGINE_TYPE(StorageBoosterEffect, BoosterEffect)
+
+    void Start() override;
+    void PlayBoosterEffect() override;
+    void StopBoosterEffect() override;
+
+    Ref<RectTransform> m_StorageSliderRect;
+    float m_IncreasedWidthMultiplier = 1.5f;
+    Vec2 _initialSize{0};
+    Tween _resize;
+};
+
+/// Plays the effects beside it for as long as their boosters are active.
+class PlayerBoosterEffectController : public Component {
+    ENGINE_TYPE(PlayerBoosterEffectController, Component)
+
+public:
+    void PlayDesireBoosterEffect(Ref<StatBooster> booster);
+    void StopDesireBoosterEffect(Ref<StatBooster> booster);
+    void ActivateAvailableBoostersEffect();
+
+private:
+    void Start() override;
+    void OnEnable() override { ListenToBoosters(); }
+    void OnDisable() override;
+    void ListenToBoosters();
+    Ref<BoosterEffect> EffectOf(const StatBooster& booster) const;
+};
+
+} // namespace Pelanor

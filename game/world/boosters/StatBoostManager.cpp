@@ -1,0 +1,90 @@
+#include "game/world/boosters/StatBoostManager.h"
+
+#include "engine/content/Register.h"
+#include "game/world/boosters/StatBoostSpawnManagers.h"
+
+namespace Pelanor {
+
+REGISTER(StatBoostManager, m_DisableStatBoost, m_StatBoosters, m_StatBoostSpawnManagers);
+
+float StatBoostManager::CurrentValue(StatBoostType type)
+{
+    const Ref<StatBooster> booster = Instance ? Instance->_statBoosterDict.ValueOr(type) : nullptr;
+    return booster ? booster->CurrentValue : 1;
+}
+
+void StatBoostManager::OnCreate()
+{
+    Instance = this;
+    for (const Ref<StatBooster>& booster : m_StatBoosters)
+        _statBoosterDict.try_emplace(booster->Data.BoostType(), booster);
+}
+
+void StatBoostManager::Start()
+{
+    if (m_DisableStatBoost)
+        return;
+    for (const Ref<BaseStatBoostSpawnManager>& rule : m_StatBoostSpawnManagers)
+        rule->Initialize();
+}
+
+void StatBoostManager::Update()
+{
+    if (m_DisableStatBoost)
+        return;
+    for (const Ref<StatBooster>& booster : m_StatBoosters)
+        booster->ProcessUpdateTick();
+}
+
+void StatBoostManager::OnDestroy()
+{
+    for (const Ref<BaseStatBoostSpawnManager>& rule : m_StatBoostSpawnManagers)
+        if (rule)
+            rule->DeInitialize();
+}
+
+void StatBoostManager::SpawnBooster(const BaseStatBoostSpawnData& spawnData, bool force)
+{
+    if (m_DisableStatBoost)
+        return;
+    _lastRequestedSpawnDataForBoosters[spawnData.BoostType] = spawnData;
+
+    const Ref<StatBooster> booster = _statBoosterDict.ValueOr(spawnData.BoostType);
+    if (!booster)
+        return Log::Error("[StatBoostManager] The scene has no {} booster.", EnumName(spawnData.BoostType));
+    if (booster->IsActivated || (booster->IsSpawned && !force))
+        return;
+    booster->SpawnBooster(spawnData);
+    _currentlySpawnedBoosters.try_emplace(spawnData.BoostType, booster);
+    OnBoosterSpawned.Raise(booster);
+}
+
+const BaseStatBoostSpawnData* StatBoostManager::GetLastRequestedSpawnDataForBooster(StatBoostType type) const
+{
+    return _lastRequestedSpawnDataForBoosters.Find(type);
+}
+
+void StatBoostManager::FireBoosterActivatedEvent(Ref<StatBooster> booster)
+{
+    _currentlySpawnedBoosters.erase(booster->Data.BoostType());
+    CurrentlyActivatedBoosters.try_emplace(booster->Data.BoostType(), booster);
+    OnBoosterActivated.Raise(booster);
+    OnStatBoosterUpdated.Raise();
+}
+
+void StatBoostManager::FireBoosterDeActivatedEvent(Ref<StatBooster> booster)
+{
+    CurrentlyActivatedBoosters.erase(booster->Data.BoostType());
+    OnBoosterDeActivated.Raise(booster);
+    OnStatBoosterUpdated.Raise();
+}
+
+void StatBoostManager::Validate(Problems& problems) const
+{
+    std::vector<StatBoostType> types;
+    for (const Ref<StatBooster>& booster : m_StatBoosters)
+        if (booster && !AddUnique(types, booster->Data.BoostType()))
+            problems.Add(fmt::format("lists two {} boosters", EnumName(booster->Data.BoostType())));
+}
+
+} // namespace Pelanor

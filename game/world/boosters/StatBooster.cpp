@@ -1,0 +1,118 @@
+#include "game/world/boosters/StatBooster.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/core/DateTime.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "?CullChecker"
+#include "game/world/boosters/StatBoostManager.h"
+#include "game/world/boosters/StatBoosterPopUpUI.h"
+
+namespace Pelanor {
+
+REGISTER(StatBooster, IsTesting, Data, m_Text, m_ButtonIcon, m_ButtonText, m_TimerText, m_Button);
+
+namespace {
+
+constexpr int DiamondPrice = 20;
+constexpr int TestSeconds = 120;
+
+} // namespace
+
+void StatBooster::Start()
+{
+    _cullChecker = GetComponent<CullChecker>();
+    if (IsTesting)
+        Initialization(TestSeconds, DiamondPrice);
+}
+
+void StatBooster::SpawnBooster(const BaseStatBoostSpawnData& spawnData)
+{
+    GetTransform()->SetPosition(spawnData.SpawnPoint->Position());
+    Initialization(spawnData.Duration, DiamondPrice);
+}
+
+void StatBooster::Initialization(int countDownTimer, int getWithCurrencyAmount)
+{
+    CountdownTimer = countDownTimer;
+    GetWithCurrencyAmount = getWithCurrencyAmount;
+    _timer = static_cast<float>(countDownTimer);
+    _timerUpdatedAtSeconds = -1;
+    Data.Initialize();
+
+    const std::string label = Data.Stat()->LocalizedLabel.GetOr(Data.Stat()->Label);
+    if (m_Text)
+        m_Text->SetText(Format::Composite("{0}\n{1}x", label, GetCurrentBoostMultiplier()));
+    if (m_ButtonText)
+        m_ButtonText->SetText(Format::Composite("{0} {1}x", label, GetCurrentBoostMultiplier()));
+    if (m_ButtonIcon)
+        m_ButtonIcon->SetSprite(Data.Stat()->Icon);
+    if (m_Button) {
+        m_Button->OnClick.Unsubscribe(this, &StatBooster::OnButtonClick);
+        m_Button->OnClick.Subscribe(this, &StatBooster::OnButtonClick);
+    }
+    IsSpawned = true;
+    SetObjectActive(true);
+}
+
+void StatBooster::ProcessUpdateTick()
+{
+    if (IsSpawned)
+        TickSpawned();
+    if (IsActivated && Time::Now() > _activatedAt + ACTIVATE_DURATION)
+        DeActivate();
+}
+
+void StatBooster::TickSpawned()
+{
+    if (_timer <= 0)
+        return DeSpawnBooster();
+    _timer -= Time::Delta();
+    RefreshCountdown();
+}
+
+void StatBooster::RefreshCountdown()
+{
+    if (!m_TimerText || (_cullChecker && !_cullChecker->IsVisible))
+        return;
+    const TimeSpan left = TimeSpan::FromSeconds(std::max(_timer, 0.0f));
+    if (std::exchange(_timerUpdatedAtSeconds, left.Seconds()) != left.Seconds())
+        m_TimerText->SetText(left.ToString(R"(mm\:ss)"));
+}
+
+void StatBooster::Activate()
+{
+    CurrentValue = GetCurrentBoostMultiplier();
+    IsSpawned = false;
+    IsActivated = true;
+    _activatedAt = Time::Now();
+    SetObjectActive(false);
+    AnalyticsController::SendStatBoosterActivatedEvent(EnumName(Data.BoostType()));
+    StatBoostManager::Instance->FireBoosterActivatedEvent(this);
+}
+
+void StatBooster::DeActivate()
+{
+    CurrentValue = 1;
+    IsActivated = false;
+    StatBoostManager::Instance->FireBoosterDeActivatedEvent(this);
+}
+
+void StatBooster::DeSpawnBooster()
+{
+    IsSpawned = false;
+    SetObjectActive(false);
+    StatBoostManager::Instance->FireBoosterDeSpawnedEvent(this);
+}
+
+void StatBooster::OnButtonClick()
+{
+    AudioManager::ButtonClick();
+    StatBoosterPopUpUI::Instance->Init(this, GetWithCurrencyAmount);
+}
+
+} // namespace Pelanor

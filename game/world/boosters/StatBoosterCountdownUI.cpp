@@ -1,0 +1,55 @@
+#include "game/world/boosters/StatBoosterCountdownUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Image.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/world/boosters/StatBoostManager.h"
+
+namespace Pelanor {
+
+REGISTER(StatBoosterCountdownItem, m_Stat, m_Fill);
+REGISTER(StatBoosterCountdownUI, m_StatBoosterCountdownItems);
+
+void StatBoosterCountdownItem::Init(float time)
+{
+    CountDownTimer = time;
+    _timer = time;
+    m_Fill->SetFillAmount(1);
+    SetObjectActive(true);
+}
+
+void StatBoosterCountdownItem::Update()
+{
+    _timer -= Time::Delta();
+    if (_timer > 0)
+        m_Fill->SetFillAmount(_timer / CountDownTimer);
+    else
+        SetObjectActive(false);
+}
+
+void StatBoosterCountdownUI::Start()
+{
+    UIPanel::Start();
+    for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
+        item->SetObjectActive(false);
+    LevelController::WhenGameplaySceneLoaded({this, [this] {
+        if (StatBoostManager::Instance)
+            StatBoostManager::Instance->OnBoosterActivated.Subscribe(this, &StatBoosterCountdownUI::OnBoosterActivated);
+    }});
+}
+
+void StatBoosterCountdownUI::OnBoosterActivated(Ref<StatBooster> booster)
+{
+    Init(booster->Data.Stat(), booster->GetActivationDuration());
+}
+
+void StatBoosterCountdownUI::Init(Ref<UpgradableStatSo> statSo, float time)
+{
+    for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
+        if (item->m_Stat == statSo)
+            return item->Init(time);
+    Log::Info("No Corresponding Item Found");
+}
+
+} // namespace Pelanor

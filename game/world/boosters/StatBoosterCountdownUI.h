@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Pelanor {
+
+class StatBooster;
+class UpgradableStatSo;
+
+/// A dial that runs down with one stat's boost, and then hides.
+class StatBoosterCountdownItem : public Component {
+    ENGINE_TYPE(StatBoosterCountdownItem, Component)
+
+public:
+    void Init(float time);
+
+    Ref<UpgradableStatSo> m_Stat;
+    /// The full duration.
+    float CountDownTimer = 0;
+
+private:
+    void Update() override;
+
+    Ref<Image> m_Fill;
+    float _timer = 0;
+};
+
+/// Shows a dial for each active booster.
+class StatBoosterCountdownUI : public UIPanel {
+    ENGINE_TYPE(StatBoosterCountdownUI, UIPanel)
+
+public:
+    void Init(Ref<UpgradableStatSo> statSo, float time);
+
+private:
+    void Start() override;
+    void OnBoosterActivated(Ref<StatBooster> booster);
+
+    std::vector<Ref<StatBoosterCountdownItem>> m_StatBoosterCountdownItems;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,106 @@
+#include "game/world/cargo/CargoCapacityUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "game/world/cargo/CargoStorage.h"
+
+namespace Pelanor {
+
+REGISTER(CargoCapacityUI, m_Slider, m_CapacityText, m_CargoStr, m_CargoFullStr, m_ShakeParent, m_CargoStorage,
+         m_FillImage, m_FillImageStorageFullColor, m_ShakeInterval, m_NoSpaceAnimation, m_CargoItemUIList,
+         m_LayoutGroup);
+
+void CargoCapacityUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    ClearAllCargoItem();
+    PlayShow();
+    m_NoSpaceAnimation.Initialize();
+}
+
+void CargoCapacityUI::Start()
+{
+    UIPanel::Start();
+    // It comes with the crab, but must not turn, grow or vanish with it.
+    GetTransform()->SetParent(nullptr);
+    _shakeTime = m_ShakeInterval;
+    _fillImageInitialColor = m_FillImage->GetColor();
+    m_CargoStorage->CargoFullCheckEvent.Subscribe(this, &CargoCapacityUI::Shake);
+    m_NoSpaceAnimation.OnNoTextAnimationShown.Subscribe(this, [this] { OnNoTextAnimationShown.Raise(); });
+    Localization::OnLocaleChanged().Subscribe(this, [this] { _shown.reset(); });
+}
+
+void CargoCapacityUI::Destroy()
+{
+    m_CargoStorage->CargoFullCheckEvent.UnsubscribeAll(this);
+    m_NoSpaceAnimation.OnNoTextAnimationShown.UnsubscribeAll(this);
+}
+
+void CargoCapacityUI::Update()
+{
+    m_NoSpaceAnimation.ProcessUpdate();
+    m_FillImage->SetColor(m_CargoStorage->IsStorageFull() ? m_FillImageStorageFullColor : _fillImageInitialColor);
+    RefreshText();
+
+    const float target = Math::Clamp01(m_CargoStorage->StorageProgression());
+    const float eased = Math::Lerp(m_Slider->Value(), target, Math::Clamp01(Time::Delta() * 20));
+    // Settles, so that a still bar is not rebuilt every frame.
+    m_Slider->SetValue(std::abs(target - eased) < 0.001f ? target : eased);
+    _shakeTime += Time::Delta();
+}
+
+void CargoCapacityUI::RefreshText()
+{
+    const Reading now{m_CargoStorage->CurrentStorage(), m_CargoStorage->StorageCapacity(),
+                      m_CargoStorage->IsInfinite()};
+    if (now == _shown)
+        return;
+    _shown = now;
+    if (now.infinite)
+        m_CapacityText->SetText(R"(<sprite name="infinity">)");
+    else if (m_CargoStorage->IsStorageFull())
+        m_CapacityText->SetText(m_CargoFullStr.Get());
+    else
+        m_CapacityText->SetText(fmt::format("{} ({}/{})", m_CargoStr.Get(), now.used, now.capacity));
+}
+
+void CargoCapacityUI::Shake()
+{
+    if (_shakeTime <= m_ShakeInterval)
+        return;
+    _shakeTime = 0;
+    Tween::ShakeAnchored(m_ShakeParent, Vec2(20, 0), 0.4f, 15, 0).OnComplete(this, [this] {
+        Tween::AnchoredMove(m_ShakeParent, Vec2(0), 0.1f);
+    });
+}
+
+void CargoCapacityUI::AddCargoItem(Ref<ICollectibleItemData> item, const CollectibleItemDataToAmount& amounts)
+{
+    const auto free = std::ranges::find_if(m_CargoItemUIList, [](const auto& row) { return !row->IsInitialized(); });
+    if (free == m_CargoItemUIList.end())
+        return;
+    (*free)->Initialize(item, amounts);
+    (*free)->SetObjectActive(true);
+    m_LayoutGroup->MarkDirty();
+}
+
+void CargoCapacityUI::RemoveCargoItem(Ref<ICollectibleItemData> item)
+{
+    const auto bound = std::ranges::find_if(
+        m_CargoItemUIList, [item](const auto& row) { return row->IsInitialized() && row->TargetItemData == item; });
+    if (bound != m_CargoItemUIList.end())
+        (*bound)->Clear();
+    m_LayoutGroup->MarkDirty();
+}
+
+void CargoCapacityUI::ClearAllCargoItem()
+{
+    for (const Ref<CargoItemUI>& row : m_CargoItemUIList)
+        row->Clear();
+}
+
+} // namespace Pelanor

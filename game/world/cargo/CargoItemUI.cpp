@@ -1,0 +1,40 @@
+#include "game/world/cargo/CargoItemUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/utilities/Helper.h"
+#include "game/data/collectibles/ICollectibleItemData.h"
+
+namespace Pelanor {
+
+REGISTER(CargoItemUI, m_Icon, m_AmountText, m_LayoutGroup);
+
+void CargoItemUI::Initialize(Ref<ICollectibleItemData> item, const CollectibleItemDataToAmount& amounts)
+{
+    TargetItemData = item;
+    m_Icon->SetSprite(item->GetIcon());
+    _data = &amounts;
+    // It may be drawn before its next frame.
+    Update();
+}
+
+void CargoItemUI::Clear()
+{
+    _data = nullptr;
+    SetObjectActive(false);
+}
+
+void CargoItemUI::RebuildLayout() { m_LayoutGroup->MarkDirty(); }
+
+void CargoItemUI::Update()
+{
+    if (!_data)
+        return;
+    const int64_t amount = _data->ValueOr(TargetItemData);
+    if (std::exchange(_currentValue, amount) != amount)
+        m_AmountText->SetText(Helper::GetRoundUpNumbersAsString(amount));
+}
+
+} // namespace Pelanor

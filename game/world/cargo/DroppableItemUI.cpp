@@ -1,0 +1,39 @@
+#include "game/world/cargo/DroppableItemUI.h"
+
+#include "engine/content/Register.h"
+#include "?EnemyEntity"
+#include "?EnemyKillRewardBehaviour"
+
+namespace Pelanor {
+
+REGISTER(DroppableItemUI);
+
+void DroppableItemUI::OnCreate()
+{
+    _enemyEntity = GetComponentInParent<EnemyEntity>();
+    _enemyKillRewardBehaviour = GetComponentInParent<EnemyKillRewardBehaviour>();
+}
+
+void DroppableItemUI::UpdateDroppableUI()
+{
+    OverHeadStatItemUI::UpdateDroppableUI();
+    if (!_enemyKillRewardBehaviour)
+        return;
+
+    int slot = 0;
+    for (const DroppableItemContainer& entry : _enemyKillRewardBehaviour->DroppableItemList())
+        if (slot < Count(m_UIItems) && entry.CanDrop() && !entry.UseProbability())
+            InitializeDroppableItem(slot++, entry.GetCollectibleItemData(), entry.Amount);
+
+    const DroppableItemContainer& extra = _enemyKillRewardBehaviour->ExtraDroppableItemContainer;
+    if (extra.GetCollectibleItemData()) {
+        if (slot >= Count(m_UIItems))
+            return Log::Error("{} does not have enough UI items to display all droppable items.",
+                              _enemyEntity->EntityName);
+        if (!extra.UseProbability())
+            InitializeDroppableItem(slot, extra.GetCollectibleItemData(), extra.Amount);
+    }
+    RebuildLayout();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,74 @@
+#include "game/world/structures/PlayerInteractionStructure.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UIPanel.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/JoystickController.h"
+
+namespace Pelanor {
+
+REGISTER(PlayerInteractionStructure, m_PopUpUI, m_InteractionUI, m_InteractionUIPopDuration, m_InteractionButton);
+
+void PlayerInteractionStructure::OnCreate()
+{
+    if (m_InteractionUI)
+        m_InteractionUI->SetObjectActive(false);
+}
+
+void PlayerInteractionStructure::Start()
+{
+    PlayerInteractionZone::Start();
+    if (m_InteractionUI && m_InteractionButton)
+        m_InteractionButton->OnClick.Subscribe(this, &PlayerInteractionStructure::OnInteractButtonClick);
+}
+
+void PlayerInteractionStructure::OnPlayerEntered(Ref<SceneObject>, Ref<Collider>)
+{
+    _playerInside = true;
+    OnPlayerEnteredTrigger();
+    NotifyInteractabilityChanged();
+}
+
+void PlayerInteractionStructure::OnPlayerExited(Ref<SceneObject>, Ref<Collider>)
+{
+    _playerInside = false;
+    CloseInteractionUI();
+}
+
+void PlayerInteractionStructure::NotifyInteractabilityChanged()
+{
+    if (_playerInside && CanInteract())
+        OpenInteractionUI();
+}
+
+void PlayerInteractionStructure::OpenInteractionUI()
+{
+    if (!m_InteractionUI || !m_InteractionButton)
+        return;
+    _popTween.Kill();
+    m_InteractionUI->SetObjectActive(true);
+    IsInteracting = true;
+    _popTween = Tween::Scale(m_InteractionUI, 1, m_InteractionUIPopDuration).From(0).SetEase(Ease::OutBack);
+}
+
+void PlayerInteractionStructure::CloseInteractionUI()
+{
+    if (!m_InteractionUI || !m_InteractionButton)
+        return;
+    _popTween.Kill();
+    _popTween = Tween::Scale(m_InteractionUI, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [this] {
+        m_InteractionUI->SetObjectActive(false);
+        IsInteracting = false;
+    });
+}
+
+void PlayerInteractionStructure::OnInteractButtonClick()
+{
+    JoystickController::Instance->DisableJoyStick();
+    AudioManager::ButtonClick();
+    if (m_PopUpUI)
+        m_PopUpUI->PlayShow();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,145 @@
+#include "game/world/zones/EnemySpawnZone.h"
+
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/boot/levels/LevelController.h"
+#include "?NavmeshHelper"
+#include "?PlayerEntity"
+#include "game/data/pools/ObjectPoolLibrary.h"
+#include "?EnemyEntity"
+#include "?EnemyMonitor"
+#include "game/world/areas/Area.h"
+
+namespace Pelanor {
+
+REGISTER(EnemySpawnZone, m_EntityUsesZonePositionAndRotation, m_SpawnPoints, m_XRange, m_ZRange,
+         m_SampleSpawnPositionOnNavMesh, m_SpawnNavMeshSampleRadius, EscapePoints);
+
+namespace {
+
+constexpr int ReachableTries = 5;
+
+Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); }
+
+} // namespace
+
+void EnemySpawnZone::OnCreate() { parentArea = GetComponentInParent<Area>(); }
+
+Vec3 EnemySpawnZone::GetRandomPos(bool ensureSpawnsInReachableArea) const
+{
+    const Vec3 center = GetTransform()->Position();
+    for (int attempt = 0; attempt < ReachableTries; ++attempt) {
+        const float x = RandomNumber::GetNextRandomNumber(-m_XRange, m_XRange) / 2;
+        const float z = RandomNumber::GetNextRandomNumber(-m_ZRange, m_ZRange) / 2;
+        // The height counts twice, so a zone above the ground should sample the mesh.
+        const Vec3 point = GetTransform()->TransformPoint({x, center.y, z});
+        if (!ensureSpawnsInReachableArea || NavmeshHelper::IsReachable(center, point))
+            return point;
+    }
+    return center;
+}
+
+bool EnemySpawnZone::CheckIfIsInsideZone(Vec3 position) const
+{
+    const Vec3 offset = glm::abs(position - GetTransform()->Position());
+    return offset.x < m_XRange / 2 && offset.z < m_ZRange / 2;
+}
+
+bool EnemySpawnZone::CheckIfPlayerInsideZone() const
+{
+    const Ref<LevelController> level = LevelController::Instance;
+    return level && level->PlayerEntity && CheckIfIsInsideZone(level->PlayerEntity->GetTransform()->Position());
+}
+
+Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> objectPoolKey)
+{
+    const Ref<Transform> zone = GetTransform();
+    if (m_EntityUsesZonePositionAndRotation)
+        return SpawnEntity(objectPoolKey, zone->Position(), zone->Rotation());
+
+    if (const std::optional<PointWithRotation> point = GetEmptySpawnTrans()) {
+        const Ref<EnemyEntity> enemy =
+            SpawnEntity(objectPoolKey, zone->TransformPoint(point->Position), Yaw(point->Rotation));
+        if (enemy)
+            _entitySpawnTransDict[enemy] = *point;
+        return enemy;
+    }
+
+    const Vec3 position = GetRandomPos();
+    return SpawnEntity(objectPoolKey, position, Yaw(static_cast<float>(RandomNumber::GetNextRandomNumber(360))));
+}
+
+std::optional<PointWithRotation> EnemySpawnZone::GetEmptySpawnTrans() const
+{
+    std::vector<PointWithRotation> free = m_SpawnPoints.m_Points;
+    std::erase_if(free, [this](const PointWithRotation& point) { return IsSpawnPointOccupied(point); });
+    if (free.empty())
+        return {};
+    return RandomNumber::GetRandomElement(free);
+}
+
+bool EnemySpawnZone::IsSpawnPointOccupied(const PointWithRotation& point) const
+{
+    return std::ranges::any_of(_entitySpawnTransDict, [&point](const auto& entry) {
+        return entry.second.Position == point.Position && entry.second.Rotation == point.Rotation;
+    });
+}
+
+Vec3 EnemySpawnZone::GetSpawnPositionOnNavMesh(const NavAgent& agent, Vec3 position) const
+{
+    return Navigation::Sample(position, m_SpawnNavMeshSampleRadius, agent.Areas).value_or(position);
+}
+
+Ref<EnemyEntity> EnemySpawnZone::SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, Vec3 position, Quat rotation)
+{
+    const Ref<EnemyEntity> enemy = ObjectPoolLibrary::Instance->GetPooledItem<EnemyEntity>(objectPoolKey);
+    if (!enemy) {
+        Log::Error("[EnemySpawnZone] {} got no enemy from its pool.", Path());
+        return nullptr;
+    }
+
+    Place(*enemy, position, rotation);
+    enemy->IsInstantiated = true;
+    enemy->GetTransform()->SetParent(GetTransform());
+    enemy->UpdateInitialPositionAndRotation();
+
+    m_Entities.push_back(enemy);
+    OnEntityAdded(enemy);
+    EnemyMonitor::Instance->AddAliveEnemy(enemy);
+    ConfigureSpawnedEntity(enemy);
+    enemy->SetAsSpawned(parentArea);
+    OnEntitySpawned(enemy);
+    SpawnEvent.Raise();
+    enemy->DeathEvent.Subscribe(this, &EnemySpawnZone::OnEntityDied);
+    return enemy;
+}
+
+void EnemySpawnZone::Place(EnemyEntity& enemy, Vec3 position, Quat rotation) const
+{
+    const Ref<NavAgent> agent = enemy.GetComponent<NavAgent>();
+    if (agent && m_SampleSpawnPositionOnNavMesh)
+        position = GetSpawnPositionOnNavMesh(*agent, position);
+    enemy.GetTransform()->SetPose(position, rotation);
+    if (!agent)
+        return;
+    agent->Warp(position);
+    agent->SetEnabled(true);
+}
+
+void EnemySpawnZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
+{
+    enemyEntity->ApplyRuntimeTier(EntityTier::Default);
+}
+
+void EnemySpawnZone::OnEntityDied(Ref<Entity> entity)
+{
+    entity->DeathEvent.Unsubscribe(this, &EnemySpawnZone::OnEntityDied);
+    RemoveFirst(m_Entities, entity);
+    EntitiesDeathEvent.Raise(entity);
+    if (m_Entities.empty())
+        OnAllEntitiesDeath();
+    _entitySpawnTransDict.erase(entity);
+}
+
+} // namespace Pelanor
