@@ -15,11 +15,14 @@ class ObjectiveFocusOnTransform;
 class QuestCurrency;
 class SideQuestObjectiveEventSO;
 
+class BaseSideQuest;
+
 /// The component in the world that offers a side quest and takes it back.
 class ISideQuestGiver {
 public:
     virtual ~ISideQuestGiver() = default;
 
+    virtual Ref<BaseSideQuest> SideQuest() const = 0;
     virtual std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const = 0;
 };
 

@@ -4,9 +4,9 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 #include "game/data/levels/PlayerLevelManager.h"
-#include "?MainObjectiveEventSO"
-#include "?ObjectiveManager"
-#include "?ScriptableInteger"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/tutorials/ScriptableInteger.h"
 
 namespace Pelanor {
 
@@ -50,7 +50,7 @@ bool ActivatorBasedOnSaveSystemKey::CheckConditionLogic()
 void ActivatorBasedOnSaveSystemKey::Validate(Problems& problems) const
 {
     if (!m_SaveKeyComparer)
-        problems.Add("m_SaveKeyComparer is not set");
+        problems.Error("m_SaveKeyComparer is not set");
 }
 
 void ActivatorBasedOnXP::Start()
@@ -99,7 +99,8 @@ void MovePositionBasedOnSaveSystemKey::Start()
     const Action process{this, &MovePositionBasedOnSaveSystemKey::ProcessMoveLogic};
     AfterGameplaySceneLoaded(m_InitializationFrameDelay, process);
     if (m_ListenOnEvent)
-        m_SaveKeyComparer->SetOnValueChanged({this, [this, process] { _delayed.Request(m_EventActionDelay, process); }});
+        m_SaveKeyComparer->SetOnValueChanged(
+            {this, [this, process] { _delayed.Request(m_EventActionDelay, process); }});
 }
 
 void MovePositionBasedOnSaveSystemKey::ProcessMoveLogic()
@@ -111,7 +112,7 @@ void MovePositionBasedOnSaveSystemKey::ProcessMoveLogic()
 void MovePositionBasedOnSaveSystemKey::Validate(Problems& problems) const
 {
     if (!m_SaveKeyComparer)
-        problems.Add("m_SaveKeyComparer is not set");
+        problems.Error("m_SaveKeyComparer is not set");
 }
 
 } // namespace Pelanor

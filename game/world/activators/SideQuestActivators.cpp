@@ -2,9 +2,9 @@
 
 #include "engine/content/Register.h"
 #include "game/data/levels/PlayerLevelManager.h"
-#include "?MainObjectiveEventSO"
-#include "?AllSideQuestManager"
-#include "?MultiSideQuest"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
 
 namespace Pelanor {
 
@@ -20,8 +20,8 @@ void ActivatorBasedOnSideQuest::Start()
 {
     SceneObjectActivator::Start();
     if (AllSideQuestManager::Instance)
-        AllSideQuestManager::Instance->OnAllSideQuestGotLoaded.Subscribe(this,
-                                                                         &ActivatorBasedOnSideQuest::OnSideQuestsLoaded);
+        AllSideQuestManager::Instance->OnAllSideQuestGotLoaded.Subscribe(
+            this, &ActivatorBasedOnSideQuest::OnSideQuestsLoaded);
 }
 
 void ActivatorBasedOnSideQuest::OnSideQuestsLoaded()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?BaseSideQuest"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/world/activators/Activator.h"
 #include "game/world/activators/IntegerComparer.h"
 

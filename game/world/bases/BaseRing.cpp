@@ -19,7 +19,7 @@ void BaseRing::Start()
 
 void BaseRing::Update()
 {
-    _renderer->SetColor(Color::Lerp(_renderer->GetColor(), _targetColor, Math::Clamp01(Time::Delta() * 10)));
+    _renderer->SetColor(Math::Lerp(_renderer->GetColor(), _targetColor, Math::Clamp01(Time::Delta() * 10)));
 }
 
 bool BaseRing::IsPlayer(const Collider& collider) { return collider.GetSceneObject()->Tag == "Player"; }

@@ -7,8 +7,8 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoader.h"
-#include "?HealthComponent"
-#include "?ReviveHandler"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/ReviveHandler.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/cargo/CargoStorage.h"
 
@@ -77,13 +77,15 @@ void PlayerBaseOperations::HealthGeneration()
         m_HealthGenerationParticle->Play();
 
     // A point a frame is only for show: the end fills it up.
-    Tween::Value(this, 0.0f, 1, m_HealthGenerationTime, [this](float) { m_PlayerHealthComponent->AddHealth(1); })
-        .OnComplete(this, [this] { m_PlayerHealthComponent->RefillHealth(); })
-        .OnKill(this, [this] {
-            _isRegeneratingHealth = false;
-            if (m_HealthGenerationParticle)
-                m_HealthGenerationParticle->Stop();
-        });
+    Tween::Value(this, 0.0f, 1, m_HealthGenerationTime, [this](float) {
+        m_PlayerHealthComponent->IncreaseHealth(1);
+    }).OnComplete(this, [this] {
+          m_PlayerHealthComponent->SetHealthToMaximum();
+      }).OnKill(this, [this] {
+        _isRegeneratingHealth = false;
+        if (m_HealthGenerationParticle)
+            m_HealthGenerationParticle->Stop();
+    });
 }
 
 void PlayerBaseOperations::PlayHealthGenerationParticles()
@@ -105,6 +107,6 @@ void HealthRefillOnPlayerEnterBase::Start()
     });
 }
 
-void HealthRefillOnPlayerEnterBase::Refill() { _healthComponent->RefillHealth(); }
+void HealthRefillOnPlayerEnterBase::Refill() { _healthComponent->SetHealthToMaximum(); }
 
 } // namespace Pelanor

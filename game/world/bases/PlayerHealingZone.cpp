@@ -5,9 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
-#include "?HealthComponent"
-#include "?PlayerEntity"
-#include "?ZodeFeedbacks"
+#include "game/characters/feedback/ZodeFeedbacks.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/upgrades/StructureInfoSo.h"
 
 namespace Pelanor {
@@ -18,8 +18,8 @@ void PlayerHealingZone::Start()
 {
     BaseRing::Start();
     _player = LevelController::Instance->PlayerEntity;
-    _health = _player->GetComponent<HealthComponent>();
-    _feedbacks = _player->GetComponentInChildren<ZodeFeedbacks>();
+    _health = _player->Health();
+    _feedbacks = _player->m_ZodeFeedbacks;
     _player->DeathEvent.Subscribe(this, [this] { SetPlayerInside(false); });
     m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &PlayerHealingZone::OnEntered);
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &PlayerHealingZone::OnExited);
@@ -30,7 +30,7 @@ void PlayerHealingZone::OnEntered(Ref<SceneObject>, Ref<Collider> other)
     if (!IsPlayer(*other))
         return;
     SetPlayerInside(true);
-    _player->RemoveAllDamageOverTimeEffects();
+    _player->ResetAllDamageStatusEffect();
 }
 
 void PlayerHealingZone::OnExited(Ref<SceneObject>, Ref<Collider> other)
@@ -42,7 +42,7 @@ void PlayerHealingZone::OnExited(Ref<SceneObject>, Ref<Collider> other)
 void PlayerHealingZone::SetPlayerInside(bool inside)
 {
     _playerInsideTrigger = inside;
-    _feedbacks->ToggleHealingParticle(inside);
+    _feedbacks->ToggleHealthParticle(inside);
     SetRingLit(inside);
 }
 
@@ -53,7 +53,7 @@ void PlayerHealingZone::Update()
     const int whole = Numbers::FloorToInt(_accumulatedHealth);
     if (whole < 1)
         return;
-    _health->AddHealth(whole);
+    _health->IncreaseHealth(whole);
     _accumulatedHealth -= static_cast<float>(whole);
 }
 

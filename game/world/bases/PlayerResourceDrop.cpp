@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/tween/Tween.h"
-#include "?BaseCollectible"
+#include "game/characters/pickups/BaseCollectible.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/pools/ObjectPoolLibrary.h"
 

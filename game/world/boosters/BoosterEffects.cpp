@@ -5,7 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/levels/LevelController.h"
-#include "?ReviveHandler"
+#include "game/characters/player/ReviveHandler.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/world/boosters/StatBoostManager.h"
 

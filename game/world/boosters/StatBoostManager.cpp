@@ -84,7 +84,7 @@ void StatBoostManager::Validate(Problems& problems) const
     std::vector<StatBoostType> types;
     for (const Ref<StatBooster>& booster : m_StatBoosters)
         if (booster && !AddUnique(types, booster->Data.BoostType()))
-            problems.Add(fmt::format("lists two {} boosters", EnumName(booster->Data.BoostType())));
+            problems.Error("lists two {} boosters", EnumName(booster->Data.BoostType()));
 }
 
 } // namespace Pelanor

@@ -3,10 +3,11 @@
 #include "engine/content/Register.h"
 #include "framework/utilities/RandomNumber.h"
 #include "game/data/levels/PlayerLevelManager.h"
-#include "?MainObjectiveEventSO"
-#include "?ObjectiveManager"
-#include "?Objective"
-#include "?BaseSideQuest"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/world/boosters/StatBoostManager.h"
 
 #include <map>
@@ -39,6 +40,21 @@ bool HasStarted(const SideQuestObjectiveEventSO& asset)
     if (!step)
         Log::Warning("[ObjectiveStatBoostSpawnManager] {} belongs to no step of a side quest.", asset.Name());
     return step && step->IsStarted;
+}
+
+bool IsInUse(Ref<MainObjectiveEventSO> asset)
+{
+    const Ref<ObjectiveCollection> chain = Assets::TryLoad<ObjectiveCollection>(ObjectiveCollection::MainChain);
+    return chain && std::ranges::any_of(chain->Objectives, [asset](const std::shared_ptr<Objective>& objective) {
+               return objective && objective->ObjectiveEventSO() == asset;
+           });
+}
+
+bool IsInUse(Ref<SideQuestObjectiveEventSO> asset)
+{
+    return std::ranges::any_of(Assets::LoadAll<BaseSideQuest>(), [asset](const Ref<BaseSideQuest>& quest) {
+        return quest->ContainsSideQuestObjectiveEventSO(asset);
+    });
 }
 
 } // namespace
@@ -123,9 +139,9 @@ void ObjectiveStatBoostSpawnManager::Validate(Problems& problems) const
 {
     const auto report = [&problems](const auto& entries, std::string_view collection) {
         for (int i = 0; i < Count(entries); ++i)
-            if (const auto& asset = entries[i].m_ObjectiveEventSO; asset && !asset->IsInUse())
-                problems.Add(fmt::format(R"(Objective Event SO at index {} - "{}" is not present in the {}.)", i,
-                                         asset->ObjectiveName(), collection));
+            if (const auto& asset = entries[i].m_ObjectiveEventSO; asset && !IsInUse(asset))
+                problems.Error(R"(Objective Event SO at index {} - "{}" is not present in the {}.)", i,
+                               asset->ObjectiveName(), collection);
     };
     report(m_MainObjectiveSpawnData, "Objective Collection");
     report(m_SideQuestObjectiveSpawnData, "Side Quest Objective Collection");
@@ -161,7 +177,7 @@ void XPLevelStatBoostSpawnManager::Validate(Problems& problems) const
         ++counts[entry.XPLevel];
     for (const auto& [level, count] : counts)
         if (count > 1)
-            problems.Add(fmt::format("Level: {} appears {} times.", level, count));
+            problems.Error("Level: {} appears {} times.", level, count);
 }
 
 } // namespace Pelanor

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
-#include "?CullChecker"
+#include "game/enemies/culling/CullChecker.h"
 #include "game/world/boosters/StatBoostManager.h"
 #include "game/world/boosters/StatBoosterPopUpUI.h"
 

@@ -34,9 +34,10 @@ void StatBoosterCountdownUI::Start()
     for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
         item->SetObjectActive(false);
     LevelController::WhenGameplaySceneLoaded({this, [this] {
-        if (StatBoostManager::Instance)
-            StatBoostManager::Instance->OnBoosterActivated.Subscribe(this, &StatBoosterCountdownUI::OnBoosterActivated);
-    }});
+                                                  if (StatBoostManager::Instance)
+                                                      StatBoostManager::Instance->OnBoosterActivated.Subscribe(
+                                                          this, &StatBoosterCountdownUI::OnBoosterActivated);
+                                              }});
 }
 
 void StatBoosterCountdownUI::OnBoosterActivated(Ref<StatBooster> booster)

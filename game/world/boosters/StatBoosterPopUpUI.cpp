@@ -10,7 +10,6 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
-#include "?AdManager"
 #include "game/world/boosters/StatBooster.h"
 
 namespace Pelanor {
@@ -49,10 +48,9 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
     m_BoosterMultiplierText->SetText(Format::Composite("{0}x", statBooster->GetCurrentBoostMultiplier()));
     m_GetWithOtherCurrencyText->SetText(fmt::format(
         "<size=75>{}</size> {}", CurrencyManager::Instance->DiamondCurrency->TMPSpriteText, getWithCurrencyAmount));
-    m_DurationText->SetText(Format::Composite("{0} ~ <color=#FFE300>{1} {2}</color>",
-                                              Localization::ToUpper(words->CommonFields.Duration.Get()),
-                                              statBooster->GetActivationDuration(),
-                                              words->AchievementFields.SecondsShort.Get()));
+    m_DurationText->SetText(Format::Composite(
+        "{0} ~ <color=#FFE300>{1} {2}</color>", Localization::ToUpper(words->CommonFields.Duration.Get()),
+        statBooster->GetActivationDuration(), words->AchievementFields.SecondsShort.Get()));
     m_Icon->SetSprite(stat->Icon);
     PlayShow();
 }
@@ -68,7 +66,7 @@ void StatBoosterPopUpUI::OnWatchAdButtonClick()
     const BoosterData& data = _statBooster->Data;
     if (data.AdId() == RVAdID::None)
         AnalyticsController::SendMsg("rv_none", "Stat Booster", data.Stat()->Label);
-    AdManager::ShowRewardedAd(data.AdId(), {this, &StatBoosterPopUpUI::BoostActivated});
+    // TODO: rewarded ads (the placement is data.AdId(), and success runs BoostActivated)
 }
 
 void StatBoosterPopUpUI::OnBuyWithCurrencyButtonClick()

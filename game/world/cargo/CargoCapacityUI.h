@@ -13,7 +13,6 @@ namespace Pelanor {
 
 class CargoStorage;
 
-
 /// The cargo bar: how full the hold is, and a row for each kind in it.
 class CargoCapacityUI : public UIPanel {
     ENGINE_TYPE(CargoCapacityUI, UIPanel)

@@ -7,14 +7,16 @@
 #include "framework/utilities/VibrationController.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelManager.h"
-#include "?BaseCollectible"
-#include "?PlayerEntity"
-#include "?ZodeFeedbacks"
+#include "game/characters/feedback/ZodeFeedbacks.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/pickups/ICollectibleProvider.h"
+#include "game/characters/player/PlayerData.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
-#include "?EnemyEntity"
-#include "?TutorialManager"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/tutorials/TutorialManager.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "game/world/cargo/CurrencyDataSaveHelper.h"
@@ -52,7 +54,7 @@ void CargoStorage::OnApplicationFocused(bool focused)
         SaveData();
 }
 
-int64_t CargoStorage::StorageCapacity() const { return m_PlayerEntity->PlayerData.StorageCapacity; }
+int64_t CargoStorage::StorageCapacity() const { return m_PlayerEntity->m_PlayerRuntimeData->m_StorageCapacity; }
 
 float CargoStorage::StorageProgression() const
 {
@@ -87,7 +89,7 @@ void CargoStorage::Stow(Ref<BaseCollectible> collectible)
 
     const int64_t amount = GetBoostedCurrencyValue(*collectible);
     collectible->SetAsCollected();
-    _droppables.push_back({collectible->CollectibleItemData, collectible->CargoSpace, amount});
+    _droppables.push_back({collectible->CollectibleItemData(), collectible->CargoSpace, amount});
     _currentStorage += collectible->CargoSpace;
     if (IsStorageFull())
         CargoFullEvent.Raise();
@@ -97,7 +99,7 @@ void CargoStorage::Stow(Ref<BaseCollectible> collectible)
 
 int64_t CargoStorage::GetBoostedCurrencyValue(const BaseCollectible& collectible) const
 {
-    const Ref<Currency> currency = collectible.CollectibleItemData.As<Currency>();
+    const Ref<Currency> currency = collectible.CollectibleItemData().As<Currency>();
     if (!currency)
         return collectible.Value;
     float boost = StatsManager::Instance->GetStatValue(StatsType::LootBoost);
@@ -108,7 +110,7 @@ int64_t CargoStorage::GetBoostedCurrencyValue(const BaseCollectible& collectible
 
 void CargoStorage::AddItemInCollection(const BaseCollectible& collectible, int64_t amount)
 {
-    const Ref<ICollectibleItemData> item = collectible.CollectibleItemData;
+    const Ref<ICollectibleItemData> item = collectible.CollectibleItemData();
     if (amount < 1 || !item)
         return;
     AddToEntry(CollectibleItemDataToAmount, item, amount);
@@ -142,7 +144,7 @@ void CargoStorage::CollectCollectibleTween(Ref<BaseCollectible> collectible)
         return flyIn(0.25f);
 
     // A rare find first hops away, to be seen.
-    const Vec3 away = Math::Normalized(pickup->Position() - GetTransform()->Position());
+    const Vec3 away = Math::Normalize(pickup->Position() - GetTransform()->Position());
     Tween::Move(pickup, pickup->Position() + 2.0f * (away + Vec3(0, 1, 0)), 0.3f)
         .OnComplete(this, [collectible, flyIn] {
             collectible->ToggleTrailRenderer(true);
@@ -152,7 +154,7 @@ void CargoStorage::CollectCollectibleTween(Ref<BaseCollectible> collectible)
 
 void CargoStorage::OnCollectibleArrived(Ref<BaseCollectible> collectible)
 {
-    const Ref<Currency> currency = collectible->CollectibleItemData.As<Currency>();
+    const Ref<Currency> currency = collectible->CollectibleItemData().As<Currency>();
     AudioManager::Play(m_CollectionSfx);
     VibrationController::PlayLightTrigger();
     collectible->Release();
@@ -185,7 +187,7 @@ void CargoStorage::RemoveQuestItem(Ref<QuestCurrency> questCurrency)
 
 void CargoStorage::RemoveCollectible(Ref<BaseCollectible> collectible)
 {
-    RemoveCollectibleData(collectible->CollectibleItemData);
+    RemoveCollectibleData(collectible->CollectibleItemData());
 }
 
 void CargoStorage::RemoveCollectibleData(Ref<ICollectibleItemData> item)

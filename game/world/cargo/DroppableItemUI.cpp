@@ -1,8 +1,8 @@
 #include "game/world/cargo/DroppableItemUI.h"
 
 #include "engine/content/Register.h"
-#include "?EnemyEntity"
-#include "?EnemyKillRewardBehaviour"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
 
 namespace Pelanor {
 

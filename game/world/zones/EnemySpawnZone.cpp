@@ -4,11 +4,11 @@
 #include "engine/navigation/NavAgent.h"
 #include "framework/utilities/RandomNumber.h"
 #include "game/boot/levels/LevelController.h"
-#include "?NavmeshHelper"
-#include "?PlayerEntity"
+#include "game/characters/helpers/NavmeshHelper.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/pools/ObjectPoolLibrary.h"
-#include "?EnemyEntity"
-#include "?EnemyMonitor"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
 #include "game/world/areas/Area.h"
 
 namespace Pelanor {
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int ReachableTries = 5;
 
-Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); }
+Quat Yaw(float degrees) { return Math::Euler(0, degrees, 0); }
 
 } // namespace
 
@@ -117,7 +117,7 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, V
 
 void EnemySpawnZone::Place(EnemyEntity& enemy, Vec3 position, Quat rotation) const
 {
-    const Ref<NavAgent> agent = enemy.GetComponent<NavAgent>();
+    const Ref<NavAgent> agent = enemy.m_Agent;
     if (agent && m_SampleSpawnPositionOnNavMesh)
         position = GetSpawnPositionOnNavMesh(*agent, position);
     enemy.GetTransform()->SetPose(position, rotation);

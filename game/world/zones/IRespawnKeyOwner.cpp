@@ -17,8 +17,8 @@ void ValidateRespawnKey(const Component& owner, Problems& problems)
         for (const Ref<IRespawnKeyOwner>& other : area->GetComponentsInChildren<IRespawnKeyOwner>(Inactive::Include)) {
             const Ref<Transform> theirs = other.As<Component>()->GetTransform();
             if (theirs != own && other->HasRespawnKey() && theirs->SiblingIndex() == own->SiblingIndex())
-                problems.Add(fmt::format("shares its respawn key with {}: both are child {}", theirs->Path(),
-                                         own->SiblingIndex()));
+                problems.Error("shares its respawn key with {}: both are child {}", theirs->Path(),
+                               own->SiblingIndex());
         }
     }
 }

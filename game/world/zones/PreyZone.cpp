@@ -8,8 +8,8 @@
 #include "game/data/areas/AreaManager.h"
 #include "game/data/collectibles/ICollectibleItemData.h"
 #include "game/data/pools/ObjectPoolKey.h"
-#include "?EnemyEntity"
-#include "?EnemyKillRewardBehaviour"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
 #include "game/world/areas/Area.h"
 
 namespace Pelanor {
@@ -59,8 +59,9 @@ void PreyZone::CheckSpawnLogic()
 
 PreyZoneSpawnConfig PreyZone::GetSpawnConfig() const
 {
-    return {m_RegularObjectPoolKey, m_Count,           m_ExtraCount,          m_CanRespawn, IsTimed(),
-            m_TimedObjectPoolKey,   m_TimedObjectCount, m_SpawnCheckDelay, m_TimedRespawnInterval};
+    return {m_RegularObjectPoolKey, m_Count,           m_ExtraCount,
+            m_CanRespawn,           IsTimed(),         m_TimedObjectPoolKey,
+            m_TimedObjectCount,     m_SpawnCheckDelay, m_TimedRespawnInterval};
 }
 
 std::string PreyZone::GetPrimaryEnemyName() const
@@ -341,7 +342,7 @@ void PreyZone::Validate(Problems& problems) const
     // One level deep, which also rules out circles.
     for (const Ref<PreyZone>& zone : m_ConnectedPreyZones)
         if (zone && !zone->m_ConnectedPreyZones.empty())
-            problems.Add(fmt::format("the connected zone {} has connected zones of its own", zone->Name()));
+            problems.Error("the connected zone {} has connected zones of its own", zone->Name());
 }
 
 void PreyZoneChainTrigger::OnEnable()
