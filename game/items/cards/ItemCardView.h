@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/chests/rewards/CardViewBase.h"
+#include "game/data/currencies/Currency.h"
+#include "game/items/inventory/ItemRuntimeData.h"
+
+namespace Pelanor {
+
+class ItemCardView;
+
+struct ItemClickEventArgs {
+    OwnedItem Item;
+    Ref<ItemCardView> CardView;
+};
+
+/// The card of one owned item, wherever items are listed.
+class ItemCardView : public CardViewBase, public IItemDataView {
+    ENGINE_TYPE(ItemCardView, CardViewBase)
+
+public:
+    const OwnedItem& TargetItem() const { return _targetItem; }
+    void SetTargetItem(OwnedItem item);
+    /// Also makes this the card that the item refreshes.
+    void SetTargetItemAndBind(OwnedItem item);
+    void UpdateView() override;
+    void UpdateCurrencyVisual(RewardCardTier tier);
+
+    /// Shows the marker if the next upgrade is affordable, and tells whether it is.
+    bool TryShowUpgradeIndicator();
+    void ShowUpgradeIndicator(bool show);
+
+    /// Greys the card out, and stops its taps.
+    void LockView() { SetLocked(true); }
+    void UnlockView() override { SetLocked(false); }
+    Ref<SceneObject> GetSceneObject() const override { return Component::GetSceneObject(); }
+
+    bool m_DisableBestTag = false;
+    OptionalRef<ShineEffect> m_CardShiny;
+    Event<const ItemClickEventArgs&> ItemClickedEvent;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnButtonClick();
+    void ShowItemInfo(const ItemClickEventArgs& click);
+    void UpdateTags();
+    void SetLocked(bool locked);
+
+    Ref<Image> m_BG;
+    Ref<Image> m_ItemIcon;
+    Ref<SceneObject> m_UpgradeIndicator;
+    Ref<Image> m_TypeIndicatorBg;
+    Ref<SceneObject> m_ItemTypeIndicator;
+    Ref<Image> m_ItemTypeIcon;
+    bool m_ShowEquippedTag = true;
+    bool m_ShowUpgradeIndicatorInThisView = false;
+    OptionalRef<SceneObject> m_EquippedTag;
+    Ref<Button> m_Button;
+    std::vector<Ref<ItemRarityBasedVisual>> m_ItemVisualsToUpdateBasedOnRarity;
+    std::vector<Ref<RewardCardTierBasedVisual>> m_ItemCurrencyVisualsToUpdateBasedOnTier;
+    Ref<SceneObject> m_NewIndicator;
+    Ref<SceneObject> m_BestIndicator;
+
+    OwnedItem _targetItem;
+    Tween _upgradeTween;
+};
+
+} // namespace Pelanor

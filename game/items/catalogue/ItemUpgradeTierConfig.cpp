@@ -1,0 +1,58 @@
+#include "game/items/catalogue/ItemUpgradeTierConfig.h"
+
+#include "engine/content/Register.h"
+#include "game/data/currencies/Currency.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(ItemUpgradeTierConfig, m_CurrencyOverrides, m_BaseUpgradeTiers);
+
+Ref<Currency> ItemUpgradeTiers::ReplacementSourceCurrency() const
+{
+    return InRange(m_Currencies, 1) ? m_Currencies[1] : nullptr;
+}
+
+ItemUpgradeTiers ItemUpgradeTiers::CreateCurrencyReplacedCopy(Ref<Currency> source, Ref<Currency> target) const
+{
+    ItemUpgradeTiers copy = *this;
+    if (!source || !target)
+        return copy;
+    std::ranges::replace(copy.m_Currencies, source, target);
+    for (ItemUpgradeTier& tier : copy.m_Upgrades) {
+        for (PriceInfo& price : tier.m_Prices)
+            if (price.Currency == source)
+                price.Currency = target;
+    }
+    return copy;
+}
+
+void ItemUpgradeTiers::ApplyJsonData(const std::optional<ItemUpgradeTiersJsonData>& data)
+{
+    if (data)
+        m_MaxLevel = data->m_MaxLevel;
+}
+
+const ItemUpgradeTiers* ItemUpgradeTierConfig::GetUpgradeTiers(ItemTypes type)
+{
+    if (!m_BaseUpgradeTiers) {
+        Log::Error("{}: Base upgrade tiers are not assigned.", Name());
+        return nullptr;
+    }
+    if (const ItemUpgradeTiers* cached = _replacedTiers.Find(type))
+        return cached;
+
+    const auto entry = std::ranges::find(m_CurrencyOverrides, type, &ItemUpgradeCurrencyOverride::m_ItemType);
+    if (entry == m_CurrencyOverrides.end())
+        return &*m_BaseUpgradeTiers;
+    _replacedTiers[type] = m_BaseUpgradeTiers->CreateCurrencyReplacedCopy(SourceCurrency(), entry->m_ReplacementCurrency);
+    return _replacedTiers.Find(type);
+}
+
+Ref<Currency> ItemUpgradeTierConfig::SourceCurrency() const
+{
+    return m_BaseUpgradeTiers ? m_BaseUpgradeTiers->ReplacementSourceCurrency() : nullptr;
+}
+
+} // namespace Pelanor

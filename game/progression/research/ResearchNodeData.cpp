@@ -1,0 +1,26 @@
+#include "game/progression/research/ResearchNodeData.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/stats/StatsManager.h"
+
+namespace Pelanor {
+
+REGISTER(ResearchNodeData, m_NodeId, m_UseExistingIcons, m_Icon, m_Buff, m_Tiers, m_GeneratedTierCount, m_GeneratedTierMode, m_ValueTiersGenerator, m_CostTiersGenerator, m_DurationSecondsTiersGenerator);
+
+const ResearchTierData* ResearchNodeData::TryGetTier(int tierNumber) const
+{
+    return tierNumber >= 1 && tierNumber <= MaxTier() ? &m_Tiers[tierNumber - 1] : nullptr;
+}
+
+std::string ResearchNodeData::DisplayName() const { return StatsManager::Instance->TryGetDisplayLabel(m_Buff).value_or(Name()); }
+
+Ref<Sprite> ResearchNodeData::Icon() const
+{
+    if (m_UseExistingIcons)
+        if (const Ref<Sprite> icon = StatsManager::Instance->TryGetDisplayIcon(m_Buff))
+            return icon;
+    return m_Icon;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,48 @@
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "framework/singletons/ResetTasks.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/time/GamePlayDataManager.h"
+
+namespace Pelanor {
+
+REGISTER(PlayerUpgradeData, MovementSpeed, AttackSpeed, AttackDamage, Health, HealthGeneration, Storage, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance, LifeStealPercent, StatusResistancePercentage, ColdDamageReduction, HeatDamageReduction);
+
+void PlayerUpgradeData::OnEnable()
+{
+    ResetTasksList::Register({.Task = {this, &PlayerUpgradeData::ResetData}, .Name = "Player Upgrades"});
+}
+
+void PlayerUpgradeData::AddAllStatsToUpgradableStatsList()
+{
+    UpgradableStats = {MovementSpeed, AttackSpeed, AttackDamage, Health, Storage, HealthGeneration, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance, LifeStealPercent, StatusResistancePercentage, ColdDamageReduction, HeatDamageReduction};
+}
+
+bool PlayerUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency)
+{
+    if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
+        return false;
+    AnalyticsController::SendStatUpgradedEvents("PlayerStat", stat, GamePlayDataManager::Instance->CumulativeTimePlayed(), PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    return true;
+}
+
+int PlayerUpgradeData::NoOfAvailableUpgrade() const
+{
+    int count = 0;
+    for (const Ref<UpgradableStatSo>& stat : UpgradableStats)
+        if (!stat->IsMax() && stat->GetTier(stat->CurrentTier + 1).HasEnoughCurrency())
+            ++count;
+    return count;
+}
+
+void PlayerUpgradeData::ResetData()
+{
+    EnsureStatsListed();
+    for (const Ref<UpgradableStatSo>& stat : UpgradableStats)
+        stat->ResetData();
+}
+
+} // namespace Pelanor
