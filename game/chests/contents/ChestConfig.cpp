@@ -17,7 +17,10 @@ std::string ChestConfig::CurrencyAmountData::GetCurrencyIconWithAmount() const
     return fmt::format("{} {}", m_Currency->TMPSpriteText, m_Amount);
 }
 
-std::string ChestConfig::GetKey(Rarity rarity) const { return fmt::format("{}_Pity_Key:_{}", Name(), EnumName(rarity)); }
+std::string ChestConfig::GetKey(Rarity rarity) const
+{
+    return fmt::format("{}_Pity_Key:_{}", Name(), EnumName(rarity));
+}
 
 std::vector<PityData> ChestConfig::GetSortedPityData() const
 {
@@ -53,7 +56,8 @@ void ChestConfig::Validate(Problems& problems) const
     for (const RarityData& row : m_RarityTable->Data())
         total += row.Weight;
     if (!Math::Approximately(total, 100))
-        problems.Error("Total Weight should be 100, Current Weight is {}, {}: {}", total, total < 100 ? "Add" : "Subtract", 100 - total);
+        problems.Error("Total Weight should be 100, Current Weight is {}, {}: {}", total,
+                       total < 100 ? "Add" : "Subtract", 100 - total);
 }
 
 } // namespace Pelanor

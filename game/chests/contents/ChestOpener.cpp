@@ -58,7 +58,8 @@ void ChestOpener::AddCurrencies(const ChestConfig& config, RewardList& rewards)
     const int tier = m_UsersLevelData->GetCurrentTier(currencies.XpCurrency->CurrencyInAccount());
     for (int i = 0; i < config.m_CanGiveCurrency; ++i) {
         const auto& [currency, base] = config.m_Currencies[_pseudoRandom.Range(0, Count(config.m_Currencies))];
-        const int64_t amount = currencies.CurrencyRewardMultiplier()->GetAmount(currency, tier, static_cast<float>(base), base);
+        const int64_t amount =
+            currencies.CurrencyRewardMultiplier()->GetAmount(currency, tier, static_cast<float>(base), base);
         rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
         Log::Info("Currency: {}, Amount: {}", currency->Name(), amount);
     }

@@ -12,7 +12,8 @@
 
 namespace Pelanor {
 
-REGISTER(TreasureChestData, chestIcon, key, ChestConfig, UnlockTime, ChestBuyCost, BonusRewardCost, BonusRewardAdsNeeded, m_BonusChestConfig);
+REGISTER(TreasureChestData, chestIcon, key, ChestConfig, UnlockTime, ChestBuyCost, BonusRewardCost,
+         BonusRewardAdsNeeded, m_BonusChestConfig);
 
 namespace {
 

@@ -12,7 +12,8 @@ namespace Pelanor {
 
 using enum TreasureChestSlotType;
 
-void TreasureChestSlotData::Initialize(int index, const TreasureChestSlotData* previous, TreasureChestSlotType initialState)
+void TreasureChestSlotData::Initialize(int index, const TreasureChestSlotData* previous,
+                                       TreasureChestSlotType initialState)
 {
     m_State = initialState;
     m_Index = index;
@@ -142,7 +143,8 @@ std::string TreasureChestSlotData::RemainingTimeText() const
 {
     if (m_State != InProgress)
         return {};
-    return TimeSpan::FromTicks(RemainingTicks).ToString(RemainingTicks > TimeSpan::TicksPerHour ? R"(hh\:mm\:ss)" : R"(mm\:ss)");
+    return TimeSpan::FromTicks(RemainingTicks)
+        .ToString(RemainingTicks > TimeSpan::TicksPerHour ? R"(hh\:mm\:ss)" : R"(mm\:ss)");
 }
 
 void TreasureChestSlotData::SetRemainingTime(Ref<Text> text) const { text->SetText(RemainingTimeText()); }

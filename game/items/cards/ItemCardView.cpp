@@ -12,7 +12,9 @@
 
 namespace Pelanor {
 
-REGISTER(ItemCardView, m_BG, m_ItemIcon, m_UpgradeIndicator, m_TypeIndicatorBg, m_ItemTypeIndicator, m_ItemTypeIcon, m_ShowEquippedTag, m_DisableBestTag, m_ShowUpgradeIndicatorInThisView, m_EquippedTag, m_CardShiny, m_Button, m_ItemVisualsToUpdateBasedOnRarity, m_ItemCurrencyVisualsToUpdateBasedOnTier, m_NewIndicator, m_BestIndicator);
+REGISTER(ItemCardView, m_BG, m_ItemIcon, m_UpgradeIndicator, m_TypeIndicatorBg, m_ItemTypeIndicator, m_ItemTypeIcon,
+         m_ShowEquippedTag, m_DisableBestTag, m_ShowUpgradeIndicatorInThisView, m_EquippedTag, m_CardShiny, m_Button,
+         m_ItemVisualsToUpdateBasedOnRarity, m_ItemCurrencyVisualsToUpdateBasedOnTier, m_NewIndicator, m_BestIndicator);
 
 void ItemCardView::OnEnable()
 {
@@ -48,7 +50,8 @@ void ItemCardView::UpdateView()
     m_ItemIcon->SetSprite(definition.m_Icon);
     SetItemLevelText(_targetItem->Level());
 
-    const Ref<Sprite> typeIcon = ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(definition.m_ItemType);
+    const Ref<Sprite> typeIcon =
+        ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(definition.m_ItemType);
     m_ItemTypeIndicator->SetActive(typeIcon != nullptr);
     m_ItemTypeIcon->SetSprite(typeIcon);
     for (const Ref<ItemRarityBasedVisual>& visual : m_ItemVisualsToUpdateBasedOnRarity)

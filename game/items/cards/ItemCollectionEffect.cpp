@@ -8,13 +8,14 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
-#include "game/data/labels/CoinBurst.h"
 
 #include <numbers>
 
 namespace Pelanor {
 
-REGISTER(ItemCollectionEffect, m_InventoryButton, m_ParticleTemplate, m_InventoryArrivalParticle, m_InventoryFlyIconPrefab, m_RareItemInvokeDelay, m_PlayerHeadOffset, m_PlayerHeadSlowdownFactor, m_JumpHeight, m_FinalCurveHeight, m_AnimationDuration, m_ItemScale, m_ItemReceiveSfx);
+REGISTER(ItemCollectionEffect, m_InventoryButton, m_ParticleTemplate, m_InventoryArrivalParticle,
+         m_InventoryFlyIconPrefab, m_RareItemInvokeDelay, m_PlayerHeadOffset, m_PlayerHeadSlowdownFactor, m_JumpHeight,
+         m_FinalCurveHeight, m_AnimationDuration, m_ItemScale, m_ItemReceiveSfx);
 
 namespace {
 
@@ -46,7 +47,8 @@ void ItemCollectionEffect::Init()
 {
     if (_particlePool)
         return;
-    _tempItemPool = MakePool<SceneObject>([this] { return Instantiate(m_InventoryFlyIconPrefab, RectOf(m_Canvas)); }, 5);
+    _tempItemPool =
+        MakePool<SceneObject>([this] { return Instantiate(m_InventoryFlyIconPrefab, RectOf(m_Canvas)); }, 5);
     _particlePool = MakePool<ParticleImage>([this] { return CreateBurst(); }, 10);
 
     std::vector<Ref<ParticleImage>> bursts;
@@ -66,19 +68,20 @@ Ref<ParticleImage> ItemCollectionEffect::CreateBurst()
     return burst;
 }
 
-Vec2 ItemCollectionEffect::ScreenToCanvas(Vec2 screen) const { return RectOf(m_Canvas)->ScreenToLocal(screen).value_or(Vec2(0)); }
+Vec2 ItemCollectionEffect::ScreenToCanvas(Vec2 screen) const
+{
+    return RectOf(m_Canvas)->ScreenToLocal(screen).value_or(Vec2(0));
+}
 
 Vec2 ItemCollectionEffect::WorldToCanvas(Vec3 position) const
 {
     return ScreenToCanvas(Camera::Main()->WorldToScreenPoint(position));
 }
 
-Ref<RectTransform> ItemCollectionEffect::InventoryButton() const
+void ItemCollectionEffect::Show(Ref<Sprite> icon, Vec3 worldPosition)
 {
-    return m_InventoryButton;
+    ShowAtCanvasPosition(icon, WorldToCanvas(worldPosition));
 }
-
-void ItemCollectionEffect::Show(Ref<Sprite> icon, Vec3 worldPosition) { ShowAtCanvasPosition(icon, WorldToCanvas(worldPosition)); }
 
 void ItemCollectionEffect::ShowFromUIPosition(Ref<Sprite> icon, Ref<RectTransform> source)
 {
@@ -115,7 +118,9 @@ void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldP
         const Vec2 head = WorldToCanvas(crab) + Vec2(0, m_PlayerHeadOffset);
         flier->GetTransform()->SetLocalPosition({FlightPosition(start, head, end, progress), 0});
     };
-    Tween::Value(this, 0, 1, m_AnimationDuration, fly).SetEase(Ease::InOutSine).OnComplete(this, [this, flier] { OnIconArrived(flier); });
+    Tween::Value(this, 0, 1, m_AnimationDuration, fly).SetEase(Ease::InOutSine).OnComplete(this, [this, flier] {
+        OnIconArrived(flier);
+    });
 }
 
 void ItemCollectionEffect::Open()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/scene/ObjectPool.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
@@ -10,8 +11,6 @@ class Sprite;
 } // namespace Engine
 
 namespace Pelanor {
-
-class ParticleImagePool;
 
 /// Shows a find flying into the inventory button. The caller has already granted it.
 class ItemCollectionEffect : public UIPanel {
@@ -36,14 +35,17 @@ public:
 private:
     void OnCreate() override;
     void Init();
+    void Open();
+    Ref<ParticleImage> CreateBurst();
+    Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 WorldToCanvas(Vec3 position) const;
-    void OnIconArrived();
+    void OnIconArrived(Ref<SceneObject> flier);
     void RaiseCollectedAfter(float seconds);
     void PlayItemReceiveSfx();
     void PlayInventoryArrivalParticle();
 
     Ref<RectTransform> m_InventoryButton;
-    Prefab<ParticleImagePool> m_ParticleTemplate;
+    Prefab<ParticleImage> m_ParticleTemplate;
     OptionalRef<ParticleImage> m_InventoryArrivalParticle;
     Prefab<> m_InventoryFlyIconPrefab;
     float m_RareItemInvokeDelay = 1;
@@ -53,7 +55,10 @@ private:
     float m_FinalCurveHeight = 30;
     float m_AnimationDuration = 1.5f;
     float m_ItemScale = 1.2f;
-    std::string m_ItemReceiveSfx;
+    SoundName m_ItemReceiveSfx;
+
+    std::shared_ptr<ObjectPool<ParticleImage>> _particlePool;
+    std::shared_ptr<ObjectPool<SceneObject>> _tempItemPool;
 };
 
 } // namespace Pelanor

@@ -8,7 +8,10 @@ namespace Pelanor {
 
 REGISTER(ItemRarityBasedVisual, m_TargetImage, m_RarityBasedVisual);
 
-void ItemRarityBasedVisual::UpdateVisual(Rarity rarity) { m_TargetImage->SetSprite(m_RarityBasedVisual->GetSprite(rarity)); }
+void ItemRarityBasedVisual::UpdateVisual(Rarity rarity)
+{
+    m_TargetImage->SetSprite(m_RarityBasedVisual->GetSprite(rarity));
+}
 
 void ItemRarityBasedVisual::UpdateBacksideVisual(Rarity rarity)
 {

@@ -9,7 +9,8 @@
 
 namespace Pelanor {
 
-REGISTER(ItemCollection, AllItems, CollectableItemKey, ItemCharacteristicsIconProvider, RarityInfoProvider, EnableDamageAffinityRemoteConfig, m_ItemTypeLocalizationDict);
+REGISTER(ItemCollection, AllItems, CollectableItemKey, ItemCharacteristicsIconProvider, RarityInfoProvider,
+         EnableDamageAffinityRemoteConfig, m_ItemTypeLocalizationDict);
 
 void ItemCollection::UpdateRarityTable()
 {

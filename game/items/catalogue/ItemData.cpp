@@ -19,7 +19,9 @@
 
 namespace Pelanor {
 
-REGISTER(ItemData, m_Id, m_Label, m_LocalizedLabel, m_Description, m_LocalizedDescription, m_DiscoveryRewardTier, m_Icon, m_UnlockAtPlayerLevel, m_ItemType, m_ItemEffect, m_StartingRarity, m_WeaponPrefab, m_DamageType, m_RequiresSeparateLeftHandWeapon, m_LeftWeaponPrefab, m_RarityPerks, m_UpgradeTierConfig);
+REGISTER(ItemData, m_Id, m_Label, m_LocalizedLabel, m_Description, m_LocalizedDescription, m_DiscoveryRewardTier,
+         m_Icon, m_UnlockAtPlayerLevel, m_ItemType, m_ItemEffect, m_StartingRarity, m_WeaponPrefab, m_DamageType,
+         m_RequiresSeparateLeftHandWeapon, m_LeftWeaponPrefab, m_RarityPerks, m_UpgradeTierConfig);
 
 namespace {
 
@@ -27,7 +29,8 @@ const ItemIconProvider& Icons() { return *ItemCollection::Instance->ItemCharacte
 
 int RequiredXp(int level)
 {
-    return ItemDataHelper::GetRequiredXPForUnlocking(static_cast<float>(level), *PlayerLevelManager::Instance->PlayerLevelsData);
+    return ItemDataHelper::GetRequiredXPForUnlocking(static_cast<float>(level),
+                                                     *PlayerLevelManager::Instance->PlayerLevelsData);
 }
 
 } // namespace
@@ -165,7 +168,8 @@ void ItemData::ValidateRarityPerks(Problems& problems) const
         return;
     for (const Ref<RarityPerksManager>& perks : Assets::LoadAll<RarityPerksManager>("Singletons")) {
         for (const Rarity rarity : EnumValues<Rarity>()) {
-            if (dynamic_cast<const BaseWeaponPerk*>(perks->GetRarityPerk(m_RarityPerks.GetRarityPerk(rarity).RarityType)))
+            if (dynamic_cast<const BaseWeaponPerk*>(
+                    perks->GetRarityPerk(m_RarityPerks.GetRarityPerk(rarity).RarityType)))
                 return problems.Error("{}: Only weapon type should have weapon related perks.", EnumName(rarity));
         }
     }

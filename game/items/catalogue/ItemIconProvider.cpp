@@ -5,6 +5,7 @@
 
 namespace Pelanor {
 
-REGISTER(ItemIconProvider, m_ItemTypesSpriteMap, m_ItemEffectsSpriteMap, m_DamageTypeUIStyleMap, m_RarityPerkSpriteMap, m_RewardCardTierSpriteMap, m_BacksideRewardCardTierSpriteMap);
+REGISTER(ItemIconProvider, m_ItemTypesSpriteMap, m_ItemEffectsSpriteMap, m_DamageTypeUIStyleMap, m_RarityPerkSpriteMap,
+         m_RewardCardTierSpriteMap, m_BacksideRewardCardTierSpriteMap);
 
 } // namespace Pelanor

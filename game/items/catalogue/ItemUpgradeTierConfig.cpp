@@ -46,7 +46,8 @@ const ItemUpgradeTiers* ItemUpgradeTierConfig::GetUpgradeTiers(ItemTypes type)
     const auto entry = std::ranges::find(m_CurrencyOverrides, type, &ItemUpgradeCurrencyOverride::m_ItemType);
     if (entry == m_CurrencyOverrides.end())
         return &*m_BaseUpgradeTiers;
-    _replacedTiers[type] = m_BaseUpgradeTiers->CreateCurrencyReplacedCopy(SourceCurrency(), entry->m_ReplacementCurrency);
+    _replacedTiers[type] =
+        m_BaseUpgradeTiers->CreateCurrencyReplacedCopy(SourceCurrency(), entry->m_ReplacementCurrency);
     return _replacedTiers.Find(type);
 }
 

@@ -25,7 +25,8 @@ DropContainers RarityTableCollectableItem::GetContainers()
         // An enemy that is never killed must not use up its entry.
         const Action advance(this, [this] { m_ItemPriorityPool->IncrementItemCount(1); });
         for (const auto& reward : m_ItemPriorityPool->GetItems(m_CanGiveItem))
-            containers.push_back(CreateDroppableItemContainer(reward->ItemData(), reward->Rarity(), reward->Level(), advance));
+            containers.push_back(
+                CreateDroppableItemContainer(reward->ItemData(), reward->Rarity(), reward->Level(), advance));
     }
     for (const Rarity rarity : GetRandomRarity(m_CanGiveItem - Count(containers)))
         if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, _pseudoRandom))
@@ -41,7 +42,8 @@ std::vector<Rarity> RarityTableCollectableItem::GetRandomRarity(int count) const
     return rarities;
 }
 
-DroppableItemContainer RarityTableCollectableItem::CreateDroppableItemContainer(Ref<ItemData> item, Rarity rarity, int level, const Action& onDropped)
+DroppableItemContainer RarityTableCollectableItem::CreateDroppableItemContainer(Ref<ItemData> item, Rarity rarity,
+                                                                                int level, const Action& onDropped)
 {
     DroppableItemContainer container(InventoryItemCollectibleData::Of(item, rarity, level), 1);
     if (onDropped)

@@ -36,8 +36,8 @@ public:
     std::string GetName() const override { return "Rarity Table Collectable"; }
     DropContainers GetContainers() override;
     std::vector<Rarity> GetRandomRarity(int count) const;
-    static std::shared_ptr<DroppableItemContainer>
-    CreateDroppableItemContainer(Ref<ItemData> item, Rarity rarity, int level, const Action& onDropped = {});
+    static DroppableItemContainer CreateDroppableItemContainer(Ref<ItemData> item, Rarity rarity, int level,
+                                                               const Action& onDropped = {});
 
     Ref<RarityTableData> m_RarityTable;
     OptionalRef<ItemPriorityPool> m_ItemPriorityPool;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "game/enemies/rewards/DroppableItemContainer.h"
 
 namespace Pelanor {
 
-class DroppableItemContainer;
-
-using DropContainers = std::vector<std::shared_ptr<DroppableItemContainer>>;
+using DropContainers = std::vector<DroppableItemContainer>;
 
 /// The content of a drop entry that stands for several entries.
 class IContainersHolder {

@@ -10,7 +10,8 @@ namespace Pelanor {
 
 REGISTER(InventoryItemCollectibleData, m_InventoryItemData, m_Level, m_Rarity);
 
-Ref<InventoryItemCollectibleData> InventoryItemCollectibleData::Of(Ref<ItemData> item, Pelanor::Rarity rarity, int level)
+Ref<InventoryItemCollectibleData> InventoryItemCollectibleData::Of(Ref<ItemData> item, Pelanor::Rarity rarity,
+                                                                   int level)
 {
     static OrderedMap<std::tuple<Ref<ItemData>, Pelanor::Rarity, int>, Ref<InventoryItemCollectibleData>> shared;
     Ref<InventoryItemCollectibleData>& data = shared[{item, rarity, level}];
@@ -39,9 +40,10 @@ std::string InventoryItemCollectibleData::GetDescription() const
 
 Ref<BaseCollectible> InventoryItemCollectibleData::GetCollectible()
 {
-    const Ref<BaseCollectible> pickup = ObjectPoolLibrary::Instance->GetPooledItem<BaseCollectible>(ItemCollection::Instance->CollectableItemKey);
+    const Ref<BaseCollectible> pickup =
+        ObjectPoolLibrary::Instance->GetPooledItem<BaseCollectible>(ItemCollection::Instance->CollectableItemKey);
     if (pickup)
-        pickup->Initialize(this);
+        pickup->Init(this);
     return pickup;
 }
 

@@ -12,7 +12,8 @@ std::vector<std::shared_ptr<ItemRewardData>> ItemPriorityPool::GetItems(int coun
 {
     std::vector<std::shared_ptr<ItemRewardData>> items;
     for (int i = CurrentPoolItemIndex(); InRange(ItemsData, i) && Count(items) < count; ++i)
-        items.push_back(std::make_shared<ItemRewardData>(ItemsData[i].m_ItemData, ItemsData[i].m_Level, ItemsData[i].m_Rarity));
+        items.push_back(
+            std::make_shared<ItemRewardData>(ItemsData[i].m_ItemData, ItemsData[i].m_Level, ItemsData[i].m_Rarity));
     return items;
 }
 

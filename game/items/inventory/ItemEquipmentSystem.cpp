@@ -53,7 +53,8 @@ bool ItemEquipmentSystem::IsBothHandsAreEquipped() const
 
 bool ItemEquipmentSystem::IsSlotUnlocked(ItemTypes type) const
 {
-    return std::ranges::any_of(EquipSlots, [type](const EquipSlotConfig& slot) { return slot.m_SlotType == type && slot.IsUnlocked(); });
+    return std::ranges::any_of(
+        EquipSlots, [type](const EquipSlotConfig& slot) { return slot.m_SlotType == type && slot.IsUnlocked(); });
 }
 
 bool ItemEquipmentSystem::IsBothHandUnlocked() const

@@ -11,7 +11,8 @@
 
 namespace Pelanor {
 
-REGISTER(ItemInventory, InventoryIcon, ItemsMergedKey, m_UseSameLevelForSameItemInstances, m_DismantleAvailableAfterLevel, m_EquipmentSystem, m_ItemCreationHelper);
+REGISTER(ItemInventory, InventoryIcon, ItemsMergedKey, m_UseSameLevelForSameItemInstances,
+         m_DismantleAvailableAfterLevel, m_EquipmentSystem, m_ItemCreationHelper);
 
 void ItemInventory::Initialize()
 {
@@ -73,7 +74,8 @@ void ItemInventory::RemoveItem(OwnedItem item)
 
 bool ItemInventory::HasItem(Ref<ItemData> definition) const
 {
-    return std::ranges::find(m_AvailableItems, definition, &ItemRuntimeData::ItemDataReference) != m_AvailableItems.end();
+    return std::ranges::find(m_AvailableItems, definition, &ItemRuntimeData::ItemDataReference) !=
+           m_AvailableItems.end();
 }
 
 int ItemInventory::GetTotalNewItems() const

@@ -12,7 +12,10 @@ namespace Pelanor {
 
 namespace {
 
-bool LevelsAreShared() { return ItemInventory::Instance && ItemInventory::Instance->m_UseSameLevelForSameItemInstances; }
+bool LevelsAreShared()
+{
+    return ItemInventory::Instance && ItemInventory::Instance->m_UseSameLevelForSameItemInstances;
+}
 
 bool IsEverythingFree() { return CurrencyManager::Instance->EnableBypassCurrency; }
 
@@ -27,7 +30,8 @@ int Combine(const std::vector<int>& values, bool takeMaxValue)
 } // namespace
 
 ItemRuntimeData::ItemRuntimeData(Ref<ItemData> definition, int level, std::optional<Rarity> rarity)
-    : ItemDataReference(definition), m_ItemDataId(definition->m_Id), m_Level(level), m_Rarity(rarity.value_or(definition->m_StartingRarity))
+    : ItemDataReference(definition), m_ItemDataId(definition->m_Id), m_Level(level),
+      m_Rarity(rarity.value_or(definition->m_StartingRarity))
 {}
 
 int ItemRuntimeData::Level() const
@@ -52,7 +56,8 @@ void ItemRuntimeData::SetNewState(bool isNew, bool invokeEvent)
 
 std::string ItemRuntimeData::ToString() const
 {
-    return fmt::format("{} - Lvl {} (ID: {})", ItemDataReference ? ItemDataReference->LocalizedLabel() : "Invalid", m_Level, m_Id);
+    return fmt::format("{} - Lvl {} (ID: {})", ItemDataReference ? ItemDataReference->LocalizedLabel() : "Invalid",
+                       m_Level, m_Id);
 }
 
 bool ItemRuntimeData::LoadItemDataReference(const std::vector<Ref<ItemData>>& allItems)
@@ -66,7 +71,10 @@ bool ItemRuntimeData::LoadItemDataReference(const std::vector<Ref<ItemData>>& al
     return true;
 }
 
-void ItemRuntimeData::EnsureDataIntegrity() { m_Level = std::clamp(m_Level, 0, RarityHelper::GetMaxUpgradeLevel(m_Rarity)); }
+void ItemRuntimeData::EnsureDataIntegrity()
+{
+    m_Level = std::clamp(m_Level, 0, RarityHelper::GetMaxUpgradeLevel(m_Rarity));
+}
 
 std::span<const ItemUpgradeTier> ItemRuntimeData::Tiers() const
 {
@@ -147,7 +155,10 @@ void ItemRuntimeData::FinishUpgrade(int levels)
     ItemInventory::Instance->FireItemUpgradedEvent(shared_from_this());
 }
 
-void ItemRuntimeData::UpdateRecord(int count) { GameplayRecords::Instance->UpdateRecord(RecordType::UpgradeItem, count); }
+void ItemRuntimeData::UpdateRecord(int count)
+{
+    GameplayRecords::Instance->UpdateRecord(RecordType::UpgradeItem, count);
+}
 
 void ItemRuntimeData::Ascend() { m_Rarity = RarityHelper::GetNextRarity(m_Rarity).value_or(m_Rarity); }
 

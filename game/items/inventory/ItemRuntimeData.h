@@ -85,8 +85,8 @@ public:
 
 private:
     std::span<const ItemUpgradeTier> Tiers() const;
-    template<class Matches>
-    std::vector<int> PerkValuesWhere(Matches matches) const;
+    std::vector<int> PerkValues(RarityPerkType type) const;
+    std::vector<int> PerkValues(StatsType stat) const;
     void FinishUpgrade(int levels);
     static void UpdateRecord(int count);
 };

@@ -27,10 +27,10 @@ private:
 };
 
 /// Declares the perk whose texts are `<TextName>Description` and `<TextName>Simple`.
-#define PERCENT_PERK(Name, Family, TextName) \
-    class Name : public ValuePerk<Family, &Texts::TextName##Description, &Texts::TextName##Simple> { \
-        ENGINE_TYPE(Name, Family) \
-    }; \
+#define PERCENT_PERK(Name, Family, TextName)                                                                           \
+    class Name : public ValuePerk<Family, &Texts::TextName##Description, &Texts::TextName##Simple> {                   \
+        ENGINE_TYPE(Name, Family)                                                                                      \
+    };                                                                                                                 \
     REGISTER(Name)
 
 PERCENT_PERK(ReflectDamage, BaseRarityPerk, ReflectDamage);
@@ -46,7 +46,8 @@ PERCENT_PERK(WeaponSlowEnemyPark, BaseWeaponPerk, WeaponSlowEnemy);
 PERCENT_PERK(WeaponStunChancePerk, BaseWeaponPerk, WeaponStunChance);
 PERCENT_PERK(WeaponUmbrellaSplashDamagePerk, BaseWeaponPerk, WeaponUmbrellaSplashDamage);
 
-class WeaponMaxTargetSetterPerk : public ValuePerk<BaseWeaponPerk, &Texts::WeaponMaxTargetDescription, &Texts::WeaponMaxTargetSimple> {
+class WeaponMaxTargetSetterPerk
+    : public ValuePerk<BaseWeaponPerk, &Texts::WeaponMaxTargetDescription, &Texts::WeaponMaxTargetSimple> {
     ENGINE_TYPE(WeaponMaxTargetSetterPerk, BaseWeaponPerk)
 
     std::string_view Suffix() const override { return {}; }

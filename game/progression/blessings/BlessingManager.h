@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "game/boot/levelup/ILevelUpAction.h"
 #include "game/data/upgrades/BoosterData.h"
 
 namespace Engine {
@@ -10,10 +11,13 @@ class Sprite;
 namespace Pelanor {
 
 class BlessingItem;
+class BlessingUI;
+class NewFeatureUnlock;
+class PopupButtonLoader;
 class SaveSystemBoolKey;
 
 /// Runs the blessings: timed multipliers that outlast a restart and stand still while the game is in the background.
-class BlessingManager : public Component {
+class BlessingManager : public Component, public ILevelUpAction {
     ENGINE_TYPE(BlessingManager, Component)
 
 public:
@@ -36,8 +40,11 @@ public:
     /// The first time that the level suffices, this unlocks the feature for good.
     bool IsUnlockable();
     bool IsUnlocked() { return IsUnlockable(); }
+    void StartAction() override;
+    void RegisterUI(Ref<BlessingUI> screen);
     void UnlockBlessingUI();
     void StartBlessingTutorial(bool enableClickRestriction);
+    void TryAttentionGrabbingOnStart();
 
     // The save
 
@@ -59,6 +66,44 @@ public:
     Event<Ref<BlessingItem>> OnBlessingItemActivated;
     Event<Ref<BlessingItem>> OnBlessingItemDeActivated;
     static inline Event<> OnStatBlessingItemUpdated;
+
+private:
+    struct BlessingRuntimeState {
+        const BoosterData& Data() const;
+        Ref<UpgradableStatSo> Stat() const;
+        DateTime End() const;
+
+        /// In the screen's template.
+        Ref<BlessingItem> Definition;
+        /// On the screen, once that exists.
+        Ref<BlessingItem> Card;
+        bool IsActive = false;
+        int64_t StartTicks = 0;
+        int64_t PausedAtTicks = 0;
+    };
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocused(bool focused) override { HandleFocusChange(focused); }
+    void OnApplicationPaused(bool paused) override { HandleFocusChange(!paused); }
+
+    std::vector<Ref<BlessingItem>> FindDefinitionItems();
+    void RestoreState(BlessingRuntimeState& state);
+    void RefreshOthersOfType(Ref<BlessingItem> item) const;
+    void HandleFocusChange(bool hasFocus);
+    void AwaitUnlock();
+    void OnAllLevelUpActionsCompleted();
+    bool EnsureUI();
+
+    OptionalRef<NewFeatureUnlock> m_BlessingButton;
+
+    Ref<BlessingUI> m_BlessingUI;
+    std::vector<Ref<BlessingItem>> m_BlessingItems;
+    Ref<PopupButtonLoader> _popupLoader;
+    OrderedMap<StatBoostType, BlessingRuntimeState> _runtimeStates;
+    bool _isPaused = false;
+    bool _showUnlockAnimation = false;
 };
 
 } // namespace Pelanor

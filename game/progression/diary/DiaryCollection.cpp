@@ -27,7 +27,10 @@ std::span<const DiscoveryBonusData> DiaryInfoData::BonusData() const
     return DiaryManager::Instance->m_DiaryRewardsCollection->GetReward(m_Subject->GetDiscoveryRewardTier()).m_BonusData;
 }
 
-int DiaryInfoData::CurrentBonusIndex() const { return m_Subject ? std::max(SaveSystem::GetInt(m_Subject->GetDataName()), 0) : 0; }
+int DiaryInfoData::CurrentBonusIndex() const
+{
+    return m_Subject ? std::max(SaveSystem::GetInt(m_Subject->GetDataName()), 0) : 0;
+}
 
 void DiaryInfoData::SetCurrentBonusIndex(int index) const
 {
@@ -63,7 +66,8 @@ void DiaryInfoData::SendAnalytics(int increaseAmount) const
 {
     if (!m_Subject)
         return;
-    const auto send = m_Subject.As<ItemData>() ? AnalyticsController::SendItemDiaryRewardClaimedEvent : AnalyticsController::SendEnemyDiaryRewardClaimedEvent;
+    const auto send = m_Subject.As<ItemData>() ? AnalyticsController::SendItemDiaryRewardClaimedEvent
+                                               : AnalyticsController::SendEnemyDiaryRewardClaimedEvent;
     for (int step = 1; step <= increaseAmount; ++step)
         send(m_Subject->GetDataName(), CurrentBonusIndex() + step);
 }

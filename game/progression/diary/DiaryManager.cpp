@@ -8,7 +8,8 @@
 
 namespace Pelanor {
 
-REGISTER(DiaryManager, m_UnlockAtNo, m_RewardCurrency, m_DiaryBoolKey, m_ClaimAllUnlockAfterNoOfTask, m_ClaimAllIntKey, m_DiaryRewardsCollection, m_AreaCollection, m_DiaryCollections);
+REGISTER(DiaryManager, m_UnlockAtNo, m_RewardCurrency, m_DiaryBoolKey, m_ClaimAllUnlockAfterNoOfTask, m_ClaimAllIntKey,
+         m_DiaryRewardsCollection, m_AreaCollection, m_DiaryCollections);
 
 void DiaryManager::ResetReward() const
 {

@@ -6,14 +6,18 @@
 
 namespace Pelanor {
 
-REGISTER(ResearchNodeData, m_NodeId, m_UseExistingIcons, m_Icon, m_Buff, m_Tiers, m_GeneratedTierCount, m_GeneratedTierMode, m_ValueTiersGenerator, m_CostTiersGenerator, m_DurationSecondsTiersGenerator);
+REGISTER(ResearchNodeData, m_NodeId, m_UseExistingIcons, m_Icon, m_Buff, m_Tiers, m_GeneratedTierCount,
+         m_GeneratedTierMode, m_ValueTiersGenerator, m_CostTiersGenerator, m_DurationSecondsTiersGenerator);
 
 const ResearchTierData* ResearchNodeData::TryGetTier(int tierNumber) const
 {
     return tierNumber >= 1 && tierNumber <= MaxTier() ? &m_Tiers[tierNumber - 1] : nullptr;
 }
 
-std::string ResearchNodeData::DisplayName() const { return StatsManager::Instance->TryGetDisplayLabel(m_Buff).value_or(Name()); }
+std::string ResearchNodeData::DisplayName() const
+{
+    return StatsManager::Instance->TryGetDisplayLabel(m_Buff).value_or(Name());
+}
 
 Ref<Sprite> ResearchNodeData::Icon() const
 {

@@ -57,7 +57,10 @@ std::string ResearchTreeManager::GetNodeId(int row, int column) { return fmt::fo
 
 bool ResearchTreeManager::IsResearchLabUnlocked() const { return SaveSystem::GetBool(ResearchLabUnlockedSaveKey); }
 
-bool ResearchTreeManager::IsLabUnlockObjectivePassed() const { return m_LabUnlockObjective && m_LabUnlockObjective->IsPassedInSave(); }
+bool ResearchTreeManager::IsLabUnlockObjectivePassed() const
+{
+    return m_LabUnlockObjective && m_LabUnlockObjective->IsPassedInSave();
+}
 
 void ResearchTreeManager::UnlockResearchLab()
 {

@@ -9,7 +9,9 @@
 
 namespace Pelanor {
 
-REGISTER(PlayerUpgradeData, MovementSpeed, AttackSpeed, AttackDamage, Health, HealthGeneration, Storage, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance, LifeStealPercent, StatusResistancePercentage, ColdDamageReduction, HeatDamageReduction);
+REGISTER(PlayerUpgradeData, MovementSpeed, AttackSpeed, AttackDamage, Health, HealthGeneration, Storage, CriticalChance,
+         CriticalDamage, DodgeChance, LifeStealChance, LifeStealPercent, StatusResistancePercentage,
+         ColdDamageReduction, HeatDamageReduction);
 
 void PlayerUpgradeData::OnEnable()
 {
@@ -18,14 +20,29 @@ void PlayerUpgradeData::OnEnable()
 
 void PlayerUpgradeData::AddAllStatsToUpgradableStatsList()
 {
-    UpgradableStats = {MovementSpeed, AttackSpeed, AttackDamage, Health, Storage, HealthGeneration, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance, LifeStealPercent, StatusResistancePercentage, ColdDamageReduction, HeatDamageReduction};
+    UpgradableStats = {MovementSpeed,
+                       AttackSpeed,
+                       AttackDamage,
+                       Health,
+                       Storage,
+                       HealthGeneration,
+                       CriticalChance,
+                       CriticalDamage,
+                       DodgeChance,
+                       LifeStealChance,
+                       LifeStealPercent,
+                       StatusResistancePercentage,
+                       ColdDamageReduction,
+                       HeatDamageReduction};
 }
 
 bool PlayerUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency)
 {
     if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
         return false;
-    AnalyticsController::SendStatUpgradedEvents("PlayerStat", stat, GamePlayDataManager::Instance->CumulativeTimePlayed(), PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendStatUpgradedEvents("PlayerStat", stat,
+                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
+                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
     return true;
 }
 

@@ -1,0 +1,291 @@
+#include "game/progression/blessings/BlessingManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/time/SavedTicks.h"
+#include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/blessings/BlessingUI.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
+#include "game/ui/unlock/NewFeatureUnlock.h"
+
+namespace Pelanor {
+
+REGISTER(BlessingManager, m_BlessingIcon, m_BlessingUnlockKey, m_BlessingUsedKey, m_BlessingUnlockLevel,
+         m_BlessingButton);
+
+namespace {
+
+TimeSpan WholeSeconds(float duration) { return TimeSpan::FromSeconds(std::trunc(duration)); }
+
+} // namespace
+
+void BlessingManager::OnCreate()
+{
+    Instance = this;
+    for (const Ref<BlessingItem>& item : FindDefinitionItems()) {
+        item->Data.Initialize();
+        const auto [entry, isNew] =
+            _runtimeStates.try_emplace(item->Data.BoostType(), BlessingRuntimeState{.Definition = item, .Card = item});
+        if (isNew)
+            RestoreState(entry->second);
+    }
+    // TODO: blessing indicators of the HUD
+}
+
+std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
+{
+    for (const Ref<PopupButtonLoader>& loader : FindComponents<PopupButtonLoader>(Inactive::Include)) {
+        const Ref<SceneObject> popup = loader->PopupTemplate();
+        const Ref<BlessingUI> screen = popup ? popup->GetComponent<BlessingUI>() : nullptr;
+        if (screen) {
+            _popupLoader = loader;
+            return screen->BlessingItems();
+        }
+    }
+    Log::Warning("BlessingManager could not find the Blessing popup definition.");
+    return {};
+}
+
+void BlessingManager::RestoreState(BlessingRuntimeState& state)
+{
+    const BoosterData& data = state.Data();
+    state.IsActive = IsTemporaryBoosterAvailable(data.GetDuration(), data.TempMulStartKey());
+    // The stat outlives the scene, and may still carry a blessing that ran out during the load.
+    state.Stat()->SetTemporaryMultiplier(state.IsActive ? data.GetCurrentBoost() : 1);
+    if (!state.IsActive)
+        return;
+    state.StartTicks = data.GetTemporaryStartTimeTick();
+    CurrentlyActivatedBoosters[data.BoostType()] = state.Definition;
+}
+
+void BlessingManager::Start()
+{
+    _showUnlockAnimation = false;
+    CallAfter(0.1f, &BlessingManager::AwaitUnlock, TimeMode::Unscaled);
+}
+
+void BlessingManager::AwaitUnlock()
+{
+    if (IsUnlockable()) {
+        for (const Ref<BlessingItem>& item : m_BlessingItems)
+            item->RefreshStateFromSavedData();
+        return;
+    }
+    LevelUpActionsController::Instance->AddToILevelUpAction(this);
+    LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Subscribe(
+        this, &BlessingManager::OnAllLevelUpActionsCompleted);
+}
+
+void BlessingManager::Update()
+{
+    if (_isPaused)
+        return;
+    for (const auto& [type, state] : _runtimeStates)
+        if (state.IsActive && state.End() < Clock::UtcNow())
+            Deactivate(type);
+}
+
+const BoosterData& BlessingManager::BlessingRuntimeState::Data() const { return Definition->Data; }
+
+Ref<UpgradableStatSo> BlessingManager::BlessingRuntimeState::Stat() const { return Definition->BlessingStatSo(); }
+
+DateTime BlessingManager::BlessingRuntimeState::End() const
+{
+    return DateTime::FromTicks(StartTicks) + WholeSeconds(Data().GetDuration());
+}
+
+bool BlessingManager::IsActive(StatBoostType type) const { return _runtimeStates.ValueOr(type).IsActive; }
+
+TimeSpan BlessingManager::GetRemainingTime(StatBoostType type) const
+{
+    return std::max(_runtimeStates.at(type).End() - Clock::UtcNow(), TimeSpan{});
+}
+
+int64_t BlessingManager::GetStartTicks(StatBoostType type) const { return _runtimeStates.at(type).StartTicks; }
+
+void BlessingManager::UpdateStartTicks(StatBoostType type, int64_t startTicks)
+{
+    _runtimeStates.at(type).StartTicks = startTicks;
+}
+
+void BlessingManager::FireBlessingActivatedEvent(Ref<BlessingItem> item)
+{
+    BlessingRuntimeState& state = _runtimeStates.at(item->Data.BoostType());
+    state.StartTicks = Clock::UtcNow().ticks;
+    state.IsActive = true;
+    // The ad that pays for a blessing may finish before the game is back in front.
+    state.PausedAtTicks = _isPaused ? state.StartTicks : 0;
+
+    const float boost = state.Data().GetCurrentBoost();
+    SaveTemporaryActivatedTime(state.Data().TempMulStartKey(), state.StartTicks);
+    SaveTemporaryMultiplierValue(state.Data().TempMulValueKey(), boost);
+    state.Stat()->SetTemporaryMultiplier(boost);
+    CurrentlyActivatedBoosters[item->Data.BoostType()] = item;
+    m_BlessingUsedKey->SetValue(true);
+
+    RefreshOthersOfType(item);
+    OnBlessingItemActivated.Raise(item);
+    OnStatBlessingItemUpdated.Raise();
+}
+
+void BlessingManager::FireBlessingDeActivatedEvent(Ref<BlessingItem> item) { Deactivate(item->Data.BoostType()); }
+
+void BlessingManager::Deactivate(StatBoostType type)
+{
+    if (!IsActive(type))
+        return;
+    BlessingRuntimeState& state = _runtimeStates.at(type);
+    state.IsActive = false;
+    CurrentlyActivatedBoosters.erase(type);
+    state.Stat()->SetTemporaryMultiplier(1);
+
+    DeleteDataByKey(state.Data().TempMulStartKey());
+    DeleteDataByKey(state.Data().TempMulValueKey());
+    state.Data().SetBlessingUsedOnceKey();
+
+    const Ref<BlessingItem> item = state.Card ? state.Card : state.Definition;
+    RefreshOthersOfType(item);
+    OnBlessingItemDeActivated.Raise(item);
+    OnStatBlessingItemUpdated.Raise();
+}
+
+void BlessingManager::RefreshOthersOfType(Ref<BlessingItem> item) const
+{
+    for (const Ref<BlessingItem>& other : m_BlessingItems)
+        if (other && other != item && other->Data.BoostType() == item->Data.BoostType())
+            other->RefreshStateFromSavedData();
+}
+
+void BlessingManager::HandleFocusChange(bool hasFocus)
+{
+    if (_isPaused != hasFocus)
+        return;
+    _isPaused = !hasFocus;
+
+    const int64_t now = Clock::UtcNow().ticks;
+    for (auto& [type, state] : _runtimeStates) {
+        if (!state.IsActive)
+            continue;
+        if (_isPaused) {
+            state.PausedAtTicks = now;
+        } else if (state.PausedAtTicks > 0) {
+            state.StartTicks += now - std::exchange(state.PausedAtTicks, 0);
+            SaveTemporaryActivatedTime(state.Data().TempMulStartKey(), state.StartTicks);
+        }
+    }
+}
+
+void BlessingManager::RegisterUI(Ref<BlessingUI> screen)
+{
+    if (!screen || (screen == m_BlessingUI && !m_BlessingItems.empty()))
+        return;
+    m_BlessingUI = screen;
+    m_BlessingItems = screen->BlessingItems();
+    for (auto& [type, state] : _runtimeStates) {
+        const auto isOfType = [type](const Ref<BlessingItem>& item) { return item->Data.BoostType() == type; };
+        const auto card = std::ranges::find_if(m_BlessingItems, isOfType);
+        state.Card = card == m_BlessingItems.end() ? nullptr : *card;
+    }
+    for (const Ref<BlessingItem>& item : m_BlessingItems)
+        item->Initialize();
+}
+
+bool BlessingManager::EnsureUI()
+{
+    if (!m_BlessingUI && _popupLoader)
+        _popupLoader->EnsurePopup();
+    return m_BlessingUI != nullptr;
+}
+
+bool BlessingManager::IsUnlockable()
+{
+    if (m_BlessingUnlockKey->GetValue())
+        return true;
+    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_BlessingUnlockLevel)
+        return false;
+    _showUnlockAnimation = true;
+    m_BlessingUnlockKey->SetValue(true);
+    return true;
+}
+
+void BlessingManager::StartAction()
+{
+    if (IsUnlockable())
+        UnlockBlessingUI();
+    else
+        OnLevelUpActionCompleted.Raise();
+}
+
+void BlessingManager::OnAllLevelUpActionsCompleted()
+{
+    if (!IsUnlockable())
+        return;
+    LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.UnsubscribeAll(this);
+    LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
+}
+
+void BlessingManager::UnlockBlessingUI()
+{
+    if (!EnsureUI())
+        return OnLevelUpActionCompleted.Raise();
+    if (!m_BlessingButton && _popupLoader)
+        m_BlessingButton = _popupLoader->FeatureUnlock();
+
+    const Action finish(this, [this] {
+        _showUnlockAnimation = false;
+        m_BlessingUI->ShowButton();
+        StartBlessingTutorial(false);
+        OnLevelUpActionCompleted.Raise();
+    });
+    if (_showUnlockAnimation && m_BlessingButton)
+        m_BlessingButton->UnlockButton(finish);
+    else
+        finish();
+}
+
+void BlessingManager::StartBlessingTutorial(bool)
+{
+    if (UIPanel::IsOpeningUI() || !EnsureUI())
+        return;
+    // TODO: blessing tutorial
+}
+
+void BlessingManager::TryAttentionGrabbingOnStart()
+{
+    EnsureUI();
+    // TODO: blessing attention label
+}
+
+void BlessingManager::SaveTemporaryActivatedTime(std::string_view key, int64_t startTicks)
+{
+    SavedTicks::Write(key, startTicks);
+    SaveSystem::Save();
+}
+
+void BlessingManager::SaveTemporaryMultiplierValue(std::string_view key, float value)
+{
+    SaveSystem::SetFloat(key, value);
+    SaveSystem::Save();
+}
+
+float BlessingManager::GetTempSavedMultiplier(std::string_view key) { return SaveSystem::GetFloat(key, 1); }
+
+bool BlessingManager::HasExistingBlessing(std::string_view key) { return SaveSystem::HasKey(key); }
+
+void BlessingManager::DeleteDataByKey(std::string_view key) { SaveSystem::DeleteKey(key); }
+
+bool BlessingManager::IsTemporaryBoosterAvailable(float duration, std::string_view startKey)
+{
+    const DateTime start = DateTime::FromTicks(SavedTicks::Read(startKey, 0));
+    if (Clock::UtcNow() - start < WholeSeconds(duration))
+        return true;
+    DeleteDataByKey(startKey);
+    return false;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,150 @@
+#include "game/progression/upgrades/StatUpgradeButton.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/utilities/Helper.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+
+namespace Pelanor {
+
+REGISTER(SecondaryCurrencyUpgradeItem, Icon, AmountText, NormalColor, NotEnoughCurrencyColor);
+REGISTER(StatUpgradeButton, m_Button, m_PriceLabel, m_LocalizedMax, m_InsufficientCurrencyColor, m_ShineOnInteractable,
+         m_AllowOverrideInteraction, m_UseImage, m_ButtonDefaultSprite, m_ButtonDefaultPressedSprite,
+         m_InsufficientButtonSprite, m_ButtonDefaultColor, m_ButtonDefaultPressedColor, m_InsufficientButtonColor,
+         m_SecondaryCurrencyUpgradeItems, m_SecondaryCurrencyParentLayout, m_YOffsetForSecondaryCurrencyItems,
+         m_YOffsetInitial);
+
+namespace {
+
+std::string RgbDigits(Color color)
+{
+    const auto byte = [](float part) { return Numbers::RoundToInt(Math::Clamp01(part) * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+} // namespace
+
+void SecondaryCurrencyUpgradeItem::Init(Ref<Sprite> sprite, std::string amount)
+{
+    Icon->SetSprite(sprite);
+    AmountText->SetText(std::move(amount));
+}
+
+void SecondaryCurrencyUpgradeItem::SetColor(bool hasEnough)
+{
+    AmountText->SetColor(hasEnough ? NormalColor : NotEnoughCurrencyColor);
+}
+
+void StatUpgradeButton::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency)
+{
+    _stat = stat;
+    _currency = currency;
+    _initialPriceColor = m_PriceLabel->GetColor();
+    UpdateVisual();
+}
+
+void StatUpgradeButton::OnEnable()
+{
+    m_Button->OnClick.Clear();
+    m_Button->OnClick.Subscribe(this, &StatUpgradeButton::OnButtonClick);
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &StatUpgradeButton::UpdateVisual);
+    UpdateVisual();
+}
+
+void StatUpgradeButton::OnDisable()
+{
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &StatUpgradeButton::UpdateVisual);
+}
+
+void StatUpgradeButton::SetAllowButtonInteraction(bool allow, bool isMax)
+{
+    _allowButtonInteraction = allow;
+    _overrideToMaxText = isMax;
+}
+
+const UpgradeStatTierData& StatUpgradeButton::NextTier() const { return _stat->GetTier(_stat->CurrentTier + 1); }
+
+void StatUpgradeButton::UpdateVisual()
+{
+    if (!_stat)
+        return;
+    const UpgradeStatTierData& next = NextTier();
+    const bool isMax = _stat->IsMax() || _overrideToMaxText;
+    if (isMax)
+        m_PriceLabel->SetText(m_LocalizedMax);
+    else
+        ShowMainPrice(next.PriceInfos.empty() ? 0 : next.PriceInfos.front().Price);
+
+    ShowSecondaryPrices(!isMax && next.PriceInfos.size() > 1);
+    SetLook(!isMax && next.HasEnoughCurrency() && IsAllowed());
+    m_Button->SetInteractable(!isMax);
+}
+
+void StatUpgradeButton::ShowMainPrice(int64_t price)
+{
+    const Color color = _currency->CurrencyInAccount() < price ? m_InsufficientCurrencyColor : _initialPriceColor;
+    m_PriceLabel->SetText(fmt::format("{}  <color=#{}>{}</color>", _currency->TMPSpriteText, RgbDigits(color),
+                                      Helper::GetRoundUpNumbersAsString(price)));
+}
+
+void StatUpgradeButton::ShowSecondaryPrices(bool show)
+{
+    const Ref<RectTransform> rect = RectOf(this);
+    rect->SetAnchoredPosition(
+        {rect->AnchoredPosition().x, show ? m_YOffsetForSecondaryCurrencyItems : m_YOffsetInitial});
+    m_SecondaryCurrencyParentLayout->SetObjectActive(show);
+    if (!show)
+        return;
+
+    std::vector<PriceInfo> prices = NextTier().PriceInfos;
+    std::erase_if(prices, [this](const PriceInfo& price) { return price.Currency == _currency; });
+    for (int i = 0; i < Count(m_SecondaryCurrencyUpgradeItems); ++i) {
+        const Ref<SecondaryCurrencyUpgradeItem> item = m_SecondaryCurrencyUpgradeItems[i];
+        item->SetObjectActive(InRange(prices, i));
+        if (!InRange(prices, i))
+            continue;
+        item->Init(prices[i].Currency->Icon, std::to_string(prices[i].Price));
+        item->SetColor(prices[i].Currency->CurrencyInAccount() >= prices[i].Price);
+    }
+    Layout::RebuildNow(RectOf(m_SecondaryCurrencyParentLayout));
+}
+
+void StatUpgradeButton::SetLook(bool pressable)
+{
+    Engine::Button& button = *m_Button;
+    if (m_UseImage) {
+        button.TargetGraphic().As<Image>()->SetSprite(pressable ? m_ButtonDefaultSprite : m_InsufficientButtonSprite);
+        button.PressedSprite = pressable ? m_ButtonDefaultPressedSprite : m_InsufficientButtonSprite;
+        button.DisabledSprite = m_InsufficientButtonSprite;
+    } else {
+        button.NormalColor = pressable ? m_ButtonDefaultColor : m_InsufficientButtonColor;
+        button.HighlightedColor = button.SelectedColor = button.NormalColor;
+        button.PressedColor = pressable ? m_ButtonDefaultPressedColor : m_InsufficientButtonColor;
+    }
+
+    if (!m_ShineOnInteractable)
+        return;
+    m_ShineOnInteractable->SetEnabled(pressable);
+    if (!pressable)
+        m_ShineOnInteractable->Stop();
+}
+
+void StatUpgradeButton::OnButtonClick()
+{
+    if (!_stat)
+        return;
+    if (NextTier().HasEnoughCurrency()) {
+        if (IsAllowed())
+            OnUpgradeButtonClickEvent.Raise();
+        return;
+    }
+    // TODO: top-up popups, for the first price that is not covered
+}
+
+} // namespace Pelanor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class Image;
+class LayoutGroup;
+class ShineEffect;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class Currency;
+struct UpgradeStatTierData;
+class UpgradableStatSo;
+
+/// A further price under the price button.
+class SecondaryCurrencyUpgradeItem : public Component {
+    ENGINE_TYPE(SecondaryCurrencyUpgradeItem, Component)
+
+public:
+    void Init(Ref<Sprite> sprite, std::string amount);
+    void SetColor(bool hasEnough);
+
+    Ref<Image> Icon;
+    Ref<Text> AmountText;
+    Color NormalColor;
+    Color NotEnoughCurrencyColor{1, 0, 0, 1};
+};
+
+/// Shows the price of a stat's next tier. A press that cannot be paid for offers a top-up.
+class StatUpgradeButton : public Component {
+    ENGINE_TYPE(StatUpgradeButton, Component)
+
+public:
+    /// The label shows the price in `currency`; the tier's other prices go below it.
+    void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    void UpdateVisual();
+    /// Forbidding counts only with `m_AllowOverrideInteraction`.
+    void SetAllowButtonInteraction(bool allow, bool isMax);
+    Ref<Engine::Button> Button() const { return m_Button; }
+
+    /// An affordable, allowed press.
+    Event<> OnUpgradeButtonClickEvent;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnButtonClick();
+
+    const UpgradeStatTierData& NextTier() const;
+    bool IsAllowed() const { return !m_AllowOverrideInteraction || _allowButtonInteraction; }
+    void ShowMainPrice(int64_t price);
+    void ShowSecondaryPrices(bool show);
+    void SetLook(bool pressable);
+
+    Ref<Engine::Button> m_Button;
+    Ref<Text> m_PriceLabel;
+    LocalizedString m_LocalizedMax;
+    Color m_InsufficientCurrencyColor{1, 0, 0, 1};
+    OptionalRef<ShineEffect> m_ShineOnInteractable;
+    bool m_AllowOverrideInteraction = false;
+
+    /// Chooses between the sprites and the colours.
+    bool m_UseImage = false;
+    OptionalRef<Sprite> m_ButtonDefaultSprite;
+    OptionalRef<Sprite> m_ButtonDefaultPressedSprite;
+    OptionalRef<Sprite> m_InsufficientButtonSprite;
+    Color m_ButtonDefaultColor;
+    Color m_ButtonDefaultPressedColor;
+    Color m_InsufficientButtonColor{1, 0, 0, 1};
+
+    std::vector<Ref<SecondaryCurrencyUpgradeItem>> m_SecondaryCurrencyUpgradeItems;
+    Ref<LayoutGroup> m_SecondaryCurrencyParentLayout;
+    float m_YOffsetForSecondaryCurrencyItems = 0;
+    float m_YOffsetInitial = 0;
+
+    Ref<UpgradableStatSo> _stat;
+    Ref<Currency> _currency;
+    Color _initialPriceColor;
+    bool _allowButtonInteraction = true;
+    bool _overrideToMaxText = false;
+};
+
+} // namespace Pelanor

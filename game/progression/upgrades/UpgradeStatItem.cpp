@@ -1,0 +1,188 @@
+#include "game/progression/upgrades/UpgradeStatItem.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/utilities/Helper.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/progression/upgrades/StatUpgradeButton.h"
+#include "game/ui/effects/UIGradientAnimation.h"
+
+namespace Pelanor {
+
+REGISTER(UpgradeStatItem, m_UpgradeButton, m_ButtonParent, m_RVAdButton, m_Icon, m_Label, m_UpdateInfo, m_ValueLabel,
+         m_ValueFromText, m_ValueAfterText, m_UpgradeValueArrow, m_HorizontalLayout, m_AllowOverrideMaxTierBool,
+         m_RVButtonClickDelay, m_LockedByOverlay, m_LockedByStatIcon, m_LockedByStatName, m_LockedByStatLevel,
+         LocalizedPlayerXp, LocalizeLvl, m_Background, m_HideBackgroundOnLock, m_AllowsRecommendation,
+         m_RecommendedHolder, m_RecommendedUIAnimation, m_UpgradeSfx, m_Shine, m_BgGlow);
+
+void UpgradeStatItem::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency)
+{
+    _stat = stat;
+    m_UpgradeButton->Initialize(stat, currency);
+    m_Icon->SetSprite(stat->Icon);
+    m_Label->SetText(stat->LocalizedLabel);
+    UpdateVisual();
+}
+
+void UpgradeStatItem::OnEnable()
+{
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(this, &UpgradeStatItem::OnUpgradeButtonClick);
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &UpgradeStatItem::UpdateVisual);
+    UpdateVisual();
+}
+
+void UpgradeStatItem::OnDisable()
+{
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Unsubscribe(this, &UpgradeStatItem::OnUpgradeButtonClick);
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &UpgradeStatItem::UpdateVisual);
+    HideRVButton();
+}
+
+Ref<Button> UpgradeStatItem::GetButton() const { return m_UpgradeButton->Button(); }
+
+const UpgradeStatTierData& UpgradeStatItem::NextTier() const { return _stat->GetTier(_stat->CurrentTier + 1); }
+
+bool UpgradeStatItem::IsStatLocked() const { return _stat->IsLockedByAnotherStat() || _stat->IsLockedByPlayerLevel(); }
+
+std::string UpgradeStatItem::LevelText() const
+{
+    return fmt::format("{}/{}", _stat->CurrentTier + 1, _stat->TierCount);
+}
+
+void UpgradeStatItem::UpdateVisual()
+{
+    if (!_stat)
+        return;
+    m_ValueLabel->SetText(LevelText());
+    // An upgrade paid for with an ad changes no balance, so the button would not hear of it.
+    m_UpgradeButton->UpdateVisual();
+
+    const float current = _stat->CurrentRawValue();
+    const float next = NextTier().Value;
+    if (_stat->FormatAsPercentage)
+        return ShowValues(Format::Number(current, _stat->ValueStringFormat), FormatGainSinceFirstTier(next));
+
+    ShowValues(FormatStatValue(current * _stat->VisualMultiplier), FormatStatValue(next * _stat->VisualMultiplier));
+    UpdateRecommendation();
+    ProcessStatLocked();
+    Layout::RebuildNow(RectOf(m_HorizontalLayout));
+}
+
+std::string UpgradeStatItem::FormatStatValue(float value) const
+{
+    if (_stat->m_ValueType == UpgradableStatSo::ValueType::Integer)
+        return Helper::GetRoundUpNumbersAsString(Numbers::RoundToInt(value));
+    return Format::Number(value, _stat->ValueStringFormat);
+}
+
+std::string UpgradeStatItem::FormatGainSinceFirstTier(float value) const
+{
+    const float first = _stat->GetTier(0).Value;
+    const float percent = first == 0 ? 0 : (value - first) / first * 100 * _stat->VisualMultiplier;
+    return "<color=green>" + Format::Number(percent, _stat->ValueStringFormat) + "</color>";
+}
+
+void UpgradeStatItem::ShowValues(std::string current, std::string next)
+{
+    const bool maxed = m_AllowOverrideMaxTierBool ? _isMax : _stat->IsMax();
+    m_ValueAfterText->SetObjectActive(!maxed);
+    m_UpgradeValueArrow->SetObjectActive(!maxed);
+    m_ValueFromText->SetText(std::move(current));
+    m_ValueAfterText->SetText(std::move(next));
+    m_UpdateInfo->SetText(_stat->LocalizedUpdateInfo);
+}
+
+void UpgradeStatItem::UpdateRecommendation()
+{
+    if (!m_AllowsRecommendation || !m_RecommendedHolder)
+        return;
+    const bool recommended = !IsStatLocked() && _stat->NeedToShowRecommendedTier();
+    m_RecommendedHolder->SetActive(recommended);
+    if (m_RecommendedUIAnimation)
+        m_RecommendedUIAnimation->SetAsActive(recommended && NextTier().HasEnoughCurrency());
+}
+
+void UpgradeStatItem::ProcessStatLocked()
+{
+    SetLockedLook(IsStatLocked());
+    if (_stat->IsLockedByAnotherStat()) {
+        const auto [other, level] = _stat->GetLockedByStat();
+        ShowLock(other->Icon, other->LocalizedLabel, level);
+    } else if (_stat->IsLockedByPlayerLevel()) {
+        const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
+        ShowLock(xp ? xp->Icon : nullptr, LocalizedPlayerXp, _stat->GetUnlockPlayerLevel());
+    }
+}
+
+void UpgradeStatItem::SetLockedLook(bool locked)
+{
+    m_ButtonParent->SetActive(!locked && !IsRVButtonShown());
+    m_LockedByOverlay->SetActive(locked);
+    if (m_HideBackgroundOnLock)
+        m_Background->SetActive(!locked);
+}
+
+void UpgradeStatItem::ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level)
+{
+    if (icon)
+        m_LockedByStatIcon->SetSprite(icon);
+    m_LockedByStatName->SetText(name);
+    m_LockedByStatLevel->SetText(fmt::format("{} {}", LocalizeLvl.Get(), level));
+}
+
+void UpgradeStatItem::UpgradeButtonClickSucceeded()
+{
+    PlayUpgradeEffect();
+    AudioManager::Play(m_UpgradeSfx);
+    UpdateVisual();
+    OnUpgradeButtonSucceeded.Raise();
+}
+
+void UpgradeStatItem::PlayUpgradeEffect()
+{
+    if (!m_Shine || !m_BgGlow)
+        return;
+    constexpr float seconds = 0.35f;
+    _upgradeEffectSequence.Kill();
+    m_Shine->SetFactor(0);
+    _upgradeEffectSequence =
+        Sequence::Create(this)
+            .Append(Tween::Value(this, 0.1f, 1, seconds, [this](float factor) { m_Shine->SetFactor(factor); }))
+            .Join(Tween::Fade(m_BgGlow, 0, seconds).From(1))
+            .Unscaled();
+}
+
+bool UpgradeStatItem::IsRVButtonShown() const { return m_RVAdButton && m_RVAdButton->GetSceneObject()->IsActiveSelf(); }
+
+void UpgradeStatItem::ShowRVButtonOnInsufficientCurrency()
+{
+    // Under a lock the ad would buy nothing.
+    if (!m_RVAdButton || !_stat->ShouldShowRewardedAdButton() || _stat->IsMax() || IsStatLocked())
+        return;
+    m_ButtonParent->SetActive(false);
+    m_RVAdButton->SetObjectActive(true);
+    m_RVAdButton->SetInteractable(false);
+    _enableRVButton.Stop();
+    _enableRVButton = CallAfter(m_RVButtonClickDelay, &UpgradeStatItem::EnableRVButton);
+}
+
+void UpgradeStatItem::EnableRVButton() { m_RVAdButton->SetInteractable(true); }
+
+void UpgradeStatItem::HideRVButton()
+{
+    _enableRVButton.Stop();
+    if (!IsRVButtonShown())
+        return;
+    m_RVAdButton->SetObjectActive(false);
+    m_ButtonParent->SetActive(!_stat || !_stat->IsLockedByAnotherStat());
+}
+
+} // namespace Pelanor

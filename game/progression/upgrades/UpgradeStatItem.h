@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class LayoutGroup;
+class ShineEffect;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class Currency;
+class StatUpgradeButton;
+class UIGradientAnimation;
+class UpgradableStatSo;
+struct UpgradeStatTierData;
+
+/// One stat's row on an upgrade screen. Each screen has a kind of its own, which knows whom to ask for the upgrade.
+class UpgradeStatItem : public Component {
+    ENGINE_TYPE(UpgradeStatItem, Component)
+
+public:
+    void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    virtual void UpdateVisual();
+    Ref<UpgradableStatSo> Stat() const { return _stat; }
+    Ref<Button> GetButton() const;
+
+    Event<> OnUpgradeButtonSucceeded;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void OnUpgradeButtonClick() = 0;
+    virtual void ProcessStatLocked();
+    virtual std::string LevelText() const;
+
+    const UpgradeStatTierData& NextTier() const;
+    bool IsStatLocked() const;
+    void SetLockedLook(bool locked);
+    /// With the flash and the sound.
+    void UpgradeButtonClickSucceeded();
+
+    // The button that pays with an ad
+
+    bool IsRVButtonShown() const;
+    void ShowRVButtonOnInsufficientCurrency();
+    void HideRVButton();
+
+    Ref<StatUpgradeButton> m_UpgradeButton;
+    Ref<SceneObject> m_ButtonParent;
+    OptionalRef<Button> m_RVAdButton;
+
+    Ref<UpgradableStatSo> _stat;
+    /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.
+    bool _isMax = false;
+
+private:
+    std::string FormatStatValue(float value) const;
+    std::string FormatGainSinceFirstTier(float value) const;
+    void ShowValues(std::string current, std::string next);
+    void UpdateRecommendation();
+    void ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level);
+    void PlayUpgradeEffect();
+    void EnableRVButton();
+
+    Ref<Image> m_Icon;
+    Ref<Text> m_Label;
+    Ref<Text> m_UpdateInfo;
+    Ref<Text> m_ValueLabel;
+    Ref<Text> m_ValueFromText;
+    Ref<Text> m_ValueAfterText;
+    Ref<Image> m_UpgradeValueArrow;
+    Ref<LayoutGroup> m_HorizontalLayout;
+    bool m_AllowOverrideMaxTierBool = false;
+    /// Keeps a player who is tapping away from starting an ad by accident.
+    float m_RVButtonClickDelay = 2;
+
+    Ref<SceneObject> m_LockedByOverlay;
+    OptionalRef<Image> m_LockedByStatIcon;
+    OptionalRef<Text> m_LockedByStatName;
+    OptionalRef<Text> m_LockedByStatLevel;
+    LocalizedString LocalizedPlayerXp;
+    LocalizedString LocalizeLvl;
+    OptionalRef<SceneObject> m_Background;
+    bool m_HideBackgroundOnLock = false;
+
+    bool m_AllowsRecommendation = false;
+    OptionalRef<SceneObject> m_RecommendedHolder;
+    OptionalRef<UIGradientAnimation> m_RecommendedUIAnimation;
+
+    SoundName m_UpgradeSfx;
+    /// A row without these two does not flash.
+    OptionalRef<ShineEffect> m_Shine;
+    OptionalRef<CanvasGroup> m_BgGlow;
+
+    Sequence _upgradeEffectSequence;
+    RoutineHandle _enableRVButton;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,90 @@
+#include "game/progression/upgrades/UpgradeStatItemPlayer.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(UpgradeStatItemPlayer);
+
+void UpgradeStatItemPlayer::Initialize(Ref<PlayerUpgradeData> playerData, Ref<UpgradableStatSo> stat,
+                                       Ref<Currency> currency)
+{
+    _playerData = playerData;
+    // Another stat's upgrade may lift this one's lock.
+    _playerData->StatUpgradeEvent.Subscribe(this, &UpgradeStatItemPlayer::UpdateVisual);
+    UpgradeStatItem::Initialize(stat, currency);
+}
+
+void UpgradeStatItemPlayer::OnCreate()
+{
+    if (m_RVAdButton)
+        m_RVAdButton->OnClick.Subscribe(this, &UpgradeStatItemPlayer::OnRVAdButtonClick);
+}
+
+void UpgradeStatItemPlayer::OnDisable()
+{
+    _hasUsedRVForCurrentTier = false;
+    UpgradeStatItem::OnDisable();
+}
+
+void UpgradeStatItemPlayer::UpdateVisual()
+{
+    if (_stat && NextTier().HasEnoughCurrency())
+        HideRVButton();
+    UpgradeStatItem::UpdateVisual();
+}
+
+void UpgradeStatItemPlayer::OnUpgradeButtonClick()
+{
+    if (Upgrade(true))
+        CheckAndShowRVButtonForNextTier();
+}
+
+bool UpgradeStatItemPlayer::Upgrade(bool pay)
+{
+    if (!_playerData->UpgradeStat(_stat, pay))
+        return false;
+    UpgradeButtonClickSucceeded();
+    GameplayRecords::Instance->UpdateRecord(RecordType::UpgradeStats);
+    return true;
+}
+
+bool UpgradeStatItemPlayer::CanShowRVButtonForTier(const UpgradeStatTierData& tier) const
+{
+    if (tier.HasEnoughCurrency() || !_stat->ShouldShowRewardedAdButton() || _hasUsedRVForCurrentTier)
+        return false;
+    // An ad never stands in for a currency that the player has yet to find.
+    return std::ranges::all_of(tier.PriceInfos, [](const PriceInfo& price) {
+        return price.Currency->CurrencyInAccount() >= price.Price || price.Currency->TotalCumulativeAmount >= 1;
+    });
+}
+
+void UpgradeStatItemPlayer::CheckAndShowRVButtonForNextTier()
+{
+    if (!_stat->IsMax() && CanShowRVButtonForTier(NextTier()))
+        ShowRVButtonOnInsufficientCurrency();
+    else
+        HideRVButton();
+}
+
+void UpgradeStatItemPlayer::OnRVAdButtonClick()
+{
+    // TODO: rewarded ads
+}
+
+void UpgradeStatItemPlayer::OnRVAdSuccess()
+{
+    if (!Upgrade(false))
+        return;
+    _hasUsedRVForCurrentTier = true;
+    HideRVButton();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/progression/upgrades/UpgradeStatItem.h"
+
+namespace Pelanor {
+
+class PlayerUpgradeData;
+
+/// A row of the player's upgrade screen. When the money runs out it may offer one upgrade for an ad.
+class UpgradeStatItemPlayer : public UpgradeStatItem {
+    ENGINE_TYPE(UpgradeStatItemPlayer, UpgradeStatItem)
+
+public:
+    void Initialize(Ref<PlayerUpgradeData> playerData, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    void UpdateVisual() override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnUpgradeButtonClick() override;
+    bool Upgrade(bool pay);
+
+    bool CanShowRVButtonForTier(const UpgradeStatTierData& tier) const;
+    void CheckAndShowRVButtonForNextTier();
+    void OnRVAdButtonClick();
+    void OnRVAdSuccess();
+
+    Ref<PlayerUpgradeData> _playerData;
+    /// Until the screen closes.
+    bool _hasUsedRVForCurrentTier = false;
+};
+
+} // namespace Pelanor

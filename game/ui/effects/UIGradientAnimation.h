@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Pelanor {
+
+/// Makes an image breathe, or turns the gradient beside it.
+class UIGradientAnimation : public Component {
+    ENGINE_TYPE(UIGradientAnimation, Component)
+
+public:
+    void SetAsActive(bool active);
+    /// Restarts whichever animation it has.
+    void DoAnimateAngle() { _sequence.Restart(); }
+    /// Replaces the breathing with one turn, which waits for `DoAnimateAngle`.
+    void AngleSequence();
+
+private:
+    void Start() override;
+
+    Ref<Image> m_Image;
+    float m_Duration = 1;
+    float m_Delay = 1;
+    float m_FadeEnd = 0.15f;
+
+    Sequence _sequence;
+};
+
+} // namespace Pelanor
