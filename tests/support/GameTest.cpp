@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/controls/JoystickController.h"
@@ -20,8 +19,6 @@ bool HasControl()
     return LevelController::Instance && LevelController::Instance->IsLevelLoaded &&
            !SceneLoadingUI::Instance->IsShowing && JoystickController::Instance->IsInputEnable();
 }
-
-Vec2 Flat(Vec3 offset) { return {offset.x, offset.z}; }
 
 } // namespace
 
@@ -66,17 +63,5 @@ void GameTest::Teleport(Player& player, Vec3 position)
 
 bool GameTest::WalkTo(Player& player, Vec3 position, float within, double seconds)
 {
-    const auto hasArrived = [&] { return glm::length(Flat(position - CrabPosition())) <= within; };
-    for (const double end = Time::Real() + seconds; !hasArrived() && Time::Real() < end;) {
-        Vec3 next = position;
-        for (const Vec3& corner : Navigation::FindPath(CrabPosition(), position).corners) {
-            next = corner;
-            if (glm::length(Flat(corner - CrabPosition())) > 0.3f)
-                break;
-        }
-        const Vec2 way = Flat(next - CrabPosition());
-        player.HoldStick(way / std::max(glm::length(way), 0.01f));
-    }
-    player.Release();
-    return hasArrived();
+    return player.TryWalkTo(position, within, seconds);
 }

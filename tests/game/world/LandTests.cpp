@@ -1,0 +1,71 @@
+#include "engine/content/Content.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Scene.h"
+#include "game/world/areas/Area.h"
+#include "game/world/zones/PreyZone.h"
+#include "tests/support/EngineTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Land = EngineTest;
+
+bool CanWalk(Vec3 from, Vec3 to)
+{
+    return Navigation::Sample(to, 1) && Navigation::FindPath(from, to).status == NavPathStatus::Complete;
+}
+
+TEST_F(Land, EachPassIsTheOnlyWayIntoItsAreaAndThePlotsCanBeReached)
+{
+    Scenes::LoadNow("Chapter1 Environment Main");
+    for (int area = 1; area <= 10; ++area) {
+        SCOPED_TRACE(area);
+        const Vec3 center(0, 0, 44 * (area - 1));
+        const Vec3 pass = center + Vec3(0, 0, area == 1 ? -20 : -22);
+        const Vec3 before = pass - Vec3(0, 0, 7);
+        for (const Vec3 plot : {Vec3(0, 0, -11), Vec3(10, 0, -12), Vec3(-12, 0, -12), Vec3(9, 0, 13), Vec3(18, 0, -1)})
+            EXPECT_TRUE(CanWalk(before, center + plot)) << plot.x << ", " << plot.z;
+
+        const Ref<SceneObject> gate = InstantiateYaml("NavObstacle: {size: [12, 2, 1]}");
+        gate->GetTransform()->SetPosition(pass);
+        EXPECT_FALSE(CanWalk(before, center));
+        gate->SetActive(false);
+    }
+}
+
+TEST_F(Land, AreasAreNumberedByTheirNames)
+{
+    const Ref<SceneObject> root = InstantiateYaml(
+        "{AreaManagerHelper: {}, children: [{name: Area3}, {name: Beach}, {name: ' Area 12 '}, {name: Area-2}]}");
+    std::vector<int> numbers;
+    for (const Ref<Area>& area : AreaManagerHelper::Instance->areas)
+        numbers.push_back(area->AreaNumber);
+    EXPECT_EQ(numbers, (std::vector{3, 12, -2}));
+    EXPECT_EQ(root->GetTransform()->Find("Beach")->GetComponent<Area>()->AreaNumber, 0);
+    EXPECT_FALSE(AreaManagerHelper::Instance->GetAreaByAreaNumber(0));
+    AreaManagerHelper::Instance->SetAsActiveArea(4, false);
+}
+
+TEST_F(Land, TimedZonesOfOneAreaMayNotShareARespawnKey)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"(
+active: false
+AreaManagerHelper: {}
+children:
+  - name: Area 1
+    children:
+      - {children: [{name: A, PreyZone: {m_SpawnType: Timed}}, {name: B, PreyZone: {m_SpawnType: Timed}}]}
+      - {children: [{name: C, PreyZone: {m_SpawnType: Timed}}, {name: Regular, PreyZone: {}}]}
+  - {name: Area 2, children: [{name: Rock}, {name: D, PreyZone: {m_SpawnType: Timed}}]})");
+    std::string refused;
+    for (const Ref<PreyZone>& zone : root->GetComponentsInChildren<PreyZone>(Inactive::Include)) {
+        Problems problems;
+        zone->Validate(problems);
+        if (!problems.errors.empty())
+            refused += zone->Name();
+    }
+    EXPECT_EQ(refused, "AC");
+}
+
+} // namespace
+} // namespace Pelanor
