@@ -1,4 +1,5 @@
 #include "game/chests/rewards/RewardCardUIFx.h"
+#include "game/chests/rewards/RewardCardFxSO.h"
 
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
@@ -12,12 +13,37 @@
 
 namespace Pelanor {
 
+namespace {
+
 /// Above the screens, under the overlays.
 constexpr int FlightSortingOrder = 200;
 
+void Decorate(Ref<SceneObject> part, bool shown, Rarity rarity, bool isBack = false)
+{
+    if (!part)
+        return;
+    part->SetActive(shown);
+    const Ref<ItemRarityBasedVisual> visual = part->GetComponent<ItemRarityBasedVisual>();
+    if (visual && isBack)
+        visual->UpdateBacksideVisual(rarity);
+    else if (visual)
+        visual->UpdateVisual(rarity);
+}
+
+void RestartParticleSystems(Ref<SceneObject> effect, bool isEnabled)
+{
+    if (!effect || !isEnabled)
+        return;
+    effect->SetActive(true);
+    for (const Ref<ParticleSystem>& system : effect->GetComponentsInChildren<ParticleSystem>())
+        system->Restart();
+}
+
+} // namespace
+
 REGISTER(RewardCardUIFx, m_FrontsideTransform, m_BacksideTransform, m_FrontsideCanvasGroup, m_BacksideCanvasGroup,
-         m_CardShine, m_BaseBacksideBg, m_CommonSetup, m_UncommonSetup, m_RareSetup, m_EpicSetup, m_LegendarySetup,
-         m_ArrivalParticles, m_Trail, m_FlyStartSFX, m_CollectedSFX);
+         m_CardShine, m_BaseFrontsideBg, m_BaseBacksideBg, m_CommonSetup, m_UncommonSetup, m_RareSetup, m_EpicSetup,
+         m_LegendarySetup, m_ArrivalParticles, m_Trail, m_FlyStartSFX, m_CollectedSFX);
 
 Ref<CanvasGroup> RewardCardUIFx::RootGroup() const { return GetSceneObject()->GetOrAddComponent<CanvasGroup>(); }
 
@@ -38,29 +64,84 @@ bool RewardCardUIFx::IsFrontsideVisible() const
            m_BacksideCanvasGroup->Alpha() <= 0.01f;
 }
 
+const RewardCardUIFx::RarityFxSetup& RewardCardUIFx::CurrentSetup() const
+{
+    static const RarityFxSetup none;
+    return _currentRarity ? GetRaritySetup(*_currentRarity) : none;
+}
+
 void RewardCardUIFx::RefreshForReward(std::optional<Rarity> rarity)
 {
+    Tween::KillOf(AnimationRoot());
+    RestPose();
     _currentRarity = rarity;
-    if (const Ref<ItemRarityBasedVisual> back = m_BaseBacksideBg->GetComponent<ItemRarityBasedVisual>())
-        back->UpdateBacksideVisual(rarity.value_or(Rarity::Common));
-    StopGlows();
+    UpdateSpecialRarityVisualState();
+    StopEffects();
     m_Trail->SetActive(false);
     m_ArrivalParticles->StopAndClear();
 }
 
-void RewardCardUIFx::StopGlows()
+void RewardCardUIFx::UpdateSpecialRarityVisualState()
 {
     for (const RarityFxSetup* setup : {&m_CommonSetup, &m_UncommonSetup, &m_RareSetup, &m_EpicSetup, &m_LegendarySetup})
-        if (setup->m_BackGlowFx)
-            setup->m_BackGlowFx->SetActive(false);
+        for (const auto& part :
+             {setup->m_FrontsideBgOverride, setup->m_BacksideBgOverride, setup->m_BorderFx, setup->m_ImpactBg})
+            if (part)
+                part->SetActive(false);
+
+    const Rarity rarity = _currentRarity.value_or(Rarity::Common);
+    const RarityFxSetup& setup = GetRaritySetup(rarity);
+    Decorate(m_BaseFrontsideBg, !(setup.m_EnableFrontsideBgOverride && setup.m_FrontsideBgOverride), rarity);
+    Decorate(m_BaseBacksideBg, !(setup.m_EnableBacksideBgOverride && setup.m_BacksideBgOverride), rarity, true);
+    Decorate(setup.m_FrontsideBgOverride, setup.m_EnableFrontsideBgOverride, rarity);
+    Decorate(setup.m_BacksideBgOverride, setup.m_EnableBacksideBgOverride, rarity, true);
+    Decorate(setup.m_BorderFx, setup.m_EnableBorderFx, rarity);
+    Decorate(setup.m_ImpactBg, setup.m_EnableImpactFx, rarity);
+}
+
+void RewardCardUIFx::StopEffects()
+{
+    for (const RarityFxSetup* setup : {&m_CommonSetup, &m_UncommonSetup, &m_RareSetup, &m_EpicSetup, &m_LegendarySetup})
+        for (const auto& effect : {setup->m_BackGlowFx, setup->m_RarityFx, setup->m_BigRevealFx})
+            if (effect)
+                effect->SetActive(false);
 }
 
 void RewardCardUIFx::PlayBackGlowFx()
 {
-    if (!_currentRarity)
+    RestartParticleSystems(CurrentSetup().m_BackGlowFx, CurrentSetup().m_EnableBackGlow);
+}
+
+void RewardCardUIFx::PlayRewardDisplayFx()
+{
+    PlayBackGlowFx();
+    RestartParticleSystems(CurrentSetup().m_RarityFx,
+                           CurrentSetup().m_EnableRarityFx && _currentRarity >= Rarity::Rare);
+}
+
+void RewardCardUIFx::RestartRevealFx()
+{
+    PlayBackGlowFx();
+    RestartParticleSystems(CurrentSetup().m_RarityFx, CurrentSetup().m_EnableRarityFx);
+    RestartParticleSystems(CurrentSetup().m_BigRevealFx, CurrentSetup().m_EnableBigReveal);
+}
+
+void RewardCardUIFx::SetImpactColorFilterIntensity(float value)
+{
+    if (const RarityFxSetup& setup = CurrentSetup(); setup.m_ImpactColorEffect)
+        setup.m_ImpactColorEffect->SetIntensity(Math::Clamp01(value) * setup.m_ImpactColorIntensity);
+}
+
+void RewardCardUIFx::RestPose()
+{
+    if (IsBeingDestroyed())
         return;
-    if (const RarityFxSetup& setup = GetRaritySetup(*_currentRarity); setup.m_EnableBackGlow && setup.m_BackGlowFx)
-        setup.m_BackGlowFx->SetActive(true);
+    SetImpactColorFilterIntensity(0);
+    for (const Ref<Transform>& part : {m_FrontsideTransform, m_BacksideTransform, AnimationRoot()}) {
+        part->SetLocalScale(1);
+        part->SetLocalRotation(Math::Identity);
+        RectOf(part)->SetAnchoredPosition({0, 0});
+    }
 }
 
 void RewardCardUIFx::ShowFace(bool front)
@@ -68,11 +149,7 @@ void RewardCardUIFx::ShowFace(bool front)
     RootGroup()->SetAlpha(1);
     m_FrontsideCanvasGroup->SetAlpha(front ? 1 : 0);
     m_BacksideCanvasGroup->SetAlpha(front ? 0 : 1);
-    for (const Ref<Transform>& face : {m_FrontsideTransform, m_BacksideTransform}) {
-        face->SetLocalScale(1);
-        face->SetLocalRotation(Math::Identity);
-        RectOf(face)->SetAnchoredPosition({0, 0});
-    }
+    RestPose();
 }
 
 void RewardCardUIFx::ShowBacksideImmediate()
@@ -87,7 +164,7 @@ void RewardCardUIFx::CompleteFrontsideRevealImmediate()
         Tween::KillOf(part);
     m_FrontsideTransform->SetObjectActive(true);
     ShowFace(true);
-    PlayBackGlowFx();
+    RestartRevealFx();
 }
 
 void RewardCardUIFx::PrepareBacksideShowAnimation()
@@ -109,14 +186,16 @@ void RewardCardUIFx::PrepareBacksideEntranceAnimation(float startOffsetY)
     RectOf(m_BacksideTransform)->SetAnchoredPosition({0, startOffsetY});
 }
 
-Tween RewardCardUIFx::PlayBacksideEntranceAnimation(float moveDuration)
+Tween RewardCardUIFx::PlayBacksideEntranceAnimation(float moveDuration, const RewardCardFxSO& settings,
+                                                    bool playDropSound)
 {
     const float impact = std::max(CardEntranceMinImpactDuration, moveDuration);
     return Sequence::Create(this)
-        .Append(Tween::Scale(m_BacksideTransform, 1, moveDuration).SetEase(Ease::InCubic))
-        .Join(Tween::AnchoredMove(RectOf(m_BacksideTransform), {0, 0}, moveDuration).SetEase(Ease::InCubic))
-        .Join(Tween::Fade(RootGroup(), 1, std::max(0.06f, 0.35f * impact)))
-        .InsertCallback(impact, this, &RewardCardUIFx::PlayBackGlowFx)
+        .Append(Tween::Scale(m_BacksideTransform, 1, moveDuration).SetEase(settings.CardEntranceEase))
+        .Join(Tween::AnchoredMove(RectOf(m_BacksideTransform), {0, 0}, moveDuration).SetEase(settings.CardEntranceEase))
+        .Join(Tween::Fade(RootGroup(), 1, std::max(0.06f, 0.35f * impact)).SetEase(settings.CardEntranceFadeEase))
+        .InsertCallback(0, this, [sound = playDropSound ? settings.CardFallSFX : ""] { PlayIfExists(sound); })
+        .InsertCallback(impact, this, &RewardCardUIFx::PlayRewardDisplayFx)
         .Unscaled();
 }
 
@@ -135,7 +214,7 @@ void RewardCardUIFx::SendRewardCard(Ref<RewardClaimCardView> owner, Ref<RectTran
     canvas->SetSortingOrder(FlightSortingOrder);
     canvas->ReceivesInput = false;
     m_FrontsideTransform->SetObjectActive(false);
-    StopGlows();
+    StopEffects();
     clone->Fx()->Fly(clone->GetSceneObject(), onComplete);
 }
 
@@ -165,7 +244,7 @@ void RewardCardUIFx::Fly(Ref<SceneObject> card, const Action& onComplete)
 
 void RewardCardUIFx::Arrive()
 {
-    StopGlows();
+    StopEffects();
     m_ArrivalParticles->Restart();
     m_FrontsideTransform->SetObjectActive(false);
     m_Trail->SetActive(false);

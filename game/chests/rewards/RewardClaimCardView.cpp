@@ -206,9 +206,40 @@ void RewardClaimCardView::PrepareBacksideEntranceAnimation(float startOffsetY)
         m_Fx->PrepareBacksideEntranceAnimation(startOffsetY);
 }
 
-Tween RewardClaimCardView::PlayBacksideEntranceAnimation(float moveDuration)
+Tween RewardClaimCardView::PlayBacksideEntranceAnimation(float moveDuration, Ref<RewardCardFxSO> profile,
+                                                         bool playDropSound)
 {
-    return m_Fx ? m_Fx->PlayBacksideEntranceAnimation(moveDuration) : Tween();
+    return m_Fx ? m_Fx->PlayBacksideEntranceAnimation(moveDuration, RewardCardUIFx::SettingsOr(profile), playDropSound)
+                : Tween();
+}
+
+Tween RewardClaimCardView::PlayRevealFrontside(float duration, Ref<RewardCardFxSO> profile)
+{
+    return m_Fx ? m_Fx->PlayRevealFrontside(duration, RewardCardUIFx::SettingsOr(profile)) : Tween();
+}
+
+float RewardClaimCardView::GetRevealDuration(float baseDuration, Ref<RewardCardFxSO> profile) const
+{
+    return m_Fx ? m_Fx->GetRevealDuration(baseDuration, RewardCardUIFx::SettingsOr(profile)) : baseDuration;
+}
+
+float RewardClaimCardView::GetRevealImpactDelay(Ref<RewardCardFxSO> profile) const
+{
+    return m_Fx ? m_Fx->GetRevealImpactDelay(RewardCardUIFx::SettingsOr(profile)) : 0;
+}
+
+float RewardClaimCardView::GetPostRevealFlowDelay() const { return m_Fx ? m_Fx->GetPostRevealFlowDelay() : 0; }
+
+bool RewardClaimCardView::ShouldPauseRevealFlow() const { return m_Fx && m_Fx->ShouldPauseRevealFlow(); }
+
+bool RewardClaimCardView::ShouldUseRevealFocus() const { return m_Fx && m_Fx->ShouldUseRevealFocus(); }
+
+bool RewardClaimCardView::ShouldUseRevealPanelShake() const { return m_Fx && m_Fx->ShouldUseRevealPanelShake(); }
+
+void RewardClaimCardView::PlayRewardDisplayFx()
+{
+    if (m_Fx)
+        m_Fx->PlayRewardDisplayFx();
 }
 
 float RewardClaimCardView::GetBacksideEntranceDuration(float moveDuration) const

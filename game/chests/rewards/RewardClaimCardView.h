@@ -18,6 +18,7 @@ namespace Pelanor {
 
 class CurrencyRewardData;
 class ItemRarityBasedVisual;
+class RewardCardFxSO;
 class RewardCardTierBasedVisual;
 class RewardCardUIFx;
 
@@ -65,9 +66,18 @@ public:
     void PrepareBacksideShowAnimation();
     Tween PlayBacksideShowAnimation(float duration);
     void PrepareBacksideEntranceAnimation(float startOffsetY);
-    Tween PlayBacksideEntranceAnimation(float moveDuration);
+    Tween PlayBacksideEntranceAnimation(float moveDuration, Ref<RewardCardFxSO> profile, bool playDropSound);
     float GetBacksideEntranceDuration(float moveDuration) const;
-    // TODO: card reveals: pass on the flip, its timings and its flow queries, with the settings asset.
+    float GetBacksideImpactDuration(float moveDuration) const { return GetBacksideEntranceDuration(moveDuration); }
+    Tween PlayRevealFrontside(float duration, Ref<RewardCardFxSO> profile);
+    float GetRevealDuration(float baseDuration, Ref<RewardCardFxSO> profile) const;
+    float GetRevealImpactDelay(Ref<RewardCardFxSO> profile) const;
+    float GetPostRevealFlowDelay() const;
+    bool ShouldPauseRevealFlow() const;
+    bool ShouldUseRevealFocus() const;
+    bool ShouldUseRevealPanelShake() const;
+    bool ShouldRevealAboveOtherCards() const { return ShouldPauseRevealFlow() || ShouldUseRevealFocus(); }
+    void PlayRewardDisplayFx();
     void PlayRevealCompletionShiny();
     void PlayBackGlowFx();
 

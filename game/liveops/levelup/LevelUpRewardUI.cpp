@@ -35,7 +35,7 @@ RewardList FivefoldCurrencies(const RewardList& rewards)
 } // namespace
 
 REGISTER(LevelUpRewardUI, m_LevelUpRewardDataContainer, m_LocalizedLevelUpTitle, m_LevelUpRewardTitle, m_RewardItems,
-         m_ClaimButton, m_Claim5XButton, m_LevelUpRewardFx, m_SFXDelay, m_LevelUpSFX);
+         m_ClaimButton, m_Claim5XButton, m_LevelUpRewardFx, m_SFXDelay, m_LevelUpSFX, OnLevelUpActionCompleted);
 
 void LevelUpRewardUI::OnCreate()
 {

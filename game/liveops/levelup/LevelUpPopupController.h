@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// Lets the level-up screen's content start the effect in the world.
+class LevelUpPopupController : public Component {
+    ENGINE_TYPE(LevelUpPopupController, Component)
+
+public:
+    void PlayEffect();
+};
+
+} // namespace Pelanor

@@ -1,0 +1,129 @@
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+#include "game/ui/badges/NotificationGroupBadge.h"
+#include "game/ui/buttons/UIVisibilityGroup.h"
+#include "game/ui/feedback/DamageNumberSpawnController.h"
+#include "game/ui/popups/ConfirmWindow.h"
+#include "game/ui/sidebar/SidebarButtonLayoutRebuilder.h"
+#include "game/ui/toasts/ToasterNotificationUI.h"
+#include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+
+using namespace Pelanor;
+
+namespace {
+
+class HudWidgetTest : public EngineTest {
+protected:
+    Ref<SceneObject> OnCanvas(std::string_view children)
+    {
+        return InstantiateYaml(fmt::format("{{name: Root, rect: {{}}, Canvas: {{}}, children: [{}]}}", children));
+    }
+};
+
+} // namespace
+
+TEST_F(HudWidgetTest, SidebarFitsItsButtonsAndFolds)
+{
+    const Ref<Transform> root = OnCanvas(R"({prefab: hud/sidebar/sidebar, overrides: {Buttons: {children: [
+        {name: "Button {i}", prefab: hud/sidebar/sidebar_button, repeat: 5, active: false}]}}})")
+                                    ->GetTransform();
+    const Ref<RectTransform> column = RectOf(root->FindDescendant("Column"));
+    const auto buttons = root->FindDescendant("Buttons")->Children();
+    Step(2);
+    EXPECT_FALSE(Sees("Column"));
+
+    const float heights[] = {170, 340, 530, 700, 700};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i]->SetObjectActive(true);
+        Advance(0.2);
+        EXPECT_EQ(column->Height(), heights[i]);
+        EXPECT_EQ(CanTap("Fold"), i >= 2);
+    }
+    Tap("Fold");
+    Advance(0.3);
+    EXPECT_EQ(column->Height(), 340);
+    EXPECT_FALSE(CanTap(buttons[4]->Name()));
+
+    root->GetComponentInChildren<SidebarButtonLayoutRebuilder>()->RequestUnlockFocus(RectOf(buttons[4]));
+    Advance(1.5);
+    EXPECT_EQ(column->Height(), 700);
+    EXPECT_TRUE(CanTap(buttons[4]->Name()));
+}
+
+TEST_F(HudWidgetTest, ToastsWaitForAFreeSlot)
+{
+    const Ref<SceneObject> root = OnCanvas("{prefab: hud/feedback/toasts}");
+    for (const char* message : {"A", "B", "C", "D"})
+        ToasterNotificationUI::Instance->ShowNotification(message);
+    Advance(2);
+    EXPECT_EQ(Count(root->GetComponentsInChildren<ToasterNotificationPanel>()), 3);
+    EXPECT_EQ(Reads("Slots"), "A");
+    Advance(1.8);
+    EXPECT_EQ(Reads("Slots"), "D");
+    Advance(3);
+    EXPECT_FALSE(Sees("Slots"));
+}
+
+TEST_F(HudWidgetTest, AnyWayOutOfAConfirmationButOkayCancels)
+{
+    OnCanvas("{prefab: hud/popups/confirm}");
+    std::string answers;
+    const auto ask = [&] {
+        ConfirmWindow::ShowWindow("Sure?", {Owner::Process(), [&] { answers += "y"; }},
+                                  {Owner::Process(), [&] { answers += "n"; }});
+        Advance(0.5);
+    };
+    ask();
+    ask();
+    Tap("Confirm/Okay");
+    Advance(0.5);
+    ask();
+    TapAt({10, 10});
+    Advance(0.5);
+    EXPECT_EQ(answers, "yn");
+}
+
+TEST_F(HudWidgetTest, AGroupStaysHiddenWhileAnyoneAsks)
+{
+    const Ref<SceneObject> root = OnCanvas("{name: Part, CanvasGroup: {alpha: 0.8}, UIVisibilityGroup: {}}");
+    const auto group = root->GetComponentInChildren<UIVisibilityGroup>();
+    group->AddHideRequest(root);
+    group->AddHideRequest(root);
+    group->AddHideRequest(group);
+    group->RemoveHideRequest(root);
+    EXPECT_EQ(group->Group()->Alpha(), 0);
+    group->RemoveHideRequest(group);
+    EXPECT_FLOAT_EQ(group->Group()->Alpha(), 0.8f);
+}
+
+TEST_F(HudWidgetTest, NewsClimbsThroughNestedBadgeGroups)
+{
+    const Ref<Transform> root = OnCanvas(R"(
+        {name: Outer, prefab: hud/badge_host, NotificationGroupBadge: {m_NotificationBadgeUI: ., m_Transforms: [$Inner]}},
+        {name: Inner, active: false, NotificationGroupBadge: {m_Transforms: [$News]}},
+        {name: News, Button: {}, NavButton: {m_Button: .}, NotificationNavButton: {m_NavButton: ., m_ShopUI: $Shop}},
+        {name: Shop, prefab: ui/screens/fade})")
+                                    ->GetTransform();
+    const auto news = root->Find("News")->GetComponent<INotificationBadge>();
+    EXPECT_FALSE(Sees("Outer"));
+    news->NumberOfNotification = 3;
+    news->OnNotificationUpdate.Raise();
+    EXPECT_EQ(Reads("Outer"), "3");
+    root->Find("News")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(Sees("Outer"));
+}
+
+TEST_F(HudWidgetTest, AButtonFloatsItsNotice)
+{
+    OnCanvas(R"({name: Buy, prefab: ui/button_green,
+        DamageNumberSpawnController: {m_dmPopUpEffect: button_notice, m_PopupText: Not yet, m_Offset: 100}})");
+    Tap("Buy");
+    Advance(0.3);
+    EXPECT_EQ(Reads("Button Notice"), "Not yet");
+    Advance(2);
+    EXPECT_FALSE(Sees("Button Notice"));
+}
