@@ -22,12 +22,15 @@ public:
     void ResetVisibilityForSpawn();
     /// Deactivates the object until the place where it stands comes into view.
     void ActivateAdvanceCullChecker();
+    /// A sleeper that goes back to its pool must stay there.
+    void CancelWakeUp();
 
     bool IsVisible = false;
     bool IsInitialized = false;
     Event<bool> OnVisibilityChanged;
 
 private:
+    void OnEnable() override { CancelWakeUp(); }
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -52,7 +55,8 @@ public:
     /// Only a change to visible does anything.
     void SetAsVisible(bool visible);
     void SetAsActive(bool active) { _isActive = active; }
-    void DisposeCullingGroup() { _sphere.reset(); }
+    /// Goes back under its object without waking it.
+    void StopWatching();
 
     bool IsVisible = true;
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/characters/Entity.h"
+#include "game/characters/BaseEntityMovement.h"
+
+namespace Engine {
+class NavAgent;
+}
 
 namespace Pelanor {
 

@@ -27,6 +27,7 @@ public:
     float SpawnNavMeshSampleRadius() const { return m_SpawnNavMeshSampleRadius; }
 
     // The rectangle
+    Vec2 Size() const { return {m_XRange, m_ZRange}; }
 
     /// If no reachable point turns up in a few tries, the zone's own position.
     Vec3 GetRandomPos(bool ensureSpawnsInReachableArea = false) const;

@@ -1,0 +1,171 @@
+#include "game/enemies/brains/EnemyAttackAndFleeBrain.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Random.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyAttackAndFleeBrain, m_FleeState, m_AttackState, m_UseProbabilisticDecisions, m_AttackChance,
+         m_AttackDecisionIntervalRange);
+
+void EnemyAttackAndFleeBrain::Start()
+{
+    Base::Start();
+    ScheduleNextAttackDecision();
+}
+
+void EnemyAttackAndFleeBrain::OnSpawnedEvent()
+{
+    Base::OnSpawnedEvent();
+    ClearTemporaryRetaliationTarget();
+    _mustFleeBeforeAnotherAttack = false;
+    ScheduleNextAttackDecision();
+}
+
+void EnemyAttackAndFleeBrain::RegisterAllStates()
+{
+    RegisterState(m_IdleState);
+    RegisterState(m_FleeState);
+    RegisterState(m_AttackState);
+    RegisterState(m_GoBackState);
+    RegisterStateForCulling(m_IdleState);
+}
+
+bool EnemyAttackAndFleeBrain::CheckForTransition()
+{
+    return Base::CheckForTransition() || (m_UseProbabilisticDecisions ? CheckProbabilisticRules() : CheckPlainRules());
+}
+
+bool EnemyAttackAndFleeBrain::CheckPlainRules()
+{
+    const bool fleeing = IsIn(m_FleeState);
+    if ((IsCalm() || fleeing) && WantsToFight()) {
+        if (m_AttackState->CanTransitionTo())
+            return ChangeTo(m_AttackState.get());
+        return !fleeing && Flee();
+    }
+    if (fleeing || HasFinished(m_AttackState))
+        return WantsToFight() ? Flee() : ChangeTo(m_GoBackState.get());
+    return IdleIfHome();
+}
+
+bool EnemyAttackAndFleeBrain::CheckProbabilisticRules()
+{
+    if (IsCalm())
+        return TryRespondToPendingSandfishHit() || TryRespondToPendingFlee() ||
+               (WantsToFight() && TryStartOpportunisticAttack()) || IdleIfHome();
+    if (HasFinished(m_FleeState))
+        return ChangeTo(m_GoBackState.get());
+    if (!IsIn(m_AttackState) || !HasDecisionAttackFinished())
+        return false;
+    ScheduleNextAttackDecision();
+    ClearTemporaryRetaliationTarget();
+    return m_FleeState->CanTransitionTo() ? Flee() : ChangeTo(m_GoBackState.get());
+}
+
+bool EnemyAttackAndFleeBrain::TryRespondToPendingSandfishHit()
+{
+    if (!m_FleeState->HasPendingBurrow())
+        return false;
+    if (!std::exchange(_mustFleeBeforeAnotherAttack, true)) {
+        if (RollForAttack() && TryPrepareRetaliationAttack())
+            return StartDecisionAttack();
+        ClearTemporaryRetaliationTarget();
+    }
+    if (m_FleeState->CanTransitionTo()) {
+        ClearTemporaryRetaliationTarget();
+        Flee();
+    }
+    return true;
+}
+
+bool EnemyAttackAndFleeBrain::TryRespondToPendingFlee()
+{
+    if (!m_FleeState->CanTransitionTo())
+        return false;
+    if (_mustFleeBeforeAnotherAttack || !m_AttackState->CanTransitionTo() || !RollForAttack())
+        return Flee();
+    _mustFleeBeforeAnotherAttack = true;
+    return StartDecisionAttack();
+}
+
+bool EnemyAttackAndFleeBrain::TryStartOpportunisticAttack()
+{
+    if (Time::Now() < _nextAttackDecisionTime || !m_AttackState->CanTransitionTo())
+        return false;
+    ScheduleNextAttackDecision();
+    return RollForAttack() && StartDecisionAttack();
+}
+
+bool EnemyAttackAndFleeBrain::TryPrepareRetaliationAttack()
+{
+    if (!HasTarget()) {
+        const auto attacker = Context().SelfEntity->LastReceivedDamageFromEntity.As<PlayerEntity>();
+        if (!attacker || attacker->IsDead)
+            return false;
+        _temporaryRetaliationTarget = attacker;
+        Context().EnemyTargetDetector->SetTarget(attacker);
+    }
+    return m_AttackState->CanTransitionTo();
+}
+
+void EnemyAttackAndFleeBrain::ClearTemporaryRetaliationTarget()
+{
+    const Ref<PlayerEntity> target = std::exchange(_temporaryRetaliationTarget, nullptr);
+    if (!target)
+        return;
+    EnemyTargetDetector& detector = *Context().EnemyTargetDetector;
+    if (detector.CurrentTarget == target && !detector.HasCurrentTargetInsideDetector())
+        detector.SetTarget(nullptr);
+}
+
+void EnemyAttackAndFleeBrain::ScheduleNextAttackDecision()
+{
+    const auto [least, most] = std::minmax(m_AttackDecisionIntervalRange.x, m_AttackDecisionIntervalRange.y);
+    _nextAttackDecisionTime = Time::Now() + Random::Range(least, most);
+}
+
+bool EnemyAttackAndFleeBrain::RollForAttack() const { return Random::Value() <= m_AttackChance; }
+
+bool EnemyAttackAndFleeBrain::Flee()
+{
+    _mustFleeBeforeAnotherAttack = false;
+    return ChangeTo(m_FleeState.get());
+}
+
+const EnemySimpleAttackState* EnemyAttackAndFleeBrain::AttackToCount() const
+{
+    const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(m_AttackState.get());
+    return attack && !attack->CountsOwnAttacks() ? attack : nullptr;
+}
+
+bool EnemyAttackAndFleeBrain::StartDecisionAttack()
+{
+    if (const EnemySimpleAttackState* attack = AttackToCount())
+        _attackCountOnEnter = attack->AttackCount;
+    return ChangeTo(m_AttackState.get());
+}
+
+bool EnemyAttackAndFleeBrain::HasDecisionAttackFinished()
+{
+    const EnemySimpleAttackState* attack = AttackToCount();
+    return m_AttackState->ShouldExitNow() ||
+           (attack && attack->AttackCount > _attackCountOnEnter && !attack->IsAttacking);
+}
+
+EnemyState& EnemyAttackAndFleeBrain::ResolveStateAfterStun()
+{
+    if (!m_UseProbabilisticDecisions || !m_FleeState->HasPendingBurrow())
+        return *m_IdleState;
+    ClearTemporaryRetaliationTarget();
+    _mustFleeBeforeAnotherAttack = !m_FleeState->CanTransitionTo();
+    if (_mustFleeBeforeAnotherAttack)
+        return *m_IdleState;
+    return *m_FleeState;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,53 @@
+#include "game/enemies/brains/EnemyBaseAttackBrain.h"
+
+#include "engine/content/Register.h"
+#include "game/enemies/brains/EnemyAttackBrain.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyBaseAttackBrain, m_HostileOnlyWhenAttacked, m_MakeHostileWholeGroup);
+REGISTER(EnemyHomingAttackBrain, m_IdleState, m_GoBackState);
+
+void EnemyBaseAttackBrain::Start()
+{
+    Base::Start();
+    _isHostileNow = !m_HostileOnlyWhenAttacked;
+    if (m_HostileOnlyWhenAttacked)
+        Context().SelfEntity->m_Health->DamageEvent.Subscribe(this, &EnemyBaseAttackBrain::OnDamage);
+}
+
+void EnemyBaseAttackBrain::SetAsHostile(bool hostile)
+{
+    _isHostileNow = hostile;
+    if (hostile)
+        OnGotHostile.Raise();
+}
+
+void EnemyBaseAttackBrain::OnDamage()
+{
+    if (!ShouldBecomeHostileFromDamage())
+        return;
+    SetAsHostile(true);
+    if (!m_MakeHostileWholeGroup || !Context().PreyZone)
+        return;
+    for (const Ref<Entity>& member : Context().PreyZone->Entities())
+        if (const auto brain = member ? member->GetComponent<EnemyAttackBrain>() : nullptr)
+            brain->SetAsHostile(true);
+}
+
+void EnemyBaseAttackBrain::AfterCurrentStateChanged()
+{
+    if (m_HostileOnlyWhenAttacked && !CurrentState->IsAlertedState())
+        _isHostileNow = false;
+}
+
+EnemyState& EnemyHomingAttackBrain::IdleOrGoBack() const
+{
+    if (m_GoBackState->ShouldExitNow())
+        return *m_IdleState;
+    return *m_GoBackState;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,177 @@
+#include "game/enemies/brains/EnemyBrain.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Strings.h"
+#include "game/enemies/culling/CullChecker.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/enemies/states/stun/EnemyStunStates.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyBrain, m_EnemyContext, m_StunState, m_CullCheckerType, EnemyState_AnimEvent);
+
+void EnemyBrain::OnCreate()
+{
+    _cullChecker = GetComponent<CullChecker>();
+    if (_cullChecker)
+        _cullChecker->OnVisibilityChanged.Subscribe(this, &EnemyBrain::OnCullCheckerVisibilityChanged);
+    _useCullChecker = m_CullCheckerType == CullCheckerType::UseAlways;
+}
+
+void EnemyBrain::Start()
+{
+    RegisterAllStates();
+    RegisterStunState();
+    Initialize();
+    if (!_isInitialized)
+        return;
+    SetCurrentState(*DefaultState());
+    Context().SelfEntity->OnSpawned.Subscribe(this, &EnemyBrain::OnSpawnedEvent);
+    Context().SelfEntity->DeathEvent.Subscribe(this, &EnemyBrain::OnDeathEvent);
+}
+
+void EnemyBrain::RegisterState(const Slot<EnemyState>& state)
+{
+    if (state)
+        AllStates.push_back(state.get());
+    else
+        _hasEmptySlot = true;
+}
+
+void EnemyBrain::RegisterStunState()
+{
+    if (m_StunState)
+        RegisterState(m_StunState);
+}
+
+void EnemyBrain::Initialize()
+{
+    Context().Initialize(*this);
+    if (AllStates.empty())
+        return Log::Error("All states should have at least one state");
+    if (_hasEmptySlot || !DefaultState())
+        return Log::Error("[{}] {} lacks a state, and stays idle.", TypeName(), Path());
+
+    for (EnemyState* state : AllStates) {
+        state->Initialize(Context());
+        for (const auto& [name, action] : state->GetAllAnimEventDict())
+            _animEventList.push_back({name, action});
+    }
+    _isInitialized = true;
+}
+
+void EnemyBrain::Update()
+{
+    const bool culled = _cullChecker && _useCullChecker && !_cullChecker->IsVisible;
+    if (!_isInitialized || culled || Context().SelfEntity->IsDead)
+        return;
+    CheckForTransition();
+    // The change of state may have put it to sleep.
+    if (IsActiveAndEnabled())
+        CurrentState->ProcessUpdate();
+}
+
+bool EnemyBrain::CheckForTransition() { return HandleStunTransition() || !CurrentState->CanExitForNormalTransition(); }
+
+void EnemyBrain::SetCurrentState(EnemyState& state)
+{
+    if (CurrentState)
+        CurrentState->TransitionToExit();
+    _isStunDisabledTemporarily = false;
+    CurrentState = &state;
+    state.TransitionToEnter();
+    OnCurrentStateChange.Raise(&state);
+
+    if (m_CullCheckerType == CullCheckerType::UseOnlyInCertainStates)
+        _useCullChecker = Contains(CullStates, &state);
+    CheckForCulling();
+    AfterCurrentStateChanged();
+}
+
+bool EnemyBrain::ChangeTo(EnemyState* state)
+{
+    if (state)
+        SetCurrentState(*state);
+    return state != nullptr;
+}
+
+bool EnemyBrain::HasTarget()
+{
+    const auto& detector = Context().EnemyTargetDetector;
+    return detector && detector->HasDetectedEnemy();
+}
+
+void EnemyBrain::OnSpawnedEvent()
+{
+    if (_cullChecker)
+        _cullChecker->ResetVisibilityForSpawn();
+    Context().FindZone();
+    SetCurrentState(*DefaultState());
+    _hasPendingStunRequest = false;
+    if (m_StunState)
+        m_StunState->ResetStunRuntime();
+}
+
+void EnemyBrain::OnDeathEvent()
+{
+    _hasPendingStunRequest = false;
+    CurrentState->TransitionToExit();
+}
+
+bool EnemyBrain::IsStunned() const { return m_StunState && IsIn(m_StunState); }
+
+bool EnemyBrain::TryApplyStun(float duration)
+{
+    if (_isStunDisabledTemporarily || !_isInitialized || Context().SelfEntity->IsDead)
+        return false;
+    if (!m_StunState || _hasPendingStunRequest || IsStunned())
+        return false;
+
+    const auto answer = m_StunState->CanStartStun();
+    if (answer == EnemyBaseStunState::StunAnswer::Resisted)
+        OnStunResisted.Raise();
+    if (answer != EnemyBaseStunState::StunAnswer::Accepted)
+        return false;
+    m_StunState->SetStunDuration(duration);
+    _hasPendingStunRequest = true;
+    return true;
+}
+
+bool EnemyBrain::HandleStunTransition()
+{
+    if (IsStunned()) {
+        if (m_StunState->ShouldExitNow())
+            SetCurrentState(ResolveStateAfterStun());
+        return true;
+    }
+    if (!std::exchange(_hasPendingStunRequest, false))
+        return false;
+    CurrentState->OnExitingForStunState();
+    SetCurrentState(*m_StunState);
+    return true;
+}
+
+float EnemyBrain::GetCurrentStunDuration() const { return m_StunState ? m_StunState->GetCurrentStunDuration() : 0; }
+
+void EnemyBrain::EnemyState_AnimEvent(const std::string& eventName)
+{
+    const std::string name = eventName + "_AnimEvent";
+    for (const AnimEventWithAction& entry : _animEventList)
+        if (Strings::EqualsIgnoreCase(entry.AnimEventName, name))
+            entry.AnimEvent();
+}
+
+void EnemyBrain::OnCullCheckerVisibilityChanged(bool visible)
+{
+    if (!visible && _isInitialized && !Context().SelfEntity->IsDead)
+        CheckForCulling();
+}
+
+void EnemyBrain::CheckForCulling()
+{
+    if (_useCullChecker && _cullChecker && !_cullChecker->IsVisible && Contains(CullStates, CurrentState))
+        _cullChecker->ActivateAdvanceCullChecker();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,54 @@
+#include "game/enemies/movement/EnemyRotation.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyRotation, m_RotationTransform);
+
+Ref<Transform> EnemyRotation::RotationTransform() const
+{
+    if (m_RotationTransform)
+        return m_RotationTransform;
+    return GetTransform();
+}
+
+std::optional<Quat> EnemyRotation::FacingOf(Vec3 point) const
+{
+    const Vec3 offset = Math::Flat(point - RotationTransform()->Position());
+    if (Math::SqrLength(offset) <= 0.0001f)
+        return {};
+    return Math::LookRotation(offset);
+}
+
+void EnemyRotation::RotateTowards(Vec3 point, float turnSpeed) const
+{
+    const Ref<Transform> turned = RotationTransform();
+    if (const std::optional<Quat> goal = FacingOf(point))
+        turned->SetRotation(Math::Slerp(turned->Rotation(), *goal, Time::Delta() * turnSpeed));
+}
+
+void EnemyRotation::RotateTowardsRamped(Vec3 point, float turnSpeed)
+{
+    const std::optional<Quat> goal = FacingOf(point);
+    if (!goal)
+        return;
+    UpdateRamp(*goal, turnSpeed);
+    const Ref<Transform> turned = RotationTransform();
+    const Quat uncapped = Math::Slerp(turned->Rotation(), *goal, Time::Delta() * turnSpeed);
+    turned->SetRotation(Math::RotateTowards(turned->Rotation(), uncapped, _currentMaxRotation));
+}
+
+void EnemyRotation::UpdateRamp(Quat goal, float turnSpeed)
+{
+    const float pause = Time::Now() - std::exchange(_lastRampUpdateTime, Time::Now());
+    if (pause > 2 * Time::Delta())
+        _currentMaxRotation = std::max(0.0f, _currentMaxRotation - pause * turnSpeed);
+
+    const int side = Math::SignedAngle(RotationTransform()->Forward(), goal * Math::Forward, Math::Up) > 0 ? 1 : -1;
+    if (std::exchange(_rotationDirection, side) != side)
+        _currentMaxRotation = 0;
+    _currentMaxRotation += Time::Delta() * turnSpeed;
+}
+
+} // namespace Pelanor

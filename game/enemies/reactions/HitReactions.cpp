@@ -1,0 +1,65 @@
+#include "game/enemies/reactions/HitReactions.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "game/characters/health/InflictedDamageStatusEffect.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+
+namespace Pelanor {
+
+REGISTER(CounterHitBase);
+REGISTER(DealElectricDamageOnDamageReceived, m_ElectricDamagePercentage);
+REGISTER(DealPoisonDamageOnDamageReceived, m_PoisonDamagePercentage);
+REGISTER(PlayParticlesOnDamageReceived);
+REGISTER(JellyfishHitParticlePlayer);
+
+using DamageKind = HealthComponent::DamageType;
+
+void CounterHitBase::Start()
+{
+    _enemyEntity = GetComponent<EnemyEntity>();
+    _enemyTargetDetector = GetComponent<EnemyTargetDetector>();
+    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &CounterHitBase::OnDamage);
+}
+
+void CounterHitBase::OnDamage(int, DamageKind type)
+{
+    const Ref<PlayerEntity> target = _enemyTargetDetector->CurrentTarget;
+    if (!target || _isStrikingBack)
+        return;
+    _isStrikingBack = true;
+    StrikeBack(*target, type);
+    _isStrikingBack = false;
+}
+
+void DealElectricDamageOnDamageReceived::StrikeBack(PlayerEntity& target, DamageKind receivedType)
+{
+    if (receivedType == DamageKind::Reflected)
+        return;
+    const int damage = Numbers::ToInt(m_ElectricDamagePercentage * static_cast<float>(_enemyEntity->Damage()));
+    target.TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Electric, false, {});
+}
+
+void DealPoisonDamageOnDamageReceived::StrikeBack(PlayerEntity& target, DamageKind)
+{
+    const int damage = _enemyEntity->Damage();
+    target.TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Poison, false, {});
+    if (target.InflictedDamageStatusEffect)
+        target.InflictedDamageStatusEffect->AddDamageStatusEffect(
+            DamageKind::Poison, Numbers::ToInt(m_PoisonDamagePercentage * static_cast<float>(damage)));
+}
+
+void PlayParticlesOnDamageReceived::OnCreate()
+{
+    GetComponent<EnemyEntity>()->m_Health->DamageEvent.Subscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
+}
+
+void PlayParticlesOnDamageReceived::OnDamage(int damage, DamageKind)
+{
+    if (damage > 0 && IsActiveAndEnabled())
+        PlayParticles();
+}
+
+} // namespace Pelanor

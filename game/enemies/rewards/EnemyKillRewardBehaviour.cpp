@@ -1,0 +1,72 @@
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "game/data/currencies/Currency.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/world/cargo/DroppableItemUI.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyKillRewardBehaviour, AngleRange, Distance, m_MeatDropYOffset, ExtraDroppableItemContainer);
+
+void EnemyKillRewardBehaviour::OnCreate()
+{
+    _droppableItemUI = GetComponent<DroppableItemUI>();
+    Enemy()->OnSpawned.Subscribe(this, &EnemyKillRewardBehaviour::OnSpawned);
+    Enemy()->DeathEvent.Subscribe(this, &EnemyKillRewardBehaviour::OnDeath);
+}
+
+Ref<EnemyEntity> EnemyKillRewardBehaviour::Enemy() const { return GetComponentInParent<EnemyEntity>(); }
+
+std::vector<DroppableItemContainer>& EnemyKillRewardBehaviour::DroppableItemList() const
+{
+    return Enemy()->RuntimeData.DroppableItems;
+}
+
+void EnemyKillRewardBehaviour::OnSpawned()
+{
+    HandleMeatMultiplier();
+    UpdatePreview();
+}
+
+void EnemyKillRewardBehaviour::HandleMeatMultiplier()
+{
+    EnemyRuntimeData::ApplyAreaMeatMultiplier(DroppableItemList(), Enemy()->AreaNumber);
+}
+
+void EnemyKillRewardBehaviour::SetExtraDroppableItem(DroppableItemContainer entry)
+{
+    ExtraDroppableItemContainer = std::move(entry);
+    UpdatePreview();
+}
+
+void EnemyKillRewardBehaviour::UpdatePreview()
+{
+    if (_droppableItemUI)
+        _droppableItemUI->UpdateDroppableUI();
+}
+
+bool EnemyKillRewardBehaviour::WillDropThisCurrency(Ref<Currency> currency) const
+{
+    const auto dropsIt = [&](const DroppableItemContainer& entry) { return entry.GetCurrency() == currency; };
+    return currency && (std::ranges::any_of(DroppableItemList(), dropsIt) || dropsIt(ExtraDroppableItemContainer));
+}
+
+void EnemyKillRewardBehaviour::OnDeath()
+{
+    // An entry's place in the list is part of its pity key.
+    std::vector<DroppableItemContainer>& entries = DroppableItemList();
+    for (int i = 0; i < Count(entries); ++i)
+        ProcessDroppableItem(entries[i], Numbers::ToString(i));
+    ProcessDroppableItem(ExtraDroppableItemContainer, "extra");
+}
+
+void EnemyKillRewardBehaviour::ProcessDroppableItem(DroppableItemContainer& entry, std::string_view uniqueId)
+{
+    if (entry.GetCollectibleItemData())
+        entry.ProcessDroppableItem(Enemy(), uniqueId, GetTransform()->Position(), AngleRange, Distance,
+                                   m_MeatDropYOffset);
+}
+
+} // namespace Pelanor

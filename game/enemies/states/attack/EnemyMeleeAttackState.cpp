@@ -1,0 +1,64 @@
+#include "game/enemies/states/attack/EnemyMeleeAttackState.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Random.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyMeleeAttackState, m_AttackAngle, m_ExtraAttackAngleAfterAttack, m_IgnoreHeightForAttackRange,
+         m_AttackSound, m_InflictDamageEffect, m_InflictDamageType, m_InflictDamageStatusAmountPercentage);
+REGISTER(EnemyRandomAttackCountState, m_AttackCountRange, m_DelayToReset);
+
+void EnemyMeleeAttackState::RegisterForAnimEvents()
+{
+    Base::RegisterForAnimEvents();
+    RegisterAnimEvent("ApplyDamage_AnimEvent", {this, &EnemyMeleeAttackState::ApplyDamage_AnimEvent});
+}
+
+bool EnemyMeleeAttackState::IsWithinAttackRange(bool useAttackStartRange, bool useHitGraceRange) const
+{
+    if (!HasTarget())
+        return false;
+    const Vec3 offset = Position() - TargetPosition();
+    const float reach = AttackReach() + (useAttackStartRange ? Data().m_AdditionalRangeForAttackStart : 0) +
+                        (useHitGraceRange ? Data().m_AttackHitGraceRange : 0);
+    return Math::Length(m_IgnoreHeightForAttackRange ? Math::Flat(offset) : offset) <= reach;
+}
+
+bool EnemyMeleeAttackState::IsWithingAttackAngle(bool useExtraAngle) const
+{
+    return HasTarget() && AngleToTarget() <= m_AttackAngle + (useExtraAngle ? m_ExtraAttackAngleAfterAttack : 0);
+}
+
+void EnemyMeleeAttackState::ApplyDamage()
+{
+    const Ref<PlayerEntity> player = GetCurrentTarget();
+    if (!CanApplyDamageToPlayer(player) || !IsWithinAttackRange(false, true) || !IsWithingAttackAngle(true))
+        return;
+    AudioManager::Play(m_AttackSound);
+    if (HitPlayer(player, Enemy().Damage()) && m_InflictDamageEffect)
+        InflictStatus(player, m_InflictDamageType, m_InflictDamageStatusAmountPercentage);
+}
+
+void EnemyRandomAttackCountState::Enter()
+{
+    Base::Enter();
+    _allAttackCompleted = false;
+    if (WasCompletedSuccessfully || TimeSinceExit() >= m_DelayToReset) {
+        AttackCount = 0;
+        _maxAttackCount = Random::Range(m_AttackCountRange.x, m_AttackCountRange.y + 1);
+    }
+    WasCompletedSuccessfully = true;
+}
+
+void EnemyRandomAttackCountState::Exit()
+{
+    WasCompletedSuccessfully = _allAttackCompleted;
+    Base::Exit();
+}
+
+} // namespace Pelanor

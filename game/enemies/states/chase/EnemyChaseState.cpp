@@ -1,0 +1,107 @@
+#include "game/enemies/states/chase/EnemyChaseState.h"
+
+#include "engine/content/Register.h"
+#include "game/characters/helpers/GeneralHelper.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/movement/EnemyRotation.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyChaseState, m_CanChase, m_ChaseInfinite, m_ChaseDistance, m_ChaseOrigin,
+         m_RequiresReachingDestinationBeforeExit, m_AddExtraAnimationSpeed);
+
+namespace {
+
+constexpr float ContactGap = 0.1f;
+constexpr float LeashEndTolerance = 3;
+constexpr float WatchingTurnSpeed = 3;
+
+} // namespace
+
+void EnemyChaseState::Enter()
+{
+    if (!m_CanChase)
+        return;
+    Mover().SetSpeed(Data().m_AlertedSpeed);
+    if (m_AddExtraAnimationSpeed)
+        SetExtraAnimationSpeed(1);
+    if (HasTarget())
+        Mover().MoveToPosition(AttackPosition());
+}
+
+void EnemyChaseState::Update()
+{
+    if (m_CanChase && HasTarget())
+        ProcessChasing();
+}
+
+void EnemyChaseState::Exit()
+{
+    if (m_AddExtraAnimationSpeed)
+        SetExtraAnimationSpeed(0);
+}
+
+bool EnemyChaseState::ShouldExitNow()
+{
+    if (!m_CanChase)
+        return true;
+    if (!HasTarget())
+        return !m_RequiresReachingDestinationBeforeExit || Mover().AlmostReachedDestination();
+    return !CanChaseToTarget() && IsAtLeashEnd();
+}
+
+void EnemyChaseState::ProcessChasing()
+{
+    const Vec3 attackPosition = AttackPosition();
+    if (Math::Distance(Position(), attackPosition) - Enemy().EntityRadius <= ContactGap) {
+        Mover().StopMovement();
+    } else if (CanChaseToTarget()) {
+        Mover().MoveToPosition(attackPosition);
+    } else if (!IsAtLeashEnd() && m_ChaseOrigin != ChaseOrigin::Self) {
+        Mover().MoveToPosition(LeashEnd());
+    } else {
+        Mover().StopMovement();
+        Context->EnemyRotation->RotateTowardsRamped(TargetPosition(), WatchingTurnSpeed);
+    }
+}
+
+Vec3 EnemyChaseState::AttackPosition() const
+{
+    const Vec3 crab = TargetPosition();
+    return crab + Math::Normalize(Position() - crab) * GetCurrentTarget()->EntityRadius;
+}
+
+bool EnemyChaseState::CanChaseToTarget() const
+{
+    return m_ChaseInfinite || m_ChaseDistance < 0 ||
+           Math::Distance(GetChaseOrigin(), TargetPosition()) < m_ChaseDistance;
+}
+
+Vec3 EnemyChaseState::GetChaseOrigin() const
+{
+    if (m_ChaseOrigin == ChaseOrigin::Self)
+        return Position();
+    const Ref<EnemySpawnZone> zone = Context->PreyZone;
+    if (m_ChaseOrigin == ChaseOrigin::SpawnPoint || !zone)
+        return Enemy().InitialPosition;
+
+    const Vec3 centre = zone->GetTransform()->Position();
+    if (m_ChaseOrigin == ChaseOrigin::PreyZoneBound)
+        return GeneralHelper::GetClosestPointOnBound(TargetPosition(), centre, zone->GetTransform()->Forward(),
+                                                     zone->Size());
+    return centre + Math::ClampLength(TargetPosition() - centre, Math::Length(zone->Size()) / 2);
+}
+
+Vec3 EnemyChaseState::LeashEnd() const
+{
+    const Vec3 origin = GetChaseOrigin();
+    return origin + Math::Normalize(TargetPosition() - origin) * m_ChaseDistance;
+}
+
+bool EnemyChaseState::IsAtLeashEnd() const { return Math::Distance(Position(), LeashEnd()) <= LeashEndTolerance; }
+
+} // namespace Pelanor

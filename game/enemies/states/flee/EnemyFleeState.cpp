@@ -1,0 +1,191 @@
+#include "game/enemies/states/flee/EnemyFleeState.h"
+
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/utilities/Helper.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/characters/helpers/GeneralHelper.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyFleeState, m_CanFlee, m_FleeOrigin, m_MaxDistanceFromOrigin, m_AngleRange, m_Distance, m_TryTimes,
+         m_IntervalBetweenChangeEscapePoint, m_RequiresReachingEscapePointBeforeExit, m_PickFromEscapePoints,
+         m_MinDistanceForEscapePoints);
+
+namespace {
+
+constexpr float SpreadTowardsSpawnPoint = 40;
+constexpr float SpreadTowardsZone = 20;
+/// Each further probe turns by a growing share of this.
+constexpr int FanDegrees = 60;
+constexpr float SampleRadius = 10;
+
+Vec3 Turned(Vec3 direction, float degrees) { return Math::AngleAxis(degrees, Math::Up) * direction; }
+
+} // namespace
+
+bool EnemyFleeState::ShouldExitNow()
+{
+    return !m_CanFlee || (!HasDetectedEnemy() && (!m_RequiresReachingEscapePointBeforeExit || _hasReachedEscapePoint));
+}
+
+void EnemyFleeState::Enter()
+{
+    if (!m_CanFlee)
+        return;
+    BeginFlight();
+    if (HasDetectedEnemy())
+        FindAndMoveToEscapePosition();
+}
+
+void EnemyFleeState::BeginFlight()
+{
+    _hasReachedEscapePoint = false;
+    _escapeTimer = 0;
+    _destination.reset();
+    Mover().SetSpeed(Data().m_AlertedSpeed);
+    SetExtraAnimationSpeed(1);
+}
+
+void EnemyFleeState::Update()
+{
+    if (!m_CanFlee)
+        return;
+    _escapeTimer += Time::Delta();
+    ProcessFleeing();
+}
+
+void EnemyFleeState::Exit()
+{
+    Mover().SetSpeed(Data().m_NormalSpeed);
+    _destination.reset();
+    _hasReachedEscapePoint = false;
+    SetExtraAnimationSpeed(0);
+}
+
+void EnemyFleeState::ProcessFleeing()
+{
+    if (_escapeTimer >= m_IntervalBetweenChangeEscapePoint && HasDetectedEnemy())
+        FindAndMoveToEscapePosition();
+    if (!_destination || !Mover().AlmostReachedDestination())
+        return;
+    _hasReachedEscapePoint = true;
+    Mover().StopMovement();
+    OnReachedEscapePoint();
+}
+
+void EnemyFleeState::FindAndMoveToEscapePosition()
+{
+    _destination = GetEscapePosition(false);
+    if (!_destination)
+        return;
+    Mover().MoveToPosition(*_destination);
+    _hasReachedEscapePoint = false;
+    _escapeTimer = 0;
+}
+
+Ref<Transform> EnemyFleeState::GetCurrentEnemyTargetTransform() const
+{
+    return HasTarget() ? GetCurrentTarget()->GetTransform() : nullptr;
+}
+
+Vec3 EnemyFleeState::FleeDirection() const { return -(HasTarget() ? DirectionToTarget() : Body().Forward()); }
+
+std::optional<Vec3> EnemyFleeState::GetEscapePosition(bool requiresSamplingForAccuracy)
+{
+    if (const std::optional<Vec3> point = PickEscapePoint())
+        return point;
+    EscapeSearch search = PlanEscapeSearch();
+    search.requiresSamplingForAccuracy = requiresSamplingForAccuracy;
+    return GetNavmeshPositionToMove(search);
+}
+
+std::optional<Vec3> EnemyFleeState::PickEscapePoint() const
+{
+    if (!m_PickFromEscapePoints || !Context->PreyZone)
+        return {};
+    auto& points = Context->PreyZone->EscapePoints;
+    Helper::Shuffle(points);
+    for (const Ref<Transform>& point : points)
+        if (Math::Distance(point->Position(), Position()) >= m_MinDistanceForEscapePoints)
+            return point->Position();
+    return {};
+}
+
+EnemyFleeState::EscapeSearch EnemyFleeState::PlanEscapeSearch() const
+{
+    EscapeSearch search{.direction = FleeDirection(),
+                        .minDistance = m_Distance.x,
+                        .maxDistance = m_Distance.y,
+                        .angleRange = m_AngleRange,
+                        .tryTimes = m_TryTimes,
+                        .origin = std::nullopt,
+                        .maxCheckDistance = static_cast<float>(m_MaxDistanceFromOrigin)};
+    if (m_FleeOrigin == FleeOrigin::None)
+        return search;
+
+    const Ref<EnemySpawnZone> zone = m_FleeOrigin == FleeOrigin::PreyZone ? Context->PreyZone : nullptr;
+    const Vec3 home = zone ? zone->GetTransform()->Position() : Enemy().InitialPosition;
+    search.origin = Helper::ChangeY(home, Position().y);
+    if (zone)
+        search.maxCheckDistance += (zone->Size().x + zone->Size().y) * 0.25f;
+
+    if (Math::Distance(Position(), *search.origin) > search.maxCheckDistance + m_Distance.x) {
+        search.direction = Math::Normalize(Math::Flat((zone ? zone->GetRandomPos() : home) - Position()));
+        search.angleRange = zone ? SpreadTowardsZone : SpreadTowardsSpawnPoint;
+    }
+    return search;
+}
+
+std::optional<Vec3> EnemyFleeState::GetNavmeshPositionToMove(EscapeSearch search) const
+{
+    if (!CanNavigate())
+        return {};
+    const int tries = std::max(search.tryTimes, 1);
+    for (int i = 0; i < tries; ++i) {
+        const int side = RandomNumber::CheckProbability(0.5f) ? 1 : -1;
+        const float turn = static_cast<float>(side * FanDegrees * i) / static_cast<float>(tries);
+        search.direction = Turned(search.direction, turn);
+
+        const float jitter = Random::Range(-search.angleRange / 2, search.angleRange / 2);
+        std::optional<Vec3> candidate = Probe(Turned(search.direction, jitter), search);
+        if (candidate)
+            candidate = ClampToOrigin(*candidate, search);
+        if (candidate && search.requiresSamplingForAccuracy)
+            candidate = Navigation::Sample(*candidate, SampleRadius, Enemy().m_Agent->Areas);
+        if (candidate)
+            return candidate;
+    }
+    return {};
+}
+
+std::optional<Vec3> EnemyFleeState::Probe(Vec3 direction, const EscapeSearch& search) const
+{
+    const Vec3 end = Position() + direction * search.maxDistance;
+    const std::optional<NavHit> hit = Enemy().m_Agent->Raycast(end);
+    if (!hit)
+        return end;
+    if (hit->distance >= search.minDistance)
+        return hit->position;
+    return {};
+}
+
+std::optional<Vec3> EnemyFleeState::ClampToOrigin(Vec3 candidate, const EscapeSearch& search) const
+{
+    const float radius = search.maxCheckDistance;
+    if (!search.origin || radius <= 0 || Math::Distance(candidate, *search.origin) <= radius)
+        return candidate;
+    std::optional<Vec3> first, second;
+    GeneralHelper::DoesLineSegmentIntersectSphere(Position(), candidate, *search.origin, radius, first, second);
+    const std::optional<Vec3> exit = second ? second : first;
+    if (exit && Math::Distance(*exit, Position()) >= search.minDistance)
+        return exit;
+    return {};
+}
+
+} // namespace Pelanor

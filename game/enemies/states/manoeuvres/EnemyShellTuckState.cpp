@@ -1,0 +1,25 @@
+#include "game/enemies/states/manoeuvres/EnemyShellTuckState.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyShellTuckState, m_EnableShellTuck, m_ShellTuckCooldown, m_ShellTuckDuration, m_SpinParameter);
+
+void EnemyShellTuckState::Enter()
+{
+    Mover().StopMovement();
+    Enemy().SetAnimationToIdle();
+    SetTucked(true);
+}
+
+void EnemyShellTuckState::SetTucked(bool tucked) const
+{
+    Enemy().m_Animator->SetBool(m_SpinParameter, tucked);
+    SetProtected(tucked);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,188 @@
+#include "game/enemies/states/manoeuvres/EnemyStrafeState.h"
+
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/characters/helpers/NavmeshHelper.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+
+namespace Pelanor {
+
+REGISTER(EnemyStrafeState, m_CanStrafe, m_RouteCountRange, m_DistanceFromPlayerRange, m_AngleStepPerRoute,
+         m_RouteTravelDistanceRange, m_AlignFinalRouteToTarget, m_FinalRouteAngleStep, m_HitReengageGraceDuration,
+         m_StuckTimeout);
+
+namespace {
+
+constexpr int RouteFindAttempts = 8;
+/// The routes that it still runs after losing sight of the crab.
+constexpr int LossRouteAllowance = 2;
+constexpr float MinTravelDistance = 0.05f;
+constexpr float MinProgressDistance = 0.08f;
+constexpr float MinDestinationTimeout = 0.75f;
+constexpr float DestinationTimeoutBuffer = 0.75f;
+/// The last route ends this far into its attack range.
+constexpr float ReengageRangeShare = 0.85f;
+
+int DrawInclusive(Vec2i range) { return RandomNumber::GetNextRandomNumber(range.x, range.y + 1); }
+
+Vec3 LevelDirection(Vec3 offset, Vec3 fallback)
+{
+    return Math::Normalize(Math::Flat(Math::SqrLength(Math::Flat(offset)) > 0.001f ? offset : fallback));
+}
+
+} // namespace
+
+void EnemyStrafeState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    Enemy().m_Health->DamageEvent.Subscribe(this, &EnemyStrafeState::OnDamage);
+}
+
+void EnemyStrafeState::OnDamage()
+{
+    if (IsActive && TimeSinceEnter() >= m_HitReengageGraceDuration)
+        _hitAfterGrace = true;
+}
+
+void EnemyStrafeState::Enter()
+{
+    Reset();
+    if (!CanTransitionTo() || !CanNavigate()) {
+        _finished = true;
+        return;
+    }
+    _orbitCenter = TargetPosition();
+    _routesRemaining = DrawInclusive(m_RouteCountRange);
+    Mover().SetSpeed(Data().m_AlertedSpeed);
+    Mover().StopMovement();
+    _previousAgentUpdateRotation = std::exchange(Enemy().m_Agent->AutoTurn, false);
+    _finished = !TryStartNextRoute();
+}
+
+void EnemyStrafeState::Update()
+{
+    if (_finished)
+        return;
+    FollowTarget();
+    RotateTowards(_orbitCenter);
+    if (_destination && (Mover().AlmostReachedDestination() || IsRouteStuck()))
+        AdvanceRoute();
+}
+
+void EnemyStrafeState::Exit()
+{
+    Reset();
+    Mover().SetSpeed(Data().m_NormalSpeed);
+}
+
+void EnemyStrafeState::Reset()
+{
+    if (_previousAgentUpdateRotation)
+        Enemy().m_Agent->AutoTurn = *_previousAgentUpdateRotation;
+    _previousAgentUpdateRotation.reset();
+    _truncationLoss.reset();
+    _destination.reset();
+    _isFinalReengageRoute = _finished = _hitAfterGrace = false;
+}
+
+void EnemyStrafeState::FollowTarget()
+{
+    if (HasTarget()) {
+        _orbitCenter = TargetPosition();
+        _routesRemaining += _truncationLoss.value_or(0);
+        _truncationLoss.reset();
+    } else if (!_truncationLoss) {
+        _truncationLoss = std::max(_routesRemaining - LossRouteAllowance, 0);
+        _routesRemaining -= *_truncationLoss;
+    }
+}
+
+void EnemyStrafeState::AdvanceRoute()
+{
+    if (--_routesRemaining >= 1 && TryStartNextRoute())
+        return;
+    if (_isFinalReengageRoute || !TryStartFinalReengageRoute())
+        FinishStrafe();
+}
+
+bool EnemyStrafeState::TryStartNextRoute()
+{
+    const std::optional<Vec3> point = TryGenerateRoutePoint();
+    if (point)
+        StartRoute(*point);
+    return point.has_value();
+}
+
+std::optional<Vec3> EnemyStrafeState::TryGenerateRoutePoint() const
+{
+    if (!CanNavigate())
+        return {};
+    const Vec3 outward = LevelDirection(Position() - _orbitCenter, Body().Forward());
+    const float shortest = std::max(static_cast<float>(m_RouteTravelDistanceRange.x), MinTravelDistance);
+    const float longest = std::max(static_cast<float>(m_RouteTravelDistanceRange.y), shortest);
+    const float sense = RandomNumber::CheckProbability(0.5f) ? 1 : -1;
+
+    for (int attempt = 0; attempt < RouteFindAttempts; ++attempt) {
+        const Quat turn = Math::AngleAxis(sense * Random::Range(0.0f, m_AngleStepPerRoute), Math::Up);
+        const Vec3 goal = _orbitCenter + turn * outward * DrawInclusive(m_DistanceFromPlayerRange);
+        const Vec3 route = Math::Flat(FarthestReachablePoint(goal) - Position());
+        if (Math::Length(route) >= shortest)
+            return Position() + Math::ClampLength(route, longest);
+    }
+    return {};
+}
+
+bool EnemyStrafeState::TryStartFinalReengageRoute()
+{
+    if (!m_AlignFinalRouteToTarget || !HasTarget() || !CanNavigate())
+        return false;
+    Vec3 outward = LevelDirection(Position() - TargetPosition(), -Body().Forward());
+    if (m_FinalRouteAngleStep > 0)
+        outward = Math::AngleAxis(Random::Range(-m_FinalRouteAngleStep, m_FinalRouteAngleStep), Math::Up) * outward;
+    const float distance = GetCurrentTarget()->EntityRadius + ReengageRangeShare * Data().m_AttackRange;
+    const Vec3 point = FarthestReachablePoint(TargetPosition() + outward * distance);
+    if (Math::Distance(point, Position()) < MinTravelDistance)
+        return false;
+    _isFinalReengageRoute = true;
+    StartRoute(point);
+    return true;
+}
+
+Vec3 EnemyStrafeState::FarthestReachablePoint(Vec3 goal) const
+{
+    Vec3 farthest;
+    NavmeshHelper::CanReachFarthestReachablePoint(Position(), goal, Enemy().m_Agent->Areas, farthest);
+    return farthest;
+}
+
+void EnemyStrafeState::StartRoute(Vec3 point)
+{
+    const float travelTime = Math::Distance(Position(), point) / std::max(Enemy().m_Agent->Speed, 0.01f);
+    _destination = point;
+    _destinationDeadline = Time::Now() + std::max(MinDestinationTimeout, travelTime + DestinationTimeoutBuffer);
+    _lastProgressTime = Time::Now();
+    _lastProgressPosition = Position();
+    Mover().MoveToPosition(point);
+}
+
+bool EnemyStrafeState::IsRouteStuck()
+{
+    if (Math::Distance(Position(), _lastProgressPosition) >= MinProgressDistance) {
+        _lastProgressPosition = Position();
+        _lastProgressTime = Time::Now();
+    }
+    return Time::Now() >= _destinationDeadline || Time::Now() - _lastProgressTime >= m_StuckTimeout;
+}
+
+void EnemyStrafeState::FinishStrafe()
+{
+    _destination.reset();
+    _finished = true;
+    Mover().StopMovement();
+}
+
+} // namespace Pelanor

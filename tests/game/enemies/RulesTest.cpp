@@ -1,0 +1,145 @@
+#include "engine/animation/TailAnimator.h"
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "game/data/currencies/Currency.h"
+#include "game/enemies/brains/TransitionPolicies.h"
+#include "game/enemies/cutscene/FakeTentacleAttackForCutScene.h"
+#include "game/enemies/cutscene/ZodeJumpForCutScene.h"
+#include "game/enemies/reactions/ColliderExpansion.h"
+#include "game/enemies/rewards/DroppableItemContainer.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "tests/support/EngineTest.h"
+
+namespace Pelanor {
+namespace {
+
+using EnemyRules = EngineTest;
+
+/// A policy over three attacks that are always in range, driven as a brain would.
+class Duel {
+public:
+    explicit Duel(std::string_view yaml, float delay = -1)
+        : m_Policy(ReadAs<std::shared_ptr<BaseTransitionPolicy>>(Node::Parse(yaml)))
+    {
+        m_Policy->Initialize(attacks, delay);
+    }
+
+    /// The positions of the next attacks; "-" where none is offered.
+    std::string Attack(int times)
+    {
+        std::string order;
+        for (int i = 0; i < times; ++i) {
+            const std::optional<int> next = m_Policy->HandleAttackStateTransitionLogic();
+            order += next ? std::to_string(*next) : "-";
+            Become(next);
+        }
+        return order;
+    }
+
+    void Become(std::optional<int> attack)
+    {
+        for (int i = 0; i < Count(attacks); ++i)
+            attacks[i]->IsActive = attack == i;
+        m_Policy->SetAttackStateAsActive(attack.has_value());
+    }
+
+    struct Ready : EnemySimpleAttackState {
+        bool CanTransitionTo() override { return true; }
+    };
+    AttackStates attacks{std::make_shared<Ready>(), std::make_shared<Ready>(), std::make_shared<Ready>()};
+
+private:
+    std::shared_ptr<BaseTransitionPolicy> m_Policy;
+};
+
+TEST_F(EnemyRules, PoliciesOfferTheirAttacksInOrderAndNoneThatDoNotExist)
+{
+    const std::pair<std::string, std::string> rows[] = {
+        {"!SequentialTransitionPolicy {}", "012012"},
+        {"!SequentialTransitionPolicy {m_AllowAllStates: false, m_AllowedStateIndexList: [2, 0, 2, 1]}", "202120"},
+        {"!SequentialTransitionPolicy {m_AllowAllStates: false}", "------"},
+        {"!SequentialTransitionPolicy {m_AllowAllStates: false, m_AllowedStateIndexList: [7]}", "------"},
+        {"!WeightedRandomTransitionPolicy {}", "000000"},
+        {"!WeightedRandomTransitionPolicy {m_WeightedStateList: [{StateIndex: 2}, {StateIndex: 1}]}", "222222"},
+        {"!WeightedRandomTransitionPolicy {m_WeightedStateList: [{StateIndex: 2}, {Weight: 1, StateIndex: 1}]}",
+         "111111"},
+        {"!WeightedRandomWithCollectionTransitionPolicy {}", "------"},
+        {"!WeightedRandomWithCollectionTransitionPolicy {m_WeightedStateCollections: [{Weight: 1}]}", "012012"},
+    };
+    for (const auto& [policy, order] : rows)
+        EXPECT_EQ(Duel(policy).Attack(6), order) << policy;
+}
+
+TEST_F(EnemyRules, ASequenceRepeatsWhatWasCutShortAndSurvivesOnlyAShortBreak)
+{
+    Duel duel("!SequentialTransitionPolicy {}", 3);
+    EXPECT_EQ(duel.Attack(2), "01");
+    duel.attacks[1]->WasCompletedSuccessfully = false;
+    EXPECT_EQ(duel.Attack(1), "1");
+    duel.attacks[1]->WasCompletedSuccessfully = true;
+    duel.Become({});
+    Advance(2);
+    EXPECT_EQ(duel.Attack(2), "20");
+    duel.Become({});
+    Advance(3.1);
+    EXPECT_EQ(duel.Attack(1), "0");
+}
+
+TEST_F(EnemyRules, AHitboxGrowsAndShrinksBack)
+{
+    const auto object = InstantiateYaml(R"(
+BoxCollider: {size: 1}
+ColliderExpansion: {m_BoxCollider: ., m_Speed: 10, m_ExpandedSize: [1, 1, 6], m_ExpandPosition: [0, 0, 3]}
+)");
+    Step();
+    for (const bool expand : {true, false}) {
+        object->GetComponent<ColliderExpansion>()->CanExpand = expand;
+        Advance(1);
+        EXPECT_NEAR(object->GetComponent<BoxCollider>()->Size().z, expand ? 6 : 1, 0.01f);
+        EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f);
+    }
+}
+
+TEST_F(EnemyRules, TheCutScenesTentacleSlamsPastTheCrabOnceAndReturns)
+{
+    const auto stage = InstantiateYaml(R"(
+TailAnimator: {segments: [Root]}
+FakeTentacleAttackForCutScene: {m_TailAnimator: ., m_Parent: Root, m_IkTarget: Tip, m_Player: Crab}
+children: [{name: Root}, {name: Tip, position: [0, 0, 2]}, {name: Crab, position: [0, 0, 10]}]
+)");
+    const auto tentacle = stage->GetComponent<FakeTentacleAttackForCutScene>();
+    Step(2);
+    tentacle->Attack();
+    for (const Vec3 point : {Vec3{0, 6, 0}, Vec3{0, -2, 12}, Vec3{0, 0, 2}}) {
+        Advance(1);
+        EXPECT_LT(Math::Distance(stage->GetTransform()->Find("Tip")->Position(), point), 1);
+        if (point.y != 0)
+            tentacle->Attack();
+    }
+}
+
+TEST_F(EnemyRules, TheCutScenesCrabHangsInTheAirAndLandsWithoutItsClaw)
+{
+    const auto stage = InstantiateYaml(R"(
+children:
+  - {name: Curve, children: [{name: Top, position: [0, 5, 5]}, {name: End, position: [0, 0, 10]}]}
+  - name: Crab
+    ImpulseSource: {}
+    ZodeJumpForCutScene: {m_Spline: $Curve, m_CameraImpulseSource: ., m_HitParticle: Hit, m_LeftClaw: Claw}
+    children: [{name: Hit, active: false}, {name: Claw}]
+)");
+    const auto jump = stage->GetComponentInChildren<ZodeJumpForCutScene>();
+    const Ref<Transform> crab = jump->GetTransform();
+    jump->ZodeJump();
+    Advance(2);
+    jump->PauseTweens();
+    Advance(5);
+    EXPECT_GT(crab->Position().y, 3);
+    jump->RestartTweens();
+    Advance(2.7);
+    EXPECT_LT(Math::Distance(crab->Position(), {0, 0, 10}), 0.01f);
+    EXPECT_EQ(crab->Find("Claw")->LocalScale(), Math::Zero);
+}
+
+} // namespace
+} // namespace Pelanor
