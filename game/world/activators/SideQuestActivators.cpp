@@ -79,6 +79,8 @@ void BaseSideQuestActivator::ShowGiver(bool shown) { m_SideQuestGiver.As<Compone
 
 void SideQuestActivatorBasedOnSideQuest::Init()
 {
+    // Its own giver may be hidden, and so not have read the saved status.
+    m_SideQuestGiverToCheck->SideQuest()->InitializeRuntimeState();
     if (m_ListenOnEvent)
         m_SideQuestGiverToCheck->SideQuest()->StatusChangeEvent.Subscribe(this,
                                                                           [this] { ProcessAfter(m_EventActionDelay); });

@@ -10,6 +10,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/world/boosters/StatBooster.h"
 
 namespace Pelanor {
@@ -66,7 +67,8 @@ void StatBoosterPopUpUI::OnWatchAdButtonClick()
     const BoosterData& data = _statBooster->Data;
     if (data.AdId() == RVAdID::None)
         AnalyticsController::SendMsg("rv_none", "Stat Booster", data.Stat()->Label);
-    // TODO: rewarded ads (the placement is data.AdId(), and success runs BoostActivated)
+    if (AdManager::Instance)
+        AdManager::Instance->ShowRewardedAd(data.AdId(), {this, &StatBoosterPopUpUI::BoostActivated});
 }
 
 void StatBoosterPopUpUI::OnBuyWithCurrencyButtonClick()
