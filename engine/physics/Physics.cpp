@@ -27,6 +27,13 @@ Matrix ReadMatrix(Problems& problems)
     return matrix;
 }
 
+std::vector<Ref<Collider>> OverlapsOf(const auto& volume, LayerMask layers, Triggers triggers)
+{
+    std::vector<Ref<Collider>> found;
+    PhysicsWorld::Get().Overlap(found, volume, layers, triggers);
+    return found;
+}
+
 void CheckMatrix(Problems& problems) { ReadMatrix(problems); }
 
 } // namespace
@@ -44,13 +51,21 @@ LayerMask LayersMeeting(int layer)
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers)
 {
-    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layers, triggers);
+    static std::vector<RaycastHit> hits;
+    RaycastAll(hits, ray, maxDistance, layers, triggers);
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers)
 {
-    return PhysicsWorld::Get().Raycast(ray, maxDistance, layers, triggers);
+    std::vector<RaycastHit> hits;
+    RaycastAll(hits, ray, maxDistance, layers, triggers);
+    return hits;
+}
+
+void RaycastAll(std::vector<RaycastHit>& hits, const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers)
+{
+    PhysicsWorld::Get().Raycast(hits, ray, maxDistance, layers, triggers);
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers)
@@ -62,19 +77,24 @@ std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation,
 {
     Shape shape;
     shape.SetBox(center, halfSize, rotation);
-    return PhysicsWorld::Get().Overlap(shape, layers, triggers);
+    return OverlapsOf(shape, layers, triggers);
 }
 
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, Triggers triggers)
 {
     Shape shape;
     shape.SetCapsule(from, to, radius);
-    return PhysicsWorld::Get().Overlap(shape, layers, triggers);
+    return OverlapsOf(shape, layers, triggers);
 }
 
 std::vector<Ref<Collider>> Overlap(const Collider& collider, LayerMask layers, Triggers triggers)
 {
-    return PhysicsWorld::Get().Overlap(collider, layers, triggers);
+    return OverlapsOf(collider, layers, triggers);
+}
+
+void Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerMask layers, Triggers triggers)
+{
+    PhysicsWorld::Get().Overlap(found, collider, layers, triggers);
 }
 
 } // namespace Engine::Physics

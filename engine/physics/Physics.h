@@ -42,6 +42,12 @@ std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Laye
 std::vector<Ref<Collider>> Overlap(const Collider& collider, LayerMask layers = LayerMask::All(),
                                    Triggers triggers = Triggers::Include);
 
+// The same into a list that the caller reuses, for queries made every frame.
+void RaycastAll(std::vector<RaycastHit>& hits, const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All(),
+                Triggers triggers = Triggers::Include);
+void Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerMask layers = LayerMask::All(),
+             Triggers triggers = Triggers::Include);
+
 /// The layers whose volumes notify those of `layer`, from `meets` in layers.data.yaml.
 LayerMask LayersMeeting(int layer);
 

@@ -278,34 +278,34 @@ void PhysicsWorld::Notify(const Side& receiver, const Side& other, Stage stage)
     }
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Shape& shape, LayerMask layers, Triggers triggers)
+void PhysicsWorld::Overlap(std::vector<Ref<Collider>>& found, const Shape& shape, LayerMask layers, Triggers triggers)
 {
     Refit();
-    std::vector<Ref<Collider>> found;
+    found.clear();
     ForEachNear(shape.min, shape.max, layers, [&](Collider& collider) {
         if ((triggers == Triggers::Include || !collider.IsTrigger()) && shape.Overlaps(collider.CurrentShape()))
             found.push_back(&collider);
     });
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->m_Volume->serial; });
-    return found;
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Collider& collider, LayerMask layers, Triggers triggers)
+void PhysicsWorld::Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerMask layers,
+                           Triggers triggers)
 {
-    std::vector<Ref<Collider>> found = Overlap(collider.CurrentShape(), layers, triggers);
+    Overlap(found, collider.CurrentShape(), layers, triggers);
     std::erase_if(found, [&](const Ref<Collider>& other) { return other.Get() == &collider; });
-    return found;
 }
 
-std::vector<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, LayerMask layers, Triggers triggers)
+void PhysicsWorld::Raycast(std::vector<RaycastHit>& hits, Ray ray, float maxDistance, LayerMask layers,
+                           Triggers triggers)
 {
+    hits.clear();
     ray.direction = Math::Normalize(ray.direction);
     maxDistance = std::min(maxDistance, LongestRay);
     if (ray.direction == Math::Zero || !(maxDistance > 0))
-        return {};
+        return;
 
     Refit();
-    std::vector<RaycastHit> hits;
     const Vec3 end = ray.GetPoint(maxDistance);
     ForEachNear(glm::min(ray.origin, end), glm::max(ray.origin, end), layers, [&](Collider& collider) {
         if (triggers == Triggers::Skip && collider.IsTrigger())
@@ -315,7 +315,6 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, LayerM
     });
     std::ranges::sort(hits, {},
                       [](const RaycastHit& hit) { return std::pair(hit.distance, hit.collider->m_Volume->serial); });
-    return hits;
 }
 
 } // namespace Engine

@@ -38,9 +38,10 @@ public:
 
     void Step(float seconds);
 
-    std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, Triggers triggers);
-    std::vector<Ref<Collider>> Overlap(const Collider& collider, LayerMask layers, Triggers triggers);
-    std::vector<RaycastHit> Raycast(Ray ray, float maxDistance, LayerMask layers, Triggers triggers);
+    // Each replaces what its list holds.
+    void Overlap(std::vector<Ref<Collider>>& found, const Shape& shape, LayerMask layers, Triggers triggers);
+    void Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerMask layers, Triggers triggers);
+    void Raycast(std::vector<RaycastHit>& hits, Ray ray, float maxDistance, LayerMask layers, Triggers triggers);
 
 private:
     enum class Stage { Enter, Stay, Exit };

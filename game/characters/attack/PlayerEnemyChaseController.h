@@ -37,7 +37,6 @@ private:
     void OnLostActiveTarget(Ref<EnemyEntity> enemy);
     void OnTargetDied();
     void OnPlayerDied();
-    bool IsHeldByCargo() const;
     bool MayHunt() const;
     void FindNextChaseTarget();
     void SetChaseTarget(Ref<EnemyEntity> enemy);

@@ -16,7 +16,6 @@ class HealthComponent;
 class PlayerDamageUI : public Component {
     ENGINE_TYPE(PlayerDamageUI, Component)
 
-    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDamage();
@@ -28,14 +27,13 @@ class PlayerDamageUI : public Component {
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<Image> m_OverlayImage;
     float m_OutDuration = 2;
-    /// The border's thickness at zero health.
+    /// The border's thickness at zero health, as a multiple of that at full health.
     float m_PixelMultiplierEnd = 1;
     Ref<CanvasGroup> m_LowHealthWarningImage;
     float m_LowHealthWarningDuration = 0;
     float m_HealthPercentageToShowDamageBlink = 1;
     float m_HealthPercentageToShowDamage = 1;
 
-    float _startingPixelMultiplier = 1;
     std::optional<float> _flashStartTime;
     float _flashStartAlpha = 0;
     Ref<HealthComponent> _playerHealth;

@@ -21,7 +21,7 @@ private:
     void Start() override;
     void ShowOnPlayer(int damageAmount, HealthComponent::DamageType damageType);
     void ShowOnEnemy(int damageAmount, bool isCritical, std::optional<DamageType> weaponDamageType);
-    bool TryShowImmunity(DamageType weaponDamageType, float multiplier);
+    bool TryShowImmunity(DamageType weaponDamageType);
 
     Ref<Transform> m_GameNumberSpawnPosition;
     OptionalRef<InflictedDamageEffectData> m_InflictedDamageEffectData;

@@ -21,6 +21,8 @@ namespace GeneralHelper {
 bool CheckProbabilityAndProcessPity(float probability, std::string_view pityKey, int pityValue,
                                     float minPityPercentage = 0);
 
+/// Alive, and not in its pool.
+bool IsPresent(const Ref<EnemyEntity>& enemy);
 /// The earlier of two that are equally near; none for an empty list.
 Ref<EnemyEntity> GetNearestEnemy(std::span<const Ref<EnemyEntity>> enemyList, Vec3 position);
 Ref<EnemyEntity> GetNearestEnemy(std::span<const Ref<EnemyEntity>> enemyList, Vec3 position,

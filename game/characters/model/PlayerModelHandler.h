@@ -55,7 +55,6 @@ public:
 private:
     void OnCreate() override;
     void PlayFocusSequence();
-    Ref<VirtualCamera> TargetCam() const;
 
     /// The gameplay camera when unset.
     OptionalRef<VirtualCamera> m_TargetCam;
@@ -68,7 +67,7 @@ private:
     Curve m_ShakeCurve = Curve::Linear();
     float m_ShakeStrength = 1.5f;
     Ref<ParticleSystem> m_ModelUpgradeParticle;
-    /// Searched for when unset.
+    /// The HUD's when unset.
     OptionalRef<XpPanelUI> m_XpPanelUI;
 
     float _initialPlayerScale = 1;

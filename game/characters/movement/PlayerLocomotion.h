@@ -25,6 +25,9 @@ public:
     Ref<SceneObject> CurrentSwimWater;
     /// With the body of water that it entered, or with none when it left the water.
     Event<Ref<SceneObject>> OnSwimmingActivated;
+    // For content's splashes and dust
+    Event<> OnEnteredWater;
+    Event<> OnLeftWater;
 
 private:
     void Start() override;

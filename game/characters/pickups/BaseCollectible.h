@@ -70,9 +70,10 @@ private:
     struct Throw {
         Vec3 from, to;
         float peak;
-        float elapsed = 0;
+        float elapsed;
     };
 
+    void StopWaiting();
     void Fly();
     void Sink();
     void Spin();

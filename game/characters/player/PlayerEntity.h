@@ -71,6 +71,7 @@ private:
     void Update() override;
     void OnDisable() override { m_PlayerRuntimeData->ResetAll(); }
     void Init();
+    void FollowBoosts();
     void ReportDeath() const;
 
     Ref<Pelanor::LeftClawData> m_LeftClawData;

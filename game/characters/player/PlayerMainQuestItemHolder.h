@@ -11,6 +11,9 @@ class PlayerMainQuestItemHolder : public Component {
     ENGINE_TYPE(PlayerMainQuestItemHolder, Component)
 
 public:
+    // TODO: main quest giver: it sets this when it is created.
+    static inline Ref<Transform> QuestGiver;
+
     void AddMainQuestItem(Ref<MainQuestItemCollectible> item);
     bool HasMainQuestItem() const { return !m_MainQuestItems.empty(); }
     /// The one that was picked up first, or none.

@@ -12,11 +12,22 @@ class CargoCapacityUI;
 class CargoStorage;
 class PlayerEntity;
 
+/// The screen that offers a revive. It answers with `RevivePlayerInPlace` or `RespawnPlayer`.
+class IReviveOffer {
+public:
+    virtual ~IReviveOffer() = default;
+    virtual bool IsReviveSystemUnlocked() const = 0;
+    virtual void ShowRevivePanel() = 0;
+};
+
 /// Decides what follows the crab's death, and brings it back.
 class ReviveHandler : public Component {
     ENGINE_TYPE(ReviveHandler, Component)
 
 public:
+    // TODO: revive offer: the screen sets this when it is created.
+    static inline Ref<IReviveOffer> Offer;
+
     void HandlePostDeath();
     /// Where it fell, with its cargo.
     void RevivePlayerInPlace(float invincibilityDuration, float healthPercentage);
@@ -27,6 +38,8 @@ public:
     Event<bool> OnPlayerRespawn;
 
 private:
+    static bool IsReviveUnlocked() { return Offer && Offer->IsReviveSystemUnlocked(); }
+
     void Start() override;
     void SetBodyPresent(bool present);
     void ResetPlayerState(bool revived, float healthPercentage);

@@ -11,6 +11,7 @@ class InstantAttackWeapon : public Weapon {
     ENGINE_TYPE(InstantAttackWeapon, Weapon)
 
     void Start() override;
+    void OnDestroy() override;
     void RegisterAnimEvents() override;
     void AttackStarted_AnimEvent();
     void DealDamage_AnimEvent();

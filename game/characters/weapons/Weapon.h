@@ -62,6 +62,8 @@ public:
 protected:
     virtual void RegisterAnimEvents() = 0;
     virtual void Recovered_AnimEvent() { HasRecoveredFromPlayingAnimation = true; }
+    /// Hits the crab's target alone, if that is in reach.
+    void HitTarget();
     void ApplyTargetLimit(Enemies& enemies) const;
 
     /// The model that holds it.

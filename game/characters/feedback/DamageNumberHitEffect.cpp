@@ -1,0 +1,96 @@
+#include "game/characters/feedback/DamageNumberHitEffect.h"
+
+#include "engine/content/Register.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/combat/InflictedDamageEffectData.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemIconProvider.h"
+#include "game/ui/feedback/DamageNumberController.h"
+
+namespace Pelanor {
+
+namespace {
+
+const ItemIconProvider& Icons() { return *ItemCollection::Instance->ItemCharacteristicsIconProvider; }
+
+std::string IconText(DamageType type) { return fmt::format("<sprite={}>", Icons().GetDamageTypeIconId(type)); }
+
+} // namespace
+
+REGISTER(DamageNumberHitEffect, m_GameNumberSpawnPosition, m_InflictedDamageEffectData);
+
+void DamageNumberHitEffect::Start()
+{
+    if (const Ref<PlayerEntity> player = GetComponentInParent<PlayerEntity>()) {
+        _isPlayer = true;
+        player->OnDodge.Subscribe(this, &Self::PlayerDodge);
+    }
+    _enemyEntity = GetComponentInParent<EnemyEntity>();
+    if (const Ref<EnemyMovement> movement = GetComponentInParent<EnemyMovement>())
+        movement->OnSlowDown.Subscribe(this, &Self::OnEnemySlowDown);
+}
+
+void DamageNumberHitEffect::OnDamage(int damageAmount, int, HealthComponent::DamageType damageType, bool isCritical,
+                                     std::optional<DamageType> weaponDamageType)
+{
+    if (!DamageNumberController::Instance)
+        return;
+    if (_isPlayer)
+        ShowOnPlayer(damageAmount, damageType);
+    else
+        ShowOnEnemy(damageAmount, isCritical, weaponDamageType);
+}
+
+void DamageNumberHitEffect::ShowOnPlayer(int damageAmount, HealthComponent::DamageType damageType)
+{
+    DamageNumberController& numbers = *DamageNumberController::Instance;
+    const auto number = static_cast<float>(damageAmount);
+    const auto* lasting =
+        m_InflictedDamageEffectData ? m_InflictedDamageEffectData->DamageEffectData.Find(damageType) : nullptr;
+    if (lasting)
+        numbers.ShowPlayerDamageNumber(number, m_GameNumberSpawnPosition, lasting->DamageNumberColor);
+    else
+        numbers.ShowPlayerDamageNumber(number, m_GameNumberSpawnPosition);
+}
+
+void DamageNumberHitEffect::ShowOnEnemy(int damageAmount, bool isCritical, std::optional<DamageType> weaponDamageType)
+{
+    std::string prefix = "-";
+    if (weaponDamageType && _enemyEntity && _enemyEntity->m_EnemyData->HasDamageAffinity(*weaponDamageType)) {
+        if (damageAmount < 1 && TryShowImmunity(*weaponDamageType))
+            return;
+        prefix = IconText(*weaponDamageType) + prefix;
+    }
+
+    DamageNumberController& numbers = *DamageNumberController::Instance;
+    const auto number = static_cast<float>(damageAmount);
+    if (isCritical)
+        numbers.ShowEnemyCriticalDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(prefix));
+    else
+        numbers.ShowEnemyDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(prefix));
+}
+
+bool DamageNumberHitEffect::TryShowImmunity(DamageType weaponDamageType)
+{
+    const bool isImmune = Math::Approximately(_enemyEntity->m_EnemyData->GetDamageMultiplier(weaponDamageType), 0);
+    if (!isImmune || Time::Now() < _nextDamageImmunityPopupTime)
+        return false;
+
+    const std::string label = IconText(weaponDamageType) + Icons().GetDamageTypeLabel(weaponDamageType);
+    DamageNumberController::Instance->ShowEnemyDamageImmunityMessage(m_GameNumberSpawnPosition, label);
+    _nextDamageImmunityPopupTime = Time::Now() + RandomNumber::GetNextRandomNumber(_damageImmunityPopupCooldownRange);
+    return true;
+}
+
+void DamageNumberHitEffect::PlayerDodge() { DamageNumberController::Instance->ShowDodge(m_GameNumberSpawnPosition); }
+
+void DamageNumberHitEffect::OnEnemySlowDown()
+{
+    DamageNumberController::Instance->ShowSlowed(m_GameNumberSpawnPosition);
+}
+
+} // namespace Pelanor

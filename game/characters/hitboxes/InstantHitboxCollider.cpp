@@ -1,0 +1,15 @@
+#include "game/characters/hitboxes/InstantHitboxCollider.h"
+
+#include "engine/content/Register.h"
+#include "game/characters/hitboxes/HitboxUtil.h"
+
+namespace Pelanor {
+
+REGISTER(InstantHitboxCollider, m_Colliders, m_LayerMask);
+
+const std::vector<Ref<Collider>>& InstantHitboxCollider::Overlapping() const
+{
+    return HitboxUtil::CollectOverlap(m_Colliders, m_LayerMask.GetChosenLayerMask());
+}
+
+} // namespace Pelanor

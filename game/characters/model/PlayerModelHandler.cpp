@@ -1,0 +1,96 @@
+#include "game/characters/model/PlayerModelHandler.h"
+
+#include "engine/content/Register.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/characters/feedback/ParticleEffects.h"
+#include "game/characters/model/PlayerModel.h"
+#include "game/data/upgrades/PlayerModelUpgradesData.h"
+#include "game/ui/experience/XpPanelUI.h"
+
+namespace Pelanor {
+
+REGISTER(PlayerModelHandlerBase, CurrentModel, m_PlayerModelUpgrades);
+
+void PlayerModelHandlerBase::Start()
+{
+    m_PlayerModelUpgrades->TrySetProperTier();
+    LoadProperModelUpgrade(false);
+}
+
+void PlayerModelHandlerBase::LoadProperModelUpgrade(bool)
+{
+    UpgradeData = m_PlayerModelUpgrades->GetCurrentPlayerModelUpgrade();
+    CurrentScale = m_PlayerModelUpgrades->GetCurrentPlayerModelScale();
+    if (!UpgradeData)
+        return;
+    CurrentModel->Renderer->SetSharedMaterial(UpgradeData->m_Material);
+    CurrentScale = std::max(CurrentScale, UpgradeData->m_Scale);
+}
+
+REGISTER(PlayerModelHandler, m_TargetCam, m_FovPercentageOnUpgrade, m_FovCurve, m_FovInDuration, m_FovOutDuration,
+         m_FovStayDuration, m_RotationDuration, m_ShakeCurve, m_ShakeStrength, m_ModelUpgradeParticle, m_XpPanelUI);
+
+void PlayerModelHandler::OnCreate() { _initialPlayerScale = CurrentModel->GetTransform()->LocalScale().x; }
+
+void PlayerModelHandler::LoadProperModelUpgrade(bool animate)
+{
+    PlayerModelHandlerBase::LoadProperModelUpgrade(animate);
+    if (animate) {
+        Tween::Scale(CurrentModel->GetTransform(), CurrentScale, 0.25f);
+        Tween::Scale(m_ModelUpgradeParticle->GetTransform(), CurrentScale, 0.25f);
+    } else {
+        CurrentModel->GetTransform()->SetLocalScale(CurrentScale);
+    }
+
+    const Ref<XpPanelUI> panel = m_XpPanelUI ? Ref<XpPanelUI>(m_XpPanelUI) : XpPanelUI::Instance;
+    if (panel && UpgradeData)
+        panel->UpdateZodeIcon(UpgradeData->m_Icon);
+    OnCurrentModelUpdated.Raise(CurrentScale / _initialPlayerScale);
+}
+
+void PlayerModelHandler::ForceUpdatePlayerModel(int tier)
+{
+    // Or the next one would take the zoomed view for the normal one.
+    _focusSequence.Complete();
+    m_PlayerModelUpgrades->ForceSetTier(tier);
+    ParticleEffects::Show(m_ModelUpgradeParticle);
+    PlayFocusSequence();
+}
+
+void PlayerModelHandler::PlayFocusSequence()
+{
+    const Ref<VirtualCamera> camera =
+        m_TargetCam ? Ref<VirtualCamera>(m_TargetCam) : CameraController::Instance->GameplayCam();
+    const float normal = camera->FieldOfView;
+    const float zoomed = normal * m_FovPercentageOnUpgrade;
+    const auto zoomIn = [=, this](float t) {
+        camera->FieldOfView = Math::Lerp(normal, zoomed, m_FovCurve.Evaluate(t));
+        camera->NoiseFrequency = m_ShakeCurve.Evaluate(t) * m_ShakeStrength;
+        camera->NoiseAmplitude = camera->NoiseFrequency * 0.5f;
+    };
+    const auto zoomOut = [=, this](float t) {
+        camera->FieldOfView = Math::Lerp(zoomed, normal, m_FovCurve.Evaluate(t));
+    };
+    const auto amplitude = [camera] { return camera->NoiseAmplitude; };
+    const auto setAmplitude = [camera](float value) { camera->NoiseAmplitude = value; };
+    const Vec3 fullTurn = GetTransform()->Euler() + Math::Up * 360;
+
+    IsShowingUpgradeEffect = true;
+    _focusSequence = Sequence::Create(this)
+                         .Append(Tween::Value(this, 0, 1, m_FovInDuration, zoomIn))
+                         .AppendCallback(this, [this] { LoadProperModelUpgrade(true); })
+                         .Append(Tween::To(this, amplitude, setAmplitude, 0, m_FovStayDuration))
+                         .Join(Tween::Rotate(GetTransform(), fullTurn, m_RotationDuration, RotateMode::Beyond360)
+                                   .SetEase(Ease::OutBack))
+                         .Join(Tween::PunchScale(GetTransform(), 0.25f, m_RotationDuration, 1, 1))
+                         .AppendCallback(this, [this] { OnUpgradeEffectComplete.Raise(); })
+                         .Append(Tween::Value(this, 0, 1, m_FovOutDuration, zoomOut))
+                         .OnComplete(this, [this] { IsShowingUpgradeEffect = false; });
+}
+
+bool PlayerModelHandler::IsMaxSkinEquipped() const { return m_PlayerModelUpgrades->IsMax(); }
+
+} // namespace Pelanor

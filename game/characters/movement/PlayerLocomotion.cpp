@@ -1,0 +1,103 @@
+#include "game/characters/movement/PlayerLocomotion.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/boot/layers/GameLayerTag.h"
+#include "game/characters/health/InflictedDamageStatusEffect.h"
+#include "game/characters/model/PlayerModel.h"
+#include "game/characters/model/PlayerModelHandler.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/characters/player/ReviveHandler.h"
+
+namespace Pelanor {
+
+REGISTER(PlayerLocomotion, m_WaterLevel, OnEnteredWater, OnLeftWater);
+
+void PlayerLocomotion::Start()
+{
+    _playerEntity = GetComponent<PlayerEntity>();
+    _model = GetComponent<PlayerModelHandler>()->CurrentModel;
+    _playerEntity->ReviveHandler()->OnPlayerRespawn.Subscribe(this, &PlayerLocomotion::OnPlayerRespawn);
+    ShowSwimming();
+}
+
+void PlayerLocomotion::Update()
+{
+    ClassifySurface();
+    ApplySwimming();
+}
+
+void PlayerLocomotion::ClassifySurface()
+{
+    const GameLayerTag& layers = *GameLayerTag::Instance;
+    const float height = _playerEntity->m_Agent->Height;
+    const Ray down{GetTransform()->Position() + Math::Up * height, Math::Down};
+    Physics::RaycastAll(_hits, down, height * 2, layers.GroundWaterLayerMask());
+    if (_hits.empty())
+        return;
+
+    const RaycastHit* water = nullptr;
+    const RaycastHit* ground = nullptr;
+    for (const RaycastHit& hit : _hits) {
+        const RaycastHit*& nearest = hit.collider->HasTag(layers.WaterTag) ? water : ground;
+        if (!nearest || hit.distance <= nearest->distance)
+            nearest = &hit;
+    }
+
+    const bool single = _hits.size() == 1;
+    if (!ground) {
+        SetWater(water->collider->GetSceneObject(), single ? "Only 1 hit, Water" : "Multiple Hits, Water only");
+        return;
+    }
+
+    const float depth = water ? water->point.y - ground->point.y : 0;
+    if (depth <= 0.01f)
+        SetWater({}, single ? "Only 1 hit, Ground" : "Multiple Hits, Ground");
+    else if (depth > m_WaterLevel)
+        SetWater(water->collider->GetSceneObject(), "Multiple Hits, Water");
+    else
+        _debugText = "Multiple Hits, Shore";
+}
+
+void PlayerLocomotion::SetWater(Ref<SceneObject> water, std::string_view debugText)
+{
+    IsInWater = static_cast<bool>(water);
+    CurrentSwimWater = water;
+    _debugText = debugText;
+}
+
+void PlayerLocomotion::ApplySwimming()
+{
+    if (IsInWater)
+        _playerEntity->InflictedDamageStatusEffect->RemoveStatusEffect(HealthComponent::DamageType::Fire);
+    if (std::exchange(IsSwimming, IsInWater) != IsInWater) {
+        ShowSwimming();
+        (IsSwimming ? OnEnteredWater : OnLeftWater).Raise();
+    }
+    if (std::exchange(_notifiedSwimWater, CurrentSwimWater) != CurrentSwimWater)
+        OnSwimmingActivated.Raise(CurrentSwimWater);
+}
+
+void PlayerLocomotion::ShowSwimming()
+{
+    for (const Ref<TrailRenderer>& trail : _model->WaterTrail)
+        trail->SetEnabled(IsSwimming);
+    _model->Animator->SetBool("IsSwimming", IsSwimming);
+}
+
+void PlayerLocomotion::OnPlayerRespawn()
+{
+    _playerEntity->m_Agent->BaseOffset = 0;
+    SetWater({}, {});
+    ApplySwimming();
+}
+
+Vec3 PlayerLocomotion::GetPlayerSurfacePos() const
+{
+    return GetTransform()->Position() + Math::Up * (IsSwimming ? 0.3f : 0.0f);
+}
+
+} // namespace Pelanor

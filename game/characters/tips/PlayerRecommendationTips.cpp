@@ -1,0 +1,67 @@
+#include "game/characters/tips/PlayerRecommendationTips.h"
+
+#include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/ui/popups/NonBlockingMsg.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Pelanor {
+
+namespace {
+
+void OpenUpgrades()
+{
+    if (PlayerUpgradeUI::Instance)
+        PlayerUpgradeUI::Instance->PlayShow();
+}
+
+} // namespace
+
+REGISTER(PlayerRecommendationTips, m_StatsToRecommend, m_ShowDeathTipsUI, m_ShowAtDeath, m_ShowTillPlayerLevel,
+         m_ShowDelay);
+
+void PlayerRecommendationTips::Start()
+{
+    LevelController::Instance->PlayerEntity->DeathEvent.Subscribe(this, &Self::OnPlayerDeath);
+}
+
+void PlayerRecommendationTips::OnPlayerDeath()
+{
+    if (_hasShown || !PlayerUpgradeUI::Instance || !PlayerUpgradeUI::Instance->IsUnlocked())
+        return;
+
+    ++_deathCount;
+    const Ref<Entity> killer = LevelController::Instance->PlayerEntity->LastReceivedDamageFromEntity;
+    if (!killer || !Contains(GetComponent<PreyZone>()->Entities(), killer))
+        return;
+
+    AddRecommendedStats();
+    const int level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+    if (!m_ShowDeathTipsUI || level > m_ShowTillPlayerLevel || _deathCount < m_ShowAtDeath)
+        return;
+    _hasShown = true;
+    CallAfter(m_ShowDelay, [this] { ShowTip(); }, TimeMode::Unscaled);
+}
+
+void PlayerRecommendationTips::AddRecommendedStats()
+{
+    for (const UpgradeStatWithLevel& entry : m_StatsToRecommend)
+        entry.Stat->SetRecommendedLevel(entry.Level);
+}
+
+void PlayerRecommendationTips::ShowTip() const
+{
+    std::string stats;
+    for (const UpgradeStatWithLevel& entry : m_StatsToRecommend)
+        stats += fmt::format("{}<color=yellow>\"{}\"</color> ", stats.empty() ? "" : " and ", entry.Stat->Label);
+
+    const LocalizationFields& texts = LocalizationManager::Instance->CommonFields;
+    NonBlockingMsg::ShowMsg(texts.UpgradeZodeTip.Get(stats), texts.Tips.Get(), {Owner::Process(), OpenUpgrades},
+                            texts.Upgrade.Get());
+}
+
+} // namespace Pelanor

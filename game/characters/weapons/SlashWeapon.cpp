@@ -1,0 +1,32 @@
+#include "game/characters/weapons/SlashWeapon.h"
+
+#include "engine/content/Register.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/boot/audio/AudioManager.h"
+
+namespace Pelanor {
+
+REGISTER(SlashWeapon, m_SlashParticle, m_SlashSFX, m_UsePlayerCollider, m_ParticlePositionFromPlayer,
+         m_ParticleRotationFromPlayer);
+
+void SlashWeapon::Start() { StowParticle(m_SlashParticle, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer); }
+
+void SlashWeapon::RegisterAnimEvents()
+{
+    _eventDict["PlaySlashEffect_AnimEvent"] = {this, &Self::PlaySlashEffect_AnimEvent};
+    _eventDict["DealDamage_AnimEvent"] = {this, &Self::DealDamage_AnimEvent};
+}
+
+void SlashWeapon::PlaySlashEffect_AnimEvent()
+{
+    AudioManager::Play(m_SlashSFX);
+    PlayParticle(m_SlashParticle, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer);
+}
+
+void SlashWeapon::DealDamage_AnimEvent()
+{
+    if (m_UsePlayerCollider)
+        HitTarget();
+}
+
+} // namespace Pelanor
