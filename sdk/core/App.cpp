@@ -5,8 +5,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
-#include "sdk/core/PerformanceManager.h"
-#include "sdk/core/User.h"
 
 namespace Orvanta {
 namespace {
@@ -91,34 +89,6 @@ Vec2i App::SetResolution(ResolutionType type)
     const Vec2i resolution = ResolutionFor(type, {Screen::Width(), Screen::Height()});
     Rendering::RenderScale = static_cast<float>(resolution.x) / static_cast<float>(Screen::Width());
     return resolution;
-}
-
-void App::OnCreate()
-{
-    if (singleton) {
-        Destroy(GetSceneObject());
-        return;
-    }
-    singleton = this;
-    User::Init(true);
-}
-
-void App::OnApplicationPaused(bool paused)
-{
-    if (singleton != this)
-        return;
-    if (paused) {
-        PerformanceManager::Instance().Pause();
-        _pausedTime = Clock::Now();
-    } else {
-        PerformanceManager::Instance().Resume();
-    }
-}
-
-void App::OnDestroy()
-{
-    if (singleton == this)
-        PerformanceManager::Instance().Cleanup();
 }
 
 } // namespace Orvanta

@@ -44,6 +44,10 @@ public:
     static Vec2i SetResolution(ResolutionType type);
 
     void OnCreate() override;
+    /// Starts the consent flow; the rest of start-up follows from the first frame.
+    void OnEnable() override;
+    void Start() override;
+    void OnQuit() override;
     void OnApplicationPaused(bool paused) override;
     void OnDestroy() override;
 
@@ -60,16 +64,21 @@ public:
     static inline Event<> OnRemoteConfigFetchStatusChanged;
     /// The refresh of the A/B configuration reported a change.
     static inline Event<> OnChangedRemoteConfig;
+    /// Raised once during start-up, for developer tools.
+    static inline Event<> OnIdleStep;
 
 private:
+    Routine Co_Start();
+    Routine InitBackend();
+    void InitRemoteConfig(Action callback);
+    static void MarkRemoteConfigDone(const std::string& status);
+
     static inline SystemLanguage _language = SystemLanguage::Unknown;
-    static inline bool _initSocial = false;
-    static inline bool _updateRemoteConfigOk = false;
 
     bool _isInitialized = false;
-    Action _remoteConfigDoneCallback;
-    /// Local; the smallest date before the first pause.
-    DateTime _pausedTime;
+    std::optional<int> _errorListener;
+    /// Local; set while paused.
+    std::optional<DateTime> _pausedTime;
 };
 
 } // namespace Orvanta

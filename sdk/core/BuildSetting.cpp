@@ -10,7 +10,7 @@ namespace Orvanta {
 
 REGISTER(BuildSetting, _dev, _code, _staticSheetName, _secondAttributionKey, _secondAttributionSecret, _apple_store_id,
          _uriScheme, _iosUriSchemeIdentifier, _iosUniversalLinkHost, _androidAppLinkHost, _androidActivityName,
-         _attributionDevKey, _attributionAppId_aos, _attributionAppId_ios, _teamChatChannel, _developerId,
+         _attributionDevKey, _attributionAppId_aos, _attributionAppId_ios, _mediationSdkKey, _teamChatChannel, _developerId,
          _exDeveloperIds, _rewardedVideo_aos, _interstitial_aos, _banner_aos, _rewardedVideo_ios, _interstitial_ios,
          _banner_ios, _directNetwork_rewardedVideo_aos, _directNetwork_interstitial_aos, _directNetwork_banner_aos,
          _directNetwork_rewardedVideo_ios, _directNetwork_interstitial_ios, _directNetwork_banner_ios,

@@ -21,6 +21,8 @@ public:
     /// Empty while Orvanta/BuildSetting is missing.
     static Ref<BuildSetting> singleton();
 
+    /// A desktop counts as Android, unless the setting `device.platform` is "ios".
+    static bool IsAndroid();
     static bool IS_ON_DEBUGLOG_AT_RELEASEMODE() { return Values()._isOnDebugLogAtReleaseMode; }
     static bool IS_OPTIMIZED_FRAME_PACING() { return Values()._optimizedFramePacing; }
     static Ref<Sprite> PartnerLogo() { return Values()._partnerLogo; }
@@ -53,6 +55,7 @@ public:
     static std::string SECOND_ATTRIBUTION_SECRET() { return Values()._secondAttributionSecret; }
 
     // Advertising units; an empty id switches its format off
+    static std::string MEDIATION_SDK_KEY() { return Values()._mediationSdkKey; }
     static std::string INTERSTITIAL_AD_ID() { return ForPlatform(&Self::_interstitial_aos, &Self::_interstitial_ios); }
     static std::string REWARDED_AD_ID() { return ForPlatform(&Self::_rewardedVideo_aos, &Self::_rewardedVideo_ios); }
     static std::string BANNER_AD_ID() { return ForPlatform(&Self::_banner_aos, &Self::_banner_ios); }
@@ -90,8 +93,6 @@ public:
 
 private:
     static const BuildSetting& Values();
-    /// A desktop counts as Android, unless the setting `device.platform` is "ios".
-    static bool IsAndroid();
 
     template<class T>
     static T ForPlatform(T BuildSetting::* android, T BuildSetting::* ios)
@@ -114,6 +115,7 @@ private:
     std::string _androidActivityName;
     std::string _attributionDevKey;
     std::string _attributionAppId_aos, _attributionAppId_ios;
+    std::string _mediationSdkKey;
     std::string _teamChatChannel;
     std::string _developerId;
     Texts _exDeveloperIds;

@@ -1,0 +1,329 @@
+#include "sdk/ads/AdManager.h"
+
+#include "analytics/sdk/AnalyticsManager.h"
+#include "engine/content/Register.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/ads/AdNetworkAdapter.h"
+#include "sdk/core/AppUpdateNotifyManager.h"
+#include "sdk/core/TestLabManager.h"
+#include "sdk/core/User.h"
+#include "sdk/statics/RemoteValues.h"
+
+namespace Orvanta {
+namespace {
+
+constexpr std::string_view FirstInterstitialKey = "ov_am_is_ifi";
+constexpr float InterstitialTimeOut = 5;
+constexpr int ShortestInterval = 5;
+
+/// Stricter than the other gates: a part that is no number counts as outdated.
+bool IsOlderThan(const std::string& minimum)
+{
+    const std::vector<std::string> required = Strings::Split(minimum, '.');
+    const std::vector<std::string> current = Strings::Split(Application::Version(), '.');
+    for (size_t i = 0; i < required.size() && i < current.size(); ++i) {
+        const std::optional<int> needed = Numbers::Parse<int>(required[i]), have = Numbers::Parse<int>(current[i]);
+        if (!needed || !have)
+            return true;
+        if (*needed != *have)
+            return *needed > *have;
+    }
+    return false;
+}
+
+enum class Nudge { Off, NotNeeded, Showing, Answered };
+
+/// Asks an outdated application to update. Reports each stage; all but `Showing` let the result go on, once.
+void NudgeToUpdate(Owner owner, std::function<void(Nudge)> report)
+{
+    const VersionGate gate("ADS_NR");
+    if (!gate.IsOn())
+        return report(Nudge::Off);
+    if (!IsOlderThan(gate.minimum) || gate.IsExempt())
+        return report(Nudge::NotNeeded);
+
+    report(Nudge::Showing);
+    const auto onAnswer = [gate, report, answered = false](AppUpdateNotifyManager::EResult result) mutable {
+        if (result == AppUpdateNotifyManager::EResult::Update)
+            gate.OpenStore();
+        if (!std::exchange(answered, true))
+            report(Nudge::Answered);
+    };
+    AppUpdateNotifyManager::ShowPopup(gate.forced, {owner, onAnswer});
+}
+
+} // namespace
+
+REGISTER(AdManager);
+
+template<class Result>
+Callback<Result> AdManager::Mailbox<Result>::Open(Owner manager, Callback<Result> callback)
+{
+    pending = true;
+    caller = callback;
+    return {manager, [this](Result value) { result = value; }};
+}
+
+template<class Result>
+void AdManager::Mailbox<Result>::Deliver(Result value)
+{
+    // Freed first, since the caller may ask again from its callback.
+    std::exchange(*this, {}).caller(value);
+}
+
+void AdManager::Init(Action done)
+{
+    Log::Info("[Orvanta.Admanager.Init] Begin");
+    if (singleton) {
+        Log::Info("[Orvanta.Admanager.Init] Stop. already inited");
+        return done();
+    }
+    Log::Info("[Orvanta.Admanager._Init] Begin.");
+    const Ref<SceneObject> object = SceneObject::Create("AdManager");
+    object->KeepAcrossScenes();
+    singleton = object->AddComponent<AdManager>();
+    singleton->_adapter = std::make_unique<AdNetworkAdapter>();
+    Enable = true;
+    singleton->_adapter->Init({singleton, [](const RevenuePaidInfo& info) { OnRevenuePaid.Raise(info); }});
+    Log::Info("[Orvanta.Admanager._Init] End.");
+    done();
+}
+
+void AdManager::OnCreate()
+{
+    if (singleton)
+        Destroy(GetSceneObject());
+}
+
+void AdManager::OnApplicationPaused(bool paused)
+{
+    if (_adapter)
+        _adapter->OnApplicationPaused(paused);
+}
+
+void AdManager::Update()
+{
+    if (const std::optional<Code> code = std::exchange(_rewarded.result, std::nullopt))
+        InvokeCallback_ShowRewardedVideo(*code);
+    if (const std::optional<bool> shown = std::exchange(_interstitial.result, std::nullopt))
+        InvokeCallback_Interstitial(*shown);
+}
+
+void AdManager::InvokeCallback_ShowRewardedVideo(Code code)
+{
+    static constexpr std::string_view Tag = "[Orvanta.Admanager.InvokeCallback_ShowRewardedVideo]";
+    Log::Info("{} BEGIN | code: {}", Tag, EnumName(code));
+    NudgeToUpdate(this, [this, code, name = EnumName(code)](Nudge stage) {
+        switch (stage) {
+        case Nudge::Off: Log::Info("{} STOP | code: {},  reason 1", Tag, name); break;
+        case Nudge::NotNeeded: Log::Info("{} PROC | code: {},  proc 2", Tag, name); break;
+        case Nudge::Showing: return Log::Info("{} CALL | ShowNotiPopup, code: {}", Tag, name);
+        case Nudge::Answered:
+            Log::Info("{} CALLBACK | ShowNotiPopup, code: {}", Tag, name);
+            Log::Info("{} PROC | code: {},  proc 1", Tag, name);
+        }
+        _rewarded.Deliver(code);
+    });
+}
+
+void AdManager::InvokeCallback_Interstitial(bool shown)
+{
+    NudgeToUpdate(this, [this, shown](Nudge stage) {
+        if (stage != Nudge::Showing)
+            _interstitial.Deliver(shown);
+    });
+}
+
+bool AdManager::CanShow()
+{
+    return singleton && Enable && !TestLabManager::IsDisableAds;
+}
+
+bool AdManager::IsInterstitialReady()
+{
+    return singleton && singleton->_adapter->IsInterstitialReady();
+}
+
+void AdManager::LoadInterstitial()
+{
+    if (singleton)
+        singleton->_adapter->LoadInterstitial();
+}
+
+void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string placement, bool check)
+{
+    if (!CanShow() || singleton->_interstitial.pending)
+        return callback(false);
+    if (placement.empty())
+        placement = "levelend";
+    if (!CheckInterstitial(User::Stage(), check)) {
+        if (!IsInterstitialReady())
+            LoadInterstitial();
+        return callback(false);
+    }
+    AnalyticsManager::Instance().AdEvent.CallAd(EAdType::Interstitial, placement);
+    ShowInterstitial(callback, placement, true);
+}
+
+bool AdManager::CheckInterstitial(int stage, bool check)
+{
+    if (RemoteValues::Int("IS_ON") == 0) {
+        Log::Info("[Orvanta.AdManager.CheckInterstitial] Is turned off.");
+        return false;
+    }
+    if (!check)
+        return true;
+    if (stage < RemoteValues::Int("IS_START_LV")) {
+        Log::Info("[Orvanta.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {}", stage);
+        return false;
+    }
+    if (IsFirstInterstitial())
+        SetToNotFirstInterstitial();
+    else if (!IsIntervalOver())
+        return false;
+
+    const std::vector<std::string> cap = Strings::Split(RemoteValues::Text("IS_N_SECSHOW") + ";", ';');
+    const int seconds = Numbers::Parse<int>(cap[0]).value_or(0), count = Numbers::Parse<int>(cap[1]).value_or(0);
+    if ((Clock::Now() - _prvTime).TotalSeconds() > seconds) {
+        _prvTime = Clock::Now();
+        _adCounter = 0;
+        return true;
+    }
+    if (_adCounter++ < count)
+        return true;
+    Log::Info("[Orvanta.AdManager.CheckInterstitial] More than {} impressions were called per {} seconds.", count, seconds);
+    return false;
+}
+
+bool AdManager::IsFirstInterstitial()
+{
+    return !Preferences::HasKey(FirstInterstitialKey);
+}
+
+void AdManager::SetToNotFirstInterstitial()
+{
+    Preferences::SetInt(FirstInterstitialKey, 1);
+}
+
+bool AdManager::IsIntervalOver()
+{
+    const double elapsed = (Clock::Now() - User::LastAdTime()).TotalSeconds();
+    const int interval = RemoteValues::Int("IS_INTERVAL");
+    if (elapsed < std::max(ShortestInterval, interval)) {
+        Log::Info("[Orvanta.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}", elapsed, interval);
+        return false;
+    }
+    Log::Info("[Orvanta.AdManager.IsIntervalOver] interval is over. timesec: {},  interval: {}", elapsed, interval);
+    return true;
+}
+
+void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded)
+{
+    if (!CanShow() || singleton->_interstitial.pending)
+        return callback(false);
+    singleton->_adapter->ShowInterstitial(singleton->_interstitial.Open(singleton, callback), placement, waitUntilLoaded, InterstitialTimeOut);
+}
+
+void AdManager::CancelInterstitial()
+{
+    if (singleton)
+        singleton->_adapter->CancelInterstitial();
+}
+
+void AdManager::HideInterstitial()
+{
+    if (!singleton)
+        return;
+    singleton->_adapter->HideInterstitial();
+    singleton->_interstitial = {};
+}
+
+bool AdManager::IsRewardedAdReady()
+{
+    return singleton && Enable && singleton->_adapter->IsRewardedVideoReady();
+}
+
+void AdManager::RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
+                                const std::string& placement, bool waitUntilLoaded, float timeOut)
+{
+    if (!CanShow() || singleton->_rewarded.pending) {
+        const char* reason = !singleton ? ", error singleton" : !CanShow() ? ", false == enable" : ", already pending";
+        Log::Info("[Orvanta.Admanager.{}] STOP | placement: {}{}", function, placement, reason);
+        return callback(Code::FAIL);
+    }
+    const Callback<Code> mailbox = singleton->_rewarded.Open(singleton, callback);
+    AnalyticsManager::Instance().AdEvent.CallAd(EAdType::RewardedVideo, placement);
+    (*singleton->_adapter.*request)(mailbox, placement, waitUntilLoaded, timeOut);
+    Log::Info("[Orvanta.Admanager.{}] END | placement: {}", function, placement);
+}
+
+void AdManager::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+{
+    Log::Info("[Orvanta.Admanager.ShowRewardedVideo] BEGIN | placement: {}", placement);
+    RequestRewarded("ShowRewardedVideo", &IAdapter::ShowRewardedVideo, callback, placement, waitUntilLoaded, timeOut);
+}
+
+void AdManager::ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+{
+    Log::Info("[Orvanta.Admanager.ShowHighestRevenueAd] BEGIN | placement: {}", placement);
+    if (GetRemoteConfigValue("MULTIFORMAT_ADS_DISABLED") != "1")
+        return RequestRewarded("ShowHighestRevenueAd", &IAdapter::ShowHighestRevenueAd, callback, placement, waitUntilLoaded, timeOut);
+    Log::Info("[Orvanta.Admanager.ShowHighestRevenueAd] FALLBACK | placement: {}, MULTIFORMAT_ADS_DISABLED == 1 -> ShowRewardedVideo", placement);
+    ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
+}
+
+std::string AdManager::GetRemoteConfigValue(std::string_view key)
+{
+    const bool inTable = RemoteValues::Has(key);
+    const std::optional<std::string> value = inTable ? RemoteValues::Text(key) : Statics::DataBase::GetRemoteConfigValue(key);
+    if (value)
+        Log::Info("[Orvanta.Admanager.GetRemoteConfigValue] key='{}', source={}, value='{}'", key, inTable ? "Sheet" : "RemoteConfigCache", *value);
+    return value.value_or("");
+}
+
+void AdManager::LoadBanner(BannerPosiiton position, std::optional<float> width)
+{
+    if (Enable)
+        singleton->_adapter->LoadBanner(position, width);
+}
+
+void AdManager::ShowBanner()
+{
+    Log::Info("[OV.AdManager.ShowBanner] BEGIN");
+    if (!Enable || IsVisibleBanner)
+        return Log::Info("[OV.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", Enable, IsVisibleBanner);
+    IsVisibleBanner = true;
+    singleton->_adapter->ShowBanner();
+    Log::Info("[OV.AdManager.ShowBanner] END");
+}
+
+void AdManager::HideBanner()
+{
+    Log::Info("[OV.AdManager.HideBanner] BEGIN");
+    if (!std::exchange(IsVisibleBanner, false))
+        return Log::Info("[OV.AdManager.HideBanner] STOP | false == IsVisibleBanner");
+    if (singleton)
+        singleton->_adapter->HideBanner();
+    Log::Info("[OV.AdManager.HideBanner] END");
+}
+
+bool AdManager::IsMRECReady()
+{
+    return singleton && singleton->_adapter->IsMRECReady();
+}
+
+void AdManager::ShowMREC()
+{
+    if (singleton)
+        singleton->_adapter->ShowMREC();
+}
+
+void AdManager::HideMREC()
+{
+    if (singleton)
+        singleton->_adapter->HideMREC();
+}
+
+} // namespace Orvanta

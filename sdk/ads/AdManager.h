@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "sdk/ads/IAdapter.h"
+
+#include <memory>
+
+namespace Orvanta {
+
+/// Puts the SDK's rules in front of the ad network. A result reaches its caller in a later frame, after the update popup
+/// if the application is too old. While a request is pending, another of its kind is refused at once.
+class AdManager : public Component {
+    ENGINE_TYPE(AdManager, Component)
+
+public:
+    static void Init(Action done = {});
+
+    // Interstitials; the callbacks tell whether one was shown.
+
+    static bool IsInterstitialReady();
+    static void LoadInterstitial();
+    static void ShowInterstitialByCondition(Callback<bool> callback, std::string placement, bool check);
+    /// A call that passes counts towards the cap. Without `check`, only the remote switch applies.
+    static bool CheckInterstitial(int stage, bool check);
+    static bool IsFirstInterstitial();
+    static void SetToNotFirstInterstitial();
+    static bool IsIntervalOver();
+    static void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded);
+    static void CancelInterstitial();
+    static void HideInterstitial();
+
+    // Rewarded videos
+
+    static bool IsRewardedAdReady();
+    static void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut);
+    static void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut);
+    /// The table's row, or else the cache's value.
+    static std::string GetRemoteConfigValue(std::string_view key);
+
+    // Banner and medium rectangle
+
+    static void LoadBanner(BannerPosiiton position, std::optional<float> width = {});
+    static void ShowBanner();
+    static void HideBanner();
+    static bool IsMRECReady();
+    static void ShowMREC();
+    static void HideMREC();
+
+    static inline Ref<AdManager> singleton;
+    static inline bool Enable = false;
+    /// Lets the application show an interstitial after a long pause.
+    static inline bool EnablePauseAd = false;
+    static inline bool IsVisibleBanner = false;
+    static inline Event<const RevenuePaidInfo&> OnRevenuePaid;
+
+private:
+    /// One request: its caller, and its result until the next frame takes it.
+    template<class Result>
+    struct Mailbox {
+        bool pending = false;
+        Callback<Result> caller;
+        std::optional<Result> result;
+
+        Callback<Result> Open(Owner manager, Callback<Result> callback);
+        void Deliver(Result value);
+    };
+    using RewardedRequest = void (IAdapter::*)(Callback<Code>, const std::string&, bool, float);
+
+    static bool CanShow();
+    static void RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
+                                const std::string& placement, bool waitUntilLoaded, float timeOut);
+
+    void OnCreate() override;
+    void Update() override;
+    void OnApplicationPaused(bool paused) override;
+    void InvokeCallback_ShowRewardedVideo(Code code);
+    void InvokeCallback_Interstitial(bool shown);
+
+    static inline DateTime _prvTime;
+    static inline int _adCounter = 0;
+
+    std::unique_ptr<IAdapter> _adapter;
+    Mailbox<Code> _rewarded;
+    Mailbox<bool> _interstitial;
+};
+
+} // namespace Orvanta

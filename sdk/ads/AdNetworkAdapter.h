@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "sdk/ads/IAdapter.h"
+#include "services/ads/AdServices.h"
+
+namespace Orvanta {
+
+/// Drives the mediation service: turns its events into one result a request, retries failed loads, and reports revenue.
+/// All its waits are in game time.
+class AdNetworkAdapter final : public IAdapter {
+public:
+    void Init(Callback<const RevenuePaidInfo&> revenuePaidCallback) override;
+
+    void LoadBanner(BannerPosiiton position, std::optional<float> width) override;
+    void HideBanner() override;
+    void ShowBanner() override;
+
+    void LoadInterstitial() override;
+    void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override;
+    void HideInterstitial() override;
+    void CancelInterstitial() override { DispatchInterstitial(false); }
+    bool IsInterstitialReady() const override;
+
+    bool IsRewardedVideoReady() const override;
+    void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override;
+    void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override
+    {
+        ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
+    }
+
+    bool IsMRECReady() const override { return _isInitedMREC && _isLoadedMREC; }
+    void ShowMREC() override;
+    void HideMREC() override;
+
+private:
+    using Format = Services::Mediation::Format;
+
+    void SetUpInterstitials();
+    void SetUpRewardedVideos();
+    void SetUpBanner();
+    void InitializeMREC();
+    void WatchRevenue(Format format, RevenuePaidInfo::EAdType adType);
+    bool IsBusy(std::string_view function) const;
+    /// Asks for a bid if there is a slot, attaches the answer to the unit's next request, and goes on.
+    void Bid(const std::string& slot, Vec2i size, const std::string& unit, const std::string& trace, Action next);
+
+    void DisplayInterstitial();
+    void DispatchInterstitial(bool shown);
+
+    void LoadRewardedAd();
+    void LoadMediationRewardedAd();
+    void DisplayRewardedVideo(const std::string& placement);
+    Routine WaitForRewardedVideo(std::string placement, float timeOut);
+    void DispatchRewardedVideo(Code code);
+    void RetimeInterstitialClock();
+
+    void CreateMediationBanner();
+    void RevealBanner();
+
+    bool _isInitialized = false;
+    bool _initializedHeaderBidding = false;
+    Callback<const RevenuePaidInfo&> _revenuePaidCallback;
+
+    std::string _interstitialPlacement;
+    /// Set from a request until its result.
+    bool _interstitialShow = false;
+    Callback<bool> _interstitialCallback;
+    RoutineHandle _interstitialTimeOut;
+    int _retryAttempt = 0;
+    bool _loadedHeaderBiddingInterstitial = false;
+
+    Callback<Code> _rewardedVideoCallback;
+    bool _rewardedVideoShow = false;
+    bool _isRewarded = false;
+    float _dealyedLoadTimeRewardedVideo = 0;
+    DateTime _rvDisplayStartTime = Clock::Now();
+    bool _isLoadedHeaderBiddingRewardedVideo = false;
+
+    bool _bannerProcLoading = false;
+    bool _bannerLoaded = false;
+    bool _bannerShow = false;
+    bool _bannerReservedShow = false;
+    BannerPosiiton _bannerPosition = BannerPosiiton::TOP;
+    std::optional<float> _bannerWidth;
+
+    bool _isInitedMREC = false;
+    bool _isLoadedMREC = false;
+    bool _isShowingMREC = false;
+};
+
+} // namespace Orvanta

@@ -1,0 +1,49 @@
+#include "sdk/ads/AdSettings.h"
+
+#include "engine/content/Register.h"
+#include "sdk/core/BuildSetting.h"
+#include "sdk/util/SettingAssetHelper.h"
+
+namespace Orvanta {
+
+REGISTER(HeaderBiddingSetting, _aosPlatformInfo, _iosPlatformInfo);
+REGISTER(OvDspSettings, sdkKey, interstitialUnitAndroid, interstitialUnitIOS, rewardedUnitAndroid, rewardedUnitIOS);
+REGISTER(DynamicIntervalISSettings, _enableIntervalForEditor, _enableLog, _enableGizmos);
+
+HeaderBiddingSetting::PlatformInfo HeaderBiddingSetting::CurPlatform()
+{
+    static const Ref<Self> settings = Assets::TryLoad<Self>("Orvanta/HeaderBiddingSetting");
+    if (!settings)
+        return {};
+    return BuildSetting::IsAndroid() ? settings->_aosPlatformInfo : settings->_iosPlatformInfo;
+}
+
+Ref<OvDspSettings> OvDspSettings::Instance()
+{
+    static const Ref<Self> settings = Assets::TryLoad<Self>(ResourcesPath);
+    return settings;
+}
+
+void DynamicIntervalISSettings::Init()
+{
+    if (!_settings)
+        _settings = SettingsUtil::LoadSettingsFile<Self>();
+    if (_settings)
+        return;
+    Log::Info("[Orvanta.DynamicIntervalISSettings.Init] 리소스 파일이 없습니다. 기본 값 을 사용합니다.");
+    _settings = Assets::Create<Self>();
+}
+
+bool DynamicIntervalISSettings::EnableGizmo()
+{
+    Init();
+    return _settings->_enableGizmos;
+}
+
+bool DynamicIntervalISSettings::EnableLog()
+{
+    Init();
+    return _settings->_enableLog;
+}
+
+} // namespace Orvanta

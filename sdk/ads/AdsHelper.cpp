@@ -1,0 +1,150 @@
+#include "sdk/ads/AdsHelper.h"
+
+#include "engine/content/Register.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AppOpenAdManager.h"
+#include "sdk/core/BuildSetting.h"
+#include "sdk/core/User.h"
+#include "sdk/statics/RemoteValues.h"
+#include "sdk/util/LogClassPrinter.h"
+
+namespace Orvanta::AdsHelper {
+namespace {
+
+constexpr float InterstitialTimeOut = 30;
+constexpr float RewardedTimeOut = 5;
+
+LogClassPrinter s_InterstitialLog("AdsHelper.Interstitial", "ff6347");
+LogClassPrinter s_RewardedLog("AdsHelper.RewardedVideo", "ff8c00");
+
+Action _doneCallback;
+RoutineHandle _coTimeOut;
+
+void EndInterstitial()
+{
+    _coTimeOut.Stop();
+    std::exchange(_doneCallback, nullptr)();
+}
+
+bool IsCheatOn(std::string_view key)
+{
+    return BuildSetting::IS_DEV && Preferences::GetInt(key) == 1;
+}
+
+class PausedAdController : public Component {
+    ENGINE_TYPE(PausedAdController, Component)
+
+    void OnApplicationPaused(bool paused) override
+    {
+        if (User::NoAds())
+            return;
+        if (paused)
+            Paused::LastTimePaused = Clock::Now();
+        else if ((Clock::Now() - Paused::LastTimePaused).TotalSeconds() >= Paused::Interval && !Paused::IsLocked())
+            AppOpenAdManager::Instance().ShowAdIfAvailable();
+    }
+};
+
+REGISTER(PausedAdController);
+
+} // namespace
+
+void Banner::Load(EBannerPosition position)
+{
+    if (std::exchange(IsLoaded, true))
+        return;
+    BannerPositionEnum = position;
+    AdManager::LoadBanner(position == EBannerPosition::Bottom ? BannerPosiiton::BOTTOM : BannerPosiiton::TOP);
+}
+
+void Banner::Show()
+{
+    if (!IsLoaded)
+        return Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
+    IsVisibled = true;
+    AdManager::ShowBanner();
+}
+
+void Banner::Hide()
+{
+    if (std::exchange(IsVisibled, false))
+        AdManager::HideBanner();
+}
+
+bool Interstitial::IsAdReady() { return AdManager::IsInterstitialReady(); }
+bool Interstitial::HasNoAds() { return User::NoAds(); }
+bool Interstitial::IsOnSkippedCheat() { return IsCheatOn("ah_is_sk"); }
+
+void Interstitial::ShowInterstitial(const std::string& placement, Action done)
+{
+    const FuncLogPrinter& log = s_InterstitialLog.GetFuncPrinter("Show");
+    log.Begin("placement: " + placement);
+    const std::string_view refusal = HasNoAds()                                  ? "Has No ads."
+                                     : IsOnSkippedCheat()                        ? "Is on skipped cheat."
+                                     : Paused::IsLocked(Paused::AdsInterstitial) ? "Another one is pending."
+                                                                                 : "";
+    if (!refusal.empty()) {
+        log.Stop(fmt::format("{} placement: {}", refusal, placement));
+        return done();
+    }
+
+    _doneCallback = done;
+    // After a time-out the lock stays until the manager answers: the ad may still be on screen.
+    _coTimeOut = Routines::CallAfter(InterstitialTimeOut, {Owner::Process(), EndInterstitial});
+    Paused::SetLock(Paused::AdsInterstitial, true);
+    const auto finish = [] {
+        Paused::SetLock(Paused::AdsInterstitial, false);
+        EndInterstitial();
+    };
+    AdManager::ShowInterstitialByCondition({Owner::Process(), finish}, placement, true);
+}
+
+bool RewardedVideo::IsAdReady() { return AdManager::IsRewardedAdReady(); }
+bool RewardedVideo::IsOnSkippedCheat() { return IsCheatOn("ah_rv_sk"); }
+
+void RewardedVideo::ShowRewardedVideo(const std::string& placement, Callback<bool> done)
+{
+    const FuncLogPrinter& log = s_RewardedLog.GetFuncPrinter("Show");
+    log.Begin("placement: " + placement);
+    if (IsOnSkippedCheat()) {
+        log.Stop("Is on skipped cheat. placement: " + placement);
+        return done(true);
+    }
+    if (Paused::IsLocked(Paused::AdsRewardedVideo)) {
+        log.Stop("Another one is pending. placement: " + placement);
+        return done(false);
+    }
+
+    Paused::SetLock(Paused::AdsRewardedVideo, true);
+    const auto result = [done, &log](Code code) {
+        log.Callback("ShowRewardedVideo", "result: " + EnumName(code));
+        Paused::SetLock(Paused::AdsRewardedVideo, false);
+        if (code == Code::REWARED)
+            User::SetIsRewardShown(true);
+        done(code == Code::REWARED);
+    };
+    AdManager::ShowRewardedVideo({Owner::Process(), result}, placement, true, RewardedTimeOut);
+}
+
+void Paused::Init()
+{
+    if (std::exchange(IsInited, true))
+        return;
+    LastTimePaused = Clock::Now();
+    IsEnabled = RemoteValues::Int("PD_ON") == 1 && !User::NoAds();
+    if (!IsEnabled)
+        return;
+    if (RemoteValues::Has("PD_INTERVAL"))
+        Interval = Numbers::Parse<float>(RemoteValues::Text("PD_INTERVAL")).value_or(0);
+    const Ref<SceneObject> object = SceneObject::Create("PausedAd");
+    object->KeepAcrossScenes();
+    object->AddComponent<PausedAdController>();
+}
+
+void Paused::SetLock(ELockPlacement placement, bool lockStatus)
+{
+    _lockPlacements = lockStatus ? _lockPlacements | placement : _lockPlacements & ~placement;
+}
+
+} // namespace Orvanta::AdsHelper

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+enum class EBannerPosition { Top = 0, Bottom = 1 };
+
+/// The game's only door to advertising. A placement is one of the game's enumerators, and is passed on by name.
+namespace AdsHelper {
+
+class Banner {
+public:
+    /// Only the first call does anything.
+    static void Load(EBannerPosition position);
+    static void Show();
+    static void Hide();
+
+    static inline bool IsLoaded = false;
+    static inline bool IsVisibled = false;
+    static inline EBannerPosition BannerPositionEnum = EBannerPosition::Bottom;
+};
+
+class Interstitial {
+public:
+    static bool IsAdReady();
+    static bool HasNoAds();
+    static bool IsOnSkippedCheat();
+
+    /// Calls back exactly once, shown or not, and within 30 seconds of game time.
+    template<NamedEnum Placement>
+    static void Show(Placement placement, Action done)
+    {
+        ShowInterstitial(EnumName(placement), done);
+    }
+    static void ShowInterstitial(const std::string& placement, Action done);
+};
+
+class RewardedVideo {
+public:
+    static bool IsAdReady();
+    static bool IsOnSkippedCheat();
+
+    /// Tells whether the reward was earned. Players without ads get these too.
+    template<NamedEnum Placement>
+    static void Show(Placement placement, Callback<bool> done)
+    {
+        if (placement == Placement{})
+            Log::Error("[Orvanta.AdsHelper.RewardedVideo.Show] placement is unknown.");
+        ShowRewardedVideo(EnumName(placement), done);
+    }
+    static void ShowRewardedVideo(const std::string& placement, Callback<bool> done);
+};
+
+/// The ad after a stay in the background, unless it was another ad or a purchase that took the player there.
+class Paused {
+public:
+    enum ELockPlacement { None = 0, AdsInterstitial = 1, AdsRewardedVideo = 2, InAppPurchase = 4 };
+
+    static void Init();
+    static void SetLock(ELockPlacement placement, bool lockStatus);
+    static bool IsLocked(int placements = ~0) { return (_lockPlacements & placements) != 0; }
+
+    static inline bool IsInited = false;
+    static inline bool IsEnabled = false;
+    static inline DateTime LastTimePaused;
+    static inline float Interval = 5;
+
+private:
+    static inline int _lockPlacements = None;
+};
+
+} // namespace AdsHelper
+} // namespace Orvanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// Shows the popup that asks for an update of the application.
+class AppUpdateNotifyManager {
+public:
+    ENGINE_NESTED_ENUM(EResult, Update = 0, NotNow = 1, FailedToShow = 2, AlreadyShowing = 3);
+
+    /// Whether this is the one device that the remote value "IB_ID" exempts.
+    static bool IsIBID(const std::string& deviceId);
+    /// A forced popup stays, and calls back at every press of its button.
+    static void ShowPopup(bool forced, Callback<EResult> callback);
+
+    static inline bool IsVisiblePopup = false;
+};
+
+/// A remote minimum version, with the store's address and whether an update is forced.
+struct VersionGate {
+    explicit VersionGate(std::string_view minimumKey);
+
+    /// Off unless both the minimum and the address are set to something other than "0".
+    bool IsOn() const;
+    /// Compares only the parts that both versions have; one that is no number counts as 0.
+    bool IsOutdated() const;
+    bool IsExempt() const;
+    /// Opens http and https addresses only.
+    void OpenStore() const;
+
+    std::string minimum;
+    std::string address;
+    bool forced = false;
+};
+
+} // namespace Orvanta

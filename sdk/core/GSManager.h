@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/platform/WebRequest.h"
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// Where the publisher's game server is. The texts are stored in base64.
+class GSSettings : public Asset {
+    ENGINE_TYPE(GSSettings, Asset)
+
+public:
+    /// An empty asset when the game ships none.
+    static Ref<GSSettings> Instance();
+
+    /// The base address with a closing slash, or empty.
+    std::string GSU() const;
+    std::string AI() const;
+    std::string ISBKey() const;
+    std::string ISMBKey() const;
+    int Version() const { return _gsVersion; }
+
+private:
+    std::string _gsDU, _gsQU, _gsLU;
+    std::string _ai;
+    std::string _isBKey, _isMBKey;
+    int _gsVersion = 1;
+};
+
+ENGINE_ENUM(EGSResultCode, Success = 200, RequestValidationFailed = 422, InternalServerError = 500, UnknowError = -2147483648);
+
+struct GSResult {
+    static GSResult FromJson(const Json& json);
+    bool IsSuccess() const { return Code == EGSResultCode::Success; }
+    std::string ToString() const;
+
+    EGSResultCode Code = EGSResultCode::UnknowError;
+    std::string Message;
+    std::string ErrorMessage;
+    std::string Detail;
+    Json Data;
+};
+
+/// Asks the game server whether this player is banned.
+namespace GSManager {
+
+/// Always answers, within 10 seconds. Any failure counts as good standing.
+void Init(Callback<bool /*success*/, bool /*banned*/, bool /*multiBanned*/> callback);
+
+} // namespace GSManager
+} // namespace Orvanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+struct TestConfiguration;
+
+/// Turns an installation into a timed performance test when remote values ask for it and the server agrees.
+class TestLabManager : public Component {
+    ENGINE_TYPE(TestLabManager, Component)
+
+public:
+    static constexpr std::string_view PREF_KEY_TESTING_ALLOWED = "TestLab_TestingAllowed";
+    static constexpr std::string_view PREF_KEY_LAST_CHECK_DATE = "TestLab_LastCheckDate";
+
+    static Ref<TestLabManager> Instance();
+    /// No desktop is a device of a cloud test lab.
+    static constexpr bool IsCloudTestLab() { return false; }
+
+    void Initialize();
+    void StartTest(const TestConfiguration& configuration);
+    /// A measurement that is under way goes on.
+    void StopTest();
+
+    static inline bool IsInitialized = false;
+    static inline bool IsRunning = false;
+    static inline bool IsDisableAds = false;
+
+private:
+    void OnCreate() override;
+    Routine SetUpFromRemoteValues();
+
+    static inline Ref<TestLabManager> _instance;
+};
+
+} // namespace Orvanta

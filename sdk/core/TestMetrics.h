@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace Orvanta {
+
+/// One report of a test run. The fields' names and order are the JSON's.
+struct TestMetrics {
+    /// Frame-rate samples sent in earlier reports.
+    int index = 0;
+    bool Completed = false;
+    std::string PackageName, GameVersion, DeviceId, DeviceModel, DeviceName;
+    std::string OperatingSystem, SystemMemorySize, ProcessorType;
+    float AvgFps = 0;
+    int DroppedFrames = 0;
+    float DurationSeconds = 0;
+    float SinceStartup = 0;
+    std::string AvgAllocated, GraphFps, GraphAllocatedDevice, GraphAllocatedEngine, GraphAllocatedNative;
+    std::string UserLevel, UserStage;
+
+    FIELDS(index, Completed, PackageName, GameVersion, DeviceId, DeviceModel, DeviceName, OperatingSystem,
+           SystemMemorySize, ProcessorType, AvgFps, DroppedFrames, DurationSeconds, SinceStartup, AvgAllocated, GraphFps,
+           GraphAllocatedDevice, GraphAllocatedEngine, GraphAllocatedNative, UserLevel, UserStage)
+};
+
+/// The text without the characters that the backend refuses in a key.
+std::string AsKey(std::string text);
+
+namespace MetricsReporter {
+
+/// A failure is only logged.
+Routine SendMetricsToServer(TestMetrics metrics);
+/// Writes test_lab_output.json in the data folder, unless the path is empty.
+void SaveTestLabOutput(const std::string& outputPath, const TestMetrics& metrics);
+
+} // namespace MetricsReporter
+
+/// In megabytes.
+namespace MemoryProfiler {
+
+int ReadRssMemory();
+int ReadNativeHeapAllocatedSize();
+int ReadEngineMemory();
+
+} // namespace MemoryProfiler
+} // namespace Orvanta

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+#include <optional>
+
+namespace Orvanta {
+
+struct TestConfiguration {
+    /// Warns about the first value that is not.
+    bool IsValid() const;
+    std::string ToString() const;
+
+    int scenarioNumber = 1;
+    float testDurationMinutes = 61;
+    std::string outputPath;
+    float saveIntervalSeconds = 600;
+    float fpsDropThreshold = 15;
+    float fpsMeasurementInterval = 60;
+    bool enableMemoryProfiling = true;
+    bool autoExitOnComplete = false;
+    bool enableDebugLogs = true;
+    bool enableIntermediateSaves = true;
+};
+
+/// Measures frame rate and memory during ordinary play, and reports them.
+class TestRunner : public Component {
+    ENGINE_TYPE(TestRunner, Component)
+
+public:
+    static constexpr float BACKGROUND_COOLDOWN_TIME = 3;
+
+    Routine RunPlayModeTests(TestConfiguration configuration);
+
+private:
+    void OnApplicationPaused(bool paused) override;
+    /// The frames just after a return from the background would spoil the figures.
+    bool IsCoolingDown();
+    void Debug(std::string_view message) const;
+
+    TestConfiguration testConfig;
+    bool isInBackground = false;
+    std::optional<double> backgroundReturnTime;
+    int _announcedSecond = -1;
+};
+
+} // namespace Orvanta

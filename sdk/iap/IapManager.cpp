@@ -1,0 +1,166 @@
+#include "sdk/iap/IapManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "sdk/iap/IapCurrencyInfo.h"
+#include "sdk/util/LogClassPrinter.h"
+
+namespace Orvanta {
+namespace {
+
+using namespace Services;
+
+LogClassPrinter s_Log("IAP.IapManager", "#3399cc");
+
+std::string Display(const Store::Product& product, Store::Price price, EPriceDisplayType displayType)
+{
+    if (displayType == EPriceDisplayType::PriceOnly)
+        return price.ToString();
+    const std::string withCode = fmt::format("{} {}", product.isoCurrencyCode, price.ToString());
+    if (displayType != EPriceDisplayType::WithSign)
+        return withCode;
+
+    const std::optional<IapCurrencyInfo> currency = IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode, product.localizedPriceString);
+    const std::string withSign = currency ? IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
+    if (!withSign.empty())
+        return withSign;
+    s_Log.Log("GetProductPrice", currency ? "Failed to get localized price string. used with code price. priceResult: " + withCode : "Failed to add currency info.");
+    return withCode;
+}
+
+} // namespace
+
+REGISTER(IapManager);
+
+void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable, const Ids& subscription)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
+    log.Begin();
+    if (IsInitialized()) {
+        log.Stop("Already initialized.");
+        return initCallback(true);
+    }
+    if (!_instance) {
+        _instance = SceneObject::Create("IapManager")->AddComponent<IapManager>();
+        _instance->GetSceneObject()->KeepAcrossScenes();
+    }
+    _instance->_initCallback = initCallback;
+
+    std::vector<Product> products;
+    using enum Store::ProductType;
+    for (const auto& [ids, type] : {std::pair(&consumable, Consumable), {&nonConsumable, NonConsumable}, {&subscription, Subscription}}) {
+        for (int index = 0; const std::string& id : *ids) {
+            log.Log(fmt::format("Add: [{}], {}, {}", index++, EnumName(type), id));
+            products.push_back({id, type});
+        }
+    }
+    Store::Initialize(_instance, std::move(products));
+}
+
+void IapManager::OnInitialized()
+{
+    _isReady = true;
+    std::exchange(_initCallback, nullptr)(true);
+}
+
+void IapManager::OnInitializeFailed(std::string_view reason, std::string_view message)
+{
+    s_Log.Log("OnInitializeFailed", fmt::format("reason: {},  message: {}", reason, message));
+    std::exchange(_initCallback, nullptr)(false);
+}
+
+void IapManager::BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback)
+{
+    Buy(productId, onPurchaseCallback, &IapManager::_onPurchaseCallback);
+}
+
+void IapManager::BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback)
+{
+    Buy(productId, onPurchaseCallback, &IapManager::_onSubscriptionPurchaseCallback);
+}
+
+void IapManager::Buy(const std::string& productId, OnPurchaseCallback callback, OnPurchaseCallback IapManager::* slot)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Buy");
+    log.Begin("productId: " + productId);
+    const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
+    if (!product || !product->availableToPurchase) {
+        log.Stop(IsInitialized() ? "either is not found or is not available for purchase. productId: " + productId : "not initialized.");
+        return callback(false, false, "");
+    }
+    *_instance.*slot = callback;
+    log.Log(fmt::format("purchasing product asynchronously. productId: {},  definitionId: {}", productId, product->id));
+    Store::InitiatePurchase(productId);
+}
+
+IapManager::OnPurchaseCallback& IapManager::SlotOf(const Product* product)
+{
+    // Without a product, it is whichever one waits.
+    const bool subscription = product ? product->type == Store::ProductType::Subscription : !_onPurchaseCallback;
+    return subscription ? _onSubscriptionPurchaseCallback : _onPurchaseCallback;
+}
+
+void IapManager::ProcessPurchase(const Product& product)
+{
+    s_Log.Log("ProcessPurchase", "type: " + EnumName(product.type));
+    std::exchange(SlotOf(&product), nullptr)(true, true, product.receipt);
+}
+
+void IapManager::OnPurchaseFailed(const Product* product, std::string_view reason)
+{
+    s_Log.Log("OnPurchaseFailed", fmt::format("productId: {},  reason: {}", product ? product->id : "null", reason));
+    std::exchange(SlotOf(product), nullptr)(false, false, "");
+}
+
+const IapManager::Product* IapManager::FindProduct(std::string_view productId)
+{
+    const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
+    if (!product)
+        s_Log.GetFuncPrinter("FindProduct").Stop(fmt::format("{} productId: {}", IsInitialized() ? "not found product." : "store controller is null.", productId));
+    return product;
+}
+
+std::optional<std::string> IapManager::GetProductPrice(std::string_view productId, EPriceDisplayType displayType)
+{
+    const Product* product = FindProduct(productId);
+    return product ? std::optional(Display(*product, product->localizedPrice, displayType)) : std::nullopt;
+}
+
+std::optional<std::string> IapManager::GetProductPriceWithFakeDiscount(std::string_view productId, float discountPercent, EPriceDisplayType displayType)
+{
+    const Product* product = FindProduct(productId);
+    if (!product)
+        return std::nullopt;
+    return Display(*product, CalcFakePrice(product->isoCurrencyCode, product->localizedPrice, discountPercent), displayType);
+}
+
+std::optional<std::string> IapManager::GetProductLocalizedPriceString(std::string_view productId)
+{
+    const Product* product = FindProduct(productId);
+    return product ? std::optional(product->localizedPriceString) : std::nullopt;
+}
+
+IapManager::Price IapManager::GetProductPriceDecimal(std::string_view productId)
+{
+    const Product* product = FindProduct(productId);
+    return product ? product->localizedPrice : Price();
+}
+
+std::string IapManager::GetProductCurrencyCode(std::string_view productId)
+{
+    const Product* product = FindProduct(productId);
+    return product ? product->isoCurrencyCode : "";
+}
+
+IapManager::Price IapManager::CalcFakePrice(std::string_view currencyCode, Price localPrice, float discountPercent)
+{
+    // In whole hundred-millionths, so that 80 percent off leaves exactly a fifth.
+    const int64_t share = Numbers::RoundToLong((100.0 - discountPercent) * 1'000'000);
+    if (share <= 0)
+        return localPrice;
+    int64_t whole = Numbers::SaturatingMultiply(localPrice.hundredths, 1'000'000) / share;
+    whole -= whole % (whole >= 1000 ? 100 : whole >= 100 ? 10 : 1);
+    return {whole * 100 + FakePricePrettyInfo::Of(currencyCode).value_or(FakePricePrettyInfo()).ValueOfDecimalPlaces.hundredths};
+}
+
+} // namespace Orvanta

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+#include "services/store/Store.h"
+
+#include <optional>
+
+namespace Orvanta {
+
+ENGINE_ENUM(EPriceDisplayType, PriceOnly = 0, WithCode = 1, WithSign = 2);
+
+/// The SDK's only contact with the platform's store.
+class IapManager : public Component, public Services::Store::IStoreListener {
+    ENGINE_TYPE(IapManager, Component)
+
+public:
+    using Price = Services::Store::Price;
+    using Ids = std::vector<std::string>;
+    using OnPurchaseCallback = Callback<bool /*isPurchased*/, bool /*validReceipt*/, const std::string& /*receipt*/>;
+
+    static void Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable, const Ids& subscription);
+    static bool IsInitialized() { return _instance && _instance->_isReady; }
+
+    static void BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
+    static void BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
+
+    // Nothing, zero or empty for a product that the store does not know.
+    static std::optional<std::string> GetProductPrice(std::string_view productId, EPriceDisplayType displayType);
+    static std::optional<std::string> GetProductPriceWithFakeDiscount(std::string_view productId, float discountPercent,
+                                                                      EPriceDisplayType displayType);
+    static std::optional<std::string> GetProductLocalizedPriceString(std::string_view productId);
+    static Price GetProductPriceDecimal(std::string_view productId);
+    static std::string GetProductCurrencyCode(std::string_view productId);
+
+    /// A tidy price from which that discount would lead to about this one.
+    static Price CalcFakePrice(std::string_view currencyCode, Price localPrice, float discountPercent);
+
+private:
+    using Product = Services::Store::Product;
+
+    static const Product* FindProduct(std::string_view productId);
+    static void Buy(const std::string& productId, OnPurchaseCallback callback, OnPurchaseCallback IapManager::* slot);
+
+    void OnInitialized() override;
+    void OnInitializeFailed(std::string_view reason, std::string_view message) override;
+    void ProcessPurchase(const Product& product) override;
+    void OnPurchaseFailed(const Product* product, std::string_view reason) override;
+    OnPurchaseCallback& SlotOf(const Product* product);
+
+    static inline Ref<IapManager> _instance;
+    bool _isReady = false;
+    Callback<bool> _initCallback;
+    OnPurchaseCallback _onPurchaseCallback;
+    OnPurchaseCallback _onSubscriptionPurchaseCallback;
+};
+
+} // namespace Orvanta

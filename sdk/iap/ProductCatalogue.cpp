@@ -1,0 +1,241 @@
+#include "sdk/iap/ProductCatalogue.h"
+
+#include "engine/core/Loop.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "sdk/iap/PaymentManager.h"
+#include "sdk/iap/PurchaseHelper.h"
+#include "sdk/util/LogClassPrinter.h"
+
+namespace Orvanta {
+namespace {
+
+using IAP_v2::DataBase;
+using IAP_v2::RawData;
+
+constexpr RawData Table[] = {
+    {"pelanor.non.usd.noads_3.99", "f28065"},
+    {"pelanor.non.usd.starterpack_2.99", "086822"},
+    {"pelanor.con.usd.bundle1_5.99", "1a26e2"},
+    {"pelanor.con.usd.bundle2_19.99", "66535a"},
+    {"pelanor.con.usd.bundle3_49.99", "2a5c12"},
+    {"pelanor.con.usd.diapack1_1.99", "0d61d5"},
+    {"pelanor.con.usd.diapack2_9.99", "143f09"},
+    {"pelanor.con.usd.diapack3_29.99", "dc5274"},
+    {"pelanor.con.usd.meatpack1_0.99", "914e2a"},
+    {"pelanor.con.usd.meatpack2_9.99", "ab5be6"},
+    {"pelanor.non.usd.meatpack3_29.99", "53a973"},
+    {"pelanor.con.usd.pearlpack1_0.99", "150927"},
+    {"pelanor.con.usd.pearlpack2_9.99", "d0da8e"},
+    {"pelanor.non.usd.pearlpack3_29.99", "94cc59"},
+    {"pelanor.con.usd.gempack1_0.99", "9e64ec"},
+    {"pelanor.con.usd.gempack2_9.99", "0ebd49"},
+    {"pelanor.non.usd.gempack3_29.99", "ffbeb4"},
+    {"pelanor.non.usd.welcomepack_9.99", "97050e"},
+    {"pelanor.non.usd.fryingpan_4.99", "be51c0"},
+    {"pelanor.non.usd.weaponpack_4.99", "1a0c75"},
+    {"pelanor.non.usd.plevelpass1_9.99", "ef1a07"},
+    {"pelanor.non.usd.plevelpass2_9.99", "de3a93"},
+    {"pelanor.non.usd.area2pack_2.99", "99353e"},
+    {"pelanor.non.usd.area3pack_4.99", "e73972"},
+    {"pelanor.non.usd.area4pack_9.99", "7e9a9d"},
+    {"pelanor.non.usd.area5pack_9.99", "2cdc05"},
+    {"pelanor.non.usd.area6pack_9.99", "b69aa6"},
+    {"pelanor.non.usd.area7pack_9.99", "b32983"},
+    {"pelanor.non.usd.area8pack_9.99", "2b236d"},
+    {"pelanor.con.usd.diapack2a_4.99", "629114"},
+    {"pelanor.con.usd.diapack3a_9.99", "71b2e5"},
+    {"pelanor.con.usd.diapack4a_19.99", "994aed"},
+    {"pelanor.con.usd.diapack5a_49.99", "7d5189"},
+    {"pelanor.con.usd.diapack6a_99.99", "7f5096"},
+    {"pelanor.non.usd.areapack9_9.99", "areapack9_9.99"},
+    {"pelanor.non.usd.weaponpack2_4.99", "weaponpack2_4.99"},
+    {"pelanor.non.usd.weaponpack3_4.99", "weaponpack3_4.99"},
+    {"pelanor.con.usd.rollingoffer1_1.99", "rollingoffer1_1.99"},
+    {"pelanor.con.usd.rollingoffer2_5.99", "rollingoffer2_5.99"},
+    {"pelanor.con.usd.rollingoffer3_9.99", "rollingoffer3_9.99"},
+    {"pelanor.non.usd.areapack10_9.99", "areapack10_9.99"},
+    {"pelanor.non.usd.ch2areapack1_9.99", "ch2areapack1_9.99"},
+    {"pelanor.non.usd.ch2areapack2_9.99", "ch2areapack2_9.99"},
+    {"pelanor.non.usd.weaponpack4_4.99", "weaponpack4_4.99"},
+    {"pelanor.non.usd.weaponpack5_4.99", "weaponpack5_4.99"},
+    {"pelanor.non.usd.ch2areapack3_9.99", "ch2areapack3_9.99"},
+    {"pelanor.non.usd.ch2areapack4_9.99", "ch2areapack4_9.99"},
+    {"pelanor.non.usd.ch2areapack5_9.99", "ch2areapack5_9.99"},
+    {"pelanor.non.usd.weaponpack6_4.99", "weaponpack6_4.99"},
+    {"pelanor.non.usd.noads1_7.99", "noads1_7.99"},
+    {"pelanor.con.usd.skipkeys1_1.99", "skipkeys1_1.99"},
+    {"pelanor.con.usd.skipkeys2_9.99", "skipkeys2_9.99"},
+    {"pelanor.con.usd.skipkeys3_29.99", "skipkeys3_29.99"},
+};
+
+LogClassPrinter s_Log("IAP_v2.DataBase", "#55ff88");
+LogClassPrinter s_ItemLog("PurchaseItem", "#5588ff");
+OrderedMap<std::pair<EProductCategory, EProductName>, PurchaseItem> s_Items;
+
+struct ParsedRow {
+    EProductCategory category;
+    ECurrencyCode currency;
+    EProductName name;
+    std::string price;
+};
+
+EProductCategory ParseCategory(std::string_view token)
+{
+    static constexpr std::string_view Tokens[] = {"con", "non", "sub"};
+    return static_cast<EProductCategory>(IndexOf(Tokens, token) + 1);
+}
+
+EProductName ParseName(std::string_view token)
+{
+    for (const EProductName name : EnumValues<EProductName>())
+        if (Strings::ToLower(EnumName(name)) == token)
+            return name;
+    return EProductName::Unknown;
+}
+
+bool CheckValidPrice(std::string_view price)
+{
+    return Numbers::Parse<double>(price) && (price.ends_with(".33") || price.ends_with(".66") || price.ends_with(".99"));
+}
+
+std::string WithoutPrefix(std::string_view id)
+{
+    for (const std::string_view package : {DataBase::PackageName, DataBase::PackageNameShort})
+        if (const std::string prefix = fmt::format("{}.", package); Strings::Contains(id, prefix))
+            return Strings::Replace(id, prefix, "");
+    return {};
+}
+
+std::optional<ParsedRow> Parse(const RawData& row)
+{
+    const auto fail = [](const std::string& reason) {
+        s_Log.Error("TryAddItemToSet", reason);
+        return std::nullopt;
+    };
+    if (row.ProductId.empty())
+        return fail("productId is null or empty");
+    if (row.TrackerToken.empty())
+        return fail("trackerToken is null or empty");
+    const std::string rest = WithoutPrefix(row.ProductId);
+    if (rest.empty())
+        return fail("invalid product id.");
+    const size_t underscore = rest.rfind('_');
+    if (underscore == rest.npos)
+        return fail("not found price infomation.");
+    const std::string price = rest.substr(underscore + 1);
+    if (!CheckValidPrice(price))
+        return fail("failed to parse price. priceStr: " + price);
+
+    const std::string information = Strings::Replace(rest, "_" + price, "");
+    const std::vector<std::string> parts = Strings::Split(information, '.');
+    if (parts.size() < 3)
+        return fail("invlaid infomation. infomation: " + information);
+    const ParsedRow parsed{ParseCategory(parts[0]), IAP_v2::ParseCurrencyCode(parts[1]), ParseName(parts[2]), price};
+    if (parsed.category == EProductCategory::Unknown)
+        return fail("invlaid product category. category: " + parts[0]);
+    if (parsed.currency == ECurrencyCode::unknown)
+        return fail("not supported currency code. code: " + parts[1]);
+    if (parsed.name == EProductName::Unknown)
+        return fail("invalid product name. name: " + parts[2]);
+    return parsed;
+}
+
+void AddItemMeta(const ParsedRow& parsed, const RawData& row)
+{
+    PurchaseItem& item = s_Items[{parsed.category, parsed.name}];
+    item.CategoryEnum = parsed.category;
+    item.NameEnum = parsed.name;
+    item.MetaData[parsed.currency] = {parsed.price, std::string(row.ProductId), std::string(row.TrackerToken)};
+    PaymentManager::Regist(PaymentCategoryOf(parsed.category), std::string(row.ProductId), std::string(row.TrackerToken));
+}
+
+void CollectAtStart()
+{
+    DataBase::CollectItems();
+}
+
+} // namespace
+
+LOOP_SYSTEM(FirstSceneLoaded, CollectAtStart);
+
+const PurchaseItem::CurrencyBaseMetaData* PurchaseItem::GetMetaData() const
+{
+    const ECurrencyCode currency = PurchaseHelper::CurrencyCodeEnum;
+    if (MetaData.empty() || currency == ECurrencyCode::unknown) {
+        s_ItemLog.Error("GetMetaData", MetaData.empty() ? "No have any meta data." : "Please initialize to currency code first.");
+        return nullptr;
+    }
+    for (const ECurrencyCode wanted : {currency, ECurrencyCode::usd})
+        if (const CurrencyBaseMetaData* found = MetaData.Find(wanted))
+            return found;
+    const auto& [used, first] = *MetaData.begin();
+    s_ItemLog.Error("GetMetaData", fmt::format("Not found metadata from {}. use {}", EnumName(currency), EnumName(used)));
+    return &first;
+}
+
+std::string PurchaseItem::ProductId() const
+{
+    const CurrencyBaseMetaData* data = GetMetaData();
+    return data ? data->ProductId : "";
+}
+
+std::string PurchaseItem::TrackerToken() const
+{
+    const CurrencyBaseMetaData* data = GetMetaData();
+    return data ? data->TrackerToken : "";
+}
+
+std::string PurchaseItem::Price() const
+{
+    const CurrencyBaseMetaData* data = GetMetaData();
+    return data ? data->Price : "-";
+}
+
+ECurrencyCode IAP_v2::ParseCurrencyCode(std::string_view token)
+{
+    return ParseEnum<ECurrencyCode>(Strings::ToLower(token)).value_or(ECurrencyCode::unknown);
+}
+
+std::span<const RawData> DataBase::Rows()
+{
+    return Table;
+}
+
+void DataBase::CollectItems(std::span<const RawData> rows, std::span<const LegacyRawData> legacyRows)
+{
+    static_assert(!PackageName.empty());
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("CollectItems");
+    log.Begin();
+    s_Items.clear();
+    PaymentManager::ClearProducts();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (const std::optional<ParsedRow> parsed = Parse(rows[i])) {
+            AddItemMeta(*parsed, rows[i]);
+            log.Log(fmt::format("ADDED ITEM | [{}] {},  {}", i, rows[i].ProductId, rows[i].TrackerToken));
+        } else {
+            log.Log(fmt::format("failed to parse item. index: {}", i));
+        }
+    }
+    for (int i = 0; const LegacyRawData& row : legacyRows) {
+        AddItemMeta({row.CategoryEnum, ECurrencyCode::usd, row.NameEnum, std::string(row.Price)}, row);
+        log.Log(fmt::format("ADDED LEGACY ITEM | [{}] {},  {}", i++, row.ProductId, row.TrackerToken));
+    }
+    log.End();
+}
+
+const PurchaseItem* DataBase::TryGetItem(EProductCategory category, EProductName name)
+{
+    return s_Items.Find({category, name});
+}
+
+std::vector<const PurchaseItem*> DataBase::GetAllItems(EProductCategory category)
+{
+    std::vector<const PurchaseItem*> items;
+    for (const auto& [key, item] : s_Items)
+        if (item.CategoryEnum == category)
+            items.push_back(&item);
+    return items;
+}
+
+} // namespace Orvanta

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "sdk/Prelude.h"
+
+namespace Engine {
+class CanvasGroup;
+class Graphic;
+} // namespace Engine
+
+namespace Orvanta {
+
+/// Fades and scales a popup in and out, in game time.
+class ShowHideDirector : public Component {
+    ENGINE_TYPE(ShowHideDirector, Component)
+
+public:
+    /// Takes the hidden pose, without counting as a request.
+    void Init();
+    void SetDuration(float seconds) { _duration = seconds; }
+    // Asking for the state that was last asked for does nothing, and never calls back. An interrupted animation does.
+    void Show(Action done = {}, bool immediately = false) { Request(true, done, immediately); }
+    void Hide(Action done = {}, bool immediately = false) { Request(false, done, immediately); }
+
+    bool IsShown = false;
+
+private:
+    void Request(bool show, Action done, bool immediately);
+    Routine Direct(bool show, float duration);
+    void Pose(float alpha, float scale);
+
+    std::vector<Ref<CanvasGroup>> _canvasGroupList;
+    std::vector<Ref<Graphic>> _imageList;
+    std::vector<Ref<Transform>> _transforms;
+    float _duration = 0.25f;
+    Curve _curveForShow = Curve::Linear();
+    Curve _curveForHide = Curve::Linear();
+    /// The hide curve gives the scale itself.
+    bool _normalizedProgress = false;
+    bool _controllableInteractable = false;
+
+    RoutineHandle _coDirecting;
+    Action _doneCallback;
+    bool _isSetToIsShown = false;
+};
+
+} // namespace Orvanta

@@ -1,0 +1,69 @@
+#include "services/store/Store.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Settings.h"
+#include "services/SimulatedScreen.h"
+
+namespace Services::Store {
+namespace {
+
+Ref<IStoreListener> s_Listener;
+OrderedMap<std::string, Product> s_Products;
+
+void SetPrice(Product& product)
+{
+    const double dollars = Numbers::Parse<double>(product.id.substr(product.id.rfind('_') + 1)).value_or(0.99);
+    product.localizedPrice = {Numbers::RoundToLong(dollars * 100 * Settings::GetFloat(Backend.Key("rate"), 1))};
+    product.isoCurrencyCode = Settings::GetString(Backend.Key("currency"), "USD");
+    product.localizedPriceString = Settings::GetString(Backend.Key("sign"), "$") + product.localizedPrice.ToString();
+}
+
+void Finish(const std::string& id, bool accepted)
+{
+    Product& product = s_Products.at(id);
+    if (!accepted)
+        return s_Listener->OnPurchaseFailed(&product, "UserCancelled");
+    if (!Backend.IsWorking() || Settings::GetBool(Backend.Key("failPurchases")))
+        return s_Listener->OnPurchaseFailed(nullptr, "PaymentDeclined");
+
+    const Json receipt = Json::Object({{"Store", "StandIn"}, {"TransactionID", Random::NewGuid()}, {"Payload", id}});
+    product.receipt = receipt.Dump();
+    Backend.Record(receipt);
+    s_Listener->ProcessPurchase(product);
+}
+
+} // namespace
+
+std::string Price::ToString() const
+{
+    return hundredths % 100 == 0 ? std::to_string(hundredths / 100) : fmt::format("{}.{:02}", hundredths / 100, std::abs(hundredths % 100));
+}
+
+void Initialize(Ref<IStoreListener> listener, std::vector<Product> products)
+{
+    s_Listener = listener;
+    const auto onAnswer = [products](bool worked) {
+        if (!worked)
+            return s_Listener->OnInitializeFailed("PurchasingUnavailable", "The store cannot be reached.");
+        for (const Product& product : products)
+            SetPrice(s_Products[product.id] = product);
+        s_Listener->OnInitialized();
+    };
+    Backend.Answer({listener, onAnswer});
+}
+
+const Product* FindProduct(std::string_view id)
+{
+    return s_Products.Find(id);
+}
+
+void InitiatePurchase(const std::string& id)
+{
+    const Ref<SimulatedScreen> dialog = SimulatedScreen::Show("purchase");
+    const std::string name = id.substr(0, id.rfind('_'));
+    dialog->SetMessage(fmt::format("{}\n{}", name.substr(name.rfind('.') + 1), s_Products.at(id).localizedPriceString));
+    dialog->OnClosed.Subscribe(s_Listener, [id](bool accepted) { Finish(id, accepted); });
+}
+
+} // namespace Services::Store
