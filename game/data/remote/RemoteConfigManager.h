@@ -56,6 +56,7 @@ private:
     void OnSingletonEnabled() override { IsInitialized = true; }
     std::vector<IRemoteData*> AllValues() const;
     void Bind();
+    void ApplyMappings() const;
 
     std::vector<Ref<RemoteConfigData>> m_RemoteConfigDataList;
     std::vector<Ref<BaseRemoteConfigDataField>> m_RemoteConfigDataFields;

@@ -144,6 +144,7 @@ public:
     Event<> OnStatUpgraded;
 
 private:
+    int ClampTier(int tier) const;
     const TierLock* FindLock(int tier) const;
     const TierLock* FindLock(int tier, LockType type) const;
 

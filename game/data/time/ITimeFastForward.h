@@ -23,12 +23,7 @@ public:
     void RegisterForFastForwardCallback();
 
 private:
-    friend class TimeManager;
-
-    struct Registration : Lifetime {
-        const ITimeFastForward* holder = nullptr;
-    };
-    Registration _registration;
+    Lifetime _registration;
 };
 
 } // namespace Pelanor

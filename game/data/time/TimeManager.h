@@ -13,11 +13,13 @@ public:
     static void FastForwardTimeByAMinute() { OnTimeForwardByAMinute.Raise(); }
     static void FastForwardTimeByTenMinute() { OnTimeForwardByTenMinute.Raise(); }
     static void FastForwardTimeByAnHour() { OnTimeForwardByAnHour.Raise(); }
-    static void DebugSubscription();
+    /// Has every registered timer log its key.
+    static void DebugSubscription() { OnListTimers.Raise(); }
 
     static inline Event<> OnTimeForwardByAMinute;
     static inline Event<> OnTimeForwardByTenMinute;
     static inline Event<> OnTimeForwardByAnHour;
+    static inline Event<> OnListTimers;
 
 private:
     /// Drops all subscribers, so it must load before any timer does.

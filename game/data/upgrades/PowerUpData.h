@@ -50,6 +50,8 @@ public:
     Event<int> OnTierUpgradeEvent;
 
 private:
+    int ClampTier(int tier) const;
+
     OptionalRef<Currency> m_PriceDefaultCurrency;
     StatTiers m_BonusPercentageTiersGenerator;
     StatTiers m_PriceTiersGenerator;

@@ -1,0 +1,56 @@
+#include "game/data/keys/SaveSystemKey.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/keys/SaveSystemKeyComparer.h"
+
+namespace Pelanor {
+
+REGISTER(SaveSystemBoolKey, m_DefaultValue, SetValue);
+REGISTER(SaveSystemIntegerKey, m_DefaultValue, SetValue);
+REGISTER(SaveSystemFloatKey, m_DefaultValue, SetValue);
+REGISTER(SaveSystemKeyComparer);
+REGISTER(SaveSystemBoolComparer, m_BoolKey, m_CompareValue);
+
+template<class T>
+T SaveSystemKey<T>::GetValue(bool forceRetrieve) const
+{
+    if (forceRetrieve || !_valueRetrievedAlready) {
+        Value = GetValueFromDisk();
+        _valueRetrievedAlready = true;
+    }
+    return Value;
+}
+
+template<class T>
+void SaveSystemKey<T>::SetValue(T value)
+{
+    Value = value;
+    _valueRetrievedAlready = true;
+    SaveValueToDisk(value);
+    SaveSystem::Save();
+    OnValueChanged.Raise();
+}
+
+template<class T>
+void SaveSystemKey<T>::DeleteValue()
+{
+    Value = m_DefaultValue;
+    SaveSystem::DeleteKey(GetKey());
+    SaveSystem::Save();
+}
+
+template class SaveSystemKey<bool>;
+template class SaveSystemKey<int>;
+template class SaveSystemKey<float>;
+
+void SaveSystemBoolKey::SaveValueToDisk(bool value) const { SaveSystem::SetBool(GetKey(), value); }
+bool SaveSystemBoolKey::GetValueFromDisk() const { return SaveSystem::GetBool(GetKey(), m_DefaultValue); }
+
+void SaveSystemIntegerKey::SaveValueToDisk(int value) const { SaveSystem::SetInt(GetKey(), value); }
+int SaveSystemIntegerKey::GetValueFromDisk() const { return SaveSystem::GetInt(GetKey(), m_DefaultValue); }
+
+void SaveSystemFloatKey::SaveValueToDisk(float value) const { SaveSystem::SetFloat(GetKey(), value); }
+float SaveSystemFloatKey::GetValueFromDisk() const { return SaveSystem::GetFloat(GetKey(), m_DefaultValue); }
+
+} // namespace Pelanor

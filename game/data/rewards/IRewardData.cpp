@@ -1,0 +1,19 @@
+#include "game/data/rewards/IRewardData.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(IRewardData);
+
+RewardList RewardDataHelper::GetValidRewards(const RewardList& rewards)
+{
+    RewardList valid = rewards;
+    std::erase_if(valid, [](const std::shared_ptr<IRewardData>& reward) {
+        const auto* checker = dynamic_cast<const IValidationChecker*>(reward.get());
+        return checker && !checker->IsValid();
+    });
+    return valid;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,94 @@
+#include "game/data/stats/StatTiers.h"
+
+#include "engine/core/Numbers.h"
+#include "framework/utilities/Helper.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+namespace {
+
+/// The unrounded value of tier `step`.
+double NextValue(const BasicStatTiers& rule, double last, int step, int tierCount)
+{
+    const Increment& increment = rule.m_IncrementValue;
+    const bool isDue = rule.m_IncrementInterval != 0 && step % rule.m_IncrementInterval == 0;
+    if (increment.m_Type == IncrementType::Curve) {
+        const float progress = static_cast<float>(step) / static_cast<float>(tierCount - 1);
+        const double range = rule.m_MaxValue - rule.m_BaseValue;
+        return isDue ? rule.m_BaseValue + range * increment.m_Curve.Evaluate(progress) : last;
+    }
+
+    double value = isDue ? rule.GetIncrementedValue(increment, last, step) : last;
+    const auto extra = std::ranges::find(rule.m_Overrides, step, &UpgradableStatOverride::m_Index);
+    if (extra != rule.m_Overrides.end())
+        value = rule.GetIncrementedValue(extra->m_Increment, value, step);
+    value = std::max(value, rule.m_MinValue);
+    return rule.m_MaxValue > 0 ? std::min(value, rule.m_MaxValue) : value;
+}
+
+} // namespace
+
+std::vector<double> BasicStatTiers::GenerateTiers(int tierCount) const
+{
+    double raw = m_BaseValue;
+    std::vector<double> tiers{FormatValue(raw, m_ValueType)};
+    for (int step = 1; step < tierCount; ++step) {
+        raw = NextValue(*this, raw, step, tierCount);
+        tiers.push_back(FormatValue(raw, m_ValueType));
+    }
+    if (m_IncrementValue.m_Type == IncrementType::Curve)
+        for (const UpgradableStatOverrideSimple& fixed : m_OverridesSimple)
+            tiers.at(fixed.m_Index) = fixed.m_Value;
+    return tiers;
+}
+
+double BasicStatTiers::GetIncrementedValue(const Increment& increment, double last, int step) const
+{
+    const double v = increment.m_Value, v2 = increment.m_Value2, v3 = increment.m_Value3;
+    const double x = step + static_cast<double>(increment.m_Value4);
+    switch (increment.m_Type) {
+    case IncrementType::Addition: return last + v;
+    case IncrementType::Multiple: return v * last;
+    case IncrementType::Percentage: return (v + 100) * last / 100;
+    case IncrementType::Power: return m_BaseValue + (v * std::pow(x, v2) + v3);
+    case IncrementType::E_Exponent: return m_BaseValue + (v * std::exp(x * v2) + v3);
+    case IncrementType::Quadratic: return m_BaseValue + (v * (x * x) + x * v2 + v3);
+    case IncrementType::Replace: return v;
+    case IncrementType::Curve: break;
+    }
+    throw std::out_of_range("This type of increment cannot be applied to a single step");
+}
+
+double BasicStatTiers::FormatValue(double value, DataType type)
+{
+    switch (type) {
+    case DataType::Float: return Numbers::Round(value * 1000) / 1000;
+    case DataType::RoundToInt: return Numbers::Round(value);
+    case DataType::FloorToInt: return std::floor(value);
+    case DataType::CeilToInt: return std::ceil(value);
+    case DataType::NearestSignificant:
+        return static_cast<double>(Helper::RoundToMostSignificantDigits(Numbers::ToLong(value)));
+    }
+    throw std::out_of_range("Unknown kind of rounding");
+}
+
+std::vector<double> StatTiers::GenerateTiers(int tierCount) const
+{
+    std::vector<double> tiers = BasicStatTiers::GenerateTiers(tierCount);
+    for (OverrideStatTiers range : m_OverrideStatTiers) {
+        // A range that goes on from the tier before begins by repeating it.
+        const int repeated = range.m_AutoUpdateBase ? 1 : 0;
+        if (range.m_StartFrom < repeated || range.m_StartFrom > tierCount)
+            throw std::out_of_range(fmt::format("A range cannot start from tier {}", range.m_StartFrom));
+        if (range.m_AutoUpdateBase)
+            range.m_BaseValue = static_cast<float>(tiers[range.m_StartFrom - 1]);
+
+        const int count = tierCount - range.m_StartFrom;
+        const std::vector<double> part = range.GenerateTiers(count + repeated);
+        std::copy_n(part.begin() + repeated, count, tiers.begin() + range.m_StartFrom);
+    }
+    return tiers;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,26 @@
+#include "game/data/time/SavedTicks.h"
+
+#include "engine/core/DateTime.h"
+#include "framework/save/SaveSystem.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+int64_t SavedTicks::Read(std::string_view key) { return Read(key, Clock::UtcNow().ticks); }
+
+int64_t SavedTicks::Read(std::string_view key, int64_t fallback)
+{
+    if (!SaveSystem::HasKey(key))
+        return fallback;
+    const std::string text = SaveSystem::GetString(key);
+    const std::optional<int64_t> ticks = Numbers::Parse<int64_t>(text);
+    // The bound keeps differences between two of them from overflowing.
+    if (ticks && *ticks >= -DateTime::MaxTicks && *ticks <= DateTime::MaxTicks)
+        return *ticks;
+    Log::Warning("The saved time '{}' is malformed: '{}'", key, text);
+    return fallback;
+}
+
+void SavedTicks::Write(std::string_view key, int64_t ticks) { SaveSystem::SetLong(key, ticks); }
+
+} // namespace Pelanor
