@@ -129,7 +129,7 @@ std::optional<std::string> Fetch(const std::string& source)
     }
     const std::shared_ptr<WebOperation> download = WebRequest::Get(source).Send();
     while (!download->IsDone)
-        Runner::Step();
+        Runner::StepHeadless();
     if (download->Response.Succeeded())
         return download->Response.body;
     Log::Error("Error importing data: {}", download->Response.error);

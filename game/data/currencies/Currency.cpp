@@ -1,0 +1,194 @@
+#include "game/data/currencies/Currency.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/data/collectibles/CollectibleItemDataManager.h"
+#include "game/data/pools/ObjectPoolLibrary.h"
+
+namespace Pelanor {
+
+REGISTER(Currency, CurrencyType, Icon, RewardCardTier, CurrencyName, LocalizedCurrencyName, CurrencyDescription,
+         LocalizedCurrencyDescription, HasLimit, MaxAmount, SoftMaxAmount, StartingAmount, TMPSpriteText,
+         SpecialCurrency, CollectDirectlyToInventory, IsDroppable, m_CollectionType, DropItemPoolKey, m_HasBundlePool,
+         DropItemBundlePoolKey);
+REGISTER(QuestCurrency);
+REGISTER(CurrencyCollection, Currencies);
+
+namespace {
+
+int64_t Magnitude(int64_t amount) { return std::abs(std::max(amount, -std::numeric_limits<int64_t>::max())); }
+
+} // namespace
+
+void Currency::Initialize()
+{
+    if (std::exchange(_isInitialized, true))
+        return;
+    CurrencyInCollection = 0;
+    _currencyInAccount = SaveSystem::GetLong(SaveKey(), -1);
+    TotalCumulativeAmount = Numbers::Parse<int64_t>(SaveSystem::GetString("cum_" + SaveKey(), "0")).value_or(0);
+    _hasInfinity = SaveSystem::GetBool("hasInfinity_" + SaveKey());
+    if (CurrencyInAccount() < 0) {
+        TotalCumulativeAmount = _currencyInAccount = StartingAmount;
+        Save(_currencyInAccount);
+        CurrencyInAccountUpdated.Raise(0, _currencyInAccount);
+    }
+    HasBeenIntroduced = SaveSystem::GetBool(CurrencyName + "CurrencyIntroduceKey");
+    Update.Raise();
+}
+
+int64_t Currency::CurrencyInAccount() { return HasInfinity() ? InfiniteAmount : _currencyInAccount; }
+
+bool Currency::HasInfinity()
+{
+    Initialize();
+    return _hasInfinity;
+}
+
+void Currency::AddToAccount(int64_t amount, bool sendEvent)
+{
+    const int64_t previous = CurrencyInAccount();
+    if (!std::exchange(HasBeenIntroduced, true))
+        SaveSystem::SetBool(CurrencyName + "CurrencyIntroduceKey", true);
+    const int64_t added = AllowedPartOf(Magnitude(amount));
+    TotalCumulativeAmount = Numbers::SaturatingAdd(TotalCumulativeAmount, added);
+    SetCurrencyAmount(Numbers::SaturatingAdd(previous, added), sendEvent);
+    CurrencyInAccountUpdated.Raise(previous, CurrencyInAccount());
+}
+
+void Currency::DeductFromAccount(int64_t amount)
+{
+    if (HasInfinity())
+        return;
+    const int64_t previous = _currencyInAccount;
+    SetCurrencyAmount(previous - Magnitude(amount));
+    CurrencyInAccountUpdated.Raise(previous, CurrencyInAccount());
+}
+
+void Currency::ResetAmount()
+{
+    Initialize();
+    SetCurrencyAmount(0);
+}
+
+void Currency::ClearCurrency() { _currencyInAccount = CurrencyInCollection = TotalCumulativeAmount = 0; }
+
+void Currency::SetAsInfinity()
+{
+    Initialize();
+    _hasInfinity = true;
+    Save(InfiniteAmount);
+    Update.Raise();
+}
+
+void Currency::SetLimit(int64_t limit)
+{
+    MaxAmount = limit;
+    HasLimit = true;
+}
+
+void Currency::SetStartingAmount(int64_t value)
+{
+    StartingAmount = value;
+    Initialize();
+}
+
+void Currency::ForceSendEvent()
+{
+    if (!IsAddingSecretly())
+        Update.Raise();
+}
+
+void Currency::StartHandlingSecretCurrencyAddition(int64_t addAmount)
+{
+    const int64_t shown = CurrencyInAccount();
+    const int64_t promised = IsAddingSecretly() ? _secretCurrencyAmount : shown;
+    ++_secretCurrencyHandlingProcessCount;
+    // All that is pending passes the clamp, or quitting before collecting would get round it.
+    const int64_t pending = Numbers::SaturatingAdd(promised - shown, addAmount);
+    _secretCurrencyAmount = Limited(Numbers::SaturatingAdd(shown, pending > 0 ? AllowedPartOf(pending) : pending));
+    if (_hasInfinity)
+        _secretCurrencyAmount = InfiniteAmount;
+    Save(_secretCurrencyAmount);
+}
+
+void Currency::StopHandlingSecretCurrencyAddition()
+{
+    if (!IsAddingSecretly() || --_secretCurrencyHandlingProcessCount > 0)
+        return;
+    const int64_t balance = CurrencyInAccount();
+    if (balance != _secretCurrencyAmount)
+        Log::Error("{} secret currency handling failed. Should be {} but is {}", CurrencyName, _secretCurrencyAmount,
+                   balance);
+    if (balance >= _secretCurrencyAmount)
+        Save(balance);
+    Update.Raise();
+}
+
+void Currency::AddToCollection(int64_t amount)
+{
+    CurrencyInCollection += amount;
+    CurrencyAddedInCollection.Raise(amount);
+    Update.Raise();
+}
+
+void Currency::DeductFromCollection(int64_t amount)
+{
+    CurrencyInCollection -= amount;
+    CurrencyAddedInCollection.Raise(amount);
+    Update.Raise();
+}
+
+PersistentLevel Currency::GetPersistentLevel() const
+{
+    return SpecialCurrency ? PersistentLevel::PersistantTillBase : PersistentLevel::Losable;
+}
+
+void Currency::Validate(Problems& problems) const
+{
+    if (IsDroppable && !CollectibleItemDataManager::IsRegistered(*this))
+        problems.Error("Currency {} is not registered in CollectibleItemDataManager", Name());
+}
+
+int64_t Currency::Limited(int64_t amount) const
+{
+    amount = std::max<int64_t>(amount, 0);
+    return HasLimit ? std::min(amount, MaxAmount) : amount;
+}
+
+int64_t Currency::AllowedPartOf(int64_t amount) const
+{
+    return AddAmountClamp ? std::clamp<int64_t>(AddAmountClamp(amount), 0, amount) : amount;
+}
+
+void Currency::SetCurrencyAmount(int64_t amount, bool sendEvent)
+{
+    _currencyInAccount = Limited(amount);
+    if (IsAddingSecretly())
+        return;
+    Save(CurrencyInAccount());
+    if (sendEvent)
+        Update.Raise();
+}
+
+void Currency::Save(int64_t balance) const
+{
+    SaveSystem::SetLong(SaveKey(), balance);
+    SaveSystem::SetString("cum_" + SaveKey(), std::to_string(TotalCumulativeAmount));
+    if (_hasInfinity)
+        SaveSystem::SetBool("hasInfinity_" + SaveKey(), true);
+    SaveSystem::Save();
+}
+
+Ref<BaseCollectible> Currency::TakePickup(Ref<ObjectPoolKey> key)
+{
+    const Ref<BaseCollectible> pickup = ObjectPoolLibrary::Instance->GetPooledItem<BaseCollectible>(key);
+    if (pickup)
+        pickup->Init(this);
+    return pickup;
+}
+
+} // namespace Pelanor

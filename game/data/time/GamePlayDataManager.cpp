@@ -1,0 +1,200 @@
+#include "game/data/time/GamePlayDataManager.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Application.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/GameTimer.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/migration/SaveSystemKeys.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/data/time/ITimeFastForward.h"
+#include "game/data/time/SavedTicks.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+
+namespace Pelanor {
+
+namespace {
+
+constexpr int ShortBuckets = 6, LastBucket = 72;
+
+/// Five minutes each for the first half hour, then ten.
+int BucketStartMinute(int index) { return index <= ShortBuckets ? index * 5 : index * 10 - 30; }
+double BucketEnd(int index) { return BucketStartMinute(index + 1) * 60.0; }
+
+std::string BucketName(int index)
+{
+    return fmt::format("pt{}_{}_{}", index, BucketStartMinute(index), BucketStartMinute(index + 1));
+}
+
+int BucketIndex(double playTime)
+{
+    int index = 0;
+    while (index < LastBucket && BucketEnd(index) <= playTime)
+        ++index;
+    return index;
+}
+
+bool IsUsable(float playTime) { return std::isfinite(playTime) && playTime >= 0; }
+
+float Sanitise(float saved)
+{
+    constexpr float most = GamePlayDataManager::MaxPlausibleCumulativeTime;
+    if (!IsUsable(saved)) {
+        Log::Error("[GamePlayDataManager] Saved cumulative play time was unusable ({}); restarting the count from zero.",
+                   saved);
+        return 0;
+    }
+    if (saved > most)
+        Log::Error("[GamePlayDataManager] Saved cumulative play time of {:.0f}s ({:.0f}h) is not plausible and was "
+                   "almost certainly corrupted on load; clamping to {:.0f}s.",
+                   saved, saved / 3600, most);
+    return std::min(saved, most);
+}
+
+void Increase(int& counter, std::string_view key)
+{
+    SaveSystem::SetInt(key, ++counter);
+    SaveSystem::Save();
+}
+
+} // namespace
+
+/// Drives the manager while the gameplay scene lasts.
+class GamePlayDataHelper : public Component, public ITimeFastForward {
+    ENGINE_TYPE(GamePlayDataHelper, Component)
+
+    std::string KeyToFastForward() const override { return GamePlayDataManager::Instance->KeyToFastForward(); }
+    void UpdateLastClaimTick(int64_t) override {}
+
+    void OnCreate() override
+    {
+        CallEvery(30, 30, [] { GamePlayDataManager::Instance->SaveTime(); });
+    }
+
+    void Start() override
+    {
+        if (const Ref<PlayerEntity> player = LevelController::Instance->PlayerEntity)
+            player->DeathEvent.Subscribe(this, [](Ref<Entity>) { GamePlayDataManager::Instance->OnPlayerDeath(); });
+        if (EnemyMonitor::Instance)
+            EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(
+                this, [](Ref<EnemyEntity> enemy) { GamePlayDataManager::Instance->OnEnemyDeathEvent(enemy); });
+    }
+
+    void Update() override { GamePlayDataManager::Instance->Tick(); }
+};
+
+REGISTER(GamePlayDataHelper);
+REGISTER(GamePlayDataManager);
+
+void GamePlayDataManager::Initialize()
+{
+    TotalPlayerDeathCount = SaveSystem::GetInt(SaveSystemKeys::PlayerDeathCount);
+    TotalRvAdWatchCount = SaveSystem::GetInt(SaveSystemKeys::RvAdWatchCount);
+    TotalIsAdWatchCount = SaveSystem::GetInt(SaveSystemKeys::IsAdWatchCount);
+    LoadFirstInstallVersion();
+    _cumulativeTimePlayed = Sanitise(SaveSystem::GetFloat(SaveSystemKeys::CumulativeTimePlayedKey));
+    _currentBucketIndex = BucketIndex(_cumulativeTimePlayed);
+    LoadKills();
+    UpdateRetention();
+    LevelController::WhenGameplaySceneLoaded({this, &GamePlayDataManager::OnGameplaySceneLoaded});
+}
+
+void GamePlayDataManager::LoadFirstInstallVersion()
+{
+    _firstInstallVersion = SaveSystem::GetString(SaveSystemKeys::FirstInstalledVersion);
+    if (!_firstInstallVersion.empty())
+        return;
+    _firstInstallVersion = Application::Version();
+    SaveSystem::SetString(SaveSystemKeys::FirstInstalledVersion, _firstInstallVersion);
+}
+
+void GamePlayDataManager::LoadKills()
+{
+    const Json kills = Json::Parse(SaveSystem::GetString(SaveSystemKeys::EnemiesKilledKey, "{}")).value_or(Json());
+    if (!kills.IsObject())
+        Log::Warning("[GamePlayDataManager] The saved kills are malformed; starting with none.");
+    _enemiesKilledInCurrentBucket.clear();
+    for (const auto& [name, count] : kills.Members())
+        if (count.IsNumber())
+            _enemiesKilledInCurrentBucket[name] = count.AsInt();
+}
+
+void GamePlayDataManager::UpdateRetention()
+{
+    const int64_t span = GetTimeSpanSinceFirstOpened().ticks;
+    const int64_t lastCounted = SavedTicks::Read(LAST_RETENTION_DAY_COUNT_TICK_KEY, span);
+    RetentionDayCount = SaveSystem::GetInt(LAST_RETENTION_DAY_COUNT_KEY);
+    const bool isNewDay = TimeSpan::FromTicks(span - lastCounted).Days() >= 1;
+    if (isNewDay)
+        SaveSystem::SetInt(LAST_RETENTION_DAY_COUNT_KEY, ++RetentionDayCount);
+    SavedTicks::Write(LAST_RETENTION_DAY_COUNT_TICK_KEY, isNewDay ? span : lastCounted);
+    SaveSystem::Save();
+}
+
+void GamePlayDataManager::OnGameplaySceneLoaded()
+{
+    if (const Ref<GameTimer> timer = FindObjectOfType<GameTimer>())
+        timer->SetInitialTime(CumulativeTimePlayed());
+    if (_cumulativeTimePlayed == 0)
+        AnalyticsController::SendTimePlayedProgression(true, CurrentPlayTimeBucket());
+}
+
+void GamePlayDataManager::Tick()
+{
+    _cumulativeTimePlayed += Time::Delta();
+    if (_cumulativeTimePlayed <= BucketEnd(_currentBucketIndex) || _currentBucketIndex == LastBucket)
+        return;
+    AnalyticsController::SendTimePlayedProgression(false, BucketName(_currentBucketIndex));
+    AnalyticsController::SendTimePlayedProgression(true, BucketName(++_currentBucketIndex));
+    _enemiesKilledInCurrentBucket.clear();
+}
+
+void GamePlayDataManager::SaveTime()
+{
+    Json kills = Json::Object();
+    for (const auto& [name, count] : _enemiesKilledInCurrentBucket)
+        kills.Set(name, count);
+    SaveSystem::SetFloat(SaveSystemKeys::CumulativeTimePlayedKey, CumulativeTimePlayed());
+    SaveSystem::SetString(SaveSystemKeys::EnemiesKilledKey, kills.Dump());
+    SaveSystem::Save();
+}
+
+std::string GamePlayDataManager::GetPlayTimeBucket(float playTime)
+{
+    if (IsUsable(playTime))
+        return BucketName(BucketIndex(playTime));
+    Log::Error("[GamePlayDataManager] Unusable cumulative play time ({}). Reporting as pt_invalid.", playTime);
+    return std::string(InvalidPlayTimeBucket);
+}
+
+void GamePlayDataManager::OnPlayerDeath() { Increase(TotalPlayerDeathCount, SaveSystemKeys::PlayerDeathCount); }
+
+void GamePlayDataManager::OnEnemyDeathEvent(Ref<Entity> enemy) { ++_enemiesKilledInCurrentBucket[enemy->EntityName]; }
+
+void GamePlayDataManager::IncreaseRvAdWatchCount()
+{
+    Increase(TotalRvAdWatchCount, SaveSystemKeys::RvAdWatchCount);
+    GameplayRecords::Instance->UpdateRecord(RecordType::RvAdWatch);
+}
+
+void GamePlayDataManager::IncreaseIsAdWatchCount() { Increase(TotalIsAdWatchCount, SaveSystemKeys::IsAdWatchCount); }
+
+TimeSpan GamePlayDataManager::GetTimeSpanSinceFirstOpened() const
+{
+    // Written back, so that a missing or malformed start becomes now for good.
+    const int64_t firstStart = SavedTicks::Read(TICKS_RECORDED_KEY);
+    SavedTicks::Write(TICKS_RECORDED_KEY, firstStart);
+    return TimeSpan::FromTicks(Clock::UtcNow().ticks - firstStart);
+}
+
+void GamePlayDataManager::PrintDateTime() const
+{
+    const TimeSpan span = GetTimeSpanSinceFirstOpened();
+    Log::Info("Day: {}, Time: {:02}:{:02}:{:02} ", span.Days(), span.Hours(), span.Minutes(), span.Seconds());
+}
+
+} // namespace Pelanor
