@@ -137,7 +137,7 @@ void GamePlayDataManager::UpdateRetention()
 
 void GamePlayDataManager::OnGameplaySceneLoaded()
 {
-    if (const Ref<GameTimer> timer = FindObjectOfType<GameTimer>())
+    if (const Ref<GameTimer> timer = FindComponent<GameTimer>())
         timer->SetInitialTime(CumulativeTimePlayed());
     if (_cumulativeTimePlayed == 0)
         AnalyticsController::SendTimePlayedProgression(true, CurrentPlayTimeBucket());
