@@ -15,6 +15,38 @@ namespace {
 
 using EnemyRules = EngineTest;
 
+TEST_F(EnemyRules, ADropIsSplitIntoPickupsAndTheLastTakesTheRest)
+{
+    struct Row {
+        int64_t amount;
+        int cargo;
+        std::optional<std::pair<int, int>> singlesAndBundles;
+        /// Value and cargo of each.
+        std::vector<std::pair<int64_t, int64_t>> pickups;
+    };
+    const Row rows[] = {
+        {3, 1, {}, {{1, 1}, {1, 1}, {1, 1}}},
+        {3, 0, {}, {{1, 1}, {1, 1}, {1, -2}}},
+        {0, 1, {}, {}},
+        {100, 20, {{5, 2}}, {{4, 1}, {4, 1}, {4, 1}, {4, 1}, {4, 1}, {40, 7}, {40, 8}}},
+        {103, 2, {{3, 0}}, {{34, 0}, {34, 0}, {35, 2}}},
+        {0, 4, {{2, 0}}, {{0, 0}, {0, 4}}},
+    };
+    for (const Row& row : rows) {
+        DroppableItemContainer entry(Assets::Create<Currency>(), row.amount);
+        entry.m_CargoSpace = row.cargo;
+        if (row.singlesAndBundles)
+            entry.SetCustomDropValues(row.singlesAndBundles->first, row.singlesAndBundles->second, row.cargo);
+        std::vector<std::pair<int64_t, int64_t>> pickups;
+        float time = 0;
+        for (const auto& pickup : entry.SplitIntoPickups()) {
+            pickups.emplace_back(pickup.value, pickup.cargo);
+            EXPECT_NEAR(pickup.delay - std::exchange(time, pickup.delay), pickup.bundle ? 0.075f : 0.02f, 1e-5f);
+        }
+        EXPECT_EQ(pickups, row.pickups) << row.amount;
+    }
+}
+
 /// A policy over three attacks that are always in range, driven as a brain would.
 class Duel {
 public:
