@@ -52,16 +52,9 @@ void GameTest::WaitForControl(Player& player)
         throw std::runtime_error("The player never got control.");
 }
 
-Vec3 GameTest::CrabPosition() { return LevelController::Instance->PlayerEntity->GetTransform()->Position(); }
-
 void GameTest::Teleport(Player& player, Vec3 position)
 {
     LevelController::Instance->PlayerEntity->GetComponent<NavAgent>()->Warp(position);
     CameraController::Instance->GameplayCam()->Snap();
     player.Step(3);
-}
-
-bool GameTest::WalkTo(Player& player, Vec3 position, float within, double seconds)
-{
-    return player.TryWalkTo(position, within, seconds);
 }

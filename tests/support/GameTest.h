@@ -17,7 +17,4 @@ protected:
     static void WaitForControl(Player& player);
     /// Puts the crab there at once, and lets triggers and the camera catch up.
     static void Teleport(Player& player, Engine::Vec3 position);
-    /// Steers along the navigation mesh, and says whether the crab got that close in time.
-    [[nodiscard]] static bool WalkTo(Player& player, Engine::Vec3 position, float within = 1, double seconds = 30);
-    static Engine::Vec3 CrabPosition();
 };

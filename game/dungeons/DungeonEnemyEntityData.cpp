@@ -1,0 +1,9 @@
+#include "game/dungeons/DungeonEnemyEntityData.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(DungeonEnemyEntityData, m_RegularWeight, m_PrimaryWeight);
+
+} // namespace Pelanor

@@ -1,0 +1,93 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/PlaylistController.h"
+#include "engine/platform/Settings.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraZoomOutController.h"
+#include "game/boot/quality/FPSTracker.h"
+#include "game/boot/quality/QualityEnforcer.h"
+#include "tests/support/EngineTest.h"
+
+namespace Pelanor {
+namespace {
+
+using BootServices = EngineTest;
+
+TEST_F(BootServices, EffectsNeedTheManagerTheSwitchAndARealVariation)
+{
+    AudioManager::Play("coin");
+    Instantiate(Prefab<>("audio_manager"));
+    AudioManager::PlayVariation("coin", 99);
+    AudioManager::PlayVariation("coin", -1);
+    AudioManager::PlayVariation("no such sound", 0);
+    AudioManager::SetSfxAsEnabled(false);
+    AudioManager::ButtonClick();
+    AudioManager::PlayChainAudio("coin", "surf");
+    EXPECT_TRUE(Audio::History().empty());
+
+    AudioManager::SetSfxAsEnabled(true);
+    AudioManager::PlayVariation("coin", 0);
+    AudioManager::ButtonClick();
+    EXPECT_THAT(Audio::History(), testing::ElementsAre("coin", "click"));
+}
+
+TEST_F(BootServices, TheThemeComesBackAfterABossEvenDuringItsFadeOut)
+{
+    Instantiate(Prefab<>("audio_manager"));
+    const auto theme = InstantiateYaml("PlaylistController: {playlist: chapter1}")->GetComponent<PlaylistController>();
+    const auto boss = InstantiateYaml("PlaylistController: {playlist: boss}")->GetComponent<PlaylistController>();
+    AudioManager::SetDefaultPlaylistController(theme);
+    AudioManager::StartDefaultPlaylistController(1, true);
+    EXPECT_FALSE(theme->IsPlaying()) << "the current playlist is never restarted";
+
+    AudioManager::StopDefaultPlaylistController(3);
+    AudioManager::StartPlaylist(boss, 1);
+    Advance(1);
+    EXPECT_TRUE(boss->IsPlaying());
+    AudioManager::StartDefaultPlaylistController(1);
+    Advance(4);
+    EXPECT_FALSE(boss->IsPlaying());
+    EXPECT_TRUE(theme->IsPlaying());
+    EXPECT_EQ(theme->Volume(), 1);
+}
+
+TEST_F(BootServices, ClassesDevicesByTheirProfile)
+{
+    const struct {
+        int width, height, dpi, memory, shaderLevel;
+        bool tablet, veryLow;
+    } devices[] = {
+        {1080, 2340, 420, 2048, 50, false, false}, {1600, 2133, 400, 3000, 50, true, false},
+        {1600, 2133, 340, 8192, 50, false, false}, {720, 1560, 320, 8192, 50, false, true},
+        {1080, 1920, 350, 3072, 50, false, true},  {1080, 2340, 420, 8192, 35, false, true},
+    };
+    for (const auto& device : devices) {
+        Settings::Set("device", Json::Object({{"screenWidth", device.width},
+                                              {"screenHeight", device.height},
+                                              {"dpi", device.dpi},
+                                              {"memory", device.memory},
+                                              {"shaderLevel", device.shaderLevel}}));
+        SCOPED_TRACE(Settings::Get("device").Dump());
+        EXPECT_EQ(QualityEnforcer::IsLowQualityTablet(), device.tablet);
+        EXPECT_EQ(QualityEnforcer::IsVeryLowQualityAndroid(), device.veryLow);
+    }
+}
+
+TEST_F(BootServices, TheFrameRateIsAPlainMeanUntilItsWindowIsFull)
+{
+    const auto tracker = InstantiateYaml("FPSTracker: {frameRange: 2, enabled: false}")->GetComponent<FPSTracker>();
+    for (const auto [sample, average] : {std::pair{60.0f, 60.0f}, {20, 40}, {10, 25}}) {
+        tracker->AddSample(sample);
+        EXPECT_FLOAT_EQ(tracker->AverageFps(), average);
+    }
+}
+
+TEST(CameraZoom, TakesTheLastTierThatEitherLevelReaches)
+{
+    const std::vector<ZoomEntry> tiers{{2, true, 0, {}}, {4, true, 0, {}}, {10, false, 2, {}}};
+    EXPECT_EQ(CameraZoomOutController::FindZoomTier(tiers, 1, 1), 0);
+    EXPECT_EQ(CameraZoomOutController::FindZoomTier(tiers, 5, 0), 2);
+    EXPECT_EQ(CameraZoomOutController::FindZoomTier(tiers, 1, 2), 3);
+}
+
+} // namespace
+} // namespace Pelanor
