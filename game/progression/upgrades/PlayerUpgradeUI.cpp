@@ -12,6 +12,7 @@
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUIFx.h"
 #include "game/progression/upgrades/UpgradeStatItemPlayer.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
 
 namespace Pelanor {
@@ -83,8 +84,10 @@ void PlayerUpgradeUI::UpdateCurrencyLabels()
 
 void PlayerUpgradeUI::BeforeShow()
 {
-    // TODO: suppress the banner ad, and register as the purchase offerer
+    if (AdManager::Instance)
+        AdManager::Instance->SuppressBanner(this);
     UpdateCurrencyLabels();
+    // TODO: be the purchase offerer while shown
     OnUIOpened.Raise();
     UINavigator::Instance->Close(UIViewId::BottomBar);
     m_PlayerUpgradeUIFx->Play();
@@ -103,6 +106,8 @@ void PlayerUpgradeUI::BeforeHide()
     m_CloseButton->SetInteractable(false);
     if (std::exchange(_statUpgraded, false))
         LevelController::Instance->PlayerEntity->GetComponentInChildren<ZodeFeedbacks>()->PlayUpgradeParticle();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
     UINavigator::Instance->Open(UIViewId::BottomBar);
     OnUIClosed.Raise();
 }

@@ -56,7 +56,7 @@ protected:
 
     Ref<StatUpgradeButton> m_UpgradeButton;
     Ref<SceneObject> m_ButtonParent;
-    OptionalRef<Button> m_RVAdButton;
+    OptionalRef<Button> m_RVAdButton; // TODO: the shared ad button, with its loading and skip-ticket looks
 
     Ref<UpgradableStatSo> _stat;
     /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.

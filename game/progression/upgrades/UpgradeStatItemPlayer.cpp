@@ -6,6 +6,7 @@
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/shops/ads/AdManager.h"
 
 #include <algorithm>
 
@@ -58,7 +59,8 @@ bool UpgradeStatItemPlayer::Upgrade(bool pay)
 
 bool UpgradeStatItemPlayer::CanShowRVButtonForTier(const UpgradeStatTierData& tier) const
 {
-    if (tier.HasEnoughCurrency() || !_stat->ShouldShowRewardedAdButton() || _hasUsedRVForCurrentTier)
+    if (!AdManager::Instance || tier.HasEnoughCurrency() || !_stat->ShouldShowRewardedAdButton() ||
+        _hasUsedRVForCurrentTier)
         return false;
     // An ad never stands in for a currency that the player has yet to find.
     return std::ranges::all_of(tier.PriceInfos, [](const PriceInfo& price) {
@@ -76,7 +78,8 @@ void UpgradeStatItemPlayer::CheckAndShowRVButtonForNextTier()
 
 void UpgradeStatItemPlayer::OnRVAdButtonClick()
 {
-    // TODO: rewarded ads
+    if (AdManager::Instance->IsRewardedAdAvailable())
+        AdManager::Instance->ShowRewardedAd(RVAdID::RV_STAT_UPGRADE, {this, &UpgradeStatItemPlayer::OnRVAdSuccess});
 }
 
 void UpgradeStatItemPlayer::OnRVAdSuccess()

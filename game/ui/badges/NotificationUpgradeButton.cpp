@@ -1,0 +1,42 @@
+#include "game/ui/badges/NotificationUpgradeButton.h"
+
+#include "engine/content/Register.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/progression/upgrades/UpgradeSystem.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+
+namespace Pelanor {
+
+REGISTER(NotificationUpgradeButton, m_NotificationBadgeUI, m_UpgradeSystem);
+
+void NotificationUpgradeButton::OnCreate()
+{
+    if (m_UpgradeSystem->IsInitialized)
+        Initialize();
+    else
+        m_UpgradeSystem->OnInitialize.Subscribe(this, &NotificationUpgradeButton::Initialize);
+}
+
+void NotificationUpgradeButton::Initialize()
+{
+    if (std::exchange(IsInitialized, true))
+        return;
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &NotificationUpgradeButton::Refresh);
+    Refresh();
+}
+
+void NotificationUpgradeButton::Deinitialize()
+{
+    IsInitialized = false;
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.UnsubscribeAll(this);
+}
+
+void NotificationUpgradeButton::Refresh()
+{
+    NumberOfNotification = m_UpgradeSystem->PlayerData()->NoOfAvailableUpgrade();
+    m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    OnNotificationUpdate.Raise();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/ui/badges/INotificationBadge.h"
+
+namespace Pelanor {
+
+class NotificationBadgeUI;
+class UpgradeSystem;
+
+/// Counts the stat upgrades that the player can afford.
+class NotificationUpgradeButton : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationUpgradeButton, Component)
+
+public:
+    void Initialize() override;
+    void Deinitialize() override;
+
+private:
+    void OnCreate() override;
+    void Refresh();
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<UpgradeSystem> m_UpgradeSystem;
+};
+
+} // namespace Pelanor
