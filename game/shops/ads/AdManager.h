@@ -10,15 +10,49 @@ class AdManager : public Component {
     ENGINE_TYPE(AdManager, Component)
 
 public:
+    ENGINE_NESTED_ENUM(ISAdID, None = 0, IS_Reward_Chest = 10);
+    ENGINE_NESTED_ENUM(AdStatus, Suggested = 0, Open = 1, Close = 2, Success = 3, Failure = 4);
+    ENGINE_NESTED_ENUM(AdCategory, None = 0, InterstitialAd = 1, RewardAd = 2);
+
     static inline Ref<AdManager> Instance;
+    /// Test mode: every ad becomes a confirmation window.
+    static inline bool ShowConfirmWindow = false;
+
+    static bool HasSkipKey();
+    static bool TryUseSkipKey();
 
     bool IsRewardedAdAvailable() const;
-    /// `onClose` follows either way.
+    /// Spends a skip ticket instead, if there is one. `onClose` follows either way.
     void ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClose = {});
 
+    bool IsInterstitialAdAvailable() const;
+    /// True once the ad layer is done, whether it showed anything or not; false only when a tester refuses.
+    void ShowInterstitial(ISAdID placement, Callback<bool> onClose);
+
+    void ShowBanner();
+    void HideBanner();
     /// The banner stays away while any panel asks for that.
     void SuppressBanner(Ref<Object> panel);
     void UnsuppressBanner(Ref<Object> panel);
+    /// In pixels.
+    static float GetBannerHeight();
+
+    /// Requested and not suppressed.
+    bool IsBannerVisible = false;
+    /// Requested.
+    bool IsShowingBanner = false;
+    Event<bool> BannerVisibilityChangedEvent;
+    Event<bool> BannerAdDisplayedEvent;
+    /// Not raised for a skip ticket.
+    Event<> OnRewardedSuccess;
+
+private:
+    void OnCreate() override;
+    void ShowTestRewardedAd(RVAdID placement, Action onSuccess, Action onClose);
+    void RefreshBannerState();
+
+    bool _bannerRequested = false;
+    std::vector<Ref<Object>> _bannerSuppressors;
 };
 
 } // namespace Pelanor

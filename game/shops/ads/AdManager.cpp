@@ -1,0 +1,170 @@
+#include "game/shops/ads/AdManager.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/platform/Screen.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/startup/AppInitializer.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/data/time/GamePlayDataManager.h"
+#include "game/ui/popups/ConfirmWindow.h"
+#include "sdk/ads/AdsHelper.h"
+
+namespace Pelanor {
+
+REGISTER(AdManager);
+
+namespace {
+
+namespace AdsHelper = Orvanta::AdsHelper;
+
+void Report(RVAdID placement, AdManager::AdStatus status)
+{
+    AnalyticsController::SendRewardVideoAdEvent(EnumName(placement), EnumName(status));
+}
+
+void Report(AdManager::ISAdID placement, AdManager::AdStatus status)
+{
+    AnalyticsController::SendInterstitialAdEvent(EnumName(placement), EnumName(status));
+}
+
+} // namespace
+
+void AdManager::OnCreate()
+{
+    if (Instance)
+        return;
+    Instance = this;
+    ShowConfirmWindow = false;
+    AppInitializer::OnEverythingLoad.Subscribe(this, [] { AdsHelper::Paused::Init(); });
+}
+
+bool AdManager::HasSkipKey() { return !CurrencyManager::Instance->SkipKeyCurrency->IsEmpty(); }
+
+bool AdManager::TryUseSkipKey()
+{
+    if (!HasSkipKey())
+        return false;
+    CurrencyManager::Instance->SkipKeyCurrency->DeductFromAccount(1);
+    return true;
+}
+
+bool AdManager::IsRewardedAdAvailable() const
+{
+    return HasSkipKey() || ShowConfirmWindow || AdsHelper::RewardedVideo::IsAdReady();
+}
+
+void AdManager::ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClose)
+{
+    if (TryUseSkipKey()) {
+        GamePlayDataManager::Instance->IncreaseRvAdWatchCount();
+        Report(placement, AdStatus::Success);
+        onSuccess();
+        onClose();
+        return;
+    }
+    if (ShowConfirmWindow)
+        return ShowTestRewardedAd(placement, onSuccess, onClose);
+
+    // Each request carries its own callbacks, so a refused second one cannot take the first one's reward.
+    const auto onResult = [=, this](bool earned) {
+        Log::Info("Rewarded Ad {}: {}", earned ? "Success" : "Failed", EnumName(placement));
+        if (earned) {
+            onSuccess();
+            OnRewardedSuccess.Raise();
+            GamePlayDataManager::Instance->IncreaseRvAdWatchCount();
+        }
+        Report(placement, earned ? AdStatus::Success : AdStatus::Failure);
+        iOSAudioFix::TryFixIOSAudio();
+        onClose();
+    };
+    AdsHelper::RewardedVideo::Show(placement, {this, onResult});
+}
+
+void AdManager::ShowTestRewardedAd(RVAdID placement, Action onSuccess, Action onClose)
+{
+    const auto succeed = [=, this] {
+        GamePlayDataManager::Instance->IncreaseRvAdWatchCount();
+        onSuccess();
+        OnRewardedSuccess.Raise();
+        onClose();
+    };
+    const auto& texts = LocalizationManager::Instance->CommonFields;
+    ConfirmWindow::ShowWindow(texts.TestRewardedAd, {EnumName(placement)}, {this, succeed}, onClose,
+                              texts.Success.Get(), texts.Fail.Get());
+}
+
+bool AdManager::IsInterstitialAdAvailable() const { return ShowConfirmWindow || AdsHelper::Interstitial::IsAdReady(); }
+
+void AdManager::ShowInterstitial(ISAdID placement, Callback<bool> onClose)
+{
+    Report(placement, AdStatus::Open);
+    const auto finish = [onClose] {
+        onClose(true);
+        GamePlayDataManager::Instance->IncreaseIsAdWatchCount();
+    };
+    if (ShowConfirmWindow) {
+        ConfirmWindow::ShowWindow(LocalizationManager::Instance->CommonFields.TestInterstitialAd, {EnumName(placement)},
+                                  {this, finish}, {this, [onClose] { onClose(false); }});
+        return;
+    }
+    const auto done = [=] {
+        finish();
+        iOSAudioFix::TryFixIOSAudio();
+        Report(placement, AdStatus::Success);
+    };
+    AdsHelper::Interstitial::Show(placement, {this, done});
+}
+
+void AdManager::ShowBanner()
+{
+    // TODO: purchases (no banner once remove-ads is bought)
+    Log::Info("Showing Banner");
+    _bannerRequested = true;
+    RefreshBannerState();
+}
+
+void AdManager::HideBanner()
+{
+    Log::Info("Hiding Banner");
+    _bannerRequested = false;
+    RefreshBannerState();
+}
+
+void AdManager::SuppressBanner(Ref<Object> panel)
+{
+    AddUnique(_bannerSuppressors, panel);
+    RefreshBannerState();
+}
+
+void AdManager::UnsuppressBanner(Ref<Object> panel)
+{
+    std::erase(_bannerSuppressors, panel);
+    RefreshBannerState();
+}
+
+void AdManager::RefreshBannerState()
+{
+    std::erase_if(_bannerSuppressors, [](const Ref<Object>& panel) { return !panel; });
+    const bool visible = _bannerRequested && _bannerSuppressors.empty();
+    if (std::exchange(IsBannerVisible, visible) != visible) {
+        if (visible) {
+            AdsHelper::Banner::Load(Orvanta::EBannerPosition::Bottom);
+            AdsHelper::Banner::Show();
+        } else {
+            AdsHelper::Banner::Hide();
+        }
+        BannerVisibilityChangedEvent.Raise(visible);
+    }
+    if (std::exchange(IsShowingBanner, _bannerRequested) != _bannerRequested)
+        BannerAdDisplayedEvent.Raise(_bannerRequested);
+}
+
+float AdManager::GetBannerHeight()
+{
+    const float dpi = Screen::Dpi();
+    return (31 + 13 * Math::Clamp01((dpi - 300) / 180)) * dpi / 160;
+}
+
+} // namespace Pelanor
