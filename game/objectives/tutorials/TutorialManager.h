@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "framework/ui/UIViewId.h"
 #include "game/Prelude.h"
 
@@ -37,8 +38,9 @@ private:
     Routine SetUp();
     void OnHintReached(Ref<SceneObject> trigger, Ref<Collider> other);
     void OnSnailsKilled();
-    void StartDialogue();
-    void ShowNest();
+    Routine OpenGate();
+    void OnDialogueCompleted();
+    Routine ShowNest();
     void StartChain();
     void OnNestReached(Ref<SceneObject> trigger, Ref<Collider> other);
     void SetInterfaceScale(float scale);
@@ -48,6 +50,7 @@ private:
     Ref<SaveSystemBoolKey> m_TutorialBoolKey;
     Ref<GameDialogueActor> m_GameDialogueActor;
     std::vector<UIViewId> m_UiToTurnOff;
+    SoundName m_GateSfx;
 
     Ref<TutorialHelper> _tutorialHelper;
     Ref<PlayerBase> _playerBase;

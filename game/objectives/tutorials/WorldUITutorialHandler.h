@@ -47,11 +47,15 @@ private:
     void AfterShow() override;
     void AfterHide() override;
     void PlaceHand();
+    bool IsTargetCovered() const;
+    void SetPointing(bool pointing);
 
     Ref<RectTransform> m_HandParentRectTransform;
     Ref<HandUIIndicator> m_HandUIIndicator;
     Ref<Image> m_DimScreenImage;
     Ref<RectTransform> m_InvisibleBlockingUI;
+    /// Holds the dim and the hand, which step aside while another screen covers the target.
+    Ref<CanvasGroup> m_Pointing;
 
     Ref<Transform> _worldTarget;
     TargetSpace _targetSpace = TargetSpace::WorldSpace;

@@ -1,0 +1,104 @@
+#include "game/objectives/cutscenes/ZodeWakeUpCutSceneController.h"
+
+#include "engine/animation/LegsAnimator.h"
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/tween/Timeline.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelWarmUpController.h"
+#include "game/boot/screens/UIController.h"
+#include "game/objectives/dialogue/GameDialogueActor.h"
+#include "game/objectives/hud/PlayerBaseTargetIndicator.h"
+#include "game/objectives/targets/PlayerPosition.h"
+#include "game/objectives/tutorials/TutorialManager.h"
+
+namespace Pelanor {
+
+namespace {
+
+NavAgent& ZodeAgent() { return *PlayerTransform()->GetComponent<NavAgent>(); }
+LegsAnimator& ZodeLegAnimator() { return *PlayerTransform()->GetComponentInChildren<LegsAnimator>(); }
+
+} // namespace
+
+REGISTER(ZodeWakeUpCutSceneController, m_ZodeWakeUpCutSceneTimeline, m_CutSceneTopBottomOverlay,
+         m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, ReadyToPlay);
+
+void ZodeWakeUpCutSceneController::Start()
+{
+    if (SaveSystem::GetBool(ShowedKey) || TutorialManager::IsDone())
+        return SetObjectActive(false);
+    TutorialManager::Instance->OnTutorialCompleted.Subscribe(this, &ZodeWakeUpCutSceneController::OnTutorialCompleted);
+    _formerParent = PlayerTransform()->Parent();
+    GetTransform()->SetPosition(TutorialManager::Instance->TutorialStartTransform()->Position());
+    HoldCrab();
+    SetPlaying(false);
+    LevelController::WhenGameplaySceneLoaded({this, &ZodeWakeUpCutSceneController::OnGameplaySceneLoaded});
+}
+
+void ZodeWakeUpCutSceneController::OnGameplaySceneLoaded()
+{
+    if (LevelWarmUpController::Instance)
+        LevelWarmUpController::Instance->SetCameraPositions(m_WarmUpPositions);
+    LevelController::WhenLevelLoaded({this, &ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene});
+}
+
+void ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene()
+{
+    // Loading has meanwhile placed the crab and switched its legs on.
+    HoldCrab();
+    SetPlaying(false);
+    m_ZodeWakeUpCutSceneTimeline->Play();
+}
+
+void ZodeWakeUpCutSceneController::HoldCrab()
+{
+    ZodeAgent().SetEnabled(false);
+    ZodeLegAnimator().SetEnabled(false);
+    const Ref<Transform> crab = PlayerTransform();
+    crab->SetParent(m_ZodeCutsceneParentTransform, Keep::LocalPose);
+    crab->SetLocalPosition(Vec3(0));
+    crab->SetLocalEuler(Vec3(0));
+}
+
+void ZodeWakeUpCutSceneController::SetPlaying(bool playing)
+{
+    m_CutSceneTopBottomOverlay->SetActive(!playing);
+    PlayerBaseTargetIndicator::Instance->SetObjectActive(playing);
+    if (playing) {
+        UIController::Instance->ShowAllUI();
+        JoystickController::Instance->EnableJoyStick();
+    } else {
+        UIController::Instance->HideAllUI();
+        JoystickController::Instance->DisableJoyStick();
+    }
+}
+
+void ZodeWakeUpCutSceneController::ActivateIK() { ZodeLegAnimator().SetEnabled(true); }
+
+void ZodeWakeUpCutSceneController::ReadyToPlay()
+{
+    m_GameDialogueActor->OnCompletedDialogue.Subscribe(this, &ZodeWakeUpCutSceneController::ContinueToPlay);
+    if (!m_GameDialogueActor->StartDialogue(true, true))
+        ContinueToPlay();
+}
+
+void ZodeWakeUpCutSceneController::ContinueToPlay()
+{
+    m_GameDialogueActor->OnCompletedDialogue.UnsubscribeAll(this);
+    JoystickController::Instance->ShowJoystickTutorial();
+    SetPlaying(true);
+    PlayerTransform()->SetParent(_formerParent);
+    ZodeAgent().SetEnabled(true);
+    OnHandedOver.Raise();
+}
+
+void ZodeWakeUpCutSceneController::OnTutorialCompleted()
+{
+    SaveSystem::SetBool(ShowedKey, true);
+    SaveSystem::Save();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,166 @@
+#include "game/objectives/hud/ActiveSideQuestIndicator.h"
+
+#include "engine/content/Register.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/hud/AllSideQuestDropDownUI.h"
+#include "game/objectives/hud/TargetIndicator.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/PlayerPosition.h"
+
+namespace Pelanor {
+
+REGISTER(ActiveSideQuestIndicator);
+REGISTER(AllSideQuestsTargetIndicatorUI);
+
+void ActiveSideQuestIndicator::OnCreate()
+{
+    Instance = this;
+    _targetIndicator = GetComponentInChildren<TargetIndicator>(Inactive::Include);
+    _targetIndicator->SetObjectActive(false);
+}
+
+void ActiveSideQuestIndicator::Start()
+{
+    _targetIndicator->OnGotVisible.Subscribe(this, [this] { FindClosestEnemy(false); });
+    EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, [this] { FindClosestEnemy(true); });
+    EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, [this] { FindClosestEnemy(false); });
+
+    AllSideQuestDropDownUI::Instance->OnSideQuestItemClicked.Subscribe(this, [this](Ref<BaseSideQuest> quest) {
+        SetActiveTarget(quest.Get());
+    });
+    AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(this, &ActiveSideQuestIndicator::OnSideQuestStatusChanged);
+
+    ObjectiveManager& chain = *ObjectiveManager::Instance;
+    chain.OnObjectiveStarted.Subscribe(this, [this](Objective& objective) { CheckAndSetActiveTarget(&objective); });
+    chain.OnObjectiveReadyToCollect.Subscribe(this, &ActiveSideQuestIndicator::OnObjectiveReadyToCollect);
+}
+
+void ActiveSideQuestIndicator::Update()
+{
+    if (!ActiveTarget)
+        _targetIndicator->SetObjectActive(false);
+}
+
+Ref<BaseSideQuest> ActiveSideQuestIndicator::ActiveSideQuest() const { return dynamic_cast<BaseSideQuest*>(ActiveTarget); }
+
+void ActiveSideQuestIndicator::SetActiveTarget(IFocusTarget* target)
+{
+    ActiveTarget = target;
+    ShowIndicatorForActiveTarget();
+}
+
+IFocusTarget* ActiveSideQuestIndicator::GetActiveTarget()
+{
+    for (const Ref<BaseSideQuest>& quest : AllSideQuestManager::Instance->SideQuests)
+        if (IsValidActiveTarget(quest.Get()))
+            return quest.Get();
+    const Objective* objective = ObjectiveManager::Instance->CurrentObjective;
+    IFocusTarget* target = objective && !objective->IsComplete ? objective->FindFocusTarget() : nullptr;
+    return IsValidActiveTarget(target) ? target : nullptr;
+}
+
+bool ActiveSideQuestIndicator::IsTargetCompleted(const IFocusTarget* target)
+{
+    const auto* quest = dynamic_cast<const BaseSideQuest*>(target);
+    return quest && quest->IsCompleted();
+}
+
+bool ActiveSideQuestIndicator::IsValidActiveTarget(const IFocusTarget* target)
+{
+    return target && !IsTargetCompleted(target) && target->GetFocusTransform();
+}
+
+void ActiveSideQuestIndicator::CheckAndSetActiveTarget(const Objective* objective)
+{
+    if (!objective || !TrySetActiveTargetFromObjective(*objective))
+        CallAfter(1, &ActiveSideQuestIndicator::TrySetFirstAvailableSideQuest, TimeMode::Unscaled);
+}
+
+bool ActiveSideQuestIndicator::TrySetActiveTargetFromObjective(const Objective& objective)
+{
+    if (objective.IsComplete || !objective.FindFocusTarget())
+        return false;
+    SetActiveTarget(objective.FindFocusTarget());
+    return true;
+}
+
+void ActiveSideQuestIndicator::TrySetFirstAvailableSideQuest()
+{
+    const std::vector<Ref<BaseSideQuest>>& quests = AllSideQuestManager::Instance->SideQuests;
+    SetActiveTarget(quests.empty() ? nullptr : quests.front().Get());
+}
+
+void ActiveSideQuestIndicator::OnObjectiveReadyToCollect(Objective& objective)
+{
+    if (ActiveTarget && objective.FindFocusTarget() == ActiveTarget)
+        TrySetFirstAvailableSideQuest();
+}
+
+void ActiveSideQuestIndicator::OnSideQuestStatusChanged(Ref<BaseSideQuest> quest)
+{
+    if (quest->IsCompleted() && quest == ActiveSideQuest())
+        CheckAndSetActiveTarget(ObjectiveManager::Instance->CurrentObjective);
+    if (quest->IsReadyToCollect() || !ActiveTarget)
+        SetActiveTarget(quest.Get());
+}
+
+void ActiveSideQuestIndicator::ShowIndicatorForActiveTarget()
+{
+    const Ref<BaseSideQuest> quest = ActiveSideQuest();
+    _lastFocusOnEntity = dynamic_cast<const ObjectiveFocusOnEntity*>(quest ? quest->GetFocusTarget() : ActiveTarget);
+
+    const Ref<Transform> aim = GetTargetTransform();
+    _targetIndicator->SetObjectActive(static_cast<bool>(aim));
+    if (aim && aim != _targetIndicator->GetCurrentTarget())
+        _targetIndicator->Pop();
+    _targetIndicator->SetTarget(aim);
+}
+
+Ref<Transform> ActiveSideQuestIndicator::GetTargetTransform() const
+{
+    if (!ActiveTarget || IsTargetCompleted(ActiveTarget))
+        return {};
+    if (const auto* group = dynamic_cast<const ObjectiveFocusOnEntity*>(ActiveTarget))
+        return group->GetClosestFocusTransform(PlayerPosition());
+    return ActiveTarget->GetFocusTransform();
+}
+
+void ActiveSideQuestIndicator::FindClosestEnemy(bool keepLastEnemy)
+{
+    if (!_lastFocusOnEntity || !_targetIndicator->GetCurrentTarget())
+        return;
+    if (!keepLastEnemy || _targetIndicator->DistanceToLivingEnemy().value_or(0) < 10)
+        _targetIndicator->AimAtClosest(*_lastFocusOnEntity);
+}
+
+void AllSideQuestsTargetIndicatorUI::OnCreate()
+{
+    _idle = GetComponentsInChildren<TargetIndicator>(Inactive::Include);
+    for (const Ref<TargetIndicator>& arrow : _idle)
+        arrow->SetObjectActive(false);
+    AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(
+        this, &AllSideQuestsTargetIndicatorUI::UpdateTargetIndicatorForSideQuest);
+}
+
+void AllSideQuestsTargetIndicatorUI::UpdateTargetIndicatorForSideQuest(Ref<BaseSideQuest> quest)
+{
+    if (!_activeTargetIndicatorDict.contains(quest)) {
+        if (quest->IsCompleted() || _idle.empty())
+            return;
+        _activeTargetIndicatorDict[quest] = _idle.front();
+        _idle.erase(_idle.begin());
+    }
+    const Ref<TargetIndicator> arrow = _activeTargetIndicatorDict[quest];
+    arrow->SetTarget(quest->IsCompleted() ? nullptr : quest->GetFocusTransform());
+    arrow->SetObjectActive(static_cast<bool>(arrow->GetCurrentTarget()));
+    if (quest->IsCompleted()) {
+        _activeTargetIndicatorDict.erase(quest);
+        _idle.push_back(arrow);
+    }
+}
+
+} // namespace Pelanor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class ShineEffect;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class BaseSideQuest;
+class Objective;
+class ObjectiveItemUI;
+class ScrollViewportResizer;
+class SideQuestItemUI;
+
+/// The quest HUD: the main objective's row, and a banner that unfolds the side quests.
+class AllSideQuestDropDownUI : public UIPanel {
+    ENGINE_TYPE(AllSideQuestDropDownUI, UIPanel)
+
+public:
+    static inline Ref<AllSideQuestDropDownUI> Instance;
+
+    const std::vector<Ref<SideQuestItemUI>>& SideQuestItems() const { return m_SideQuestItems; }
+    Ref<Pelanor::ObjectiveItemUI> ObjectiveItemUI() const { return m_ObjectiveItemUI; }
+
+    void Open();
+    void Close();
+    /// Does nothing while the list is open.
+    void GrabAttention();
+
+    Event<Ref<BaseSideQuest>> OnSideQuestItemClicked;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void AfterHide() override { ResetUI(); }
+
+    void OnObjectiveStarted(Objective& objective);
+    void SideQuestUpdated(Ref<BaseSideQuest> quest);
+    void AddSideQuestUIItem(Ref<BaseSideQuest> quest);
+    void UpdateQuestText();
+    void UpdateViewportResizerButtonState();
+    void OnQuestDropdownButtonClick();
+    void ShowTutorial();
+    void HideTutorial();
+    void ResetUI();
+
+    Ref<SceneObject> m_TutorialHand;
+    Ref<ShineEffect> m_Shine;
+    Ref<RectTransform> m_BannerBackgroundRect;
+    Ref<RectTransform> m_QuestBannerParent;
+    Ref<Text> m_QuestText;
+    Ref<RectTransform> m_QuestTextRect;
+    Ref<RectTransform> m_ArrowSignRect;
+    Ref<RectTransform> m_QuestLayoutParent;
+    Ref<Button> m_QuestDropdownButton;
+    std::vector<Ref<SideQuestItemUI>> m_SideQuestItems;
+    float m_QuestTextRectsScaleUpAmount = 1.2f;
+    float m_ArrowSignTargetXPos = 0;
+    float m_Duration = 1;
+    Vec2 m_BannerBackgroundRectTargetSizeDelta{0};
+    OptionalRef<ScrollViewportResizer> m_ScrollViewportResizer;
+    int m_ViewportExpandThreshold = 4;
+    Ref<Pelanor::ObjectiveItemUI> m_ObjectiveItemUI;
+
+    Sequence _foldSequence, _attentionSequence;
+    float _foldedArrowX = 0;
+    Vec2 _foldedBannerSize{0};
+    Vec3 _foldedListScale{1};
+    bool _isOpened = false;
+    bool _hasObjective = false;
+    std::vector<Ref<BaseSideQuest>> _sideQuests;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,146 @@
+#include "game/objectives/hud/ObjectiveItemUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleImage.h"
+#include "engine/ui/Slider.h"
+#include "framework/utilities/Helper.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/chests/rewards/CollectRewardUI.h"
+#include "game/data/labels/InGameXPCollectionUI.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/hud/ActiveSideQuestIndicator.h"
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+REGISTER(ObjectiveItemUI, m_ObjectiveCompleteSfx, m_ObjectiveIcon, m_ObjectiveButton, m_ObjectiveButtonImage,
+         m_CompleteParticle, m_ObjectItemParentRect, m_TutorialStartPivot, m_Shine, m_HideXPos, m_ShowXPos);
+
+void ObjectiveItemUI::Init(Objective& objective)
+{
+    _objective = &objective;
+    _binding.RenewLifetime();
+    _popSequence.Kill();
+    _shineSequence.Kill();
+    m_Shine->SetFactor(0);
+
+    Tween::KillOf(m_ObjectItemParentRect);
+    m_ObjectItemParentRect->SetAnchoredPosition({m_HideXPos, m_ObjectItemParentRect->AnchoredPosition().y});
+    m_ObjectItemParentRect->SetLocalScale(1);
+    Tween::AnchoredMoveX(m_ObjectItemParentRect, m_ShowXPos, 0.4f).SetEase(Ease::OutBack).SetDelay(0.25f);
+
+    ShowLook(*m_ObjectiveButtonImage, false);
+    RefreshTitle();
+    const Ref<Sprite> icon = objective.GetIcon();
+    m_ObjectiveIcon->SetSprite(icon ? icon : ObjectiveManager::Instance->IconCollection()->GeneralIcon);
+
+    if (auto* progressable = dynamic_cast<ProgressableObjective*>(&objective)) {
+        OnProgressUpdated(*progressable);
+        progressable->ProgressChangeEvent.Subscribe(&_binding, [this, progressable] { OnProgressUpdated(*progressable); });
+    } else {
+        m_ProgressText->SetObjectActive(false);
+        m_ProgressSlider->SetObjectActive(false);
+    }
+    objective.ObjectiveReadyToCollectEvent.Subscribe(&_binding, [this] { OnObjectiveReadyToCollect(); });
+    Localization::OnLocaleChanged().Subscribe(&_binding, [this] { RefreshTitle(); });
+    m_ObjectiveButton->OnClick.Subscribe(&_binding, [this] { OnObjectiveClicked(); });
+    m_ObjectiveButton->SetInteractable(true);
+}
+
+void ObjectiveItemUI::Update()
+{
+    const IFocusTarget* target = _objective ? _objective->FindFocusTarget() : nullptr;
+    SetTracked(target && target == ActiveSideQuestIndicator::Instance->ActiveTarget);
+}
+
+void ObjectiveItemUI::CreatePopSequence()
+{
+    _popSequence = Sequence::Create(this).SetLoops(Forever);
+    for (const float rest : {0.25f, 2.0f})
+        _popSequence.Append(Tween::Scale(m_ObjectItemParentRect, 1.15f, 0.15f).SetEase(Ease::OutSine))
+            .Append(Tween::Scale(m_ObjectItemParentRect, 1, 0.15f))
+            .AppendInterval(rest);
+}
+
+void ObjectiveItemUI::CreateShineSequence()
+{
+    _shineSequence = Sequence::Create(this)
+                         .Append(Tween::Value(this, 0, 1, 1, [this](float factor) { m_Shine->SetFactor(factor); }))
+                         .AppendInterval(1)
+                         .SetLoops(Forever);
+}
+
+void ObjectiveItemUI::RefreshTitle() { m_Title->SetText(_objective->Title()); }
+
+void ObjectiveItemUI::OnProgressUpdated(ProgressableObjective& objective)
+{
+    m_ProgressSlider->SetValue(objective.ProgressPercentage());
+    const float current = objective.CurrentValue, most = objective.MaxValue();
+    if (most > 9999)
+        m_ProgressText->SetText(Helper::GetRoundUpNumbersAsString(static_cast<int64_t>(current), 1) + "/" +
+                                Helper::GetRoundUpNumbersAsString(static_cast<int64_t>(most), 2));
+    else
+        m_ProgressText->SetText(fmt::format("{}/{}", current, most));
+}
+
+void ObjectiveItemUI::OnObjectiveReadyToCollect()
+{
+    _objective->ObjectiveReadyToCollectEvent.UnsubscribeAll(&_binding);
+    ShowLook(*m_ObjectiveButtonImage, true);
+    CreatePopSequence();
+    CreateShineSequence();
+}
+
+void ObjectiveItemUI::OnObjectiveClicked()
+{
+    if (_objective->IsReadyToCollect)
+        Collect();
+    else
+        ShowTheWay();
+    OnObjectiveClickedEvent.Raise();
+}
+
+void ObjectiveItemUI::Collect()
+{
+    if (_objective->m_RewardType == Objective::RewardType::XP) {
+        InGameXPCollectionUI::Instance->AddCoinReward(_objective->XPAmount, RectOf(this)->WorldCenter());
+        m_CompleteParticle->SetObjectActive(true);
+        m_CompleteParticle->Play();
+        CallAfter(1, [this] { m_CompleteParticle->SetObjectActive(false); }, TimeMode::Unscaled);
+        OnObjectiveRewardCollected();
+    } else if (auto reward = _objective->RewardData()) {
+        CollectRewardUI::Instance->Init(std::move(reward), "Objective Item UI", RewardProcessType::GiveAtEnd,
+                                        {this, &ObjectiveItemUI::OnObjectiveRewardCollected});
+    } else {
+        OnObjectiveRewardCollected();
+    }
+
+    m_ObjectiveButton->SetInteractable(false);
+    _popSequence.Kill();
+    Tween::Scale(m_ObjectItemParentRect, 0, 0.3f).SetEase(Ease::OutSine);
+    AudioManager::Play(m_ObjectiveCompleteSfx);
+}
+
+void ObjectiveItemUI::ShowTheWay()
+{
+    ActiveSideQuestIndicator::Instance->OnObjectiveItemClicked(*_objective);
+    if (IFocusTarget* target = _objective->FindFocusTarget())
+        target->Focus();
+    AudioManager::ButtonClick();
+    if (auto* clickable = dynamic_cast<IClickableObjective*>(_objective))
+        clickable->ClickableAction();
+}
+
+void ObjectiveItemUI::OnObjectiveRewardCollected()
+{
+    _binding.RenewLifetime();
+    _objective->Complete();
+    ObjectiveManager::Instance->CompleteObjective(*_objective);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,91 @@
+#include "game/objectives/hud/SideQuestItemUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/objectives/hud/ActiveSideQuestIndicator.h"
+#include "game/objectives/model/ProgressableObjective.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/targets/PlayerPosition.h"
+
+namespace Pelanor {
+
+REGISTER(SideQuestItemUI, m_SideQuestButton, m_SideQuestButtonImage, m_SideQuestIconImage, m_SubTitle, m_SubTitleRect,
+         m_SubTitleRectInitialSize, m_SubTitleRectInitialPos, m_SubTitleRectExpandSize, m_SubTitleRectExpandPos);
+
+void SideQuestItemUI::Init(Ref<BaseSideQuest> quest, Callback<Ref<BaseSideQuest>> onMainButtonClicked)
+{
+    _sideQuest = quest;
+    _onMainButtonClicked = onMainButtonClicked;
+    Refresh();
+    m_SideQuestButton->OnClick.Subscribe(this, &SideQuestItemUI::OnClicked);
+    quest->ProgressUpdatedEvent.Subscribe(this, &SideQuestItemUI::RefreshProgress);
+    quest->StatusChangeEvent.Subscribe(this, &SideQuestItemUI::OnStatusChanged);
+    Localization::OnLocaleChanged().Subscribe(this, &SideQuestItemUI::Refresh);
+}
+
+void SideQuestItemUI::Update()
+{
+    SetTracked(_sideQuest && ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest);
+}
+
+void SideQuestItemUI::Refresh()
+{
+    const bool ready = _sideQuest->IsReadyToCollect();
+    const bool hasBar = dynamic_cast<ProgressableObjective*>(_sideQuest->CurrentSubObjective);
+    ShowLook(*m_SideQuestButtonImage, ready);
+    m_ProgressSlider->SetObjectActive(hasBar && !ready);
+    m_SubTitle->SetObjectActive(!ready);
+    m_SubTitleRect->SetSizeDelta(hasBar ? m_SubTitleRectInitialSize : m_SubTitleRectExpandSize);
+    m_SubTitleRect->SetAnchoredPosition(hasBar ? m_SubTitleRectInitialPos : m_SubTitleRectExpandPos);
+
+    m_Title->SetText(_sideQuest->Title());
+    m_SubTitle->SetText(_sideQuest->GetCurrentSubObjectiveTitle());
+    const Ref<Sprite> icon = _sideQuest->GetCollectIcon();
+    m_SideQuestIconImage->SetSprite(icon ? icon : _sideQuest->GetIcon());
+    RefreshProgress();
+}
+
+void SideQuestItemUI::RefreshProgress()
+{
+    m_ProgressText->SetText(_sideQuest->GetProgressText());
+    m_ProgressSlider->SetValue(_sideQuest->GetCurrentObjectiveProgress());
+}
+
+void SideQuestItemUI::OnStatusChanged()
+{
+    if (_sideQuest->IsCompleted())
+        return Free();
+    Refresh();
+    if (_sideQuest->IsReadyToCollect())
+        GetTransform()->SetSiblingIndex(1);
+    else if (ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest)
+        ActiveSideQuestIndicator::Instance->SetActiveTarget(_sideQuest.Get());
+}
+
+void SideQuestItemUI::OnClicked()
+{
+    AudioManager::ButtonClick();
+    if (AllSideQuestManager::CompleteSideQuestFromDebugOption)
+        return _sideQuest->CompleteFromDebugOption(PlayerPosition());
+    _onMainButtonClicked(_sideQuest);
+    _sideQuest->Focus();
+}
+
+void SideQuestItemUI::Free()
+{
+    _sideQuest->ProgressUpdatedEvent.UnsubscribeAll(this);
+    _sideQuest->StatusChangeEvent.UnsubscribeAll(this);
+    m_SideQuestButton->OnClick.UnsubscribeAll(this);
+    Localization::OnLocaleChanged().UnsubscribeAll(this);
+    _sideQuest = nullptr;
+    GetTransform()->SetAsLastSibling();
+    SetObjectActive(false);
+}
+
+} // namespace Pelanor

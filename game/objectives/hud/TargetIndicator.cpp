@@ -1,0 +1,89 @@
+#include "game/objectives/hud/TargetIndicator.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tween.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/PlayerPosition.h"
+
+#include <cmath>
+
+namespace Pelanor {
+
+REGISTER(TargetIndicator, m_DistanceText, m_InitialDistance, m_NearTargetDistance, m_Indicator, m_TargetTransform,
+         m_PopDuration, m_PopScale, m_PopVibration, m_HeightOffset, m_FollowSharpness);
+
+void TargetIndicator::OnCreate()
+{
+    _restingScale = m_Indicator->GetTransform()->LocalScale();
+    m_Indicator->SetActive(false);
+}
+
+void TargetIndicator::OnDisable() { m_Indicator->SetActive(false); }
+
+void TargetIndicator::LateUpdate()
+{
+    if (!m_TargetTransform)
+        return;
+    const Vec3 player = PlayerPosition();
+    const Vec3 way = m_TargetTransform->Position() - player;
+    if (Math::Length(way) <= m_NearTargetDistance)
+        return m_Indicator->SetActive(false);
+
+    const bool wasShown = m_Indicator->IsActiveSelf();
+    if (!wasShown)
+        OnGotVisible.Raise();
+    m_Indicator->SetActive(true);
+    ShowDistance(Math::Length(way));
+
+    const float sharpness = m_FollowSharpness > 0 ? m_FollowSharpness : 20;
+    const float share = wasShown ? 1 - std::exp(-sharpness * Time::Delta()) : 1;
+    const Vec3 direction = Math::Normalize(Math::Flat(way));
+    _direction = wasShown ? Math::Slerp(_direction, direction, share) : direction;
+    const Vec3 goal = player + _direction * m_InitialDistance + Vec3(0, m_HeightOffset, 0);
+    const Ref<Transform> marker = m_Indicator->GetTransform();
+    marker->SetPosition(Math::Lerp(marker->Position(), goal, share));
+    marker->SetForward(_direction);
+}
+
+void TargetIndicator::ShowDistance(float distance)
+{
+    if (std::abs(distance - _shownDistance) <= 1)
+        return;
+    _shownDistance = distance;
+    const std::string unit = LocalizationManager::Instance->CommonFields.MeterShort.Get();
+    m_DistanceText->SetText(fmt::format("{} {}", Numbers::RoundToInt(distance), unit));
+}
+
+void TargetIndicator::Pop()
+{
+    Punch();
+    _delayedPop.Stop();
+    _delayedPop = CallAfter(1, &TargetIndicator::Punch);
+}
+
+void TargetIndicator::Punch()
+{
+    const Ref<Transform> marker = m_Indicator->GetTransform();
+    Tween::KillOf(marker);
+    marker->SetLocalScale(_restingScale);
+    Tween::PunchScale(marker, _restingScale * m_PopScale, m_PopDuration, m_PopVibration);
+}
+
+std::optional<float> TargetIndicator::DistanceToLivingEnemy() const
+{
+    const Ref<EnemyEntity> enemy = m_TargetTransform ? m_TargetTransform->GetComponent<EnemyEntity>() : nullptr;
+    if (!enemy || enemy->IsDead)
+        return {};
+    return Math::Distance(m_TargetTransform->Position(), PlayerPosition());
+}
+
+void TargetIndicator::AimAtClosest(const ObjectiveFocusOnEntity& group)
+{
+    m_TargetTransform = group.GetClosestFocusTransform(PlayerPosition());
+}
+
+} // namespace Pelanor

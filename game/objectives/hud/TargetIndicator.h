@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class ObjectiveFocusOnEntity;
+
+/// An arrow that floats beside the crab, on the side of a far target, and tells the distance.
+class TargetIndicator : public Component {
+    ENGINE_TYPE(TargetIndicator, Component)
+
+public:
+    void SetTarget(Ref<Transform> target) { m_TargetTransform = target; }
+    Ref<Transform> GetCurrentTarget() const { return m_TargetTransform; }
+    /// Now, and again a second later.
+    void Pop();
+
+    /// The distance from the crab to the living enemy that it points at; none for any other target.
+    std::optional<float> DistanceToLivingEnemy() const;
+    void AimAtClosest(const ObjectiveFocusOnEntity& group);
+
+    /// It is about to appear.
+    Event<> OnGotVisible;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void ShowDistance(float distance);
+    void Punch();
+
+    Ref<Text> m_DistanceText;
+    float m_InitialDistance = 3;
+    float m_NearTargetDistance = 8;
+    Ref<SceneObject> m_Indicator;
+    OptionalRef<Transform> m_TargetTransform;
+    float m_PopDuration = 0.4f;
+    float m_PopScale = 1;
+    int m_PopVibration = 3;
+    float m_HeightOffset = 0;
+    float m_FollowSharpness = 20;
+
+    Vec3 _restingScale{1};
+    Vec3 _direction{0};
+    float _shownDistance = 0;
+    RoutineHandle _delayedPop;
+};
+
+} // namespace Pelanor

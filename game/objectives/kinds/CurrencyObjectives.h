@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+class Currency;
+class ObjectiveGameObjectKey;
+
+/// Gathers an amount of one currency.
+class CollectCurrencyObjective : public ProgressableObjective, public IClickableObjective {
+    ENGINE_TYPE(CollectCurrencyObjective, ProgressableObjective)
+
+public:
+    /// What is picked up, or what the balance gains; spending lowers the second.
+    ENGINE_NESTED_ENUM(CheckType, CargoAddition = 0, DirectAddition = 1);
+
+    Ref<Pelanor::Currency> Currency() const { return m_Currency; }
+
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void Start() override;
+    void ClickableAction() override;
+
+protected:
+    /// The saved progress has been read, and the tracker is not listening yet.
+    virtual void BeforeTracking() {}
+
+private:
+    OptionalRef<Pelanor::Currency> m_Currency;
+    bool m_ConsiderCurrentAmount = false;
+    CheckType m_CheckType = CheckType::CargoAddition;
+};
+
+/// Gathers a quest currency that one zone drops for as long as it is needed.
+class CollectCurrencyFromPreyZoneObjective : public CollectCurrencyObjective {
+    ENGINE_TYPE(CollectCurrencyFromPreyZoneObjective, CollectCurrencyObjective)
+
+public:
+    void OnInitialize() override;
+
+private:
+    void BeforeTracking() override;
+
+    OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
+};
+
+class CurrencyTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(CurrencyTracker, ObjectiveProgressTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+    void Setup(Ref<Currency> currency, bool considerCurrentAmount, CollectCurrencyObjective::CheckType checkType);
+
+private:
+    void Add(int64_t amount);
+
+    int64_t _currentlyCollected = 0;
+};
+
+} // namespace Pelanor

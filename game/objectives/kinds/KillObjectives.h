@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+class Currency;
+class EnemyEntity;
+class EnemyEntityData;
+class ObjectPoolKey;
+class ObjectiveGameObjectKey;
+class PreyZone;
+
+/// Shows the nearest creature within the player's reach; with a currency, the nearest that drops it.
+void FocusOnClosestEnemy(Ref<Currency> dropping = {});
+
+/// Counts the kills outside dungeons.
+class AnyEnemyKillTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(AnyEnemyKillTracker, ObjectiveProgressTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+
+private:
+    virtual bool Counts(Ref<EnemyEntity>) const { return true; }
+    void OnEnemyDeath(Ref<EnemyEntity> enemy);
+
+    int64_t _currentKills = 0;
+};
+
+class EnemyKillTracker : public AnyEnemyKillTracker {
+    ENGINE_TYPE(EnemyKillTracker, AnyEnemyKillTracker)
+
+public:
+    OptionalRef<EnemyEntityData> m_TargetEntityData;
+
+private:
+    bool Counts(Ref<EnemyEntity> enemy) const override;
+};
+
+class AnyKillObjective : public ProgressableObjective, public IClickableObjective {
+    ENGINE_TYPE(AnyKillObjective, ProgressableObjective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void ClickableAction() override { FocusOnClosestEnemy(); }
+};
+
+/// Hunts one species, and sees to it that its zone has enough of them.
+class EnemyKillObjective : public ProgressableObjective {
+    ENGINE_TYPE(EnemyKillObjective, ProgressableObjective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void Start() override;
+
+private:
+    void OnReadyToCollect() override;
+    Ref<EnemyEntityData> Target() const;
+
+    OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
+    bool m_MakeQuestTarget = false;
+    OptionalRef<ObjectPoolKey> m_ReplaceWithEntityPoolKey;
+    float m_SpawnTimeMultiplier = 1;
+
+    /// The zone that is to be put back as it was.
+    Ref<PreyZone> _changedZone;
+    float _previousSpawnTimeMultiplier = 1;
+};
+
+} // namespace Pelanor

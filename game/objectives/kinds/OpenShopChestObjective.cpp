@@ -1,0 +1,62 @@
+#include "game/objectives/kinds/OpenShopChestObjective.h"
+
+#include "engine/content/Register.h"
+#include "framework/ui/UIPanel.h"
+#include "game/chests/shop/ShopChestData.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/objectives/tasks/ObjectiveTasks.h"
+
+namespace Pelanor {
+
+REGISTER(ShopChestTracker);
+REGISTER(OpenShopChestObjective, m_ShopChestData);
+
+void ShopChestTracker::Setup(Ref<ShopChestData> chest)
+{
+    _currentlyOpenedCount = SavedCount();
+    chest->OnChestOpened.Subscribe(this, [this] { UpdateProgress(static_cast<float>(++_currentlyOpenedCount)); });
+}
+
+std::string OpenShopChestObjective::Title() const
+{
+    if (!m_ShopChestData)
+        return Base::Title();
+    return TitleOr(LocalizationManager::Instance->CommonFields.Open_X.Get(m_ShopChestData->LocalizedChestName.Get()));
+}
+
+Ref<Sprite> OpenShopChestObjective::GetIcon() const { return m_ShopChestData ? m_ShopChestData->m_Icon : nullptr; }
+
+void OpenShopChestObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    EnsureTracker<ShopChestTracker>();
+}
+
+void OpenShopChestObjective::Start()
+{
+    Base::Start();
+    if (!m_ShopChestData)
+        return;
+    EnsureTracker<ShopChestTracker>().Setup(m_ShopChestData);
+    // Or every restart before collecting would pay for another chest.
+    if (IsTaskCompletedAlready)
+        return;
+    if (m_ShopChestData->m_HasKey)
+        AutoCurrencyMatch::TopUp(m_ShopChestData->m_KeyCurrency, 1);
+    else
+        AutoCurrencyMatch::TopUp(m_ShopChestData->m_CostCurrency, m_ShopChestData->m_CostAmount);
+    ShowTutorial(false);
+}
+
+void OpenShopChestObjective::ClickableAction()
+{
+    if (m_ShopChestData && !UIPanel::IsOpeningUI())
+        ShowTutorial(true);
+}
+
+void OpenShopChestObjective::ShowTutorial(bool /*restrictClicks*/) const
+{
+    // TODO: the shop chest tutorial (ShopChestTutorial::ShowChestOpenTutorial, no delay, from an objective)
+}
+
+} // namespace Pelanor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+class ShopChestData;
+
+class ShopChestTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(ShopChestTracker, ObjectiveProgressTracker)
+
+public:
+    void Setup(Ref<ShopChestData> chest);
+
+private:
+    int64_t _currentlyOpenedCount = 0;
+};
+
+/// Opens one kind of shop chest, and makes sure that the player can pay for it.
+class OpenShopChestObjective : public ProgressableObjective, public IClickableObjective {
+    ENGINE_TYPE(OpenShopChestObjective, ProgressableObjective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void Start() override;
+    void ClickableAction() override;
+
+private:
+    void ShowTutorial(bool restrictClicks) const;
+
+    OptionalRef<ShopChestData> m_ShopChestData;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+/// Measures the experience between the start of the present level and the required one.
+class XPLevelTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(XPLevelTracker, ObjectiveProgressTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+    void Setup(int requiredLevel);
+    void CheckForCompletion();
+    /// The span, in experience.
+    int64_t GetMaxLevel() const { return _maxLevel; }
+
+private:
+    int _requiredLevel = 1;
+    int64_t _startLevelXP = 0;
+    int64_t _maxLevel = 0;
+};
+
+class ReachXPLevelObjective : public ProgressableObjective, public IClickableObjective, public IAutoCompletableObjective {
+    ENGINE_TYPE(ReachXPLevelObjective, ProgressableObjective)
+
+public:
+    int RequiredLevel() const { return m_RequiredLevel; }
+
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void ClickableAction() override;
+    void CheckForAutoCompletion() override { EnsureTracker<XPLevelTracker>().CheckForCompletion(); }
+
+private:
+    void CalculateMaxValue() override;
+
+    int m_RequiredLevel = 1;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+class ObjectiveGameObjectKey;
+class StructureInfoSo;
+
+class SaveSystemIntegerKeyTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(SaveSystemIntegerKeyTracker, ObjectiveProgressTracker)
+
+public:
+    /// Unless `isProgressionBased`, it reports nothing and waits for exactly the required value.
+    void Setup(Ref<SaveSystemKey<int>> key, int requiredValue, bool isProgressionBased, int extraAdditionalValue);
+    void Initialize(Pelanor::Objective& objective) override;
+    void CheckForCompletion();
+
+private:
+    Ref<SaveSystemKey<int>> _saveSystemIntegerKey;
+    int _requiredValue = 0;
+    bool _isProgressionBased = true;
+    int _extraAdditionalValue = 0;
+    bool _isCompleted = false;
+};
+
+/// Raises a structure's saved number.
+class SaveSystemIntegerKeyProgressableObjective : public ProgressableObjective, public IAutoCompletableObjective {
+    ENGINE_TYPE(SaveSystemIntegerKeyProgressableObjective, ProgressableObjective)
+
+public:
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void CheckForAutoCompletion() override { EnsureTracker<SaveSystemIntegerKeyTracker>().CheckForCompletion(); }
+
+private:
+    virtual int ExtraAdditionalValue() const { return 0; }
+
+    OptionalRef<SaveSystemIntegerKey> _saveSystemIntegerKey;
+    OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
+    OptionalRef<StructureInfoSo> m_StructureInfo;
+};
+
+class MeatFarmLevelObjective : public SaveSystemIntegerKeyProgressableObjective {
+    ENGINE_TYPE(MeatFarmLevelObjective, SaveSystemIntegerKeyProgressableObjective)
+
+public:
+    std::string Title() const override;
+
+private:
+    /// A farm saves its level counting from 0.
+    int ExtraAdditionalValue() const override { return 1; }
+};
+
+} // namespace Pelanor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/objectives/model/ProgressableObjective.h"
+
+namespace Pelanor {
+
+class BaseUpgradeData;
+class BlackMarketUpgradeData;
+
+/// Counts the upgrades of one set of stats.
+class UpgradeCountTracker : public ObjectiveProgressTracker {
+    ENGINE_TYPE(UpgradeCountTracker, ObjectiveProgressTracker)
+
+protected:
+    void Watch(BaseUpgradeData& data);
+    virtual void OnCounted() {}
+
+private:
+    void OnUpgraded();
+
+    int64_t _upgradeCompletedAlready = 0;
+};
+
+class UpgradeAnyStatLevelTracker : public UpgradeCountTracker {
+    ENGINE_TYPE(UpgradeAnyStatLevelTracker, UpgradeCountTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+};
+
+/// Is also content with a market that has nothing left to sell.
+class UpgradeAnyBlackMarketStatLevelTracker : public UpgradeCountTracker {
+    ENGINE_TYPE(UpgradeAnyBlackMarketStatLevelTracker, UpgradeCountTracker)
+
+public:
+    Ref<Pelanor::BlackMarketUpgradeData> BlackMarketUpgradeData() const { return _blackMarketUpgradeData; }
+    void Setup(Ref<Pelanor::BlackMarketUpgradeData> data);
+    void CheckForCompletion();
+
+private:
+    void OnCounted() override;
+
+    Ref<Pelanor::BlackMarketUpgradeData> _blackMarketUpgradeData;
+};
+
+class UpgradeAnyStatLevelObjective : public ProgressableObjective, public IClickableObjective {
+    ENGINE_TYPE(UpgradeAnyStatLevelObjective, ProgressableObjective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void ClickableAction() override;
+};
+
+class UpgradeAnyBlackMarketStatObjective : public ProgressableObjective, public IAutoCompletableObjective {
+    ENGINE_TYPE(UpgradeAnyBlackMarketStatObjective, ProgressableObjective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override;
+    void Start() override;
+    void CheckForAutoCompletion() override { Market().CheckForCompletion(); }
+
+private:
+    UpgradeAnyBlackMarketStatLevelTracker& Market() { return EnsureTracker<UpgradeAnyBlackMarketStatLevelTracker>(); }
+
+    OptionalRef<BlackMarketUpgradeData> m_BlackMarketUpgradeData;
+};
+
+} // namespace Pelanor

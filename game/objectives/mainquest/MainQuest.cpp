@@ -1,0 +1,88 @@
+#include "game/objectives/mainquest/MainQuest.h"
+
+#include "engine/content/Register.h"
+#include "framework/ui/UINavigator.h"
+#include "framework/ui/UIPanel.h"
+#include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/characters/player/PlayerMainQuestItemHolder.h"
+#include "game/items/drops/ShipBottleModel.h"
+#include "game/objectives/mainquest/MainQuestDoor.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/targets/PlayerPosition.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+
+namespace Pelanor {
+
+REGISTER(ShipBottlesProgress, m_ShipBottleModels);
+REGISTER(MainQuest, m_MainQuestItemsCollection, m_ItemCollectionPoint);
+
+void ShipBottlesProgress::RefreshBottleStates()
+{
+    for (const Ref<ShipBottleModel>& bottle : m_ShipBottleModels)
+        bottle->ShowProperState();
+}
+
+void MainQuest::OnCreate()
+{
+    Base::OnCreate();
+    Instance = this;
+    _shipBottlesProgress = GetComponentInChildren<ShipBottlesProgress>(Inactive::Include);
+    if (m_PopUpUI)
+        m_PopUpUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
+}
+
+bool MainQuest::IsMainQuestCompleted() const { return m_MainQuestItemsCollection->IsMainQuestCompleted(); }
+
+Ref<TriggerEventLauncher> MainQuest::GetTriggerEventLauncher() const { return m_TriggerEventLauncher; }
+
+void MainQuest::ForceRefresh()
+{
+    if (_shipBottlesProgress)
+        _shipBottlesProgress->RefreshBottleStates();
+}
+
+void MainQuest::OnPlayerEnteredTrigger()
+{
+    if (UINavigator::Instance->IsAnyFullFocusUIOpen())
+        return;
+    const auto holder = PlayerTransform()->GetComponentInChildren<PlayerMainQuestItemHolder>();
+    if (const Ref<MainQuestItemCollectible> item = holder->PopMainQuestItem())
+        StartBound(Deliver(item));
+}
+
+void MainQuest::OnInteractButtonClick()
+{
+    // TODO: the treasure map refreshes first, with its fragments
+    if (_allowInteraction && m_PopUpUI)
+        Base::OnInteractButtonClick();
+}
+
+Routine MainQuest::Deliver(Ref<MainQuestItemCollectible> item)
+{
+    item->GetTransform()->SetParent(nullptr);
+    _allowInteraction = false;
+    WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
+    co_await Tween::Move(item->GetTransform(), m_ItemCollectionPoint->Position(), 1);
+    item->ReceivedOnMainQuest();
+    ForceRefresh();
+    co_await Seconds(1.1f);
+    ShowTreasureMap();
+}
+
+void MainQuest::ShowTreasureMap()
+{
+    // TODO: the treasure map (TryShowTreasureMap) does these steps as it shows and hides
+    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    _allowInteraction = true;
+    if (MainQuestDoor::Instance)
+        MainQuestDoor::Instance->CheckToUnlock();
+    CheckCompletion();
+}
+
+void MainQuest::CheckCompletion()
+{
+    if (IsMainQuestCompleted())
+        OnMainQuestGotCompleted.Raise();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/world/structures/IReachableArea.h"
+#include "game/world/structures/PlayerInteractionStructure.h"
+
+namespace Pelanor {
+
+class MainQuestItemCollectible;
+class MainQuestItemsCollection;
+class ShipBottleModel;
+
+/// Shows which bottles the ship holds.
+class ShipBottlesProgress : public Component {
+    ENGINE_TYPE(ShipBottlesProgress, Component)
+
+public:
+    void RefreshBottleStates();
+
+private:
+    void OnCreate() override { RefreshBottleStates(); }
+
+    std::vector<Ref<ShipBottleModel>> m_ShipBottleModels;
+};
+
+/// The structure that takes the bottles off the crab's back, one for each visit. Its pop-up is the treasure map.
+class MainQuest : public PlayerInteractionStructure, public IReachableArea {
+    ENGINE_TYPE(MainQuest, PlayerInteractionStructure)
+
+public:
+    static inline Ref<MainQuest> Instance;
+
+    bool IsMainQuestCompleted() const;
+    void SetAllowInteraction(bool value) { _allowInteraction = value; }
+    void ForceRefresh();
+    void MainQuestTargetGotShown() { ExtraActionCompletedForReachableArea.Raise(); }
+
+    Ref<TriggerEventLauncher> GetTriggerEventLauncher() const override;
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
+    Event<> OnMainQuestGotCompleted;
+
+private:
+    void OnCreate() override;
+    void OnPlayerEnteredTrigger() override;
+    void OnInteractButtonClick() override;
+    Routine Deliver(Ref<MainQuestItemCollectible> item);
+    void ShowTreasureMap();
+    void CheckCompletion();
+
+    Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
+    Ref<Transform> m_ItemCollectionPoint;
+
+    Ref<ShipBottlesProgress> _shipBottlesProgress;
+    bool _allowInteraction = true;
+};
+
+} // namespace Pelanor

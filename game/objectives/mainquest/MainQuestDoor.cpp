@@ -1,0 +1,49 @@
+#include "game/objectives/mainquest/MainQuestDoor.h"
+
+#include "engine/content/Register.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/tween/Tween.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+
+namespace Pelanor {
+
+REGISTER(MainQuestDoor, m_MainQuestItemsCollection, m_DavyDoorFocusCamera, m_DelayToUnlockDoor, m_DelayAfterUnlockDoor,
+         m_DoorDownDuration, m_DoorUnlockYOffset, m_DoorParent);
+
+void MainQuestDoor::Start()
+{
+    m_DavyDoorFocusCamera->SetObjectActive(false);
+    if (m_MainQuestItemsCollection->IsMainQuestCompleted())
+        Unlock(true);
+}
+
+void MainQuestDoor::CheckToUnlock()
+{
+    if (m_MainQuestItemsCollection->IsMainQuestCompleted())
+        Unlock(false);
+}
+
+void MainQuestDoor::Unlock(bool unlockImmediate)
+{
+    if (std::exchange(_isUnlocked, true))
+        return;
+    if (unlockImmediate)
+        m_DoorParent->SetObjectActive(false);
+    else
+        StartBound(Sink());
+}
+
+Routine MainQuestDoor::Sink()
+{
+    CameraController::Instance->SetActiveCamera(m_DavyDoorFocusCamera);
+    co_await Seconds(m_DelayToUnlockDoor);
+    const Tween shake = Tween::ShakeRotation(m_DoorParent, Vec3(2, 0, 0), 0.3f, 6).SetLoops(Forever);
+    co_await Tween::MoveY(m_DoorParent, m_DoorUnlockYOffset, m_DoorDownDuration);
+    co_await Seconds(m_DelayAfterUnlockDoor);
+    shake.Kill();
+    CameraController::Instance->ActiveGameplayCamera();
+    m_DoorParent->SetObjectActive(false);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class VirtualCamera;
+} // namespace Engine
+
+namespace Pelanor {
+
+class MainQuestItemsCollection;
+
+/// The door that sinks once every bottle has been delivered.
+class MainQuestDoor : public Component {
+    ENGINE_TYPE(MainQuestDoor, Component)
+
+public:
+    static inline Ref<MainQuestDoor> Instance;
+
+    void CheckToUnlock();
+    /// Only the first call acts.
+    void Unlock(bool unlockImmediate);
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+    Routine Sink();
+
+    Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
+    Ref<VirtualCamera> m_DavyDoorFocusCamera;
+    float m_DelayToUnlockDoor = 1;
+    float m_DelayAfterUnlockDoor = 0.5f;
+    float m_DoorDownDuration = 2;
+    float m_DoorUnlockYOffset = -6;
+    Ref<Transform> m_DoorParent;
+
+    bool _isUnlocked = false;
+};
+
+} // namespace Pelanor

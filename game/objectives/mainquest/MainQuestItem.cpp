@@ -1,0 +1,62 @@
+#include "game/objectives/mainquest/MainQuestItem.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/data/collectibles/CollectibleItemDataManager.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(MainQuestItem, m_Icon, Mesh, m_MainQuestItemCollectible, UnlocksOnArea);
+REGISTER(MainQuestItemsCollection, m_MainQuestItems);
+
+MainQuestItem::Status MainQuestItem::CurrentStatus() const { return static_cast<Status>(SaveSystem::GetInt(GetSaveKey())); }
+
+void MainQuestItem::SetStatus(Status status)
+{
+    SaveSystem::SetInt(GetSaveKey(), static_cast<int>(status));
+    if (status == Status::OnPlayersBack)
+        SaveSystem::DeleteKey(PositionKey());
+    SaveSystem::Save();
+}
+
+Vec3 MainQuestItem::GetDropPosition() const { return SaveSystem::GetVector3(PositionKey(), Vec3(0)); }
+
+void MainQuestItem::SetDropPosition(Vec3 position)
+{
+    SaveSystem::SetVector3(PositionKey(), position);
+    SaveSystem::Save();
+}
+
+std::string MainQuestItem::GetFileNameWithoutSuffix() const
+{
+    const std::size_t suffix = Name().find(" -");
+    return suffix == 0 ? Name() : Name().substr(0, suffix);
+}
+
+Ref<BaseCollectible> MainQuestItem::GetCollectible()
+{
+    if (!m_MainQuestItemCollectible)
+        return {};
+    const Ref<MainQuestItemCollectible> pickup = Instantiate(m_MainQuestItemCollectible);
+    pickup->Init(this);
+    return pickup;
+}
+
+void MainQuestItem::Validate(Problems& problems) const
+{
+    if (!CollectibleItemDataManager::IsRegistered(*this))
+        problems.Error("MainQuestItem {} is not registered in CollectibleItemDataManager", Name());
+}
+
+bool MainQuestItemsCollection::IsMainQuestCompleted() const
+{
+    return std::ranges::all_of(m_MainQuestItems, [](const Ref<MainQuestItem>& item) {
+        return item->CurrentStatus() == MainQuestItem::Status::Collected;
+    });
+}
+
+} // namespace Pelanor

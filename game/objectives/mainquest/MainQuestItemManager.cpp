@@ -1,0 +1,60 @@
+#include "game/objectives/mainquest/MainQuestItemManager.h"
+
+#include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/pickups/BaseCollectible.h"
+
+namespace Pelanor {
+
+using Status = MainQuestItem::Status;
+
+REGISTER(MainQuestItemManager, m_MainQuestItemsCollection);
+
+void MainQuestItemManager::Start() { LevelController::WhenGameplaySceneLoaded({this, &MainQuestItemManager::Initialize}); }
+
+void MainQuestItemManager::Initialize()
+{
+    for (const Ref<MainQuestItem>& item : m_MainQuestItemsCollection->MainQuestItems()) {
+        if (item->CurrentStatus() == Status::Dropped) {
+            DropMainQuestItem(item);
+        } else if (item->CurrentStatus() == Status::OnPlayersBack) {
+            const Ref<BaseCollectible> pickup = item->GetCollectible();
+            pickup->SetObjectActive(true);
+            pickup->Release();
+        }
+    }
+}
+
+void MainQuestItemManager::DropMainQuestItem(Ref<MainQuestItem> item)
+{
+    const Vec3 position = item->GetDropPosition();
+    const Ref<BaseCollectible> pickup = item->GetCollectible();
+    pickup->SetObjectActive(true);
+    pickup->GetTransform()->SetPosition(position);
+    pickup->SetValue(1, nullptr);
+    pickup->PrepareToCollect();
+}
+
+void MainQuestItemManager::ForceDropAllCollectedMainQuestItem()
+{
+    for (const Ref<MainQuestItem>& item : m_MainQuestItemsCollection->MainQuestItems())
+        ForceDrop(item);
+}
+
+void MainQuestItemManager::ForceDropCollectedMainQuestItemByArea(int areaNumber)
+{
+    for (const Ref<MainQuestItem>& item : m_MainQuestItemsCollection->MainQuestItems())
+        if (static_cast<int>(item->UnlocksOnArea) == areaNumber && ForceDrop(item))
+            return;
+}
+
+bool MainQuestItemManager::ForceDrop(Ref<MainQuestItem> item)
+{
+    if (item->CurrentStatus() == Status::Collected)
+        return false;
+    item->SetStatus(Status::Dropped);
+    DropMainQuestItem(item);
+    return true;
+}
+
+} // namespace Pelanor

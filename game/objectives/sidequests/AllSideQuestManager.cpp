@@ -1,0 +1,96 @@
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+
+#include "engine/content/Register.h"
+#include "game/boot/loading/SceneLoader.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/sidequests/SideQuestCollection.h"
+
+namespace Pelanor {
+
+namespace {
+
+std::vector<Ref<BaseSideQuest>> ListedQuests()
+{
+    if (!SideQuestCollection::Instance)
+        return {};
+    std::vector<Ref<BaseSideQuest>> quests = SideQuestCollection::Instance->SideQuests();
+    std::erase(quests, nullptr);
+    return quests;
+}
+
+} // namespace
+
+REGISTER(AllSideQuestManager);
+
+void AllSideQuestManager::OnCreate()
+{
+    Instance = this;
+    CompleteSideQuestFromDebugOption = false;
+}
+
+void AllSideQuestManager::Start()
+{
+    const Ref<SceneLoader> loader = SceneLoader::Instance;
+    if (loader && loader->IsLoading)
+        loader->OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(this, &AllSideQuestManager::OnScenesLoaded);
+    else
+        OnScenesLoaded();
+}
+
+void AllSideQuestManager::OnDestroy()
+{
+    // One that was started on approach is listed but not active.
+    for (const Ref<BaseSideQuest>& quest : ListedQuests())
+        AddUnique(SideQuests, quest);
+    for (const Ref<BaseSideQuest>& quest : SideQuests)
+        quest->Teardown();
+}
+
+void AllSideQuestManager::OnScenesLoaded()
+{
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);
+    // The givers start first.
+    CallAfterFrames(1, &AllSideQuestManager::LoadQuests);
+}
+
+void AllSideQuestManager::LoadQuests()
+{
+    const std::vector<Ref<BaseSideQuest>> listed = ListedQuests();
+    for (const Ref<BaseSideQuest>& quest : listed)
+        quest->InitializeRuntimeState();
+    for (const Ref<BaseSideQuest>& quest : listed)
+        if (quest->IsActive())
+            AddAsActiveSideQuest(quest);
+    for (const Ref<BaseSideQuest>& quest : std::vector(SideQuests))
+        quest->ResumeQuest();
+    OnAllSideQuestGotLoaded.Raise();
+}
+
+void AllSideQuestManager::AddAsActiveSideQuest(Ref<BaseSideQuest> quest)
+{
+    if (!quest)
+        return;
+    AddUnique(SideQuests, quest);
+    Unhook(*quest);
+    quest->StatusChangeEvent.Subscribe(this, &AllSideQuestManager::OnStatusChanged);
+    quest->OnSideQuestFocusClickedEvent.Subscribe(this, [this, quest] { OnSideQuestsFocusClicked.Raise(quest); });
+    OnStatusChanged(quest);
+}
+
+void AllSideQuestManager::OnStatusChanged(Ref<BaseSideQuest> quest)
+{
+    if (quest->IsCompleted()) {
+        RemoveFirst(SideQuests, quest);
+        Unhook(*quest);
+    }
+    OnSideQuestStatusChanged.Raise(quest);
+}
+
+void AllSideQuestManager::Unhook(BaseSideQuest& quest)
+{
+    quest.StatusChangeEvent.UnsubscribeAll(this);
+    quest.OnSideQuestFocusClickedEvent.UnsubscribeAll(this);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,43 @@
+#include "game/objectives/tutorials/BaseUITutorial.h"
+
+#include "engine/content/Register.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+
+namespace Pelanor {
+
+REGISTER(BaseUITutorial);
+
+void BaseUITutorial::ShowSpotlight(Ref<Transform> rect, HandPosition handPosition, bool hideHand, bool followHand,
+                                   bool showDimScreen, Action onCompleteHide, Action onCompleteShow)
+{
+    const auto request = [=] {
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        if (overlay && rect)
+            overlay->RequestTutorialAt(rect, onCompleteShow, onCompleteHide, TargetSpace::ScreenOverlay, followHand,
+                                       handPosition, hideHand, showDimScreen);
+        else if (overlay)
+            overlay->UnBlockUIInteraction();
+    };
+    _pendingSpotlight.Stop();
+    _pendingSpotlight = CallAfter(DefaultHandShowDelay(), request, TimeMode::Unscaled);
+}
+
+void BaseUITutorial::HideSpotLight()
+{
+    const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+    if (!overlay)
+        return;
+    if (_pendingSpotlight.IsRunning()) {
+        _pendingSpotlight.Stop();
+        overlay->UnBlockUIInteraction();
+    }
+    overlay->PlayHide();
+}
+
+void BaseUITutorial::BlockUIInteraction()
+{
+    if (WorldUITutorialHandler::Instance)
+        WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class FloatingJoystick;
+} // namespace Engine
+
+namespace Pelanor {
+
+class LevelStartTutorialUI;
+
+/// Holds the joystick back for a moment at the very first start, then hints at it until it is used.
+class JoystickTutorial : public Component {
+    ENGINE_TYPE(JoystickTutorial, Component)
+
+    void Start() override;
+    void Update() override;
+
+    Ref<LevelStartTutorialUI> m_LevelStartTutorial;
+    Ref<FloatingJoystick> m_Joystick;
+    OptionalRef<SceneObject> m_CargoCapacityUI;
+    float m_ShowDelay = 0;
+
+    bool _isHinting = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,107 @@
+#include "game/objectives/tutorials/OnboardingManager.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/objectives/hud/AllSideQuestDropDownUI.h"
+#include "game/objectives/hud/ObjectiveItemUI.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/bottombar/BottomBarButtons.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/cargo/CargoCapacityUI.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Pelanor {
+
+namespace {
+
+constexpr float StepDelay = 0.2f;
+constexpr float FocusSeconds = 2.5f;
+
+Event<>& BaseEntered() { return PlayerBaseOperations::Instance->PlayerEnterBaseEvent; }
+Event<>& NoSpaceShown() { return CargoStorage::Instance->CapacityUI()->OnNoTextAnimationShown; }
+ObjectiveItemUI& ObjectiveRow() { return *AllSideQuestDropDownUI::Instance->ObjectiveItemUI(); }
+
+} // namespace
+
+REGISTER(OnboardingManager, m_PreyZoneKey, m_BottomBarButtons, m_OnboardedBoolKey);
+
+// TODO: the spotlight on the side-quest popup (SubscribeToQuestPopUpEvents)
+
+void OnboardingManager::Start()
+{
+    Log::Info("initialize base");
+    LevelController::WhenGameplaySceneLoaded({this, &OnboardingManager::Initialize});
+}
+
+void OnboardingManager::Initialize()
+{
+    if (m_OnboardedBoolKey->GetValue())
+        return m_BottomBarButtons->InstantShow();
+    m_BottomBarButtons->InstantHide();
+    BaseEntered().Subscribe(this, &OnboardingManager::OnFirstBaseEntry);
+}
+
+void OnboardingManager::OnFirstBaseEntry()
+{
+    m_BottomBarButtons->PlayShow();
+    if (SaveSystem::GetBool(OnClaimObjectiveForFirstTime)) {
+        StartBound(ShowPreyZone());
+    } else {
+        ObjectiveRow().OnObjectiveClickedEvent.Subscribe(this, &OnboardingManager::OnObjectiveClicked);
+        _pendingStep = CallAfter(StepDelay, &OnboardingManager::PointAtObjective, TimeMode::Unscaled);
+    }
+    LineIndicatorController::Instance->Hide();
+    BaseEntered().UnsubscribeAll(this);
+    NoSpaceShown().Subscribe(this, &OnboardingManager::OnHoldFull);
+}
+
+void OnboardingManager::PointAtObjective()
+{
+    WorldUITutorialHandler::Instance->RequestTutorialAt(ObjectiveRow().GetTutorialStartPivot(), {}, {},
+                                                        TargetSpace::ScreenOverlay, true, HandPosition::Left);
+}
+
+void OnboardingManager::OnObjectiveClicked()
+{
+    _pendingStep.Stop();
+    SaveSystem::SetBool(OnClaimObjectiveForFirstTime, true);
+    ObjectiveRow().OnObjectiveClickedEvent.UnsubscribeAll(this);
+    WorldUITutorialHandler::Instance->PlayHide();
+    StartBound(ShowPreyZone());
+}
+
+Routine OnboardingManager::ShowPreyZone()
+{
+    co_await RealSeconds(StepDelay);
+    const Ref<PreyZone> zone = m_PreyZoneKey ? m_PreyZoneKey->GetComponentForCurrentChapter<PreyZone>() : nullptr;
+    if (!zone)
+        co_return Log::Error("OnboardingManager failed to resolve PreyZone reference from OGK.");
+    co_await RealSeconds(StepDelay);
+    FocusObjectController::Instance->FocusObjectAndGetBack(zone->GetTransform(), FocusSeconds, true);
+}
+
+void OnboardingManager::OnHoldFull()
+{
+    NoSpaceShown().UnsubscribeAll(this);
+    m_OnboardedBoolKey->SetValue(true);
+    const Ref<Transform> base = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform();
+    CallAfter(StepDelay, [base] { FocusObjectController::Instance->FocusObjectAndGetBack(base, FocusSeconds, true); }, TimeMode::Unscaled);
+    _pendingStep = CallAfter(4, [base] { LineIndicatorController::Instance->SetTarget(base); }, TimeMode::Unscaled);
+    BaseEntered().Subscribe(this, &OnboardingManager::OnHomeAgain);
+}
+
+void OnboardingManager::OnHomeAgain()
+{
+    _pendingStep.Stop();
+    LineIndicatorController::Instance->Hide();
+    BaseEntered().UnsubscribeAll(this);
+}
+
+} // namespace Pelanor

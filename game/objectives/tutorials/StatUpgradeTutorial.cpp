@@ -1,0 +1,140 @@
+#include "game/objectives/tutorials/StatUpgradeTutorial.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/ui/UINavigator.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/tutorials/ScriptableInteger.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+
+namespace Pelanor {
+
+namespace {
+
+/// Pays for the first upgrade.
+constexpr int64_t MeatNeeded = 16;
+
+int64_t MeatEverGathered() { return CurrencyManager::Instance->MeatCurrency->TotalCumulativeAmount; }
+WorldUITutorialHandler& Overlay() { return *WorldUITutorialHandler::Instance; }
+
+} // namespace
+
+REGISTER(StatUpgradeTutorial, m_ObjectiveEventToShowTutorial, m_BottomBarStateController, m_ButtonUnlockDelay,
+         m_RequiredXp);
+
+void StatUpgradeTutorial::OnCreate()
+{
+    if (m_ObjectiveEventToShowTutorial)
+        m_ObjectiveEventToShowTutorial->ObjectiveStartedEvent.Subscribe(this, &StatUpgradeTutorial::PointAtButton);
+}
+
+void StatUpgradeTutorial::Start()
+{
+    m_BottomBarStateController->SetButtonInteraction(SaveSystem::GetBool(ShowedStatTutorialKey));
+    PlayerUpgradeUI::Instance->OnUIOpened.Subscribe(this, &StatUpgradeTutorial::HidePointer);
+    _initialTotalCumulativeMeat = MeatEverGathered();
+    LevelController::WhenLevelLoaded({this, &StatUpgradeTutorial::OnLevelLoaded});
+}
+
+void StatUpgradeTutorial::OnLevelLoaded()
+{
+    if (LevelManager::Instance->CurrentChapterId() != ChapterId::Chapter1)
+        return;
+    const bool bought = SaveSystem::GetBool(UpgradedPlayerStatForFirstTime);
+    if (!SaveSystem::GetBool(ShowedStatTutorialKey))
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEntered);
+    // Also after a restart between the unlock and the purchase, or the hand-over would never come.
+    if (bought)
+        ArmHandOver();
+    else
+        PlayerUpgradeUI::Instance->OnUIOpenedAfterShow.Subscribe(this, &StatUpgradeTutorial::GuidePurchase);
+}
+
+void StatUpgradeTutorial::OnBaseEntered()
+{
+    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() < ScriptableInteger::ValueOf(m_RequiredXp) ||
+        MeatEverGathered() < _initialTotalCumulativeMeat + MeatNeeded)
+        return;
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEntered);
+    StartBound(UnlockButton());
+}
+
+Routine StatUpgradeTutorial::UnlockButton()
+{
+    co_await RealSeconds(static_cast<float>(m_ButtonUnlockDelay));
+    // The same visit may have brought a level-up, or another lesson.
+    co_await While([] { return LevelUpActionsController::Instance->IsRunning() || Overlay().IsVisible(); });
+    UnlockFeatureUI::Instance->InitAndShow(m_BottomBarStateController, UnlockIconsType::bottomBar,
+                                           {this, &StatUpgradeTutorial::OnButtonUnlocked});
+}
+
+void StatUpgradeTutorial::OnButtonUnlocked()
+{
+    SaveSystem::SetBool(ShowedStatTutorialKey, true);
+    SaveSystem::Save();
+    m_BottomBarStateController->SetButtonInteraction(false);
+    CallAfter(0.2f, &StatUpgradeTutorial::PointAtButton, TimeMode::Unscaled);
+}
+
+void StatUpgradeTutorial::PointAtButton()
+{
+    if (!PlayerUpgradeUI::Instance->IsVisible())
+        Overlay().RequestTutorialAt(m_BottomBarStateController->Button()->GetTransform());
+    CallAfter(0.15f, [this] { m_BottomBarStateController->SetButtonInteraction(true); }, TimeMode::Unscaled);
+}
+
+void StatUpgradeTutorial::HidePointer()
+{
+    if (Overlay().Target() == m_BottomBarStateController->Button()->GetTransform())
+        Overlay().PlayHide();
+}
+
+void StatUpgradeTutorial::GuidePurchase()
+{
+    Log::Info("[Stat Upgrade Tutorial] Setting up UI indicator to upgrade state.");
+    const Ref<PlayerUpgradeUI> screen = PlayerUpgradeUI::Instance;
+    const Ref<Button> first = screen->GetFirstItemButton();
+    // The screen is about to be locked until a purchase.
+    if (!first || LevelController::Instance->PlayerUpgradeData()->NoOfAvailableUpgrade() == 0)
+        return;
+
+    for (const UIViewId id : {UIViewId::ShopUI, UIViewId::Inventory, UIViewId::ZodeBuff, UIViewId::AnimalDiaryUI,
+                              UIViewId::MissionCenterUI})
+        UINavigator::Instance->Close(id);
+    screen->SetModalVisibilityOnClick(false);
+    screen->CloseButton()->SetInteractable(false);
+    screen->OnUIOpenedAfterShow.UnsubscribeAll(this);
+    screen->OnUIClosed.Subscribe(this, &StatUpgradeTutorial::ArmHandOver);
+    StatsManager::Instance->OnStatsUpdated.Subscribe(this, &StatUpgradeTutorial::OnPurchased);
+
+    Overlay().RequestTutorialAt(first->GetTransform(), {this, [first] { first->SetInteractable(true); }},
+                                {this, [screen] { screen->CloseButton()->SetInteractable(true); }});
+}
+
+void StatUpgradeTutorial::OnPurchased()
+{
+    StatsManager::Instance->OnStatsUpdated.UnsubscribeAll(this);
+    Overlay().PlayHide();
+    PlayerUpgradeUI::Instance->SetModalVisibilityOnClick(true);
+    SaveSystem::SetBool(UpgradedPlayerStatForFirstTime, true);
+    SaveSystem::Save();
+}
+
+void StatUpgradeTutorial::ArmHandOver()
+{
+    PlayerUpgradeUI::Instance->OnUIClosed.UnsubscribeAll(this);
+    // TODO: the claw quest's introduction (StartNpcSpawnFocusSequence at the next base entry, unless introduced)
+}
+
+} // namespace Pelanor

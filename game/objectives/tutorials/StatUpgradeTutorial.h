@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class BottomBarStateController;
+class MainObjectiveEventSO;
+class ScriptableInteger;
+
+/// Unlocks the upgrade button once the crab can afford something, and guides the first purchase.
+class StatUpgradeTutorial : public Component {
+    ENGINE_TYPE(StatUpgradeTutorial, Component)
+
+public:
+    static constexpr std::string_view ShowedStatTutorialKey = "SHOWED_STAT_TUTORIAL";
+    static constexpr std::string_view UpgradedPlayerStatForFirstTime = "UpgradedPlayerStatForFirstTime";
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnLevelLoaded();
+    void OnBaseEntered();
+    Routine UnlockButton();
+    void OnButtonUnlocked();
+    void PointAtButton();
+    void HidePointer();
+    void GuidePurchase();
+    void OnPurchased();
+    void ArmHandOver();
+
+    OptionalRef<MainObjectiveEventSO> m_ObjectiveEventToShowTutorial;
+    Ref<BottomBarStateController> m_BottomBarStateController;
+    int m_ButtonUnlockDelay = 1;
+    OptionalRef<ScriptableInteger> m_RequiredXp;
+
+    int64_t _initialTotalCumulativeMeat = 0;
+};
+
+} // namespace Pelanor

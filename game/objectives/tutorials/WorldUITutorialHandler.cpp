@@ -1,0 +1,164 @@
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+
+#include "engine/content/Register.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/objectives/tutorials/TutorialSpotlight.h"
+
+namespace Pelanor {
+
+namespace {
+
+/// How long a hand that does not follow is still placed, while layouts settle.
+constexpr float StopFollowAfterSeconds = 0.04f;
+
+/// A control's rectangle, or a thumb's room around anything else.
+Rect ScreenAreaOf(Ref<Transform> target, TargetSpace space)
+{
+    const Ref<RectTransform> rect = RectOf(target);
+    if (rect && rect->Width() > 0 && rect->Height() > 0 && rect->GetCanvas())
+        return rect->ScreenRect();
+    const bool onCanvas = space == TargetSpace::ScreenOverlay && rect && rect->GetCanvas();
+    const Vec2 center = onCanvas ? rect->ScreenCenter() : Vec2(Camera::Main()->WorldToScreenPoint(target->Position()));
+    const float side = static_cast<float>(Screen::Width()) * 0.2f;
+    return {center.x - side / 2, center.y - side / 2, side, side};
+}
+
+} // namespace
+
+REGISTER(WorldUITutorialHandler, m_HandParentRectTransform, m_HandUIIndicator, m_DimScreenImage, m_InvisibleBlockingUI,
+         m_Pointing);
+
+void WorldUITutorialHandler::OnCreate()
+{
+    UIPanel::OnCreate();
+    if (Instance)
+        return Destroy(GetSceneObject());
+    Instance = this;
+}
+
+void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Action onTutorialShowComplete,
+                                               Action onTutorialHideComplete, TargetSpace targetSpace, bool followHand,
+                                               HandPosition handPosition, bool hideHand, bool showDimScreen)
+{
+    m_DimScreenImage->SetEnabled(showDimScreen);
+    if (showDimScreen)
+        BlockUIInteractionTillNextTutorial();
+    else
+        UnBlockUIInteraction();
+    _followHand = followHand;
+    _currentTime = 0;
+    OnTutorialShowComplete = onTutorialShowComplete;
+    OnTutorialHideComplete = onTutorialHideComplete;
+
+    if (worldTarget) {
+        PlayShow();
+        if (showDimScreen && JoystickController::Instance)
+            JoystickController::Instance->DisableJoyStick();
+        _targetSpace = targetSpace;
+        _worldTarget = worldTarget;
+        _show = true;
+        SetPointing(true);
+        PlaceHand();
+    }
+    m_HandUIIndicator->AllowNewHand();
+    m_HandUIIndicator->ShowHand(handPosition, hideHand);
+}
+
+void WorldUITutorialHandler::SetTutorialPositionFromScreenSpace(Ref<Transform> uiTransform)
+{
+    _targetSpace = TargetSpace::ScreenOverlay;
+    _worldTarget = uiTransform;
+    PlaceHand();
+}
+
+void WorldUITutorialHandler::SetTutorialPositionFromWorldSpace(Ref<Transform> position)
+{
+    _targetSpace = TargetSpace::WorldSpace;
+    _worldTarget = position;
+    PlaceHand();
+}
+
+void WorldUITutorialHandler::BlockUIInteractionTillNextTutorial()
+{
+    _isUiBlocked = true;
+    m_InvisibleBlockingUI->SetObjectActive(true);
+    if (JoystickController::Instance)
+        JoystickController::Instance->InvalidateCurrentMouseDownState();
+}
+
+void WorldUITutorialHandler::UnBlockUIInteraction()
+{
+    _isUiBlocked = false;
+    m_InvisibleBlockingUI->SetObjectActive(false);
+}
+
+void WorldUITutorialHandler::LateUpdate()
+{
+    if (!_show)
+        return;
+    if (!_worldTarget) {
+        PlayHide();
+        return;
+    }
+    if (_followHand || _currentTime < StopFollowAfterSeconds) {
+        _currentTime += Time::Delta();
+        PlaceHand();
+    }
+    if (!_isUiBlocked)
+        SetPointing(!IsTargetCovered());
+}
+
+void WorldUITutorialHandler::PlaceHand()
+{
+    if (!_worldTarget)
+        return;
+    const Rect area = ScreenAreaOf(_worldTarget, _targetSpace);
+    if (const auto local = RectOf(m_HandParentRectTransform->Parent())->ScreenToLocal(area.Center()))
+        m_HandParentRectTransform->SetLocalPosition({*local, 0});
+    if (const auto spotlight = m_DimScreenImage->GetComponent<TutorialSpotlight>())
+        spotlight->OpenAround(area);
+}
+
+/// A level-up or a death can put another screen over the target; that screen must stay usable.
+bool WorldUITutorialHandler::IsTargetCovered() const
+{
+    if (!_worldTarget->GetSceneObject()->IsActiveInHierarchy())
+        return true;
+    const Ref<SceneObject> top = Pointer::Raycast(ScreenAreaOf(_worldTarget, _targetSpace).Center());
+    const Ref<UIPanel> screen = top ? top->GetComponentInParent<UIPanel>() : nullptr;
+    return screen && screen != this && !_worldTarget->IsChildOf(screen->GetTransform());
+}
+
+void WorldUITutorialHandler::SetPointing(bool pointing)
+{
+    m_Pointing->SetAlpha(pointing ? 1 : 0);
+    m_Pointing->BlocksRaycasts = pointing;
+}
+
+void WorldUITutorialHandler::BeforeHide()
+{
+    // A show that is cut short never gets to lower the blocker that it raised.
+    if (_show && IsAnimating())
+        UnBlockUIInteraction();
+    _show = false;
+}
+
+void WorldUITutorialHandler::AfterShow()
+{
+    UnBlockUIInteraction();
+    OnTutorialShowComplete();
+}
+
+void WorldUITutorialHandler::AfterHide()
+{
+    if (JoystickController::Instance)
+        JoystickController::Instance->EnableJoyStick();
+    m_HandUIIndicator->PlayHide();
+    _followHand = true;
+    std::exchange(OnTutorialHideComplete, {})();
+}
+
+} // namespace Pelanor
