@@ -36,6 +36,7 @@ Vec2 Wheel();
 
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
+bool AnyKeyPressed();
 bool KeyReleased(Key key);
 /// Pressed in this frame, or repeating because it is held.
 bool KeyTyped(Key key);

@@ -1,5 +1,6 @@
 #include "game/objectives/cutscenes/ZodeWakeUpCutSceneController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/LegsAnimator.h"
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
@@ -24,7 +25,7 @@ LegsAnimator& ZodeLegAnimator() { return *PlayerTransform()->GetComponentInChild
 } // namespace
 
 REGISTER(ZodeWakeUpCutSceneController, m_ZodeWakeUpCutSceneTimeline, m_CutSceneTopBottomOverlay,
-         m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, ReadyToPlay);
+         m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, SetAsleep, ReadyToPlay);
 
 void ZodeWakeUpCutSceneController::Start()
 {
@@ -41,7 +42,7 @@ void ZodeWakeUpCutSceneController::Start()
 void ZodeWakeUpCutSceneController::OnGameplaySceneLoaded()
 {
     if (LevelWarmUpController::Instance)
-        LevelWarmUpController::Instance->SetCameraPositions(m_WarmUpPositions);
+        LevelWarmUpController::Instance->SetCameraMovePositions(m_WarmUpPositions);
     LevelController::WhenLevelLoaded({this, &ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene});
 }
 
@@ -50,6 +51,7 @@ void ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene()
     // Loading has meanwhile placed the crab and switched its legs on.
     HoldCrab();
     SetPlaying(false);
+    SetAsleep(true);
     m_ZodeWakeUpCutSceneTimeline->Play();
 }
 
@@ -77,6 +79,11 @@ void ZodeWakeUpCutSceneController::SetPlaying(bool playing)
 }
 
 void ZodeWakeUpCutSceneController::ActivateIK() { ZodeLegAnimator().SetEnabled(true); }
+
+void ZodeWakeUpCutSceneController::SetAsleep(bool asleep)
+{
+    PlayerTransform()->GetComponentInChildren<Animator>()->SetBool("Asleep", asleep);
+}
 
 void ZodeWakeUpCutSceneController::ReadyToPlay()
 {

@@ -23,6 +23,7 @@ public:
 
     // The timeline's signals
     void ActivateIK();
+    void SetAsleep(bool asleep);
     void ReadyToPlay();
 
     /// The player has the crab; content lets go of its camera here.

@@ -30,7 +30,8 @@ void TargetDetectedUI::Start()
 
 void TargetDetectedUI::BeforeShow()
 {
-    // TODO: suppress the banner ad while it shows
+    if (AdManager::Instance)
+        AdManager::Instance->SuppressBanner(this);
     UIController::Instance->HideAllUI();
     JoystickController::Instance->DisableJoyStick();
 }
@@ -40,6 +41,8 @@ void TargetDetectedUI::BeforeHide()
     UIController::Instance->ShowAllUI();
     FocusObjectController::Instance->Reset();
     JoystickController::Instance->EnableJoyStick();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
 }
 
 void TargetDetectedUI::AfterHide()

@@ -8,6 +8,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/research/ResearchTreeManager.h"
+#include "game/world/bosses/BossResummonManager.h"
 #include "game/world/zones/PreyZone.h"
 
 namespace Pelanor {
@@ -87,10 +88,7 @@ void SaveSystemBoolKeySetterTask::Act()
         m_BoolKey->SetValue(m_ValueToSet);
 }
 
-void UnlockBossResummonTask::Act()
-{
-    // TODO: boss re-summoning (BossResummonManager::Unlock)
-}
+void UnlockBossResummonTask::Act() { BossResummonManager::Instance->Unlock(); }
 
 void UnlockDungeonHubTask::Act() { DungeonManager::Instance->UnlockHub(); }
 

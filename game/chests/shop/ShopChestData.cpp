@@ -1,0 +1,65 @@
+#include "game/chests/shop/ShopChestData.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/chests/contents/ChestConfig.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/time/SavedTicks.h"
+
+namespace Pelanor {
+
+REGISTER(ShopChestData, m_Icon, m_ChestName, LocalizedChestName, m_ChestConfig, m_HasRv, m_CustomTimeSpan, m_AdID,
+         m_PerDayAdLimit, m_CostCurrency, m_CostAmount, m_CanOpen10X, m_10XCostAmount, m_HasKey, m_KeyCurrency);
+
+void ShopChestData::Initialize()
+{
+    RegisterForFastForwardCallback();
+    if (!m_HasRv)
+        return;
+    _lastClaimTick = SavedTicks::Read(LastClaimKey(), 0);
+    RefreshValues();
+}
+
+void ShopChestData::ResetData()
+{
+    RemainingTicks = 0;
+    for (const std::string& key : {ChestKey(), LastClaimKey(), ADWatchedKey()})
+        SaveSystem::DeleteKey(key);
+}
+
+void ShopChestData::RefreshValues()
+{
+    if (!m_HasRv)
+        return;
+    RemainingTicks = GetRemainingTicks();
+    if (RemainingTicks >= 0)
+        return;
+    UpdateLastClaim();
+    SetAdWatched(0);
+    OnTimerReset.Raise();
+}
+
+int64_t ShopChestData::GetRemainingTicks() const
+{
+    return _lastClaimTick + m_CustomTimeSpan.TimeSpan().Ticks() - Clock::UtcNow().Ticks();
+}
+
+void ShopChestData::UpdateLastClaim()
+{
+    const int64_t window = m_CustomTimeSpan.TimeSpan().Ticks();
+    _lastClaimTick = Clock::UtcNow().Ticks() - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
+    SavedTicks::Write(LastClaimKey(), _lastClaimTick);
+    SaveSystem::Save();
+}
+
+int ShopChestData::AdWatched() const { return SaveSystem::GetInt(ADWatchedKey()); }
+
+void ShopChestData::SetAdWatched(int count)
+{
+    SaveSystem::SetInt(ADWatchedKey(), count);
+    SaveSystem::Save();
+    OnAdWatchedValueChanged.Raise();
+}
+
+} // namespace Pelanor
