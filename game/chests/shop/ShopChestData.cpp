@@ -42,13 +42,13 @@ void ShopChestData::RefreshValues()
 
 int64_t ShopChestData::GetRemainingTicks() const
 {
-    return _lastClaimTick + m_CustomTimeSpan.TimeSpan().Ticks() - Clock::UtcNow().Ticks();
+    return _lastClaimTick + m_CustomTimeSpan.TimeSpan().ticks - Clock::UtcNow().ticks;
 }
 
 void ShopChestData::UpdateLastClaim()
 {
-    const int64_t window = m_CustomTimeSpan.TimeSpan().Ticks();
-    _lastClaimTick = Clock::UtcNow().Ticks() - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
+    const int64_t window = m_CustomTimeSpan.TimeSpan().ticks;
+    _lastClaimTick = Clock::UtcNow().ticks - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
     SavedTicks::Write(LastClaimKey(), _lastClaimTick);
     SaveSystem::Save();
 }

@@ -25,7 +25,8 @@ LegsAnimator& ZodeLegAnimator() { return *PlayerTransform()->GetComponentInChild
 } // namespace
 
 REGISTER(ZodeWakeUpCutSceneController, m_ZodeWakeUpCutSceneTimeline, m_CutSceneTopBottomOverlay,
-         m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, SetAsleep, ReadyToPlay);
+         m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, SetAsleep,
+         ReadyToPlay);
 
 void ZodeWakeUpCutSceneController::Start()
 {

@@ -132,12 +132,15 @@ void DialogueSystemFX::Animate(bool showing)
     const Ease ease = showing ? m_ShowEase : m_HideEase;
     const float away = showing ? 0 : 1;
     _sequence.Kill();
-    _sequence = Sequence::Create(this)
-                    .Append(Tween::AnchoredMoveX(RectOf(m_ActorPortrait), _portraitRest.x - away * _xOffset, seconds).SetEase(ease))
-                    .Join(Tween::AnchoredMoveY(RectOf(m_DialogueContainer), _containerRest.y - away * _yOffset, seconds).SetEase(ease))
-                    .Join(Tween::Fade(m_ActorPortrait, 1 - away, seconds))
-                    .Join(Tween::Fade(m_DialogueContainer, 1 - away, seconds))
-                    .Unscaled();
+    _sequence =
+        Sequence::Create(this)
+            .Append(
+                Tween::AnchoredMoveX(RectOf(m_ActorPortrait), _portraitRest.x - away * _xOffset, seconds).SetEase(ease))
+            .Join(Tween::AnchoredMoveY(RectOf(m_DialogueContainer), _containerRest.y - away * _yOffset, seconds)
+                      .SetEase(ease))
+            .Join(Tween::Fade(m_ActorPortrait, 1 - away, seconds))
+            .Join(Tween::Fade(m_DialogueContainer, 1 - away, seconds))
+            .Unscaled();
 }
 
 } // namespace Pelanor

@@ -29,10 +29,10 @@ void ActiveSideQuestIndicator::Start()
     EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, [this] { FindClosestEnemy(true); });
     EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, [this] { FindClosestEnemy(false); });
 
-    AllSideQuestDropDownUI::Instance->OnSideQuestItemClicked.Subscribe(this, [this](Ref<BaseSideQuest> quest) {
-        SetActiveTarget(quest.Get());
-    });
-    AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(this, &ActiveSideQuestIndicator::OnSideQuestStatusChanged);
+    AllSideQuestDropDownUI::Instance->OnSideQuestItemClicked.Subscribe(
+        this, [this](Ref<BaseSideQuest> quest) { SetActiveTarget(quest.Get()); });
+    AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(
+        this, &ActiveSideQuestIndicator::OnSideQuestStatusChanged);
 
     ObjectiveManager& chain = *ObjectiveManager::Instance;
     chain.OnObjectiveStarted.Subscribe(this, [this](Objective& objective) { CheckAndSetActiveTarget(&objective); });
@@ -45,7 +45,10 @@ void ActiveSideQuestIndicator::Update()
         _targetIndicator->SetObjectActive(false);
 }
 
-Ref<BaseSideQuest> ActiveSideQuestIndicator::ActiveSideQuest() const { return dynamic_cast<BaseSideQuest*>(ActiveTarget); }
+Ref<BaseSideQuest> ActiveSideQuestIndicator::ActiveSideQuest() const
+{
+    return dynamic_cast<BaseSideQuest*>(ActiveTarget);
+}
 
 void ActiveSideQuestIndicator::SetActiveTarget(IFocusTarget* target)
 {

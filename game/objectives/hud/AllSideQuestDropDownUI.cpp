@@ -82,7 +82,8 @@ void AllSideQuestDropDownUI::AddSideQuestUIItem(Ref<BaseSideQuest> quest)
     if (idle != m_SideQuestItems.end())
         row = *idle;
     else if (!m_SideQuestItems.empty())
-        row = m_SideQuestItems.emplace_back(Instantiate(m_SideQuestItems.front(), m_SideQuestItems.front()->GetTransform()->Parent()));
+        row = m_SideQuestItems.emplace_back(
+            Instantiate(m_SideQuestItems.front(), m_SideQuestItems.front()->GetTransform()->Parent()));
     else
         return;
     row->Init(quest, {this, [this](Ref<BaseSideQuest> clicked) { OnSideQuestItemClicked.Raise(clicked); }});
@@ -100,7 +101,8 @@ void AllSideQuestDropDownUI::UpdateQuestText()
 void AllSideQuestDropDownUI::UpdateViewportResizerButtonState()
 {
     if (m_ScrollViewportResizer)
-        m_ScrollViewportResizer->ToggleButtonVisibility(Count(_sideQuests) + (_hasObjective ? 1 : 0), m_ViewportExpandThreshold);
+        m_ScrollViewportResizer->ToggleButtonVisibility(Count(_sideQuests) + (_hasObjective ? 1 : 0),
+                                                        m_ViewportExpandThreshold);
 }
 
 void AllSideQuestDropDownUI::OnQuestDropdownButtonClick()
@@ -120,7 +122,8 @@ void AllSideQuestDropDownUI::Open()
     _foldSequence.Kill();
     _foldSequence =
         Sequence::Create(this)
-            .Append(Tween::Size(m_BannerBackgroundRect, m_BannerBackgroundRectTargetSizeDelta, m_Duration).SetEase(Ease::OutBack))
+            .Append(Tween::Size(m_BannerBackgroundRect, m_BannerBackgroundRectTargetSizeDelta, m_Duration)
+                        .SetEase(Ease::OutBack))
             .Join(Tween::Scale(m_QuestTextRect, m_QuestTextRectsScaleUpAmount, m_Duration).SetEase(Ease::OutBack))
             .Join(Tween::AnchoredMoveX(m_ArrowSignRect, m_ArrowSignTargetXPos, m_Duration).SetEase(Ease::OutSine))
             .Join(Tween::LocalRotate(m_ArrowSignRect, Vec3(0, 0, 180), m_Duration).SetEase(Ease::OutSine))
@@ -134,7 +137,8 @@ void AllSideQuestDropDownUI::Close()
     _foldSequence =
         Sequence::Create(this)
             .Append(Tween::ScaleY(m_QuestLayoutParent, 0, 0.6f * m_Duration).SetEase(Ease::Linear))
-            .Insert(0.25f, Tween::AnchoredMoveX(m_ArrowSignRect, _foldedArrowX, 0.8f * m_Duration).SetEase(Ease::OutSine))
+            .Insert(0.25f,
+                    Tween::AnchoredMoveX(m_ArrowSignRect, _foldedArrowX, 0.8f * m_Duration).SetEase(Ease::OutSine))
             .Insert(0.25f, Tween::LocalRotate(m_ArrowSignRect, Vec3(0), 0.8f * m_Duration).SetEase(Ease::OutSine))
             .Insert(0.4f, Tween::Size(m_BannerBackgroundRect, _foldedBannerSize, m_Duration).SetEase(Ease::OutBack))
             .Insert(0.45f, Tween::Scale(m_QuestTextRect, 1, 0.5f * m_Duration).SetEase(Ease::OutSine));

@@ -50,7 +50,8 @@ void ObjectiveDirectionIndicator::OnObjectiveStarted(Objective& objective)
     if (_lastFocusOnEntity)
         _targetIndicator->AimAtClosest(*_lastFocusOnEntity);
     else
-        _targetIndicator->SetTarget(dynamic_cast<const ObjectiveFocusOnTransform*>(target) ? target->GetFocusTransform() : nullptr);
+        _targetIndicator->SetTarget(dynamic_cast<const ObjectiveFocusOnTransform*>(target) ? target->GetFocusTransform()
+                                                                                           : nullptr);
 
     if (_turnedOffBaseIndicator)
         m_BaseIndicator->SetActive(true);

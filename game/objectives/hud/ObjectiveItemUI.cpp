@@ -41,7 +41,8 @@ void ObjectiveItemUI::Init(Objective& objective)
 
     if (auto* progressable = dynamic_cast<ProgressableObjective*>(&objective)) {
         OnProgressUpdated(*progressable);
-        progressable->ProgressChangeEvent.Subscribe(&_binding, [this, progressable] { OnProgressUpdated(*progressable); });
+        progressable->ProgressChangeEvent.Subscribe(&_binding,
+                                                    [this, progressable] { OnProgressUpdated(*progressable); });
     } else {
         m_ProgressText->SetObjectActive(false);
         m_ProgressSlider->SetObjectActive(false);

@@ -34,7 +34,8 @@ void PlayerBaseTargetIndicator::Start()
     cargo.CargoEmptiedEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
     cargo.CargoTakenByDeliverBotEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
     cargo.CargoFullEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoFullCheckEvent);
-    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent);
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
+                                                                   &PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent);
 
     if (TutorialManager::IsDone())
         LevelController::WhenLevelLoaded({this, &PlayerBaseTargetIndicator::SetDefaultTargetForTargetIndicator});
@@ -79,8 +80,9 @@ void PlayerBaseTargetIndicator::OnCargoEmptiedEvent()
 void PlayerBaseTargetIndicator::AnimateColor()
 {
     Tween::KillOf(this);
-    Tween::Value(this, 0, 1, m_ColorChangeDuration, [this](float at) { SetColor(m_CargoFullGradient.Evaluate(at)); })
-        .SetLoops(Forever, LoopType::Yoyo);
+    Tween::Value(this, 0, 1, m_ColorChangeDuration, [this](float at) {
+        SetColor(m_CargoFullGradient.Evaluate(at));
+    }).SetLoops(Forever, LoopType::Yoyo);
 }
 
 void PlayerBaseTargetIndicator::SetColor(Color color)

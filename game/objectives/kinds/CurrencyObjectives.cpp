@@ -80,15 +80,15 @@ void CurrencyTracker::Setup(Ref<Currency> currency, bool considerCurrentAmount,
         Add(currency->CurrencyInAccount());
     }
     if (checkType == CollectCurrencyObjective::CheckType::DirectAddition) {
-        currency->CurrencyInAccountUpdated.Subscribe(this, [this](int64_t previous, int64_t current) {
-            Add(current - previous);
-        });
+        currency->CurrencyInAccountUpdated.Subscribe(
+            this, [this](int64_t previous, int64_t current) { Add(current - previous); });
         return;
     }
-    CargoStorage::Instance->ItemCollectedEvent.Subscribe(this, [this, currency](Ref<ICollectibleItemData> item, int64_t amount) {
-        if (item == currency)
-            Add(amount);
-    });
+    CargoStorage::Instance->ItemCollectedEvent.Subscribe(
+        this, [this, currency](Ref<ICollectibleItemData> item, int64_t amount) {
+            if (item == currency)
+                Add(amount);
+        });
 }
 
 void CurrencyTracker::Add(int64_t amount)

@@ -45,7 +45,10 @@ void AnyEnemyKillTracker::OnEnemyDeath(Ref<EnemyEntity> enemy)
         UpdateProgress(static_cast<float>(++_currentKills));
 }
 
-bool EnemyKillTracker::Counts(Ref<EnemyEntity> enemy) const { return enemy && enemy->m_EnemyData == m_TargetEntityData; }
+bool EnemyKillTracker::Counts(Ref<EnemyEntity> enemy) const
+{
+    return enemy && enemy->m_EnemyData == m_TargetEntityData;
+}
 
 std::string AnyKillObjective::Title() const
 {

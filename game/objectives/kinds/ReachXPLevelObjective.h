@@ -21,7 +21,9 @@ private:
     int64_t _maxLevel = 0;
 };
 
-class ReachXPLevelObjective : public ProgressableObjective, public IClickableObjective, public IAutoCompletableObjective {
+class ReachXPLevelObjective : public ProgressableObjective,
+                              public IClickableObjective,
+                              public IAutoCompletableObjective {
     ENGINE_TYPE(ReachXPLevelObjective, ProgressableObjective)
 
 public:

@@ -33,8 +33,6 @@ void MainQuest::OnCreate()
 
 bool MainQuest::IsMainQuestCompleted() const { return m_MainQuestItemsCollection->IsMainQuestCompleted(); }
 
-Ref<TriggerEventLauncher> MainQuest::GetTriggerEventLauncher() const { return m_TriggerEventLauncher; }
-
 void MainQuest::ForceRefresh()
 {
     if (_shipBottlesProgress)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/world/structures/IReachableArea.h"
 #include "game/world/structures/PlayerInteractionStructure.h"
 
 namespace Pelanor {
@@ -23,7 +22,7 @@ private:
 };
 
 /// The structure that takes the bottles off the crab's back, one for each visit. Its pop-up is the treasure map.
-class MainQuest : public PlayerInteractionStructure, public IReachableArea {
+class MainQuest : public PlayerInteractionStructure {
     ENGINE_TYPE(MainQuest, PlayerInteractionStructure)
 
 public:
@@ -34,7 +33,6 @@ public:
     void ForceRefresh();
     void MainQuestTargetGotShown() { ExtraActionCompletedForReachableArea.Raise(); }
 
-    Ref<TriggerEventLauncher> GetTriggerEventLauncher() const override;
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
     Event<> OnMainQuestGotCompleted;

@@ -13,7 +13,10 @@ namespace Pelanor {
 REGISTER(MainQuestItem, m_Icon, Mesh, m_MainQuestItemCollectible, UnlocksOnArea);
 REGISTER(MainQuestItemsCollection, m_MainQuestItems);
 
-MainQuestItem::Status MainQuestItem::CurrentStatus() const { return static_cast<Status>(SaveSystem::GetInt(GetSaveKey())); }
+MainQuestItem::Status MainQuestItem::CurrentStatus() const
+{
+    return static_cast<Status>(SaveSystem::GetInt(GetSaveKey()));
+}
 
 void MainQuestItem::SetStatus(Status status)
 {

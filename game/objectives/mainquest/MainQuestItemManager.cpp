@@ -10,7 +10,10 @@ using Status = MainQuestItem::Status;
 
 REGISTER(MainQuestItemManager, m_MainQuestItemsCollection);
 
-void MainQuestItemManager::Start() { LevelController::WhenGameplaySceneLoaded({this, &MainQuestItemManager::Initialize}); }
+void MainQuestItemManager::Start()
+{
+    LevelController::WhenGameplaySceneLoaded({this, &MainQuestItemManager::Initialize});
+}
 
 void MainQuestItemManager::Initialize()
 {

@@ -32,7 +32,8 @@ std::string MultiSideQuest::GetMainProgressText() const
 
 float MultiSideQuest::GetProgress() const
 {
-    return m_Objectives.empty() ? 0 : static_cast<float>(CompletedObjectiveCount) / static_cast<float>(m_Objectives.size());
+    return m_Objectives.empty() ? 0
+                                : static_cast<float>(CompletedObjectiveCount) / static_cast<float>(m_Objectives.size());
 }
 
 void MultiSideQuest::InitializeRuntimeState()
@@ -93,7 +94,8 @@ void MultiSideQuest::CompleteFromDebugOption(Vec3 dropPosition)
     if (!IsActive())
         StartQuest(true);
     if (AllObjectivesCompleted)
-        return GiveRewardThroughCollectUI(RewardData(), {this, &MultiSideQuest::CompleteMultiQuestFromDebugOption}, dropPosition);
+        return GiveRewardThroughCollectUI(RewardData(), {this, &MultiSideQuest::CompleteMultiQuestFromDebugOption},
+                                          dropPosition);
     if (!IsSubObjectiveDone())
         return CurrentSubObjective->SetAsReadyToCollect();
 

@@ -15,7 +15,10 @@ void HandUIIndicator::ShowHand(HandPosition handPosition, bool hideHand)
     PlayShow();
 }
 
-void HandUIIndicator::SetHandLocalPosition(Vec2 position) { m_HandParentRectTransform->SetLocalPosition({position, 0}); }
+void HandUIIndicator::SetHandLocalPosition(Vec2 position)
+{
+    m_HandParentRectTransform->SetLocalPosition({position, 0});
+}
 
 void HandUIIndicator::InstantHideUI()
 {

@@ -92,7 +92,9 @@ void OnboardingManager::OnHoldFull()
     NoSpaceShown().UnsubscribeAll(this);
     m_OnboardedBoolKey->SetValue(true);
     const Ref<Transform> base = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform();
-    CallAfter(StepDelay, [base] { FocusObjectController::Instance->FocusObjectAndGetBack(base, FocusSeconds, true); }, TimeMode::Unscaled);
+    CallAfter(
+        StepDelay, [base] { FocusObjectController::Instance->FocusObjectAndGetBack(base, FocusSeconds, true); },
+        TimeMode::Unscaled);
     _pendingStep = CallAfter(4, [base] { LineIndicatorController::Instance->SetTarget(base); }, TimeMode::Unscaled);
     BaseEntered().Subscribe(this, &OnboardingManager::OnHomeAgain);
 }

@@ -71,7 +71,8 @@ Routine TutorialManager::SetUp()
     if (!_tutorialHelper)
         co_return Log::Error("TutorialManager failed to resolve TutorialHelper.");
 
-    co_await Until([] { return PlayerBaseOperations::Instance && PlayerBaseOperations::Instance->DefaultPlayerBase(); });
+    co_await Until(
+        [] { return PlayerBaseOperations::Instance && PlayerBaseOperations::Instance->DefaultPlayerBase(); });
     _playerBase = PlayerBaseOperations::Instance->DefaultPlayerBase();
     _tutorialPreyZone->AllEntitiesDeathEvent.Subscribe(this, &TutorialManager::OnSnailsKilled);
     _tutorialHelper->MoveWithJoystickTextTrigger->OnTriggerEnterEvent.Subscribe(this, &TutorialManager::OnHintReached);

@@ -24,7 +24,8 @@ void ScrollViewportResizer::SetExpanded(bool expanded)
     if (m_Viewport) {
         const auto setPadding = [this](float y) { m_Viewport->SetOffsetMin({m_Viewport->OffsetMin().x, y}); };
         const float padding = expanded ? m_ExpandedBottomPadding : m_NormalBottomPadding;
-        _viewportTween = Tween::Value(this, m_Viewport->OffsetMin().y, padding, m_TweenDuration, setPadding).SetEase(m_Ease);
+        _viewportTween =
+            Tween::Value(this, m_Viewport->OffsetMin().y, padding, m_TweenDuration, setPadding).SetEase(m_Ease);
     }
     if (m_ButtonToMove) {
         const float y = expanded ? m_ExpandedButtonY : m_NormalButtonY;
