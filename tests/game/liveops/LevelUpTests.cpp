@@ -1,0 +1,32 @@
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+using LevelUpTest = GameTest;
+
+TEST_F(LevelUpTest, RaisesTheStatsAndPaysItsRewards)
+{
+    Start([](Player& player) {
+        const Ref<Currency> gems = CurrencyManager::Instance->GemCurrency;
+        const int64_t gemsBefore = gems->CurrencyInAccount();
+        const int scoreBefore = StatsManager::Instance->OverallStatScore;
+        CurrencyManager::Instance->XpCurrency->AddToAccount(25);
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Level Up Reward/Gain"); }));
+        player.Advance(0.3);
+        player.Screenshot("level_up_count");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Claim 5x"); }));
+        player.Advance(0.5);
+        player.Screenshot("level_up");
+        EXPECT_GT(StatsManager::Instance->OverallStatScore, scoreBefore);
+        EXPECT_EQ(player.Reads("Level Up Reward/Score"), std::to_string(StatsManager::Instance->OverallStatScore));
+
+        player.Tap("Level Up Reward/Claim");
+        player.Tap("Reward Panel/Collect");
+        ASSERT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }));
+        EXPECT_EQ(gems->CurrencyInAccount(), gemsBefore + 5);
+        EXPECT_EQ(player.Reads("Level Star"), "2");
+    });
+}

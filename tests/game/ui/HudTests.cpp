@@ -1,0 +1,125 @@
+#include "engine/render/VirtualCamera.h"
+#include "engine/text/Localization.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/ui/bottombar/BottomBarButtons.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/settings/PauseMenuUI.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+using HudTest = GameTest;
+
+Ref<NewFeatureUnlock> BarButton(std::string_view name)
+{
+    return SceneObject::Find(name)->GetComponent<NewFeatureUnlock>();
+}
+
+} // namespace
+
+TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        EXPECT_FALSE(player.CanTap("Shop Button"));
+        BarButton("Shop Button")->UnlockButton();
+        BarButton("Research Button")->UnlockButton();
+        player.Advance(1.6);
+        player.Screenshot("unlock");
+        EXPECT_EQ(player.Reads("Feature Name"), "Shop");
+        EXPECT_FALSE(SaveSystem::GetBool("SSK_ShopButtonUnlock"));
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("SSK_ShopButtonUnlock"); }));
+        EXPECT_FALSE(SaveSystem::GetBool("SSK_ResearchButtonUnlock"));
+
+        // An animation that is cut short must not stall the queue.
+        player.Advance(0.5);
+        SceneObject::Find("Bar Icon")->SetActive(false);
+        player.Advance(0.1);
+        player.Kill();
+    });
+    Start([](Player& player) {
+        const auto bar = FindComponent<BottomBarButtons>();
+        player.Advance(1);
+        bar->ActivateSneakyVisibility();
+        EXPECT_FALSE(player.CanTap("Shop Button"));
+        bar->DeactivateSneakyVisibility();
+        EXPECT_TRUE(player.CanTap("Shop Button"));
+        EXPECT_TRUE(player.CanTap("Research Button"));
+        EXPECT_FALSE(player.CanTap("Dungeon Button"));
+        player.Screenshot("hud");
+    });
+}
+
+TEST_F(HudTest, PausingFreezesTheGameAndSettingsLast)
+{
+    Seed("MusicState", "0.55");
+    Start([](Player& player) {
+        player.Tap("Pause Button");
+        player.Tap("Quality/Switch");
+        player.Tap("Sound/Switch");
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(player.Reads("Music/Level"), "5");
+        player.Advance(0.5);
+        player.Screenshot("pause");
+        player.TapAt({5, 5});
+        EXPECT_EQ(Time::Scale(), 1) << "the backdrop resumes too";
+    });
+    Start([](Player& player) {
+        int consoleRequests = 0;
+        PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [&] { ++consoleRequests; });
+        EXPECT_TRUE(PauseMenuUI::HasUserChangedQualitySettings());
+        player.Tap("Pause Button");
+        player.Tap("Privacy");
+        EXPECT_TRUE(player.Sees("Quality/On"));
+        EXPECT_TRUE(player.Sees("Sound/Off"));
+        EXPECT_EQ(consoleRequests, 0);
+        player.Tap("Quality/Switch");
+        player.Tap("Haptics/Switch");
+        player.Drag("Volume", {-400, 0});
+        player.Tap("Privacy");
+        EXPECT_EQ(consoleRequests, 1);
+    });
+}
+
+TEST_F(HudTest, ApplyingALanguageReloadsTheChapter)
+{
+    Start([](Player& player) {
+        player.Tap("Pause Button");
+        player.Tap("Choose Language");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.CanTap("Apply"));
+        player.Tap("Tile 2");
+        player.Advance(0.3);
+        player.Screenshot("languages");
+        player.Tap("Apply");
+        player.Advance(1);
+        WaitForControl(player);
+        EXPECT_NE(Localization::Selected().Code, "en");
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(player.Sees("Pause Menu"));
+    });
+}
+
+TEST_F(HudTest, AFocusThatReplacesAnotherStillGivesTheCameraBack)
+{
+    Start([](Player& player) {
+        const Ref<VirtualCamera> playCamera = VirtualCamera::Leader();
+        const Ref<Transform> point = SceneObject::Create("Focus Point")->GetTransform();
+        std::string calls;
+        const auto note = [&](char call) { return Action(Owner::Process(), [&calls, call] { calls += call; }); };
+        FocusCameraController::Focus(std::vector{point, point}, 2, note('x'));
+        player.Step(2);
+        FocusCameraController::Focus(point, 2, note('c'), note('f'));
+        player.Advance(3.9);
+        EXPECT_EQ(calls, "f");
+        EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
+        player.Advance(0.2);
+        EXPECT_EQ(calls, "fc");
+        EXPECT_EQ(VirtualCamera::Leader(), playCamera);
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+    });
+}
