@@ -1,0 +1,251 @@
+#include "game/data/stats/StatsManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/ui/Sprite.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/ChapterLevel.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/AllUpgradeStatDataHolder.h"
+#include "game/data/upgrades/PowerUpData.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/progression/blessings/BlessingManager.h"
+#include "game/world/boosters/StatBoostManager.h"
+
+namespace Pelanor {
+
+REGISTER(StatsManager, m_BonusAttackData, m_BonusExpData, m_BonusResourceData, m_BlessingAttack, m_BlessingStorage,
+         m_BlessingMovement, m_OverallStatModifiers, m_StatMaxPercentCaps, m_CustomStatDisplayData);
+
+namespace {
+
+using enum StatsType;
+
+const std::vector<OwnedItem>& EquippedItems() { return ItemInventory::Instance->m_EquipmentSystem.EquippedItems; }
+
+float SumOverEquipment(auto valueOf)
+{
+    float sum = 0;
+    for (const OwnedItem& item : EquippedItems())
+        sum += valueOf(*item);
+    return sum;
+}
+
+float EffectValue(const ItemRuntimeData& item, ItemEffects effect)
+{
+    return item.ItemDataReference->m_ItemEffect == effect ? item.GetCurrentValue() : 0;
+}
+
+float RarityBonus(StatsType type)
+{
+    return SumOverEquipment([=](const ItemRuntimeData& item) { return item.GetStatBonusFromRarity(type, true); });
+}
+
+/// What the equipment adds by effect and by perk, in hundredths.
+float ItemBonus(StatsType type, ItemEffects effect)
+{
+    return SumOverEquipment([=](const ItemRuntimeData& item) {
+               return EffectValue(item, effect) + item.GetStatBonusFromRarity(type, true);
+           }) /
+           100;
+}
+
+float WeaponBonus()
+{
+    return SumOverEquipment([](const ItemRuntimeData& item) {
+               return EffectValue(item, ItemEffects::WEAPON_ATTACK) +
+                      item.GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true);
+           }) /
+           100;
+}
+
+float WithRoundedBonus(float value, float fraction) { return value + std::ceil(value * fraction); }
+
+std::string Decimal(float value) { return Format::Number(value, "0.####"); }
+
+} // namespace
+
+void StatsManager::OnSingletonEnabled()
+{
+    const auto recalculate = [this](auto&&...) { CalculateStats(); };
+    ItemInventory::Instance->m_EquipmentSystem.EquipEvent.Subscribe(this, recalculate);
+    _statSources = AllUpgradeStatDataHolder::Instance->GetStatSources();
+    for (const Ref<IGlobalStatSource>& source : _statSources)
+        source->SubscribeStatChanged({this, recalculate});
+    for (const Ref<PowerUpData>& powerUp : {m_BonusAttackData, m_BonusExpData, m_BonusResourceData}) {
+        powerUp->OnTierUpgradeEvent.Subscribe(this, recalculate);
+        powerUp->LoadData();
+    }
+    ItemInventory::Instance->ItemUpgradedEvent.Subscribe(this, recalculate);
+    StatBoostManager::OnStatBoosterUpdated.Subscribe(this, recalculate);
+    BlessingManager::OnStatBlessingItemUpdated.Subscribe(this, recalculate);
+    LevelManager::Instance->OnChapterLoaded.Subscribe(this, recalculate);
+    CalculateStats();
+}
+
+void StatsManager::CalculateStats()
+{
+    if (_waitingForSubsequentUpdateCount > 0)
+        return;
+    _stats.clear();
+    _sourceContribs.clear();
+    for (const Ref<IGlobalStatSource>& source : _statSources)
+        _sourceContribs.push_back(source->GetStatContributions());
+    CalculateMainStats();
+    CalculatePercentages();
+    CalculateBoosts();
+    ApplyChapterModifiers();
+    OverallStatScore = CalculateScore();
+    OnStatsUpdated.Raise();
+}
+
+float StatsManager::SourceSum(StatsType type) const
+{
+    float sum = 0, pool = 0;
+    for (const StatValues& contributions : _sourceContribs)
+        sum += contributions.ValueOr(type);
+    for (const Ref<IGlobalStatSource>& source : _statSources)
+        pool += source->GetGlobalMultiplier(type);
+    return sum * (1 + pool);
+}
+
+void StatsManager::CalculateMainStats()
+{
+    const auto boost = [](StatBoostType type, Ref<UpgradableStatSo> blessing) {
+        return StatBoostManager::CurrentValue(type) * blessing->CurrentCombinedValue();
+    };
+    const float damageBoost = boost(StatBoostType::Damage, m_BlessingAttack);
+    const float attack = WithRoundedBonus(SourceSum(BASE_ATTACK), ItemBonus(BASE_ATTACK, ItemEffects::BASE_ATTACK));
+    const float base = damageBoost * (attack * (m_BonusAttackData->GetCurrentValue() / 100 + 1));
+    _stats[BASE_ATTACK] = base;
+    // The boost counts a second time on the weapon's share.
+    _stats[TOTAL_ATTACK] = base + damageBoost * std::ceil(base * WeaponBonus());
+
+    _stats[HEALTH] = WithRoundedBonus(SourceSum(HEALTH), ItemBonus(HEALTH, ItemEffects::HEALTH));
+    _stats[MOVEMENT_SPEED] = boost(StatBoostType::Movement, m_BlessingMovement) *
+                             (SourceSum(MOVEMENT_SPEED) + ItemBonus(MOVEMENT_SPEED, ItemEffects::MOVEMENT_SPEED));
+    _stats[ATTACK_SPEED] = SourceSum(ATTACK_SPEED) + ItemBonus(ATTACK_SPEED, ItemEffects::ATTACK_SPEED);
+    const float regeneration = SourceSum(HEALTH_REGEN), storage = SourceSum(Storage);
+    _stats[HEALTH_REGEN] = regeneration + regeneration * ItemBonus(HEALTH_REGEN, ItemEffects::HEALTH_REGEN);
+    _stats[Storage] =
+        boost(StatBoostType::Cargo, m_BlessingStorage) * (storage + storage * ItemBonus(Storage, ItemEffects::Storage));
+}
+
+void StatsManager::CalculatePercentages()
+{
+    const auto set = [this](StatsType type, float percent) { _stats[type] = ApplyMaxCap(type, percent) / 100; };
+    for (StatsType type : {StatusResistancePercentage, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance,
+                           ColdDamageReduction, HeatDamageReduction})
+        set(type, SourceSum(type) + RarityBonus(type));
+    set(LifeStealPercent, SourceSum(LifeStealPercent));
+    for (StatsType type : {ReflectDamage, RareItemDropChanceMultiplier})
+        set(type, RarityBonus(type));
+    for (StatsType type : {ColdDamageReduction, HeatDamageReduction})
+        _stats[type] = Math::Clamp01(_stats[type]);
+    _stats[LifeIncreaseOnKill] = std::ranges::any_of(
+        EquippedItems(), [](const OwnedItem& item) { return item->HasStatBonusFromRarity(LifeIncreaseOnKill); });
+}
+
+void StatsManager::CalculateBoosts()
+{
+    _stats[XPBoost] = SourceSum(XPBoost) + m_BonusExpData->GetCurrentValue();
+    _stats[LootBoost] = SourceSum(LootBoost) + m_BonusResourceData->GetCurrentValue();
+    for (StatsType type : {BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost})
+        _stats[type] = SourceSum(type);
+}
+
+void StatsManager::ApplyChapterModifiers()
+{
+    const Ref<ChapterLevel> chapter = LevelManager::Instance->CurrentChapter();
+    if (!chapter)
+        return;
+    for (const StatModifier& modifier : chapter->StatModifiers()) {
+        if (!_stats.contains(modifier.Stat))
+            continue;
+        float& value = _stats[modifier.Stat];
+        value = modifier.Operation == StatModifierOperation::Multiply ? value * modifier.Value : value + modifier.Value;
+    }
+}
+
+int StatsManager::CalculateScore() const
+{
+    float score = 0;
+    for (const auto& [type, weight] : m_OverallStatModifiers)
+        score += GetStatValue(type) * weight;
+    return Numbers::RoundToInt(score);
+}
+
+std::optional<float> StatsManager::TryGetMaxPercentCap(StatsType type) const
+{
+    const int cap = m_StatMaxPercentCaps.ValueOr(type);
+    return cap > 0 ? std::optional<float>(cap) : std::nullopt;
+}
+
+float StatsManager::ApplyMaxCap(StatsType type, float percentValue) const
+{
+    return std::min(percentValue, TryGetMaxPercentCap(type).value_or(percentValue));
+}
+
+std::optional<StatDisplayData> StatsManager::TryGetDisplayData(StatsType type) const
+{
+    if (!m_CustomStatDisplayData.contains(type))
+        return {};
+    const StatDisplayInfo info = m_CustomStatDisplayData.ValueOr(type);
+    StatDisplayData data{info.Icon, GetLocalizedLabel(info.LocalizedLabel, info.Label), GetStatValue(type),
+                         info.DisplayMode};
+    if (info.SourceType == StatDisplaySourceType::FromStatData) {
+        if (!info.StatReference)
+            return {};
+        data.icon = info.StatReference->StatIcon;
+        data.label = GetLocalizedLabel(info.StatReference->LocalizedLabel, info.StatReference->Label);
+    }
+    const std::optional<float> cap = TryGetMaxPercentCap(type);
+    data.isAtMaxCap = data.mode == StatValueDisplayMode::Percentage && cap && data.value * 100 >= *cap - 0.001f;
+    return data;
+}
+
+Ref<Sprite> StatsManager::TryGetDisplayIcon(StatsType type) const
+{
+    const std::optional<StatDisplayData> data = TryGetDisplayData(type);
+    return data ? data->icon : nullptr;
+}
+
+std::optional<std::string> StatsManager::TryGetDisplayLabel(StatsType type) const
+{
+    const std::optional<StatDisplayData> data = TryGetDisplayData(type);
+    if (!data || data->label.find_first_not_of(" \t\r\n") == std::string::npos)
+        return {};
+    return data->label;
+}
+
+std::string StatsManager::GetLocalizedLabel(const LocalizedString& localized, std::string_view fallback)
+{
+    return localized.GetOr(std::string(fallback));
+}
+
+void StatsManager::LogAllStats() const
+{
+    std::string report =
+        "[StatsManager] Final value as used in game (percentage stats are 0-1), then each source's contribution\n";
+    for (const StatsType type : EnumValues<StatsType>()) {
+        if (type == None)
+            continue;
+        report += EnumName(type) + ": " + (_stats.contains(type) ? Decimal(GetStatValue(type)) : "not calculated");
+        if (const std::optional<float> cap = TryGetMaxPercentCap(type))
+            report += fmt::format(" (cap {}%)", *cap);
+        report += '\n';
+        for (const Ref<IGlobalStatSource>& source : _statSources) {
+            const float added = source->GetStatContributions().ValueOr(type), pool = source->GetGlobalMultiplier(type);
+            if (added != 0 || pool != 0)
+                report += fmt::format("    {}: +{}{}\n", source.As<Asset>()->Name(), Decimal(added),
+                                      pool != 0 ? ", pool multiplier +" + Decimal(pool) : "");
+        }
+        if (const float perks = RarityBonus(type); perks != 0)
+            report += "    Equipped item rarity perks: +" + Decimal(perks) + '\n';
+    }
+    Log::Info("{}", report);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/progression/upgrades/BaseUpgradeData.h"
+
+namespace Pelanor {
+
+/// A market's stats. Its level caps how many upgrades can be bought, and each tier opens stats and grants bonuses.
+class BlackMarketUpgradeData : public GlobalUpgradeData {
+    ENGINE_TYPE(BlackMarketUpgradeData, GlobalUpgradeData)
+
+public:
+    ENGINE_NESTED_ENUM(StatValueType, CustomString = 0, UseSO = 1);
+    ENGINE_NESTED_ENUM(CombineType, Addition = 0, Multiply = 1);
+
+    /// What reaching the next tier grants, or merely announces.
+    struct StatValue {
+        std::string GetStatValueAsString() const;
+        void UpdateTheSo() const;
+
+        StatValueType ValueType = StatValueType::CustomString;
+        std::string CustomValue;
+        LocalizedString CustomLocalizedValue;
+        OptionalRef<UpgradableStatSo> UpgradableStatSO;
+        CombineType ValueCombineType = CombineType::Addition;
+        float Value = 0;
+
+        FIELDS(ValueType, CustomValue, CustomLocalizedValue, UpgradableStatSO, ValueCombineType, Value)
+    };
+    struct TierStatData {
+        std::vector<StatValue> StatValues;
+        FIELDS(StatValues)
+    };
+    struct StatRangeItem {
+        OptionalRef<UpgradableStatSo> StatSO;
+        /// The levels that this tier adds to the stat.
+        int Value = 0;
+        FIELDS(StatSO, Value)
+    };
+    struct TierInfo {
+        /// In the order of `UpgradableStats`; stats beyond its end are locked.
+        std::vector<StatRangeItem> StatRangeList;
+        TierStatData StatInfoList;
+        FIELDS(StatRangeList, StatInfoList)
+    };
+
+    int CurrentMarketTier() const { return BlackMarketLevelStatSo->CurrentTier; }
+    int CurrentMarketLevel() const { return CurrentMarketTier() + 1; }
+    int MarketLevelTierCount() const { return BlackMarketLevelStatSo->TierCount; }
+    bool IsMarketLevelMax() const { return BlackMarketLevelStatSo->IsMax(); }
+    int CurrentMarketLevelCap() const { return static_cast<int>(BlackMarketLevelStatSo->CurrentRawValue()); }
+    int TotalMarketLevelCap() const;
+    Ref<Currency> CurrentMarketLevelUpgradeCurrency() const { return BlackMarketLevelStatSo->GetCurrentTierCurrency(); }
+    bool HasReachedCurrentMarketLevelCap() const { return CurrentMarketProgress >= CurrentMarketLevelCap(); }
+    bool HasMaxedAllMarketStats() const { return CurrentMarketProgress >= TotalMarketLevelCap(); }
+
+    /// In memory; the caller saves.
+    bool TryIncrementMarketProgress();
+    bool UpgradeBlackMarketLevel() { return BlackMarketLevelStatSo->UpgradeStat(); }
+    void UpdateBlackMarketLevel(int tier) { CurrentTier = tier; }
+    /// Grants the current tier's bonuses.
+    void UpdateBlackMarketLevelStats();
+    void RefreshStatValues() { StatUpgradeEvent.Raise(nullptr); }
+    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+
+    // By a stat's place in `UpgradableStats`
+
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const override;
+    bool IsLockedByTier(int index) const;
+    int GetStatCurrentLevelOfATier(int index) const { return LevelsAt(LookupTier(), index); }
+    int GetStatTotalLevelOfATier(int index) const;
+    int GetTierToUnlockAt(int index) const;
+
+    std::pair<Ref<Sprite>, Ref<Sprite>> GetCurrentAndNextTierIcons() const;
+    std::vector<std::string> GetNextLevelStatList() const;
+
+    std::vector<Ref<Sprite>> ItemIconsByTier;
+    Ref<UpgradableStatSo> BlackMarketLevelStatSo;
+    Ref<UpgradableStatSo> HealthStat, StorageStat, MovementStat, AttackDamageStat, XPIncreaseStat, CriticalChanceStat,
+        CriticalDamageStat, HealthRegenStat, LifeStealStat, LootBoostStat;
+    std::vector<TierInfo> TierInfoList;
+
+    int CurrentMarketProgress = 0;
+    int CurrentTier = 0;
+
+private:
+    void AddAllStatsToUpgradableStatsList() override;
+    void AfterLoadTask() override;
+    int LookupTier() const { return CurrentTier == Count(TierInfoList) ? CurrentTier - 1 : CurrentTier; }
+    int LevelsAt(int tier, int index) const;
+    std::span<const StatValue> CurrentStatValues() const;
+
+    std::string m_ProgressSaveKey = "BlackMarket_1_Progress";
+    std::string m_AnalyticsName = "BlackMarket";
+};
+
+/// Boosts for the delivery bots and the farms, which only rewards can raise.
+class BotAndFarmBoostData : public GlobalUpgradeData {
+    ENGINE_TYPE(BotAndFarmBoostData, GlobalUpgradeData)
+
+public:
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return false; }
+
+    Ref<UpgradableStatSo> BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost;
+
+private:
+    void AddAllStatsToUpgradableStatsList() override
+    {
+        UpgradableStats = {BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost};
+    }
+};
+
+} // namespace Pelanor
