@@ -1,0 +1,181 @@
+#include "engine/navigation/NavAgent.h"
+#include "framework/save/SaveSystem.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/health/KnockbackHandler.h"
+#include "game/characters/helpers/GeneralHelper.h"
+#include "game/characters/helpers/NavmeshHelper.h"
+#include "game/characters/helpers/RealTimeCounter.h"
+#include "game/data/chance/PityManager.h"
+#include "game/data/time/TimeManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Kind = HealthComponent::DamageType;
+
+class CharacterRules : public EngineTest {
+protected:
+    static Ref<HealthComponent> MakeHealth(std::string_view fields = "{}")
+    {
+        return InstantiateYaml(fmt::format("{{name: Body, HealthComponent: {}}}", fields))->GetComponent<HealthComponent>();
+    }
+
+    /// Open ground, cut in two by a wall whose clearance begins at z = 4.
+    static void MakeFloor()
+    {
+        InstantiateYaml("{name: Floor, NavFloor: {size: [30, 1, 30]}}");
+        InstantiateYaml("{name: Wall, position: [0, 0, 5], NavObstacle: {size: [40, 2, 1]}}");
+    }
+};
+
+TEST_F(CharacterRules, HitsAreCappedClampedAndAnnounced)
+{
+    const struct {
+        int health, cap, amount;
+        bool invincible;
+        int expectedHealth;
+        std::optional<int> announced;
+    } cases[] = {
+        {100, 0, 30, false, 70, 30},   {100, 25, 30, false, 75, 25},   {100, 25, 20, false, 80, 20},
+        {10, 0, 30, false, 0, 30},     {0, 0, 30, false, 0, {}},       {60, 0, 30, true, 60, 30},
+        {90, 0, -30, false, 100, -30}, {90, 0, INT_MIN, false, 100, INT_MIN},
+    };
+    for (const auto& hit : cases) {
+        const Ref<HealthComponent> health = MakeHealth();
+        health->Health = hit.health;
+        health->IsInvincible = hit.invincible;
+        health->SetMaxDamageAmountPerAttack(hit.cap);
+        std::optional<int> announced;
+        health->DamageEvent.Subscribe(health, [&](int damage, Kind) { announced = damage; });
+
+        health->DealDamage(hit.amount, Kind::Normal);
+        EXPECT_EQ(health->Health, hit.expectedHealth) << hit.amount << " on " << hit.health;
+        EXPECT_EQ(announced, hit.announced);
+    }
+    EXPECT_EQ(MakeHealth("{MaxHealth: 0, Health: 0}")->HealthPercentage(), 0);
+}
+
+TEST_F(CharacterRules, InvincibilityEndsOnTime)
+{
+    const Ref<HealthComponent> health = MakeHealth("{m_InvincibilityDurationAfterHit: 0.5}");
+    const auto healthAfterHitIn = [&](double seconds) {
+        Advance(seconds);
+        health->DealDamage(10, Kind::Normal);
+        return health->Health;
+    };
+    EXPECT_EQ(healthAfterHitIn(1), 90);
+    EXPECT_EQ(healthAfterHitIn(0.4), 90);
+    EXPECT_EQ(healthAfterHitIn(0.15), 80);
+
+    health->SetInvincibleForDuration(2);
+    Advance(1);
+    health->SetInvincibleForDuration(2);
+    EXPECT_EQ(healthAfterHitIn(1.5), 80);
+    EXPECT_EQ(healthAfterHitIn(0.6), 70);
+}
+
+TEST_F(CharacterRules, PityBoundsTheAttemptsBetweenSuccesses)
+{
+    Assets::LoadAll<PityManager>();
+    const struct {
+        float probability;
+        int pity;
+        float minimum;
+        int soonest, latest;
+    } cases[] = {{0.25f, 0, 0, 1, 4}, {0.4f, 0, 0, 1, 2}, {0.3f, 10, 0.5f, 5, 10}};
+    for (const auto& roll : cases) {
+        const std::string key = Numbers::ToString(roll.probability);
+        int soonest = INT_MAX, latest = 0;
+        for (int round = 0; round < 200; ++round) {
+            int attempts = 1;
+            while (!GeneralHelper::CheckProbabilityAndProcessPity(roll.probability, key, roll.pity, roll.minimum))
+                ++attempts;
+            soonest = std::min(soonest, attempts);
+            latest = std::max(latest, attempts);
+        }
+        EXPECT_EQ(std::pair(soonest, latest), std::pair(roll.soonest, roll.latest)) << key;
+    }
+    EXPECT_FALSE(GeneralHelper::CheckProbabilityAndProcessPity(1, "off", -1));
+    EXPECT_FALSE(GeneralHelper::CheckProbabilityAndProcessPity(0, "never", 0));
+    EXPECT_FALSE(GeneralHelper::CheckProbabilityAndProcessPity(1e-30f, "tiny", 0, 0.5f));
+}
+
+TEST_F(CharacterRules, SegmentsMeetSpheres)
+{
+    const struct {
+        float from, to;
+        std::optional<float> first, second;
+    } cases[] = {{-5, 5, -2, 2}, {0, 5, 2, {}}, {-5, 0, -2, {}}, {-1, 1, {}, {}}, {3, 5, {}, {}}, {2, 2, {}, {}}};
+    for (const auto& line : cases) {
+        std::optional<Vec3> first, second;
+        EXPECT_EQ(GeneralHelper::DoesLineSegmentIntersectSphere({line.from, 0, 0}, {line.to, 0, 0}, {}, 2, first, second),
+                  line.first.has_value());
+        EXPECT_EQ(first ? std::optional(first->x) : std::nullopt, line.first);
+        EXPECT_EQ(second ? std::optional(second->x) : std::nullopt, line.second);
+    }
+}
+
+TEST_F(CharacterRules, WallsLimitReachablePoints)
+{
+    MakeFloor();
+    EXPECT_TRUE(NavmeshHelper::IsReachable({}, {5, 0, 0}));
+    EXPECT_FALSE(NavmeshHelper::IsReachable({}, {0, 0, 10}));
+
+    const auto point = NavmeshHelper::GetRandomReachablePointInAngleRange({}, Math::Forward, 10, 2, 0, 5);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->z, 4, 0.4);
+    EXPECT_FALSE(NavmeshHelper::GetRandomReachablePointInAngleRange({}, Math::Forward, 10, 6, 10, 5));
+}
+
+TEST_F(CharacterRules, KnockbackStopsAtWallsAndSurvivesThePool)
+{
+    MakeFloor();
+    const Ref<SceneObject> body = InstantiateYaml("{name: Body, NavAgent: {}, KnockbackHandler: {m_KnockbackResistance: 0.75}}");
+    const Ref<KnockbackHandler> handler = body->GetComponent<KnockbackHandler>();
+    const Ref<NavAgent> agent = body->GetComponent<NavAgent>();
+    const auto z = [&] { return body->GetTransform()->Position().z; };
+    Step();
+
+    handler->Knockback(Math::Forward, 4, 0.2f, 0);
+    handler->Knockback(Math::Back, 40, 0.2f, 0);
+    Advance(0.4);
+    EXPECT_NEAR(z(), 1, 0.01);
+
+    handler->Knockback(Math::Back, 4, 0.2f, 1);
+    Advance(0.1);
+    body->SetActive(false);
+    Advance(1);
+    body->SetActive(true);
+    EXPECT_EQ(agent->BaseOffset, 0);
+
+    handler->Knockback(Math::Forward, 100, 0.2f, 0);
+    Advance(0.4);
+    EXPECT_NEAR(z(), 3.9, 0.4);
+    EXPECT_FALSE(agent->IsStopped);
+}
+
+TEST_F(CharacterRules, TheCounterFollowsTheWallClock)
+{
+    Assets::LoadAll<SaveSystem>();
+    SaveSystem::SetString("TraderNpcTImerKey", "-9000000000000000000");
+    const auto counter = InstantiateYaml("{name: Counter, RealTimeCounter: {}}")->GetComponent<RealTimeCounter>();
+    Clock::Advance(TimeSpan::FromSeconds(59 * 60 + 5));
+    EXPECT_EQ(counter->TimerText(), "00:00:55");
+    Step();
+    EXPECT_FALSE(counter->CheckAndConsumeTimeHasPassed());
+
+    Clock::Advance(TimeSpan::FromHours(3));
+    Step(2);
+    EXPECT_TRUE(counter->CheckAndConsumeTimeHasPassed());
+    EXPECT_FALSE(counter->CheckAndConsumeTimeHasPassed());
+
+    TimeManager::FastForwardTimeByAnHour();
+    Step();
+    EXPECT_TRUE(counter->CheckAndConsumeTimeHasPassed());
+}
+
+} // namespace
+
+} // namespace Pelanor

@@ -1,0 +1,435 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/PlayerAttackController.h"
+#include "game/characters/attack/PlayerAttackStrategy.h"
+#include "game/characters/attack/PlayerEnemyChaseController.h"
+#include "game/characters/difficulty/EnemyDifficultyFinder.h"
+#include "game/characters/health/HealthGeneration.h"
+#include "game/characters/hitboxes/InstantHitboxCollider.h"
+#include "game/characters/hitboxes/MovingHitboxCollider.h"
+#include "game/characters/hitboxes/Projectile.h"
+#include "game/characters/health/InflictedDamageStatusEffect.h"
+#include "game/characters/model/PlayerModel.h"
+#include "game/characters/model/PlayerModelHandler.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/characters/player/ReviveHandler.h"
+#include "game/characters/weapons/Weapon.h"
+#include "game/characters/weapons/WeaponLoadout.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/pools/ObjectPoolKey.h"
+#include "game/data/upgrades/PlayerModelUpgradesData.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/drops/InventoryItemCollectibleData.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/unlocks/LeftClawData.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Kind = HealthComponent::DamageType;
+
+/// A stretch of the first area's road, out of every creature's way.
+constexpr Vec3 QuietSpot{0, 0, -17};
+
+class Combat : public GameTest {
+protected:
+    void StartOnTheRoad(const Play& play)
+    {
+        Start([&](Player& player) {
+            Teleport(player, QuietSpot);
+            Crab().GetTransform()->SetEuler({});
+            play(player);
+        });
+    }
+
+    static PlayerEntity& Crab() { return *LevelController::Instance->PlayerEntity; }
+    static CargoStorage& Cargo() { return *LevelController::Instance->PlayerStorage; }
+    static WeaponLoadout& Loadout() { return *Crab().GetComponent<WeaponLoadout>(); }
+    static bool IsHunting() { return Crab().GetComponent<PlayerEnemyChaseController>()->IsActivated; }
+    static int Health() { return Crab().Health()->Health; }
+
+    static Ref<EnemySpawnZone> AddZone(Vec3 offset, std::string_view more = "")
+    {
+        const Vec3 at = QuietSpot + offset;
+        return InstantiateYaml(fmt::format("{{name: Zone, id: test_zone, position: [{}, 0, {}], EnemySpawnZone: {{}}, {}}}", at.x, at.z, more))
+            ->GetComponent<EnemySpawnZone>();
+    }
+
+    /// A snail that stays where it is put.
+    static Ref<EnemyEntity> AddSnail(Ref<EnemySpawnZone> zone, int health = 20)
+    {
+        const Ref<EnemyEntity> snail = zone->SpawnEntityInProperPlace(Assets::Load<ObjectPoolKey>("Snail Pool"));
+        snail->GetComponent<EnemyBrain>()->SetEnabled(false);
+        snail->Health()->SetHealth(health);
+        return snail;
+    }
+
+    static OwnedItem Equip(std::string_view name, Rarity rarity = Rarity::Common, int slot = 0)
+    {
+        ItemEquipmentSystem& equipment = ItemInventory::Instance->m_EquipmentSystem;
+        const OwnedItem item = ItemFactory::CreateItemRuntimeData(Assets::Load<ItemData>(name), 1, rarity);
+        ItemInventory::Instance->AddItem(item);
+        equipment.SetUnlockState(slot, true);
+        equipment.EquipItem(item, &equipment.EquipSlots[slot]);
+        return item;
+    }
+
+    static Ref<BaseCollectible> DropAt(ICollectibleItemData& data, Vec3 offset, int64_t value = 1, int64_t space = 0)
+    {
+        const Ref<BaseCollectible> pickup = data.GetCollectible();
+        pickup->SetValue(value, {});
+        pickup->SetCargoSpace(space);
+        pickup->Drop(QuietSpot + offset, QuietSpot + offset);
+        return pickup;
+    }
+};
+
+TEST_F(Combat, LiftingTheFingerHuntsFromOnePreyToTheNext)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<EnemyEntity> first = AddSnail(AddZone({0, 0, 3}));
+        const Ref<EnemyEntity> second = AddSnail(AddZone({4, 0, 4}));
+        player.Advance(1);
+        EXPECT_FALSE(IsHunting());
+
+        player.Steer({0, 1}, 0.35);
+        ASSERT_TRUE(player.StepUntil([&] { return first->Health()->Health < 20; }, 2));
+        player.Step(3);
+        player.Screenshot("crab_strike");
+        ASSERT_TRUE(player.StepUntil([&] { return first->IsDead; }, 2));
+        EXPECT_TRUE(IsHunting());
+
+        const Vec3 killedFrom = player.Position();
+        player.Advance(0.4);
+        EXPECT_EQ(player.Position(), killedFrom);
+        player.Screenshot("crab_drops");
+        ASSERT_TRUE(player.StepUntil([&] { return second->IsDead; }, 5));
+        player.Advance(2);
+        EXPECT_GT(Cargo().CurrentStorage(), 0);
+
+        player.HoldStick({0, -1});
+        player.Step(2);
+        EXPECT_FALSE(IsHunting());
+    });
+}
+
+TEST_F(Combat, AFullHoldKeepsATargetButDoesNotStrike)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<BaseCollectible> meat = DropAt(*Assets::Load<Currency>("Meat Currency"), {1, 0, 0}, 50, 25);
+        player.Advance(0.5);
+        EXPECT_EQ(Cargo().CurrentStorage(), 0);
+        player.Advance(1.5);
+        ASSERT_TRUE(Cargo().IsStorageFull());
+        EXPECT_EQ(meat->Value, 10);
+
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.5f}));
+        player.Advance(2);
+        EXPECT_EQ(LevelController::Instance->PlayerAttackController->CurrentTarget, snail);
+        EXPECT_EQ(snail->Health()->Health, 20);
+
+        player.Advance(41);
+        EXPECT_FALSE(meat->GetSceneObject()->IsActiveSelf());
+    });
+}
+
+TEST_F(Combat, EveryWeaponHitsAndReplacesTheLast)
+{
+    StartOnTheRoad([](Player& player) {
+        for (const std::string name : {"Driftwood Club", "Swordfish Blade", "Urchin Spear", "Anchor Hammer", "Beach Umbrella",
+                                       "Coral Scissors", "Captains Cutlass", "Tide Trident"}) {
+            SCOPED_TRACE(name);
+            Teleport(player, QuietSpot);
+            Equip(name, Rarity::Legendary);
+            EXPECT_GT(Loadout().RightClawWeapon()->DamageAmount, 10);
+            EXPECT_EQ(Crab().GetComponentsInChildren<Weapon>().size(), 1);
+
+            const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.6f}), 10000);
+            EXPECT_TRUE(player.StepUntil([&] { return snail->Health()->Health < 10000; }, 3));
+            player.Advance(name == "Beach Umbrella" ? 0.35 : 0.03);
+            player.Screenshot("weapon_" + name);
+            snail->DespawnWithoutDeath();
+            player.Advance(1);
+        }
+
+        const OwnedItem item = Equip("Driftwood Club");
+        item->m_Rarity = Rarity::Rare;
+        Loadout().LoadProperWeapons();
+        EXPECT_EQ(Crab().GetComponentsInChildren<Weapon>().size(), 1);
+
+        item->ItemDataReference = Assets::Create<ItemData>();
+        Loadout().LoadProperWeapons();
+        EXPECT_TRUE(Loadout().IsUsingDefaultWeapons());
+    });
+}
+
+TEST_F(Combat, TheSecondClawGrowsInAndTakesTurns)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<Transform> claw = Crab().GetTransform()->FindDescendant("ClawL");
+        const Ref<VirtualCamera> camera = CameraController::Instance->GameplayCam();
+        const float fieldOfView = camera->FieldOfView;
+        EXPECT_EQ(claw->LocalScale().x, 0);
+
+        Crab().LeftClawData()->SetAsCollected();
+        player.Advance(1.75);
+        EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
+        player.Screenshot("crab_new_claw");
+        player.Advance(1.5);
+        EXPECT_EQ(claw->LocalScale().x, 1);
+        EXPECT_EQ(camera->FieldOfView, fieldOfView);
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+
+        Equip("Swordfish Blade");
+        Equip("Coral Scissors", Rarity::Common, ItemEquipmentSystem::LEFT_WEAPON_SLOT_INDEX);
+        std::string strikes;
+        Loadout().RightClawWeapon()->OnDealDamage.Subscribe(&Crab(), [&] { strikes += 'R'; });
+        Loadout().LeftClawWeapon()->OnDealDamage.Subscribe(&Crab(), [&] { strikes += 'L'; });
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.5f}), 10000);
+        ASSERT_TRUE(player.StepUntil([&] { return strikes.size() == 4; }, 5));
+        EXPECT_EQ(strikes, "RLRL");
+
+        snail->SetFlyingEntityState(true);
+        ASSERT_TRUE(player.StepUntil([&] { return Crab().Animator()->IsPlaying("Jump Attack"); }, 2));
+        snail->SetFlyingEntityState(false);
+        EXPECT_TRUE(Loadout().IsUsingDefaultWeapons());
+        EXPECT_TRUE(player.StepUntil([&] { return strikes == "RLRLR"; }, 3));
+    });
+}
+
+TEST_F(Combat, WaterPutsOutFireAndTheNestCuresPoison)
+{
+    StartOnTheRoad([](Player& player) {
+        Crab().m_PlayerRuntimeData->m_StatusResistancePercentage = 0.25f;
+        Crab().InflictedDamageStatusEffect->AddDamageStatusEffect(Kind::Fire, 4);
+        Crab().InflictedDamageStatusEffect->AddDamageStatusEffect(Kind::Poison, 10);
+        player.Advance(1.2);
+        EXPECT_EQ(Health(), 100 - 3 - 8);
+        player.Screenshot("crab_afflicted");
+
+        Teleport(player, Navigation::Sample({18, 0, 0}, 10, NavAreaMask::Only(NavArea::Water)).value());
+        player.Steer({0, 1}, 0.6);
+        player.Screenshot("crab_swimming");
+        EXPECT_TRUE(Crab().IsInWater());
+        EXPECT_FALSE(player.Sees("Burned"));
+        const int afterFire = Health();
+        player.Advance(1.02);
+        EXPECT_EQ(Health(), afterFire - 8);
+
+        Teleport(player, {0, 0, -11});
+        EXPECT_FALSE(Crab().IsInWater());
+        EXPECT_FALSE(player.Sees("Poisoned"));
+    });
+}
+
+TEST_F(Combat, TheCrabDodgesResistsAndRegenerates)
+{
+    StartOnTheRoad([](Player& player) {
+        PlayerData& data = *Crab().m_PlayerRuntimeData;
+        for (const auto& [reduction, expected] : {std::pair(0.25f, 8), {1.5f, 0}, {-0.5f, 10}}) {
+            data.m_HeatDamageReduction = reduction;
+            const int before = Health();
+            Crab().TakeDamage(10, Kind::Heat);
+            EXPECT_EQ(before - Health(), expected);
+        }
+        data.m_DodgeChance = 1;
+        EXPECT_FALSE(Crab().TakeDamageFromEntity({}, 50, Kind::Normal));
+
+        data.m_HealthGenerationSpeed = 2.5f;
+        player.Advance(3.3);
+        EXPECT_EQ(Health(), 82);
+        player.Advance(1);
+        EXPECT_EQ(Health(), 85);
+
+        data.m_AttackSpeed = 0;
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.5f}));
+        player.Advance(1);
+        EXPECT_EQ(snail->Health()->Health, 20);
+    });
+}
+
+TEST_F(Combat, DeathCostsTheCargoUnlessTheCrabIsRevived)
+{
+    struct Offer : Asset, IReviveOffer {
+        bool IsReviveSystemUnlocked() const override { return true; }
+        void ShowRevivePanel() override { Crab().ReviveHandler()->RevivePlayerInPlace(1, 0.5f); }
+    };
+    StartOnTheRoad([](Player& player) {
+        DropAt(*Assets::Load<Currency>("Meat Currency"), {1, 0, 0}, 5, 5);
+        player.Advance(2);
+        Crab().TakeDamage(80, Kind::Normal);
+        player.Advance(0.4);
+        player.Screenshot("crab_low_health");
+
+        Offer offer;
+        ReviveHandler::Offer = &offer;
+        Crab().TakeDamage(80, Kind::Normal);
+        player.Advance(2.1);
+        EXPECT_TRUE(Crab().IsDead);
+        player.Advance(0.1);
+        Crab().TakeDamage(80, Kind::Normal);
+        EXPECT_EQ(Health(), 50);
+        EXPECT_EQ(Cargo().CurrentStorage(), 5);
+
+        ReviveHandler::Offer = {};
+        player.Advance(1.1);
+        Crab().TakeDamage(80, Kind::Normal);
+        player.Advance(2.05);
+        EXPECT_TRUE(Crab().IsDead);
+        player.Advance(0.15);
+        EXPECT_EQ(Health(), 100);
+        EXPECT_EQ(Cargo().CurrentStorage(), 0);
+        EXPECT_GT(Math::Distance(player.Position(), QuietSpot), 2);
+    });
+}
+
+TEST_F(Combat, AnItemLeftLyingReachesTheInventory)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+        DropAt(*InventoryItemCollectibleData::Of(club, Rarity::Rare, 1), {0, 0, 12});
+        player.Advance(5);
+        EXPECT_FALSE(ItemInventory::Instance->HasItem(club));
+        player.Advance(2);
+        EXPECT_TRUE(ItemInventory::Instance->HasItem(club));
+    });
+}
+
+TEST_F(Combat, AForcedDropComesOnceAcrossLaunches)
+{
+    const auto diamondsAfterTwoKills = [](Player& player) {
+        const Ref<EnemySpawnZone> zone = AddZone({0, 0, 1.5f}, "ForceDropRewardBasedOnKillCount: {m_KillRange: [2, 2], "
+                                                 "m_DroppableItemContainers: [{Currency: Diamond Currency, Amount: 1}]}");
+        const Ref<Currency> diamonds = Assets::Load<Currency>("Diamond Currency");
+        const int64_t before = diamonds->CurrencyInAccount();
+        for (int kill = 0; kill < 2; ++kill) {
+            EXPECT_EQ(diamonds->CurrencyInAccount(), before);
+            AddSnail(zone)->TakeDamage(100, Kind::Normal);
+            player.Advance(2);
+        }
+        return diamonds->CurrencyInAccount() - before;
+    };
+    StartOnTheRoad([&](Player& player) { EXPECT_EQ(diamondsAfterTwoKills(player), 1); });
+    StartOnTheRoad([&](Player& player) { EXPECT_EQ(diamondsAfterTwoKills(player), 0); });
+}
+
+TEST_F(Combat, HitboxesReportEachCharacterOnce)
+{
+    StartOnTheRoad([](Player& player) {
+        LevelController::Instance->PlayerAttackController->SetAttackAsDisabled(true);
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 2}));
+        const Ref<SceneObject> object = InstantiateYaml(R"(
+            name: Hitbox
+            layer: PlayerAttack
+            MovingHitboxCollider: {m_TriggerEventLauncher: Trigger}
+            InstantHitboxCollider: {m_Colliders: ["Trigger:SphereCollider", "Trigger:BoxCollider"]}
+            children:
+              - {name: Trigger, SphereCollider: {radius: 3, trigger: true}, BoxCollider: {trigger: true}, TriggerEventLauncher: {}})");
+        const auto moveTo = [&](Vec3 offset) {
+            object->GetTransform()->SetPosition(QuietSpot + offset);
+            player.Step(3);
+        };
+        moveTo({0, 0, 2});
+        std::vector<Ref<Entity>> found;
+        object->GetComponent<InstantHitboxCollider>()->GetOverlappingEntities(found);
+        EXPECT_EQ(found, std::vector<Ref<Entity>>{snail});
+
+        int reports = 0;
+        const Ref<MovingHitboxCollider> hitbox = object->GetComponent<MovingHitboxCollider>();
+        hitbox->OnEntityCollided.Subscribe(hitbox, [&] { ++reports; });
+        hitbox->StartTracking();
+        EXPECT_EQ(reports, 1);
+        moveTo({0, 50, 2});
+        moveTo({0, 0, 2});
+        EXPECT_EQ(reports, 1);
+    });
+}
+
+TEST_F(Combat, ADodgedShotStillPoisons)
+{
+    StartOnTheRoad([](Player& player) {
+        const auto shoot = [&] {
+            const Ref<SceneObject> shot = InstantiateYaml(R"({name: Shot, layer: EnemyAttack, PhysicsBody: {},
+                SphereCollider: {trigger: true}, Projectile: {m_RigidBody: ., m_Speed: 20, m_LayerMask: [Player]}})");
+            shot->GetTransform()->SetPosition(QuietSpot + Vec3(0, 0.5f, -4));
+            shot->GetComponent<Projectile>()->Init({}, 20, Kind::Normal);
+            shot->GetComponent<Projectile>()->SetupDamageStatusEffect(Kind::Poison, 1);
+            player.Advance(0.4);
+            EXPECT_FALSE(shot->IsActiveSelf());
+        };
+        Crab().m_PlayerRuntimeData->m_DodgeChance = 1;
+        shoot();
+        EXPECT_EQ(Health(), 100);
+        EXPECT_TRUE(player.Sees("Poisoned"));
+
+        Crab().m_PlayerRuntimeData->m_DodgeChance = 0;
+        shoot();
+        EXPECT_EQ(Health(), 80);
+    });
+}
+
+TEST_F(Combat, EnemiesHealAlsoWhileSwitchedOff)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 8}), 1000);
+        player.Step();
+        snail->GetComponent<HealthGeneration>()->SetGenerationDelay(2);
+        snail->TakeDamage(500, Kind::Normal);
+        player.Advance(0.5);
+        snail->SetObjectActive(false);
+        player.Advance(9.6);
+        snail->SetObjectActive(true);
+        // Seven seconds at a tenth of a snail's 20 health.
+        EXPECT_EQ(snail->Health()->Health, 514);
+        player.Advance(1);
+        EXPECT_EQ(snail->Health()->Health, 516);
+    });
+}
+
+TEST_F(Combat, DifficultyComparesTheTwoScores)
+{
+    StartOnTheRoad([](Player&) {
+        using enum EnemyDifficulty;
+        // The snail's 20 health, weighted, against the crab's 100.
+        for (const auto& [weight, expected] : {std::pair(0.0f, Easy), {3, Easy}, {5, Normal}, {6, Hard}, {7, Impossible}}) {
+            const Ref<SceneObject> enemy = InstantiateYaml(fmt::format(
+                "{{prefab: snail_enemy, active: false, EnemyDifficultyFinder: {{m_PlayerStatsToCompare: [{{Stat: Health}}], "
+                "m_EnemyStatsToCompare: [{{Stat: Health, Multiplier: {}}}]}}}}", weight));
+            EXPECT_EQ(enemy->GetComponent<EnemyDifficultyFinder>()->GetEnemyDifficulty(), expected) << weight;
+        }
+    });
+}
+
+TEST_F(Combat, ANewTierGrowsTheCrabAndItsReach)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<PlayerModelHandler> handler = Crab().GetComponent<PlayerModelHandler>();
+        const float reach = LevelController::Instance->PlayerAttackController->AttackRadius();
+        const float firstScale = handler->CurrentScale;
+        handler->ForceUpdatePlayerModel(99);
+        player.Advance(1.1);
+        player.Screenshot("crab_last_tier");
+        EXPECT_TRUE(handler->IsMaxSkinEquipped());
+        EXPECT_FALSE(handler->IsShowingUpgradeEffect);
+        EXPECT_GT(LevelController::Instance->PlayerAttackController->AttackRadius(), reach);
+
+        handler->m_PlayerModelUpgrades->Tier = -1;
+        handler->LoadProperModelUpgrade(false);
+        EXPECT_EQ(handler->CurrentScale, firstScale);
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
