@@ -19,7 +19,8 @@ class CharacterRules : public EngineTest {
 protected:
     static Ref<HealthComponent> MakeHealth(std::string_view fields = "{}")
     {
-        return InstantiateYaml(fmt::format("{{name: Body, HealthComponent: {}}}", fields))->GetComponent<HealthComponent>();
+        return InstantiateYaml(fmt::format("{{name: Body, HealthComponent: {}}}", fields))
+            ->GetComponent<HealthComponent>();
     }
 
     /// Open ground, cut in two by a wall whose clearance begins at z = 4.
@@ -38,8 +39,9 @@ TEST_F(CharacterRules, HitsAreCappedClampedAndAnnounced)
         int expectedHealth;
         std::optional<int> announced;
     } cases[] = {
-        {100, 0, 30, false, 70, 30},   {100, 25, 30, false, 75, 25},   {100, 25, 20, false, 80, 20},
-        {10, 0, 30, false, 0, 30},     {0, 0, 30, false, 0, {}},       {60, 0, 30, true, 60, 30},
+        {100, 0, 30, false, 70, 30},   {100, 25, 30, false, 75, 25},
+        {100, 25, 20, false, 80, 20},  {10, 0, 30, false, 0, 30},
+        {0, 0, 30, false, 0, {}},      {60, 0, 30, true, 60, 30},
         {90, 0, -30, false, 100, -30}, {90, 0, INT_MIN, false, 100, INT_MIN},
     };
     for (const auto& hit : cases) {
@@ -110,8 +112,9 @@ TEST_F(CharacterRules, SegmentsMeetSpheres)
     } cases[] = {{-5, 5, -2, 2}, {0, 5, 2, {}}, {-5, 0, -2, {}}, {-1, 1, {}, {}}, {3, 5, {}, {}}, {2, 2, {}, {}}};
     for (const auto& line : cases) {
         std::optional<Vec3> first, second;
-        EXPECT_EQ(GeneralHelper::DoesLineSegmentIntersectSphere({line.from, 0, 0}, {line.to, 0, 0}, {}, 2, first, second),
-                  line.first.has_value());
+        EXPECT_EQ(
+            GeneralHelper::DoesLineSegmentIntersectSphere({line.from, 0, 0}, {line.to, 0, 0}, {}, 2, first, second),
+            line.first.has_value());
         EXPECT_EQ(first ? std::optional(first->x) : std::nullopt, line.first);
         EXPECT_EQ(second ? std::optional(second->x) : std::nullopt, line.second);
     }
@@ -132,7 +135,8 @@ TEST_F(CharacterRules, WallsLimitReachablePoints)
 TEST_F(CharacterRules, KnockbackStopsAtWallsAndSurvivesThePool)
 {
     MakeFloor();
-    const Ref<SceneObject> body = InstantiateYaml("{name: Body, NavAgent: {}, KnockbackHandler: {m_KnockbackResistance: 0.75}}");
+    const Ref<SceneObject> body =
+        InstantiateYaml("{name: Body, NavAgent: {}, KnockbackHandler: {m_KnockbackResistance: 0.75}}");
     const Ref<KnockbackHandler> handler = body->GetComponent<KnockbackHandler>();
     const Ref<NavAgent> agent = body->GetComponent<NavAgent>();
     const auto z = [&] { return body->GetTransform()->Position().z; };

@@ -9,10 +9,10 @@
 #include "game/characters/attack/PlayerEnemyChaseController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
 #include "game/characters/health/HealthGeneration.h"
+#include "game/characters/health/InflictedDamageStatusEffect.h"
 #include "game/characters/hitboxes/InstantHitboxCollider.h"
 #include "game/characters/hitboxes/MovingHitboxCollider.h"
 #include "game/characters/hitboxes/Projectile.h"
-#include "game/characters/health/InflictedDamageStatusEffect.h"
 #include "game/characters/model/PlayerModel.h"
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/characters/pickups/BaseCollectible.h"
@@ -62,7 +62,9 @@ protected:
     static Ref<EnemySpawnZone> AddZone(Vec3 offset, std::string_view more = "")
     {
         const Vec3 at = QuietSpot + offset;
-        return InstantiateYaml(fmt::format("{{name: Zone, id: test_zone, position: [{}, 0, {}], EnemySpawnZone: {{}}, {}}}", at.x, at.z, more))
+        return InstantiateYaml(
+                   fmt::format("{{name: Zone, id: test_zone, position: [{}, 0, {}], EnemySpawnZone: {{}}, {}}}", at.x,
+                               at.z, more))
             ->GetComponent<EnemySpawnZone>();
     }
 
@@ -147,8 +149,8 @@ TEST_F(Combat, AFullHoldKeepsATargetButDoesNotStrike)
 TEST_F(Combat, EveryWeaponHitsAndReplacesTheLast)
 {
     StartOnTheRoad([](Player& player) {
-        for (const std::string name : {"Driftwood Club", "Swordfish Blade", "Urchin Spear", "Anchor Hammer", "Beach Umbrella",
-                                       "Coral Scissors", "Captains Cutlass", "Tide Trident"}) {
+        for (const std::string name : {"Driftwood Club", "Swordfish Blade", "Urchin Spear", "Anchor Hammer",
+                                       "Beach Umbrella", "Coral Scissors", "Captains Cutlass", "Tide Trident"}) {
             SCOPED_TRACE(name);
             Teleport(player, QuietSpot);
             Equip(name, Rarity::Legendary);
@@ -309,8 +311,9 @@ TEST_F(Combat, AnItemLeftLyingReachesTheInventory)
 TEST_F(Combat, AForcedDropComesOnceAcrossLaunches)
 {
     const auto diamondsAfterTwoKills = [](Player& player) {
-        const Ref<EnemySpawnZone> zone = AddZone({0, 0, 1.5f}, "ForceDropRewardBasedOnKillCount: {m_KillRange: [2, 2], "
-                                                 "m_DroppableItemContainers: [{Currency: Diamond Currency, Amount: 1}]}");
+        const Ref<EnemySpawnZone> zone =
+            AddZone({0, 0, 1.5f}, "ForceDropRewardBasedOnKillCount: {m_KillRange: [2, 2], "
+                                  "m_DroppableItemContainers: [{Currency: Diamond Currency, Amount: 1}]}");
         const Ref<Currency> diamonds = Assets::Load<Currency>("Diamond Currency");
         const int64_t before = diamonds->CurrencyInAccount();
         for (int kill = 0; kill < 2; ++kill) {
@@ -402,10 +405,13 @@ TEST_F(Combat, DifficultyComparesTheTwoScores)
     StartOnTheRoad([](Player&) {
         using enum EnemyDifficulty;
         // The snail's 20 health, weighted, against the crab's 100.
-        for (const auto& [weight, expected] : {std::pair(0.0f, Easy), {3, Easy}, {5, Normal}, {6, Hard}, {7, Impossible}}) {
-            const Ref<SceneObject> enemy = InstantiateYaml(fmt::format(
-                "{{prefab: snail_enemy, active: false, EnemyDifficultyFinder: {{m_PlayerStatsToCompare: [{{Stat: Health}}], "
-                "m_EnemyStatsToCompare: [{{Stat: Health, Multiplier: {}}}]}}}}", weight));
+        for (const auto& [weight, expected] :
+             {std::pair(0.0f, Easy), {3, Easy}, {5, Normal}, {6, Hard}, {7, Impossible}}) {
+            const Ref<SceneObject> enemy =
+                InstantiateYaml(fmt::format("{{prefab: snail_enemy, active: false, EnemyDifficultyFinder: "
+                                            "{{m_PlayerStatsToCompare: [{{Stat: Health}}], "
+                                            "m_EnemyStatsToCompare: [{{Stat: Health, Multiplier: {}}}]}}}}",
+                                            weight));
             EXPECT_EQ(enemy->GetComponent<EnemyDifficultyFinder>()->GetEnemyDifficulty(), expected) << weight;
         }
     });
