@@ -1,6 +1,9 @@
 #include "game/data/rewards/IRewardData.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/RectTransform.h"
+#include "game/chests/rewards/RewardClaimCardView.h"
+#include "game/ui/bottombar/BottomBarRefHolder.h"
 
 namespace Pelanor {
 
@@ -14,6 +17,12 @@ RewardList RewardDataHelper::GetValidRewards(const RewardList& rewards)
         return checker && !checker->IsValid();
     });
     return valid;
+}
+
+void IRewardData::SendToInventory(Ref<RewardClaimCardView> card)
+{
+    if (card && BottomBarRefHolder::Instance)
+        card->SendRewardCard(BottomBarRefHolder::Instance->InventoryButton);
 }
 
 } // namespace Pelanor

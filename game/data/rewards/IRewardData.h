@@ -27,6 +27,9 @@ public:
     virtual bool CanBeGivenSecretly() const = 0;
     /// Sends the card to where the reward went.
     virtual void RewardGrantEffect(Ref<RewardClaimCardView>) {}
+
+protected:
+    static void SendToInventory(Ref<RewardClaimCardView> card);
 };
 
 using RewardList = std::vector<std::shared_ptr<IRewardData>>;

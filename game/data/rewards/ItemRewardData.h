@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class ItemData;
+class ItemRuntimeData;
 
 /// One piece of equipment.
 class ItemRewardData : public IRewardData, public IItemReward {
@@ -30,6 +31,23 @@ public:
     Ref<Pelanor::ItemData> m_ItemData;
     int m_Level = 1;
     Pelanor::Rarity m_Rarity = Pelanor::Rarity::Common;
+};
+
+/// An owned item, back at level 1.
+class ResetItemRuntimeData : public ItemRewardData {
+    ENGINE_TYPE(ResetItemRuntimeData, ItemRewardData)
+
+public:
+    ResetItemRuntimeData() = default;
+    explicit ResetItemRuntimeData(std::shared_ptr<Pelanor::ItemRuntimeData> item);
+
+    std::shared_ptr<Pelanor::ItemRuntimeData> ItemRuntimeData() const { return m_ItemRuntimeData; }
+
+    void GiveReward() override;
+    bool CanBeGivenSecretly() const override { return false; }
+
+private:
+    std::shared_ptr<Pelanor::ItemRuntimeData> m_ItemRuntimeData;
 };
 
 } // namespace Pelanor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/ObjectPool.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class ParticleImage;
+}
+
+namespace Pelanor {
+
+/// A pooled burst on the interface, which returns itself once its particles are gone.
+class ParticleImagePool : public Component {
+    ENGINE_TYPE(ParticleImagePool, Component)
+
+public:
+    Ref<ParticleImage> Particle() const;
+    void SetParentPool(std::weak_ptr<ObjectPool<ParticleImagePool>> pool) { _pool = std::move(pool); }
+    /// `onFinished` runs when the last particle has arrived.
+    void Play(Action onFinished = {});
+
+private:
+    void OnCreate() override;
+    void OnParticlesFinished();
+
+    std::weak_ptr<ObjectPool<ParticleImagePool>> _pool;
+    Action _onFinished;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,33 @@
+#include "game/data/rewards/ItemRewardData.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
+
+namespace Pelanor {
+
+REGISTER(ItemRewardData, m_ItemData, m_Level, m_Rarity);
+REGISTER(ResetItemRuntimeData);
+
+ItemTypes ItemRewardData::ItemTypes() const { return m_ItemData ? m_ItemData->m_ItemType : ItemTypes::None; }
+
+void ItemRewardData::GiveReward() { ItemInventory::Instance->AddItem(m_ItemData, m_Level, m_Rarity); }
+
+Ref<Sprite> ItemRewardData::GetRewardIcon() const { return m_ItemData ? m_ItemData->m_Icon : nullptr; }
+
+std::string ItemRewardData::GetName() const { return m_ItemData ? m_ItemData->LocalizedLabel() : std::string(); }
+
+void ItemRewardData::RewardGrantEffect(Ref<RewardClaimCardView> card) { SendToInventory(card); }
+
+ResetItemRuntimeData::ResetItemRuntimeData(OwnedItem item)
+    : ItemRewardData(item->ItemDataReference, 1, item->m_Rarity), m_ItemRuntimeData(std::move(item))
+{}
+
+void ResetItemRuntimeData::GiveReward()
+{
+    m_ItemRuntimeData->SetLevel(1);
+    ItemInventory::Instance->SaveAvailableItems();
+}
+
+} // namespace Pelanor

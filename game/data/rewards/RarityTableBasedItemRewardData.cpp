@@ -1,0 +1,68 @@
+#include "game/data/rewards/RarityTableBasedItemRewardData.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Random.h"
+#include "game/data/chance/PityManager.h"
+#include "game/data/rewards/ScriptableString.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/drops/ItemPriorityPool.h"
+#include "game/items/drops/RarityTableData.h"
+
+namespace Pelanor {
+
+REGISTER(ScriptableString, Value);
+REGISTER(RarityTableBasedItemRewardData, m_RarityTable, m_PriorityPool, m_PityData, m_PityKey);
+
+std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::GetReward() const
+{
+    if (!_itemRewardData)
+        _itemRewardData = Roll();
+    return *_itemRewardData;
+}
+
+const ItemRewardData& RarityTableBasedItemRewardData::Shown() const
+{
+    static const ItemRewardData nothing;
+    const ItemRewardData* reward = GetReward().get();
+    return reward ? *reward : nothing;
+}
+
+void RarityTableBasedItemRewardData::GiveReward()
+{
+    if (const std::shared_ptr<ItemRewardData> reward = GetReward())
+        reward->GiveReward();
+    ResetReward();
+}
+
+void RarityTableBasedItemRewardData::RewardGrantEffect(Ref<RewardClaimCardView> card) { SendToInventory(card); }
+
+std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::Roll() const
+{
+    if (m_PriorityPool)
+        if (const auto items = m_PriorityPool->GetItems(1); !items.empty()) {
+            m_PriorityPool->IncrementItemCount(Count(items));
+            return items.front();
+        }
+    const Pelanor::Rarity rarity = RollRarity();
+    RandomSource random;
+    if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, random))
+        return std::make_shared<ItemRewardData>(item, 1, rarity);
+    Log::Error("No unlocked item of rarity {} to give.", EnumName(rarity));
+    return {};
+}
+
+Rarity RarityTableBasedItemRewardData::RollRarity() const
+{
+    Pelanor::Rarity rarity = m_RarityTable->GetRandom();
+    for (const PityData& pity : m_PityData) {
+        const std::string key = fmt::format("{}_{}", m_PityKey ? m_PityKey->Value : "", EnumName(pity.m_Rarity));
+        if (rarity == pity.m_Rarity)
+            PityManager::Instance->ResetPityValue(key);
+        else if (PityManager::Instance->CheckAndProcessPity(key, pity.m_Count))
+            rarity = pity.m_Rarity;
+    }
+    return rarity;
+}
+
+} // namespace Pelanor

@@ -1,0 +1,49 @@
+#include "game/data/rewards/WorldCollectibleRewardData.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/movement/PlayerLocomotion.h"
+#include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+
+namespace Pelanor {
+
+REGISTER(WorldCollectibleRewardData);
+REGISTER(MainQuestItemRewardData, m_MainQuestItem);
+
+void WorldCollectibleRewardData::GiveReward()
+{
+    const Vec3 ground = LevelController::Instance->PlayerLocomotion->GetPlayerSurfacePos();
+    if (glm::dot(_dropOrigin, _dropOrigin) < 1e-10f) {
+        _dropOrigin = ground;
+        Log::Error("Drop Position is not set");
+    }
+    const Ref<BaseCollectible> collectible = GetCollectible();
+    if (!collectible) {
+        Log::Error("The reward {} has nothing to drop.", GetName());
+        return;
+    }
+    // TODO: world reward drop positions (the closest registered one within 30 comes first)
+    collectible->Drop(_dropOrigin + Vec3(0, 2, 4), ground.y, 30, {3, 4}, 2);
+}
+
+Ref<BaseCollectible> MainQuestItemRewardData::GetCollectible()
+{
+    const Ref<BaseCollectible> bottle = m_MainQuestItem->GetCollectible().As<MainQuestItemCollectible>();
+    if (bottle)
+        bottle->SetValue(GetRewardAmount(), {});
+    return bottle;
+}
+
+Ref<Sprite> MainQuestItemRewardData::GetRewardIcon() const { return m_MainQuestItem->GetIcon(); }
+
+std::string MainQuestItemRewardData::GetName() const { return m_MainQuestItem->GetName(); }
+
+std::string MainQuestItemRewardData::GetLocalizedName() const
+{
+    return LocalizationManager::Instance->CommonFields.Bottle.Get();
+}
+
+} // namespace Pelanor
