@@ -1,0 +1,105 @@
+#include "game/chests/contents/ChestOpener.h"
+#include "game/chests/slots/ChestManager.h"
+#include "game/chests/slots/TreasureChestData.h"
+#include "game/data/chance/PityManager.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "tests/game/items/ItemRulesTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using enum TreasureChestSlotType;
+
+class ChestRules : public ItemRulesTest {
+protected:
+    ChestRules() { InstantiateYaml("ChestOpener: {m_UsersLevelData: Player Levels}"); }
+
+    TreasureChestSlotData& Slot(int index) { return m_Manager->TreasureChestSlots()[index]; }
+
+    Ref<ChestManager> m_Manager = Assets::Load<ChestManager>("ChestManager");
+};
+
+TEST_F(ChestRules, AChestUnlocksByTheClockAtAShrinkingPrice)
+{
+    EXPECT_EQ(SaveSystem::GetString("Slot-1-state"), "Unlockable");
+    EXPECT_EQ(SaveSystem::GetString("Slot-2-state"), "Locked");
+    const Ref<TreasureChestData> wooden = m_Manager->GetTreasureChestByID("wooden");
+    EXPECT_FALSE(Slot(1).AssignChest(wooden));
+    ASSERT_TRUE(Slot(0).AssignChest(wooden));
+    EXPECT_FALSE(m_Manager->HasAvailableSlotInChestStation());
+    Slot(0).RefreshValues();
+
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    m_Manager->Initialize();
+    Slot(0).RefreshValues();
+    EXPECT_EQ(Slot(0).RemainingTimeText(), "05:00");
+    EXPECT_EQ(Slot(0).GetAmountOverTime(), 5);
+
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    Slot(0).RefreshValues();
+    EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "Openable");
+    EXPECT_FALSE(SaveSystem::HasKey("Slot-0-tick"));
+}
+
+TEST_F(ChestRules, DamagedSlotsRecover)
+{
+    for (const auto& [key, value] : {std::pair{"Slot-0-state", "Openable"},
+                                     {"Slot-0-chest", "gone"},
+                                     {"Slot-1-state", "???"},
+                                     {"Slot-2-state", "InProgress"},
+                                     {"Slot-2-chest", "golden"},
+                                     {"Slot-2-tick", "soon"}})
+        SaveSystem::SetString(key, value);
+    m_Manager->Initialize();
+    EXPECT_EQ(Slot(0).State(), UnlockedAndEmpty);
+    EXPECT_EQ(Slot(1).State(), Unlockable);
+
+    Slot(2).RefreshValues();
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    Slot(2).RefreshValues();
+    EXPECT_EQ(Slot(2).RemainingTimeText(), "02:59:59");
+}
+
+TEST_F(ChestRules, PityCountsOpeningsAndTheLastDueEntryWins)
+{
+    const auto config = Make<ChestConfig>("Gold", R"(
+asset: ChestConfig
+m_RarityTable: {m_RarityTable: {Data: [{Rarity: Common, Weight: 100}]}}
+m_PityData: [{m_Rarity: Rare, m_Count: 2}, {m_Rarity: Epic, m_Count: 4}]
+)");
+    using enum Rarity;
+    for (const Rarity first : {Common, Rare, Common, Epic, Common})
+        EXPECT_EQ(ChestOpener::GetRandomRarity(config, 3), (std::vector{first, Common, Common}));
+    EXPECT_EQ(PityManager::Instance->GetPityValue("Gold_Pity_Key:_Epic"), 1);
+}
+
+TEST_F(ChestRules, PoolItemsComeFirstAndLeavePityAlone)
+{
+    const auto config = Assets::Load<ChestConfig>("Wooden Contents");
+    const RewardList rewards = ChestOpener::Instance->GetRewards(config);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemRewardData>(rewards[0])->ItemData()->Name(), "Coconut Helmet");
+    EXPECT_EQ(SaveSystem::GetInt("First Chest Finds_PoolItemIndexKey"), 1);
+    EXPECT_EQ(PityManager::Instance->GetPityValue(config->GetKey(Rarity::Rare)), 0);
+
+    EXPECT_TRUE(
+        ChestOpener::Instance
+            ->GetRewards(Make<ChestConfig>("Bare", "{asset: ChestConfig, m_CanGiveItem: 2, m_CanGiveCurrency: 2}"))
+            .empty());
+}
+
+TEST_F(ChestRules, ABonusHasAnItemAndFourTimesTheCurrency)
+{
+    const Ref<TreasureChestData> chest = m_Manager->GetTreasureChestByID("wooden");
+    chest->m_BonusChestConfig->m_Currencies = {{CurrencyManager::Instance->ScrollBootsCurrency, 3}};
+    for (int i = 0; i < 20; ++i) {
+        const RewardList bonus = chest->GetBonusRewards();
+        ASSERT_EQ(bonus.size(), 2u);
+        EXPECT_EQ(bonus[0]->GetRewardAmount() + bonus[1]->GetRewardAmount(), 1 + 12);
+    }
+}
+
+} // namespace
+
+} // namespace Pelanor

@@ -1,0 +1,222 @@
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/data/upgrades/AllUpgradeStatDataHolder.h"
+#include "game/items/cards/ItemCollectionEffect.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/drops/DropHolders.h"
+#include "game/items/drops/InventoryItemCollectibleData.h"
+#include "game/items/drops/ItemPriorityPool.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "tests/game/items/ItemRulesTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+constexpr const char* ItemsKey = "ItemInventory_availableItems";
+constexpr const char* EquippedKey = "ItemInventory_equippedItems";
+
+class Items : public ItemRulesTest {
+protected:
+    static ItemEquipmentSystem& Equipment() { return Inventory().m_EquipmentSystem; }
+
+    static void Fund(int64_t meat, int64_t scrolls)
+    {
+        Meat()->AddToAccount(meat);
+        CurrencyManager::Instance->ScrollShieldCurrency->AddToAccount(scrolls);
+    }
+};
+
+TEST(ItemIds, HashAsSavedItemsExpect)
+{
+    EXPECT_EQ(ItemData::HashOf(""), 371857150);
+    EXPECT_EQ(ItemData::HashOf("abc"), 1099313834);
+}
+
+TEST_F(Items, RollsRespectStartingRarityAndPlayerLevel)
+{
+    const Ref<ItemData> cutlass = Assets::Load<ItemData>("Captains Cutlass");
+    const ItemCollection& catalogue = *ItemCollection::Instance;
+    EXPECT_FALSE(Contains(catalogue.RuntimeRarityTable.at(Rarity::Uncommon), cutlass));
+    EXPECT_TRUE(Contains(catalogue.RuntimeRarityTable.at(Rarity::Legendary), cutlass));
+
+    RandomSource random;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(catalogue.PickUnlockedItem(Rarity::Epic, random)->m_UnlockAtPlayerLevel, 1);
+
+    const UserLevelsData& levels = *PlayerLevelManager::Instance->PlayerLevelsData;
+    for (const auto& [level, xp] : {std::pair{0.5f, 0}, {1, 0}, {2, 20}, {2.5f, 40}, {3, 60}})
+        EXPECT_EQ(ItemDataHelper::GetRequiredXPForUnlocking(level, levels), xp) << level;
+}
+
+TEST_F(Items, EveryPerkOfTheCatalogueHasItsTexts)
+{
+    for (const Ref<ItemData>& item : ItemCollection::Instance->AllItems) {
+        for (const Rarity rarity : EnumValues<Rarity>()) {
+            const RarityPerkInfo& perk = item->m_RarityPerks.GetRarityPerk(rarity);
+            EXPECT_NE(perk.GetDescription(true), "") << item->Name();
+            EXPECT_EQ(perk.GetSimpleDescription(false).find_first_of("{<"), std::string::npos) << item->Name();
+        }
+    }
+    const std::string knockback =
+        Assets::Load<ItemData>("Driftwood Club")->m_RarityPerks.UnCommonRarityPerk.GetDescription(true);
+    EXPECT_NE(knockback.find("<color=#9BFB4B>10%</color>"), std::string::npos);
+}
+
+TEST_F(Items, RarityAddsValueAndPerks)
+{
+    const OwnedItem club = Give("Driftwood Club", 1, Rarity::Rare);
+    EXPECT_EQ(club->GetCurrentValue(), club->GetValue(1, Rarity::Common) + 10);
+    EXPECT_EQ(club->GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true), 15);
+    EXPECT_EQ(club->GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, false), 20);
+    EXPECT_FALSE(club->HasRarityPerk(RarityPerkType::WeaponStunChance));
+
+    const OwnedItem cutlass = Give("Captains Cutlass", 1, Rarity::Legendary);
+    cutlass->Ascend();
+    EXPECT_EQ(cutlass->m_Rarity, Rarity::Legendary);
+    EXPECT_EQ(cutlass->GetRarityBonus(Rarity::Legendary), 10);
+}
+
+TEST_F(Items, UpgradeMaxPaysWholeTiersInTheTypesOwnScrolls)
+{
+    const OwnedItem helmet = Give("Coconut Helmet");
+    EXPECT_FALSE(helmet->Upgrade());
+
+    // Levels 2 to 4 take 1, 2 and 2 scrolls.
+    Fund(1'000'000, 4);
+    EXPECT_TRUE(helmet->UpgradeMax());
+    EXPECT_EQ(helmet->Level(), 3);
+    EXPECT_EQ(CurrencyManager::Instance->ScrollShieldCurrency->CurrencyInAccount(), 1);
+    EXPECT_EQ(Meat()->CurrencyInAccount(), 1'000'000 - 48 - 58);
+
+    Fund(0, 1000);
+    helmet->UpgradeMax();
+    bool maxed = false;
+    EXPECT_FALSE(helmet->IsUpgradable(&maxed));
+    EXPECT_TRUE(maxed);
+    EXPECT_EQ(helmet->Level(), 10);
+
+    helmet->SetLevel(1);
+    EXPECT_EQ(helmet->GetNextUpgradeCost()->front().Price, 48);
+}
+
+TEST_F(Items, SharedLevelsMoveEveryCopyAndOutlastALoad)
+{
+    Inventory().m_UseSameLevelForSameItemInstances = true;
+    const OwnedItem first = Give("Coconut Helmet");
+    const OwnedItem second = Give("Coconut Helmet");
+    const float before = second->GetCurrentValue();
+    Fund(100, 1);
+    ASSERT_TRUE(first->Upgrade());
+    EXPECT_GT(second->GetCurrentValue(), before);
+
+    Inventory().ResetLevelOfAllItems();
+    Inventory().Initialize();
+    EXPECT_EQ(Inventory().m_AvailableItems.back()->Level(), 2);
+}
+
+TEST_F(Items, AreSavedInTheirFormatAndNeverReuseAnId)
+{
+    Inventory().RemoveItem(Give("Kelp Boots"));
+    Give("Coconut Helmet", 0, Rarity::Rare);
+    EXPECT_EQ(SaveSystem::GetString(ItemsKey),
+              R"([{"m_Id":2,"m_ItemDataId":"coconut_helmet","m_Level":1,"m_Rarity":20,)"
+              R"("Tier":0,"IsNew":true,"Equipped":false}])");
+
+    SaveSystem::DeleteKey("ItemInventory_idGeneratorStartValue");
+    Inventory().Initialize();
+    EXPECT_EQ(Inventory().GetTotalNewItems(), 0);
+    EXPECT_EQ(Give("Kelp Boots")->m_Id, 3);
+}
+
+TEST_F(Items, ABadSavedEntryCostsOnlyItself)
+{
+    SaveSystem::SetString(ItemsKey, R"([{"m_Id":1,"m_ItemDataId":"coconut_helmet"}, 7, {"m_Id":2,"m_ItemDataId":"gone"},
+        {"m_Id":3,"m_ItemDataId":"kelp_boots","m_Level":35,"m_Rarity":20},
+        {"m_Id":4,"m_ItemDataId":"pearl_ring","m_Level":-3}])");
+    SaveSystem::SetString(EquippedKey, R"({"x":1,"2":1,"3":0,"4":7,"1":1})");
+    Inventory().Initialize();
+
+    std::vector<int> levels;
+    for (const OwnedItem& item : Inventory().m_AvailableItems)
+        levels.push_back(item->Level());
+    EXPECT_EQ(levels, (std::vector{1, 30, 0}));
+    EXPECT_EQ(Equipment().EquippedItems, std::vector{Inventory().m_AvailableItems.front()});
+
+    SaveSystem::SetString(ItemsKey, "[{broken");
+    Inventory().Initialize();
+    Give("Kelp Boots");
+    EXPECT_EQ(SaveSystem::GetString("ItemInventory_availableItems_backup"), "[{broken");
+}
+
+TEST_F(Items, ArmourRaisesHealth)
+{
+    AllUpgradeStatDataHolder::Instance->PlayerUpgradeData->LoadData();
+    StatsManager::Instance->CalculateStats();
+    const float bare = StatsManager::Instance->GetStatValue(StatsType::HEALTH);
+    Equipment().EquipItem(Give("Coconut Helmet"));
+    Equipment().SaveEquippedItems();
+    EXPECT_EQ(SaveSystem::GetString(EquippedKey), R"({"1":1})");
+    EXPECT_GT(StatsManager::Instance->GetStatValue(StatsType::HEALTH), bare);
+}
+
+TEST_F(Items, AThirdWeaponReplacesTheLeftAndALentOneIsNotSaved)
+{
+    const OwnedItem club = Give("Driftwood Club");
+    EXPECT_EQ(Equipment().EquipItem(club), nullptr);
+    EXPECT_EQ(Equipment().GetNextUnlockableSlotIndex(), 2);
+
+    Equipment().SetUnlockState(0, true);
+    Equipment().SetLeftWeaponSlotUnlockState(true);
+    for (const OwnedItem& weapon : {club, Give("Urchin Spear"), Give("Anchor Hammer")})
+        Equipment().EquipItem(weapon);
+    Equipment().SaveEquippedItems();
+    EXPECT_EQ(SaveSystem::GetString(EquippedKey), R"({"1":0,"3":3})");
+
+    Equipment().IgnoreSaveAtSlot(0, true);
+    Equipment().EquipItem(Give("Tide Trident", 1, Rarity::Epic), &Equipment().EquipSlots[0]);
+    Equipment().SaveEquippedItems();
+    EXPECT_FALSE(club->Equipped);
+    Inventory().Initialize();
+    EXPECT_EQ(Equipment().GetRightClawEquippedItemRuntimeData()->m_Id, club->m_Id);
+}
+
+TEST_F(Items, PoolEntriesAreUsedUpOnlyWhenDropped)
+{
+    const auto holder = Assets::Load<RarityTableCollectableItem>("Common Item Drop");
+    holder->m_CanGiveItem = 5;
+    holder->m_ItemPriorityPool->IncrementItemCount(1);
+    const DropContainers drops = holder->GetContainers();
+    ASSERT_EQ(drops.size(), 5u);
+    EXPECT_EQ(drops[0].GetCollectibleItemData()->GetName(), "Driftwood Club");
+
+    drops[0].OnDroppedEvent.Raise();
+    drops[4].OnDroppedEvent.Raise();
+    EXPECT_EQ(SaveSystem::GetInt("First Finds_PoolItemIndexKey"), 2);
+}
+
+TEST_F(Items, ACurrencyDropIsSharedOutInRoundedUpParts)
+{
+    const auto holder = Assets::Load<CombinedCurrencyCollectableItem>("Scroll Drop");
+    holder->m_CanGive = {3, 3};
+    for (const auto& [total, shares] : {std::pair{10, std::vector<int64_t>{4, 4, 2}}, {2, {1, 1, 0}}}) {
+        holder->m_TotalAmount = total;
+        CurrencyToAmount given;
+        for (const DroppableItemContainer& drop : holder->GetContainers())
+            given[drop.GetCurrency()] += drop.Amount;
+        EXPECT_EQ(given.Values(), shares);
+    }
+}
+
+TEST_F(Items, AFlightWithoutLengthStillEndsAtTheButton)
+{
+    const auto effect = Prefab<ItemCollectionEffect>("cards/collection_effect");
+    const Vec2 button{50, -800};
+    EXPECT_EQ(effect->FlightPosition(button, button, button, 0.5f), button);
+    EXPECT_EQ(effect->FlightPosition({0, 0}, button, button, 1), button);
+    EXPECT_EQ(effect->FlightPosition({0, 0}, {0, 100}, button, 1), button + Vec2(0, 30));
+}
+
+} // namespace
+
+} // namespace Pelanor

@@ -1,0 +1,123 @@
+#include "game/data/stats/StatsManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/blessings/BlessingManager.h"
+#include "game/progression/diary/DiaryCollection.h"
+#include "game/progression/diary/DiaryManager.h"
+#include "game/progression/research/ResearchNodeData.h"
+#include "game/progression/research/ResearchTreeManager.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "tests/game/items/ItemRulesTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+class ProgressionRules : public ItemRulesTest {
+protected:
+    ProgressionRules() { m_Upgrades->LoadData(); }
+
+    Ref<PlayerUpgradeData> m_Upgrades = Assets::Load<PlayerUpgradeData>("Player Upgrade Data");
+};
+
+TEST_F(ProgressionRules, TheAveragePriceDropsItsOutliers)
+{
+    const std::pair<std::vector<int64_t>, int64_t> cases[] = {
+        {{}, 0}, {{7, 8}, 7}, {{300, 100, 200}, 150}, {{10, 20, 30, 40, 50}, 25}, {{10, 20, 30, 40, 50, 60}, 35}};
+    for (const auto& [prices, average] : cases) {
+        m_Upgrades->UpgradableStats.clear();
+        for (const int64_t price : prices) {
+            // The next tier is free, so the one before it counts.
+            const Ref<UpgradableStatSo> stat = Assets::Create<UpgradableStatSo>();
+            stat->TierCount = 2;
+            stat->UpgradeStatTiers = {{1, {{Meat(), price}}}, {2, {}}};
+            m_Upgrades->UpgradableStats.push_back(stat);
+        }
+        EXPECT_EQ(m_Upgrades->GetAverageAmountNeededToUpgradeForCurrency(Meat()), average);
+        EXPECT_TRUE(m_Upgrades->GetCurrentlyRequiredCurrencies().empty());
+    }
+}
+
+TEST_F(ProgressionRules, ResearchFollowsItsLinksAndRaisesStats)
+{
+    ResearchTreeManager& tree = *Assets::Load<ResearchTreeManager>("ResearchTreeManager");
+    EXPECT_EQ(tree.GetRequiredNodes(tree.TryGetNode("node_2_1")),
+              (std::vector{tree.TryGetNode("node_1_0"), tree.TryGetNode("node_1_1")}));
+    EXPECT_TRUE(tree.GetRequiredNodes(tree.TryGetNode("node_0_0")).empty());
+
+    tree.SetResearchBonuses({{StatsType::HEALTH, 20}}, {{StatsType::HEALTH, 0.5f}});
+    EXPECT_EQ(StatsManager::Instance->GetStatValue(StatsType::HEALTH), 180);
+}
+
+TEST_F(ProgressionRules, DiaryStepsAreClaimedInOrder)
+{
+    DiaryInfoData& page = Assets::Load<DiaryManager>("DiaryManager")->m_DiaryCollections.front()->DiariesInfo().front();
+    SaveSystem::SetInt("Driftwood Club", -4);
+    EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(), 0);
+
+    for (int i = 0; i < 3; ++i)
+        Give("Driftwood Club");
+    int total = 0;
+    EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(&total), 2);
+    EXPECT_EQ(total, 6);
+
+    page.IncreaseCurrentBonusIndex(1);
+    EXPECT_EQ(SaveSystem::GetInt("Driftwood Club"), 1);
+    EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(&total), 1);
+    EXPECT_EQ(total, 4);
+}
+
+class Blessings : public ProgressionRules {
+protected:
+    Blessings()
+    {
+        Content::AddFile("test/blessings.prefab.yaml", R"(
+prefab: ui/screens/fade
+BlessingUI: {}
+BlessingItem: {m_BlessingStatSo: test/Boosted, Data: {m_Stat: test/Boosted, m_ActivationDuration: 180.9}}
+)");
+        InstantiateYaml("{active: false, PopupButtonLoader: {m_PopupTemplate: test/blessings}}");
+        LoadManager();
+        BlessingManager::Instance->FireBlessingActivatedEvent(Prefab<BlessingItem>("test/blessings").Get());
+    }
+
+    void LoadManager()
+    {
+        InstantiateYaml("BlessingManager: {m_BlessingUnlockKey: BlessingsUnlocked, m_BlessingUsedKey: BlessingUsed}");
+    }
+
+    void ChangeScene(double seconds)
+    {
+        Destroy(BlessingManager::Instance->GetSceneObject());
+        Step();
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        LoadManager();
+    }
+
+    Ref<UpgradableStatSo> m_Stat = Make<UpgradableStatSo>(
+        "Boosted", "{asset: UpgradableStatSo, m_Key: boosted, TierCount: 1, UpgradeStatTiers: [{Value: 1}]}");
+};
+
+TEST_F(Blessings, StandStillInTheBackground)
+{
+    Minimise(600);
+    Advance(179);
+    EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1.5f);
+    Advance(1.1);
+    EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1);
+    EXPECT_TRUE(SaveSystem::GetBool("blessing-boosted_used_once"));
+    EXPECT_FALSE(SaveSystem::HasKey("blessing-boosted_temp_mul_start_at"));
+}
+
+TEST_F(Blessings, OutlastASceneChangeUnlessTheyExpireInIt)
+{
+    ChangeScene(100);
+    EXPECT_NEAR(BlessingManager::Instance->GetRemainingTime(StatBoostType::Damage).TotalSeconds(), 80, 0.1);
+    ChangeScene(100);
+    EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+    EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1);
+}
+
+} // namespace
+
+} // namespace Pelanor
