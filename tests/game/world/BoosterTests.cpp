@@ -1,0 +1,99 @@
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/world/boosters/StatBoostManager.h"
+#include "game/world/boosters/StatBoostSpawnManagers.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Boosters = GameTest;
+
+Ref<StatBooster> BoosterThatIsOut()
+{
+    const std::vector<Ref<StatBooster>> shown = StatBoostManager::Instance->GetComponentsInChildren<StatBooster>();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+float BoostedStat(const StatBooster& booster)
+{
+    constexpr std::array Stats{StatsType::TOTAL_ATTACK, StatsType::Storage, StatsType::MOVEMENT_SPEED};
+    return StatsManager::Instance->GetStatValue(Stats.at(static_cast<size_t>(booster.Data.BoostType())));
+}
+
+TEST_F(Boosters, OneAppearsAtLevelTwoAndBoostsForThreeMinutesAlsoAfterALevelSwitch)
+{
+    Seed("Experience_save_data", "20");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        player.Advance(1);
+        WaitForControl(player);
+        player.Advance(10);
+        EXPECT_FALSE(BoosterThatIsOut());
+        ASSERT_TRUE(player.StepUntil([] { return BoosterThatIsOut() != nullptr; }, 11));
+        const Ref<StatBooster> booster = BoosterThatIsOut();
+        const float plain = BoostedStat(*booster);
+
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        diamonds->ResetAmount();
+        diamonds->AddToAccount(19 - diamonds->CurrencyInAccount());
+        player.WalkTo(booster->Name(), 2);
+        player.Advance(0.5);
+        player.Screenshot("booster");
+        player.Tap(booster->Name() + "/Button");
+        player.Tap("Booster Popup/Buy");
+        EXPECT_FALSE(booster->IsActivated);
+        player.Screenshot("booster_popup");
+        diamonds->AddToAccount(1);
+        player.Tap("Booster Popup/Buy");
+        EXPECT_EQ(diamonds->CurrencyInAccount(), 0);
+        EXPECT_FLOAT_EQ(BoostedStat(*booster), plain * 1.5f);
+
+        player.WalkTo("Nest");
+        player.Advance(60);
+        EXPECT_TRUE(player.Sees("Dials"));
+        player.Screenshot("booster_active");
+        player.Advance(120);
+        EXPECT_FLOAT_EQ(BoostedStat(*booster), plain);
+        EXPECT_FALSE(player.Sees("Dials"));
+    });
+}
+
+TEST_F(Boosters, TheHighestListedLevelCountsAndOnlyForceMovesOneThatIsOut)
+{
+    Start([](Player& player) {
+        const Ref<StatBoostManager> manager = StatBoostManager::Instance;
+        const Ref<XPLevelStatBoostSpawnManager> rule = FindComponent<XPLevelStatBoostSpawnManager>();
+        rule->SpawnBoosterForXPLevel(3);
+        EXPECT_FALSE(BoosterThatIsOut());
+        rule->SpawnBoosterForXPLevel(7);
+        const Ref<StatBooster> damage = manager->DamageStatBooster();
+        EXPECT_EQ(BoosterThatIsOut(), damage);
+
+        const BaseStatBoostSpawnData brief{StatBoostType::Damage, 1, SceneObject::Find("Spot 1")->GetTransform()};
+        manager->SpawnBooster(brief, false);
+        EXPECT_EQ(damage->CountdownTimer, 180);
+        manager->SpawnBooster(brief, true);
+        player.Advance(1.1);
+        EXPECT_FALSE(BoosterThatIsOut());
+        EXPECT_TRUE(manager->IsSpawnedAlready(StatBoostType::Damage));
+
+        damage->Activate();
+        manager->SpawnBooster(brief, true);
+        EXPECT_FALSE(BoosterThatIsOut());
+
+        manager->CargoStatBooster()->Activate();
+        manager->MovementStatBooster()->Activate();
+        player.Advance(1.2);
+        for (int frame = 0; frame < 50; ++frame)
+            player.HoldStick({0, 1});
+        EXPECT_EQ(CargoStorage::Instance->StorageCapacity(), 30);
+        player.Screenshot("boosters_all");
+    });
+}
+
+} // namespace
+} // namespace Pelanor

@@ -1,0 +1,171 @@
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tween.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Cargo = GameTest;
+
+constexpr Vec3 OpenSand{0, 0, -5};
+
+CargoStorage& Hold() { return *CargoStorage::Instance; }
+Ref<Currency> Meat() { return CurrencyManager::Instance->MeatCurrency; }
+int64_t CarriedMeat() { return Hold().CollectibleItemDataToAmount.ValueOr(Meat()); }
+
+Ref<BaseCollectible> PickUpMeat(int64_t value, int64_t space)
+{
+    const Ref<BaseCollectible> pickup = Meat()->GetCollectible();
+    pickup->GetTransform()->SetPosition({8, 0, -12});
+    pickup->SetValue(value, nullptr);
+    pickup->SetCargoSpace(space);
+    Hold().CollectCollectible(pickup);
+    return pickup;
+}
+
+TEST(CargoRecord, GivesUpItsAmountInProportion)
+{
+    struct Case {
+        int64_t space, amount, asked, spaceTaken, amountTaken;
+    };
+    for (const Case& c : {Case{4, 40, 2, 2, 20},
+                          {4, 41, 9, 4, 41},
+                          {2, 5, 1, 1, 2},
+                          {2, 7, 1, 1, 4},
+                          {5, 1, 1, 1, 0},
+                          {3, 0, 2, 0, 0},
+                          {3, 9, 0, 0, 0}}) {
+        DroppableItemCargoData record{nullptr, c.space, c.amount};
+        EXPECT_EQ(record.TakeByCargoSpace(c.asked), (DroppableItemCargoData{nullptr, c.spaceTaken, c.amountTaken}));
+        EXPECT_EQ(record, (DroppableItemCargoData{nullptr, c.space - c.spaceTaken, c.amount - c.amountTaken}));
+    }
+}
+
+TEST_F(Cargo, AFullHoldSurvivesAQuitAndIsPaidOnceEvenAfterAKill)
+{
+    Start([](Player& player) {
+        player.HuntUntilCargoFull("Snail Zone");
+        player.Advance(0.5);
+        EXPECT_EQ(player.Reads("Cargo Bar/Capacity"), "Cargo full!");
+        player.Screenshot("cargo_full");
+    });
+    Start([](Player& player) {
+        // The crab may have woken in the nest, which then has already paid.
+        EXPECT_EQ(CarriedMeat() + Meat()->CurrencyInAccount(), 20);
+        player.WalkTo("Nest");
+        player.Advance(0.3);
+        player.Screenshot("cargo_banked");
+        EXPECT_EQ(Meat()->CurrencyInAccount(), 20);
+        EXPECT_EQ(player.Reads("Cargo Bar/Capacity"), "Cargo (0/20)");
+        EXPECT_TRUE(std::filesystem::exists(SaveSystem::GetBackupPath()));
+        player.Kill();
+    });
+    Start([](Player& player) {
+        player.WalkTo("Nest");
+        EXPECT_EQ(Meat()->CurrencyInAccount(), 20);
+        EXPECT_TRUE(Hold().IsStorageEmpty());
+    });
+}
+
+TEST_F(Cargo, WhatDoesNotFitStaysOnTheGroundAndShakesTheBarAtMostEveryTwoSeconds)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        int timesFull = 0;
+        Hold().CargoFullEvent.Subscribe(Owner::Process(), [&] { ++timesFull; });
+        PickUpMeat(17, 17);
+        const Ref<BaseCollectible> rest = PickUpMeat(50, 5);
+        EXPECT_EQ(CarriedMeat(), 47);
+        EXPECT_FALSE(rest->IsCollected);
+        EXPECT_EQ(rest->Value, 20);
+
+        const Ref<Transform> shaker = SceneObject::Find("Cargo Bar/Canvas/Body/Hold/Shaker")->GetTransform();
+        for (const bool shakes : {true, false, true}) {
+            Hold().CollectCollectible(rest);
+            EXPECT_EQ(Tween::IsTweening(shaker), shakes);
+            player.Advance(1.1);
+        }
+        EXPECT_EQ(timesFull, 1);
+
+        PickUpMeat(1203, 0);
+        player.Step(2);
+        EXPECT_EQ(player.Reads("Cargo Bar/Rows"), "1.25K");
+    });
+}
+
+TEST_F(Cargo, BotsTakeTheNewestFirstAndNoSpaceIsLeftBehind)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        PickUpMeat(40, 4);
+        PickUpMeat(60, 6);
+        EXPECT_EQ(Hold().DropItemsBySize(8), (std::vector<DroppableItemCargoData>{{Meat(), 6, 60}, {Meat(), 2, 20}}));
+        EXPECT_EQ(Hold().CurrentStorage(), 2);
+        EXPECT_EQ(CarriedMeat(), 20);
+
+        // Worth nothing, yet it takes space: that goes with the last of its kind.
+        PickUpMeat(0, 3);
+        EXPECT_EQ(Count(Hold().DropItemsBySize(20)), 1);
+        EXPECT_TRUE(Hold().IsStorageEmpty());
+
+        PickUpMeat(0, 3);
+        player.WalkTo("Nest");
+        EXPECT_TRUE(Hold().IsStorageEmpty());
+    });
+}
+
+TEST_F(Cargo, ADamagedRecordGivesWhatCanBeRead)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"{broken", 0},
+        {R"({"DroppableItemToAmount":[{"Name":"Meat Currency","Amount":9,"CargoSpace":3}]})", 0},
+        {R"({"CollectibleItemToAmount":[{"Name":"Gone","Amount":5},{"Name":"Meat Currency","Amount":12}],"CargoSpace":9,
+            "DroppableItemToAmount":[{"Name":"Gone","CargoSpace":4},{"Name":"Meat Currency","Amount":12,"CargoSpace":3}]})",
+         3}};
+    Start([&](Player&) {
+        for (const auto& [record, space] : cases) {
+            SaveSystem::SetString("CargoStorageSaveKey", record);
+            Hold().LoadData();
+            EXPECT_EQ(Hold().CurrentStorage(), space) << record;
+            EXPECT_EQ(CarriedMeat(), 4 * space) << record;
+        }
+        Hold().SaveData();
+        EXPECT_EQ(SaveSystem::GetString("CargoStorageSaveKey"),
+                  R"({"CollectibleItemToAmount":[{"Name":"Meat Currency","Amount":12}],)"
+                  R"("QuestCollectibleItemToAmount":[],)"
+                  R"("DroppableItemToAmount":[{"Name":"Meat Currency","Amount":12,"CargoSpace":3}],"CargoSpace":3})");
+    });
+}
+
+TEST_F(Cargo, ANestHealsInASecondAndAHealingPoolByDegrees)
+{
+    Start([](Player& player) {
+        const Ref<HealthComponent> health = LevelController::Instance->PlayerEntity->Health();
+        Teleport(player, OpenSand);
+        player.Advance(1.1);
+        health->DecreaseHealth(90);
+        Teleport(player, {0, 0, 33});
+        player.Advance(0.5);
+        EXPECT_NEAR(health->Health, 42, 5);
+        player.Advance(0.6);
+        EXPECT_EQ(health->Health, health->MaxHealth);
+        EXPECT_EQ(PlayerBaseOperations::Instance->GetLastUsedPlayerBaseOrDefault()->Name(), "Nest 2");
+        EXPECT_EQ(PlayerBaseOperations::Instance->DefaultPlayerBase()->Name(), "Nest");
+
+        Teleport(player, SceneObject::Find("Healing Pool 2")->GetTransform()->Position());
+        health->DecreaseHealth(90);
+        player.Advance(2);
+        EXPECT_NEAR(health->Health, 50, 5);
+    });
+}
+
+} // namespace
+} // namespace Pelanor

@@ -1,0 +1,119 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
+#include "game/world/areas/AreaDetectorManager.h"
+#include "game/world/zones/PreyZone.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Zones = GameTest;
+
+Ref<PreyZone> Zone(std::string_view name) { return SceneObject::Find(name)->GetComponent<PreyZone>(); }
+int Living(std::string_view name) { return Count(Zone(name)->Entities()); }
+
+void KillOne(std::string_view name)
+{
+    const Ref<Entity> victim = Zone(name)->Entities().front();
+    victim->SetObjectActive(true);
+    victim->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+}
+
+TEST_F(Zones, RegularUnitsReturnOneByOneAndConnectedZonesFollow)
+{
+    Start([](Player& player) {
+        Zone("Snail Zone")->SetSpawnTimeMultiplier(0.5f);
+        Zone("Snail Zone")->SetExtraDroppableItemSO(CurrencyManager::Instance->GemCurrency);
+        const int full = Living("East Snail Zone");
+        KillOne("East Snail Zone");
+        KillOne("East Snail Zone");
+        player.Advance(3.9);
+        EXPECT_EQ(Living("East Snail Zone"), full - 2);
+        ASSERT_TRUE(player.StepUntil([&] { return Living("East Snail Zone") == full - 1; }, 0.4));
+        player.Step(9);
+        EXPECT_EQ(Living("East Snail Zone"), full - 1);
+        player.Step();
+        ASSERT_EQ(Living("East Snail Zone"), full);
+
+        const Ref<EnemyEntity> newest = Zone("East Snail Zone")->Entities().back().As<EnemyEntity>();
+        EXPECT_EQ(newest->AreaNumber, 1);
+        EXPECT_EQ(newest->KillRewardBehaviour->ExtraDroppableItemContainer.GetCurrency(),
+                  CurrencyManager::Instance->GemCurrency);
+    });
+}
+
+TEST_F(Zones, ATimedSlotWaitsOnWhileTheGameIsClosed)
+{
+    constexpr auto Key = "RespawnKey_3-3_timed_0";
+    Seed(Key, "99999999999999999999");
+    Start([](Player& player) {
+        ASSERT_EQ(Living("King Lobster Zone"), 1);
+        KillOne("King Lobster Zone");
+        EXPECT_EQ(SaveSystem::GetLong(Key), Clock::Now().AddSeconds(180).ticks);
+        player.Kill();
+    });
+    StayAway(TimeSpan::FromSeconds(150));
+    Start([](Player& player) {
+        Teleport(player, {-7, 0, 101});
+        EXPECT_EQ(Living("King Lobster Zone"), 0);
+        EXPECT_TRUE(player.Reads("King Lobster Zone/Time").starts_with("00:2"));
+        player.Screenshot("timed_zone");
+        EXPECT_TRUE(player.StepUntil([] { return Living("King Lobster Zone") == 1; }));
+        EXPECT_FALSE(SaveSystem::HasKey(Key));
+        EXPECT_FALSE(player.Sees("King Lobster Zone/Time"));
+    });
+}
+
+TEST_F(Zones, TheLastDeathSetsEveryTimerAndWakesTheChainedZone)
+{
+    Start([](Player& player) {
+        InstantiateYaml(R"(
+name: Pair
+position: [0, 0, 4]
+PreyZoneChainTrigger: {m_TriggerZone: Guards, m_ActivateZone: Ambush}
+children:
+  - name: Guards
+    prefab: timed_zone
+    PreyZone: {m_TimedObjectPoolKey: Snail Pool, m_TimedObjectCount: 2, m_TimedRespawnInterval: 7200,
+               m_ResetAllTimersOnLastDeath: true, m_SpawnPoints: {m_Points: [{Position: [1, 0, 0]}]}}
+  - {name: Ambush, prefab: prey_zone, PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_Count: 2, m_SkipAutoSpawn: true}})");
+        Teleport(player, {0, 0, -1});
+        const Ref<PreyZone> guards = Zone("Guards");
+        EXPECT_FALSE(guards->GetEmptySpawnTrans());
+        KillOne("Guards");
+        EXPECT_TRUE(guards->GetEmptySpawnTrans());
+        player.Advance(1);
+        EXPECT_EQ(Living("Ambush"), 0);
+        KillOne("Guards");
+        player.Advance(0.5);
+        EXPECT_EQ(Living("Ambush"), 2);
+        EXPECT_EQ(SaveSystem::GetLong(guards->GetRespawnKey(0)), SaveSystem::GetLong(guards->GetRespawnKey(1)));
+        EXPECT_EQ(player.Reads("Guards/Time"), "01:59:59");
+
+        guards->ForceSpawnTimedUnits();
+        EXPECT_EQ(Living("Guards"), 2);
+        EXPECT_FALSE(guards->HasTimedUnitWaitingForRespawn());
+    });
+}
+
+TEST_F(Zones, ABorderTellsTheAreaAndHoldsItsPopupBack)
+{
+    Start([](Player& player) {
+        const Ref<AreaDetectorManager> areas = AreaDetectorManager::Instance;
+        SceneObject::Find("Wall 2")->SetActive(false);
+        Teleport(player, {0, 0, 19});
+        player.WalkTo({0, 0, 27});
+        EXPECT_EQ(areas->CurrentArea.AreaNumber, 2);
+        EXPECT_TRUE(areas->ShouldShowPopupForCurrentAreaChange);
+        player.WalkTo({0, 0, 19});
+        EXPECT_EQ(areas->CurrentArea.AreaNumber, 1);
+        EXPECT_EQ(areas->PreviousArea.AreaNumber, 2);
+        EXPECT_FALSE(areas->ShouldShowPopupForCurrentAreaChange);
+    });
+}
+
+} // namespace
+} // namespace Pelanor
