@@ -1,0 +1,181 @@
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRewardAmounts.h"
+#include "game/dungeons/DungeonRun.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+class TestZone : public Component, public IDungeonZone {
+    ENGINE_TYPE(TestZone, Component)
+
+public:
+    int Count() const override { return count; }
+    bool IsBoss() const override { return boss; }
+    int RegularWeight() const override { return 1; }
+    int PrimaryWeight() const override { return 0; }
+    std::vector<Ref<Entity>> LivingEnemies() const override { return {}; }
+    void OnCreate() override { Loaded.push_back(this); }
+
+    int count = 2;
+    bool boss = false;
+};
+REGISTER(TestZone, count, boss);
+
+Ref<TestZone> AddZone(std::string_view fields)
+{
+    return InstantiateYaml(fmt::format("TestZone: {{{}}}", fields))->GetComponent<TestZone>();
+}
+
+void AddCave()
+{
+    Content::AddFile("test/Cave.scene.yaml", R"(objects:
+  - {name: Floor, NavFloor: {size: [30, 1, 30]}}
+  - {name: Start, position: [3, 0, 4], DungeonStartPoint: {}})");
+    Content::AddFile("test/Cave.yaml", R"(asset: DungeonLevel
+m_TimeLimitSeconds: 3
+m_HomeArea: {AreaNumber: 2}
+m_EssentialSceneRef: Cave
+m_TierSet: {m_Tiers: [{}, {RegularRewardMultiplier: 1.5, HealthAndDamageMultiplier: 2}]}
+m_RegularRewardCurrency: Meat Currency
+m_RegularRewardBudget: 10
+m_SpecialRewardAmount: 5
+m_TicketCurrency: Gem Currency)");
+    Content::AddFile("test/cave.add.yaml", "- {asset: DungeonManager, append: {m_Dungeons: [test/Cave]}}");
+}
+
+TEST(DungeonBudget, ScalesToEvenAndSaturates)
+{
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    const std::tuple<int64_t, float, int64_t> cases[] = {{5, 0.5f, 2},       {7, 0.5f, 4},  {-10, 1, 0},
+                                                         {1000, 1.5f, 1500}, {max, 2, max}, {5, Math::Infinity, 0}};
+    for (const auto& [budget, multiplier, scaled] : cases)
+        EXPECT_EQ(DungeonLevel::ScaleBudget(budget, multiplier), scaled) << budget << " x " << multiplier;
+}
+
+TEST(DungeonBudget, SplitsByWeightWithoutLosingAny)
+{
+    using Shares = std::vector<std::vector<int64_t>>;
+    constexpr int64_t huge = 4'000'000'000'000'000'000;
+    EXPECT_EQ(DungeonRun::Allocate({{2, 1}, {1, 1}}, 10), (Shares{{4, 3}, {3}}));
+    EXPECT_EQ(DungeonRun::Allocate({{1, 3}, {1, 4}}, 10), (Shares{{4}, {6}}));
+    EXPECT_EQ(DungeonRun::Allocate({{2, 0}, {3, 2}}, 7), (Shares{{0, 0}, {3, 2, 2}}));
+    EXPECT_EQ(DungeonRun::Allocate({{2, 0}}, 5), (Shares{{0, 0}}));
+    EXPECT_EQ(DungeonRun::Allocate({{2, 1000}}, 2 * huge), (Shares{{huge, huge}}));
+}
+
+class DungeonRules : public EngineTest {
+protected:
+    DungeonRules()
+    {
+        AddCave();
+        cave = Assets::Load<DungeonLevel>("test/Cave");
+    }
+
+    Ref<DungeonLevel> cave;
+};
+
+TEST_F(DungeonRules, TheLastBossEarnsTheWholeBudget)
+{
+    const auto minions = AddZone("count: 3");
+    AddZone("boss: true");
+    const auto run = std::make_shared<DungeonRun>(cave, 9, true, true);
+    EXPECT_EQ(run->EnemyTier.HealthMultiplier, 2);
+    EXPECT_EQ(run->GetShare(minions, 2).regular, 3);
+    EXPECT_EQ(run->GetShare(minions, 3).regular, 0);
+
+    run->ReportKill(3, 0, true);
+    EXPECT_TRUE(run->IsInRun());
+    EXPECT_EQ(run->SpecialReward(), 0);
+    run->ReportKill(3, 0, true);
+    run->ReportKill(3, 0, false);
+    run->MarkFailed(DungeonFailReason::Defeated);
+    EXPECT_EQ(run->State, DungeonRunState::Cleared);
+    EXPECT_EQ(run->EarnedRegular, 15);
+    EXPECT_EQ(run->KilledEnemies, 5);
+    EXPECT_EQ((DungeonRewardAmounts{cave, run->EarnedRegular, 0, run->SpecialReward()}.ToRewardData().size()), 1u);
+}
+
+TEST_F(DungeonRules, WithoutBossesTheLastZoneClearsTheRun)
+{
+    const auto first = AddZone(""), second = AddZone("");
+    const auto run = std::make_shared<DungeonRun>(cave, 0, false, true);
+    run->ReportKill(3, 0, false);
+    run->ReportZoneCleared(first);
+    run->ReportZoneCleared(first);
+    EXPECT_TRUE(run->IsInRun());
+    run->ReportZoneCleared(second);
+    EXPECT_EQ(run->State, DungeonRunState::Cleared);
+    EXPECT_EQ(run->EarnedRegular, 3);
+    EXPECT_FALSE(run->ChargesEntry);
+}
+
+TEST_F(DungeonRules, TheHubFollowsDiscoveryPlayAndClears)
+{
+    using enum DungeonHubOpenSource;
+    DungeonManager& manager = *Assets::Load<DungeonManager>("DungeonManager");
+    EXPECT_FALSE(manager.CanEnterFromHub(cave, 0, Entrance));
+    EXPECT_TRUE(manager.DiscoverDungeon(cave));
+    EXPECT_FALSE(manager.DiscoverDungeon(cave));
+    EXPECT_TRUE(manager.CanEnterFromHub(cave, 0, Entrance));
+    EXPECT_FALSE(manager.CanEnterFromHub(cave, 0, Hud));
+    EXPECT_FALSE(manager.IsTierUnlocked(cave, 1));
+    SaveSystem::SetInt("Dungeon_Cave_HighestClearedTier", 0);
+    EXPECT_TRUE(manager.CanEnterFromHub(cave, 1, Hud));
+
+    SaveSystem::SetLong("Dungeon_Cave_Tier0_ClearWindowStart", manager.GetCurrentClearWindowStart());
+    SaveSystem::SetInt("Dungeon_Cave_Tier0_ClearCount", 2);
+    EXPECT_TRUE(manager.IsTierAtClearLimit(cave, 0));
+    Minimise(12 * 3600);
+    EXPECT_FALSE(manager.IsTierAtClearLimit(cave, 0));
+
+    EXPECT_EQ(manager.GetHighestClearedTier({}), -1);
+    EXPECT_FALSE(manager.IsTierUnlocked({}, 0) || manager.CanAffordTicket({}) || manager.GetTierClearCount({}, 0));
+}
+
+using DungeonPlay = GameTest;
+
+TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
+{
+    beforeStart = [](Player&) { AddCave(); };
+    Start([](Player& player) {
+        DungeonManager& manager = *DungeonManager::Instance;
+        const auto cave = Assets::Load<DungeonLevel>("test/Cave");
+        manager.UnlockHub();
+        cave->TicketCurrency()->DeductFromAccount(cave->TicketCurrency()->CurrencyInAccount());
+        manager.EnterDungeon(cave, 0, true);
+        EXPECT_EQ(player.Logged("the ticket is missing"), 1);
+
+        cave->TicketCurrency()->AddToAccount(2);
+        manager.EnterDungeon(cave, 0, true);
+        const DungeonRunPtr run = manager.GetOrCreateCurrentRun();
+        WaitForControl(player);
+        EXPECT_NEAR(glm::distance(player.Position(), Vec3(3, 0, 4)), 0, 0.1);
+        EXPECT_LT(run->ElapsedSeconds, 0.1);
+
+        int results = 0;
+        manager.RunResultReady.Subscribe(Owner::Process(), [&] { ++results; });
+        player.Advance(3.1);
+        manager.ReportPlayerDied();
+        EXPECT_EQ(run->FailReason, DungeonFailReason::TimeUp);
+        EXPECT_EQ(cave->TicketCurrency()->CurrencyInAccount(), 1);
+        EXPECT_TRUE(manager.HasPlayedDungeon(cave));
+        EXPECT_EQ(results, 0);
+        player.Advance(2);
+        EXPECT_EQ(results, 1);
+
+        manager.ExitDungeon();
+        WaitForControl(player);
+        EXPECT_EQ(Scenes::Active()->Name(), "Chapter1");
+        EXPECT_FALSE(manager.HasPendingExit() || manager.CurrentRun());
+    });
+}
+
+} // namespace
+} // namespace Pelanor
