@@ -17,7 +17,7 @@ class ProgressionRules : public ItemRulesTest {
 protected:
     ProgressionRules() { m_Upgrades->LoadData(); }
 
-    Ref<PlayerUpgradeData> m_Upgrades = Assets::Load<PlayerUpgradeData>("Player Upgrade Data");
+    Ref<PlayerUpgradeData> m_Upgrades = Assets::Load<PlayerUpgradeData>("Player Upgrades");
 };
 
 TEST_F(ProgressionRules, TheAveragePriceDropsItsOutliers)

@@ -11,7 +11,7 @@ namespace {
 
 Ref<Currency> Meat() { return CurrencyManager::Instance->MeatCurrency; }
 
-Ref<PlayerUpgradeData> Upgrades() { return Assets::Load<PlayerUpgradeData>("Player Upgrade Data"); }
+Ref<PlayerUpgradeData> Upgrades() { return Assets::Load<PlayerUpgradeData>("Player Upgrades"); }
 
 TEST_F(GameTest, MeatBuysAStrongerClaw)
 {
