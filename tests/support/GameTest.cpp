@@ -32,7 +32,9 @@ void GameTest::Seed(const std::string& key, std::string_view value)
 
 void GameTest::Start(const Play& play)
 {
-    Seed("SSK_TutorialComplete", "1");
+    for (const char* lesson : {"SSK_TutorialComplete", "SSK_Onboarded", "SHOWED_STAT_TUTORIAL",
+                               "SSK_UpgradeButtonUnlock", "UpgradedPlayerStatForFirstTime"})
+        Seed(lesson, "1");
     StartInTutorial(play);
 }
 

@@ -6,7 +6,7 @@
 /// Plays the real game from the moment the player has control.
 class GameTest : public Playtest {
 protected:
-    /// Launches past the cut scenes and the first tutorial, on whatever earlier launches saved.
+    /// Launches past the cut scenes and the first lessons, on whatever earlier launches saved.
     void Start(const Play& play);
     /// Launches past the cut scenes only.
     void StartInTutorial(const Play& play);

@@ -24,7 +24,6 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
-    void Start() override;
     void SetAllActive(bool active);
 
     OptionalRef<UIVisibilityGroup> m_Hud;

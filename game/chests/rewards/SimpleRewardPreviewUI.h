@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/ui/UIWidget.h"
+#include "game/data/rewards/IRewardData.h"
+
+namespace Engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CardViewBase;
+
+/// A bubble with a row of reward cards, which a press anywhere else closes.
+class SimpleRewardPreviewUI : public Component {
+    ENGINE_TYPE(SimpleRewardPreviewUI, Component)
+
+public:
+    void Show(const RewardList& rewards, Vec2 screenPosition);
+    /// At wherever `place` is once the delay is over.
+    void Show(const RewardList& rewards, Ref<Transform> place, float delay);
+    virtual void Show(const RewardList& rewards, Vec2 screenPosition, Ref<Sprite>) { Show(rewards, screenPosition); }
+    void StopDelayTween();
+    void HideRewardWidget();
+
+    /// After every press outside it.
+    Event<> OnCompleteHide;
+
+protected:
+    void OnCreate() override { HideRewardWidget(); }
+
+private:
+    void Update() override;
+    bool IsPointerInsidePreview() const;
+
+    Ref<UIWidget> m_Widget;
+    Ref<Transform> m_Target;
+    Ref<RectTransform> m_RectTransform;
+    Ref<CanvasGroup> m_CanvasGroup;
+    std::vector<Ref<CardViewBase>> m_Cards;
+
+    Tween _delayTween;
+};
+
+} // namespace Pelanor

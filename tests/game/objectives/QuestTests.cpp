@@ -1,0 +1,175 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerMainQuestItemHolder.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/hud/ActiveSideQuestIndicator.h"
+#include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/mainquest/MainQuestItemManager.h"
+#include "game/objectives/model/ProgressableObjective.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
+#include "game/objectives/sidequests/SingleSideQuest.h"
+#include "game/objectives/targets/PlayerPosition.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+using Status = BaseSideQuest::Status;
+
+namespace {
+
+void AddQuests()
+{
+    Content::AddFile("test/Errand.yaml", R"(
+asset: MultiSideQuest
+m_Title: Errand
+m_Objectives:
+  - !CollectCurrencyObjective {m_Currency: Gem Currency, m_MaxValue: 50, m_CheckType: DirectAddition}
+  - !CollectCurrencyObjective {m_Currency: Gem Currency, m_MaxValue: 10, m_ConsiderCurrentAmount: true}
+)");
+    Content::AddFile("test/Hunt.yaml", R"(
+asset: SingleSideQuest
+m_Title: Snail Trouble
+m_Subtitle: Hunt two snails
+m_Objective: !EnemyKillObjective {m_MaxValue: 2, m_Tracker: !EnemyKillTracker {m_TargetEntityData: Snail Data},
+                                  m_ForceSpawnPreyZoneKey: Snail Zone Key}
+)");
+    Content::AddFile("test/Quests.add.yaml",
+                     "- {asset: SideQuestCollection, append: {m_SideQuests: [test/Errand, test/Hunt]}}");
+}
+
+class Quests : public GameTest {
+protected:
+    Quests()
+    {
+        beforeStart = [](Player&) { AddQuests(); };
+    }
+
+    static Ref<MultiSideQuest> Errand() { return Assets::Load<MultiSideQuest>("test/Errand"); }
+    static Currency& Gems() { return *CurrencyManager::Instance->GemCurrency; }
+};
+
+} // namespace
+
+TEST_F(EngineTest, AQuestsCodeComesFromItsName)
+{
+    const struct {
+        const char *name, *prefix, *code;
+    } cases[] = {
+        {"Ch2 - Lost Pearl - Single", "Reef - ", "Ch2_Reef_Lost_Pearl"},
+        {"Ch10 - Two Words - Multi", "Bay - ", "Ch10_Bay_Two_Words"},
+        {"Chx - Two Words - Multi", "Bay - ", "Bay_Chx_Two_Words"},
+        {"Two Words", "", "Two_Words"},
+    };
+    for (const auto& [name, prefix, code] : cases) {
+        const Ref<SingleSideQuest> quest = Assets::Create<SingleSideQuest>(name);
+        quest->SetCode(prefix);
+        EXPECT_EQ(quest->Code(), code);
+    }
+}
+
+TEST_F(EngineTest, AnObjectivesEventKnowsItsPlaceBeforeAnySceneHasLoaded)
+{
+    const auto second = Assets::Load<MainObjectiveEventSO>("Hunting Lesson Event");
+    SaveSystem::SetInt("CurrentObjectiveIndex", 1);
+    EXPECT_FALSE(second->IsPassedInSave());
+    SaveSystem::SetInt("CurrentObjectiveIndex", 2);
+    EXPECT_TRUE(second->IsPassedInSave());
+    EXPECT_FALSE(Assets::Create<MainObjectiveEventSO>()->IsPassedInSave());
+}
+
+TEST_F(Quests, StepsCountOnceAcrossAReloadAndStayReadyAtTheEnd)
+{
+    Start([](Player& player) {
+        Errand()->StartQuest(true);
+        Gems().AddToAccount(40);
+        Gems().DeductFromAccount(10);
+        EXPECT_EQ(Errand()->GetProgressText(), "30/50");
+
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        player.Advance(1);
+        WaitForControl(player);
+        Gems().AddToAccount(5);
+        EXPECT_EQ(Errand()->GetProgressText(), "35/50");
+        Gems().AddToAccount(15);
+        EXPECT_EQ(Errand()->CurrentStatus(), Status::ReadyToCollect);
+
+        // A completed step hears nothing more, or it would ready the next one.
+        Errand()->SubObjectiveCompleted(true);
+        Gems().AddToAccount(1);
+        EXPECT_FALSE(SaveSystem::HasKey("SQ_Errand_sub"));
+        EXPECT_FALSE(SaveSystem::HasKey("SQ_Errand_sub_prog"));
+
+        // The second step is met as it starts.
+        Errand()->StartNextSubQuest();
+        EXPECT_EQ(Errand()->CurrentStatus(), Status::ReadyToCollect);
+        Errand()->SubObjectiveCompleted(true);
+        Errand()->StartNextSubQuest();
+        Gems().DeductFromAccount(Gems().CurrencyInAccount());
+    });
+    Start([](Player&) {
+        EXPECT_EQ(Errand()->CurrentStatus(), Status::ReadyToCollect);
+        EXPECT_EQ(Errand()->GetMainProgressText(), "2/2");
+        Errand()->CompleteQuest();
+        EXPECT_TRUE(AllSideQuestManager::Instance->SideQuests.empty());
+    });
+}
+
+TEST_F(Quests, AQuestThatGainedAStepGoesOnWithIt)
+{
+    Seed("SQ_Errand_", "3");
+    Seed("SQ_Errand_completeStatus", "1");
+    Start([](Player&) {
+        EXPECT_EQ(SaveSystem::GetInt("SQ_Errand_index"), 1);
+        EXPECT_FALSE(Errand()->AllObjectivesCompleted);
+    });
+}
+
+TEST_F(Quests, ATakenQuestIsShownListedAndTracked)
+{
+    Start([](Player& player) {
+        const auto hunt = Assets::Load<SingleSideQuest>("test/Hunt");
+        Errand()->StartQuest(true);
+        hunt->StartQuest(true);
+        hunt->FocusTargetDetected();
+        player.Advance(1.5);
+        player.Screenshot("quest_target");
+        player.Tap("Target Detected/Continue");
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Banner Hand/Finger"); }, 3));
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(2)");
+        EXPECT_EQ(ActiveSideQuestIndicator::Instance->ActiveSideQuest(), hunt);
+
+        player.Tap("Banner Button");
+        player.Advance(1);
+        player.Screenshot("quest_list");
+        EXPECT_FALSE(player.Sees("Banner Hand/Finger"));
+        EXPECT_EQ(player.Reads("Side Quest 2/Progress"), "0/2");
+        ASSERT_TRUE(player.HuntUntil("Snail Zone", [&] { return hunt->IsReadyToCollect(); }));
+        EXPECT_TRUE(player.Sees("Side Quest 2/Ready Label"));
+        hunt->CompleteQuest();
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(1)");
+    });
+}
+
+TEST_F(Quests, ABottleRidesOnTheCrabThroughARestart)
+{
+    const auto carries = [] {
+        return PlayerTransform()->GetComponent<PlayerMainQuestItemHolder>()->HasMainQuestItem();
+    };
+    Seed("MQ_Bottle3", "1");
+    Seed("MQ_Bottle3_pos", "0|0|-5");
+    Start([&](Player& player) {
+        (void)player.TryWalkTo(Vec3(0, 0, -5), 0.5f, 5);
+        ASSERT_TRUE(player.StepUntil(carries));
+    });
+    Start([&](Player& player) {
+        player.Advance(2);
+        EXPECT_TRUE(carries());
+        EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle3"), 2);
+        EXPECT_FALSE(SaveSystem::HasKey("MQ_Bottle3_pos"));
+    });
+}
