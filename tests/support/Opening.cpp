@@ -41,8 +41,11 @@ void Opening::WatchCutScene(Player& player)
 {
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     Require(player, player.StepUntil([&] { return static_cast<bool>(scene); }, 60), "the opening");
-    while (player.StepUntil([&] { return !scene || scene->IsWaitingForTap(); }) && scene)
+    int page = 0;
+    while (player.StepUntil([&] { return !scene || scene->IsWaitingForTap(); }) && scene) {
+        player.Screenshot(fmt::format("opening_{}", ++page));
         player.Tap("Tap Area");
+    }
 }
 
 void Opening::Listen(Player& player)

@@ -11,7 +11,7 @@ class PlayerMainQuestItemHolder : public Component {
     ENGINE_TYPE(PlayerMainQuestItemHolder, Component)
 
 public:
-    // TODO: main quest giver: it sets this when it is created.
+    /// The structure that takes the items sets this when it is created.
     static inline Ref<Transform> QuestGiver;
 
     void AddMainQuestItem(Ref<MainQuestItemCollectible> item);

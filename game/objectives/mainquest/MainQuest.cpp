@@ -26,6 +26,7 @@ void MainQuest::OnCreate()
 {
     Base::OnCreate();
     Instance = this;
+    PlayerMainQuestItemHolder::QuestGiver = GetTransform();
     _shipBottlesProgress = GetComponentInChildren<ShipBottlesProgress>(Inactive::Include);
     if (m_PopUpUI)
         m_PopUpUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
