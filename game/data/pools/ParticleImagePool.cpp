@@ -5,11 +5,17 @@
 
 namespace Pelanor {
 
-REGISTER(ParticleImagePool);
+REGISTER(ParticleImagePool, AutoRelease, DisableTimer);
 
 Ref<ParticleImage> ParticleImagePool::Particle() const { return GetComponent<ParticleImage>(); }
 
 void ParticleImagePool::OnCreate() { Particle()->OnFinished.Subscribe(this, &ParticleImagePool::OnParticlesFinished); }
+
+void ParticleImagePool::OnEnable()
+{
+    if (AutoRelease)
+        _delay = CallAfter(DisableTimer, &ParticleImagePool::Release);
+}
 
 void ParticleImagePool::Play(Action onFinished)
 {
@@ -20,8 +26,15 @@ void ParticleImagePool::Play(Action onFinished)
 void ParticleImagePool::OnParticlesFinished()
 {
     std::exchange(_onFinished, {})();
+    Release();
+}
+
+void ParticleImagePool::Release()
+{
     if (const auto pool = _pool.lock())
         pool->Release(this);
+    else
+        SetObjectActive(false);
 }
 
 } // namespace Pelanor

@@ -9,7 +9,7 @@ class ParticleImage;
 
 namespace Pelanor {
 
-/// A pooled burst on the interface, which returns itself once its particles are gone.
+/// A pooled burst on the interface, which returns itself once its particles are gone, or else after a while.
 class ParticleImagePool : public Component {
     ENGINE_TYPE(ParticleImagePool, Component)
 
@@ -18,13 +18,21 @@ public:
     void SetParentPool(std::weak_ptr<ObjectPool<ParticleImagePool>> pool) { _pool = std::move(pool); }
     /// `onFinished` runs when the last particle has arrived.
     void Play(Action onFinished = {});
+    /// Without a pool the object is only deactivated.
+    void Release();
+
+    bool AutoRelease = true;
+    float DisableTimer = 3;
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { _delay.Stop(); }
     void OnParticlesFinished();
 
     std::weak_ptr<ObjectPool<ParticleImagePool>> _pool;
     Action _onFinished;
+    RoutineHandle _delay;
 };
 
 } // namespace Pelanor

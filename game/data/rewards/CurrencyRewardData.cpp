@@ -38,7 +38,7 @@ std::shared_ptr<CurrencyRewardData> CurrencyRewardData::Copy(const CurrencyRewar
 
 void CurrencyRewardData::AddAmount(int64_t amount) { m_Amount = Numbers::SaturatingAdd(m_Amount, amount); }
 
-void CurrencyRewardData::MultiplyAmount(int factor) { m_Amount *= factor; }
+void CurrencyRewardData::MultiplyAmount(int factor) { m_Amount = Numbers::SaturatingMultiply(m_Amount, factor); }
 
 void CurrencyRewardData::SetIcon(Ref<Sprite> icon)
 {

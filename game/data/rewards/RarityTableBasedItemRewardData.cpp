@@ -45,8 +45,7 @@ std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::Roll() const
             return items.front();
         }
     const Pelanor::Rarity rarity = RollRarity();
-    RandomSource random;
-    if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, random))
+    if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, Random::Source()))
         return std::make_shared<ItemRewardData>(item, 1, rarity);
     Log::Error("No unlocked item of rarity {} to give.", EnumName(rarity));
     return {};

@@ -19,6 +19,7 @@ class ObjectiveStatRecommendation : public Asset {
     ENGINE_TYPE(ObjectiveStatRecommendation, Asset)
 
 public:
+    const std::vector<MainObjectiveStatRecommendation>& Entries() const { return m_ObjectiveRecommendationData; }
     std::vector<UpgradeStatWithLevel> GetUpgradeStatWithLevelForObjective(const Objective& objective) const;
 
 private:

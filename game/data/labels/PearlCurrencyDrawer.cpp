@@ -1,0 +1,106 @@
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/labels/CurrencyLabelUI.h"
+
+namespace Pelanor {
+
+/// The drop-down of the rarer pearls. It joins the HUD for good when one of their balances first changes.
+class PearlCurrencyDrawer : public Component {
+    ENGINE_TYPE(PearlCurrencyDrawer, Component)
+
+    static constexpr std::string_view VisibleKey = "PearlCurrencyDrawerKey";
+
+    void Start() override
+    {
+        m_LayoutRect->SetLocalScale(ClosedScale);
+        m_LayoutRect->GetSceneObject()->SetActive(false);
+        m_Button->OnClick.Subscribe(this, &PearlCurrencyDrawer::Toggle);
+        const CurrencyManager& all = *CurrencyManager::Instance;
+        for (Ref<Currency> pearl : {all.PearlCurrencyBlack, all.PearlCurrencyPurple, all.PearlCurrencyGreen})
+            pearl->Update.Subscribe(this, &PearlCurrencyDrawer::OnPearlUpdated);
+        CheckVisibility();
+        RefreshLabels();
+    }
+
+    void OnPearlUpdated()
+    {
+        if (!_isVisible) {
+            SaveSystem::SetBool(VisibleKey, true);
+            CheckVisibility();
+        }
+        RefreshLabels();
+    }
+
+    void CheckVisibility()
+    {
+        _isVisible = SaveSystem::GetBool(VisibleKey);
+        m_Parent->SetActive(_isVisible);
+        if (m_InitialPealCurrency)
+            m_InitialPealCurrency->SetActive(!_isVisible);
+        if (_isVisible)
+            m_PauseButtonRect->SetAnchoredPosition(m_PauseButtonNewPosition);
+    }
+
+    void RefreshLabels()
+    {
+        for (const Ref<CurrencyLabelUI>& label : m_CurrencyLabels)
+            label->GetSceneObject()->SetActive(label->m_CurrencyWallet->HasBeenIntroduced);
+        Layout::RebuildNow(m_LayoutRect);
+    }
+
+    void Toggle()
+    {
+        _isExpanded = !_isExpanded;
+        m_ExpandIcon->SetActive(_isExpanded);
+        m_CollapseIcon->SetActive(!_isExpanded);
+        _slide.Kill();
+        _slide = _isExpanded ? Open() : Close();
+    }
+
+    Tween Open()
+    {
+        m_LayoutRect->GetSceneObject()->SetActive(true);
+        RefreshLabels();
+        return Sequence::Create(this)
+            .Append(Tween::Scale(m_LayoutRect, 1, 0.2f).SetEase(Ease::OutBack))
+            .Join(TurnArrow(180));
+    }
+
+    Tween Close()
+    {
+        return Sequence::Create(this)
+            .Append(Tween::Scale(m_LayoutRect, ClosedScale, 0.15f).SetEase(Ease::OutSine))
+            .Join(TurnArrow(0))
+            .AppendCallback(this, [this] { m_LayoutRect->GetSceneObject()->SetActive(false); });
+    }
+
+    Tween TurnArrow(float angle) { return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f).SetEase(Ease::OutSine); }
+
+    static constexpr Vec3 ClosedScale{1, 0, 1};
+
+    Ref<SceneObject> m_Parent;
+    /// Stands in for the drawer while that is hidden.
+    OptionalRef<SceneObject> m_InitialPealCurrency;
+    Ref<RectTransform> m_PauseButtonRect;
+    Vec2 m_PauseButtonNewPosition{0};
+    Ref<RectTransform> m_LayoutRect;
+    /// The arrow.
+    Ref<RectTransform> m_DropDownRect;
+    Ref<SceneObject> m_ExpandIcon;
+    Ref<SceneObject> m_CollapseIcon;
+    Ref<Button> m_Button;
+    std::vector<Ref<CurrencyLabelUI>> m_CurrencyLabels;
+
+    bool _isExpanded = false;
+    bool _isVisible = false;
+    Tween _slide;
+};
+
+REGISTER(PearlCurrencyDrawer, m_Parent, m_InitialPealCurrency, m_PauseButtonRect, m_PauseButtonNewPosition,
+         m_LayoutRect, m_DropDownRect, m_ExpandIcon, m_CollapseIcon, m_Button, m_CurrencyLabels);
+
+} // namespace Pelanor

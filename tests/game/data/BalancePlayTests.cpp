@@ -1,0 +1,80 @@
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/pools/ParticleImagePool.h"
+#include "game/ui/currency/CurrencyController.h"
+#include "game/ui/popups/NoticeUI.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+using BalanceTest = GameTest;
+
+CurrencyManager& Money() { return *CurrencyManager::Instance; }
+
+size_t FlyingCoins() { return SceneObject::Find("Overlays")->GetComponentsInChildren<ParticleImagePool>().size(); }
+
+} // namespace
+
+TEST_F(BalanceTest, MeatIsBookedAtOnceAndCountedWhenItsCoinsArrive)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        CurrencyController::Instance->AddCurrency(Money().MeatCurrency, 250, player.Position());
+        EXPECT_EQ(SaveSystem::GetLong("Meat_save_data"), 250);
+        player.Advance(0.5);
+        EXPECT_EQ(FlyingCoins(), 15u);
+        EXPECT_EQ(player.Reads("Meat Balance"), "0");
+        player.Advance(1.5);
+        EXPECT_EQ(FlyingCoins(), 0u);
+        EXPECT_EQ(player.Reads("Meat Balance"), "250");
+
+        Money().DiamondCurrency->AddToAccount(5);
+        player.Tap("Balances/Expand");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Diamond Balance"), "5");
+        EXPECT_FALSE(player.Sees("Gem Blue Balance"));
+        player.Screenshot("balances");
+    });
+}
+
+TEST_F(BalanceTest, TheFirstRarePearlRevealsTheDrawerForGood)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Pearl Drawer/Handle"));
+        CurrencyController::Instance->AddCurrency(Money().PearlCurrencyBlack, 3, player.Position());
+        player.Advance(1.5);
+        EXPECT_TRUE(player.CanTap("Pearl Drawer/Handle"));
+        Money().PearlCurrencyGreen->AddToAccount(12);
+        player.Screenshot("pearl-drawer-closed");
+    });
+    Start([](Player& player) {
+        player.Tap("Pearl Drawer/Handle");
+        player.Advance(0.5);
+        player.Screenshot("pearl-drawer");
+        EXPECT_EQ(player.Reads("Pearl Black Balance"), "3");
+        EXPECT_FALSE(player.Sees("Pearl Purple Balance"));
+
+        player.Tap("Pearl Drawer/Handle");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Pearl Black Balance"));
+        EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(BalanceTest, RetiredKeysBecomeTicketsOnce)
+{
+    Seed("MeatKey_save_data", "3");
+    Seed("hasInfinity_PearlKey_save_data", "1");
+    for (const bool isFirstLaunch : {true, false})
+        Start([=](Player& player) {
+            player.Advance(4);
+            EXPECT_EQ(Money().SkipKeyCurrency->CurrencyInAccount(), Money().SkipKeyCurrency->StartingAmount + 53);
+            EXPECT_TRUE(Money().MeatKeyCurrency->IsEmpty());
+            EXPECT_EQ(NoticeUI::Instance->IsVisible(), isFirstLaunch);
+            if (isFirstLaunch)
+                player.Screenshot("retired-keys");
+        });
+}

@@ -1,0 +1,225 @@
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaManager.h"
+#include "game/data/keys/SaveSystemKeyComparer.h"
+#include "tests/game/data/DataTest.h"
+
+using namespace Pelanor;
+using testing::ElementsAre;
+
+namespace {
+
+class Currencies : public DataTest {
+protected:
+    /// Each call loads the same balance anew, as a launch would.
+    Ref<Currency> Shells(std::string_view fields = "")
+    {
+        return Make<Currency>(fmt::format("Shells {}", ++m_Loads),
+                              fmt::format("{{asset: Currency, CurrencyName: Shells, Icon: icons/shell, "
+                                          "LocalizedCurrencyName: currency/meat, "
+                                          "LocalizedCurrencyDescription: currency/meat, {}}}",
+                                          fields));
+    }
+
+    void Watch(Ref<Currency> currency)
+    {
+        currency->Update.Subscribe(&listener, [this] { events.push_back("update"); });
+        currency->CurrencyInAccountUpdated.Subscribe(
+            &listener, [this](int64_t from, int64_t to) { events.push_back(fmt::format("{}>{}", from, to)); });
+    }
+
+    std::vector<std::string> events;
+
+private:
+    int m_Loads = 0;
+};
+
+using Levels = DataTest;
+using SaveKeys = DataTest;
+
+} // namespace
+
+TEST_F(Currencies, IgnoreSignsStopAtZeroAndSaveEveryChange)
+{
+    const Ref<Currency> shells = Shells("StartingAmount: 10");
+    EXPECT_EQ(OnDisk("Shells_save_data"), "10");
+    Watch(shells);
+
+    shells->DeductFromAccount(-4);
+    EXPECT_FALSE(shells->HasBeenIntroduced);
+    shells->AddToAccount(-24, false);
+    shells->DeductFromAccount(80);
+    EXPECT_THAT(events, ElementsAre("update", "10>6", "6>30", "update", "30>0"));
+    EXPECT_EQ(OnDisk("cum_Shells_save_data"), "34");
+
+    const Ref<Currency> again = Shells("StartingAmount: 10");
+    EXPECT_EQ(again->CurrencyInAccount(), 0);
+    EXPECT_EQ(again->TotalCumulativeAmount, 34);
+    EXPECT_TRUE(again->HasBeenIntroduced);
+}
+
+TEST_F(Currencies, TheLimitCapsTheBalanceAndTheHookCanOnlyLowerAGain)
+{
+    const Ref<Currency> shells = Shells("HasLimit: true, MaxAmount: 10, StartingAmount: 8");
+    shells->AddToAccount(5);
+    EXPECT_EQ(shells->CurrencyInAccount(), 10);
+    EXPECT_EQ(shells->TotalCumulativeAmount, 13);
+
+    for (const auto& [answer, gain] : {std::pair{99, 3}, {2, 2}, {-1, 0}}) {
+        shells->ResetAmount();
+        shells->SetAddAmountToClampMethod([answer](int64_t) { return answer; });
+        shells->AddToAccount(3);
+        EXPECT_EQ(shells->CurrencyInAccount(), gain) << answer;
+    }
+}
+
+TEST_F(Currencies, AnInfiniteBalanceNeverMoves)
+{
+    const Ref<Currency> shells = Shells();
+    shells->SetAsInfinity();
+    Watch(shells);
+    shells->DeductFromAccount(5);
+    shells->AddToAccount(3);
+    EXPECT_THAT(events, ElementsAre("update", "2147483647>2147483647"));
+    EXPECT_EQ(OnDisk("Shells_save_data"), "2147483647");
+    EXPECT_TRUE(Shells()->HasInfinity());
+}
+
+TEST_F(Currencies, GarbageInTheSaveReadsAsNothingAndHugeGainsDoNotWrap)
+{
+    SaveSystem::SetString("Shells_save_data", "lots");
+    SaveSystem::SetString("cum_Shells_save_data", "1e99x");
+    const Ref<Currency> shells = Shells("StartingAmount: 10");
+    EXPECT_EQ(shells->CurrencyInAccount(), 0);
+    EXPECT_EQ(shells->TotalCumulativeAmount, 0);
+
+    shells->AddToAccount(INT64_MIN);
+    shells->AddToAccount(INT64_MAX);
+    EXPECT_EQ(shells->CurrencyInAccount(), INT64_MAX);
+}
+
+TEST_F(Currencies, SecretAdditionsAreSavedFirstAndShownLast)
+{
+    const Ref<Currency> shells = Shells("StartingAmount: 100");
+    Watch(shells);
+    shells->StartHandlingSecretCurrencyAddition(10);
+    shells->StartHandlingSecretCurrencyAddition(5);
+    EXPECT_EQ(OnDisk("Shells_save_data"), "115");
+    EXPECT_EQ(shells->CurrencyInAccount(), 100);
+
+    for (const int amount : {10, 5}) {
+        shells->AddToAccount(amount);
+        shells->ForceSendEvent();
+        shells->StopHandlingSecretCurrencyAddition();
+    }
+    EXPECT_THAT(events, ElementsAre("100>110", "110>115", "update"));
+    EXPECT_EQ(OnDisk("cum_Shells_save_data"), "115");
+}
+
+TEST_F(Currencies, ASecretAdditionThatMissesItsTargetKeepsTheLargerBalanceOnDisk)
+{
+    const Ref<Currency> shells = Shells();
+    ExpectError("Shells secret currency handling failed. Should be 10 but is 17");
+    shells->StartHandlingSecretCurrencyAddition(10);
+    shells->AddToAccount(17);
+    shells->StopHandlingSecretCurrencyAddition();
+    EXPECT_EQ(OnDisk("Shells_save_data"), "17");
+
+    ExpectError("Should be 27 but is 17");
+    shells->StartHandlingSecretCurrencyAddition(10);
+    shells->StopHandlingSecretCurrencyAddition();
+    EXPECT_EQ(OnDisk("Shells_save_data"), "27");
+}
+
+TEST_F(Currencies, RewardsGrowInStepsWithTheLevel)
+{
+    const auto table = Make<CurrencyRewardMultiplyDataList>("Growth", R"(
+asset: CurrencyRewardMultiplyDataList
+Data: [{Currency: Meat Currency, m_MultiplierOnXPLevel: {5: 20, 1: 10, 9: 2.5}}])");
+    for (const auto& [level, amount] : {std::pair{0, 3}, {4, 30}, {5, 60}, {8, 60}, {99, 7}})
+        EXPECT_EQ(table->GetAmount(Meat(), level, 3), amount) << level;
+    EXPECT_EQ(table->GetAmount(Meat(), 4, 3, 50), 50);
+    EXPECT_EQ(table->GetAmount(Xp(), 4, 3, 2), 2);
+}
+
+TEST_F(Levels, FollowTheTable)
+{
+    const auto table = Make<UserLevelsData>("Three Levels", R"(
+asset: UserLevelsData
+m_Data: [{m_CumulativeXpAmount: 10}, {m_CumulativeXpAmount: 30}, {m_CumulativeXpAmount: 60}])");
+    const struct {
+        int xp, tier;
+        LevelProgress progress;
+    } cases[] = {{0, 0, {0, 10}}, {9, 0, {9, 10}}, {10, 1, {0, 20}}, {35, 2, {5, 30}}, {60, 3, {0, 0}}};
+    for (const auto& [xp, tier, progress] : cases) {
+        EXPECT_EQ(table->GetCurrentTier(xp), tier) << xp;
+        EXPECT_EQ(table->CalculateNextLevelProgress(xp), progress) << xp;
+    }
+}
+
+TEST_F(Levels, SeveralAtOnceAreOneEventAndOpenTheirAreas)
+{
+    const auto areas = Assets::Load<AreaManager>("Singletons/AreaManager");
+    const AreaId second{ChapterId::Chapter1, 2};
+    const int needed = areas->GetXpLevelForUnlock(second);
+    std::vector<int> levels;
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(&listener, [&](int level) { levels.push_back(level); });
+    EXPECT_FALSE(areas->IsUnlocked(second));
+    EXPECT_TRUE(areas->IsUnlocked({ChapterId::Chapter1, 99}));
+
+    RiseTo(needed);
+    Xp()->AddToAccount(1);
+    EXPECT_THAT(levels, ElementsAre(needed));
+    EXPECT_EQ(areas->GetLatestUnlockedAreaNumber(), 2);
+    EXPECT_TRUE(PlayerLevelManager::JustPlayerLeveledUp);
+    Advance(1.1);
+    EXPECT_FALSE(PlayerLevelManager::JustPlayerLeveledUp);
+}
+
+TEST_F(Levels, AreCappedInTheFirstChapterEvenForSecretGains)
+{
+    constexpr int64_t plenty = 1'000'000'000;
+    Xp()->StartHandlingSecretCurrencyAddition(plenty);
+    Xp()->StartHandlingSecretCurrencyAddition(plenty);
+    const std::string promised = OnDisk(Xp()->CurrencyName + "_save_data");
+    for (int i = 0; i < 2; ++i) {
+        Xp()->AddToAccount(plenty);
+        Xp()->StopHandlingSecretCurrencyAddition();
+    }
+    const int cap = Level();
+    EXPECT_EQ(Xp()->CurrencyInAccount(), XpToComplete(cap) - 1);
+    EXPECT_EQ(promised, std::to_string(XpToComplete(cap) - 1));
+
+    LevelManager::Instance->SetChapterId(ChapterId::Chapter2);
+    Xp()->AddToAccount(1);
+    EXPECT_EQ(Level(), cap + 1);
+}
+
+TEST(Addresses, HaveTheTextsThatAnalyticsAndDevelopersKnow)
+{
+    const SubAreaId whole{ChapterId::Chapter2, 4, 0}, part{ChapterId::Chapter2, 4, 2};
+    EXPECT_EQ(whole.ToString(), "Ch2_Area4");
+    EXPECT_EQ(part.ToString(), "Ch2_Area4_2");
+    EXPECT_EQ(AreaManager::GetDisplayName(whole), "Ch2: Area 4 - Main");
+    EXPECT_EQ(AreaManager::GetDisplayName(part), "Ch2: Area 4 - SubArea 2");
+    EXPECT_EQ(AreaManager::GetDisplayName(SubAreaId::None), "None");
+}
+
+TEST_F(SaveKeys, AnnounceEverySetButNoDeletion)
+{
+    SaveSystemBoolComparer isOff;
+    isOff.m_BoolKey = Make<SaveSystemBoolKey>("Lamp", "{asset: SaveSystemBoolKey, m_DefaultValue: true}");
+    isOff.m_CompareValue = false;
+    int changes = 0;
+    isOff.SetOnValueChanged({&listener, [&] { ++changes; }});
+    EXPECT_FALSE(isOff.IsSuccessful());
+
+    isOff.m_BoolKey->SetValue(false);
+    isOff.m_BoolKey->SetValue(false);
+    EXPECT_TRUE(isOff.IsSuccessful());
+    EXPECT_EQ(OnDisk("SSK_Lamp"), "0");
+
+    isOff.m_BoolKey->DeleteValue();
+    EXPECT_FALSE(isOff.IsSuccessful());
+    EXPECT_EQ(OnDisk("SSK_Lamp"), "");
+    EXPECT_EQ(changes, 2);
+}

@@ -1,0 +1,92 @@
+#include "game/data/remote/RemoteConfigManager.h"
+#include "sdk/statics/DataBase.h"
+#include "tests/game/data/DataTest.h"
+
+using namespace Pelanor;
+using Orvanta::Statics::DataBase;
+
+namespace {
+
+class RemoteValues : public DataTest {
+protected:
+    Ref<RemoteConfigManager> manager = Assets::Load<RemoteConfigManager>("Singletons/RemoteConfigManager");
+    Ref<BannerAdRemoteConfigData> banner = Assets::Load<BannerAdRemoteConfigData>("Banner Config");
+    const int defaultLevel = banner->BannerAdMinXpRequired();
+};
+
+template<class T>
+T Parsed(std::string_view text, T fallback)
+{
+    RemoteDataType<T> value;
+    value.SetValue(fallback);
+    value.SetRemoteValue(text);
+    return value;
+}
+
+} // namespace
+
+TEST(RemoteTexts, ThatDoNotParseLeaveTheDefault)
+{
+    for (const auto& [text, value] : {std::pair{"1", true}, {"-3", true}, {" TRUE ", true}, {"yes", false}})
+        EXPECT_EQ(Parsed(text, false), value) << text;
+    EXPECT_FALSE(Parsed("0", true));
+    for (const auto& [text, value] : {std::pair{" -7 ", -7}, {"12.5", 4}, {"1,000", 4}, {"9999999999", 4}, {"", 4}})
+        EXPECT_EQ(Parsed(text, 4), value) << text;
+    for (const auto& [text, value] : {std::pair{"1,000.5", 1000.5f}, {"2e2", 200}, {"half", 4}})
+        EXPECT_EQ(Parsed(text, 4.f), value) << text;
+}
+
+TEST_F(RemoteValues, AreLookedUpByKeyOnceTheyHaveARemoteKey)
+{
+    DataBase::AddRemoteConfig("depth", "9");
+    RemoteDataType<int> depth;
+    depth.Key = "depth";
+    depth.SetValueFromRemote();
+    EXPECT_EQ(depth.GetValue(), 0);
+    depth.RemoteConfigKey = "anything";
+    depth.SetValueFromRemote();
+    EXPECT_EQ(depth.GetValue(), 9);
+}
+
+TEST_F(RemoteValues, AreaMultipliersFollowEachUpdate)
+{
+    const auto table = Assets::Load<BaseRemoteConfigDataString>("Meat Area Multipliers");
+    const struct {
+        const char* json;
+        float second, third;
+    } cases[] = {
+        {R"({"default": 1.5, "areaMultipliers": [{"areaNo": 2, "multiplier": 3}]})", 3, 1.5},
+        {R"({"default": 2, "areaMultipliers": [)", 1, 1},
+        {R"({"areaMultipliers": [{"areaNo": 2, "multiplier": 3}, null, {"areaNo": 2, "multiplier": 4},
+                                 {"chapter": 2, "areaNo": 3, "multiplier": 5}]})",
+         4, 1},
+        {R"({"default": 2, "areaMultipliers": [{"areaNo": 2, "multiplier": "much"}]})", 1, 1},
+        {"null", 1, 1},
+    };
+    for (const auto& [json, second, third] : cases) {
+        table->SetValue(json);
+        manager->LoadRemoteValues();
+        EXPECT_EQ(CurrencyManager::Instance->GetMeatMultiplierForArea(2), second) << json;
+        EXPECT_EQ(CurrencyManager::Instance->GetMeatMultiplierForArea(3), third) << json;
+    }
+}
+
+TEST_F(RemoteValues, ALocalTestShutsOutTheStoreUnlessItsIndexIsWrong)
+{
+    DataBase::AddRemoteConfig("banner_min_level", "77");
+    manager->SetLocalRemoteTestConfigValue(99, 1);
+    manager->LoadRemoteValues();
+    EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), 77);
+
+    manager->SetLocalRemoteTestConfigValue(0, 1);
+    EXPECT_TRUE(banner->EnableBannerAd().GetValue());
+    EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), defaultLevel);
+    EXPECT_EQ(OnDisk("LocalRemoteConfigTest_0"), "1");
+
+    SaveSystem::SetInt("LocalRemoteConfigTest_0", 2);
+    manager->LoadRemoteValues();
+    EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), 3);
+
+    manager->SetLocalRemoteTestConfigValue(0, 99);
+    EXPECT_FALSE(banner->EnableBannerAd().GetValue());
+}

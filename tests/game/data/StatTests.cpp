@@ -1,0 +1,245 @@
+#include "game/data/stats/StatsManager.h"
+#include "game/data/upgrades/AllUpgradeStatDataHolder.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
+#include "game/data/upgrades/BoosterData.h"
+#include "game/data/upgrades/PlayerModelUpgradesData.h"
+#include "game/data/upgrades/PowerUpData.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "tests/game/data/DataTest.h"
+
+using namespace Pelanor;
+using testing::ElementsAre;
+
+namespace {
+
+class Stats : public DataTest {
+protected:
+    static PlayerUpgradeData& Upgrades() { return *AllUpgradeStatDataHolder::Instance->PlayerUpgradeData; }
+
+    static float Calculated(StatsType type)
+    {
+        StatsManager::Instance->CalculateStats();
+        return StatsManager::Instance->GetStatValue(type);
+    }
+
+    static void SetValue(Ref<UpgradableStatSo> stat, float value) { stat->UpgradeStatTiers[0].Value = value; }
+
+    static Ref<UpgradableStatSo> Grip()
+    {
+        return Make<UpgradableStatSo>("Grip", R"(
+asset: UpgradableStatSo
+m_Key: Grip
+TierCount: 3
+UpgradeStatTiers:
+  - {Value: 10}
+  - {Value: 20, PriceInfos: [{Currency: Meat Currency, Price: 30}, {Currency: Meat Currency, Price: 20}]}
+  - {Value: 30, PriceInfos: [{Currency: Meat Currency, Price: 5}]})");
+    }
+};
+
+StatTiers Rule(double base, Increment increment, int interval = 1)
+{
+    StatTiers rule;
+    rule.m_BaseValue = base;
+    rule.m_IncrementValue = increment;
+    rule.m_IncrementInterval = interval;
+    return rule;
+}
+
+} // namespace
+
+TEST(TierRules, GenerateTheirColumns)
+{
+    using enum IncrementType;
+    const std::pair<StatTiers, std::vector<double>> cases[] = {
+        {Rule(10, {Addition, 5}, 2), {10, 10, 15, 15, 20}},
+        {Rule(10, {Addition, 5}, 0), {10, 10}},
+        {Rule(3, {Addition, -2}), {3, 1, 0}},
+        {Rule(100, {Percentage, 10}), {100, 110, 121}},
+        {Rule(1.0625, {Multiple, 2}), {1.062, 2.125, 4.25}},
+        {Rule(0, {Replace, 7}, 3), {0, 0, 0, 7, 7}},
+        {Rule(1, {Power, 2, 3, 10, 1}), {1, 27, 65}},
+        {Rule(1, {Quadratic, 2, 3, 10}), {1, 16, 25}},
+        {Rule(1, {E_Exponent, 1, 1}), {1, 3.718}},
+    };
+    for (const auto& [rule, column] : cases)
+        EXPECT_EQ(rule.GenerateTiers(Count(column)), column);
+}
+
+TEST(TierRules, OverridesAndLaterRangesGoOnFromTheValueReached)
+{
+    StatTiers rule = Rule(1, {IncrementType::Addition, 1});
+    rule.m_Overrides = {{2, {IncrementType::Multiple, 10}}};
+    OverrideStatTiers& range = rule.m_OverrideStatTiers.emplace_back();
+    range.m_StartFrom = 4;
+    range.m_MaxValue = 100;
+    range.m_IncrementValue = {IncrementType::Multiple, 2};
+    EXPECT_THAT(rule.GenerateTiers(6), ElementsAre(1, 2, 30, 31, 62, 100));
+
+    range.m_StartFrom = 0;
+    EXPECT_THROW(rule.GenerateTiers(6), std::out_of_range);
+}
+
+TEST_F(Stats, AnImportedTableExportsAgain)
+{
+    const Ref<UpgradableStatSo> grip = Grip();
+    grip->ParseTSVAndPopulate("Value\tMeat\tPearls\r\n1\t9\t9\r\nnote\n2.5\t40\t3\n\n4\t\t6");
+    EXPECT_EQ(grip->GenerateTSVForGoogleSheets(), "Level\tValue\tMeat\tGem\tCyan\tGreen\tPurple\tBlack\n"
+                                                  "1\t1\t0\t0\t0\t0\t0\t0\n"
+                                                  "2\t2.5\t40\t0\t3\t0\t0\t0\n"
+                                                  "3\t4\t0\t0\t6\t0\t0\t0\n");
+    EXPECT_THROW(grip->ParseTSVAndPopulate("Value\n1\tcheap"), std::invalid_argument);
+}
+
+TEST_F(Stats, AnUpgradeCostsTheSumOfItsPrices)
+{
+    const Ref<UpgradableStatSo> grip = Grip();
+    Meat()->AddToAccount(49);
+    EXPECT_FALSE(grip->UpgradeStat());
+    Meat()->AddToAccount(2);
+    EXPECT_TRUE(grip->UpgradeStat());
+    EXPECT_EQ(OnDisk("Grip"), "1");
+    EXPECT_TRUE(grip->UpgradeStat(false));
+    EXPECT_EQ(Meat()->CurrencyInAccount(), 1);
+    EXPECT_FALSE(grip->UpgradeStat(false));
+}
+
+TEST_F(Stats, LocksHoldEvenAFreeUpgrade)
+{
+    const Ref<UpgradableStatSo> grip = Grip();
+    grip->m_IsLockedByAnother = true;
+    grip->m_TierLocks = {{.StatTier = 0, .LockedByStat = {Upgrades().Health, 2}},
+                         {.StatTier = 1, .Type = LockType::LockedByPlayerLevel, .RequiredPlayerLevel = 3}};
+    EXPECT_FALSE(grip->UpgradeStat(false));
+    Upgrades().Health->UpgradeStat(false);
+    EXPECT_TRUE(grip->UpgradeStat(false));
+    RiseTo(2);
+    EXPECT_FALSE(grip->UpgradeStat(false));
+    RiseTo(3);
+    EXPECT_TRUE(grip->UpgradeStat(false));
+}
+
+TEST_F(Stats, ADamagedSaveLoadsInsideTheTable)
+{
+    const Ref<UpgradableStatSo> grip = Grip();
+    SaveSystem::SetString("Grip_mul", "twice");
+    for (const auto& [saved, value] : {std::pair{"-4", 10}, {"high", 10}, {"99", 30}}) {
+        SaveSystem::SetString("Grip", saved);
+        grip->LoadData();
+        EXPECT_EQ(grip->CurrentCombinedValue(), value) << saved;
+    }
+    EXPECT_EQ(grip->CurrentTier, 2);
+}
+
+TEST_F(Stats, ABlessingCountsTwiceOnTheWeaponsShare)
+{
+    SetValue(Upgrades().AttackDamage, 100);
+    Upgrades().AttackDamage->AddExtraMultiplier(0.5f);
+    Upgrades().AttackDamage->AddExtraAddition(10);
+    Upgrades().AttackDamage.As<GlobalUpgradableStatSO>()->AddGlobalPoolMultiplier(0.25f);
+    EXPECT_EQ(Calculated(StatsType::TOTAL_ATTACK), 200);
+    const int bareScore = StatsManager::Instance->OverallStatScore;
+
+    const OwnedItem club = Give("Driftwood Club");
+    Inventory().m_EquipmentSystem.EquipItem(club);
+    EXPECT_GT(StatsManager::Instance->OverallStatScore, bareScore);
+
+    Assets::Load<UpgradableStatSo>("Blessing Attack")->SetTemporaryMultiplier(2);
+    const float percent =
+        club->GetCurrentValue() + club->GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true);
+    EXPECT_EQ(Calculated(StatsType::BASE_ATTACK), 400);
+    EXPECT_NEAR(Calculated(StatsType::TOTAL_ATTACK), 400 + 2 * 4 * percent, 2);
+}
+
+TEST_F(Stats, PercentagesAreCappedFractionsAndPerksAddToThem)
+{
+    SetValue(Upgrades().CriticalChance, 500);
+    SetValue(Upgrades().ColdDamageReduction, -20);
+    SetValue(Upgrades().StatusResistancePercentage, 5);
+    const OwnedItem helmet = Give("Coconut Helmet", 1, Rarity::Epic);
+    Inventory().m_EquipmentSystem.EquipItem(helmet);
+
+    const StatsManager& stats = *StatsManager::Instance;
+    EXPECT_FLOAT_EQ(Calculated(StatsType::CriticalChance), *stats.TryGetMaxPercentCap(StatsType::CriticalChance) / 100);
+    EXPECT_TRUE(stats.TryGetDisplayData(StatsType::CriticalChance)->isAtMaxCap);
+    EXPECT_EQ(Calculated(StatsType::ColdDamageReduction), 0);
+    EXPECT_FLOAT_EQ(Calculated(StatsType::StatusResistancePercentage), 0.15f);
+    EXPECT_FLOAT_EQ(Calculated(StatsType::ReflectDamage), 0.15f);
+}
+
+TEST_F(Stats, APowerUpRecalculatesUnlessAWaitIsOn)
+{
+    const auto attack = Assets::Load<PowerUpData>("Bonus Attack");
+    StatsManager& stats = *StatsManager::Instance;
+    const float before = stats.GetStatValue(StatsType::BASE_ATTACK);
+    stats.IncreaseSusequentWaitingCount();
+    attack->Upgrade();
+    stats.DecreaseSusequentWaitingCount();
+    EXPECT_EQ(stats.GetStatValue(StatsType::BASE_ATTACK), before);
+
+    attack->Upgrade();
+    EXPECT_FLOAT_EQ(stats.GetStatValue(StatsType::BASE_ATTACK), before * (1 + attack->GetTier(2).m_Value / 100));
+    EXPECT_EQ(OnDisk(attack->TierKey()), "2");
+}
+
+TEST_F(Stats, TheMarketsLevelCapsItsProgressAndOpensStats)
+{
+    BlackMarketUpgradeData& market = *AllUpgradeStatDataHolder::Instance->BlackMarketUpgradeData;
+    SaveSystem::SetInt("BlackMarket_1_Progress", market.CurrentMarketLevelCap() + 1);
+    market.LoadData();
+    EXPECT_FALSE(market.TryIncrementMarketProgress());
+    EXPECT_FALSE(market.IsStatAvailableForUpgrade(market.XPIncreaseStat));
+
+    const float health = Calculated(StatsType::HEALTH);
+    market.UpdateBlackMarketLevelStats();
+    EXPECT_GT(StatsManager::Instance->GetStatValue(StatsType::HEALTH), health);
+
+    market.BlackMarketLevelStatSo->UpgradeStat(false);
+    market.LoadData();
+    EXPECT_TRUE(market.IsStatAvailableForUpgrade(market.XPIncreaseStat));
+    EXPECT_EQ(market.GetStatTotalLevelOfATier(0),
+              market.TierInfoList[0].StatRangeList[0].Value + market.GetStatCurrentLevelOfATier(0));
+    while (market.TryIncrementMarketProgress()) {}
+    EXPECT_EQ(market.CurrentMarketProgress, market.CurrentMarketLevelCap());
+}
+
+TEST_F(Stats, TheCrabsLookFollowsTheMarketAndItsSizeTheLevel)
+{
+    const auto looks = Make<PlayerModelUpgradesData>("Looks", R"(
+asset: PlayerModelUpgradesData
+m_BlackMarketUpgradeData: Black Market Upgrades
+m_PlayerModelsData:
+  - {m_UpgradesData: [{m_UnlockAt: 1}, {m_UnlockAt: 2}], m_ScaleByLevelData: [{XPLevel: 9, Scale: 3}]}
+  - {m_UpgradesData: [{m_UnlockAt: 3}], m_ScaleByLevelData: [{XPLevel: 2, Scale: 2}]})");
+    int& marketTier = looks->m_BlackMarketUpgradeData->BlackMarketLevelStatSo->CurrentTier;
+    marketTier = 1;
+    looks->TrySetProperTier();
+    looks->Upgrade();
+    EXPECT_EQ(looks->Tier, 1);
+    marketTier = 2;
+    looks->Upgrade();
+    EXPECT_TRUE(looks->IsMax());
+
+    EXPECT_EQ(looks->GetCurrentPlayerModelScale(), 1);
+    RiseTo(8);
+    EXPECT_EQ(looks->GetCurrentPlayerModelScale(), 2);
+}
+
+TEST_F(Stats, AFreeBlessingHasItsOwnTermsOnce)
+{
+    BoosterData booster;
+    booster.m_Stat = Grip();
+    booster.m_UseFreeActivation = booster.m_ChangeBoostMultiplierWithTier = true;
+    booster.m_FreeActivationDuration = 59.9f;
+    booster.m_UpdatedBoostMultiplier = 2;
+    EXPECT_EQ(booster.GetCurrentBoost(), 1.5f);
+    EXPECT_TRUE(booster.GetFormattedDuration().starts_with("59 "));
+
+    booster.SetBlessingUsedOnceKey();
+    EXPECT_EQ(OnDisk("blessing-Grip_used_once"), "1");
+    EXPECT_EQ(booster.GetCurrentBoost(), 2);
+    EXPECT_TRUE(booster.GetFormattedDuration().starts_with("3 "));
+
+    booster.SetOverrideTemporaryStartTimeTick("dawn");
+    EXPECT_EQ(booster.GetTemporaryStartTimeTick(), Clock::UtcNow().ticks);
+}
