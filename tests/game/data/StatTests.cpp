@@ -1,3 +1,4 @@
+#include "engine/core/DateTime.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
