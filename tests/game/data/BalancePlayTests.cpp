@@ -1,6 +1,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ParticleImagePool.h"
+#include "game/data/stats/UpgradableStatSo.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/ui/popups/NoticeUI.h"
 #include "tests/support/GameTest.h"
@@ -13,7 +14,7 @@ using BalanceTest = GameTest;
 
 CurrencyManager& Money() { return *CurrencyManager::Instance; }
 
-size_t FlyingCoins() { return SceneObject::Find("Overlays")->GetComponentsInChildren<ParticleImagePool>().size(); }
+size_t FlyingCoins() { return FindComponents<ParticleImagePool>().size(); }
 
 } // namespace
 
@@ -77,4 +78,15 @@ TEST_F(BalanceTest, RetiredKeysBecomeTicketsOnce)
             if (isFirstLaunch)
                 player.Screenshot("retired-keys");
         });
+}
+
+TEST_F(BalanceTest, TheFirstPredatorsObjectiveRecommendsMoreDamage)
+{
+    for (const bool isHunting : {false, true}) {
+        Seed("CurrentObjectiveIndex", isHunting ? "5" : "4");
+        Start([=](Player& player) {
+            player.Advance(2);
+            EXPECT_EQ(Assets::Load<UpgradableStatSo>("Player Damage")->NeedToShowRecommendedTier(), isHunting);
+        });
+    }
 }

@@ -142,6 +142,7 @@ TEST_F(Stats, ABlessingCountsTwiceOnTheWeaponsShare)
     const int bareScore = StatsManager::Instance->OverallStatScore;
 
     const OwnedItem club = Give("Driftwood Club");
+    Inventory().m_EquipmentSystem.SetLeftWeaponSlotUnlockState(true);
     Inventory().m_EquipmentSystem.EquipItem(club);
     EXPECT_GT(StatsManager::Instance->OverallStatScore, bareScore);
 
