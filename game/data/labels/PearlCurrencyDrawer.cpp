@@ -78,7 +78,10 @@ class PearlCurrencyDrawer : public Component {
             .AppendCallback(this, [this] { m_LayoutRect->GetSceneObject()->SetActive(false); });
     }
 
-    Tween TurnArrow(float angle) { return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f).SetEase(Ease::OutSine); }
+    Tween TurnArrow(float angle)
+    {
+        return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f).SetEase(Ease::OutSine);
+    }
 
     static constexpr Vec3 ClosedScale{1, 0, 1};
 

@@ -201,7 +201,8 @@ TEST_F(Stats, TheMarketsLevelCapsItsProgressAndOpensStats)
     EXPECT_TRUE(market.IsStatAvailableForUpgrade(market.XPIncreaseStat));
     EXPECT_EQ(market.GetStatTotalLevelOfATier(0),
               market.TierInfoList[0].StatRangeList[0].Value + market.GetStatCurrentLevelOfATier(0));
-    while (market.TryIncrementMarketProgress()) {}
+    while (market.TryIncrementMarketProgress()) {
+    }
     EXPECT_EQ(market.CurrentMarketProgress, market.CurrentMarketLevelCap());
 }
 

@@ -82,8 +82,8 @@ TEST_F(DailyAds, AMalformedStartBecomesNow)
 
 TEST_F(PlayTime, FallsIntoBuckets)
 {
-    const std::pair<float, const char*> cases[] = {{0, "pt0_0_5"},       {300, "pt1_5_10"},   {1799, "pt5_25_30"},
-                                                   {1800, "pt6_30_40"},  {1e6, "pt72_690_700"}, {-1, "pt_invalid"}};
+    const std::pair<float, const char*> cases[] = {{0, "pt0_0_5"},      {300, "pt1_5_10"},     {1799, "pt5_25_30"},
+                                                   {1800, "pt6_30_40"}, {1e6, "pt72_690_700"}, {-1, "pt_invalid"}};
     ExpectError("Reporting as pt_invalid.");
     for (const auto& [seconds, bucket] : cases)
         EXPECT_EQ(GamePlayDataManager::GetPlayTimeBucket(seconds), bucket);
