@@ -1,6 +1,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "tests/support/GameTest.h"
 
 #include <thread>
@@ -19,6 +22,11 @@ void DoSomething(Player& player, RandomSource& random)
         for (int frames = random.Range(10, 120); frames > 0 && player.HoldStick(direction); --frames) {
         }
         player.Release();
+    } else if (roll < 70) {
+        // Blind taps alone would seldom get past the first screen.
+        if (const std::vector<Ref<Button>> buttons = FindComponents<Button>(); !buttons.empty())
+            player.TapAt(RectOf(buttons[random.Range(0, Count(buttons))])->ScreenCenter());
+        player.Advance(random.Range(0.0f, 0.4f));
     } else if (roll < 88) {
         player.TapAt(anywhere());
     } else if (roll < 94) {
@@ -39,8 +47,13 @@ TEST_P(RandomInputSoak, NothingThePlayerDoesLogsAnErrorOrCostsTheSave)
     for (int launch = 0; launch < 3; ++launch) {
         const Play play = [&](Player& player) {
             RandomSource random(GetParam() * 100 + launch);
-            for (int i = 0; i < 400; ++i)
+            if (launch == 2) {
+                ASSERT_TRUE(player.StepUntil([] { return static_cast<bool>(CurrencyManager::Instance); }));
+                CurrencyManager::Instance->MeatCurrency->AddToAccount(1'000'000);
+            }
+            for (int i = 0; i < 2000; ++i)
                 DoSomething(player, random);
+            player.Screenshot(fmt::format("soak_{}_{}", GetParam(), launch));
             if (launch == 1)
                 player.Kill();
         };
