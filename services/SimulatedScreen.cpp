@@ -58,10 +58,7 @@ Routine SimulatedScreen::Play()
     Close(true);
 }
 
-void SimulatedScreen::SetMessage(std::string message)
-{
-    m_Message->SetText(std::move(message));
-}
+void SimulatedScreen::SetMessage(std::string message) { m_Message->SetText(std::move(message)); }
 
 void SimulatedScreen::Close(bool accepted)
 {

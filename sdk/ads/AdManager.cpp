@@ -136,15 +136,9 @@ void AdManager::InvokeCallback_Interstitial(bool shown)
     });
 }
 
-bool AdManager::CanShow()
-{
-    return singleton && Enable && !TestLabManager::IsDisableAds;
-}
+bool AdManager::CanShow() { return singleton && Enable && !TestLabManager::IsDisableAds; }
 
-bool AdManager::IsInterstitialReady()
-{
-    return singleton && singleton->_adapter->IsInterstitialReady();
-}
+bool AdManager::IsInterstitialReady() { return singleton && singleton->_adapter->IsInterstitialReady(); }
 
 void AdManager::LoadInterstitial()
 {
@@ -193,19 +187,14 @@ bool AdManager::CheckInterstitial(int stage, bool check)
     }
     if (_adCounter++ < count)
         return true;
-    Log::Info("[Orvanta.AdManager.CheckInterstitial] More than {} impressions were called per {} seconds.", count, seconds);
+    Log::Info("[Orvanta.AdManager.CheckInterstitial] More than {} impressions were called per {} seconds.", count,
+              seconds);
     return false;
 }
 
-bool AdManager::IsFirstInterstitial()
-{
-    return !Preferences::HasKey(FirstInterstitialKey);
-}
+bool AdManager::IsFirstInterstitial() { return !Preferences::HasKey(FirstInterstitialKey); }
 
-void AdManager::SetToNotFirstInterstitial()
-{
-    Preferences::SetInt(FirstInterstitialKey, 1);
-}
+void AdManager::SetToNotFirstInterstitial() { Preferences::SetInt(FirstInterstitialKey, 1); }
 
 bool AdManager::IsIntervalOver()
 {
@@ -223,7 +212,8 @@ void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& pla
 {
     if (!CanShow() || singleton->_interstitial.pending)
         return callback(false);
-    singleton->_adapter->ShowInterstitial(singleton->_interstitial.Open(singleton, callback), placement, waitUntilLoaded, InterstitialTimeOut);
+    singleton->_adapter->ShowInterstitial(singleton->_interstitial.Open(singleton, callback), placement,
+                                          waitUntilLoaded, InterstitialTimeOut);
 }
 
 void AdManager::CancelInterstitial()
@@ -240,10 +230,7 @@ void AdManager::HideInterstitial()
     singleton->_interstitial = {};
 }
 
-bool AdManager::IsRewardedAdReady()
-{
-    return singleton && Enable && singleton->_adapter->IsRewardedVideoReady();
-}
+bool AdManager::IsRewardedAdReady() { return singleton && Enable && singleton->_adapter->IsRewardedVideoReady(); }
 
 void AdManager::RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut)
@@ -259,27 +246,34 @@ void AdManager::RequestRewarded(std::string_view function, RewardedRequest reque
     Log::Info("[Orvanta.Admanager.{}] END | placement: {}", function, placement);
 }
 
-void AdManager::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+void AdManager::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                  float timeOut)
 {
     Log::Info("[Orvanta.Admanager.ShowRewardedVideo] BEGIN | placement: {}", placement);
     RequestRewarded("ShowRewardedVideo", &IAdapter::ShowRewardedVideo, callback, placement, waitUntilLoaded, timeOut);
 }
 
-void AdManager::ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+void AdManager::ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                     float timeOut)
 {
     Log::Info("[Orvanta.Admanager.ShowHighestRevenueAd] BEGIN | placement: {}", placement);
     if (GetRemoteConfigValue("MULTIFORMAT_ADS_DISABLED") != "1")
-        return RequestRewarded("ShowHighestRevenueAd", &IAdapter::ShowHighestRevenueAd, callback, placement, waitUntilLoaded, timeOut);
-    Log::Info("[Orvanta.Admanager.ShowHighestRevenueAd] FALLBACK | placement: {}, MULTIFORMAT_ADS_DISABLED == 1 -> ShowRewardedVideo", placement);
+        return RequestRewarded("ShowHighestRevenueAd", &IAdapter::ShowHighestRevenueAd, callback, placement,
+                               waitUntilLoaded, timeOut);
+    Log::Info("[Orvanta.Admanager.ShowHighestRevenueAd] FALLBACK | placement: {}, MULTIFORMAT_ADS_DISABLED == 1 -> "
+              "ShowRewardedVideo",
+              placement);
     ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
 }
 
 std::string AdManager::GetRemoteConfigValue(std::string_view key)
 {
     const bool inTable = RemoteValues::Has(key);
-    const std::optional<std::string> value = inTable ? RemoteValues::Text(key) : Statics::DataBase::GetRemoteConfigValue(key);
+    const std::optional<std::string> value =
+        inTable ? RemoteValues::Text(key) : Statics::DataBase::GetRemoteConfigValue(key);
     if (value)
-        Log::Info("[Orvanta.Admanager.GetRemoteConfigValue] key='{}', source={}, value='{}'", key, inTable ? "Sheet" : "RemoteConfigCache", *value);
+        Log::Info("[Orvanta.Admanager.GetRemoteConfigValue] key='{}', source={}, value='{}'", key,
+                  inTable ? "Sheet" : "RemoteConfigCache", *value);
     return value.value_or("");
 }
 
@@ -309,10 +303,7 @@ void AdManager::HideBanner()
     Log::Info("[OV.AdManager.HideBanner] END");
 }
 
-bool AdManager::IsMRECReady()
-{
-    return singleton && singleton->_adapter->IsMRECReady();
-}
+bool AdManager::IsMRECReady() { return singleton && singleton->_adapter->IsMRECReady(); }
 
 void AdManager::ShowMREC()
 {

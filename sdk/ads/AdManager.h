@@ -7,8 +7,8 @@
 
 namespace Orvanta {
 
-/// Puts the SDK's rules in front of the ad network. A result reaches its caller in a later frame, after the update popup
-/// if the application is too old. While a request is pending, another of its kind is refused at once.
+/// Puts the SDK's rules in front of the ad network. A result reaches its caller in a later frame, after the update
+/// popup if the application is too old. While a request is pending, another of its kind is refused at once.
 class AdManager : public Component {
     ENGINE_TYPE(AdManager, Component)
 
@@ -32,8 +32,10 @@ public:
     // Rewarded videos
 
     static bool IsRewardedAdReady();
-    static void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut);
-    static void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut);
+    static void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                  float timeOut);
+    static void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                     float timeOut);
     /// The table's row, or else the cache's value.
     static std::string GetRemoteConfigValue(std::string_view key);
 

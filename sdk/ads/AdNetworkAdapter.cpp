@@ -41,14 +41,17 @@ void TraceEvents(Owner owner, Mediation::Events& events, const Traces& traces)
     });
     events.Displayed.Subscribe(owner, [&](const AdInfo& info) {
         PerfTraceBridge::StopTrace(traces.show, Outcome(info));
-        PerfTraceBridge::StartTrace(traces.complete, {{"AdUnitId", info.UnitId}, {"Network", info.NetworkName}, {"Placement", info.NetworkPlacement}});
+        PerfTraceBridge::StartTrace(
+            traces.complete,
+            {{"AdUnitId", info.UnitId}, {"Network", info.NetworkName}, {"Placement", info.NetworkPlacement}});
     });
     events.DisplayFailed.Subscribe(owner, [&](const AdInfo& info, const AdError& error) {
         PerfTraceBridge::Attributes attributes = Outcome(info);
         attributes["Error"] = error.Message;
         PerfTraceBridge::StopTrace(traces.show, attributes);
     });
-    events.Hidden.Subscribe(owner, [&](const AdInfo& info) { PerfTraceBridge::StopTrace(traces.complete, Outcome(info)); });
+    events.Hidden.Subscribe(owner,
+                            [&](const AdInfo& info) { PerfTraceBridge::StopTrace(traces.complete, Outcome(info)); });
 }
 
 void RequestLoad(Mediation::Format format, const std::string& unit, const Traces& traces)
@@ -73,8 +76,10 @@ bool IsOff(const std::string& unit, std::string_view function)
 Mediation::Position MediationPosition(BannerPosiiton position)
 {
     using enum Mediation::Position;
-    static constexpr Mediation::Position Positions[] = {TopCenter, BottomCenter, TopLeft, TopRight, BottomLeft, BottomRight};
-    return InRange(std::span(Positions), static_cast<int>(position)) ? Positions[static_cast<int>(position)] : BottomCenter;
+    static constexpr Mediation::Position Positions[] = {TopCenter, BottomCenter, TopLeft,
+                                                        TopRight,  BottomLeft,   BottomRight};
+    return InRange(std::span(Positions), static_cast<int>(position)) ? Positions[static_cast<int>(position)]
+                                                                     : BottomCenter;
 }
 
 } // namespace
@@ -101,8 +106,9 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
 void AdNetworkAdapter::WatchRevenue(Format format, RevenuePaidInfo::EAdType adType)
 {
     Mediation::EventsOf(format).RevenuePaid.Subscribe(this, [this, format, adType](const AdInfo& info) {
-        AnalyticsManager::Instance().AdEvent.RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId, info.Placement,
-                                                          info.NetworkPlacement, format == Format::Banner ? "" : info.WaterfallName,
+        AnalyticsManager::Instance().AdEvent.RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId,
+                                                          info.Placement, info.NetworkPlacement,
+                                                          format == Format::Banner ? "" : info.WaterfallName,
                                                           info.AdFormat, info.Revenue, Mediation::CountryCode()});
         _revenuePaidCallback({adType, info.UnitId, info.Placement, info.NetworkPlacement, info.AdFormat, info.Revenue});
     });
@@ -111,11 +117,13 @@ void AdNetworkAdapter::WatchRevenue(Format format, RevenuePaidInfo::EAdType adTy
 bool AdNetworkAdapter::IsBusy(std::string_view function) const
 {
     if (_interstitialShow || _rewardedVideoShow)
-        _logPrinter.GetFuncPrinter(function).Stop(fmt::format("interstitial pending: {},  rewarded pending: {}", _interstitialShow, _rewardedVideoShow));
+        _logPrinter.GetFuncPrinter(function).Stop(
+            fmt::format("interstitial pending: {},  rewarded pending: {}", _interstitialShow, _rewardedVideoShow));
     return _interstitialShow || _rewardedVideoShow;
 }
 
-void AdNetworkAdapter::Bid(const std::string& slot, Vec2i size, const std::string& unit, const std::string& trace, Action next)
+void AdNetworkAdapter::Bid(const std::string& slot, Vec2i size, const std::string& unit, const std::string& trace,
+                           Action next)
 {
     if (!_initializedHeaderBidding || slot.empty())
         return next();
@@ -123,7 +131,8 @@ void AdNetworkAdapter::Bid(const std::string& slot, Vec2i size, const std::strin
         PerfTraceBridge::StartTrace(trace, {{"AdUnitId", slot}});
     const auto onAnswer = [unit, trace, next](bool won, const std::string& answer) {
         if (!trace.empty())
-            PerfTraceBridge::StopTrace(trace, won ? PerfTraceBridge::Attributes() : PerfTraceBridge::Attributes{{"Error", answer}});
+            PerfTraceBridge::StopTrace(trace, won ? PerfTraceBridge::Attributes()
+                                                  : PerfTraceBridge::Attributes{{"Error", answer}});
         Mediation::SetLocalExtraParameter(unit, won ? HeaderBidding::ResponseKey : HeaderBidding::ErrorKey, answer);
         next();
     };
@@ -155,10 +164,7 @@ void AdNetworkAdapter::SetUpInterstitials()
     LoadInterstitial();
 }
 
-bool AdNetworkAdapter::IsInterstitialReady() const
-{
-    return Mediation::IsReady(Format::Interstitial);
-}
+bool AdNetworkAdapter::IsInterstitialReady() const { return Mediation::IsReady(Format::Interstitial); }
 
 void AdNetworkAdapter::LoadInterstitial()
 {
@@ -171,7 +177,8 @@ void AdNetworkAdapter::LoadInterstitial()
         {this, [unit] { RequestLoad(Format::Interstitial, unit, InterstitialTraces); }});
 }
 
-void AdNetworkAdapter::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+void AdNetworkAdapter::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
+                                        float timeOut)
 {
     if (IsBusy("ShowInterstitial") || IsOff(BuildSetting::INTERSTITIAL_AD_ID(), "ShowInterstitial"))
         return callback(false);
@@ -225,17 +232,15 @@ void AdNetworkAdapter::SetUpRewardedVideos()
     });
     events.RewardReceived.Subscribe(this, [this] { _isRewarded = true; });
     events.Hidden.Subscribe(this, [this] {
-        Routines::CallAfter(RewardGraceSeconds, {this, [this] { DispatchRewardedVideo(_isRewarded ? Code::REWARED : Code::SUCCESS); }});
+        Routines::CallAfter(RewardGraceSeconds,
+                            {this, [this] { DispatchRewardedVideo(_isRewarded ? Code::REWARED : Code::SUCCESS); }});
         RetimeInterstitialClock();
         LoadRewardedAd();
     });
     LoadRewardedAd();
 }
 
-bool AdNetworkAdapter::IsRewardedVideoReady() const
-{
-    return Mediation::IsReady(Format::Rewarded);
-}
+bool AdNetworkAdapter::IsRewardedVideoReady() const { return Mediation::IsReady(Format::Rewarded); }
 
 void AdNetworkAdapter::LoadRewardedAd()
 {
@@ -257,7 +262,8 @@ void AdNetworkAdapter::LoadMediationRewardedAd()
         Routines::CallAfter(delay, {this, load});
 }
 
-void AdNetworkAdapter::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut)
+void AdNetworkAdapter::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                         float timeOut)
 {
     if (IsOff(BuildSetting::REWARDED_AD_ID(), "ShowRewardedVideo") || IsBusy("ShowRewardedVideo"))
         return callback(Code::FAIL);
@@ -335,14 +341,16 @@ void AdNetworkAdapter::LoadBanner(BannerPosiiton position, std::optional<float> 
     _bannerPosition = position;
     _bannerWidth = width;
     _bannerProcLoading = true;
-    Bid(HeaderBiddingSetting::CurPlatform().SlotIds.Banner, BannerSize, unit, {}, {this, &AdNetworkAdapter::CreateMediationBanner});
+    Bid(HeaderBiddingSetting::CurPlatform().SlotIds.Banner, BannerSize, unit, {},
+        {this, &AdNetworkAdapter::CreateMediationBanner});
 }
 
 void AdNetworkAdapter::CreateMediationBanner()
 {
     _bannerProcLoading = false;
     if (!std::exchange(_bannerLoaded, true))
-        Mediation::CreateView(Format::Banner, BuildSetting::BANNER_AD_ID(), MediationPosition(_bannerPosition), _bannerWidth);
+        Mediation::CreateView(Format::Banner, BuildSetting::BANNER_AD_ID(), MediationPosition(_bannerPosition),
+                              _bannerWidth);
     if (std::exchange(_bannerReservedShow, false))
         ShowBanner();
 }
@@ -378,7 +386,8 @@ void AdNetworkAdapter::InitializeMREC()
     Mediation::Events& events = Mediation::EventsOf(Format::MREC);
     events.Loaded.Subscribe(this, [this] { _isLoadedMREC = true; });
     events.LoadFailed.Subscribe(this, [unit](const AdInfo&, const AdError& error) {
-        _logPrinter.Log("OnMRecLoadFailed", fmt::format("adUnitId: {},  errorCode: {},  errorMsg: {}", unit, error.Code, error.Message));
+        _logPrinter.Log("OnMRecLoadFailed",
+                        fmt::format("adUnitId: {},  errorCode: {},  errorMsg: {}", unit, error.Code, error.Message));
         Mediation::Load(Format::MREC, unit);
     });
     Mediation::CreateView(Format::MREC, unit, Mediation::Position::BottomCenter);

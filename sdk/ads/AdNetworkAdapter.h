@@ -17,14 +17,17 @@ public:
     void ShowBanner() override;
 
     void LoadInterstitial() override;
-    void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override;
+    void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
+                          float timeOut) override;
     void HideInterstitial() override;
     void CancelInterstitial() override { DispatchInterstitial(false); }
     bool IsInterstitialReady() const override;
 
     bool IsRewardedVideoReady() const override;
-    void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override;
-    void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) override
+    void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                           float timeOut) override;
+    void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                              float timeOut) override
     {
         ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
     }

@@ -14,20 +14,11 @@ void AdTestUI::Create()
         _it = Instantiate(Prefab<AdTestUI>("AdTestUI"));
 }
 
-void AdTestUI::Start()
-{
-    GetSceneObject()->KeepAcrossScenes();
-}
+void AdTestUI::Start() { GetSceneObject()->KeepAcrossScenes(); }
 
-void AdTestUI::AppendLog(const std::string& line)
-{
-    _log->SetText(_log->GetText() + "\n" + line);
-}
+void AdTestUI::AppendLog(const std::string& line) { _log->SetText(_log->GetText() + "\n" + line); }
 
-void AdTestUI::OnClearLog()
-{
-    _log->SetText(std::string());
-}
+void AdTestUI::OnClearLog() { _log->SetText(std::string()); }
 
 void AdTestUI::OnClose()
 {
@@ -62,7 +53,9 @@ void AdTestUI::OnShowInterstitial()
         return;
     if (!AdManager::IsInterstitialReady())
         return AppendLog("Interstitial is not ready");
-    const auto onComplete = [this](bool shown) { AppendLog(fmt::format("AdManager.ShowInterstitial.onComplete : {}", shown ? "True" : "False")); };
+    const auto onComplete = [this](bool shown) {
+        AppendLog(fmt::format("AdManager.ShowInterstitial.onComplete : {}", shown ? "True" : "False"));
+    };
     AdManager::ShowInterstitial({this, onComplete}, "", true);
 }
 
@@ -73,7 +66,9 @@ void AdTestUI::OnShowRewardVideo()
         return;
     if (!AdManager::IsRewardedAdReady())
         return AppendLog("RewardedVideo is not ready");
-    const auto onComplete = [this](Code code) { AppendLog("AdManager.ShowRewardedVideo.onComplete : " + EnumName(code)); };
+    const auto onComplete = [this](Code code) {
+        AppendLog("AdManager.ShowRewardedVideo.onComplete : " + EnumName(code));
+    };
     AdManager::ShowRewardedVideo({this, onComplete}, "", true, 5);
 }
 

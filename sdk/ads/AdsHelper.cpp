@@ -27,10 +27,7 @@ void EndInterstitial()
     std::exchange(_doneCallback, nullptr)();
 }
 
-bool IsCheatOn(std::string_view key)
-{
-    return BuildSetting::IS_DEV && Preferences::GetInt(key) == 1;
-}
+bool IsCheatOn(std::string_view key) { return BuildSetting::IS_DEV && Preferences::GetInt(key) == 1; }
 
 class PausedAdController : public Component {
     ENGINE_TYPE(PausedAdController, Component)

@@ -19,8 +19,9 @@ void ReportRevenue(int64_t micros, const std::string& currency)
 {
     _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, micros));
     const std::string label = "APP_OPEN";
-    AnalyticsManager::Instance().AdEvent.RevenuePaid({EAdType::AppOpen, std::string(AdNetworks::Second), BuildSetting::APPOPEN_AD_ID(), label, label, label, label,
-                                                      static_cast<float>(micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
+    AnalyticsManager::Instance().AdEvent.RevenuePaid(
+        {EAdType::AppOpen, std::string(AdNetworks::Second), BuildSetting::APPOPEN_AD_ID(), label, label, label, label,
+         static_cast<float>(micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
 }
 
 } // namespace

@@ -46,7 +46,8 @@ Task<bool> Init()
     const Answer answer = co_await AskInTime(Consent::UpdateInformation);
     if (!answer.arrived)
         log.Error("The consent update timed out after 10 seconds.");
-    else if (answer.error && !Strings::Contains(answer.error->Message, "Failed to read publisher's account configuration"))
+    else if (answer.error &&
+             !Strings::Contains(answer.error->Message, "Failed to read publisher's account configuration"))
         log.Warning(answer.error->Message);
     co_return s_IsInited = answer.arrived && !answer.error;
 }
@@ -81,15 +82,9 @@ Routine Run(Action done)
 
 } // namespace
 
-void RunConsentProc(Action done)
-{
-    Routines::Start(Owner::Process(), Run(done));
-}
+void RunConsentProc(Action done) { Routines::Start(Owner::Process(), Run(done)); }
 
-bool IsInited()
-{
-    return s_IsInited;
-}
+bool IsInited() { return s_IsInited; }
 
 bool CanRequestAds()
 {
@@ -97,7 +92,8 @@ bool CanRequestAds()
         s_Log.Error("CanRequestAds", "The consent flow must be initialised first.");
         return false;
     }
-    return Consent::CurrentStatus() == Consent::Status::NotRequired || Consent::CurrentStatus() == Consent::Status::Obtained;
+    return Consent::CurrentStatus() == Consent::Status::NotRequired ||
+           Consent::CurrentStatus() == Consent::Status::Obtained;
 }
 
 } // namespace Orvanta::ConsentHelper

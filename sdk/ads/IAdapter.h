@@ -34,15 +34,18 @@ public:
     virtual void ShowBanner() = 0;
 
     virtual void LoadInterstitial() = 0;
-    virtual void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) = 0;
+    virtual void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
+                                  float timeOut) = 0;
     /// Forgets a waiting request without answering it.
     virtual void HideInterstitial() = 0;
     virtual void CancelInterstitial() = 0;
     virtual bool IsInterstitialReady() const = 0;
 
     virtual bool IsRewardedVideoReady() const = 0;
-    virtual void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) = 0;
-    virtual void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded, float timeOut) = 0;
+    virtual void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                   float timeOut) = 0;
+    virtual void ShowHighestRevenueAd(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
+                                      float timeOut) = 0;
 
     virtual bool IsMRECReady() const = 0;
     virtual void ShowMREC() = 0;

@@ -43,10 +43,7 @@ class DummyAdapter final : public IOfferwallAdapter {
     bool _isConnected = false;
 };
 
-std::unique_ptr<IOfferwallAdapter> CreateAdapter()
-{
-    return std::make_unique<DummyAdapter>();
-}
+std::unique_ptr<IOfferwallAdapter> CreateAdapter() { return std::make_unique<DummyAdapter>(); }
 
 } // namespace
 
@@ -110,7 +107,8 @@ void OfferwallManager::SetUserID(const std::string& userId, Action onSuccess, IO
         _adapter->SetUserID(userId, onSuccess, onFailed);
 }
 
-void OfferwallManager::GetCurrencyBalance(IOfferwallAdapter::OnAmount onBalance, IOfferwallAdapter::OnAmount onSpendSuccess,
+void OfferwallManager::GetCurrencyBalance(IOfferwallAdapter::OnAmount onBalance,
+                                          IOfferwallAdapter::OnAmount onSpendSuccess,
                                           IOfferwallAdapter::OnError onFailed)
 {
     if (!CheckInitialized())

@@ -42,7 +42,8 @@ void ApplyTestGroupOverride(const Json& settings, const TextValues& values)
     }
     if (settings.Contains("AB_TEST")) {
         const std::string test = JsonViews::Text(settings["AB_TEST"]);
-        Log::Info("[UpdateRemoteConfig] ABTest Override Check - abTestKey: {}, abTestValue: {}", test, values.ValueOr(test));
+        Log::Info("[UpdateRemoteConfig] ABTest Override Check - abTestKey: {}, abTestValue: {}", test,
+                  values.ValueOr(test));
         SetABStatusIfComplete(test, values.ValueOr(test));
     }
 }
@@ -54,7 +55,8 @@ bool UpdateRemoteConfig(const TextValues& values)
         Merge(key, value);
 
     const std::string test = values.ValueOr("AB_TEST");
-    Log::Info("[UpdateRemoteConfig] ABTest Begin - remoteKey_AbTest: {}, remoteValue_AbTest: {}", test, values.ValueOr(test));
+    Log::Info("[UpdateRemoteConfig] ABTest Begin - remoteKey_AbTest: {}, remoteValue_AbTest: {}", test,
+              values.ValueOr(test));
     SetABStatusIfComplete(test, values.ValueOr(test));
 
     const std::string text = values.ValueOr("cfg_testing");

@@ -35,10 +35,7 @@ constexpr float BackendBudget = 17;
 constexpr double ShortPauseSeconds = 5;
 constexpr double PauseAdSeconds = 90;
 
-void Note(std::string_view message)
-{
-    Log::Info("[Orvanta.App.Start] {}", message);
-}
+void Note(std::string_view message) { Log::Info("[Orvanta.App.Start] {}", message); }
 
 template<class Step>
 void Proc(std::string_view name, Step step)
@@ -62,10 +59,7 @@ void InitSessionManager()
     DeviceInfoManager::Initialize();
 }
 
-void InitAttribution()
-{
-    AttributionVersionHelper::Instance()->InitAttribution();
-}
+void InitAttribution() { AttributionVersionHelper::Instance()->InitAttribution(); }
 
 void InitSocial()
 {
@@ -194,10 +188,7 @@ void App::OnEnable()
     ConsentHelper::RunConsentProc({this, [] { IsWaitingConsentProc = false; }});
 }
 
-void App::Start()
-{
-    StartBound(Co_Start());
-}
+void App::Start() { StartBound(Co_Start()); }
 
 Routine App::Co_Start()
 {
@@ -255,7 +246,9 @@ Routine App::InitBackend()
     const float deadline = Time::Now() + BackendBudget;
     // Counted and shared, since an answer may come after its wait was given up.
     const auto answers = std::make_shared<int>(0);
-    const auto haveAnswers = [&](int count) { return InTime(deadline, [answers, count] { return *answers >= count; }); };
+    const auto haveAnswers = [&](int count) {
+        return InTime(deadline, [answers, count] { return *answers >= count; });
+    };
 
     Note("Proc Backend. Begin");
     const auto onChecked = [answers](bool available) {
@@ -319,10 +312,7 @@ void App::OnApplicationPaused(bool paused)
         AdManager::ShowInterstitialByCondition({}, "paused", true);
 }
 
-void App::OnQuit()
-{
-    SessionTimeTracker::Quit();
-}
+void App::OnQuit() { SessionTimeTracker::Quit(); }
 
 void App::OnDestroy()
 {

@@ -16,7 +16,8 @@ bool CreateView()
 {
     if (_view)
         return true;
-    _view = ObjectUtil::LoadAndInstantiate<AppUpdateNotifyPopupView>("AppUpdateNotify/AppUpdateNotifyPopupView", nullptr);
+    _view =
+        ObjectUtil::LoadAndInstantiate<AppUpdateNotifyPopupView>("AppUpdateNotify/AppUpdateNotifyPopupView", nullptr);
     if (_view)
         _view->GetSceneObject()->KeepAcrossScenes();
     return static_cast<bool>(_view);
@@ -46,19 +47,19 @@ void AppUpdateNotifyManager::ShowPopup(bool forced, Callback<EResult> callback)
 }
 
 VersionGate::VersionGate(std::string_view minimumKey)
-    : minimum(RemoteValues::Text(minimumKey)), address(RemoteValues::Text("USPATH_A")), forced(RemoteValues::Text("MVF_ON") == "1")
+    : minimum(RemoteValues::Text(minimumKey)), address(RemoteValues::Text("USPATH_A")),
+      forced(RemoteValues::Text("MVF_ON") == "1")
 {}
 
-bool VersionGate::IsOn() const
-{
-    return !minimum.empty() && minimum != "0" && !address.empty() && address != "0";
-}
+bool VersionGate::IsOn() const { return !minimum.empty() && minimum != "0" && !address.empty() && address != "0"; }
 
 bool VersionGate::IsOutdated() const
 {
-    const std::vector<std::string> required = Strings::Split(minimum, '.'), current = Strings::Split(Application::Version(), '.');
+    const std::vector<std::string> required = Strings::Split(minimum, '.'),
+                                   current = Strings::Split(Application::Version(), '.');
     for (size_t i = 0; i < required.size() && i < current.size(); ++i) {
-        const int needed = Numbers::Parse<int>(required[i]).value_or(0), have = Numbers::Parse<int>(current[i]).value_or(0);
+        const int needed = Numbers::Parse<int>(required[i]).value_or(0),
+                  have = Numbers::Parse<int>(current[i]).value_or(0);
         Log::Info("[OV-MV] i: {},  m: {},  c: {}", i, needed, have);
         if (needed != have)
             return needed > have;
@@ -66,14 +67,8 @@ bool VersionGate::IsOutdated() const
     return false;
 }
 
-bool VersionGate::IsExempt() const
-{
-    return AppUpdateNotifyManager::IsIBID(Device::UniqueId());
-}
+bool VersionGate::IsExempt() const { return AppUpdateNotifyManager::IsIBID(Device::UniqueId()); }
 
-void VersionGate::OpenStore() const
-{
-    Application::OpenUrl(address);
-}
+void VersionGate::OpenStore() const { Application::OpenUrl(address); }
 
 } // namespace Orvanta

@@ -58,10 +58,11 @@ void AttributionVersionHelper::InitAttribution()
         return log.Stop("Key is null or empty");
 
     Attribution::GetAdvertisingId({this, StoreAdvertisingId});
-    Attribution::Start(BuildSetting::ATTRIBUTION_APP_ID(),
-                       {.RequestResponse = {this, DeviceInfoManager::SetAttributionId},
-                        .ConversionData = {this, &Self::ApplyConversionData},
-                        .ConversionFailed = {this, [](const std::string& error) { s_Log.Log("onConversionDataFail", error); }}});
+    Attribution::Start(
+        BuildSetting::ATTRIBUTION_APP_ID(),
+        {.RequestResponse = {this, DeviceInfoManager::SetAttributionId},
+         .ConversionData = {this, &Self::ApplyConversionData},
+         .ConversionFailed = {this, [](const std::string& error) { s_Log.Log("onConversionDataFail", error); }}});
     IsInitialized = true;
     log.End();
 }
@@ -69,7 +70,8 @@ void AttributionVersionHelper::InitAttribution()
 void AttributionVersionHelper::SetCustomerUserId(const std::string& id)
 {
     if (!IsInitialized || id.empty())
-        return s_Log.Log("SetCustomerUserId", fmt::format("SKIP | initialized: {}, cuid empty: {}", IsInitialized, id.empty()));
+        return s_Log.Log("SetCustomerUserId",
+                         fmt::format("SKIP | initialized: {}, cuid empty: {}", IsInitialized, id.empty()));
     Attribution::SetCustomerUserId(id);
     s_Log.Log("SetCustomerUserId", id);
 }
@@ -80,7 +82,8 @@ void AttributionVersionHelper::ApplyConversionData(const std::string& conversion
         return;
     const Json data = Json::Parse(conversionData).value_or(Json());
     const std::string campaign = FirstOf(data, "af_campaign", "campaign", "");
-    const std::string channel = campaign.empty() ? std::string(Unattributed) : FirstOf(data, "af_network", "media_source", Unattributed);
+    const std::string channel =
+        campaign.empty() ? std::string(Unattributed) : FirstOf(data, "af_network", "media_source", Unattributed);
     DeviceInstallationInfo::SetUserAcquisitionChannel(channel, campaign);
     s_Log.Log("ApplyAttribution", fmt::format("channel: {},  campaign: {}", channel, campaign));
     OnChangedAttribution.Raise();

@@ -20,10 +20,7 @@ constexpr float TimeOutSeconds = 10;
 LogClassPrinter s_SettingsLog("GSSettings", "#ff8855");
 LogClassPrinter s_Log("GSManager", "#5588ff");
 
-std::string Decoded(const std::string& text)
-{
-    return Encoding::FromBase64(text).value_or("");
-}
+std::string Decoded(const std::string& text) { return Encoding::FromBase64(text).value_or(""); }
 
 std::string AccountAddress()
 {
@@ -113,13 +110,10 @@ GSResult GSResult::FromJson(const Json& json)
 
 std::string GSResult::ToString() const
 {
-    return fmt::format("IsSuccess: {}, Code: {}, Message: {}, ErrorMessage: {}, Detail: {}", IsSuccess(), EnumName(Code),
-                       Message, ErrorMessage, Detail);
+    return fmt::format("IsSuccess: {}, Code: {}, Message: {}, ErrorMessage: {}, Detail: {}", IsSuccess(),
+                       EnumName(Code), Message, ErrorMessage, Detail);
 }
 
-void GSManager::Init(Callback<bool, bool, bool> callback)
-{
-    Routines::Start(Owner::Process(), LookUp(callback));
-}
+void GSManager::Init(Callback<bool, bool, bool> callback) { Routines::Start(Owner::Process(), LookUp(callback)); }
 
 } // namespace Orvanta

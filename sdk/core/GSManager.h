@@ -28,7 +28,8 @@ private:
     int _gsVersion = 1;
 };
 
-ENGINE_ENUM(EGSResultCode, Success = 200, RequestValidationFailed = 422, InternalServerError = 500, UnknowError = -2147483648);
+ENGINE_ENUM(EGSResultCode, Success = 200, RequestValidationFailed = 422, InternalServerError = 500,
+            UnknowError = -2147483648);
 
 struct GSResult {
     static GSResult FromJson(const Json& json);

@@ -31,7 +31,9 @@ constexpr float EmptyGaugeWidth = 15;
 
 void ShowAppOpenAdIfAvailable()
 {
-    const auto note = [](std::string_view message) { Log::Info("[Orvanta.Loader.ShowAppOpenAdIfAvailable] {}", message); };
+    const auto note = [](std::string_view message) {
+        Log::Info("[Orvanta.Loader.ShowAppOpenAdIfAvailable] {}", message);
+    };
     if (User::NoAds())
         return note("return. Has NoAds");
     if (User::Stage() <= 1 && !User::IsOnOpenAppAds())
@@ -44,8 +46,8 @@ void ShowAppOpenAdIfAvailable()
 
 } // namespace
 
-REGISTER(Loader, _bgRtf, _loadingGauge, _bar, _loadingMessage, _loadingMessages, _loadingMessages_kr, _loadingMessages_jp,
-         _logoOrvantaOnly, _logoWithParnter);
+REGISTER(Loader, _bgRtf, _loadingGauge, _bar, _loadingMessage, _loadingMessages, _loadingMessages_kr,
+         _loadingMessages_jp, _logoOrvantaOnly, _logoWithParnter);
 
 void Loader::OnCreate()
 {
@@ -53,10 +55,7 @@ void Loader::OnCreate()
     IsDoneLogoAnim = IsDone = IsDoneUpdateCheck = IsMvfOn = false;
 }
 
-void Loader::Start()
-{
-    StartBound(Run());
-}
+void Loader::Start() { StartBound(Run()); }
 
 void Loader::Update()
 {
@@ -89,7 +88,8 @@ void Loader::FitLandscape()
 {
     _bgRtf->SetOffsetMin({-300, -600});
     _bgRtf->SetOffsetMax({300, 600});
-    for (const auto& [logo, shift] : {std::pair(_logoWithParnter._orvanta._rtfSelf, -50.0f), {_logoWithParnter._partner._rtfSelf, 50.0f}})
+    for (const auto& [logo, shift] :
+         {std::pair(_logoWithParnter._orvanta._rtfSelf, -50.0f), {_logoWithParnter._partner._rtfSelf, 50.0f}})
         logo->SetAnchoredPosition(logo->AnchoredPosition() + Vec2(0, shift));
 }
 
@@ -151,7 +151,8 @@ void Loader::ShowBar()
 void Loader::DrainGauge(float seconds)
 {
     _loadingTimer -= seconds;
-    _loadingGauge->SetSizeDelta({Math::Lerp(EmptyGaugeWidth, _fullGaugeSize.x, 1 - _loadingTimer / LoadingSeconds), _fullGaugeSize.y});
+    _loadingGauge->SetSizeDelta(
+        {Math::Lerp(EmptyGaugeWidth, _fullGaugeSize.x, 1 - _loadingTimer / LoadingSeconds), _fullGaugeSize.y});
 }
 
 Routine Loader::Co_Loading()

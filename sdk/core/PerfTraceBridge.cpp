@@ -42,7 +42,8 @@ void StopTrace(const std::string& name, const Attributes& attributes)
         return;
     for (const auto& [key, value] : attributes)
         PutAttribute(name, key, value);
-    Services::Traces.Record(Json::Object({{"name", name}, {"seconds", Time::Real() - trace->started}, {"attributes", trace->attributes}}));
+    Services::Traces.Record(
+        Json::Object({{"name", name}, {"seconds", Time::Real() - trace->started}, {"attributes", trace->attributes}}));
     traceInstances.erase(name);
 }
 

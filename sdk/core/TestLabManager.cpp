@@ -16,16 +16,14 @@ namespace {
 
 constexpr float QueryTimeOut = 10;
 
-bool IsTrue(std::string_view text)
-{
-    return text == "1" || Strings::EqualsIgnoreCase(text, "true");
-}
+bool IsTrue(std::string_view text) { return text == "1" || Strings::EqualsIgnoreCase(text, "true"); }
 
 Task<bool> AskWhetherTestingIsAllowed()
 {
     const std::string address = RemoteValues::Text("TESTLAB_CHECK_URL");
-    WebRequest request = WebRequest::Get(fmt::format("{}?packageName={}&gameVersion={}", address.empty() ? Services::ServerAddress() + "/testing-allowed" : address,
-                                                     Encoding::EscapeUrl(Application::Identifier), Encoding::EscapeUrl(Application::Version())));
+    WebRequest request = WebRequest::Get(fmt::format(
+        "{}?packageName={}&gameVersion={}", address.empty() ? Services::ServerAddress() + "/testing-allowed" : address,
+        Encoding::EscapeUrl(Application::Identifier), Encoding::EscapeUrl(Application::Version())));
     request.timeout = QueryTimeOut;
     Log::Info("[TestLab] Checking testing allowed: {}", request.url);
     const WebResponse response = co_await request.Fetch();
@@ -38,10 +36,12 @@ Task<bool> AskWhetherTestingIsAllowed()
     std::string error;
     const std::optional<Json> answer = Json::Parse(response.body, &error);
     if (!answer || !answer->IsObject()) {
-        Log::Warning(answer ? "[TestLab] Failed to parse server response, blocking test" : "[TestLab] Error parsing server response: " + error);
+        Log::Warning(answer ? "[TestLab] Failed to parse server response, blocking test"
+                            : "[TestLab] Error parsing server response: " + error);
         co_return false;
     }
-    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", answer->Get("allowed").AsBool(), answer->Get("reason").AsString());
+    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", answer->Get("allowed").AsBool(),
+              answer->Get("reason").AsString());
     co_return answer->Get("allowed").AsBool();
 }
 
@@ -92,10 +92,7 @@ std::optional<TestConfiguration> ReadConfiguration()
 
 REGISTER(TestLabManager);
 
-Ref<TestLabManager> TestLabManager::Instance()
-{
-    return _instance ? _instance : ObjectUtil::CreatePersistent<Self>();
-}
+Ref<TestLabManager> TestLabManager::Instance() { return _instance ? _instance : ObjectUtil::CreatePersistent<Self>(); }
 
 void TestLabManager::OnCreate()
 {

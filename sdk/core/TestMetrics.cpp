@@ -43,15 +43,9 @@ void MetricsReporter::SaveTestLabOutput(const std::string& outputPath, const Tes
         Log::Warning("[MetricsReporter] Failed writing metrics: {}", Files::LastError());
 }
 
-int MemoryProfiler::ReadRssMemory()
-{
-    return Numbers::Saturate<int>(Device::ResidentBytes() / Megabyte);
-}
+int MemoryProfiler::ReadRssMemory() { return Numbers::Saturate<int>(Device::ResidentBytes() / Megabyte); }
 
-int MemoryProfiler::ReadNativeHeapAllocatedSize()
-{
-    return Numbers::Saturate<int>(Device::ReservedBytes() / Megabyte);
-}
+int MemoryProfiler::ReadNativeHeapAllocatedSize() { return Numbers::Saturate<int>(Device::ReservedBytes() / Megabyte); }
 
 int MemoryProfiler::ReadEngineMemory()
 {

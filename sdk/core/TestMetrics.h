@@ -19,8 +19,8 @@ struct TestMetrics {
     std::string UserLevel, UserStage;
 
     FIELDS(index, Completed, PackageName, GameVersion, DeviceId, DeviceModel, DeviceName, OperatingSystem,
-           SystemMemorySize, ProcessorType, AvgFps, DroppedFrames, DurationSeconds, SinceStartup, AvgAllocated, GraphFps,
-           GraphAllocatedDevice, GraphAllocatedEngine, GraphAllocatedNative, UserLevel, UserStage)
+           SystemMemorySize, ProcessorType, AvgFps, DroppedFrames, DurationSeconds, SinceStartup, AvgAllocated,
+           GraphFps, GraphAllocatedDevice, GraphAllocatedEngine, GraphAllocatedNative, UserLevel, UserStage)
 };
 
 /// The text without the characters that the backend refuses in a key.

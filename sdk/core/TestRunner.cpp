@@ -19,10 +19,7 @@ double Average(const std::vector<int>& values)
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-std::string Graph(const std::vector<int>& values)
-{
-    return fmt::format("{}", fmt::join(values, ","));
-}
+std::string Graph(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ",")); }
 
 /// The figures of one run.
 struct Measurement {
@@ -45,7 +42,8 @@ struct Measurement {
             native.push_back(MemoryProfiler::ReadNativeHeapAllocatedSize());
             engine.push_back(MemoryProfiler::ReadEngineMemory());
         }
-        fpsGraph.push_back(Numbers::RoundToInt(std::exchange(sampleSum, 0) / static_cast<float>(std::exchange(sampleFrames, 0))));
+        fpsGraph.push_back(
+            Numbers::RoundToInt(std::exchange(sampleSum, 0) / static_cast<float>(std::exchange(sampleFrames, 0))));
         lastSample += config.fpsMeasurementInterval;
     }
 
@@ -139,8 +137,9 @@ bool TestConfiguration::IsValid() const
 
 std::string TestConfiguration::ToString() const
 {
-    return fmt::format("TestConfig: Scenario={}, Duration={}s, OutputPath={}, SaveInterval={}s, FpsThreshold={}, MemoryProfiling={}, ",
-                       scenarioNumber, testDurationMinutes, outputPath, saveIntervalSeconds, fpsDropThreshold, enableMemoryProfiling);
+    return fmt::format(
+        "TestConfig: Scenario={}, Duration={}s, OutputPath={}, SaveInterval={}s, FpsThreshold={}, MemoryProfiling={}, ",
+        scenarioNumber, testDurationMinutes, outputPath, saveIntervalSeconds, fpsDropThreshold, enableMemoryProfiling);
 }
 
 void TestRunner::Debug(std::string_view message) const
@@ -165,7 +164,8 @@ Routine TestRunner::RunPlayModeTests(TestConfiguration configuration)
         if (isInBackground || IsCoolingDown())
             continue;
         run.AddFrame(Time::UnscaledDelta());
-        if (configuration.enableIntermediateSaves && run.elapsed - run.lastReport >= configuration.saveIntervalSeconds) {
+        if (configuration.enableIntermediateSaves &&
+            run.elapsed - run.lastReport >= configuration.saveIntervalSeconds) {
             co_await Report(run.Metrics(run.elapsed, false), configuration);
             run.BeginNextReport();
         }

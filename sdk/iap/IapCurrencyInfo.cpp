@@ -18,7 +18,8 @@ struct MoneyPattern {
 
 MoneyPattern DevicePattern()
 {
-    static constexpr MoneyPattern Patterns[] = {{"de es it", ".", ",", true}, {"fr ru", " ", ",", true}, {"pt tr id", ".", ",", false}};
+    static constexpr MoneyPattern Patterns[] = {
+        {"de es it", ".", ",", true}, {"fr ru", " ", ",", true}, {"pt tr id", ".", ",", false}};
     for (const MoneyPattern& pattern : Patterns)
         if (Contains(Strings::Split(pattern.languages, ' '), Device::Language().substr(0, 2)))
             return pattern;
@@ -43,12 +44,15 @@ std::optional<FakePricePrettyInfo> FakePricePrettyInfo::Of(std::string_view curr
 
 std::optional<IapCurrencyInfo> IapCurrencyInfoManager::GetCurrencyInfo(const std::string& currencyCode)
 {
-    Log::Info("[Orvanta.IAP.CurrencyInfoMgr.GetCurrenncyInfo] {}", currencyCode.empty() ? "currencyCode is null or empty" : "currencyCode: " + currencyCode);
+    Log::Info("[Orvanta.IAP.CurrencyInfoMgr.GetCurrenncyInfo] {}",
+              currencyCode.empty() ? "currencyCode is null or empty" : "currencyCode: " + currencyCode);
     const std::string* sign = s_Signs.Find(currencyCode);
     return sign ? std::optional(IapCurrencyInfo{currencyCode, *sign}) : std::nullopt;
 }
 
-std::optional<IapCurrencyInfo> IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode, const std::string& localizedPriceString)
+std::optional<IapCurrencyInfo>
+IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode,
+                                                                      const std::string& localizedPriceString)
 {
     if (currencyCode.empty() || localizedPriceString.empty())
         return std::nullopt;
@@ -57,7 +61,8 @@ std::optional<IapCurrencyInfo> IapCurrencyInfoManager::TryAddCurrencyInfoFromPro
     return IapCurrencyInfo{currencyCode, s_Signs.emplace(currencyCode, sign).first->second};
 }
 
-std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo, Services::Store::Price localPrice)
+std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo,
+                                                                      Services::Store::Price localPrice)
 {
     if (localPrice.hundredths <= 0) {
         Log::Info("[Orvanta.IAP.CurrencyInfoMgr.GetLocalizePriceStringWithCulture] STOP | currencyInfo is null or "
@@ -65,7 +70,8 @@ std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapC
         return {};
     }
     const MoneyPattern pattern = DevicePattern();
-    const bool decimals = FakePricePrettyInfo::Of(currencyInfo.CurrencyCode).value_or(FakePricePrettyInfo{true}).UseDecimals;
+    const bool decimals =
+        FakePricePrettyInfo::Of(currencyInfo.CurrencyCode).value_or(FakePricePrettyInfo{true}).UseDecimals;
     std::string amount = std::to_string((localPrice.hundredths + (decimals ? 0 : 50)) / 100);
     for (int place = Count(amount) - 3; place > 0; place -= 3)
         amount.insert(place, pattern.groupSeparator);

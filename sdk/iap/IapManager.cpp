@@ -20,11 +20,16 @@ std::string Display(const Store::Product& product, Store::Price price, EPriceDis
     if (displayType != EPriceDisplayType::WithSign)
         return withCode;
 
-    const std::optional<IapCurrencyInfo> currency = IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode, product.localizedPriceString);
-    const std::string withSign = currency ? IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
+    const std::optional<IapCurrencyInfo> currency =
+        IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode,
+                                                                              product.localizedPriceString);
+    const std::string withSign =
+        currency ? IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
     if (!withSign.empty())
         return withSign;
-    s_Log.Log("GetProductPrice", currency ? "Failed to get localized price string. used with code price. priceResult: " + withCode : "Failed to add currency info.");
+    s_Log.Log("GetProductPrice",
+              currency ? "Failed to get localized price string. used with code price. priceResult: " + withCode
+                       : "Failed to add currency info.");
     return withCode;
 }
 
@@ -32,7 +37,8 @@ std::string Display(const Store::Product& product, Store::Price price, EPriceDis
 
 REGISTER(IapManager);
 
-void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable, const Ids& subscription)
+void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable,
+                      const Ids& subscription)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
     log.Begin();
@@ -48,7 +54,8 @@ void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const 
 
     std::vector<Product> products;
     using enum Store::ProductType;
-    for (const auto& [ids, type] : {std::pair(&consumable, Consumable), {&nonConsumable, NonConsumable}, {&subscription, Subscription}}) {
+    for (const auto& [ids, type] :
+         {std::pair(&consumable, Consumable), {&nonConsumable, NonConsumable}, {&subscription, Subscription}}) {
         for (int index = 0; const std::string& id : *ids) {
             log.Log(fmt::format("Add: [{}], {}, {}", index++, EnumName(type), id));
             products.push_back({id, type});
@@ -85,7 +92,8 @@ void IapManager::Buy(const std::string& productId, OnPurchaseCallback callback, 
     log.Begin("productId: " + productId);
     const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
     if (!product || !product->availableToPurchase) {
-        log.Stop(IsInitialized() ? "either is not found or is not available for purchase. productId: " + productId : "not initialized.");
+        log.Stop(IsInitialized() ? "either is not found or is not available for purchase. productId: " + productId
+                                 : "not initialized.");
         return callback(false, false, "");
     }
     *_instance.*slot = callback;
@@ -116,22 +124,32 @@ const IapManager::Product* IapManager::FindProduct(std::string_view productId)
 {
     const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
     if (!product)
-        s_Log.GetFuncPrinter("FindProduct").Stop(fmt::format("{} productId: {}", IsInitialized() ? "not found product." : "store controller is null.", productId));
+        s_Log.GetFuncPrinter("FindProduct")
+            .Stop(fmt::format("{} productId: {}", IsInitialized() ? "not found product." : "store controller is null.",
+                              productId));
     return product;
 }
 
 std::optional<std::string> IapManager::GetProductPrice(std::string_view productId, EPriceDisplayType displayType)
 {
     const Product* product = FindProduct(productId);
-    return product ? std::optional(Display(*product, product->localizedPrice, displayType)) : std::nullopt;
+    if (!product)
+        return std::nullopt;
+    if (displayType >= EPriceDisplayType::PriceOnly && displayType <= EPriceDisplayType::WithSign)
+        return Display(*product, product->localizedPrice, displayType);
+    s_Log.Error("GetProductPrice", fmt::format("invalid display type. displayType: {}", static_cast<int>(displayType)));
+    return product->localizedPriceString;
 }
 
-std::optional<std::string> IapManager::GetProductPriceWithFakeDiscount(std::string_view productId, float discountPercent, EPriceDisplayType displayType)
+std::optional<std::string> IapManager::GetProductPriceWithFakeDiscount(std::string_view productId,
+                                                                       float discountPercent,
+                                                                       EPriceDisplayType displayType)
 {
     const Product* product = FindProduct(productId);
     if (!product)
         return std::nullopt;
-    return Display(*product, CalcFakePrice(product->isoCurrencyCode, product->localizedPrice, discountPercent), displayType);
+    return Display(*product, CalcFakePrice(product->isoCurrencyCode, product->localizedPrice, discountPercent),
+                   displayType);
 }
 
 std::optional<std::string> IapManager::GetProductLocalizedPriceString(std::string_view productId)
@@ -160,7 +178,8 @@ IapManager::Price IapManager::CalcFakePrice(std::string_view currencyCode, Price
         return localPrice;
     int64_t whole = Numbers::SaturatingMultiply(localPrice.hundredths, 1'000'000) / share;
     whole -= whole % (whole >= 1000 ? 100 : whole >= 100 ? 10 : 1);
-    return {whole * 100 + FakePricePrettyInfo::Of(currencyCode).value_or(FakePricePrettyInfo()).ValueOfDecimalPlaces.hundredths};
+    return {whole * 100 +
+            FakePricePrettyInfo::Of(currencyCode).value_or(FakePricePrettyInfo()).ValueOfDecimalPlaces.hundredths};
 }
 
 } // namespace Orvanta

@@ -18,7 +18,8 @@ public:
     using Ids = std::vector<std::string>;
     using OnPurchaseCallback = Callback<bool /*isPurchased*/, bool /*validReceipt*/, const std::string& /*receipt*/>;
 
-    static void Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable, const Ids& subscription);
+    static void Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable,
+                     const Ids& subscription);
     static bool IsInitialized() { return _instance && _instance->_isReady; }
 
     static void BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback);

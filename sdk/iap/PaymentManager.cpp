@@ -31,17 +31,42 @@ std::vector<std::string> IdsOf(Category category)
 }
 
 /// The dollar price is the end of the id.
-void SendPurchaseAnalytics(Category category, const std::string& productId, const std::string& token, const std::string& receipt)
+void SendPurchaseAnalytics(Category category, const std::string& productId, const std::string& token,
+                           const std::string& receipt)
 {
     if (token.empty())
         return;
     const size_t underscore = productId.rfind('_');
-    const std::string dollars = underscore == productId.npos ? Numbers::ToString(FallbackPrice) : productId.substr(underscore + 1);
+    const std::string dollars =
+        underscore == productId.npos ? Numbers::ToString(FallbackPrice) : productId.substr(underscore + 1);
     const float price = Numbers::Parse<float>(dollars).value_or(FallbackPrice);
-    const PaymentPurchaseInfo info{EnumName(category), productId, productId, token, "USD", Numbers::RoundToInt(price * 100),
-                                   Numbers::ToString(price), dollars, receipt};
+    const PaymentPurchaseInfo info{
+        EnumName(category),       productId, productId, token, "USD", Numbers::RoundToInt(price * 100),
+        Numbers::ToString(price), dollars,   receipt};
     AnalyticsManager::Instance().PaymentEvent.VerbosePurchase(info);
     AnalyticsManager::Instance().PaymentEvent.Purchase(info);
+}
+
+std::string WhyNotForSale(Category category, const std::string& productId)
+{
+    const bool subscription = category == Category::Subscription;
+    if (productId.empty())
+        return subscription ? "productId is null or empty." : "Invalid product_id. product_id: ";
+    if (!IdsOf(category).empty())
+        return subscription ? "not found product." : "Not found product. product_id: " + productId;
+    if (subscription)
+        return "subscription is null or empty.";
+    return fmt::format("{} is null or empty. product_id: {}",
+                       category == Category::Consumable ? "consumable" : "nonConsumable", productId);
+}
+
+std::string WhyNotStarted(Category category, const std::string& productId)
+{
+    switch (category) {
+    case Category::Consumable: return "Faild to initialize IapManager. productId: " + productId;
+    case Category::Nonconsumable: return "Failed to initialize IapManager. productId: " + productId;
+    default: return "failed to initialize iap manager";
+    }
 }
 
 void Buy(Category category, Callback<bool> callback, const std::string& productId)
@@ -49,19 +74,21 @@ void Buy(Category category, Callback<bool> callback, const std::string& productI
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Purchase" + EnumName(category));
     const Registered* product = s_Products.Find(productId);
     if (!product || product->category != category) {
-        log.Stop((productId.empty() ? "Invalid product_id. product_id: " : "Not found product. product_id: ") + productId);
+        log.Stop(WhyNotForSale(category, productId));
         return callback(false);
     }
 
-    const auto onComplete = [=, &log, token = product->token](bool isPurchased, bool validReceipt, const std::string& receipt) {
-        log.Log(fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId, isPurchased, validReceipt));
+    const auto onComplete = [=, &log, token = product->token](bool isPurchased, bool validReceipt,
+                                                              const std::string& receipt) {
+        log.Log(
+            fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId, isPurchased, validReceipt));
         if (isPurchased && validReceipt)
             SendPurchaseAnalytics(category, productId, token, receipt);
         callback(isPurchased);
     };
     const auto onStoreStarted = [=, &log](bool ready) {
         if (!ready) {
-            log.Stop(fmt::format("{} to initialize IapManager. productId: {}", category == Category::Consumable ? "Faild" : "Failed", productId));
+            log.Stop(WhyNotStarted(category, productId));
             callback(false);
         } else if (category == Category::Subscription) {
             IapManager::BuySubscription(productId, {Owner::Process(), onComplete});
@@ -79,10 +106,7 @@ void PaymentManager::Regist(EProductCategory category, const std::string& produc
     s_Products[productId] = {category, trackerToken};
 }
 
-void PaymentManager::ClearProducts()
-{
-    s_Products.clear();
-}
+void PaymentManager::ClearProducts() { s_Products.clear(); }
 
 void PaymentManager::Initialize()
 {
@@ -101,7 +125,8 @@ void PaymentManager::InitIapManager(Callback<bool> done)
         log.End(fmt::format("result: {}", result));
         done(result);
     };
-    IapManager::Init({Owner::Process(), onResult}, IdsOf(Category::Consumable), IdsOf(Category::Nonconsumable), IdsOf(Category::Subscription));
+    IapManager::Init({Owner::Process(), onResult}, IdsOf(Category::Consumable), IdsOf(Category::Nonconsumable),
+                     IdsOf(Category::Subscription));
 }
 
 void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId)

@@ -96,7 +96,8 @@ EProductName ParseName(std::string_view token)
 
 bool CheckValidPrice(std::string_view price)
 {
-    return Numbers::Parse<double>(price) && (price.ends_with(".33") || price.ends_with(".66") || price.ends_with(".99"));
+    return Numbers::Parse<double>(price) &&
+           (price.ends_with(".33") || price.ends_with(".66") || price.ends_with(".99"));
 }
 
 std::string WithoutPrefix(std::string_view id)
@@ -147,13 +148,11 @@ void AddItemMeta(const ParsedRow& parsed, const RawData& row)
     item.CategoryEnum = parsed.category;
     item.NameEnum = parsed.name;
     item.MetaData[parsed.currency] = {parsed.price, std::string(row.ProductId), std::string(row.TrackerToken)};
-    PaymentManager::Regist(PaymentCategoryOf(parsed.category), std::string(row.ProductId), std::string(row.TrackerToken));
+    PaymentManager::Regist(PaymentCategoryOf(parsed.category), std::string(row.ProductId),
+                           std::string(row.TrackerToken));
 }
 
-void CollectAtStart()
-{
-    DataBase::CollectItems();
-}
+void CollectAtStart() { DataBase::CollectItems(); }
 
 } // namespace
 
@@ -163,14 +162,16 @@ const PurchaseItem::CurrencyBaseMetaData* PurchaseItem::GetMetaData() const
 {
     const ECurrencyCode currency = PurchaseHelper::CurrencyCodeEnum;
     if (MetaData.empty() || currency == ECurrencyCode::unknown) {
-        s_ItemLog.Error("GetMetaData", MetaData.empty() ? "No have any meta data." : "Please initialize to currency code first.");
+        s_ItemLog.Error("GetMetaData",
+                        MetaData.empty() ? "No have any meta data." : "Please initialize to currency code first.");
         return nullptr;
     }
     for (const ECurrencyCode wanted : {currency, ECurrencyCode::usd})
         if (const CurrencyBaseMetaData* found = MetaData.Find(wanted))
             return found;
     const auto& [used, first] = *MetaData.begin();
-    s_ItemLog.Error("GetMetaData", fmt::format("Not found metadata from {}. use {}", EnumName(currency), EnumName(used)));
+    s_ItemLog.Error("GetMetaData",
+                    fmt::format("Not found metadata from {}. use {}", EnumName(currency), EnumName(used)));
     return &first;
 }
 
@@ -197,10 +198,7 @@ ECurrencyCode IAP_v2::ParseCurrencyCode(std::string_view token)
     return ParseEnum<ECurrencyCode>(Strings::ToLower(token)).value_or(ECurrencyCode::unknown);
 }
 
-std::span<const RawData> DataBase::Rows()
-{
-    return Table;
-}
+std::span<const RawData> DataBase::Rows() { return Table; }
 
 void DataBase::CollectItems(std::span<const RawData> rows, std::span<const LegacyRawData> legacyRows)
 {

@@ -9,7 +9,15 @@ namespace Orvanta {
 ENGINE_ENUM(EProductCategory, Unknown = 0, Consumable = 1, Nonconsumable = 2, Subscription = 3);
 ENGINE_ENUM(ECurrencyCode, unknown = 0, usd = 1, idr = 2);
 /// In a product id, each is written in lower case.
-ENGINE_ENUM(EProductName, Unknown = 0, NoAds = 1, StarterPack = 2, Bundle1 = 3, Bundle2 = 4, Bundle3 = 5, Diapack1 = 6, Diapack2 = 7, Diapack3 = 8, Meatpack1 = 9, Meatpack2 = 10, Meatpack3 = 11, Pearlpack1 = 12, Pearlpack2 = 13, Pearlpack3 = 14, Gempack1 = 15, Gempack2 = 16, Gempack3 = 17, WelcomePack = 18, Fryingpan = 19, Weaponpack = 20, Plevelpass1 = 21, Plevelpass2 = 22, Area2pack = 23, Area3pack = 24, Area4pack = 25, Area5pack = 26, Area6pack = 27, Area7pack = 28, Area8pack = 29, Diapack2a = 30, Diapack3a = 31, Diapack4a = 32, Diapack5a = 33, Diapack6a = 34, Areapack9 = 35, Weaponpack2 = 36, Weaponpack3 = 37, Rollingoffer1 = 38, Rollingoffer2 = 39, Rollingoffer3 = 40, Areapack10 = 41, Ch2areapack1 = 42, Ch2areapack2 = 43, Weaponpack4 = 44, Weaponpack5 = 45, Ch2areapack3 = 46, Ch2areapack4 = 47, Ch2areapack5 = 48, Weaponpack6 = 49, Noads1 = 50, Skipkeys1 = 51, Skipkeys2 = 52, Skipkeys3 = 53);
+ENGINE_ENUM(EProductName, Unknown = 0, NoAds = 1, StarterPack = 2, Bundle1 = 3, Bundle2 = 4, Bundle3 = 5, Diapack1 = 6,
+            Diapack2 = 7, Diapack3 = 8, Meatpack1 = 9, Meatpack2 = 10, Meatpack3 = 11, Pearlpack1 = 12, Pearlpack2 = 13,
+            Pearlpack3 = 14, Gempack1 = 15, Gempack2 = 16, Gempack3 = 17, WelcomePack = 18, Fryingpan = 19,
+            Weaponpack = 20, Plevelpass1 = 21, Plevelpass2 = 22, Area2pack = 23, Area3pack = 24, Area4pack = 25,
+            Area5pack = 26, Area6pack = 27, Area7pack = 28, Area8pack = 29, Diapack2a = 30, Diapack3a = 31,
+            Diapack4a = 32, Diapack5a = 33, Diapack6a = 34, Areapack9 = 35, Weaponpack2 = 36, Weaponpack3 = 37,
+            Rollingoffer1 = 38, Rollingoffer2 = 39, Rollingoffer3 = 40, Areapack10 = 41, Ch2areapack1 = 42,
+            Ch2areapack2 = 43, Weaponpack4 = 44, Weaponpack5 = 45, Ch2areapack3 = 46, Ch2areapack4 = 47,
+            Ch2areapack5 = 48, Weaponpack6 = 49, Noads1 = 50, Skipkeys1 = 51, Skipkeys2 = 52, Skipkeys3 = 53);
 
 /// One product, with its id in each currency that it is listed in.
 struct PurchaseItem {

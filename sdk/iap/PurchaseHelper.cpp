@@ -19,7 +19,8 @@ Routine Co_TryBuy(PurchaseItem item, Callback<EBuyResult> callback)
     // A forced update popup answers again and again; by then this owner is gone.
     const Lifetime waiting;
     std::optional<bool> bought;
-    PaymentManager::Purchase(PaymentCategoryOf(item.CategoryEnum), {&waiting, [&](bool result) { bought = result; }}, item.ProductId());
+    PaymentManager::Purchase(PaymentCategoryOf(item.CategoryEnum), {&waiting, [&](bool result) { bought = result; }},
+                             item.ProductId());
     co_await Until([&] { return bought.has_value(); });
 
     const EBuyResult result = *bought ? EBuyResult::Success : EBuyResult::Fail;

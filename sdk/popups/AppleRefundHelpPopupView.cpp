@@ -9,10 +9,7 @@
 namespace Orvanta {
 namespace {
 
-std::string RefundText(std::string_view key)
-{
-    return PopupTexts("refund", App::Language())[key].Text();
-}
+std::string RefundText(std::string_view key) { return PopupTexts("refund", App::Language())[key].Text(); }
 
 } // namespace
 

@@ -10,10 +10,7 @@ namespace Orvanta {
 REGISTER(ShowHideDirector, _canvasGroupList, _imageList, _transforms, _duration, _curveForShow, _curveForHide,
          _normalizedProgress, _controllableInteractable);
 
-void ShowHideDirector::Init()
-{
-    Pose(0, 0);
-}
+void ShowHideDirector::Init() { Pose(0, 0); }
 
 void ShowHideDirector::Pose(float alpha, float scale)
 {

@@ -34,10 +34,7 @@ void SimpleLoadingView::ShowFullOfScreen(Action done)
     FadeFullOfScreen(true, done);
 }
 
-void SimpleLoadingView::HideFullOfScreen(Action done)
-{
-    FadeFullOfScreen(false, done);
-}
+void SimpleLoadingView::HideFullOfScreen(Action done) { FadeFullOfScreen(false, done); }
 
 void SimpleLoadingView::FadeFullOfScreen(bool show, Action done)
 {
@@ -54,7 +51,8 @@ Routine SimpleLoadingView::Fade(bool show)
     const Ref<CanvasGroup> cover = _fullOfScreen.CanvasGroup;
     const float begin = cover->Alpha(), end = show ? 1 : 0;
     cover->SetObjectActive(true);
-    co_await OverTime(show ? _full.Duration_show : _full.Duration_hide, [&](float progress) { cover->SetAlpha(Math::Lerp(begin, end, progress)); });
+    co_await OverTime(show ? _full.Duration_show : _full.Duration_hide,
+                      [&](float progress) { cover->SetAlpha(Math::Lerp(begin, end, progress)); });
     cover->SetAlpha(end);
     cover->SetObjectActive(show);
     std::exchange(_doneCallback_fullOfScreen, nullptr)();

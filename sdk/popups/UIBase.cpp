@@ -8,10 +8,7 @@
 namespace Orvanta {
 namespace {
 
-Node TableOf(std::string_view name)
-{
-    return Content::ReadYaml(fmt::format("sdk/{}.data.yaml", name));
-}
+Node TableOf(std::string_view name) { return Content::ReadYaml(fmt::format("sdk/{}.data.yaml", name)); }
 
 /// A layout to start from, for the template feature that spaces interstitials dynamically.
 class DISWPSampleView_Base : public UIBase {
@@ -22,7 +19,8 @@ class DISWPSampleView_Base : public UIBase {
     Ref<Button> BTN_GetReward, BTN_OK;
 };
 
-REGISTER(DISWPSampleView_Base, TXT_Title, TXT_Message, TXT_GetRewardCaption, TXT_OKCaption, IMG_Icon, BTN_GetReward, BTN_OK);
+REGISTER(DISWPSampleView_Base, TXT_Title, TXT_Message, TXT_GetRewardCaption, TXT_OKCaption, IMG_Icon, BTN_GetReward,
+         BTN_OK);
 
 } // namespace
 
@@ -34,10 +32,7 @@ void UIBase::OnCreate()
         button->OnClick.Subscribe(this, [this, button] { OnButtonEvent(button); });
 }
 
-bool HasPopupTexts(std::string_view name, SystemLanguage language)
-{
-    return TableOf(name).Has(EnumName(language));
-}
+bool HasPopupTexts(std::string_view name, SystemLanguage language) { return TableOf(name).Has(EnumName(language)); }
 
 Node PopupTexts(std::string_view name, SystemLanguage language)
 {

@@ -25,8 +25,8 @@ protected:
     void OnCreate() override;
 };
 
-/// A popup's texts in one language, or else in English, from content/sdk/NAME.data.yaml. The SDK has more languages than
-/// the game, so these are not in the game's tables.
+/// A popup's texts in one language, or else in English, from content/sdk/NAME.data.yaml. The SDK has more languages
+/// than the game, so these are not in the game's tables.
 Node PopupTexts(std::string_view name, SystemLanguage language);
 bool HasPopupTexts(std::string_view name, SystemLanguage language);
 

@@ -6,10 +6,7 @@
 /// Reads the rows of the "RemoteConfig" table; fetched values that have no row are not seen here.
 namespace Orvanta::RemoteValues {
 
-inline bool Has(std::string_view key)
-{
-    return Statics::DataBase::ContainsKey<Statics::RemoteConfig>(key);
-}
+inline bool Has(std::string_view key) { return Statics::DataBase::ContainsKey<Statics::RemoteConfig>(key); }
 
 inline std::string Text(std::string_view key, std::string_view missing = {})
 {
@@ -17,9 +14,6 @@ inline std::string Text(std::string_view key, std::string_view missing = {})
     return row ? row->value : std::string(missing);
 }
 
-inline int Int(std::string_view key, int fallback = 0)
-{
-    return Numbers::Parse<int>(Text(key)).value_or(fallback);
-}
+inline int Int(std::string_view key, int fallback = 0) { return Numbers::Parse<int>(Text(key)).value_or(fallback); }
 
 } // namespace Orvanta::RemoteValues

@@ -48,10 +48,12 @@ Routine MoveLinearly(Ref<Transform> target, int option, float duration, Pose beg
     done();
 }
 
-Routine MoveAlongBezier(Ref<Transform> target, bool perFixedStep, float duration, std::array<Vec3, 3> points, Curve curve, Action done)
+Routine MoveAlongBezier(Ref<Transform> target, bool perFixedStep, float duration, std::array<Vec3, 3> points,
+                        Curve curve, Action done)
 {
     for (float timer = 0; timer < duration; timer += Time::Delta()) {
-        target->SetPosition(SimpleTransformer2::LerpBezier(points[0], points[1], points[2], curve.Evaluate(timer / duration)));
+        target->SetPosition(
+            SimpleTransformer2::LerpBezier(points[0], points[1], points[2], curve.Evaluate(timer / duration)));
         co_await (perFixedStep ? FixedStep() : NextFrame());
     }
     target->SetPosition(points[2]);
@@ -63,7 +65,9 @@ Routine ShakeAbout(Ref<Transform> target, float interval, int count, float range
     const Vec3 origin = target->Position();
     for (int step = 0; step <= count; ++step, range *= factor) {
         const Vec3 begin = target->Position();
-        const Vec3 goal = step == count ? origin : origin + Math::AngleAxis(Random::Range(0.0f, 360.0f), Math::Up) * Math::Right * range;
+        const Vec3 goal = step == count
+                              ? origin
+                              : origin + Math::AngleAxis(Random::Range(0.0f, 360.0f), Math::Up) * Math::Right * range;
         co_await OverTime(interval, [&](float progress) { target->SetPosition(Math::Lerp(begin, goal, progress)); });
     }
 }
@@ -83,7 +87,8 @@ REGISTER(SimpleTransformer, _target, _infos, _curves);
 
 Ref<Transform> SimpleTransformer2::GetAnchor(Key key) const
 {
-    const auto found = std::find_if(_infos.rbegin(), _infos.rend(), [&](const auto& info) { return info && info->Key == key; });
+    const auto found =
+        std::find_if(_infos.rbegin(), _infos.rend(), [&](const auto& info) { return info && info->Key == key; });
     return key.empty() || found == _infos.rend() ? nullptr : (*found)->GetTransform();
 }
 
@@ -93,7 +98,8 @@ Vec3 SimpleTransformer2::GetScale(Key key) const { return GetAnchor(key) ? GetAn
 
 const Curve* SimpleTransformer2::GetCurve(Key key) const
 {
-    const auto found = std::find_if(_curves.rbegin(), _curves.rend(), [&](const CurveInfo& info) { return info.Key == key; });
+    const auto found =
+        std::find_if(_curves.rbegin(), _curves.rend(), [&](const CurveInfo& info) { return info.Key == key; });
     return key.empty() || found == _curves.rend() ? nullptr : &found->Curve;
 }
 
@@ -119,8 +125,8 @@ bool SimpleTransformer2::CheckKeys(std::string_view operation, Ref<Transform> ta
     if (!target)
         return fail("타겟을 찾을 수 없습니다.");
 
-    std::vector<std::tuple<std::string_view, std::string, bool>> keys{{"끝", endKey, GetAnchor(endKey) != nullptr},
-                                                                      {"커브", curveKey, GetCurve(curveKey) != nullptr}};
+    std::vector<std::tuple<std::string_view, std::string, bool>> keys{
+        {"끝", endKey, GetAnchor(endKey) != nullptr}, {"커브", curveKey, GetCurve(curveKey) != nullptr}};
     if (other)
         keys.emplace(keys.begin(), other->role, other->key, GetAnchor(other->key) != nullptr);
     for (const auto& [role, key, listed] : keys)
@@ -132,8 +138,9 @@ bool SimpleTransformer2::CheckKeys(std::string_view operation, Ref<Transform> ta
     return true;
 }
 
-RoutineHandle SimpleTransformer2::StartChange(Ref<Transform> target, int option, float duration, std::optional<OtherAnchor> begin,
-                                              Key endKey, Key curveKey, Action done, bool isClamped)
+RoutineHandle SimpleTransformer2::StartChange(Ref<Transform> target, int option, float duration,
+                                              std::optional<OtherAnchor> begin, Key endKey, Key curveKey, Action done,
+                                              bool isClamped)
 {
     if (CheckKeys("Change", target, begin, endKey, curveKey)) {
         if (option & (Position | Rotation | Scale))
@@ -145,32 +152,37 @@ RoutineHandle SimpleTransformer2::StartChange(Ref<Transform> target, int option,
     return {};
 }
 
-RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, Key endKey, Key curveKey, Action done, bool isClamped)
+RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, Key endKey, Key curveKey,
+                                         Action done, bool isClamped)
 {
     return StartChange(target, option, duration, std::nullopt, endKey, curveKey, done, isClamped);
 }
 
-RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, Key beginKey, Key endKey, Key curveKey,
-                                         Action done, bool isClamped)
+RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, Key beginKey, Key endKey,
+                                         Key curveKey, Action done, bool isClamped)
 {
     return StartChange(target, option, duration, OtherAnchor{beginKey, "시작"}, endKey, curveKey, done, isClamped);
 }
 
-RoutineHandle SimpleTransformer2::ChangePositionBezier(Ref<Transform> target, EUpdateOption updateOption, float duration,
-                                                       Key middleKey, Key endKey, Key curveKey, Action done)
+RoutineHandle SimpleTransformer2::ChangePositionBezier(Ref<Transform> target, EUpdateOption updateOption,
+                                                       float duration, Key middleKey, Key endKey, Key curveKey,
+                                                       Action done)
 {
     return ChangeRangePositionBezier(target, updateOption, duration, middleKey, {}, endKey, {}, curveKey, done);
 }
 
-RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption updateOption, float duration,
-                                                            Key middleKey, Vec3 middleRange, Key endKey, Vec3 endRange, Key curveKey, Action done)
+RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption updateOption,
+                                                            float duration, Key middleKey, Vec3 middleRange, Key endKey,
+                                                            Vec3 endRange, Key curveKey, Action done)
 {
     if (!CheckKeys("ChangeBezier", target, OtherAnchor{middleKey, "중간"}, endKey, curveKey)) {
         done();
         return {};
     }
-    const std::array points{Scattered(target->Position(), {}), Scattered(GetPosition(middleKey), middleRange), Scattered(GetPosition(endKey), endRange)};
-    return StartRoutine(MoveAlongBezier(target, updateOption == EUpdateOption::PerFixedStep, duration, points, *GetCurve(curveKey), done));
+    const std::array points{Scattered(target->Position(), {}), Scattered(GetPosition(middleKey), middleRange),
+                            Scattered(GetPosition(endKey), endRange)};
+    return StartRoutine(MoveAlongBezier(target, updateOption == EUpdateOption::PerFixedStep, duration, points,
+                                        *GetCurve(curveKey), done));
 }
 
 Vec3 SimpleTransformer2::LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float t)
@@ -178,7 +190,8 @@ Vec3 SimpleTransformer2::LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float t)
     return (1 - t) * (1 - t) * start + 2 * (1 - t) * t * middle + t * t * end;
 }
 
-void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio, bool toSmall)
+void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange,
+                               float rangeRatio, bool toSmall)
 {
     if (!target || shakingCount == 0)
         return;
@@ -215,7 +228,8 @@ void SimpleTransformer::Change(std::string_view operation, RoutineHandle& channe
     if (!GetInfo(key))
         return Log::Error("[SimpleTF.SimpleTransformer.{}] 해당 키의 정보를 찾을 수 없습니다. key: {}", operation, key);
     if (timing && !GetCurve(timing->curveKey))
-        return Log::Error("[SimpleTF.SimpleTransformer.{}] 해당 키의 커브를 찾을 수 없습니다. key: {}", operation, timing->curveKey);
+        return Log::Error("[SimpleTF.SimpleTransformer.{}] 해당 키의 커브를 찾을 수 없습니다. key: {}", operation,
+                          timing->curveKey);
 
     channel.Stop();
     const Value begin = (*_target.*get)(), end = (*GetInfo(key)->GetTransform().*get)();
@@ -224,7 +238,8 @@ void SimpleTransformer::Change(std::string_view operation, RoutineHandle& channe
     channel = StartRoutine([=, this, curve = *GetCurve(timing->curveKey)]() -> Routine {
         if (timing->delay > 0)
             co_await Seconds(timing->delay);
-        co_await OverTime(timing->duration, [&](float time) { (*_target.*set)(Math::Lerp(begin, end, curve.Evaluate(time))); });
+        co_await OverTime(timing->duration,
+                          [&](float time) { (*_target.*set)(Math::Lerp(begin, end, curve.Evaluate(time))); });
         (*_target.*set)(end);
     });
 }
@@ -236,17 +251,20 @@ void SimpleTransformer::ChangePositionImmediate(Key key)
 
 void SimpleTransformer::ChangePosition(Key key, Key curveKey, float duration, float delay)
 {
-    Change<Vec3>("ChangePosition", _coChangePosition, &Transform::Position, &Transform::SetPosition, key, Timing{curveKey, duration, delay});
+    Change<Vec3>("ChangePosition", _coChangePosition, &Transform::Position, &Transform::SetPosition, key,
+                 Timing{curveKey, duration, delay});
 }
 
 void SimpleTransformer::ChangeLocalPositionImmediate(Key key)
 {
-    Change<Vec3>("ChangeLocalPositionImmediate", _coChangePosition, &Transform::LocalPosition, &Transform::SetLocalPosition, key);
+    Change<Vec3>("ChangeLocalPositionImmediate", _coChangePosition, &Transform::LocalPosition,
+                 &Transform::SetLocalPosition, key);
 }
 
 void SimpleTransformer::ChangeLocalPosition(Key key, Key curveKey, float duration, float delay)
 {
-    Change<Vec3>("ChangeLocalPosition", _coChangePosition, &Transform::LocalPosition, &Transform::SetLocalPosition, key, Timing{curveKey, duration, delay});
+    Change<Vec3>("ChangeLocalPosition", _coChangePosition, &Transform::LocalPosition, &Transform::SetLocalPosition, key,
+                 Timing{curveKey, duration, delay});
 }
 
 void SimpleTransformer::ChangeRotationImmediate(Key key)
@@ -256,17 +274,20 @@ void SimpleTransformer::ChangeRotationImmediate(Key key)
 
 void SimpleTransformer::ChangeRotation(Key key, Key curveKey, float duration, float delay)
 {
-    Change<Quat>("ChangeRotation", _coChangeRotataion, &Transform::Rotation, &Transform::SetRotation, key, Timing{curveKey, duration, delay});
+    Change<Quat>("ChangeRotation", _coChangeRotataion, &Transform::Rotation, &Transform::SetRotation, key,
+                 Timing{curveKey, duration, delay});
 }
 
 void SimpleTransformer::ChangeLocalRotationImmediate(Key key)
 {
-    Change<Quat>("ChangeLocalRotationImmediate", _coChangeRotataion, &Transform::LocalRotation, &Transform::SetLocalRotation, key);
+    Change<Quat>("ChangeLocalRotationImmediate", _coChangeRotataion, &Transform::LocalRotation,
+                 &Transform::SetLocalRotation, key);
 }
 
 void SimpleTransformer::ChangeLocalRotation(Key key, Key curveKey, float duration, float delay)
 {
-    Change<Quat>("ChangeLocalRotation", _coChangeRotataion, &Transform::LocalRotation, &Transform::SetLocalRotation, key, Timing{curveKey, duration, delay});
+    Change<Quat>("ChangeLocalRotation", _coChangeRotataion, &Transform::LocalRotation, &Transform::SetLocalRotation,
+                 key, Timing{curveKey, duration, delay});
 }
 
 void SimpleTransformer::ChangeLocalScaleImmediate(Key key)
@@ -276,7 +297,8 @@ void SimpleTransformer::ChangeLocalScaleImmediate(Key key)
 
 void SimpleTransformer::ChangeLocalScale(Key key, Key curveKey, float duration, float delay)
 {
-    Change<Vec3>("ChangeLocalScale", _coChangeScale, &Transform::LocalScale, &Transform::SetLocalScale, key, Timing{curveKey, duration, delay});
+    Change<Vec3>("ChangeLocalScale", _coChangeScale, &Transform::LocalScale, &Transform::SetLocalScale, key,
+                 Timing{curveKey, duration, delay});
 }
 
 } // namespace Orvanta

@@ -39,15 +39,17 @@ public:
 
     void ChangeImmediate(Ref<Transform> target, int option, Key endKey);
     /// Follows the end anchor if that moves.
-    RoutineHandle Change(Ref<Transform> target, int option, float duration, Key endKey, Key curveKey, Action done, bool isClamped);
-    RoutineHandle Change(Ref<Transform> target, int option, float duration, Key beginKey, Key endKey, Key curveKey, Action done,
+    RoutineHandle Change(Ref<Transform> target, int option, float duration, Key endKey, Key curveKey, Action done,
                          bool isClamped);
+    RoutineHandle Change(Ref<Transform> target, int option, float duration, Key beginKey, Key endKey, Key curveKey,
+                         Action done, bool isClamped);
 
     RoutineHandle ChangePositionBezier(Ref<Transform> target, EUpdateOption updateOption, float duration, Key middleKey,
                                        Key endKey, Key curveKey, Action done);
     /// Scatters the middle and the end within boxes of those sizes.
-    RoutineHandle ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption updateOption, float duration, Key middleKey,
-                                            Vec3 middleRange, Key endKey, Vec3 endRange, Key curveKey, Action done);
+    RoutineHandle ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption updateOption, float duration,
+                                            Key middleKey, Vec3 middleRange, Key endKey, Vec3 endRange, Key curveKey,
+                                            Action done);
     static Vec3 LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float t);
 
     void Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio, bool toSmall);
@@ -59,9 +61,10 @@ private:
         std::string_view role;
     };
 
-    bool CheckKeys(std::string_view operation, Ref<Transform> target, std::optional<OtherAnchor> other, Key endKey, Key curveKey) const;
-    RoutineHandle StartChange(Ref<Transform> target, int option, float duration, std::optional<OtherAnchor> begin, Key endKey,
-                              Key curveKey, Action done, bool isClamped);
+    bool CheckKeys(std::string_view operation, Ref<Transform> target, std::optional<OtherAnchor> other, Key endKey,
+                   Key curveKey) const;
+    RoutineHandle StartChange(Ref<Transform> target, int option, float duration, std::optional<OtherAnchor> begin,
+                              Key endKey, Key curveKey, Action done, bool isClamped);
 
     std::vector<Ref<SimpleTransformInfo>> _infos;
     std::vector<CurveInfo> _curves;

@@ -35,13 +35,18 @@ struct Slot {
 
     AdInfo Info(std::string placement = {}) const
     {
-        return {unitId, std::string(AdNetworks::Mediation), std::move(placement), "stand-in", std::string(label), "Default", revenue};
+        return {
+            unitId, std::string(AdNetworks::Mediation), std::move(placement), "stand-in", std::string(label), "Default",
+            revenue};
     }
 };
 
 Slot& SlotOf(Format format)
 {
-    static Slot slots[] = {{"interstitial", "INTER", 0.008}, {"rewarded", "REWARDED", 0.015}, {"banner", "BANNER", 0.0002}, {"mrec", "MREC", 0.001}};
+    static Slot slots[] = {{"interstitial", "INTER", 0.008},
+                           {"rewarded", "REWARDED", 0.015},
+                           {"banner", "BANNER", 0.0002},
+                           {"mrec", "MREC", 0.001}};
     return slots[static_cast<int>(format)];
 }
 
@@ -76,10 +81,7 @@ Consent::Status s_ConsentStatus = Consent::Status::Unknown;
 
 } // namespace
 
-Mediation::Events& Mediation::EventsOf(Format format)
-{
-    return SlotOf(format).events;
-}
+Mediation::Events& Mediation::EventsOf(Format format) { return SlotOf(format).events; }
 
 void Mediation::Initialize(std::string_view sdkKey, Action initialized)
 {
@@ -92,10 +94,7 @@ void Mediation::SetPrivacy(bool hasUserConsent, bool doNotSell)
     Backend.Record(Json::Object({{"call", "privacy"}, {"consent", hasUserConsent}, {"doNotSell", doNotSell}}));
 }
 
-std::string Mediation::CountryCode()
-{
-    return Settings::GetString(Backend.Key("country"), "US");
-}
+std::string Mediation::CountryCode() { return Settings::GetString(Backend.Key("country"), "US"); }
 
 void Mediation::Load(Format format, const std::string& unitId)
 {
@@ -115,10 +114,7 @@ void Mediation::Load(Format format, const std::string& unitId)
     Backend.Answer({Owner::Process(), onAnswer});
 }
 
-bool Mediation::IsReady(Format format)
-{
-    return SlotOf(format).loaded;
-}
+bool Mediation::IsReady(Format format) { return SlotOf(format).loaded; }
 
 void Mediation::SetLocalExtraParameter(const std::string& unitId, std::string_view key, std::string_view value)
 {
@@ -151,10 +147,7 @@ void Mediation::CreateView(Format format, const std::string& unitId, Position po
     Load(format, unitId);
 }
 
-void Mediation::SetViewBackground(Format format, Color color)
-{
-    SlotOf(format).background = color;
-}
+void Mediation::SetViewBackground(Format format, Color color) { SlotOf(format).background = color; }
 
 void Mediation::SetViewVisible(Format format, bool visible)
 {
@@ -204,15 +197,9 @@ void Consent::UpdateInformation(Outcome done)
     AnswerWithError(Backend, {"Network", "The consent service cannot be reached."}, {Owner::Process(), onAnswer});
 }
 
-Consent::Status Consent::CurrentStatus()
-{
-    return s_ConsentStatus;
-}
+Consent::Status Consent::CurrentStatus() { return s_ConsentStatus; }
 
-void Consent::LoadForm(Outcome done)
-{
-    AnswerWithError(Backend, {"Network", "The form cannot be loaded."}, done);
-}
+void Consent::LoadForm(Outcome done) { AnswerWithError(Backend, {"Network", "The form cannot be loaded."}, done); }
 
 void Consent::ShowForm(Action dismissed)
 {

@@ -31,7 +31,8 @@ RemoteConfigService::FetchStatus ReadRemoteValues()
     if (Settings::GetBool(RemoteConfigService::Backend.Key("throttled")))
         return Throttled;
     std::optional<std::string> text = Files::Read(Application::DataFolder() / "remote_values.json");
-    const std::optional<Json> file = Json::Parse(text ? *text : Content::ReadText("services/remote_values.json").value_or("{}"));
+    const std::optional<Json> file =
+        Json::Parse(text ? *text : Content::ReadText("services/remote_values.json").value_or("{}"));
     if (!file || !file->IsObject())
         return Failure;
     for (const Json* source : {&*file, &Settings::Get(RemoteConfigService::Backend.Key("values"))})
@@ -45,12 +46,14 @@ WebResponse AnswerAccountStatus(const WebRequest&)
 {
     const Json data = Json::Object({{"banned", Settings::GetBool(AccountService.Key("banned"))},
                                     {"multiBanned", Settings::GetBool(AccountService.Key("multiBanned"))}});
-    return AccountService.Answer(WebResponse{200, Json::Object({{"code", 200}, {"message", "ok"}, {"data", data}}).Dump()});
+    return AccountService.Answer(
+        WebResponse{200, Json::Object({{"code", 200}, {"message", "ok"}, {"data", data}}).Dump()});
 }
 
 WebResponse AnswerTestingAllowed(const WebRequest&)
 {
-    const Json answer = Json::Object({{"allowed", Settings::GetBool(TestLabService.Key("allowed"), true)}, {"reason", "stand-in"}});
+    const Json answer =
+        Json::Object({{"allowed", Settings::GetBool(TestLabService.Key("allowed"), true)}, {"reason", "stand-in"}});
     return TestLabService.Answer(WebResponse{200, answer.Dump()});
 }
 
@@ -69,25 +72,13 @@ SERVER_ROUTE("/account/", AnswerAccountStatus);
 SERVER_ROUTE("/testing-allowed", AnswerTestingAllowed);
 SERVER_ROUTE("/metrics", AnswerMetrics);
 
-std::string ServerAddress()
-{
-    return Strings::TrimEnd(Settings::GetString("server.url", Web::LocalOrigin), "/");
-}
+std::string ServerAddress() { return Strings::TrimEnd(Settings::GetString("server.url", Web::LocalOrigin), "/"); }
 
-void AnalyticsSuite::CheckDependencies(Callback<bool> available)
-{
-    Backend.Answer(available);
-}
+void AnalyticsSuite::CheckDependencies(Callback<bool> available) { Backend.Answer(available); }
 
-void AnalyticsSuite::GetInstanceId(Callback<const std::string&> done)
-{
-    AnswerWithId(Backend, "analytics", done);
-}
+void AnalyticsSuite::GetInstanceId(Callback<const std::string&> done) { AnswerWithId(Backend, "analytics", done); }
 
-void RemoteConfigService::SetDefaults(TextValues defaults)
-{
-    s_RemoteValues = std::move(defaults);
-}
+void RemoteConfigService::SetDefaults(TextValues defaults) { s_RemoteValues = std::move(defaults); }
 
 void RemoteConfigService::Fetch(Callback<FetchStatus> done)
 {
@@ -135,15 +126,9 @@ void Social::Initialize(Action done)
     Backend.Answer({Owner::Process(), onAnswer});
 }
 
-bool Social::IsInitialized()
-{
-    return s_SocialReady;
-}
+bool Social::IsInitialized() { return s_SocialReady; }
 
-void Social::ActivateApp()
-{
-    Backend.Record(Json::Object({{"call", "activateApp"}}));
-}
+void Social::ActivateApp() { Backend.Record(Json::Object({{"call", "activateApp"}})); }
 
 void Social::SetAdvertiserTrackingEnabled(bool enabled)
 {

@@ -37,7 +37,8 @@ void Finish(const std::string& id, bool accepted)
 
 std::string Price::ToString() const
 {
-    return hundredths % 100 == 0 ? std::to_string(hundredths / 100) : fmt::format("{}.{:02}", hundredths / 100, std::abs(hundredths % 100));
+    return hundredths % 100 == 0 ? std::to_string(hundredths / 100)
+                                 : fmt::format("{}.{:02}", hundredths / 100, std::abs(hundredths % 100));
 }
 
 void Initialize(Ref<IStoreListener> listener, std::vector<Product> products)
@@ -53,10 +54,7 @@ void Initialize(Ref<IStoreListener> listener, std::vector<Product> products)
     Backend.Answer({listener, onAnswer});
 }
 
-const Product* FindProduct(std::string_view id)
-{
-    return s_Products.Find(id);
-}
+const Product* FindProduct(std::string_view id) { return s_Products.Find(id); }
 
 void InitiatePurchase(const std::string& id)
 {

@@ -1,5 +1,6 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/ui/bottombar/BottomBarButtons.h"
@@ -51,6 +52,26 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
         EXPECT_TRUE(player.CanTap("Research Button"));
         EXPECT_FALSE(player.CanTap("Dungeon Button"));
         player.Screenshot("hud");
+    });
+}
+
+TEST_F(HudTest, AButtonGivesUnderTheFingerAndABackdropWaitsForItsScreen)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<RectTransform> button = RectOf(SceneObject::Find("Pause Button")->GetTransform());
+        const Ref<PauseMenuUI> menu = FindComponent<PauseMenuUI>();
+        player.PressAt(button->ScreenCenter());
+        player.Advance(0.15);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 0.9f);
+        player.Release();
+        for (const bool staysOpen : {true, false}) {
+            EXPECT_EQ(Time::Scale(), 0);
+            player.TapAt({5, 5});
+            player.Advance(1);
+            EXPECT_EQ(menu->IsVisible(), staysOpen);
+        }
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
     });
 }
 
