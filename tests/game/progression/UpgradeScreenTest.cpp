@@ -43,7 +43,8 @@ TEST_F(GameTest, UpgradeRowsShowLocksTheMaximumAndFurtherPrices)
 {
     Start([](Player& player) {
         const PlayerUpgradeData& stats = *Upgrades();
-        stats.AttackDamage->m_IsLockedByAnother = true;
+        for (const Ref<UpgradableStatSo>& stat : stats.UpgradableStats)
+            stat->m_IsLockedByAnother = stat == stats.AttackDamage;
         stats.AttackDamage->m_TierLocks = {{.Type = LockType::LockedByStat, .LockedByStat = {stats.Health, 2}}};
         stats.Storage->CurrentTier = stats.Storage->TierCount - 1;
         stats.MovementSpeed->UpgradeStatTiers[1].PriceInfos.push_back({CurrencyManager::Instance->GemCurrency, 1234});
