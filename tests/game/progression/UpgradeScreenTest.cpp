@@ -59,7 +59,7 @@ TEST_F(GameTest, UpgradeRowsShowLocksTheMaximumAndFurtherPrices)
         EXPECT_TRUE(player.Sees("Upgrade Screen/Balances/Gem"));
         EXPECT_TRUE(player.Sees("Upgrade Screen/Recommended"));
         // The first button that shows is the cargo's.
-        EXPECT_FALSE(player.CanTap("Upgrade Screen/Buy"));
+        EXPECT_EQ(player.Reads("Upgrade Screen/Buy"), "MAX");
 
         Upgrades()->UpgradeStat(stats.Health);
         player.Step();

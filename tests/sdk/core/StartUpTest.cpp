@@ -111,10 +111,8 @@ TEST_F(SdkStartUp, TheTestLabReportsARunThatWasAskedFor)
 
 TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
 {
+    options.scene = "Gallery";
     Launch([](Player& player) {
-        FinishSplash(player);
-        player.Advance(3);
-        Scenes::LoadNow("Gallery");
         player.PressKey(Key::F6);
         for (const std::string popup : {"Tracking", "Refund"}) {
             player.Tap("Board/" + popup);
@@ -128,7 +126,7 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
         EXPECT_FALSE(player.CanTap("Board/Toast"));
         player.Advance(2.5);
 
-        const auto shell = [] { return FindObject("Shell")->GetTransform()->LocalPosition().x; };
+        const auto shell = [] { return SceneObject::Find("SDK Fair/Board/Content/Track/Shell")->GetTransform()->LocalPosition().x; };
         const float home = shell();
         player.Tap("Board/Transform");
         player.Advance(0.9);
@@ -136,9 +134,15 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
         player.Advance(1);
         EXPECT_NEAR(shell(), home, 1);
 
+        player.Tap("Board/Subscribe");
+        player.Tap("Simulated Store/Accept");
+        player.Advance(1);
+        EXPECT_THAT(player.Reads("SimpleToastMessageView"), testing::StartsWith("Subscribed; it was USD"));
+
         player.Tap("Board/Offerwall");
         player.Tap("Board/Rectangle");
         player.Advance(1);
+        EXPECT_TRUE(player.Sees("Simulated Rectangle"));
         player.Screenshot("sdk-fair");
     });
 }
