@@ -9,6 +9,7 @@
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonRun.h"
+#include "game/data/time/TimeManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 
 // The list, the saved progress and the costs. Entering and leaving are in DungeonManagerRuns.cpp.
@@ -42,6 +43,13 @@ void DungeonManager::Initialize()
     _isSwitching = false;
     _pendingTierIndex = 0;
     _currentRun = nullptr;
+    for (const auto& [skip, follow] :
+         {std::pair{&TimeManager::OnTimeForwardByAMinute, &DungeonManager::FastForwardClearLimitByAMinute},
+          {&TimeManager::OnTimeForwardByTenMinute, &DungeonManager::FastForwardClearLimitByTenMinutes},
+          {&TimeManager::OnTimeForwardByAnHour, &DungeonManager::FastForwardClearLimitByAnHour}}) {
+        skip->UnsubscribeAll(this);
+        skip->Subscribe(this, follow);
+    }
     for (EventBase* event :
          std::initializer_list<EventBase*>{&RunResultReady, &DungeonEntered, &DungeonCleared, &DungeonDiscovered,
                                            &DungeonFinished, &HubUnlocked, &TierClearsChanged})
@@ -199,6 +207,79 @@ int DungeonManager::GetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex) 
 bool DungeonManager::IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex) const
 {
     return GetTierClearCount(dungeon, tierIndex) >= m_ClearsPerWindow;
+}
+
+int64_t DungeonManager::TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const
+{
+    // A count lasts its whole window, even when the clock has been put back.
+    return std::max(GetCurrentClearWindowStart(), SaveSystem::GetLong(GetTierClearWindowKey(dungeon, tierIndex)));
+}
+
+int64_t DungeonManager::GetTimeUntilClearWindowReset() const
+{
+    return std::max<int64_t>(0, GetCurrentClearWindowStart() + ClearWindowTicks() - ClearLimitNowTicks());
+}
+
+int64_t DungeonManager::GetTimeUntilTierClearReset(Ref<DungeonLevel> dungeon, int tierIndex) const
+{
+    if (!dungeon)
+        return 0;
+    return std::max<int64_t>(0, TierWindowStart(dungeon, tierIndex) - ClearLimitNowTicks() + ClearWindowTicks());
+}
+
+void DungeonManager::SetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex, int count)
+{
+    SaveSystem::SetLong(GetTierClearWindowKey(dungeon, tierIndex), TierWindowStart(dungeon, tierIndex));
+    SaveSystem::SetInt(GetTierClearCountKey(dungeon, tierIndex), count);
+    SaveSystem::Save();
+    TierClearsChanged.Raise();
+}
+
+void DungeonManager::RecordTierClear(Ref<DungeonLevel> dungeon, int tierIndex)
+{
+    SetTierClearCount(dungeon, tierIndex, GetTierClearCount(dungeon, tierIndex) + 1);
+}
+
+void DungeonManager::UseUpTierClears(Ref<DungeonLevel> dungeon, int tierIndex)
+{
+    if (dungeon && dungeon->IsValidTier(tierIndex))
+        SetTierClearCount(dungeon, tierIndex, m_ClearsPerWindow);
+}
+
+void DungeonManager::ResetTierClearLimits()
+{
+    for (const Ref<DungeonLevel>& dungeon : m_Dungeons)
+        for (int tier = 0; dungeon && tier < dungeon->TierCount(); ++tier) {
+            SaveSystem::DeleteKey(GetTierClearWindowKey(dungeon, tier));
+            SaveSystem::DeleteKey(GetTierClearCountKey(dungeon, tier));
+        }
+    SaveSystem::DeleteKey(ClearLimitTimeOffsetKey);
+    SaveSystem::Save();
+    TierClearsChanged.Raise();
+}
+
+void DungeonManager::FastForwardClearLimit(int64_t ticks)
+{
+    SaveSystem::SetLong(ClearLimitTimeOffsetKey, SaveSystem::GetLong(ClearLimitTimeOffsetKey) + ticks);
+    SaveSystem::Save();
+    TierClearsChanged.Raise();
+}
+
+void DungeonManager::OnRunRewardGranted(DungeonRunPtr run)
+{
+    if (std::exchange(run->IsRewardGranted, true) || run->State != DungeonRunState::Cleared)
+        return;
+    ChargeEntry(*run);
+    if (run->TierIndex > GetHighestClearedTier(run->Dungeon))
+        SaveSystem::SetInt(KeyOf(run->Dungeon, "HighestClearedTier"), run->TierIndex);
+    if (run->IsPlayerEntry) {
+        RecordTierClear(run->Dungeon, run->TierIndex);
+        UnlockHub();
+        MarkPlayed(run->Dungeon);
+    }
+    SaveSystem::Save();
+    DungeonCleared.Raise(run);
+    DungeonFinished.Raise(run);
 }
 
 } // namespace Pelanor

@@ -3,6 +3,7 @@
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
 #include "game/data/ads/DailyAdsHandler.h"
+#include "game/dungeons/DungeonRewardAmounts.h"
 
 namespace Engine {
 class Sprite;
@@ -79,6 +80,32 @@ public:
     static std::string GetTierClearWindowKey(Ref<DungeonLevel> dungeon, int tierIndex);
     static std::string GetTierClearCountKey(Ref<DungeonLevel> dungeon, int tierIndex);
 
+    int64_t GetTimeUntilClearWindowReset() const;
+    int64_t GetTimeUntilTierClearReset(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    void SetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex, int count);
+    void RecordTierClear(Ref<DungeonLevel> dungeon, int tierIndex);
+
+    // For developers
+    void UseUpTierClears(Ref<DungeonLevel> dungeon, int tierIndex);
+    void ResetTierClearLimits();
+    void FastForwardClearLimit(int64_t ticks);
+    void FastForwardClearLimitByAMinute() { FastForwardClearLimit(TimeSpan::TicksPerMinute); }
+    void FastForwardClearLimitByTenMinutes() { FastForwardClearLimit(10 * TimeSpan::TicksPerMinute); }
+    void FastForwardClearLimitByAnHour() { FastForwardClearLimit(TimeSpan::TicksPerHour); }
+
+    // Rewards
+    static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
+    static std::string GetRewardSource(const DungeonRun& run);
+    /// Pays the current run through the reward panel, and then opens the hub. False when refused.
+    bool ClaimRunReward(bool withAdBonus);
+    DailyAdsHandler& ClearAdBonusDailyAds();
+    /// Calls back twice after a success.
+    void WatchClearAdBonus(Action onAdFinished);
+    bool CanSweep(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    static DungeonRewardAmounts GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex);
+    /// Pays a cleared tier in full without playing it, for a ticket and one of its clears.
+    bool TrySweep(Ref<DungeonLevel> dungeon, int tierIndex);
+
     // Runs
 
     /// Null outside a dungeon.
@@ -126,6 +153,8 @@ private:
     void OnWorldLoaded();
     Routine RunClock(DungeonRunPtr run);
     void OnRunStateChanged(DungeonRunPtr run);
+    void OnRunRewardGranted(DungeonRunPtr run);
+    int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const;
 
     std::vector<Ref<DungeonLevel>> m_Dungeons;
     int64_t m_TicketCost = 1;
@@ -145,6 +174,7 @@ private:
 
     Ref<DungeonLevel> _pendingExitDungeon;
     bool _isSwitching = false;
+    bool _isClearAdBonusInitialized = false;
     int _pendingTierIndex = 0;
     DungeonRunPtr _currentRun;
 };

@@ -25,7 +25,7 @@ class SdkFair : public Component {
         Bind("Tracking", [this] { Instantiate(m_Tracking)->Show({}); });
         Bind("Refund", [this] { ShowRefundHelp(); });
         Bind("Transform", [this] { MoveShell(); });
-        Bind("Rectangle", [this] { AdManager::Init({this, &SdkFair::ToggleRectangle}); });
+        Bind("Rectangle", [this] { StartRoutine(ToggleRectangle()); });
         Bind("Subscribe", [this] { IapManager::Init({this, &SdkFair::Subscribe}, {}, {}, {Subscription}); });
         Bind("Offerwall", [this] { ShowOfferwall(); });
     }
@@ -68,8 +68,10 @@ class SdkFair : public Component {
                                       "Smooth", {this, goBack});
     }
 
-    void ToggleRectangle()
+    Routine ToggleRectangle()
     {
+        AdManager::Init();
+        co_await Until(AdManager::IsMRECReady);
         _showsRectangle = !_showsRectangle;
         _showsRectangle ? AdManager::ShowMREC() : AdManager::HideMREC();
     }

@@ -1,0 +1,210 @@
+#include "game/dungeons/screens/DungeonHubMap.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/audio/AudioManager.h"
+
+namespace Pelanor {
+
+REGISTER(DungeonHubMap, m_AreaAnchors);
+REGISTER(DungeonHubMapPan, m_Viewport, m_Content, m_InitialPosition, m_FocusOffset, m_InertiaDamping, m_SpringDuration);
+REGISTER(DungeonHubMarker, m_Button, m_AreaText, m_NotSelectedState, m_SelectedState, m_Area);
+
+Ref<RectTransform> DungeonHubMap::GetAnchor(int areaNumber) const
+{
+    const auto found = std::ranges::find(m_AreaAnchors, areaNumber, &AreaAnchor::AreaNumber);
+    return found == m_AreaAnchors.end() ? nullptr : found->Anchor;
+}
+
+void DungeonHubMap::Validate(Problems& problems) const
+{
+    std::vector<int> seen;
+    for (const AreaAnchor& entry : m_AreaAnchors) {
+        if (!entry.Anchor)
+            problems.Error("Area {} has no anchor.", entry.AreaNumber);
+        if (Contains(seen, entry.AreaNumber))
+            problems.Error("Area {} is listed twice.", entry.AreaNumber);
+        seen.push_back(entry.AreaNumber);
+    }
+}
+
+Vec2 DungeonHubMapPan::InViewport(Vec3 world) const { return Vec2(m_Viewport->InverseTransformPoint(world)); }
+
+Vec2 DungeonHubMapPan::Clamped(Vec2 position) const
+{
+    const auto content = m_Content->WorldCorners(), window = m_Viewport->WorldCorners();
+    const Vec2 now = m_Content->AnchoredPosition();
+    const Vec2 low = now + InViewport(window[2]) - InViewport(content[2]);
+    const Vec2 high = now + InViewport(window[0]) - InViewport(content[0]);
+    for (int axis : {0, 1})
+        position[axis] =
+            low[axis] > high[axis] ? (low[axis] + high[axis]) / 2 : std::clamp(position[axis], low[axis], high[axis]);
+    return position;
+}
+
+Vec2 DungeonHubMapPan::SetPosition(Vec2 position)
+{
+    const Vec2 before = m_Content->AnchoredPosition();
+    m_Content->SetAnchoredPosition(Clamped(position));
+    return m_Content->AnchoredPosition() - before;
+}
+
+void DungeonHubMapPan::Stop()
+{
+    _dragging = false;
+    _velocity = Vec2(0);
+    _move.Kill();
+}
+
+void DungeonHubMapPan::ResetToHome(Vec2 position)
+{
+    Stop();
+    SetPosition(position);
+}
+
+void DungeonHubMapPan::FocusMarker(Ref<RectTransform> marker, bool animate)
+{
+    Stop();
+    // Where it will be once a transition has brought the map back to its size.
+    const Vec2 pivot = InViewport(m_Content->Position());
+    const Vec2 at = pivot + (InViewport(marker->WorldCenter()) - pivot) / std::max(m_Content->LocalScale().x, 0.01f);
+    const Vec2 target = m_Content->AnchoredPosition() + m_FocusOffset + InViewport(m_Viewport->WorldCenter()) - at;
+    if (animate)
+        _move = Tween::AnchoredMove(m_Content, Clamped(target), m_SpringDuration).SetEase(Ease::OutCubic).Unscaled();
+    else
+        SetPosition(target);
+}
+
+void DungeonHubMapPan::OnBeginDrag(const PointerEvent& event)
+{
+    Stop();
+    _dragging = true;
+    _dragStartPointer = m_Viewport->ScreenToLocal(event.position).value_or(Vec2(0));
+    _dragStartPosition = m_Content->AnchoredPosition();
+}
+
+void DungeonHubMapPan::OnDrag(const PointerEvent& event)
+{
+    if (const std::optional<Vec2> pointer = m_Viewport->ScreenToLocal(event.position); pointer && _dragging)
+        _velocity =
+            SetPosition(_dragStartPosition + *pointer - _dragStartPointer) / std::max(Time::UnscaledDelta(), 0.001f);
+}
+
+void DungeonHubMapPan::OnEndDrag(const PointerEvent&)
+{
+    _dragging = false;
+    const float speed = glm::length(_velocity);
+    _velocity *= speed < 5 ? 0 : std::min(1.f, 3500 / speed);
+}
+
+void DungeonHubMapPan::OnWheel(const PointerEvent& event)
+{
+    SetPosition(m_Content->AnchoredPosition() + event.wheel * 35.f);
+}
+
+void DungeonHubMapPan::Update()
+{
+    if (_dragging || glm::dot(_velocity, _velocity) < 0.0001f)
+        return;
+    const float seconds = Time::UnscaledDelta();
+    _velocity *= std::pow(m_InertiaDamping, seconds * 60);
+    const Vec2 wanted = m_Content->AnchoredPosition() + _velocity * seconds;
+    SetPosition(wanted);
+    for (int axis : {0, 1})
+        if (m_Content->AnchoredPosition()[axis] != wanted[axis])
+            _velocity[axis] = 0;
+}
+
+void DungeonHubMapPan::LateUpdate() { SetPosition(m_Content->AnchoredPosition()); }
+
+void DungeonHubMarker::OnCreate()
+{
+    m_Button->OnClick.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
+        Clicked.Raise(this);
+    });
+}
+
+Ref<RectTransform> DungeonHubMarker::VisualRoot() const { return RectOf(m_SelectedState->GetTransform()->Parent()); }
+
+void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
+{
+    Dungeon = dungeon;
+    State = state;
+    m_AreaText->SetText(fmt::format("Area {}", m_Area.AreaNumber));
+    SetSelected(false, false);
+}
+
+void DungeonHubMarker::SetSelected(bool selected, bool animate)
+{
+    const bool wasSelected = std::exchange(_isSelected, selected);
+    m_NotSelectedState->SetActive(!selected);
+    m_SelectedState->SetActive(selected);
+    StopAnimations();
+    Float();
+    if (!animate)
+        return;
+    if (selected && wasSelected)
+        Bounce({{{1.12f, 0.92f}, 0.112f}, {{1, 1}, 0.208f}});
+    else if (selected)
+        Bounce({{{1.24f, 1.16f}, 0.156f}, {{0.94f, 1.02f}, 0.13f}, {{1.04f, 1.04f}, 0.12f}, {{1, 1}, 0.114f}});
+    else if (wasSelected)
+        Bounce({{{0.88f, 0.88f}, 0.12f}, {{1, 1}, 0.18f}});
+}
+
+void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
+{
+    Sequence bounce = Sequence::Create(this).Unscaled();
+    for (const Step& step : steps)
+        bounce.Append(Tween::Scale(VisualRoot(), Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic));
+    _interactionSequence = bounce;
+}
+
+void DungeonHubMarker::Float()
+{
+    if (_isSelected)
+        _floatTween =
+            Tween::AnchoredMoveY(VisualRoot(), 9, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).Unscaled();
+}
+
+void DungeonHubMarker::PlayEntry(float delay)
+{
+    StopAnimations();
+    const Ref<RectTransform> root = RectOf(this);
+    const float home = _rootHomePosition->y;
+    root->SetLocalScale(Vec3(0));
+    root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
+    Sequence entry = Sequence::Create(this).Unscaled().AppendInterval(delay);
+    for (const auto& [step, y] :
+         {std::pair<Step, float>{{{1.08f, 0.92f}, 0.312f}, -10}, {{{0.98f, 1.03f}, 0.114f}, 4}, {{{1, 1}, 0.094f}, 0}})
+        entry.Append(Tween::Scale(root, Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
+            .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
+    _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
+}
+
+void DungeonHubMarker::PlayExit(float delay)
+{
+    StopAnimations();
+    _interactionSequence = Sequence::Create(this)
+                               .Unscaled()
+                               .AppendInterval(delay)
+                               .Append(Tween::Scale(GetTransform(), 1.1f, 0.078f).SetEase(Ease::InCubic))
+                               .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack));
+}
+
+void DungeonHubMarker::StopAnimations()
+{
+    _interactionSequence.Kill();
+    _floatTween.Kill();
+    const Ref<RectTransform> root = RectOf(this);
+    _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
+    root->SetAnchoredPosition(*_rootHomePosition);
+    root->SetLocalScale(Vec3(1));
+    VisualRoot()->SetLocalScale(Vec3(1));
+    VisualRoot()->SetAnchoredPosition(Vec2(0));
+}
+
+} // namespace Pelanor

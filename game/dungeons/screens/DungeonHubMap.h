@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Pointer.h"
+#include "game/data/areas/AreaId.h"
+#include "game/dungeons/DungeonManager.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Where the areas lie on a chapter's map.
+class DungeonHubMap : public Component {
+    ENGINE_TYPE(DungeonHubMap, Component)
+
+public:
+    struct AreaAnchor {
+        int AreaNumber = 0;
+        OptionalRef<RectTransform> Anchor;
+        FIELDS(AreaNumber, Anchor)
+    };
+
+    Ref<RectTransform> GetAnchor(int areaNumber) const;
+    void Validate(Problems& problems) const override;
+
+private:
+    std::vector<AreaAnchor> m_AreaAnchors;
+};
+
+/// Lets a finger drag the map, which glides on and always covers its viewport.
+class DungeonHubMapPan : public Component, public IDragHandler, public IWheelHandler {
+    ENGINE_TYPE(DungeonHubMapPan, Component)
+
+public:
+    void ResetToHome(Vec2 position);
+    void ResetToInitialPosition() { ResetToHome(m_InitialPosition); }
+    void FocusMarker(Ref<RectTransform> marker, bool animate);
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnWheel(const PointerEvent& event) override;
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+    void Stop();
+    Vec2 InViewport(Vec3 world) const;
+    Vec2 Clamped(Vec2 position) const;
+    /// Gives the move that was made.
+    Vec2 SetPosition(Vec2 position);
+
+    Ref<RectTransform> m_Viewport, m_Content;
+    Vec2 m_InitialPosition{280, 120}, m_FocusOffset{0, 250};
+    /// What is left of the speed after 1/60 s.
+    float m_InertiaDamping = 0.9965f;
+    float m_SpringDuration = 0.38f;
+
+    Vec2 _velocity{0}, _dragStartPointer{0}, _dragStartPosition{0};
+    bool _dragging = false;
+    Tween _move;
+};
+
+/// A dungeon's pin on the map.
+class DungeonHubMarker : public Component {
+    ENGINE_TYPE(DungeonHubMarker, Component)
+
+public:
+    Pelanor::AreaId AreaId() const { return m_Area; }
+    bool IsSelected() const { return _isSelected; }
+
+    void Setup(Ref<DungeonLevel> dungeon, DungeonHubState state);
+    void SetSelected(bool selected, bool animate);
+    void PlayEntry(float delay);
+    void PlayExit(float delay);
+    void StopAnimations();
+
+    Ref<DungeonLevel> Dungeon;
+    DungeonHubState State = DungeonHubState::Locked;
+    Event<Ref<DungeonHubMarker>> Clicked;
+
+private:
+    struct Step {
+        Vec2 scale;
+        float seconds;
+    };
+
+    void OnCreate() override;
+    void OnDisable() override { StopAnimations(); }
+    Ref<RectTransform> VisualRoot() const;
+    void Bounce(std::initializer_list<Step> steps);
+    void Float();
+
+    Ref<Button> m_Button;
+    Ref<Text> m_AreaText;
+    Ref<SceneObject> m_NotSelectedState, m_SelectedState;
+    Pelanor::AreaId m_Area;
+
+    bool _isSelected = false;
+    std::optional<Vec2> _rootHomePosition;
+    Tween _interactionSequence, _floatTween;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "framework/ui/UIPanel.h"
+#include "game/data/areas/AreaId.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/ui/buttons/IButtonInitializedPopup.h"
+
+namespace Pelanor {
+
+class CurrencyLabelSimple;
+class DungeonDetailPanel;
+class DungeonHubMarker;
+class UIArrowStepper;
+
+/// The map on which the player picks a dungeon and a tier. After a run it is also the way back to the chapter.
+class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {
+    ENGINE_TYPE(DungeonHubUI, UIPanel)
+
+public:
+    static inline Ref<DungeonHubUI> Instance;
+
+    /// Has its button create it if need be; none without that button.
+    static Ref<DungeonHubUI> Ensure();
+
+    void Open(Ref<DungeonLevel> focus, DungeonHubOpenSource source);
+    void OpenAfterRun(Ref<DungeonLevel> dungeon);
+    void OpenFromButton() override;
+    void Initialize(Ref<IPopupButtonContext>) override {}
+    void Close();
+    bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
+
+private:
+    void OnCreate() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+
+    void Refresh();
+    void ShowChapter(ChapterId chapter);
+    void BindTicket(Ref<Currency> currency);
+    void ClearMarkers();
+    void PlaceMarkers();
+    Ref<DungeonHubMarker> DefaultMarker() const;
+    void SelectMarker(Ref<DungeonHubMarker> marker, bool animate);
+    DungeonHubOpenSource SourceFor(Ref<DungeonLevel> dungeon) const;
+    void OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex);
+    void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
+    static void OfferTopUp(Ref<DungeonLevel> dungeon, int64_t cost);
+
+    Ref<UIArrowStepper> m_ChapterStepper;
+    Ref<CurrencyLabelSimple> m_TicketLabel;
+    Ref<Button> m_BackButton;
+    Ref<RectTransform> m_Map;
+    Ref<DungeonDetailPanel> m_DetailPanel;
+    LocalizedString m_ChapterFormat;
+
+    std::vector<Ref<DungeonHubMarker>> _markers;
+    DungeonHubOpenSource _source = DungeonHubOpenSource::Hud;
+    Ref<DungeonLevel> _focus;
+    ChapterId _shownChapter{};
+    Ref<DungeonHubMarker> _selectedMarker;
+    Ref<Currency> _ticketCurrency;
+    bool _isHiding = false;
+    bool _exitsDungeonOnHide = false;
+};
+
+} // namespace Pelanor

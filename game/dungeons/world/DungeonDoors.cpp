@@ -1,0 +1,117 @@
+#include "engine/content/Register.h"
+#include "engine/navigation/NavSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "game/dungeons/world/DungeonRoom.h"
+
+namespace Pelanor {
+
+/// Opens, once, when its room is cleared.
+class DungeonDoor : public Component {
+    ENGINE_TYPE(DungeonDoor, Component)
+
+public:
+    Ref<DungeonRoom> Room() const { return m_Room; }
+
+    bool IsOpened = false;
+
+protected:
+    virtual void OnRoomCleared() = 0;
+
+    void Unblock()
+    {
+        if (const Ref<NavObstacle> obstacle = GetComponent<NavObstacle>())
+            obstacle->SetEnabled(false);
+    }
+
+    float m_Duration = 1, m_Delay = 0;
+
+private:
+    void OnEnable() override
+    {
+        if (!m_Room)
+            return;
+        m_Room->Cleared.Subscribe(this, [this](Ref<DungeonRoom>) { HandleRoomCleared(); });
+        if (m_Room->IsCleared)
+            HandleRoomCleared();
+    }
+
+    void OnDisable() override
+    {
+        if (m_Room)
+            m_Room->Cleared.UnsubscribeAll(this);
+    }
+
+    void HandleRoomCleared()
+    {
+        if (!std::exchange(IsOpened, true))
+            OnRoomCleared();
+    }
+
+    OptionalRef<DungeonRoom> m_Room;
+};
+
+class DungeonDoorDrop : public DungeonDoor {
+    ENGINE_TYPE(DungeonDoorDrop, DungeonDoor)
+
+    void OnRoomCleared() override
+    {
+        Tween::MoveY(m_Door, m_YPos, m_Duration).SetDelay(m_Delay).OnComplete(this, [this] { Unblock(); });
+    }
+
+    Ref<Transform> m_Door;
+    float m_YPos = 0;
+};
+
+/// A raised drawbridge.
+class DungeonBridgeBlocker : public DungeonDoor {
+    ENGINE_TYPE(DungeonBridgeBlocker, DungeonDoor)
+
+    void Start() override { m_Bridge->SetLocalEuler(m_TargetAngle); }
+
+    void OnRoomCleared() override
+    {
+        Tween::LocalRotate(m_Bridge, Vec3(0), m_Duration)
+            .SetDelay(m_Delay)
+            .SetEase(Ease::InOutSine)
+            .OnComplete(this, [this] { Unblock(); });
+    }
+
+    Ref<Transform> m_Bridge;
+    Vec3 m_TargetAngle{0};
+};
+
+class DungeonDoorDissolve : public DungeonDoor {
+    ENGINE_TYPE(DungeonDoorDissolve, DungeonDoor)
+
+    static constexpr std::string_view DissolveAmountId = "_DissolveAmount";
+
+    void OnRoomCleared() override
+    {
+        const std::vector<Ref<Renderer>> renderers = GetComponentsInChildren<Renderer>();
+        const auto fog = std::ranges::find_if(renderers, [](const Ref<Renderer>& renderer) {
+            return renderer->SharedMaterial() && renderer->SharedMaterial()->Properties.Has(DissolveAmountId);
+        });
+        if (fog == renderers.end())
+            return Log::Warning("Dungeon door has no fog material with _DissolveAmount.");
+
+        const auto dissolve = [this, material = (*fog)->OwnMaterial()](float amount) {
+            material->Properties.SetFloat(DissolveAmountId, amount);
+            if (amount >= m_NavMeshDisableAtDissolve)
+                Unblock();
+        };
+        Tween::Value(this, 0.f, 1.f, m_Duration, dissolve)
+            .SetDelay(m_Delay)
+            .SetEase(Ease::InOutSine)
+            .OnComplete(this, [this] { SetObjectActive(false); });
+    }
+
+    float m_NavMeshDisableAtDissolve = 0.8f;
+};
+
+REGISTER(DungeonDoor, m_Room, m_Duration, m_Delay);
+REGISTER(DungeonDoorDrop, m_Door, m_YPos);
+REGISTER(DungeonBridgeBlocker, m_Bridge, m_TargetAngle);
+REGISTER(DungeonDoorDissolve, m_NavMeshDisableAtDissolve);
+
+} // namespace Pelanor

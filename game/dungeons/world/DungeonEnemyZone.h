@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/IDungeonZone.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+namespace Pelanor {
+
+class Currency;
+class DroppableItemContainer;
+class EnemyEntityData;
+
+/// Spawns a fixed number of one enemy, at once or in announced batches, each carrying its share of the run's rewards.
+class DungeonEnemyZone : public EnemySpawnZone, public IDungeonZone {
+    ENGINE_TYPE(DungeonEnemyZone, EnemySpawnZone)
+
+public:
+    static constexpr int FallbackSingleDropCount = 5;
+
+    int Count() const override { return m_PoolKey ? std::max(m_Count, 0) : 0; }
+    bool IsBoss() const override;
+    int RegularWeight() const override;
+    int PrimaryWeight() const override;
+    std::vector<Ref<Entity>> LivingEnemies() const override { return m_Entities; }
+    Ref<EnemyEntityData> EnemyData() const;
+    bool SpawnAtStart() const { return m_SpawnAtStart; }
+    int NextBatchCount() const;
+
+    void BeginSpawning();
+    static void AddCurrencyDrop(std::vector<DroppableItemContainer>& drops, Ref<EnemyEntityData> enemyData,
+                                Ref<Currency> currency, int64_t amount);
+
+    void Validate(Problems& problems) const override;
+
+    bool IsCleared = false;
+    Event<Ref<DungeonEnemyZone>> Cleared;
+
+private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
+    void OnEntityDied(Ref<Entity> entity) override;
+    void OnAllEntitiesDeath() override;
+
+    bool MaySpawn() const;
+    Routine SpawnBatch();
+    void PickSpawnPoses(int count);
+    static void ShowSpawnMarker(Vec3 position, bool isBoss);
+    void MarkCleared();
+
+    OptionalRef<ObjectPoolKey> m_PoolKey;
+    int m_Count = 1;
+    /// 0 spawns all at once.
+    int m_BatchSize = 0;
+    bool m_SpawnAtStart = true;
+
+    /// Its own, so that a late kill cannot count for a run that has begun since.
+    std::shared_ptr<DungeonRun> _run;
+    OrderedMap<Ref<Entity>, DungeonRun::Share> _sharesByEntity;
+    std::vector<Pose> _batchPoses;
+    int _nextSpawnIndex = 0;
+    bool _hasStartedSpawning = false;
+};
+
+} // namespace Pelanor

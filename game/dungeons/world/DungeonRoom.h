@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Kestra {
+class TriggerEventLauncher;
+}
+
+namespace Pelanor {
+
+class DungeonEnemyZone;
+
+/// Starts by itself or when the crab walks in, and is cleared once all zones below it are.
+class DungeonRoom : public Component {
+    ENGINE_TYPE(DungeonRoom, Component)
+
+public:
+    static constexpr std::string_view TriggerLayerName = "Base";
+
+    static bool BelongsToCrab(Ref<Collider> collider);
+    const std::vector<Ref<DungeonEnemyZone>>& Zones() const { return _zones; }
+    void Validate(Problems& problems) const override;
+
+    bool IsStarted = false, IsCleared = false;
+    Event<Ref<DungeonRoom>> Started, Cleared;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void MarkStarted();
+    void TryMarkCleared();
+
+    bool m_AutoStartRoom = true;
+    OptionalRef<TriggerEventLauncher> m_StartTrigger;
+
+    std::vector<Ref<DungeonEnemyZone>> _zones;
+};
+
+/// Runs each child's zones as a wave, one after the other.
+class DungeonEnemyWaveSequence : public Component {
+    ENGINE_TYPE(DungeonEnemyWaveSequence, Component)
+
+public:
+    void Validate(Problems& problems) const override;
+
+private:
+    using Wave = std::vector<Ref<DungeonEnemyZone>>;
+
+    void Start() override { StartRoutine(Run()); }
+    std::vector<Wave> CollectWaves() const;
+    Routine Run();
+
+    float m_InitialDelay = 0;
+    float m_Delay = 0;
+};
+
+} // namespace Pelanor
