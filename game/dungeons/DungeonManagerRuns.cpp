@@ -8,6 +8,7 @@
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/screens/DungeonHubUI.h"
 
 namespace Pelanor {
 namespace {
@@ -203,7 +204,8 @@ void DungeonManager::OpenHubAfterRun()
 {
     if (!IsInDungeon())
         return;
-    // TODO: the dungeon hub; load it and open it on the current dungeon, and fall back on this only without it.
+    if (const Ref<DungeonHubUI> hub = DungeonHubUI::Ensure())
+        return hub->OpenAfterRun(LevelManager::Instance->CurrentDungeon());
     Log::Error("[DungeonManager] The Dungeon Hub button is not in the loaded scenes; leaving the dungeon.");
     ExitDungeon();
 }

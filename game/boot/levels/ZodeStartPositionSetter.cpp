@@ -12,6 +12,7 @@
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonStartPoint.h"
+#include "game/dungeons/world/DungeonEntrance.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/bases/PlayerBase.h"
@@ -95,7 +96,8 @@ ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseSpawn() const
         return {DungeonStartPoint::Instance ? DungeonStartPoint::Instance->GetTransform() : nullptr};
 
     if (const Ref<DungeonLevel> dungeon = DungeonManager::Instance->TryConsumePendingExit()) {
-        // TODO: dungeon entrances; spawn at the exit point of the one that DungeonEntrance::Find gives.
+        if (const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon))
+            return {entrance->ExitPoint()};
         Log::Warning("No loaded DungeonEntrance for '{}'; using the normal chapter spawn.", dungeon->Name());
     }
     return ChooseChapterSpawn();

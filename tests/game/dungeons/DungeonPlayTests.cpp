@@ -1,0 +1,158 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+DungeonManager& Dungeons() { return *DungeonManager::Instance; }
+Ref<DungeonLevel> Grotto() { return Assets::Load<DungeonLevel>("Glowcap Grotto"); }
+int64_t Tickets() { return CurrencyManager::Instance->DungeonTicketCurrency->CurrencyInAccount(); }
+int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
+
+class DungeonPlay : public GameTest {
+protected:
+    void SeedFirstClear()
+    {
+        for (const char* key : {"Dungeon_HubUnlocked", "Dungeon_Glowcap Grotto_Discovered", "SSK_DungeonButtonUnlock"})
+            Seed(key, "1");
+        Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
+    }
+
+    static void AwaitRun(Player& player)
+    {
+        ASSERT_TRUE(player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }));
+        WaitForControl(player);
+    }
+
+    static void GoHome(Player& player)
+    {
+        player.Tap("Dungeon Hub/Button_Back", 6);
+        ASSERT_TRUE(player.StepUntil([] { return !LevelManager::Instance->IsInDungeon() && Dungeons().CanSwitch(); }));
+    }
+};
+
+TEST_F(DungeonPlay, IsFoundEnteredClearedAndPaidThreefold)
+{
+    Start([](Player& player) {
+        Teleport(player, {9, 0, 55});
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::GetBool("Dungeon_Glowcap Grotto_Discovered"));
+        player.Screenshot("dungeon_gate");
+        player.Tap("Glowcap Grotto Gate/Button");
+        player.Advance(1.2);
+        player.Screenshot("dungeon_hub");
+        player.Tap("Enter Button");
+        AwaitRun(player);
+        EXPECT_THAT(player.Reads("Run HUD/Countdown"), testing::AnyOf("03:00", "02:59"));
+
+        Teleport(player, {0, 0, 9});
+        player.Steer({0, 1}, 0.8);
+        player.Screenshot("dungeon_door");
+        EXPECT_LT(player.Position().z, 11);
+        const DungeonRunPtr run = Dungeons().CurrentRun();
+        for (int second = 0; second < 90 && run->IsInRun(); ++second) {
+            Dungeons().KillAllDungeonEnemies();
+            player.Steer({-player.Position().x / 8, 1}, 1);
+            if (second == 4)
+                player.Screenshot("dungeon_waves");
+        }
+        ASSERT_EQ(run->State, DungeonRunState::Cleared);
+
+        const int64_t meat = Meat();
+        player.Advance(2.2);
+        player.Screenshot("dungeon_cleared");
+        EXPECT_EQ(player.Reads("Bonus Count"), "3/3");
+        player.Tap("Cleared Screen/Bonus");
+        player.Tap("Reward Panel/Collect", 15);
+        GoHome(player);
+        EXPECT_EQ(Meat(), meat + 900);
+        EXPECT_EQ(Tickets(), 3);
+        EXPECT_EQ(Dungeons().ClearAdBonusDailyAds().RemainingAds(), 2);
+        EXPECT_EQ(SaveSystem::GetInt("Dungeon_Glowcap Grotto_HighestClearedTier", -1), 0);
+        EXPECT_EQ(SaveSystem::GetInt("Dungeon_Glowcap Grotto_Tier0_ClearCount"), 1);
+        EXPECT_NEAR(player.Position().z, 52.4, 1);
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Dungeon Button"); }));
+    });
+}
+
+TEST_F(DungeonPlay, SweepsCostTicketsAndStopAtTheWindowsLimit)
+{
+    SeedFirstClear();
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Tap("Sweep Button");
+        EXPECT_EQ(Tickets(), 3) << "the second tier is not cleared yet";
+        player.Tap("Tier Stepper/Left");
+        for (int sweep = 0; sweep < 2; ++sweep) {
+            player.Tap("Sweep Button", 5);
+            player.Tap("Reward Panel/Collect", 6);
+        }
+        player.Tap("Sweep Button", 5);
+        player.Advance(2);
+        EXPECT_EQ(Tickets(), 1);
+        EXPECT_EQ(Meat(), 600);
+        EXPECT_THAT(player.Reads("Reset Timer"), testing::HasSubstr("11:5"));
+
+        Dungeons().FastForwardClearLimit(12 * TimeSpan::TicksPerHour);
+        EXPECT_FALSE(player.Sees("Reset Timer"));
+    });
+}
+
+TEST_F(DungeonPlay, TimeUpCostsOneTicketAndLeavingNone)
+{
+    SeedFirstClear();
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Tap("Enter Button");
+        AwaitRun(player);
+        Dungeons().KillAllDungeonEnemies();
+        Dungeons().CurrentRun()->ElapsedSeconds = 179;
+        player.Advance(1.2);
+        EXPECT_EQ(Tickets(), 2);
+        const int64_t earned = Dungeons().CurrentRun()->EarnedRegular;
+        EXPECT_GT(earned, 0);
+        player.Tap("Failed Screen/Claim", 4);
+        player.Tap("Reward Panel/Collect", 6);
+
+        // Straight into the next run, from the hub over the last.
+        player.Tap("Enter Button", 6);
+        player.Advance(1);
+        AwaitRun(player);
+        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies, 0);
+        player.Tap("Run Pause");
+        EXPECT_EQ(Time::Scale(), 0);
+        player.Tap("Run Pause Screen/Leave");
+        GoHome(player);
+        EXPECT_EQ(Tickets(), 2);
+        EXPECT_EQ(Meat(), earned);
+        EXPECT_EQ(Dungeons().GetHighestClearedTier(Grotto()), 0);
+    });
+}
+
+TEST_F(DungeonPlay, EveryDungeonCanBeWalkedToItsEnd)
+{
+    WriteSettings("downloads: {preinstalled: true}");
+    Start([](Player& player) {
+        for (const char* name : {"Smugglers Hold", "Ember Deep"}) {
+            Assets::Load<DungeonLevel>(name)->Enter();
+            player.Advance(1);
+            AwaitRun(player);
+            const DungeonRunPtr run = Dungeons().CurrentRun();
+            player.Screenshot(std::string("dungeon_") + name);
+            for (int step = 0; step < 400 && run->IsInRun(); ++step) {
+                Dungeons().KillAllDungeonEnemies();
+                player.Steer({-player.Position().x / 8, 1}, 0.25);
+            }
+            EXPECT_EQ(run->State, DungeonRunState::Cleared) << name;
+            player.Advance(2);
+        }
+    });
+}
+
+} // namespace
+} // namespace Pelanor
