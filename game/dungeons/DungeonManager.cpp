@@ -7,9 +7,9 @@
 #include "game/data/ads/DailyAdsHandler.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/pools/ObjectPoolKey.h"
+#include "game/data/time/TimeManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonRun.h"
-#include "game/data/time/TimeManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 
 // The list, the saved progress and the costs. Entering and leaving are in DungeonManagerRuns.cpp.

@@ -15,7 +15,7 @@ std::string LastStep(std::string_view path) { return std::string(path.substr(pat
 
 } // namespace
 
-REGISTER(ContentPack, m_Scenes, m_Folders, m_Megabytes);
+REGISTER(ContentPack, m_Scenes, m_Folders, m_Megabytes, m_Preinstalled);
 
 void ContentLabel::ReadFrom(const Node& node, LoadContext& context)
 {

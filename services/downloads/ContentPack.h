@@ -14,6 +14,7 @@ public:
     const std::string& Archive() const;
     int64_t Size() const;
     bool Holds(std::string_view scene) const;
+    bool IsPreinstalled() const { return m_Preinstalled; }
 
     void Validate(Problems& problems) const override;
 
@@ -23,6 +24,8 @@ private:
     std::vector<std::string> m_Folders;
     /// The least size that it is said to have, since text weighs next to nothing.
     float m_Megabytes = 0;
+    /// It ships with the game, and is never fetched.
+    bool m_Preinstalled = false;
 
     mutable std::string m_Archive;
 };

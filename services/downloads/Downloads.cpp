@@ -41,7 +41,8 @@ Path CacheFile(const ContentPack& pack) { return CacheFolder() / (pack.Name() + 
 /// A cached pack that is damaged or from another version counts as missing.
 bool IsCached(const ContentPack& pack)
 {
-    return Settings::GetBool(Server.Key("preinstalled")) || Files::Read(CacheFile(pack)) == pack.Archive();
+    return pack.IsPreinstalled() || Settings::GetBool(Server.Key("preinstalled")) ||
+           Files::Read(CacheFile(pack)) == pack.Archive();
 }
 
 void Finish(DownloadOperation& operation, std::string error)

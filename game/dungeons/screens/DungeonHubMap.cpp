@@ -166,8 +166,10 @@ void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
 void DungeonHubMarker::Float()
 {
     if (_isSelected)
-        _floatTween =
-            Tween::AnchoredMoveY(VisualRoot(), 9, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).Unscaled();
+        _floatTween = Tween::AnchoredMoveY(VisualRoot(), 9, 0.9f)
+                          .SetEase(Ease::InOutSine)
+                          .SetLoops(-1, LoopType::Yoyo)
+                          .Unscaled();
 }
 
 void DungeonHubMarker::PlayEntry(float delay)

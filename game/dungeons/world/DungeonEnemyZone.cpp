@@ -134,8 +134,8 @@ void DungeonEnemyZone::ShowSpawnMarker(Vec3 position, bool isBoss)
     if (!marker)
         return;
     const Vec3 up(0, 1, 0);
-    if (const auto ground = Physics::Raycast({position + up * MarkerGroundProbeHeight, -up}, 2 * MarkerGroundProbeHeight,
-                                             GameLayerTag::Instance->GroundLayerMask()))
+    if (const auto ground = Physics::Raycast({position + up * MarkerGroundProbeHeight, -up},
+                                             2 * MarkerGroundProbeHeight, GameLayerTag::Instance->GroundLayerMask()))
         position = ground->point;
     marker->GetTransform()->SetPosition(position + up * MarkerGroundOffset);
     const float radius = isBoss ? manager.BossSpawnMarkerRadius() : manager.SpawnMarkerRadius();
@@ -218,12 +218,14 @@ void DungeonEnemyZone::Validate(Problems& problems) const
     if (m_BatchSize > 0 && m_BatchSize >= m_Count)
         problems.Warning("Batch Size is not below Count: every enemy spawns at load. Set 0 to make that explicit.");
     if (!m_SpawnAtStart && !GetComponentInParent<DungeonEnemyWaveSequence>(Inactive::Include))
-        problems.Warning("Spawn At Start is off and no Dungeon Enemy Wave Sequence is above this zone: it never spawns.");
+        problems.Warning(
+            "Spawn At Start is off and no Dungeon Enemy Wave Sequence is above this zone: it never spawns.");
     if (!m_PoolKey)
         return;
     if (!EnemyData().As<DungeonEnemyEntityData>())
-        problems.Error("The pool key's enemy data is not a Dungeon Enemy Entity Data: these enemies drop nothing in the "
-                       "dungeon.");
+        problems.Error(
+            "The pool key's enemy data is not a Dungeon Enemy Entity Data: these enemies drop nothing in the "
+            "dungeon.");
     else if (RegularWeight() == 0 && PrimaryWeight() == 0)
         problems.Warning("Both weights on '{}' are 0: these enemies drop nothing in the dungeon.", EnemyData()->Name());
 }

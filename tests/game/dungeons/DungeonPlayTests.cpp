@@ -1,6 +1,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
@@ -14,7 +15,7 @@ Ref<DungeonLevel> Grotto() { return Assets::Load<DungeonLevel>("Glowcap Grotto")
 int64_t Tickets() { return CurrencyManager::Instance->DungeonTicketCurrency->CurrencyInAccount(); }
 int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
 
-class DungeonPlay : public GameTest {
+class DungeonVisit : public GameTest {
 protected:
     void SeedFirstClear()
     {
@@ -25,7 +26,8 @@ protected:
 
     static void AwaitRun(Player& player)
     {
-        ASSERT_TRUE(player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }));
+        ASSERT_TRUE(
+            player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }));
         WaitForControl(player);
     }
 
@@ -36,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(DungeonPlay, IsFoundEnteredClearedAndPaidThreefold)
+TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
 {
     Start([](Player& player) {
         Teleport(player, {9, 0, 55});
@@ -80,7 +82,7 @@ TEST_F(DungeonPlay, IsFoundEnteredClearedAndPaidThreefold)
     });
 }
 
-TEST_F(DungeonPlay, SweepsCostTicketsAndStopAtTheWindowsLimit)
+TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
 {
     SeedFirstClear();
     Start([](Player& player) {
@@ -103,7 +105,7 @@ TEST_F(DungeonPlay, SweepsCostTicketsAndStopAtTheWindowsLimit)
     });
 }
 
-TEST_F(DungeonPlay, TimeUpCostsOneTicketAndLeavingNone)
+TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
 {
     SeedFirstClear();
     Start([](Player& player) {
@@ -134,10 +136,11 @@ TEST_F(DungeonPlay, TimeUpCostsOneTicketAndLeavingNone)
     });
 }
 
-TEST_F(DungeonPlay, EveryDungeonCanBeWalkedToItsEnd)
+TEST_F(DungeonVisit, EveryDungeonCanBeWalkedToItsEnd)
 {
     WriteSettings("downloads: {preinstalled: true}");
     Start([](Player& player) {
+        Assets::Load<UpgradableStatSo>("Player Health")->AddExtraAddition(1e6);
         for (const char* name : {"Smugglers Hold", "Ember Deep"}) {
             Assets::Load<DungeonLevel>(name)->Enter();
             player.Advance(1);
@@ -149,6 +152,8 @@ TEST_F(DungeonPlay, EveryDungeonCanBeWalkedToItsEnd)
                 player.Steer({-player.Position().x / 8, 1}, 0.25);
             }
             EXPECT_EQ(run->State, DungeonRunState::Cleared) << name;
+            player.Tap("Cleared Screen/Claim", 4);
+            player.Tap("Reward Panel/Collect", 6);
             player.Advance(2);
         }
     });

@@ -23,7 +23,10 @@ struct Request : Lifetime {
         GameAds::Instance->ShowRewardedAd(Pelanor::RVAdID::RV_PLAYER_REVIVE, {this, [this] { outcome += "paid "; }},
                                           {this, [this] { outcome += "closed"; }});
     }
-    bool Ends(Player& player, double seconds = 10) { return player.StepUntil([&] { return IsOver(); }, seconds); }
+    bool Ends(Player& player, double seconds = 10)
+    {
+        return player.StepUntil([&] { return IsOver(); }, seconds);
+    }
     bool IsOver() const { return outcome.ends_with("closed"); }
 
     std::string outcome;

@@ -126,7 +126,9 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
         EXPECT_FALSE(player.CanTap("Board/Toast"));
         player.Advance(2.5);
 
-        const auto shell = [] { return SceneObject::Find("SDK Fair/Board/Content/Track/Shell")->GetTransform()->LocalPosition().x; };
+        const auto shell = [] {
+            return SceneObject::Find("SDK Fair/Board/Content/Track/Shell")->GetTransform()->LocalPosition().x;
+        };
         const float home = shell();
         player.Tap("Board/Transform");
         player.Advance(0.9);
