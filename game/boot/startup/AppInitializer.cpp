@@ -3,6 +3,7 @@
 #include "analytics/game/EventHelpers.h"
 #include "engine/content/Register.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/scenes/SceneTransition.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/boot/migration/SaveDataMigrator.h"
@@ -35,6 +36,9 @@ void AppInitializer::Start()
 void AppInitializer::OnAppInitialized()
 {
     Log::Info("OnAppInitializedAsync");
+    // The wipe's own opening played unseen, behind the publisher's splash.
+    if (Orvanta::Loader::Instance && SceneTransition::Instance)
+        SceneTransition::Instance->TransitIn();
     StartBound(OnAppInitializedAsync());
 }
 
