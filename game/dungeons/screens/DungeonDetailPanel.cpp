@@ -19,7 +19,7 @@ REGISTER(DungeonDetailPanel, m_AreaText, m_NameText, m_MessageText, m_TierResetT
          m_TierSkullSprites, m_TierIndicatorActiveImages, m_RewardCardParent, m_RewardCardTemplate, m_SweepButton,
          m_EnterButton, m_SweepShiny, m_NotEnoughCostColor, m_AreaFormat, m_TierFormat, m_FoundMessageFormat,
          m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat, m_SweepFreeLabel, m_EnterFreeLabel,
-         m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat);
+         m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat, m_CreatureGlow, m_TierVisualRoot, m_RewardsHeader, m_ContentTransitionSpeed);
 
 namespace {
 
@@ -31,7 +31,7 @@ void ShowToast(std::string text) { ToasterNotificationUI::Instance->ShowNotifica
 
 void DungeonDetailPanel::OnCreate()
 {
-    m_TierStepper->OnIndexChanged.Subscribe(this, [this](int) { RefreshTier(); });
+    m_TierStepper->OnIndexChanged.Subscribe(this, &DungeonDetailPanel::PlayTierTransition);
     m_EnterButton->OnClick.Subscribe(this, &DungeonDetailPanel::OnEnterButtonClicked);
     m_SweepButton->OnClick.Subscribe(this, &DungeonDetailPanel::OnSweepButtonClicked);
     Rules().TierClearsChanged.Subscribe(this, &DungeonDetailPanel::Refresh);
@@ -61,7 +61,7 @@ void DungeonDetailPanel::Refresh()
 
 void DungeonDetailPanel::RefreshTier()
 {
-    const int tier = m_TierStepper->Index;
+    const int tier = _shownTierIndex = m_TierStepper->Index;
     if (InRange(m_TierSlotSprites, tier))
         m_TierSlotImage->SetSprite(m_TierSlotSprites[tier]);
     if (InRange(m_TierSkullSprites, tier))
@@ -115,7 +115,7 @@ void DungeonDetailPanel::ShowCost(Text& label, const LocalizedString& format, co
 
 void DungeonDetailPanel::Update()
 {
-    if (!_showsLimit)
+    if (!_showsLimit || IsTransitioning)
         return;
     if (Rules().IsTierAtClearLimit(_dungeon, m_TierStepper->Index))
         m_TierResetTimerText->SetText(LocalizationManager::Instance->CommonFields.ResetsIn.Get(ResetTime()));

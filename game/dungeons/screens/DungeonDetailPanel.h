@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/screens/Choreography.h"
 
 namespace Engine {
 class Button;
@@ -24,12 +25,30 @@ public:
     /// "05:03:09", with at most 99 hours.
     static std::string FormatResetTime(int64_t ticks);
 
+    // Transitions
+    /// Fades the content out, has `rebind` change it, and reveals it.
+    void PlayContentTransition(Action rebind, Action onComplete);
+    /// Adds the creature's appearance to the hub's entry.
+    void AppendEntryReveal(Sequence timeline);
+    void ResumeCreatureIdle();
+    std::vector<Ref<RectTransform>> GetRewardCards() const;
+
+    bool IsTransitioning = false;
     /// With the tier's index.
     Event<Ref<DungeonLevel>, int> EnterClicked, SweepClicked;
 
 private:
     void OnCreate() override;
     void Update() override;
+    void OnDisable() override { StopAnimations(); }
+
+    /// Those that only fade.
+    std::vector<Ref<RectTransform>> GetStaticContentTargets() const;
+    void PlayContentReveal(Action onComplete);
+    void PlayTierTransition(int tierIndex);
+    void PoseCreature(float height, Vec2 scale, Choreography::Timing timing);
+    void SetTransitioning(bool transitioning);
+    void StopAnimations();
 
     void RefreshTier();
     void UpdateTierIndicators(int tierCount, int tier);
@@ -42,7 +61,9 @@ private:
     void OnSweepButtonClicked();
 
     Ref<Text> m_AreaText, m_NameText, m_MessageText, m_TierResetTimerText, m_SweepCostText, m_EnterCostText;
-    Ref<Image> m_CreatureImage, m_TierSlotImage, m_TierSkullImage;
+    Ref<Image> m_CreatureImage, m_CreatureGlow, m_TierSlotImage, m_TierSkullImage;
+    Ref<RectTransform> m_TierVisualRoot, m_RewardsHeader;
+    float m_ContentTransitionSpeed = 1.5f;
     Ref<UIArrowStepper> m_TierStepper;
     std::vector<Ref<Sprite>> m_TierSlotSprites, m_TierSkullSprites;
     /// Each one's parent is a dot. More are cloned from the first.
@@ -60,6 +81,9 @@ private:
     DungeonHubState _state = DungeonHubState::Locked;
     DungeonHubOpenSource _source = DungeonHubOpenSource::Hud;
     bool _showsLimit = false;
+    int _shownTierIndex = -1;
+    Choreography _moves;
+    Tween _creatureIdle;
     std::vector<Ref<CardViewBase>> _rewardCards;
 };
 

@@ -172,14 +172,14 @@ void DungeonHubMarker::Float()
                           .Unscaled();
 }
 
-void DungeonHubMarker::PlayEntry(float delay)
+void DungeonHubMarker::PlayEntry(float delay, float speed)
 {
     StopAnimations();
     const Ref<RectTransform> root = RectOf(this);
     const float home = _rootHomePosition->y;
     root->SetLocalScale(Vec3(0));
     root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
-    Sequence entry = Sequence::Create(this).Unscaled().AppendInterval(delay);
+    Sequence entry = Sequence::Create(this).Unscaled().SetTimeScale(speed).AppendInterval(delay);
     for (const auto& [step, y] :
          {std::pair<Step, float>{{{1.08f, 0.92f}, 0.312f}, -10}, {{{0.98f, 1.03f}, 0.114f}, 4}, {{{1, 1}, 0.094f}, 0}})
         entry.Append(Tween::Scale(root, Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
@@ -187,12 +187,12 @@ void DungeonHubMarker::PlayEntry(float delay)
     _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
 }
 
-void DungeonHubMarker::PlayExit(float delay)
+void DungeonHubMarker::PlayExit(float delay, float speed)
 {
     StopAnimations();
     _interactionSequence = Sequence::Create(this)
                                .Unscaled()
-                               .AppendInterval(delay)
+                               .SetTimeScale(speed).AppendInterval(delay)
                                .Append(Tween::Scale(GetTransform(), 1.1f, 0.078f).SetEase(Ease::InCubic))
                                .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack));
 }

@@ -78,8 +78,8 @@ public:
 
     void Setup(Ref<DungeonLevel> dungeon, DungeonHubState state);
     void SetSelected(bool selected, bool animate);
-    void PlayEntry(float delay);
-    void PlayExit(float delay);
+    void PlayEntry(float delay, float speed);
+    void PlayExit(float delay, float speed);
     void StopAnimations();
 
     Ref<DungeonLevel> Dungeon;

@@ -12,6 +12,8 @@
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/dungeons/screens/DungeonHubUIFx.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
@@ -46,7 +48,7 @@ class DungeonHubUnlocker : public Component {
 };
 
 REGISTER(DungeonHubUnlocker, m_FeatureUnlock);
-REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_ChapterFormat);
+REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_PresentationFx, m_ChapterFormat);
 
 namespace {
 
@@ -116,14 +118,40 @@ bool DungeonHubUI::IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const
            _focus->Name() == dungeon->Name();
 }
 
+Sequence DungeonHubUI::PlayShow()
+{
+    _hideCompletion.Kill();
+    const Sequence show = Base::PlayShow();
+    m_PresentationFx->PlayEntry({this, [this] { SetTransitioning(false); }});
+    return show;
+}
+
+Sequence DungeonHubUI::PlayHide()
+{
+    if (!IsVisible())
+        return Base::PlayHide();
+    if (std::exchange(_isHiding, true))
+        return _hideCompletion;
+    SetTransitioning(true);
+    return _hideCompletion = m_PresentationFx->PlayExit({this, [this] { Base::PlayHide().Complete(); }});
+}
+
+void DungeonHubUI::SetTransitioning(bool transitioning)
+{
+    _isTransitioning = transitioning;
+    m_Panel->BlocksRaycasts = !transitioning;
+}
+
+bool DungeonHubUI::IsBusy() const { return _isHiding || _isTransitioning || m_DetailPanel->IsTransitioning; }
+
 void DungeonHubUI::BeforeShow()
 {
     _isHiding = false;
     AdManager::Instance->SuppressBanner(this);
     UIController::Instance->HideHud(this);
+    SetTransitioning(true);
+    m_PresentationFx->PrepareEntry();
     Refresh();
-    for (int i = 0; i < Count(_markers); ++i)
-        _markers[i]->PlayEntry(0.15f + 0.08f * i);
 }
 
 void DungeonHubUI::BeforeHide()
@@ -131,8 +159,6 @@ void DungeonHubUI::BeforeHide()
     _isHiding = true;
     AdManager::Instance->UnsuppressBanner(this);
     UIController::Instance->ShowHud(this);
-    for (const Ref<DungeonHubMarker>& marker : _markers)
-        marker->PlayExit(0);
 }
 
 void DungeonHubUI::AfterHide()
@@ -236,7 +262,11 @@ void DungeonHubUI::SelectMarker(Ref<DungeonHubMarker> marker, bool animate)
     if (previous)
         previous->SetSelected(false, animate);
     m_DetailPanel->SetObjectActive(true);
-    m_DetailPanel->Show(marker->Dungeon, marker->State, SourceFor(marker->Dungeon));
+    const auto bind = [=, this] { m_DetailPanel->Show(marker->Dungeon, marker->State, SourceFor(marker->Dungeon)); };
+    if (!animate)
+        return bind();
+    SetTransitioning(true);
+    m_DetailPanel->PlayContentTransition({this, bind}, {this, [this] { SetTransitioning(_isHiding); }});
 }
 
 DungeonHubOpenSource DungeonHubUI::SourceFor(Ref<DungeonLevel> dungeon) const
@@ -247,7 +277,7 @@ DungeonHubOpenSource DungeonHubUI::SourceFor(Ref<DungeonLevel> dungeon) const
 void DungeonHubUI::OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex)
 {
     DungeonManager& manager = *DungeonManager::Instance;
-    if (_isHiding || !manager.CanEnterFromHub(dungeon, tierIndex, SourceFor(dungeon)) ||
+    if (IsBusy() || !manager.CanEnterFromHub(dungeon, tierIndex, SourceFor(dungeon)) ||
         manager.IsTierAtClearLimit(dungeon, tierIndex))
         return;
     if (!manager.CanAffordEntry(dungeon))
@@ -259,7 +289,7 @@ void DungeonHubUI::OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex)
 void DungeonHubUI::OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex)
 {
     DungeonManager& manager = *DungeonManager::Instance;
-    if (_isHiding || !manager.CanSweep(dungeon, tierIndex) || manager.IsTierAtClearLimit(dungeon, tierIndex))
+    if (IsBusy() || !manager.CanSweep(dungeon, tierIndex) || manager.IsTierAtClearLimit(dungeon, tierIndex))
         return;
     if (manager.CanAffordTicket(dungeon))
         manager.TrySweep(dungeon, tierIndex);

@@ -11,6 +11,7 @@ namespace Pelanor {
 class CurrencyLabelSimple;
 class DungeonDetailPanel;
 class DungeonHubMarker;
+class DungeonHubUIFx;
 class UIArrowStepper;
 
 /// The map on which the player picks a dungeon and a tier. After a run it is also the way back to the chapter.
@@ -28,6 +29,9 @@ public:
     void OpenFromButton() override;
     void Initialize(Ref<IPopupButtonContext>) override {}
     void Close();
+    Sequence PlayShow() override;
+    /// The sequence ends once the exit has played and the panel is hidden.
+    Sequence PlayHide() override;
     bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
 
 private:
@@ -36,6 +40,8 @@ private:
     void BeforeHide() override;
     void AfterHide() override;
 
+    void SetTransitioning(bool transitioning);
+    bool IsBusy() const;
     void Refresh();
     void ShowChapter(ChapterId chapter);
     void BindTicket(Ref<Currency> currency);
@@ -53,6 +59,7 @@ private:
     Ref<Button> m_BackButton;
     Ref<RectTransform> m_Map;
     Ref<DungeonDetailPanel> m_DetailPanel;
+    Ref<DungeonHubUIFx> m_PresentationFx;
     LocalizedString m_ChapterFormat;
 
     std::vector<Ref<DungeonHubMarker>> _markers;
@@ -61,7 +68,8 @@ private:
     ChapterId _shownChapter{};
     Ref<DungeonHubMarker> _selectedMarker;
     Ref<Currency> _ticketCurrency;
-    bool _isHiding = false;
+    bool _isHiding = false, _isTransitioning = false;
+    Sequence _hideCompletion;
     bool _exitsDungeonOnHide = false;
 };
 

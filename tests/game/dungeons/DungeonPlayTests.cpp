@@ -90,6 +90,7 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
         player.Tap("Sweep Button");
         EXPECT_EQ(Tickets(), 3) << "the second tier is not cleared yet";
         player.Tap("Tier Stepper/Left");
+        player.Advance(1);
         for (int sweep = 0; sweep < 2; ++sweep) {
             player.Tap("Sweep Button", 5);
             player.Tap("Reward Panel/Collect", 6);
@@ -102,6 +103,27 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
 
         Dungeons().FastForwardClearLimit(12 * TimeSpan::TicksPerHour);
         EXPECT_FALSE(player.Sees("Reset Timer"));
+    });
+}
+
+TEST_F(DungeonVisit, ADungeonThatIsOnlyFoundCannotBeEnteredFromTheMap)
+{
+    SeedFirstClear();
+    Seed("Dungeon_Smugglers Hold_Discovered", "1");
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Advance(0.5);
+        player.Screenshot("dungeon_hub_entry");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Area Name Text"), "Glowcap Grotto");
+        player.Drag("Marker 2", {-60, 40});
+        player.Tap("Marker 5");
+        player.Advance(1);
+        player.Screenshot("dungeon_hub_found");
+        EXPECT_EQ(player.Reads("Detail Panel/Message"), "Enter it at its gate in area 5.");
+        player.Tap("Enter Button");
+        player.Advance(1);
+        EXPECT_FALSE(Dungeons().CurrentRun());
     });
 }
 

@@ -1,0 +1,176 @@
+#include "game/dungeons/screens/DungeonHubUIFx.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/ButtonClickPop.h"
+#include "game/dungeons/screens/DungeonDetailPanel.h"
+#include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/ui/widgets/UIArrowStepper.h"
+
+namespace Pelanor {
+
+REGISTER(DungeonHubUIFx, m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton, m_Map, m_Fade, m_EntryGroups,
+         m_MapDuration, m_EntryDuration, m_ExitDuration, m_SpeedMultiplier);
+
+namespace {
+
+using enum Ease;
+constexpr Vec2 Home(0), Full(1), Gone(0);
+constexpr Vec2 HeaderAway(0, 330), DetailAway(0, -1150);
+
+} // namespace
+
+void DungeonHubUIFx::OnDisable()
+{
+    _moves.Stop();
+    StopArrowIdles();
+}
+
+void DungeonHubUIFx::PrepareEntry()
+{
+    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
+    _moves.Stop();
+    SetClosePop(false);
+    _moves.Show(m_Fade, 1);
+    _moves.Place(m_Header, HeaderAway);
+    _moves.Place(m_TicketCounter, {300, 0});
+    _moves.Place(detail, DetailAway);
+    _moves.Place(m_CloseButton, {0, -220});
+    for (const Ref<RectTransform>& part : {m_CloseButton, m_Header, detail, m_Title})
+        _moves.Size(part, Gone);
+    _moves.Show(m_Title, 0);
+    _moves.Size(m_Map, Vec2(1.14f));
+}
+
+void DungeonHubUIFx::PlayEntry(Action onComplete)
+{
+    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
+    Sequence entry = _moves.Begin(this, m_SpeedMultiplier);
+    _moves.Fade(m_Fade, 0, {0, 0.42f, OutQuad});
+    _moves.Scale(m_Map, Full, {0, m_MapDuration, OutQuart});
+    _moves.Move(m_Header, {0, -12}, {0.12f, 0.392f});
+    _moves.Move(m_Header, Home, {0.512f, 0.168f});
+    _moves.Scale(m_Header, Full, {0.12f, 0.56f});
+    _moves.Fade(m_Title, 1, {0.38f, 0.286f});
+    _moves.Scale(m_Title, Vec2(1.12f), {0.38f, 0.286f});
+    _moves.Scale(m_Title, Vec2(0.97f), {0.666f, 0.13f});
+    _moves.Scale(m_Title, Full, {0.796f, 0.104f});
+    _moves.Move(m_TicketCounter, Home, {0.46f, 0.48f, OutBack});
+    _moves.Move(detail, {0, 26}, {0.26f, 0.5184f});
+    _moves.Move(detail, {0, -6}, {0.7784f, 0.1152f});
+    _moves.Move(detail, Home, {0.8936f, 0.0864f});
+    _moves.Scale(detail, Full, {0.26f, 0.72f});
+    _moves.Move(m_CloseButton, {0, 12}, {1.05f, 0.299f});
+    _moves.Move(m_CloseButton, Home, {1.349f, 0.161f});
+    _moves.Scale(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
+    _moves.Scale(m_CloseButton, Full, {1.349f, 0.161f});
+    AnimateEntryContents();
+    m_DetailPanel->AppendEntryReveal(entry);
+
+    float end = m_EntryDuration;
+    for (float at = 0.82f; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(true)) {
+        marker->PlayEntry(at, m_SpeedMultiplier);
+        end = std::max(end, at + 0.52f);
+        at += 0.075f;
+    }
+    StartArrowIdles();
+    entry.AppendInterval(std::max(0.f, end - entry.Duration())).OnComplete(this, [=, this] {
+        SetClosePop(true);
+        m_DetailPanel->ResumeCreatureIdle();
+        onComplete();
+    });
+}
+
+void DungeonHubUIFx::AnimateEntryContents()
+{
+    for (float at = 0.64f; const std::vector<Ref<RectTransform>>& group : m_EntryGroups) {
+        for (const Ref<RectTransform>& part : group) {
+            _moves.Place(part, {0, -40});
+            _moves.Size(part, Gone);
+            _moves.Show(part, 0);
+            _moves.Move(part, Home, {at, 0.42f, OutBack});
+            _moves.Scale(part, Full, {at, 0.42f, OutBack});
+            _moves.Fade(part, 1, {at, 0.42f});
+        }
+        at += 0.07f;
+    }
+    for (float at = 0.88f; const Ref<RectTransform>& card : m_DetailPanel->GetRewardCards()) {
+        _moves.Size(card, Gone);
+        card->SetLocalEuler({0, 0, -12});
+        _moves.Scale(card, Vec2(1.15f), {at, 0.252f});
+        _moves.Tilt(card, 3, {at, 0.252f});
+        _moves.Scale(card, Full, {at + 0.252f, 0.168f});
+        _moves.Tilt(card, 0, {at + 0.252f, 0.168f});
+        at += 0.09f;
+    }
+}
+
+Sequence DungeonHubUIFx::PlayExit(Action afterExit)
+{
+    StopArrowIdles();
+    SetClosePop(false);
+    Tween::KillOf(m_CloseButton);
+    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
+    Sequence exit = _moves.Begin(this, m_SpeedMultiplier);
+    _moves.Scale(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
+    _moves.Scale(m_CloseButton, Gone, {0.09f, 0.21f, InBack});
+    _moves.Move(m_CloseButton, {0, -160}, {0.09f, 0.21f, InBack});
+    _moves.Move(detail, {0, 34}, {0.08f, 0.168f, InCubic});
+    _moves.Move(detail, DetailAway, {0.248f, 0.392f, InBack});
+    _moves.Scale(detail, Gone, {0.08f, 0.56f, InBack});
+    _moves.Move(m_Header, {0, -10}, {0.18f, 0.138f, InCubic});
+    _moves.Move(m_Header, HeaderAway, {0.318f, 0.322f, InBack});
+    _moves.Scale(m_Header, Gone, {0.18f, 0.46f, InBack});
+    _moves.Scale(m_Map, Vec2(1.12f), {0, 0.7f, InOutCubic});
+    _moves.Fade(m_Fade, 1, {0.42f, 0.38f, OutQuad});
+    for (int i = 0; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(false))
+        marker->PlayExit(0.03f * i++, m_SpeedMultiplier);
+    return exit.AppendInterval(std::max(0.f, m_ExitDuration - exit.Duration())).AppendCallback(this, [=] {
+        afterExit();
+    });
+}
+
+void DungeonHubUIFx::PlaySelectionTransition()
+{
+    Tween::Scale(m_DetailPanel->GetTransform(), 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
+}
+
+std::vector<Ref<DungeonHubMarker>> DungeonHubUIFx::GetActiveMarkers(bool selectedLast) const
+{
+    auto markers = GetComponentsInChildren<DungeonHubMarker>();
+    std::ranges::sort(markers, {}, [=](const Ref<DungeonHubMarker>& marker) {
+        return std::pair(selectedLast && marker->IsSelected(), marker->AreaId().AreaNumber);
+    });
+    return markers;
+}
+
+void DungeonHubUIFx::StartArrowIdles()
+{
+    StopArrowIdles();
+    std::vector<std::pair<Ref<RectTransform>, float>> arrows;
+    for (const Ref<UIArrowStepper>& stepper : GetComponentsInChildren<UIArrowStepper>(Inactive::Include))
+        for (const Ref<Button>& button : stepper->GetComponentsInChildren<Button>(Inactive::Include))
+            arrows.emplace_back(RectOf(button), Strings::Contains(button->Name(), "Left") ? -5 : 5);
+    const auto nudge = [this, arrows](float t) {
+        for (const auto& [arrow, reach] : arrows)
+            _arrows.Place(arrow, {reach * t, 0});
+    };
+    _arrowIdle = Tween::Value(this, 0.f, 1.f, 0.6f, nudge).SetEase(InOutSine).SetLoops(-1, LoopType::Yoyo).Unscaled();
+}
+
+void DungeonHubUIFx::StopArrowIdles()
+{
+    _arrowIdle.Kill();
+    _arrows.RestoreHomes();
+}
+
+void DungeonHubUIFx::SetClosePop(bool enabled)
+{
+    if (const Ref<ButtonClickPop> pop = m_CloseButton->GetComponent<ButtonClickPop>())
+        pop->SetEnabled(enabled);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/dungeons/screens/Choreography.h"
+
+namespace Pelanor {
+
+class DungeonDetailPanel;
+class DungeonHubMarker;
+
+/// The hub's entry and exit.
+class DungeonHubUIFx : public Component {
+    ENGINE_TYPE(DungeonHubUIFx, Component)
+
+public:
+    /// Before the content is bound, since the map's focus allows for its zoom.
+    void PrepareEntry();
+    void PlayEntry(Action onComplete);
+    Sequence PlayExit(Action afterExit);
+    float ExitDuration() const { return m_ExitDuration / m_SpeedMultiplier; }
+    void PlaySelectionTransition();
+
+private:
+    void OnDisable() override;
+    void AnimateEntryContents();
+    /// By area.
+    std::vector<Ref<DungeonHubMarker>> GetActiveMarkers(bool selectedLast) const;
+    void StartArrowIdles();
+    void StopArrowIdles();
+    void SetClosePop(bool enabled);
+
+    Ref<RectTransform> m_Header, m_Title, m_TicketCounter, m_CloseButton, m_Map, m_Fade;
+    Ref<DungeonDetailPanel> m_DetailPanel;
+    /// The card's parts, which rise group by group.
+    std::vector<std::vector<Ref<RectTransform>>> m_EntryGroups;
+    float m_MapDuration = 1.35f, m_EntryDuration = 1.6f, m_ExitDuration = 0.82f;
+    float m_SpeedMultiplier = 1.5f;
+
+    Choreography _moves, _arrows;
+    Tween _arrowIdle;
+};
+
+} // namespace Pelanor
