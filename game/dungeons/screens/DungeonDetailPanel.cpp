@@ -19,7 +19,8 @@ REGISTER(DungeonDetailPanel, m_AreaText, m_NameText, m_MessageText, m_TierResetT
          m_TierSkullSprites, m_TierIndicatorActiveImages, m_RewardCardParent, m_RewardCardTemplate, m_SweepButton,
          m_EnterButton, m_SweepShiny, m_NotEnoughCostColor, m_AreaFormat, m_TierFormat, m_FoundMessageFormat,
          m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat, m_SweepFreeLabel, m_EnterFreeLabel,
-         m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat, m_CreatureGlow, m_TierVisualRoot, m_RewardsHeader, m_ContentTransitionSpeed);
+         m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat, m_CreatureGlow, m_TierVisualRoot,
+         m_RewardsHeader, m_ContentTransitionSpeed);
 
 namespace {
 

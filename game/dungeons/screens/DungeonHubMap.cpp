@@ -192,7 +192,8 @@ void DungeonHubMarker::PlayExit(float delay, float speed)
     StopAnimations();
     _interactionSequence = Sequence::Create(this)
                                .Unscaled()
-                               .SetTimeScale(speed).AppendInterval(delay)
+                               .SetTimeScale(speed)
+                               .AppendInterval(delay)
                                .Append(Tween::Scale(GetTransform(), 1.1f, 0.078f).SetEase(Ease::InCubic))
                                .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
@@ -13,7 +14,6 @@
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
 #include "game/dungeons/screens/DungeonHubUIFx.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
@@ -48,7 +48,8 @@ class DungeonHubUnlocker : public Component {
 };
 
 REGISTER(DungeonHubUnlocker, m_FeatureUnlock);
-REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_PresentationFx, m_ChapterFormat);
+REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_PresentationFx,
+         m_ChapterFormat);
 
 namespace {
 
