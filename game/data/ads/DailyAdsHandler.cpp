@@ -47,7 +47,8 @@ int DailyAdsHandler::RemainingAds() const { return std::max(m_MaxDailyReviveAds 
 
 TimeSpan DailyAdsHandler::GetTimeUntilReset() const
 {
-    return std::max(DateTime::FromTicks(_lastResetTick) + m_DailyResetInterval.TimeSpan() - Clock::UtcNow(), TimeSpan{});
+    return std::max(DateTime::FromTicks(_lastResetTick) + m_DailyResetInterval.TimeSpan() - Clock::UtcNow(),
+                    TimeSpan{});
 }
 
 std::string DailyAdsHandler::GetFormattedTimeUntilReset() const

@@ -57,7 +57,8 @@ REGISTER(CurrencyRewardMultiplyDataList, Data);
 void AreaBasedCurrencyMultiplierConfig::Initialize()
 {
     RemoteConfigManager::OnRemoteConfigUpdated.UnsubscribeAll(this);
-    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this, &AreaBasedCurrencyMultiplierConfig::OnRemoteConfigUpdated);
+    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this,
+                                                         &AreaBasedCurrencyMultiplierConfig::OnRemoteConfigUpdated);
     ApplyRemoteConfig();
 }
 

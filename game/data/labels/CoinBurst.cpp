@@ -22,12 +22,12 @@ CoinBurst::Pool& CoinBurst::PoolOf(Ref<Currency> currency)
 {
     std::shared_ptr<Pool>& pool = _pools[currency];
     if (!pool)
-        pool = std::make_shared<Pool>(Pool::Rules{
-            .create = [=, this] { return CreateCoin(currency); },
-            .onTake = [](Ref<ParticleImagePool> coin) { coin->GetSceneObject()->SetActive(true); },
-            .onReturn = [](Ref<ParticleImagePool> coin) { coin->GetSceneObject()->SetActive(false); },
-            .onDiscard = [](Ref<ParticleImagePool> coin) { Destroy(coin->GetSceneObject()); },
-            .maxIdle = 20});
+        pool = std::make_shared<Pool>(
+            Pool::Rules{.create = [=, this] { return CreateCoin(currency); },
+                        .onTake = [](Ref<ParticleImagePool> coin) { coin->GetSceneObject()->SetActive(true); },
+                        .onReturn = [](Ref<ParticleImagePool> coin) { coin->GetSceneObject()->SetActive(false); },
+                        .onDiscard = [](Ref<ParticleImagePool> coin) { Destroy(coin->GetSceneObject()); },
+                        .maxIdle = 20});
     return *pool;
 }
 

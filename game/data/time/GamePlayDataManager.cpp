@@ -44,8 +44,9 @@ float Sanitise(float saved)
 {
     constexpr float most = GamePlayDataManager::MaxPlausibleCumulativeTime;
     if (!IsUsable(saved)) {
-        Log::Error("[GamePlayDataManager] Saved cumulative play time was unusable ({}); restarting the count from zero.",
-                   saved);
+        Log::Error(
+            "[GamePlayDataManager] Saved cumulative play time was unusable ({}); restarting the count from zero.",
+            saved);
         return 0;
     }
     if (saved > most)
