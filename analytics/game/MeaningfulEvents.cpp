@@ -10,6 +10,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/GamePlayDataManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 
@@ -54,7 +55,8 @@ void AddCommonParameters(Parameters& parameters)
     parameters["equipment_info"] = DescribeSlots({1, 2, 4, 5});
     // TODO: meat farm ("farm_lv")
     parameters["farm_stat_lv_all"] = CombinedLevels(upgrades.MeatFarm1UpgradeData);
-    // TODO: black market ("alter_lv", "alter_stat_lv_all")
+    parameters["alter_lv"] = upgrades.BlackMarketUpgradeData->CurrentTier;
+    parameters["alter_stat_lv_all"] = CombinedLevels(upgrades.BlackMarketUpgradeData);
     parameters["cub_shop_lv_all"] = CombinedLevels(upgrades.CubShopUpgradeData);
 }
 

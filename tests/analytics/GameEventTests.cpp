@@ -1,0 +1,56 @@
+#include "engine/core/Files.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/shops/ads/AdManager.h"
+#include "tests/analytics/Recorded.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using namespace testing;
+using GameEvents = GameTest;
+
+const Services::StandIn& Suite = Services::AnalyticsSuite::Backend;
+const Services::StandIn& Design = Services::DesignEvents::Backend;
+
+std::vector<std::string> FunnelSteps()
+{
+    std::vector<std::string> steps = EventNames(Services::TestGroups::Backend);
+    std::erase_if(steps, [](const std::string& name) { return name.find("_step_") == std::string::npos; });
+    return steps;
+}
+
+TEST_F(GameEvents, TheFunnelsStepsGoOutOnceAndInOrder)
+{
+    Launch(Preset("after-tutorial"), [](Player& player) {
+        WaitForControl(player);
+        const std::vector<std::string> steps = FunnelSteps();
+        ASSERT_EQ(steps.size(), 7u);
+        for (size_t i = 0; i < steps.size(); ++i)
+            EXPECT_THAT(steps[i], EndsWith(fmt::format("_step_{}", i + 1)));
+        EXPECT_EQ(SaveSystem::GetString("funnel_step_name"), "quest_start");
+
+        CurrencyManager::Instance->XpCurrency->AddToAccount(20);
+        player.Advance(3);
+        EXPECT_EQ(FunnelSteps().back(), "funnel_level_1_step_8");
+        EXPECT_THAT(EventNames(Design), Contains("LevelUp:Level_2:_:_:pt0_0_5"));
+        EXPECT_THAT(EventNames(Design), Contains(StartsWith("AdCount")).Times(2));
+        EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("User_Level_Start_2"));
+    });
+}
+
+TEST_F(GameEvents, TheFirstVideoIsReportedAsTheFirst)
+{
+    Start([](Player& player) {
+        AdManager::Instance->ShowRewardedAd(RVAdID::RV_STAT_UPGRADE, {});
+        player.Advance(10);
+        EXPECT_THAT(LastEvent(Suite, "ad_rewarded").Dump(), HasSubstr(R"("is_first":1)"));
+        EXPECT_THAT(EventNames(Suite), IsSupersetOf({"ad_impression", "ad_impression_import"}));
+        EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("AdImpression_RewardedVideo_1"));
+        EXPECT_THAT(EventNames(Design), Contains("RV_Ad:RV_STAT_UPGRADE:Success:XPLevel_1"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
