@@ -13,6 +13,7 @@
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/world/farms/MeatFarmUpgradeData.h"
 
 namespace Pelanor {
 namespace {
@@ -53,7 +54,8 @@ void AddCommonParameters(Parameters& parameters)
     parameters["weapon_info"] =
         DescribeSlots({ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX, ItemEquipmentSystem::LEFT_WEAPON_SLOT_INDEX});
     parameters["equipment_info"] = DescribeSlots({1, 2, 4, 5});
-    // TODO: meat farm ("farm_lv")
+    if (const auto farm = upgrades.MeatFarm1UpgradeData.As<MeatFarmUpgradeData>())
+        parameters["farm_lv"] = farm->GetCurrentFarmLevel();
     parameters["farm_stat_lv_all"] = CombinedLevels(upgrades.MeatFarm1UpgradeData);
     parameters["alter_lv"] = upgrades.BlackMarketUpgradeData->CurrentTier;
     parameters["alter_stat_lv_all"] = CombinedLevels(upgrades.BlackMarketUpgradeData);

@@ -17,6 +17,7 @@
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/structures/ChapterNavigatorShip.h"
 
 namespace Pelanor {
 namespace {
@@ -107,7 +108,8 @@ ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseChapterSpawn() con
 {
     const bool isTutorialComplete = TutorialManager::IsDone();
     Ref<PlayerBase> base = isTutorialComplete ? _baseOperations->GetLastUsedPlayerBase() : nullptr;
-    // TODO: the chapter ship; without a base, a crab that has sailed lands at the ship's drop position.
+    if (!base && ChapterNavigatorShip::HasUsedShip && ChapterNavigatorShip::Instance)
+        return {ChapterNavigatorShip::Instance->DropPosition()};
 
     if (!isTutorialComplete)
         return {TutorialManager::Instance->TutorialStartTransform()};

@@ -11,6 +11,11 @@ namespace Pelanor {
 REGISTER(PlayerTriggerZone, m_TriggerEventLauncher);
 REGISTER(PlayerInteractionZone, m_StructureInfo);
 
+bool PlayerTriggerZone::IsPlayer(const Collider& collider)
+{
+    return collider.GetSceneObject()->Tag == GameLayerTag::Instance->PlayerTag;
+}
+
 bool PlayerTriggerZone::IsBot(const Collider& collider)
 {
     return GameLayerTag::Instance->BotLayerMask().Contains(collider.GetSceneObject()->Layer());

@@ -12,6 +12,7 @@ class PlayerTriggerZone : public Component {
     ENGINE_TYPE(PlayerTriggerZone, Component)
 
 public:
+    static bool IsPlayer(const Collider& collider);
     static bool IsBot(const Collider& collider);
     virtual Ref<TriggerEventLauncher> GetTriggerEventLauncher() const { return m_TriggerEventLauncher; }
 

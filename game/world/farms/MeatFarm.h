@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "game/world/structures/PlayerInteractionStructure.h"
+
+namespace Engine {
+class Image;
+class Slider;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class MeatFarmUpgradeController;
+class StructureUnlocker;
+class UpgradableStatSo;
+
+/// Makes meat by the wall clock, up to its capacity. Only the time of the last collection is saved: the store is worked
+/// out from that.
+class MeatFarm : public PlayerInteractionStructure {
+    ENGINE_TYPE(MeatFarm, PlayerInteractionStructure)
+
+public:
+    Ref<UpgradableStatSo> FarmIncome() const;
+    Ref<UpgradableStatSo> FarmCapacity() const;
+    /// For each minute.
+    float BoostedIncome() const;
+    float BoostedCapacity() const;
+    float StoragePercentage() const { return Math::InverseLerp(0, BoostedCapacity(), CurrentMeatAmount); }
+    bool IsStorageFull() const { return CurrentMeatAmount >= BoostedCapacity(); }
+    /// "60 / 100"
+    std::string StorageText() const;
+    bool IsUnlocked() const;
+    std::string LastCollectionTickKey() const;
+
+    bool CanInteract() const override { return Base::CanInteract() && IsUnlocked(); }
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
+    void CollectMeat();
+    void MeatGotCollected() { ExtraActionCompletedForReachableArea.Raise(); }
+    void UpdateMeatCollectionTimeToNow();
+
+    float CurrentMeatAmount = 0;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void Produce();
+
+    Ref<Transform> m_MeatParticlePos;
+    Ref<Slider> m_MeatAmountSliderWorld;
+    Ref<Text> m_MeatAmountText;
+    Ref<Image> m_MeatAmountFillCircleUI;
+    Ref<MeatFarmUpgradeController> m_MeatFarmLevel;
+    Ref<StructureUnlocker> m_Unlocker;
+
+    DateTime _lastUpdateTime;
+};
+
+} // namespace Pelanor

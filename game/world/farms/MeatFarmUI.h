@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/progression/levelup/GameLevelStar.h"
+#include "game/shops/ads/IUsesAdOfferCurrency.h"
+#include "game/world/structures/StructureScreen.h"
+
+namespace Engine {
+class Slider;
+class Text;
+class Timeline;
+} // namespace Engine
+
+namespace Pelanor {
+
+class MeatFarm;
+class MeatFarmUpgradeData;
+class StatUpgradeButton;
+class UpgradeStatItemFarm;
+
+/// The farm's screen: its store, and the button that collects it.
+class MeatFarmUI : public StructureScreen {
+    ENGINE_TYPE(MeatFarmUI, StructureScreen)
+
+    void Start() override;
+    void Update() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+
+    Ref<Button> m_CollectButton;
+    Ref<Text> m_MeatAmountText;
+    Ref<Slider> m_MeatSlider;
+    Ref<MeatFarm> m_MeatFarm;
+    Ref<Timeline> m_ShowSequence;
+};
+
+/// Stars with the level written beside them.
+class FarmLevelStar : public GameLevelStar {
+    ENGINE_TYPE(FarmLevelStar, GameLevelStar)
+
+public:
+    void SetStars(int levelIndex) override;
+
+private:
+    Ref<Text> m_LevelText;
+    LocalizedString LocalizedLevel, LocalizedLevelMax;
+};
+
+/// The upgrades on the farm's screen: the two stats of its level, and the step to the next level.
+class MeatFarmUpgradeController : public Component, public IUsesAdOfferCurrency {
+    ENGINE_TYPE(MeatFarmUpgradeController, Component)
+
+public:
+    Ref<MeatFarmUpgradeData> UpgradeData() const { return m_MeatFarmUpgradeData; }
+    int TotalUpgrade() const;
+    int CurrentLevelMax() const;
+    bool IsReadyForNextLevelUpgrade() const;
+
+    bool IsCurrentlyActiveForAdOfferCurrency() const override { return IsReadyForNextLevelUpgrade(); }
+    std::vector<Ref<Currency>> GetCurrenciesInUseForAdOffer() const override
+    {
+        return {m_FarmLevelUpgradeMainCurrency};
+    }
+
+    /// A level-up that also restarts the farm's clock.
+    void OnUpgradeButtonSucceeded();
+
+private:
+    void OnCreate() override;
+    void Initialize();
+    Ref<UpgradeStatItemFarm> CreateRow();
+    void UpdateFarmVisual();
+    void UpdateVisual();
+
+    Ref<MeatFarmUpgradeData> m_MeatFarmUpgradeData;
+    LocalizedString LocalizedMeatFarmHeader;
+    Ref<StatUpgradeButton> m_UpgradeButton;
+    Ref<Text> m_LevelText, m_HeaderText;
+    Ref<Image> m_LevelSlider;
+    Ref<FarmLevelStar> m_CurrentFarmLevelStar, m_NextFarmLevelStar;
+    Prefab<UpgradeStatItemFarm> m_RowTemplate;
+    Ref<Transform> m_UpgradeItemsParent;
+    Ref<MeatFarm> m_MeatFarm;
+    Ref<Currency> m_FarmStatUpgradeMainCurrency, m_FarmLevelUpgradeMainCurrency;
+
+    Ref<UpgradeStatItemFarm> _farmIncomeStatItem, _farmCapacityStatItem;
+};
+
+} // namespace Pelanor

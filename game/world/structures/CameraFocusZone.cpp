@@ -1,0 +1,40 @@
+#include "game/world/structures/CameraFocusZone.h"
+
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Pelanor {
+
+REGISTER(CameraFocusZone, m_FocusCamera);
+
+void CameraFocusZone::OnEnable()
+{
+    const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>();
+    zone->OnPlayerEnter.Subscribe(this, &CameraFocusZone::OnEntered);
+    zone->OnPlayerExit.Subscribe(this, &CameraFocusZone::OnExited);
+}
+
+void CameraFocusZone::OnDisable()
+{
+    if (const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>()) {
+        zone->OnPlayerEnter.UnsubscribeAll(this);
+        zone->OnPlayerExit.UnsubscribeAll(this);
+    }
+}
+
+void CameraFocusZone::OnEntered(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (PlayerTriggerZone::IsPlayer(*other) && m_FocusCamera && CameraController::Instance)
+        CameraController::Instance->SetActiveCamera(m_FocusCamera);
+}
+
+void CameraFocusZone::OnExited(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (PlayerTriggerZone::IsPlayer(*other) && CameraController::Instance)
+        CameraController::Instance->ActiveGameplayCamera();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Engine {
+class Button;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Sails to another chapter, once its prerequisite is met and that chapter is on the device.
+class ChapterNavigatorShip : public PlayerInteractionZone, public ISaveSystemKeyUser {
+    ENGINE_TYPE(ChapterNavigatorShip, PlayerInteractionZone)
+
+public:
+    static inline Ref<ChapterNavigatorShip> Instance;
+    /// Tells the next chapter that the crab came by sea. Not saved.
+    static inline bool HasUsedShip = false;
+    static void ResetHasUsedShip() { HasUsedShip = false; }
+
+    Ref<Transform> DropPosition() const { return m_DropPosition; }
+    bool HasCompletedPrerequisite() const;
+    /// Does not ask for the prerequisite.
+    void StartSailFlow();
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+    void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
+    void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
+
+    void OnNavigationButtonClick();
+    void LoadTargetChapter();
+    void Sail();
+    void ShowMessage(bool show);
+
+    OptionalRef<Sprite> m_Icon;
+    ChapterId m_DestinationChapter = ChapterId::Chapter2;
+    OptionalRef<Text> m_PrerequisiteText;
+    Ref<Button> m_NavigationButton;
+    Ref<Transform> m_DropPosition;
+    bool m_RequiresPrerequisite = true;
+    OptionalRef<SaveSystemBoolKey> m_PrerequisiteKey;
+    LocalizedString m_PrerequisiteMessage;
+};
+
+} // namespace Pelanor

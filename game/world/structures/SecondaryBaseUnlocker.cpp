@@ -1,0 +1,39 @@
+#include "game/world/structures/SecondaryBaseUnlocker.h"
+
+#include "engine/content/Register.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/structures/StructureUnlocker.h"
+
+namespace Pelanor {
+
+REGISTER(SecondaryBaseUnlocker, m_PlayerBase, m_Unlocker);
+REGISTER(GirlFriendCage, m_Unlocker, m_SecondaryBaseKey);
+
+bool SecondaryBaseUnlocker::CanInteract() const { return Base::CanInteract() && m_Unlocker->IsUnlocked; }
+
+void SecondaryBaseUnlocker::UnlockForcefully() { m_Unlocker->Unlock(); }
+
+void SecondaryBaseUnlocker::Start()
+{
+    Base::Start();
+    m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
+    if (m_Unlocker->IsUnlocked)
+        OpenBase();
+}
+
+void SecondaryBaseUnlocker::OpenBase()
+{
+    m_PlayerBase->SetAsUnlocked();
+    NotifyInteractabilityChanged();
+}
+
+void GirlFriendCage::OnCreate() { m_Unlocker->OnUnlocked.Subscribe(this, &GirlFriendCage::OpenSecondaryBase); }
+
+void GirlFriendCage::OpenSecondaryBase()
+{
+    if (const auto base = m_SecondaryBaseKey->GetComponentForCurrentChapter<SecondaryBaseUnlocker>())
+        base->UnlockForcefully();
+}
+
+} // namespace Pelanor

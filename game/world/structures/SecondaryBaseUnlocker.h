@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/world/structures/PlayerInteractionStructure.h"
+
+namespace Pelanor {
+
+class ObjectiveGameObjectKey;
+class PlayerBase;
+class StructureUnlocker;
+
+/// Opens a base once its structure is unlocked.
+class SecondaryBaseUnlocker : public PlayerInteractionStructure {
+    ENGINE_TYPE(SecondaryBaseUnlocker, PlayerInteractionStructure)
+
+public:
+    bool CanInteract() const override;
+    void UnlockForcefully();
+
+private:
+    void Start() override;
+    void OpenBase();
+
+    Ref<PlayerBase> m_PlayerBase;
+    Ref<StructureUnlocker> m_Unlocker;
+};
+
+/// Paying it off frees the captive, who opens a second base.
+class GirlFriendCage : public PlayerInteractionZone {
+    ENGINE_TYPE(GirlFriendCage, PlayerInteractionZone)
+
+    void OnCreate() override;
+    void OpenSecondaryBase();
+
+    Ref<StructureUnlocker> m_Unlocker;
+    Ref<ObjectiveGameObjectKey> m_SecondaryBaseKey;
+};
+
+} // namespace Pelanor

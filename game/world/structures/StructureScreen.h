@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// The screen behind a structure's button. It gives the joystick back as it closes.
+class StructureScreen : public UIPanel {
+    ENGINE_TYPE(StructureScreen, UIPanel)
+
+protected:
+    void Start() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+
+private:
+    Ref<Button> m_CloseButton;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,168 @@
+#include "game/world/structures/StructureUnlocker.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/upgrades/StructureInfoSo.h"
+#include "game/world/bases/PlayerResourceDrop.h"
+#include "game/world/cargo/CargoItemUI.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Pelanor {
+
+REGISTER(StructureUnlocker, m_UnlockFromStart, m_EnableOnUnlock, m_DisableOnUnlock, m_EnableWhileLocked,
+         m_DisableWhileLocked, m_UnlockParticle, OnUnlocked);
+REGISTER(StructureUnlockerWithCurrency, m_NeededCurrencyToUnlock, m_CargoItemUIList, m_ResourceDumpTransform,
+         m_ResourceDropInterval, _insideTimerFill, m_InsideStayTime, m_InitialDropValue, m_DropIncreaseFactor);
+
+Ref<StructureInfoSo> StructureUnlocker::InfoSo() const
+{
+    const Ref<PlayerInteractionZone> zone = GetComponent<PlayerInteractionZone>();
+    return zone ? zone->InfoSo() : nullptr;
+}
+
+Ref<SaveSystemBoolKey> StructureUnlocker::SaveKey() const
+{
+    const Ref<StructureInfoSo> info = InfoSo();
+    return info ? info->GetSaveSystemKey<bool>().As<SaveSystemBoolKey>() : nullptr;
+}
+
+void StructureUnlocker::Validate(Problems& problems) const
+{
+    if (InfoSo() && !SaveKey())
+        problems.Error("its structure's info has no boolean key");
+}
+
+void StructureUnlocker::OnCreate()
+{
+    IsUnlocked = SaveKey()->GetValue() || m_UnlockFromStart;
+    ApplyLook();
+}
+
+void StructureUnlocker::ApplyLook()
+{
+    const auto show = [](const auto& objects, bool active) {
+        for (const Ref<SceneObject> object : objects)
+            if (object)
+                object->SetActive(active);
+    };
+    show(m_EnableOnUnlock, IsUnlocked);
+    show(m_DisableOnUnlock, !IsUnlocked);
+    show(m_EnableWhileLocked, !IsUnlocked);
+    show(m_DisableWhileLocked, IsUnlocked);
+}
+
+void StructureUnlocker::Unlock()
+{
+    if (IsUnlocked)
+        return;
+    SaveKey()->SetValue(true);
+    IsUnlocked = true;
+    ApplyLook();
+    if (m_UnlockParticle)
+        m_UnlockParticle->Play();
+    OnUnlocked.Raise();
+}
+
+void StructureUnlockerWithCurrency::OnCreate()
+{
+    StructureUnlocker::OnCreate();
+    for (const auto& [currency, price] : m_NeededCurrencyToUnlock)
+        NeededCurrencyToUnlockRuntime[currency] =
+            IsUnlocked ? price : SaveSystem::GetLong(RemainderKey(*currency), price);
+}
+
+std::string StructureUnlockerWithCurrency::RemainderKey(const Currency& currency) const
+{
+    return SaveKey()->GetKey() + currency.Name();
+}
+
+void StructureUnlockerWithCurrency::Start()
+{
+    const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>();
+    zone->OnPlayerEnter.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(true); });
+    zone->OnPlayerExit.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(false); });
+    SetUpWidgets();
+}
+
+void StructureUnlockerWithCurrency::SetUpWidgets()
+{
+    const std::vector<Ref<Currency>> currencies = m_NeededCurrencyToUnlock.Keys();
+    for (int i = 0; i < Count(m_CargoItemUIList); ++i) {
+        if (InRange(currencies, i))
+            m_CargoItemUIList[i]->Initialize(currencies[i], NeededCurrencyToUnlockRuntime);
+        m_CargoItemUIList[i]->SetObjectActive(InRange(currencies, i));
+    }
+}
+
+void StructureUnlockerWithCurrency::GetCargoItems()
+{
+    m_CargoItemUIList = GetComponentsInChildren<CargoItemUI>(Inactive::Include);
+}
+
+void StructureUnlockerWithCurrency::SetPlayerInside(bool inside)
+{
+    _playerInsideResourceTrigger = inside;
+    _currentDropBatchIndex = 0;
+}
+
+void StructureUnlockerWithCurrency::Update()
+{
+    if (IsUnlocked)
+        return;
+    const float change = _playerInsideResourceTrigger ? Time::Delta() : -2 * Time::Delta();
+    _insideStayTimer = Math::Clamp(_insideStayTimer + change, 0, m_InsideStayTime);
+    if (_insideTimerFill)
+        _insideTimerFill->SetFillAmount(Math::InverseLerp(0, m_InsideStayTime, _insideStayTimer));
+
+    if (!_playerInsideResourceTrigger || _insideStayTimer < m_InsideStayTime || Time::Now() < _dropIntervalTimer)
+        return;
+    _dropIntervalTimer = Time::Now() + m_ResourceDropInterval;
+    DropOnce();
+}
+
+void StructureUnlockerWithCurrency::DropOnce()
+{
+    const Ref<PlayerResourceDrop> thrower =
+        LevelController::Instance->PlayerEntity->GetComponentInChildren<PlayerResourceDrop>();
+    if (!thrower)
+        return;
+    for (const Ref<Currency>& currency : m_NeededCurrencyToUnlock.Keys()) {
+        const int64_t remaining = NeededCurrencyToUnlockRuntime[currency];
+        if (remaining < 1 || currency->IsEmpty())
+            continue;
+        const int64_t grown =
+            Numbers::ToLong(m_InitialDropValue * std::pow(double{m_DropIncreaseFactor}, _currentDropBatchIndex++));
+        Pay(currency, std::min(std::clamp<int64_t>(grown, 1, remaining), currency->CurrencyInAccount()));
+        thrower->DropResource(currency, m_ResourceDumpTransform);
+        return;
+    }
+}
+
+void StructureUnlockerWithCurrency::Pay(Ref<Currency> currency, int64_t batch)
+{
+    currency->DeductFromAccount(batch);
+    NeededCurrencyToUnlockRuntime[currency] -= batch;
+    bool isPaid = true;
+    for (const Ref<Currency>& needed : m_NeededCurrencyToUnlock.Keys()) {
+        SaveSystem::SetLong(RemainderKey(*needed), NeededCurrencyToUnlockRuntime[needed]);
+        isPaid = isPaid && NeededCurrencyToUnlockRuntime[needed] < 1;
+    }
+    // The last payment reaches the disk together with the key, or a crash between them would lock it for good.
+    if (isPaid)
+        Unlock();
+    else
+        SaveSystem::Save();
+}
+
+bool StructureUnlockerWithCurrency::IsCurrentlyActiveForAdOfferCurrency() const
+{
+    return !IsUnlocked && GetSceneObject()->IsActiveSelf();
+}
+
+} // namespace Pelanor

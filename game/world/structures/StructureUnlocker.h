@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/shops/ads/IUsesAdOfferCurrency.h"
+#include "game/world/cargo/DroppableItemCargoData.h"
+
+namespace Engine {
+class Image;
+class ParticleSystem;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CargoItemUI;
+class StructureInfoSo;
+
+/// Keeps whether a structure has been opened, and shows the look that goes with it. The key is that of the
+/// `PlayerInteractionZone` beside it.
+class StructureUnlocker : public Component, public ISaveSystemKeyUser {
+    ENGINE_TYPE(StructureUnlocker, Component)
+
+public:
+    Ref<StructureInfoSo> InfoSo() const;
+    Ref<SaveSystemBoolKey> SaveKey() const;
+
+    void Unlock();
+    void ForceUnlock() { Unlock(); }
+
+    void Validate(Problems& problems) const override;
+
+    bool IsUnlocked = false;
+    /// Not raised for a structure that starts unlocked.
+    Event<> OnUnlocked;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ApplyLook();
+
+    bool m_UnlockFromStart = false;
+    std::vector<OptionalRef<SceneObject>> m_EnableOnUnlock, m_DisableOnUnlock;
+    std::vector<OptionalRef<SceneObject>> m_EnableWhileLocked, m_DisableWhileLocked;
+    OptionalRef<ParticleSystem> m_UnlockParticle;
+};
+
+/// Takes the price out of the crab's accounts, in growing batches, while it stands in the zone.
+class StructureUnlockerWithCurrency : public StructureUnlocker, public IUsesAdOfferCurrency {
+    ENGINE_TYPE(StructureUnlockerWithCurrency, StructureUnlocker)
+
+public:
+    bool IsCurrentlyActiveForAdOfferCurrency() const override;
+    std::vector<Ref<Currency>> GetCurrenciesInUseForAdOffer() const override { return m_NeededCurrencyToUnlock.Keys(); }
+
+    void GetCargoItems();
+
+    CollectibleItemDataToAmount NeededCurrencyToUnlockRuntime;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+    void SetUpWidgets();
+    void SetPlayerInside(bool inside);
+    void DropOnce();
+    void Pay(Ref<Currency> currency, int64_t batch);
+    std::string RemainderKey(const Currency& currency) const;
+
+    /// Taken in this order.
+    OrderedMap<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
+    std::vector<Ref<CargoItemUI>> m_CargoItemUIList;
+    Ref<Transform> m_ResourceDumpTransform;
+    float m_ResourceDropInterval = 0.1f;
+    OptionalRef<Image> _insideTimerFill;
+    float m_InsideStayTime = 1;
+    int m_InitialDropValue = 5;
+    float m_DropIncreaseFactor = 2;
+
+    int _currentDropBatchIndex = 0;
+    bool _playerInsideResourceTrigger = false;
+    float _insideStayTimer = 0;
+    float _dropIntervalTimer = 0;
+};
+
+} // namespace Pelanor

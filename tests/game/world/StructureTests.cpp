@@ -1,0 +1,115 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/farms/MeatFarm.h"
+#include "game/world/farms/MeatFarmUI.h"
+#include "game/world/farms/MeatFarmUpgradeData.h"
+#include "game/world/structures/ChapterNavigatorShip.h"
+#include "game/world/structures/StructureUnlocker.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Structures = GameTest;
+
+int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
+
+Vec3 InFrontOf(std::string_view plot) { return SceneObject::Find(plot)->GetTransform()->Position() - Vec3{0, 0, 1.8f}; }
+
+TEST_F(Structures, TheFarmIsPaidInGrowingBatchesAndRemembersTheRest)
+{
+    Seed("Meat_save_data", "100");
+    Start([](Player& player) {
+        std::vector<int64_t> batches;
+        const Lifetime watching;
+        CurrencyManager::Instance->MeatCurrency->CurrencyInAccountUpdated.Subscribe(
+            &watching, [&](int64_t before, int64_t after) { batches.push_back(before - after); });
+        Teleport(player, InFrontOf("Meat Farm"));
+        player.Advance(2);
+        player.Screenshot("farm_locked");
+        EXPECT_EQ(batches, (std::vector<int64_t>{5, 10, 20, 40, 25}));
+        player.Kill();
+    });
+    Seed("Meat_save_data", "50");
+    Start([](Player& player) {
+        Teleport(player, InFrontOf("Meat Farm"));
+        player.Advance(3);
+        EXPECT_EQ(Meat(), 30);
+        EXPECT_TRUE(player.CanTap("Meat Farm/Interaction/Button"));
+        EXPECT_LT(FindComponent<MeatFarm>()->CurrentMeatAmount, 2);
+        player.Screenshot("farm");
+    });
+}
+
+TEST_F(Structures, TheFarmProducesWhileClosedAndLevelsUp)
+{
+    Seed("SSK_FarmUnlocked", "1");
+    Seed("Meat_save_data", "1000");
+    Seed("Gem_save_data", "5");
+    Start([](Player&) {
+        SaveSystem::SetLong("MeatFarm_1_LastCollectionTick", Clock::Now().AddSeconds(-120).ticks);
+        SaveSystem::Save();
+    });
+    Start([](Player& player) {
+        Teleport(player, InFrontOf("Meat Farm"));
+        player.Tap("Meat Farm/Interaction/Button");
+        player.Tap("Farm Screen/Collect");
+        player.Advance(2);
+        EXPECT_NEAR(Meat(), 1062, 3);
+
+        const Ref<MeatFarmUpgradeData> data = FindComponent<MeatFarmUpgradeController>()->UpgradeData();
+        for (int i = 0; i < 5; ++i)
+            data->UpgradeStat(data->GetCurrentCapacity());
+        for (int i = 0; i < 5; ++i)
+            player.Tap("Farm Screen/Rows/Buy");
+        EXPECT_EQ(SaveSystem::GetInt("MeatFarm_1_Level"), 10);
+        player.Screenshot("farm_screen");
+        player.Tap("Level Up/Buy");
+        EXPECT_EQ(player.Reads("Farm Screen/Progress/Label"), "10/20");
+        EXPECT_EQ(FindComponent<MeatFarm>()->BoostedIncome(), 90);
+        player.Tap("Farm Screen/Close");
+        WaitForControl(player);
+    });
+}
+
+TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
+{
+    Seed("Meat_save_data", "800");
+    Seed("Gem_save_data", "5");
+    Start([](Player& player) {
+        Teleport(player, SceneObject::Find("Ship")->GetTransform()->Position());
+        EXPECT_FALSE(player.Sees("Ship/Button"));
+        player.Screenshot("ship_locked");
+        Teleport(player, InFrontOf("Cage"));
+        player.Screenshot("cage");
+        player.Advance(3);
+        EXPECT_EQ(Meat(), 0);
+        player.Kill();
+    });
+    Start([](Player& player) {
+        EXPECT_TRUE(SceneObject::Find("Coralie's Nest")->GetComponent<PlayerBase>()->IsUnlocked);
+        Teleport(player, SceneObject::Find("Outpost")->GetTransform()->Position());
+        player.Screenshot("outpost");
+        Teleport(player, SceneObject::Find("Ship")->GetTransform()->Position());
+        player.Tap("Ship/Button");
+        for (int i = 0; i < 60 && !ChapterNavigatorShip::HasUsedShip; ++i) {
+            player.Advance(1);
+            if (player.CanTap("Download Popup/Action"))
+                player.Tap("Download Popup/Action");
+        }
+        player.Advance(1);
+        WaitForControl(player);
+        EXPECT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);
+        EXPECT_LT(glm::distance(player.Position(), ChapterNavigatorShip::Instance->DropPosition()->Position()), 1);
+        player.Screenshot("landing");
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
