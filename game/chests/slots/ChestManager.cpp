@@ -7,6 +7,7 @@
 #include "game/items/drops/ItemPriorityPool.h"
 
 #include <algorithm>
+#include "game/shops/topup/TopUpUI.h"
 
 namespace Pelanor {
 
@@ -36,7 +37,7 @@ Ref<TreasureChestData> ChestManager::GetTreasureChestByID(std::string_view id) c
 bool ChestManager::UnlockByCurrency(const ChestConfig::CurrencyAmountData& cost)
 {
     if (cost.m_Currency->CurrencyInAccount() < cost.m_Amount) {
-        // TODO: top-up popups
+        TopUpUI::Offer(cost.m_Currency, cost.m_Amount);
         return false;
     }
     cost.m_Currency->DeductFromAccount(cost.m_Amount);

@@ -19,6 +19,7 @@
 #include "game/ui/unlock/NewFeatureUnlock.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/ui/widgets/UIArrowStepper.h"
+#include "game/shops/topup/TopUpUI.h"
 
 namespace Pelanor {
 
@@ -282,7 +283,7 @@ void DungeonHubUI::OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex)
         manager.IsTierAtClearLimit(dungeon, tierIndex))
         return;
     if (!manager.CanAffordEntry(dungeon))
-        return OfferTopUp(dungeon, manager.EntryCost());
+        return CurrencyTopUpUI::Instance->Show(dungeon->TicketCurrency(), manager.EntryCost(), true);
     _exitsDungeonOnHide = false;
     PlayHide().AppendCallback(this, [=] { DungeonManager::Instance->EnterDungeon(dungeon, tierIndex, true); });
 }
@@ -295,13 +296,7 @@ void DungeonHubUI::OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex)
     if (manager.CanAffordTicket(dungeon))
         manager.TrySweep(dungeon, tierIndex);
     else
-        OfferTopUp(dungeon, manager.TicketCost());
-}
-
-void DungeonHubUI::OfferTopUp(Ref<DungeonLevel> dungeon, int64_t cost)
-{
-    // TODO: top-up popups
-    Log::Info("Entering takes {} {}", cost, dungeon->TicketCurrency()->CurrencyName);
+        CurrencyTopUpUI::Instance->Show(dungeon->TicketCurrency(), manager.TicketCost(), true);
 }
 
 } // namespace Pelanor

@@ -52,7 +52,6 @@ private:
     DungeonHubOpenSource SourceFor(Ref<DungeonLevel> dungeon) const;
     void OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex);
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
-    static void OfferTopUp(Ref<DungeonLevel> dungeon, int64_t cost);
 
     Ref<UIArrowStepper> m_ChapterStepper;
     Ref<CurrencyLabelSimple> m_TicketLabel;

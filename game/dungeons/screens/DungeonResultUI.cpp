@@ -13,6 +13,7 @@
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/toasts/ToasterNotificationUI.h"
+#include "game/ui/ads/AdButton.h"
 
 namespace Pelanor {
 
@@ -152,8 +153,14 @@ class DungeonClearedUI : public DungeonResultUI {
             state = Busy;
         if (std::exchange(_adBonusButtonState, state) == state && !force)
             return;
+        if (state == Available) {
+            m_AdBonusButton->RvButtonShowed(RVAdID::RV_DUNGEON_CLEAR_BONUS);
+            return m_AdBonusButton->EnableRefresh();
+        }
+        m_AdBonusButton->DisableRefresh();
         // When they are used up, a press explains the limit.
-        m_AdBonusButton->SetInteractable(state == Available || state == Exhausted);
+        if (state == Exhausted)
+            m_AdBonusButton->ForceUpdateButtonVisual();
     }
 
     void OnAdBonusClicked()
@@ -176,7 +183,7 @@ class DungeonClearedUI : public DungeonResultUI {
             PlayHide();
     }
 
-    Ref<Button> m_AdBonusButton;
+    Ref<AdButton> m_AdBonusButton;
     Ref<Text> m_AdBonusLabelText, m_AdBonusCountText, m_AdResetTimerText;
     LocalizedString m_AdBonusLabelFormat, m_AdLimitMessageFormat;
 

@@ -87,7 +87,7 @@ void PlayerUpgradeUI::BeforeShow()
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     UpdateCurrencyLabels();
-    // TODO: be the purchase offerer while shown
+    PurchaseManager::Instance->AddIapPurchaseOfferer(this);
     OnUIOpened.Raise();
     UINavigator::Instance->Close(UIViewId::BottomBar);
     m_PlayerUpgradeUIFx->Play();
@@ -104,6 +104,7 @@ void PlayerUpgradeUI::BeforeHide()
 {
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForGame();
     m_CloseButton->SetInteractable(false);
+    PurchaseManager::Instance->RemoveIapPurchaseOfferer(this);
     if (std::exchange(_statUpgraded, false))
         LevelController::Instance->PlayerEntity->GetComponentInChildren<ZodeFeedbacks>()->PlayUpgradeParticle();
     if (AdManager::Instance)

@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
+#include "game/shops/purchases/PurchaseManager.h"
 
 namespace Engine {
 class LayoutGroup;
@@ -16,7 +17,7 @@ class SaveSystemBoolKey;
 class UpgradeStatItemPlayer;
 
 /// The screen on which banked currency buys a stronger crab.
-class PlayerUpgradeUI : public UIPanel {
+class PlayerUpgradeUI : public UIPanel, public IIapPurchaseOfferer {
     ENGINE_TYPE(PlayerUpgradeUI, UIPanel)
 
 public:
@@ -38,6 +39,8 @@ public:
 
     Event<> OnUIOpened;
     Event<> OnUIOpenedAfterShow;
+
+    std::string GetIAPOffererName() const override { return "Player Upgrade"; }
     Event<> OnUIClosed;
 
 private:

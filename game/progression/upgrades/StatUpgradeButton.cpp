@@ -10,6 +10,7 @@
 #include "framework/utilities/Helper.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/shops/topup/TopUpUI.h"
 
 namespace Pelanor {
 
@@ -144,7 +145,9 @@ void StatUpgradeButton::OnButtonClick()
             OnUpgradeButtonClickEvent.Raise();
         return;
     }
-    // TODO: top-up popups, for the first price that is not covered
+    for (const PriceInfo& price : NextTier().PriceInfos)
+        if (const int64_t total = NextTier().PriceIn(price.Currency); price.Currency->CurrencyInAccount() < total)
+            return TopUpUI::Offer(price.Currency, total);
 }
 
 } // namespace Pelanor

@@ -169,12 +169,13 @@ void UpgradeStatItem::ShowRVButtonOnInsufficientCurrency()
         return;
     m_ButtonParent->SetActive(false);
     m_RVAdButton->SetObjectActive(true);
-    m_RVAdButton->SetInteractable(false);
+    m_RVAdButton->EnableRefresh();
+    m_RVAdButton->ChangeInteractable(false);
     _enableRVButton.Stop();
     _enableRVButton = CallAfter(m_RVButtonClickDelay, &UpgradeStatItem::EnableRVButton);
 }
 
-void UpgradeStatItem::EnableRVButton() { m_RVAdButton->SetInteractable(true); }
+void UpgradeStatItem::EnableRVButton() { m_RVAdButton->ChangeInteractable(true); }
 
 void UpgradeStatItem::HideRVButton()
 {

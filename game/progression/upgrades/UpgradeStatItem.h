@@ -4,6 +4,7 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "game/ui/ads/AdButton.h"
 
 namespace Engine {
 class Button;
@@ -56,7 +57,7 @@ protected:
 
     Ref<StatUpgradeButton> m_UpgradeButton;
     Ref<SceneObject> m_ButtonParent;
-    OptionalRef<Button> m_RVAdButton; // TODO: the shared ad button, with its loading and skip-ticket looks
+    OptionalRef<AdButton> m_RVAdButton;
 
     Ref<UpgradableStatSo> _stat;
     /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.

@@ -10,6 +10,7 @@
 #include "game/data/time/GamePlayDataManager.h"
 #include "game/ui/popups/ConfirmWindow.h"
 #include "sdk/ads/AdsHelper.h"
+#include "game/shops/purchases/PurchaseManager.h"
 
 namespace Pelanor {
 
@@ -119,7 +120,8 @@ void AdManager::ShowInterstitial(ISAdID placement, Callback<bool> onClose)
 
 void AdManager::ShowBanner()
 {
-    // TODO: purchases (no banner once remove-ads is bought)
+    if (PurchaseManager::Instance->HasPurchasedNoAds())
+        return;
     Log::Info("Showing Banner");
     _bannerRequested = true;
     RefreshBannerState();

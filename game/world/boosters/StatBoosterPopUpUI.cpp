@@ -12,6 +12,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/world/boosters/StatBooster.h"
+#include "game/shops/topup/TopUpUI.h"
 
 namespace Pelanor {
 
@@ -78,7 +79,7 @@ void StatBoosterPopUpUI::OnBuyWithCurrencyButtonClick()
     AudioManager::ButtonClick();
     const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
     if (diamonds->CurrencyInAccount() < _getWithCurrencyAmount) {
-        // TODO: diamond top-up popup
+        DiamondTopUpUI::Instance->PlayShow();
         return;
     }
     diamonds->DeductFromAccount(_getWithCurrencyAmount);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/data/rewards/IRewardData.h"
+#include "game/shops/purchases/IAPItem.h"
+#include "sdk/iap/PurchaseHelper.h"
+
+namespace Pelanor {
+
+class BaseRemoteConfigDataBool;
+class CurrencyPack;
+class ShopData;
+struct BundlePack;
+
+/// A screen that offers purchases. The latest one is named in their analytics.
+class IIapPurchaseOfferer {
+public:
+    virtual ~IIapPurchaseOfferer() = default;
+    virtual std::string GetIAPOffererName() const = 0;
+};
+
+/// The game's one way to buy from the store. Its items tell the packs, which pay out through the handlers here.
+class PurchaseManager : public ScriptableSingletonBase<PurchaseManager> {
+    ENGINE_TYPE(PurchaseManager, Asset)
+
+public:
+    /// The developer's switch that makes remove-ads read as not bought.
+    static inline bool IgnoreNoAdPurchase = false;
+    static inline bool IsIapInitialized = false;
+
+    Ref<Pelanor::ShopData> ShopData() const { return m_ShopData; }
+    bool ContainsIAPItem(const IAPItem* item) const { return Contains(m_IAPItems, item); }
+
+    /// `onCancelled` runs when this purchase fails.
+    void InitiatePurchase(Ref<IAPItem> item, Action onCancelled = {});
+    /// "---" while the store has none.
+    std::string GetPrice(Ref<IAPItem> item) const;
+
+    void AddIapPurchaseOfferer(Ref<IIapPurchaseOfferer> offerer, bool reset = false);
+    void RemoveIapPurchaseOfferer(Ref<IIapPurchaseOfferer> offerer);
+    std::string GetLastIAPOffererName() const;
+
+    bool HasPurchasedNoAds() const;
+    bool IsNoAdsAvailableToPurchase() const;
+    void SetNoAdsAsPurchased();
+
+    // Paying out. Rewards are granted as the panel opens, before they are collected.
+    // TODO: area, special, welcome and weapon packs
+    void NoAdPackBought();
+    static void OnBundlePackBought(const BundlePack& pack);
+    static void PurchaseCurrency(const CurrencyPack& pack);
+    static void HandleSecretCurrencyPurchase(RewardList rewards, std::string source);
+    static void GiveRewardSilently(const RewardList& rewards);
+
+    Ref<Pelanor::IAPDataCollection> IAPDataCollection;
+    Event<> OnStoreProductRetrieved;
+    /// With the product's id.
+    Event<const std::string&> OnPurchaseSuccess;
+
+private:
+    void OnSingletonEnabled() override;
+    Routine AwaitStore();
+    void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id);
+
+    Ref<Pelanor::ShopData> m_ShopData;
+    Ref<BaseRemoteConfigDataBool> m_EnableNoAds;
+    std::vector<Ref<IAPItem>> m_IAPItems;
+
+    std::vector<Ref<IIapPurchaseOfferer>> _IapPurchaseOfferers;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,73 @@
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/shops/ads/AdManager.h"
+#include "game/shops/topup/TopUpUI.h"
+#include "sdk/core/User.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using TopUp = GameTest;
+
+CurrencyManager& Money() { return *CurrencyManager::Instance; }
+
+TEST_F(TopUp, LeadsFromAnUpgradeThatIsTooDearThroughTheStoreToMeat)
+{
+    Start([](Player& player) {
+        PlayerUpgradeUI::Instance->PlayShow();
+        player.Tap("Upgrade Screen/Buy");
+        player.Advance(0.6);
+        player.Screenshot("top_up_meat");
+        player.Tap("Top-up/Buy");
+        player.Advance(0.6);
+        player.Screenshot("top_up_diamonds");
+        EXPECT_EQ(player.Reads("Diamond Top-up/Small/Buy"), "USD 1.99");
+
+        player.AllowError("[Orvanta.");
+        player.Tap("Diamond Top-up/Small/Buy");
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 0);
+
+        TopUpUI::Offer(Money().DiamondCurrency, 10);
+        player.Tap("Diamond Top-up/Small/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Advance(1);
+        player.Kill();
+    });
+    Start([](Player& player) {
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 100) << "paid for, though never collected";
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::IAPPurchase), 1);
+        TopUpUI::Offer(Money().MeatCurrency, 151);
+        player.Tap("Top-up/Buy");
+        player.Tap("Confirm/Okay");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), 900);
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 50);
+    });
+}
+
+TEST_F(TopUp, ABundleRemovesAdsOnceAndForGood)
+{
+    Start([](Player& player) {
+        AdManager::Instance->ShowBanner();
+        TopUpUI::Offer(Money().DiamondCurrency, 10);
+        player.Tap("Diamond Top-up/Bundle/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 6);
+        player.Advance(2);
+        EXPECT_FALSE(AdManager::Instance->IsBannerVisible);
+    });
+    Start([](Player&) {
+        EXPECT_TRUE(PurchaseManager::Instance->HasPurchasedNoAds() && Orvanta::User::NoAds());
+        EXPECT_EQ(PurchaseManager::Instance->ShopData()->m_BundlePackList->m_Data[2].GetValidRewards().size(), 3u);
+        AdManager::Instance->ShowBanner();
+        EXPECT_FALSE(AdManager::Instance->IsShowingBanner);
+    });
+}
+
+} // namespace
+} // namespace Pelanor
