@@ -27,7 +27,7 @@ public:
 
     bool IsUnlocked() const;
     void UpdateCurrencyLabels();
-    std::string GetIAPOffererName() const { return "Player Upgrade"; }
+    std::string GetIAPOffererName() const override { return "Player Upgrade"; }
 
     // For tutorials
 
@@ -39,8 +39,6 @@ public:
 
     Event<> OnUIOpened;
     Event<> OnUIOpenedAfterShow;
-
-    std::string GetIAPOffererName() const override { return "Player Upgrade"; }
     Event<> OnUIClosed;
 
 private:

@@ -3,6 +3,7 @@
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/ui/ads/AdPopups.h"
 #include "sdk/core/User.h"
 #include "tests/support/GameTest.h"
 
@@ -66,6 +67,31 @@ TEST_F(TopUp, ABundleRemovesAdsOnceAndForGood)
         EXPECT_EQ(PurchaseManager::Instance->ShopData()->m_BundlePackList->m_Data[2].GetValidRewards().size(), 3u);
         AdManager::Instance->ShowBanner();
         EXPECT_FALSE(AdManager::Instance->IsShowingBanner);
+    });
+}
+
+TEST_F(TopUp, AnExperiencedPlayerGetsTheBannerUntilBuyingItAway)
+{
+    Seed("Experience_save_data", "1501");
+    WriteSettings("remoteConfig: {values: {banner_enabled: 'true'}}");
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Simulated Banner"); }, 8));
+        bool counted = false;
+        FindComponent<ISAdCountdownUI>()->ShowCountDownUI(3, {Owner::Process(), [&] { counted = true; }});
+        player.Advance(1.5);
+        player.Screenshot("ads_banner");
+        EXPECT_EQ(player.Reads("Ad Countdown/Label"), "AD IN 2s");
+        EXPECT_TRUE(player.StepUntil([&] { return counted; }, 2));
+
+        player.Tap("No Ads Button", 10);
+        player.Advance(0.6);
+        player.Screenshot("ads_choice");
+        player.Tap("No Ads Offer/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Alert/Okay");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Simulated Banner") || player.Sees("No Ads Button"));
     });
 }
 

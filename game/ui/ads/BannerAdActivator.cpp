@@ -1,0 +1,84 @@
+#include "engine/content/Register.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/remote/RemoteConfigData.h"
+#include "game/shops/ads/AdManager.h"
+#include "game/shops/purchases/PurchaseManager.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+
+namespace Pelanor {
+
+/// Asks for the banner once the player has enough experience, which it looks at on loading and at each base.
+class BannerAdActivator : public Component {
+    ENGINE_TYPE(BannerAdActivator, Component)
+
+    void Start() override
+    {
+        LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this, &BannerAdActivator::Withdraw);
+        _wait = StartRoutine(AwaitStore());
+    }
+
+    void OnDestroy() override { Withdraw(); }
+
+    Routine AwaitStore()
+    {
+        co_await Until([] { return LevelController::Instance->IsLevelLoaded && PurchaseManager::IsIapInitialized; });
+        if (!PurchaseManager::Instance->IsNoAdsAvailableToPurchase() || !m_BannerAdRemoteConfigData->EnableBannerAd())
+            co_return;
+        _playerBaseOperations = LevelController::Instance->PlayerEntity->GetComponent<PlayerBaseOperations>();
+        _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &BannerAdActivator::Check);
+        Check();
+    }
+
+    void Check()
+    {
+        const int needed = m_BannerAdRemoteConfigData->BannerAdMinXpRequired();
+        if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() <= needed)
+            return;
+        _playerBaseOperations->PlayerEnterBaseEvent.UnsubscribeAll(this);
+        AdManager::Instance->ShowBanner();
+    }
+
+    void Withdraw()
+    {
+        _wait.Stop();
+        if (AdManager::Instance)
+            AdManager::Instance->HideBanner();
+    }
+
+    Ref<BannerAdRemoteConfigData> m_BannerAdRemoteConfigData;
+
+    RoutineHandle _wait;
+    Ref<PlayerBaseOperations> _playerBaseOperations;
+};
+
+/// Keeps the banner's room free: while one shows, it lifts the HUD's foot by that height.
+class DummyBanner : public Component {
+    ENGINE_TYPE(DummyBanner, Component)
+
+    void Start() override
+    {
+        _home = m_Lifted->AnchoredPosition();
+        AdManager::Instance->BannerVisibilityChangedEvent.Subscribe(this, &DummyBanner::MakeRoom);
+        MakeRoom(AdManager::Instance->IsBannerVisible);
+    }
+
+    void MakeRoom(bool visible)
+    {
+        const float height = visible ? AdManager::GetBannerHeight() / m_Lifted->GetCanvas()->ScaleFactor() : 0;
+        m_Lifted->SetAnchoredPosition(_home + Vec2(0, height));
+    }
+
+    Ref<RectTransform> m_Lifted;
+
+    Vec2 _home{0};
+};
+
+REGISTER(BannerAdActivator, m_BannerAdRemoteConfigData);
+REGISTER(DummyBanner, m_Lifted);
+
+} // namespace Pelanor
