@@ -6,8 +6,8 @@
 #include "game/data/currencies/Currency.h"
 #include "game/items/drops/ItemPriorityPool.h"
 
-#include <algorithm>
 #include "game/shops/topup/TopUpUI.h"
+#include <algorithm>
 
 namespace Pelanor {
 

@@ -15,11 +15,11 @@
 #include "game/dungeons/screens/DungeonHubMap.h"
 #include "game/dungeons/screens/DungeonHubUIFx.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/topup/TopUpUI.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/ui/widgets/UIArrowStepper.h"
-#include "game/shops/topup/TopUpUI.h"
 
 namespace Pelanor {
 

@@ -12,8 +12,8 @@
 #include "game/dungeons/screens/RewardCardRow.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/shops/ads/AdManager.h"
-#include "game/ui/toasts/ToasterNotificationUI.h"
 #include "game/ui/ads/AdButton.h"
+#include "game/ui/toasts/ToasterNotificationUI.h"
 
 namespace Pelanor {
 

@@ -8,9 +8,9 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/popups/ConfirmWindow.h"
 #include "sdk/ads/AdsHelper.h"
-#include "game/shops/purchases/PurchaseManager.h"
 
 namespace Pelanor {
 

@@ -57,7 +57,8 @@ void ShopData::OnEnable()
 
 void ShopData::Initialize()
 {
-    for (const auto& list : {m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData})
+    for (const auto& list :
+         {m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData})
         list->Initialize();
 }
 

@@ -115,7 +115,9 @@ void PurchaseManager::NoAdPackBought()
 {
     SetNoAdsAsPurchased();
     const auto& texts = LocalizationManager::Instance->CommonFields;
-    const auto showReward = [this] { HandleSecretCurrencyPurchase({m_ShopData->m_NoAdPackData->NoAdRewardData}, "Shop"); };
+    const auto showReward = [this] {
+        HandleSecretCurrencyPurchase({m_ShopData->m_NoAdPackData->NoAdRewardData}, "Shop");
+    };
     AlertWindow::ShowMsg(texts.YourPurchaseHasBeenSuccessful.Get(), texts.PurchaseSucceed.Get(), {this, showReward});
 }
 

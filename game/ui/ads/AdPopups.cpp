@@ -53,7 +53,8 @@ void AdVsNoAdsUI::RefreshPrice() { m_CostText->SetText(PurchaseManager::Instance
 void AdVsNoAdsUI::RecheckForButton()
 {
     const int64_t xp = CurrencyManager::Instance->XpCurrency->CurrencyInAccount();
-    if (PurchaseManager::Instance->IsNoAdsAvailableToPurchase() && xp > m_RewardChestConfigData->MinXpRequired().GetValue())
+    if (PurchaseManager::Instance->IsNoAdsAvailableToPurchase() &&
+        xp > m_RewardChestConfigData->MinXpRequired().GetValue())
         m_ButtonUIElement->Show();
     else
         m_ButtonUIElement->Hide();

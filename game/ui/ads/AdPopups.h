@@ -3,6 +3,7 @@
 #include "engine/text/LocalizedString.h"
 #include "framework/ui/UIElement.h"
 #include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
 
 namespace Engine {
 class Image;

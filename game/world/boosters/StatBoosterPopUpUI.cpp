@@ -11,8 +11,8 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/shops/ads/AdManager.h"
-#include "game/world/boosters/StatBooster.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/world/boosters/StatBooster.h"
 
 namespace Pelanor {
 

@@ -73,7 +73,7 @@ TEST_F(RemoteValues, AreaMultipliersFollowEachUpdate)
 
 TEST_F(RemoteValues, ALocalTestShutsOutTheStoreUnlessItsIndexIsWrong)
 {
-    DataBase::AddRemoteConfig("banner_min_level", "77");
+    DataBase::AddRemoteConfig("banner_min_xp", "77");
     manager->SetLocalRemoteTestConfigValue(99, 1);
     manager->LoadRemoteValues();
     EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), 77);
