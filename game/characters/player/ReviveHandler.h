@@ -25,7 +25,6 @@ class ReviveHandler : public Component {
     ENGINE_TYPE(ReviveHandler, Component)
 
 public:
-    // TODO: revive offer: the screen sets this when it is created.
     static inline Ref<IReviveOffer> Offer;
 
     void HandlePostDeath();

@@ -46,6 +46,8 @@ TEST_F(Boosters, OneAppearsAtLevelTwoAndBoostsForThreeMinutesAlsoAfterALevelSwit
         player.Tap(booster->Name() + "/Button");
         player.Tap("Booster Popup/Buy");
         EXPECT_FALSE(booster->IsActivated);
+        player.Tap("Diamond Top-up/No Thanks");
+        player.Advance(0.3);
         player.Screenshot("booster_popup");
         diamonds->AddToAccount(1);
         player.Tap("Booster Popup/Buy");

@@ -1,0 +1,48 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Diamond_save_data", "60");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        const auto die = [&] {
+            player.Advance(1.5);
+            crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        };
+        const auto getsUpAt = [&](float z) {
+            return player.StepUntil([&] { return !crab->IsDead; }, 15) && std::abs(player.Position().z - z) < 1;
+        };
+        Teleport(player, {0, 0, -3});
+
+        die();
+        player.Screenshot("revive");
+        player.Tap("Revive/Watch");
+        EXPECT_TRUE(getsUpAt(-3));
+        EXPECT_EQ(SaveSystem::GetInt("ReviveSystem_DailyAdCount"), 1);
+
+        die();
+        player.Tap("Revive/Pay");
+        EXPECT_TRUE(getsUpAt(-3));
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 10);
+
+        // The countdown waits for the top-up.
+        die();
+        player.Tap("Revive/Pay");
+        player.Advance(15);
+        EXPECT_TRUE(crab->IsDead);
+        player.Tap("Diamond Top-up/No Thanks");
+        EXPECT_TRUE(getsUpAt(-11));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
