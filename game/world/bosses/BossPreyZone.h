@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/enemies/data/EntityTier.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Engine {
+class VirtualCamera;
+} // namespace Engine
+
+namespace Kestra {
+class TriggerEventLauncher;
+} // namespace Kestra
+
+namespace Pelanor {
+
+class BossResummonHandler;
+class CurrencyRewardData;
+class DroppableItemContainer;
+class EnemyEntityData;
+class SaveSystemBoolKey;
+
+/// What a summoned boss would drop. Each is null when there is none of it.
+struct ResummonRewards {
+    std::shared_ptr<CurrencyRewardData> meat, gems;
+};
+
+/// A timed zone that remembers its boss's defeats, gives an item for the first, and lets it be summoned again.
+class BossPreyZone : public PreyZone {
+    ENGINE_TYPE(BossPreyZone, PreyZone)
+
+public:
+    bool HasBossBeenKilled() const;
+    Ref<VirtualCamera> BossIntroCamera() const { return m_BossIntroCamera; }
+
+    bool CanOfferReSummon() const;
+    /// False while a boss lives.
+    bool TrySummonTier(const EntityTier& tier);
+    ResummonRewards GetResummonRewardPreview(const EntityTier& tier) const;
+    static bool IsResummonRewardDrop(const DroppableItemContainer& drop);
+
+    Ref<EnemyEntityData> BossData;
+    Event<> OnBossAreaEnterEvent;
+    Event<> OnBossAreaExitEvent;
+
+private:
+    void Start() override;
+    bool CanSpawnReadyTimedUnits() const override { return _summonedBossCount == 0; }
+    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
+    void OnEntityDied(Ref<Entity> entity) override;
+    void OnAllEntitiesDeath() override;
+
+    void OnPlayerRespawn(bool isRevive);
+    void GrantFirstKillItem();
+    int AreaNumber() const;
+
+    OptionalRef<SaveSystemBoolKey> m_SaveSystemBoolKey;
+    OptionalRef<ICollectibleItemData> m_FirstTimeKillRewardItem;
+    OptionalRef<VirtualCamera> m_BossIntroCamera;
+    Ref<TriggerEventLauncher> m_IntroTriggerEventLauncher, m_OutroTriggerEventLauncher;
+    OptionalRef<BossResummonHandler> m_ResummonHandler;
+
+    int _summonedBossCount = 0;
+    std::optional<EntityTier> _pendingSpawnTier;
+};
+
+} // namespace Pelanor

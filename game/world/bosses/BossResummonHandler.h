@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/world/bosses/BossPreyZone.h"
+
+namespace Engine {
+class Button;
+} // namespace Engine
+
+namespace Kestra {
+class UIPanel;
+} // namespace Kestra
+
+namespace Pelanor {
+
+class BossResummonUI;
+class Currency;
+
+/// Offers a beaten boss again, for tokens, while the crab stands in its volume. Each tier beaten opens the next.
+class BossResummonHandler : public Component {
+    ENGINE_TYPE(BossResummonHandler, Component)
+
+public:
+    static constexpr int InvalidTierIndex = -1;
+    static constexpr int NormalTierIndex = 0;
+
+    /// After a paid summons.
+    static inline Event<Ref<BossPreyZone>> BossResummoned;
+
+    // For the zone
+    void Initialize(Ref<BossPreyZone> bossPreyZone);
+    void OnNormalBossSpawned();
+    void OnBossDefeated(bool summonedTierDefeated);
+    const EntityTier& NormalTier() const;
+
+    // Tiers
+    int MaximumTierIndex() const { return m_EntityTierCollection ? m_EntityTierCollection->TierCount() - 1 : -1; }
+    bool HasTierAt(int index) const { return m_EntityTierCollection && m_EntityTierCollection->HasTierAt(index); }
+    const EntityTier& GetTierAt(int index) const { return m_EntityTierCollection->GetTierAt(index); }
+    int64_t GetResummonCostAt(int index) const { return GetTierAt(index).ResummonCost; }
+    int GetHighestUnlockedTierIndex() const { return FindHighestAvailableTierIndex(_highestUnlockedTierIndex); }
+    bool IsTierUnlocked(int index) const { return HasTierAt(index) && index <= _highestUnlockedTierIndex; }
+    bool CanAffordTier(int index) const;
+    static Ref<Currency> ResummonCurrency();
+
+    // For the screen
+    Ref<EnemyEntityData> BossData() const { return _bossPreyZone->BossData; }
+    int SelectedTierIndex() const { return _selectedTierIndex; }
+    ResummonRewards GetRewardPreview() const;
+    bool TrySelectTier(int tierIndex);
+    bool TrySummonSelectedTier();
+    void OnReSummonUIHidden(Ref<BossResummonUI> resummonUI, bool summonSelectedTier);
+
+    bool IsReSummonUIOpen = false;
+
+private:
+    void Start() override;
+    void OnEntered(Ref<SceneObject> trigger, Ref<Collider> other);
+    void OnExited(Ref<SceneObject> trigger, Ref<Collider> other);
+    void OnButtonClick();
+
+    bool CanShowReSummonUI() const;
+    void TryShowResummonButton();
+    void WithdrawOffer();
+    void Summon(int tierIndex);
+
+    int FindNextAvailableTierIndex(int tierIndex) const;
+    int FindHighestAvailableTierIndex(int maximumTierIndex) const;
+    std::string TierSaveKey() const;
+    int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
+    void UnlockNextTier(int defeatedTierIndex);
+
+    OptionalRef<EntityTierCollection> m_EntityTierCollection;
+    Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    Ref<UIPanel> m_ResummonButtonUI;
+    Ref<Button> m_ResummonButton;
+    float m_ShowDelayAfterBossDefeat = 1;
+
+    Ref<BossPreyZone> _bossPreyZone;
+    int _highestUnlockedTierIndex = NormalTierIndex;
+    int _selectedTierIndex = NormalTierIndex;
+    int _activeSummonedTierIndex = InvalidTierIndex;
+    int _pendingSummonTierIndex = InvalidTierIndex;
+    std::vector<Ref<Collider>> _playerCollidersInside;
+    RoutineHandle _delayedShow;
+    bool _isShowDelayed = false;
+};
+
+} // namespace Pelanor

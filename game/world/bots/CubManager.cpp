@@ -1,0 +1,68 @@
+#include "game/world/bots/CubManager.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/time/GamePlayDataManager.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bots/BotSpawnPoints.h"
+#include "game/world/bots/DeliverEntity.h"
+
+namespace Pelanor {
+
+REGISTER(CubShopUpgradeData, m_AnalyticsKey, SpawnQuantity, CargoSpace, MovementSpeed);
+REGISTER(CubManager, DeliverUpgradeData, _botSpawnPoint, m_BotTemplate);
+
+bool CubShopUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency)
+{
+    if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
+        return false;
+    AnalyticsController::SendStatUpgradedEvents(m_AnalyticsKey, stat,
+                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
+                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    return true;
+}
+
+void CubManager::Start() { LevelController::WhenLevelLoaded({this, &CubManager::InitializeBots}); }
+
+void CubManager::InitializeBots()
+{
+    _playerBases = FindComponents<PlayerBase>(Inactive::Include);
+    DeliverUpgradeData->SpawnQuantity->OnStatUpgraded.Subscribe(this, &CubManager::SpawnDeliverBot);
+    for (int i = 0; i < DeliverUpgradeData->SpawnQuantity->CurrentTier; ++i)
+        SpawnDeliverBot();
+}
+
+void CubManager::SpawnDeliverBot()
+{
+    _deliverBots.push_back(Instantiate(m_BotTemplate, _botSpawnPoint->Position(), Quat{1, 0, 0, 0}, GetTransform()));
+    _deliverBots.back()->Initialize(this, *DeliverUpgradeData);
+}
+
+Ref<PlayerBase> CubManager::GetClosestPlayerBase(Ref<Transform> from) const
+{
+    const auto distanceTo = [from](Ref<PlayerBase> base) {
+        return glm::distance(base->GetTransform()->Position(), from->Position());
+    };
+    Ref<PlayerBase> closest;
+    for (const Ref<PlayerBase>& base : _playerBases)
+        if (base && base->IsUnlocked && (!closest || distanceTo(base) < distanceTo(closest)))
+            closest = base;
+    return closest;
+}
+
+Ref<BotSpawnPoints> CubManager::GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const
+{
+    const Ref<PlayerBase> base = GetClosestPlayerBase(from);
+    return base ? base->GetComponent<BotSpawnPoints>() : nullptr;
+}
+
+Ref<PlayerBase> CubManager::GetDefaultPlayerBase() const
+{
+    const auto found = std::ranges::find_if(_playerBases, [](const auto& base) { return base->IsDefaultBase(); });
+    return found != _playerBases.end() ? *found : nullptr;
+}
+
+} // namespace Pelanor

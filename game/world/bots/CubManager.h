@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/progression/upgrades/BaseUpgradeData.h"
+
+namespace Pelanor {
+
+class BotSpawnPoints;
+class DeliverEntity;
+class PlayerBase;
+
+/// The bots' stats. The tier of `SpawnQuantity` is how many there are.
+class CubShopUpgradeData : public BaseUpgradeData {
+    ENGINE_TYPE(CubShopUpgradeData, BaseUpgradeData)
+
+public:
+    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
+    void DataUpdateNotifier() { OnUpdateDataAction.Raise(); }
+
+    Ref<UpgradableStatSo> SpawnQuantity, CargoSpace, MovementSpeed;
+    Event<> OnUpdateDataAction;
+
+private:
+    void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
+
+    std::string m_AnalyticsKey;
+};
+
+/// Brings out the bots that have been bought, and finds them their bases.
+class CubManager : public Component {
+    ENGINE_TYPE(CubManager, Component)
+
+public:
+    /// Among the unlocked ones.
+    Ref<PlayerBase> GetClosestPlayerBase(Ref<Transform> from) const;
+    Ref<BotSpawnPoints> GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const;
+    Ref<PlayerBase> GetDefaultPlayerBase() const;
+    const std::vector<Ref<DeliverEntity>>& DeliverBots() const { return _deliverBots; }
+
+    Ref<CubShopUpgradeData> DeliverUpgradeData;
+
+private:
+    void OnCreate() override { DeliverUpgradeData->LoadData(); }
+    void Start() override;
+    void InitializeBots();
+    void SpawnDeliverBot();
+
+    Ref<Transform> _botSpawnPoint;
+    Prefab<DeliverEntity> m_BotTemplate;
+
+    std::vector<Ref<PlayerBase>> _playerBases;
+    std::vector<Ref<DeliverEntity>> _deliverBots;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/world/structures/PlayerInteractionStructure.h"
+#include "game/world/structures/StructureScreen.h"
+
+namespace Pelanor {
+
+class CubManager;
+class StructureUnlocker;
+class UpgradeStatItemBotShop;
+
+/// Sells bots, and upgrades for them.
+class CubShop : public PlayerInteractionStructure {
+    ENGINE_TYPE(CubShop, PlayerInteractionStructure)
+
+public:
+    bool CanInteract() const override;
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
+private:
+    void Start() override;
+
+    bool m_IsUnlockedFromStart = true;
+    OptionalRef<StructureUnlocker> m_Unlocker;
+    Prefab<UpgradeStatItemBotShop> m_RowTemplate;
+    Ref<Transform> m_UpgradeItemsParent;
+    Ref<CubManager> m_CubManager;
+};
+
+class CubShopUI : public StructureScreen {
+    ENGINE_TYPE(CubShopUI, StructureScreen)
+};
+
+} // namespace Pelanor

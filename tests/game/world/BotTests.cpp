@@ -1,0 +1,49 @@
+#include "engine/navigation/NavAgent.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/world/bots/CubManager.h"
+#include "game/world/bots/DeliverCargoStorage.h"
+#include "game/world/bots/DeliverEntity.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Bots = GameTest;
+
+int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
+
+TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
+{
+    Seed("SSK_BotShopUnlocked", "1");
+    Seed("Meat_save_data", "150");
+    Start([](Player& player) {
+        Teleport(player, SceneObject::Find("Bot Shop")->GetTransform()->Position() - Vec3{0, 0, 2});
+        player.Advance(1);
+        player.Screenshot("bot_shop");
+        player.Tap("Bot Shop/Interaction/Button");
+        player.Tap("Bot Screen/Rows/Buy");
+        player.Screenshot("bot_screen");
+        EXPECT_EQ(Count(FindComponent<CubManager>()->DeliverBots()), 1);
+    });
+    Start([](Player& player) {
+        const Ref<DeliverEntity> bot = FindComponent<CubManager>()->DeliverBots().at(0);
+        bot->m_Agent->Warp(player.Position());
+        const Ref<DeliverCargoStorage> hold = bot->GetDeliverCargoStorage();
+        ASSERT_TRUE(player.HuntUntil("Snail Zone", [hold] { return hold->CurrentStorage > 0; }));
+        player.Advance(0.3);
+        player.Screenshot("bot");
+        CargoStorage::Instance->SaveData();
+        ASSERT_TRUE(player.StepUntil([] { return Meat() > 0; }, 30));
+        EXPECT_TRUE(hold->CollectibleItemDataToAmount.empty());
+        const int64_t paid = Meat();
+        player.Advance(0.4);
+        hold->CollectAllCurrency();
+        EXPECT_EQ(Meat(), paid);
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
