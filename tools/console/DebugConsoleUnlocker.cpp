@@ -1,0 +1,47 @@
+#include "engine/console/DebugConsole.h"
+#include "engine/core/Loop.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/startup/BootLoader.h"
+#include "game/ui/settings/PauseMenuUI.h"
+#include "sdk/core/App.h"
+#include "sdk/util/LogClassPrinter.h"
+
+namespace Pelanor {
+namespace {
+
+constexpr std::string_view ConsoleFlag = "DebugConsoleUnlocked";
+
+void ShowDebugConsole()
+{
+    SaveSystem::SetInt(ConsoleFlag, 1);
+    SaveSystem::Save();
+    Log::SetFilter(LogLevel::Debug);
+    DebugConsole::Init();
+    Log::Warning("The log and the debug console are now shown.");
+}
+
+void DetermineShowing()
+{
+    if (SaveSystem::GetInt(ConsoleFlag) != 0)
+        ShowDebugConsole();
+}
+
+/// The SDK's tester tools are not for a partner's game.
+void InitDevTesterManager()
+{
+    static Orvanta::LogClassPrinter printer("DevTester", "#ff5588");
+    printer.GetFuncPrinter("Init").Begin("Partner project. Skip DevTesterManager");
+}
+
+bool Hook()
+{
+    PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [] { ShowDebugConsole(); });
+    BootLoader::DetermineShowing.Subscribe(Owner::Process(), [] { DetermineShowing(); });
+    Orvanta::App::OnIdleStep.Subscribe(Owner::Process(), [] { InitDevTesterManager(); });
+    return true;
+}
+
+ENGINE_AT_STARTUP(Hook());
+
+} // namespace
+} // namespace Pelanor
