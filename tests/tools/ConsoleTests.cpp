@@ -31,7 +31,7 @@ TEST_F(GameTest, TheConsoleStaysUnlockedUntilTheSaveIsCleared)
         constexpr Vec2 exportButton{380, 330};
         player.TapAt(exportButton);
         player.Step(2);
-        EXPECT_NE(Application::Clipboard(), "");
+        EXPECT_NE(Clipboard::GetText(), "");
         EXPECT_EQ(Time::Scale(), 0);
     });
     Start([](Player& player) {
