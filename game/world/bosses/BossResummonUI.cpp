@@ -12,6 +12,7 @@
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/topup/TopUpUI.h"
 #include "game/world/bosses/BossResummonHandler.h"
 
 namespace Pelanor {
@@ -119,8 +120,10 @@ void BossResummonUI::OnSummonButtonClicked()
     if (_isClosing || !_resummonHandler)
         return;
     AudioManager::ButtonClick();
-    // TODO: top-up popups, when the tokens do not reach
-    _resummonHandler->TrySummonSelectedTier();
+    if (!_resummonHandler->TrySummonSelectedTier() && CurrencyTopUpUI::Instance)
+        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(),
+                                        _resummonHandler->GetResummonCostAt(_resummonHandler->SelectedTierIndex()),
+                                        true);
 }
 
 void BossResummonUI::Hide(Ref<BossResummonHandler> handler, bool summonSelectedTierAfterHide)

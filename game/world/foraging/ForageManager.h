@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/data/areas/AreaId.h"
+#include "game/world/foraging/ForageSpawner.h"
+
+namespace Pelanor {
+
+class ObjectPoolKey;
+
+/// The spots of one area. It rests for a while after each find, and only fills spots that are out of sight.
+class ForageArea : public Component {
+    ENGINE_TYPE(ForageArea, Component)
+
+public:
+    Pelanor::AreaId AreaId() const { return m_AreaId; }
+    const std::vector<Ref<ForageSpawner>>& ForageSpawners() const { return _forageSpawners; }
+    int GetCurrentActiveSpawnersCount() const;
+
+    void CheckForSpawning();
+    /// Up to the limit, without chances or waiting.
+    void SpawnForcefully();
+    void ResetTime() { _collectionDelay = 0; }
+    void PrintStatus() const;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void ForageItemGotCollected();
+    std::vector<Ref<ForageSpawner>> HiddenEmptySpots() const;
+    float SecondsToWait() const
+    {
+        return _lastCollectedTime + static_cast<float>(_collectionDelay) - Time::UnscaledNow();
+    }
+
+    Pelanor::AreaId m_AreaId;
+    /// Negative for no limit.
+    int m_MaxActiveSpawners = -1;
+
+    std::vector<Ref<ForageSpawner>> _forageSpawners;
+    float _lastCollectedTime = -1;
+    int _collectionDelay = 0;
+};
+
+/// Has the chapter's areas look to their spots every few seconds.
+class ForageManager : public Component {
+    ENGINE_TYPE(ForageManager, Component)
+
+public:
+    static inline Ref<ForageManager> Instance;
+
+    void Initialize(std::vector<Ref<ForageArea>> areas);
+    static bool IsInView(const ForageSpawner& spot);
+    Ref<ObjectPoolKey> GetObjectPoolKey(ForageSpawner::Kind type) const
+    {
+        return m_ForageTypeByObjectPoolKey.ValueOr(type);
+    }
+    int GetRandomCollectionDelay() const;
+
+    // For developer tools
+    void PrintForageStatus() const;
+    void ResetForageTime();
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Update() override;
+
+    int m_InitialDelay = 0;
+    Vec2i m_CollectionDelayRange{70, 200};
+    int m_StartsFromXPLevel = 0;
+    OrderedMap<ForageSpawner::Kind, Ref<ObjectPoolKey>> m_ForageTypeByObjectPoolKey;
+
+    std::vector<Ref<ForageArea>> _forageAreas;
+    float _nextForageCheckTime = 0;
+};
+
+/// Hands the forage areas below it to the manager.
+class ForageManagerHelper : public Component {
+    ENGINE_TYPE(ForageManagerHelper, Component)
+
+    void Start() override { ForageManager::Instance->Initialize(GetComponentsInChildren<ForageArea>()); }
+};
+
+} // namespace Pelanor

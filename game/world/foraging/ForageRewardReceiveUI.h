@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/chests/rewards/CollectRewardUI.h"
+
+namespace Engine {
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class AdButton;
+
+/// Shows a find, and offers two more rewards for an ad or a price.
+class ForageRewardReceiveUI : public CollectRewardUI {
+    ENGINE_TYPE(ForageRewardReceiveUI, CollectRewardUI)
+
+public:
+    static inline Ref<ForageRewardReceiveUI> ForageInstance;
+
+    void FeedAndInitialize(RewardList rewards, std::string source, Action onComplete = {});
+
+private:
+    void SetInstance() override { ForageInstance = this; }
+    void Start() override;
+    void Update() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+
+    void LayOutRewards();
+    void UpdateAdButton();
+    void OnBuyButtonClick();
+    void OnAdButtonClick();
+    void OnAdWatched();
+    void CollectAndShowBonusRewards();
+
+    Ref<AdButton> m_AdButton;
+    Ref<Button> m_BuyButton;
+    Ref<Text> m_AdButtonText, m_ResetTimerText, m_BuyButtonText;
+    std::vector<Ref<RewardClaimCardView>> m_BonusRewardCardsUI;
+    Ref<CanvasGroup> m_BonusCanvasGroup;
+    SoundName m_PopupShowFx;
+
+    /// Empty once the offer is taken or turned down.
+    RewardList _bonusRewardsData;
+};
+
+} // namespace Pelanor

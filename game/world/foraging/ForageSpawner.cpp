@@ -1,0 +1,91 @@
+#include "game/world/foraging/ForageSpawner.h"
+
+#include "engine/content/Register.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/pools/ObjectPoolKey.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/world/areas/Area.h"
+#include "game/world/foraging/ForageManager.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Pelanor {
+
+REGISTER(ForageSpawner, m_SelectedType, m_Probability, m_HasDifferentVisualState, m_ActiveVisual, m_DeActiveVisual,
+         OnForageActiveAnimationPlayed);
+
+namespace {
+constexpr float HintCheckDelay = 10;
+constexpr float DelayAfterHint = 15;
+} // namespace
+
+bool ForageSpawner::CheckForSpawning() const { return !IsActive && RandomNumber::CheckProbability(m_Probability); }
+
+bool ForageSpawner::CreateZone()
+{
+    const Ref<ObjectPoolKey> pool = ForageManager::Instance->GetObjectPoolKey(m_SelectedType);
+    if (!pool) {
+        Log::Error("[ForageSpawner] There is no pool for the {} at {}.", EnumName(m_SelectedType), Path());
+        return false;
+    }
+    _preyZone = GetSceneObject()->AddComponent<PreyZone>();
+    _preyZone->SetParentArea(_parentArea);
+    _preyZone->SetEntityUsesZonePositionAndRotation(true);
+    _preyZone->ReplaceTimedUnit(pool, 1);
+    _preyZone->SetTimedUnitSpawnInterval(99999);
+    _preyZone->AllEntitiesDeathEvent.Subscribe(this, &ForageSpawner::OnAllEntitiesDied);
+    return true;
+}
+
+void ForageSpawner::SpawnForageItem(Action onCollected)
+{
+    if (!_preyZone && !CreateZone())
+        return;
+    _preyZone->ResetPreyZoneTime();
+    _onForageEntityKilled = onCollected;
+    IsActive = true;
+    _nextCheckTime = Time::UnscaledNow() + HintCheckDelay;
+    UpdateVisualStates();
+}
+
+void ForageSpawner::OnAllEntitiesDied()
+{
+    IsActive = false;
+    Log::Info("Collected forage item {}", Path());
+    UpdateVisualStates();
+    _onForageEntityKilled();
+}
+
+void ForageSpawner::RemoveForageItem()
+{
+    if (!_preyZone)
+        return;
+    IsActive = false;
+    for (const Ref<Entity>& entity : std::vector(_preyZone->Entities()))
+        entity.As<EnemyEntity>()->DespawnWithoutDeath();
+    Destroy(std::exchange(_preyZone, nullptr));
+    UpdateVisualStates();
+}
+
+void ForageSpawner::UpdateVisualStates()
+{
+    if (m_HasDifferentVisualState && m_ActiveVisual)
+        m_ActiveVisual->SetActive(IsActive);
+    if (m_HasDifferentVisualState && m_DeActiveVisual)
+        m_DeActiveVisual->SetActive(!IsActive);
+}
+
+void ForageSpawner::Update()
+{
+    if (!IsActive || Time::UnscaledNow() < _nextCheckTime)
+        return;
+    const float distance =
+        glm::distance(LevelController::Instance->PlayerEntity->GetTransform()->Position(), GetTransform()->Position());
+    const bool hints = distance >= 5 && distance <= 50 && ForageManager::IsInView(*this);
+    _nextCheckTime = Time::UnscaledNow() + (hints ? DelayAfterHint : HintCheckDelay);
+    if (hints)
+        OnForageActiveAnimationPlayed.Raise();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/world/zones/IRespawnKeyOwner.h"
+
+namespace Pelanor {
+
+class Area;
+class PreyZone;
+
+/// A spot where something breakable turns up now and then. Once it has, the spot is a timed zone of one slot.
+class ForageSpawner : public Component, public IRespawnKeyOwner {
+    ENGINE_TYPE(ForageSpawner, Component)
+
+public:
+    ENGINE_NESTED_ENUM(Kind, Bush = 0, FloatingBox = 1, BuriedChest = 2, BuriedChest_2 = 3, SnowyBush = 4,
+                       BuriedClaypot = 5, CactusBush = 6);
+
+    /// Rolls its chance.
+    bool CheckForSpawning() const;
+    void SpawnForageItem(Action onCollected);
+    void RemoveForageItem();
+    void SetParentArea(Ref<Area> area) { _parentArea = area; }
+    void UpdateVisualStates();
+
+    void Validate(Problems& problems) const override { ValidateRespawnKey(*this, problems); }
+
+    bool IsActive = false;
+    /// The crab is near, but has not come for it.
+    Event<> OnForageActiveAnimationPlayed;
+
+private:
+    void Start() override { UpdateVisualStates(); }
+    void Update() override;
+    bool CreateZone();
+    void OnAllEntitiesDied();
+
+    Kind m_SelectedType = Kind::Bush;
+    float m_Probability = 0.5f;
+    bool m_HasDifferentVisualState = false;
+    OptionalRef<SceneObject> m_ActiveVisual, m_DeActiveVisual;
+
+    Ref<Area> _parentArea;
+    Ref<PreyZone> _preyZone;
+    float _nextCheckTime = 0;
+    Action _onForageEntityKilled;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class HealthComponent;
+
+/// Shakes a breakable when it is hit.
+class ForagingFx : public Component {
+    ENGINE_TYPE(ForagingFx, Component)
+
+public:
+    void PlayShakeFx(float intensity);
+    void PlayDamageFx() { PlayShakeFx(1); }
+
+private:
+    void OnCreate() override;
+
+    Ref<HealthComponent> m_HealthComponent;
+    OptionalRef<Transform> m_Target;
+    bool m_ShakePosition = true;
+    float m_PosStrength = 0.5f;
+    int m_PosVibrato = 10;
+    float m_PosDuration = 0.15f;
+    bool m_ShakeRotation = false;
+    float m_RotStrength = 20;
+    int m_RotVibrato = 10;
+    float m_RotDuration = 0.15f;
+    bool m_PunchScale = true;
+    Vec3 m_ScalePunchStrength{0.2f, -0.2f, 0.2f};
+    float m_ScaleDuration = 0.2f;
+
+    Sequence _sequence;
+};
+
+/// Has a spot's breakable rustle twice, to catch the player's eye.
+class BushShakeOnActiveAnimation : public Component {
+    ENGINE_TYPE(BushShakeOnActiveAnimation, Component)
+
+    void Start() override;
+    void Shake();
+};
+
+} // namespace Pelanor

@@ -1,0 +1,94 @@
+#include "game/world/foraging/ForagingManager.h"
+
+#include "engine/content/Register.h"
+#include "framework/utilities/RandomNumber.h"
+#include "game/data/areas/AreaManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/RarityTableBasedItemRewardData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
+#include "game/world/foraging/ForageRewardReceiveUI.h"
+
+namespace Pelanor {
+
+REGISTER(ForagingDroppableConfig, AreaWiseDroppableItems);
+REGISTER(ForagingManager, AreaWiseBonusDroppableItems, BonusRewardBuyCostPrice, DailyAdsHandler);
+REGISTER(ForageRewardProvider, m_ForagingDroppableConfig);
+
+namespace {
+
+RewardList EligibleRewards(const std::vector<AreaWiseRestrictedRewards>& table)
+{
+    const AreaId reached{AreaManager::CurrentChapterId(), AreaManager::Instance->GetLatestUnlockedAreaNumber()};
+    RewardList eligible;
+    for (const AreaWiseRestrictedRewards& entry : table)
+        if (entry.Reward && entry.AreaId <= reached)
+            eligible.push_back(entry.Reward);
+    return eligible;
+}
+
+RewardList DrawWithRepeats(const RewardList& pool, int count)
+{
+    RewardList drawn;
+    while (!pool.empty() && Count(drawn) < count)
+        drawn.push_back(RandomNumber::GetRandomElement(pool));
+    return drawn;
+}
+
+} // namespace
+
+RewardList ForagingDroppableConfig::GetMainReward(int count) const
+{
+    return DrawWithRepeats(EligibleRewards(AreaWiseDroppableItems), count);
+}
+
+RewardList ForagingManager::GetBonusReward(int count) const
+{
+    const RewardList pool = EligibleRewards(AreaWiseBonusDroppableItems);
+    RewardList drawn =
+        Count(pool) < count ? DrawWithRepeats(pool, count) : RandomNumber::GetRandomElements(pool, count);
+    for (std::shared_ptr<IRewardData>& reward : drawn) {
+        if (const auto item = std::dynamic_pointer_cast<RarityTableBasedItemRewardData>(reward)) {
+            const auto fresh = std::make_shared<RarityTableBasedItemRewardData>(*item);
+            fresh->ResetReward();
+            reward = fresh;
+        }
+    }
+    return drawn;
+}
+
+void ForageRewardProvider::OnCreate()
+{
+    const Ref<EnemyEntity> entity = GetComponentInParent<EnemyEntity>();
+    // A frame later, when the entity has set up its own drops.
+    entity->OnSpawned.Subscribe(this, [this] { CallAfterFrames(1, [this] { PickReward(); }); });
+    entity->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
+}
+
+void ForageRewardProvider::PickReward()
+{
+    _rewards = m_ForagingDroppableConfig->GetMainReward(1);
+    const auto reward = _rewards.empty() ? nullptr : std::dynamic_pointer_cast<CurrencyRewardData>(_rewards[0]);
+    if (!reward) {
+        Log::Error("Rewards must be a CurrencyRewardData");
+        return;
+    }
+    // Only for show: the panel pays.
+    DroppableItemContainer drop(reward->Currency(), 0);
+    drop.SetUseCustomDrop(true);
+    drop.SetCustomDropValues(1, reward->Currency()->HasBundlePool() ? 1 : 0, 0);
+    GetComponentInParent<EnemyKillRewardBehaviour>()->DroppableItemList().push_back(drop);
+}
+
+void ForageRewardProvider::PresentReward()
+{
+    for (const std::shared_ptr<IRewardData>& reward : _rewards)
+        Log::Info("Rewards: {}", reward->GetName());
+    const Ref<ForageRewardReceiveUI> panel = ForageRewardReceiveUI::ForageInstance;
+    if (panel && !_rewards.empty())
+        panel->CallAfter(
+            1.5f, [panel, rewards = _rewards] { panel->FeedAndInitialize(rewards, "Forage"); }, TimeMode::Unscaled);
+}
+
+} // namespace Pelanor

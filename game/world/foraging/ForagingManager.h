@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/singletons/ScriptableSingletonBase.h"
+#include "game/chests/contents/ChestConfig.h"
+#include "game/data/ads/DailyAdsHandler.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/rewards/IRewardData.h"
+
+namespace Pelanor {
+
+/// A reward that can be found once its area is open.
+struct AreaWiseRestrictedRewards {
+    Pelanor::AreaId AreaId;
+    std::shared_ptr<IRewardData> Reward;
+    FIELDS(AreaId, Reward)
+};
+
+/// What breakables hold.
+class ForagingDroppableConfig : public Asset {
+    ENGINE_TYPE(ForagingDroppableConfig, Asset)
+
+public:
+    /// With repeats.
+    RewardList GetMainReward(int count) const;
+
+private:
+    std::vector<AreaWiseRestrictedRewards> AreaWiseDroppableItems;
+};
+
+/// The bonus on top of a find, and what it costs.
+class ForagingManager : public ScriptableSingletonBase<ForagingManager> {
+    ENGINE_TYPE(ForagingManager, Asset)
+
+public:
+    /// Different ones, if there are enough.
+    RewardList GetBonusReward(int count) const;
+
+    ChestConfig::CurrencyAmountData BonusRewardBuyCostPrice;
+    Pelanor::DailyAdsHandler DailyAdsHandler;
+
+private:
+    std::vector<AreaWiseRestrictedRewards> AreaWiseBonusDroppableItems;
+};
+
+/// Picks a breakable's reward as it turns up, and presents it once it is broken.
+class ForageRewardProvider : public Component {
+    ENGINE_TYPE(ForageRewardProvider, Component)
+
+    void OnCreate() override;
+    void PickReward();
+    void PresentReward();
+
+    Ref<ForagingDroppableConfig> m_ForagingDroppableConfig;
+    RewardList _rewards;
+};
+
+} // namespace Pelanor

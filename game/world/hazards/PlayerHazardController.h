@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/world/hazards/HazardDefinition.h"
+
+namespace Pelanor {
+
+class HazardReliefSourceBase;
+class PlayerEntity;
+
+/// Builds up the crab's exposure in a hot or cold sub-area, and hurts it by the level reached. Nothing is saved.
+class PlayerHazardController : public Component {
+    ENGINE_TYPE(PlayerHazardController, Component)
+
+public:
+    /// That of the sub-area, or the last one while exposure wears off.
+    Ref<HazardDefinitionBase> CurrentHazard() const { return _currentHazard; }
+    float Exposure() const { return _exposure; }
+    int CurrentLevel() const { return _currentLevel; }
+
+    void AddReliefSource(Ref<HazardReliefSourceBase> source);
+    void RemoveReliefSource(Ref<HazardReliefSourceBase> source);
+
+    Event<Ref<HazardDefinitionBase>> OnHazardChanged;
+    Event<float> OnExposureChanged;
+    Event<int> OnHazardLevelChanged;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { ClearReliefSources(); }
+
+    void OnAreaChanged(SubAreaId area);
+    void OnPlayerRespawn(bool isRevive);
+    void SetCurrentHazard(Ref<HazardDefinitionBase> hazard);
+    void SetExposure(float exposure);
+    void UpdateLevel();
+    void UpdateExposure(float seconds);
+    void UpdateDamageTick(float seconds);
+    void ClearReliefSources();
+
+    OptionalRef<AreaHazardProfile> m_AreaHazardProfile;
+    Ref<PlayerEntity> m_PlayerEntity;
+
+    std::vector<Ref<HazardReliefSourceBase>> _reliefSources;
+    Ref<HazardDefinitionBase> _activeAreaHazard, _currentHazard;
+    float _exposure = 0;
+    int _currentLevel = 0;
+    float _damageTimer = 0;
+    float _timeSinceHazardExit = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,54 @@
+#include "game/world/props/CreatureAids.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/LegsAnimator.h"
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/model/Model.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/culling/CullChecker.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+
+namespace Pelanor {
+
+REGISTER(IKToggleBasedOnNavmesh, m_Agent, m_LegsAnimator, m_Threshold, m_EnemyBrain, m_IdleInfluence, m_ActiveInfluence,
+         m_BlendSpeed);
+REGISTER(ColliderCullingToggle, m_Colliders);
+
+void IKToggleBasedOnNavmesh::LateUpdate()
+{
+    const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(m_EnemyBrain->CurrentState);
+    const bool isActive =
+        (attack && attack->IsAttacking) || glm::dot(m_Agent->Velocity, m_Agent->Velocity) > m_Threshold;
+    m_LegsAnimator->SetEnabled(true);
+    m_LegsAnimator->Blend = Math::MoveTowards(m_LegsAnimator->Blend, isActive ? m_ActiveInfluence : m_IdleInfluence,
+                                              m_BlendSpeed * Time::Delta());
+}
+
+void ColliderCullingToggle::Start()
+{
+    _cullChecker = GetComponent<CullChecker>();
+    _enemyEntity = GetComponent<EnemyEntity>();
+    Apply();
+}
+
+void ColliderCullingToggle::Update()
+{
+    if (_cullChecker->IsVisible != _previousState && !(_enemyEntity && _enemyEntity->IsGettingAttacked))
+        Apply();
+}
+
+void ColliderCullingToggle::Apply()
+{
+    _previousState = _cullChecker->IsVisible;
+    for (const Ref<Collider>& collider : m_Colliders)
+        collider->SetEnabled(_previousState);
+    for (const Ref<Model>& model : GetComponentsInChildren<Model>())
+        model->SetEnabled(_previousState);
+    if (const Ref<Animator> animator = GetComponentInChildren<Animator>())
+        animator->SetEnabled(_previousState);
+}
+
+} // namespace Pelanor

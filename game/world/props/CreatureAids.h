@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class Collider;
+class LegsAnimator;
+class NavAgent;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CullChecker;
+class EnemyBrain;
+class EnemyEntity;
+
+/// Lets a creature's feet seek the ground while it stands, and leaves them to its clips while it walks or attacks.
+class IKToggleBasedOnNavmesh : public Component {
+    ENGINE_TYPE(IKToggleBasedOnNavmesh, Component)
+
+    void LateUpdate() override;
+
+    Ref<NavAgent> m_Agent;
+    Ref<LegsAnimator> m_LegsAnimator;
+    /// A squared speed.
+    float m_Threshold = 0.1f;
+    Ref<EnemyBrain> m_EnemyBrain;
+    float m_IdleInfluence = 1, m_ActiveInfluence = 0;
+    float m_BlendSpeed = 3;
+};
+
+/// Switches colliders, meshes and animation off while its `CullChecker` is out of view.
+class ColliderCullingToggle : public Component {
+    ENGINE_TYPE(ColliderCullingToggle, Component)
+
+    void Start() override;
+    void Update() override;
+    void Apply();
+
+    std::vector<Ref<Collider>> m_Colliders;
+
+    Ref<CullChecker> _cullChecker;
+    Ref<EnemyEntity> _enemyEntity;
+    bool _previousState = false;
+};
+
+} // namespace Pelanor

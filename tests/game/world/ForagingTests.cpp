@@ -1,0 +1,46 @@
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/world/foraging/ForageManager.h"
+#include "game/world/foraging/ForageRewardReceiveUI.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Foraging = GameTest;
+
+TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
+{
+    Start([](Player& player) {
+        const Ref<ForageArea> area = FindComponent<ForageArea>();
+        area->SpawnForcefully();
+        ASSERT_EQ(area->GetCurrentActiveSpawnersCount(), 1);
+        const Ref<ForageSpawner> spot =
+            *std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
+        Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 4});
+        player.Screenshot("forage");
+        ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
+        player.Advance(1.3);
+        EXPECT_FALSE(ForageRewardReceiveUI::ForageInstance->IsVisible());
+        player.Advance(3);
+        EXPECT_EQ(player.Reads("Forage Panel/Watch/Label"), "(3/3)");
+        player.Screenshot("forage_panel");
+
+        const CurrencyManager& currencies = *CurrencyManager::Instance;
+        const int64_t gems = currencies.GemCurrency->CurrencyInAccount();
+        currencies.SkipKeyCurrency->AddToAccount(1);
+        player.Tap("Forage Panel/Watch");
+        player.Advance(3);
+        EXPECT_EQ(SaveSystem::GetInt("Foraging_DailyAdCount"), 1);
+        EXPECT_GE(currencies.MeatCurrency->CurrencyInAccount(), 40);
+        EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems);
+        player.Tap("Forage Panel/Collect");
+        player.Advance(3);
+        EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems + 5);
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
