@@ -54,6 +54,7 @@ void WeaponLoadout::OnCreate()
     _left.isLeft = true;
 
     ItemInventory::Instance->m_EquipmentSystem.EquipEvent.Subscribe(this, &Self::LoadProperWeapons);
+    ItemInventory::Instance->ItemChangedEvent.Subscribe(this, &Self::LoadProperWeapons);
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &Self::SetDamageForBothWeapons);
     _playerEntity->ReviveHandler()->OnPlayerRespawn.Subscribe(this, &Self::LoadProperWeapons);
 }

@@ -28,6 +28,8 @@ void ResetItemRuntimeData::GiveReward()
 {
     m_ItemRuntimeData->SetLevel(1);
     ItemInventory::Instance->SaveAvailableItems();
+    ItemInventory::Instance->SaveLevelOfSameItemInstances();
+    ItemInventory::Instance->ItemChangedEvent.Raise({m_ItemRuntimeData});
 }
 
 } // namespace Pelanor

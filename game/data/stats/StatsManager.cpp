@@ -78,6 +78,7 @@ void StatsManager::OnSingletonEnabled()
         powerUp->OnTierUpgradeEvent.Subscribe(this, recalculate);
         powerUp->LoadData();
     }
+    ItemInventory::Instance->ItemChangedEvent.Subscribe(this, recalculate);
     ItemInventory::Instance->ItemUpgradedEvent.Subscribe(this, recalculate);
     StatBoostManager::OnStatBoosterUpdated.Subscribe(this, recalculate);
     BlessingManager::OnStatBlessingItemUpdated.Subscribe(this, recalculate);

@@ -4,6 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
+#include "game/items/info/ItemInfoPanel.h"
+#include "game/items/merge/ItemMergePanel.h"
+#include "game/items/screen/BestItemsHandler.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/WeaponSelectionPanel.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/items/cards/ItemRarityBasedVisual.h"
 #include "game/items/catalogue/ItemCollection.h"
@@ -65,8 +70,8 @@ void ItemCardView::UpdateTags()
 {
     if (m_ShowEquippedTag && m_EquippedTag)
         m_EquippedTag->SetActive(_targetItem->Equipped);
-    const bool isBestInCategory = false; // TODO: the inventory's best items
-    const bool best = isBestInCategory && !m_DisableBestTag;
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    const bool best = !m_DisableBestTag && inventory && inventory->m_BestItemsHandler->IsBestInCategory(_targetItem);
     m_NewIndicator->SetActive(!best && _targetItem->IsNew);
     m_BestIndicator->SetActive(best && !_targetItem->Equipped);
 }
@@ -111,7 +116,8 @@ void ItemCardView::OnButtonClick()
 
 void ItemCardView::ShowItemInfo(const ItemClickEventArgs&)
 {
-    // TODO: item info panel, unless a merge or the weapon slot chooser is waiting for this tap
+    if (_targetItem && !ItemMergePanel::MergeMode && !WeaponSelectionPanel::IsSelectionMode)
+        ItemInfoPanel::Instance->ShowItemInfo(_targetItem, false, ItemInfoPanel::OwnedItemSortingOrder);
 }
 
 } // namespace Pelanor

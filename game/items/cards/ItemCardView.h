@@ -19,6 +19,9 @@ class ItemCardView : public CardViewBase, public IItemDataView {
     ENGINE_TYPE(ItemCardView, CardViewBase)
 
 public:
+    /// The inventory's card of the item, if it has one.
+    static Ref<ItemCardView> Of(const OwnedItem& item) { return dynamic_cast<ItemCardView*>(item->View.Get()); }
+
     const OwnedItem& TargetItem() const { return _targetItem; }
     void SetTargetItem(OwnedItem item);
     /// Also makes this the card that the item refreshes.
@@ -36,6 +39,7 @@ public:
     Ref<SceneObject> GetSceneObject() const override { return Component::GetSceneObject(); }
 
     bool m_DisableBestTag = false;
+    bool m_ShowUpgradeIndicatorInThisView = false;
     OptionalRef<ShineEffect> m_CardShiny;
     Event<const ItemClickEventArgs&> ItemClickedEvent;
 
@@ -54,7 +58,6 @@ private:
     Ref<SceneObject> m_ItemTypeIndicator;
     Ref<Image> m_ItemTypeIcon;
     bool m_ShowEquippedTag = true;
-    bool m_ShowUpgradeIndicatorInThisView = false;
     OptionalRef<SceneObject> m_EquippedTag;
     Ref<Button> m_Button;
     std::vector<Ref<ItemRarityBasedVisual>> m_ItemVisualsToUpdateBasedOnRarity;

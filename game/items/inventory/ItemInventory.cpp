@@ -89,8 +89,7 @@ void ItemInventory::ClearAllNewFlags()
         if (!item->IsNew)
             continue;
         item->SetNewState(false, false);
-        if (item->View)
-            item->View->UpdateView();
+        item->RefreshView();
     }
     SaveAvailableItems();
     InvokeNewItemEvent();

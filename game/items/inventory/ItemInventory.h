@@ -71,6 +71,8 @@ public:
     Event<const ItemAddedEventArgs&> ItemAddedEvent;
     Event<const ItemAddedEventArgs&> ItemRemovedEvent;
     Event<const ItemAddedEventArgs&> ItemUpgradedEvent;
+    /// A merge or a dismantle changed its rarity or level.
+    Event<const ItemAddedEventArgs&> ItemChangedEvent;
     /// Items gained or lost their `IsNew`.
     Event<> NewItemEvent;
 
@@ -78,5 +80,7 @@ private:
     void OnSingletonEnabled() override { Initialize(); }
     void LoadIdGenerator();
 };
+
+inline ItemEquipmentSystem& PlayerEquipment() { return ItemInventory::Instance->m_EquipmentSystem; }
 
 } // namespace Pelanor

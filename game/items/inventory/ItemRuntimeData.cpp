@@ -54,6 +54,12 @@ void ItemRuntimeData::SetNewState(bool isNew, bool invokeEvent)
         ItemInventory::Instance->InvokeNewItemEvent();
 }
 
+void ItemRuntimeData::RefreshView() const
+{
+    if (View)
+        View->UpdateView();
+}
+
 std::string ItemRuntimeData::ToString() const
 {
     return fmt::format("{} - Lvl {} (ID: {})", ItemDataReference ? ItemDataReference->LocalizedLabel() : "Invalid",

@@ -33,6 +33,8 @@ public:
     int Tier() const { return Level() - 1; }
     void SetNewState(bool isNew, bool invokeEvent);
     void SetEquipped(bool equipped) { Equipped = equipped; }
+    /// Redraws its card, if it has one.
+    void RefreshView() const;
     std::string ToString() const;
 
     // Loading

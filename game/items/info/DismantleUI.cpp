@@ -1,0 +1,83 @@
+#include "game/items/info/DismantleUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/chests/rewards/CollectRewardUI.h"
+#include "game/chests/rewards/RewardClaimCardView.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/items/info/ItemInfoPanel.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+
+namespace Pelanor {
+
+REGISTER(DismantleUI, m_DismantleButton, m_CloseButton, m_MainItem, m_FinalItems);
+
+namespace {
+
+CurrencyToAmount RefundOf(const ItemRuntimeData& item)
+{
+    CurrencyToAmount refund;
+    const ItemUpgradeTiers* tiers = item.ItemDataReference->UpgradeTiers();
+    const int reached = tiers ? std::min(item.Level(), Count(tiers->m_Upgrades)) : 0;
+    for (int tier = 1; tier < reached; ++tier)
+        for (const PriceInfo& price : tiers->m_Upgrades[tier].m_Prices)
+            refund[price.Currency] += price.Price;
+    return refund;
+}
+
+} // namespace
+
+void DismantleUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    Instance = this;
+    m_CloseButton->OnClick.Subscribe(this, &DismantleUI::OnCloseButtonClick);
+    m_DismantleButton->OnClick.Subscribe(this, &DismantleUI::OnDismantleButtonClick);
+}
+
+void DismantleUI::Show(OwnedItem item)
+{
+    if (item->Level() <= 1)
+        return;
+    _runtimeData = item;
+    _rewards = {std::make_shared<ResetItemRuntimeData>(item)};
+    for (const auto& [currency, amount] : RefundOf(*item))
+        _rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
+
+    PlayShow();
+    m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity), RewardProcessType::IgnoreGiving);
+    for (int i = 0; i < Count(m_FinalItems); ++i) {
+        m_FinalItems[i]->SetObjectActive(InRange(_rewards, i));
+        if (InRange(_rewards, i))
+            m_FinalItems[i]->Init(_rewards[i], RewardProcessType::IgnoreGiving);
+    }
+}
+
+void DismantleUI::OnDismantleButtonClick()
+{
+    if (_rewards.empty())
+        return;
+    AudioManager::ButtonClick();
+    // The refund is saved as its cards appear, so the reset cannot wait until they are collected.
+    _rewards.front()->GiveReward();
+    CollectRewardUI::Instance->Init(std::exchange(_rewards, {}), "Dismantle", RewardProcessType::GiveSecretlyAtBeginning,
+                                    {this, &DismantleUI::UpdateAllView});
+    PlayHide();
+}
+
+void DismantleUI::UpdateAllView()
+{
+    if (!ItemInfoPanel::Instance->TryRefreshUI())
+        PlayerInventoryUI::Instance()->RefreshItem(_runtimeData);
+}
+
+void DismantleUI::OnCloseButtonClick()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
+}
+
+} // namespace Pelanor

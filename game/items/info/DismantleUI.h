@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/data/rewards/IRewardData.h"
+#include "game/items/inventory/ItemRuntimeData.h"
+
+namespace Pelanor {
+
+class RewardClaimCardView;
+
+/// Offers to take an item back to level 1 for everything that its upgrades cost.
+class DismantleUI : public UIPanel {
+    ENGINE_TYPE(DismantleUI, UIPanel)
+
+public:
+    static inline Ref<DismantleUI> Instance;
+
+    void Show(OwnedItem item);
+
+private:
+    void OnCreate() override;
+    void OnDismantleButtonClick();
+    void OnCloseButtonClick();
+    void UpdateAllView();
+
+    Ref<Button> m_DismantleButton, m_CloseButton;
+    Ref<RewardClaimCardView> m_MainItem;
+    std::vector<Ref<RewardClaimCardView>> m_FinalItems;
+
+    OwnedItem _runtimeData;
+    /// The reset, then the refunds; empty once they are paid.
+    RewardList _rewards;
+};
+
+} // namespace Pelanor

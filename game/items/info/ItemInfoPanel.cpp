@@ -1,0 +1,227 @@
+#include "game/items/info/ItemInfoPanel.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/utilities/Helper.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/data/chance/RarityVisuals.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/data/rewards/RarityTableBasedItemRewardData.h"
+#include "game/items/cards/ItemCardView.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemIconProvider.h"
+#include "game/items/info/DismantleUI.h"
+#include "game/items/info/ItemUpgradeEffects.h"
+#include "game/items/info/RarityPerkItem.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/EquipSlotsPanel.h"
+#include "game/items/slots/WeaponSelectionPanel.h"
+#include "game/ui/widgets/ToasterButton.h"
+
+namespace Pelanor {
+
+REGISTER(ItemInfoPanel, m_ItemCard, m_ItemName, m_ItemDescription, m_UpgradeCostTextMeat, m_UpgradeCostTextScroll,
+         m_CloseButton, m_EquipButton, m_UnequipButton, m_UpgradeButton, m_UpgradeMaxButton, m_DismantleButton,
+         m_StatIcon, m_StatNameText, m_StatValueText, m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects,
+         m_LevelSliderText, m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag,
+         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText);
+
+namespace {
+
+std::string PriceLine(const PriceInfo& price)
+{
+    const int64_t balance = price.Currency->CurrencyInAccount();
+    return fmt::format("{} <color={}>{}</color>/{}", price.Currency->TMPSpriteText, balance < price.Price ? "red" : "white",
+                       Helper::GetRoundUpNumbersAsString(balance), Helper::GetRoundUpNumbersAsString(price.Price));
+}
+
+} // namespace
+
+void ItemInfoPanel::OnCreate()
+{
+    UIPanel::OnCreate();
+    Instance = this;
+    _defaultCanvasSortingOrder = m_Canvas->SortingOrder();
+    m_ItemCard->m_DisableBestTag = true;
+    m_EquipButton->SetToasterText(LocalizationManager::Instance->CommonFields.IsLocked.Get());
+
+    // The buttons can still be tapped while the panel fades away.
+    const auto bind = [this](Event<>& click, auto handler) {
+        click.Subscribe(this, [this, handler] {
+            if (!m_TargetItem)
+                return;
+            AudioManager::ButtonClick();
+            handler();
+        });
+    };
+    bind(m_CloseButton->OnClick, [this] { PlayHide(); });
+    bind(m_EquipButton->OnClick, [this] { OnEquipButtonClick(); });
+    bind(m_UnequipButton->OnClick, [this] { OnUnequipButtonClick(); });
+    bind(m_DismantleButton->OnClick, [this] { DismantleUI::Instance->Show(m_TargetItem); });
+    bind(m_UpgradeButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeButton, &ItemRuntimeData::Upgrade); });
+    bind(m_UpgradeMaxButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
+}
+
+void ItemInfoPanel::ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrder)
+{
+    m_TargetItem = std::move(item);
+    _isPreviewMode = isPreview;
+    m_Canvas->SetSortingOrder(sortingOrder);
+    Init();
+    PlayShow();
+}
+
+bool ItemInfoPanel::TryShowRewardPreview(std::shared_ptr<IRewardData> reward, Ref<RectTransform> tapped)
+{
+    if (const auto* table = dynamic_cast<const RarityTableBasedItemRewardData*>(reward.get()))
+        reward = table->GetReward();
+    const auto* item = dynamic_cast<const ItemRewardData*>(reward.get());
+    if (!item || !item->ItemData())
+        return false;
+    const Ref<Canvas> canvas = tapped ? tapped->GetCanvas() : nullptr;
+    ShowPreview(ItemFactory::CreateItemRuntimeData(item->ItemData(), item->Level(), item->Rarity()),
+                canvas ? canvas->SortingOrder() + 5 : _defaultCanvasSortingOrder);
+    return true;
+}
+
+void ItemInfoPanel::Init()
+{
+    if (!_isPreviewMode && m_TargetItem->IsNew) {
+        m_TargetItem->SetNewState(false, true);
+        ItemInventory::Instance->SaveAvailableItems();
+        m_TargetItem->RefreshView();
+    }
+    m_ItemName->SetText(TargetItemData()->LocalizedLabel());
+    m_ItemDescription->SetText(TargetItemData()->GetLocalizedDescription());
+    m_RarityPerkItemSetup->Init(*m_TargetItem);
+    ShowWeaponDamage();
+    UpdateStats();
+}
+
+bool ItemInfoPanel::TryRefreshUI()
+{
+    if (!m_TargetItem)
+        return false;
+    PlayerInventoryUI::Instance()->RefreshItem(m_TargetItem);
+    UpdateStats();
+    return true;
+}
+
+void ItemInfoPanel::UpdateStats()
+{
+    const ItemRuntimeData& item = *m_TargetItem;
+    const ItemCollection& catalogue = *ItemCollection::Instance;
+    const ItemEffects effect = TargetItemData()->m_ItemEffect;
+    m_ItemCard->SetTargetItem(m_TargetItem);
+    m_StatNameText->SetText(ItemData::GetItemEffectShortString(effect));
+    m_StatValueText->SetText(fmt::format("+{}%", Numbers::RoundToInt(item.GetCurrentValue())));
+    m_StatIcon->SetSprite(catalogue.ItemCharacteristicsIconProvider->GetEffectIcon(effect));
+
+    const int maxLevel = item.GetMaxUpgradeLevel();
+    m_LevelSliderFillImage->SetFillAmount(static_cast<float>(item.Level()) / static_cast<float>(std::max(maxLevel, 1)));
+    m_LevelSliderText->SetText(fmt::format("{}: {}/{}", m_LocalizedLevelText.Get(), item.Level(), maxLevel));
+    m_RarityText->SetText(catalogue.RarityInfoProvider->GetLabel(item.m_Rarity));
+    m_RarityTag->SetSprite(catalogue.RarityInfoProvider->GetSprite(item.m_Rarity));
+    UpdateButtons();
+    ShowNextUpgradeCost();
+}
+
+void ItemInfoPanel::UpdateButtons()
+{
+    const bool owned = !_isPreviewMode;
+    m_EquipButton->SetObjectActive(owned && !m_TargetItem->Equipped);
+    m_EquipButton->SetVisualState(PlayerEquipment().IsSlotUnlocked(TargetItemData()->m_ItemType));
+    m_UnequipButton->SetObjectActive(owned && m_TargetItem->Equipped);
+    for (const Ref<ToasterButton>& button : {m_UpgradeButton, m_UpgradeMaxButton}) {
+        button->SetObjectActive(owned);
+        button->SetVisualState(m_TargetItem->CanAffordToUpgrade());
+    }
+    const int playerLevel = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+    m_DismantleButton->SetObjectActive(owned && playerLevel >= ItemInventory::Instance->m_DismantleAvailableAfterLevel);
+    m_DismantleButton->SetInteractable(m_TargetItem->Level() > 1);
+}
+
+void ItemInfoPanel::ShowNextUpgradeCost()
+{
+    const std::vector<PriceInfo>* prices = m_TargetItem->GetNextUpgradeCost();
+    const int count = prices ? Count(*prices) : 0;
+    m_UpgradeCostTextMeat->SetObjectActive(!_isPreviewMode);
+    m_UpgradeCostTextMeat->SetText(count > 0 ? PriceLine(prices->front()) : MaxLevelReachedLabel.Get());
+    m_UpgradeCostTextScroll->SetObjectActive(!_isPreviewMode && count > 1);
+    if (count > 1)
+        m_UpgradeCostTextScroll->SetText(PriceLine(prices->at(1)));
+}
+
+void ItemInfoPanel::ShowWeaponDamage()
+{
+    const ItemData& item = *TargetItemData();
+    m_WeaponDamageBox->SetObjectActive(item.m_ItemType == ItemTypes::WEAPON && item.DamageTypeIcon() &&
+                                       ItemCollection::Instance->IsDamageAffinityEnabled());
+    m_WeaponDamageIcon->SetSprite(item.DamageTypeIcon());
+    m_WeaponDamageText->SetText(item.DamageTypeLabel());
+}
+
+void ItemInfoPanel::OnUpgradeButtonClick(ToasterButton& button, bool (ItemRuntimeData::*upgrade)())
+{
+    if (std::invoke(upgrade, m_TargetItem)) {
+        AudioManager::Play(m_UpgradeSfx);
+        m_UpgradeEffects->Play(m_ItemCard);
+        TryRefreshUI();
+        return;
+    }
+    bool isMaxed = false;
+    m_TargetItem->IsUpgradable(&isMaxed);
+    button.SetToasterText((isMaxed ? MaxLevelReachedLabel : InsufficientCurrencyLabel).Get());
+    button.PlayToaster();
+    if (!isMaxed)
+        Log::Info("Cannot upgrade");
+}
+
+void ItemInfoPanel::OnEquipButtonClick()
+{
+    const ItemEquipmentSystem& equipment = PlayerEquipment();
+    const ItemTypes type = TargetItemData()->m_ItemType;
+    if (!equipment.IsSlotUnlocked(type))
+        return m_EquipButton->PlayToaster();
+
+    if (type == ItemTypes::WEAPON && equipment.IsBothHandUnlocked() && equipment.IsBothHandsAreEquipped()) {
+        PlayerInventoryUI::Instance()->m_WeaponSelectionPanel->Init(m_TargetItem);
+        PlayHide();
+        OnEquipWeaponItemPressed.Raise();
+    } else {
+        PlayerInventoryUI::Instance()->EquipItemInSlot(m_TargetItem);
+        OnEquipItemPressed.Raise();
+        PlayHide();
+    }
+}
+
+void ItemInfoPanel::OnUnequipButtonClick()
+{
+    PlayerInventoryUI::Instance()->m_EquipSlotsPanel->UnequipItemFromInventorySlot(m_TargetItem);
+    PlayHide();
+}
+
+Sequence ItemInfoPanel::PlayHide() { return m_TargetItem ? UIPanel::PlayHide() : Sequence(); }
+
+void ItemInfoPanel::BeforeHide()
+{
+    m_TargetItem = nullptr;
+    OnUIBeforeClosed.Raise();
+}
+
+void ItemInfoPanel::ToggleCloseInteraction(bool canClose)
+{
+    m_CloseButton->SetInteractable(canClose);
+    _isModalEnabled = canClose;
+}
+
+Ref<Transform> ItemInfoPanel::GetEquipButtonTransform() const { return m_EquipButton->GetTransform(); }
+
+} // namespace Pelanor

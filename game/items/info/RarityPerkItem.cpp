@@ -1,0 +1,37 @@
+#include "game/items/info/RarityPerkItem.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemIconProvider.h"
+
+namespace Pelanor {
+
+REGISTER(RarityPerkItem, m_PerkIcon, m_PerkActiveText, m_PerkInactiveText);
+REGISTER(RarityPerkItemSetup, m_PerkItems);
+
+void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active)
+{
+    const RarityPerkSprites icons = ItemCollection::Instance->ItemCharacteristicsIconProvider->GetRarityPerkUIStyle(rarity);
+    m_PerkIcon->SetSprite(active ? icons.m_ActiveIcon : icons.m_InactiveIcon);
+    m_PerkActiveText->SetObjectActive(active);
+    m_PerkInactiveText->SetObjectActive(!active);
+    (active ? m_PerkActiveText : m_PerkInactiveText)->SetText(perk.GetDescription(active));
+}
+
+void RarityPerkItemSetup::Init(const ItemRuntimeData& item)
+{
+    for (const Ref<RarityPerkItem>& row : m_PerkItems)
+        row->SetObjectActive(false);
+    auto row = m_PerkItems.begin();
+    for (const Rarity rarity : EnumValues<Rarity>()) {
+        const RarityPerkInfo& perk = item.ItemDataReference->m_RarityPerks.GetRarityPerk(rarity);
+        if (perk.RarityType == RarityPerkType::None || row == m_PerkItems.end())
+            continue;
+        (*row)->Init(rarity, perk, rarity <= item.m_Rarity);
+        (*row++)->SetObjectActive(true);
+    }
+}
+
+} // namespace Pelanor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/items/inventory/ItemRuntimeData.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// The row of one rarity's perk.
+class RarityPerkItem : public Component {
+    ENGINE_TYPE(RarityPerkItem, Component)
+
+public:
+    void Init(Rarity rarity, const RarityPerkInfo& perk, bool active);
+
+private:
+    Ref<Image> m_PerkIcon;
+    Ref<Text> m_PerkActiveText, m_PerkInactiveText;
+};
+
+/// Lists an item's perks, with those that it has not reached dimmed.
+class RarityPerkItemSetup : public Component {
+    ENGINE_TYPE(RarityPerkItemSetup, Component)
+
+public:
+    void Init(const ItemRuntimeData& item);
+
+private:
+    std::vector<Ref<RarityPerkItem>> m_PerkItems;
+};
+
+} // namespace Pelanor

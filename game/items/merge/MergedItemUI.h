@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/data/rewards/IRewardData.h"
+#include "game/items/inventory/ItemRuntimeData.h"
+
+namespace Pelanor {
+
+class MergeItemUIFx;
+class RewardClaimCardView;
+
+/// Presents the result of a merge. It grants nothing: the item is in the inventory already.
+class MergedItemUI : public UIPanel {
+    ENGINE_TYPE(MergedItemUI, UIPanel)
+
+public:
+    static inline Ref<MergedItemUI> Instance;
+
+    /// The rarities are those from before the merge.
+    void Show(std::shared_ptr<IRewardData> reward, const std::vector<OwnedItem>& sourceItems,
+              const std::vector<Rarity>& sourceRarities);
+
+private:
+    void OnCreate() override;
+    void SetupSourceItems(const std::vector<OwnedItem>& items, const std::vector<Rarity>& rarities);
+    void ShowMergedResult();
+    void OnRevealed();
+    void OnCloseButtonClick();
+
+    Ref<Button> m_CloseButton;
+    Ref<RewardClaimCardView> m_RewardCardUI;
+    std::vector<Ref<SceneObject>> m_SourceItemObjects;
+    OptionalRef<MergeItemUIFx> m_Fx;
+
+    std::shared_ptr<IRewardData> _reward;
+};
+
+} // namespace Pelanor

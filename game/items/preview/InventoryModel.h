@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/characters/model/PlayerModelHandler.h"
+#include "game/characters/weapons/WeaponLoadout.h"
+
+namespace Pelanor {
+
+class LeftClawData;
+
+/// Dresses the inventory's crab like the player's.
+class InventoryPlayerModelHandler : public PlayerModelHandlerBase {
+    ENGINE_TYPE(InventoryPlayerModelHandler, PlayerModelHandlerBase)
+
+public:
+    static inline Ref<InventoryPlayerModelHandler> Instance;
+
+    void LoadProperModelUpgrade(bool animate) override;
+
+private:
+    void OnCreate() override { Instance = this; }
+
+    Ref<LeftClawData> m_LeftClawData;
+    Ref<Transform> m_LeftClaw;
+};
+
+/// Puts the equipped weapons in the claws of the inventory's crab.
+class InventoryWeaponLoadout : public WeaponLoadout {
+    ENGINE_TYPE(InventoryWeaponLoadout, WeaponLoadout)
+
+public:
+    /// Shows another weapon in place of the right claw's, which is kept in `hidden`.
+    Ref<Weapon> ShowWeaponPreview(Ref<Weapon> weaponRef, Ref<Transform> holder, Ref<Weapon>& hidden);
+    static void HideWeaponPreview(Ref<Weapon>& preview, Ref<Weapon>& hidden);
+
+private:
+    Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder) override;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,94 @@
+#include "game/items/preview/ZodePreviewController.h"
+
+#include "engine/animation/LegsAnimator.h"
+#include "engine/content/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+#include <numbers>
+
+namespace Pelanor {
+
+REGISTER(ZodePreviewController, m_ZodeTransform, m_ZodePreviewRoot, m_CameraRoot, m_LegsAnimator, m_ResetDelay,
+         m_ResetSpeed, m_CameraMoveSpeed, m_MaxCameraRotation, m_RTCamera);
+REGISTER(ZodePreviewInputHandler, m_DragSensitivity, m_InputSmoothing);
+
+namespace {
+
+constexpr float NoticeableDegrees = 0.01f;
+
+} // namespace
+
+void ZodePreviewController::ToggleRTCamera(bool enabled) { m_RTCamera->SetEnabled(enabled); }
+
+void ZodePreviewController::ToggleLegAnimator(bool enabled) { m_LegsAnimator->SetEnabled(enabled); }
+
+Ref<Sprite> ZodePreviewController::CreatePicture() const { return Sprite::FromTexture(m_RTCamera->TargetTexture.Get()); }
+
+void ZodePreviewController::Update()
+{
+    TurnModel();
+    SwayCamera();
+}
+
+void ZodePreviewController::TurnModel()
+{
+    if (std::abs(_lastRotation - CharacterRotation) > NoticeableDegrees) {
+        _characterMoving = true;
+        _resetCameraRotationAt = 100;
+        _resetCharacterRotationAt = Time::Now() + m_ResetDelay;
+        _lastRotation = CharacterRotation;
+        m_ZodeTransform->Rotate({0, CharacterRotation, 0});
+        return;
+    }
+    CharacterRotation = _lastRotation = 0;
+    if (_characterMoving && Time::Now() > _resetCharacterRotationAt)
+        SwingBack();
+}
+
+void ZodePreviewController::SwingBack()
+{
+    const Quat rotation = m_ZodeTransform->LocalRotation();
+    if (std::abs(rotation.w) <= 0.999999f)
+        return m_ZodeTransform->SetLocalRotation(Math::Slerp(rotation, Math::Identity, Time::Delta() * m_ResetSpeed));
+    m_ZodeTransform->SetLocalRotation(Math::Identity);
+    _characterMoving = false;
+    _resetCameraRotationAt = 1;
+}
+
+void ZodePreviewController::SwayCamera()
+{
+    _resetCameraRotationAt = std::max(_resetCameraRotationAt - Time::Delta(), 0.0f);
+    if (_resetCameraRotationAt > 0)
+        return;
+    _cameraRotateTick = std::fmod(_cameraRotateTick + Time::Delta(), 2 * std::numbers::pi_v<float> / m_CameraMoveSpeed);
+    m_CameraRoot->SetEuler({0, m_MaxCameraRotation * std::sin(_cameraRotateTick * m_CameraMoveSpeed), 0});
+}
+
+void ZodePreviewInputHandler::Initialize(Ref<ZodePreviewController> controller)
+{
+    _controller = controller;
+    ResetRotations();
+    GetComponent<Image>()->SetSprite(controller->CreatePicture());
+}
+
+void ZodePreviewInputHandler::OnDrag(const PointerEvent& event)
+{
+    if (_controller)
+        _targetRotation -= event.delta.x * m_DragSensitivity;
+}
+
+void ZodePreviewInputHandler::Update()
+{
+    if (!_controller)
+        return;
+    const float change = (_targetRotation - _currentRotation) * Math::Clamp01(Time::Delta() * m_InputSmoothing);
+    _controller->CharacterRotation = change;
+    _currentRotation += change;
+    if (std::abs(change) < NoticeableDegrees && std::abs(_targetRotation) > 1 && !_controller->IsCharacterMoving())
+        ResetRotations();
+}
+
+} // namespace Pelanor

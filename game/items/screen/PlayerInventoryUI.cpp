@@ -1,0 +1,263 @@
+#include "game/items/screen/PlayerInventoryUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/UIWidget.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/popups/StartingPopupManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/items/cards/ItemCardView.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/merge/ItemMergePanel.h"
+#include "game/items/merge/MergeButtonHandler.h"
+#include "game/items/preview/InventoryModel.h"
+#include "game/items/preview/ZodePreviewController.h"
+#include "game/items/screen/BestItemsHandler.h"
+#include "game/items/screen/ItemsSection.h"
+#include "game/items/slots/EquipSlotsPanel.h"
+#include "game/items/slots/WeaponSelectionPanel.h"
+#include "game/items/tutorials/BestItemEquipTutorial.h"
+#include "game/items/tutorials/MergeTutorial.h"
+#include "game/shops/ads/AdManager.h"
+#include "game/ui/badges/NotificationGroupBadge.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
+#include "game/ui/camera/InventoryQualitySettingHandler.h"
+#include "game/ui/widgets/FilterButtonController.h"
+#include "game/ui/widgets/TabGroup.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(PlayerInventoryButtonContext, m_ZodePreviewController, m_InventoryQualitySettingHandler);
+REGISTER(PlayerInventoryUI, m_EquipSlotsPanel, m_MergeTutorial, m_MergeButtonHandler, m_BestItemEquipTutorial,
+         m_BestItemsHandler, m_CloseButton, m_BestEquipButton, m_LoadoutUIWidget, m_ItemCardViewPrefab,
+         m_CurrencyRewardCardPrefab, m_InventoryTab, m_ScrollRect, m_ItemsSection, m_ScrollsSection, m_TrinketSection,
+         m_ResourceSection, m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel, m_ItemSorter, m_ItemMergePanel,
+         m_MustIncludeCurrencies, m_WeaponSelectionPanel);
+
+Ref<PlayerInventoryUI> PlayerInventoryUI::Instance()
+{
+    if (!_instance)
+        PopupButtonLoader::EnsurePopup<PlayerInventoryUI>();
+    return _instance;
+}
+
+void PlayerInventoryUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    _instance = this;
+    // A level may end while either is open.
+    ItemMergePanel::MergeMode = WeaponSelectionPanel::IsSelectionMode = false;
+}
+
+void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
+{
+    const auto scene = context->ButtonObject()->GetComponent<PlayerInventoryButtonContext>();
+    _zodePreviewController = scene->m_ZodePreviewController;
+    _inventoryQualitySettingHandler = scene->m_InventoryQualitySettingHandler;
+    GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
+
+    const Ref<BottomBarStateController> button = dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
+    m_MergeTutorial->Initialize(button);
+    m_BestItemEquipTutorial->Initialize(button);
+}
+
+void PlayerInventoryUI::Start()
+{
+    UIPanel::Start();
+    for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
+        AddItemCard(item);
+    InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls});
+    InitializeCurrencyCards(*m_ResourceSection, m_ResourcesLabel, {CurrencyType::Default, CurrencyType::ChestKey});
+    InitializeCurrencyCards(*m_TrinketSection, m_TrinketsLabel, {CurrencyType::Trinkets});
+    ShowCurrencyCards();
+    m_EquipSlotsPanel->Initialize();
+    m_ItemSorter.Initialize(_itemCards, m_ItemMergePanel);
+    m_BestItemsHandler->CalculateBestItems();
+    IsInitialized = true;
+    OnInitialize.Raise();
+
+    m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
+    PlayerEquipment().EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
+    ItemInventory::Instance->ItemAddedEvent.Subscribe(this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
+    m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
+    m_BestEquipButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnBestEquipButtonClicked);
+}
+
+void PlayerInventoryUI::AddItemCard(OwnedItem item)
+{
+    const Ref<ItemCardView> card = Instantiate(m_ItemCardViewPrefab, m_ItemsSection->m_ContentParent);
+    card->GetSceneObject()->SetName(fmt::format("Item {}", item->m_Id));
+    card->SetTargetItemAndBind(std::move(item));
+    card->ItemClickedEvent.Subscribe(m_ItemMergePanel.Get(), &ItemMergePanel::OnItemClicked);
+    _itemCards.push_back(card);
+}
+
+void PlayerInventoryUI::InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
+                                                const std::vector<CurrencyType>& types)
+{
+    section.m_HeaderText->SetText(label);
+    for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies()) {
+        if (!Contains(types, currency->CurrencyType))
+            continue;
+        _currencyCards[currency] = Instantiate(m_CurrencyRewardCardPrefab, section.m_ContentParent);
+        _currencyCards[currency]->SetTargetCurrencyAndBind(currency);
+        // After the card's own handler, which hides it at zero.
+        currency->Update.Subscribe(this, &PlayerInventoryUI::ShowCurrencyCards);
+    }
+}
+
+void PlayerInventoryUI::ShowCurrencyCards()
+{
+    for (const auto& [currency, card] : _currencyCards)
+        if (currency->CurrencyType == CurrencyType::Scrolls || Contains(m_MustIncludeCurrencies, currency))
+            card->SetObjectActive(true);
+}
+
+void PlayerInventoryUI::BeforeShow()
+{
+    if (AdManager::Instance)
+        AdManager::Instance->SuppressBanner(this);
+    _inventoryQualitySettingHandler->ChangeQualitySettingsForUI();
+    SetPreviewRunning(true);
+    InventoryPlayerModelHandler::Instance->LoadProperModelUpgrade(false);
+    m_MergeButtonHandler->SetMergeButtonVisibility(m_MergeTutorial->CanShowMergeButton());
+    m_EquipSlotsPanel->RefreshSlots();
+    m_LoadoutUIWidget->Show();
+}
+
+void PlayerInventoryUI::BeforeHide()
+{
+    OnBeforeUIClose.Raise();
+    _inventoryQualitySettingHandler->ChangeQualitySettingsForGame();
+    SetPreviewRunning(false);
+    m_LoadoutUIWidget->Hide();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
+}
+
+void PlayerInventoryUI::AfterHide()
+{
+    if (ItemMergePanel::MergeMode)
+        m_MergeButtonHandler->OnMergeCloseButtonClick();
+}
+
+void PlayerInventoryUI::SetPreviewRunning(bool running)
+{
+    _zodePreviewController->ToggleRTCamera(running);
+    _zodePreviewController->ToggleLegAnimator(running);
+}
+
+void PlayerInventoryUI::OnCloseButtonClicked()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
+    ItemInventory::Instance->ClearAllNewFlags();
+}
+
+void PlayerInventoryUI::Resort()
+{
+    m_BestItemsHandler->CalculateBestItems();
+    if (ItemMergePanel::MergeMode)
+        m_ItemMergePanel->ArrangeGrid();
+    else
+        m_ItemSorter.Sort(m_ItemSorter.m_SortBy);
+}
+
+void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
+{
+    AddItemCard(std::move(item));
+    Resort();
+}
+
+void PlayerInventoryUI::OnItemEquipped(const ItemEquipEventArgs& change)
+{
+    Resort();
+    change.Item->RefreshView();
+}
+
+void PlayerInventoryUI::RefreshItem(const OwnedItem& item)
+{
+    // Its copies may share its level.
+    for (const OwnedItem& owned : ItemInventory::Instance->m_AvailableItems)
+        if (owned->ItemDataReference == item->ItemDataReference)
+            owned->RefreshView();
+    m_EquipSlotsPanel->RefreshSlots();
+    m_BestItemsHandler->CalculateBestItems();
+}
+
+void PlayerInventoryUI::RemoveFromInventorySlot(OwnedItem item)
+{
+    if (const Ref<ItemCardView> card = ItemCardView::Of(item)) {
+        std::erase(_itemCards, card);
+        card->SetObjectActive(false);
+        Destroy(card->GetSceneObject());
+    }
+    ItemInventory::Instance->RemoveItem(std::move(item));
+}
+
+void PlayerInventoryUI::EquipItemInSlot(OwnedItem item) { m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item)); }
+
+void PlayerInventoryUI::OnBestEquipButtonClicked()
+{
+    AudioManager::ButtonClick();
+    AutoEquipBestItems();
+}
+
+void PlayerInventoryUI::AutoEquipBestItems()
+{
+    ItemEquipmentSystem& equipment = PlayerEquipment();
+    std::vector<OwnedItem> ranked = ItemInventory::Instance->m_AvailableItems;
+    std::ranges::stable_sort(ranked, std::greater{}, [](const OwnedItem& item) { return std::pair(item->m_Rarity, item->Level()); });
+
+    // Otherwise health would dip while the slots are empty.
+    StatsManager::Instance->IncreaseSusequentWaitingCount();
+    for (EquipSlotConfig& slot : equipment.EquipSlots)
+        if (slot.IsUnlocked())
+            equipment.UnequipItem(slot.EquippedItemRuntimeData);
+    for (const EquipSlotConfig& slot : equipment.EquipSlots) {
+        const auto best = std::ranges::find_if(ranked, [&](const OwnedItem& item) {
+            return !item->Equipped && item->ItemDataReference->m_ItemType == slot.m_SlotType;
+        });
+        if (slot.IsUnlocked() && best != ranked.end())
+            EquipItemInSlot(*best);
+    }
+    StatsManager::Instance->DecreaseSusequentWaitingCount();
+    StatsManager::Instance->CalculateStats();
+    equipment.SaveEquippedItems();
+    m_EquipSlotsPanel->RefreshSlots();
+}
+
+void PlayerInventoryUI::StartBestEquipTutorial(bool enableClickRestriction, ItemTypes gearType)
+{
+    if (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning)
+        return;
+    m_BestItemsHandler->CalculateBestItems();
+    m_BestItemEquipTutorial->StartBestEquipTutorial(enableClickRestriction, m_BestItemsHandler->BestOthers.ValueOr(gearType));
+}
+
+void PlayerInventoryUI::ToggleModalClickHideInteraction(bool canClose)
+{
+    m_CloseButton->SetInteractable(canClose);
+    m_ModalClickHidesUI = _isModalEnabled = canClose;
+}
+
+Ref<ItemCardView> PlayerInventoryUI::GetFirstItemToEquip() const
+{
+    for (const Ref<ItemCardView>& card : _itemCards) {
+        const ItemRuntimeData& item = *card->TargetItem();
+        if (!item.Equipped && PlayerEquipment().IsSlotUnlocked(item.ItemDataReference->m_ItemType))
+            return card;
+    }
+    return nullptr;
+}
+
+Ref<Transform> PlayerInventoryUI::GetCloseButtonTransform() const { return m_CloseButton->GetTransform(); }
+
+} // namespace Pelanor

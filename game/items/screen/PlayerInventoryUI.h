@@ -1,0 +1,116 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/data/currencies/Currency.h"
+#include "game/items/inventory/ItemEquipmentSystem.h"
+#include "game/items/screen/ItemSorter.h"
+#include "game/ui/buttons/IButtonInitializedPopup.h"
+
+namespace Engine {
+class ScrollView;
+} // namespace Engine
+
+namespace Pelanor {
+
+class BestItemEquipTutorial;
+class BestItemsHandler;
+class CardViewBase;
+class EquipSlotsPanel;
+class InventoryQualitySettingHandler;
+class ItemsSection;
+class MergeButtonHandler;
+class MergeTutorial;
+class TabGroup;
+class WeaponSelectionPanel;
+class ZodePreviewController;
+
+/// Hands the screen what it needs of the gameplay scene; it sits on the inventory button.
+class PlayerInventoryButtonContext : public Component {
+    ENGINE_TYPE(PlayerInventoryButtonContext, Component)
+
+public:
+    Ref<ZodePreviewController> m_ZodePreviewController;
+    Ref<InventoryQualitySettingHandler> m_InventoryQualitySettingHandler;
+};
+
+/// The gear screen: the crab between its slots, over a card for every owned item and the currencies.
+class PlayerInventoryUI : public UIPanel, public IButtonInitializedPopup {
+    ENGINE_TYPE(PlayerInventoryUI, UIPanel)
+
+public:
+    /// Has its loader create it if need be; none in a scene without one.
+    static Ref<PlayerInventoryUI> Instance();
+    /// Never creates it.
+    static Ref<PlayerInventoryUI> Existing() { return _instance; }
+
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override { PlayShow(); }
+
+    void AutoEquipBestItems();
+    void EquipItemInSlot(OwnedItem item);
+    /// Takes the item out of the inventory, with its card.
+    void RemoveFromInventorySlot(OwnedItem item);
+    /// Redraws whatever shows the item, after a change of its level or rarity.
+    void RefreshItem(const OwnedItem& item);
+
+    // For tutorials
+
+    void StartBestEquipTutorial(bool enableClickRestriction, ItemTypes gearType);
+    void ToggleModalClickHideInteraction(bool canClose);
+    /// None when nothing waits to be equipped.
+    Ref<ItemCardView> GetFirstItemToEquip() const;
+    Ref<Transform> GetCloseButtonTransform() const;
+
+    /// In the order of the owned items, not of the grid.
+    const ItemSorter::Cards& ItemCards() const { return _itemCards; }
+
+    Ref<EquipSlotsPanel> m_EquipSlotsPanel;
+    Ref<MergeTutorial> m_MergeTutorial;
+    Ref<BestItemEquipTutorial> m_BestItemEquipTutorial;
+    Ref<BestItemsHandler> m_BestItemsHandler;
+    Ref<WeaponSelectionPanel> m_WeaponSelectionPanel;
+    ItemSorter m_ItemSorter;
+
+    bool IsInitialized = false;
+    Event<> OnInitialize;
+    Event<> OnBeforeUIClose;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+
+    void AddItemCard(OwnedItem item);
+    void InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label, const std::vector<CurrencyType>& types);
+    void ShowCurrencyCards();
+    void SetPreviewRunning(bool running);
+    void Resort();
+    void OnItemAddedEvent(OwnedItem item);
+    void OnItemEquipped(const ItemEquipEventArgs& change);
+    void OnBestEquipButtonClicked();
+    void OnCloseButtonClicked();
+
+    static inline Ref<PlayerInventoryUI> _instance;
+
+    Ref<MergeButtonHandler> m_MergeButtonHandler;
+    Ref<ItemMergePanel> m_ItemMergePanel;
+    Ref<Button> m_CloseButton, m_BestEquipButton;
+    Ref<UIWidget> m_LoadoutUIWidget;
+    Prefab<ItemCardView> m_ItemCardViewPrefab;
+    Prefab<CardViewBase> m_CurrencyRewardCardPrefab;
+    Ref<TabGroup> m_InventoryTab;
+    Ref<ScrollView> m_ScrollRect;
+    Ref<ItemsSection> m_ItemsSection, m_ScrollsSection, m_TrinketSection, m_ResourceSection;
+    LocalizedString m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel;
+    /// Shown even at a balance of zero, as scrolls are.
+    std::vector<Ref<Currency>> m_MustIncludeCurrencies;
+
+    Ref<ZodePreviewController> _zodePreviewController;
+    Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
+    ItemSorter::Cards _itemCards;
+    OrderedMap<Ref<Currency>, Ref<CardViewBase>> _currencyCards;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/items/inventory/ItemEquipmentSystem.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class ItemCardView;
+class ToasterButton;
+
+/// Shows one equipment slot, or one place of the merge panel.
+class EquipSlotView : public Component {
+    ENGINE_TYPE(EquipSlotView, Component)
+
+public:
+    void SetSlotConfigData(EquipSlotConfig* slot);
+    EquipSlotConfig* GetConfig() const { return EquipSlotConfigData; }
+
+    // These change only what it shows.
+
+    void EquipItem(OwnedItem item);
+    void UnEquipItem();
+    void RefreshUI();
+    void UpdateView();
+
+    void SetLevelUnlockNo(int level);
+    void SetVisualAsUnlocked(bool unlocked);
+    void ShowUnlockLevelNo(bool show);
+
+    Ref<ItemCardView> m_CardView;
+    Ref<CanvasGroup> m_CardCanvasGroup;
+    /// By an `InventorySlotUnlocker` beside it, not by level.
+    bool UnlockManually = false;
+    OwnedItem EquippedItemRuntimeData;
+    Event<Ref<EquipSlotView>> OnSlotClicked;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ResetCardSetting();
+    void OnSlotButtonClicked();
+
+    Ref<Image> m_Icon;
+    Ref<UIWidget> m_CardWidget;
+    Ref<Text> m_UnlockAtTxt;
+    Ref<ToasterButton> m_SlotButton;
+    std::vector<Ref<SceneObject>> m_InactiveInLockView;
+    std::vector<Ref<SceneObject>> m_ActiveInLockView;
+    EquipSlotConfig* EquipSlotConfigData = nullptr;
+};
+
+} // namespace Pelanor

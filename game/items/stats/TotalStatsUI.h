@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/data/stats/StatsManager.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// One stat's row.
+class StatDisplayItem : public Component {
+    ENGINE_TYPE(StatDisplayItem, Component)
+
+public:
+    void UpdateDisplay(const StatDisplayData& stat);
+    static std::string FormatValue(const StatDisplayData& stat);
+
+private:
+    Ref<Image> m_StatIcon;
+    Ref<Text> m_StatLabel, m_StatValue;
+};
+
+/// Lists the crab's stats under its score.
+class TotalStatsUI : public UIPanel {
+    ENGINE_TYPE(TotalStatsUI, UIPanel)
+
+public:
+    static inline Ref<TotalStatsUI> Instance;
+
+private:
+    void OnCreate() override;
+    void BeforeShow() override;
+
+    Ref<Text> m_OverallStatScoreText;
+    std::vector<StatsType> m_StatsToShow;
+    std::vector<Ref<StatDisplayItem>> m_StatDisplayItems;
+    OptionalRef<Button> m_CloseButton;
+};
+
+/// The score and the health, always up to date.
+class StatsSummeryUI : public Component {
+    ENGINE_TYPE(StatsSummeryUI, Component)
+
+    void OnEnable() override { Refresh(); }
+    void Start() override;
+    void Refresh();
+
+    Ref<Text> m_AttackText, m_HealthText;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,49 @@
+#include "game/items/tutorials/ItemGridTutorial.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/ScrollView.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/layout/ScrollViewFocusFunctions.h"
+
+namespace Pelanor {
+
+REGISTER(ItemGridTutorial, m_ItemScrollView);
+
+void ItemGridTutorial::ShowButtonHand(bool show)
+{
+    const Ref<HandUIIndicator> hand = m_InventoryButton ? m_InventoryButton->GetHandIndicator() : nullptr;
+    if (hand && show)
+        hand->ShowHand(HandPosition::Up);
+    else if (hand)
+        hand->InstantHideUI();
+}
+
+void ItemGridTutorial::TryScrollToItem(Ref<RectTransform> card, Action then)
+{
+    _scrollCoroutine.Stop();
+    m_ItemScrollView->SetEnabled(false);
+    _scrollCoroutine = StartBound(Scroll(card, std::move(then)));
+}
+
+Routine ItemGridTutorial::Scroll(Ref<RectTransform> card, Action then)
+{
+    co_await Frames(3);
+    if (card)
+        co_await FocusOnItemRoutine(m_ItemScrollView, card, 2);
+    then();
+}
+
+void ItemGridTutorial::MoveHandTo(Ref<Transform> target)
+{
+    if (WorldUITutorialHandler::Instance && target)
+        WorldUITutorialHandler::Instance->SetTutorialPositionFromScreenSpace(target);
+}
+
+void ItemGridTutorial::AllowScrolling()
+{
+    _scrollCoroutine.Stop();
+    m_ItemScrollView->SetEnabled(true);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/objectives/tutorials/BaseUITutorial.h"
+
+namespace Engine {
+class ScrollView;
+} // namespace Engine
+
+namespace Pelanor {
+
+class BottomBarStateController;
+
+/// What the inventory's tutorials share: the way in through the bar's button, and the way to a card.
+class ItemGridTutorial : public BaseUITutorial {
+    ENGINE_TYPE(ItemGridTutorial, BaseUITutorial)
+
+public:
+    void Initialize(Ref<BottomBarStateController> inventoryButton) { m_InventoryButton = inventoryButton; }
+
+protected:
+    /// The button's own hand, which restricts nothing.
+    void ShowButtonHand(bool show);
+    /// Holds the grid still from then on, until `AllowScrolling`.
+    void TryScrollToItem(Ref<RectTransform> card, Action then);
+    void MoveHandTo(Ref<Transform> target);
+    void AllowScrolling();
+
+    Ref<BottomBarStateController> m_InventoryButton;
+    RoutineHandle _scrollCoroutine;
+
+private:
+    Routine Scroll(Ref<RectTransform> card, Action then);
+
+    Ref<ScrollView> m_ItemScrollView;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/items/inventory/ItemRuntimeData.h"
+#include "game/items/tutorials/ItemGridTutorial.h"
+
+namespace Pelanor {
+
+class PlayerInventoryUI;
+struct ItemClickEventArgs;
+
+/// Walks the player through a first merge. The merge button stays hidden until it has begun.
+class MergeTutorial : public ItemGridTutorial {
+    ENGINE_TYPE(MergeTutorial, ItemGridTutorial)
+
+public:
+    /// Does nothing while starting popups run or nothing can be merged; call it again later.
+    void StartTutorial(bool enableClickRestriction);
+    static bool ShowedMergeTutorial();
+    bool CanShowMergeButton() const { return _showMergeButton || ShowedMergeTutorial(); }
+    Ref<ItemData> MergeByItem() const { return m_MergeByItem; }
+
+private:
+    std::vector<OwnedItem> ItemsToMerge() const;
+    void ClickedInventoryButton();
+    void ClickedMergeButton();
+    void OnItemClicked(const ItemClickEventArgs& click);
+    void ConfirmMerge();
+    void ClickedConfirm();
+    void SetExitsOpen(bool open);
+
+    Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_MergeCloseButton;
+    Ref<PlayerInventoryUI> m_PlayerInventoryUI;
+    bool m_CanMergeByItem = false;
+    OptionalRef<ItemData> m_MergeByItem;
+
+    bool _showMergeButton = false;
+    /// Those still to be tapped.
+    std::vector<OwnedItem> _cards;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,73 @@
+#include "game/ui/widgets/FilterButtonController.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemIconProvider.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(DropdownItem, m_Button, m_Icon, m_Label);
+REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_DropdownItemTemplate, m_ItemsParent,
+         FilterLabel, AllLabel);
+
+namespace {
+
+void ShowType(ItemTypes type, Image& icon, Text& label, const LocalizedString& captionForNone)
+{
+    icon.SetObjectActive(type != ItemTypes::None);
+    icon.SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(type));
+    label.SetObjectActive(type == ItemTypes::None);
+    label.SetText(captionForNone);
+}
+
+} // namespace
+
+void FilterButtonController::Start()
+{
+    std::vector<ItemTypes> types = EnumValues<ItemTypes>();
+    // The entry for all types comes last.
+    std::ranges::rotate(types, types.begin() + 1);
+    for (const ItemTypes type : types) {
+        const Ref<DropdownItem> item = Instantiate(m_DropdownItemTemplate, m_ItemsParent);
+        item->GetSceneObject()->SetName(EnumName(type));
+        ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
+        item->m_Button->OnClick.Subscribe(this, [this, type] { Choose(type); });
+    }
+    m_Button->OnClick.Subscribe(this, &FilterButtonController::ToggleOptions);
+    ResetFilter();
+}
+
+void FilterButtonController::Choose(ItemTypes type)
+{
+    Value = type;
+    FilterChangeEvent.Raise(type);
+    UpdateVisual();
+    ShowOptions(false);
+}
+
+void FilterButtonController::UpdateVisual() { ShowType(Value, *m_Icon, *m_Label, FilterLabel); }
+
+void FilterButtonController::ToggleOptions() { ShowOptions(!_showOptions); }
+
+void FilterButtonController::ShowOptions(bool show)
+{
+    _showOptions = m_OptionsPanel->BlocksRaycasts = show;
+    _fade.Kill();
+    _fade = Tween::Fade(m_OptionsPanel, show ? 1.0f : 0.0f, 0.15f).Unscaled();
+}
+
+void FilterButtonController::ResetFilter()
+{
+    Value = ItemTypes::None;
+    UpdateVisual();
+    ShowOptions(false);
+    _fade.Complete();
+}
+
+} // namespace Pelanor

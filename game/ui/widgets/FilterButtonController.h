@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+#include "game/items/ItemTypes.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// A button that shows an item type's icon, or a caption for no type.
+class DropdownItem : public Component {
+    ENGINE_TYPE(DropdownItem, Component)
+
+public:
+    Ref<Button> m_Button;
+    Ref<Image> m_Icon;
+    Ref<Text> m_Label;
+};
+
+/// Lets the player choose one item type, or all, from a list that unfolds.
+class FilterButtonController : public Component {
+    ENGINE_TYPE(FilterButtonController, Component)
+
+public:
+    /// Raises nothing.
+    void ResetFilter();
+    void ToggleOptions();
+    void UpdateVisual();
+
+    ItemTypes Value = ItemTypes::None;
+    Event<ItemTypes> FilterChangeEvent;
+
+private:
+    void Start() override;
+    void Choose(ItemTypes type);
+    void ShowOptions(bool show);
+
+    Ref<Text> m_Label;
+    Ref<Image> m_Icon;
+    Ref<Button> m_Button;
+    Ref<CanvasGroup> m_OptionsPanel;
+    Prefab<DropdownItem> m_DropdownItemTemplate;
+    Ref<Transform> m_ItemsParent;
+    LocalizedString FilterLabel, AllLabel;
+
+    bool _showOptions = false;
+    Tween _fade;
+};
+
+} // namespace Pelanor

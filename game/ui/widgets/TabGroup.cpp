@@ -1,0 +1,77 @@
+#include "game/ui/widgets/TabGroup.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+
+namespace Pelanor {
+
+REGISTER(TabButton, m_Button, m_ObjectsToShowOnSelect, m_ObjectsHideOnDeselect);
+
+void TabButton::OnCreate() { m_Button->OnClick.Subscribe(this, &TabButton::OnButtonClicked); }
+
+void TabButton::Initialize(int index, Callback<Ref<TabButton>> selectTabAction)
+{
+    Index = index;
+    IsSelected = false;
+    _selectTabAction = std::move(selectTabAction);
+}
+
+void TabButton::Select()
+{
+    IsSelected = true;
+    for (const Ref<SceneObject>& object : m_ObjectsToShowOnSelect)
+        object->SetActive(true);
+}
+
+void TabButton::Deselect()
+{
+    IsSelected = false;
+    if (!m_ObjectsHideOnDeselect)
+        return;
+    for (const Ref<SceneObject>& object : m_ObjectsToShowOnSelect)
+        object->SetActive(false);
+}
+
+void TabButton::OnButtonClicked()
+{
+    if (!_selectTabAction)
+        return Log::Warning("Select tab action is not set for TabButton with index: {}", Index);
+    _selectTabAction(this);
+}
+
+REGISTER(TabGroup, m_TabButtons, m_SelectedTabIndex);
+
+void TabGroup::Start()
+{
+    if (m_TabButtons.empty())
+        return Log::Error("TabGroup: No TabButtons assigned or empty list.");
+    for (int i = 0; i < Count(m_TabButtons); ++i) {
+        m_TabButtons[i]->Deselect();
+        m_TabButtons[i]->Initialize(i, {this, &TabGroup::TrySelectTab});
+    }
+    m_TabButtons.at(m_SelectedTabIndex)->Select();
+}
+
+void TabGroup::TrySelectTab(Ref<TabButton> tab)
+{
+    if (tab->Index == m_SelectedTabIndex)
+        TabSelectEvent.Raise({m_SelectedTabIndex, false});
+    else
+        SwitchTo(tab->Index);
+}
+
+void TabGroup::ResetToFirstTab()
+{
+    if (!m_TabButtons.empty())
+        SwitchTo(0);
+}
+
+void TabGroup::SwitchTo(int index)
+{
+    m_TabButtons.at(m_SelectedTabIndex)->Deselect();
+    m_SelectedTabIndex = index;
+    m_TabButtons.at(index)->Select();
+    TabSelectEvent.Raise({index, true});
+}
+
+} // namespace Pelanor

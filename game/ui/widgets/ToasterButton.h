@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Sprite;
+} // namespace Engine
+
+namespace Pelanor {
+
+class DamageNumberSpawnController;
+
+/// A button that can look unavailable and still take the tap, to say why.
+class ToasterButton : public Component {
+    ENGINE_TYPE(ToasterButton, Component)
+
+public:
+    void SetVisualState(bool active);
+    void SetInteractable(bool interactable);
+    void SetToasterText(std::string text);
+    void PlayToaster();
+
+    Event<> OnClick;
+    bool IsActive = true;
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> m_Button;
+    Ref<Image> m_TargetImage;
+    Ref<Sprite> m_ActiveSprite, m_InactiveSprite;
+    Ref<DamageNumberSpawnController> m_Toaster;
+};
+
+} // namespace Pelanor
