@@ -48,7 +48,8 @@ void DismantleUI::Show(OwnedItem item)
         _rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
 
     PlayShow();
-    m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity), RewardProcessType::IgnoreGiving);
+    m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity),
+                     RewardProcessType::IgnoreGiving);
     for (int i = 0; i < Count(m_FinalItems); ++i) {
         m_FinalItems[i]->SetObjectActive(InRange(_rewards, i));
         if (InRange(_rewards, i))
@@ -63,8 +64,8 @@ void DismantleUI::OnDismantleButtonClick()
     AudioManager::ButtonClick();
     // The refund is saved as its cards appear, so the reset cannot wait until they are collected.
     _rewards.front()->GiveReward();
-    CollectRewardUI::Instance->Init(std::exchange(_rewards, {}), "Dismantle", RewardProcessType::GiveSecretlyAtBeginning,
-                                    {this, &DismantleUI::UpdateAllView});
+    CollectRewardUI::Instance->Init(std::exchange(_rewards, {}), "Dismantle",
+                                    RewardProcessType::GiveSecretlyAtBeginning, {this, &DismantleUI::UpdateAllView});
     PlayHide();
 }
 

@@ -38,8 +38,9 @@ namespace {
 std::string PriceLine(const PriceInfo& price)
 {
     const int64_t balance = price.Currency->CurrencyInAccount();
-    return fmt::format("{} <color={}>{}</color>/{}", price.Currency->TMPSpriteText, balance < price.Price ? "red" : "white",
-                       Helper::GetRoundUpNumbersAsString(balance), Helper::GetRoundUpNumbersAsString(price.Price));
+    return fmt::format("{} <color={}>{}</color>/{}", price.Currency->TMPSpriteText,
+                       balance < price.Price ? "red" : "white", Helper::GetRoundUpNumbersAsString(balance),
+                       Helper::GetRoundUpNumbersAsString(price.Price));
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void ItemInfoPanel::OnCreate()
     bind(m_UnequipButton->OnClick, [this] { OnUnequipButtonClick(); });
     bind(m_DismantleButton->OnClick, [this] { DismantleUI::Instance->Show(m_TargetItem); });
     bind(m_UpgradeButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeButton, &ItemRuntimeData::Upgrade); });
-    bind(m_UpgradeMaxButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
+    bind(m_UpgradeMaxButton->OnClick,
+         [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
 }
 
 void ItemInfoPanel::ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrder)

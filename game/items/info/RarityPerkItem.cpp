@@ -13,7 +13,8 @@ REGISTER(RarityPerkItemSetup, m_PerkItems);
 
 void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active)
 {
-    const RarityPerkSprites icons = ItemCollection::Instance->ItemCharacteristicsIconProvider->GetRarityPerkUIStyle(rarity);
+    const RarityPerkSprites icons =
+        ItemCollection::Instance->ItemCharacteristicsIconProvider->GetRarityPerkUIStyle(rarity);
     m_PerkIcon->SetSprite(active ? icons.m_ActiveIcon : icons.m_InactiveIcon);
     m_PerkActiveText->SetObjectActive(active);
     m_PerkInactiveText->SetObjectActive(!active);

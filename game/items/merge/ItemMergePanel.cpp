@@ -66,7 +66,9 @@ ItemMergePanel::Items ItemMergePanel::GetItemCardsToMergeByItem(Ref<ItemData> it
     for (const OwnedItem& item : MergeableItems(itemData))
         groups[{item->ItemDataReference, item->m_Rarity}].push_back(item);
 
-    const auto rank = [](const Items& group) { return std::pair(group[0]->m_Rarity, group[0]->ItemDataReference->m_ItemType); };
+    const auto rank = [](const Items& group) {
+        return std::pair(group[0]->m_Rarity, group[0]->ItemDataReference->m_ItemType);
+    };
     Items chosen;
     for (const auto& [key, group] : groups)
         if (Count(group) >= ItemsPerMerge && (chosen.empty() || rank(group) < rank(chosen)))
@@ -79,7 +81,8 @@ void ItemMergePanel::OnCreate()
     m_AutoMergeButton->OnClick.Subscribe(this, &ItemMergePanel::OnAutoMergeButtonClick);
     m_ConfirmButton->OnClick.Subscribe(this, &ItemMergePanel::MergeItems);
     for (const Ref<EquipSlotView>& slot : m_SourceItemSlots)
-        slot->m_CardView->ItemClickedEvent.Subscribe(this, [this](const ItemClickEventArgs& click) { RemoveItemFromMergeSlot(click.Item); });
+        slot->m_CardView->ItemClickedEvent.Subscribe(
+            this, [this](const ItemClickEventArgs& click) { RemoveItemFromMergeSlot(click.Item); });
 }
 
 void ItemMergePanel::PrepareForMerge()
@@ -126,14 +129,16 @@ void ItemMergePanel::OnItemClicked(const ItemClickEventArgs& click)
 
 void ItemMergePanel::AddItemToMergeSlots(OwnedItem item)
 {
-    const auto free = std::ranges::find_if(m_SourceItemSlots, [](const auto& slot) { return !slot->EquippedItemRuntimeData; });
+    const auto free =
+        std::ranges::find_if(m_SourceItemSlots, [](const auto& slot) { return !slot->EquippedItemRuntimeData; });
     if (free == m_SourceItemSlots.end())
         return;
     (*free)->EquipItem(std::move(item));
 
     const Items sources = SourceItems();
     const ItemRuntimeData& first = *sources.front();
-    MergedItem = std::make_shared<ItemRuntimeData>(first.ItemDataReference, HighestLevel(sources), RarityHelper::GetNextRarity(first.m_Rarity));
+    MergedItem = std::make_shared<ItemRuntimeData>(first.ItemDataReference, HighestLevel(sources),
+                                                   RarityHelper::GetNextRarity(first.m_Rarity));
     m_MergedSlotView->EquipItem(MergedItem);
     DisplayPerkAndStatInfo(first);
     UpdateTierStatDisplay(first);
@@ -184,7 +189,9 @@ void ItemMergePanel::MergeItems()
     inventory.ItemChangedEvent.Raise({survivor});
     m_PlayerInventoryUI->RefreshItem(survivor);
 
-    MergedItemUI::Instance->Show(std::make_shared<ItemRewardData>(survivor->ItemDataReference, survivor->Level(), survivor->m_Rarity), sources, rarities);
+    MergedItemUI::Instance->Show(
+        std::make_shared<ItemRewardData>(survivor->ItemDataReference, survivor->Level(), survivor->m_Rarity), sources,
+        rarities);
     GameplayRecords::Instance->UpdateRecord(RecordType::MergeItem, 1);
     if (inventory.ItemsMergedKey && !inventory.ItemsMergedKey->GetValue())
         inventory.ItemsMergedKey->SetValue(true);

@@ -36,7 +36,8 @@ void MergeItemUIFx::ResetEffects()
         source->SetLocalScale(m_PopStartScale);
         source->GetComponent<CanvasGroup>()->SetAlpha(0);
     }
-    for (const auto& group : {m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m_FlashCanvasGroup, m_ImpactCanvasGroup})
+    for (const auto& group :
+         {m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m_FlashCanvasGroup, m_ImpactCanvasGroup})
         group->SetAlpha(0);
     RectOf(m_ImpactCanvasGroup)->SetLocalScale(m_ImpactStartScale);
     RectOf(m_ImpactCanvasGroup)->SetAnchoredPosition(Vec2(0));
@@ -86,10 +87,13 @@ Tween MergeItemUIFx::CreateOrbitToCenterTween(Ref<RectTransform> source, Vec2 st
 
 Sequence MergeItemUIFx::CreateMergeTransitionTween()
 {
-    const Sequence transition = Sequence::Create(this).Append(Tween::Fade(m_MergeContentPanel, 0, m_MergeContentPanelFadeDuration).SetEase(Ease::InQuad));
+    const Sequence transition = Sequence::Create(this).Append(
+        Tween::Fade(m_MergeContentPanel, 0, m_MergeContentPanelFadeDuration).SetEase(Ease::InQuad));
     for (const auto& [source, position] : _originalAnchoredPositions) {
-        transition.Join(Tween::Scale(source, m_CenterImpactScale, m_MergeContentPanelFadeDuration).SetEase(Ease::InBack))
-            .Join(Tween::Fade(source->GetComponent<CanvasGroup>(), 0, m_SourceItemFadeOutDuration).SetEase(Ease::InQuad));
+        transition
+            .Join(Tween::Scale(source, m_CenterImpactScale, m_MergeContentPanelFadeDuration).SetEase(Ease::InBack))
+            .Join(
+                Tween::Fade(source->GetComponent<CanvasGroup>(), 0, m_SourceItemFadeOutDuration).SetEase(Ease::InQuad));
     }
     return transition.AppendCallback(this, [this] { m_MergeParticleEffect->Play(); });
 }
@@ -129,7 +133,8 @@ void MergeItemUIFx::PlayRewardReveal(Ref<Transform> card, Action onKick)
         .Append(Tween::Scale(card, m_RewardCardKickScale, m_RewardCardKickDuration))
         .AppendCallback(onKick)
         .AppendCallback(this, &MergeItemUIFx::FlashEffect)
-        .Insert(spin + kickPause, Tween::Scale(card, m_RewardCardScaleMultiplier, m_RewardCardScaleUpDuration).SetEase(Ease::OutBack))
+        .Insert(spin + kickPause,
+                Tween::Scale(card, m_RewardCardScaleMultiplier, m_RewardCardScaleUpDuration).SetEase(Ease::OutBack))
         .Unscaled();
 }
 

@@ -25,7 +25,10 @@ void ZodePreviewController::ToggleRTCamera(bool enabled) { m_RTCamera->SetEnable
 
 void ZodePreviewController::ToggleLegAnimator(bool enabled) { m_LegsAnimator->SetEnabled(enabled); }
 
-Ref<Sprite> ZodePreviewController::CreatePicture() const { return Sprite::FromTexture(m_RTCamera->TargetTexture.Get()); }
+Ref<Sprite> ZodePreviewController::CreatePicture() const
+{
+    return Sprite::FromTexture(m_RTCamera->TargetTexture.Get());
+}
 
 void ZodePreviewController::Update()
 {

@@ -43,7 +43,8 @@ void ItemSorter::Sort(SortBy order)
 {
     ReArrangeItems([order](const ItemRuntimeData& item) {
         const ItemTypes type = order == SortBy::Part ? item.ItemDataReference->m_ItemType : ItemTypes::None;
-        return std::tuple(!item.Equipped, type, Descending(item.m_Rarity), -item.Level(), std::string_view(item.m_ItemDataId));
+        return std::tuple(!item.Equipped, type, Descending(item.m_Rarity), -item.Level(),
+                          std::string_view(item.m_ItemDataId));
     });
 }
 
@@ -78,7 +79,8 @@ void ItemSorter::OnSortButtonClicked()
 
 void ItemSorter::UpdateButtonText()
 {
-    m_SortButton->GetComponentInChildren<Text>(Inactive::Include)->SetText(m_SortBy == SortBy::Grade ? GradeLabel : PartLabel);
+    m_SortButton->GetComponentInChildren<Text>(Inactive::Include)
+        ->SetText(m_SortBy == SortBy::Grade ? GradeLabel : PartLabel);
 }
 
 void ItemSorter::Filter(ItemTypes type, const std::vector<Rarity>& excluded)

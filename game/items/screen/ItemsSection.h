@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/UIWidget.h"
 #include "game/Prelude.h"
 
 namespace Engine {

@@ -63,7 +63,8 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
     _inventoryQualitySettingHandler = scene->m_InventoryQualitySettingHandler;
     GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
 
-    const Ref<BottomBarStateController> button = dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
+    const Ref<BottomBarStateController> button =
+        dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
     m_MergeTutorial->Initialize(button);
     m_BestItemEquipTutorial->Initialize(button);
 }
@@ -85,7 +86,8 @@ void PlayerInventoryUI::Start()
 
     m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
     PlayerEquipment().EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
-    ItemInventory::Instance->ItemAddedEvent.Subscribe(this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
+    ItemInventory::Instance->ItemAddedEvent.Subscribe(
+        this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
     m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
     m_BestEquipButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnBestEquipButtonClicked);
 }
@@ -202,7 +204,10 @@ void PlayerInventoryUI::RemoveFromInventorySlot(OwnedItem item)
     ItemInventory::Instance->RemoveItem(std::move(item));
 }
 
-void PlayerInventoryUI::EquipItemInSlot(OwnedItem item) { m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item)); }
+void PlayerInventoryUI::EquipItemInSlot(OwnedItem item)
+{
+    m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item));
+}
 
 void PlayerInventoryUI::OnBestEquipButtonClicked()
 {
@@ -214,7 +219,8 @@ void PlayerInventoryUI::AutoEquipBestItems()
 {
     ItemEquipmentSystem& equipment = PlayerEquipment();
     std::vector<OwnedItem> ranked = ItemInventory::Instance->m_AvailableItems;
-    std::ranges::stable_sort(ranked, std::greater{}, [](const OwnedItem& item) { return std::pair(item->m_Rarity, item->Level()); });
+    std::ranges::stable_sort(ranked, std::greater{},
+                             [](const OwnedItem& item) { return std::pair(item->m_Rarity, item->Level()); });
 
     // Otherwise health would dip while the slots are empty.
     StatsManager::Instance->IncreaseSusequentWaitingCount();
@@ -239,7 +245,8 @@ void PlayerInventoryUI::StartBestEquipTutorial(bool enableClickRestriction, Item
     if (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning)
         return;
     m_BestItemsHandler->CalculateBestItems();
-    m_BestItemEquipTutorial->StartBestEquipTutorial(enableClickRestriction, m_BestItemsHandler->BestOthers.ValueOr(gearType));
+    m_BestItemEquipTutorial->StartBestEquipTutorial(enableClickRestriction,
+                                                    m_BestItemsHandler->BestOthers.ValueOr(gearType));
 }
 
 void PlayerInventoryUI::ToggleModalClickHideInteraction(bool canClose)

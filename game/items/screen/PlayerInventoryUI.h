@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIPanel.h"
+#include "framework/ui/UIWidget.h"
 #include "game/data/currencies/Currency.h"
 #include "game/items/inventory/ItemEquipmentSystem.h"
 #include "game/items/screen/ItemSorter.h"
@@ -83,7 +84,8 @@ private:
     void AfterHide() override;
 
     void AddItemCard(OwnedItem item);
-    void InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label, const std::vector<CurrencyType>& types);
+    void InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
+                                 const std::vector<CurrencyType>& types);
     void ShowCurrencyCards();
     void SetPreviewRunning(bool running);
     void Resort();

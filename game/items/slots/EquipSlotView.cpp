@@ -14,8 +14,8 @@
 
 namespace Pelanor {
 
-REGISTER(EquipSlotView, m_Icon, m_CardView, m_CardWidget, m_CardCanvasGroup, m_UnlockAtTxt, UnlockManually, m_SlotButton,
-         m_InactiveInLockView, m_ActiveInLockView);
+REGISTER(EquipSlotView, m_Icon, m_CardView, m_CardWidget, m_CardCanvasGroup, m_UnlockAtTxt, UnlockManually,
+         m_SlotButton, m_InactiveInLockView, m_ActiveInLockView);
 
 void EquipSlotView::OnCreate() { m_SlotButton->OnClick.Subscribe(this, &EquipSlotView::OnSlotButtonClicked); }
 

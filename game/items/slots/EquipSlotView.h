@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/UIWidget.h"
 #include "game/items/inventory/ItemEquipmentSystem.h"
 
 namespace Engine {

@@ -11,8 +11,8 @@
 
 namespace Pelanor {
 
-REGISTER(InventorySlotUnlocker, m_SlotIndex, m_SlotView, m_LockStateIcon, m_LockSprite, m_UnlockSprite, m_ParticleSystem,
-         m_ShakeSound, m_UnlockSound);
+REGISTER(InventorySlotUnlocker, m_SlotIndex, m_SlotView, m_LockStateIcon, m_LockSprite, m_UnlockSprite,
+         m_ParticleSystem, m_ShakeSound, m_UnlockSound);
 
 void InventorySlotUnlocker::OnEnable()
 {

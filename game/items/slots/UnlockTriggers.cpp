@@ -20,7 +20,8 @@ void PlayerLevelBasedUnlockTrigger::Start()
 {
     if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_UnlockAt)
         return SetTriggered(true);
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, [this](int level) { SetTriggered(level >= m_UnlockAt); });
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(
+        this, [this](int level) { SetTriggered(level >= m_UnlockAt); });
 }
 
 void ProstheticClawSlotUnlockTrigger::Start()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "framework/ui/UIWidget.h"
 #include "game/items/inventory/ItemRuntimeData.h"
 
 namespace Pelanor {

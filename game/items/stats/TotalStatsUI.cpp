@@ -1,11 +1,11 @@
 #include "game/items/stats/TotalStatsUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Format.h"
-#include "engine/core/Numbers.h"
 #include "game/data/localization/LocalizationManager.h"
 
 namespace Pelanor {

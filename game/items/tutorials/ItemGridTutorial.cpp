@@ -30,7 +30,7 @@ Routine ItemGridTutorial::Scroll(Ref<RectTransform> card, Action then)
 {
     co_await Frames(3);
     if (card)
-        co_await FocusOnItemRoutine(m_ItemScrollView, card, 2);
+        co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ItemScrollView, card, 2);
     then();
 }
 

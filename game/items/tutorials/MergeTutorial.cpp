@@ -15,7 +15,10 @@ namespace Pelanor {
 REGISTER(MergeTutorial, m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_MergeCloseButton, m_PlayerInventoryUI,
          m_CanMergeByItem, m_MergeByItem);
 
-bool MergeTutorial::ShowedMergeTutorial() { return SaveSystem::GetBool(ItemMergePanel::m_InventoryItemMergeTutorialKey); }
+bool MergeTutorial::ShowedMergeTutorial()
+{
+    return SaveSystem::GetBool(ItemMergePanel::m_InventoryItemMergeTutorialKey);
+}
 
 std::vector<OwnedItem> MergeTutorial::ItemsToMerge() const
 {

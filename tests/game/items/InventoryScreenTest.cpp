@@ -1,0 +1,139 @@
+#include "framework/save/SaveSystem.h"
+#include "game/characters/weapons/Weapon.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/preview/InventoryModel.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/tutorials/MergeTutorial.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+class InventoryScreen : public GameTest {
+protected:
+    InventoryScreen() { Seed("SSK_InventoryButtonUnlock", "1"); }
+
+    static OwnedItem Give(std::string_view name, int level = 1, Rarity rarity = Rarity::Common)
+    {
+        ItemInventory::Instance->AddItem(Assets::Load<ItemData>(name), level, rarity);
+        return ItemInventory::Instance->m_AvailableItems.back();
+    }
+
+    static void Open(Player& player)
+    {
+        player.Advance(1);
+        player.Tap("Inventory Button");
+        player.Advance(0.5);
+    }
+};
+
+TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
+{
+    Seed("Experience_save_data", "200");
+    Start([](Player& player) {
+        const OwnedItem helmet = Give("Coconut Helmet");
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        meat->AddToAccount(1'000'000);
+        CurrencyManager::Instance->ScrollShieldCurrency->AddToAccount(500);
+        const int64_t funds = meat->CurrencyInAccount();
+        const auto health = [] { return StatsManager::Instance->GetStatValue(StatsType::HEALTH); };
+        const float bare = health();
+
+        Open(player);
+        player.Tap("Inventory/Item 1");
+        player.Tap("Item Info/Equip");
+        const float armoured = health();
+        EXPECT_GT(armoured, bare);
+        EXPECT_EQ(SaveSystem::GetString("ItemInventory_equippedItems"), R"({"1":1})");
+
+        player.Tap("Inventory/Armour/Card");
+        player.Tap("Item Info/Upgrade Max");
+        EXPECT_EQ(helmet->Level(), 10);
+        player.Advance(1);
+        player.Screenshot("item_info");
+
+        player.Tap("Item Info/Dismantle");
+        player.Advance(0.5);
+        player.Screenshot("dismantle");
+        player.Tap("Dismantle Screen/Confirm");
+        EXPECT_EQ(helmet->Level(), 1) << "before the refund is collected";
+        EXPECT_EQ(health(), armoured);
+        player.Advance(2);
+        player.Tap("Collect");
+        player.Advance(3);
+        EXPECT_EQ(meat->CurrencyInAccount(), funds);
+        EXPECT_TRUE(helmet->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, TheTutorialMergesThreeIntoOne)
+{
+    Start([](Player& player) {
+        for (const int level : {3, 7, 5})
+            Give("Coconut Helmet", level);
+        Give("Kelp Boots");
+        player.Advance(3);
+        PlayerInventoryUI::Instance()->m_MergeTutorial->StartTutorial(true);
+        for (const char* step : {"Inventory Button", "Inventory/Merge", "Item 1", "Item 2", "Item 3"}) {
+            player.Advance(1.2);
+            player.Tap(step);
+        }
+        player.Advance(1);
+        player.Screenshot("merge");
+        player.Tap("Inventory/Confirm");
+        player.Advance(3);
+        player.Screenshot("merge_result");
+        player.Tap("Merge Result/Done");
+
+        const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]->Level(), 7);
+        EXPECT_EQ(items[0]->m_Rarity, Rarity::Uncommon);
+        EXPECT_EQ(SaveSystem::GetString("InventoryItemMergeTutorialKey"), "1");
+        player.Tap("Inventory/Back");
+        player.Tap("Inventory/Close");
+    });
+}
+
+TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawCollected", "1");
+    Start([](Player& player) {
+        const OwnedItem rare = Give("Anchor Hammer", 5, Rarity::Rare);
+        const OwnedItem second = Give("Urchin Spear", 2, Rarity::Epic);
+        const OwnedItem best = Give("Swordfish Blade", 9, Rarity::Epic);
+        for (const char* name : {"Turtle Plate", "Pearl Ring", "Kelp Boots"})
+            Give(name, 1, Rarity::Uncommon);
+        Open(player);
+        player.Tap("Inventory/Equip Best");
+        EXPECT_EQ(PlayerEquipment().GetRightClawEquippedItemRuntimeData(), best);
+        EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), second);
+        player.Advance(0.5);
+        player.Screenshot("inventory");
+
+        player.Tap("Inventory/Item 1");
+        player.Tap("Item Info/Equip");
+        player.Advance(0.5);
+        player.Screenshot("claw_chooser");
+        player.Tap("Inventory/Right Claw");
+        player.Tap("Inventory/Left Claw");
+        player.Advance(0.5);
+        EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), second);
+        EXPECT_EQ(FindComponent<InventoryWeaponLoadout>()->RightClawWeapon()->ItemRuntimeData, rare);
+
+        player.Tap("Inventory/Stats");
+        player.Advance(0.5);
+        player.Screenshot("total_stats");
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
