@@ -1,0 +1,91 @@
+#include "game/chests/countdowns/WaitToUnlock.h"
+
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/layers/GameLayerTag.h"
+
+namespace Pelanor {
+
+constexpr float RingSeconds = 0.3f;
+
+REGISTER(WaitToUnlockTimerUI, m_InitialPosition, m_TargetPosition, m_TargetScale, m_CanvasGroup, m_TimerParent);
+REGISTER(WaitToUnlock, m_Timer, m_FillImage, m_FillSpeed, m_NeededTimeToComplete, m_TriggerEventLauncher, m_Sfx, m_OnEnterTriggerEventLauncher, m_OnExitTriggerEventLauncher);
+
+void WaitToUnlockTimerUI::OnCreate()
+{
+    m_TimerParent->SetLocalPosition(m_InitialPosition);
+    m_CanvasGroup->SetAlpha(0);
+}
+
+void WaitToUnlockTimerUI::Play(Tween motion, float alpha)
+{
+    _sequence.Kill();
+    _sequence = Sequence::Create(this).Append(motion).Join(Tween::Fade(m_CanvasGroup, alpha, RingSeconds).SetEase(Ease::OutSine));
+}
+
+void WaitToUnlockTimerUI::Show()
+{
+    // The last completion left it enlarged.
+    m_TimerParent->SetLocalScale(1);
+    Play(Tween::LocalMove(m_TimerParent, m_TargetPosition, RingSeconds).From(m_InitialPosition).SetEase(Ease::OutBack), 1);
+}
+
+void WaitToUnlockTimerUI::Hide() { Play(Tween::LocalMove(m_TimerParent, m_InitialPosition, RingSeconds).SetEase(Ease::InBack), 0); }
+
+void WaitToUnlockTimerUI::Complete() { Play(Tween::Scale(m_TimerParent, m_TargetScale, RingSeconds).SetEase(Ease::OutSine), 0); }
+
+void WaitToUnlock::Start() { m_FillImage->SetFillAmount(0); }
+
+void WaitToUnlock::InitializeEvents()
+{
+    m_TriggerEventLauncher->SetObjectActive(true);
+    StopListening();
+    m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &WaitToUnlock::OnTriggerEnterEvent);
+    m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &WaitToUnlock::OnTriggerExitEvent);
+}
+
+void WaitToUnlock::StopListening()
+{
+    m_TriggerEventLauncher->OnTriggerEnterEvent.UnsubscribeAll(this);
+    m_TriggerEventLauncher->OnTriggerExitEvent.UnsubscribeAll(this);
+}
+
+void WaitToUnlock::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (!IS_PLAYER)
+        return;
+    m_FillImage->SetFillAmount(0);
+    m_OnEnterTriggerEventLauncher.Raise();
+    _timer = {.isPlayerInside = true};
+    _unlockTimerUI->Show();
+    AudioManager::Play(m_Sfx);
+}
+
+void WaitToUnlock::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (!IS_PLAYER)
+        return;
+    _unlockTimerUI->Hide();
+    _timer.isPlayerInside = false;
+    m_OnExitTriggerEventLauncher.Raise();
+    AudioManager::Stop(m_Sfx);
+}
+
+void WaitToUnlock::Update()
+{
+    if (_timer.isComplete)
+        return;
+    const bool isFull = _timer.Step(m_NeededTimeToComplete, *m_FillImage, m_FillSpeed);
+    m_Timer->SetActive(_timer.isPlayerInside || _timer.seconds > 0);
+    if (!isFull)
+        return;
+    StopListening();
+    AudioManager::Stop(m_Sfx);
+    OnTimerCompleteEvent.Raise();
+    _unlockTimerUI->Complete();
+}
+
+} // namespace Pelanor

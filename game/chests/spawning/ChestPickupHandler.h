@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/utilities/TriggerEventLauncher.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class ChestSpawner;
+class ChestTimer;
+class PlayerChestCarrier;
+
+/// Throws a spawner's chest onto the back of the crab that walks up to it.
+class ChestPickupHandler : public Component {
+    ENGINE_TYPE(ChestPickupHandler, Component)
+
+public:
+    void TryPickupChest();
+    bool PreventChestPickupChest() const;
+
+    /// Before the pickup is tried.
+    Event<> OnPlayerEnterTrigger;
+
+private:
+    void Start() override;
+    void OnEntered(Ref<SceneObject>, Ref<Collider> other);
+    void OnLeft(Ref<SceneObject>, Ref<Collider> other);
+    void HandleChestPickup();
+    void CompletePickup();
+    void ShowNoSlotPopup();
+    void HideNoSlotPopup();
+
+    /// Shared, since the back has room for one chest only.
+    static inline Tween _jump;
+
+    OptionalRef<ChestSpawner> m_ChestSpawner;
+    OptionalRef<ChestTimer> m_ChestTimer;
+    Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    OptionalRef<Transform> m_ChestSlotMessage;
+    float m_PopupShowDuration = 0.5f;
+    Ease m_PopupShowEase = Ease::OutBack;
+    Ease m_PopupHideEase = Ease::InSine;
+    float m_JumpDuration = 1;
+    float m_JumpPower = 2;
+    Ease m_JumpEase = Ease::OutQuad;
+
+    Ref<PlayerChestCarrier> _playerChestCarrier;
+    bool _isPlayerInTrigger = false;
+    Tween _popupTween;
+};
+
+} // namespace Pelanor

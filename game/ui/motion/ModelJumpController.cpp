@@ -1,0 +1,59 @@
+#include "game/ui/motion/ModelJumpController.h"
+
+#include "engine/content/Register.h"
+
+namespace Pelanor {
+
+REGISTER(ModelJumpController, jumpDuration, jumpPower, numJumps, jumpEase, initialScale);
+
+Sequence ModelJumpController::BeginJump()
+{
+    StopJump();
+    OnJumpStart.Raise();
+    return jumpSequence = Sequence::Create(this);
+}
+
+void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, const Arc& arc, Action onComplete)
+{
+    const Sequence jump = BeginJump();
+    const Ref<Transform> model = GetTransform();
+    const Ref<Transform> parent = model->Parent();
+    const float seconds = arc.duration.value_or(jumpDuration);
+    model->SetParent(nullptr);
+    jump.Append(Tween::Jump(model, position, arc.power.value_or(jumpPower), arc.jumps.value_or(numJumps), seconds).SetEase(jumpEase))
+        .Join(Tween::Rotate(model, rotation, seconds).SetEase(jumpEase))
+        .OnComplete(this, [this, parent, onComplete] {
+            if (parent)
+                GetTransform()->SetParent(parent);
+            OnJumpComplete.Raise();
+            onComplete();
+        });
+}
+
+void ModelJumpController::JumpToTarget(Ref<Transform> target, const Arc& arc, Action onComplete)
+{
+    JumpToTarget(target->Position(), target->Rotation(), arc, onComplete);
+}
+
+void ModelJumpController::JumpToPosition(Vec3 position, const Arc& arc, Action onComplete)
+{
+    JumpToTarget(position, GetTransform()->Rotation(), arc, onComplete);
+}
+
+void ModelJumpController::JumpToOrigin(Action onComplete)
+{
+    const Ref<Transform> model = GetTransform();
+    BeginJump()
+        .Append(Tween::LocalJump(model, Vec3(0), jumpPower, numJumps, jumpDuration).SetEase(jumpEase))
+        .Join(Tween::LocalRotate(model, Vec3(0), jumpDuration).SetEase(jumpEase))
+        .Join(Tween::Scale(model, initialScale, jumpDuration).SetEase(jumpEase))
+        .OnComplete(this, [this, model, onComplete] {
+            model->SetLocalPosition(Vec3(0));
+            model->SetLocalEuler(Vec3(0));
+            model->SetLocalScale(initialScale);
+            OnJumpComplete.Raise();
+            onComplete();
+        });
+}
+
+} // namespace Pelanor
