@@ -15,6 +15,7 @@
 #include "game/characters/model/ZodeProstheticClawController.h"
 #include "game/characters/movement/PlayerLocomotion.h"
 #include "game/characters/player/ReviveHandler.h"
+#include "game/chests/carrying/PlayerChestCarrier.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/StatsManager.h"
@@ -28,9 +29,8 @@
 
 namespace Pelanor {
 
-// TODO: chest carrying: register m_PlayerChestCarrier.
 REGISTER(PlayerEntity, m_ZodeFeedbacks, m_PlayerRuntimeData, m_PlayerData, m_LeftClawData, m_PlayerBackpack,
-         m_PoofParticle, m_ReviveHandler);
+         m_PlayerChestCarrier, m_PoofParticle, m_ReviveHandler);
 
 void PlayerEntity::OnCreate()
 {

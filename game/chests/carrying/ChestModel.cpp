@@ -43,7 +43,8 @@ void InGameChestCarrierModelHandler::LoadProperChestModel(Ref<TreasureChestData>
         ShowOnly(*chest);
 }
 
-void InGameChestCarrierModelHandler::LoadAndAnimateProperChestModel(Ref<TreasureChestData> chest, Ref<Transform> source, Action onComplete)
+void InGameChestCarrierModelHandler::LoadAndAnimateProperChestModel(Ref<TreasureChestData> chest, Ref<Transform> source,
+                                                                    Action onComplete)
 {
     if (!chest || !source)
         return;

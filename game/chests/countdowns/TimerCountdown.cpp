@@ -39,7 +39,7 @@ void TimerCountdown::ResetTimer()
 
 void TimerCountdown::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     _timer.isPlayerInside = true;
     m_TimerParent->SetActive(true);
@@ -47,7 +47,7 @@ void TimerCountdown::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 
 void TimerCountdown::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     _timer.isPlayerInside = false;
     ResetTimer();

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/layers/GameLayerTag.h"
@@ -12,7 +12,8 @@ namespace Pelanor {
 constexpr float RingSeconds = 0.3f;
 
 REGISTER(WaitToUnlockTimerUI, m_InitialPosition, m_TargetPosition, m_TargetScale, m_CanvasGroup, m_TimerParent);
-REGISTER(WaitToUnlock, m_Timer, m_FillImage, m_FillSpeed, m_NeededTimeToComplete, m_TriggerEventLauncher, m_Sfx, m_OnEnterTriggerEventLauncher, m_OnExitTriggerEventLauncher);
+REGISTER(WaitToUnlock, m_Timer, m_FillImage, m_FillSpeed, m_NeededTimeToComplete, m_TriggerEventLauncher, m_Sfx,
+         m_OnEnterTriggerEventLauncher, m_OnExitTriggerEventLauncher);
 
 void WaitToUnlockTimerUI::OnCreate()
 {
@@ -23,19 +24,27 @@ void WaitToUnlockTimerUI::OnCreate()
 void WaitToUnlockTimerUI::Play(Tween motion, float alpha)
 {
     _sequence.Kill();
-    _sequence = Sequence::Create(this).Append(motion).Join(Tween::Fade(m_CanvasGroup, alpha, RingSeconds).SetEase(Ease::OutSine));
+    _sequence = Sequence::Create(this).Append(motion).Join(
+        Tween::Fade(m_CanvasGroup, alpha, RingSeconds).SetEase(Ease::OutSine));
 }
 
 void WaitToUnlockTimerUI::Show()
 {
     // The last completion left it enlarged.
     m_TimerParent->SetLocalScale(1);
-    Play(Tween::LocalMove(m_TimerParent, m_TargetPosition, RingSeconds).From(m_InitialPosition).SetEase(Ease::OutBack), 1);
+    Play(Tween::LocalMove(m_TimerParent, m_TargetPosition, RingSeconds).From(m_InitialPosition).SetEase(Ease::OutBack),
+         1);
 }
 
-void WaitToUnlockTimerUI::Hide() { Play(Tween::LocalMove(m_TimerParent, m_InitialPosition, RingSeconds).SetEase(Ease::InBack), 0); }
+void WaitToUnlockTimerUI::Hide()
+{
+    Play(Tween::LocalMove(m_TimerParent, m_InitialPosition, RingSeconds).SetEase(Ease::InBack), 0);
+}
 
-void WaitToUnlockTimerUI::Complete() { Play(Tween::Scale(m_TimerParent, m_TargetScale, RingSeconds).SetEase(Ease::OutSine), 0); }
+void WaitToUnlockTimerUI::Complete()
+{
+    Play(Tween::Scale(m_TimerParent, m_TargetScale, RingSeconds).SetEase(Ease::OutSine), 0);
+}
 
 void WaitToUnlock::Start() { m_FillImage->SetFillAmount(0); }
 
@@ -55,7 +64,7 @@ void WaitToUnlock::StopListening()
 
 void WaitToUnlock::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     m_FillImage->SetFillAmount(0);
     m_OnEnterTriggerEventLauncher.Raise();
@@ -66,7 +75,7 @@ void WaitToUnlock::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 
 void WaitToUnlock::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     _unlockTimerUI->Hide();
     _timer.isPlayerInside = false;

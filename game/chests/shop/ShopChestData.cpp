@@ -48,7 +48,9 @@ int64_t ShopChestData::GetRemainingTicks() const
 void ShopChestData::UpdateLastClaim()
 {
     const int64_t window = m_CustomTimeSpan.TimeSpan().ticks;
-    _lastClaimTick = Clock::UtcNow().ticks - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
+    const int64_t now = Clock::UtcNow().ticks;
+    // Windows follow each other without gaps, however late the refresh comes.
+    _lastClaimTick = window == 0 || _lastClaimTick == 0 ? now : now - (now - _lastClaimTick) % window;
     SavedTicks::Write(LastClaimKey(), _lastClaimTick);
     SaveSystem::Save();
 }

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/contents/ChestOpener.h"
+#include "game/chests/reveal/ChestRevealUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/data/records/GameplayRecords.h"
@@ -103,8 +104,8 @@ void TreasureChestSlotData::UnlockSlot()
 
 void TreasureChestSlotData::OpenChestOnSlot()
 {
-    // TODO: treasure chest reward screen, in place of the plain reward panel
-    ChestOpener::Instance->OpenChest(TreasureChestData->ChestConfig);
+    const RewardList rewards = ChestOpener::Instance->GetRewards(TreasureChestData->ChestConfig);
+    TreasureChestRewardReceiveUI::TreasureInstance->Init(rewards, TreasureChestData, "Chest");
     ClaimChestReward();
     SetState(UnlockedAndEmpty);
     GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen);

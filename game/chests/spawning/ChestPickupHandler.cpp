@@ -16,7 +16,8 @@
 
 namespace Pelanor {
 
-REGISTER(ChestPickupHandler, m_ChestSpawner, m_ChestTimer, m_TriggerEventLauncher, m_ChestSlotMessage, m_PopupShowDuration, m_PopupShowEase, m_PopupHideEase, m_JumpDuration, m_JumpPower, m_JumpEase);
+REGISTER(ChestPickupHandler, m_ChestSpawner, m_ChestTimer, m_TriggerEventLauncher, m_ChestSlotMessage,
+         m_PopupShowDuration, m_PopupShowEase, m_PopupHideEase, m_JumpDuration, m_JumpPower, m_JumpEase);
 
 void ChestPickupHandler::Start()
 {
@@ -33,12 +34,13 @@ void ChestPickupHandler::Start()
         if (_isPlayerInTrigger)
             TryPickupChest();
     });
-    LevelController::WhenGameplaySceneLoaded({this, [this] { _playerChestCarrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier(); }});
+    LevelController::WhenGameplaySceneLoaded(
+        {this, [this] { _playerChestCarrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier(); }});
 }
 
 void ChestPickupHandler::OnEntered(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     OnPlayerEnterTrigger.Raise();
     _isPlayerInTrigger = true;
@@ -47,7 +49,7 @@ void ChestPickupHandler::OnEntered(Ref<SceneObject>, Ref<Collider> other)
 
 void ChestPickupHandler::OnLeft(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER)
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     _isPlayerInTrigger = false;
     HideNoSlotPopup();
@@ -57,7 +59,8 @@ bool ChestPickupHandler::PreventChestPickupChest() const
 {
     if (!m_ChestSpawner->CurrentSpawnedChestData || !_playerChestCarrier || _jump.IsActive())
         return true;
-    return _playerChestCarrier->IsCarryingChest() || !ChestManager::Instance->HasAvailableSlotInChestStation() || LevelController::Instance->PlayerEntity->PlayerBackpack()->HasItemOnBack;
+    return _playerChestCarrier->IsCarryingChest() || !ChestManager::Instance->HasAvailableSlotInChestStation() ||
+           LevelController::Instance->PlayerEntity->PlayerBackpack()->HasItemOnBack;
 }
 
 void ChestPickupHandler::TryPickupChest()
@@ -77,12 +80,16 @@ void ChestPickupHandler::HandleChestPickup()
     // It may still be popping in.
     Tween::CompleteOf(model);
     const Ref<Transform> holder = _playerChestCarrier->GetChestHolderTransform();
-    const auto fly = [this, model, holder, position = model->Position(), rotation = model->Rotation(), scale = model->WorldScale()](float t) {
+    const auto fly = [this, model, holder, position = model->Position(), rotation = model->Rotation(),
+                      scale = model->WorldScale()](float t) {
         const Vec3 lift(0, std::sin(Math::Pi * t) * m_JumpPower, 0);
-        model->SetPose(Math::Lerp(position, holder->Position(), t) + lift, Math::Slerp(rotation, holder->Rotation(), t));
+        model->SetPose(Math::Lerp(position, holder->Position(), t) + lift,
+                       Math::Slerp(rotation, holder->Rotation(), t));
         model->SetLocalScale(Math::Lerp(scale, holder->WorldScale(), t));
     };
-    _jump = Tween::Value(this, 0.f, 1, m_JumpDuration, fly).SetEase(m_JumpEase).OnComplete(this, &ChestPickupHandler::CompletePickup);
+    _jump = Tween::Value(this, 0.f, 1, m_JumpDuration, fly)
+                .SetEase(m_JumpEase)
+                .OnComplete(this, &ChestPickupHandler::CompletePickup);
 }
 
 void ChestPickupHandler::CompletePickup()
@@ -106,7 +113,9 @@ void ChestPickupHandler::HideNoSlotPopup()
     if (!m_ChestSlotMessage || !m_ChestSlotMessage->IsActiveAndEnabled())
         return;
     _popupTween.Kill();
-    _popupTween = Tween::Scale(m_ChestSlotMessage, 0, 0.2f).SetEase(m_PopupHideEase).OnComplete(this, [this] { m_ChestSlotMessage->SetObjectActive(false); });
+    _popupTween = Tween::Scale(m_ChestSlotMessage, 0, 0.2f).SetEase(m_PopupHideEase).OnComplete(this, [this] {
+        m_ChestSlotMessage->SetObjectActive(false);
+    });
 }
 
 } // namespace Pelanor

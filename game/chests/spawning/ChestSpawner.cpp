@@ -14,7 +14,8 @@
 
 namespace Pelanor {
 
-REGISTER(ChestSpawner, m_UniqueSpawnerID, m_ChestPool, m_XpToRarityData, m_ChestTimer, m_FreeTierChestData, m_ShowTutorialForThisSpawner, m_FocusCameraTransform, m_ParticleSystem, m_ChestParticle, AreaId);
+REGISTER(ChestSpawner, m_UniqueSpawnerID, m_ChestPool, m_XpToRarityData, m_ChestTimer, m_FreeTierChestData,
+         m_ShowTutorialForThisSpawner, m_FocusCameraTransform, m_ParticleSystem, m_ChestParticle, AreaId);
 
 void ChestSpawner::Start()
 {
@@ -50,7 +51,8 @@ bool ChestSpawner::LoadSavedChest()
 bool ChestSpawner::ShouldRerollChest() const
 {
     const int64_t lastActive = SavedTicks::Read(LastActiveTimeKey, -1);
-    return lastActive >= 0 && Clock::UtcNow() - DateTime::FromTicks(lastActive) >= m_XpToRarityData->m_RespawnRerollTime.TimeSpan();
+    return lastActive >= 0 &&
+           Clock::UtcNow() - DateTime::FromTicks(lastActive) >= m_XpToRarityData->m_RespawnRerollTime.TimeSpan();
 }
 
 void ChestSpawner::AttemptInitialSpawn()
@@ -64,7 +66,8 @@ void ChestSpawner::SpawnChestBasedOnPlayerXp()
     if (!CanSpawnNewChest())
         return;
     ReturnCurrentChestToPool();
-    if (const Ref<TreasureChestData> chest = GetChestDataForXpLevel(PlayerLevelManager::Instance->CurrentPlayerXPLevel()))
+    if (const Ref<TreasureChestData> chest =
+            GetChestDataForXpLevel(PlayerLevelManager::Instance->CurrentPlayerXPLevel()))
         SpawnChestWithData(chest, true);
     else
         Log::Error("No valid chest data for player XP level.");
@@ -112,7 +115,8 @@ Ref<TreasureChestData> ChestSpawner::GetChestDataForXpLevel(int xpLevel) const
         return nullptr;
     const Ref<TreasureChestData> rolled = pool->GetRandom();
     for (const auto& [chest, pityCount] : pool->m_PityData) {
-        const int misses = PityManager::Instance->GetPityValue(m_XpToRarityData->GetSpawnPityKey(chest, m_UniqueSpawnerID));
+        const int misses =
+            PityManager::Instance->GetPityValue(m_XpToRarityData->GetSpawnPityKey(chest, m_UniqueSpawnerID));
         if (chest != rolled && misses + 1 >= pityCount && pool->ContainsChest(chest))
             return chest;
     }

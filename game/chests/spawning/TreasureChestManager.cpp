@@ -70,9 +70,13 @@ void ChestSpawnerFocusController::ShowPopup()
 {
     if (!_bestSpawner)
         return OnFocusCompleted();
-    FocusCameraController::Focus(_bestSpawner->GetFocusCameraTransform(), m_CameraFocusStayDuration, {this, &ChestSpawnerFocusController::OnFocusCompleted});
+    FocusCameraController::Focus(_bestSpawner->GetFocusCameraTransform(), m_CameraFocusStayDuration,
+                                 {this, &ChestSpawnerFocusController::OnFocusCompleted});
 }
 
-void ChestSpawnerFocusController::OnFocusCompleted() { CallAfter(0.5f, [this] { OnPopupClosed.Raise(); }); }
+void ChestSpawnerFocusController::OnFocusCompleted()
+{
+    CallAfter(0.5f, [this] { OnPopupClosed.Raise(); });
+}
 
 } // namespace Pelanor

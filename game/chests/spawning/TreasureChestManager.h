@@ -21,7 +21,10 @@ public:
     static inline Ref<TreasureChestManager> Instance;
 
     /// Those of unlocked areas only.
-    std::vector<Ref<ChestSpawner>> GetChestSpawnersWithAvailableChestToPickup() const { return ReachableSpawners(true); }
+    std::vector<Ref<ChestSpawner>> GetChestSpawnersWithAvailableChestToPickup() const
+    {
+        return ReachableSpawners(true);
+    }
     void ForceSpawnChestForPickup();
     Ref<Sprite> GetIcon() const { return m_Icon; }
 

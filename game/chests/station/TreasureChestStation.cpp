@@ -23,7 +23,8 @@
 namespace Pelanor {
 
 REGISTER(NPCZoomInController);
-REGISTER(TreasureChestStation, m_TriggerEventLauncher, m_TreasureChestStationWorldSlots, m_Body, m_TreasureChestStationKey, m_NPCZoomInController, m_FocusCameraTransform, m_ParticleSystem, m_TimerCountdown);
+REGISTER(TreasureChestStation, m_TriggerEventLauncher, m_TreasureChestStationWorldSlots, m_Body,
+         m_TreasureChestStationKey, m_NPCZoomInController, m_FocusCameraTransform, m_ParticleSystem, m_TimerCountdown);
 
 void NPCZoomInController::ZoomIn()
 {
@@ -92,7 +93,8 @@ TreasureChestSlotData* TreasureChestStation::FirstSlot(TreasureChestSlotType sta
 
 void TreasureChestStation::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IS_PLAYER || UINavigator::Instance->IsAnyFullFocusUIOpen())
+    if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag ||
+        UINavigator::Instance->IsAnyFullFocusUIOpen())
         return;
     ShowUI();
     OnReachedStation.Raise();
@@ -100,7 +102,7 @@ void TreasureChestStation::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> o
 
 void TreasureChestStation::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (IS_PLAYER)
+    if (other->GetSceneObject()->Tag == GameLayerTag::Instance->PlayerTag)
         HideUI();
 }
 
@@ -123,7 +125,8 @@ void TreasureChestStation::PlayerDropChestToSlot()
     if (!view || !carrier->IsCarryingChest())
         return;
     const Ref<TreasureChestData> chest = carrier->GetPlayerChestData();
-    view->InGameChestCarrierModelHandler()->LoadAndAnimateProperChestModel(chest, carrier->GetPlayerChestCarryTarget(chest), {this, [this, chest] { PlaceChest(chest); }});
+    view->InGameChestCarrierModelHandler()->LoadAndAnimateProperChestModel(
+        chest, carrier->GetPlayerChestCarryTarget(chest), {this, [this, chest] { PlaceChest(chest); }});
 }
 
 void TreasureChestStation::PlaceChest(Ref<TreasureChestData> chest)

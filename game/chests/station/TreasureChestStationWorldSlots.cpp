@@ -11,7 +11,8 @@ namespace Pelanor {
 
 using enum TreasureChestSlotType;
 
-REGISTER(TreasureChestWorldSlotView, m_InGameChestCarrierModelHandler, timerText, m_ProgressBarImage, m_VisualStates, m_OnStateChange);
+REGISTER(TreasureChestWorldSlotView, m_InGameChestCarrierModelHandler, timerText, m_ProgressBarImage, m_VisualStates,
+         m_OnStateChange);
 REGISTER(TreasureChestStationWorldSlots, m_Slots, m_SpeechBubble, UpdateSpeechBubbleVisibility);
 
 void TreasureChestWorldSlotView::Initialize(TreasureChestSlotData& slot)
@@ -29,10 +30,10 @@ void TreasureChestWorldSlotView::Initialize(TreasureChestSlotData& slot)
 void TreasureChestWorldSlotView::RefreshVisuals()
 {
     if (IsOpenable() || _slotData->State() == InProgress) {
-        VisualState::Show(m_VisualStates, _slotData->State());
+        Chests::VisualState::Show(m_VisualStates, _slotData->State());
         m_InGameChestCarrierModelHandler->LoadProperChestModel(_slotData->TreasureChestData);
     } else {
-        VisualState::Show(m_VisualStates, std::nullopt);
+        Chests::VisualState::Show(m_VisualStates, std::nullopt);
         m_InGameChestCarrierModelHandler->UnloadAllChests();
     }
     UpdateTimerDisplay();

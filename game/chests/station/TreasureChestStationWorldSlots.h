@@ -23,7 +23,10 @@ public:
     bool IsOpenable() const { return _slotData && _slotData->State() == TreasureChestSlotType::Openable; }
 
     TreasureChestSlotData* SlotData() const { return _slotData; }
-    Ref<Pelanor::InGameChestCarrierModelHandler> InGameChestCarrierModelHandler() const { return m_InGameChestCarrierModelHandler; }
+    Ref<Pelanor::InGameChestCarrierModelHandler> InGameChestCarrierModelHandler() const
+    {
+        return m_InGameChestCarrierModelHandler;
+    }
 
     /// Among the visible slots.
     int Index = 0;
@@ -34,7 +37,7 @@ private:
     Ref<Pelanor::InGameChestCarrierModelHandler> m_InGameChestCarrierModelHandler;
     OptionalRef<Text> timerText;
     Ref<Image> m_ProgressBarImage;
-    std::vector<VisualState> m_VisualStates;
+    std::vector<Chests::VisualState> m_VisualStates;
     Event<> m_OnStateChange;
 
     TreasureChestSlotData* _slotData = nullptr;

@@ -2,7 +2,7 @@
 
 #include "game/chests/slots/TreasureChestSlotData.h"
 
-namespace Pelanor {
+namespace Pelanor::Chests {
 
 /// An object that a slot shows in one of its states.
 struct VisualState {
@@ -22,4 +22,4 @@ struct VisualState {
     FIELDS(Type, state)
 };
 
-} // namespace Pelanor
+} // namespace Pelanor::Chests

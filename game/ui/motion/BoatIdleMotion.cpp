@@ -6,7 +6,8 @@
 
 namespace Pelanor {
 
-REGISTER(BoatIdleMotion, verticalAmplitude, verticalSpeed, verticalNoiseAmplitude, verticalNoiseSpeed, rotationAmplitude, rotationSpeed, rotationNoiseAmplitude, rotationNoiseSpeed);
+REGISTER(BoatIdleMotion, verticalAmplitude, verticalSpeed, verticalNoiseAmplitude, verticalNoiseSpeed,
+         rotationAmplitude, rotationSpeed, rotationNoiseAmplitude, rotationNoiseSpeed);
 
 void BoatIdleMotion::SetInitialPositionAndRotation(Vec3 position, Quat rotation)
 {
@@ -23,9 +24,12 @@ void BoatIdleMotion::Update()
 {
     const float time = Time::Now();
     const auto noise = [time](float speed, float row) { return 2 * Math::Perlin(time * speed, row) - 1; };
-    const float lift = verticalAmplitude * std::sin(time * verticalSpeed) + verticalNoiseAmplitude * noise(verticalNoiseSpeed, 0);
-    const float pitch = rotationAmplitude * std::sin(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 1);
-    const float roll = rotationAmplitude * std::cos(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
+    const float lift =
+        verticalAmplitude * std::sin(time * verticalSpeed) + verticalNoiseAmplitude * noise(verticalNoiseSpeed, 0);
+    const float pitch =
+        rotationAmplitude * std::sin(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 1);
+    const float roll =
+        rotationAmplitude * std::cos(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
     GetTransform()->SetLocalPosition(initialLocalPosition + Vec3(0, lift, 0));
     GetTransform()->SetLocalRotation(initialLocalRotation * Math::Euler(pitch, 0, roll));
 }

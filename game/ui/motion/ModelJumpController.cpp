@@ -20,7 +20,8 @@ void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, const Arc& 
     const Ref<Transform> parent = model->Parent();
     const float seconds = arc.duration.value_or(jumpDuration);
     model->SetParent(nullptr);
-    jump.Append(Tween::Jump(model, position, arc.power.value_or(jumpPower), arc.jumps.value_or(numJumps), seconds).SetEase(jumpEase))
+    jump.Append(Tween::Jump(model, position, arc.power.value_or(jumpPower), arc.jumps.value_or(numJumps), seconds)
+                    .SetEase(jumpEase))
         .Join(Tween::Rotate(model, rotation, seconds).SetEase(jumpEase))
         .OnComplete(this, [this, parent, onComplete] {
             if (parent)

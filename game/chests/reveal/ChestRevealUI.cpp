@@ -1,0 +1,214 @@
+#include "game/chests/reveal/ChestRevealUI.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/chests/rewards/RewardCardFxSO.h"
+#include "game/chests/slots/ChestManager.h"
+#include "game/chests/slots/TreasureChestData.h"
+#include "game/data/currencies/Currency.h"
+#include "game/ui/ads/AdButton.h"
+
+namespace Pelanor {
+
+constexpr float ButtonSeconds = 0.15f;
+constexpr float BonusButtonSeconds = 0.18f;
+
+REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
+REGISTER(ShopTreasureRewardUI);
+REGISTER(TreasureChestRewardReceiveUI, m_AdButton, m_AdButtonText, m_BuyButton, m_BuyButtonText, m_BonusRewardCardsUI,
+         m_BonusCanvasGroup, m_BonusPanelSlideOffsetY, m_BonusPanelSlideDuration, m_BonusPanelSlideEase,
+         m_BonusRewardCardPopDuration, m_PostBonusPanelCollectButtonDelay, m_PopupShowFx, m_PopupHideFx);
+
+void ChestRevealUI::OnCreate()
+{
+    CollectRewardUI::OnCreate();
+    _revealSequencePlayer.FxSO = m_RewardCardFxSO;
+    _revealSequencePlayer.PanelRect = PanelRect;
+    _revealSequencePlayer.PanelShakeRoot = m_LegendaryPanelShakeRoot;
+    m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::PlayFrontsideRevealSequence);
+    m_SkipButton->OnClick.Subscribe(this, &ChestRevealUI::OnSkipButtonClicked);
+}
+
+void ChestRevealUI::CollectReward()
+{
+    // Cut short by the next chest, the cards may not have been dealt yet.
+    if (!std::exchange(_hasRevealedFrontside, true))
+        _revealSequencePlayer.CompleteFrontsideRevealSequence(m_RewardCardsUI, _iRewardsData, _rewardProcessType);
+    CollectRewardUI::CollectReward();
+}
+
+void ChestRevealUI::ResetPhaseState()
+{
+    _revealSequencePlayer.ResetCards(m_RewardCardsUI);
+    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
+    m_ContinueButton->SetObjectActive(false);
+    m_SkipButton->SetObjectActive(false);
+}
+
+Sequence ChestRevealUI::BeginPhase()
+{
+    _presentation.Kill();
+    m_ContinueButton->SetObjectActive(false);
+    return _presentation = Sequence::Create(this).Unscaled();
+}
+
+void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete)
+{
+    SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
+    _rewardProcessType = processType;
+    ResetPhaseState();
+    _hasRevealedFrontside = false;
+    m_SkipButton->SetObjectActive(true);
+    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, true);
+    for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI) {
+        card->RewardData = nullptr;
+        card->SetRewardPreviewEnabled(false);
+    }
+
+    const Sequence drop = BeginPhase()
+                              .AppendInterval(m_ShowDelay)
+                              .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f).From(0))
+                              .AppendInterval(m_ShowDelay);
+    _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
+                                                 {this, [this] { m_ContinueButton->SetObjectActive(true); }});
+    PlayShow();
+}
+
+void ChestRevealUI::PlayFrontsideRevealSequence()
+{
+    AudioManager::ButtonClick();
+    FinishRevealAt(_revealSequencePlayer.InsertFrontsideRevealSequence(BeginPhase(), m_RewardCardsUI, _iRewardsData));
+}
+
+void ChestRevealUI::OnSkipButtonClicked()
+{
+    AudioManager::ButtonClick();
+    m_SkipButton->SetObjectActive(false);
+    _presentation.Kill();
+    _revealSequencePlayer.CompleteFrontsideRevealSequence(m_RewardCardsUI, _iRewardsData, _rewardProcessType);
+    m_TitleCanvasGroup->SetAlpha(1);
+    _revealSequencePlayer.InsertRevealCompletionShinySequence(BeginPhase(), m_RewardCardsUI, _iRewardsData, 0);
+    FinishRevealAt(0);
+}
+
+void ChestRevealUI::FinishRevealAt(float at)
+{
+    _presentation.InsertCallback(at, this, [this] { m_SkipButton->SetObjectActive(false); });
+    const float collectAt = InsertAfterFlip(_presentation, at);
+    _presentation.Insert(collectAt, Tween::Scale(m_CollectButton->GetTransform(), 1, ButtonSeconds))
+        .InsertCallback(collectAt + ButtonSeconds, this, &ChestRevealUI::OnFrontsideRevealCompleted);
+}
+
+void ChestRevealUI::OnFrontsideRevealCompleted()
+{
+    _hasRevealedFrontside = true;
+    m_CollectButton->SetInteractable(true);
+    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
+    for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
+        card->SetRewardPreviewEnabled(true);
+}
+
+void TreasureChestRewardReceiveUI::OnCreate()
+{
+    ChestRevealUI::OnCreate();
+    _bonusPanelAnchoredPosition = RectOf(m_BonusCanvasGroup)->AnchoredPosition();
+    m_BuyButton->OnClick.Subscribe(this, &Self::OnBuyButtonClicked);
+    m_AdButton->OnClick.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
+        AdManager::Instance->ShowRewardedAd(RVAdID::RV_TREASURE_CHEST_BONUS, {this, &Self::OnAdWatched});
+    });
+}
+
+void TreasureChestRewardReceiveUI::Init(RewardList rewards, Ref<TreasureChestData> chest, std::string source,
+                                        Action onComplete)
+{
+    _treasureChestData = chest;
+    _bonusRewardsData = chest->GetBonusRewards();
+    _bonusRewardAdsSeenCounter = 0;
+    m_BuyButtonText->SetText(chest->BonusRewardCost.GetCurrencyIconWithAmount());
+    UpdateAdText();
+    m_BonusCanvasGroup->SetObjectActive(false);
+    Reveal(std::move(rewards), std::move(source), RewardProcessType::GiveSecretlyAtBeginning, onComplete);
+}
+
+void TreasureChestRewardReceiveUI::BeforeShow() { AudioManager::Play(m_PopupShowFx); }
+
+void TreasureChestRewardReceiveUI::BeforeHide()
+{
+    _bonusRewardsData.clear();
+    AudioManager::Play(m_PopupHideFx);
+}
+
+void TreasureChestRewardReceiveUI::UpdateAdText()
+{
+    m_AdButtonText->SetText(
+        fmt::format("({}/{})", _bonusRewardAdsSeenCounter, _treasureChestData->BonusRewardAdsNeeded));
+}
+
+float TreasureChestRewardReceiveUI::InsertAfterFlip(Sequence sequence, float at)
+{
+    if (_bonusRewardsData.empty())
+        return at;
+    const Ref<RectTransform> panel = RectOf(m_BonusCanvasGroup);
+    panel->SetObjectActive(true);
+    m_BonusCanvasGroup->BlocksRaycasts = false;
+    const Vec2 below = _bonusPanelAnchoredPosition - Vec2(0, m_BonusPanelSlideOffsetY);
+    const float arrival = at + m_BonusPanelSlideDuration;
+    sequence
+        .Insert(at, Tween::AnchoredMove(panel, _bonusPanelAnchoredPosition, m_BonusPanelSlideDuration)
+                        .From(below)
+                        .SetEase(m_BonusPanelSlideEase))
+        .Insert(at, Tween::Fade(m_BonusCanvasGroup, 1, m_BonusPanelSlideDuration).From(0))
+        .InsertCallback(arrival, this, [this] { m_BonusCanvasGroup->BlocksRaycasts = true; });
+    for (const Ref<Transform>& button : {m_AdButton->GetTransform(), m_BuyButton->GetTransform()})
+        sequence.Insert(arrival, Tween::Scale(button, 1, BonusButtonSeconds).From(0));
+
+    const float popAt = arrival + m_ItemPopDelay;
+    for (int i = 0; i < Count(m_BonusRewardCardsUI); ++i) {
+        const Ref<RewardClaimCardView> card = m_BonusRewardCardsUI[i];
+        card->SetObjectActive(InRange(_bonusRewardsData, i));
+        if (!InRange(_bonusRewardsData, i))
+            continue;
+        card->Init(_bonusRewardsData[i], RewardProcessType::IgnoreGiving);
+        card->ShowFrontsideImmediate();
+        sequence
+            .Insert(popAt, Tween::Scale(card->FrontsideTransform(), 1, m_BonusRewardCardPopDuration)
+                               .From(0)
+                               .SetEase(Ease::OutBack))
+            .InsertCallback(popAt + m_BonusRewardCardPopDuration, card, &RewardClaimCardView::PlayBackGlowFx);
+    }
+    return std::max(popAt + m_BonusRewardCardPopDuration, arrival + BonusButtonSeconds) +
+           m_PostBonusPanelCollectButtonDelay;
+}
+
+void TreasureChestRewardReceiveUI::OnBuyButtonClicked()
+{
+    AudioManager::ButtonClick();
+    const ChestConfig::CurrencyAmountData& cost = _treasureChestData->BonusRewardCost;
+    if (!_bonusRewardsData.empty() && ChestManager::UnlockByCurrency(cost))
+        CollectAndShowBonusRewards(cost.m_Currency->CurrencyName);
+}
+
+void TreasureChestRewardReceiveUI::OnAdWatched()
+{
+    ++_bonusRewardAdsSeenCounter;
+    UpdateAdText();
+    if (_bonusRewardAdsSeenCounter == _treasureChestData->BonusRewardAdsNeeded && !_bonusRewardsData.empty())
+        CollectAndShowBonusRewards("Ad");
+}
+
+void TreasureChestRewardReceiveUI::CollectAndShowBonusRewards(std::string_view method)
+{
+    AnalyticsController::SendTreasureChestEvent(_treasureChestData->Name(), AnalyticsController::ChestStateEnum::Bonus,
+                                                method);
+    m_BonusCanvasGroup->SetObjectActive(false);
+    // Setting up collects the chest's own rewards; the completion waits for the bonus.
+    SetupRewardData(std::exchange(_bonusRewardsData, {}), _rewardSource, std::exchange(_onComplete, nullptr), {});
+    ResetPhaseState();
+    LoadRewards();
+}
+
+} // namespace Pelanor

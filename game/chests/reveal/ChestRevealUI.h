@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
+#include "game/chests/rewards/CollectRewardUI.h"
+
+namespace Pelanor {
+
+class AdButton;
+
+class TreasureChestData;
+
+/// A reward panel whose cards drop face down, flip at a tap, and can be skipped.
+class ChestRevealUI : public CollectRewardUI {
+    ENGINE_TYPE(ChestRevealUI, CollectRewardUI)
+
+protected:
+    void OnCreate() override;
+    void CollectReward() override;
+    void Reveal(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete);
+    void ResetPhaseState();
+    /// Adds what follows the flip at `at`, and gives the time at which Collect may come.
+    virtual float InsertAfterFlip(Sequence, float at) { return at; }
+
+    RewardCardRevealSequencePlayer _revealSequencePlayer;
+
+private:
+    Sequence BeginPhase();
+    void PlayFrontsideRevealSequence();
+    void OnSkipButtonClicked();
+    void FinishRevealAt(float at);
+    void OnFrontsideRevealCompleted();
+
+    Ref<Button> m_ContinueButton;
+    Ref<Button> m_SkipButton;
+    Ref<RewardCardFxSO> m_RewardCardFxSO;
+    OptionalRef<RectTransform> m_LegendaryPanelShakeRoot;
+
+    bool _hasRevealedFrontside = true;
+};
+
+/// Ends the opening of a chest from the shop.
+class ShopTreasureRewardUI : public ChestRevealUI {
+    ENGINE_TYPE(ShopTreasureRewardUI, ChestRevealUI)
+
+public:
+    static inline Ref<ShopTreasureRewardUI> Instance;
+
+    void Init(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete = {})
+    {
+        Reveal(std::move(rewards), std::move(source), processType, onComplete);
+    }
+
+private:
+    void SetInstance() override { Instance = this; }
+};
+
+/// Opens a chest of the station, and offers a bonus for a price or for ads.
+class TreasureChestRewardReceiveUI : public ChestRevealUI {
+    ENGINE_TYPE(TreasureChestRewardReceiveUI, ChestRevealUI)
+
+public:
+    static inline Ref<TreasureChestRewardReceiveUI> TreasureInstance;
+
+    void Init(RewardList rewards, Ref<TreasureChestData> chest, std::string source, Action onComplete = {});
+
+private:
+    void OnCreate() override;
+    void SetInstance() override { TreasureInstance = this; }
+    void BeforeShow() override;
+    void BeforeHide() override;
+    float InsertAfterFlip(Sequence sequence, float at) override;
+    void UpdateAdText();
+    void OnBuyButtonClicked();
+    void OnAdWatched();
+    void CollectAndShowBonusRewards(std::string_view method);
+
+    Ref<AdButton> m_AdButton;
+    Ref<Text> m_AdButtonText;
+    Ref<Button> m_BuyButton;
+    Ref<Text> m_BuyButtonText;
+    std::vector<Ref<RewardClaimCardView>> m_BonusRewardCardsUI;
+    Ref<CanvasGroup> m_BonusCanvasGroup;
+    float m_BonusPanelSlideOffsetY = 260;
+    float m_BonusPanelSlideDuration = 0.28f;
+    Ease m_BonusPanelSlideEase = Ease::OutCubic;
+    float m_BonusRewardCardPopDuration = 0.15f;
+    float m_PostBonusPanelCollectButtonDelay = 0.08f;
+    SoundName m_PopupShowFx, m_PopupHideFx;
+
+    Ref<TreasureChestData> _treasureChestData;
+    /// Empty once it is taken or forgone.
+    RewardList _bonusRewardsData;
+    int _bonusRewardAdsSeenCounter = 0;
+    Vec2 _bonusPanelAnchoredPosition{0};
+};
+
+} // namespace Pelanor

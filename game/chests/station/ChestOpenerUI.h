@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "framework/ui/UIPanel.h"
+#include "game/chests/station/VisualState.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class AdButton;
+
+/// The button of one slot on the station's screen.
+class TreasureChestUISlot : public Component {
+    ENGINE_TYPE(TreasureChestUISlot, Component)
+
+public:
+    void Initialize(TreasureChestSlotData& slot);
+
+    Ref<Button> m_Button;
+
+private:
+    void SlotPressed();
+    void RefreshUI();
+    void TickUpdateSlot() { _treasureChestSlotData->SetRemainingTime(m_TimerText); }
+
+    Ref<Image> m_ChestPreviewImage;
+    Ref<SceneObject> m_CurrencyObject;
+    Ref<Text> m_CurrencyText;
+    Ref<Text> m_TimerText;
+    std::vector<Chests::VisualState> m_VisualStates;
+
+    TreasureChestSlotData* _treasureChestSlotData = nullptr;
+};
+
+/// The station's screen.
+class ChestOpenerUI : public UIPanel {
+    ENGINE_TYPE(ChestOpenerUI, UIPanel)
+
+public:
+    static inline Ref<ChestOpenerUI> Instance;
+
+    void OnDataInitialized(std::vector<TreasureChestSlotData>& slots);
+    const std::vector<Ref<TreasureChestUISlot>>& TreasureChestSlots() const { return m_TreasureChestSlots; }
+
+    Event<> OnOpenUI;
+
+private:
+    void OnCreate() override;
+    void BeforeShow() override;
+    void AfterShow() override { OnOpenUI.Raise(); }
+    void BeforeHide() override;
+
+    Ref<Button> m_CloseButton;
+    std::vector<Ref<TreasureChestUISlot>> m_TreasureChestSlots;
+};
+
+/// Offers to open a chest whose timer still runs, for a price or an ad.
+class TreasureChestSlotPopupUI : public UIPanel {
+    ENGINE_TYPE(TreasureChestSlotPopupUI, UIPanel)
+
+public:
+    static inline Ref<TreasureChestSlotPopupUI> Instance;
+
+    void InitializeAndShow(TreasureChestSlotData& slot);
+    void SetDeactivate(bool disabled) { _disablePopup = disabled; }
+
+    Event<> OnOpenedPopup;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void AfterShow() override { OnOpenedPopup.Raise(); }
+    void BeforeHide() override { _slotData = nullptr; }
+    void OnClickBuyButton();
+    void OnClickAdButton();
+    void ChestOpen(std::string_view openMethod);
+
+    Ref<Image> m_ChestIconImage;
+    Ref<Button> m_BuyButton;
+    Ref<Text> m_BuyText;
+    Ref<AdButton> m_WatchAd;
+    Ref<Button> m_CloseButton;
+    Ref<Text> m_TimerText;
+    SoundName m_CardShowSfx;
+
+    /// None once it hides, so that a second tap opens nothing.
+    TreasureChestSlotData* _slotData = nullptr;
+    bool _disablePopup = false;
+};
+
+} // namespace Pelanor

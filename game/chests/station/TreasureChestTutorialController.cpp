@@ -1,0 +1,119 @@
+#include "game/chests/station/TreasureChestTutorialController.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/ui/UINavigator.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/chests/slots/ChestManager.h"
+#include "game/chests/spawning/ChestPickupHandler.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/station/ChestOpenerUI.h"
+#include "game/chests/station/TreasureChestStation.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/tutorials/ScriptableInteger.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "game/world/bases/PlayerBackpackSystem.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+
+namespace Pelanor {
+
+REGISTER(TreasureChestTutorialController, m_TreasureChestStationKey, m_RequiredXp, m_RequiredSideQuest,
+         m_RequiredMinObjective, m_TreasureChestStation, m_ChestSpawner);
+
+static Ref<Button> FirstSlotButton() { return ChestOpenerUI::Instance->TreasureChestSlots().at(0)->m_Button; }
+
+bool TreasureChestTutorialController::WasTutorialShown() { return SaveSystem::GetBool(ShowedChestOpenerTutorialKey); }
+
+void TreasureChestTutorialController::Start()
+{
+    if (WasTutorialShown())
+        return;
+    m_TreasureChestStation->ToggleTimerVisibility(false);
+    m_TreasureChestStationKey->OnValueChanged.Subscribe(this, &Self::OnTreasureChestVisibilityToggle);
+    LevelController::WhenGameplaySceneLoaded(
+        {this, [this] {
+             LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.Subscribe(
+                 this, &Self::CheckTreasureChestUnlock);
+         }});
+}
+
+void TreasureChestTutorialController::CheckTreasureChestUnlock()
+{
+    if (WasTutorialShown() || (m_RequiredSideQuest && !m_RequiredSideQuest->IsCompleted()))
+        return;
+    const int objective = m_RequiredMinObjective ? m_RequiredMinObjective->ObjectiveNumber() : 0;
+    if (objective > 0 && objective <= ObjectiveManager::Instance->CurrentObjectiveNumber())
+        return;
+    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() > m_RequiredXp->Value())
+        m_TreasureChestStationKey->SetValue(true);
+}
+
+void TreasureChestTutorialController::OnTreasureChestVisibilityToggle()
+{
+    if (!m_TreasureChestStationKey->GetValue() || WasTutorialShown())
+        return;
+    SaveSystem::SetBool(ShowedChestOpenerTutorialKey, true);
+    ChestSpawner::SetTutorialStateAsCompleted();
+    const std::vector places{m_TreasureChestStation->GetFocusCameraTransform(),
+                             m_ChestSpawner->GetFocusCameraTransform()};
+    FocusCameraController::Focus(places, 2, {this, &Self::OnCompleteFocusOnChestSpawner},
+                                 {Action(m_TreasureChestStation, &TreasureChestStation::SpawnBody),
+                                  Action(m_ChestSpawner, &ChestSpawner::DropFreeChest)});
+}
+
+void TreasureChestTutorialController::OnCompleteFocusOnChestSpawner()
+{
+    m_ChestSpawner->GetComponent<ChestPickupHandler>()->OnPlayerEnterTrigger.Subscribe(this,
+                                                                                       &Self::OnEnterChestSpawnerArea);
+    LineIndicatorController::Instance->SetTarget(m_ChestSpawner->GetTransform());
+}
+
+void TreasureChestTutorialController::OnEnterChestSpawnerArea()
+{
+    if (LevelController::Instance->PlayerEntity->PlayerBackpack()->HasItemOnBack)
+        return;
+    m_ChestSpawner->GetComponent<ChestPickupHandler>()->OnPlayerEnterTrigger.UnsubscribeAll(this);
+    m_TreasureChestStation->OnReachedStation.Subscribe(this, &Self::OnReachedStation);
+    LineIndicatorController::Instance->Hide();
+    CallAfter(
+        1, [this] { LineIndicatorController::Instance->SetTarget(m_TreasureChestStation->GetTriggerTransform()); },
+        TimeMode::Unscaled);
+}
+
+void TreasureChestTutorialController::OnReachedStation()
+{
+    if (UINavigator::Instance->IsAnyFullFocusUIOpen())
+        return;
+    m_TreasureChestStation->DisplayChestOpenerUI();
+    LineIndicatorController::Instance->Hide();
+    ChestOpenerUI::Instance->OnOpenUI.Subscribe(this, &Self::StartChestUITutorial);
+}
+
+void TreasureChestTutorialController::StartChestUITutorial()
+{
+    UINavigator::Instance->CloseAllFullFocusUI(UIViewId::ChestOpenerUI);
+    ChestOpenerUI::Instance->OnOpenUI.UnsubscribeAll(this);
+    TreasureChestSlotPopupUI::Instance->SetDeactivate(true);
+    ChestManager::Instance->TreasureChestSlots().at(0).OnClaimedChest.Subscribe(this, &Self::HideUITutorialOnFirstSlot);
+    WorldUITutorialHandler::Instance->RequestTutorialAt(FirstSlotButton()->GetTransform(), {}, {},
+                                                        TargetSpace::ScreenOverlay, true, HandPosition::Down);
+}
+
+void TreasureChestTutorialController::HideUITutorialOnFirstSlot()
+{
+    ChestManager::Instance->TreasureChestSlots().at(0).OnClaimedChest.UnsubscribeAll(this);
+    TreasureChestSlotPopupUI::Instance->SetDeactivate(false);
+    WorldUITutorialHandler::Instance->PlayHide();
+    m_TreasureChestStation->OnReachedStation.UnsubscribeAll(this);
+    m_TreasureChestStation->ToggleTimerVisibility(true);
+}
+
+} // namespace Pelanor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+class BaseSideQuest;
+class ChestSpawner;
+class MainObjectiveEventSO;
+class SaveSystemBoolKey;
+class ScriptableInteger;
+class TreasureChestStation;
+
+/// Unlocks the station, and leads the player once from a free chest to its opening.
+class TreasureChestTutorialController : public Component {
+    ENGINE_TYPE(TreasureChestTutorialController, Component)
+
+public:
+    static constexpr std::string_view ShowedChestOpenerTutorialKey = "ChestOpenerTutorialKey";
+
+    static bool WasTutorialShown();
+
+private:
+    void Start() override;
+    void CheckTreasureChestUnlock();
+    void OnTreasureChestVisibilityToggle();
+    void OnCompleteFocusOnChestSpawner();
+    void OnEnterChestSpawnerArea();
+    void OnReachedStation();
+    void StartChestUITutorial();
+    void HideUITutorialOnFirstSlot();
+
+    Ref<SaveSystemBoolKey> m_TreasureChestStationKey;
+    Ref<ScriptableInteger> m_RequiredXp;
+    OptionalRef<BaseSideQuest> m_RequiredSideQuest;
+    OptionalRef<MainObjectiveEventSO> m_RequiredMinObjective;
+    Ref<TreasureChestStation> m_TreasureChestStation;
+    Ref<ChestSpawner> m_ChestSpawner;
+};
+
+} // namespace Pelanor
