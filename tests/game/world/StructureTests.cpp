@@ -110,6 +110,30 @@ TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
     });
 }
 
+TEST_F(Structures, AFarmWithABadClockNeitherLosesNorGainsMeat)
+{
+    Seed("SSK_FarmUnlocked", "1");
+    for (const std::string& ticks : {std::string("soon"), std::to_string(DateTime::MaxTicks)}) {
+        Seed("MeatFarm_1_LastCollectionTick", ticks);
+        Start([](Player& player) {
+            const float before = FindComponent<MeatFarm>()->CurrentMeatAmount;
+            EXPECT_NEAR(before, 3, 3);
+            player.Advance(10);
+            EXPECT_NEAR(FindComponent<MeatFarm>()->CurrentMeatAmount - before, 5, 0.1);
+        });
+    }
+}
+
+TEST_F(Structures, TheCageKeyIsPickedUp)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> key = SceneObject::Find("Cage Key");
+        Teleport(player, key->GetTransform()->Position());
+        EXPECT_FALSE(key->IsActiveSelf());
+        EXPECT_TRUE(SaveSystem::GetBool("HasCageKeyItem"));
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
