@@ -1,0 +1,48 @@
+#include "game/progression/research/ResearchConnectors.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Image.h"
+
+namespace Pelanor {
+
+REGISTER(ResearchNodeConnectorShape, m_Type, m_Images);
+REGISTER(ResearchNodeConnectorHandler, m_Shapes, m_CompleteColor, m_IncompleteColor);
+
+std::optional<ResearchConnectorType> ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex, int upperCount)
+{
+    using enum ResearchConnectorType;
+    constexpr std::array byOffset{LeftLong, LeftShort, Center, RightShort, RightLong};
+    const int halfSlots = (2 * upperIndex - upperCount) - (2 * lowerIndex - lowerCount);
+    if (std::abs(halfSlots) > 2)
+        return std::nullopt;
+    return byOffset[halfSlots + 2];
+}
+
+void ResearchNodeConnectorShape::Show(Color color)
+{
+    SetObjectActive(true);
+    for (const Ref<Image>& image : m_Images)
+        image->SetColor(color);
+}
+
+void ResearchNodeConnectorHandler::HideAll()
+{
+    _incomingComplete = false;
+    for (const Ref<ResearchNodeConnectorShape>& shape : m_Shapes)
+        shape->Hide();
+}
+
+void ResearchNodeConnectorHandler::Show(ResearchConnectorType type, bool requirementComplete)
+{
+    if (type != ResearchConnectorType::BottomLink && requirementComplete)
+        _incomingComplete = true;
+    for (const Ref<ResearchNodeConnectorShape>& shape : m_Shapes) {
+        // All incoming links share the entry stub, so any one of them lights it.
+        const bool isEntry = shape->Type() == ResearchConnectorType::TopLink;
+        const bool isLit = isEntry ? _incomingComplete : requirementComplete;
+        if (shape->Type() == type || (isEntry && shape->GetSceneObject()->IsActiveSelf()))
+            shape->Show(isLit ? m_CompleteColor : m_IncompleteColor);
+    }
+}
+
+} // namespace Pelanor

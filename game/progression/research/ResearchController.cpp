@@ -1,0 +1,260 @@
+#include "game/progression/research/ResearchController.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/StatBoostRewardData.h"
+#include "game/data/stats/StatsType.h"
+#include "game/data/time/SavedTicks.h"
+#include "game/progression/research/ResearchTreeManager.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(ResearchController);
+
+namespace {
+
+constexpr std::string_view ActiveNodeKey = "Research.Active.NodeId";
+constexpr std::string_view ActiveTierKey = "Research.Active.TargetTier";
+constexpr std::string_view ActiveEndKey = "Research.Active.EndUtcTicks";
+
+std::string TierKey(Ref<ResearchNodeData> node) { return "Research.Node." + node->NodeId() + ".CompletedTier"; }
+
+std::string CompletedKey(Ref<ResearchNodeData> node) { return "Research.Node." + node->NodeId() + ".Completed"; }
+
+std::vector<Ref<ResearchNodeData>> AllNodes()
+{
+    std::vector<Ref<ResearchNodeData>> nodes;
+    for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+        if (entry.m_Node)
+            nodes.push_back(entry.m_Node);
+    return nodes;
+}
+
+} // namespace
+
+void ResearchController::OnCreate()
+{
+    if (Instance)
+        return Destroy(this);
+    Instance = this;
+    Load();
+    RegisterForFastForwardCallback();
+}
+
+void ResearchController::Load()
+{
+    for (const Ref<ResearchNodeData>& node : AllNodes()) {
+        _completedTiers[node->NodeId()] = std::clamp(SaveSystem::GetInt(TierKey(node)), 0, node->MaxTier());
+        if (SaveSystem::GetBool(CompletedKey(node)))
+            AddUnique(_everCompletedNodeIds, node->NodeId());
+    }
+    _activeNodeId = SaveSystem::GetString(ActiveNodeKey);
+    if (HasActiveResearch()) {
+        _activeTargetTier = SaveSystem::GetInt(ActiveTierKey);
+        _activeEndUtcTicks = SavedTicks::Read(ActiveEndKey, 0);
+        if (!IsActiveResearchValid() || _activeEndUtcTicks <= 0)
+            ClearActiveResearch();
+    }
+    BackFillPrerequisites();
+    RebuildBonuses();
+}
+
+bool ResearchController::IsActiveResearchValid() const
+{
+    return GetNextTier(ActiveNode()) && _activeTargetTier == GetCompletedTier(ActiveNode()) + 1;
+}
+
+// The tree may have changed since the progress was made; nothing the player has worked on may become locked.
+void ResearchController::BackFillPrerequisites()
+{
+    std::vector<Ref<ResearchNodeData>> queue = AllNodes();
+    std::erase_if(queue, [this](const Ref<ResearchNodeData>& node) {
+        return GetCompletedTier(node) == 0 && !Contains(_everCompletedNodeIds, node->NodeId()) && node != ActiveNode();
+    });
+    const size_t workedOn = queue.size();
+    for (size_t i = 0; i < queue.size(); ++i)
+        for (const Ref<ResearchNodeData>& required : ResearchTreeManager::Instance->GetRequiredNodes(queue[i]))
+            if (MarkEverCompleted(required))
+                queue.push_back(required);
+    if (queue.size() > workedOn)
+        SaveSystem::Save();
+}
+
+bool ResearchController::MarkEverCompleted(Ref<ResearchNodeData> node)
+{
+    if (Contains(_everCompletedNodeIds, node->NodeId()))
+        return false;
+    _everCompletedNodeIds.push_back(node->NodeId());
+    SaveSystem::SetBool(CompletedKey(node), true);
+    return true;
+}
+
+int ResearchController::GetCompletedTier(Ref<ResearchNodeData> node) const
+{
+    return node ? _completedTiers.ValueOr(node->NodeId()) : 0;
+}
+
+const ResearchTierData* ResearchController::GetNextTier(Ref<ResearchNodeData> node) const
+{
+    return node ? node->TryGetTier(GetCompletedTier(node) + 1) : nullptr;
+}
+
+bool ResearchController::IsCompleted(Ref<ResearchNodeData> node) const
+{
+    return node && (Contains(_everCompletedNodeIds, node->NodeId()) || !GetNextTier(node));
+}
+
+bool ResearchController::AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const
+{
+    const auto isCompleted = [this](const Ref<ResearchNodeData>& required) { return IsCompleted(required); };
+    return node && std::ranges::all_of(ResearchTreeManager::Instance->GetRequiredNodes(node), isCompleted);
+}
+
+ResearchNodeState ResearchController::GetNodeState(Ref<ResearchNodeData> node) const
+{
+    if (!ResearchTreeManager::Instance->Contains(node))
+        return ResearchNodeState::Locked;
+    if (!GetNextTier(node))
+        return ResearchNodeState::Maxed;
+    if (node->NodeId() == _activeNodeId)
+        return ResearchNodeState::Researching;
+    return AreUnlockRequirementsMet(node) ? ResearchNodeState::Available : ResearchNodeState::Locked;
+}
+
+Ref<ResearchNodeData> ResearchController::ActiveNode() const { return ResearchTreeManager::Instance->TryGetNode(_activeNodeId); }
+
+TimeSpan ResearchController::GetRemainingTime() const
+{
+    return std::max(DateTime::FromTicks(_activeEndUtcTicks) - Clock::UtcNow(), TimeSpan{});
+}
+
+ResearchStartResult ResearchController::TryStartResearch(Ref<ResearchNodeData> node)
+{
+    if (!ResearchTreeManager::Instance->Contains(node))
+        return ResearchStartResult::InvalidNode;
+    if (HasActiveResearch())
+        return ResearchStartResult::AnotherResearchIsActive;
+    const ResearchTierData* tier = GetNextTier(node);
+    if (!tier)
+        return ResearchStartResult::Maxed;
+    if (!AreUnlockRequirementsMet(node))
+        return ResearchStartResult::UnlockRequirementsNotMet;
+    const Ref<Currency> tickets = ResearchTreeManager::Instance->ResearchTicketCurrency();
+    if (!CanAfford(tickets, *tier))
+        return ResearchStartResult::CannotAfford;
+
+    _activeNodeId = node->NodeId();
+    _activeTargetTier = GetCompletedTier(node) + 1;
+    _activeEndUtcTicks = (Clock::UtcNow() + tier->ResearchDuration()).ticks;
+    SaveSystem::SetString(ActiveNodeKey, _activeNodeId);
+    SaveSystem::SetInt(ActiveTierKey, _activeTargetTier);
+    SavedTicks::Write(ActiveEndKey, _activeEndUtcTicks);
+    DeductCost(tickets, *tier);
+    SaveSystem::Save();
+
+    AnalyticsController::SendResearchEvent(_activeNodeId, _activeTargetTier);
+    ResearchStarted.Raise(node, _activeTargetTier);
+    StateChanged.Raise();
+    return ResearchStartResult::Started;
+}
+
+bool ResearchController::TryReduceRemainingTime(TimeSpan reduction)
+{
+    if (!HasActiveResearch() || reduction <= TimeSpan{})
+        return false;
+    _activeEndUtcTicks -= reduction.ticks;
+    if (GetRemainingTime() == TimeSpan{})
+        return CompleteActiveResearch();
+    SavedTicks::Write(ActiveEndKey, _activeEndUtcTicks);
+    SaveSystem::Save();
+    StateChanged.Raise();
+    return true;
+}
+
+bool ResearchController::CompleteActiveResearch()
+{
+    if (!HasActiveResearch() || GetRemainingTime() > TimeSpan{})
+        return false;
+    if (!IsActiveResearchValid()) {
+        ClearActiveResearch();
+        return false;
+    }
+
+    const Ref<ResearchNodeData> node = ActiveNode();
+    const int tier = _activeTargetTier;
+    _completedTiers[node->NodeId()] = tier;
+    SaveSystem::SetInt(TierKey(node), tier);
+    if (tier >= node->MaxTier())
+        MarkEverCompleted(node);
+    ClearActiveResearch();
+    RebuildBonuses();
+    ResearchCompleted.Raise(node, tier);
+    StateChanged.Raise();
+    return true;
+}
+
+void ResearchController::ResetResearchProgress()
+{
+    for (const Ref<ResearchNodeData>& node : AllNodes()) {
+        SaveSystem::DeleteKey(TierKey(node));
+        SaveSystem::DeleteKey(CompletedKey(node));
+    }
+    _completedTiers.clear();
+    _everCompletedNodeIds.clear();
+    ClearActiveResearch();
+    RebuildBonuses();
+    StateChanged.Raise();
+}
+
+void ResearchController::ClearActiveResearch()
+{
+    _activeNodeId.clear();
+    _activeTargetTier = 0;
+    _activeEndUtcTicks = 0;
+    for (const std::string_view key : {ActiveNodeKey, ActiveTierKey, ActiveEndKey})
+        SaveSystem::DeleteKey(key);
+    SaveSystem::Save();
+}
+
+void ResearchController::RebuildBonuses() const
+{
+    StatValues additions, multipliers;
+    for (const Ref<ResearchNodeData>& node : AllNodes()) {
+        for (int i = 0; i < GetCompletedTier(node); ++i) {
+            const ResearchTierData& tier = node->Tiers()[i];
+            StatValues& sums = tier.Mode() == StatBoostMode::Addition ? additions : multipliers;
+            sums[node->Buff()] += tier.Value();
+        }
+    }
+    ResearchTreeManager::Instance->SetResearchBonuses(additions, multipliers);
+}
+
+bool ResearchController::CanAfford(Ref<Currency> currency, const ResearchTierData& tier)
+{
+    if (CurrencyManager::Instance->EnableBypassCurrency || tier.CostAmount() < 1)
+        return true;
+    return currency && currency->CurrencyInAccount() >= tier.CostAmount();
+}
+
+void ResearchController::DeductCost(Ref<Currency> currency, const ResearchTierData& tier)
+{
+    if (currency && tier.CostAmount() > 0)
+        currency->DeductFromAccount(tier.CostAmount());
+}
+
+std::string ResearchController::KeyToFastForward() const { return std::string(ActiveEndKey); }
+
+void ResearchController::UpdateLastClaimTick(int64_t endTicks)
+{
+    if (!HasActiveResearch())
+        return;
+    _activeEndUtcTicks = endTicks;
+    StateChanged.Raise();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "game/Prelude.h"
+#include "game/data/time/ITimeFastForward.h"
+#include "game/progression/research/ResearchNodeData.h"
+
+namespace Pelanor {
+
+class Currency;
+class ResearchNodeData;
+
+ENGINE_ENUM(ResearchNodeState, Locked = 0, Available = 1, Researching = 2, Maxed = 3);
+ENGINE_ENUM(ResearchStartResult, Started = 0, InvalidNode = 1, AnotherResearchIsActive = 2, Maxed = 3, UnlockRequirementsNotMet = 4, CannotAfford = 5);
+
+/// Keeps the player's progress through the research tree, and runs one timed research at a time.
+class ResearchController : public Component, public ITimeFastForward {
+    ENGINE_TYPE(ResearchController, Component)
+
+public:
+    static inline Ref<ResearchController> Instance;
+
+    int GetCompletedTier(Ref<ResearchNodeData> node) const;
+    /// Null past the last tier.
+    const ResearchTierData* GetNextTier(Ref<ResearchNodeData> node) const;
+    bool IsCompleted(Ref<ResearchNodeData> node) const;
+    bool AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const;
+    ResearchNodeState GetNodeState(Ref<ResearchNodeData> node) const;
+
+    bool HasActiveResearch() const { return !_activeNodeId.empty(); }
+    Ref<ResearchNodeData> ActiveNode() const;
+    int ActiveTargetTier() const { return _activeTargetTier; }
+    TimeSpan GetRemainingTime() const;
+
+    ResearchStartResult TryStartResearch(Ref<ResearchNodeData> node);
+    bool TryReduceRemainingTime(TimeSpan reduction);
+    bool CompleteActiveResearch();
+    void ResetResearchProgress();
+
+    static bool CanAfford(Ref<Currency> currency, const ResearchTierData& tier);
+    static void DeductCost(Ref<Currency> currency, const ResearchTierData& tier);
+
+    std::string KeyToFastForward() const override;
+    void UpdateLastClaimTick(int64_t endTicks) override;
+
+    Event<> StateChanged;
+    Event<Ref<ResearchNodeData>, int> ResearchStarted;
+    Event<Ref<ResearchNodeData>, int> ResearchCompleted;
+
+private:
+    void OnCreate() override;
+    void Update() override { CompleteActiveResearch(); }
+
+    void Load();
+    bool IsActiveResearchValid() const;
+    void BackFillPrerequisites();
+    bool MarkEverCompleted(Ref<ResearchNodeData> node);
+    void ClearActiveResearch();
+    void RebuildBonuses() const;
+
+    OrderedMap<std::string, int> _completedTiers;
+    /// These keep their dependents open even if an update gives them more tiers.
+    std::vector<std::string> _everCompletedNodeIds;
+    std::string _activeNodeId;
+    int _activeTargetTier = 0;
+    int64_t _activeEndUtcTicks = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,68 @@
+#include "game/progression/research/ResearchNodeUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchNodeData.h"
+
+namespace Pelanor {
+
+REGISTER(ResearchNodeUI, m_Icon, m_Frame, m_SelectionGlow, m_IconEffect, m_Title, m_UpgradeTxt, m_Button, m_ConnectorHandler, m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_ResearchingText, m_ResearchingMinAlpha, m_ResearchingMaxAlpha, m_ResearchingFadeDuration, m_ResearchingHoldDuration, m_ResearchingEase);
+REGISTER(ResearchNodeGroup, m_Nodes);
+
+void ResearchNodeUI::OnCreate()
+{
+    m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(this); });
+    m_Title->SetText(m_ResearchingText);
+}
+
+void ResearchNodeUI::Setup(Ref<ResearchNodeData> node)
+{
+    Data = node;
+    m_Icon->SetSprite(node->Icon());
+    Refresh();
+}
+
+void ResearchNodeUI::Refresh()
+{
+    UpdateLabel();
+    m_UpgradeTxt->SetText(fmt::format("{}/{}", ResearchController::Instance->GetCompletedTier(Data), Data->MaxTier()));
+    SetSelected(false);
+}
+
+void ResearchNodeUI::SetSelected(bool selected)
+{
+    const ResearchNodeState state = ResearchController::Instance->GetNodeState(Data);
+    m_IconEffect->SetEnabled(state == ResearchNodeState::Locked);
+    if (state == ResearchNodeState::Locked)
+        m_Frame->SetSprite(m_InactiveFrame);
+    else
+        m_Frame->SetSprite(state == ResearchNodeState::Available ? m_ActiveFrame : m_CompleteFrame);
+    m_SelectionGlow->SetSprite(m_SelectedGlow);
+    m_SelectionGlow->SetObjectActive(selected);
+}
+
+void ResearchNodeUI::UpdateLabel()
+{
+    const bool isResearching = Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
+    m_Title->SetObjectActive(isResearching);
+    if (!isResearching)
+        return _researchingLabelSequence.Kill();
+    if (_researchingLabelSequence.IsPlaying() || !IsActiveAndEnabled())
+        return;
+    const auto fade = [this](float from, float to) {
+        return Tween::Fade(m_Title, to, m_ResearchingFadeDuration).From(from).SetEase(m_ResearchingEase);
+    };
+    _researchingLabelSequence = Sequence::Create(this)
+        .Append(fade(m_ResearchingMinAlpha, m_ResearchingMaxAlpha))
+        .AppendInterval(m_ResearchingHoldDuration)
+        .Append(fade(m_ResearchingMaxAlpha, m_ResearchingMinAlpha))
+        .AppendInterval(m_ResearchingHoldDuration)
+        .SetLoops(-1).Unscaled();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+#include "game/progression/research/ResearchConnectors.h"
+
+namespace Engine {
+class Button;
+class ColorEffect;
+class Image;
+class Sprite;
+class Text;
+}
+
+namespace Pelanor {
+
+class ResearchNodeConnectorHandler;
+class ResearchNodeData;
+
+/// One slot of the research tree.
+class ResearchNodeUI : public Component {
+    ENGINE_TYPE(ResearchNodeUI, Component)
+
+public:
+    void Setup(Ref<ResearchNodeData> node);
+    void Refresh();
+    void Show() { SetObjectActive(true); }
+    void Hide() { SetObjectActive(false); }
+    void SetSelected(bool selected);
+    void HideConnectors() { m_ConnectorHandler->HideAll(); }
+    void ShowConnector(ResearchConnectorType type, bool complete) { m_ConnectorHandler->Show(type, complete); }
+
+    Ref<ResearchNodeData> Data;
+    Event<Ref<ResearchNodeUI>> OnClick;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { UpdateLabel(); }
+    void OnDisable() override { _researchingLabelSequence.Kill(); }
+    void UpdateLabel();
+
+    Ref<Image> m_Icon, m_Frame, m_SelectionGlow;
+    Ref<ColorEffect> m_IconEffect;
+    Ref<Text> m_Title, m_UpgradeTxt;
+    Ref<Button> m_Button;
+    Ref<ResearchNodeConnectorHandler> m_ConnectorHandler;
+    Ref<Sprite> m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow;
+    LocalizedString m_ResearchingText;
+    float m_ResearchingMinAlpha = 0, m_ResearchingMaxAlpha = 1;
+    float m_ResearchingFadeDuration = 0.6f, m_ResearchingHoldDuration = 0.3f;
+    Ease m_ResearchingEase = Ease::InOutSine;
+    Sequence _researchingLabelSequence;
+};
+
+/// One row of the tree.
+class ResearchNodeGroup : public Component {
+    ENGINE_TYPE(ResearchNodeGroup, Component)
+
+public:
+    std::vector<Ref<ResearchNodeUI>> m_Nodes;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,65 @@
+#include "engine/core/DateTime.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/data/stats/StatsType.h"
+#include "game/data/time/SavedTicks.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchTreeManager.h"
+#include "game/progression/research/ResearchTreeTutorial.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+float Damage() { return StatsManager::Instance->GetStatValue(StatsType::BASE_ATTACK); }
+
+TEST_F(GameTest, TheTutorialPaysForAFirstResearchThatEndsWhileTheGameIsClosed)
+{
+    Seed("SSK_ResearchButtonUnlock", "1");
+    static float damage;
+    Start([](Player& player) {
+        damage = Damage();
+        player.Advance(1);
+        player.Tap("Research Button");
+        player.Advance(1.5f);
+        player.Tap("Research Screen/Tree/Frame");
+        player.Advance(1.5f);
+        player.Screenshot("research");
+        player.Tap("Research Screen/Start");
+        player.Advance(1);
+        player.Screenshot("research-running");
+        EXPECT_TRUE(ResearchController::Instance->HasActiveResearch());
+        EXPECT_EQ(player.Reads("Research Screen/Tickets"), "0");
+        SavedTicks::Write("Research.Active.EndUtcTicks", Clock::UtcNow().AddDays(-365).ticks);
+        SaveSystem::Save();
+    });
+    Start([](Player&) {
+        EXPECT_EQ(SaveSystem::GetInt("Research.Node.node_0_0.CompletedTier"), 1);
+        EXPECT_GT(Damage(), damage);
+    });
+}
+
+TEST_F(GameTest, ResearchKeepsWhatWasWorkedOnOpenAndDropsAStaleRun)
+{
+    Seed("Research.Node.node_2_0.CompletedTier", "1");
+    Seed("Research.Active.NodeId", "gone");
+    Start([](Player&) {
+        const Ref<ResearchController> research = ResearchController::Instance;
+        const auto node = [](std::string_view id) { return ResearchTreeManager::Instance->TryGetNode(id); };
+        EXPECT_FALSE(research->HasActiveResearch());
+        EXPECT_EQ(research->GetNodeState(node("node_2_0")), ResearchNodeState::Available);
+        EXPECT_EQ(research->TryStartResearch(node("node_2_2")), ResearchStartResult::UnlockRequirementsNotMet);
+        EXPECT_EQ(research->TryStartResearch(node("node_0_0")), ResearchStartResult::CannotAfford);
+
+        ResearchTreeTutorial::EnsureCanAffordNextTier(node("node_0_0"));
+        EXPECT_EQ(research->TryStartResearch(node("node_0_0")), ResearchStartResult::Started);
+        EXPECT_EQ(research->TryStartResearch(node("node_2_0")), ResearchStartResult::AnotherResearchIsActive);
+        EXPECT_TRUE(research->TryReduceRemainingTime(TimeSpan::FromHours(1)));
+        EXPECT_EQ(research->GetCompletedTier(node("node_0_0")), 1);
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
