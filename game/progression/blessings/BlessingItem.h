@@ -1,25 +1,64 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
+#include "game/Prelude.h"
+#include "game/data/time/ITimeFastForward.h"
 #include "game/data/upgrades/BoosterData.h"
+#include "game/shops/ads/AdManager.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}
 
 namespace Pelanor {
 
+class UpgradableStatSo;
+
+ENGINE_ENUM(BlessingVariantType, Variant1 = 0, Variant2 = 1, Variant3 = 2, IsAvailable = 3);
+
 /// The card of one blessing. The cards of the blessing screen's template define which blessings there are.
-class BlessingItem : public Component {
+class BlessingItem : public Component, public ITimeFastForward {
     ENGINE_TYPE(BlessingItem, Component)
 
 public:
+    struct VisualState {
+        BlessingVariantType m_VariantType = BlessingVariantType::Variant1;
+        Ref<SceneObject> StateVisual;
+        FIELDS(m_VariantType, StateVisual)
+    };
+
     Ref<UpgradableStatSo> BlessingStatSo() const { return m_BlessingStatSo; }
+    BlessingVariantType GetBlessingVariantType() const { return m_BlessingVariantType; }
     void Initialize();
     void RefreshStateFromSavedData();
+    void UpdateTimerWhenConsumed();
+    /// `None` makes the start free.
+    void SetAdCategory(AdManager::AdCategory category) { _adCategory = category; }
+    void Activate();
+
+    std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
+    void UpdateLastClaimTick(int64_t startTicks) override;
 
     BoosterData Data;
     bool IsConsumable = false;
     Event<> OnBlessingStateUpdated;
 
 private:
+    void OnButtonClick();
+
     /// Receives the multiplier.
     Ref<UpgradableStatSo> m_BlessingStatSo;
+    Ref<Image> m_Icon;
+    Ref<Text> m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration;
+    LocalizedString m_DurationText;
+    Ref<Button> m_AdButton; // TODO: the shared ad button, with its loading and skip-ticket looks
+    BlessingVariantType m_BlessingVariantType = BlessingVariantType::Variant1;
+    std::vector<VisualState> m_VisualStates;
+
+    AdManager::AdCategory _adCategory = AdManager::AdCategory::RewardAd;
+    bool _isInitialized = false;
 };
 
 } // namespace Pelanor

@@ -9,14 +9,17 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/SavedTicks.h"
 #include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/blessings/BlessingButtonState.h"
+#include "game/progression/blessings/BlessingTutorial.h"
 #include "game/progression/blessings/BlessingUI.h"
+#include "game/progression/blessings/ZodeBuffAttention.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
 namespace Pelanor {
 
 REGISTER(BlessingManager, m_BlessingIcon, m_BlessingUnlockKey, m_BlessingUsedKey, m_BlessingUnlockLevel,
-         m_BlessingButton);
+         m_BlessingButton, m_AttentionGrabber);
 
 namespace {
 
@@ -34,7 +37,6 @@ void BlessingManager::OnCreate()
         if (isNew)
             RestoreState(entry->second);
     }
-    // TODO: blessing indicators of the HUD
 }
 
 std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
@@ -193,6 +195,9 @@ void BlessingManager::RegisterUI(Ref<BlessingUI> screen)
     }
     for (const Ref<BlessingItem>& item : m_BlessingItems)
         item->Initialize();
+    const auto signs = FindComponents<BlessingButtonState>(Inactive::Include);
+    for (size_t i = 0; i < std::min(signs.size(), m_BlessingItems.size()); ++i)
+        signs[i]->InitializeButton(m_BlessingItems[i]);
 }
 
 bool BlessingManager::EnsureUI()
@@ -248,17 +253,19 @@ void BlessingManager::UnlockBlessingUI()
         finish();
 }
 
-void BlessingManager::StartBlessingTutorial(bool)
+void BlessingManager::StartBlessingTutorial(bool enableClickRestriction)
 {
     if (UIPanel::IsOpeningUI() || !EnsureUI())
         return;
-    // TODO: blessing tutorial
+    m_BlessingUI->GetComponent<BlessingTutorial>()->StartTutorial(enableClickRestriction);
 }
 
 void BlessingManager::TryAttentionGrabbingOnStart()
 {
-    EnsureUI();
-    // TODO: blessing attention label
+    if (!EnsureUI() || !IsAnyIdle() || m_BlessingUI->GetComponent<BlessingTutorial>()->ShowHandOnStart())
+        return;
+    if (m_AttentionGrabber)
+        m_AttentionGrabber->GrabAttentionIfAnyBlessingAvailable(1);
 }
 
 void BlessingManager::SaveTemporaryActivatedTime(std::string_view key, int64_t startTicks)

@@ -15,6 +15,7 @@ class BlessingUI;
 class NewFeatureUnlock;
 class PopupButtonLoader;
 class SaveSystemBoolKey;
+class ZodeBuffAttentionGrabber;
 
 /// Runs the blessings: timed multipliers that outlast a restart and stand still while the game is in the background.
 class BlessingManager : public Component, public ILevelUpAction {
@@ -26,6 +27,7 @@ public:
     // Blessings
 
     bool IsActive(StatBoostType type) const;
+    bool IsAnyIdle() const { return CurrentlyActivatedBoosters.size() < _runtimeStates.size(); }
     TimeSpan GetRemainingTime(StatBoostType type) const;
     int64_t GetStartTicks(StatBoostType type) const;
     /// In memory only.
@@ -97,6 +99,7 @@ private:
     bool EnsureUI();
 
     OptionalRef<NewFeatureUnlock> m_BlessingButton;
+    OptionalRef<ZodeBuffAttentionGrabber> m_AttentionGrabber;
 
     Ref<BlessingUI> m_BlessingUI;
     std::vector<Ref<BlessingItem>> m_BlessingItems;

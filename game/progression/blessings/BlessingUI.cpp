@@ -1,28 +1,80 @@
 #include "game/progression/blessings/BlessingUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/tween/Timeline.h"
+#include "engine/ui/Button.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/blessings/BlessingItemListUI.h"
 #include "game/progression/blessings/BlessingManager.h"
+#include "game/progression/blessings/BlessingTutorial.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+#include "game/ui/unlock/NewFeatureUnlock.h"
+
+#include <algorithm>
 
 namespace Pelanor {
 
-REGISTER(BlessingUI);
+REGISTER(BlessingUI, m_BlessingItemListUI, m_BlessingTutorial, m_CloseButton, m_ShowTimeline);
 
-void BlessingUI::OnCreate()
+void BlessingUI::Initialize(Ref<IPopupButtonContext> context)
 {
-    UIPanel::OnCreate();
+    _buttonContext = context;
+    m_BlessingTutorial->Initialize(context->OpenButton(), context->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
+    for (const Ref<BlessingItem>& item : BlessingItems())
+        item->OnBlessingStateUpdated.Subscribe(this, &BlessingUI::UpdateBadge);
     if (BlessingManager::Instance)
         BlessingManager::Instance->RegisterUI(this);
 }
 
-std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const
+void BlessingUI::Start()
 {
-    return GetComponentsInChildren<BlessingItem>(Inactive::Include);
+    UIPanel::Start();
+    BlessingManager::Instance->RegisterUI(this);
+    m_CloseButton->OnClick.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
+        PlayHide();
+    });
 }
+
+std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const { return m_BlessingItemListUI->BlessingItems(); }
+
+void BlessingUI::UpdateBadge()
+{
+    const auto idle = std::ranges::count_if(BlessingItems(), [](const Ref<BlessingItem>& item) { return item->IsConsumable; });
+    if (const auto badge = _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
+        badge->ShowIfNeeded(static_cast<int>(idle));
+}
+
+void BlessingUI::OpenFromButton()
+{
+    if (WorldUITutorialHandler::IsBlocking())
+        return;
+    AudioManager::ButtonClick();
+    PlayShow();
+}
+
+void BlessingUI::BeforeShow()
+{
+    m_BlessingItemListUI->Show();
+    m_ShowTimeline->Play();
+}
+
+void BlessingUI::AfterHide() { m_BlessingItemListUI->Hide(); }
+
+bool BlessingUI::IsAvailableNow() { return BlessingManager::Instance->IsUnlockable(); }
 
 void BlessingUI::ShowButton()
 {
-    // TODO: blessing screen and its HUD button
+    if (_buttonContext && IsAvailableNow()) {
+        _buttonContext->ButtonObject()->SetActive(true);
+        _buttonContext->FeatureUnlock()->Show();
+        UpdateBadge();
+        BlessingManager::Instance->TryAttentionGrabbingOnStart();
+    }
+    OnPopupClosed.Raise();
 }
 
 } // namespace Pelanor

@@ -2,21 +2,46 @@
 
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
+#include "game/boot/popups/IStartingPopup.h"
+#include "game/ui/buttons/IButtonInitializedPopup.h"
+
+namespace Engine {
+class Button;
+class Timeline;
+}
 
 namespace Pelanor {
 
 class BlessingItem;
+class BlessingItemListUI;
+class BlessingTutorial;
+struct IPopupButtonContext;
 
 /// The popup that lists the blessings.
-class BlessingUI : public UIPanel {
+class BlessingUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {
     ENGINE_TYPE(BlessingUI, UIPanel)
 
 public:
     std::vector<Ref<BlessingItem>> BlessingItems() const;
-    void ShowButton();
+
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override;
+    bool IsAvailableNow() override;
+    /// At the start of a level only the button shows.
+    void ShowPopup() override { ShowButton(); }
+    void ShowButton() override;
 
 private:
-    void OnCreate() override;
+    void Start() override;
+    void BeforeShow() override;
+    void AfterHide() override;
+    void UpdateBadge();
+
+    Ref<BlessingItemListUI> m_BlessingItemListUI;
+    Ref<BlessingTutorial> m_BlessingTutorial;
+    Ref<Button> m_CloseButton;
+    Ref<Timeline> m_ShowTimeline;
+    Ref<IPopupButtonContext> _buttonContext;
 };
 
 } // namespace Pelanor

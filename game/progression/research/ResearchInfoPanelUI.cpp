@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/data/currencies/Currency.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/localization/LocalizationManager.h"
@@ -127,7 +128,7 @@ void ResearchInfoPanelUI::Refresh()
         return;
     const TimeSpan skip = ResearchTreeManager::Instance->AdSkipDuration();
     m_SkipText->SetText(FormatTime(skip));
-    m_SkipAdButton->ToggleRefresh(skip > TimeSpan{} && !_isSkipAdInProgress);
+    m_SkipAdButton->SetInteractable(skip > TimeSpan{} && !_isSkipAdInProgress);
 }
 
 void ResearchInfoPanelUI::ShowComparison(ResearchNodeState state)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/progression/blessings/BlessingItem.h"
+
+namespace Engine {
+class GlowEffect;
+class Image;
+class Sprite;
+}
+
+namespace Pelanor {
+
+class BlessingItem;
+
+/// A small sign on the HUD that tells whether one blessing is running.
+class BlessingButtonState : public Component {
+    ENGINE_TYPE(BlessingButtonState, Component)
+
+public:
+    struct VisualState {
+        Pelanor::BlessingVariantType BlessingVariantType = Pelanor::BlessingVariantType::IsAvailable;
+        Ref<Sprite> Background, Arrow;
+        Color IconOutlineColor = Color::White;
+        FIELDS(BlessingVariantType, Background, Arrow, IconOutlineColor)
+    };
+
+    void InitializeButton(Ref<BlessingItem> item);
+
+private:
+    void UpdateVisual();
+
+    Ref<Image> m_Background, m_Icon, m_Arrow;
+    Ref<GlowEffect> m_IconOutline;
+    std::vector<VisualState> m_VisualStates;
+    Ref<BlessingItem> _blessingItem;
+};
+
+} // namespace Pelanor

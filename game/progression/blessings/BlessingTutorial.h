@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/objectives/tutorials/BaseUITutorial.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Pelanor {
+
+class BlessingItem;
+class HandUIIndicator;
+
+/// Points at the blessing button, then at a card whose next start is free.
+class BlessingTutorial : public BaseUITutorial {
+    ENGINE_TYPE(BlessingTutorial, BaseUITutorial)
+
+public:
+    void Initialize(Ref<Button> hudButton, Ref<HandUIIndicator> hand);
+    void StartTutorial(bool enableClickRestriction);
+    /// Returns whether a hand shows.
+    bool ShowHandOnStart();
+
+private:
+    void PointAtHudButton();
+    void OnHudButtonClicked();
+    void FocusCard();
+    void OnCardClicked();
+    void HideReminder();
+
+    Ref<BlessingItem> m_blessingItem;
+    Ref<Button> m_blessingItemButton;
+    int m_MaxHandShowCountOnStartUp = 0;
+
+    Ref<Button> m_blessingUIButton;
+    Ref<HandUIIndicator> m_HandUIIndicator;
+    bool _showDimScreen = false;
+};
+
+} // namespace Pelanor

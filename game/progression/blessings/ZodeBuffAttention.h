@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class CanvasGroup;
+class RectTransform;
+class Text;
+}
+
+namespace Pelanor {
+
+
+/// A label that pops up beside the blessing button, shakes, and slides away.
+class ZodeBuffAttentionAnimation : public Component {
+    ENGINE_TYPE(ZodeBuffAttentionAnimation, Component)
+
+public:
+    /// Ignored while a label shows.
+    void Play(std::string message);
+    void Hide();
+
+private:
+    void Shake();
+
+    Ref<RectTransform> m_Rect;
+    Ref<CanvasGroup> m_RectCanvasGroup;
+    Ref<Text> m_Text;
+    float m_InitialZRotation = 40, m_ScaleUpDuration = 0.45f, m_HideDuration = 1;
+    float m_FirstShakeDelay = 1, m_ShakeDuration = 1, m_ShakeInterval = 1;
+    int m_ShakeCount = 2;
+    Vec2 m_RectInitialPos{0}, m_RectHidePos{0};
+    Sequence _sequence;
+    bool _isShowed = false;
+};
+
+/// Chooses the moments at which the player is reminded of the blessings.
+class ZodeBuffAttentionGrabber : public Component {
+    ENGINE_TYPE(ZodeBuffAttentionGrabber, Component)
+
+public:
+    void GrabAttentionIfAnyBlessingAvailable(float delay);
+    void PlayAttention(std::string message) { m_ZodeBuffAttentionAnimation->Play(std::move(message)); }
+
+private:
+    void Start() override;
+    void OnPlayerRespawn(bool isRevive);
+    void OnAllLevelUpActionsCompleted();
+
+    int m_AttentionAtLevelUpFromXPLevel = 0;
+    float m_DelayToShowAfterSubsequentDeath = 0;
+    Ref<ZodeBuffAttentionAnimation> m_ZodeBuffAttentionAnimation;
+    float _lastShowedOnDeathAtTime = -99999;
+};
+
+} // namespace Pelanor

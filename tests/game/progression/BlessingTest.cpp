@@ -1,0 +1,39 @@
+#include "engine/core/DateTime.h"
+#include "game/data/stats/StatsManager.h"
+#include "game/data/stats/StatsType.h"
+#include "game/data/upgrades/BoosterData.h"
+#include "game/progression/blessings/BlessingManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+float Damage() { return StatsManager::Instance->GetStatValue(StatsType::BASE_ATTACK); }
+
+TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
+{
+    Seed("SSK_BlessingsUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        player.Tap("Blessing Button");
+        player.Advance(1.5f);
+        player.Tap("Blessing Screen/Damage/Start");
+        player.Advance(1);
+        player.Screenshot("blessings");
+        EXPECT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+    });
+    Start([](Player& player) {
+        const float blessed = Damage();
+        Clock::Advance(TimeSpan::FromSeconds(181));
+        player.Advance(0.8f);
+        player.Screenshot("blessing-expired");
+        EXPECT_TRUE(player.Sees("Blessing Button/Notice"));
+        EXPECT_EQ(player.Reads("Blessing Button/Notice"), "Buff Expired!");
+        EXPECT_FLOAT_EQ(blessed, 1.5f * Damage());
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
