@@ -55,6 +55,20 @@ int DiaryInfoData::GetNoOfCurrentlyClaimableReward(int* totalRewardAmount) const
     return count;
 }
 
+const DiscoveryBonusData* DiaryInfoData::NextStep() const
+{
+    const auto steps = BonusData();
+    return CurrentBonusIndex() < std::ssize(steps) ? &steps[CurrentBonusIndex()] : nullptr;
+}
+
+float DiaryInfoData::StepFill() const
+{
+    const DiscoveryBonusData* step = NextStep();
+    if (!step || step->m_Target < 1)
+        return 0;
+    return std::min(static_cast<float>(m_Subject->GetCurrentProgressValue()) / step->m_Target, 1.0f);
+}
+
 void DiaryInfoData::IncreaseCurrentBonusIndex(int increaseAmount)
 {
     SendAnalytics(increaseAmount);

@@ -42,6 +42,10 @@ public:
     int CurrentBonusIndex() const;
     void SetCurrentBonusIndex(int index) const;
     int GetNoOfCurrentlyClaimableReward(int* totalRewardAmount = nullptr) const;
+    /// Null once every step is claimed.
+    const DiscoveryBonusData* NextStep() const;
+    /// Progress towards the next step, from 0 to 1.
+    float StepFill() const;
     /// Records the steps as claimed; the caller pays for them.
     void IncreaseCurrentBonusIndex(int increaseAmount);
     void ResetReward() const { SetCurrentBonusIndex(0); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/progression/diary/DiaryCollection.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}
+
+namespace Pelanor {
+
+class NotificationBadgeUI;
+
+/// A subject's card, covered until the subject has been met.
+class DiaryCardView : public Component {
+    ENGINE_TYPE(DiaryCardView, Component)
+
+public:
+    virtual void Setup(DiaryInfoData& entry);
+    void RefreshUI();
+    bool CanClaimNow() const;
+    bool IsDiscovered() const;
+
+protected:
+    virtual void OnCardClick() = 0;
+
+    Ref<Image> m_Icon, m_ProgressFill;
+    Ref<Text> m_NameText, m_ProgressText;
+    Ref<SceneObject> m_OverlayCard;
+    Ref<Button> m_Button;
+    Ref<NotificationBadgeUI> m_Badge;
+    DiaryInfoData* _entry = nullptr;
+};
+
+class EnemyDiaryCardView : public DiaryCardView {
+    ENGINE_TYPE(EnemyDiaryCardView, DiaryCardView)
+
+    void Setup(DiaryInfoData& entry) override;
+    void OnCardClick() override;
+};
+
+class ItemDiaryCardView : public DiaryCardView {
+    ENGINE_TYPE(ItemDiaryCardView, DiaryCardView)
+
+    void Setup(DiaryInfoData& entry) override;
+    void OnCardClick() override;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/boot/levelup/ILevelUpAction.h"
+#include "game/objectives/tutorials/BaseUITutorial.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Pelanor {
+
+class HandUIIndicator;
+class NewFeatureUnlock;
+
+/// A hand on the diary's button, until its first tap.
+class DiaryTutorial : public BaseUITutorial {
+    ENGINE_TYPE(DiaryTutorial, BaseUITutorial)
+
+public:
+    void StartTutorial(bool enableClickRestriction);
+
+private:
+    void OnClickedDiaryButton();
+
+    Ref<Button> m_DiaryIconButton;
+    Ref<HandUIIndicator> m_HandUIIndicator;
+};
+
+/// Unlocks the diary as one of the actions of a level-up.
+class DiaryController : public Component, public ILevelUpAction {
+    ENGINE_TYPE(DiaryController, Component)
+
+public:
+    static inline Ref<DiaryController> Instance;
+
+    /// The first time that the level suffices, this unlocks the diary for good.
+    bool IsUnlocked() const;
+    void StartAction() override;
+
+private:
+    void OnCreate() override;
+    void OnPlayerLevelledUp(int level);
+    void ShowButtonAndStartTutorial();
+
+    Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
+    Ref<DiaryTutorial> m_DiaryTutorial;
+};
+
+} // namespace Pelanor

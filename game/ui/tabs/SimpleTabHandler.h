@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/text/LocalizedString.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Sprite;
+class Text;
+class Timeline;
+}
+
+namespace Pelanor {
+
+
+/// A page of a tab group.
+class SimpleTab : public Component {
+    ENGINE_TYPE(SimpleTab, Component)
+
+public:
+    virtual void Show() { SetObjectActive(true); }
+    void Hide() { SetObjectActive(false); }
+};
+
+class SimpleTabButton : public Component {
+    ENGINE_TYPE(SimpleTabButton, Component)
+
+public:
+    void SetLabel(const LocalizedString& label);
+    void SetAsSelected(bool isSelected);
+    Event<>& OnClick();
+
+private:
+    Ref<Button> m_Button;
+    Ref<Image> m_Bg;
+    Ref<Text> m_Text;
+    Ref<Sprite> m_NormalSprite, m_SelectedSprite;
+    Color m_NormalTextColor = Color::White, m_SelectedTextColor = Color::Black;
+    OptionalRef<Timeline> m_Timeline;
+};
+
+/// Shows one page of several, chosen by a row of buttons. None shows until the first switch.
+class SimpleTabHandler : public Component {
+    ENGINE_TYPE(SimpleTabHandler, Component)
+
+public:
+    struct TabData {
+        Ref<SimpleTab> Tab;
+        Ref<SimpleTabButton> TabButton;
+        LocalizedString Name;
+        FIELDS(Tab, TabButton, Name)
+    };
+
+    void SwitchToTab(int tabIndex);
+
+    const TabData* CurrentData = nullptr;
+
+private:
+    void OnCreate() override;
+
+    std::vector<TabData> m_TabsData;
+    OptionalRef<Text> m_TabTitleTxt;
+};
+
+} // namespace Pelanor
