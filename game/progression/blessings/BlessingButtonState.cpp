@@ -23,7 +23,8 @@ void BlessingButtonState::InitializeButton(Ref<BlessingItem> item)
 void BlessingButtonState::UpdateVisual()
 {
     const bool isRunning = BlessingManager::Instance->IsActive(_blessingItem->Data.BoostType());
-    const BlessingVariantType look = isRunning ? _blessingItem->GetBlessingVariantType() : BlessingVariantType::IsAvailable;
+    const BlessingVariantType look =
+        isRunning ? _blessingItem->GetBlessingVariantType() : BlessingVariantType::IsAvailable;
     for (const VisualState& state : m_VisualStates) {
         if (state.BlessingVariantType != look)
             continue;

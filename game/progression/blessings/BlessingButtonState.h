@@ -7,7 +7,7 @@ namespace Engine {
 class GlowEffect;
 class Image;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

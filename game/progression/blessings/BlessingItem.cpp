@@ -15,7 +15,8 @@
 
 namespace Pelanor {
 
-REGISTER(BlessingItem, Data, m_BlessingStatSo, m_Icon, m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration, m_DurationText, m_AdButton, m_BlessingVariantType, m_VisualStates);
+REGISTER(BlessingItem, Data, m_BlessingStatSo, m_Icon, m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration,
+         m_DurationText, m_AdButton, m_BlessingVariantType, m_VisualStates);
 
 void BlessingItem::Initialize()
 {
@@ -54,7 +55,7 @@ void BlessingItem::UpdateTimerWhenConsumed()
 void BlessingItem::OnButtonClick()
 {
     AudioManager::ButtonClick();
-    if (_adCategory == AdManager::AdCategory::None)
+    if (!m_AdButton->IsAdButton())
         Activate();
     else
         AdManager::Instance->ShowRewardedAd(Data.AdId(), {this, &BlessingItem::Activate});

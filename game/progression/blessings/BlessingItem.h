@@ -4,13 +4,12 @@
 #include "game/Prelude.h"
 #include "game/data/time/ITimeFastForward.h"
 #include "game/data/upgrades/BoosterData.h"
-#include "game/shops/ads/AdManager.h"
+#include "game/ui/ads/AdButton.h"
 
 namespace Engine {
-class Button;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -35,7 +34,7 @@ public:
     void RefreshStateFromSavedData();
     void UpdateTimerWhenConsumed();
     /// `None` makes the start free.
-    void SetAdCategory(AdManager::AdCategory category) { _adCategory = category; }
+    void SetAdCategory(AdManager::AdCategory category) { m_AdButton->ChangeCategory(category); }
     void Activate();
 
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
@@ -53,11 +52,10 @@ private:
     Ref<Image> m_Icon;
     Ref<Text> m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration;
     LocalizedString m_DurationText;
-    Ref<Button> m_AdButton; // TODO: the shared ad button, with its loading and skip-ticket looks
+    Ref<AdButton> m_AdButton;
     BlessingVariantType m_BlessingVariantType = BlessingVariantType::Variant1;
     std::vector<VisualState> m_VisualStates;
 
-    AdManager::AdCategory _adCategory = AdManager::AdCategory::RewardAd;
     bool _isInitialized = false;
 };
 

@@ -22,7 +22,8 @@ REGISTER(BlessingUI, m_BlessingItemListUI, m_BlessingTutorial, m_CloseButton, m_
 void BlessingUI::Initialize(Ref<IPopupButtonContext> context)
 {
     _buttonContext = context;
-    m_BlessingTutorial->Initialize(context->OpenButton(), context->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
+    m_BlessingTutorial->Initialize(context->OpenButton(),
+                                   context->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
     for (const Ref<BlessingItem>& item : BlessingItems())
         item->OnBlessingStateUpdated.Subscribe(this, &BlessingUI::UpdateBadge);
     if (BlessingManager::Instance)
@@ -43,8 +44,10 @@ std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const { return m_Bles
 
 void BlessingUI::UpdateBadge()
 {
-    const auto idle = std::ranges::count_if(BlessingItems(), [](const Ref<BlessingItem>& item) { return item->IsConsumable; });
-    if (const auto badge = _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
+    const auto idle =
+        std::ranges::count_if(BlessingItems(), [](const Ref<BlessingItem>& item) { return item->IsConsumable; });
+    if (const auto badge =
+            _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
         badge->ShowIfNeeded(static_cast<int>(idle));
 }
 

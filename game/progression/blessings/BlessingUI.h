@@ -8,7 +8,7 @@
 namespace Engine {
 class Button;
 class Timeline;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -7,10 +7,9 @@ namespace Engine {
 class CanvasGroup;
 class RectTransform;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
-
 
 /// A label that pops up beside the blessing button, shakes, and slides away.
 class ZodeBuffAttentionAnimation : public Component {

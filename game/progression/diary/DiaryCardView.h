@@ -7,7 +7,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -24,7 +24,7 @@ public:
     bool IsDiscovered() const;
 
 protected:
-    virtual void OnCardClick() = 0;
+    virtual void OnCardClick() {}
 
     Ref<Image> m_Icon, m_ProgressFill;
     Ref<Text> m_NameText, m_ProgressText;

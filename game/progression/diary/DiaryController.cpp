@@ -54,7 +54,8 @@ void DiaryController::OnCreate()
 bool DiaryController::IsUnlocked() const
 {
     const Ref<SaveSystemBoolKey> flag = DiaryManager::Instance->m_DiaryBoolKey;
-    if (!flag->GetValue() && PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= DiaryManager::Instance->m_UnlockAtNo)
+    if (!flag->GetValue() &&
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= DiaryManager::Instance->m_UnlockAtNo)
         flag->SetValue(true);
     return flag->GetValue();
 }
@@ -69,7 +70,10 @@ void DiaryController::OnPlayerLevelledUp(int)
     actions->OnAllLevelUpActionsCompleted.Subscribe(this, [this, actions] { actions->RemoveFromILevelUpAction(this); });
 }
 
-void DiaryController::StartAction() { m_DiaryFeatureUnlock->UnlockButton({this, &DiaryController::ShowButtonAndStartTutorial}); }
+void DiaryController::StartAction()
+{
+    m_DiaryFeatureUnlock->UnlockButton({this, &DiaryController::ShowButtonAndStartTutorial});
+}
 
 void DiaryController::ShowButtonAndStartTutorial()
 {

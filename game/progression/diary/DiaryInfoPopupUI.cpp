@@ -26,7 +26,8 @@
 
 namespace Pelanor {
 
-REGISTER(DiaryInfoPopupUI, m_Icon, m_NameText, m_ProgressCountText, m_DetailText, m_ProgressText, m_RewardText, m_StepCountText, m_MaxProgressStr, m_FillImageSlider, m_ClaimButton, m_CloseButton);
+REGISTER(DiaryInfoPopupUI, m_Icon, m_NameText, m_ProgressCountText, m_DetailText, m_ProgressText, m_RewardText,
+         m_StepCountText, m_MaxProgressStr, m_FillImageSlider, m_ClaimButton, m_CloseButton);
 REGISTER(EnemyDiaryPopupUI, m_AreaFoundTxt, m_DropItems, m_FoundInAreaLocalizedString);
 REGISTER(ItemDiaryPopupUI, m_StatIcon, m_StatNameText);
 
@@ -63,7 +64,8 @@ void DiaryInfoPopupUI::UpdateProgress()
         return;
     }
     m_ProgressText->SetText(fmt::format("{}/{}", _entry->m_Subject->GetCurrentProgressValue(), step->m_Target));
-    m_RewardText->SetText(fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, step->m_Reward));
+    m_RewardText->SetText(
+        fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, step->m_Reward));
 }
 
 void DiaryInfoPopupUI::OnClaimButtonClicked()
@@ -71,7 +73,8 @@ void DiaryInfoPopupUI::OnClaimButtonClicked()
     AudioManager::ButtonClick();
     if (_entry->GetNoOfCurrentlyClaimableReward() == 0)
         return;
-    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, _entry->NextStep()->m_Reward, m_ClaimButton->GetTransform()->Position(), false);
+    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, _entry->NextStep()->m_Reward,
+                                              m_ClaimButton->GetTransform()->Position(), false);
     _entry->IncreaseCurrentBonusIndex(1);
     UpdateProgress();
 }
@@ -87,7 +90,8 @@ void EnemyDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
     const Ref<EnemyEntityData> enemy = subject.As<EnemyEntityData>();
     m_Icon->SetSprite(enemy->m_Icon);
     m_NameText->SetText(enemy->LocalizedEnemyName);
-    m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString, DiaryManager::Instance->m_AreaCollection->GetAreaNumber(enemy));
+    m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
+                            DiaryManager::Instance->m_AreaCollection->GetAreaNumber(enemy));
     m_ProgressCountText->SetText(std::to_string(enemy->GetCurrentProgressValue()));
     SetupDroppableItemsUI(enemy);
 }
@@ -124,7 +128,8 @@ void ItemDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
     // TODO: the perk list (RarityPerkItemSetup), for a legendary copy of the item
     const ItemUpgradeTiers* tiers = item->UpgradeTiers();
     if (tiers && !tiers->m_Upgrades.empty())
-        m_ProgressCountText->SetText(Format::Composite("{0}~{1}", tiers->m_Upgrades.front().m_Value, tiers->m_Upgrades.back().m_Value));
+        m_ProgressCountText->SetText(
+            Format::Composite("{0}~{1}", tiers->m_Upgrades.front().m_Value, tiers->m_Upgrades.back().m_Value));
 }
 
 } // namespace Pelanor

@@ -9,7 +9,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -26,7 +26,7 @@ public:
 
 protected:
     void OnCreate() override;
-    virtual void SetupSubject(Ref<IDiarySubject> subject) = 0;
+    virtual void SetupSubject(Ref<IDiarySubject>) {}
 
     Ref<Image> m_Icon;
     Ref<Text> m_NameText, m_ProgressCountText;

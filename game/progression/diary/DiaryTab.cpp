@@ -94,10 +94,12 @@ void EnemyDiaryTab::Init()
     std::ranges::sort(ids);
 
     for (const AreaId& id : ids) {
-        const Ref<DiarySection> section = AddSection(fmt::format("{} {}: {} {}", LocalizedChapter.Get(), ChapterNumber(id.Chapter), LocalizedArea.Get(), id.AreaNumber));
+        const Ref<DiarySection> section = AddSection(fmt::format(
+            "{} {}: {} {}", LocalizedChapter.Get(), ChapterNumber(id.Chapter), LocalizedArea.Get(), id.AreaNumber));
         for (const Ref<EnemyEntityData>& enemy : areas.at(id).EnemyEntities) {
             if (DiaryInfoData* entry = m_EnemyDiaryCollection->Data.ValueOr(enemy))
-                section->AddCard(enemy->m_IsBossEntity ? m_BossCardTemplate : m_CardTemplate, *entry, enemy->m_IsBossEntity);
+                section->AddCard(enemy->m_IsBossEntity ? m_BossCardTemplate : m_CardTemplate, *entry,
+                                 enemy->m_IsBossEntity);
             else
                 Log::Error("The diary has no entry for {}.", enemy->Name());
         }

@@ -9,7 +9,7 @@
 namespace Engine {
 class ScrollView;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -112,7 +112,8 @@ void DiaryUI::BeforeHide()
 
 void DiaryUI::Refresh()
 {
-    if (const auto badge = _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
+    if (const auto badge =
+            _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
         badge->ShowIfNeeded(m_EnemyDiaryTab->CountClaimableSteps() + m_ItemDiaryTab->CountClaimableSteps());
     if (!IsVisible())
         return;
@@ -126,7 +127,8 @@ void DiaryUI::Refresh()
 
 bool DiaryUI::IsClaimAllButtonUnlocked() const
 {
-    return DiaryManager::Instance->m_ClaimAllIntKey->GetValue() >= DiaryManager::Instance->m_ClaimAllUnlockAfterNoOfTask;
+    return DiaryManager::Instance->m_ClaimAllIntKey->GetValue() >=
+           DiaryManager::Instance->m_ClaimAllUnlockAfterNoOfTask;
 }
 
 void DiaryUI::OnCurrentBonusIndexUpdate(DiaryInfoData&, int increaseAmount)
@@ -146,7 +148,8 @@ void DiaryUI::OnClaimAll()
     for (DiaryInfoData* entry : AllEntries())
         if (const int steps = entry->GetNoOfCurrentlyClaimableReward())
             entry->IncreaseCurrentBonusIndex(steps);
-    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, amount, m_ClaimAllButton->GetTransform()->Position(), false);
+    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, amount,
+                                              m_ClaimAllButton->GetTransform()->Position(), false);
     Refresh();
     const auto finish = [this] {
         _isClaimingAll = false;

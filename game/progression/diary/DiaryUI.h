@@ -10,7 +10,7 @@
 namespace Engine {
 class Button;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

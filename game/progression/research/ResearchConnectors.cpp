@@ -8,7 +8,8 @@ namespace Pelanor {
 REGISTER(ResearchNodeConnectorShape, m_Type, m_Images);
 REGISTER(ResearchNodeConnectorHandler, m_Shapes, m_CompleteColor, m_IncompleteColor);
 
-std::optional<ResearchConnectorType> ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex, int upperCount)
+std::optional<ResearchConnectorType> ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount,
+                                                                                  int upperIndex, int upperCount)
 {
     using enum ResearchConnectorType;
     constexpr std::array byOffset{LeftLong, LeftShort, Center, RightShort, RightLong};

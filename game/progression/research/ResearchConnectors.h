@@ -8,13 +8,14 @@ class Image;
 
 namespace Pelanor {
 
-
-ENGINE_ENUM(ResearchConnectorType, LeftShort = 0, RightShort = 1, Center = 2, LeftLong = 3, RightLong = 4, TopLink = 5, BottomLink = 6);
+ENGINE_ENUM(ResearchConnectorType, LeftShort = 0, RightShort = 1, Center = 2, LeftLong = 3, RightLong = 4, TopLink = 5,
+            BottomLink = 6);
 
 namespace ResearchConnectorLayout {
 
 /// The horizontal piece that joins two nodes of centred rows; none if they are more than a slot apart.
-std::optional<ResearchConnectorType> TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex, int upperCount);
+std::optional<ResearchConnectorType> TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex,
+                                                         int upperCount);
 
 } // namespace ResearchConnectorLayout
 

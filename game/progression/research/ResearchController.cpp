@@ -126,7 +126,10 @@ ResearchNodeState ResearchController::GetNodeState(Ref<ResearchNodeData> node) c
     return AreUnlockRequirementsMet(node) ? ResearchNodeState::Available : ResearchNodeState::Locked;
 }
 
-Ref<ResearchNodeData> ResearchController::ActiveNode() const { return ResearchTreeManager::Instance->TryGetNode(_activeNodeId); }
+Ref<ResearchNodeData> ResearchController::ActiveNode() const
+{
+    return ResearchTreeManager::Instance->TryGetNode(_activeNodeId);
+}
 
 TimeSpan ResearchController::GetRemainingTime() const
 {

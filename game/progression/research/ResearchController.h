@@ -11,7 +11,8 @@ class Currency;
 class ResearchNodeData;
 
 ENGINE_ENUM(ResearchNodeState, Locked = 0, Available = 1, Researching = 2, Maxed = 3);
-ENGINE_ENUM(ResearchStartResult, Started = 0, InvalidNode = 1, AnotherResearchIsActive = 2, Maxed = 3, UnlockRequirementsNotMet = 4, CannotAfford = 5);
+ENGINE_ENUM(ResearchStartResult, Started = 0, InvalidNode = 1, AnotherResearchIsActive = 2, Maxed = 3,
+            UnlockRequirementsNotMet = 4, CannotAfford = 5);
 
 /// Keeps the player's progress through the research tree, and runs one timed research at a time.
 class ResearchController : public Component, public ITimeFastForward {

@@ -14,9 +14,11 @@ REGISTER(ResearchFeatureUnlockController, m_FeatureUnlock, m_ResearchTreeTutoria
 
 void ResearchFeatureUnlockController::Start()
 {
-    ResearchTreeManager::Instance->ResearchLabUnlocked.Subscribe(this, &ResearchFeatureUnlockController::UnlockWithAnimation);
+    ResearchTreeManager::Instance->ResearchLabUnlocked.Subscribe(this,
+                                                                 &ResearchFeatureUnlockController::UnlockWithAnimation);
     if (m_DungeonHubButtonUnlockKey)
-        m_DungeonHubButtonUnlockKey->OnValueChanged.Subscribe(this, &ResearchFeatureUnlockController::UnlockForSaveFromOlderBuild);
+        m_DungeonHubButtonUnlockKey->OnValueChanged.Subscribe(
+            this, &ResearchFeatureUnlockController::UnlockForSaveFromOlderBuild);
     LevelController::WhenLevelLoaded({this, &ResearchFeatureUnlockController::OnLevelLoaded});
 }
 

@@ -6,9 +6,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/data/currencies/Currency.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/data/currencies/Currency.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/rewards/StatBoostRewardData.h"
 #include "game/data/stats/StatsManager.h"
@@ -16,14 +16,18 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/research/ResearchNodeUI.h"
 #include "game/progression/research/ResearchTreeManager.h"
-#include "game/shops/ads/AdManager.h"
 #include "game/shops/ads/RVAdID.h"
+#include "game/shops/topup/TopUpUI.h"
+#include "game/ui/ads/AdButton.h"
 
 #include <algorithm>
 
 namespace Pelanor {
 
-REGISTER(ResearchInfoPanelUI, m_NodePreview, m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status, m_Time, m_UnlockRequirements, m_Cost, m_SkipText, m_UpgradeValueArrow, m_ResearchButton, m_SkipAdButton, m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel, m_LockedLabel, m_BusyLabel, m_CostLabel);
+REGISTER(ResearchInfoPanelUI, m_NodePreview, m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status,
+         m_Time, m_UnlockRequirements, m_Cost, m_SkipText, m_UpgradeValueArrow, m_ResearchButton, m_SkipAdButton,
+         m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel, m_LockedLabel, m_BusyLabel,
+         m_CostLabel);
 
 namespace {
 
@@ -32,7 +36,9 @@ StatDisplayInfo DisplayOf(StatsType stat) { return StatsManager::Instance->Custo
 std::string AdditionText(StatsType stat, float value)
 {
     using enum StatsType;
-    constexpr std::array boosts{XPBoost, LootBoost, BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost};
+    constexpr std::array boosts{
+        XPBoost,           LootBoost, BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost,
+        FarmCapacityBoost, MeatBoost};
     const StatDisplayInfo display = DisplayOf(stat);
     if (const Ref<UpgradableStatSo> reference = display.StatReference)
         value *= reference->VisualMultiplier;
@@ -128,7 +134,10 @@ void ResearchInfoPanelUI::Refresh()
         return;
     const TimeSpan skip = ResearchTreeManager::Instance->AdSkipDuration();
     m_SkipText->SetText(FormatTime(skip));
-    m_SkipAdButton->SetInteractable(skip > TimeSpan{} && !_isSkipAdInProgress);
+    if (skip > TimeSpan{} && !_isSkipAdInProgress)
+        m_SkipAdButton->EnableRefresh();
+    else
+        m_SkipAdButton->DisableRefresh();
 }
 
 void ResearchInfoPanelUI::ShowComparison(ResearchNodeState state)
@@ -149,14 +158,17 @@ void ResearchInfoPanelUI::ShowOffer(const ResearchTierData& tier)
 {
     const bool canAfford = ResearchController::CanAfford(ResearchTreeManager::Instance->ResearchTicketCurrency(), tier);
     m_Time->SetText(FormatTime(tier.ResearchDuration()));
-    m_Cost->SetText(m_CostLabel, fmt::format("<sprite=26> <color=#{}>{}</color>", canAfford ? "FFFFFF" : "FF0000", tier.CostAmount()));
+    m_Cost->SetText(m_CostLabel, fmt::format("<sprite=26> <color=#{}>{}</color>", canAfford ? "FFFFFF" : "FF0000",
+                                             tier.CostAmount()));
 }
 
 void ResearchInfoPanelUI::StartResearch()
 {
     AudioManager::ButtonClick();
-    // TODO: top-up popups, for the tickets of a tier that the player cannot afford
-    ResearchController::Instance->TryStartResearch(_selectedNode);
+    const Ref<ResearchController> research = ResearchController::Instance;
+    if (research->TryStartResearch(_selectedNode) == ResearchStartResult::CannotAfford)
+        TopUpUI::Offer(ResearchTreeManager::Instance->ResearchTicketCurrency(),
+                       research->GetNextTier(_selectedNode)->CostAmount());
 }
 
 void ResearchInfoPanelUI::SkipResearchTime()
@@ -168,7 +180,9 @@ void ResearchInfoPanelUI::SkipResearchTime()
     Refresh();
     if (!_isSkipAdInProgress)
         return;
-    const auto skip = [] { ResearchController::Instance->TryReduceRemainingTime(ResearchTreeManager::Instance->AdSkipDuration()); };
+    const auto skip = [] {
+        ResearchController::Instance->TryReduceRemainingTime(ResearchTreeManager::Instance->AdSkipDuration());
+    };
     const auto finish = [this] {
         _isSkipAdInProgress = false;
         Refresh();

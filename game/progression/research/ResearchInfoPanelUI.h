@@ -10,10 +10,11 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
+class AdButton;
 class ResearchNodeData;
 class ResearchNodeUI;
 
@@ -42,10 +43,11 @@ private:
     void SkipResearchTime();
 
     Ref<ResearchNodeUI> m_NodePreview;
-    Ref<Text> m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status, m_Time, m_UnlockRequirements, m_Cost, m_SkipText;
+    Ref<Text> m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status, m_Time, m_UnlockRequirements, m_Cost,
+        m_SkipText;
     Ref<Image> m_UpgradeValueArrow;
     Ref<Button> m_ResearchButton;
-    Ref<Button> m_SkipAdButton; // TODO: the shared ad button, with its loading and skip-ticket looks
+    Ref<AdButton> m_SkipAdButton;
     Ref<SceneObject> m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel;
     LocalizedString m_CompleteLabel, m_LockedLabel, m_BusyLabel, m_CostLabel;
 

@@ -11,7 +11,10 @@
 
 namespace Pelanor {
 
-REGISTER(ResearchNodeUI, m_Icon, m_Frame, m_SelectionGlow, m_IconEffect, m_Title, m_UpgradeTxt, m_Button, m_ConnectorHandler, m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_ResearchingText, m_ResearchingMinAlpha, m_ResearchingMaxAlpha, m_ResearchingFadeDuration, m_ResearchingHoldDuration, m_ResearchingEase);
+REGISTER(ResearchNodeUI, m_Icon, m_Frame, m_SelectionGlow, m_IconEffect, m_Title, m_UpgradeTxt, m_Button,
+         m_ConnectorHandler, m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_ResearchingText,
+         m_ResearchingMinAlpha, m_ResearchingMaxAlpha, m_ResearchingFadeDuration, m_ResearchingHoldDuration,
+         m_ResearchingEase);
 REGISTER(ResearchNodeGroup, m_Nodes);
 
 void ResearchNodeUI::OnCreate()
@@ -48,7 +51,8 @@ void ResearchNodeUI::SetSelected(bool selected)
 
 void ResearchNodeUI::UpdateLabel()
 {
-    const bool isResearching = Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
+    const bool isResearching =
+        Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
     m_Title->SetObjectActive(isResearching);
     if (!isResearching)
         return _researchingLabelSequence.Kill();
@@ -58,11 +62,12 @@ void ResearchNodeUI::UpdateLabel()
         return Tween::Fade(m_Title, to, m_ResearchingFadeDuration).From(from).SetEase(m_ResearchingEase);
     };
     _researchingLabelSequence = Sequence::Create(this)
-        .Append(fade(m_ResearchingMinAlpha, m_ResearchingMaxAlpha))
-        .AppendInterval(m_ResearchingHoldDuration)
-        .Append(fade(m_ResearchingMaxAlpha, m_ResearchingMinAlpha))
-        .AppendInterval(m_ResearchingHoldDuration)
-        .SetLoops(-1).Unscaled();
+                                    .Append(fade(m_ResearchingMinAlpha, m_ResearchingMaxAlpha))
+                                    .AppendInterval(m_ResearchingHoldDuration)
+                                    .Append(fade(m_ResearchingMaxAlpha, m_ResearchingMinAlpha))
+                                    .AppendInterval(m_ResearchingHoldDuration)
+                                    .SetLoops(-1)
+                                    .Unscaled();
 }
 
 } // namespace Pelanor

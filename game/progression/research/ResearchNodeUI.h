@@ -12,7 +12,7 @@ class ColorEffect;
 class Image;
 class Sprite;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -22,7 +22,9 @@ namespace {
 
 auto InState(ResearchNodeState state)
 {
-    return [state](const Ref<ResearchNodeUI>& view) { return ResearchController::Instance->GetNodeState(view->Data) == state; };
+    return [state](const Ref<ResearchNodeUI>& view) {
+        return ResearchController::Instance->GetNodeState(view->Data) == state;
+    };
 }
 
 } // namespace
@@ -100,7 +102,8 @@ void ResearchTreeUI::DrawConnector(const ResearchSlotLink& link) const
 {
     const Ref<ResearchNodeUI> required = ViewAt(link.m_RequiredRow, link.m_RequiredColumn);
     const Ref<ResearchNodeUI> dependent = ViewAt(link.m_DependentRow, link.m_DependentColumn);
-    if (!Contains(_nodes, required) || !Contains(_nodes, dependent) || std::abs(link.m_RequiredRow - link.m_DependentRow) != 1)
+    if (!Contains(_nodes, required) || !Contains(_nodes, dependent) ||
+        std::abs(link.m_RequiredRow - link.m_DependentRow) != 1)
         return;
 
     const int upperRow = std::min(link.m_RequiredRow, link.m_DependentRow);
@@ -172,7 +175,8 @@ void ResearchTreeUI::SelectNode(Ref<ResearchNodeUI> view)
 
 Ref<ResearchNodeUI> ResearchTreeUI::FindNode(Ref<ResearchNodeData> node) const
 {
-    const auto found = std::ranges::find_if(_nodes, [node](const Ref<ResearchNodeUI>& view) { return view->Data == node; });
+    const auto found =
+        std::ranges::find_if(_nodes, [node](const Ref<ResearchNodeUI>& view) { return view->Data == node; });
     return found == _nodes.end() ? nullptr : *found;
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 class Button;
 class ScrollView;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -11,7 +11,8 @@
 namespace Pelanor {
 
 REGISTER(SimpleTab);
-REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_SelectedSprite, m_NormalTextColor, m_SelectedTextColor, m_Timeline);
+REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_SelectedSprite, m_NormalTextColor,
+         m_SelectedTextColor, m_Timeline);
 REGISTER(SimpleTabHandler, m_TabsData, m_TabTitleTxt);
 
 void SimpleTabButton::SetLabel(const LocalizedString& label) { m_Text->SetText(label); }

@@ -9,10 +9,9 @@ class Image;
 class Sprite;
 class Text;
 class Timeline;
-}
+} // namespace Engine
 
 namespace Pelanor {
-
 
 /// A page of a tab group.
 class SimpleTab : public Component {

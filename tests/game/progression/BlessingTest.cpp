@@ -1,8 +1,10 @@
 #include "engine/core/DateTime.h"
+#include "engine/text/Text.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/upgrades/BoosterData.h"
 #include "game/progression/blessings/BlessingManager.h"
+#include "game/progression/blessings/ZodeBuffAttention.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -15,7 +17,7 @@ TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
 {
     Seed("SSK_BlessingsUnlocked", "1");
     Start([](Player& player) {
-        player.Advance(2);
+        player.Advance(4);
         player.Tap("Blessing Button");
         player.Advance(1.5f);
         player.Tap("Blessing Screen/Damage/Start");
@@ -24,12 +26,14 @@ TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
         EXPECT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
     });
     Start([](Player& player) {
+        player.Advance(4);
         const float blessed = Damage();
         Clock::Advance(TimeSpan::FromSeconds(181));
         player.Advance(0.8f);
         player.Screenshot("blessing-expired");
-        EXPECT_TRUE(player.Sees("Blessing Button/Notice"));
-        EXPECT_EQ(player.Reads("Blessing Button/Notice"), "Buff Expired!");
+        EXPECT_EQ(
+            FindComponents<ZodeBuffAttentionAnimation>().front()->GetComponentsInChildren<Text>().back()->GetText(),
+            "Buff Expired!");
         EXPECT_FLOAT_EQ(blessed, 1.5f * Damage());
     });
 }

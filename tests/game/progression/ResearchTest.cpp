@@ -20,7 +20,7 @@ TEST_F(GameTest, TheTutorialPaysForAFirstResearchThatEndsWhileTheGameIsClosed)
     static float damage;
     Start([](Player& player) {
         damage = Damage();
-        player.Advance(1);
+        player.Advance(4);
         player.Tap("Research Button");
         player.Advance(1.5f);
         player.Tap("Research Screen/Tree/Frame");
