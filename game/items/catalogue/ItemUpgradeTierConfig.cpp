@@ -34,13 +34,13 @@ void ItemUpgradeTiers::ApplyJsonData(const std::optional<ItemUpgradeTiersJsonDat
         m_MaxLevel = data->m_MaxLevel;
 }
 
-const ItemUpgradeTiers* ItemUpgradeTierConfig::GetUpgradeTiers(ItemTypes type)
+ItemUpgradeTiers* ItemUpgradeTierConfig::GetUpgradeTiers(ItemTypes type)
 {
     if (!m_BaseUpgradeTiers) {
         Log::Error("{}: Base upgrade tiers are not assigned.", Name());
         return nullptr;
     }
-    if (const ItemUpgradeTiers* cached = _replacedTiers.Find(type))
+    if (ItemUpgradeTiers* cached = _replacedTiers.Find(type))
         return cached;
 
     const auto entry = std::ranges::find(m_CurrencyOverrides, type, &ItemUpgradeCurrencyOverride::m_ItemType);

@@ -49,7 +49,7 @@ class ItemUpgradeTierConfig : public Asset {
 
 public:
     /// Null, with an error, when there are no base tiers.
-    const ItemUpgradeTiers* GetUpgradeTiers(ItemTypes type);
+    ItemUpgradeTiers* GetUpgradeTiers(ItemTypes type);
     Ref<Currency> SourceCurrency() const;
 
     std::vector<ItemUpgradeCurrencyOverride> m_CurrencyOverrides;

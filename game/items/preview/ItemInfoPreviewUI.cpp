@@ -3,12 +3,14 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "game/items/info/ItemInfoPanel.h"
+#include "game/items/preview/ItemPreviewMover.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 
 namespace Pelanor {
 
-REGISTER(ItemInfoPreviewUI, m_PreviewUI, m_Icon, m_Title, m_Description);
+REGISTER(ItemInfoPreviewUI, m_Icon, m_Title, m_Description);
 
 void ItemInfoPreviewUI::OnCreate()
 {
@@ -18,6 +20,8 @@ void ItemInfoPreviewUI::OnCreate()
 
 void ItemInfoPreviewUI::Show(const std::shared_ptr<IRewardData>& reward, Ref<RectTransform> target)
 {
+    if (ItemInfoPanel::Instance && ItemInfoPanel::Instance->TryShowRewardPreview(reward, target))
+        return;
     if (const auto* currencyReward = dynamic_cast<const CurrencyRewardData*>(reward.get()))
         Show(currencyReward->Currency(), target);
     else if (reward)
@@ -47,12 +51,7 @@ void ItemInfoPreviewUI::ShowBubble(Ref<RectTransform> target, Ref<Sprite> icon, 
     m_Title->SetText(std::move(title));
     m_Description->SetText(std::move(description));
     PlayShow();
-
-    // Towards the middle of the screen from the card, and wholly on it.
-    const Vec2 card = PanelRect->ScreenToLocal(target->ScreenCenter()).value_or(Vec2(0));
-    const float slack = std::max(0.0f, (PanelRect->Width() - m_PreviewUI->Width()) / 2 - 32);
-    const float distance = (m_PreviewUI->Height() + target->Height()) / 2 + 50;
-    m_PreviewUI->SetAnchoredPosition({std::clamp(card.x, -slack, slack), card.y - std::copysign(distance, card.y)});
+    GetComponent<ItemPreviewMover>()->MovePreviewToTarget(target);
 }
 
 } // namespace Pelanor

@@ -29,8 +29,6 @@ private:
     void OnCreate() override;
     void ShowBubble(Ref<RectTransform> target, Ref<Sprite> icon, std::string title, std::string description);
 
-    // TODO: reward preview: the item panel for item rewards, and ItemPreviewMover with its arrows.
-    Ref<RectTransform> m_PreviewUI;
     Ref<Image> m_Icon;
     Ref<Text> m_Title, m_Description;
 };

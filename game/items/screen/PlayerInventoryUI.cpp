@@ -65,8 +65,8 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
 
     const Ref<BottomBarStateController> button =
         dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
-    m_MergeTutorial->Initialize(button);
-    m_BestItemEquipTutorial->Initialize(button);
+    for (const Ref<ItemGridTutorial>& tutorial : GetComponents<ItemGridTutorial>())
+        tutorial->Initialize(button);
 }
 
 void PlayerInventoryUI::Start()

@@ -1,6 +1,9 @@
 #include "game/ui/badges/CurrencyMonitoringService.h"
 
 #include "engine/content/Register.h"
+#include "game/items/cards/ItemCardView.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/EquipSlotsPanel.h"
 #include "game/data/currencies/Currency.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
@@ -38,7 +41,9 @@ void CurrencyMonitoringService::OnEnable()
 
 void CurrencyMonitoringService::UpdateSlotUpgradeIndicatorsState()
 {
-    // TODO: inventory screen: count through the slot cards' TryShowUpgradeIndicator, so that their markers follow.
+    if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing())
+        for (const Ref<EquipSlotView>& slot : inventory->m_EquipSlotsPanel->m_EquipSlots)
+            slot->m_CardView->TryShowUpgradeIndicator();
     NumberOfNotification = 0;
     for (const OwnedItem& item : Equipment().EquippedItems)
         NumberOfNotification += item->IsUpgradable() && item->CanAffordToUpgrade();

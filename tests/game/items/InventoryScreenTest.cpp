@@ -16,7 +16,12 @@ namespace {
 
 class InventoryScreen : public GameTest {
 protected:
-    InventoryScreen() { Seed("SSK_InventoryButtonUnlock", "1"); }
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        for (const char* key : {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+            Seed(key, "1");
+    }
 
     static OwnedItem Give(std::string_view name, int level = 1, Rarity rarity = Rarity::Common)
     {
@@ -68,6 +73,56 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
         player.Advance(3);
         EXPECT_EQ(meat->CurrencyInAccount(), funds);
         EXPECT_TRUE(helmet->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
+{
+    for (const char* key : {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+        Seed(key, "0");
+    Start([](Player& player) {
+        for (const char* name : {"Coconut Helmet", "Driftwood Club"}) {
+            const OwnedItem item = Give(name);
+            const std::string card = fmt::format("Item {}", item->m_Id);
+            for (const std::string& step : {std::string("Inventory Button"), card, std::string("Equip")}) {
+                ASSERT_TRUE(player.StepUntil([&] {
+                    const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+                    return target && target->Name() == step && player.CanTap(step);
+                })) << name << ": " << step;
+                player.Tap(step);
+            }
+            EXPECT_TRUE(item->Equipped);
+            player.Tap("Inventory/Close");
+        }
+        Open(player);
+        player.Advance(3);
+        player.Tap("Inventory/Scrolls/Reward Card");
+        player.Advance(0.5);
+        player.Screenshot("reward_bubble");
+    });
+}
+
+TEST_F(InventoryScreen, WornPerksReachTheFight)
+{
+    Start([](Player& player) {
+        PlayerEquipment().SetUnlockState(0, true);
+        PlayerEquipment().EquipItem(Give("Coconut Helmet", 1, Rarity::Epic));
+        PlayerEquipment().EquipItem(Give("Anchor Hammer", 1, Rarity::Uncommon));
+        Teleport(player, {-10, 0, -8});
+        ASSERT_TRUE(player.StepUntil([] { return FindComponents<EnemyEntity>().size() >= 2; }));
+        const std::vector<Ref<EnemyEntity>> enemies = FindComponents<EnemyEntity>();
+        const Ref<EnemyEntity> struck = enemies[0], bystander = enemies[1];
+        struck->Health()->SetHealth(1000);
+        bystander->Health()->SetHealth(1000);
+
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        crab->TakeDamageFromEntity(struck, 20, HealthComponent::DamageType::Normal);
+        EXPECT_EQ(struck->Health()->Health, 997);
+
+        const Ref<Weapon> hammer = crab->GetComponent<WeaponLoadout>()->RightClawWeapon();
+        bystander->GetTransform()->SetPosition(hammer->GetTransform()->Position());
+        hammer->DealDamageToEnemies(struck, false, false);
+        EXPECT_LT(bystander->Health()->Health, 1000);
     });
 }
 

@@ -1,0 +1,141 @@
+#include "game/items/balance/ItemDataImportExportHelper.h"
+
+#include "engine/core/Numbers.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemUpgradeTierConfig.h"
+#include "game/items/perks/RarityPerksManager.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+namespace {
+
+constexpr std::pair<std::string_view, RarityPerkInfo RarityPerksData::*> PerkMembers[] = {
+    {"Common", &RarityPerksData::CommonRarityPerk}, {"Uncommon", &RarityPerksData::UnCommonRarityPerk},
+    {"Rare", &RarityPerksData::RareRarityPerk}, {"Epic", &RarityPerksData::EpicRarityPerk},
+    {"Legendary", &RarityPerksData::LegendaryRarityPerk},
+};
+
+template<class E>
+void ReadEnum(const Json& json, E& value)
+{
+    value = ParseEnum<E>(json.AsString()).value_or(value);
+}
+
+Json WritePerk(const RarityPerkInfo& perk)
+{
+    if (perk.RarityType == RarityPerkType::None)
+        return {};
+    Json json = Json::Object({{"Type", EnumName(perk.RarityType)}});
+    if (const auto* text = dynamic_cast<const SingleStringPerkDrawer*>(perk.PerkValues.get()))
+        json.Set("Value", text->Value);
+    else if (const auto* number = dynamic_cast<const SingleValuePerkDrawer*>(perk.PerkValues.get()))
+        json.Set("Value", number->Value);
+    else if (perk.PerkValues)
+        json.Set("Value", "empty");
+    return json;
+}
+
+std::shared_ptr<BasePerkDrawer> ReadPerkValues(RarityPerkType type, const Json& value)
+{
+    const Type* kind = RarityPerksManager::Instance->GetPerkDrawer(type);
+    const std::string text = value.AsString(value.NumberText());
+    if (kind == &SingleStringPerkDrawer::StaticType()) {
+        const auto values = std::make_shared<SingleStringPerkDrawer>();
+        values->Value = text;
+        return values;
+    }
+    if (kind == &SingleValuePerkDrawer::StaticType()) {
+        const auto values = std::make_shared<SingleValuePerkDrawer>();
+        values->Value = Numbers::Parse<int>(text).value_or(0);
+        return values;
+    }
+    return kind ? std::make_shared<EmptyPerkDrawer>() : nullptr;
+}
+
+void ReadPerk(const Json& json, RarityPerkInfo& perk)
+{
+    if (json.IsNull()) {
+        perk = {};
+        return;
+    }
+    ReadEnum(json["Type"], perk.RarityType);
+    perk.PerkValues = ReadPerkValues(perk.RarityType, json["Value"]);
+}
+
+} // namespace
+
+Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
+{
+    Json perks = Json::Object();
+    for (const auto& [name, member] : PerkMembers)
+        perks.Set(name, WritePerk(item.m_RarityPerks.*member));
+    const Json tiers = item.UpgradeTiers() ? Json::Object({{"m_MaxLevel", item.UpgradeTiers()->CreateJsonData().m_MaxLevel}}) : Json();
+    return Json::Object({
+        {"m_Id", item.m_Id},
+        {"m_Label", item.m_Label},
+        {"m_LocalizedLabel", Json::Object({{"key", item.m_LocalizedLabel.key}})},
+        {"m_UnlockAtPlayerLevel", item.m_UnlockAtPlayerLevel},
+        {"m_ItemType", EnumName(item.m_ItemType)},
+        {"m_ItemEffect", EnumName(item.m_ItemEffect)},
+        {"m_StartingRarity", EnumName(item.m_StartingRarity)},
+        {"m_DamageType", EnumName(item.m_DamageType)},
+        {"LocalizedLabel", item.LocalizedLabel()},
+        {"DamageType", EnumName(item.m_DamageType)},
+        {"DamageTypeIconId", item.DamageTypeIconId()},
+        {"DamageTypeLabel", item.DamageTypeLabel()},
+        {"RarityPerksData", perks},
+        {"UpgradeTiers", tiers},
+        {"m_UpgradeTiers", tiers},
+        {"GetDataName", item.GetDataName()},
+    });
+}
+
+void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemData& item)
+{
+    if (const std::string id = json["m_Id"].AsString(); !id.empty())
+        item.SetId(id);
+    item.m_Label = json["m_Label"].AsString(item.m_Label);
+    item.m_LocalizedLabel.key = json["m_LocalizedLabel"]["key"].AsString(item.m_LocalizedLabel.key);
+    item.m_UnlockAtPlayerLevel = json["m_UnlockAtPlayerLevel"].AsInt(item.m_UnlockAtPlayerLevel);
+    ReadEnum(json["m_ItemType"], item.m_ItemType);
+    ReadEnum(json["m_ItemEffect"], item.m_ItemEffect);
+    ReadEnum(json["m_StartingRarity"], item.m_StartingRarity);
+    ReadEnum(json["m_DamageType"], item.m_DamageType);
+    if (const Json& perks = json["RarityPerksData"]; perks.IsObject())
+        for (const auto& [name, member] : PerkMembers)
+            ReadPerk(perks[name], item.m_RarityPerks.*member);
+
+    ItemUpgradeTiers* tiers = item.m_UpgradeTierConfig ? item.m_UpgradeTierConfig->GetUpgradeTiers(item.m_ItemType) : nullptr;
+    for (const std::string_view name : {"UpgradeTiers", "m_UpgradeTiers"})
+        if (const Json& maxLevel = json[name]["m_MaxLevel"]; tiers && maxLevel.IsNumber())
+            tiers->ApplyJsonData(ItemUpgradeTiersJsonData{maxLevel.AsInt()});
+}
+
+Json ItemDataImportExportHelper::ExportAllItemsToJson()
+{
+    Json items = Json::Array();
+    for (const Ref<ItemData>& item : ItemCollection::Instance->AllItems)
+        items.Add(ExportItemDataToJson(*item));
+    return items;
+}
+
+void ItemDataImportExportHelper::ImportAllItemDataFromJson(const Json& items)
+{
+    const std::vector<Ref<ItemData>>& catalogue = ItemCollection::Instance->AllItems;
+    for (const Json& json : items.Items()) {
+        const std::string id = json["m_Id"].AsString();
+        if (id.empty())
+            continue;
+        const auto item = std::ranges::find(catalogue, id, &ItemData::m_Id);
+        if (item == catalogue.end()) {
+            Log::Warning("Item with ID {} not found in AllItems.", id);
+            continue;
+        }
+        ImportItemDataFromJson(json, **item);
+        Log::Info("Imported item data for ID {} into {}", id, (*item)->Name());
+    }
+}
+
+} // namespace Pelanor

@@ -1,0 +1,55 @@
+#include "game/items/balance/ItemBalanceConfig.h"
+#include "game/items/balance/ItemDataImportExportHelper.h"
+#include "game/items/merge/ItemMergePanel.h"
+#include "tests/game/items/ItemRulesTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using ItemBalance = ItemRulesTest;
+
+TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
+{
+    const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+    ItemDataImportExportHelper::ImportAllItemDataFromJson(*Json::Parse(R"([{}, {"m_Id": "driftwood_club", "RarityPerksData": {
+        "Common": {"Type": "WeaponKnockback", "Value": "10"}, "Uncommon": {"Type": "StatHealth", "Value": "x"},
+        "Rare": {"Type": "WeaponKnockback", "Value": 15},
+        "Epic": {"Type": "LifeStealOnKill"}, "Legendary": {"Type": "LifeStealOnKill"}}}])"));
+    const auto config = Assets::Load<ItemBalanceConfig>("Item Balance");
+    config->Reset();
+
+    EXPECT_EQ(club->m_ItemType, ItemTypes::WEAPON);
+    EXPECT_EQ(config->GetCumulativePerkValue(club->m_RarityPerks, RarityPerkType::WeaponKnockback, Rarity::Rare), 25);
+    for (const auto& [rarity, power] : {std::pair{Rarity::Uncommon, 3.0f}, {Rarity::Rare, 7.5f}, {Rarity::Legendary, 15.5f}})
+        EXPECT_FLOAT_EQ(config->GetCumulativePerkPower(club->m_RarityPerks, rarity), power);
+    EXPECT_EQ(config->GetIncrementalBudget(ItemTypes::WEAPON, Rarity::Rare), 5);
+}
+
+TEST_F(ItemBalance, AnExportReadsBackUnchanged)
+{
+    const Json exported = ItemDataImportExportHelper::ExportAllItemsToJson();
+    Assets::Load<ItemData>("Kelp Boots")->m_RarityPerks = {};
+    ItemDataImportExportHelper::ImportAllItemDataFromJson(exported);
+    EXPECT_EQ(ItemDataImportExportHelper::ExportAllItemsToJson().Dump(), exported.Dump());
+}
+
+TEST_F(ItemBalance, OnlyThreeOfOneRarityBelowLegendaryMerge)
+{
+    using enum Rarity;
+    for (const Rarity rarity : {Common, Rare, Rare, Common, Legendary, Legendary, Legendary})
+        Give("Kelp Boots", 1, rarity);
+    int count = 0;
+    Rarity rarity = Common;
+    EXPECT_FALSE(ItemMergePanel::CanMergeByItem(Assets::Load<ItemData>("Kelp Boots"), count, rarity));
+    EXPECT_EQ(std::pair(count, rarity), std::pair(2, Rare));
+    EXPECT_FALSE(ItemMergePanel::CanMerge());
+
+    Give("Kelp Boots", 1, Rare);
+    const OwnedItem lowest = Give("Kelp Boots");
+    EXPECT_EQ(ItemMergePanel::GetItemCardsToMerge().at(2), lowest);
+}
+
+} // namespace
+
+} // namespace Pelanor
