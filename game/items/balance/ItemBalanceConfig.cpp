@@ -7,7 +7,8 @@
 
 namespace Pelanor {
 
-REGISTER(ItemBalanceConfig, m_RarityBudgets, m_SlotBudgetProfiles, m_BudgetTolerancePercent, m_PerkWeights, m_ItemNotes);
+REGISTER(ItemBalanceConfig, m_RarityBudgets, m_SlotBudgetProfiles, m_BudgetTolerancePercent, m_PerkWeights,
+         m_ItemNotes);
 
 namespace {
 
@@ -28,15 +29,33 @@ PerkWeight ItemBalanceConfig::CreateDefaultWeight(RarityPerkType type)
     using enum RarityPerkType;
     using enum PerkAggregation;
     static const std::vector<PerkWeight> weights{
-        {StatStorage, 0.4f}, {StatMovementSpeed, 0.8f}, {StatHealth, 0.5f}, {StatHealthRegen, 0.3f},
-        {StatCriticalChance, 1.5f, 100}, {StatCriticalDamage, 0.8f}, {StatDodgeChance, 1.2f, 100},
-        {StatLifeStealChance, 0.8f, 100}, {StatLifeStealPercent, 0.6f}, {LifeStealOnKill, 0, 0, Once, 8},
-        {StatStatusResistance, 0.7f, 100}, {ReflectDamage, 0.5f}, {RareItemDropChanceMultiplier, 0.6f},
-        {ExtraMeatDrop, 0, 0, Once, 6}, {ExtraMeatDropOnCriticalKill, 0, 0, Once, 5}, {ColdDamageReduction, 0.25f, 100},
-        {HeatDamageReduction, 0.25f, 100}, {WeaponMaxTargetSetter, 4.5f}, {WeaponKnockback, 0.3f, 100, Sum},
-        {WeaponShockwaveDamageSetter, 0.15f}, {WeaponShockwaveDamage, 0.15f}, {WeaponSlowEnemy, 0.45f, 100, Sum},
-        {WeaponStunChance, 0.55f, 100, Sum}, {WeaponUmbrellaSplashDamage, 0.15f}, {WeaponDamageBonus, 0.3f},
-        {WeaponCriticalChance, 0.4f, 100}, {WeaponCriticalDamage, 0.2f},
+        {StatStorage, 0.4f},
+        {StatMovementSpeed, 0.8f},
+        {StatHealth, 0.5f},
+        {StatHealthRegen, 0.3f},
+        {StatCriticalChance, 1.5f, 100},
+        {StatCriticalDamage, 0.8f},
+        {StatDodgeChance, 1.2f, 100},
+        {StatLifeStealChance, 0.8f, 100},
+        {StatLifeStealPercent, 0.6f},
+        {LifeStealOnKill, 0, 0, Once, 8},
+        {StatStatusResistance, 0.7f, 100},
+        {ReflectDamage, 0.5f},
+        {RareItemDropChanceMultiplier, 0.6f},
+        {ExtraMeatDrop, 0, 0, Once, 6},
+        {ExtraMeatDropOnCriticalKill, 0, 0, Once, 5},
+        {ColdDamageReduction, 0.25f, 100},
+        {HeatDamageReduction, 0.25f, 100},
+        {WeaponMaxTargetSetter, 4.5f},
+        {WeaponKnockback, 0.3f, 100, Sum},
+        {WeaponShockwaveDamageSetter, 0.15f},
+        {WeaponShockwaveDamage, 0.15f},
+        {WeaponSlowEnemy, 0.45f, 100, Sum},
+        {WeaponStunChance, 0.55f, 100, Sum},
+        {WeaponUmbrellaSplashDamage, 0.15f},
+        {WeaponDamageBonus, 0.3f},
+        {WeaponCriticalChance, 0.4f, 100},
+        {WeaponCriticalDamage, 0.2f},
     };
     const PerkWeight* weight = FindBy(weights, type, &PerkWeight::PerkType);
     return weight ? *weight : PerkWeight{type};
@@ -55,7 +74,10 @@ void ItemBalanceConfig::Reset()
     EnsureAllPerkTypesPresent();
 }
 
-const PerkWeight* ItemBalanceConfig::TryGetWeight(RarityPerkType type) const { return FindBy(m_PerkWeights, type, &PerkWeight::PerkType); }
+const PerkWeight* ItemBalanceConfig::TryGetWeight(RarityPerkType type) const
+{
+    return FindBy(m_PerkWeights, type, &PerkWeight::PerkType);
+}
 
 PerkAggregation ItemBalanceConfig::GetAggregation(RarityPerkType type) const
 {
@@ -70,7 +92,8 @@ float ItemBalanceConfig::GetPerkPower(RarityPerkType type, int value) const
 }
 
 template<class Measure>
-OrderedMap<RarityPerkType, float> ItemBalanceConfig::Accumulate(const RarityPerksData& perks, Rarity upTo, Measure measure) const
+OrderedMap<RarityPerkType, float> ItemBalanceConfig::Accumulate(const RarityPerksData& perks, Rarity upTo,
+                                                                Measure measure) const
 {
     OrderedMap<RarityPerkType, float> totals;
     for (const Rarity rarity : EnumValues<Rarity>()) {
@@ -91,7 +114,9 @@ OrderedMap<RarityPerkType, float> ItemBalanceConfig::Accumulate(const RarityPerk
 
 float ItemBalanceConfig::GetCumulativePerkPower(const RarityPerksData& perks, Rarity upTo) const
 {
-    const auto powerOf = [this](const RarityPerkInfo& perk) { return GetPerkPower(perk.RarityType, perk.SingleValue()); };
+    const auto powerOf = [this](const RarityPerkInfo& perk) {
+        return GetPerkPower(perk.RarityType, perk.SingleValue());
+    };
     float sum = 0;
     for (const auto& [type, power] : Accumulate(perks, upTo, powerOf))
         sum += power;

@@ -67,7 +67,8 @@ public:
     float GetIncrementalBudget(ItemTypes type, Rarity rarity) const;
     static std::optional<Rarity> GetPreviousRarity(Rarity rarity);
 
-    std::vector<RarityBudget> m_RarityBudgets{{Rarity::Common, 4}, {Rarity::Uncommon, 8}, {Rarity::Rare, 13}, {Rarity::Epic, 18}, {Rarity::Legendary, 28}};
+    std::vector<RarityBudget> m_RarityBudgets{
+        {Rarity::Common, 4}, {Rarity::Uncommon, 8}, {Rarity::Rare, 13}, {Rarity::Epic, 18}, {Rarity::Legendary, 28}};
     std::vector<SlotBudgetProfile> m_SlotBudgetProfiles;
     float m_BudgetTolerancePercent = 25;
     std::vector<PerkWeight> m_PerkWeights;

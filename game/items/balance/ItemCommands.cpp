@@ -1,6 +1,5 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Commands.h"
-#include "game/items/Assets.h"
 #include "game/items/balance/ItemBalanceConfig.h"
 #include "game/items/balance/ItemDataImportExportHelper.h"
 #include "game/items/catalogue/ItemCollection.h"

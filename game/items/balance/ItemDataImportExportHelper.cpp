@@ -12,8 +12,8 @@ namespace Pelanor {
 namespace {
 
 constexpr std::pair<std::string_view, RarityPerkInfo RarityPerksData::*> PerkMembers[] = {
-    {"Common", &RarityPerksData::CommonRarityPerk}, {"Uncommon", &RarityPerksData::UnCommonRarityPerk},
-    {"Rare", &RarityPerksData::RareRarityPerk}, {"Epic", &RarityPerksData::EpicRarityPerk},
+    {"Common", &RarityPerksData::CommonRarityPerk},       {"Uncommon", &RarityPerksData::UnCommonRarityPerk},
+    {"Rare", &RarityPerksData::RareRarityPerk},           {"Epic", &RarityPerksData::EpicRarityPerk},
     {"Legendary", &RarityPerksData::LegendaryRarityPerk},
 };
 
@@ -71,7 +71,8 @@ Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
     Json perks = Json::Object();
     for (const auto& [name, member] : PerkMembers)
         perks.Set(name, WritePerk(item.m_RarityPerks.*member));
-    const Json tiers = item.UpgradeTiers() ? Json::Object({{"m_MaxLevel", item.UpgradeTiers()->CreateJsonData().m_MaxLevel}}) : Json();
+    const Json tiers =
+        item.UpgradeTiers() ? Json::Object({{"m_MaxLevel", item.UpgradeTiers()->CreateJsonData().m_MaxLevel}}) : Json();
     return Json::Object({
         {"m_Id", item.m_Id},
         {"m_Label", item.m_Label},
@@ -107,7 +108,8 @@ void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemDa
         for (const auto& [name, member] : PerkMembers)
             ReadPerk(perks[name], item.m_RarityPerks.*member);
 
-    ItemUpgradeTiers* tiers = item.m_UpgradeTierConfig ? item.m_UpgradeTierConfig->GetUpgradeTiers(item.m_ItemType) : nullptr;
+    ItemUpgradeTiers* tiers =
+        item.m_UpgradeTierConfig ? item.m_UpgradeTierConfig->GetUpgradeTiers(item.m_ItemType) : nullptr;
     for (const std::string_view name : {"UpgradeTiers", "m_UpgradeTiers"})
         if (const Json& maxLevel = json[name]["m_MaxLevel"]; tiers && maxLevel.IsNumber())
             tiers->ApplyJsonData(ItemUpgradeTiersJsonData{maxLevel.AsInt()});

@@ -66,7 +66,8 @@ class WeaponKnockbackPerk : public WeaponPerkHandler {
 
     void OnInitialized(const ItemRuntimeData& item) override
     {
-        GetComponent<WeaponKnockbackHandler>()->SetKnockbackProbability(SummedChance(item, RarityPerkType::WeaponKnockback));
+        GetComponent<WeaponKnockbackHandler>()->SetKnockbackProbability(
+            SummedChance(item, RarityPerkType::WeaponKnockback));
     }
 };
 REGISTER(WeaponKnockbackPerk);
@@ -77,7 +78,8 @@ class WeaponShockwaveDamageBasedOnPerk : public WeaponPerkHandler {
 
     void OnInitialized(const ItemRuntimeData& item) override
     {
-        _damagePercent = static_cast<float>(item.GetRarityPerkSingleValue(RarityPerkType::WeaponShockwaveDamage, true)) / 100;
+        _damagePercent =
+            static_cast<float>(item.GetRarityPerkSingleValue(RarityPerkType::WeaponShockwaveDamage, true)) / 100;
     }
 
     void OnDealDamage(const Weapon::Enemies& damaged) override
@@ -105,12 +107,16 @@ REGISTER(WeaponShockwaveDamageBasedOnPerk, m_ShockwaveParticle, m_ShockwaveHitbo
 class WeaponSlowEnemyMovementBasedOnPark : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponSlowEnemyMovementBasedOnPark, WeaponPerkHandler)
 
-    void OnInitialized(const ItemRuntimeData& item) override { _slowProbabilty = SummedChance(item, RarityPerkType::WeaponSlowEnemy); }
+    void OnInitialized(const ItemRuntimeData& item) override
+    {
+        _slowProbabilty = SummedChance(item, RarityPerkType::WeaponSlowEnemy);
+    }
 
     void OnDealDamage(const Weapon::Enemies& damaged) override
     {
         for (const Ref<EnemyEntity>& enemy : damaged)
-            if (const auto movement = enemy->GetComponent<EnemyMovement>(); movement && RollFor(*enemy, _slowProbabilty))
+            if (const auto movement = enemy->GetComponent<EnemyMovement>();
+                movement && RollFor(*enemy, _slowProbabilty))
                 movement->Slowdown();
     }
 
@@ -121,7 +127,10 @@ REGISTER(WeaponSlowEnemyMovementBasedOnPark);
 class WeaponStunEnemyBasedOnPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponStunEnemyBasedOnPerk, WeaponPerkHandler)
 
-    void OnInitialized(const ItemRuntimeData& item) override { _stunProbabilty = SummedChance(item, RarityPerkType::WeaponStunChance); }
+    void OnInitialized(const ItemRuntimeData& item) override
+    {
+        _stunProbabilty = SummedChance(item, RarityPerkType::WeaponStunChance);
+    }
 
     void OnDealDamage(const Weapon::Enemies& damaged) override
     {

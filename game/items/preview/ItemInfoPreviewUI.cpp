@@ -3,10 +3,10 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
-#include "game/items/info/ItemInfoPanel.h"
-#include "game/items/preview/ItemPreviewMover.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/items/info/ItemInfoPanel.h"
+#include "game/items/preview/ItemPreviewMover.h"
 
 namespace Pelanor {
 

@@ -18,7 +18,8 @@ void ItemPreviewMover::MovePreviewToTarget(Ref<RectTransform> target)
     const Vec2 centre = parent->ScreenToLocal(target->ScreenCenter()).value_or(Vec2(0));
     const bool hangsBelow = centre.y > parent->GetRect().Center().y;
     const float gap = std::abs(m_PositionOffset.y);
-    m_PreviewUI->SetLocalPosition({centre + Vec2(m_PositionOffset.x, hangsBelow ? -gap : m_PreviewUI->Height() + gap), 0});
+    m_PreviewUI->SetLocalPosition(
+        {centre + Vec2(m_PositionOffset.x, hangsBelow ? -gap : m_PreviewUI->Height() + gap), 0});
     m_BackgroundUI->SetObjectActive(hangsBelow);
     m_BackgroundRotatedUI->SetObjectActive(!hangsBelow);
     m_HolderRectTransform->SetAnchoredPosition({0, hangsBelow ? 0 : m_HolderYPos});
@@ -26,10 +27,13 @@ void ItemPreviewMover::MovePreviewToTarget(Ref<RectTransform> target)
     const Vec2 nudge = ClampOffset(parent->GetRect());
     const Ref<RectTransform> arrow = hangsBelow ? m_ArrowUI : m_ArrowRotatedUI;
     arrow->SetAnchoredPosition({0, arrow->AnchoredPosition().y});
-    _moveSequence = Sequence::Create(this)
+    _moveSequence =
+        Sequence::Create(this)
             .Append(Tween::Scale(m_PreviewUI, 1, m_ScaleDuration).From(0).SetEase(m_ScaleEase))
-            .Join(Tween::AnchoredMove(m_PreviewUI, m_PreviewUI->AnchoredPosition() + nudge, m_MoveDuration).SetEase(m_MoveEase))
-            .Join(Tween::AnchoredMoveX(arrow, -std::clamp(nudge.x, -ArrowMaxOffsetX, ArrowMaxOffsetX), m_MoveDuration).SetEase(m_MoveEase))
+            .Join(Tween::AnchoredMove(m_PreviewUI, m_PreviewUI->AnchoredPosition() + nudge, m_MoveDuration)
+                      .SetEase(m_MoveEase))
+            .Join(Tween::AnchoredMoveX(arrow, -std::clamp(nudge.x, -ArrowMaxOffsetX, ArrowMaxOffsetX), m_MoveDuration)
+                      .SetEase(m_MoveEase))
             .Unscaled();
 }
 

@@ -3,15 +3,15 @@
 #include "engine/content/Register.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
-#include "game/items/merge/ItemMergePanel.h"
-#include "game/characters/player/PlayerEntity.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/info/ItemInfoPanel.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/items/merge/ItemMergePanel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/items/tutorials/BestItemEquipTutorial.h"
@@ -20,8 +20,8 @@
 
 namespace Pelanor {
 
-REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_LeftSlotUnlocker, m_RightSlotUnlocker, m_ItemForLeftSlotUnlockTutorial,
-         m_BossKillKeyForLeftSlotTutorial, m_InventoryTutorialDelay);
+REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_LeftSlotUnlocker, m_RightSlotUnlocker,
+         m_ItemForLeftSlotUnlockTutorial, m_BossKillKeyForLeftSlotTutorial, m_InventoryTutorialDelay);
 
 namespace {
 
@@ -32,7 +32,8 @@ constexpr std::string_view WeaponShownKey = "InventoryItemEquipTutorialShown";
 
 void InventoryUITutorial::Start()
 {
-    ItemInventory::Instance->ItemAddedEvent.Subscribe(this, [this](const ItemAddedEventArgs& added) { OnItemAdded(added.Item); });
+    ItemInventory::Instance->ItemAddedEvent.Subscribe(
+        this, [this](const ItemAddedEventArgs& added) { OnItemAdded(added.Item); });
 }
 
 void InventoryUITutorial::OnItemAdded(OwnedItem item)
@@ -63,7 +64,8 @@ Routine InventoryUITutorial::Teach(OwnedItem item, bool opensClaws)
     }
 
     // Saved before the steps, so that a quit among them loses nothing.
-    const std::vector<Ref<InventorySlotUnlocker>> claws = opensClaws ? Claws() : std::vector<Ref<InventorySlotUnlocker>>();
+    const std::vector<Ref<InventorySlotUnlocker>> claws =
+        opensClaws ? Claws() : std::vector<Ref<InventorySlotUnlocker>>();
     for (const Ref<InventorySlotUnlocker>& claw : claws)
         claw->SetAsUnlocked();
     SaveSystem::SetBool(shownKey, true);
@@ -85,9 +87,10 @@ Routine InventoryUITutorial::Teach(OwnedItem item, bool opensClaws)
 
 bool InventoryUITutorial::IsQuiet() const
 {
-    return !_isTutorialShowing && !WorldUITutorialHandler::Instance->IsVisible() && !CollectRewardUI::Instance->IsVisible() &&
-           !LevelUpActionsController::Instance->IsRunning() && !UINavigator::Instance->IsAnyFullFocusUIOpen(UIViewId::Inventory) &&
-           !ItemMergePanel::MergeMode && !ItemInfoPanel::Instance->IsVisible() && m_InventoryButton->IsActiveAndEnabled();
+    return !_isTutorialShowing && !WorldUITutorialHandler::Instance->IsVisible() &&
+           !CollectRewardUI::Instance->IsVisible() && !LevelUpActionsController::Instance->IsRunning() &&
+           !UINavigator::Instance->IsAnyFullFocusUIOpen(UIViewId::Inventory) && !ItemMergePanel::MergeMode &&
+           !ItemInfoPanel::Instance->IsVisible() && m_InventoryButton->IsActiveAndEnabled();
 }
 
 std::vector<Ref<InventorySlotUnlocker>> InventoryUITutorial::Claws() const
@@ -111,7 +114,8 @@ Routine InventoryUITutorial::OpenInventory()
 Routine InventoryUITutorial::UnlockClaw(Ref<InventorySlotUnlocker> claw)
 {
     BlockUIInteraction();
-    ShowSpotlight(claw->GetTransform(), HandPosition::Up, true, true, true, {}, {this, [this] { BlockUIInteraction(); }});
+    ShowSpotlight(claw->GetTransform(), HandPosition::Up, true, true, true, {},
+                  {this, [this] { BlockUIInteraction(); }});
     co_await RealSeconds(0.6f);
     co_await claw->UnlockSlot();
 }

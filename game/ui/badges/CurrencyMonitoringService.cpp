@@ -1,13 +1,13 @@
 #include "game/ui/badges/CurrencyMonitoringService.h"
 
 #include "engine/content/Register.h"
-#include "game/items/cards/ItemCardView.h"
-#include "game/items/screen/PlayerInventoryUI.h"
-#include "game/items/slots/EquipSlotsPanel.h"
 #include "game/data/currencies/Currency.h"
+#include "game/items/cards/ItemCardView.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/inventory/ItemRuntimeData.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/EquipSlotsPanel.h"
 
 namespace Pelanor {
 

@@ -1,8 +1,11 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
@@ -19,7 +22,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        for (const char* key : {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+        for (const char* key :
+             {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
             Seed(key, "1");
     }
 
@@ -78,7 +82,8 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
 
 TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
 {
-    for (const char* key : {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+    for (const char* key :
+         {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
         Seed(key, "0");
     Start([](Player& player) {
         for (const char* name : {"Coconut Helmet", "Driftwood Club"}) {
@@ -88,7 +93,8 @@ TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
                 ASSERT_TRUE(player.StepUntil([&] {
                     const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
                     return target && target->Name() == step && player.CanTap(step);
-                })) << name << ": " << step;
+                })) << name
+                    << ": " << step;
                 player.Tap(step);
             }
             EXPECT_TRUE(item->Equipped);

@@ -12,7 +12,8 @@ using ItemBalance = ItemRulesTest;
 TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
 {
     const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
-    ItemDataImportExportHelper::ImportAllItemDataFromJson(*Json::Parse(R"([{}, {"m_Id": "driftwood_club", "RarityPerksData": {
+    ItemDataImportExportHelper::ImportAllItemDataFromJson(
+        *Json::Parse(R"([{}, {"m_Id": "driftwood_club", "RarityPerksData": {
         "Common": {"Type": "WeaponKnockback", "Value": "10"}, "Uncommon": {"Type": "StatHealth", "Value": "x"},
         "Rare": {"Type": "WeaponKnockback", "Value": 15},
         "Epic": {"Type": "LifeStealOnKill"}, "Legendary": {"Type": "LifeStealOnKill"}}}])"));
@@ -21,7 +22,8 @@ TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
 
     EXPECT_EQ(club->m_ItemType, ItemTypes::WEAPON);
     EXPECT_EQ(config->GetCumulativePerkValue(club->m_RarityPerks, RarityPerkType::WeaponKnockback, Rarity::Rare), 25);
-    for (const auto& [rarity, power] : {std::pair{Rarity::Uncommon, 3.0f}, {Rarity::Rare, 7.5f}, {Rarity::Legendary, 15.5f}})
+    for (const auto& [rarity, power] :
+         {std::pair{Rarity::Uncommon, 3.0f}, {Rarity::Rare, 7.5f}, {Rarity::Legendary, 15.5f}})
         EXPECT_FLOAT_EQ(config->GetCumulativePerkPower(club->m_RarityPerks, rarity), power);
     EXPECT_EQ(config->GetIncrementalBudget(ItemTypes::WEAPON, Rarity::Rare), 5);
 }
