@@ -1,0 +1,200 @@
+#include "engine/navigation/NavAgent.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "game/enemies/states/manoeuvres/EnemyShellTuckState.h"
+#include "game/enemies/states/manoeuvres/EnemyStrafeState.h"
+#include "game/enemies/states/stun/EnemyStunStates.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+TEST_F(EnemyTest, ALobsterChasesToTheEndOfItsLeashAndKillsACrabThatStays)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        PutCrab(player, {0, 0, -3.5f});
+        ASSERT_TRUE(Enters<EnemyBaseChaseState>(player, lobster, 1));
+        ASSERT_TRUE(WalkTo(player, Arena + Vec3{0, 0, -9}, 0.3f));
+        player.Advance(2);
+        EXPECT_GT(PositionOf(lobster).z, -6.2f);
+        EXPECT_LT(PositionOf(lobster).z, -2);
+
+        PutCrab(player, {0, 0, -3});
+        EXPECT_TRUE(player.StepUntil([] { return Crab().IsDead; }));
+        EXPECT_TRUE(Enters<EnemyBaseGoBackState>(player, lobster, 2));
+    });
+}
+
+TEST_F(EnemyTest, AStunCutsASwingShortAndThenHasACooldown)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        PutCrab(player, {0, 0, -2});
+        ASSERT_TRUE(Enters<EnemyBaseAttackState>(player, lobster));
+        const auto& attack = dynamic_cast<EnemySimpleAttackState&>(*StateOf(lobster));
+        ASSERT_TRUE(player.StepUntil([&] { return attack.IsAttacking; }));
+        ASSERT_TRUE(player.StepUntil([&] { return lobster->TryApplyStun(2); }, 0.1));
+        EXPECT_FALSE(lobster->TryApplyStun(2));
+
+        const int health = Crab().m_Health->Health;
+        player.Advance(1.9);
+        player.Screenshot("enemies/stunned");
+        EXPECT_TRUE(IsIn<EnemyBaseStunState>(lobster));
+        EXPECT_GE(Crab().m_Health->Health, health);
+        ASSERT_TRUE(Enters<EnemyBaseAttackState>(player, lobster, 1));
+        EXPECT_FALSE(lobster->TryApplyStun(2));
+    });
+}
+
+TEST_F(EnemyTest, ASlowdownScalesWhateverSpeedTheStatesAskFor)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        const auto mover = lobster->GetComponent<EnemyMovement>();
+        mover->Slowdown();
+        mover->SetSpeed(6);
+        player.Advance(3);
+        mover->Slowdown();
+        player.Advance(4);
+        EXPECT_FLOAT_EQ(lobster->m_Agent->Speed, 3);
+        player.Advance(1.1);
+        EXPECT_FLOAT_EQ(lobster->m_Agent->Speed, 6);
+    });
+}
+
+TEST_F(EnemyTest, HittingOneHermitRousesItsNeighbourWhichTucksAfterItsSwing)
+{
+    StartInArena([](Player& player) {
+        const auto zone = AddZone({0, 0, 0}, 2);
+        const auto victim = Spawn(player, zone, "Hermit"), neighbour = Spawn(player, zone, "Hermit");
+        PutCrab(player, {0, 0, -2.5f});
+        player.Advance(5);
+        EXPECT_TRUE(IsIn<EnemyBaseIdleState>(neighbour));
+
+        Hit(victim, 1);
+        ASSERT_TRUE(Enters<EnemyShellTuckState>(player, neighbour));
+        player.Advance(0.3);
+        player.Screenshot("enemies/tucked");
+        EXPECT_FALSE(Hit(neighbour, 1));
+        EXPECT_FALSE(neighbour->TryApplyStun(1));
+        player.Advance(0.8);
+        EXPECT_TRUE(Hit(neighbour, 1));
+    });
+}
+
+TEST_F(EnemyTest, AMantisShrimpCirclesAfterItsFlurryUntilItIsHit)
+{
+    StartInArena([](Player& player) {
+        const auto shrimp = Spawn(player, AddZone({0, 0, 0}), "Mantis Shrimp");
+        PutCrab(player, {0, 0, -2.5f});
+        ASSERT_TRUE(Enters<EnemyStrafeState>(player, shrimp));
+        const Vec3 from = PositionOf(shrimp);
+        Hit(shrimp, 1);
+        player.Advance(0.55);
+        EXPECT_TRUE(IsIn<EnemyStrafeState>(shrimp));
+        EXPECT_GT(Math::Distance(PositionOf(shrimp), from), 0.5f);
+
+        Hit(shrimp, 1);
+        player.Step(2);
+        EXPECT_FALSE(IsIn<EnemyStrafeState>(shrimp));
+        EXPECT_TRUE(shrimp->m_Agent->AutoTurn);
+    });
+}
+
+TEST_F(EnemyTest, AReflectedCounterHitIsNotAnsweredAgain)
+{
+    StartInArena([](Player& player) {
+        const auto urchin = Spawn(player, AddZone({0, 0, 0}), "Urchin");
+        PutCrab(player, {0, 0, -2});
+        int counterHits = 0;
+        Crab().OnTakeDamageFromEnemy.Subscribe(urchin, [&] {
+            if (++counterHits < 5)
+                urchin->TakeDamageFromEntity(&Crab(), 0, HealthComponent::DamageType::Reflected);
+        });
+        Hit(urchin, 1);
+        EXPECT_EQ(counterHits, 1);
+    });
+}
+
+TEST_F(EnemyTest, IdlePreySleepsOutOfViewAndOnlyTheLivingWake)
+{
+    StartInArena([](Player& player) {
+        const auto zone = AddZone({0, 0, 0}, 3);
+        const auto sleeper = Spawn(player, zone, "Snail"), despawned = Spawn(player, zone, "Snail");
+        despawned->DespawnWithoutDeath();
+        EXPECT_FALSE(Contains(EnemyMonitor::Instance->AliveEnemies, despawned));
+        EXPECT_EQ(sleeper->m_EnemyData->GetCurrentProgressValue(), 0);
+
+        PutCrab(player, {0, 0, 60});
+        ASSERT_TRUE(player.StepUntil([&] { return !sleeper->IsActiveAndEnabled(); }, 5));
+        EXPECT_NE(EnemyMonitor::Instance->GetClosestEnemy(Arena, nullptr, 0), sleeper);
+
+        PutCrab(player, {0, 0, -9});
+        ASSERT_TRUE(player.StepUntil([&] { return sleeper->IsActiveAndEnabled(); }, 5));
+        EXPECT_EQ(EnemyMonitor::Instance->GetClosestEnemy(Arena, nullptr, 0), sleeper);
+        EXPECT_FALSE(despawned->IsActiveAndEnabled());
+    });
+}
+
+TEST_F(EnemyTest, CreaturesWithoutAZoneKeepToTheirSpawnPointAndABrokenBrainStaysIdle)
+{
+    StartInArena([](Player& player) {
+        const auto place = [](const std::string& yaml) {
+            const auto enemy = InstantiateYaml(yaml)->GetComponent<EnemyEntity>();
+            enemy->m_Agent->Warp(Arena);
+            enemy->m_Agent->SetEnabled(true);
+            enemy->UpdateInitialPositionAndRotation();
+            enemy->SetAsSpawned(nullptr);
+            return enemy;
+        };
+        player.ExpectError("lacks a state");
+        const auto stray = place("{prefab: small_crab_enemy, EnemyFleeBrain: {m_FleeState: {m_TryTimes: 0}}}");
+        const auto broken = place("{prefab: snail_enemy, EnemyFleeBrain: {m_IdleState: ~}}");
+        player.Advance(3);
+        for (int i = 0; i < 10; ++i) {
+            PutCrab(player, PositionOf(stray) + Vec3{0, 0, -1.5f});
+            player.Advance(1);
+        }
+        EXPECT_GT(PositionOf(stray).z, 1);
+        EXPECT_LT(Math::Length(PositionOf(stray)), 3.5f);
+        EXPECT_EQ(StateOf(broken), nullptr);
+    });
+}
+
+TEST_F(EnemyTest, AffinitiesChangeDamageAndAreDescribed)
+{
+    Start([](Player&) {
+        const auto data = Assets::Create<EnemyEntityData>();
+        data->m_DamageAffinities = {{DamageType::Blunt, 50}, {DamageType::Slash, -150}, {DamageType::Blunt, -100}};
+        EXPECT_EQ(data->GetModifiedDamage(15, DamageType::Blunt), 22);
+        EXPECT_EQ(data->GetModifiedDamage(15, DamageType::Slash), 0);
+        EXPECT_EQ(data->GetModifiedDamage(15, DamageType::Piercing), 15);
+        EXPECT_THAT(data->GetDescription("Shy."),
+                    testing::MatchesRegex("Shy.\n\n<color=#FFDF4F><b>.+</b></color>\n<sprite=[0-9]+>Blunt: \\+50%\n"
+                                          "<sprite=[0-9]+>Slash: -150%\n<sprite=[0-9]+>Blunt: Immune"));
+    });
+}
+
+TEST_F(EnemyTest, ATierScalesHealthDamageAndEachKindOfLoot)
+{
+    Start([](Player&) {
+        EnemyRuntimeData king;
+        const auto data = Assets::Load<EnemyEntityData>("King Lobster Data");
+        king.Initialize(data,
+                        {.HealthMultiplier = 0, .DamageMultiplier = 2, .MeatMultiplier = 2, .GemMultiplier = 1.5f});
+        EXPECT_EQ(king.MaxHealth, 1);
+        EXPECT_EQ(king.Damage, 2 * data->m_Damage);
+        ASSERT_EQ(Count(king.DroppableItems), 2);
+        EXPECT_EQ(king.DroppableItems[0].Amount, 2 * data->DroppableItemList[0].Amount);
+        EXPECT_EQ(king.DroppableItems[1].Amount, 4) << "4.5 goes to the even neighbour";
+    });
+}
+
+} // namespace
+} // namespace Pelanor

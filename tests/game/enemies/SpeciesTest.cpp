@@ -1,0 +1,165 @@
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/combat/AllEnemyEntityCollection.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/game/enemies/EnemyTest.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+namespace Pelanor {
+namespace {
+
+/// What a species does when the crab walks up to it. Its assets are "<name> Pool" and "<name> Data".
+struct Species {
+    std::string name;
+    bool flees = false;
+    /// How many different attack states must hurt the crab.
+    int attacks = 0;
+    /// It fights only once it has been hit.
+    bool needsProvoking = false;
+    /// Hitting it hurts.
+    bool hitsBack = false;
+    std::string floor = "Land";
+};
+
+const Species AllSpecies[] = {
+    {.name = "Snail", .flees = true},
+    {.name = "Small Crab", .flees = true},
+    {.name = "Lobster", .attacks = 1},
+    {.name = "Frog", .flees = true},
+    {.name = "Hermit", .attacks = 1, .needsProvoking = true},
+    {.name = "Reef Fish", .flees = true, .attacks = 1, .floor = "Water"},
+    {.name = "Jellyfish", .hitsBack = true},
+    {.name = "Toad", .flees = true, .attacks = 1},
+    {.name = "Urchin", .hitsBack = true},
+    {.name = "Mantis Shrimp", .attacks = 1},
+    {.name = "King Lobster", .attacks = 3},
+};
+
+void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
+
+class SpeciesTest : public EnemyTest, public testing::WithParamInterface<Species> {
+protected:
+    static void StandBeside(Player& player, Ref<EnemyEntity> enemy, float gap)
+    {
+        const Vec3 inwards = Math::Normalize(Math::Flat(Vec3{0, 0, -0.01f} - PositionOf(enemy)));
+        PutCrab(player, PositionOf(enemy) + inwards * (Crab().EntityRadius + gap));
+    }
+
+    static void ExpectEachAttackToLandAndEnd(Player& player, Ref<EnemyEntity> enemy)
+    {
+        std::set<const EnemySimpleAttackState*> landed;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&] {
+            if (const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(StateOf(enemy)))
+                landed.insert(attack);
+        });
+        for (int round = 0; round < 30 && Count(landed) < GetParam().attacks; ++round) {
+            // Coming and going gives the shy ones a fresh chance to turn on it.
+            if (GetParam().flees) {
+                PutCrab(player, PositionOf(enemy) + Vec3{0, 0, -9});
+                player.Advance(0.3);
+            }
+            StandBeside(player, enemy, enemy->EntityRadius + 0.2f);
+            player.Advance(2.5);
+        }
+        EXPECT_EQ(Count(landed), GetParam().attacks);
+        player.Screenshot("enemies/" + GetParam().name);
+        for (const EnemySimpleAttackState* attack : landed)
+            EXPECT_TRUE(player.StepUntil([&] { return !attack->IsAttacking; }, 5));
+    }
+
+    static void ExpectToFlee(Player& player, Ref<EnemyEntity> enemy)
+    {
+        // One that also fights runs only from a crab that is out of its reach.
+        const bool ran = player.StepUntil([&] {
+            if (!IsIn<EnemyBaseFleeState>(enemy) && Time::FrameCount() % 60 == 0)
+                StandBeside(player, enemy, GetParam().attacks > 0 && Random::Value() < 0.5f ? 2.2f : 1);
+            return IsIn<EnemyBaseFleeState>(enemy);
+        });
+        ASSERT_TRUE(ran);
+        const auto gap = [&] { return Math::Distance(enemy->GetTransform()->Position(), CrabPosition()); };
+        const float before = gap();
+        EXPECT_TRUE(player.StepUntil([&] { return gap() > before + 0.3f; }, 5));
+    }
+
+    static void ExpectToDieAndPay(Player& player, Ref<EnemyEntity> enemy)
+    {
+        Currency& experience = *CurrencyManager::Instance->XpCurrency;
+        const int64_t before = experience.CurrencyInAccount();
+        const std::size_t pickups = FindComponents<BaseCollectible>().size();
+        ASSERT_TRUE(Hit(enemy, enemy->m_Health->Health));
+
+        EXPECT_FALSE(enemy->m_Mesh->IsActiveSelf());
+        EXPECT_FALSE(Contains(EnemyMonitor::Instance->AliveEnemies, enemy));
+        EXPECT_EQ(experience.CurrencyInAccount() - before, enemy->m_EnemyData->XP);
+        EXPECT_EQ(enemy->m_EnemyData->GetCurrentProgressValue(), 1);
+        player.Advance(0.4);
+        EXPECT_GT(FindComponents<BaseCollectible>().size(), pickups);
+        EXPECT_TRUE(enemy->GetSceneObject()->IsActiveSelf());
+        ASSERT_TRUE(player.StepUntil([&] { return !enemy->GetSceneObject()->IsActiveSelf(); }, 0.7));
+    }
+};
+
+TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
+{
+    const Species& species = GetParam();
+    const auto meet = [&](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const Ref<EnemyEntity> enemy = Spawn(player, AddZone({0, 0, 0}), species.name);
+        const auto detector = enemy->GetComponent<EnemyTargetDetector>();
+        EXPECT_FALSE(detector->HasDetectedEnemy());
+        StandBeside(player, enemy, 0.7f);
+        EXPECT_TRUE(detector->HasDetectedEnemy());
+
+        if (species.needsProvoking || species.hitsBack) {
+            player.Advance(2);
+            StandBeside(player, enemy, 0.7f);
+            EXPECT_EQ(Crab().m_Health->Health, 100000);
+            Hit(enemy, 1);
+            EXPECT_EQ(Crab().m_Health->Health < 100000, species.hitsBack);
+        }
+        if (species.flees)
+            ExpectToFlee(player, enemy);
+        ExpectEachAttackToLandAndEnd(player, enemy);
+
+        PutCrab(player, {0, 0, -16});
+        ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, enemy, 30));
+        if (species.flees || species.attacks > 0)
+            EXPECT_LT(Math::Distance(PositionOf(enemy), Math::Zero), 0.3f);
+        PutCrab(player, {0, 0, -9});
+        ASSERT_TRUE(player.StepUntil([&] { return enemy->IsActiveAndEnabled(); }, 3));
+        ExpectToDieAndPay(player, enemy);
+
+        const auto otherZone = AddZone({3, 0, 1});
+        ASSERT_EQ(Spawn(player, otherZone, species.name), enemy);
+        EXPECT_EQ(enemy->GetComponent<EnemyBrain>()->Context().PreyZone, otherZone);
+        EXPECT_EQ(enemy->m_Health->Health, enemy->m_EnemyData->m_Health);
+        EXPECT_TRUE(enemy->m_Mesh->IsActiveInHierarchy() && enemy->CanBeAttacked && !enemy->IsDead);
+        EXPECT_TRUE(IsIn<EnemyBaseIdleState>(enemy));
+    };
+    StartInArena(meet, species.floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpeciesTest, testing::ValuesIn(AllSpecies),
+                         [](const auto& row) { return Strings::Replace(row.param.name, " ", ""); });
+
+TEST_F(EngineTest, EveryRecordedSpeciesHasARowInTheSpeciesTest)
+{
+    for (const auto& data : Assets::Load<AllEnemyEntityCollection>("All Enemies")->Data) {
+        const auto isIts = [&](const Species& species) { return species.name + " Data" == data->Name(); };
+        EXPECT_TRUE(std::ranges::any_of(AllSpecies, isIts)) << data->Name();
+    }
+}
+
+} // namespace
+} // namespace Pelanor
