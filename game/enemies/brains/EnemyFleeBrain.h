@@ -23,6 +23,7 @@ protected:
 class EnemyOneStateBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyOneStateBrain, EnemyBrain)
 
+protected:
     EnemyState* DefaultState() const override { return m_EnemyState.get(); }
     void RegisterAllStates() override { RegisterState(m_EnemyState); }
 

@@ -7,6 +7,7 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/characters/displays/HealthBarUIEntity.h"
 #include "game/characters/health/KnockbackHandler.h"
+#include "game/characters/helpers/NavmeshHelper.h"
 #include "game/data/pools/PoolReleaser.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/culling/CullChecker.h"
@@ -153,6 +154,29 @@ void EnemyEntity::ShowQuestTargetIndicator(bool show)
 }
 
 void EnemyEntity::SetAnimationToIdle() { m_Animator->SetFloat(Move, 0); }
+
+NavAreaMask EnemyEntity::Areas() const { return m_Agent ? m_Agent->Areas : NavAreaMask::All(); }
+
+Vec3 EnemyEntity::FarthestReachablePoint(Vec3 goal, float sampleRadius) const
+{
+    Vec3 reached;
+    NavmeshHelper::CanReachFarthestReachablePoint(GetTransform()->Position(), goal, Areas(), reached, sampleRadius);
+    return reached;
+}
+
+void EnemyEntity::SuspendAgent()
+{
+    if (m_Agent)
+        m_Agent->SetEnabled(false);
+}
+
+void EnemyEntity::RestoreAgent()
+{
+    if (!m_Agent || m_Agent->IsEnabled() || IsDead)
+        return;
+    m_Agent->SetEnabled(true);
+    m_Agent->Warp(GetTransform()->Position());
+}
 
 void EnemyEntity::CopyEntityData(const EnemyEntity& other)
 {

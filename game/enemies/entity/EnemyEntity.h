@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Animator;
+struct NavAreaMask;
 }
 
 namespace Pelanor {
@@ -55,6 +56,14 @@ public:
     void SetAnimationToIdle();
     Ref<IKnockbackable> TryGetKnockbackable() const { return _knockbackable; }
     void CopyEntityData(const EnemyEntity& other);
+
+    /// The ground that its agent may use; all of it without an agent.
+    NavAreaMask Areas() const;
+    Vec3 FarthestReachablePoint(Vec3 goal, float sampleRadius = 1) const;
+    /// For dashes, jumps and flights, which move the body themselves.
+    void SuspendAgent();
+    /// Puts a suspended agent back where the body now is.
+    void RestoreAgent();
 
     int Damage() const { return RuntimeData.Damage; }
     std::string CollectibleProviderName() const override { return EntityName; }

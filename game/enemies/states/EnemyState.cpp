@@ -1,5 +1,9 @@
 #include "game/enemies/states/EnemyState.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/world/zones/EnemySpawnZone.h"
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -84,6 +88,25 @@ void EnemyState::SetProtected(bool isProtected) const
     Enemy().SetStunAsDisabledTemporarily(isProtected);
     Enemy().SetCanBeAttacked(!isProtected);
     Enemy().SetHealthBarVisibilitySuppressed(isProtected);
+}
+
+void EnemyState::SetMoveAnimation(float value) const { Enemy().m_Animator->SetFloat(Context->m_AnimatorMoveField, value); }
+
+int EnemyState::RoundedDamage(float multiplier) const { return Numbers::RoundToInt(static_cast<double>(multiplier) * Enemy().Damage()); }
+
+void EnemyState::Replay(Ref<ParticleSystem> effect)
+{
+    if (effect)
+        effect->Restart();
+}
+
+Vec3 EnemyState::RandomHomePoint() const { return Context->PreyZone ? Context->PreyZone->GetRandomPos() : Enemy().InitialPosition; }
+
+float EnemyState::GapToTarget() const
+{
+    if (!HasTarget())
+        return Math::Infinity;
+    return std::max(0.0f, Math::Distance(Position(), TargetPosition()) - Enemy().EntityRadius - GetCurrentTarget()->EntityRadius);
 }
 
 bool EnemyState::HasTarget() const { return static_cast<bool>(GetCurrentTarget()); }

@@ -2,6 +2,10 @@
 
 #include "game/enemies/brains/EnemyContext.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Pelanor {
 
 class EnemyEntityData;
@@ -44,6 +48,8 @@ protected:
     void RegisterAnimEvent(const std::string& name, Action action);
     /// The same, but only while this state is current.
     void RegisterActiveAnimEvent(const std::string& name, Action action);
+    /// The same again, by the event's short name.
+    void OnClipEvent(const std::string& name, auto handler) { RegisterActiveAnimEvent(name + "_AnimEvent", {this, handler}); }
     /// An owner that ends when the state is next left, for tweens (`BoundTo`), delayed calls and routines.
     Owner WhileCurrent() const { return &_visit; }
 
@@ -63,6 +69,17 @@ protected:
     void SetExtraAnimationSpeed(float speed) const;
     /// Makes it proof against hits and stuns and hides its health bar, or undoes that.
     void SetProtected(bool isProtected) const;
+
+    void SetMoveAnimation(float value) const;
+    int RoundedDamage(float multiplier) const;
+    /// An effect that content left out is skipped.
+    static void Replay(Ref<ParticleSystem> effect);
+    /// Of its zone; its spawn point if it has none.
+    Vec3 RandomHomePoint() const;
+    /// Between its facing and the way to that point.
+    float AngleTo(Vec3 point) const { return Math::Angle(Body().Forward(), point - Position()); }
+    /// From rim to rim; infinite without a target.
+    float GapToTarget() const;
 
     bool HasTarget() const;
     Ref<PlayerEntity> GetCurrentTarget() const;

@@ -9,6 +9,7 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/movement/Planar.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
 namespace Pelanor {
@@ -25,7 +26,7 @@ constexpr float SpreadTowardsZone = 20;
 constexpr int FanDegrees = 60;
 constexpr float SampleRadius = 10;
 
-Vec3 Turned(Vec3 direction, float degrees) { return Math::AngleAxis(degrees, Math::Up) * direction; }
+using Planar::Turned;
 
 } // namespace
 
@@ -115,6 +116,19 @@ std::optional<Vec3> EnemyFleeState::PickEscapePoint() const
         if (Math::Distance(point->Position(), Position()) >= m_MinDistanceForEscapePoints)
             return point->Position();
     return {};
+}
+
+std::optional<Vec3> EnemyFleeState::FarthestZonePoint(Vec3 threat, int tries) const
+{
+    std::optional<Vec3> best;
+    for (int i = 0; Context->PreyZone && i < tries; ++i) {
+        const Vec3 point = Context->PreyZone->GetRandomPos(true);
+        if (!Context->PreyZone->CheckIfIsInsideZone(point) || Planar::Distance(point, Position()) < m_Distance.x)
+            continue;
+        if (!best || Planar::Distance(point, threat) > Planar::Distance(*best, threat))
+            best = point;
+    }
+    return best;
 }
 
 EnemyFleeState::EscapeSearch EnemyFleeState::PlanEscapeSearch() const

@@ -50,6 +50,8 @@ protected:
     Vec3 FleeDirection() const;
     /// One of the zone's hand-placed points, if it uses those.
     std::optional<Vec3> PickEscapePoint() const;
+    /// Of that many random points of its zone, the one farthest from the threat that is worth running to.
+    std::optional<Vec3> FarthestZonePoint(Vec3 threat, int tries) const;
     /// The search that the settings describe; it turns home when the enemy has strayed.
     EscapeSearch PlanEscapeSearch() const;
     std::optional<Vec3> GetNavmeshPositionToMove(EscapeSearch search) const;

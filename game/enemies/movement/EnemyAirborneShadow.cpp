@@ -1,0 +1,52 @@
+#include "game/enemies/movement/EnemyAirborneShadow.h"
+
+#include "game/enemies/movement/Planar.h"
+
+namespace Pelanor {
+
+
+void EnemyAirborneShadow::Initialize(Ref<Transform> reference)
+{
+    if (!_shadow)
+        return;
+    _initialScale = _shadow->GetTransform()->LocalScale();
+    SetVisible(true);
+    if (reference)
+        _groundYOffset = reference->Position().y - _shadow->GetTransform()->Position().y;
+}
+
+void EnemyAirborneShadow::Prepare(float referenceY, float maxHeight)
+{
+    _currentGroundYPos = referenceY + _groundYOffset;
+    _currentMaxHeight = Planar::Safe(std::abs(maxHeight));
+}
+
+void EnemyAirborneShadow::Project(Vec3 airbornePosition) const
+{
+    if (!_shadow)
+        return;
+    SetVisible(true);
+    const float ground = std::min(_currentGroundYPos, airbornePosition.y);
+    _shadow->GetTransform()->SetPosition(Planar::AtHeight(airbornePosition, ground));
+    _shadow->GetTransform()->SetLocalScale(_initialScale * (1 - (airbornePosition.y - ground) / (ScaleHeightFactor * _currentMaxHeight)));
+}
+
+void EnemyAirborneShadow::SetVisible(bool visible) const
+{
+    if (_shadow)
+        _shadow->SetActive(visible);
+}
+
+void EnemyAirborneShadow::Reset(Ref<Transform> reference)
+{
+    if (!_shadow)
+        return;
+    SetVisible(true);
+    _shadow->GetTransform()->SetLocalScale(_initialScale);
+    if (!reference)
+        return;
+    _currentGroundYPos = reference->Position().y + _groundYOffset;
+    _shadow->GetTransform()->SetPosition(Planar::AtHeight(reference->Position(), _currentGroundYPos));
+}
+
+} // namespace Pelanor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+
+namespace Pelanor {
+
+
+/// Keeps a shadow on the ground under a body in the air, and shrinks it with height. Without a shadow it does nothing.
+class EnemyAirborneShadow {
+public:
+    static constexpr float ScaleHeightFactor = 3;
+
+    explicit EnemyAirborneShadow(Ref<SceneObject> shadow = {}) : _shadow(shadow) {}
+    bool HasShadow() const { return static_cast<bool>(_shadow); }
+    void Initialize(Ref<Transform> reference);
+    void Prepare(float referenceY, float maxHeight);
+    void Project(Vec3 airbornePosition) const;
+    void SetVisible(bool visible) const;
+    void Reset(Ref<Transform> reference);
+
+private:
+    Ref<SceneObject> _shadow;
+    Vec3 _initialScale{1};
+    float _groundYOffset = 0;
+    float _currentGroundYPos = 0;
+    float _currentMaxHeight = 1;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/enemies/movement/EnemyAirborneShadow.h"
+#include "game/enemies/movement/EnemyMovement.h"
+
+
+namespace Pelanor {
+
+
+/// Walks with its agent, and flies scripted flights.
+class WalkFlyMovement : public EnemyNavMeshMovement {
+    ENGINE_TYPE(WalkFlyMovement, EnemyNavMeshMovement)
+
+public:
+    void MoveToPosition(Vec3 position) override;
+    void StopMovement() override;
+    void SetFlySpeed(float flySpeed) { _flySpeed = flySpeed; }
+    void SetFlyHeight(float flyHeight) { _flyHeight = flyHeight; }
+    float GetSafeFlySpeed() const;
+    float GetFlightY() const;
+    float GetMoveDuration(Vec3 position) const;
+
+    // A flight that is cut short never calls back.
+    void TakeOffAndFlyToPosition(Vec3 position, Action onComplete);
+    void FlyToPosition(Vec3 position, Action onComplete);
+    void FlyAndLandAtPosition(Vec3 position, Action onComplete);
+
+protected:
+    void OnCreate() override;
+    void Update() override { ProcessShadow(); }
+    void SlowdownInternal() override;
+    /// A flyer may die in the air, and must come back on its feet.
+    virtual void ClearFlight();
+    void SetShadowAirborne(bool isAirborne);
+    void ProcessShadow();
+    void Animate(float move, bool flying) const;
+
+private:
+    /// The turn and the level part of a flight.
+    Sequence BeginFlight(Vec3 position, float turnSeconds);
+
+    OptionalRef<SceneObject> m_Shadow;
+    float _flyHeight = 7;
+    float _flySpeed = 0;
+    Sequence _sequence;
+    EnemyAirborneShadow _airborneShadow;
+    bool _isAirborne = false;
+};
+
+/// Takes off, eases into a circle round a centre, and lands at home again.
+class AerialOrbitMovement : public WalkFlyMovement {
+    ENGINE_TYPE(AerialOrbitMovement, WalkFlyMovement)
+
+public:
+    struct Orbit {
+        Vec3 center;
+        Vec3 homeGroundPosition;
+        float flyHeight = 0;
+        float radius = 0;
+        /// Degrees a second.
+        float angularSpeed = 0;
+        /// Negative for clockwise.
+        int direction = 1;
+        float blendDuration = 0;
+    };
+
+    bool IsFlying() const { return _phase != Phase::Grounded; }
+    bool IsTakingOff() const { return _phase == Phase::Climb || _phase == Phase::Entry; }
+    bool IsOrbitMovementActive() const { return _phase == Phase::Entry || IsOrbiting(); }
+    bool IsOrbiting() const { return _phase == Phase::Orbit; }
+    bool IsAtFlightHeight() const { return std::abs(GetTransform()->Position().y - GetFlightY()) <= 0.25f; }
+    Vec3 HomeGroundPosition() const { return _orbit.homeGroundPosition; }
+
+    void TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& orbit, Action onOrbitMovementStarted);
+    /// From where it is, without a climb.
+    void StartOrbit(const Orbit& orbit, Action onOrbitStarted);
+    void LandAtHome(Action onComplete);
+    void StopMovement() override;
+
+private:
+    enum class Phase { Grounded, Climb, Entry, Orbit, Landing };
+
+    void Update() override;
+    void LateUpdate() override;
+    void ClearFlight() override;
+    void BeginPhase(Phase phase, Action onDone);
+    void SetOrbit(const Orbit& orbit);
+    void BeginOrbitFromCurrentPosition();
+    /// Gives the level distance that is left.
+    float StepTowards(Vec3 goal, float y, float seconds);
+    void StepClimb(float seconds);
+    void StepOrbit(float seconds);
+    void StepLanding(float seconds);
+
+    float m_OrbitTurnSpeed = 360;
+    float m_RadiusCorrectionSpeedMultiplier = 0.35f;
+    float m_TakeOffOrbitHandoffProgress = 0.9f;
+    float m_MinOrbitEntryBlend = 0.08f;
+    float m_LandingDescendDuration = 0.5f;
+
+    Phase _phase = Phase::Grounded;
+    Orbit _orbit;
+    Action _onPhaseDone;
+    float _elapsed = 0;
+    Vec3 _takeOffTarget;
+    float _takeOffHorizontalDistance = 0;
+    float _takeOffVerticalSpeed = 0;
+    Vec3 _inheritedForwardDirection;
+    Vec3 _lookDirection;
+    float _landingDuration = 0;
+    float _landingStartY = 0;
+};
+
+/// Never lands: each destination is one turn and glide.
+class EnemyFlyMovement : public EnemyMovement {
+    ENGINE_TYPE(EnemyFlyMovement, EnemyMovement)
+
+public:
+    void MoveToPosition(Vec3 position) override;
+    void StopMovement() override;
+    bool AlmostReachedDestination() override { return Math::Distance(GetTransform()->Position(), _targetPosition) < 0.3f; }
+    void SetSpeed(float speed) override { _speed = speed; }
+    void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
+
+private:
+    void SlowdownInternal() override { _sequence.SetTimeScale(SpeedScale); }
+
+    Vec3 _targetPosition;
+    Sequence _sequence;
+    float _speed = 0;
+    float _rotationSpeed = 10;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "engine/tween/Tween.h"
+#include "game/Prelude.h"
+
+
+namespace Engine {
+class CanvasGroup;
+class ParticleSystem;
+}
+
+namespace Pelanor {
+
+class EnemyProjectile;
+class Entity;
+
+/// Marks a spot, then drops a projectile on it. Its pool releaser's timer takes it back.
+class MiniCometProjectile : public Component {
+    ENGINE_TYPE(MiniCometProjectile, Component)
+
+public:
+    void Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay = 0, float overrideFallSpeed = -1, Action onHitPlayerEffect = {});
+
+private:
+    void OnDisable() override { KillActiveTweens(); }
+    void KillActiveTweens();
+    void PlayExplosion();
+
+    Ref<CanvasGroup> m_WarningCanvas;
+    Ref<EnemyProjectile> m_ProjectileTemplate;
+    SoundName m_ExplosionSfx;
+    Ref<ParticleSystem> m_ExplosionParticle;
+    Ref<ParticleSystem> m_ExplosionDecalParticle;
+    float m_DangerZoneFadeInDuration = 0.5f;
+    float m_DangerZoneFadeOutDuration = 0.1f;
+    float m_FallSpeed = 20;
+    bool m_OverrideProjectileRotation = false;
+    Vec3 m_ProjectileRotationOverride;
+
+    Tween _warningTween;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/states/EnemyState.h"
+#include "game/enemies/states/idle/EnemyIdleState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+class PlayerEntity;
+
+/// The flight with which a shore bird's escape ends. A derived state runs first, and calls `StartFlying`.
+class FlyFleeState : public EnemyBaseFleeState {
+    ENGINE_TYPE(FlyFleeState, EnemyBaseFleeState)
+
+public:
+    bool CanTransitionTo() override { return HasTarget(); }
+    bool ShouldExitNow() override { return _isFlyingCompleted; }
+
+protected:
+    void Enter() override;
+    virtual void OnFlyComplete();
+    virtual std::optional<Vec3> GetEscapePosition();
+    void StartFlying();
+
+    std::optional<Vec3> _destination;
+
+private:
+    float m_FlyDistance = 15;
+    float m_FlyHeight = 7;
+    bool _isFlyingCompleted = false;
+};
+
+/// Freezes in fright before it runs.
+class CrowFleeState : public FlyFleeState {
+    ENGINE_TYPE(CrowFleeState, FlyFleeState)
+
+    void Enter() override;
+    void Update() override;
+    void Exit() override { SetScared(false); }
+    void SetScared(bool scared);
+    void StartRunning();
+
+    Vec2 m_ScaredDurationRange{1, 3};
+    float m_RunDuration = 1.5f;
+    bool _isScared = false;
+    Ref<PlayerEntity> _lastTarget;
+};
+
+/// Is out of reach soon after it starts to run.
+class SeagullFleeState : public FlyFleeState {
+    ENGINE_TYPE(SeagullFleeState, FlyFleeState)
+
+    void Enter() override;
+    void StartRunning();
+
+    float m_RunDelay = 0.5f;
+    float m_RunDuration = 2;
+    float m_InvincibilityStartDelay = 1;
+};
+
+/// Flies back to its zone and lands.
+class EnemyFlyBackState : public EnemyBaseGoBackState {
+    ENGINE_TYPE(EnemyFlyBackState, EnemyBaseGoBackState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return _hasLanded; }
+
+private:
+    void Enter() override;
+
+    bool _hasLanded = false;
+};
+
+class EnemyFlyAwayBrain : public EnemyBrain {
+    ENGINE_TYPE(EnemyFlyAwayBrain, EnemyBrain)
+
+    EnemyState* DefaultState() const override { return m_IdleAnimState.get(); }
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+
+    Slot<IdleAnimState> m_IdleAnimState;
+    Slot<FlyFleeState> m_FlyFleeState;
+    Slot<EnemyFlyBackState> m_EnemyFlyBackState;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/enemies/states/EnemyState.h"
+#include "game/enemies/states/attack/EnemyMeleeAttackState.h"
+#include "game/enemies/states/chase/EnemyGoBackState.h"
+#include "game/enemies/states/flee/EnemyFleeState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+class EnemyFlyIdleMovement;
+
+/// Wanders by short flights, with rests in between.
+class EnemyFlyIdleState : public EnemyBaseIdleState {
+    ENGINE_TYPE(EnemyFlyIdleState, EnemyBaseIdleState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return false; }
+    void OnExitingForStunState() override;
+
+private:
+    void Enter() override;
+    void Update() override;
+
+    Vec2 m_MoveDistance{3, 8};
+    float m_MoveHeight = 1;
+    float m_FlySpeedMultiplier = 1;
+    Vec2 m_RestDurationRange{1, 3};
+
+    Ref<EnemyFlyIdleMovement> _flyIdleMovement;
+    float _restUntil = 0;
+    int _frameOffset = 0;
+};
+
+/// Flits away, within its zone, for as long as the crab is near.
+class EnemyFlyIdleFleeState : public EnemyFleeState {
+    ENGINE_TYPE(EnemyFlyIdleFleeState, EnemyFleeState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override;
+    void OnExitingForStunState() override;
+
+private:
+    void Enter() override;
+    void ProcessFleeing() override;
+    std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
+    bool HasThreat() const;
+    void ForgetDistantTarget() const;
+    void StartEscapeFlight();
+    void OnFlightCompleted();
+
+    float m_FlyHeight = 4;
+    bool m_LandOnComplete = true;
+    float m_FleeTurnSpeed = 720;
+    float m_MaxFleeTurnDuration = 0.25f;
+    float m_DelayBetweenFleeFlights = 1.5f;
+
+    Ref<EnemyFlyIdleMovement> _flyMovement;
+    /// Flying to an escape point, or landing first.
+    bool _isUnderWay = false;
+    float _nextAllowedFleeTime = 0;
+};
+
+/// Flies home and settles. Without a hovering mover it waits, then slides there.
+class EnemyFlyIdleGoBackState : public EnemyGoBackState {
+    ENGINE_TYPE(EnemyFlyIdleGoBackState, EnemyGoBackState)
+
+    void Enter() override;
+    void Update() override {}
+    void Exit() override;
+
+    float m_MoveHeight = 1;
+    float m_FlySpeedMultiplier = 1;
+};
+
+/// Follows the crab through the air.
+class EnemyAerialChaseState : public EnemyBaseChaseState {
+    ENGINE_TYPE(EnemyAerialChaseState, EnemyBaseChaseState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return !CanTransitionTo(); }
+
+private:
+    void Enter() override;
+    void Update() override;
+
+    bool m_CanChase = true;
+    float m_FlightHeight = 4;
+    bool m_ChaseInfinite = false;
+    /// From the spawn point; negative for no leash.
+    float m_ChaseDistance = -1;
+    float m_RepathDistance = 1;
+    bool m_OverrideChaseTurnDuration = false;
+    float m_ChaseTurnDuration = 0.18f;
+    float m_AttackAlignTurnSpeedMultiplier = 1;
+    bool m_RotateTowardsTargetWhileChasing = false;
+    float m_ChaseTargetTurnSpeed = 360;
+
+    Ref<EnemyFlyIdleMovement> _flyMovement;
+    std::optional<Vec3> _destination;
+};
+
+/// Strikes from the hover, and lands after each blow.
+class EnemyAerialMeleeAttackState : public EnemyMeleeAttackState {
+    ENGINE_TYPE(EnemyAerialMeleeAttackState, EnemyMeleeAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return !_isLandingAfterAttack && (_attackCycleCompleted || Base::ShouldExitNow()); }
+
+private:
+    void Enter() override;
+    void Exit() override;
+    bool CanStartThisAttack() override { return !_isLandingAfterAttack && Base::CanStartThisAttack(); }
+    void OnAttackStarted() override;
+    void OnAttackCompleted() override;
+
+    bool m_LandAfterAttack = true;
+    float m_DamageDelay = 0.2f;
+
+    Ref<EnemyFlyIdleMovement> _flyMovement;
+    bool _isLandingAfterAttack = false;
+    bool _attackCycleCompleted = false;
+};
+
+/// Only the model swoops at the crab and back; the enemy stays where it is.
+class EnemySwoopAttackState : public EnemyMeleeAttackState {
+    ENGINE_TYPE(EnemySwoopAttackState, EnemyMeleeAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void OnAttackStarted() override;
+    void Exit() override;
+    void PoseAt(float time);
+    Vec3 ContactPoint() const;
+    float ReturnStartTime() const { return m_ImpactTime + m_HoldDuration; }
+
+    Ref<Transform> m_Model;
+    OptionalRef<Transform> m_StrikePoint;
+    float m_ContactHeight = 1.5f;
+    float m_ContactGap = -0.4f;
+    float m_ImpactTime = 0.296f;
+    float m_WindUpDuration = 0.1f;
+    Vec3 m_WindUpOffset{0, 0.4f, -0.5f};
+    float m_HoldDuration = 0.08f;
+    float m_ReturnDuration = 0.3f;
+    float m_InterruptReturnDuration = 0.15f;
+    Ease m_WindUpEase = Ease::OutQuad;
+    Ease m_DiveEase = Ease::InCubic;
+    Ease m_ReturnEase = Ease::OutCubic;
+
+    Vec3 _restLocalPosition;
+    Vec3 _strikeOffset;
+    Vec3 _returnFromLocal;
+    Tween _swoopTween;
+};
+
+} // namespace Pelanor

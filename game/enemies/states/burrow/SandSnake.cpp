@@ -1,0 +1,110 @@
+#include "game/enemies/states/burrow/SandSnake.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+
+namespace Pelanor {
+
+REGISTER(SandSnakeAttackBrain, m_SandSnakeContext);
+REGISTER(SandSnakeChaseState);
+REGISTER(SandSnakeGoBackState, m_BurrowDuration, m_BurrowEase);
+REGISTER(EnemyLungeAttackState, m_BiteAnimationTrigger, m_LungeAnimationTrigger, m_BiteRange, m_LungeDuration, m_LungeEase);
+
+namespace {
+SandSnakeEnemyContext* SnakeOf(EnemyContext* context) { return dynamic_cast<SandSnakeEnemyContext*>(context); }
+}
+
+void SandSnakeEnemyContext::Initialize(EnemyBrain& brain)
+{
+    EnemyContext::Initialize(brain);
+    if (m_ModelRoot)
+        SurfaceLocalPosition = m_ModelRoot->LocalPosition();
+}
+
+bool SandSnakeEnemyContext::IsModelSunk() const { return m_ModelRoot && Math::SqrLength(m_ModelRoot->LocalPosition() - SurfaceLocalPosition) > 0.001f; }
+
+void SandSnakeEnemyContext::Surface()
+{
+    if (IsModelSunk() && !IsEmerging())
+        _emergeTween = Tween::LocalMove(m_ModelRoot, SurfaceLocalPosition, m_EmergeDuration).SetEase(m_EmergeEase);
+}
+
+void SandSnakeChaseState::Enter()
+{
+    Base::Enter();
+    if (auto* snake = SnakeOf(Context))
+        snake->Surface();
+}
+
+void SandSnakeGoBackState::Enter()
+{
+    Base::Enter();
+    _isBurrowing = false;
+    _hasFinishedBurrowing = false;
+}
+
+void SandSnakeGoBackState::Update()
+{
+    Base::Update();
+    if (!Base::ShouldExitNow() || std::exchange(_isBurrowing, true))
+        return;
+    const auto* snake = SnakeOf(Context);
+    _hasFinishedBurrowing = !snake || !snake->m_ModelRoot;
+    if (_hasFinishedBurrowing)
+        return;
+    Mover().StopMovement();
+    Tween::LocalMove(snake->m_ModelRoot, snake->GetSunkLocalPosition(snake->SurfaceLocalPosition), m_BurrowDuration)
+        .SetEase(m_BurrowEase).BoundTo(WhileCurrent()).OnComplete(this, [this] { _hasFinishedBurrowing = true; });
+}
+
+float EnemyLungeAttackState::MaxLungeReach() const { return Data().m_AttackRange + Data().m_AdditionalRangeForAttackStart; }
+
+void EnemyLungeAttackState::Enter()
+{
+    if (auto* snake = SnakeOf(Context))
+        snake->Surface();
+    Base::Enter();
+}
+
+void EnemyLungeAttackState::Exit()
+{
+    EndLunge();
+    Base::Exit();
+}
+
+bool EnemyLungeAttackState::CanStartThisAttack()
+{
+    const auto* snake = SnakeOf(Context);
+    return !(snake && snake->IsEmerging()) && !_lungeTween && Base::CanStartThisAttack();
+}
+
+void EnemyLungeAttackState::OnBeforeAttackStarted()
+{
+    _willLunge = GapToTarget() > m_BiteRange && IsWithinAttackRange();
+    const bool hasClip = Enemy().m_Animator->HasTrigger(m_LungeAnimationTrigger);
+    m_AttackAnimationTrigger = _willLunge && hasClip ? m_LungeAnimationTrigger : m_BiteAnimationTrigger;
+}
+
+void EnemyLungeAttackState::OnAttackStarted()
+{
+    if (!_willLunge)
+        return;
+    Mover().StopMovement();
+    SetRotationAsAllowed(false);
+    Enemy().SuspendAgent();
+    const Vec3 destination = Position() + DirectionToTarget() * (GapToTarget() - m_BiteRange);
+    _lungeTween = Tween::Move(&Body(), destination, m_LungeDuration).SetEase(m_LungeEase).OnComplete(this, &EnemyLungeAttackState::EndLunge);
+}
+
+void EnemyLungeAttackState::EndLunge()
+{
+    _lungeTween.Kill();
+    Enemy().RestoreAgent();
+    SetRotationAsAllowed(true);
+}
+
+} // namespace Pelanor

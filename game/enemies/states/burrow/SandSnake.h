@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/enemies/brains/EnemyAttackBrain.h"
+#include "game/enemies/brains/EnemyContext.h"
+#include "game/enemies/states/attack/EnemyMeleeAttackState.h"
+#include "game/enemies/states/chase/EnemyChaseState.h"
+#include "game/enemies/states/chase/EnemyGoBackState.h"
+
+
+namespace Pelanor {
+
+class EnemyBrain;
+
+/// Knows the snake's model, and raises it out of the sand.
+struct SandSnakeEnemyContext : EnemyContext {
+    void Initialize(EnemyBrain& brain) override;
+    void Surface();
+    void EndEmerge() { _emergeTween.Kill(); }
+    bool IsEmerging() const { return _emergeTween.IsActive(); }
+    bool IsModelSunk() const;
+    Vec3 GetSunkLocalPosition(Vec3 surface) const { return surface + Math::Down * std::abs(m_SinkDepth); }
+
+    OptionalRef<Transform> m_ModelRoot;
+    float m_SinkDepth = 0.4f;
+    float m_EmergeDuration = 0.25f;
+    Ease m_EmergeEase = Ease::OutBack;
+    Vec3 SurfaceLocalPosition;
+
+    FIELDS(m_AnimatorMoveField, m_ModelRoot, m_SinkDepth, m_EmergeDuration, m_EmergeEase)
+
+private:
+    Tween _emergeTween;
+};
+
+class SandSnakeAttackBrain : public EnemyAttackBrain {
+    ENGINE_TYPE(SandSnakeAttackBrain, EnemyAttackBrain)
+
+public:
+    EnemyContext& Context() override { return m_SandSnakeContext; }
+
+private:
+    SandSnakeEnemyContext m_SandSnakeContext;
+};
+
+class SandSnakeChaseState : public EnemyChaseState {
+    ENGINE_TYPE(SandSnakeChaseState, EnemyChaseState)
+
+    void Enter() override;
+};
+
+/// Sinks once it is home.
+class SandSnakeGoBackState : public EnemyGoBackState {
+    ENGINE_TYPE(SandSnakeGoBackState, EnemyGoBackState)
+
+public:
+    bool ShouldExitNow() override { return _hasFinishedBurrowing; }
+
+private:
+    void Enter() override;
+    void Update() override;
+
+    float m_BurrowDuration = 0.25f;
+    Ease m_BurrowEase = Ease::InQuad;
+    bool _isBurrowing = false;
+    bool _hasFinishedBurrowing = false;
+};
+
+/// Closes the last gap in a flash before it bites.
+class EnemyLungeAttackState : public EnemyMeleeAttackState {
+    ENGINE_TYPE(EnemyLungeAttackState, EnemyMeleeAttackState)
+
+    void Enter() override;
+    void Exit() override;
+    bool CanStartThisAttack() override;
+    bool IsWithinAttackRange() const override { return GapToTarget() <= MaxLungeReach(); }
+    void OnBeforeAttackStarted() override;
+    void OnAttackStarted() override;
+    float MaxLungeReach() const;
+    void EndLunge();
+
+    std::string m_BiteAnimationTrigger = "Attack";
+    std::string m_LungeAnimationTrigger = "Lunge";
+    float m_BiteRange = 1.5f;
+    float m_LungeDuration = 0.12f;
+    Ease m_LungeEase = Ease::OutExpo;
+
+    Tween _lungeTween;
+    bool _willLunge = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,220 @@
+#include "game/enemies/states/burrow/Sandfish.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/enemies/brains/EnemyContext.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/movement/Planar.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Pelanor {
+
+REGISTER(SandfishBurrowPresentation, m_ModelRoot, m_MovingSandParticles, m_BurrowParticles, m_EmergeParticles, m_SinkDepth, m_BurrowDuration, m_EmergeDuration, m_BurrowEase, m_EmergeEase);
+REGISTER(SandfishUndergroundFleeState, m_PreBurrowDelay, m_PostEmergeCooldown, m_FailedBurrowRetryDelay, m_MinRelocationDistance, m_DestinationSearchAttempts, m_DestinationSampleRadius, m_StuckTimeout, m_TravelTimeoutBuffer, m_MinProgressDistance);
+
+namespace {
+
+template<class T>
+T PositiveOr(T value, T fallback) { return value > 0 ? value : fallback; }
+
+void Burst(Ref<ParticleSystem> effect)
+{
+    if (!effect)
+        return;
+    effect->WorldSpace = true;
+    effect->Restart();
+}
+
+} // namespace
+
+void SandfishBurrowPresentation::OnCreate()
+{
+    if (m_ModelRoot)
+        _surfaceLocalPosition = m_ModelRoot->LocalPosition();
+}
+
+void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease, bool& done)
+{
+    _modelTween.Kill();
+    done = !m_ModelRoot;
+    if (m_ModelRoot)
+        _modelTween = Tween::LocalMove(m_ModelRoot, _surfaceLocalPosition + Math::Down * depth, std::max(seconds, 0.0f)).SetEase(ease).OnComplete(this, [&done] { done = true; });
+}
+
+void SandfishBurrowPresentation::BeginBurrow()
+{
+    IsSurfaceComplete = false;
+    Burst(m_BurrowParticles);
+    Burst(m_MovingSandParticles);
+    MoveModel(std::abs(m_SinkDepth), m_BurrowDuration, m_BurrowEase, IsBurrowComplete);
+}
+
+void SandfishBurrowPresentation::BeginSurface()
+{
+    IsBurrowComplete = true;
+    if (m_MovingSandParticles)
+        m_MovingSandParticles->StopAndClear();
+    Burst(m_EmergeParticles);
+    MoveModel(0, m_EmergeDuration, m_EmergeEase, IsSurfaceComplete);
+}
+
+void SandfishBurrowPresentation::ResetImmediately()
+{
+    _modelTween.Kill();
+    if (m_ModelRoot)
+        m_ModelRoot->SetLocalPosition(_surfaceLocalPosition);
+    for (const auto& effect : {m_MovingSandParticles, m_BurrowParticles, m_EmergeParticles})
+        if (effect)
+            effect->StopAndClear();
+    IsBurrowComplete = false;
+    IsSurfaceComplete = true;
+}
+
+void SandfishUndergroundFleeState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _presentation = Enemy().GetComponent<SandfishBurrowPresentation>();
+    Enemy().m_Health->DamageEvent.Subscribe(this, &SandfishUndergroundFleeState::OnDamageReceived);
+    Enemy().OnSpawned.Subscribe(this, [this] {
+        _hasPendingBurrow = false;
+        _nextBurrowAllowedTime = 0;
+        _preparedPath.reset();
+    });
+}
+
+void SandfishUndergroundFleeState::OnDamageReceived(int amount, HealthComponent::DamageType)
+{
+    if (amount < 1 || IsActive || Time::Now() < _nextBurrowAllowedTime)
+        return;
+    _hasPendingBurrow = true;
+    _nextBurrowAllowedTime = Time::Now() + m_PreBurrowDelay;
+    _preparedPath.reset();
+}
+
+bool SandfishUndergroundFleeState::CanTransitionTo()
+{
+    if (!m_CanFlee || !_hasPendingBurrow || Time::Now() < _nextBurrowAllowedTime)
+        return false;
+    if (!_preparedPath)
+        _preparedPath = PlanTunnel();
+    if (!_preparedPath)
+        _nextBurrowAllowedTime = Time::Now() + PositiveOr(m_FailedBurrowRetryDelay, 0.5f);
+    return _preparedPath.has_value();
+}
+
+std::optional<NavPath> SandfishUndergroundFleeState::PlanTunnel() const
+{
+    if (!CanNavigate() || !Context->PreyZone)
+        return {};
+    const Vec3 away = Planar::Direction(Math::Zero, FleeDirection(), -Body().Forward());
+    const float least = PositiveOr(m_MinRelocationDistance, 3.0f);
+    const float longest = std::max({least, m_Distance.x, m_Distance.y});
+    const float shortest = std::max(least, std::min(m_Distance.x, m_Distance.y));
+    const float last = std::max(least, 0.5f);
+    const int attempts = PositiveOr(m_DestinationSearchAttempts, 12);
+    const auto gaps = static_cast<float>(std::max(attempts - 1, 1));
+    // The tries fan out to either side in turn, and ask for less and less.
+    for (int i = 0; i < attempts; ++i) {
+        const float t = attempts == 1 ? 1 : static_cast<float>(i) / gaps;
+        const int steps = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
+        const Vec3 direction = Planar::Turned(away, static_cast<float>(steps) * Math::Clamp(m_AngleRange, 0, 360) / gaps);
+        if (auto path = TunnelTo(Position() + direction * Math::Lerp(longest, last, t), Math::Lerp(shortest, last, t)))
+            return path;
+    }
+    return {};
+}
+
+std::optional<NavPath> SandfishUndergroundFleeState::TunnelTo(Vec3 goal, float requiredDistance) const
+{
+    const Vec3 end = Enemy().FarthestReachablePoint(goal, PositiveOr(m_DestinationSampleRadius, 1.0f));
+    const auto inZone = [this](Vec3 point) { return Context->PreyZone->CheckIfIsInsideZone(point); };
+    if (Planar::Distance(Position(), end) < requiredDistance - Planar::Least || !inZone(end))
+        return {};
+    NavPath path = Enemy().m_Agent->FindPath(end);
+    if (path.status != NavPathStatus::Complete || path.corners.empty() || !std::all_of(path.corners.begin() + 1, path.corners.end(), inZone))
+        return {};
+    return path;
+}
+
+void SandfishUndergroundFleeState::Enter()
+{
+    _hasPendingBurrow = false;
+    ResetAttackAnimation();
+    BeginFlight();
+    Mover().StopMovement();
+    Withdraw();
+    _phase = BurrowPhase::Burrowing;
+    if (_presentation)
+        _presentation->BeginBurrow();
+}
+
+void SandfishUndergroundFleeState::Update()
+{
+    if (_phase == BurrowPhase::Burrowing && (!_presentation || _presentation->IsBurrowComplete)) {
+        StartTravelling();
+    } else if (_phase == BurrowPhase::Travelling && IsTravelOver()) {
+        Surface();
+    } else if (_phase == BurrowPhase::Surfacing && (!_presentation || _presentation->IsSurfaceComplete)) {
+        Reappear();
+        _phase = BurrowPhase::Complete;
+    }
+}
+
+void SandfishUndergroundFleeState::StartTravelling()
+{
+    Enemy().m_Health->SetHealthToMaximum();
+    _phase = BurrowPhase::Travelling;
+    if (!_preparedPath || !CanNavigate() || !Enemy().m_Agent->SetPath(*_preparedPath))
+        return Surface();
+    Enemy().m_Agent->IsStopped = false;
+    _lastProgressTime = Time::Now();
+    _lastProgressPosition = Position();
+    const float seconds = _preparedPath->Length() / Planar::Safe(Enemy().m_Agent->Speed);
+    _travelDeadline = Time::Now() + std::max(0.5f, seconds + PositiveOr(m_TravelTimeoutBuffer, 1.0f));
+}
+
+bool SandfishUndergroundFleeState::IsTravelOver()
+{
+    if (!CanNavigate() || !Enemy().m_Agent->HasPath() || Mover().AlmostReachedDestination())
+        return true;
+    if (Math::Distance(Position(), _lastProgressPosition) >= PositiveOr(m_MinProgressDistance, 0.1f)) {
+        _lastProgressPosition = Position();
+        _lastProgressTime = Time::Now();
+    }
+    return Time::Now() >= _travelDeadline || Time::Now() - _lastProgressTime >= PositiveOr(m_StuckTimeout, 0.75f);
+}
+
+void SandfishUndergroundFleeState::Surface()
+{
+    _phase = BurrowPhase::Surfacing;
+    ResetAttackAnimation();
+    Mover().StopMovement();
+    if (_presentation)
+        _presentation->BeginSurface();
+}
+
+void SandfishUndergroundFleeState::Exit()
+{
+    Base::Exit();
+    Reappear();
+    if (_presentation)
+        _presentation->ResetImmediately();
+    ResetAttackAnimation();
+    _nextBurrowAllowedTime = Time::Now() + m_PostEmergeCooldown;
+    _preparedPath.reset();
+    _phase = BurrowPhase::None;
+}
+
+void SandfishUndergroundFleeState::ResetAttackAnimation() const
+{
+    Animator& animator = *Enemy().m_Animator;
+    animator.ResetTrigger("Attack");
+    if (animator.IsActiveAndEnabled() && animator.HasState("Idle"))
+        animator.Play("Idle");
+}
+
+} // namespace Pelanor

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/navigation/Navigation.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/enemies/states/flee/HidingFleeState.h"
+
+#include <optional>
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Pelanor {
+
+
+/// The look of a dive into the sand.
+class SandfishBurrowPresentation : public Component {
+    ENGINE_TYPE(SandfishBurrowPresentation, Component)
+
+public:
+    void BeginBurrow();
+    void BeginSurface();
+    void ResetImmediately();
+
+    bool IsBurrowComplete = false;
+    bool IsSurfaceComplete = true;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { ResetImmediately(); }
+    void OnDisable() override { ResetImmediately(); }
+    void MoveModel(float depth, float seconds, Ease ease, bool& done);
+
+    OptionalRef<Transform> m_ModelRoot;
+    OptionalRef<ParticleSystem> m_MovingSandParticles;
+    OptionalRef<ParticleSystem> m_BurrowParticles;
+    OptionalRef<ParticleSystem> m_EmergeParticles;
+    float m_SinkDepth = 0.8f;
+    float m_BurrowDuration = 0.2f;
+    float m_EmergeDuration = 0.25f;
+    Ease m_BurrowEase = Ease::InQuad;
+    Ease m_EmergeEase = Ease::OutBack;
+
+    Tween _modelTween;
+    Vec3 _surfaceLocalPosition;
+};
+
+/// When hit, it tunnels to another spot of its zone and comes up healed.
+class SandfishUndergroundFleeState : public HidingFleeState {
+    ENGINE_TYPE(SandfishUndergroundFleeState, HidingFleeState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _phase == BurrowPhase::Complete; }
+    bool HasPendingBurrow() const override { return _hasPendingBurrow; }
+
+private:
+    enum class BurrowPhase { None, Burrowing, Travelling, Surfacing, Complete };
+
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+    void OnDamageReceived(int amount, HealthComponent::DamageType type);
+    std::optional<NavPath> PlanTunnel() const;
+    std::optional<NavPath> TunnelTo(Vec3 goal, float requiredDistance) const;
+    void StartTravelling();
+    bool IsTravelOver();
+    void Surface();
+    void ResetAttackAnimation() const;
+
+    float m_PreBurrowDelay = 0.5f;
+    float m_PostEmergeCooldown = 3;
+    // For these, 0 or less means the default.
+    float m_FailedBurrowRetryDelay = 0.5f;
+    float m_MinRelocationDistance = 3;
+    int m_DestinationSearchAttempts = 12;
+    float m_DestinationSampleRadius = 1;
+    float m_StuckTimeout = 0.75f;
+    float m_TravelTimeoutBuffer = 1;
+    float m_MinProgressDistance = 0.1f;
+
+    Ref<SandfishBurrowPresentation> _presentation;
+    BurrowPhase _phase = BurrowPhase::None;
+    bool _hasPendingBurrow = false;
+    float _nextBurrowAllowedTime = 0;
+    std::optional<NavPath> _preparedPath;
+    float _travelDeadline = 0;
+    float _lastProgressTime = 0;
+    Vec3 _lastProgressPosition;
+};
+
+} // namespace Pelanor

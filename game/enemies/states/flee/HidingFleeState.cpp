@@ -1,0 +1,38 @@
+#include "game/enemies/states/flee/HidingFleeState.h"
+
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/PlayerAttackController.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Pelanor {
+
+REGISTER(HidingFleeState);
+
+void HidingFleeState::Withdraw()
+{
+    SetProtected(true);
+    const Ref<EnemyEntity> enemy = &Enemy();
+    enemy->IsGettingAttacked = false;
+    if (const Ref<PlayerAttackController> attack = LevelController::Instance->PlayerAttackController) {
+        if (attack->CurrentTarget == enemy)
+            attack->SetCurrentTarget(nullptr);
+        std::erase(attack->EnemyTargets, enemy);
+        std::erase(attack->EnemyTargetsInAttackCone, enemy);
+    }
+    for (const Ref<Collider>& collider : enemy->GetComponents<Collider>()) {
+        if (collider->IsEnabled())
+            _disabledColliders.push_back(collider);
+        collider->SetEnabled(false);
+    }
+}
+
+void HidingFleeState::Reappear()
+{
+    SetProtected(false);
+    for (const Ref<Collider>& collider : std::exchange(_disabledColliders, {}))
+        collider->SetEnabled(true);
+}
+
+} // namespace Pelanor

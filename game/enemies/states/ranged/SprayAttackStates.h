@@ -1,0 +1,104 @@
+#pragma once
+
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "game/enemies/states/warned/AttackCone.h"
+#include "game/enemies/states/warned/WarnedAttackState.h"
+
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Pelanor {
+
+class ObjectPoolKey;
+
+/// A fan of straight shots, with a cone of warning for each.
+class OctopusInkThrowAttackState : public WarnedAttackState {
+    ENGINE_TYPE(OctopusInkThrowAttackState, WarnedAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void RegisterForAnimEvents() override;
+    void PlayTelegraph() override;
+    bool IsWithinAttackRange() const override;
+    bool ShouldSkipAttack() const;
+    float DistanceToTargetEdge() const;
+    void ThrowFan();
+
+    int m_ProjectileDamageMultiplier = 2;
+    Ref<Transform> m_ProjectileSpawnPoint;
+    /// Its rotation is the middle of the fan.
+    OptionalRef<Transform> m_ProjectileSpawnOrigin;
+    Ref<ObjectPoolKey> m_ProjectilePoolKey;
+    float m_ProjectileSpeed = 5;
+    bool m_UseEvilMageProjectileHitParticle = false;
+    float m_TotalAngle = 90;
+    int m_ProjectileCount = 3;
+    std::vector<Ref<Transform>> m_AttackCones;
+    float m_ConeScaleInDuration = 0.5f;
+    float m_DelayAfterConeScaleIn = 0.5f;
+    float m_AttackConeBlinkFadeDuration = 0.25f;
+    bool m_UseRangeConditions = false;
+    float m_MinRange = 6;
+    float m_MaxRange = 10;
+    float m_TriggerChance = 1;
+};
+
+/// One blob that swells as it flies.
+class SnailBossSlimeSprayAttackState : public GrowingConeAttackState {
+    ENGINE_TYPE(SnailBossSlimeSprayAttackState, GrowingConeAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void RegisterForAnimEvents() override;
+    void Spray();
+
+    int m_SprayDamageMultiplier = 2;
+    Ref<Transform> m_ProjectileSpawnPoint;
+    Ref<ObjectPoolKey> m_ProjectilePoolKey;
+    float m_ProjectileSpeed = 5;
+    OptionalRef<Canvas> m_ProjectileCanvas;
+    float m_ProjectileInitialScale = 3;
+};
+
+/// A ring of spikes, shot outwards.
+class RadialSpikeBurstAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(RadialSpikeBurstAttackState, EnemySimpleAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
+
+private:
+    void RegisterForAnimEvents() override;
+    void Enter() override;
+    void Exit() override;
+    bool CanStartThisAttack() override { return !_attackSequenceComplete; }
+    void OnAttackStarted() override;
+    void StartSpikeBurst();
+    void ShootSpike(Vec3 direction);
+
+    float m_TelegraphDuration = 1.2f;
+    float m_ExitDelay = 0.6f;
+    int m_SpikeCount = 8;
+    std::vector<Ref<Transform>> m_AttackCones;
+    float m_RingAngleOffset = 0;
+    float m_SpikeSpawnYOffset = 0;
+    float m_SpikeAutoDeactivateDelay = 0.5f;
+    float m_DamageMultiplier = 1.5f;
+    float m_ProjectileSpeed = 25;
+    Ref<ObjectPoolKey> m_SpikePoolKey;
+    float m_AttackCooldown = 3;
+
+    std::vector<AttackCone> _cones;
+    bool _burstFired = false;
+    bool _attackSequenceComplete = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/enemies/states/warned/WarnedAttackState.h"
+
+#include <optional>
+
+namespace Pelanor {
+
+class Entity;
+class MovingHitboxCollider;
+
+/// Warns, dashes straight ahead with a hitbox that hurts once, and recovers.
+class TelegraphedChargedAttackState : public StretchingConeAttackState {
+    ENGINE_TYPE(TelegraphedChargedAttackState, StretchingConeAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override;
+    void Exit() override;
+    void StartAttackConeBlinking() override { _cone.Blink(0, m_BlinkFadeDuration); }
+
+    virtual void OnHitboxTrackingStarted() {}
+    virtual void OnChargeMovementCompleted() {}
+
+    std::optional<Vec3> TryGetChargeDestination(bool checkForDistance) const;
+    void StartChargeMovement();
+    void EndChargeMovement();
+    void StartHitboxTracking();
+    void StopHitboxTracking();
+    void OnEntityCollidedWithHitBox(Ref<Entity> entity);
+    void FadeOutAttackCone() { _cone.FadeTo(0, m_TelegraphFadeOutDuration); }
+    void CompleteChargeAttackAfterDelay();
+    void CompleteChargeAttack();
+
+    SoundName m_PlayerHitSfx;
+    OptionalRef<MovingHitboxCollider> m_MovingHitboxCollider;
+    float m_DamageMultiplier = 1;
+    bool m_StopHitboxAfterFirstHit = true;
+    float m_BlinkFadeDuration = 0.25f;
+    float m_TelegraphFadeOutDuration = 0.2f;
+    int m_MinDistanceRequired = 1;
+    float m_TravelDistance = 4;
+    float m_ChargeDuration = 3;
+    float m_DelayAfterAttack = 1;
+    Ease m_ChargeEase = Ease::Linear;
+    float m_NavMeshSampleRadius = 2;
+    bool m_DisableAgentDuringCharge = true;
+
+private:
+    Tween _chargeMovementTween;
+    bool _alreadyHitEntity = false;
+    bool _isHitboxTracking = false;
+};
+
+/// The clip's events start the dash and end the attack.
+class AnimationDrivenChargedAttackState : public TelegraphedChargedAttackState {
+    ENGINE_TYPE(AnimationDrivenChargedAttackState, TelegraphedChargedAttackState)
+
+protected:
+    void RegisterForAnimEvents() override;
+    virtual void ChargeMovement_AnimEvent();
+    virtual void AttackEnd_AnimEvent() { CompleteChargeAttackAfterDelay(); }
+};
+
+class SharkChargeAttackState : public AnimationDrivenChargedAttackState {
+    ENGINE_TYPE(SharkChargeAttackState, AnimationDrivenChargedAttackState)
+
+    void OnHitboxTrackingStarted() override;
+
+    SoundName m_AttackSfx;
+};
+
+/// Turns its back on the crab and charges tail first.
+class HorseshoeZodeChargeAttackState : public AnimationDrivenChargedAttackState {
+    ENGINE_TYPE(HorseshoeZodeChargeAttackState, AnimationDrivenChargedAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override;
+
+private:
+    void Enter() override;
+    void Exit() override;
+    void PlayTelegraph() override;
+    bool CanStartThisAttack() override { return _readyToAttack && _isFacingBackward; }
+    void OnAttackStarted() override { _readyToAttack = false; }
+    void OnAttackCompleted() override { _isCompleted = true; }
+    void ChargeMovement_AnimEvent() override;
+    void AttackEnd_AnimEvent() override;
+    void OnChargeMovementCompleted() override { StopHitboxTracking(); }
+    Tween TurnModel(float yaw, float seconds) const;
+
+    OptionalRef<Transform> m_ModelRoot;
+    float m_BackwardYaw = 180;
+    float m_AimTurnDuration = 0.25f;
+    float m_AimHoldDuration = 0.25f;
+    float m_TurnDuration = 0.25f;
+    float m_ReturnTurnDuration = 1;
+    float m_ReentryCooldown = 1.25f;
+    float m_MinimumChargeDistance = 3;
+    Ease m_TurnEase = Ease::OutQuad;
+
+    Quat _forwardLocalRotation;
+    float _nextAllowedEntryTime = 0;
+    bool _isFacingBackward = false;
+};
+
+/// Dashes after a fixed wind-up, during which it may back off.
+class TimeDrivenChargedAttackState : public TelegraphedChargedAttackState {
+    ENGINE_TYPE(TimeDrivenChargedAttackState, TelegraphedChargedAttackState)
+
+    void OnAttackStarted() override;
+    void OnChargeMovementCompleted() override;
+    void StartWindupBackstep();
+    void StartChargeNow();
+
+    float m_DelayBeforeChargeStarts = 0;
+    float m_WindupBackstepDistance = 0;
+    float _backstepDone = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/enemies/states/warned/WarnedAttackState.h"
+
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Pelanor {
+
+class InstantHitboxCollider;
+
+/// Hurts whoever stands in a hitbox at one moment of its clip. Both of its delays count from the entry.
+class TelegraphedInstantAttackState : public GrowingConeAttackState {
+    ENGINE_TYPE(TelegraphedInstantAttackState, GrowingConeAttackState)
+
+public:
+    TelegraphedInstantAttackState() { m_DelayBeforeAttack = 0; }
+
+protected:
+    void RegisterForAnimEvents() override;
+    void PlayTelegraph() override;
+    void Exit() override;
+    void OnBeforeAttackStarted() override { _readyToAttack = false; }
+    void OnAttackAnimationTriggered() override;
+    virtual HealthComponent::DamageType DamageType() const { return HealthComponent::DamageType::Normal; }
+    virtual void OnAttackConeHidden() {}
+
+private:
+    void CheckForApplyDamage();
+    void HideAttackCone();
+
+    bool m_HasHoldAnimState = false;
+    std::string m_HoldToAttackTrigger;
+    float m_HoldAttackDuration = 0;
+    bool m_ScreenShakeWhenCheckForDamage = false;
+    Ref<InstantHitboxCollider> m_InstantHitboxCollider;
+    float m_DamageMultiplier = 1;
+    OptionalRef<ParticleSystem> m_SlashParticle;
+    SoundName m_AttackSfx;
+    bool m_UseInflictionDamage = false;
+    HealthComponent::DamageType m_InflictionDamageType = HealthComponent::DamageType::Normal;
+    float m_InflictionDamageStatusAmountPercentage = 0;
+};
+
+/// Swells and crackles while it charges.
+class ElectricShockAttackState : public TelegraphedInstantAttackState {
+    ENGINE_TYPE(ElectricShockAttackState, TelegraphedInstantAttackState)
+
+public:
+    void Initialize(EnemyContext& context) override;
+
+private:
+    HealthComponent::DamageType DamageType() const override { return HealthComponent::DamageType::Electric; }
+    void OnAttackConeShown() override;
+    void OnAttackConeHidden() override;
+    void Exit() override;
+
+    Ref<ParticleSystem> m_ChargeParticle;
+    Ref<Transform> m_ChargeScaleTarget;
+    float m_ChargeScaleMultiplier = 1.15f;
+    float m_ChargeDuration = 0.5f;
+    float m_ReleaseDuration = 0.15f;
+    Vec3 _chargeBaseScale;
+};
+
+/// Jumps onto the spot in front of it.
+class TurtleJumpAttackState : public GrowingConeAttackState {
+    ENGINE_TYPE(TurtleJumpAttackState, GrowingConeAttackState)
+
+public:
+    TurtleJumpAttackState();
+
+private:
+    void RegisterForAnimEvents() override;
+    void Land();
+
+    Ref<InstantHitboxCollider> m_InstantHitboxCollider;
+    float m_DamageMultiplier = 1;
+    OptionalRef<ParticleSystem> m_JumpParticle;
+    float m_DelayAfterAttack = 0;
+    SoundName m_AttackSfx;
+};
+
+} // namespace Pelanor
