@@ -30,7 +30,8 @@ std::vector<Vec3> AerialProjectileAttackSettings::GenerateProjectilePositions(Re
     float turn = 0;
     if (m_TargetPlayerFirst && LevelController::Instance && LevelController::Instance->PlayerEntity) {
         const Vec3 player = LevelController::Instance->PlayerEntity->GetTransform()->Position();
-        turn = Math::SignedAngle(origin->Forward(), Math::Flat(player - origin->Position()), Math::Up) - Random::Pick(angles);
+        turn = Math::SignedAngle(origin->Forward(), Math::Flat(player - origin->Position()), Math::Up) -
+               Random::Pick(angles);
     }
     std::vector<Vec3> points;
     for (const float angle : angles)

@@ -20,7 +20,9 @@
 
 namespace Pelanor {
 
-REGISTER(HealthThresholdSummonController, m_EnemyEntity, m_SummonThresholds, m_SummonCooldown, m_MinSpawnRadius, m_MaxSpawnRadius, m_PositionTryCount, m_MinionLifetimeSeconds, m_SpawnParticleTemplate, m_ParentSpawnedMinionsToPreyZone, m_DespawnTrackedMinionsOnDisable);
+REGISTER(HealthThresholdSummonController, m_EnemyEntity, m_SummonThresholds, m_SummonCooldown, m_MinSpawnRadius,
+         m_MaxSpawnRadius, m_PositionTryCount, m_MinionLifetimeSeconds, m_SpawnParticleTemplate,
+         m_ParentSpawnedMinionsToPreyZone, m_DespawnTrackedMinionsOnDisable);
 REGISTER(SummonMinionsAttackState, m_SummonController);
 
 void HealthThresholdSummonController::OnCreate()
@@ -49,7 +51,8 @@ auto HealthThresholdSummonController::BestEligibleThreshold() const -> const Sum
     const float health = m_EnemyEntity->m_Health->HealthPercentage();
     const SummonThreshold* best = nullptr;
     for (const SummonThreshold& threshold : m_SummonThresholds)
-        if (threshold.m_HealthPercentage >= health && (!best || threshold.m_HealthPercentage < best->m_HealthPercentage))
+        if (threshold.m_HealthPercentage >= health &&
+            (!best || threshold.m_HealthPercentage < best->m_HealthPercentage))
             best = &threshold;
     return best;
 }
@@ -115,7 +118,8 @@ std::optional<Vec3> HealthThresholdSummonController::FindSpawnPoint() const
     for (int i = 0; i < m_PositionTryCount; ++i) {
         const Vec3 direction = Planar::Turned(forward, Random::Range(0.0f, 360.0f));
         const float distance = Random::Range(m_MinSpawnRadius, m_MaxSpawnRadius);
-        const auto point = NavmeshHelper::GetRandomReachablePointInAngleRange(*origin, direction, distance, m_MinSpawnRadius, Spread, Probes, areas);
+        const auto point = NavmeshHelper::GetRandomReachablePointInAngleRange(*origin, direction, distance,
+                                                                              m_MinSpawnRadius, Spread, Probes, areas);
         if (const auto snapped = point ? Navigation::Sample(*point, 1, areas) : std::nullopt)
             return snapped;
     }
@@ -127,7 +131,7 @@ std::optional<Vec3> HealthThresholdSummonController::FindSpawnPoint() const
 
 void HealthThresholdSummonController::RemoveTrackedMinion(Ref<Entity> minion)
 {
-    minion->DeathEvent.Unsubscribe(this);
+    minion->DeathEvent.Unsubscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
     std::erase_if(_minions, [&](const Minion& tracked) { return tracked.entity == minion.As<EnemyEntity>(); });
 }
 

@@ -74,7 +74,10 @@ class SummonMinionsAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override { return Base::CanTransitionTo() && m_SummonController && m_SummonController->CanPrepareSummon(); }
+    bool CanTransitionTo() override
+    {
+        return Base::CanTransitionTo() && m_SummonController && m_SummonController->CanPrepareSummon();
+    }
     bool ShouldExitNow() override { return !_hasPreparedSummon; }
 
 private:

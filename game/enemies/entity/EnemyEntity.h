@@ -8,7 +8,7 @@
 namespace Engine {
 class Animator;
 struct NavAreaMask;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -4,7 +4,6 @@
 
 namespace Pelanor {
 
-
 void EnemyAirborneShadow::Initialize(Ref<Transform> reference)
 {
     if (!_shadow)
@@ -28,7 +27,8 @@ void EnemyAirborneShadow::Project(Vec3 airbornePosition) const
     SetVisible(true);
     const float ground = std::min(_currentGroundYPos, airbornePosition.y);
     _shadow->GetTransform()->SetPosition(Planar::AtHeight(airbornePosition, ground));
-    _shadow->GetTransform()->SetLocalScale(_initialScale * (1 - (airbornePosition.y - ground) / (ScaleHeightFactor * _currentMaxHeight)));
+    _shadow->GetTransform()->SetLocalScale(
+        _initialScale * (1 - (airbornePosition.y - ground) / (ScaleHeightFactor * _currentMaxHeight)));
 }
 
 void EnemyAirborneShadow::SetVisible(bool visible) const

@@ -2,9 +2,7 @@
 
 #include "game/Prelude.h"
 
-
 namespace Pelanor {
-
 
 /// Keeps a shadow on the ground under a body in the air, and shrinks it with height. Without a shadow it does nothing.
 class EnemyAirborneShadow {

@@ -11,12 +11,13 @@
 
 namespace Pelanor {
 
-REGISTER(EnemyFlyIdleMovement, m_Shadow, m_MeshToMove, m_ProjectShadowDuringFlight, m_HasMove, m_MoveAnimatorFloat, m_FlyingAnimatorBool, m_FlyingEntityHeightThreshold);
+REGISTER(EnemyFlyIdleMovement, m_Shadow, m_MeshToMove, m_ProjectShadowDuringFlight, m_HasMove, m_MoveAnimatorFloat,
+         m_FlyingAnimatorBool, m_FlyingEntityHeightThreshold);
 
 namespace {
 constexpr float TurnCompletionTravelPercent = 0.15f;
 constexpr float ForwardFlightAnimationStartPercent = 0.15f;
-}
+} // namespace
 
 void EnemyFlyIdleMovement::OnCreate()
 {
@@ -84,7 +85,10 @@ Vec3 EnemyFlyIdleMovement::GetNavMeshDestination(Vec3 destination) const
     return reached;
 }
 
-float EnemyFlyIdleMovement::SecondsFor(float distance) const { return Planar::Safe(std::abs(distance) / Planar::Safe(GetProperSpeed())); }
+float EnemyFlyIdleMovement::SecondsFor(float distance) const
+{
+    return Planar::Safe(std::abs(distance) / Planar::Safe(GetProperSpeed()));
+}
 
 void EnemyFlyIdleMovement::BeginMove(float height, Action onComplete, bool lands)
 {
@@ -109,15 +113,19 @@ void EnemyFlyIdleMovement::AddLevelFlight(Vec3 goal, float seconds, bool turns)
     _moveSequence.Insert(0, Tween::MoveZ(body, goal.z, seconds).SetEase(Ease::Linear));
     if (!turns)
         return;
-    const float turn = std::min(_turnDuration, TurnCompletionTravelPercent * SecondsFor(Planar::Distance(body->Position(), goal)));
-    _moveSequence.Insert(0, Tween::Rotate(body, Math::LookRotation(Planar::Direction(body->Position(), goal, body->Forward())), Planar::Safe(turn)));
+    const float turn =
+        std::min(_turnDuration, TurnCompletionTravelPercent * SecondsFor(Planar::Distance(body->Position(), goal)));
+    _moveSequence.Insert(
+        0, Tween::Rotate(body, Math::LookRotation(Planar::Direction(body->Position(), goal, body->Forward())),
+                         Planar::Safe(turn)));
 }
 
 void EnemyFlyIdleMovement::AddClimb(float y, float seconds)
 {
     _isMovingUp = GetTransform()->Position().y <= y;
     Show(_isMovingUp ? Pose::Rise : Pose::Descend);
-    _moveSequence.Insert(0, Tween::MoveY(GetTransform(), y, seconds).SetEase(_isMovingUp ? Ease::OutSine : Ease::InOutSine))
+    _moveSequence
+        .Insert(0, Tween::MoveY(GetTransform(), y, seconds).SetEase(_isMovingUp ? Ease::OutSine : Ease::InOutSine))
         .InsertCallback(ForwardFlightAnimationStartPercent * seconds, this, [this] { Show(Pose::Cruise); })
         .InsertCallback(seconds, this, [this] { _isMovingUp = false; });
 }
@@ -160,7 +168,8 @@ void EnemyFlyIdleMovement::HoverToPosition(Vec3 destination, float hoverHeight, 
         HoverMove(destination, hoverHeight, onComplete, true);
 }
 
-void EnemyFlyIdleMovement::ChaseHoverToPosition(Vec3 destination, float hoverHeight, Action onComplete, bool rotateToDestination)
+void EnemyFlyIdleMovement::ChaseHoverToPosition(Vec3 destination, float hoverHeight, Action onComplete,
+                                                bool rotateToDestination)
 {
     if (!_isMovingUp)
         HoverMove(destination, hoverHeight, onComplete, rotateToDestination);
@@ -176,7 +185,8 @@ void EnemyFlyIdleMovement::Land(Action onComplete)
     const float ground = GetNavMeshDestination(position).y;
     BeginMove(position.y - ground, onComplete, true);
     Show(Pose::Descend);
-    _moveSequence.Append(Tween::MoveY(GetTransform(), ground, SecondsFor(position.y - ground)).SetEase(Ease::InOutSine));
+    _moveSequence.Append(
+        Tween::MoveY(GetTransform(), ground, SecondsFor(position.y - ground)).SetEase(Ease::InOutSine));
 }
 
 void EnemyFlyIdleMovement::CompleteMove(bool lands)

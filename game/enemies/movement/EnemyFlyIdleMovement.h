@@ -4,9 +4,7 @@
 #include "game/enemies/movement/EnemyAirborneShadow.h"
 #include "game/enemies/movement/EnemyMovement.h"
 
-
 namespace Pelanor {
-
 
 /// Flits between points of the navigation mesh, or hovers above them.
 class EnemyFlyIdleMovement : public EnemyNavMeshMovement {

@@ -9,7 +9,8 @@
 namespace Pelanor {
 
 REGISTER(WalkFlyMovement, m_Shadow);
-REGISTER(AerialOrbitMovement, m_OrbitTurnSpeed, m_RadiusCorrectionSpeedMultiplier, m_TakeOffOrbitHandoffProgress, m_MinOrbitEntryBlend, m_LandingDescendDuration);
+REGISTER(AerialOrbitMovement, m_OrbitTurnSpeed, m_RadiusCorrectionSpeedMultiplier, m_TakeOffOrbitHandoffProgress,
+         m_MinOrbitEntryBlend, m_LandingDescendDuration);
 REGISTER(EnemyFlyMovement);
 
 void WalkFlyMovement::OnCreate()
@@ -54,7 +55,10 @@ void WalkFlyMovement::SlowdownInternal()
 
 float WalkFlyMovement::GetSafeFlySpeed() const { return Planar::Safe(_flySpeed); }
 float WalkFlyMovement::GetFlightY() const { return _enemyEntity->InitialPosition.y + _flyHeight; }
-float WalkFlyMovement::GetMoveDuration(Vec3 position) const { return Math::Distance(GetTransform()->Position(), position) / GetSafeFlySpeed(); }
+float WalkFlyMovement::GetMoveDuration(Vec3 position) const
+{
+    return Math::Distance(GetTransform()->Position(), position) / GetSafeFlySpeed();
+}
 
 void WalkFlyMovement::SetShadowAirborne(bool isAirborne)
 {
@@ -81,9 +85,11 @@ Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
     Tween::KillOf(body);
     SetShadowAirborne(true);
     const Quat facing = Math::LookRotation(Planar::Direction(body->Position(), position, body->Forward()));
-    return _sequence = Sequence::Create(this).Append(Tween::Rotate(body, facing, turnSeconds).SetEase(Ease::InSine))
-        .Join(Tween::MoveX(body, position.x, seconds).SetEase(Ease::Linear))
-        .Join(Tween::MoveZ(body, position.z, seconds).SetEase(Ease::Linear)).SetTimeScale(SpeedScale);
+    return _sequence = Sequence::Create(this)
+                           .Append(Tween::Rotate(body, facing, turnSeconds).SetEase(Ease::InSine))
+                           .Join(Tween::MoveX(body, position.x, seconds).SetEase(Ease::Linear))
+                           .Join(Tween::MoveZ(body, position.z, seconds).SetEase(Ease::Linear))
+                           .SetTimeScale(SpeedScale);
 }
 
 void WalkFlyMovement::TakeOffAndFlyToPosition(Vec3 position, Action onComplete)
@@ -91,20 +97,24 @@ void WalkFlyMovement::TakeOffAndFlyToPosition(Vec3 position, Action onComplete)
     _enemyEntity->SuspendAgent();
     Animate(1, true);
     const float climb = 3 * std::abs(position.y - GetTransform()->Position().y) / GetSafeFlySpeed();
-    BeginFlight(position, 0.1f).Insert(0, Tween::MoveY(GetTransform(), position.y, climb).SetEase(Ease::OutSine)).OnComplete(onComplete);
+    BeginFlight(position, 0.1f)
+        .Insert(0, Tween::MoveY(GetTransform(), position.y, climb).SetEase(Ease::OutSine))
+        .OnComplete(onComplete);
 }
 
 void WalkFlyMovement::FlyToPosition(Vec3 position, Action onComplete)
 {
     const Sequence flight = BeginFlight(position, 0.2f);
-    flight.Insert(0, Tween::MoveY(GetTransform(), position.y, GetMoveDuration(position)).SetEase(Ease::Linear)).OnComplete(onComplete);
+    flight.Insert(0, Tween::MoveY(GetTransform(), position.y, GetMoveDuration(position)).SetEase(Ease::Linear))
+        .OnComplete(onComplete);
 }
 
 void WalkFlyMovement::FlyAndLandAtPosition(Vec3 position, Action onComplete)
 {
     constexpr float Descent = 0.5f;
     const Sequence flight = BeginFlight(position, 0.2f);
-    flight.Insert(std::max(0.0f, GetMoveDuration(position) - Descent), Tween::MoveY(GetTransform(), position.y, Descent).SetEase(Ease::InOutSine));
+    flight.Insert(std::max(0.0f, GetMoveDuration(position) - Descent),
+                  Tween::MoveY(GetTransform(), position.y, Descent).SetEase(Ease::InOutSine));
     flight.OnComplete(this, [this, onComplete] {
         _enemyEntity->RestoreAgent();
         Animate(0, false);
@@ -163,7 +173,8 @@ void AerialOrbitMovement::StartOrbit(const Orbit& orbit, Action onOrbitStarted)
 {
     SetOrbit(orbit);
     if (orbit.blendDuration <= 0)
-        _orbit.blendDuration = std::abs(Planar::Distance(GetTransform()->Position(), orbit.center) - _orbit.radius) / GetSafeFlySpeed();
+        _orbit.blendDuration =
+            std::abs(Planar::Distance(GetTransform()->Position(), orbit.center) - _orbit.radius) / GetSafeFlySpeed();
     BeginPhase(Phase::Entry, onOrbitStarted);
     BeginOrbitFromCurrentPosition();
 }
@@ -200,7 +211,8 @@ void AerialOrbitMovement::Update()
 void AerialOrbitMovement::LateUpdate()
 {
     if (IsFlying())
-        GetTransform()->SetRotation(Math::RotateTowards(GetTransform()->Rotation(), Math::LookRotation(_lookDirection), m_OrbitTurnSpeed * Time::Delta() * SpeedScale));
+        GetTransform()->SetRotation(Math::RotateTowards(GetTransform()->Rotation(), Math::LookRotation(_lookDirection),
+                                                        m_OrbitTurnSpeed * Time::Delta() * SpeedScale));
 }
 
 float AerialOrbitMovement::StepTowards(Vec3 goal, float y, float seconds)
@@ -266,8 +278,11 @@ void EnemyFlyMovement::MoveToPosition(Vec3 position)
     const Ref<Transform> body = GetTransform();
     const Vec3 heading = Planar::Direction(body->Position(), position, body->Forward());
     const float turn = Math::Angle(body->Forward(), heading) / Planar::Safe(_rotationSpeed);
-    _sequence = Sequence::Create(this).Append(Tween::Rotate(body, Math::LookRotation(heading), turn).SetEase(Ease::InSine))
-        .Join(Tween::Move(body, position, Math::Distance(body->Position(), position) / Planar::Safe(_speed)).SetEase(Ease::Linear)).SetTimeScale(SpeedScale);
+    _sequence = Sequence::Create(this)
+                    .Append(Tween::Rotate(body, Math::LookRotation(heading), turn).SetEase(Ease::InSine))
+                    .Join(Tween::Move(body, position, Math::Distance(body->Position(), position) / Planar::Safe(_speed))
+                              .SetEase(Ease::Linear))
+                    .SetTimeScale(SpeedScale);
 }
 
 } // namespace Pelanor

@@ -4,9 +4,7 @@
 #include "game/enemies/movement/EnemyAirborneShadow.h"
 #include "game/enemies/movement/EnemyMovement.h"
 
-
 namespace Pelanor {
-
 
 /// Walks with its agent, and flies scripted flights.
 class WalkFlyMovement : public EnemyNavMeshMovement {
@@ -119,7 +117,10 @@ class EnemyFlyMovement : public EnemyMovement {
 public:
     void MoveToPosition(Vec3 position) override;
     void StopMovement() override;
-    bool AlmostReachedDestination() override { return Math::Distance(GetTransform()->Position(), _targetPosition) < 0.3f; }
+    bool AlmostReachedDestination() override
+    {
+        return Math::Distance(GetTransform()->Position(), _targetPosition) < 0.3f;
+    }
     void SetSpeed(float speed) override { _speed = speed; }
     void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
 

@@ -2,9 +2,7 @@
 
 #include "game/Prelude.h"
 
-
 namespace Pelanor {
-
 
 /// Geometry as seen from above.
 namespace Planar {

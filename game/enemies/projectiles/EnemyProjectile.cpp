@@ -14,7 +14,8 @@ namespace Pelanor {
 
 REGISTER(EnemyProjectileBase, m_HitSfx, m_PoolReleaser, m_TriggerCollider);
 REGISTER(EnemyProjectile, m_Body);
-REGISTER(EnemyThrownProjectile, m_ProjectileSpeed, m_ArcHeight, m_ProjectileTipForwardOffset, m_EnableLocalYSpin, m_LocalYSpinTarget, m_LocalYSpinSpeed);
+REGISTER(EnemyThrownProjectile, m_ProjectileSpeed, m_ArcHeight, m_ProjectileTipForwardOffset, m_EnableLocalYSpin,
+         m_LocalYSpinTarget, m_LocalYSpinSpeed);
 
 void EnemyProjectileBase::BeginFlight(Ref<Entity> thrower, int damage, Action onHitPlayer, Action onDisable)
 {
@@ -75,7 +76,8 @@ void EnemyProjectileBase::ReleaseAfter(float seconds)
     _timeLimit = Tween::Delay(this, seconds, [this] { ReleaseProjectile(); });
 }
 
-void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect, Action onDisableEffect)
+void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed,
+                                      Action onHitPlayerEffect, Action onDisableEffect)
 {
     BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
     m_Body->Velocity = GetTransform()->Forward() * projectileSpeed;
@@ -87,7 +89,8 @@ void EnemyProjectile::StopProjectile()
     m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
 }
 
-void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float, Action onHitPlayerEffect, Action onDisableEffect)
+void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float, Action onHitPlayerEffect,
+                                            Action onDisableEffect)
 {
     constexpr float MinTravelDistance = 0.001f;
     if (!_targetPosition) {
@@ -97,7 +100,8 @@ void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount
     _startPosition = _previousPosition = GetTransform()->Position();
     _direction = GetTransform()->Forward();
     _elapsedTime = 0;
-    _travelDuration = std::max(Math::Distance(_startPosition, *_targetPosition), MinTravelDistance) / Planar::Safe(m_ProjectileSpeed);
+    _travelDuration =
+        std::max(Math::Distance(_startPosition, *_targetPosition), MinTravelDistance) / Planar::Safe(m_ProjectileSpeed);
     BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
 }
 

@@ -9,7 +9,7 @@
 namespace Engine {
 class Collider;
 class PhysicsBody;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -20,7 +20,8 @@ class PoolReleaser;
 class IEnemyProjectile {
 public:
     virtual ~IEnemyProjectile() = default;
-    virtual void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {}, Action onDisableEffect = {}) = 0;
+    virtual void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed,
+                                 Action onHitPlayerEffect = {}, Action onDisableEffect = {}) = 0;
 };
 
 /// One that needs to know where to come down, before each throw.
@@ -66,7 +67,8 @@ class EnemyProjectile : public EnemyProjectileBase {
     ENGINE_TYPE(EnemyProjectile, EnemyProjectileBase)
 
 public:
-    void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {}, Action onDisableEffect = {}) override;
+    void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {},
+                         Action onDisableEffect = {}) override;
 
 private:
     void StopProjectile() override;
@@ -80,7 +82,8 @@ class EnemyThrownProjectile : public EnemyProjectileBase, public IEnemyTargetedP
 
 public:
     void SetTargetPosition(Vec3 targetPosition) override { _targetPosition = targetPosition; }
-    void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {}, Action onDisableEffect = {}) override;
+    void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {},
+                         Action onDisableEffect = {}) override;
 
 private:
     void Update() override;

@@ -10,9 +10,12 @@
 
 namespace Pelanor {
 
-REGISTER(MiniCometProjectile, m_WarningCanvas, m_ProjectileTemplate, m_ExplosionSfx, m_ExplosionParticle, m_ExplosionDecalParticle, m_DangerZoneFadeInDuration, m_DangerZoneFadeOutDuration, m_FallSpeed, m_OverrideProjectileRotation, m_ProjectileRotationOverride);
+REGISTER(MiniCometProjectile, m_WarningCanvas, m_ProjectileTemplate, m_ExplosionSfx, m_ExplosionParticle,
+         m_ExplosionDecalParticle, m_DangerZoneFadeInDuration, m_DangerZoneFadeOutDuration, m_FallSpeed,
+         m_OverrideProjectileRotation, m_ProjectileRotationOverride);
 
-void MiniCometProjectile::Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay, float overrideFallSpeed, Action onHitPlayerEffect)
+void MiniCometProjectile::Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay,
+                               float overrideFallSpeed, Action onHitPlayerEffect)
 {
     KillActiveTweens();
     GetTransform()->SetPosition(targetPosition);
@@ -24,12 +27,15 @@ void MiniCometProjectile::Init(Ref<Entity> entity, int damage, Vec3 targetPositi
     const auto spawnProjectile = [=, this] {
         const Ref<Transform> body = m_ProjectileTemplate->GetTransform();
         body->SetPose(targetPosition + Math::Up * spawnHeight, Math::Euler(90, 0, 0));
-        m_ProjectileTemplate->ThrowProjectile(entity, damage, speed, onHitPlayerEffect, {this, &MiniCometProjectile::PlayExplosion});
+        m_ProjectileTemplate->ThrowProjectile(entity, damage, speed, onHitPlayerEffect,
+                                              {this, &MiniCometProjectile::PlayExplosion});
         if (m_OverrideProjectileRotation)
             body->SetEuler(m_ProjectileRotationOverride);
     };
-    _warningTween = Sequence::Create(this).Append(Tween::Fade(m_WarningCanvas, 1, m_DangerZoneFadeInDuration).SetEase(Ease::InQuad))
-        .AppendInterval(fallDelay).AppendCallback(this, spawnProjectile);
+    _warningTween = Sequence::Create(this)
+                        .Append(Tween::Fade(m_WarningCanvas, 1, m_DangerZoneFadeInDuration).SetEase(Ease::InQuad))
+                        .AppendInterval(fallDelay)
+                        .AppendCallback(this, spawnProjectile);
 }
 
 void MiniCometProjectile::KillActiveTweens()

@@ -4,11 +4,10 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
-
 namespace Engine {
 class CanvasGroup;
 class ParticleSystem;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -20,7 +19,8 @@ class MiniCometProjectile : public Component {
     ENGINE_TYPE(MiniCometProjectile, Component)
 
 public:
-    void Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay = 0, float overrideFallSpeed = -1, Action onHitPlayerEffect = {});
+    void Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay = 0,
+              float overrideFallSpeed = -1, Action onHitPlayerEffect = {});
 
 private:
     void OnDisable() override { KillActiveTweens(); }

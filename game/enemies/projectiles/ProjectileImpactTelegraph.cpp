@@ -8,7 +8,8 @@
 
 namespace Pelanor {
 
-REGISTER(ProjectileImpactTelegraph, m_WarningCanvas, m_ScaleTransform, m_PoolReleaser, m_FadeInDuration, m_FadeOutDuration);
+REGISTER(ProjectileImpactTelegraph, m_WarningCanvas, m_ScaleTransform, m_PoolReleaser, m_FadeInDuration,
+         m_FadeOutDuration);
 
 Sequence ProjectileImpactTelegraph::Restart()
 {
@@ -40,7 +41,9 @@ void ProjectileImpactTelegraph::FadeOutAfter(float seconds, Sequence sequence)
 {
     if (!m_WarningCanvas)
         return Release();
-    sequence.AppendInterval(seconds).Append(Tween::Fade(m_WarningCanvas, 0, m_FadeOutDuration).SetEase(Ease::InQuad)).OnComplete(this, &ProjectileImpactTelegraph::Release);
+    sequence.AppendInterval(seconds)
+        .Append(Tween::Fade(m_WarningCanvas, 0, m_FadeOutDuration).SetEase(Ease::InQuad))
+        .OnComplete(this, &ProjectileImpactTelegraph::Release);
 }
 
 void ProjectileImpactTelegraph::Release()

@@ -3,7 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
-
 namespace Engine {
 class CanvasGroup;
 }

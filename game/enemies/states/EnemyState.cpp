@@ -1,11 +1,10 @@
 #include "game/enemies/states/EnemyState.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Numbers.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/world/zones/EnemySpawnZone.h"
 #include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -13,6 +12,7 @@
 #include "game/enemies/movement/EnemyRotation.h"
 #include "game/enemies/movement/NavmeshToAnimator.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/world/zones/EnemySpawnZone.h"
 
 namespace Pelanor {
 
@@ -90,9 +90,15 @@ void EnemyState::SetProtected(bool isProtected) const
     Enemy().SetHealthBarVisibilitySuppressed(isProtected);
 }
 
-void EnemyState::SetMoveAnimation(float value) const { Enemy().m_Animator->SetFloat(Context->m_AnimatorMoveField, value); }
+void EnemyState::SetMoveAnimation(float value) const
+{
+    Enemy().m_Animator->SetFloat(Context->m_AnimatorMoveField, value);
+}
 
-int EnemyState::RoundedDamage(float multiplier) const { return Numbers::RoundToInt(static_cast<double>(multiplier) * Enemy().Damage()); }
+int EnemyState::RoundedDamage(float multiplier) const
+{
+    return Numbers::RoundToInt(static_cast<double>(multiplier) * Enemy().Damage());
+}
 
 void EnemyState::Replay(Ref<ParticleSystem> effect)
 {
@@ -100,13 +106,17 @@ void EnemyState::Replay(Ref<ParticleSystem> effect)
         effect->Restart();
 }
 
-Vec3 EnemyState::RandomHomePoint() const { return Context->PreyZone ? Context->PreyZone->GetRandomPos() : Enemy().InitialPosition; }
+Vec3 EnemyState::RandomHomePoint() const
+{
+    return Context->PreyZone ? Context->PreyZone->GetRandomPos() : Enemy().InitialPosition;
+}
 
 float EnemyState::GapToTarget() const
 {
     if (!HasTarget())
         return Math::Infinity;
-    return std::max(0.0f, Math::Distance(Position(), TargetPosition()) - Enemy().EntityRadius - GetCurrentTarget()->EntityRadius);
+    return std::max(0.0f, Math::Distance(Position(), TargetPosition()) - Enemy().EntityRadius -
+                              GetCurrentTarget()->EntityRadius);
 }
 
 bool EnemyState::HasTarget() const { return static_cast<bool>(GetCurrentTarget()); }

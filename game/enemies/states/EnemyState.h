@@ -49,7 +49,10 @@ protected:
     /// The same, but only while this state is current.
     void RegisterActiveAnimEvent(const std::string& name, Action action);
     /// The same again, by the event's short name.
-    void OnClipEvent(const std::string& name, auto handler) { RegisterActiveAnimEvent(name + "_AnimEvent", {this, handler}); }
+    void OnClipEvent(const std::string& name, auto handler)
+    {
+        RegisterActiveAnimEvent(name + "_AnimEvent", {this, handler});
+    }
     /// An owner that ends when the state is next left, for tweens (`BoundTo`), delayed calls and routines.
     Owner WhileCurrent() const { return &_visit; }
 

@@ -6,6 +6,7 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/screens/UIController.h"
+#include "game/enemies/bosses/BossIntroTrigger.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
 namespace Pelanor {
@@ -31,6 +32,8 @@ void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera
         JoystickController::Instance->DisableJoyStick();
     bossCamera->SetObjectActive(true);
     bossCamera->SetPriority(BOSS_CAMERA_PRIORITY);
+    if (const auto trigger = boss->GetComponent<BossIntroTrigger>())
+        Tween::Delay(trigger, m_BlendInDuration, [trigger] { trigger->PlayBossIntroAnimation(); });
 
     _bossSequence.Kill();
     _bossSequence = Tween::Delay(this, m_BlendInDuration + m_StayDuration, [this, data = boss->m_EnemyData] {

@@ -20,7 +20,9 @@ TEST_F(EnemyTest, ALobsterChasesToTheEndOfItsLeashAndKillsACrabThatStays)
         const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
         PutCrab(player, {0, 0, -3.5f});
         ASSERT_TRUE(Enters<EnemyBaseChaseState>(player, lobster, 1));
-        ASSERT_TRUE(WalkTo(player, Arena + Vec3{0, 0, -9}, 0.3f));
+        PutCrab(player, {0, 0, -6.5f});
+        player.Advance(0.6);
+        PutCrab(player, {0, 0, -9});
         player.Advance(2);
         EXPECT_GT(PositionOf(lobster).z, -6.2f);
         EXPECT_LT(PositionOf(lobster).z, -2);

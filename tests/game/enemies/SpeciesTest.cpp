@@ -43,6 +43,29 @@ const Species AllSpecies[] = {
     {.name = "Urchin", .hitsBack = true},
     {.name = "Mantis Shrimp", .attacks = 1},
     {.name = "King Lobster", .attacks = 3},
+    {.name = "Sandfish", .attacks = 1},
+    {.name = "Butterfly", .flees = true},
+    {.name = "Seagull", .flees = true},
+    {.name = "Crow", .flees = true},
+    {.name = "Sand Snake", .attacks = 1},
+    {.name = "Wasp", .attacks = 1},
+    {.name = "Eel", .attacks = 1},
+    {.name = "Pufferfish", .attacks = 1},
+    {.name = "Thornball", .attacks = 1},
+    {.name = "Pirate Gunner", .attacks = 1},
+    {.name = "Monkey", .attacks = 1},
+    {.name = "Boar", .attacks = 1},
+    {.name = "Bat", .attacks = 1},
+    {.name = "Magma Snake", .attacks = 1},
+    {.name = "Shark", .attacks = 1, .floor = "Water"},
+    {.name = "Horseshoe Crab", .attacks = 2},
+    {.name = "Snail Queen", .attacks = 2},
+    {.name = "Snapper", .attacks = 2},
+    {.name = "Octopus", .attacks = 2},
+    {.name = "Pirate Captain", .attacks = 2},
+    {.name = "Giant", .attacks = 2},
+    {.name = "Mage", .attacks = 2},
+    {.name = "Dragon", .attacks = 3},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
@@ -87,7 +110,9 @@ protected:
             return IsIn<EnemyBaseFleeState>(enemy);
         });
         ASSERT_TRUE(ran);
-        const auto gap = [&] { return Math::Distance(enemy->GetTransform()->Position(), CrabPosition()); };
+        const auto gap = [&] {
+            return Math::Distance(enemy->GetTransform()->Position(), Crab().GetTransform()->Position());
+        };
         const float before = gap();
         EXPECT_TRUE(player.StepUntil([&] { return gap() > before + 0.3f; }, 5));
     }

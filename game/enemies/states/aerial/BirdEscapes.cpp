@@ -87,7 +87,8 @@ void CrowFleeState::StartRunning()
     Enemy().SetStunAsDisabledTemporarily(true);
     Mover().SetSpeed(Data().m_AlertedSpeed);
     if (_lastTarget)
-        Mover().MoveToPosition(Position() + Planar::Direction(_lastTarget->GetTransform()->Position(), Position()) * Distance);
+        Mover().MoveToPosition(Position() +
+                               Planar::Direction(_lastTarget->GetTransform()->Position(), Position()) * Distance);
     Tween::Delay(WhileCurrent(), m_RunDuration, [this] { StartFlying(); });
 }
 

@@ -18,16 +18,21 @@
 namespace Pelanor {
 
 REGISTER(EnemyFlyIdleState, m_MoveDistance, m_MoveHeight, m_FlySpeedMultiplier, m_RestDurationRange);
-REGISTER(EnemyFlyIdleFleeState, m_FlyHeight, m_LandOnComplete, m_FleeTurnSpeed, m_MaxFleeTurnDuration, m_DelayBetweenFleeFlights);
+REGISTER(EnemyFlyIdleFleeState, m_FlyHeight, m_LandOnComplete, m_FleeTurnSpeed, m_MaxFleeTurnDuration,
+         m_DelayBetweenFleeFlights);
 REGISTER(EnemyFlyIdleGoBackState, m_MoveHeight, m_FlySpeedMultiplier);
-REGISTER(EnemyAerialChaseState, m_CanChase, m_FlightHeight, m_ChaseInfinite, m_ChaseDistance, m_RepathDistance, m_OverrideChaseTurnDuration, m_ChaseTurnDuration, m_AttackAlignTurnSpeedMultiplier, m_RotateTowardsTargetWhileChasing, m_ChaseTargetTurnSpeed);
+REGISTER(EnemyAerialChaseState, m_CanChase, m_FlightHeight, m_ChaseInfinite, m_ChaseDistance, m_RepathDistance,
+         m_OverrideChaseTurnDuration, m_ChaseTurnDuration, m_AttackAlignTurnSpeedMultiplier,
+         m_RotateTowardsTargetWhileChasing, m_ChaseTargetTurnSpeed);
 REGISTER(EnemyAerialMeleeAttackState, m_LandAfterAttack, m_DamageDelay);
-REGISTER(EnemySwoopAttackState, m_Model, m_StrikePoint, m_ContactHeight, m_ContactGap, m_ImpactTime, m_WindUpDuration, m_WindUpOffset, m_HoldDuration, m_ReturnDuration, m_InterruptReturnDuration, m_WindUpEase, m_DiveEase, m_ReturnEase);
+REGISTER(EnemySwoopAttackState, m_Model, m_StrikePoint, m_ContactHeight, m_ContactGap, m_ImpactTime, m_WindUpDuration,
+         m_WindUpOffset, m_HoldDuration, m_ReturnDuration, m_InterruptReturnDuration, m_WindUpEase, m_DiveEase,
+         m_ReturnEase);
 
 namespace {
 /// An idle flyer thinks on one frame in this many.
 constexpr int UpdateFrequency = 5;
-}
+} // namespace
 
 void EnemyFlyIdleState::Initialize(EnemyContext& context)
 {
@@ -46,7 +51,8 @@ void EnemyFlyIdleState::Enter()
 
 void EnemyFlyIdleState::Update()
 {
-    if (Time::FrameCount() % UpdateFrequency != _frameOffset || Time::Now() < _restUntil || !_flyIdleMovement->CanMoveNow())
+    if (Time::FrameCount() % UpdateFrequency != _frameOffset || Time::Now() < _restUntil ||
+        !_flyIdleMovement->CanMoveNow())
         return;
     const Vec3 anywhere = Planar::Turned(Math::Forward, Random::Range(0.0f, 360.0f));
     const Vec3 direction = Context->PreyZone ? Planar::Direction(Position(), RandomHomePoint(), anywhere) : anywhere;
@@ -87,7 +93,8 @@ bool EnemyFlyIdleFleeState::CanTransitionTo()
 
 bool EnemyFlyIdleFleeState::ShouldExitNow()
 {
-    return !m_CanFlee || !(_isUnderWay || HasThreat() || (m_RequiresReachingEscapePointBeforeExit && !_hasReachedEscapePoint));
+    return !m_CanFlee ||
+           !(_isUnderWay || HasThreat() || (m_RequiresReachingEscapePointBeforeExit && !_hasReachedEscapePoint));
 }
 
 void EnemyFlyIdleFleeState::Enter()
@@ -121,8 +128,10 @@ void EnemyFlyIdleFleeState::StartEscapeFlight()
     _isUnderWay = true;
     _hasReachedEscapePoint = false;
     _flyMovement->SetSpeed(Data().m_AlertedSpeed);
-    _flyMovement->SetTurnDuration(std::min(AngleTo(*_destination) / Planar::Safe(m_FleeTurnSpeed), m_MaxFleeTurnDuration));
-    _flyMovement->FlyToPosition(*_destination, m_FlyHeight, {WhileCurrent(), [this] { OnFlightCompleted(); }}, m_LandOnComplete);
+    _flyMovement->SetTurnDuration(
+        std::min(AngleTo(*_destination) / Planar::Safe(m_FleeTurnSpeed), m_MaxFleeTurnDuration));
+    _flyMovement->FlyToPosition(*_destination, m_FlyHeight, {WhileCurrent(), [this] { OnFlightCompleted(); }},
+                                m_LandOnComplete);
 }
 
 void EnemyFlyIdleFleeState::OnFlightCompleted()
@@ -176,7 +185,8 @@ bool EnemyAerialChaseState::CanTransitionTo()
 {
     if (!m_CanChase || !_flyMovement || !HasTarget())
         return false;
-    return m_ChaseInfinite || m_ChaseDistance < 0 || Planar::Distance(Enemy().InitialPosition, TargetPosition()) < m_ChaseDistance;
+    return m_ChaseInfinite || m_ChaseDistance < 0 ||
+           Planar::Distance(Enemy().InitialPosition, TargetPosition()) < m_ChaseDistance;
 }
 
 void EnemyAerialChaseState::Enter()
@@ -192,12 +202,14 @@ void EnemyAerialChaseState::Update()
     const Vec3 inwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
     if (m_RotateTowardsTargetWhileChasing) {
         const Ref<Transform> turned = Context->EnemyRotation->RotationTransform();
-        turned->SetRotation(Math::RotateTowards(turned->Rotation(), Math::LookRotation(inwards), m_ChaseTargetTurnSpeed * Time::Delta()));
+        turned->SetRotation(Math::RotateTowards(turned->Rotation(), Math::LookRotation(inwards),
+                                                m_ChaseTargetTurnSpeed * Time::Delta()));
     }
     const Vec3 goal = TargetPosition() - inwards * GetCurrentTarget()->EntityRadius;
     if (_destination && Planar::Distance(goal, *_destination) < m_RepathDistance && _flyMovement->IsFlying) {
         if (!_flyMovement->ConsideredMoving)
-            Context->EnemyRotation->RotateTowardsRamped(TargetPosition(), m_AttackAlignTurnSpeedMultiplier * Data().m_TurnSpeed);
+            Context->EnemyRotation->RotateTowardsRamped(TargetPosition(),
+                                                        m_AttackAlignTurnSpeedMultiplier * Data().m_TurnSpeed);
         return;
     }
     // An order given during a rise is ignored, so it is not worth remembering.
@@ -217,7 +229,8 @@ void EnemyAerialMeleeAttackState::Initialize(EnemyContext& context)
 
 bool EnemyAerialMeleeAttackState::CanTransitionTo()
 {
-    return _flyMovement && _flyMovement->IsFlying && !_flyMovement->ConsideredMoving && Base::CanTransitionTo() && IsWithingAttackAngle(false);
+    return _flyMovement && _flyMovement->IsFlying && !_flyMovement->ConsideredMoving && Base::CanTransitionTo() &&
+           IsWithingAttackAngle(false);
 }
 
 void EnemyAerialMeleeAttackState::Enter()
@@ -234,7 +247,10 @@ void EnemyAerialMeleeAttackState::Exit()
     Base::Exit();
 }
 
-void EnemyAerialMeleeAttackState::OnAttackStarted() { Tween::Delay(WhileCurrent(), m_DamageDelay, [this] { ApplyDamage(); }); }
+void EnemyAerialMeleeAttackState::OnAttackStarted()
+{
+    Tween::Delay(WhileCurrent(), m_DamageDelay, [this] { ApplyDamage(); });
+}
 
 void EnemyAerialMeleeAttackState::OnAttackCompleted()
 {
@@ -256,7 +272,8 @@ void EnemySwoopAttackState::OnAttackStarted()
     _strikeOffset = m_StrikePoint ? m_StrikePoint->Position() - m_Model->Position() : Math::Zero;
     _returnFromLocal = _restLocalPosition + m_WindUpOffset;
     const float seconds = ReturnStartTime() + Planar::Safe(m_ReturnDuration);
-    _swoopTween = Tween::Value(this, 0.0f, seconds, seconds, [this](float time) { PoseAt(time); }).SetEase(Ease::Linear);
+    _swoopTween =
+        Tween::Value(this, 0.0f, seconds, seconds, [this](float time) { PoseAt(time); }).SetEase(Ease::Linear);
 }
 
 void EnemySwoopAttackState::PoseAt(float time)
@@ -268,7 +285,8 @@ void EnemySwoopAttackState::PoseAt(float time)
     if (time < m_WindUpDuration)
         return m_Model->SetLocalPosition(blend(_restLocalPosition, woundUp, m_WindUpEase, 0, m_WindUpDuration));
     if (time >= ReturnStartTime())
-        return m_Model->SetLocalPosition(blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
+        return m_Model->SetLocalPosition(
+            blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
     _returnFromLocal = blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
     m_Model->SetLocalPosition(_returnFromLocal);
 }
@@ -277,8 +295,10 @@ Vec3 EnemySwoopAttackState::ContactPoint() const
 {
     if (!HasTarget())
         return _returnFromLocal;
-    const Vec3 rim = Planar::Direction(TargetPosition(), Position(), -Body().Forward()) * (GetCurrentTarget()->EntityRadius + m_ContactGap);
-    return m_Model->Parent()->InverseTransformPoint(TargetPosition() + rim + Math::Up * m_ContactHeight - _strikeOffset);
+    const Vec3 rim = Planar::Direction(TargetPosition(), Position(), -Body().Forward()) *
+                     (GetCurrentTarget()->EntityRadius + m_ContactGap);
+    return m_Model->Parent()->InverseTransformPoint(TargetPosition() + rim + Math::Up * m_ContactHeight -
+                                                    _strikeOffset);
 }
 
 void EnemySwoopAttackState::Exit()

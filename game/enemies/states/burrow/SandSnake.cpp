@@ -12,11 +12,12 @@ namespace Pelanor {
 REGISTER(SandSnakeAttackBrain, m_SandSnakeContext);
 REGISTER(SandSnakeChaseState);
 REGISTER(SandSnakeGoBackState, m_BurrowDuration, m_BurrowEase);
-REGISTER(EnemyLungeAttackState, m_BiteAnimationTrigger, m_LungeAnimationTrigger, m_BiteRange, m_LungeDuration, m_LungeEase);
+REGISTER(EnemyLungeAttackState, m_BiteAnimationTrigger, m_LungeAnimationTrigger, m_BiteRange, m_LungeDuration,
+         m_LungeEase);
 
 namespace {
 SandSnakeEnemyContext* SnakeOf(EnemyContext* context) { return dynamic_cast<SandSnakeEnemyContext*>(context); }
-}
+} // namespace
 
 void SandSnakeEnemyContext::Initialize(EnemyBrain& brain)
 {
@@ -25,7 +26,10 @@ void SandSnakeEnemyContext::Initialize(EnemyBrain& brain)
         SurfaceLocalPosition = m_ModelRoot->LocalPosition();
 }
 
-bool SandSnakeEnemyContext::IsModelSunk() const { return m_ModelRoot && Math::SqrLength(m_ModelRoot->LocalPosition() - SurfaceLocalPosition) > 0.001f; }
+bool SandSnakeEnemyContext::IsModelSunk() const
+{
+    return m_ModelRoot && Math::SqrLength(m_ModelRoot->LocalPosition() - SurfaceLocalPosition) > 0.001f;
+}
 
 void SandSnakeEnemyContext::Surface()
 {
@@ -58,10 +62,15 @@ void SandSnakeGoBackState::Update()
         return;
     Mover().StopMovement();
     Tween::LocalMove(snake->m_ModelRoot, snake->GetSunkLocalPosition(snake->SurfaceLocalPosition), m_BurrowDuration)
-        .SetEase(m_BurrowEase).BoundTo(WhileCurrent()).OnComplete(this, [this] { _hasFinishedBurrowing = true; });
+        .SetEase(m_BurrowEase)
+        .BoundTo(WhileCurrent())
+        .OnComplete(this, [this] { _hasFinishedBurrowing = true; });
 }
 
-float EnemyLungeAttackState::MaxLungeReach() const { return Data().m_AttackRange + Data().m_AdditionalRangeForAttackStart; }
+float EnemyLungeAttackState::MaxLungeReach() const
+{
+    return Data().m_AttackRange + Data().m_AdditionalRangeForAttackStart;
+}
 
 void EnemyLungeAttackState::Enter()
 {
@@ -97,7 +106,9 @@ void EnemyLungeAttackState::OnAttackStarted()
     SetRotationAsAllowed(false);
     Enemy().SuspendAgent();
     const Vec3 destination = Position() + DirectionToTarget() * (GapToTarget() - m_BiteRange);
-    _lungeTween = Tween::Move(&Body(), destination, m_LungeDuration).SetEase(m_LungeEase).OnComplete(this, &EnemyLungeAttackState::EndLunge);
+    _lungeTween = Tween::Move(&Body(), destination, m_LungeDuration)
+                      .SetEase(m_LungeEase)
+                      .OnComplete(this, &EnemyLungeAttackState::EndLunge);
 }
 
 void EnemyLungeAttackState::EndLunge()

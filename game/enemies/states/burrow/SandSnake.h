@@ -8,7 +8,6 @@
 #include "game/enemies/states/chase/EnemyChaseState.h"
 #include "game/enemies/states/chase/EnemyGoBackState.h"
 
-
 namespace Pelanor {
 
 class EnemyBrain;

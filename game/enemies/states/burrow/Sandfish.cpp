@@ -13,13 +13,19 @@
 
 namespace Pelanor {
 
-REGISTER(SandfishBurrowPresentation, m_ModelRoot, m_MovingSandParticles, m_BurrowParticles, m_EmergeParticles, m_SinkDepth, m_BurrowDuration, m_EmergeDuration, m_BurrowEase, m_EmergeEase);
-REGISTER(SandfishUndergroundFleeState, m_PreBurrowDelay, m_PostEmergeCooldown, m_FailedBurrowRetryDelay, m_MinRelocationDistance, m_DestinationSearchAttempts, m_DestinationSampleRadius, m_StuckTimeout, m_TravelTimeoutBuffer, m_MinProgressDistance);
+REGISTER(SandfishBurrowPresentation, m_ModelRoot, m_MovingSandParticles, m_BurrowParticles, m_EmergeParticles,
+         m_SinkDepth, m_BurrowDuration, m_EmergeDuration, m_BurrowEase, m_EmergeEase);
+REGISTER(SandfishUndergroundFleeState, m_PreBurrowDelay, m_PostEmergeCooldown, m_FailedBurrowRetryDelay,
+         m_MinRelocationDistance, m_DestinationSearchAttempts, m_DestinationSampleRadius, m_StuckTimeout,
+         m_TravelTimeoutBuffer, m_MinProgressDistance);
 
 namespace {
 
 template<class T>
-T PositiveOr(T value, T fallback) { return value > 0 ? value : fallback; }
+T PositiveOr(T value, T fallback)
+{
+    return value > 0 ? value : fallback;
+}
 
 void Burst(Ref<ParticleSystem> effect)
 {
@@ -42,7 +48,9 @@ void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease
     _modelTween.Kill();
     done = !m_ModelRoot;
     if (m_ModelRoot)
-        _modelTween = Tween::LocalMove(m_ModelRoot, _surfaceLocalPosition + Math::Down * depth, std::max(seconds, 0.0f)).SetEase(ease).OnComplete(this, [&done] { done = true; });
+        _modelTween = Tween::LocalMove(m_ModelRoot, _surfaceLocalPosition + Math::Down * depth, std::max(seconds, 0.0f))
+                          .SetEase(ease)
+                          .OnComplete(this, [&done] { done = true; });
 }
 
 void SandfishBurrowPresentation::BeginBurrow()
@@ -121,7 +129,8 @@ std::optional<NavPath> SandfishUndergroundFleeState::PlanTunnel() const
     for (int i = 0; i < attempts; ++i) {
         const float t = attempts == 1 ? 1 : static_cast<float>(i) / gaps;
         const int steps = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
-        const Vec3 direction = Planar::Turned(away, static_cast<float>(steps) * Math::Clamp(m_AngleRange, 0, 360) / gaps);
+        const Vec3 direction =
+            Planar::Turned(away, static_cast<float>(steps) * Math::Clamp(m_AngleRange, 0, 360) / gaps);
         if (auto path = TunnelTo(Position() + direction * Math::Lerp(longest, last, t), Math::Lerp(shortest, last, t)))
             return path;
     }
@@ -135,7 +144,8 @@ std::optional<NavPath> SandfishUndergroundFleeState::TunnelTo(Vec3 goal, float r
     if (Planar::Distance(Position(), end) < requiredDistance - Planar::Least || !inZone(end))
         return {};
     NavPath path = Enemy().m_Agent->FindPath(end);
-    if (path.status != NavPathStatus::Complete || path.corners.empty() || !std::all_of(path.corners.begin() + 1, path.corners.end(), inZone))
+    if (path.status != NavPathStatus::Complete || path.corners.empty() ||
+        !std::all_of(path.corners.begin() + 1, path.corners.end(), inZone))
         return {};
     return path;
 }

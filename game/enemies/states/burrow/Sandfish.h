@@ -14,7 +14,6 @@ class ParticleSystem;
 
 namespace Pelanor {
 
-
 /// The look of a dive into the sand.
 class SandfishBurrowPresentation : public Component {
     ENGINE_TYPE(SandfishBurrowPresentation, Component)

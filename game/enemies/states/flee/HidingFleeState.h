@@ -2,13 +2,11 @@
 
 #include "game/enemies/states/flee/EnemyFleeState.h"
 
-
 namespace Engine {
 class Collider;
 }
 
 namespace Pelanor {
-
 
 /// An escape that takes the creature out of the crab's reach altogether.
 class HidingFleeState : public EnemyFleeState {

@@ -20,8 +20,12 @@
 
 namespace Pelanor {
 
-REGISTER(AerialRainProjectileAttackState, m_ProjectileDamageMultiplier, m_ExitAttackDelay, m_ProjectileIntervalDelay, m_ProjectilePoolKey, m_ProjectileSpawnHeight, m_ProjectileWarningDuration, m_ProjectileSpawnOrigin, m_ProjectileSettings, m_UseIncrementalFallingDelay, m_ProjectileFallingDelay);
-REGISTER(DragonFireBreathAttackState, m_AttackAngle, m_ExtraAttackRadius, m_ProjectileSpawnPosition, m_FireDamageMultiplier, m_DelayAfterAttack, m_DamageStatusEffectPercentage, m_FireParticle, m_BurstFireDelay, m_FireBreathSfx, m_ProjectileTemplatePoolKey, m_MovingHitboxCollider);
+REGISTER(AerialRainProjectileAttackState, m_ProjectileDamageMultiplier, m_ExitAttackDelay, m_ProjectileIntervalDelay,
+         m_ProjectilePoolKey, m_ProjectileSpawnHeight, m_ProjectileWarningDuration, m_ProjectileSpawnOrigin,
+         m_ProjectileSettings, m_UseIncrementalFallingDelay, m_ProjectileFallingDelay);
+REGISTER(DragonFireBreathAttackState, m_AttackAngle, m_ExtraAttackRadius, m_ProjectileSpawnPosition,
+         m_FireDamageMultiplier, m_DelayAfterAttack, m_DamageStatusEffectPercentage, m_FireParticle, m_BurstFireDelay,
+         m_FireBreathSfx, m_ProjectileTemplatePoolKey, m_MovingHitboxCollider);
 REGISTER(EnemyRadialBurstAttackState, m_BurstRadius, m_AttackAngle, m_DamageMultiplier, m_BurstParticle);
 
 void AerialRainProjectileAttackState::Initialize(EnemyContext& context)
@@ -50,13 +54,16 @@ void AerialRainProjectileAttackState::StartRain()
         return;
     const std::vector<Vec3> points = m_ProjectileSettings.GenerateProjectilePositions(m_ProjectileSpawnOrigin);
     for (int i = 0; i < Count(points); ++i)
-        Tween::Delay(this, m_ProjectileIntervalDelay * static_cast<float>(i), [this, i, point = points[i]] { SpawnComet(i, point); });
+        Tween::Delay(this, m_ProjectileIntervalDelay * static_cast<float>(i),
+                     [this, i, point = points[i]] { SpawnComet(i, point); });
 }
 
 void AerialRainProjectileAttackState::EndRain()
 {
-    const float lastComet = m_ProjectileIntervalDelay * static_cast<float>(m_ProjectileSettings.ProjectilesPerWave() - 1);
-    Tween::Delay(WhileCurrent(), std::max(m_ExitAttackDelay, m_ProjectileWarningDuration + lastComet + 0.5f), [this] { _attackSequenceComplete = true; });
+    const float lastComet =
+        m_ProjectileIntervalDelay * static_cast<float>(m_ProjectileSettings.ProjectilesPerWave() - 1);
+    Tween::Delay(WhileCurrent(), std::max(m_ExitAttackDelay, m_ProjectileWarningDuration + lastComet + 0.5f),
+                 [this] { _attackSequenceComplete = true; });
 }
 
 void AerialRainProjectileAttackState::SpawnComet(int index, Vec3 point)
@@ -69,7 +76,8 @@ void AerialRainProjectileAttackState::SpawnComet(int index, Vec3 point)
         return Log::Warning("[AerialRainProjectileAttackState] Pooled object missing MiniCometProjectile component.");
     const int damage = Numbers::ToInt(m_ProjectileDamageMultiplier * static_cast<float>(Enemy().Damage()));
     const float delay = m_ProjectileFallingDelay * static_cast<float>(m_UseIncrementalFallingDelay ? index : 1);
-    comet->Init(&Enemy(), damage, point, m_ProjectileSpawnHeight, delay, m_ProjectileSettings.OverrideProjectileSpeed(), {this, [this] { TryPerformScreenShake(); }});
+    comet->Init(&Enemy(), damage, point, m_ProjectileSpawnHeight, delay, m_ProjectileSettings.OverrideProjectileSpeed(),
+                {this, [this] { TryPerformScreenShake(); }});
 }
 
 void DragonFireBreathAttackState::Initialize(EnemyContext& context)
@@ -121,7 +129,10 @@ void DragonFireBreathAttackState::Exit()
         m_MovingHitboxCollider->StopTracking();
 }
 
-bool DragonFireBreathAttackState::CanStartThisAttack() { return !_attackSequenceComplete && HasTarget() && AngleToTarget() <= static_cast<float>(m_AttackAngle); }
+bool DragonFireBreathAttackState::CanStartThisAttack()
+{
+    return !_attackSequenceComplete && HasTarget() && AngleToTarget() <= static_cast<float>(m_AttackAngle);
+}
 
 void DragonFireBreathAttackState::SetBreathing(bool breathing)
 {
@@ -143,7 +154,8 @@ void DragonFireBreathAttackState::SpawnFire()
     fire->GetTransform()->SetPose(m_ProjectileSpawnPosition->Position(), m_ProjectileSpawnPosition->Rotation());
     fire->Init(&Enemy(), damage, HealthComponent::DamageType::Fire);
     if (m_DamageStatusEffectPercentage > 0)
-        fire->SetupDamageStatusEffect(HealthComponent::DamageType::Fire, Numbers::ToInt(m_DamageStatusEffectPercentage * static_cast<float>(damage)));
+        fire->SetupDamageStatusEffect(HealthComponent::DamageType::Fire,
+                                      Numbers::ToInt(m_DamageStatusEffectPercentage * static_cast<float>(damage)));
 }
 
 void DragonFireBreathAttackState::OnEntityCollided(Ref<Entity> entity)
@@ -160,7 +172,8 @@ void EnemyRadialBurstAttackState::RegisterForAnimEvents()
 
 bool EnemyRadialBurstAttackState::IsWithinAttackRange() const
 {
-    return HasTarget() && Math::Distance(Position(), TargetPosition()) <= m_BurstRadius + GetCurrentTarget()->EntityRadius;
+    return HasTarget() &&
+           Math::Distance(Position(), TargetPosition()) <= m_BurstRadius + GetCurrentTarget()->EntityRadius;
 }
 
 void EnemyRadialBurstAttackState::ApplyBurstDamage()
@@ -172,7 +185,8 @@ void EnemyRadialBurstAttackState::ApplyBurstDamage()
     if (AngleToTarget() > m_AttackAngle / 2 || !IsWithinAttackRange())
         return;
     const Vec3 outwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
-    player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), HealthComponent::DamageType::Normal, false, {});
+    player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), HealthComponent::DamageType::Normal,
+                                 false, {});
     TryPerformScreenShake();
     if (m_KnockBackOnDamage)
         player->m_ZodeFeedbacks->KnockBack(outwards, 0.1f, m_KnockBackForce);

@@ -4,7 +4,6 @@
 #include "game/data/combat/AerialProjectileAttackSettings.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
 
-
 namespace Engine {
 class ParticleSystem;
 }

@@ -14,7 +14,8 @@
 
 namespace Pelanor {
 
-REGISTER(EnemyRangeAttackState, m_DamageMultiplier, m_DelayToStartRotating, m_LeftHandRig, m_ProjectilePoolKey, m_BulletSpawnPosition, m_MuzzleParticle, m_GunShotSfx, m_ProjectileVelocity, m_BulletCount, m_BrustDelay);
+REGISTER(EnemyRangeAttackState, m_DamageMultiplier, m_DelayToStartRotating, m_LeftHandRig, m_ProjectilePoolKey,
+         m_BulletSpawnPosition, m_MuzzleParticle, m_GunShotSfx, m_ProjectileVelocity, m_BulletCount, m_BrustDelay);
 REGISTER(ObjectThrowState, m_HandObject);
 
 void EnemyRangeAttackState::Initialize(EnemyContext& context)
@@ -56,14 +57,16 @@ void EnemyRangeAttackState::ShootProjectile_AnimEvent()
 {
     SetRotationAsAllowed(false);
     _rotationTween.Kill();
-    _rotationTween = Tween::Delay(WhileCurrent(), m_DelayToStartRotating, [this] { SetRotationAsAllowed(true); }).Unscaled();
+    _rotationTween =
+        Tween::Delay(WhileCurrent(), m_DelayToStartRotating, [this] { SetRotationAsAllowed(true); }).Unscaled();
     for (int shot = 0; shot < m_BulletCount; ++shot)
         Tween::Delay(this, m_BrustDelay * static_cast<float>(shot), [this] { Shoot(); });
 }
 
 void EnemyRangeAttackState::Shoot()
 {
-    if (!Enemy().IsActiveAndEnabled() || Enemy().IsDead || !m_BulletSpawnPosition || !HasTarget() || GetCurrentTarget()->IsDead)
+    if (!Enemy().IsActiveAndEnabled() || Enemy().IsDead || !m_BulletSpawnPosition || !HasTarget() ||
+        GetCurrentTarget()->IsDead)
         return;
     const Ref<SceneObject> object = ObjectPoolLibrary::Instance->GetPooledItem(m_ProjectilePoolKey);
     if (!object)

@@ -4,11 +4,10 @@
 #include "engine/tween/Tween.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
 
-
 namespace Engine {
 class AimRig;
 class ParticleSystem;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

@@ -17,9 +17,15 @@
 
 namespace Pelanor {
 
-REGISTER(OctopusInkThrowAttackState, m_ProjectileDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectileSpawnOrigin, m_ProjectilePoolKey, m_ProjectileSpeed, m_UseEvilMageProjectileHitParticle, m_TotalAngle, m_ProjectileCount, m_AttackCones, m_ConeScaleInDuration, m_DelayAfterConeScaleIn, m_AttackConeBlinkFadeDuration, m_UseRangeConditions, m_MinRange, m_MaxRange, m_TriggerChance);
-REGISTER(SnailBossSlimeSprayAttackState, m_SprayDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectilePoolKey, m_ProjectileSpeed, m_ProjectileCanvas, m_ProjectileInitialScale);
-REGISTER(RadialSpikeBurstAttackState, m_TelegraphDuration, m_ExitDelay, m_SpikeCount, m_AttackCones, m_RingAngleOffset, m_SpikeSpawnYOffset, m_SpikeAutoDeactivateDelay, m_DamageMultiplier, m_ProjectileSpeed, m_SpikePoolKey, m_AttackCooldown);
+REGISTER(OctopusInkThrowAttackState, m_ProjectileDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectileSpawnOrigin,
+         m_ProjectilePoolKey, m_ProjectileSpeed, m_UseEvilMageProjectileHitParticle, m_TotalAngle, m_ProjectileCount,
+         m_AttackCones, m_ConeScaleInDuration, m_DelayAfterConeScaleIn, m_AttackConeBlinkFadeDuration,
+         m_UseRangeConditions, m_MinRange, m_MaxRange, m_TriggerChance);
+REGISTER(SnailBossSlimeSprayAttackState, m_SprayDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectilePoolKey,
+         m_ProjectileSpeed, m_ProjectileCanvas, m_ProjectileInitialScale);
+REGISTER(RadialSpikeBurstAttackState, m_TelegraphDuration, m_ExitDelay, m_SpikeCount, m_AttackCones, m_RingAngleOffset,
+         m_SpikeSpawnYOffset, m_SpikeAutoDeactivateDelay, m_DamageMultiplier, m_ProjectileSpeed, m_SpikePoolKey,
+         m_AttackCooldown);
 
 namespace {
 
@@ -55,7 +61,10 @@ void OctopusInkThrowAttackState::RegisterForAnimEvents()
     OnClipEvent("AttackEnd", [this] { Finish(); });
 }
 
-float OctopusInkThrowAttackState::DistanceToTargetEdge() const { return Math::Distance(Position(), TargetPosition()) - GetCurrentTarget()->EntityRadius; }
+float OctopusInkThrowAttackState::DistanceToTargetEdge() const
+{
+    return Math::Distance(Position(), TargetPosition()) - GetCurrentTarget()->EntityRadius;
+}
 
 bool OctopusInkThrowAttackState::IsWithinAttackRange() const
 {
@@ -64,7 +73,8 @@ bool OctopusInkThrowAttackState::IsWithinAttackRange() const
 
 bool OctopusInkThrowAttackState::ShouldSkipAttack() const
 {
-    return m_UseRangeConditions && HasTarget() && (DistanceToTargetEdge() < m_MinRange || Random::Value() > m_TriggerChance);
+    return m_UseRangeConditions && HasTarget() &&
+           (DistanceToTargetEdge() < m_MinRange || Random::Value() > m_TriggerChance);
 }
 
 void OctopusInkThrowAttackState::PlayTelegraph()
@@ -74,17 +84,22 @@ void OctopusInkThrowAttackState::PlayTelegraph()
         return;
     for (const Ref<Transform>& cone : m_AttackCones)
         Tween::Scale(cone, 1, m_ConeScaleInDuration).From(0).SetDelay(m_DelayToShowAttackCone).BoundTo(WhileCurrent());
-    EndTelegraph(BeginTelegraph().AppendInterval(m_DelayAfterConeScaleIn), {this, [this] { _cone.Blink(0, m_AttackConeBlinkFadeDuration); }});
+    EndTelegraph(BeginTelegraph().AppendInterval(m_DelayAfterConeScaleIn),
+                 {this, [this] { _cone.Blink(0, m_AttackConeBlinkFadeDuration); }});
 }
 
 void OctopusInkThrowAttackState::ThrowFan()
 {
     if (!m_ProjectileSpawnOrigin)
         return;
-    const Action onHit = CrabFeedback(m_UseEvilMageProjectileHitParticle ? &ZodeFeedbacks::PlayEvilMageProjectileHitParticle : &ZodeFeedbacks::PlayOctopusInkHitParticle);
+    const Action onHit =
+        CrabFeedback(m_UseEvilMageProjectileHitParticle ? &ZodeFeedbacks::PlayEvilMageProjectileHitParticle
+                                                        : &ZodeFeedbacks::PlayOctopusInkHitParticle);
     for (int i = 0; i < m_ProjectileCount; ++i) {
-        const float share = m_ProjectileCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(m_ProjectileCount - 1);
-        const Quat rotation = m_ProjectileSpawnOrigin->Rotation() * Math::AngleAxis(m_TotalAngle * (share - 0.5f), Math::Up);
+        const float share =
+            m_ProjectileCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(m_ProjectileCount - 1);
+        const Quat rotation =
+            m_ProjectileSpawnOrigin->Rotation() * Math::AngleAxis(m_TotalAngle * (share - 0.5f), Math::Up);
         if (const auto shot = TakeProjectile(m_ProjectilePoolKey, m_ProjectileSpawnPoint->Position(), rotation))
             shot->ThrowProjectile(&Enemy(), Enemy().Damage() * m_ProjectileDamageMultiplier, m_ProjectileSpeed, onHit);
     }
@@ -106,11 +121,13 @@ void SnailBossSlimeSprayAttackState::RegisterForAnimEvents()
 
 void SnailBossSlimeSprayAttackState::Spray()
 {
-    const auto slime = TakeProjectile(m_ProjectilePoolKey, m_ProjectileSpawnPoint->Position(), m_ProjectileSpawnPoint->Rotation());
+    const auto slime =
+        TakeProjectile(m_ProjectilePoolKey, m_ProjectileSpawnPoint->Position(), m_ProjectileSpawnPoint->Rotation());
     if (!slime)
         return;
     Tween::Scale(slime->GetTransform(), m_ProjectileInitialScale, 0.25f).From(1).SetEase(Ease::OutSine);
-    slime->ThrowProjectile(&Enemy(), Enemy().Damage() * m_SprayDamageMultiplier, m_ProjectileSpeed, CrabFeedback(&ZodeFeedbacks::PlaySlimeHitParticle));
+    slime->ThrowProjectile(&Enemy(), Enemy().Damage() * m_SprayDamageMultiplier, m_ProjectileSpeed,
+                           CrabFeedback(&ZodeFeedbacks::PlaySlimeHitParticle));
 }
 
 void RadialSpikeBurstAttackState::Initialize(EnemyContext& context)
@@ -121,12 +138,16 @@ void RadialSpikeBurstAttackState::Initialize(EnemyContext& context)
         m_AttackCones[i]->SetObjectActive(i < shown);
         if (i >= shown)
             continue;
-        m_AttackCones[i]->SetLocalEuler({0, 0, 360.0f / static_cast<float>(shown) * static_cast<float>(i) + m_RingAngleOffset});
+        m_AttackCones[i]->SetLocalEuler(
+            {0, 0, 360.0f / static_cast<float>(shown) * static_cast<float>(i) + m_RingAngleOffset});
         _cones.emplace_back().Bind(m_AttackCones[i], nullptr);
     }
 }
 
-void RadialSpikeBurstAttackState::RegisterForAnimEvents() { OnClipEvent("StartSpikeBurst", [this] { StartSpikeBurst(); }); }
+void RadialSpikeBurstAttackState::RegisterForAnimEvents()
+{
+    OnClipEvent("StartSpikeBurst", [this] { StartSpikeBurst(); });
+}
 
 bool RadialSpikeBurstAttackState::CanTransitionTo()
 {
@@ -160,7 +181,8 @@ void RadialSpikeBurstAttackState::StartSpikeBurst()
     if (!IsAttacking || std::exchange(_burstFired, true))
         return;
     for (int i = 0; i < m_SpikeCount; ++i)
-        ShootSpike(Planar::Turned(Math::Forward, 360.0f / static_cast<float>(m_SpikeCount) * static_cast<float>(i) + m_RingAngleOffset));
+        ShootSpike(Planar::Turned(Math::Forward, 360.0f / static_cast<float>(m_SpikeCount) * static_cast<float>(i) +
+                                                     m_RingAngleOffset));
     Tween::Delay(WhileCurrent(), m_ExitDelay, [this] {
         SetAttackAsCompleted();
         _attackSequenceComplete = true;
@@ -173,7 +195,8 @@ void RadialSpikeBurstAttackState::ShootSpike(Vec3 direction)
     const auto spike = TakeProjectile(m_SpikePoolKey, start, Math::LookRotation(direction));
     if (!spike)
         return Log::Warning("[RadialSpikeBurstAttackState] Pool returned null.");
-    spike->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileSpeed, CrabFeedback(&ZodeFeedbacks::PlayOctopusInkHitParticle));
+    spike->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileSpeed,
+                           CrabFeedback(&ZodeFeedbacks::PlayOctopusInkHitParticle));
     spike->ReleaseAfter(m_SpikeAutoDeactivateDelay);
 }
 

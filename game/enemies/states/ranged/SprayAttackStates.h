@@ -4,7 +4,6 @@
 #include "game/enemies/states/warned/AttackCone.h"
 #include "game/enemies/states/warned/WarnedAttackState.h"
 
-
 namespace Engine {
 class Canvas;
 }

@@ -5,7 +5,6 @@
 
 namespace Pelanor {
 
-
 void AttackCone::Bind(Ref<Transform> shape, Ref<Canvas> canvas)
 {
     _group = shape ? shape->GetComponentInChildren<CanvasGroup>() : nullptr;

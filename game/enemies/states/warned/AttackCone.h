@@ -3,14 +3,12 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
-
 namespace Engine {
 class Canvas;
 class CanvasGroup;
-}
+} // namespace Engine
 
 namespace Pelanor {
-
 
 /// The warning on the ground before a blow. A missing part is skipped.
 class AttackCone {

@@ -14,10 +14,14 @@
 
 namespace Pelanor {
 
-REGISTER(TelegraphedChargedAttackState, m_PlayerHitSfx, m_MovingHitboxCollider, m_DamageMultiplier, m_StopHitboxAfterFirstHit, m_BlinkFadeDuration, m_TelegraphFadeOutDuration, m_MinDistanceRequired, m_TravelDistance, m_ChargeDuration, m_DelayAfterAttack, m_ChargeEase, m_NavMeshSampleRadius, m_DisableAgentDuringCharge);
+REGISTER(TelegraphedChargedAttackState, m_PlayerHitSfx, m_MovingHitboxCollider, m_DamageMultiplier,
+         m_StopHitboxAfterFirstHit, m_BlinkFadeDuration, m_TelegraphFadeOutDuration, m_MinDistanceRequired,
+         m_TravelDistance, m_ChargeDuration, m_DelayAfterAttack, m_ChargeEase, m_NavMeshSampleRadius,
+         m_DisableAgentDuringCharge);
 REGISTER(AnimationDrivenChargedAttackState);
 REGISTER(SharkChargeAttackState, m_AttackSfx);
-REGISTER(HorseshoeZodeChargeAttackState, m_ModelRoot, m_BackwardYaw, m_AimTurnDuration, m_AimHoldDuration, m_TurnDuration, m_ReturnTurnDuration, m_ReentryCooldown, m_MinimumChargeDistance, m_TurnEase);
+REGISTER(HorseshoeZodeChargeAttackState, m_ModelRoot, m_BackwardYaw, m_AimTurnDuration, m_AimHoldDuration,
+         m_TurnDuration, m_ReturnTurnDuration, m_ReentryCooldown, m_MinimumChargeDistance, m_TurnEase);
 REGISTER(TimeDrivenChargedAttackState, m_DelayBeforeChargeStarts, m_WindupBackstepDistance);
 
 void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
@@ -25,7 +29,8 @@ void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
     Base::Initialize(context);
     if (!m_MovingHitboxCollider)
         return Log::Error("{} requires a MovingHitboxCollider.", TypeName());
-    m_MovingHitboxCollider->OnEntityCollided.Subscribe(this, &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
+    m_MovingHitboxCollider->OnEntityCollided.Subscribe(this,
+                                                       &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
     m_MovingHitboxCollider->StopTracking();
 }
 
@@ -34,7 +39,8 @@ std::optional<Vec3> TelegraphedChargedAttackState::TryGetChargeDestination(bool 
     const Vec3 direction = Planar::Direction(Math::Zero, Body().Forward(), Math::Forward);
     const Vec3 reached = Enemy().FarthestReachablePoint(Position() + direction * m_TravelDistance);
     const auto snapped = Navigation::Sample(reached, m_NavMeshSampleRadius, Enemy().Areas());
-    if (!snapped || (checkForDistance && Math::Distance(Position(), *snapped) <= static_cast<float>(m_MinDistanceRequired)))
+    if (!snapped ||
+        (checkForDistance && Math::Distance(Position(), *snapped) <= static_cast<float>(m_MinDistanceRequired)))
         return {};
     return Planar::AtHeight(*snapped, Position().y);
 }
@@ -64,10 +70,11 @@ void TelegraphedChargedAttackState::StartChargeMovement()
     _chargeMovementTween.Kill();
     if (m_DisableAgentDuringCharge)
         Enemy().SuspendAgent();
-    _chargeMovementTween = Tween::Move(&Body(), *destination, m_ChargeDuration).SetEase(m_ChargeEase).OnComplete(this, [this] {
-        Enemy().RestoreAgent();
-        OnChargeMovementCompleted();
-    });
+    _chargeMovementTween =
+        Tween::Move(&Body(), *destination, m_ChargeDuration).SetEase(m_ChargeEase).OnComplete(this, [this] {
+            Enemy().RestoreAgent();
+            OnChargeMovementCompleted();
+        });
     FadeOutAttackCone();
 }
 
@@ -155,7 +162,8 @@ void HorseshoeZodeChargeAttackState::Enter()
     if (HasTarget()) {
         // The body snaps round, and the model follows at its own pace.
         const Quat shown = m_ModelRoot ? m_ModelRoot->Rotation() : Math::Identity;
-        Context->EnemyRotation->RotationTransform()->SetForward(Planar::Direction(Position(), TargetPosition(), Body().Forward()));
+        Context->EnemyRotation->RotationTransform()->SetForward(
+            Planar::Direction(Position(), TargetPosition(), Body().Forward()));
         if (m_ModelRoot)
             m_ModelRoot->SetRotation(shown);
     }
@@ -174,14 +182,18 @@ Tween HorseshoeZodeChargeAttackState::TurnModel(float yaw, float seconds) const
 {
     if (!m_ModelRoot)
         return {};
-    return Tween::LocalRotate(m_ModelRoot, _forwardLocalRotation * Math::AngleAxis(yaw, Math::Up), seconds).SetEase(m_TurnEase);
+    return Tween::LocalRotate(m_ModelRoot, _forwardLocalRotation * Math::AngleAxis(yaw, Math::Up), seconds)
+        .SetEase(m_TurnEase);
 }
 
 void HorseshoeZodeChargeAttackState::PlayTelegraph()
 {
     Base::PlayTelegraph();
-    Sequence::Create(WhileCurrent()).Append(TurnModel(0, m_AimTurnDuration)).AppendInterval(m_AimHoldDuration)
-        .Append(TurnModel(m_BackwardYaw, m_TurnDuration)).AppendCallback(this, [this] { _isFacingBackward = true; });
+    Sequence::Create(WhileCurrent())
+        .Append(TurnModel(0, m_AimTurnDuration))
+        .AppendInterval(m_AimHoldDuration)
+        .Append(TurnModel(m_BackwardYaw, m_TurnDuration))
+        .AppendCallback(this, [this] { _isFacingBackward = true; });
 }
 
 void HorseshoeZodeChargeAttackState::ChargeMovement_AnimEvent()

@@ -16,9 +16,13 @@
 
 namespace Pelanor {
 
-REGISTER(TelegraphedInstantAttackState, m_HasHoldAnimState, m_HoldToAttackTrigger, m_HoldAttackDuration, m_ScreenShakeWhenCheckForDamage, m_InstantHitboxCollider, m_DamageMultiplier, m_SlashParticle, m_AttackSfx, m_UseInflictionDamage, m_InflictionDamageType, m_InflictionDamageStatusAmountPercentage);
-REGISTER(ElectricShockAttackState, m_ChargeParticle, m_ChargeScaleTarget, m_ChargeScaleMultiplier, m_ChargeDuration, m_ReleaseDuration);
-REGISTER(TurtleJumpAttackState, m_InstantHitboxCollider, m_DamageMultiplier, m_JumpParticle, m_DelayAfterAttack, m_AttackSfx);
+REGISTER(TelegraphedInstantAttackState, m_HasHoldAnimState, m_HoldToAttackTrigger, m_HoldAttackDuration,
+         m_ScreenShakeWhenCheckForDamage, m_InstantHitboxCollider, m_DamageMultiplier, m_SlashParticle, m_AttackSfx,
+         m_UseInflictionDamage, m_InflictionDamageType, m_InflictionDamageStatusAmountPercentage);
+REGISTER(ElectricShockAttackState, m_ChargeParticle, m_ChargeScaleTarget, m_ChargeScaleMultiplier, m_ChargeDuration,
+         m_ReleaseDuration);
+REGISTER(TurtleJumpAttackState, m_InstantHitboxCollider, m_DamageMultiplier, m_JumpParticle, m_DelayAfterAttack,
+         m_AttackSfx);
 
 namespace {
 constexpr float BlinkLowAlpha = 0.2f;
@@ -49,7 +53,8 @@ void TelegraphedInstantAttackState::PlayTelegraph()
 void TelegraphedInstantAttackState::OnAttackAnimationTriggered()
 {
     if (m_HasHoldAnimState)
-        Tween::Delay(WhileCurrent(), m_HoldAttackDuration, [this] { Enemy().m_Animator->SetTrigger(m_HoldToAttackTrigger); });
+        Tween::Delay(WhileCurrent(), m_HoldAttackDuration,
+                     [this] { Enemy().m_Animator->SetTrigger(m_HoldToAttackTrigger); });
 }
 
 void TelegraphedInstantAttackState::Exit()
@@ -72,7 +77,8 @@ void TelegraphedInstantAttackState::CheckForApplyDamage()
     if (!player)
         return;
     if (HitPlayer(player, RoundedDamage(m_DamageMultiplier), DamageType()) && m_UseInflictionDamage)
-        player->InflictedDamageStatusEffect->AddDamageStatusEffect(m_InflictionDamageType, RoundedDamage(m_InflictionDamageStatusAmountPercentage));
+        player->InflictedDamageStatusEffect->AddDamageStatusEffect(
+            m_InflictionDamageType, RoundedDamage(m_InflictionDamageStatusAmountPercentage));
     AudioManager::Play(m_AttackSfx);
 }
 

@@ -4,7 +4,6 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/enemies/states/warned/WarnedAttackState.h"
 
-
 namespace Engine {
 class ParticleSystem;
 }

@@ -17,7 +17,8 @@ namespace Pelanor {
 REGISTER(SlamAttackState, m_AttackSfx);
 REGISTER(EnemyGiantDoubleAttackState, m_MovingHitboxCollider);
 REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_ColliderExpansion);
-REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem, m_AttackSfx);
+REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem,
+         m_AttackSfx);
 
 void SlamAttackState::RegisterForAnimEvents()
 {
@@ -50,7 +51,8 @@ void SlamAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 void EnemyGiantDoubleAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
-    m_MovingHitboxCollider->OnEntityCollided.Subscribe(this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
+    m_MovingHitboxCollider->OnEntityCollided.Subscribe(
+        this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
 }
 
 Ref<MovingHitboxBase> EnemyGiantDoubleAttackState::Hitbox() const { return m_MovingHitboxCollider; }
@@ -58,7 +60,8 @@ Ref<MovingHitboxBase> EnemyGiantDoubleAttackState::Hitbox() const { return m_Mov
 void TentacleAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
-    m_MovingHitboxCollider->OnEnemyCollided.Subscribe(this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
+    m_MovingHitboxCollider->OnEnemyCollided.Subscribe(
+        this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
 }
 
 void TentacleAttackState::RegisterForAnimEvents()

@@ -3,7 +3,6 @@
 #include "engine/audio/SoundName.h"
 #include "game/enemies/states/warned/WarnedAttackState.h"
 
-
 namespace Engine {
 class ParticleSystem;
 }

@@ -9,7 +9,8 @@
 namespace Pelanor {
 
 REGISTER(WarnedAttackState, m_AttackConeCanvas, m_DelayToShowAttackCone, m_DelayBeforeAttack);
-REGISTER(StretchingConeAttackState, m_AttackConeRect, m_InitialHeight, m_TargetHeight, m_SlashImageScaleDuration, m_DelayToStartBlinking);
+REGISTER(StretchingConeAttackState, m_AttackConeRect, m_InitialHeight, m_TargetHeight, m_SlashImageScaleDuration,
+         m_DelayToStartBlinking);
 REGISTER(GrowingConeAttackState, m_AttackConeTransform);
 
 void WarnedAttackState::Enter()
@@ -39,7 +40,9 @@ Sequence WarnedAttackState::BeginTelegraph()
 
 void WarnedAttackState::EndTelegraph(Sequence telegraph, Action blink)
 {
-    telegraph.AppendCallback(blink).AppendInterval(m_DelayBeforeAttack).AppendCallback(this, [this] { _readyToAttack = true; });
+    telegraph.AppendCallback(blink).AppendInterval(m_DelayBeforeAttack).AppendCallback(this, [this] {
+        _readyToAttack = true;
+    });
 }
 
 void WarnedAttackState::Finish()
@@ -66,7 +69,8 @@ void StretchingConeAttackState::PlayTelegraph()
     if (m_AttackConeRect) {
         const float width = m_AttackConeRect->SizeDelta().x;
         m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
-        telegraph.Append(Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
+        telegraph.Append(
+            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
     }
     EndTelegraph(telegraph.AppendInterval(m_DelayToStartBlinking), {this, [this] { StartAttackConeBlinking(); }});
 }
@@ -87,6 +91,9 @@ Sequence GrowingConeAttackState::GrowCone()
     return telegraph.Append(Tween::Scale(m_AttackConeTransform, 1, Seconds));
 }
 
-void GrowingConeAttackState::PlayTelegraph() { EndTelegraph(GrowCone(), {this, [this] { _cone.Blink(_blinkLowAlpha); }}); }
+void GrowingConeAttackState::PlayTelegraph()
+{
+    EndTelegraph(GrowCone(), {this, [this] { _cone.Blink(_blinkLowAlpha); }});
+}
 
 } // namespace Pelanor

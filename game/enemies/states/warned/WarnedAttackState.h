@@ -4,14 +4,12 @@
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
 #include "game/enemies/states/warned/AttackCone.h"
 
-
 namespace Engine {
 class Canvas;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Pelanor {
-
 
 /// One blow for each visit, held back until a warning on the ground has run its course.
 class WarnedAttackState : public EnemySimpleAttackState {
