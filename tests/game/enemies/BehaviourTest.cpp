@@ -20,9 +20,10 @@ TEST_F(EnemyTest, ALobsterChasesToTheEndOfItsLeashAndKillsACrabThatStays)
         const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
         PutCrab(player, {0, 0, -3.5f});
         ASSERT_TRUE(Enters<EnemyBaseChaseState>(player, lobster, 1));
-        PutCrab(player, {0, 0, -6.5f});
-        player.Advance(0.6);
-        PutCrab(player, {0, 0, -9});
+        for (int step = 8; step <= 18; ++step) {
+            PutCrab(player, {0, 0, -0.5f * static_cast<float>(step)});
+            player.Advance(0.1);
+        }
         player.Advance(2);
         EXPECT_GT(PositionOf(lobster).z, -6.2f);
         EXPECT_LT(PositionOf(lobster).z, -2);

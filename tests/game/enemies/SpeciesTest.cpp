@@ -29,6 +29,8 @@ struct Species {
     /// Hitting it hurts.
     bool hitsBack = false;
     std::string floor = "Land";
+    /// Some escape only within their zone.
+    float zoneSize = 0.1f;
 };
 
 const Species AllSpecies[] = {
@@ -44,7 +46,7 @@ const Species AllSpecies[] = {
     {.name = "Mantis Shrimp", .attacks = 1},
     {.name = "King Lobster", .attacks = 3},
     {.name = "Sandfish", .attacks = 1},
-    {.name = "Butterfly", .flees = true},
+    {.name = "Butterfly", .flees = true, .zoneSize = 8},
     {.name = "Seagull", .flees = true},
     {.name = "Crow", .flees = true},
     {.name = "Sand Snake", .attacks = 1},
@@ -140,7 +142,7 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
     const Species& species = GetParam();
     const auto meet = [&](Player& player) {
         Crab().m_Health->SetHealth(100000);
-        const Ref<EnemyEntity> enemy = Spawn(player, AddZone({0, 0, 0}), species.name);
+        const Ref<EnemyEntity> enemy = Spawn(player, AddZone({0, 0, 0}, species.zoneSize), species.name);
         const auto detector = enemy->GetComponent<EnemyTargetDetector>();
         EXPECT_FALSE(detector->HasDetectedEnemy());
         StandBeside(player, enemy, 0.7f);
@@ -160,7 +162,7 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         PutCrab(player, {0, 0, -16});
         ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, enemy, 30));
         if (species.flees || species.attacks > 0)
-            EXPECT_LT(Math::Distance(PositionOf(enemy), Math::Zero), 0.3f);
+            EXPECT_LT(Math::Distance(PositionOf(enemy) + Arena, enemy->InitialPosition), 0.3f);
         PutCrab(player, {0, 0, -9});
         ASSERT_TRUE(player.StepUntil([&] { return enemy->IsActiveAndEnabled(); }, 3));
         ExpectToDieAndPay(player, enemy);
