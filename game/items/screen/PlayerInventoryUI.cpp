@@ -134,6 +134,15 @@ void PlayerInventoryUI::BeforeShow()
     m_LoadoutUIWidget->Show();
 }
 
+void PlayerInventoryUI::AfterShow()
+{
+    // A frame later, so that a tutorial which waited for this opening has claimed the screen.
+    CallAfterFrames(1, [this] {
+        if (m_CloseButton->IsInteractable() && !IsAnimating())
+            m_MergeTutorial->StartTutorial(false);
+    });
+}
+
 void PlayerInventoryUI::BeforeHide()
 {
     OnBeforeUIClose.Raise();

@@ -80,6 +80,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void BeforeShow() override;
+    void AfterShow() override;
     void BeforeHide() override;
     void AfterHide() override;
 

@@ -9,7 +9,6 @@
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
-#include "game/items/tutorials/MergeTutorial.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 
@@ -108,6 +107,34 @@ TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
     });
 }
 
+TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
+{
+    Start([](Player& player) {
+        Give("Coconut Helmet");
+        const OwnedItem plate = Give("Turtle Plate", 1, Rarity::Rare);
+        const OwnedItem ring = Give("Pearl Ring", 1, Rarity::Epic);
+        player.Advance(3);
+        PlayerInventoryUI::Instance()->StartBestEquipTutorial(true, ItemTypes::ARMOR);
+        for (const char* step : {"Inventory Button", "Item 2", "Item Info/Equip"}) {
+            player.Advance(1.5);
+            EXPECT_FALSE(player.CanTap("Inventory/Close"));
+            player.Tap(step);
+        }
+        EXPECT_TRUE(plate->Equipped);
+
+        const Ref<Transform> ringCard = ring->View->GetSceneObject()->GetTransform();
+        EXPECT_EQ(ringCard->SiblingIndex(), 2);
+        player.Tap("Inventory/Sort");
+        EXPECT_EQ(ringCard->SiblingIndex(), 1);
+
+        const Ref<Transform> crab = SceneObject::Find("Turntable")->GetTransform();
+        player.Drag("Inventory/Stage/Crab", {100, 0});
+        player.Advance(0.5);
+        EXPECT_GT(Math::Angle(crab->LocalRotation(), Math::Identity), 5);
+        EXPECT_TRUE(player.StepUntil([&] { return crab->LocalRotation() == Math::Identity; }));
+    });
+}
+
 TEST_F(InventoryScreen, WornPerksReachTheFight)
 {
     Start([](Player& player) {
@@ -138,8 +165,6 @@ TEST_F(InventoryScreen, TheTutorialMergesThreeIntoOne)
         for (const int level : {3, 7, 5})
             Give("Coconut Helmet", level);
         Give("Kelp Boots");
-        player.Advance(3);
-        PlayerInventoryUI::Instance()->m_MergeTutorial->StartTutorial(true);
         for (const char* step : {"Inventory Button", "Inventory/Merge", "Item 1", "Item 2", "Item 3"}) {
             player.Advance(1.2);
             player.Tap(step);
@@ -156,7 +181,11 @@ TEST_F(InventoryScreen, TheTutorialMergesThreeIntoOne)
         EXPECT_EQ(items[0]->Level(), 7);
         EXPECT_EQ(items[0]->m_Rarity, Rarity::Uncommon);
         EXPECT_EQ(SaveSystem::GetString("InventoryItemMergeTutorialKey"), "1");
+        player.Tap("Inventory/Filter/Choice");
+        player.Tap("Inventory/Options/BOOTS");
+        EXPECT_FALSE(items[0]->View->GetSceneObject()->IsActiveSelf());
         player.Tap("Inventory/Back");
+        EXPECT_TRUE(items[0]->View->GetSceneObject()->IsActiveSelf());
         player.Tap("Inventory/Close");
     });
 }
