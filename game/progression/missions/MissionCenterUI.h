@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+#include "game/boot/popups/IStartingPopup.h"
+#include "game/ui/buttons/IButtonInitializedPopup.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Pelanor {
+
+struct IPopupButtonContext;
+class MissionCenterTutorial;
+class NotificationBadgeUI;
+class SimpleRewardPreviewUI;
+class SimpleTabHandler;
+
+/// The mission centre's popup: attendance, the daily season and the weekly one.
+class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {
+    ENGINE_TYPE(MissionCenterUI, UIPanel)
+
+public:
+    static inline Ref<MissionCenterUI> Instance;
+
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override;
+    bool IsAvailableNow() override;
+    void ShowPopup() override { PlayShow(); }
+    void ShowButton() override;
+
+private:
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+    void UpdateBadges();
+
+    Ref<Button> m_CloseButton;
+    Ref<SimpleTabHandler> m_TabHandler;
+    Ref<SimpleRewardPreviewUI> RewardPreviewUI;
+    Ref<NotificationBadgeUI> m_AttendanceBadge, m_DailyBadge, m_WeeklyBadge;
+    Ref<MissionCenterTutorial> m_Tutorial;
+    Ref<IPopupButtonContext> _buttonContext;
+};
+
+} // namespace Pelanor
