@@ -18,6 +18,8 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 
+#include <algorithm>
+
 namespace Pelanor {
 
 REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_LeftSlotUnlocker, m_RightSlotUnlocker,
@@ -54,6 +56,7 @@ Routine InventoryUITutorial::Teach(OwnedItem item, bool opensClaws)
 {
     const std::string_view shownKey = opensClaws ? WeaponShownKey : UnlockShownKey;
     co_await RealSeconds(m_InventoryTutorialDelay);
+    _rewardPanels = FindComponents<CollectRewardUI>();
     co_await Until([this] { return IsQuiet(); });
     if (SaveSystem::GetBool(shownKey))
         co_return;
@@ -88,7 +91,8 @@ Routine InventoryUITutorial::Teach(OwnedItem item, bool opensClaws)
 bool InventoryUITutorial::IsQuiet() const
 {
     return !_isTutorialShowing && !WorldUITutorialHandler::Instance->IsVisible() &&
-           !CollectRewardUI::Instance->IsVisible() && !LevelUpActionsController::Instance->IsRunning() &&
+           std::ranges::none_of(_rewardPanels, [](const Ref<UIPanel>& panel) { return panel && panel->IsVisible(); }) &&
+           !LevelUpActionsController::Instance->IsRunning() &&
            !UINavigator::Instance->IsAnyFullFocusUIOpen(UIViewId::Inventory) && !ItemMergePanel::MergeMode &&
            !ItemInfoPanel::Instance->IsVisible() && m_InventoryButton->IsActiveAndEnabled();
 }

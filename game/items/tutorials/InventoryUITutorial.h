@@ -5,6 +5,7 @@
 
 namespace Pelanor {
 
+class CollectRewardUI;
 class InventorySlotUnlocker;
 class PlayerInventoryUI;
 class SaveSystemBoolKey;
@@ -31,6 +32,7 @@ class InventoryUITutorial : public ItemGridTutorial {
     OptionalRef<SaveSystemBoolKey> m_BossKillKeyForLeftSlotTutorial;
     float m_InventoryTutorialDelay = 1.5f;
 
+    std::vector<Ref<CollectRewardUI>> _rewardPanels;
     bool _isTutorialShowing = false;
 };
 
