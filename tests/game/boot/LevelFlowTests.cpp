@@ -215,7 +215,9 @@ TEST_F(LevelFlow, AWallOpensAfterTheRewardAndStaysOpen)
         player.Advance(1.6);
         EXPECT_EQ(gate->m_Mesh->LocalPosition().y, -6);
         EXPECT_EQ(player.Logged("broken action"), 0) << "features come after the walls";
-        player.Advance(0.5);
+        // The market is shown at this level too.
+        player.Advance(7);
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_BlackMarketUnlocked"));
         EXPECT_EQ(VirtualCamera::Leader(), CameraController::Instance->GameplayCam());
         EXPECT_FALSE(LevelUpActionsController::Instance->IsRunning());
         EXPECT_TRUE(isOpen());

@@ -1,0 +1,39 @@
+#include "game/progression/market/BlackMarket.h"
+
+#include "engine/content/Register.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/world/structures/StructureUnlocker.h"
+
+namespace Pelanor {
+
+REGISTER(BlackMarket, CameraFocusPoint, m_Unlocker, m_FocusCompleteKey);
+
+void BlackMarket::Initialize()
+{
+    if (!IsFocusComplete() && m_Unlocker->IsUnlocked)
+        CompleteFocus();
+    SetObjectActive(IsFocusComplete());
+    if (!IsFocusComplete())
+        m_FocusCompleteKey->OnValueChanged.Subscribe(this, &BlackMarket::PopIn);
+}
+
+void BlackMarket::PopIn()
+{
+    if (!IsFocusComplete())
+        return;
+    m_FocusCompleteKey->OnValueChanged.UnsubscribeAll(this);
+    SetObjectActive(true);
+    Tween::Scale(GetTransform(), 1, 0.5f).From(0.01f).SetEase(Ease::OutBack);
+}
+
+bool BlackMarket::IsFocusComplete() const { return m_FocusCompleteKey->GetValue(); }
+
+void BlackMarket::CompleteFocus() { m_FocusCompleteKey->SetValue(true); }
+
+void BlackMarket::UnlockMarket() { m_Unlocker->Unlock(); }
+
+bool BlackMarket::CanInteract() const { return m_Unlocker->IsUnlocked; }
+
+} // namespace Pelanor

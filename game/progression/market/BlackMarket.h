@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/world/structures/PlayerInteractionStructure.h"
+
+namespace Pelanor {
+
+class SaveSystemBoolKey;
+class StructureUnlocker;
+
+/// The market's stall, hidden until it is revealed.
+class BlackMarket : public PlayerInteractionStructure {
+    ENGINE_TYPE(BlackMarket, PlayerInteractionStructure)
+
+public:
+    void Initialize();
+    bool IsFocusComplete() const;
+    void CompleteFocus();
+    void UnlockMarket();
+    bool CanInteract() const override;
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
+    Ref<Transform> CameraFocusPoint;
+
+private:
+    void PopIn();
+
+    Ref<StructureUnlocker> m_Unlocker;
+    Ref<SaveSystemBoolKey> m_FocusCompleteKey;
+};
+
+} // namespace Pelanor

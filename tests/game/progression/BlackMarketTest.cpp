@@ -1,0 +1,46 @@
+#include "game/progression/market/BlackMarket.h"
+#include "engine/ui/Button.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
+#include "game/progression/market/BlackMarketUpgradeController.h"
+#include "game/progression/upgrades/StructureUpgradeRows.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
+{
+    Start([](Player& player) {
+        const Ref<BlackMarket> stall = FindComponents<BlackMarket>(Inactive::Include).front();
+        const auto controller = FindComponents<BlackMarketUpgradeController>().front();
+        EXPECT_FALSE(stall->CanInteract());
+        for (const char* currency : {"Meat", "Gem", "Gem Blue", "Pearl", "Diamond"})
+            Assets::Load<Currency>(std::string(currency) + " Currency")->AddToAccount(5000);
+        controller->StartAction();
+        player.Advance(3);
+        player.Screenshot("market-reveal");
+        player.Advance(4);
+        ASSERT_TRUE(stall->CanInteract());
+
+        Teleport(player, stall->GetTransform()->Position() - Vec3(0, 0, 1));
+        player.Advance(2);
+        player.Tap("Stall/Interaction/Button");
+        player.Advance(1);
+        for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
+            controller->RowToFocus()->GetButton()->OnClick.Raise();
+        player.Advance(1);
+        player.Screenshot("market");
+        player.Tap("Market Screen/Level Up/Buy");
+        player.Advance(10);
+        EXPECT_EQ(controller->UpgradeData()->CurrentMarketLevel(), 2);
+        EXPECT_TRUE(controller->RowToFocus());
+        EXPECT_TRUE(player.CanTap("Market Screen/Close"));
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
