@@ -35,6 +35,8 @@ void GameTest::Start(const Play& play)
     for (const char* lesson : {"SSK_TutorialComplete", "SSK_Onboarded", "SHOWED_STAT_TUTORIAL",
                                "SSK_UpgradeButtonUnlock", "UpgradedPlayerStatForFirstTime"})
         Seed(lesson, "1");
+    // Unlocked without a claim time, the daily gift starts its cooldown and stays out of the way.
+    Seed("DailyReward_Unlocked", "1");
     StartInTutorial(play);
 }
 

@@ -1,0 +1,78 @@
+#include "game/chests/daily/DailyRewardData.h"
+
+#include "engine/content/Register.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/time/SavedTicks.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/world/bosses/BossResummonManager.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(IDailyRewardRequirement);
+REGISTER(FirstDungeonUnlockedRequirement);
+REGISTER(BossResummonUnlockedRequirement);
+REGISTER(DailyRewardData, m_MinimumPlayerLevel, m_WaitHours, m_Rewards);
+
+bool FirstDungeonUnlockedRequirement::IsMet() const
+{
+    return std::ranges::any_of(DungeonManager::Instance->Dungeons(), [](const Ref<DungeonLevel>& dungeon) {
+        return dungeon && DungeonManager::Instance->GetHubState(dungeon) != DungeonHubState::Locked;
+    });
+}
+
+bool BossResummonUnlockedRequirement::IsMet() const
+{
+    return BossResummonManager::Instance && BossResummonManager::Instance->IsUnlocked();
+}
+
+bool DailyRewardEntry::IsEligible() const
+{
+    if (!m_Reward || !m_Reward->Currency() || (!m_Reward->GiveInfinity() && m_Reward->GetRewardAmount() <= 0))
+        return false;
+    return !m_Requirement || m_Requirement->IsMet();
+}
+
+bool DailyRewardData::IsAvailableNow()
+{
+    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_MinimumPlayerLevel)
+        return false;
+    if (!SaveSystem::GetBool(UnlockedKey)) {
+        SaveSystem::SetBool(UnlockedKey, true);
+        SaveLastClaim(0);
+    }
+    _lastClaimTick = SavedTicks::Read(LastClaimTickKey, -1);
+    if (_lastClaimTick < 0)
+        ResetTimer();
+    return Clock::UtcNow().ticks - _lastClaimTick >= WaitTicks() && !GetEligibleRewards().empty();
+}
+
+RewardList DailyRewardData::GetEligibleRewards() const
+{
+    RewardList rewards;
+    for (const DailyRewardEntry& entry : m_Rewards)
+        if (entry.IsEligible())
+            rewards.push_back(entry.m_Reward);
+    return rewards;
+}
+
+void DailyRewardData::ClaimRewards(const RewardList& rewards)
+{
+    for (const std::shared_ptr<IRewardData>& reward : rewards)
+        reward->GiveReward();
+    ResetTimer();
+}
+
+void DailyRewardData::ResetTimer() { SaveLastClaim(Clock::UtcNow().ticks); }
+
+void DailyRewardData::SaveLastClaim(int64_t tick)
+{
+    _lastClaimTick = tick;
+    SavedTicks::Write(LastClaimTickKey, tick);
+    SaveSystem::Save();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,70 @@
+#include "game/chests/daily/DailyRewardPopupUI.h"
+
+#include "engine/content/Register.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/chests/daily/DailyRewardData.h"
+#include "game/chests/rewards/CardViewBase.h"
+#include "game/shops/ads/AdManager.h"
+
+namespace Pelanor {
+
+REGISTER(DailyRewardPopupUI, m_Data, m_RewardsGrid, m_CardTemplate, m_ClaimButton);
+
+void DailyRewardPopupUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    m_ClaimButton->OnClick.Subscribe(this, &DailyRewardPopupUI::OnClaimClicked);
+    m_Data->Initialize();
+}
+
+bool DailyRewardPopupUI::IsAvailableNow() { return m_Data->IsAvailableNow(); }
+
+void DailyRewardPopupUI::ForceShow()
+{
+    m_Data->ResetTimer();
+    ShowPopup();
+}
+
+void DailyRewardPopupUI::ShowPopup()
+{
+    RemoveCards();
+    _visibleRewards = m_Data->GetEligibleRewards();
+    if (_visibleRewards.empty())
+        return OnPopupClosed.Raise();
+    m_ClaimButton->SetInteractable(true);
+    PlayShow();
+    for (const std::shared_ptr<IRewardData>& reward : _visibleRewards) {
+        const Ref<CardViewBase> card = Instantiate(m_CardTemplate, m_RewardsGrid);
+        card->Setup(reward);
+        card->SetRewardPreviewOnClickEnabled(false);
+        card->SetRaycastTargetEnabled(false);
+    }
+}
+
+void DailyRewardPopupUI::RemoveCards()
+{
+    for (const Ref<Transform>& card : m_RewardsGrid->Children()) {
+        card->SetObjectActive(false);
+        Destroy(card->GetSceneObject());
+    }
+}
+
+void DailyRewardPopupUI::OnClaimClicked()
+{
+    AudioManager::ButtonClick();
+    m_ClaimButton->SetInteractable(false);
+    m_Data->ClaimRewards(std::exchange(_visibleRewards, {}));
+    PlayHide();
+}
+
+void DailyRewardPopupUI::BeforeShow() { AdManager::Instance->SuppressBanner(this); }
+
+void DailyRewardPopupUI::BeforeHide() { AdManager::Instance->UnsuppressBanner(this); }
+
+void DailyRewardPopupUI::AfterHide()
+{
+    RemoveCards();
+    OnPopupClosed.Raise();
+}
+
+} // namespace Pelanor

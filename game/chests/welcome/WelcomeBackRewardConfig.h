@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/chests/daily/DailyRewardData.h"
+#include "game/data/time/CustomTimeSpan.h"
+
+namespace Pelanor {
+
+/// A currency that trickles in over real time.
+struct TimedCurrencyRewardEntry {
+    Ref<Pelanor::Currency> Currency() const { return m_Reward->Currency(); }
+    int64_t IntervalTicks() const { return m_Interval.TimeSpan().ticks; }
+    bool IsValid() const;
+    bool IsRequirementMet() const { return !m_Requirement || m_Requirement->IsMet(); }
+    /// How much more the currency may take.
+    int64_t GetHeadroom(int64_t pendingAmount) const;
+
+    std::string m_Id;
+    std::shared_ptr<CurrencyRewardData> m_Reward;
+    std::shared_ptr<IDailyRewardRequirement> m_Requirement;
+    CustomTimeSpan m_Interval{.m_Hour = 6};
+
+    FIELDS(m_Id, m_Reward, m_Requirement, m_Interval)
+};
+
+struct PendingReward {
+    bool operator==(const PendingReward&) const = default;
+
+    const TimedCurrencyRewardEntry* Entry = nullptr;
+    int64_t Amount = 0;
+};
+
+class WelcomeBackRewardConfig : public Asset {
+    ENGINE_TYPE(WelcomeBackRewardConfig, Asset)
+
+public:
+    void Validate(Problems& problems) const override;
+
+    std::vector<TimedCurrencyRewardEntry> m_Rewards;
+};
+
+} // namespace Pelanor

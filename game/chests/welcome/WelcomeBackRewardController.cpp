@@ -1,0 +1,243 @@
+#include "game/chests/welcome/WelcomeBackRewardController.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/platform/WebRequest.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/data/currencies/Currency.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+REGISTER(WelcomeBackRewardController, m_Config, m_ServerTimeUrl, m_RequestTimeoutSeconds, m_RetrySeconds);
+
+static WebResponse AnswerClock(const WebRequest&)
+{
+    return {.status = 200, .headers = {{"Date", Clock::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss") + " GMT"}}};
+}
+
+SERVER_ROUTE("/clock", AnswerClock);
+
+static bool IsLevelLoaded() { return LevelController::Instance && LevelController::Instance->IsLevelLoaded; }
+
+void WelcomeBackRewardController::OnCreate()
+{
+    Instance = this;
+    Load();
+    RecoverGrants();
+}
+
+void WelcomeBackRewardController::Load()
+{
+    const std::string text = SaveSystem::GetString(StateKey);
+    if (text.empty())
+        return;
+    const std::optional<Json> ledger = Json::Parse(text);
+    if (!ledger)
+        return Log::Warning("[WelcomeBackReward] Invalid saved state; starting a fresh ledger.");
+    _verifiedUtc = ledger->Get("VerifiedUtc").AsLong();
+    for (const auto& [id, state] : ledger->Get("Entries").Members())
+        if (state.IsObject())
+            _entries[id] = {state.Get("Checkpoint").AsLong(), state.Get("Interval").AsLong(),
+                            state.Get("Pending").AsLong()};
+    for (const Json& grant : ledger->Get("Grants").Items())
+        if (grant.IsObject())
+            _grants.push_back(
+                {grant.Get("Id").AsString(), grant.Get("CumulativeTarget").AsLong(), grant.Get("Source").AsString()});
+}
+
+void WelcomeBackRewardController::Save() const
+{
+    Json entries = Json::Object(), grants = Json::Array();
+    for (const auto& [id, state] : _entries)
+        entries[id] =
+            Json::Object({{"Checkpoint", state.Checkpoint}, {"Interval", state.Interval}, {"Pending", state.Pending}});
+    for (const Grant& grant : _grants)
+        grants.Add(
+            Json::Object({{"Id", grant.Id}, {"CumulativeTarget", grant.CumulativeTarget}, {"Source", grant.Source}}));
+    SaveSystem::SetString(
+        StateKey,
+        Json::Object({{"Version", 1}, {"VerifiedUtc", _verifiedUtc}, {"Entries", entries}, {"Grants", grants}}).Dump());
+    SaveSystem::Save();
+}
+
+const TimedCurrencyRewardEntry* WelcomeBackRewardController::FindEntry(std::string_view id) const
+{
+    const auto entry = std::ranges::find(Rewards(), id, &TimedCurrencyRewardEntry::m_Id);
+    return entry != Rewards().end() && entry->IsValid() ? &*entry : nullptr;
+}
+
+bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
+{
+    if (utcTicks < 1 || utcTicks < _verifiedUtc)
+        return false;
+    bool changed = false, granted = false;
+    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
+        if (!entry.IsValid() || (!_entries.Find(entry.m_Id) && !entry.IsRequirementMet()))
+            continue;
+        EntryState& state = _entries[entry.m_Id];
+        const EntryState before = state;
+        const bool isAccruing = entry.IsRequirementMet() && state.Checkpoint >= 1;
+        if (isAccruing)
+            granted |= Accrue(entry, state, utcTicks, away);
+        if (!isAccruing || state.Interval != entry.IntervalTicks())
+            state = {utcTicks, entry.IntervalTicks(), state.Pending};
+        changed |= state != before;
+    }
+    _verifiedUtc = utcTicks;
+    if (changed) {
+        Save();
+        RecoverGrants();
+    }
+    if (granted)
+        Changed.Raise();
+    return true;
+}
+
+bool WelcomeBackRewardController::Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks,
+                                         bool away)
+{
+    if (state.Interval < 1)
+        state.Interval = entry.IntervalTicks();
+    const int64_t periods = std::max<int64_t>(0, utcTicks - state.Checkpoint) / state.Interval;
+    state.Checkpoint += periods * state.Interval;
+    const int64_t amount = std::min(entry.GetHeadroom(state.Pending),
+                                    Numbers::SaturatingMultiply(entry.m_Reward->GetRewardAmount(), periods));
+    if (amount < 1)
+        return false;
+    if (away)
+        state.Pending += amount;
+    else
+        _grants.push_back({entry.m_Id, entry.Currency()->TotalCumulativeAmount + amount, "timed_currency_active"});
+    return true;
+}
+
+void WelcomeBackRewardController::RecoverGrants()
+{
+    while (!_grants.empty()) {
+        const Grant grant = _grants.back();
+        if (const TimedCurrencyRewardEntry* entry = FindEntry(grant.Id)) {
+            const int64_t headroom = entry->GetHeadroom(_entries.ValueOr(grant.Id).Pending);
+            const int64_t amount = std::min(
+                headroom, Numbers::SaturatingAdd(grant.CumulativeTarget, -entry->Currency()->TotalCumulativeAmount));
+            if (amount > 0)
+                entry->Currency()->AddToAccount(amount);
+            if (amount > 0 && IsLevelLoaded())
+                AnalyticsController::SendResourceGainEvent(entry->Currency(), amount, grant.Source);
+        }
+        _grants.pop_back();
+        Save();
+    }
+}
+
+std::vector<PendingReward> WelcomeBackRewardController::GetPendingRewards()
+{
+    std::vector<PendingReward> rewards;
+    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
+        EntryState* state = entry.IsValid() ? _entries.Find(entry.m_Id) : nullptr;
+        if (!state)
+            continue;
+        if (const int64_t headroom = entry.GetHeadroom(0); headroom < state->Pending) {
+            state->Pending = headroom;
+            Save();
+        }
+        if (state->Pending > 0 && entry.IsRequirementMet())
+            rewards.push_back({&entry, state->Pending});
+    }
+    return rewards;
+}
+
+bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingReward>& snapshot)
+{
+    std::vector<std::string> ids;
+    for (const auto& [entry, amount] : snapshot)
+        if (!entry || !AddUnique(ids, entry->m_Id) || FindEntry(entry->m_Id) != entry || amount < 1 ||
+            _entries.ValueOr(entry->m_Id).Pending < amount)
+            return false;
+    if (snapshot.empty())
+        return false;
+    for (const auto& [entry, amount] : snapshot)
+        _entries[entry->m_Id].Pending -= amount;
+    Save();
+    Changed.Raise();
+    return true;
+}
+
+std::optional<TimeSpan> WelcomeBackRewardController::TryGetRemainingTime(Ref<Currency> currency) const
+{
+    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
+        if (!_hasTime || !entry.IsValid() || entry.Currency() != currency || !entry.IsRequirementMet())
+            continue;
+        const EntryState state = _entries.ValueOr(entry.m_Id);
+        const int64_t next = Numbers::SaturatingAdd(state.Checkpoint, state.Interval);
+        if (next > Now() && entry.GetHeadroom(state.Pending) > 0)
+            return TimeSpan::FromTicks(next - Now());
+    }
+    return std::nullopt;
+}
+
+Routine WelcomeBackRewardController::RunClock()
+{
+    while (true) {
+        const bool isPlaying = IsForeground() && IsLevelLoaded();
+        if (isPlaying && !_hasTime)
+            co_await SynchronizeTime();
+        if (isPlaying && _hasTime)
+            Reconcile(Now(), false);
+        co_await RealSeconds(isPlaying && !_hasTime ? m_RetrySeconds : 1);
+    }
+}
+
+Routine WelcomeBackRewardController::SynchronizeTime()
+{
+    if (!m_ServerTimeUrl.empty() && !m_ServerTimeUrl.starts_with("https://")) {
+        Log::Warning("[WelcomeBackReward] Server time requires an HTTPS URL.");
+        co_return;
+    }
+    const std::string url = m_ServerTimeUrl.empty() ? Web::LocalOrigin + "/clock" : m_ServerTimeUrl;
+    std::string nonce = Random::NewGuid();
+    std::erase(nonce, '-');
+    WebRequest request =
+        WebRequest::Get(fmt::format("{}{}clock={}", url, url.find('?') == std::string::npos ? '?' : '&', nonce));
+    request.timeout = static_cast<float>(m_RequestTimeoutSeconds);
+    request.headers["Cache-Control"] = "no-cache";
+    const double started = Time::Real();
+    _request = request.Send();
+    co_await Finished(_request);
+
+    const WebResponse response = std::exchange(_request, nullptr)->Response;
+    const std::optional<DateTime> date = DateTime::Parse(response.Header("Date"));
+    const bool isCached = Numbers::Parse<int64_t>(response.Header("Age")).value_or(0) > 0;
+    if (!IsForeground() || !response.Succeeded() || !date || isCached ||
+        date->ticks + TimeSpan::TicksPerSecond < _verifiedUtc)
+        co_return;
+    _anchorUtc = std::max(date->ticks, _verifiedUtc);
+    _anchorRealtime = (started + Time::Real()) / 2;
+    _hasTime = Reconcile(_anchorUtc, true);
+}
+
+void WelcomeBackRewardController::Settle()
+{
+    if (_hasTime)
+        Reconcile(Now(), false);
+    Save();
+}
+
+void WelcomeBackRewardController::SetPresence(bool paused, bool focused)
+{
+    const bool wasForeground = IsForeground();
+    _paused = paused;
+    _focused = focused;
+    if (!wasForeground || IsForeground())
+        return;
+    Settle();
+    _hasTime = false;
+    if (_request)
+        _request->Abort();
+}
+
+} // namespace Pelanor

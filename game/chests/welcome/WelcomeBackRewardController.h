@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/chests/welcome/WelcomeBackRewardConfig.h"
+
+namespace Engine {
+class WebOperation;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Pays the timed currencies by the server's clock. What falls due while that is unknown waits for the welcome-back
+/// screen.
+class WelcomeBackRewardController : public Component {
+    ENGINE_TYPE(WelcomeBackRewardController, Component)
+
+public:
+    static constexpr std::string_view StateKey = "WelcomeBackReward_State";
+    static inline Ref<WelcomeBackRewardController> Instance;
+
+    /// False for a time before the last verified one.
+    bool Reconcile(int64_t utcTicks, bool away);
+    /// What no longer fits is lost here.
+    std::vector<PendingReward> GetPendingRewards();
+    /// Strikes off what the screen has paid.
+    bool AcknowledgeClaim(const std::vector<PendingReward>& snapshot);
+    std::optional<TimeSpan> TryGetRemainingTime(Ref<Currency> currency) const;
+    int64_t LastVerifiedUtc() const { return _verifiedUtc; }
+    const std::vector<TimedCurrencyRewardEntry>& Rewards() const { return m_Config->m_Rewards; }
+    void Save() const;
+
+    Event<> Changed;
+
+private:
+    struct EntryState {
+        bool operator==(const EntryState&) const = default;
+
+        int64_t Checkpoint = 0, Interval = 0, Pending = 0;
+    };
+
+    /// Saved before it is paid, as a total to reach, so that a crash neither loses nor doubles it.
+    struct Grant {
+        std::string Id;
+        int64_t CumulativeTarget = 0;
+        std::string Source;
+    };
+
+    void OnCreate() override;
+    void Start() override { StartBound(RunClock()); }
+    void OnApplicationPaused(bool paused) override { SetPresence(paused, _focused); }
+    void OnApplicationFocused(bool focused) override { SetPresence(_paused, focused); }
+    void OnQuit() override { Settle(); }
+    void OnDestroy() override { Save(); }
+
+    void Load();
+    bool Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away);
+    void RecoverGrants();
+    const TimedCurrencyRewardEntry* FindEntry(std::string_view id) const;
+    Routine RunClock();
+    Routine SynchronizeTime();
+    void SetPresence(bool paused, bool focused);
+    void Settle();
+    bool IsForeground() const { return !_paused && _focused; }
+    int64_t Now() const { return _anchorUtc + TimeSpan::FromSeconds(Time::Real() - _anchorRealtime).ticks; }
+
+    Ref<WelcomeBackRewardConfig> m_Config;
+    /// Empty for the local stand-in.
+    std::string m_ServerTimeUrl;
+    int m_RequestTimeoutSeconds = 10;
+    float m_RetrySeconds = 30;
+
+    int64_t _verifiedUtc = 0;
+    OrderedMap<std::string, EntryState> _entries;
+    std::vector<Grant> _grants;
+    bool _hasTime = false, _paused = false, _focused = true;
+    int64_t _anchorUtc = 0;
+    double _anchorRealtime = 0;
+    std::shared_ptr<WebOperation> _request;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,26 @@
+#include "framework/save/SaveSystem.h"
+#include "game/chests/daily/DailyRewardPopupUI.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+class DailyRewardTest : public GameTest {};
+
+TEST_F(DailyRewardTest, TheGiftComesBackEighteenHoursAfterItsClaim)
+{
+    Seed("Experience_save_data", "20000");
+    Seed("DailyReward_LastClaimTick", "0");
+    Start([](Player& player) {
+        const int64_t before = SaveSystem::GetLong("Diamond_save_data");
+        player.Advance(2);
+        player.Screenshot("/tmp/loot-5.png");
+        player.Tap("Daily Reward/Claim", 10);
+        EXPECT_EQ(SaveSystem::GetLong("Diamond_save_data"), before + 15);
+
+        const Ref<DailyRewardPopupUI> popup = FindComponent<DailyRewardPopupUI>();
+        Clock::Advance(TimeSpan::FromHours(17.9));
+        EXPECT_FALSE(popup->IsAvailableNow());
+        Clock::Advance(TimeSpan::FromHours(0.2));
+        EXPECT_TRUE(popup->IsAvailableNow());
+    });
+}
