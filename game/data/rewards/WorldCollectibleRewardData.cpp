@@ -5,6 +5,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/movement/PlayerLocomotion.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/chests/drops/WorldRewardItemDropPosition.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 
@@ -25,7 +26,9 @@ void WorldCollectibleRewardData::GiveReward()
         Log::Error("The reward {} has nothing to drop.", GetName());
         return;
     }
-    // TODO: world reward drop positions (the closest registered one within 30 comes first)
+    const Ref<WorldRewardItemDropPositionManager> points = WorldRewardItemDropPositionManager::Instance;
+    if (const std::optional<Vec3> point = points ? points->GetClosestDropPosition(_dropOrigin, 30) : std::nullopt)
+        return collectible->Drop(_dropOrigin, *point, 2);
     collectible->Drop(_dropOrigin + Vec3(0, 2, 4), ground.y, 30, {3, 4}, 2);
 }
 

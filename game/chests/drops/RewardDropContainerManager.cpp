@@ -1,0 +1,104 @@
+#include "game/chests/drops/RewardDropContainerManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/layers/GameLayerTag.h"
+#include "game/chests/countdowns/WaitToUnlock.h"
+#include "game/ui/motion/BoatIdleMotion.h"
+
+namespace Pelanor {
+
+REGISTER(ChestDrop, m_DropHeight, m_DropDuration, m_FallingEase, m_BounceHeight, m_BounceDuration, m_SquashAmount,
+         m_StretchAmount, m_FinalScaleAmount, m_RotationShakeDuration, m_RotationShakeStrength, m_RotationVibrato,
+         m_ChestVisual, m_HeavyDropParticleSystem, m_WaterSplashParticleSystem, m_BoatIdleMotion, m_DropStartSFX,
+         m_DropAtWaterSFX, m_DropAtGroundSFX);
+REGISTER(RewardDropContainerManager, m_AngleRange, Distance, m_ItemDropYOffset, m_TriggerObj, m_BoatIdleMotion,
+         m_ItemBehavior, m_ChestDrop, m_OpenSFX);
+
+void ChestDrop::DropFromSky(Vec3 position)
+{
+    AudioManager::Play(m_DropStartSFX);
+    const auto hit =
+        Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100, GameLayerTag::Instance->GroundWaterLayerMask());
+    if (!hit)
+        return Log::Warning("No valid surface found below drop point!");
+    const bool isAtSea = hit->collider->GetSceneObject()->Layer() == GameLayerTag::Instance->WaterLayer();
+    if (isAtSea)
+        Log::Info("Dropped chest on the sea");
+
+    GetTransform()->SetPosition(position);
+    m_ChestVisual->SetPosition(position + Vec3(0, m_DropHeight, 0));
+    _fall.Kill();
+    _fall = Sequence::Create(this)
+                .Append(Tween::MoveY(m_ChestVisual, position.y, m_DropDuration).SetEase(m_FallingEase))
+                .Join(Tween::ShakeScale(m_ChestVisual, 0.3f, 0.5f));
+    _fall.AppendCallback(this, [this, isAtSea] {
+        AudioManager::Play(isAtSea ? m_DropAtWaterSFX : m_DropAtGroundSFX);
+        const Ref<ParticleSystem> burst = isAtSea ? m_WaterSplashParticleSystem : m_HeavyDropParticleSystem;
+        burst->SetObjectActive(true);
+        burst->Restart();
+        m_BoatIdleMotion->SetInitialPositionAndRotation(GetTransform()->LocalPosition(),
+                                                        GetTransform()->LocalRotation());
+        m_BoatIdleMotion->SetEnabled(isAtSea);
+    });
+    if (!isAtSea)
+        AppendBounce(position.y);
+    _fall.OnComplete(this, [this] { OnFallCompleteEvent.Raise(); });
+}
+
+void ChestDrop::AppendBounce(float groundY)
+{
+    const Vec3 tilt(0, 0, m_RotationShakeStrength * Random::Range(0.5f, 1.5f));
+    _fall.Append(Tween::ScaleY(m_ChestVisual, m_SquashAmount, m_BounceDuration / 4))
+        .Join(Tween::ScaleX(m_ChestVisual, m_StretchAmount, m_BounceDuration / 4))
+        .Append(Tween::MoveY(m_ChestVisual, groundY + m_BounceHeight, m_BounceDuration / 2))
+        .Append(Tween::MoveY(m_ChestVisual, groundY, m_BounceDuration / 2).SetEase(Ease::InQuad))
+        .Join(Tween::ShakeRotation(m_ChestVisual, tilt, m_RotationShakeDuration,
+                                   m_RotationVibrato + Random::Range(-3, 3)))
+        .Join(Tween::Scale(m_ChestVisual, m_FinalScaleAmount, 0.2f).SetEase(Ease::OutSine));
+}
+
+void RewardDropContainerManager::OnCreate()
+{
+    m_ChestDrop->OnFallCompleteEvent.Subscribe(this, &RewardDropContainerManager::ChestDropped);
+    if (const Ref<WaitToUnlock> wait = GetComponent<WaitToUnlock>())
+        wait->OnTimerCompleteEvent.Subscribe(this, &RewardDropContainerManager::OpenChest);
+}
+
+void RewardDropContainerManager::Drop(Vec3 position, std::vector<DroppableItemContainer> rewards)
+{
+    m_TriggerObj->SetActive(false);
+    GetTransform()->SetPosition(position);
+    _droppableItemList = std::move(rewards);
+    m_BoatIdleMotion->SetEnabled(false);
+    m_ItemBehavior->Drop(position);
+    m_ChestDrop->DropFromSky(position);
+}
+
+void RewardDropContainerManager::ChestDropped()
+{
+    m_TriggerObj->SetActive(true);
+    if (const Ref<WaitToUnlock> wait = GetComponent<WaitToUnlock>())
+        wait->InitializeEvents();
+    else
+        OpenChest();
+}
+
+void RewardDropContainerManager::OpenChest()
+{
+    AudioManager::Play(m_OpenSFX);
+    m_ItemBehavior->OnCompleteOpenAnimation();
+    if (_droppableItemList.empty())
+        return;
+    for (int i = 0; i < Count(_droppableItemList); ++i)
+        _droppableItemList[i].ProcessDroppableItem(this, std::to_string(i), GetTransform()->Position(), m_AngleRange,
+                                                   Distance, m_ItemDropYOffset);
+    m_TriggerObj->SetActive(false);
+    m_BoatIdleMotion->SetEnabled(false);
+}
+
+} // namespace Pelanor
