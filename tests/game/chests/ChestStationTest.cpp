@@ -23,18 +23,15 @@ TEST_F(ChestStationTest, TheTutorialLeadsFromTheFreeChestToItsRewards)
         player.Advance(6);
         EXPECT_FALSE(SaveSystem::HasKey("ChestSpawner_beach"));
         EXPECT_TRUE(SaveSystem::HasKey("ChestTimer_beach"));
-        player.Screenshot("/tmp/loot-1.png");
 
         Teleport(player, {9, 0, -13});
         player.Advance(2);
         EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "InProgress");
         player.Advance(5);
-        player.Screenshot("/tmp/loot-2.png");
         player.Tap("Chest Screen/Slots/Open");
         player.Advance(2);
         player.Tap("Treasure Reveal/Continue");
         player.Advance(6);
-        player.Screenshot("/tmp/loot-4.png");
         player.Tap("Treasure Reveal/Collect");
         EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "UnlockedAndEmpty");
     });
@@ -57,7 +54,6 @@ TEST_F(ChestStationTest, BuyingASlotOffersTheNextAndAChestCanBeOpenedEarly)
 
         player.Tap("Chest Screen/Slot 0");
         player.Advance(1);
-        player.Screenshot("/tmp/loot-3.png");
         EXPECT_EQ(diamonds->CurrencyInAccount(), before - 50);
         player.Tap("Chest Popup/Buy");
         EXPECT_FALSE(TreasureChestStation::Instance->IsAnySlotInProgress());

@@ -13,7 +13,6 @@ TEST_F(DailyRewardTest, TheGiftComesBackEighteenHoursAfterItsClaim)
     Start([](Player& player) {
         const int64_t before = SaveSystem::GetLong("Diamond_save_data");
         player.Advance(2);
-        player.Screenshot("/tmp/loot-5.png");
         player.Tap("Daily Reward/Claim", 10);
         EXPECT_EQ(SaveSystem::GetLong("Diamond_save_data"), before + 15);
 

@@ -1,3 +1,4 @@
+#include "game/characters/pickups/BaseCollectible.h"
 #include "game/chests/drops/RewardDropContainerManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -14,13 +15,12 @@ TEST_F(RewardDropTest, ItOpensOnlyOnceTheCrabHasStoodByIt)
         Teleport(player, {0, 0, -4});
         FindComponent<RewardDropContainerManager>()->Drop({0, 0, 0}, {DroppableItemContainer(experience, 3)});
         player.Advance(4);
-        EXPECT_EQ(experience->CurrencyInAccount(), 0);
+        const int pickups = Count(FindComponents<BaseCollectible>());
 
         Teleport(player, {0, 0, -1.5f});
-        player.Advance(1.2);
-        player.Screenshot("/tmp/loot-7.png");
+        player.Advance(1.4);
+        EXPECT_EQ(Count(FindComponents<BaseCollectible>()), pickups + 3);
         player.Advance(5);
-        EXPECT_EQ(experience->CurrencyInAccount(), 3);
         EXPECT_FALSE(SceneObject::Find("Reward Drop")
                          ->GetTransform()
                          ->FindDescendant("Chest")

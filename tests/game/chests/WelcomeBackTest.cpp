@@ -15,7 +15,6 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
         player.Advance(3);
         player.Minimise(13 * 3600);
         player.Advance(5);
-        player.Screenshot("/tmp/loot-6.png");
         EXPECT_EQ(tickets->CurrencyInAccount(), 0);
 
         player.Tap("Welcome Back/Collect");
