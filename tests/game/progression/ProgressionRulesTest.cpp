@@ -51,7 +51,8 @@ TEST_F(ProgressionRules, ResearchFollowsItsLinksAndRaisesStats)
 
 TEST_F(ProgressionRules, DiaryStepsAreClaimedInOrder)
 {
-    DiaryInfoData& page = Assets::Load<DiaryManager>("DiaryManager")->m_DiaryCollections.front()->DiariesInfo().front();
+    Assets::Load<DiaryManager>("DiaryManager");
+    DiaryInfoData& page = Assets::Load<DiaryCollection>("Weapon Pages")->DiariesInfo().front();
     SaveSystem::SetInt("Driftwood Club", -4);
     EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(), 0);
 
@@ -71,14 +72,10 @@ class Blessings : public ProgressionRules {
 protected:
     Blessings()
     {
-        Content::AddFile("test/blessings.prefab.yaml", R"(
-prefab: ui/screens/fade
-BlessingUI: {}
-BlessingItem: {m_BlessingStatSo: test/Boosted, Data: {m_Stat: test/Boosted, m_ActivationDuration: 180.9}}
-)");
-        InstantiateYaml("{active: false, PopupButtonLoader: {m_PopupTemplate: test/blessings}}");
+        InstantiateYaml("{active: false, PopupButtonLoader: {m_PopupTemplate: blessing_screen}}");
         LoadManager();
-        BlessingManager::Instance->FireBlessingActivatedEvent(Prefab<BlessingItem>("test/blessings").Get());
+        BlessingManager::Instance->FireBlessingActivatedEvent(
+            Prefab<>("blessing_screen").Get()->GetComponentInChildren<BlessingItem>(Inactive::Include));
     }
 
     void LoadManager()
@@ -94,8 +91,7 @@ BlessingItem: {m_BlessingStatSo: test/Boosted, Data: {m_Stat: test/Boosted, m_Ac
         LoadManager();
     }
 
-    Ref<UpgradableStatSo> m_Stat = Make<UpgradableStatSo>(
-        "Boosted", "{asset: UpgradableStatSo, m_Key: boosted, TierCount: 1, UpgradeStatTiers: [{Value: 1}]}");
+    Ref<UpgradableStatSo> m_Stat = Assets::Load<UpgradableStatSo>("Blessing Attack");
 };
 
 TEST_F(Blessings, StandStillInTheBackground)
@@ -105,8 +101,8 @@ TEST_F(Blessings, StandStillInTheBackground)
     EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1.5f);
     Advance(1.1);
     EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1);
-    EXPECT_TRUE(SaveSystem::GetBool("blessing-boosted_used_once"));
-    EXPECT_FALSE(SaveSystem::HasKey("blessing-boosted_temp_mul_start_at"));
+    EXPECT_TRUE(SaveSystem::GetBool("blessing-BlessingAttack_used_once"));
+    EXPECT_FALSE(SaveSystem::HasKey("blessing-BlessingAttack_temp_mul_start_at"));
 }
 
 TEST_F(Blessings, OutlastASceneChangeUnlessTheyExpireInIt)

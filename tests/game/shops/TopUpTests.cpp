@@ -72,8 +72,8 @@ TEST_F(TopUp, ABundleRemovesAdsOnceAndForGood)
 
 TEST_F(TopUp, AnExperiencedPlayerGetsTheBannerUntilBuyingItAway)
 {
-    Seed("Experience_save_data", "1501");
-    WriteSettings("remoteConfig: {values: {banner_enabled: 'true'}}");
+    Seed("Experience_save_data", "6");
+    WriteSettings("remoteConfig: {values: {banner_enabled: 'true', banner_min_xp: '5', is_chest_min_xp: '5'}}");
     Start([](Player& player) {
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Simulated Banner"); }, 8));
         bool counted = false;
