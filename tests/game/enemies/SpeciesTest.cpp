@@ -31,6 +31,8 @@ struct Species {
     std::string floor = "Land";
     /// Some escape only within their zone.
     float zoneSize = 0.1f;
+    /// It has no idle state, and is always on the wing.
+    bool glides = false;
 };
 
 const Species AllSpecies[] = {
@@ -68,6 +70,9 @@ const Species AllSpecies[] = {
     {.name = "Giant", .attacks = 2},
     {.name = "Mage", .attacks = 2},
     {.name = "Dragon", .attacks = 3},
+    {.name = "Vulture", .attacks = 1, .glides = true},
+    {.name = "Glider", .glides = true},
+    {.name = "Ash Glider", .flees = true, .glides = true},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
@@ -82,10 +87,10 @@ protected:
 
     static void ExpectEachAttackToLandAndEnd(Player& player, Ref<EnemyEntity> enemy)
     {
-        std::set<const EnemySimpleAttackState*> landed;
+        std::set<const EnemyState*> landed;
         const Lifetime listening;
         Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&] {
-            if (const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(StateOf(enemy)))
+            if (const auto* attack = dynamic_cast<const EnemyBaseAttackState*>(StateOf(enemy)))
                 landed.insert(attack);
         });
         for (int round = 0; round < 30 && Count(landed) < GetParam().attacks; ++round) {
@@ -99,8 +104,9 @@ protected:
         }
         EXPECT_EQ(Count(landed), GetParam().attacks);
         player.Screenshot("enemies/" + GetParam().name);
-        for (const EnemySimpleAttackState* attack : landed)
-            EXPECT_TRUE(player.StepUntil([&] { return !attack->IsAttacking; }, 5));
+        for (const EnemyState* state : landed)
+            if (const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(state))
+                EXPECT_TRUE(player.StepUntil([&] { return !attack->IsAttacking; }, 5));
     }
 
     static void ExpectToFlee(Player& player, Ref<EnemyEntity> enemy)
@@ -160,8 +166,8 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         ExpectEachAttackToLandAndEnd(player, enemy);
 
         PutCrab(player, {0, 0, -16});
-        ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, enemy, 30));
-        if (species.flees || species.attacks > 0)
+        ASSERT_TRUE(species.glides || Enters<EnemyBaseIdleState>(player, enemy, 30));
+        if (!species.glides && (species.flees || species.attacks > 0))
             EXPECT_LT(Math::Distance(PositionOf(enemy) + Arena, enemy->InitialPosition), 0.3f);
         PutCrab(player, {0, 0, -9});
         ASSERT_TRUE(player.StepUntil([&] { return enemy->IsActiveAndEnabled(); }, 3));
@@ -172,7 +178,7 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         EXPECT_EQ(enemy->GetComponent<EnemyBrain>()->Context().PreyZone, otherZone);
         EXPECT_EQ(enemy->m_Health->Health, enemy->m_EnemyData->m_Health);
         EXPECT_TRUE(enemy->m_Mesh->IsActiveInHierarchy() && enemy->CanBeAttacked && !enemy->IsDead);
-        EXPECT_TRUE(IsIn<EnemyBaseIdleState>(enemy));
+        EXPECT_TRUE(species.glides ? PositionOf(enemy).y > 1 : IsIn<EnemyBaseIdleState>(enemy));
     };
     StartInArena(meet, species.floor);
 }

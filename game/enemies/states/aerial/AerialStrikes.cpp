@@ -1,0 +1,94 @@
+#include "game/enemies/states/aerial/AerialStrikes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Pelanor {
+
+REGISTER(AerialStrikeState, m_MaxVerticalReach, m_AttackAngle, m_AttackInterval, m_AttackDuration, m_HorizontalRadius,
+         m_DamageMultiplier, m_AttackAnimationTrigger, m_AttackSound, m_ScreenShakeOnDamage, m_ScreenShakeIntensity);
+REGISTER(VultureAerialAttackState, m_ReturnDelayAfterAttack);
+REGISTER(EnemyContinuousFlyAttackBrain, m_AttackState);
+
+void AerialStrikeState::RegisterForAnimEvents()
+{
+    OnClipEvent("ApplyDamage", [this] { ApplyDamage(); });
+    OnClipEvent("AttackEnd", [this] { EndStrike(); });
+}
+
+bool AerialStrikeState::IsInArc(const PlayerEntity& player) const
+{
+    const Vec3 offset = player.GetTransform()->Position() - Position();
+    const float level = Math::Length(Math::Flat(offset));
+    if (std::abs(offset.y) > m_MaxVerticalReach + player.EntityRadius ||
+        level > m_HorizontalRadius + player.EntityRadius)
+        return false;
+    return level <= 0.1f || Math::Angle(Math::Flat(Body().Forward()), Math::Flat(offset)) <= m_AttackAngle;
+}
+
+bool AerialStrikeState::CanStrike() const
+{
+    return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_AttackInterval && Victim() && IsInArc(*Victim());
+}
+
+void AerialStrikeState::BeginStrike()
+{
+    _isAttacking = true;
+    _damageApplied = false;
+    Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
+    _timeLimit = Tween::Delay(this, m_AttackDuration, [this] { EndStrike(); });
+}
+
+void AerialStrikeState::EndStrike()
+{
+    _timeLimit.Kill();
+    if (std::exchange(_isAttacking, false))
+        _lastAttackCompletedAt = Time::Now();
+}
+
+void AerialStrikeState::ApplyDamage()
+{
+    const Ref<PlayerEntity> player = Victim();
+    if (!_isAttacking || std::exchange(_damageApplied, true) || !player || player->IsDead || !IsInArc(*player))
+        return;
+    AudioManager::Play(m_AttackSound);
+    const bool taken = player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier),
+                                                    HealthComponent::DamageType::Normal, false, {});
+    if (taken && m_ScreenShakeOnDamage)
+        CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
+}
+
+bool VultureAerialAttackState::IsInArc(const PlayerEntity& player) const
+{
+    return player.GetTransform()->Position().y < Position().y && Base::IsInArc(player);
+}
+
+void EnemyContinuousFlyAttackBrain::RegisterAllStates()
+{
+    Base::RegisterAllStates();
+    if (m_AttackState)
+        RegisterState(m_AttackState);
+}
+
+bool EnemyContinuousFlyAttackBrain::CheckForTransition()
+{
+    if (Base::CheckForTransition() || !m_AttackState)
+        return true;
+    if (IsIn(m_EnemyState))
+        return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
+    return HasFinished(m_AttackState) && ChangeTo(m_EnemyState.get());
+}
+
+void EnemyContinuousFlyAttackBrain::OnSpawnedEvent()
+{
+    Base::OnSpawnedEvent();
+    if (m_AttackState)
+        m_AttackState->ResetRuntime();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/audio/SoundName.h"
+#include "engine/tween/Tween.h"
+#include "game/enemies/brains/EnemyFleeBrain.h"
+#include "game/enemies/states/EnemyState.h"
+
+namespace Pelanor {
+
+class PlayerEntity;
+
+/// A blow in passing: the enemy keeps flying, and the dive is only its clip.
+class AerialStrikeState : public EnemyBaseAttackState {
+    ENGINE_TYPE(AerialStrikeState, EnemyBaseAttackState)
+
+public:
+    void ResetRuntime() { _lastAttackCompletedAt = -Math::Infinity; }
+
+protected:
+    void RegisterForAnimEvents() override;
+    void Exit() override { EndStrike(); }
+    virtual Ref<PlayerEntity> Victim() const { return GetCurrentTarget(); }
+    virtual bool IsInArc(const PlayerEntity& player) const;
+    bool CanStrike() const;
+    void BeginStrike();
+
+    float m_MaxVerticalReach = 3;
+    float m_AttackAngle = 90;
+    bool _isAttacking = false;
+    float _lastAttackCompletedAt = -Math::Infinity;
+
+private:
+    void ApplyDamage();
+    void EndStrike();
+
+    float m_AttackInterval = 1.5f;
+    float m_AttackDuration = 0.65f;
+    float m_HorizontalRadius = 2.5f;
+    float m_DamageMultiplier = 1;
+    std::string m_AttackAnimationTrigger = "Attack";
+    SoundName m_AttackSound;
+    bool m_ScreenShakeOnDamage = false;
+    float m_ScreenShakeIntensity = 1;
+    bool _damageApplied = false;
+    Tween _timeLimit;
+};
+
+/// One strike at a crab below.
+class VultureAerialAttackState : public AerialStrikeState {
+    ENGINE_TYPE(VultureAerialAttackState, AerialStrikeState)
+
+public:
+    bool CanTransitionTo() override { return CanStrike(); }
+    bool ShouldExitNow() override
+    {
+        return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_ReturnDelayAfterAttack;
+    }
+
+private:
+    void Enter() override { BeginStrike(); }
+    bool IsInArc(const PlayerEntity& player) const override;
+
+    float m_ReturnDelayAfterAttack = 1.5f;
+};
+
+/// Breaks off its endless flight whenever the crab is below it.
+class EnemyContinuousFlyAttackBrain : public EnemyOneStateBrain {
+    ENGINE_TYPE(EnemyContinuousFlyAttackBrain, EnemyOneStateBrain)
+
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+    void OnSpawnedEvent() override;
+
+    /// Optional.
+    Slot<VultureAerialAttackState> m_AttackState;
+};
+
+} // namespace Pelanor
