@@ -105,8 +105,11 @@ protected:
         EXPECT_EQ(Count(landed), GetParam().attacks);
         player.Screenshot("enemies/" + GetParam().name);
         for (const EnemyState* state : landed)
-            if (const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(state))
-                EXPECT_TRUE(player.StepUntil([&] { return !attack->IsAttacking; }, 5));
+            if (const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(state)) {
+                // A policy may pick the same attack again in the frame in which it ends.
+                const int swing = attack->AttackCount;
+                EXPECT_TRUE(player.StepUntil([&] { return !attack->IsAttacking || attack->AttackCount > swing; }, 5));
+            }
     }
 
     static void ExpectToFlee(Player& player, Ref<EnemyEntity> enemy)
