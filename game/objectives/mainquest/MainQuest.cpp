@@ -6,7 +6,7 @@
 #include "game/characters/pickups/MainQuestItemCollectible.h"
 #include "game/characters/player/PlayerMainQuestItemHolder.h"
 #include "game/items/drops/ShipBottleModel.h"
-#include "game/objectives/mainquest/MainQuestDoor.h"
+#include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -28,8 +28,8 @@ void MainQuest::OnCreate()
     Instance = this;
     PlayerMainQuestItemHolder::QuestGiver = GetTransform();
     _shipBottlesProgress = GetComponentInChildren<ShipBottlesProgress>(Inactive::Include);
-    if (m_PopUpUI)
-        m_PopUpUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
+    _treasureMapUI = GetComponentInChildren<TreasureMapUI>(Inactive::Include);
+    _treasureMapUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
 }
 
 bool MainQuest::IsMainQuestCompleted() const { return m_MainQuestItemsCollection->IsMainQuestCompleted(); }
@@ -51,9 +51,10 @@ void MainQuest::OnPlayerEnteredTrigger()
 
 void MainQuest::OnInteractButtonClick()
 {
-    // TODO: the treasure map refreshes first, with its fragments
-    if (_allowInteraction && m_PopUpUI)
-        Base::OnInteractButtonClick();
+    if (!_allowInteraction)
+        return;
+    _treasureMapUI->RefreshUI(true);
+    Base::OnInteractButtonClick();
 }
 
 Routine MainQuest::Deliver(Ref<MainQuestItemCollectible> item)
@@ -65,17 +66,7 @@ Routine MainQuest::Deliver(Ref<MainQuestItemCollectible> item)
     item->ReceivedOnMainQuest();
     ForceRefresh();
     co_await Seconds(1.1f);
-    ShowTreasureMap();
-}
-
-void MainQuest::ShowTreasureMap()
-{
-    // TODO: the treasure map (TryShowTreasureMap) does these steps as it shows and hides
-    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
-    _allowInteraction = true;
-    if (MainQuestDoor::Instance)
-        MainQuestDoor::Instance->CheckToUnlock();
-    CheckCompletion();
+    _treasureMapUI->TryShowTreasureMap();
 }
 
 void MainQuest::CheckCompletion()

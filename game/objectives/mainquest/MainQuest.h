@@ -7,6 +7,7 @@ namespace Pelanor {
 class MainQuestItemCollectible;
 class MainQuestItemsCollection;
 class ShipBottleModel;
+class TreasureMapUI;
 
 /// Shows which bottles the ship holds.
 class ShipBottlesProgress : public Component {
@@ -42,13 +43,13 @@ private:
     void OnPlayerEnteredTrigger() override;
     void OnInteractButtonClick() override;
     Routine Deliver(Ref<MainQuestItemCollectible> item);
-    void ShowTreasureMap();
     void CheckCompletion();
 
     Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
     Ref<Transform> m_ItemCollectionPoint;
 
     Ref<ShipBottlesProgress> _shipBottlesProgress;
+    Ref<TreasureMapUI> _treasureMapUI;
     bool _allowInteraction = true;
 };
 

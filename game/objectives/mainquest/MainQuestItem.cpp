@@ -10,7 +10,7 @@
 
 namespace Pelanor {
 
-REGISTER(MainQuestItem, m_Icon, Mesh, m_MainQuestItemCollectible, UnlocksOnArea);
+REGISTER(MainQuestItem, m_Icon, Mesh, m_MainQuestItemCollectible, UnlocksOnArea, m_questItemReward);
 REGISTER(MainQuestItemsCollection, m_MainQuestItems);
 
 MainQuestItem::Status MainQuestItem::CurrentStatus() const
@@ -58,7 +58,7 @@ void MainQuestItem::Validate(Problems& problems) const
 bool MainQuestItemsCollection::IsMainQuestCompleted() const
 {
     return std::ranges::all_of(m_MainQuestItems, [](const Ref<MainQuestItem>& item) {
-        return item->CurrentStatus() == MainQuestItem::Status::Collected;
+        return item->IsDelivered();
     });
 }
 

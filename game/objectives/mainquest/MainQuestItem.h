@@ -1,11 +1,18 @@
 #pragma once
 
 #include "game/data/collectibles/ICollectibleItemData.h"
+#include "game/data/rewards/IRewardData.h"
 
 namespace Pelanor {
 
 class MainQuestItemCollectible;
-class QuestItemReward;
+
+/// What the treasure map pays for a bottle.
+struct QuestItemReward {
+    RewardList Rewards;
+
+    FIELDS(Rewards)
+};
 
 /// A part of the treasure map.
 ENGINE_ENUM(MainQuestArea, mapArea1, mapArea2, mapArea3, mapArea4, mapArea5, mapArea6, mapArea7, mapArea8, mapArea9,
@@ -22,9 +29,12 @@ public:
     static constexpr std::string_view PosKeySuffix = "_pos";
 
     Status CurrentStatus() const;
+    bool IsDelivered() const { return CurrentStatus() == Status::Collected; }
     void SetStatus(Status status);
     Vec3 GetDropPosition() const;
     void SetDropPosition(Vec3 position);
+
+    const RewardList& Rewards() const { return m_questItemReward.Rewards; }
 
     std::string GetSaveKey() const { return std::string(SaveKey) + GetFileNameWithoutSuffix(); }
     /// Its name up to " -".
@@ -50,6 +60,7 @@ private:
 
     Ref<Sprite> m_Icon;
     OptionalPrefab<MainQuestItemCollectible> m_MainQuestItemCollectible;
+    QuestItemReward m_questItemReward;
 };
 
 /// The bottles of the main quest, in order.

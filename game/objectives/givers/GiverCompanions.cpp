@@ -1,0 +1,103 @@
+#include "engine/content/Register.h"
+#include "engine/text/Typewriter.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/dialogue/GameDialogueActor.h"
+#include "game/objectives/givers/QuestPopUpUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Pelanor {
+
+/// Waives a giver's prerequisites once the main chain has reached an objective.
+class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
+    ENGINE_TYPE(SideQuestPrerequisiteCompletionOnObjectiveEvent, Component)
+
+    void Start() override
+    {
+        LevelController::WhenGameplaySceneLoaded({this, [this] {
+            if (ObjectiveManager::Instance->IsInitialized)
+                Watch();
+            else
+                ObjectiveManager::Instance->OnInitialized.Subscribe(this, [this] { Watch(); });
+        }});
+    }
+
+    void Watch()
+    {
+        if (ObjectiveManager::Instance->CurrentObjectiveNumber() >= m_MainObjectiveEventSO->ObjectiveNumber())
+            return CompletePrerequisiteForSideQuest();
+        m_MainObjectiveEventSO->ObjectiveStartedEvent.Subscribe(this, [this](Objective&) { CompletePrerequisiteForSideQuest(); });
+    }
+
+    void CompletePrerequisiteForSideQuest() { m_SideQuestGiver->ForceFullyCompletePrerequisite(); }
+
+    Ref<MainObjectiveEventSO> m_MainObjectiveEventSO;
+    Ref<SideQuestGiver> m_SideQuestGiver;
+};
+
+/// Offers a giver's quest as a dialogue ends.
+class SideQuestStarterAfterDialogue : public Component {
+    ENGINE_TYPE(SideQuestStarterAfterDialogue, Component)
+
+    void OnCreate() override { m_GameDialogueActor->OnCompletedDialogue.Subscribe(this, [this] { Offer(); }); }
+
+    void Offer()
+    {
+        const auto quest = m_SideQuestGiver->SideQuest().As<SingleSideQuest>();
+        if (quest && m_SideQuestGiver->CheckIfPrerequisiteCompleted())
+            QuestPopUpUI::Instance->Init(quest);
+    }
+
+    Ref<GameDialogueActor> m_GameDialogueActor;
+    Ref<SideQuestGiver> m_SideQuestGiver;
+};
+
+/// What a giver says to passers-by once its quest is done.
+class IdleDialogue : public Component {
+    ENGINE_TYPE(IdleDialogue, Component)
+
+    void Start() override
+    {
+        m_InteractionTrigger->OnTriggerEnterEvent.Subscribe(this, &IdleDialogue::OnEntered);
+        m_InteractionTrigger->OnTriggerExitEvent.Subscribe(this, &IdleDialogue::OnExited);
+    }
+
+    void OnEntered(Ref<SceneObject>, Ref<Collider> other)
+    {
+        if (!SpeaksTo(*other))
+            return;
+        m_PrerequisiteUI->SetActive(true);
+        m_PrerequisiteText->ShowText(m_PrerequisiteLocalizedString.Get());
+    }
+
+    void OnExited(Ref<SceneObject>, Ref<Collider> other)
+    {
+        if (SpeaksTo(*other))
+            m_PrerequisiteUI->SetActive(false);
+    }
+
+    bool SpeaksTo(const Collider& other) const
+    {
+        return IsEnabled() && PlayerTriggerZone::IsPlayer(other) && m_SideQuestGiver->SideQuest()->IsCompleted();
+    }
+
+    void Hide()
+    {
+        SetEnabled(false);
+        m_PrerequisiteUI->SetActive(false);
+    }
+
+    Ref<TriggerEventLauncher> m_InteractionTrigger;
+    Ref<SceneObject> m_PrerequisiteUI;
+    Ref<Typewriter> m_PrerequisiteText;
+    LocalizedString m_PrerequisiteLocalizedString;
+    Ref<SideQuestGiver> m_SideQuestGiver;
+};
+
+REGISTER(SideQuestPrerequisiteCompletionOnObjectiveEvent, m_MainObjectiveEventSO, m_SideQuestGiver, CompletePrerequisiteForSideQuest);
+REGISTER(SideQuestStarterAfterDialogue, m_GameDialogueActor, m_SideQuestGiver);
+REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString, m_SideQuestGiver, Hide);
+
+} // namespace Pelanor

@@ -1,0 +1,184 @@
+#include "game/objectives/givers/MultipleQuestUI.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/chests/rewards/CollectRewardUI.h"
+#include "game/objectives/model/ProgressableObjective.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+
+#include <algorithm>
+
+namespace Pelanor {
+
+namespace {
+
+using Status = BaseSideQuest::Status;
+
+std::string ProgressText(const Objective& step)
+{
+    if (const auto* counted = dynamic_cast<const ProgressableObjective*>(&step))
+        return fmt::format("{}/{}", counted->CurrentValue, counted->MaxValue());
+    return step.IsComplete || step.IsReadyToCollect ? "1/1" : "0/1";
+}
+
+Status StateOfStep(const MultiSideQuest& quest, int index)
+{
+    if (quest.AllObjectivesCompleted || index < quest.CurrentObjectiveIndex)
+        return Status::Completed;
+    if (index > quest.CurrentObjectiveIndex)
+        return Status::Deactivated;
+    return quest.CurrentObjective()->IsReadyToCollect ? Status::ReadyToCollect : Status::InProgress;
+}
+
+} // namespace
+
+REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_Icon, m_RewardIcon, m_CheckSign, m_LockSign,
+         m_DarkOverlay, m_ClaimButton, m_FocusButton);
+REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
+         m_MainRewardText, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton, m_Content,
+         m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll);
+
+void MultipleQuestUIItem::OnCreate()
+{
+    m_ClaimButton->OnClick.Subscribe(this, &MultipleQuestUIItem::OnClaimButtonClick);
+    m_FocusButton->OnClick.Subscribe(this, &MultipleQuestUIItem::Focus);
+}
+
+void MultipleQuestUIItem::Init(Ref<MultiSideQuest> quest, int index, Status state, bool comingFromCollectUI)
+{
+    _multiSideQuest = quest;
+    Objective& step = *quest->GetSubObjectiveAtIndex(index);
+    const Ref<Sprite> icon = step.GetIcon();
+    m_Title->SetText(step.Title());
+    m_Icon->SetSprite(icon ? icon : quest->GetIcon());
+    m_ProgressText->SetText(ProgressText(step));
+
+    const bool isCurrent = state == Status::InProgress || state == Status::ReadyToCollect;
+    const auto reward = step.RewardData();
+    m_RewardIcon->SetObjectActive(reward && isCurrent);
+    m_RewardText->SetObjectActive(reward && isCurrent);
+    if (reward) {
+        m_RewardIcon->SetSprite(reward->GetRewardIcon());
+        m_RewardText->SetText(std::to_string(reward->GetRewardAmount()));
+    }
+
+    m_CheckSign->SetActive(state == Status::Completed);
+    m_LockSign->SetActive(state == Status::Deactivated);
+    m_DarkOverlay->SetActive(!isCurrent);
+    m_ProgressText->SetObjectActive(state == Status::InProgress);
+    m_ClaimButton->SetObjectActive(isCurrent);
+    m_ClaimButton->SetInteractable(state == Status::ReadyToCollect);
+
+    // Closing a reopened or untaken quest shows the target anyway.
+    const bool canShowTarget = quest->CurrentStatus() == Status::InProgress && !comingFromCollectUI;
+    m_FocusButton->SetObjectActive(state == Status::InProgress &&
+                                   (quest->HasClickableAction() || (canShowTarget && quest->GetFocusTransform())));
+}
+
+void MultipleQuestUIItem::Focus()
+{
+    _multiSideQuest->Focus();
+    MultipleQuestUI::Instance->Close();
+}
+
+void MultipleQuestUIItem::OnClaimButtonClick()
+{
+    m_ClaimButton->SetInteractable(false);
+    MultipleQuestUI::Instance->Close();
+    const auto reward = _multiSideQuest->CurrentObjective()->RewardData();
+    if (!reward)
+        return OnRewardCollected();
+    _multiSideQuest->ProcessRewardBeforeGiving(reward);
+    CollectRewardUI::Instance->Init(reward, _multiSideQuest->Code(), RewardProcessType::GiveAtEnd,
+                                    {this, &MultipleQuestUIItem::OnRewardCollected});
+}
+
+void MultipleQuestUIItem::OnRewardCollected()
+{
+    WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
+    Tween::Delay(this, 0.65f, [this] { CompleteCurrentAndStartNextSubObjective(); }).Unscaled();
+}
+
+void MultipleQuestUIItem::CompleteCurrentAndStartNextSubObjective()
+{
+    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    _multiSideQuest->SubObjectiveCompleted(true);
+    _multiSideQuest->StartNextSubQuest();
+    MultipleQuestUI::Instance->Init(_multiSideQuest, true);
+}
+
+void MultipleQuestUI::OnCreate()
+{
+    Base::OnCreate();
+    Instance = this;
+    m_ClaimButton->OnClick.Subscribe(this, &MultipleQuestUI::OnClaimClicked);
+}
+
+void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
+{
+    _quest = quest;
+    _comingFromCollectUI = comingFromCollectUI;
+    m_MainTitleText->SetText(quest->Title());
+    m_MainSubtitleText->SetText(quest->Subtitle());
+    m_MainDescriptionText->SetText(quest->Description());
+    ShowReward(*m_MainRewardIcon);
+    m_MainRewardText->SetText(quest->GetRewardText());
+    m_MainProgressText->SetText(quest->GetMainProgressText());
+    m_MainProgressSliderImage->SetFillAmount(quest->GetProgress());
+    m_ClaimButton->SetObjectActive(quest->AllObjectivesCompleted);
+    m_ClaimButton->SetInteractable(true);
+    FillList(quest);
+    m_Content->SetAnchoredPosition({0, 0});
+    PlayShow();
+}
+
+void MultipleQuestUI::FillList(Ref<MultiSideQuest> quest)
+{
+    const int steps = Count(quest->Objectives());
+    if (steps > Count(m_SubQuestListItems))
+        Log::Error("{} has more steps than its screen has rows.", quest->Name());
+    for (int i = 0; i < Count(m_SubQuestListItems); ++i) {
+        m_SubQuestListItems[i]->SetObjectActive(i < steps);
+        if (i < steps)
+            m_SubQuestListItems[i]->Init(quest, i, StateOfStep(*quest, i), _comingFromCollectUI);
+    }
+}
+
+void MultipleQuestUI::AfterShow()
+{
+    Base::AfterShow();
+    ScrollToCurrentStep();
+}
+
+void MultipleQuestUI::ScrollToCurrentStep()
+{
+    const int index = _quest.As<MultiSideQuest>()->CurrentObjectiveIndex;
+    const float range = m_Content->Size().y - RectOf(m_Content->Parent())->Size().y;
+    if (index <= 0 || index >= Count(m_SubQuestListItems) || range <= 0)
+        return;
+    const Ref<RectTransform> row = RectOf(m_SubQuestListItems[index]);
+    const float offset = -row->OffsetMax().y - m_ExtraTopPaddingForAutoScroll;
+    Tween::AnchoredMoveY(m_Content, std::clamp(offset, 0.0f, range), 0.4f).SetEase(Ease::OutSine).SetDelay(m_DelayAutoItemScroll).Unscaled();
+}
+
+void MultipleQuestUI::AfterHide()
+{
+    Base::AfterHide();
+    if (_comingFromCollectUI && _quest->CurrentStatus() == Status::InProgress)
+        _quest->FocusTargetDetected();
+    OnMultiQuestUIClosed.Raise(_quest);
+}
+
+void MultipleQuestUI::OnClaimClicked()
+{
+    _comingFromCollectUI = false;
+    m_ClaimButton->SetInteractable(false);
+    PayReward();
+    Close();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/objectives/givers/QuestScreen.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
+
+namespace Pelanor {
+
+/// One step in the list of a multi-step quest.
+class MultipleQuestUIItem : public Component {
+    ENGINE_TYPE(MultipleQuestUIItem, Component)
+
+public:
+    void Init(Ref<MultiSideQuest> quest, int index, BaseSideQuest::Status state, bool comingFromCollectUI);
+    void Focus();
+    void OnClaimButtonClick();
+    void CompleteCurrentAndStartNextSubObjective();
+
+private:
+    void OnCreate() override;
+    void OnRewardCollected();
+
+    Ref<Text> m_Title, m_ProgressText, m_RewardText;
+    Ref<Image> m_Icon, m_RewardIcon;
+    Ref<SceneObject> m_CheckSign, m_LockSign, m_DarkOverlay;
+    Ref<Button> m_ClaimButton, m_FocusButton;
+
+    Ref<MultiSideQuest> _multiSideQuest;
+};
+
+/// The screen of a multi-step quest. It comes back after each step's reward, and at last offers the quest's own.
+class MultipleQuestUI : public QuestScreen {
+    ENGINE_TYPE(MultipleQuestUI, QuestScreen)
+
+public:
+    static inline Ref<MultipleQuestUI> Instance;
+
+    void Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI);
+
+    Event<Ref<BaseSideQuest>> OnMultiQuestUIClosed;
+
+private:
+    void OnCreate() override;
+    void AfterShow() override;
+    void AfterHide() override;
+    void FillList(Ref<MultiSideQuest> quest);
+    void ScrollToCurrentStep();
+    void OnClaimClicked();
+
+    Ref<Text> m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText, m_MainRewardText;
+    Ref<Image> m_MainProgressSliderImage, m_MainRewardIcon;
+    Ref<Button> m_ClaimButton;
+    Ref<RectTransform> m_Content;
+    std::vector<Ref<MultipleQuestUIItem>> m_SubQuestListItems;
+    float m_ExtraTopPaddingForAutoScroll = 20;
+    float m_DelayAutoItemScroll = 0.2f;
+
+    bool _comingFromCollectUI = false;
+};
+
+} // namespace Pelanor

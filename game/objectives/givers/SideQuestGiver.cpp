@@ -1,0 +1,241 @@
+#include "game/objectives/givers/SideQuestGiver.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Text.h"
+#include "engine/text/Typewriter.h"
+#include "engine/ui/Image.h"
+#include "framework/utilities/Helper.h"
+#include "framework/utilities/VibrationController.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/feedback/ZodeFeedbacks.h"
+#include "game/data/areas/AreaManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/objectives/givers/MultipleQuestUI.h"
+#include "game/objectives/givers/QuestPopUpUI.h"
+#include "game/objectives/sidequests/SideQuestCollection.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/objectives/targets/PlayerPosition.h"
+#include "game/objectives/tutorials/ScriptableInteger.h"
+#include "game/ui/experience/XpPanelUI.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/keys/ObjectiveKeyAndSceneObjects.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Pelanor {
+
+namespace {
+
+using Status = BaseSideQuest::Status;
+
+constexpr float FocusSeconds = 2.5f;
+
+} // namespace
+
+REGISTER(SideQuestGiver, m_BaseSideQuest, m_PreRequisiteType, m_PreRequisiteXPLevel, m_PrerequisiteXP,
+         m_PreRequisiteXPMessage, m_LocalizedPreRequisiteXPMessage, m_PrerequisiteQuestGiver,
+         m_PrerequisiteQuestMinMilestone, m_PreRequisiteMessage, m_LocalizedPreRequisiteMessage, m_QuestTrigger,
+         m_AnimationTrigger, m_DisableInteractionUntilStart, m_AlwaysPlayIdleAnimation, m_QuestInteractionUI,
+         m_QuestInteractionUIIcon, m_QuestInteractionUIProgressText, m_QuestInteractionButton,
+         m_QuestInteractionUIPopDuration, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteButton, m_SignParent,
+         m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge, m_ParticlePos);
+
+void SideQuestGiver::Validate(Problems& problems) const
+{
+    const auto collection = Assets::Load<SideQuestCollection>("SideQuestCollection");
+    if (m_BaseSideQuest && !collection->Contains(m_BaseSideQuest))
+        problems.Error("{} is not registered in SideQuestCollection.", m_BaseSideQuest->Name());
+}
+
+void SideQuestGiver::Start()
+{
+    m_BaseSideQuest->Initialize(this);
+    m_QuestInteractionUI->SetObjectActive(false);
+    if (m_BaseSideQuest->IsCompleted())
+        return Refresh();
+
+    m_QuestTrigger->OnTriggerEnterEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
+        if (PlayerTriggerZone::IsPlayer(*other))
+            OnPlayerEntered();
+    });
+    m_QuestTrigger->OnTriggerExitEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
+        if (PlayerTriggerZone::IsPlayer(*other))
+            OnPlayerExited();
+    });
+    m_AnimationTrigger->OnTriggerEnterEvent.Subscribe(
+        this, [this](Ref<SceneObject>, Ref<Collider>) { ConsiderWavingToAttractPlayer(); });
+    m_AnimationTrigger->OnTriggerExitEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { CharacterStopWaving(); });
+    m_BaseSideQuest->StatusChangeEvent.Subscribe(this, [this](Ref<BaseSideQuest>) { Refresh(); });
+    m_QuestInteractionButton->OnClick.Subscribe(this, &SideQuestGiver::OnInteractionClicked);
+    m_PrerequisiteButton->OnClick.Subscribe(this, &SideQuestGiver::OnPrerequisiteClicked);
+    LevelController::WhenGameplaySceneLoaded({this, &SideQuestGiver::FinishSetUp});
+}
+
+void SideQuestGiver::FinishSetUp()
+{
+    Refresh();
+    const std::string area = AreaManager::GetAreaName(GetSceneObject());
+    m_BaseSideQuest->SetCode(area.empty() ? area : area + " - ");
+}
+
+std::shared_ptr<ObjectiveFocusOnTransform> SideQuestGiver::SourceFocusTarget() const
+{
+    if (_sourceFocusTarget)
+        return _sourceFocusTarget;
+    _sourceFocusTarget = std::make_shared<ObjectiveFocusOnTransform>();
+    const auto keyed = GetComponent<OGKSceneObject>();
+    if (keyed && keyed->GetObjectiveSceneObjectKey())
+        _sourceFocusTarget->SetFocusTransformKey(keyed->GetObjectiveSceneObjectKey());
+    else
+        Log::Error("OGK not found for {} at {}", Name(), Helper::FullObjectPath(GetSceneObject()));
+    return _sourceFocusTarget;
+}
+
+void SideQuestGiver::FocusOnSource()
+{
+    FocusObjectController::Instance->FocusObjectAndGetBack(GetTransform(), FocusSeconds, true);
+}
+
+void SideQuestGiver::Refresh()
+{
+    const Status status = m_BaseSideQuest->CurrentStatus();
+    m_ExclamatorySign->SetActive(status == Status::Deactivated);
+    m_QuestionMarkSign->SetActive(status == Status::InProgress);
+    m_ReadyToCollectSign->SetActive(status == Status::ReadyToCollect);
+    m_NotificationBadge->SetActive(status == Status::ReadyToCollect);
+    if (status == Status::Completed) {
+        m_QuestTrigger->SetObjectActive(false);
+        m_QuestInteractionUI->SetObjectActive(false);
+        return;
+    }
+    const Ref<Sprite> icon = m_BaseSideQuest->GetCollectIcon();
+    m_QuestInteractionUIIcon->SetSprite(icon ? icon : GetIcon());
+    m_QuestInteractionUIProgressText->SetText(m_BaseSideQuest->GetProgressText());
+}
+
+void SideQuestGiver::OnPlayerEntered()
+{
+    OnQuestTriggerEnter.Raise();
+    PopDown(m_SignParent, _signTween);
+    m_PrerequisiteUI->SetActive(false);
+
+    if (!m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted)) {
+        if (!CheckIfPrerequisiteTypeComplete())
+            return ShowPrerequisite(m_LocalizedPreRequisiteXPMessage.GetOr(m_PreRequisiteXPMessage));
+        if (!CheckIfPrerequisiteQuestCompleted())
+            return ShowPrerequisite(QuestPrerequisiteMessage());
+        m_BaseSideQuest->CheckIfAlreadyCompleted();
+    }
+    if (m_DisableInteractionUntilStart && !m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted))
+        return;
+    Refresh();
+    PopUp(m_QuestInteractionUI, _popupTween);
+    HandInQuestCurrency();
+}
+
+void SideQuestGiver::OnPlayerExited()
+{
+    OnQuestTriggerExit.Raise();
+    m_PrerequisiteUI->SetActive(false);
+    PopUp(m_SignParent, _signTween);
+    PopDown(m_QuestInteractionUI, _popupTween);
+}
+
+void SideQuestGiver::OnInteractionClicked()
+{
+    if (UIPanel::IsOpeningUI())
+        return;
+    if (const auto single = m_BaseSideQuest.As<SingleSideQuest>())
+        QuestPopUpUI::Instance->Init(single);
+    else if (const auto multi = m_BaseSideQuest.As<MultiSideQuest>())
+        MultipleQuestUI::Instance->Init(multi, false);
+    AudioManager::ButtonClick();
+}
+
+void SideQuestGiver::OnPrerequisiteClicked()
+{
+    if (!HasGrownEnough())
+        XpPanelUI::Instance->Pop();
+    else if (m_PrerequisiteQuestGiver)
+        m_PrerequisiteQuestGiver->FocusOnSource();
+}
+
+bool SideQuestGiver::HasGrownEnough() const
+{
+    if (m_PreRequisiteType == PreRequisiteType::XPLevel)
+        return PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_PreRequisiteXPLevel;
+    return CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >= ScriptableInteger::ValueOf(m_PrerequisiteXP);
+}
+
+bool SideQuestGiver::CheckIfPrerequisiteQuestCompleted() const
+{
+    return _isPrerequisiteCompleted || !m_PrerequisiteQuestGiver ||
+           m_PrerequisiteQuestGiver->SideQuest()->IsAtLeast(m_PrerequisiteQuestMinMilestone);
+}
+
+bool SideQuestGiver::CheckIfPrerequisiteCompleted() const
+{
+    return CheckIfPrerequisiteTypeComplete() && CheckIfPrerequisiteQuestCompleted();
+}
+
+std::string SideQuestGiver::QuestPrerequisiteMessage() const
+{
+    const std::string title = fmt::format("<color=#227CB6>\"{}</color>\"", m_PrerequisiteQuestGiver->SideQuest()->Title());
+    if (m_LocalizedPreRequisiteMessage.IsEmpty())
+        return Strings::Replace(m_PreRequisiteMessage, "_", title);
+    return m_LocalizedPreRequisiteMessage.Get(title);
+}
+
+void SideQuestGiver::ShowPrerequisite(std::string message)
+{
+    m_PrerequisiteUI->SetActive(_isPrerequisiteVisible);
+    if (const auto typewriter = m_PrerequisiteText->GetComponent<Typewriter>())
+        typewriter->ShowText(std::move(message));
+    else
+        m_PrerequisiteText->SetText(std::move(message));
+}
+
+void SideQuestGiver::HandInQuestCurrency()
+{
+    const Ref<QuestCurrency> currency = m_BaseSideQuest->GetQuestCurrencyIfAvailable();
+    if (!currency || !CargoStorage::Instance->HasQuestItem(currency))
+        return;
+    CargoStorage::Instance->RemoveQuestItem(currency);
+    const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>();
+    feedbacks->PlayQuestItemParticle(currency->GetIcon(), m_ParticlePos);
+    VibrationController::PlayLightTrigger();
+}
+
+void SideQuestGiver::ConsiderWavingToAttractPlayer()
+{
+    if (CheckIfPrerequisiteCompleted())
+        SetWaving(true);
+}
+
+void SideQuestGiver::SetWaving(bool waving)
+{
+    const auto animator = GetComponentInChildren<Animator>();
+    if (animator && !m_AlwaysPlayIdleAnimation)
+        animator->SetBool("IsWaving", waving);
+}
+
+void SideQuestGiver::PopUp(Ref<Transform> target, Tween& tween)
+{
+    tween.Kill();
+    target->SetObjectActive(true);
+    tween = Tween::Scale(target, 1, m_QuestInteractionUIPopDuration).From(0).SetEase(Ease::OutBack);
+}
+
+void SideQuestGiver::PopDown(Ref<Transform> target, Tween& tween)
+{
+    tween.Kill();
+    tween = Tween::Scale(target, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [target] { target->SetObjectActive(false); });
+}
+
+} // namespace Pelanor

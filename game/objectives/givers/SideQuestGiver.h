@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/utilities/TriggerEventLauncher.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+
+namespace Engine {
+class Animator;
+class Button;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class ScriptableInteger;
+
+/// A character who offers one side quest, shows its status overhead, and pays its reward.
+class SideQuestGiver : public Component, public ISideQuestGiver {
+    ENGINE_TYPE(SideQuestGiver, Component)
+
+public:
+    ENGINE_NESTED_ENUM(PreRequisiteType, XPLevel = 0, XP = 1);
+
+    Ref<BaseSideQuest> SideQuest() const override { return m_BaseSideQuest; }
+    std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const override;
+    Ref<Transform> QuestInteractionUI() const { return m_QuestInteractionUI; }
+    Ref<Button> QuestInteractionButton() const { return m_QuestInteractionButton; }
+    Ref<TriggerEventLauncher> GetTriggerEventLauncher() const { return m_QuestTrigger; }
+    Ref<Sprite> GetIcon() const { return m_BaseSideQuest->GetIcon(); }
+
+    bool CheckIfPrerequisiteTypeComplete() const { return _isPrerequisiteCompleted || HasGrownEnough(); }
+    bool CheckIfPrerequisiteQuestCompleted() const;
+    bool CheckIfPrerequisiteCompleted() const;
+    void ForceFullyCompletePrerequisite() { _isPrerequisiteCompleted = true; }
+    void OverridePrerequisiteUIShow(bool visible) { _isPrerequisiteVisible = visible; }
+
+    void ConsiderWavingToAttractPlayer();
+    void CharacterStopWaving() { SetWaving(false); }
+    void FocusOnSource();
+
+    void Validate(Problems& problems) const override;
+
+    Event<> OnQuestTriggerEnter;
+    Event<> OnQuestTriggerExit;
+
+private:
+    void Start() override;
+    void FinishSetUp();
+    void Refresh();
+    void OnPlayerEntered();
+    void OnPlayerExited();
+    void OnInteractionClicked();
+    void OnPrerequisiteClicked();
+    bool HasGrownEnough() const;
+    std::string QuestPrerequisiteMessage() const;
+    void ShowPrerequisite(std::string message);
+    void HandInQuestCurrency();
+    void SetWaving(bool waving);
+    void PopUp(Ref<Transform> target, Tween& tween);
+    void PopDown(Ref<Transform> target, Tween& tween);
+
+    Ref<BaseSideQuest> m_BaseSideQuest;
+
+    PreRequisiteType m_PreRequisiteType = PreRequisiteType::XPLevel;
+    int m_PreRequisiteXPLevel = 0;
+    OptionalRef<ScriptableInteger> m_PrerequisiteXP;
+    std::string m_PreRequisiteXPMessage;
+    LocalizedString m_LocalizedPreRequisiteXPMessage;
+
+    OptionalRef<SideQuestGiver> m_PrerequisiteQuestGiver;
+    BaseSideQuest::Milestone m_PrerequisiteQuestMinMilestone = BaseSideQuest::Milestone::Completed;
+    /// "_" stands for the other quest's title.
+    std::string m_PreRequisiteMessage;
+    LocalizedString m_LocalizedPreRequisiteMessage;
+
+    Ref<TriggerEventLauncher> m_QuestTrigger, m_AnimationTrigger;
+    bool m_DisableInteractionUntilStart = false;
+    bool m_AlwaysPlayIdleAnimation = false;
+
+    Ref<Transform> m_QuestInteractionUI;
+    Ref<Image> m_QuestInteractionUIIcon;
+    Ref<Text> m_QuestInteractionUIProgressText;
+    Ref<Button> m_QuestInteractionButton;
+    float m_QuestInteractionUIPopDuration = 0.5f;
+
+    Ref<SceneObject> m_PrerequisiteUI;
+    Ref<Text> m_PrerequisiteText;
+    Ref<Button> m_PrerequisiteButton;
+
+    Ref<Transform> m_SignParent;
+    Ref<SceneObject> m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge;
+    Ref<Transform> m_ParticlePos;
+
+    bool _isPrerequisiteCompleted = false;
+    bool _isPrerequisiteVisible = true;
+    mutable std::shared_ptr<ObjectiveFocusOnTransform> _sourceFocusTarget;
+    Tween _popupTween, _signTween;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,94 @@
+#include "game/objectives/mainquest/MapFragment.h"
+
+#include "engine/content/Register.h"
+#include "engine/tween/Timeline.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/objectives/mainquest/TreasureMapPreviews.h"
+#include "game/objectives/mainquest/TreasureMapUI.h"
+
+namespace Pelanor {
+
+REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, ButtonClicked);
+REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup,
+         m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly);
+
+void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
+{
+    if (m_HasItem && m_SimpleItemPreviewUI)
+        m_SimpleItemPreviewUI->Setup(m_Title, m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(), {this, &MapFragment::ButtonClicked});
+    _treasureMapUI = map;
+    _mainQuestItem = item;
+    _isCollectedAlready = item->IsDelivered();
+    m_Map->SetEnabled(_isCollectedAlready);
+}
+
+Ref<Sprite> MapFragment::GetMapSprite() const { return m_Map->GetSprite(); }
+
+void MapFragment::UpdateVisual(bool delivered)
+{
+    if (delivered && !std::exchange(_isCollectedAlready, true))
+        _treasureMapUI->MapFragmentDiscovered(this);
+    else
+        m_Map->SetEnabled(delivered);
+}
+
+void MapFragment::ButtonClicked() { _treasureMapUI->HideUIAndFocusOnQuest(); }
+
+void MapFragmentUnlocker::OnCreate()
+{
+    _startPosition = RectOf(m_MapFragmentImage)->AnchoredPosition();
+    _startSize = RectOf(m_MapFragmentImage)->SizeDelta();
+}
+
+void MapFragmentUnlocker::UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
+{
+    IsPlaying = true;
+    m_MapFragmentObj->SetActive(true);
+    m_CloseButton->SetInteractable(false);
+
+    const Ref<RectTransform> flyer = RectOf(m_MapFragmentImage);
+    flyer->SetAnchoredPosition(_startPosition);
+    flyer->SetSizeDelta(_startSize);
+    flyer->SetLocalScale(Vec3(1));
+    m_MapFragmentImage->SetSprite(fragment->GetMapSprite());
+    m_BottleImage->SetSprite(fragment->GetMainQuestItem()->GetIcon());
+    m_MapFragmentCanvasGroup->Alpha = 0;
+    m_BackDropCanvasGroup->Alpha = 1;
+    m_TextCanvasGroup->Alpha = 1;
+    StartBound(Discover(fragment, onMapFocused, onCompleted));
+}
+
+Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
+{
+    m_Timeline->Play();
+    co_await Tween::Fade(m_MapFragmentCanvasGroup, 1, 0.35f).Unscaled();
+    onMapFocused();
+    co_await RealSeconds(m_WaitBeforeFly);
+    Tween::Fade(m_TextCanvasGroup, 0, 0.5f).Unscaled();
+    co_await Tween::Fade(m_BackDropCanvasGroup, 0.6f, 0.5f).Unscaled();
+    co_await JoinFlySequence(*fragment).Unscaled();
+
+    const Ref<Transform> landed = fragment->Map()->GetTransform();
+    m_ParticleSystem->GetTransform()->SetPosition(landed->Position());
+    m_ParticleSystem->Play();
+    Tween::PunchScale(landed, Vec3(0.2f), 0.15f, 1, 0.5f).Unscaled();
+    fragment->UpdateVisual(true);
+    m_MapFragmentObj->SetActive(false);
+    m_CloseButton->SetInteractable(true);
+    IsPlaying = false;
+    onCompleted();
+}
+
+Sequence MapFragmentUnlocker::JoinFlySequence(const MapFragment& fragment)
+{
+    const Ref<RectTransform> flyer = RectOf(m_MapFragmentImage);
+    const Ref<RectTransform> target = RectOf(fragment.Map());
+    return Sequence::Create(this)
+        .Append(Tween::Move(flyer, target->Position(), 1))
+        .Join(Tween::Size(flyer, target->Size(), 1))
+        .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1));
+}
+
+} // namespace Pelanor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+
+namespace Engine {
+class Image;
+class ParticleImage;
+class Timeline;
+} // namespace Engine
+
+namespace Pelanor {
+
+class SimpleItemPreviewUI;
+class TreasureMapUI;
+
+/// One piece of the treasure map, uncovered by its area's bottle.
+class MapFragment : public Component {
+    ENGINE_TYPE(MapFragment, Component)
+
+public:
+    void Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item);
+    /// The first time that it is delivered, this starts its discovery instead.
+    void UpdateVisual(bool delivered);
+    void ButtonClicked();
+
+    Ref<Image> Map() const { return m_Map; }
+    Ref<Sprite> GetMapSprite() const;
+    Ref<MainQuestItem> GetMainQuestItem() const { return _mainQuestItem; }
+    MainQuestArea GetMainQuestArea() const { return m_MapUnlocksOnArea; }
+
+private:
+    Ref<Image> m_Map;
+    MainQuestArea m_MapUnlocksOnArea = MainQuestArea::mapArea1;
+    bool m_HasItem = false;
+    std::string m_Title;
+    OptionalRef<Sprite> m_Icon;
+    OptionalRef<SimpleItemPreviewUI> m_SimpleItemPreviewUI;
+
+    Ref<TreasureMapUI> _treasureMapUI;
+    Ref<MainQuestItem> _mainQuestItem;
+    bool _isCollectedAlready = false;
+};
+
+/// Shows a new fragment large, and flies it to its place on the map. As a screen it is never hidden.
+class MapFragmentUnlocker : public UIPanel {
+    ENGINE_TYPE(MapFragmentUnlocker, UIPanel)
+
+public:
+    void Initialize() { m_MapFragmentObj->SetActive(false); }
+    void UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted);
+
+    bool IsPlaying = false;
+
+private:
+    void OnCreate() override;
+    Routine Discover(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted);
+    Sequence JoinFlySequence(const MapFragment& fragment);
+
+    Ref<SceneObject> m_MapFragmentObj;
+    Ref<CanvasGroup> m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup;
+    Ref<Image> m_MapFragmentImage, m_BottleImage;
+    Ref<Button> m_CloseButton;
+    Ref<ParticleImage> m_ParticleSystem;
+    Ref<Timeline> m_Timeline;
+    float m_WaitBeforeFly = 1;
+
+    Vec2 _startPosition{0};
+    Vec2 _startSize{0};
+};
+
+} // namespace Pelanor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/world/structures/StructureScreen.h"
+
+namespace Engine {
+class VirtualCamera;
+} // namespace Engine
+
+namespace Pelanor {
+
+class MainQuest;
+class MapFragment;
+class MapFragmentUnlocker;
+class SaveSystemBoolKey;
+class TreasureMapRewardPreviewUI;
+class TreasureQuestItemPreview;
+
+/// The main quest's screen: a map that each delivered bottle adds a piece to, over a slot for each bottle's rewards.
+class TreasureMapUI : public StructureScreen {
+    ENGINE_TYPE(TreasureMapUI, StructureScreen)
+
+public:
+    static constexpr std::string_view GoalShownKey = "FocusOnCageQuestKey";
+
+    /// Opens the map, by way of a discovery if a bottle is new.
+    void TryShowTreasureMap();
+    void RefreshUI(bool mayUpdateMap);
+    void MapFragmentDiscovered(Ref<MapFragment> fragment);
+    void ShowRewardPreview(const MainQuestItem& item, Vec3 position);
+    void ClaimReward(const RewardList& rewards);
+    void HideUIAndFocusOnQuest();
+
+    bool IsGirlFriendRescued() const;
+    int CollectedQuestCount() const;
+
+private:
+    void Start() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+    void InitializeQuestItems();
+    void UpdateAndShowMap();
+    void OnDiscoveryEnded();
+    void FocusOnQuest();
+    void FocusOnCage();
+    void UpdateCageFocusKey();
+    Ref<MapFragment> FragmentOf(MainQuestArea area) const;
+
+    Ref<MainQuest> m_MainQuest;
+    Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
+    Ref<TreasureMapRewardPreviewUI> m_TreasureMapRewardPreviewUI;
+    Ref<MapFragmentUnlocker> m_MapFragmentUnlocker;
+    std::vector<Ref<TreasureQuestItemPreview>> m_ItemPreviews;
+    std::vector<Ref<MapFragment>> m_MapFragments;
+    Ref<SaveSystemBoolKey> m_GirlfriendUnlockedKey;
+    Ref<Button> m_FocusOnCage;
+    Ref<VirtualCamera> m_VCamFemaleCage;
+    std::string m_PopSFX;
+
+    /// The first slot whose bottle is still missing; -1 when none is.
+    int _lastCollectedIndex = -1;
+};
+
+} // namespace Pelanor
