@@ -1,11 +1,11 @@
 #include "engine/content/Register.h"
 #include "engine/text/Typewriter.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/givers/QuestPopUpUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
-#include "game/boot/levels/LevelController.h"
 #include "game/world/structures/PlayerTriggerZone.h"
 
 namespace Pelanor {
@@ -17,18 +17,20 @@ class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
     void Start() override
     {
         LevelController::WhenGameplaySceneLoaded({this, [this] {
-            if (ObjectiveManager::Instance->IsInitialized)
-                Watch();
-            else
-                ObjectiveManager::Instance->OnInitialized.Subscribe(this, [this] { Watch(); });
-        }});
+                                                      if (ObjectiveManager::Instance->IsInitialized)
+                                                          Watch();
+                                                      else
+                                                          ObjectiveManager::Instance->OnInitialized.Subscribe(
+                                                              this, [this] { Watch(); });
+                                                  }});
     }
 
     void Watch()
     {
         if (ObjectiveManager::Instance->CurrentObjectiveNumber() >= m_MainObjectiveEventSO->ObjectiveNumber())
             return CompletePrerequisiteForSideQuest();
-        m_MainObjectiveEventSO->ObjectiveStartedEvent.Subscribe(this, [this](Objective&) { CompletePrerequisiteForSideQuest(); });
+        m_MainObjectiveEventSO->ObjectiveStartedEvent.Subscribe(
+            this, [this](Objective&) { CompletePrerequisiteForSideQuest(); });
     }
 
     void CompletePrerequisiteForSideQuest() { m_SideQuestGiver->ForceFullyCompletePrerequisite(); }
@@ -41,7 +43,10 @@ class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
 class SideQuestStarterAfterDialogue : public Component {
     ENGINE_TYPE(SideQuestStarterAfterDialogue, Component)
 
-    void OnCreate() override { m_GameDialogueActor->OnCompletedDialogue.Subscribe(this, [this] { Offer(); }); }
+    void OnCreate() override
+    {
+        m_GameDialogueActor->OnCompletedDialogue.Subscribe(this, [this] { Offer(); });
+    }
 
     void Offer()
     {
@@ -96,8 +101,10 @@ class IdleDialogue : public Component {
     Ref<SideQuestGiver> m_SideQuestGiver;
 };
 
-REGISTER(SideQuestPrerequisiteCompletionOnObjectiveEvent, m_MainObjectiveEventSO, m_SideQuestGiver, CompletePrerequisiteForSideQuest);
+REGISTER(SideQuestPrerequisiteCompletionOnObjectiveEvent, m_MainObjectiveEventSO, m_SideQuestGiver,
+         CompletePrerequisiteForSideQuest);
 REGISTER(SideQuestStarterAfterDialogue, m_GameDialogueActor, m_SideQuestGiver);
-REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString, m_SideQuestGiver, Hide);
+REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString,
+         m_SideQuestGiver, Hide);
 
 } // namespace Pelanor

@@ -39,8 +39,8 @@ Status StateOfStep(const MultiSideQuest& quest, int index)
 REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_Icon, m_RewardIcon, m_CheckSign, m_LockSign,
          m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
-         m_MainRewardText, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton, m_Content,
-         m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll);
+         m_MainRewardText, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton, m_Content, m_SubQuestListItems,
+         m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -162,7 +162,10 @@ void MultipleQuestUI::ScrollToCurrentStep()
         return;
     const Ref<RectTransform> row = RectOf(m_SubQuestListItems[index]);
     const float offset = -row->OffsetMax().y - m_ExtraTopPaddingForAutoScroll;
-    Tween::AnchoredMoveY(m_Content, std::clamp(offset, 0.0f, range), 0.4f).SetEase(Ease::OutSine).SetDelay(m_DelayAutoItemScroll).Unscaled();
+    Tween::AnchoredMoveY(m_Content, std::clamp(offset, 0.0f, range), 0.4f)
+        .SetEase(Ease::OutSine)
+        .SetDelay(m_DelayAutoItemScroll)
+        .Unscaled();
 }
 
 void MultipleQuestUI::AfterHide()

@@ -64,9 +64,9 @@ void QuestScreen::ShowReward(Image& icon)
 void QuestScreen::PayReward()
 {
     const Action complete{this, [this, quest = _quest] {
-        AudioManager::Play(m_QuestCompleteSfx);
-        quest->CompleteQuest();
-    }};
+                              AudioManager::Play(m_QuestCompleteSfx);
+                              quest->CompleteQuest();
+                          }};
     const auto reward = _quest->RewardData();
     if (!reward)
         return complete();

@@ -70,7 +70,8 @@ void SideQuestGiver::Start()
     });
     m_AnimationTrigger->OnTriggerEnterEvent.Subscribe(
         this, [this](Ref<SceneObject>, Ref<Collider>) { ConsiderWavingToAttractPlayer(); });
-    m_AnimationTrigger->OnTriggerExitEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { CharacterStopWaving(); });
+    m_AnimationTrigger->OnTriggerExitEvent.Subscribe(
+        this, [this](Ref<SceneObject>, Ref<Collider>) { CharacterStopWaving(); });
     m_BaseSideQuest->StatusChangeEvent.Subscribe(this, [this](Ref<BaseSideQuest>) { Refresh(); });
     m_QuestInteractionButton->OnClick.Subscribe(this, &SideQuestGiver::OnInteractionClicked);
     m_PrerequisiteButton->OnClick.Subscribe(this, &SideQuestGiver::OnPrerequisiteClicked);
@@ -186,7 +187,8 @@ bool SideQuestGiver::CheckIfPrerequisiteCompleted() const
 
 std::string SideQuestGiver::QuestPrerequisiteMessage() const
 {
-    const std::string title = fmt::format("<color=#227CB6>\"{}</color>\"", m_PrerequisiteQuestGiver->SideQuest()->Title());
+    const std::string title =
+        fmt::format("<color=#227CB6>\"{}</color>\"", m_PrerequisiteQuestGiver->SideQuest()->Title());
     if (m_LocalizedPreRequisiteMessage.IsEmpty())
         return Strings::Replace(m_PreRequisiteMessage, "_", title);
     return m_LocalizedPreRequisiteMessage.Get(title);
@@ -235,7 +237,9 @@ void SideQuestGiver::PopUp(Ref<Transform> target, Tween& tween)
 void SideQuestGiver::PopDown(Ref<Transform> target, Tween& tween)
 {
     tween.Kill();
-    tween = Tween::Scale(target, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [target] { target->SetObjectActive(false); });
+    tween = Tween::Scale(target, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [target] {
+        target->SetObjectActive(false);
+    });
 }
 
 } // namespace Pelanor

@@ -6,8 +6,8 @@
 #include "game/characters/pickups/MainQuestItemCollectible.h"
 #include "game/characters/player/PlayerMainQuestItemHolder.h"
 #include "game/items/drops/ShipBottleModel.h"
-#include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 

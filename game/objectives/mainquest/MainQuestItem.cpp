@@ -57,9 +57,7 @@ void MainQuestItem::Validate(Problems& problems) const
 
 bool MainQuestItemsCollection::IsMainQuestCompleted() const
 {
-    return std::ranges::all_of(m_MainQuestItems, [](const Ref<MainQuestItem>& item) {
-        return item->IsDelivered();
-    });
+    return std::ranges::all_of(m_MainQuestItems, [](const Ref<MainQuestItem>& item) { return item->IsDelivered(); });
 }
 
 } // namespace Pelanor

@@ -17,7 +17,8 @@ REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_Back
 void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
 {
     if (m_HasItem && m_SimpleItemPreviewUI)
-        m_SimpleItemPreviewUI->Setup(m_Title, m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(), {this, &MapFragment::ButtonClicked});
+        m_SimpleItemPreviewUI->Setup(m_Title, m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(),
+                                     {this, &MapFragment::ButtonClicked});
     _treasureMapUI = map;
     _mainQuestItem = item;
     _isCollectedAlready = item->IsDelivered();
@@ -54,9 +55,9 @@ void MapFragmentUnlocker::UnlockFragment(Ref<MapFragment> fragment, Action onMap
     flyer->SetLocalScale(Vec3(1));
     m_MapFragmentImage->SetSprite(fragment->GetMapSprite());
     m_BottleImage->SetSprite(fragment->GetMainQuestItem()->GetIcon());
-    m_MapFragmentCanvasGroup->Alpha = 0;
-    m_BackDropCanvasGroup->Alpha = 1;
-    m_TextCanvasGroup->Alpha = 1;
+    m_MapFragmentCanvasGroup->SetAlpha(0);
+    m_BackDropCanvasGroup->SetAlpha(1);
+    m_TextCanvasGroup->SetAlpha(1);
     StartBound(Discover(fragment, onMapFocused, onCompleted));
 }
 

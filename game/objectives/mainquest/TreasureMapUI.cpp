@@ -119,7 +119,8 @@ void TreasureMapUI::OnDiscoveryEnded()
 void TreasureMapUI::ShowRewardPreview(const MainQuestItem& item, Vec3 position)
 {
     const Ref<MapFragment> fragment = FragmentOf(item.UnlocksOnArea);
-    m_TreasureMapRewardPreviewUI->Show(item.Rewards(), Vec2(position), fragment ? fragment->GetMapSprite() : item.GetIcon());
+    m_TreasureMapRewardPreviewUI->Show(item.Rewards(), Vec2(position),
+                                       fragment ? fragment->GetMapSprite() : item.GetIcon());
 }
 
 void TreasureMapUI::ClaimReward(const RewardList& rewards)

@@ -7,7 +7,6 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/hud/ActiveSideQuestIndicator.h"
-#include "game/objectives/mainquest/MainQuest.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
@@ -170,33 +169,6 @@ TEST_F(Quests, ABottleRidesOnTheCrabThroughARestart)
         EXPECT_TRUE(carries());
         EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle3"), 2);
         EXPECT_FALSE(SaveSystem::HasKey("MQ_Bottle3_pos"));
-    });
-}
-
-TEST_F(Quests, TheLastBottleOpensTheDoor)
-{
-    beforeStart = [](Player&) {
-        Content::AddFile("test/Last Bottle.yaml", "{asset: MainQuestItemsCollection, m_MainQuestItems: [Bottle1]}");
-        Content::AddFile("test/Ship.add.yaml", R"(
-- scene: Chapter1
-  children:
-    - name: Test Ship
-      position: [0, 0, -4]
-      layer: Zone
-      SphereCollider: {radius: 2, trigger: true}
-      TriggerEventLauncher: {}
-      MainQuest: {m_TriggerEventLauncher: ., m_MainQuestItemsCollection: Last Bottle, m_ItemCollectionPoint: .}
-      MainQuestDoor: {m_MainQuestItemsCollection: Last Bottle, m_DavyDoorFocusCamera: Lens, m_DoorParent: Test Door}
-      children: [{name: Test Door}, {name: Lens, VirtualCamera: {priority: 0}}]
-)");
-    };
-    Seed("MQ_Bottle1", "2");
-    Start([](Player& player) {
-        (void)player.TryWalkTo(Vec3(0, 0, -4), 1, 3);
-        ASSERT_TRUE(player.StepUntil([] { return MainQuest::Instance->IsMainQuestCompleted(); }));
-        EXPECT_TRUE(SceneObject::Find("Test Door"));
-        EXPECT_TRUE(player.StepUntil([] { return !SceneObject::Find("Test Door"); }));
-        EXPECT_TRUE(player.CanTap("Pause Button"));
     });
 }
 

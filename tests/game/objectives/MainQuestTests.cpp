@@ -1,0 +1,182 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/givers/MultipleQuestUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
+#include "game/objectives/sidequests/SideQuestCollection.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+using namespace Pelanor;
+
+namespace {
+
+class Bottles : public GameTest {
+protected:
+    static constexpr Vec3 Boat{10.5f, 0, 14};
+
+    static Ref<SideQuestGiver> Giver(std::string_view name)
+    {
+        return SceneObject::Find(name)->GetComponent<SideQuestGiver>();
+    }
+
+    static void Visit(Player& player, std::string_view giver)
+    {
+        const Vec3 place = Giver(giver)->GetTransform()->Position();
+        Teleport(player, place + Vec3(-5, 0, 0));
+        Teleport(player, place + Vec3(-1.3f, 0, -0.5f));
+        player.Advance(1);
+    }
+
+    static void Collect(Player& player, const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 20 && !done(); ++i) {
+            player.Advance(0.5);
+            Opening::TakeReward(player);
+        }
+        ASSERT_TRUE(done());
+    }
+};
+
+} // namespace
+
+TEST_F(Bottles, AGiverPaysABottleThatUncoversTheMap)
+{
+    Start([](Player& player) {
+        const Ref<BaseSideQuest> quest = Giver("Barnaby")->SideQuest();
+        Visit(player, "Barnaby");
+        player.Advance(1);
+        player.Screenshot("giver_refuses");
+        EXPECT_EQ(player.Reads("Barnaby/Speech/Label"), "Come back when you have grown a bit!");
+        EXPECT_FALSE(player.CanTap("Barnaby/Interaction/Button"));
+
+        Giver("Barnaby")->ForceFullyCompletePrerequisite();
+        Visit(player, "Barnaby");
+        player.Tap("Barnaby/Interaction/Button");
+        player.Advance(1);
+        player.Screenshot("quest_popup");
+        player.Tap("Quest Popup/Accept");
+        player.Advance(1.5);
+        EXPECT_EQ(SaveSystem::GetInt(quest->GetSaveKey()), 2);
+        player.Tap("Target Detected/Continue");
+        Opening::Settle(player);
+        ASSERT_TRUE(player.HuntUntil("Snail Zone", [&] { return quest->IsReadyToCollect(); }));
+        Opening::Settle(player);
+
+        Visit(player, "Barnaby");
+        player.Tap("Barnaby/Interaction/Button");
+        player.Tap("Quest Popup/Complete");
+        Collect(player, [&] { return quest->IsCompleted(); });
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetInt("MQ_Bottle1") == 2; }, 20));
+    });
+    Start([](Player& player) {
+        Visit(player, "Barnaby");
+        EXPECT_EQ(player.Reads("Barnaby/Speech/Label"), "My seaweed is growing back!");
+        Teleport(player, Boat);
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetInt("MQ_Bottle1") == 3; }));
+        player.Screenshot("map_boat");
+        player.Advance(2);
+        player.Screenshot("map_discovery");
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle-1"); }));
+
+        player.Tap("Treasure Map/Slot 8");
+        player.Advance(0.6);
+        player.Screenshot("map_preview");
+        const int64_t gems = CurrencyManager::Instance->GemCurrency->CurrencyInAccount();
+        player.Tap("Treasure Map/Slot 1");
+        Collect(player, [&] { return player.CanTap("Treasure Map/Slot 1") && !player.Sees("Slot 1/Collect"); });
+        Opening::TakeReward(player);
+        player.Tap("Treasure Map/Slot 1");
+        player.Advance(3);
+        EXPECT_EQ(CurrencyManager::Instance->GemCurrency->CurrencyInAccount(), gems + 10);
+        EXPECT_TRUE(SaveSystem::GetBool("Bottle1-RewardmapArea1"));
+    });
+}
+
+TEST_F(Bottles, EachClaimedStepReopensThePanel)
+{
+    Start([](Player& player) {
+        const auto quest = Giver("Old Moss")->SideQuest().As<MultiSideQuest>();
+        Giver("Old Moss")->ForceFullyCompletePrerequisite();
+        Visit(player, "Old Moss");
+        Opening::Settle(player);
+        quest->StartQuest(true);
+        player.Tap("Old Moss/Interaction/Button");
+        for (int step = 0; step < 5; ++step) {
+            player.Advance(1.5);
+            if (step == 3)
+                player.Screenshot("quest_steps");
+            quest->CurrentObjective()->SetAsReadyToCollect();
+            MultipleQuestUI::Instance->Init(quest, true);
+            player.Tap(fmt::format("Quest Steps/Step {}/Claim", step));
+            Collect(player, [&] { return quest->CompletedObjectiveCount > step; });
+            EXPECT_TRUE(MultipleQuestUI::Instance->IsVisible());
+        }
+        player.Tap("Claim Quest");
+        Collect(player, [&] { return quest->IsCompleted(); });
+    });
+}
+
+TEST_F(Bottles, EveryQuestFindsItsTargetsAndItsGiver)
+{
+    Start([](Player&) {
+        for (const Ref<BaseSideQuest>& quest : SideQuestCollection::Instance->SideQuests()) {
+            EXPECT_TRUE(quest->IsRuntimeInitialized()) << quest->Name();
+            for (int i = 0; const Objective* step = quest->GetSubObjectiveAtIndex(i); ++i)
+                EXPECT_TRUE(step->FindFocusTarget()->GetFocusTransform()) << step->Title();
+        }
+    });
+}
+
+TEST_F(Bottles, TheLastBottleOpensTheDoor)
+{
+    for (int bottle = 1; bottle <= 10; ++bottle)
+        Seed(fmt::format("MQ_Bottle{}", bottle), bottle < 10 ? "3" : "2");
+    Seed("SSK_CageUnlocked", "1");
+    Seed("FocusOnCageQuestFirstTIme", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        Teleport(player, Boat);
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle--1"); }));
+        player.Advance(0.3);
+        player.Screenshot("map_whole");
+        EXPECT_TRUE(SceneObject::Find("Vault/Door"));
+        player.Advance(2.5);
+        player.Screenshot("vault");
+        EXPECT_TRUE(player.StepUntil([] { return !SceneObject::Find("Vault/Door"); }));
+        EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(Bottles, TheChainWaitsForASideQuestAndForTheMap)
+{
+    Start([](Player& player) {
+        ObjectiveManager& chain = *ObjectiveManager::Instance;
+        const auto skipTo = [&](std::string_view title) {
+            while (chain.CurrentObjective->Title().find(title) == std::string::npos &&
+                   !chain.CurrentObjective->IsComplete) {
+                chain.ForceGoToNextObjective();
+                player.Advance(0.6);
+            }
+            EXPECT_FALSE(chain.CurrentObjective->IsReadyToCollect);
+        };
+        skipTo("\"Garden Pests\"");
+        const Ref<BaseSideQuest> quest = Giver("Barnaby")->SideQuest();
+        EXPECT_EQ(quest->CurrentStatus(), BaseSideQuest::Status::AvailableToTake);
+        quest->StartQuest(true);
+        EXPECT_FALSE(chain.CurrentObjective->IsReadyToCollect);
+        quest->CompleteQuest();
+        EXPECT_TRUE(chain.CurrentObjective->IsReadyToCollect);
+
+        skipTo(LocalizationManager::Instance->CommonFields.CompleteMainQuest.Get());
+        for (int bottle = 1; bottle <= 10; ++bottle)
+            SaveSystem::SetInt(fmt::format("MQ_Bottle{}", bottle), 3);
+        MainQuest::Instance->OnMainQuestGotCompleted.Raise();
+        EXPECT_TRUE(chain.CurrentObjective->IsReadyToCollect);
+    });
+}
