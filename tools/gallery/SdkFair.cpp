@@ -2,6 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdTestUI.h"
 #include "sdk/ads/OfferwallManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/popups/ATTPrePopupView.h"
@@ -27,6 +28,8 @@ class SdkFair : public Component {
         Bind("Transform", [this] { MoveShell(); });
         Bind("Rectangle", [this] { StartRoutine(ToggleRectangle()); });
         Bind("Subscribe", [this] { IapManager::Init({this, &SdkFair::Subscribe}, {}, {}, {Subscription}); });
+        Bind("Interval", [this] { Instantiate(m_IntervalSample)->SetActive(true); });
+        Bind("Ad Test", [] { AdTestUI::Create(); });
         Bind("Offerwall", [this] { ShowOfferwall(); });
     }
 
@@ -98,6 +101,7 @@ class SdkFair : public Component {
     Ref<SimpleLoadingSettings> m_LoadingSettings;
     Prefab<ATTPrePopupView> m_Tracking;
     Prefab<AppleRefundHelpPopupView> m_Refund;
+    Prefab<> m_IntervalSample;
     Ref<SimpleTransformer2> m_Mover;
     Ref<SimpleTransformer> m_Returner;
     Ref<Transform> m_Shell;
@@ -105,6 +109,7 @@ class SdkFair : public Component {
     bool _showsRectangle = false;
 };
 
-REGISTER(SdkFair, m_Board, m_Loading, m_LoadingSettings, m_Tracking, m_Refund, m_Mover, m_Returner, m_Shell);
+REGISTER(SdkFair, m_Board, m_Loading, m_LoadingSettings, m_Tracking, m_Refund, m_IntervalSample, m_Mover, m_Returner,
+         m_Shell);
 
 } // namespace Orvanta

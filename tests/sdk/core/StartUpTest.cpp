@@ -114,7 +114,7 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
     options.scene = "Gallery";
     Launch([](Player& player) {
         player.PressKey(Key::F6);
-        for (const std::string popup : {"Tracking", "Refund"}) {
+        for (const std::string popup : {"Tracking", "Refund", "Interval"}) {
             player.Tap("Board/" + popup);
             player.Advance(0.6);
             player.Screenshot("sdk-" + popup);
@@ -146,6 +146,11 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
         player.Advance(1);
         EXPECT_TRUE(player.Sees("Simulated Rectangle"));
         player.Screenshot("sdk-fair");
+        player.Tap("Board/Ad Test");
+        player.Tap("Show Banner");
+        player.Advance(1);
+        player.Screenshot("sdk-ad-test");
+        EXPECT_TRUE(player.Sees("Simulated Banner"));
     });
 }
 
