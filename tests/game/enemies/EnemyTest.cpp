@@ -1,6 +1,7 @@
 #include "tests/game/enemies/EnemyTest.h"
 
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/characters/attack/PlayerAttackController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/pools/ObjectPoolKey.h"
@@ -9,9 +10,14 @@
 
 namespace Pelanor {
 
-void EnemyTest::StartInArena(const Play& play, std::string_view floor)
+void EnemyTest::StartInArena(const Play& play, std::string_view floor, ChapterId chapter)
 {
     Start([&](Player& player) {
+        if (chapter != LevelManager::Instance->CurrentChapterId()) {
+            LevelManager::Instance->LoadChapter(chapter);
+            player.Advance(1);
+            WaitForControl(player);
+        }
         InstantiateYaml(fmt::format(R"(
 name: Arena
 position: [{}, 0, 0]

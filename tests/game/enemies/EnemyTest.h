@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/areas/AreaId.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "tests/support/GameTest.h"
 
@@ -14,8 +15,8 @@ class EnemyTest : public GameTest {
 protected:
     static constexpr Vec3 Arena{300, 0, 0};
 
-    /// `floor` is the floor's navigation area.
-    void StartInArena(const Play& play, std::string_view floor = "Land");
+    /// `floor` is the floor's navigation area; the arena lies beside the chapter's land.
+    void StartInArena(const Play& play, std::string_view floor = "Land", ChapterId chapter = ChapterId::Chapter1);
     /// A zone outside all areas that spawns nothing by itself. Positions are relative to the arena's middle.
     static Ref<EnemySpawnZone> AddZone(Vec3 position, float size = 0.1f);
     /// Waits until it shows.

@@ -33,6 +33,7 @@ struct Species {
     float zoneSize = 0.1f;
     /// It has no idle state, and is always on the wing.
     bool glides = false;
+    ChapterId chapter = ChapterId::Chapter1;
 };
 
 const Species AllSpecies[] = {
@@ -73,6 +74,7 @@ const Species AllSpecies[] = {
     {.name = "Vulture", .attacks = 1, .glides = true},
     {.name = "Glider", .glides = true},
     {.name = "Ash Glider", .flees = true, .glides = true},
+    {.name = "Skua", .attacks = 1, .chapter = ChapterId::Chapter2},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
@@ -183,7 +185,7 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         EXPECT_TRUE(enemy->m_Mesh->IsActiveInHierarchy() && enemy->CanBeAttacked && !enemy->IsDead);
         EXPECT_TRUE(species.glides ? PositionOf(enemy).y > 1 : IsIn<EnemyBaseIdleState>(enemy));
     };
-    StartInArena(meet, species.floor);
+    StartInArena(meet, species.floor, species.chapter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeciesTest, testing::ValuesIn(AllSpecies),

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "game/characters/health/HealthComponent.h"
+#include "game/enemies/brains/EnemyBaseAttackBrain.h"
+#include "game/enemies/states/aerial/AerialStrikes.h"
+
+namespace Pelanor {
+
+class AerialOrbitMovement;
+class WalkFlyMovement;
+
+/// Runs a few steps away from the crab, then climbs into a circle round its home.
+class EnemyAerialTakeOffState : public EnemyState {
+    ENGINE_TYPE(EnemyAerialTakeOffState, EnemyState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _completed; }
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void Enter() override;
+    void Update() override;
+    void Exit() override { _hasStartedRunning = _hasStartedFlying = false; }
+    void StartFlying();
+
+    float m_RunDelay = 0.5f;
+    float m_RunDuration = 1.5f;
+    float m_RunDistance = 5;
+    float m_RunSpeedMultiplier = 1;
+    float m_FlyAwayDistance = 20;
+    float m_TakeOffFlySpeedMultiplier = 2;
+    float m_FlyHeight = 5;
+    float m_OrbitRadius = 7;
+    float m_OrbitAngularSpeed = 60;
+    float m_OrbitBlendDuration = 2.5f;
+
+    Ref<AerialOrbitMovement> _aerialOrbitMovement;
+    float _enteredAt = 0;
+    Vec3 _fleeDirection;
+    bool _hasStartedRunning = false;
+    bool _hasStartedFlying = false;
+    bool _completed = false;
+};
+
+/// Circles its home in the air, and dives at a crab that comes within reach below.
+class EnemyAerialOrbitAttackState : public AerialStrikeState {
+    ENGINE_TYPE(EnemyAerialOrbitAttackState, AerialStrikeState)
+
+public:
+    /// From high above, and all the way round.
+    EnemyAerialOrbitAttackState()
+    {
+        m_MaxVerticalReach = 7;
+        m_AttackAngle = 180;
+    }
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _completed; }
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void Enter() override;
+    void Update() override;
+    Ref<PlayerEntity> Victim() const override { return _currentTarget; }
+    void KeepTarget();
+    bool IsRetained(const PlayerEntity& player) const;
+    void Complete() { _completed = true; }
+
+    float m_MinOrbitDuration = 7;
+    float m_LostTargetReturnDelay = 3;
+    float m_MaxOrbitDuration = 10;
+    float m_TargetRetentionRadius = 25;
+
+    Ref<AerialOrbitMovement> _aerialOrbitMovement;
+    Ref<PlayerEntity> _currentTarget;
+    float _startedAt = 0;
+    float _lostTargetAt = -1;
+    bool _completed = false;
+};
+
+/// Flies home and lands on its spawn point.
+class EnemyAerialGoBackState : public EnemyBaseGoBackState {
+    ENGINE_TYPE(EnemyAerialGoBackState, EnemyBaseGoBackState)
+
+public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return _completed; }
+    void Initialize(EnemyContext& context) override;
+
+private:
+    void Enter() override;
+    void Exit() override;
+    void OnLanded();
+
+    Ref<AerialOrbitMovement> _aerialOrbitMovement;
+    Ref<WalkFlyMovement> _walkFlyMovement;
+    bool _completed = false;
+};
+
+/// A ground creature that takes to the air to fight, and lands again when the fight is over.
+class EnemyHybridAerialAttackBrain : public EnemyBaseAttackBrain, public IHitEffect {
+    ENGINE_TYPE(EnemyHybridAerialAttackBrain, EnemyBaseAttackBrain)
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+
+protected:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
+    void Start() override;
+    void OnDestroy() override;
+    void RegisterAllStates() override;
+    bool CheckForTransition() override;
+    EnemyState& ResolveStateAfterStun() override;
+    bool ShouldBecomeHostileFromDamage() const override { return !IsIn(m_AerialReturnState); }
+
+private:
+    bool ShouldStartAerialFlow();
+    void OnTargetChanged();
+    void TurnHostile();
+
+    bool m_BecomeHostileWhenTargetDetected = false;
+    Slot<EnemyBaseIdleState> m_IdleState;
+    Slot<EnemyAerialTakeOffState> m_AerialTakeOffState;
+    Slot<EnemyAerialOrbitAttackState> m_AerialOrbitAttackState;
+    Slot<EnemyBaseGoBackState> m_AerialReturnState;
+    bool _isStarted = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,60 @@
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/movement/FlightMovers.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/enemies/states/aerial/AerialOrbitAttack.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+TEST_F(EnemyTest, ASkuaRunsTakesOffCirclesHomeDivesAtTheCrabAndLandsWhenItLeaves)
+{
+    StartInArena(
+        [](Player& player) {
+            Crab().m_Health->SetHealth(100000);
+            const auto skua = Spawn(player, AddZone({0, 0, 0}), "Skua");
+            const Vec3 home = skua->InitialPosition;
+            const auto mover = skua->GetComponent<AerialOrbitMovement>();
+            PutCrab(player, {0, 0, -1.6f});
+            ASSERT_TRUE(Enters<EnemyAerialTakeOffState>(player, skua, 1));
+            // It first runs away from the crab on foot.
+            player.Advance(1.5);
+            EXPECT_FALSE(mover->IsFlying());
+            EXPECT_GT(PositionOf(skua).z, 1);
+            ASSERT_TRUE(Enters<EnemyAerialOrbitAttackState>(player, skua, 5));
+            const float orbitSince = Time::Now();
+            ASSERT_TRUE(player.StepUntil([&] { return mover->IsOrbiting(); }, 5));
+            EXPECT_NEAR(PositionOf(skua).y, 4, 0.3f);
+
+            // Each dive at a crab below hurts once.
+            int hits = 0;
+            const Lifetime listening;
+            Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&] { ++hits; });
+            const int before = Crab().m_Health->Health;
+            for (int step = 0; step < 24; ++step) {
+                PutCrab(player, Math::Flat(PositionOf(skua)));
+                player.Advance(0.25);
+            }
+            EXPECT_GE(hits, 2);
+            EXPECT_LE(hits, 4);
+            EXPECT_EQ(before - Crab().m_Health->Health, hits * skua->Damage());
+            player.Screenshot("enemies/skua orbit");
+            EXPECT_LT(Math::Distance(Math::Flat(skua->GetTransform()->Position()), home), 6.5f);
+
+            // Out of its retention radius it gives up at the latest ten seconds into the circling, flies home and
+            // lands on its spot.
+            PutCrab(player, {0, 0, -16});
+            ASSERT_TRUE(Enters<EnemyAerialGoBackState>(player, skua, 3.5));
+            EXPECT_NEAR(Time::Now() - orbitSince, 10, 0.2);
+            ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, skua, 10));
+            EXPECT_LT(Math::Distance(skua->GetTransform()->Position(), home), 0.01f);
+            EXPECT_FALSE(mover->IsFlying());
+            player.Advance(2);
+            EXPECT_TRUE(IsIn<EnemyBaseIdleState>(skua));
+        },
+        "Land", ChapterId::Chapter2);
+}
+
+} // namespace
+} // namespace Pelanor
