@@ -20,13 +20,13 @@ REGISTER(EnemyHybridAerialAttackBrain, m_BecomeHostileWhenTargetDetected, m_Idle
 
 namespace {
 
-    /// A crab that hit it from beyond its senses is pursued all the same.
-    Ref<PlayerEntity> ResolveTarget(const EnemyContext& context)
-    {
-        if (context.EnemyTargetDetector->HasDetectedEnemy())
-            return context.EnemyTargetDetector->CurrentTarget;
-        return context.SelfEntity->LastReceivedDamageFromEntity.As<PlayerEntity>();
-    }
+/// A crab that hit it from beyond its senses is pursued all the same.
+Ref<PlayerEntity> ResolveTarget(const EnemyContext& context)
+{
+    if (context.EnemyTargetDetector->HasDetectedEnemy())
+        return context.EnemyTargetDetector->CurrentTarget;
+    return context.SelfEntity->LastReceivedDamageFromEntity.As<PlayerEntity>();
+}
 
 } // namespace
 
@@ -43,7 +43,8 @@ void EnemyAerialTakeOffState::Enter()
     _enteredAt = Time::Now();
     const Ref<PlayerEntity> target = ResolveTarget(*Context);
     const Vec3 away = target ? Math::Flat(Position() - target->GetTransform()->Position()) : Vec3{};
-    _fleeDirection = Math::Dot(away, away) > 0.001f ? Math::Normalize(away) : Math::Normalize(Math::Flat(Body().Forward()));
+    _fleeDirection =
+        Math::Dot(away, away) > 0.001f ? Math::Normalize(away) : Math::Normalize(Math::Flat(Body().Forward()));
     _hasStartedRunning = _hasStartedFlying = _completed = false;
     if (!_aerialOrbitMovement) {
         Log::Error("EnemyAerialTakeOffState requires AerialOrbitMovement. ({})", Enemy().Path());
@@ -149,7 +150,8 @@ void EnemyAerialOrbitAttackState::KeepTarget()
         return;
     if (_lostTargetAt < 0)
         _lostTargetAt = now;
-    if (now - _lostTargetAt >= m_LostTargetReturnDelay || (m_MaxOrbitDuration > 0 && now - _startedAt >= m_MaxOrbitDuration)) {
+    if (now - _lostTargetAt >= m_LostTargetReturnDelay ||
+        (m_MaxOrbitDuration > 0 && now - _startedAt >= m_MaxOrbitDuration)) {
         Detector().SetTarget(nullptr);
         Complete();
     }
@@ -197,7 +199,8 @@ void EnemyHybridAerialAttackBrain::Start()
 void EnemyHybridAerialAttackBrain::OnDestroy()
 {
     if (_isStarted && Context().EnemyTargetDetector)
-        Context().EnemyTargetDetector->OnTargetChanged.Unsubscribe(this, &EnemyHybridAerialAttackBrain::OnTargetChanged);
+        Context().EnemyTargetDetector->OnTargetChanged.Unsubscribe(this,
+                                                                   &EnemyHybridAerialAttackBrain::OnTargetChanged);
     Base::OnDestroy();
 }
 
@@ -222,8 +225,9 @@ bool EnemyHybridAerialAttackBrain::CheckForTransition()
     if (IsIn(m_IdleState))
         return ShouldStartAerialFlow() && ChangeTo(m_AerialTakeOffState.get());
     if (HasFinished(m_AerialTakeOffState))
-        return ChangeTo(m_AerialOrbitAttackState->CanTransitionTo() ? static_cast<EnemyState*>(m_AerialOrbitAttackState.get())
-                                                                     : m_AerialReturnState.get());
+        return ChangeTo(m_AerialOrbitAttackState->CanTransitionTo()
+                            ? static_cast<EnemyState*>(m_AerialOrbitAttackState.get())
+                            : m_AerialReturnState.get());
     if (HasFinished(m_AerialOrbitAttackState))
         return ChangeTo(m_AerialReturnState.get());
     if (HasFinished(m_AerialReturnState)) {
