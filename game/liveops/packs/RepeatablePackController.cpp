@@ -1,0 +1,96 @@
+#include "game/liveops/packs/RepeatablePackController.h"
+
+#include "engine/content/Register.h"
+#include "framework/ui/UIElement.h"
+#include "game/liveops/packs/OfferPopUpUI.h"
+#include "game/liveops/packs/PackOfferData.h"
+
+namespace Pelanor {
+
+REGISTER(RepeatablePackController, m_PackOfferData, m_OfferPopUI, m_OpenButtonElement);
+REGISTER(IAPPackController);
+
+void RepeatablePackController::OnCreate()
+{
+    m_OfferPopUI->Setup(m_PackOfferData);
+    m_PackOfferData->RepeatTimeData().ResetData();
+}
+
+void RepeatablePackController::OnEnable()
+{
+    m_PackOfferData->RepeatTimeData().OnOfferStateChanged.Subscribe(
+        this, &RepeatablePackController::SyncOfferVisibilityState);
+}
+
+void RepeatablePackController::OnDisable()
+{
+    m_PackOfferData->RepeatTimeData().OnOfferStateChanged.Unsubscribe(
+        this, &RepeatablePackController::SyncOfferVisibilityState);
+}
+
+void RepeatablePackController::Update() { m_PackOfferData->RefreshValue(); }
+
+void RepeatablePackController::Unlock()
+{
+    if (!m_PackOfferData->IsUnlocked())
+        m_PackOfferData->SetAsUnlocked(true);
+}
+
+void RepeatablePackController::UnlockAndShow()
+{
+    if (m_PackOfferData->IsUnlocked())
+        return;
+    Unlock();
+    m_OfferPopUI->PlayShow();
+}
+
+void RepeatablePackController::HideOfferButton()
+{
+    if (!m_OpenButtonElement || !m_OpenButtonElement->GetSceneObject()->IsActiveSelf())
+        return;
+    if (m_OpenButtonElement->m_Button)
+        m_OpenButtonElement->m_Button->SetInteractable(false);
+    m_OpenButtonElement->Hide();
+}
+
+void RepeatablePackController::SyncOfferVisibilityState()
+{
+    const bool available = m_PackOfferData->IsOfferAvailable;
+    if (!CanShowOfferButton())
+        return HideOfferButton();
+    if (!m_OfferPopUI->IsVisible() && m_OfferPopUI->IsAvailableNow())
+        return m_OfferPopUI->ShowButton();
+    if (available)
+        return;
+    if (m_OfferPopUI->IsVisible()) {
+        HideOfferButton();
+        m_OfferPopUI->PlayHide();
+        return;
+    }
+    HideOfferButton();
+}
+
+// Store packs
+
+bool IAPPackController::IsStillOnOffer() { return m_PackOfferData->IsRewardAvailable(); }
+
+void IAPPackController::Update()
+{
+    if (IsStillOnOffer()) {
+        _hasHiddenUnavailableOffer = false;
+        m_PackOfferData->RefreshValue();
+        return;
+    }
+    // Bought (or tried and taken away): a sequence may be waiting on the popup, so it closes as a close.
+    m_OfferPopUI->CloseAtOnce();
+    if (!std::exchange(_hasHiddenUnavailableOffer, true))
+        HideOfferButton();
+}
+
+void IAPPackController::UnlockAndShow()
+{
+    if (m_PackOfferData->IsRewardAvailable())
+        RepeatablePackController::UnlockAndShow();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Dravenhold {
+class UIElement;
+}
+
+namespace Pelanor {
+
+class OfferPopUpUI;
+class PackOfferData;
+
+/// Unlocks a pack offer and keeps its HUD button and popup in step with its clock.
+class RepeatablePackController : public Component {
+    ENGINE_TYPE(RepeatablePackController, Component)
+
+public:
+    Ref<Pelanor::PackOfferData> PackOfferData() const { return m_PackOfferData; }
+    Ref<OfferPopUpUI> OfferPopUI() const { return m_OfferPopUI; }
+
+    /// Writes the unlocked flag; no popup.
+    void Unlock();
+    /// Unlocks and opens the popup, unless it was unlocked already.
+    virtual void UnlockAndShow();
+    void HideOfferButton();
+    void SyncOfferVisibilityState();
+    virtual bool CanShowOfferButton() { return true; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    Ref<Pelanor::PackOfferData> m_PackOfferData;
+    Ref<OfferPopUpUI> m_OfferPopUI;
+    /// The popup's own HUD button; both must name the same one.
+    OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
+};
+
+/// The controller of a pack that is bought once: once bought, its popup and button go.
+class IAPPackController : public RepeatablePackController {
+    ENGINE_TYPE(IAPPackController, RepeatablePackController)
+
+public:
+    void UnlockAndShow() override;
+
+protected:
+    void Update() override;
+    virtual bool IsStillOnOffer();
+
+    bool _hasHiddenUnavailableOffer = false;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/boot/levelup/ILevelUpAction.h"
+#include "game/data/rewards/IRewardData.h"
+#include "game/liveops/packs/OfferPopUpUI.h"
+#include "game/liveops/packs/PackOfferData.h"
+#include "game/liveops/packs/RepeatablePackController.h"
+
+namespace Pelanor {
+
+class BaseRemoteConfigDataInt;
+class CardViewBase;
+class Objective;
+class SideQuestObjectiveEventSO;
+
+/// The starter pack, sold once, that opens at a level or when a side quest's step is done.
+class WelcomePackOfferData : public IAPPackOfferData {
+    ENGINE_TYPE(WelcomePackOfferData, IAPPackOfferData)
+
+public:
+    RewardList GetValidRewards() const { return RewardDataHelper::GetValidRewards(Rewards); }
+    /// The store has confirmed the purchase.
+    void OnPurchased();
+
+    void OnEnable() override;
+
+    RewardList Rewards;
+};
+
+/// The preview cards of the welcome pack; the cards left over stay off.
+class WelcomePackPopupUI : public Component {
+    ENGINE_TYPE(WelcomePackPopupUI, Component)
+
+public:
+    void Initialize(Ref<WelcomePackOfferData> data);
+
+    std::vector<Ref<CardViewBase>> m_ItemsPreview;
+};
+
+/// Unlocks the welcome pack and takes a turn after the level-up that reaches its level.
+class WelcomePackController : public IAPPackController, public ILevelUpAction {
+    ENGINE_TYPE(WelcomePackController, IAPPackController)
+
+public:
+    static inline Ref<WelcomePackController> Instance;
+
+    void StartAction() override;
+    void OnObjectiveCompletedEvent(Objective& objective);
+    void OnPlayerLevelledUp(int level);
+    void OnAllLevelUpActionCompleted();
+    void OnPopupClosed();
+    void OnActionCompleted() { OnLevelUpActionCompleted.Raise(); }
+
+private:
+    void OnCreate() override;
+    void Start() override;
+
+    OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
+    Ref<BaseRemoteConfigDataInt> m_WelcomeIAPAtXpLevel;
+};
+
+/// The welcome pack's popup: its cards pop in over a turning glow.
+class WelcomePackOfferUI : public IAPPackOfferUI {
+    ENGINE_TYPE(WelcomePackOfferUI, IAPPackOfferUI)
+
+public:
+    void RegisterOfferCallbacks();
+    void RefreshUI();
+
+    OptionalRef<WelcomePackOfferData> Data;
+
+private:
+    void Start() override;
+    void SetupInternal(Ref<PackOfferData> packData) override;
+    void PopUpAnimationSequence() override;
+
+    Ref<WelcomePackPopupUI> m_WelcomePackPopupUI;
+    Ref<CanvasGroup> m_DimmedScreenCanvasGroup;
+    Ref<RectTransform> m_WelcomePackBannerRect, m_GemAndZodeParentRect, m_TimerRect, m_BackGroundGlow, m_BuyButtonRect,
+        m_CloseButtonRect, m_ValueMultiplierRect, m_RewardBGRect, m_PopUpRect;
+    float m_PopUpRectInitialHeight = 200;
+    float m_PopUpRectInitialYPos = 200;
+    float m_PopUpRectFinalHeight = 1100;
+    float m_PopUpRectFinalYPos = -305;
+
+    Sequence _popUpSequence, _rewardPopSequence;
+    std::vector<Ref<RectTransform>> _itemsPreview;
+};
+
+} // namespace Pelanor

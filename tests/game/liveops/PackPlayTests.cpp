@@ -1,0 +1,84 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using PackPlayTest = GameTest;
+
+/// Waits for a button, claiming the daily gift if that comes first.
+bool WaitFor(Player& player, std::string_view path, double seconds = 15)
+{
+    return player.StepUntil(
+        [&] {
+            if (player.CanTap("Daily Reward/Claim"))
+                player.Tap("Daily Reward/Claim");
+            if (player.CanTap("Reward Panel/Collect") && !player.CanTap(path))
+                player.Tap("Reward Panel/Collect");
+            return player.CanTap(path);
+        },
+        seconds);
+}
+
+TEST_F(PackPlayTest, MovieNightPaysOneFreeRewardThenVideos)
+{
+    Seed("Experience_save_data", "240");
+    Start([](Player& player) {
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        ASSERT_TRUE(WaitFor(player, "Movie Night/Free"));
+        player.Advance(1);
+        player.Screenshot("movie_night");
+
+        const int64_t meatBefore = meat->CurrencyInAccount();
+        player.Tap("Movie Night/Free");
+        player.Tap("Reward Panel/Collect", 5);
+        EXPECT_EQ(meat->CurrencyInAccount(), meatBefore + 400);
+        EXPECT_FALSE(player.Sees("Movie Night/Free"));
+        EXPECT_EQ(SaveSystem::GetInt("Movie Night Offer Current Reward Index Key"), 1);
+
+        const int64_t diamondsBefore = diamonds->CurrencyInAccount();
+        player.Tap("Movie Night/Watch", 5);
+        player.Tap("Reward Panel/Collect", 20);
+        EXPECT_EQ(diamonds->CurrencyInAccount(), diamondsBefore + 10);
+        EXPECT_TRUE(player.Sees("Movie Night/Bar 2/Claimed"));
+        EXPECT_FALSE(player.Sees("Movie Night/Bar 3/Claimed"));
+        player.Advance(0.5);
+        player.Screenshot("movie_night_claimed");
+
+        player.Tap("Movie Night/Close");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Movie Night Button"); }, 3));
+        EXPECT_EQ(player.Reads("Movie Night Button/Label"), "02h.00m");
+    });
+}
+
+TEST_F(PackPlayTest, TheWelcomePackOpensAfterTheLevelUpAndTheSequenceFinishesWhenBought)
+{
+    Seed("Experience_save_data", "125");
+    Start([](Player& player) {
+        CurrencyManager::Instance->XpCurrency->AddToAccount(10);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }, 15));
+        player.Tap("Level Up Reward/Claim");
+        player.Tap("Reward Panel/Collect", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Welcome Pack/Buy"); }, 8));
+        EXPECT_TRUE(LevelUpActionsController::Instance->IsRunning());
+        player.Advance(1);
+        player.Screenshot("welcome_pack");
+
+        const int64_t diamonds = CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount();
+        player.Tap("Welcome Pack/Buy");
+        player.Tap("Simulated Store/Accept", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Reward Panel/Collect"); }, 20));
+        EXPECT_FALSE(player.Sees("Welcome Pack/Buy"));
+        player.Tap("Reward Panel/Collect");
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), diamonds + 250);
+        EXPECT_TRUE(SaveSystem::GetBool("Welcome Pack Offer Purchased Key"));
+        EXPECT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }, 10));
+        EXPECT_FALSE(player.Sees("Welcome Pack Button"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
