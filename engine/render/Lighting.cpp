@@ -17,6 +17,12 @@ void Lighting::OnEnable()
     Rendering::Light = Light;
 }
 
+void Lighting::Apply()
+{
+    if (!s_Enabled.empty() && s_Enabled.back() == this)
+        Rendering::Light = Light;
+}
+
 void Lighting::OnDisable()
 {
     std::erase(s_Enabled, Ref<Lighting>(this));

@@ -12,6 +12,9 @@ class Lighting : public Component {
 public:
     Daylight Light;
 
+    /// Makes a change of `Light` show, if this one holds.
+    void Apply();
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -100,8 +100,8 @@ void DrawCamera(const Camera& camera)
     const int count = Gather(list, false);
     LastFrame.renderers += count;
 
-    const bool shadows =
-        count > 0 && Quality >= QualityLevel::Medium && !camera.TargetTexture && camera.Clear == ClearMode::Color;
+    const bool shadows = count > 0 && Quality >= QualityLevel::Medium && Light.shadows != ShadowMode::None &&
+                         !camera.TargetTexture && camera.Clear == ClearMode::Color;
     const WorldPainter::ShadowMap map = shadows ? DrawShadows(list.view) : WorldPainter::ShadowMap{};
     if (camera.Clear != ClearMode::Nothing)
         WorldPainter::Clear(camera.Clear == ClearMode::Color ? std::optional(camera.Background) : std::nullopt);

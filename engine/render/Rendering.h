@@ -10,6 +10,9 @@ namespace Engine {
 class Camera;
 struct CameraView;
 
+/// How the sun casts: hard shadows take one reading of the map, soft ones blend two.
+ENGINE_ENUM(ShadowMode, None, Hard, Soft);
+
 /// The sun, the shade and the fog.
 struct Daylight {
     /// Euler angles of the way the light travels.
@@ -21,8 +24,10 @@ struct Daylight {
     /// Distances from the camera.
     float fogStart = 60, fogEnd = 160;
     bool fog = true;
+    /// Only at a quality level that draws the sun's shadows.
+    ShadowMode shadows = ShadowMode::Soft;
 
-    FIELDS(sunAngles, sunColor, shadeColor, fogColor, fogStart, fogEnd, fog)
+    FIELDS(sunAngles, sunColor, shadeColor, fogColor, fogStart, fogEnd, fog, shadows)
 };
 
 /// `Low` has blob shadows only, `Medium` adds the sun's shadows, `High` smooths edges too.

@@ -112,7 +112,7 @@ Gl::Program& Pass::Use(ShaderKind kind, unsigned features)
     program.Set("u_Fog",
                 Vec2(m_Light.fogStart, m_Light.fog ? 1 / std::max(m_Light.fogEnd - m_Light.fogStart, 0.01f) : 0));
     program.Set("u_ShadowMatrix", m_Shadows.matrix);
-    program.Set("u_ShadowTexel", 1.0f / ShadowMap::Size);
+    program.Set("u_ShadowTexel", m_Light.shadows == ShadowMode::Hard ? 0.0f : 1.0f / ShadowMap::Size);
     program.Set("u_ShadowMap", int{ShadowUnit});
     program.Set("u_WarmthMap", int{WarmthUnit});
     program.Set("u_WarmthBounds", Rendering::Globals.GetVector("_CachedGlobalSourceDistanceBounds", Vec4(1)));

@@ -1,10 +1,19 @@
-#include "engine/console/DebugConsole.h"
+#include "tools/console/DebugOptions.h"
+
 #include "engine/core/Loop.h"
-#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/model/Model.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/quality/QualityEnforcer.h"
 #include "game/characters/attack/PlayerAttackStrategy.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -19,33 +28,28 @@
 #include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/mainquest/MainQuestItemManager.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterManager.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "game/world/foraging/ForageManager.h"
+#include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/PreyZone.h"
+#include "tools/console/DevTools.h"
 
-// The console's options that change or show the game's state.
 namespace Pelanor {
-namespace {
 
 using DebugConsole::Option;
 
-int DungeonTier = 1, XPCurrency = 5, CurrencyAmount = 100, _skinIndex = 1;
-float MeatMultiplier = 9999;
+namespace {
 
-Option Switch(std::string label, bool& flag)
-{
-    return Option::Flag(std::move(label), [&flag] { return flag; }, [&flag](bool on) { flag = on; });
-}
+constexpr std::string_view Tag = "[DebugOptions]";
 
-Option Whole(std::string label, int& value, int least = std::numeric_limits<int>::min())
-{
-    return Option::Number(
-        std::move(label), [&value] { return value; },
-        [&value, least](double wanted) { value = std::max(least, Numbers::ToInt(wanted)); });
-}
-
-/// The console is there from boot on, before the gameplay scene's managers are.
+/// Managers of the gameplay scene are not there during boot, when the console may already be open.
 template<class Manager>
 Option With(std::string label, auto action)
 {
@@ -53,23 +57,44 @@ Option With(std::string label, auto action)
         if (Manager::Instance)
             std::invoke(action, *Manager::Instance);
         else
-            Log::Warning("[DebugOptions] {} is not available in this scene.", label);
+            Log::Warning("{} {} is not available in this scene.", Tag, label);
     });
 }
 
-Option Grant(std::string label, std::vector<OptionalRef<Currency> CurrencyManager::*> currencies)
+Option Switch(std::string label, bool& flag)
 {
-    return With<CurrencyManager>(std::move(label), [=](CurrencyManager& manager) {
-        for (const auto currency : currencies)
-            (manager.*currency)->AddToAccount(CurrencyAmount);
+    return Option::Flag(std::move(label), [&flag] { return flag; }, [&flag](bool on) { flag = on; });
+}
+
+Option Whole(std::string label, int& value)
+{
+    return Option::Int(std::move(label), [&value] { return value; }, [&value](int wanted) { value = wanted; });
+}
+
+bool IsLoadingLevel()
+{
+    if (LevelManager::Instance && LevelManager::Instance->IsSwitchingLevel()) {
+        Log::Warning("{} A level is loading; try again when it is done.", Tag);
+        return true;
+    }
+    return false;
+}
+
+/// Flips the enabled state of the first such component of the loaded scenes.
+template<class T>
+Option Flip(std::string label)
+{
+    return Option::Action(std::move(label), [] {
+        if (const Ref<T> component = FindComponent<T>(Inactive::Include))
+            component->SetEnabled(!component->IsEnabled());
     });
 }
 
-void EnterFirstDungeon(DungeonManager& manager)
+void EnterFirstDungeon(DungeonManager& manager, int tier)
 {
     if (manager.Dungeons().empty())
-        return Log::Warning("[DebugOptions] No dungeons registered on the Dungeon Manager.");
-    manager.EnterDungeon(manager.Dungeons().front(), DungeonTier - 1, false);
+        return Log::Warning("{} No dungeons registered on the Dungeon Manager.", Tag);
+    manager.EnterDungeon(manager.Dungeons().front(), tier - 1, false);
 }
 
 void OpenDungeonHub()
@@ -77,25 +102,13 @@ void OpenDungeonHub()
     if (const Ref<DungeonHubUI> hub = DungeonHubUI::Ensure())
         hub->Open(nullptr, DungeonHubOpenSource::Debug);
     else
-        Log::Warning("[DebugOptions] The Dungeon Hub button is not in the loaded scenes.");
+        Log::Warning("{} The Dungeon Hub button is not in the loaded scenes.", Tag);
 }
 
 void SetDungeonTimeLeftTo5Seconds(DungeonManager& manager)
 {
     if (const DungeonRunPtr run = manager.CurrentRun())
         run->TickClock(run->RemainingSeconds() - 5);
-}
-
-void UseUpDungeonTierClears(DungeonManager& manager)
-{
-    if (!manager.Dungeons().empty())
-        manager.UseUpTierClears(manager.Dungeons().front(), DungeonTier - 1);
-}
-
-void AddLotsOfMeat(CurrencyManager& manager)
-{
-    manager.MeatCurrency->AddToAccount(manager.CurrencyRewardMultiplier()->GetAmount(
-        manager.MeatCurrency, PlayerLevelManager::Instance->CurrentPlayerXPLevel(), MeatMultiplier));
 }
 
 void FastForwardByAnDay()
@@ -119,82 +132,425 @@ void PrintGameplayInfo(GamePlayDataManager& data)
     Log::Info("Death Count: {}", data.TotalPlayerDeathCount);
 }
 
-std::vector<Option> CurrencyOptions()
+void UnlockAchievement(const Ref<AchievementCollection>& collection)
+{
+    for (const std::shared_ptr<AchievementBase>& achievement : collection->CurrentAchievements())
+        if (!achievement->IsUnlocked()) {
+            achievement->SetCurrent(achievement->Target);
+            return;
+        }
+}
+
+void ForceDropAllCollectedMainQuestItem(MainQuestItemManager& items)
+{
+    items.ForceDropAllCollectedMainQuestItem();
+    if (MainQuest::Instance)
+        MainQuest::Instance->ForceRefresh();
+}
+
+void PrintActiveDefines()
+{
+    Log::Info("Printing Active Defines");
+    Log::Info("{}", Strings::Join(ActiveDefineSymbols::All(), ";"));
+    for (const std::string& symbol : ActiveDefineSymbols::All())
+        Log::Info("{}", symbol);
+}
+
+void SafeAreaLog()
+{
+    const Rect area = Screen::SafeArea();
+    Log::Info("y: {}", area.y);
+    Log::Info("y min: {}", area.y);
+    Log::Info("y max: {}", area.y + area.height);
+}
+
+void DownloadChapter2()
+{
+    if (const Ref<ChapterNavigatorShip> ship = FindComponent<ChapterNavigatorShip>())
+        ship->StartSailFlow();
+}
+
+std::vector<Option> CurrencyOptions(DebugOptions& self)
 {
     using M = CurrencyManager;
+    const auto grant = [&self](std::string label, std::vector<OptionalRef<Currency> M::*> currencies) {
+        return With<M>(std::move(label), [&self, currencies](M& manager) {
+            for (const auto currency : currencies)
+                (manager.*currency)->AddToAccount(self.CurrencyAmount);
+        });
+    };
     return {
-        Whole("CurrencyAmount", CurrencyAmount),
-        Option::Number(
-            "MeatMultiplier", [] { return MeatMultiplier; },
-            [](double value) { MeatMultiplier = static_cast<float>(value); }),
+        Whole("CurrencyAmount", self.CurrencyAmount),
+        Option::Float(
+            "MeatMultiplier", [&self] { return self.MeatMultiplier; },
+            [&self](float value) { self.MeatMultiplier = value; }),
         Option::Flag(
-            "BypassCurrencyCheck", [] { return M::Instance->EnableBypassCurrency; },
-            [](bool on) { M::Instance->EnableBypassCurrency = on; }),
-        With<M>("AddLotsOfMeat", AddLotsOfMeat),
-        Grant("AddMeat", {&M::MeatCurrency}),
-        Grant("AddPearlBlack", {&M::PearlCurrencyBlack}),
-        Grant("AddPearl", {&M::PearlCurrencyCyan}),
-        Grant("AddSkipKey", {&M::SkipKeyCurrency}),
-        Grant("AddDiamond", {&M::DiamondCurrency}),
-        Grant("AddGem", {&M::GemCurrency}),
-        Grant("AddBlueGem", {&M::GemBlueCurrency}),
-        Grant("AddResearchTicket", {&M::ResearchTicketCurrency}),
-        Grant("AddBossResummonCurrency", {&M::ResummonCurrency}),
+            "BypassCurrencyCheck", [] { return M::Instance && M::Instance->EnableBypassCurrency; },
+            [](bool on) {
+                if (M::Instance)
+                    M::Instance->EnableBypassCurrency = on;
+            }),
+        With<M>("AddLotsOfMeat",
+                [&self](M& manager) {
+                    const int level =
+                        PlayerLevelManager::Instance ? PlayerLevelManager::Instance->CurrentPlayerXPLevel() : 1;
+                    manager.MeatCurrency->AddToAccount(manager.CurrencyRewardMultiplier()->GetAmount(
+                        manager.MeatCurrency, level, self.MeatMultiplier));
+                }),
+        grant("AddMeat", {&M::MeatCurrency}),
+        grant("AddPearlBlack", {&M::PearlCurrencyBlack}),
+        grant("AddPearl", {&M::PearlCurrencyCyan}),
+        grant("AddSkipKey", {&M::SkipKeyCurrency}),
+        grant("AddDiamond", {&M::DiamondCurrency}),
+        grant("AddGem", {&M::GemCurrency}),
+        grant("AddBlueGem", {&M::GemBlueCurrency}),
+        grant("AddResearchTicket", {&M::ResearchTicketCurrency}),
+        grant("AddBossResummonCurrency", {&M::ResummonCurrency}),
         With<BossResummonManager>("UnlockBossResummon", &BossResummonManager::Unlock),
-        Grant("AddDungeonTicket", {&M::DungeonTicketCurrency}),
-        Grant("AddAll", {&M::MeatCurrency, &M::PearlCurrencyCyan, &M::PearlCurrencyBlack, &M::GemBlueCurrency,
+        grant("AddDungeonTicket", {&M::DungeonTicketCurrency}),
+        grant("AddAll", {&M::MeatCurrency, &M::PearlCurrencyCyan, &M::PearlCurrencyBlack, &M::GemBlueCurrency,
                          &M::DiamondCurrency}),
-        Grant("AddScrollAmulet", {&M::ScrollAmuletCurrency}),
-        Grant("AddScrollBoots", {&M::ScrollBootsCurrency}),
-        Grant("AddScrollRings", {&M::ScrollRingsCurrency}),
-        Grant("AddScrollShield", {&M::ScrollShieldCurrency}),
-        Grant("AddScrollWeapon", {&M::ScrollWeaponCurrency}),
-        Grant("AddAllScrollsCurrencies", {&M::ScrollAmuletCurrency, &M::ScrollBootsCurrency, &M::ScrollRingsCurrency,
+        grant("AddScrollAmulet", {&M::ScrollAmuletCurrency}),
+        grant("AddScrollBoots", {&M::ScrollBootsCurrency}),
+        grant("AddScrollRings", {&M::ScrollRingsCurrency}),
+        grant("AddScrollShield", {&M::ScrollShieldCurrency}),
+        grant("AddScrollWeapon", {&M::ScrollWeaponCurrency}),
+        grant("AddAllScrollsCurrencies", {&M::ScrollAmuletCurrency, &M::ScrollBootsCurrency, &M::ScrollRingsCurrency,
                                           &M::ScrollShieldCurrency, &M::ScrollWeaponCurrency})};
 }
 
-// TODO: options for achievements, foraging, the main quest's bottles, rendering, teleports and the save editor
-bool AddOptions()
+std::vector<Option> DungeonOptions(DebugOptions& self)
 {
-    using DebugConsole::Add;
-    Add("SaveSystem",
-        {Option::Action("ClearData", ClearData), Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
-    Add("Currency", CurrencyOptions());
-    Add("XP", {Whole("XPCurrency", XPCurrency),
-               With<CurrencyManager>("AddXp", [](auto& manager) { manager.XpCurrency->AddToAccount(XPCurrency); }),
-               With<LevelController>("GoToNextXPLevel", &LevelController::GoToNextXPLevel),
-               With<LevelController>("NextSkin", [](auto& level) { level.ForceUpdatePlayerModel(_skinIndex++); })});
-    Add("Cheat", {Switch("ToggleSpeed_R", PlayerEntity::TestMovementSpeed),
-                  Switch("ToggleInvincibility_T", PlayerEntity::TestInvincibility),
-                  Switch("ToggleDamage_V", PlayerAttackStrategy::TestMaxDamage)});
-    Add("Objective", {With<ObjectiveManager>("CompleteObjective", &ObjectiveManager::ForceCompleteObjective),
-                      With<ObjectiveManager>("NextObjective", &ObjectiveManager::ForceGoToNextObjective),
-                      Switch("Complete SideQuest", AllSideQuestManager::CompleteSideQuestFromDebugOption)});
-    Add("Dungeon",
-        {Whole("Dungeon Tier", DungeonTier, 1),
-         Option::Flag("IsInDungeon", [] { return LevelManager::Instance->IsInDungeon(); }),
-         With<DungeonManager>("EnterFirstDungeon", EnterFirstDungeon), Option::Action("OpenDungeonHub", OpenDungeonHub),
-         With<DungeonManager>("ExitDungeon", &DungeonManager::ExitDungeon),
-         With<DungeonManager>("KillAllDungeonEnemies", &DungeonManager::KillAllDungeonEnemies),
-         With<DungeonManager>("SetDungeonTimeLeftTo5Seconds", SetDungeonTimeLeftTo5Seconds),
-         With<DungeonManager>("ResetDungeonClearLimits", &DungeonManager::ResetTierClearLimits),
-         With<DungeonManager>("Use Up First Dungeon Tier Clears", UseUpDungeonTierClears)});
-    Add("Time Management", {Option::Action("FastForwardByAMinute", TimeManager::FastForwardTimeByAMinute),
-                            Option::Action("FastForwardByTenMinute", TimeManager::FastForwardTimeByTenMinute),
-                            Option::Action("FastForwardByAnHour", TimeManager::FastForwardTimeByAnHour),
-                            Option::Action("FastForwardByAnDay", FastForwardByAnDay)});
-    Add("Localization", {Option::Number("SetLocal", LocalizationSettings::GetSavedLocal,
-                                        [](double id) { LocalizationSettings::ChangeLocal(Numbers::ToInt(id)); })});
-    Add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
-    Add("Game", {With<ItemInventory>("AddRandomItems", &ItemInventory::AddRandomItems),
-                 With<LevelManager>("GoOtherChapter", &LevelManager::GoToAnotherChapter),
-                 With<GamePlayDataManager>("PrintGameplayInfo", PrintGameplayInfo),
-                 With<CargoStorage>("ClearStorage", &CargoStorage::CollectAllCurrencyAndClearStorage),
-                 Option::Action("ResetPreyZones", PreyZone::ResetAllPreyZoneTime)});
+    return {
+        Option::Int(
+            "Dungeon Tier", [&self] { return self.DungeonTier(); }, [&self](int tier) { self.SetDungeonTier(tier); }),
+        Option::Flag("IsInDungeon", [] { return LevelManager::Instance && LevelManager::Instance->IsInDungeon(); }),
+        With<DungeonManager>("EnterFirstDungeon",
+                             [&self](DungeonManager& manager) { EnterFirstDungeon(manager, self.DungeonTier()); }),
+        Option::Action("OpenDungeonHub", OpenDungeonHub),
+        With<DungeonManager>("ExitDungeon", &DungeonManager::ExitDungeon),
+        With<DungeonManager>("KillAllDungeonEnemies", &DungeonManager::KillAllDungeonEnemies),
+        With<DungeonManager>("SetDungeonTimeLeftTo5Seconds", SetDungeonTimeLeftTo5Seconds),
+        With<DungeonManager>("ResetDungeonClearLimits", &DungeonManager::ResetTierClearLimits),
+        With<DungeonManager>("Use Up First Dungeon Tier Clears", [&self](DungeonManager& manager) {
+            if (!manager.Dungeons().empty())
+                manager.UseUpTierClears(manager.Dungeons().front(), self.DungeonTier() - 1);
+        })};
+}
+
+std::vector<Option> AchievementOptions()
+{
+    using M = MissionCenterManager;
+    return {With<M>("UnlockDailyAchievement", [](M& m) { UnlockAchievement(m.DailyAchievements); }),
+            With<M>("ResetDailySeason", [](M& m) { m.DailyAchievements->ResetSeasonData(); }),
+            With<M>("UnlockWeeklyAchievement", [](M& m) { UnlockAchievement(m.WeeklyAchievements); }),
+            With<M>("ResetWeeklySeason", [](M& m) { m.WeeklyAchievements->ResetSeasonData(); })};
+}
+
+std::vector<Option> GameOptions(DebugOptions& self)
+{
+    const auto named = [&self](std::string label, std::string object) {
+        return Option::Flag(
+            std::move(label), [&self, object] { return self.ToggleNamed(object); },
+            [&self, object](bool value) { self.SetToggleNamed(object, value); });
+    };
+    return {
+        With<ItemInventory>("AddRandomItems", &ItemInventory::AddRandomItems),
+        With<LevelManager>("GoOtherChapter",
+                           [](LevelManager& levels) {
+                               if (!IsLoadingLevel())
+                                   levels.GoToAnotherChapter();
+                           }),
+        With<GamePlayDataManager>("PrintGameplayInfo", PrintGameplayInfo),
+        With<ForageManager>("PrintForageInfo", &ForageManager::PrintForageStatus),
+        With<ForageManager>("ResetForageTime", &ForageManager::ResetForageTime),
+        With<CargoStorage>("ClearStorage", &CargoStorage::CollectAllCurrencyAndClearStorage),
+        With<MainQuestItemManager>("ForceDropAllCollectedMainQuestItem", ForceDropAllCollectedMainQuestItem),
+        Option::Action("ResetPreyZones", PreyZone::ResetAllPreyZoneTime),
+        Option::Flag(
+            "ToggleEntities", [&self] { return self.ToggleEntities(); },
+            [&self](bool value) { self.SetToggleEntities(value); }),
+        named("ToggleTraderNpc", "Trader NPC Structure"), named("ToggleChestOpener", "Chest Opener 2"),
+        named("ToggleMainQuest", "Main Quest"), named("ToggleEnvironment", "Area Blockouts"),
+        Option::Flag(
+            "ToggleSkinnedMesh", [&self] { return self.ToggleSkinnedMesh(); },
+            [&self](bool value) { self.SetToggleSkinnedMesh(value); }),
+        Option::Flag(
+            "EnableFpsMonitor", [&self] { return self.EnableFpsMonitor(); },
+            [&self](bool value) { self.SetEnableFpsMonitor(value); }),
+        Option::Flag(
+            "ToggleUI", [&self] { return self.ToggleUI(); }, [&self](bool value) { self.SetToggleUI(value); }),
+        Option::Flag(
+            "ToggleWater", [&self] { return self.ToggleWater(); }, [&self](bool value) { self.SetToggleWater(value); }),
+        // This renderer keeps no depth picture that could be switched.
+        Option::Action("ToggleSceneDepth", [] { Log::Info("{} The renderer has no depth texture setting.", Tag); }),
+        Option::Action("ToggleShadow", DebugOptions::ToggleShadow),
+        With<LevelController>("TogglePlayer",
+                              [](LevelController& level) {
+                                  if (level.PlayerEntity)
+                                      level.PlayerEntity->GetSceneObject()->SetActive(
+                                          !level.PlayerEntity->GetSceneObject()->IsActiveSelf());
+                              }),
+        Option::Action("PrintActiveDefines", PrintActiveDefines),
+        Flip<AdditiveSceneToggleManager>("ToggleSceneUnloader"), Flip<QualityLevelSwitcher>("ToggleQuality"),
+        Option::Action("ToggleFPS", [] {
+            if (const Ref<TargetFpsSetter> setter = FindComponent<TargetFpsSetter>(Inactive::Include))
+                setter->ToggleFPSOption();
+        })};
+}
+
+std::vector<Option> AdOptions()
+{
+    return {Switch("ToggleAdConfirmWindow", AdManager::ShowConfirmWindow),
+            With<AdManager>("ShowRewardAd",
+                            [](AdManager& ads) {
+                                ads.ShowRewardedAd(RVAdID::RV_Offer_Meat,
+                                                   {Owner::Process(), [] { Log::Info("Reward Success"); }},
+                                                   {Owner::Process(), [] { Log::Info("Reward Close"); }});
+                            }),
+            With<AdManager>("ShowInterstitialAd",
+                            [](AdManager& ads) { ads.ShowInterstitial(AdManager::ISAdID::IS_Reward_Chest, {}); }),
+            Option::Action("MediationDebugger",
+                           [] { Log::Info("{} The mediation debugger opens with F9 during the splash.", Tag); }),
+            With<AdManager>("Show Banner", &AdManager::ShowBanner),
+            Option::Action("SafeAreaLog", SafeAreaLog),
+            With<AdManager>("Hide Banner", &AdManager::HideBanner)};
+}
+
+bool CreateDebugOptions()
+{
+    static DebugOptions options;
+    DebugOptions::Current = &options;
+    DebugConsole::AddContainer([] { return DebugOptions::Current->Options(); });
     return true;
 }
 
-ENGINE_AT_STARTUP(AddOptions());
+void RegisterAfterFirstScene() { CreateDebugOptions(); }
 
 } // namespace
+
+LOOP_SYSTEM(FirstSceneLoaded, RegisterAfterFirstScene);
+
+std::vector<std::pair<std::string, Option>> DebugOptions::Options()
+{
+    // Built once: the options keep references to this container, which lives as long as the process.
+    static std::vector<std::pair<std::string, Option>> all = [this] {
+        std::vector<std::pair<std::string, Option>> built;
+        const auto add = [&built](const std::string& category, std::vector<Option> options) {
+            for (Option& option : options)
+                built.emplace_back(category, std::move(option));
+        };
+        add("Game", GameOptions(*this));
+        add("Dungeon", DungeonOptions(*this));
+        add("XP", {Whole("XPCurrency", XPCurrency),
+                   With<CurrencyManager>(
+                       "AddXp", [this](CurrencyManager& manager) { manager.XpCurrency->AddToAccount(XPCurrency); }),
+                   With<LevelController>("GoToNextXPLevel", &LevelController::GoToNextXPLevel),
+                   With<LevelController>(
+                       "NextSkin", [this](LevelController& level) { level.ForceUpdatePlayerModel(_skinIndex++); })});
+        add("Currency", CurrencyOptions(*this));
+        add("Cheat", {Switch("ToggleSpeed_R", PlayerEntity::TestMovementSpeed),
+                      Switch("ToggleInvincibility_T", PlayerEntity::TestInvincibility),
+                      Switch("ToggleDamage_V", PlayerAttackStrategy::TestMaxDamage)});
+        add("Objective", {With<ObjectiveManager>("CompleteObjective", &ObjectiveManager::ForceCompleteObjective),
+                          With<ObjectiveManager>("NextObjective", &ObjectiveManager::ForceGoToNextObjective),
+                          Switch("Complete SideQuest", AllSideQuestManager::CompleteSideQuestFromDebugOption)});
+        add("Achievements", AchievementOptions());
+        add("Time Management", {Option::Action("FastForwardByAMinute", TimeManager::FastForwardTimeByAMinute),
+                                Option::Action("FastForwardByTenMinute", TimeManager::FastForwardTimeByTenMinute),
+                                Option::Action("FastForwardByAnHour", TimeManager::FastForwardTimeByAnHour),
+                                Option::Action("FastForwardByAnDay", FastForwardByAnDay)});
+        add("SaveSystem", {Option::Action("ClearData", ClearData),
+                           Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
+        add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
+        add("Localization", {Option::Int("SetLocal", LocalizationSettings::GetSavedLocal,
+                                         [](int id) { LocalizationSettings::ChangeLocal(id); })});
+        add("Resolution",
+            {Option::Float(
+                 "ResolutionRatio", [this] { return ResolutionRatio; },
+                 [this](float ratio) { ResolutionRatio = ratio; }),
+             Option::Action("SetResolution", [this] { QualityEnforcer::ApplyResolution(ResolutionRatio); }),
+             Option::Action("SetRenderScale", [this] { QualityEnforcer::SetRenderScale(ResolutionRatio); })});
+        add("Ad", AdOptions());
+        add("UI", {Option::Action("DisableAllCanvas", [this] { DisableAllCanvas(); })});
+        add("Addressable", {Option::Action("DownloadChapter2", DownloadChapter2)});
+        add("Area Movement", {Flip<AreaTeleportDebugManager>("ToggleAreaTeleport")});
+        add("RemoteConfig", {Flip<RemoteConfigOptions>("ToggleRemoteConfig")});
+        return built;
+    }();
+    return all;
+}
+
+void DebugOptions::OnPropertyChanged(const std::string& name)
+{
+    PropertyChanged.Raise(this, name);
+    StandardPropertyChanged.Raise(this, name);
+}
+
+void DebugOptions::SetToggleEntities(bool value)
+{
+    _entities = value;
+    if (!_preyZones) {
+        _preyZones.emplace();
+        for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
+            _preyZones->push_back(zone);
+    }
+    for (const Ref<PreyZone>& zone : *_preyZones)
+        if (zone)
+            zone->GetSceneObject()->SetActive(value);
+}
+
+bool DebugOptions::ToggleNamed(const std::string& name) const
+{
+    const auto found = _namedValues.find(name);
+    return found == _namedValues.end() || found->second;
+}
+
+void DebugOptions::SetToggleNamed(const std::string& name, bool value)
+{
+    _namedValues[name] = value;
+    Ref<SceneObject>& object = _namedObjects[name];
+    if (!object)
+        object = SceneObject::Find(name);
+    if (object)
+        object->SetActive(value);
+}
+
+void DebugOptions::SetToggleSkinnedMesh(bool value)
+{
+    _skinnedMeshes = value;
+    if (!_skinnedRenderers)
+        _skinnedRenderers = FindComponents<Model>();
+    for (const Ref<Model>& renderer : *_skinnedRenderers)
+        if (renderer)
+            renderer->GetSceneObject()->SetActive(value);
+}
+
+bool DebugOptions::ToggleUI()
+{
+    if (!_uiRoot)
+        _uiRoot = SceneObject::Find(UiRootName);
+    if (_uiRoot)
+        _uiRoot->SetActive(_ui);
+    return _ui;
+}
+
+void DebugOptions::SetToggleUI(bool value)
+{
+    _ui = value;
+    if (_uiRoot)
+        _uiRoot->SetActive(value);
+}
+
+void DebugOptions::SetToggleWater(bool value)
+{
+    _water = value;
+    std::erase_if(_waterObjects, [](const Ref<SceneObject>& object) { return !object; });
+    if (_waterObjects.empty() && GameLayerTag::Instance) {
+        const int water = GameLayerTag::Instance->WaterLayer();
+        for (const Ref<Transform>& transform : FindComponents<Transform>())
+            if (transform->GetSceneObject()->Layer() == water)
+                _waterObjects.push_back(transform->GetSceneObject());
+    }
+    for (const Ref<SceneObject>& object : _waterObjects)
+        object->SetActive(!value);
+}
+
+void DebugOptions::DisableAllCanvas()
+{
+    if (!_canvases) {
+        _canvases.emplace();
+        for (const Ref<Canvas>& canvas : FindComponents<Canvas>())
+            if (canvas->GetSceneObject()->GetScene() != Scenes::Persistent())
+                _canvases->push_back(canvas);
+    }
+    _uiToggleCounter = (_uiToggleCounter + 1) % 2;
+    for (const Ref<Canvas>& canvas : *_canvases) {
+        if (!canvas)
+            continue;
+        canvas->GetSceneObject()->SetActive(_uiToggleCounter == 1);
+        canvas->SetEnabled(_uiToggleCounter == 1);
+    }
+}
+
+void DebugOptions::ToggleShadow()
+{
+    for (const Ref<Lighting>& light : FindComponents<Lighting>()) {
+        ShadowMode& mode = light->Light.shadows;
+        mode = mode == ShadowMode::None   ? ShadowMode::Hard
+               : mode == ShadowMode::Hard ? ShadowMode::Soft
+                                          : ShadowMode::None;
+        light->Apply();
+    }
+}
+
+void DebugOptions::SetEnableFpsMonitor(bool value)
+{
+    _fpsMonitor = value;
+    value ? FpsMonitor::Show() : FpsMonitor::SendToBackground();
+}
+
+const std::vector<std::string>& ActiveDefineSymbols::All()
+{
+    static const std::vector<std::string> all{
+        "PELANOR",
+        "PELANOR_ENGINE",
+        "PELANOR_CXX20",
+        "PELANOR_LINUX",
+        "PELANOR_DESKTOP_WINDOW",
+        "PELANOR_HEADLESS_RUNS",
+        "PELANOR_OPENGL",
+        "PELANOR_SOFTWARE_RASTER_OK",
+#ifdef NDEBUG
+        "PELANOR_RELEASE",
+#else
+        "PELANOR_DEBUG",
+#endif
+        "PELANOR_DEVELOPMENT_TOOLS",
+        "PELANOR_DEBUG_CONSOLE",
+        "PELANOR_SAVE_EDITOR",
+        "PELANOR_SAVE_JSON",
+        "PELANOR_SAVE_TRANSFER",
+        "PELANOR_PHYSICS_TREES",
+        "PELANOR_NAVIGATION_TILES",
+        "PELANOR_ANIMATION_CLIPS",
+        "PELANOR_PROCEDURAL_LEGS",
+        "PELANOR_TEXT_SHAPING",
+        "PELANOR_RIGHT_TO_LEFT",
+        "PELANOR_SVG_SPRITES",
+        "PELANOR_SYNTH_SOUND",
+        "PELANOR_NOTE_MUSIC",
+        "PELANOR_ALSA",
+        "PELANOR_RUMBLE_HAPTICS",
+        "PELANOR_LOCAL_SERVERS",
+        "PELANOR_ADS_STANDIN",
+        "PELANOR_STORE_STANDIN",
+        "PELANOR_ANALYTICS_STANDIN",
+        "PELANOR_REMOTE_CONFIG_STANDIN",
+        "PELANOR_DOWNLOADS_STANDIN",
+        "PELANOR_PUSH_STANDIN",
+        "PELANOR_REMOTE_CONFIG_LOCAL_TESTS",
+        "PELANOR_ADDITIVE_SCENES",
+        "PELANOR_DOWNLOADABLE_CHAPTERS",
+        "PELANOR_CHAPTER_1",
+        "PELANOR_CHAPTER_2",
+        "PELANOR_DUNGEONS",
+        "PELANOR_QUALITY_LOW",
+        "PELANOR_QUALITY_MEDIUM",
+        "PELANOR_QUALITY_HIGH",
+        "PELANOR_RENDER_SCALE",
+        "PELANOR_SUN_SHADOWS",
+        "PELANOR_BLOB_SHADOWS",
+        "PELANOR_FOG",
+        "PELANOR_WATER",
+        "PELANOR_OUTLINES",
+        "PELANOR_UI_CANVAS_1080X1920",
+        "PELANOR_SAFE_AREA",
+        "PELANOR_LOCALE_EN",
+        "PELANOR_LOCALE_KO",
+        "PELANOR_LOCALE_JA",
+    };
+    return all;
+}
+
 } // namespace Pelanor

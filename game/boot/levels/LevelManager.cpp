@@ -114,6 +114,7 @@ void LevelManager::LoadDungeon(Ref<DungeonLevel> dungeon)
 
 Routine LevelManager::SwitchLevel()
 {
+    _isSwitchingLevel = true;
     co_await EnsureSceneLoaderSceneLoaded();
     SceneLoadingUI::ShowIfPresent();
     LoadGamesScenes();
@@ -153,6 +154,7 @@ void LevelManager::LoadCurrentScenes()
 
 void LevelManager::OnLevelLoadCompleted()
 {
+    _isSwitchingLevel = false;
     if (ChapterLoadedCounter == 0)
         FunnelEventHelper::SendFirstGameStartEvent();
     Loop::Guarded(this, [this] { FireChapterLoadedEvent(); });
@@ -161,6 +163,7 @@ void LevelManager::OnLevelLoadCompleted()
 
 void LevelManager::OnLevelLoadFailed()
 {
+    _isSwitchingLevel = false;
     const auto retry = [this] { Routines::Start(this, SwitchLevel()); };
     if (AlertWindow::Instance)
         AlertWindow::ShowMsg(m_LoadFailedMessage.Get(), m_LoadFailedTitle.Get(), {this, retry}, m_RetryText.Get());

@@ -42,6 +42,8 @@ public:
     bool AreGameScenesLoaded() const;
     bool IsInCutScene() const { return static_cast<bool>(Scenes::Find(m_CutSceneRef.name)); }
     bool IsSceneLoaderSceneLoaded() const;
+    /// From a load's start until `OnChapterLoaded`, or until it failed; a second one must not start meanwhile.
+    bool IsSwitchingLevel() const { return _isSwitchingLevel; }
 
     void LoadChapter(ChapterId id);
     void GoToAnotherChapter();
@@ -82,6 +84,7 @@ private:
 
     ChapterId _currentChapterId{};
     Ref<DungeonLevel> _currentDungeon;
+    bool _isSwitchingLevel = false;
 };
 
 } // namespace Pelanor

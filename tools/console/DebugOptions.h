@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/console/DebugConsole.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Canvas;
+class Model;
+} // namespace Engine
+
+namespace Pelanor {
+
+class PreyZone;
+
+/// The game's own options of the console: every one is a member here, grouped by category.
+class DebugOptions : public Lifetime {
+public:
+    static inline DebugOptions* Current = nullptr;
+    /// The options as the console shows them, with their categories.
+    std::vector<std::pair<std::string, DebugConsole::Option>> Options();
+
+    void OnPropertyChanged(const std::string& name);
+    /// Called with the sender and the property's name.
+    Event<DebugOptions*, const std::string&> PropertyChanged;
+    Event<DebugOptions*, const std::string&> StandardPropertyChanged;
+
+    // Dungeon, XP, Currency
+    int DungeonTier() const { return _dungeonTier; }
+    void SetDungeonTier(int tier) { _dungeonTier = std::max(tier, 1); }
+    int XPCurrency = 5;
+    int CurrencyAmount = 100;
+    float MeatMultiplier = 9999;
+    int _skinIndex = 1;
+
+    // Scene visibility
+    bool ToggleEntities() const { return _entities; }
+    void SetToggleEntities(bool value);
+    bool ToggleNamed(const std::string& name) const;
+    void SetToggleNamed(const std::string& name, bool value);
+    bool ToggleSkinnedMesh() const { return _skinnedMeshes; }
+    void SetToggleSkinnedMesh(bool value);
+    bool ToggleUI();
+    void SetToggleUI(bool value);
+    bool ToggleWater() const { return _water; }
+    void SetToggleWater(bool value);
+    void DisableAllCanvas();
+    static void ToggleShadow();
+    bool EnableFpsMonitor() const { return _fpsMonitor; }
+    void SetEnableFpsMonitor(bool value);
+    float ResolutionRatio = 1;
+
+    static constexpr std::string_view UiRootName = "----------------UI-------------------";
+
+private:
+    int _dungeonTier = 1;
+
+    bool _entities = true;
+    std::optional<std::vector<Ref<PreyZone>>> _preyZones;
+    OrderedMap<std::string, bool> _namedValues;
+    OrderedMap<std::string, Ref<SceneObject>> _namedObjects;
+    bool _skinnedMeshes = true;
+    std::optional<std::vector<Ref<Model>>> _skinnedRenderers;
+    bool _ui = true;
+    Ref<SceneObject> _uiRoot;
+    int _uiToggleCounter = 0;
+    std::optional<std::vector<Ref<Canvas>>> _canvases;
+    bool _water = false;
+    std::vector<Ref<SceneObject>> _waterObjects;
+    bool _fpsMonitor = false;
+};
+
+/// The symbols the build was configured with, in a fixed order.
+namespace ActiveDefineSymbols {
+const std::vector<std::string>& All();
+}
+
+} // namespace Pelanor
