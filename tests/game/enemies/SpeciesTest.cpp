@@ -74,7 +74,16 @@ const Species AllSpecies[] = {
     {.name = "Vulture", .attacks = 1, .glides = true},
     {.name = "Glider", .glides = true},
     {.name = "Ash Glider", .flees = true, .glides = true},
+    // Across the sea.
     {.name = "Skua", .attacks = 1, .chapter = ChapterId::Chapter2},
+    {.name = "Frost Hermit", .attacks = 1, .needsProvoking = true, .chapter = ChapterId::Chapter2},
+    {.name = "Snow Hare", .flees = true, .chapter = ChapterId::Chapter2},
+    {.name = "Aurora Jelly", .hitsBack = true, .chapter = ChapterId::Chapter2},
+    {.name = "Aurora Moth", .flees = true, .zoneSize = 8, .chapter = ChapterId::Chapter2},
+    {.name = "Cinder Toad", .flees = true, .attacks = 1, .chapter = ChapterId::Chapter2},
+    {.name = "Ember Bat", .attacks = 1, .chapter = ChapterId::Chapter2},
+    {.name = "Sun Snail", .flees = true, .chapter = ChapterId::Chapter2},
+    {.name = "Yeti", .attacks = 2, .chapter = ChapterId::Chapter2},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }

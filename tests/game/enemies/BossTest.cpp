@@ -1,0 +1,80 @@
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/enemies/bosses/HealthThresholdSummonController.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+std::vector<Ref<EnemyEntity>> LivingSkuas()
+{
+    std::vector<Ref<EnemyEntity>> skuas;
+    for (const Ref<EnemyEntity>& enemy : EnemyMonitor::Instance->AliveEnemies)
+        if (enemy && enemy->IsActiveAndEnabled() && enemy->m_EnemyData->m_EnemyName == "Skua")
+            skuas.push_back(enemy);
+    return skuas;
+}
+
+TEST_F(EnemyTest, AYetiAtHalfHealthRoarsInSkuasThatLeaveAgainWithoutPaying)
+{
+    StartInArena(
+        [](Player& player) {
+            Crab().m_Health->SetHealth(1000000);
+            const auto yeti = Spawn(player, AddZone({0, 0, 0}), "Yeti");
+            PutCrab(player, {0, 0, -3});
+            player.Advance(6);
+            EXPECT_TRUE(LivingSkuas().empty());
+
+            // It heals as it fights, so the crab keeps it down.
+            const auto keepAt40 = [&] {
+                yeti->m_Health->DecreaseHealth(yeti->m_Health->Health - yeti->m_Health->MaxHealth * 4 / 10);
+                return !LivingSkuas().empty();
+            };
+            ASSERT_TRUE(player.StepUntil(keepAt40, 30));
+            const float summonedAt = Time::Now();
+            const auto wave = LivingSkuas();
+            EXPECT_EQ(wave.size(), 2u);
+            for (const Ref<EnemyEntity>& skua : wave) {
+                const float gap =
+                    Math::Length(Math::Flat(skua->GetTransform()->Position() - yeti->GetTransform()->Position()));
+                EXPECT_GE(gap, 2.9f);
+                EXPECT_LE(gap, 7.1f);
+            }
+            player.Advance(1);
+            player.Screenshot("enemies/yeti summons");
+
+            // The cooldown holds the next wave back for half a minute.
+            const auto controller = yeti->GetComponent<HealthThresholdSummonController>();
+            for (int second = 0; second < 25; ++second) {
+                keepAt40();
+                player.Advance(1);
+            }
+            keepAt40();
+            EXPECT_FALSE(controller->CanPrepareSummon());
+            for (int second = 0; second < 6; ++second) {
+                keepAt40();
+                player.Advance(1);
+            }
+            keepAt40();
+            EXPECT_TRUE(controller->CanPrepareSummon() || controller->HasPreparedSummon() || LivingSkuas().size() > 2);
+
+            // The first wave leaves 45 s after it came, with no rewards.
+            Currency& experience = *CurrencyManager::Instance->XpCurrency;
+            const int64_t xp = experience.CurrencyInAccount();
+            player.Advance(summonedAt + 45.5f - Time::Now());
+            for (const Ref<EnemyEntity>& skua : wave)
+                EXPECT_FALSE(Contains(LivingSkuas(), skua));
+            EXPECT_EQ(experience.CurrencyInAccount(), xp);
+
+            // Losing the boss takes every minion with it.
+            ASSERT_TRUE(Hit(yeti, yeti->m_Health->Health));
+            player.Advance(1.5);
+            EXPECT_TRUE(LivingSkuas().empty());
+        },
+        "Land", ChapterId::Chapter2);
+}
+
+} // namespace
+} // namespace Pelanor
