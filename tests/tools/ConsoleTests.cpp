@@ -85,6 +85,8 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
         EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
 
         Open(player, "Area Movement");
+        // The list keeps where it was scrolled to.
+        player.ScrollTo("Console/ToggleAreaTeleport");
         player.Tap("Console/ToggleAreaTeleport");
         player.Step();
         EXPECT_EQ(DebugConsole::Find("Area Movement", "Ch1-Area3"), nullptr);
