@@ -20,6 +20,7 @@
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/shops/trader/Trader.h"
 #include "game/world/cargo/CargoStorage.h"
 
 namespace Pelanor {
@@ -142,8 +143,8 @@ void LevelController::SetGameState(GameStates state)
 
 bool LevelController::CanGiveProbabilityBasedReward() const
 {
-    // TODO: the trader; true while it is visible.
-    return false;
+    // Rare finds wait until the trader is there to buy them.
+    return TraderNPCInteraction::AllowsProbabilityDrops();
 }
 
 void LevelController::GoToNextXPLevel()

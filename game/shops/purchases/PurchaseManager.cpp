@@ -115,9 +115,7 @@ void PurchaseManager::NoAdPackBought()
 {
     SetNoAdsAsPurchased();
     const auto& texts = LocalizationManager::Instance->CommonFields;
-    const auto showReward = [this] {
-        HandleSecretCurrencyPurchase({m_ShopData->m_NoAdPackData->NoAdRewardData}, "Shop");
-    };
+    const auto showReward = [this] { HandleSecretRewardPurchase(m_ShopData->m_NoAdPackData->NoAdRewardData, "Shop"); };
     AlertWindow::ShowMsg(texts.YourPurchaseHasBeenSuccessful.Get(), texts.PurchaseSucceed.Get(), {this, showReward});
 }
 
@@ -140,6 +138,13 @@ void PurchaseManager::HandleSecretCurrencyPurchase(RewardList rewards, std::stri
     if (!CollectRewardUI::Instance)
         return GiveRewardSilently(rewards);
     CollectRewardUI::Instance->Init(std::move(rewards), std::move(source), RewardProcessType::GiveSecretlyAtBeginning);
+}
+
+void PurchaseManager::HandleSecretRewardPurchase(std::shared_ptr<IRewardData> reward, std::string source)
+{
+    if (!CollectRewardUI::Instance)
+        return GiveRewardSilently({reward});
+    CollectRewardUI::Instance->Init(std::move(reward), std::move(source), RewardProcessType::GiveSecretlyAtBeginning);
 }
 
 void PurchaseManager::GiveRewardSilently(const RewardList& rewards)

@@ -44,12 +44,38 @@ public:
     bool IsNoAdsAvailableToPurchase() const;
     void SetNoAdsAsPurchased();
 
-    // Paying out. Rewards are granted as the panel opens, before they are collected.
-    // TODO: area, special, welcome and weapon packs
+    // Paying out. Rewards are granted as the panel opens, before they are collected. The pack records live with
+    // their screens, so the handlers take any record that has the few members they use.
     void NoAdPackBought();
+    template<class AreaPack>
+    static void OnSimplePackBought(AreaPack& pack)
+    {
+        HandleSecretCurrencyPurchase(pack.GetValidRewards(), pack.DisplayName);
+        pack.SetPackAsPurchased();
+    }
+    template<class SpecialPack>
+    static void OnSpecialPackBought(SpecialPack& pack)
+    {
+        HandleSecretCurrencyPurchase(pack.GetValidRewards(), pack.DisplayName);
+        pack.SetPackAsPurchased();
+    }
+    template<class WelcomePackOfferData>
+    static void OnWelcomePackBought(WelcomePackOfferData& offer)
+    {
+        HandleSecretCurrencyPurchase(offer.GetValidRewards(), "Welcome Pack");
+        offer.SetPackAsPurchased();
+    }
+    /// Only the weapon, on the panel's single card.
+    template<class WeaponPackOfferData>
+    static void OnWeaponPackBought(WeaponPackOfferData& offer)
+    {
+        HandleSecretRewardPurchase(offer.GetWeaponReward(), "Weapon Pack");
+        offer.SetPackAsPurchased();
+    }
     static void OnBundlePackBought(const BundlePack& pack);
     static void PurchaseCurrency(const CurrencyPack& pack);
     static void HandleSecretCurrencyPurchase(RewardList rewards, std::string source);
+    static void HandleSecretRewardPurchase(std::shared_ptr<IRewardData> reward, std::string source);
     static void GiveRewardSilently(const RewardList& rewards);
 
     Ref<Pelanor::IAPDataCollection> IAPDataCollection;

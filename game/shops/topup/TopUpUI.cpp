@@ -75,8 +75,12 @@ void CurrencyTopUpUI::OnCreate()
 void CurrencyTopUpUI::Show(Ref<Currency> currency, int64_t price, bool showAll)
 {
     std::vector<CurrencyPackPtr> packs;
-    if (const Ref<CurrencyPacksList> list = ListOf(currency))
-        packs = showAll ? list->PacksOf(currency) : std::vector{list->GetCheapestNeededPack({currency, price})};
+    if (const Ref<CurrencyPacksList> list = ListOf(currency)) {
+        if (showAll)
+            packs = list->PacksOf(currency);
+        else if (CurrencyPackPtr pack = list->GetCheapestNeededPack({currency, price}))
+            packs.push_back(pack);
+    }
     while (_displayedPacks.size() < packs.size())
         Watch(_displayedPacks.emplace_back(Instantiate(m_PackTemplate, m_PackParent)));
     Fill(_displayedPacks, packs);

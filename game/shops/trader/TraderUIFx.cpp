@@ -1,0 +1,55 @@
+#include "game/shops/trader/TraderUIFx.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Pelanor {
+
+REGISTER(TraderUIFx, m_Duration, m_Delay, m_EffectScaleX, m_EffectPositionX, m_Content, Play, GetAndResetActiveItem,
+         PlayAllItemAnimations);
+
+void TraderUIFx::Play()
+{
+    GetAndResetActiveItem();
+    // The rows slide back to where the layout puts them, which it does once the screen is up.
+    _itemAnimationSequence.Kill();
+    CallAfterFrames(1, [this] { PlayAllItemAnimations(); });
+}
+
+void TraderUIFx::GetAndResetActiveItem()
+{
+    if (!m_Content)
+        return;
+    _activeItems.clear();
+    for (const Ref<Transform>& child : m_Content->Children()) {
+        if (!child->GetSceneObject()->IsActiveSelf())
+            break;
+        const Ref<RectTransform> item = child.As<RectTransform>();
+        if (!item)
+            continue;
+        if (const Ref<CanvasGroup> group = item->GetComponent<CanvasGroup>())
+            group->SetAlpha(0);
+        item->SetLocalScale(1);
+        _activeItems.push_back(item);
+    }
+}
+
+void TraderUIFx::PlayAllItemAnimations()
+{
+    if (_itemAnimationSequence)
+        _itemAnimationSequence.CompleteAndKill();
+    _itemAnimationSequence = Sequence::Create(this).Unscaled();
+    for (int i = 0; i < Count(_activeItems); ++i) {
+        const Ref<RectTransform>& item = _activeItems[i];
+        const float at = m_Delay * static_cast<float>(i);
+        const float x = item->AnchoredPosition().x;
+        _itemAnimationSequence.Insert(at, Tween::AnchoredMoveX(item, x, m_Duration).From(m_EffectPositionX));
+        if (const Ref<CanvasGroup> group = item->GetComponent<CanvasGroup>())
+            _itemAnimationSequence.Insert(at, Tween::Fade(group, 1, m_Duration));
+        _itemAnimationSequence.Insert(at + 0.1f,
+                                      Tween::ScaleX(item, item->LocalScale().x, m_Duration).From(m_EffectScaleX));
+    }
+}
+
+} // namespace Pelanor

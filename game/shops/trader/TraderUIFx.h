@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Prelude.h"
+
+namespace Pelanor {
+
+/// Slides a list's rows in from the left, one after another, in unscaled time.
+class TraderUIFx : public Component {
+    ENGINE_TYPE(TraderUIFx, Component)
+
+public:
+    void Play();
+    /// Takes the rows up to the first inactive one, hidden and at full scale.
+    void GetAndResetActiveItem();
+    void PlayAllItemAnimations();
+
+private:
+    float m_Duration = 0.2f;
+    float m_Delay = 0.05f;
+    float m_EffectScaleX = 0.8f;
+    float m_EffectPositionX = -1500;
+    OptionalRef<RectTransform> m_Content;
+
+    std::vector<Ref<RectTransform>> _activeItems;
+    Sequence _itemAnimationSequence;
+};
+
+} // namespace Pelanor

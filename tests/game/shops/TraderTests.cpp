@@ -1,0 +1,134 @@
+#include "engine/render/LineRenderer.h"
+#include "framework/save/SaveSystem.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/shops/trader/Trader.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Trader = GameTest;
+
+constexpr Vec3 NestSpot{0, 0, -11};
+constexpr Vec3 OpenSand{0, 0, -3};
+constexpr Vec3 AtTrader{-9.2, 0, -5.3};
+constexpr Vec3 AtConverter{-10.4, 0, 8.6};
+
+Ref<Currency> Find(std::string_view name) { return Assets::Load<Currency>(name); }
+Ref<Currency> SeaGlass() { return Find("Sea Glass Currency"); }
+CurrencyManager& Money() { return *CurrencyManager::Instance; }
+bool LineShows() { return LineIndicatorController::Instance->GetComponent<LineRenderer>()->IsEnabled(); }
+
+void PickUp(Ref<Currency> currency, Vec3 at)
+{
+    const Ref<BaseCollectible> pickup = currency->GetCollectible();
+    pickup->GetTransform()->SetPosition(at);
+    pickup->SetValue(1, nullptr);
+    CargoStorage::Instance->CollectCollectible(pickup);
+}
+
+TEST_F(Trader, AppearsForTheFirstBankedTrinketAndBuysIt)
+{
+    Start([](Player& player) {
+        EXPECT_FALSE(TraderNPCInteraction::AllowsProbabilityDrops()) << "chance drops wait for the trader";
+        Teleport(player, OpenSand);
+        PickUp(Money().MeatCurrency, OpenSand);
+        player.Advance(1);
+        Teleport(player, NestSpot);
+        player.Advance(2);
+        EXPECT_FALSE(TraderNPCInteraction::AllowsProbabilityDrops()) << "meat alone brings no trader";
+
+        Teleport(player, OpenSand);
+        PickUp(SeaGlass(), OpenSand);
+        player.Advance(1);
+        Teleport(player, NestSpot);
+        ASSERT_TRUE(player.StepUntil([] { return TraderNPCInteraction::AllowsProbabilityDrops(); }, 5));
+        player.Advance(1);
+        player.Screenshot("trader_focus");
+        player.Advance(1.5);
+        EXPECT_TRUE(LineShows()) << "the guide line leads to the trader";
+
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        player.Screenshot("trader_button");
+        EXPECT_TRUE(SaveSystem::GetBool("ShowInteractableTutorial"));
+        player.Tap("Trader NPC Structure/Zone/Interaction/Canvas/Button");
+        player.Advance(1);
+        player.Screenshot("trader_screen");
+        EXPECT_EQ(player.Reads("Trader Screen/Row 0/Owned"), "1(1)");
+        EXPECT_FALSE(player.CanTap("Trader Screen/Close")) << "the first visit ends with a sale";
+        EXPECT_FALSE(player.Sees("Trader Screen/Row 1"));
+
+        const int64_t meat = Money().MeatCurrency->CurrencyInAccount();
+        player.Tap("Trader Screen/Row 0/Sell");
+        player.Advance(2);
+        EXPECT_EQ(SeaGlass()->CurrencyInAccount(), 0);
+        EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), meat + 150);
+        EXPECT_EQ(player.Reads("Trader Screen/Row 0/Owned"), "1(0)");
+        EXPECT_FALSE(player.CanTap("Trader Screen/Row 0/Sell"));
+        player.Tap("Trader Screen/Close");
+        player.Advance(1);
+    });
+    Start([](Player& player) {
+        EXPECT_TRUE(TraderNPCInteraction::AllowsProbabilityDrops()) << "it stays for good";
+        EXPECT_FALSE(LineShows());
+    });
+}
+
+TEST_F(Trader, TakesTheWantedItemOncePerSpan)
+{
+    Seed("SSK_TraderNPCKey", "1");
+    Seed("ShowInteractableTutorial", "1");
+    Seed("SeaGlass_save_data", "4");
+    Seed("SeaGlassCurrencyIntroduceKey", "1");
+    Seed("DailyWantedItemIndex", "7"); // beyond the list, as after it was shortened
+    Start([](Player& player) {
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        player.Tap("Trader NPC Structure/Zone/Interaction/Canvas/Button");
+        player.Advance(1);
+        EXPECT_TRUE(player.CanTap("Trader Screen/Close"));
+        const int64_t gems = Money().GemCurrency->CurrencyInAccount();
+        player.Tap("Wanted/Offer/Trade");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(SeaGlass()->CurrencyInAccount(), 1);
+        EXPECT_EQ(Money().GemCurrency->CurrencyInAccount(), gems + 12);
+        EXPECT_TRUE(SaveSystem::GetBool("DailyWantedItemTaken"));
+        EXPECT_EQ(SaveSystem::GetInt("DailyWantedItemIndex"), 0);
+        EXPECT_TRUE(player.Sees("Wanted/Taken"));
+        player.Screenshot("trader_wanted_taken");
+    });
+}
+
+TEST_F(Trader, TheConverterTradesAllThatTheBalanceAllows)
+{
+    Seed("SSK_ConverterUnlocked", "1");
+    Seed("Meat_save_data", "250");
+    Start([](Player& player) {
+        const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
+        Teleport(player, AtConverter);
+        player.Advance(1);
+        player.Tap("Currency Converter/Interaction/Button");
+        player.Advance(1);
+        player.Screenshot("converter_screen");
+        EXPECT_EQ(player.Reads("Converter Screen/Row 0/Pay"), "100");
+        EXPECT_FALSE(player.CanTap("Converter Screen/Row 3/All")) << "no gems to weigh out";
+        player.Tap("Converter Screen/Row 0/All");
+        player.Advance(0.6);
+        player.Screenshot("converter_confirm");
+        player.Tap("Confirm/Okay");
+        player.Advance(2);
+        EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), 50);
+        EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls + 6);
+        EXPECT_FALSE(player.CanTap("Converter Screen/Row 0/Once"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
