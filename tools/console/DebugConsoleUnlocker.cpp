@@ -5,6 +5,7 @@
 #include "game/ui/settings/PauseMenuUI.h"
 #include "sdk/core/App.h"
 #include "sdk/util/LogClassPrinter.h"
+#include "tools/savetab/SaveTabView.h"
 
 namespace Pelanor {
 namespace {
@@ -17,6 +18,7 @@ void ShowDebugConsole()
     SaveSystem::Save();
     Log::SetFilter(LogLevel::Debug);
     DebugConsole::Init();
+    DevTools::SaveTab::SaveTabInstaller::Hook();
     Log::Warning("The log and the debug console are now shown.");
 }
 

@@ -221,9 +221,9 @@ Result SaveShareStore::Write(const std::vector<SaveShare>& shares)
     Json list = Json::Array();
     for (const SaveShare& share : shares)
         list.Add(Json::Object({{"Code", share.Code},
-                                  {"Label", share.Label},
-                                  {"Summary", share.Summary ? Json(*share.Summary) : Json()},
-                                  {"SharedAt", FormatTime(share.SharedAt)}}));
+                               {"Label", share.Label},
+                               {"Summary", share.Summary ? Json(*share.Summary) : Json()},
+                               {"SharedAt", FormatTime(share.SharedAt)}}));
     if (!Files::Replace(FilePath(), list.Dump(2)))
         return Result::Fail(Failed("Could not write the share history"));
     return Result::Ok();
@@ -234,8 +234,7 @@ Result SaveShareStore::Add(const std::string& code, const std::string& label, st
     std::vector<SaveShare> shares = List();
     SaveSummary summary;
     const bool read = SaveSummary::TryRead(json, summary);
-    shares.insert(shares.begin(),
-                  {code, label, read ? std::optional(summary.Describe()) : std::nullopt, Clock::Now()});
+    shares.insert(shares.begin(), {code, label, read ? std::optional(summary.Describe()) : std::nullopt, Clock::Now()});
     if (Count(shares) > MaxEntries)
         shares.resize(MaxEntries);
     return Write(shares);
@@ -252,7 +251,8 @@ Result SaveShareStore::Remove(const std::string& code)
 std::vector<SavePreset> SavePresetStore::Load()
 {
     std::vector<SavePreset> presets;
-    for (const Ref<Kestra::SaveDataFile>& asset : Assets::LoadAll<Kestra::SaveDataFile>(SaveDebugTab::PresetsResourcesPath)) {
+    for (const Ref<Kestra::SaveDataFile>& asset :
+         Assets::LoadAll<Kestra::SaveDataFile>(SaveDebugTab::PresetsResourcesPath)) {
         SavePreset preset{asset->Name(), asset->GetDataAsJson()};
         preset.HasSummary = SaveSummary::TryRead(preset.Json, preset.Summary);
         presets.push_back(std::move(preset));
