@@ -6,8 +6,11 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/screens/UIController.h"
+#include "game/characters/difficulty/EnemyDifficultyFinder.h"
 #include "game/enemies/bosses/BossIntroTrigger.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/bosses/BossScreens.h"
 
 namespace Pelanor {
 
@@ -42,10 +45,16 @@ void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera
     });
 }
 
-void BossFocusController::ShowBossUI(Ref<EnemyEntityData>)
+void BossFocusController::ShowBossUI(Ref<EnemyEntityData> bossData)
 {
-    // TODO: boss intro screen: show its name, difficulty and affinities. Until then the fight starts by itself.
-    OnFightButtonPressed();
+    if (!BossIntroUI::Instance || !_currentBossEntity) {
+        // Without the screen nothing could press Fight.
+        OnFightButtonPressed();
+        return;
+    }
+    const auto finder = _currentBossEntity->GetComponent<EnemyDifficultyFinder>();
+    const int difficulty = finder ? static_cast<int>(finder->GetEnemyDifficulty()) : 1;
+    BossIntroUI::Instance->ShowBossInfo(bossData->GetLocalizedName(), difficulty, bossData->DamageAffinities());
 }
 
 void BossFocusController::OnFightButtonPressed()

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/ui/UIPanel.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class Sprite;
+} // namespace Engine
+
+namespace Kestra {
+class TriggerEventLauncher;
+} // namespace Kestra
+
+namespace Pelanor {
+
+class BossQuestUI;
+class EnemyEntity;
+class EnemyEntityData;
+
+/// The bosses that the boss quest asks for, in the order the board shows them.
+class BossQuestItemsCollection : public Asset {
+    ENGINE_TYPE(BossQuestItemsCollection, Asset)
+
+public:
+    const std::vector<Ref<EnemyEntityData>>& Bosses() const { return m_Bosses; }
+    int TotalBossCount() const { return static_cast<int>(m_Bosses.size()); }
+
+    std::vector<Ref<EnemyEntityData>> m_Bosses;
+};
+
+/// Remembers which of the quest's bosses have fallen at least once. Bosses are told apart by their enemy name.
+class BossQuestManager : public Component {
+    ENGINE_TYPE(BossQuestManager, Component)
+
+public:
+    static constexpr std::string_view SaveKeyPrefix = "BOSS_DEFEATED_";
+    static inline Ref<BossQuestManager> Instance;
+
+    static std::string GetSaveKey(std::string_view bossName) { return std::string(SaveKeyPrefix).append(bossName); }
+    bool IsBossInCollection(const EnemyEntityData& boss) const;
+    bool IsBossDefeated(const EnemyEntityData& boss) const;
+    bool IsQuestCompleted() const;
+    int GetDefeatedCount() const { return static_cast<int>(_defeatedBosses.size()); }
+    Ref<BossQuestItemsCollection> Collection() const { return m_BossQuestCollection; }
+
+    Event<Ref<EnemyEntityData>> OnBossDefeated;
+    Event<> OnQuestCompleted;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnGameplaySceneLoaded();
+    void OnBossDeath(Ref<EnemyEntity> boss);
+
+    OptionalRef<BossQuestItemsCollection> m_BossQuestCollection;
+
+    std::set<std::string, std::less<>> _defeatedBosses;
+};
+
+/// The board in the world that opens the boss quest's screen.
+class BossQuest : public Component {
+    ENGINE_TYPE(BossQuest, Component)
+
+public:
+    static inline Ref<BossQuest> Instance;
+
+    Ref<Sprite> GetIcon() const { return m_Icon; }
+    void ForceRefresh();
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnEntered(Ref<SceneObject> self, Ref<Collider> other);
+    void OnExited(Ref<SceneObject> self, Ref<Collider> other);
+    void OnInteractionClicked();
+
+    OptionalRef<Sprite> m_Icon;
+    Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    Ref<Transform> m_InteractionUI;
+    Ref<Button> m_InteractionButton;
+    float m_InteractionUIPopDuration = 0.5f;
+
+    Ref<BossQuestUI> _bossQuestUI;
+    Tween _interactionUIPopUpTween, _interactionDownPopUpTween;
+};
+
+/// The world button over a boss zone that offers to summon its boss again.
+class ResummonButtonUI : public UIPanel {
+    ENGINE_TYPE(ResummonButtonUI, UIPanel)
+
+public:
+    Event<> OnClick;
+
+private:
+    void Start() override;
+
+    Ref<Button> m_ResummonButton;
+};
+
+} // namespace Pelanor
