@@ -10,6 +10,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/dialogue/ZodeClawQuestIntroduction.h"
 #include "game/objectives/tutorials/ScriptableInteger.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
@@ -134,7 +135,19 @@ void StatUpgradeTutorial::OnPurchased()
 void StatUpgradeTutorial::ArmHandOver()
 {
     PlayerUpgradeUI::Instance->OnUIClosed.UnsubscribeAll(this);
-    // TODO: the claw quest's introduction (StartNpcSpawnFocusSequence at the next base entry, unless introduced)
+    const Ref<ZodeClawQuestIntroduction> introduction = ZodeClawQuestIntroduction::Instance;
+    if (!introduction || introduction->HasStartedTutorial())
+        return;
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
+}
+
+void StatUpgradeTutorial::OnBaseEnteredForClaw()
+{
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
+    const Ref<ZodeClawQuestIntroduction> introduction = ZodeClawQuestIntroduction::Instance;
+    if (introduction && !introduction->HasStartedTutorial())
+        introduction->StartNpcSpawnFocusSequence();
 }
 
 } // namespace Pelanor

@@ -28,6 +28,7 @@ private:
     void GuidePurchase();
     void OnPurchased();
     void ArmHandOver();
+    void OnBaseEnteredForClaw();
 
     OptionalRef<MainObjectiveEventSO> m_ObjectiveEventToShowTutorial;
     Ref<BottomBarStateController> m_BottomBarStateController;

@@ -1,0 +1,200 @@
+#include "game/objectives/tutorials/NPCSpawnedFocusTutorial.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/ui/UINavigator.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/givers/QuestPopUpUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/tutorials/ScriptableInteger.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+
+namespace Pelanor {
+
+REGISTER(NPCSpawnedFocusTutorial, enableNPCSpawnFocusTutorial, enableQuestStartInteractionTutorial,
+         enableQuestCompleteInteractionTutorial, enableQuestCompletionPopupTutorial, m_RequiredXp, m_SideQuestGiver);
+
+namespace {
+
+using Status = BaseSideQuest::Status;
+
+WorldUITutorialHandler* Overlay() { return WorldUITutorialHandler::Instance.Get(); }
+
+} // namespace
+
+Ref<BaseSideQuest> NPCSpawnedFocusTutorial::Quest() const { return m_SideQuestGiver->SideQuest(); }
+
+std::string NPCSpawnedFocusTutorial::HaveShownFocusTutorialSaveKey() const
+{
+    return "NPC_SPAWN_FOCUS_TUTORIAL_" + Quest()->Code();
+}
+
+void NPCSpawnedFocusTutorial::Start()
+{
+    if (!SaveSystem::GetBool(HaveShownFocusTutorialSaveKey()) && PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
+                                                                       &NPCSpawnedFocusTutorial::OnPlayerEnterBase);
+
+    const std::string& code = Quest()->Code();
+    questStartInteractionTutorialSaveKey = "QUEST_START_INTERACTION_TUTORIAL_" + code;
+    questCompleteInteractionTutorialSaveKey = "QUEST_COMPLETE_INTERACTION_TUTORIAL_" + code;
+    questCompletionPopupTutorialSaveKey = "QUEST_COMPLETION_POPUP_TUTORIAL_" + code;
+
+    // One subscription for each interaction hint that is still to come.
+    if (enableQuestStartInteractionTutorial && !SaveSystem::GetBool(questStartInteractionTutorialSaveKey))
+        m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
+    if (enableQuestCompleteInteractionTutorial && !SaveSystem::GetBool(questCompleteInteractionTutorialSaveKey))
+        m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
+    if (enableQuestCompletionPopupTutorial && !SaveSystem::GetBool(questCompletionPopupTutorialSaveKey) &&
+        QuestPopUpUI::Instance) {
+        QuestPopUpUI::Instance->OnQuestPopUpUIOpened.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpOpened);
+        QuestPopUpUI::Instance->OnQuestPopUpUIClosed.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpClosed);
+    }
+}
+
+void NPCSpawnedFocusTutorial::OnDestroy()
+{
+    if (m_SideQuestGiver) {
+        m_SideQuestGiver->OnQuestTriggerEnter.UnsubscribeAll(this);
+        m_SideQuestGiver->OnQuestTriggerExit.UnsubscribeAll(this);
+        m_SideQuestGiver->QuestInteractionButton()->OnClick.UnsubscribeAll(this);
+    }
+    if (QuestPopUpUI::Instance) {
+        QuestPopUpUI::Instance->OnQuestPopUpUIOpened.UnsubscribeAll(this);
+        QuestPopUpUI::Instance->OnQuestPopUpUIClosed.UnsubscribeAll(this);
+    }
+    if (PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.UnsubscribeAll(this);
+    // A level switch in the middle of the focus must not leave the camera on a giver that is gone.
+    if (npcSpawnFocusSequence.IsActive())
+        StopSpawnFocus();
+    isHandTutorialActive = false;
+}
+
+void NPCSpawnedFocusTutorial::OnPlayerEnterBase()
+{
+    if (!enableNPCSpawnFocusTutorial ||
+        CurrencyManager::Instance->XpCurrency->CurrencyInAccount() < ScriptableInteger::ValueOf(m_RequiredXp))
+        return;
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnPlayerEnterBase);
+    SaveSystem::SetBool(HaveShownFocusTutorialSaveKey(), true);
+    SaveSystem::Save();
+    const Status status = Quest()->CurrentStatus();
+    if (status != Status::Deactivated && status != Status::AvailableToTake)
+        return;
+
+    m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnArrived);
+    npcSpawnFocusSequence.Kill();
+    npcSpawnFocusSequence =
+        Sequence::Create(this)
+            .AppendInterval(0.5f)
+            .AppendCallback(this, [this] { FocusObjectController::Instance->FocusObject(GetTransform()); })
+            .AppendInterval(1)
+            .AppendCallback(this, [this] { m_SideQuestGiver->ConsiderWavingToAttractPlayer(); })
+            .AppendInterval(2)
+            .AppendCallback(this, [this] {
+                FocusObjectController::Instance->Reset();
+                m_SideQuestGiver->CharacterStopWaving();
+                LineIndicatorController::Instance->SetTarget(GetTransform());
+            });
+}
+
+void NPCSpawnedFocusTutorial::OnArrived()
+{
+    m_SideQuestGiver->OnQuestTriggerEnter.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnArrived);
+    LineIndicatorController::Instance->Hide();
+    FocusObjectController::Instance->Reset();
+}
+
+void NPCSpawnedFocusTutorial::StopSpawnFocus()
+{
+    npcSpawnFocusSequence.Kill();
+    if (LineIndicatorController::Instance)
+        LineIndicatorController::Instance->Hide();
+    if (FocusObjectController::Instance)
+        FocusObjectController::Instance->Reset();
+}
+
+void NPCSpawnedFocusTutorial::OnQuestTriggerEnter()
+{
+    if (!m_SideQuestGiver->CheckIfPrerequisiteCompleted())
+        return;
+    StopSpawnFocus();
+    if (UINavigator::Instance->IsAnyFullFocusUIOpen() || !Overlay())
+        return;
+
+    const Status status = Quest()->CurrentStatus();
+    if (enableQuestStartInteractionTutorial && !SaveSystem::GetBool(questStartInteractionTutorialSaveKey) &&
+        status < Status::InProgress) {
+        UINavigator::Instance->CloseAllFullFocusUI();
+        SaveSystem::SetBool(questStartInteractionTutorialSaveKey, true);
+        m_SideQuestGiver->OnQuestTriggerExit.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
+        ShowInteractionHand(
+            {this, [this] {
+                 m_SideQuestGiver->OnQuestTriggerExit.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
+                 m_SideQuestGiver->OnQuestTriggerEnter.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
+             }});
+    } else if (enableQuestCompleteInteractionTutorial &&
+               !SaveSystem::GetBool(questCompleteInteractionTutorialSaveKey) && status == Status::ReadyToCollect) {
+        UINavigator::Instance->CloseAllFullFocusUI();
+        SaveSystem::SetBool(questCompleteInteractionTutorialSaveKey, true);
+        m_SideQuestGiver->OnQuestTriggerEnter.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
+        m_SideQuestGiver->OnQuestTriggerExit.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
+        ShowInteractionHand({this, [this] {
+                                 m_SideQuestGiver->OnQuestTriggerExit.Unsubscribe(
+                                     this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
+                             }});
+    }
+}
+
+void NPCSpawnedFocusTutorial::OnQuestTriggerExit()
+{
+    if (isHandTutorialActive && Overlay())
+        Overlay()->PlayHide();
+}
+
+void NPCSpawnedFocusTutorial::ShowInteractionHand(Action onHidden)
+{
+    isHandTutorialActive = true;
+    const Ref<Button> button = m_SideQuestGiver->QuestInteractionButton();
+    button->OnClick.Subscribe(this, [] {
+        if (Overlay())
+            Overlay()->PlayHide();
+    });
+    Overlay()->RequestTutorialAt(m_SideQuestGiver->QuestInteractionUI(), {},
+                                 {this,
+                                  [this, button, onHidden] {
+                                      button->OnClick.UnsubscribeAll(this);
+                                      isHandTutorialActive = false;
+                                      onHidden();
+                                  }},
+                                 TargetSpace::WorldSpace, true, HandPosition::Up, false, true);
+}
+
+void NPCSpawnedFocusTutorial::OnQuestPopUpOpened(Ref<Transform> target)
+{
+    if (!QuestPopUpUI::Instance->HasSameQuest(*Quest()) || Quest()->CurrentStatus() != Status::ReadyToCollect ||
+        !Overlay())
+        return;
+    QuestPopUpUI::Instance->OnQuestPopUpUIOpened.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpOpened);
+    Overlay()->RequestTutorialAt(target, {}, {}, TargetSpace::ScreenOverlay, false, HandPosition::Up, false, true);
+    SaveSystem::SetBool(questCompletionPopupTutorialSaveKey, true);
+}
+
+void NPCSpawnedFocusTutorial::OnQuestPopUpClosed(Ref<BaseSideQuest> quest)
+{
+    if (!quest || quest->Code() != Quest()->Code())
+        return;
+    const Status status = quest->CurrentStatus();
+    if (status != Status::ReadyToCollect && status != Status::Completed)
+        return;
+    QuestPopUpUI::Instance->OnQuestPopUpUIClosed.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpClosed);
+    if (Overlay())
+        Overlay()->PlayHide();
+}
+
+} // namespace Pelanor

@@ -1,0 +1,98 @@
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/dialogue/ZodeClawQuestIntroduction.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "game/world/bases/PlayerBaseOperations.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+using namespace Pelanor;
+
+namespace {
+
+class GiverIntroduction : public GameTest {
+protected:
+    static Ref<Transform> Find(std::string_view name) { return SceneObject::Find(name)->GetTransform(); }
+
+    static void EnterNest(Player& player, std::string_view nest = "Nest")
+    {
+        const Vec3 at = Find(nest)->Position();
+        Teleport(player, at + Vec3{0, 0, 6});
+        Teleport(player, at);
+    }
+
+    /// How far the lid's free edge has risen: 0 when shut, about 0.87 when open.
+    static float LidRise() { return (Find("Pinch/Claw Chest/Lid")->LocalRotation() * Vec3{0, 0, 1}).y; }
+};
+
+} // namespace
+
+TEST_F(GiverIntroduction, AfterTheFirstUpgradeTheNestShowsPinchWhoseChestHoldsTheClaw)
+{
+    Seed("SHOWED_STAT_TUTORIAL", "1");
+    Seed("UpgradedPlayerStatForFirstTime", "1");
+    Start([](Player& player) {
+        EXPECT_NEAR(LidRise(), 0, 0.01f);
+        EXPECT_FALSE(player.Sees("Pinch/Claw Chest/Glow"));
+        EnterNest(player);
+        player.Advance(1);
+        EXPECT_TRUE(FocusObjectController::Instance->IsFocusing());
+        player.Screenshot("claw_giver_focus");
+        player.Advance(3);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+
+        Teleport(player, Find("Pinch")->Position() + Vec3{-1.5f, 0, -1.5f});
+        player.Advance(0.6);
+        EXPECT_GT(LidRise(), 0.5f);
+        player.Advance(1.2);
+        player.Screenshot("claw_chest");
+        Opening::Listen(player);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Quest Popup/Accept"); }, 3));
+        player.Tap("Quest Popup/Accept");
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("ZodeClawQuestIntrodion"); }, 3));
+        player.Kill();
+    });
+    Start([](Player& player) {
+        // Taken: the chest stays open, and no one is shown again.
+        EXPECT_NEAR(LidRise(), 0.87f, 0.02f);
+        EnterNest(player);
+        player.Advance(1);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+    });
+}
+
+TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedAt)
+{
+    Seed("ZodeClawQuestIntrodion", "1");
+    Start([](Player& player) {
+        const Ref<SideQuestGiver> waddles = SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>();
+        const std::string key = "NPC_SPAWN_FOCUS_TUTORIAL_" + waddles->SideQuest()->Code();
+        EnterNest(player);
+        player.Advance(4);
+        EXPECT_FALSE(SaveSystem::GetBool(key));
+
+        CurrencyManager::Instance->XpCurrency->AddToAccount(60);
+        Opening::Settle(player);
+        EnterNest(player);
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::GetBool(key));
+        EXPECT_TRUE(FocusObjectController::Instance->IsFocusing());
+        player.Screenshot("giver_focus");
+        player.Advance(3);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+
+        // Walking up before the focus ends would have ended it too; now the hand points at the button.
+        Teleport(player, Find("Waddles")->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(1);
+        player.Screenshot("giver_hand");
+        EXPECT_EQ(WorldUITutorialHandler::Instance->Target(), waddles->QuestInteractionUI());
+        player.Tap("Waddles/Interaction/Button");
+        player.Advance(1);
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
+        EXPECT_TRUE(player.CanTap("Quest Popup/Accept"));
+    });
+}
