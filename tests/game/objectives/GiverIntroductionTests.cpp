@@ -35,14 +35,16 @@ TEST_F(GiverIntroduction, AfterTheFirstUpgradeTheNestShowsPinchWhoseChestHoldsTh
 {
     Seed("SHOWED_STAT_TUTORIAL", "1");
     Seed("UpgradedPlayerStatForFirstTime", "1");
+    // The chain stands at the small crabs, which come after the first upgrade.
+    Seed("CurrentObjectiveIndex", "4");
     Start([](Player& player) {
         EXPECT_NEAR(LidRise(), 0, 0.01f);
         EXPECT_FALSE(player.Sees("Pinch/Claw Chest/Glow"));
         EnterNest(player);
-        player.Advance(1);
+        player.Advance(2);
         EXPECT_TRUE(FocusObjectController::Instance->IsFocusing());
         player.Screenshot("claw_giver_focus");
-        player.Advance(3);
+        player.Advance(2);
         EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
 
         Teleport(player, Find("Pinch")->Position() + Vec3{-1.5f, 0, -1.5f});
