@@ -193,7 +193,7 @@ TEST_F(EnemyTest, ATierScalesHealthDamageAndEachKindOfLoot)
                         {.HealthMultiplier = 0, .DamageMultiplier = 2, .MeatMultiplier = 2, .GemMultiplier = 1.5f});
         EXPECT_EQ(king.MaxHealth, 1);
         EXPECT_EQ(king.Damage, 2 * data->m_Damage);
-        ASSERT_EQ(Count(king.DroppableItems), 2);
+        ASSERT_GE(Count(king.DroppableItems), 2) << "the trinket drop comes after these";
         EXPECT_EQ(king.DroppableItems[0].Amount, 2 * data->DroppableItemList[0].Amount);
         EXPECT_EQ(king.DroppableItems[1].Amount, 4) << "4.5 goes to the even neighbour";
     });
