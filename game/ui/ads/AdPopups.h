@@ -43,7 +43,6 @@ class ISAdCountdownUI : public UIPanel {
     ENGINE_TYPE(ISAdCountdownUI, UIPanel)
 
 public:
-    // TODO: the interstitial reward chest, which calls this
     /// `onComplete` runs once it has hidden again.
     void ShowCountDownUI(int seconds, Action onComplete);
 
