@@ -62,6 +62,13 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
     m_Dragging = true;
     m_PointerStart = Viewport()->ScreenToLocal(event.position).value_or(Vec2(0));
     m_ContentStart = m_LastPosition = Content->AnchoredPosition();
+    OnDragBegan.Raise(event);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& event)
+{
+    m_Dragging = false;
+    OnDragEnded.Raise(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event)

@@ -44,12 +44,14 @@ public:
     Vec2 Velocity{0};
     /// With the normalized position, late in any frame in which the content moved or changed size, whoever did it.
     Event<Vec2> OnValueChanged;
+    /// When a drag of this view begins and when it ends, for those that react to the gesture itself.
+    Event<const PointerEvent&> OnDragBegan, OnDragEnded;
 
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { m_Dragging = false; }
+    void OnEndDrag(const PointerEvent& event) override;
     bool AcceptsWheel(const PointerEvent& event) const override;
     void OnWheel(const PointerEvent& event) override;
     void Start() override;

@@ -1,0 +1,100 @@
+#include "sdk/ui/widgets/UIParticle.h"
+
+#include "engine/content/Register.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+
+namespace Orvanta::UI {
+
+REGISTER(UIParticle, withChildren, Replay);
+
+void UIParticle::OnCreate()
+{
+    Graphic::OnCreate();
+    particle = GetComponent<ParticleSystem>();
+    if (!particle)
+        return;
+    // The system no longer draws or steps itself.
+    particle->DrawInWorld = false;
+    particle->Manual = true;
+}
+
+void UIParticle::OnDestroy() { particle = nullptr; }
+
+void UIParticle::Replay()
+{
+    if (particle)
+        particle->Restart(withChildren ? Engine::WithChildren::Yes : Engine::WithChildren::No);
+}
+
+void UIParticle::LateUpdate()
+{
+    if (particle) {
+        const float seconds = particle->UnscaledTime ? Time::UnscaledDelta() : Time::Delta();
+        particle->Simulate(seconds, withChildren ? Engine::WithChildren::Yes : Engine::WithChildren::No);
+    }
+    MarkMeshDirty();
+}
+
+std::array<Vec2, 4> UIParticle::Corners(Vec2 p, Vec2 half, float degrees)
+{
+    const float a = degrees * -0.017453292f;
+    if (a == 0)
+        return {p + Vec2(-half.x, -half.y), p + Vec2(-half.x, half.y), p + half, p + Vec2(half.x, -half.y)};
+    // The half sizes scale the turned axes afterwards, so a long particle keeps its footprint as it turns.
+    const Vec2 r(half.x * std::cos(a), half.y * std::sin(a));
+    const Vec2 q(half.x * std::cos(a + HALF_PI), half.y * std::sin(a + HALF_PI));
+    return {p - r - q, p - r + q, p + r + q, p + r - q};
+}
+
+Rect UIParticle::SheetFrame(Vec2i tiles, float age)
+{
+    // A sheet of no tiles counts as one picture.
+    const int nx = std::max(tiles.x, 1), ny = std::max(tiles.y, 1), total = nx * ny;
+    float f = age - std::floor(age);
+    f = Math::Clamp01(f);
+    const float framed = std::floor(f * static_cast<float>(total));
+    int frame = std::isfinite(framed) ? static_cast<int>(framed) : std::numeric_limits<int>::lowest();
+    frame = ((frame % total) + total) % total;
+    const int row = frame / nx, column = frame % nx;
+    const float w = 1.0f / static_cast<float>(nx), h = 1.0f / static_cast<float>(ny);
+    const float u = static_cast<float>(column) * w;
+    const float vTop = 1 - static_cast<float>(row) * h;
+    return {u, vTop - h, w, h};
+}
+
+void UIParticle::FillMesh(UIMesh& mesh)
+{
+    if (!IsActiveAndEnabled() || !particle)
+        return;
+    const std::span<const Engine::Particle> live = particle->Particles();
+    if (live.empty())
+        return;
+    const bool sheet = particle->Sheet.Get() != nullptr;
+    if (sheet)
+        mesh.Use(Ref<Sprite>(particle->Sheet.Get()), 1);
+    else
+        mesh.Use(particle->GetTexture());
+    const Ref<Transform> self = GetTransform(), system = particle->GetTransform();
+    const bool multiTile = particle->Tiles.x * particle->Tiles.y > 1;
+    for (const Engine::Particle& one : live) {
+        Vec3 position = one.position;
+        if (particle->WorldSpace)
+            position = self->InverseTransformPoint(position);
+        else if (system != self)
+            position = self->InverseTransformPoint(system->TransformPoint(position));
+        Rect uv{0, 0, 1, 1};
+        if (multiTile)
+            uv = SheetFrame(particle->Tiles, one.lifetime > 0 ? one.age / one.lifetime : 0);
+        const Vec2 half = particle->SizeOf(one) / 2.0f;
+        const std::array<Vec2, 4> corners = Corners(Vec2(position), half, one.rotation);
+        const Color color = particle->ColorOf(one);
+        // Texture rows run downwards.
+        const float top = 1 - uv.YMax(), bottom = 1 - uv.y;
+        mesh.AddQuad({UIVertex{corners[0], {uv.x, bottom}, color}, UIVertex{corners[1], {uv.x, top}, color},
+                      UIVertex{corners[2], {uv.XMax(), top}, color}, UIVertex{corners[3], {uv.XMax(), bottom}, color}});
+    }
+}
+
+} // namespace Orvanta::UI
