@@ -74,4 +74,20 @@ void RenderTexture::EndDrawing()
     Workspace().CopyToBound(m_Size);
 }
 
+Snapshot RenderTexture::ReadPixels()
+{
+    if (Window::Capture().pixels.empty())
+        return {};
+    const Gl::SavedState saved;
+    Bind();
+    m_Result->Bind(m_Size);
+    const size_t stride = static_cast<size_t>(m_Size.x) * 4;
+    Snapshot snapshot{m_Size, std::vector<uint8_t>(stride * m_Size.y)};
+    uint8_t* pixels = snapshot.pixels.data();
+    glReadPixels(0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (int y = 0; y < m_Size.y / 2; ++y)
+        std::swap_ranges(pixels + y * stride, pixels + (y + 1) * stride, pixels + (m_Size.y - 1 - y) * stride);
+    return snapshot;
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Window.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -31,6 +32,8 @@ public:
     /// Binds a smooth-edged target of its size; `EndDrawing` moves what was drawn there into the texture.
     void BeginDrawing();
     void EndDrawing();
+    /// Paints the present state, then reads this texture back, top row first. Empty, with an error logged, without GL.
+    Snapshot ReadPixels();
 
 private:
     struct Picture;

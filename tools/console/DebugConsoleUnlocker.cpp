@@ -4,8 +4,8 @@
 #include "game/boot/startup/BootLoader.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "sdk/core/App.h"
-#include "sdk/util/LogClassPrinter.h"
 #include "tools/savetab/SaveTabView.h"
+#include "tools/utilities/DevTesterManager.h"
 
 namespace Pelanor {
 namespace {
@@ -28,18 +28,11 @@ void DetermineShowing()
         ShowDebugConsole();
 }
 
-/// The SDK's tester tools are not for a partner's game.
-void InitDevTesterManager()
-{
-    static Orvanta::LogClassPrinter printer("DevTester", "#ff5588");
-    printer.GetFuncPrinter("Init").Begin("Partner project. Skip DevTesterManager");
-}
-
 bool Hook()
 {
     PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [] { ShowDebugConsole(); });
     BootLoader::DetermineShowing.Subscribe(Owner::Process(), [] { DetermineShowing(); });
-    Orvanta::App::OnIdleStep.Subscribe(Owner::Process(), [] { InitDevTesterManager(); });
+    Orvanta::App::OnIdleStep.Subscribe(Owner::Process(), [] { Orvanta::Core::DevTester::DevTesterManager::Init({}); });
     return true;
 }
 
