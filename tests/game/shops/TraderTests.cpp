@@ -45,6 +45,7 @@ TEST_F(Trader, AppearsForTheFirstBankedTrinketAndBuysIt)
 
         Teleport(player, OpenSand);
         PickUp(SeaGlass(), OpenSand);
+        player.Tap("Rare Item/Continue", 4);
         player.Advance(1);
         Teleport(player, NestSpot);
         ASSERT_TRUE(player.StepUntil([] { return TraderNPCInteraction::AllowsProbabilityDrops(); }, 5));
