@@ -1,6 +1,10 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -77,6 +81,59 @@ TEST_F(PackPlayTest, TheWelcomePackOpensAfterTheLevelUpAndTheSequenceFinishesWhe
         EXPECT_TRUE(SaveSystem::GetBool("Welcome Pack Offer Purchased Key"));
         EXPECT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }, 10));
         EXPECT_FALSE(player.Sees("Welcome Pack Button"));
+    });
+}
+
+TEST_F(PackPlayTest, AWeaponOnLoanSurvivesAChapterSwitchThenGoesBackAndItsPackIsOfferedOnce)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        const auto slot = [] { return PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData; };
+        ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Driftwood Club"), 1, Rarity::Common);
+        const OwnedItem own = ItemInventory::Instance->m_AvailableItems.back();
+        PlayerEquipment().EquipItem(own);
+        PlayerEquipment().SaveEquippedItems();
+        ASSERT_EQ(slot(), own);
+        // The crab wakes in its nest, which counts as coming home.
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Umbrella Try Out/Get")) << "one offer at a time";
+        player.Screenshot("tryout_ad");
+
+        player.Tap("Frying Pan Try Out/No Thanks");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); }, 3));
+        EXPECT_EQ(player.Reads("Frying Pan Try Out/Duration"), "Duration: 2 m");
+        player.Advance(1);
+        player.Screenshot("tryout_free");
+        player.Tap("Frying Pan Try Out/Get");
+
+        player.Advance(1);
+        EXPECT_EQ(slot()->ItemDataReference->Name(), "Frying Pan");
+        EXPECT_FALSE(PlayerEquipment().IsSlotUnlocked(0));
+        EXPECT_TRUE(player.Sees("Frying Pan Try Out Timer/Plate"));
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_Frying Pan TryOut Done"));
+        player.Screenshot("tryout_running");
+
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        player.Advance(1);
+        EXPECT_EQ(slot()->ItemDataReference->Name(), "Frying Pan");
+        EXPECT_TRUE(player.Sees("Frying Pan Try Out Timer/Plate"));
+        EXPECT_FALSE(player.Sees("Frying Pan Pack Button"));
+
+        player.Advance(125);
+        EXPECT_EQ(slot(), own);
+        EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(0));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Frying Pan Pack/Close"); }, 5));
+        player.Advance(0.5);
+        player.Screenshot("weapon_pack");
+        player.Tap("Frying Pan Pack/Close");
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_Frying Pan Pack Shown"));
+        EXPECT_TRUE(player.Sees("Frying Pan Pack Button"));
     });
 }
 
