@@ -160,9 +160,12 @@ bool WeaponIAPOfferController::CanShowWeaponPackOfferAsStartingPopup(Ref<WeaponP
 bool WeaponIAPOfferController::IsHigherPriorityThan(Ref<WeaponPackOfferData> left, Ref<WeaponPackOfferData> right) const
 {
     const auto indexOf = [this](Ref<WeaponPackOfferData> pack) {
-        const auto found = std::ranges::find_if(m_WeaponPackOfferPriorityList,
-                                                [&](const OptionalRef<WeaponPackOfferData>& entry) { return entry == pack; });
-        return found == m_WeaponPackOfferPriorityList.end() ? -1 : static_cast<int>(found - m_WeaponPackOfferPriorityList.begin());
+        const auto found =
+            std::ranges::find_if(m_WeaponPackOfferPriorityList,
+                                 [&](const OptionalRef<WeaponPackOfferData>& entry) { return entry == pack; });
+        return found == m_WeaponPackOfferPriorityList.end()
+                   ? -1
+                   : static_cast<int>(found - m_WeaponPackOfferPriorityList.begin());
     };
     const int leftIndex = indexOf(left);
     const int rightIndex = indexOf(right);

@@ -48,7 +48,8 @@ void WeaponTryOutController::OnCreate()
         if (!entry.m_WeaponPackOfferData)
             continue;
         if (entry.m_WeaponTryOutPanel) {
-            entry.m_WeaponTryOutPanel->OnGetButtonClicked.Subscribe(this, [this, &entry] { OnGetButtonClicked(entry); });
+            entry.m_WeaponTryOutPanel->OnGetButtonClicked.Subscribe(this,
+                                                                    [this, &entry] { OnGetButtonClicked(entry); });
             entry.m_WeaponTryOutPanel->OnNoThanksClicked.Subscribe(this, [this, &entry] { OnNoThanksClicked(entry); });
         } else {
             Log::Error("Entry does not has any tryout panel");
@@ -56,7 +57,8 @@ void WeaponTryOutController::OnCreate()
         if (entry.m_WeaponTryoutTimerUI)
             entry.m_WeaponTryoutTimerUI->OnTimerEnd.Subscribe(this, [this, &entry] { OnTimerEnd(entry); });
     }
-    LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this, &WeaponTryOutController::OnChapterUnloadingStarted);
+    LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this,
+                                                                &WeaponTryOutController::OnChapterUnloadingStarted);
 }
 
 void WeaponTryOutController::Start() { StartBound(ResumeAfterOneFrame()); }
@@ -252,8 +254,8 @@ void WeaponTryOutController::OnChapterUnloadingStarted()
         if (!entry.IsTryOutActive || !entry.m_WeaponPackOfferData)
             continue;
         const Ref<WeaponTryoutTimerUI> timer = entry.m_WeaponTryoutTimerUI;
-        const float remaining = timer && timer->IsTimerActive() ? timer->CurrentTime()
-                                                                : static_cast<float>(entry.CurrentDuration);
+        const float remaining =
+            timer && timer->IsTimerActive() ? timer->CurrentTime() : static_cast<float>(entry.CurrentDuration);
         handoffs.emplace_back(entry.m_WeaponPackOfferData->Name(), entry.SavedRightWeapon, entry.TryOutRuntimeData,
                               entry.CurrentDuration, remaining, static_cast<float>(Time::Real()));
     }
@@ -302,8 +304,9 @@ void WeaponTryOutController::RecoverFailedHandoff(const ActiveTryOutHandoff& han
 
 void WeaponTryOutTrigger::OnCreate()
 {
-    const Ref<WeaponTryOutController> controller =
-        m_WeaponTryOutController ? Ref<WeaponTryOutController>(m_WeaponTryOutController) : WeaponTryOutController::Instance;
+    const Ref<WeaponTryOutController> controller = m_WeaponTryOutController
+                                                       ? Ref<WeaponTryOutController>(m_WeaponTryOutController)
+                                                       : WeaponTryOutController::Instance;
     _hasEntry = controller && controller->GetEntry(m_WeaponPackOfferData);
     if (m_WeaponPackOfferData->TryOutCompleteKey)
         _hasTryOutCompleted = m_WeaponPackOfferData->TryOutCompleteKey->GetValue();
@@ -338,7 +341,8 @@ bool WeaponTryOutTrigger::CanTriggerTryOut() const
 void WeaponTryOutTrigger::OnPlayerEnterBase()
 {
     // Another pack's try-out on offer or running waits for a later visit.
-    if (!CanTriggerTryOut() || (WeaponTryOutController::Instance && WeaponTryOutController::Instance->IsAnyTryOutBusy()))
+    if (!CanTriggerTryOut() ||
+        (WeaponTryOutController::Instance && WeaponTryOutController::Instance->IsAnyTryOutBusy()))
         return;
     ShowWeaponTryOut();
 }
@@ -411,10 +415,14 @@ bool WeaponPackOfferController::CanShowOfferButton()
 
 bool WeaponPackOfferController::CanShowWeaponPackOfferAfterTryOut()
 {
-    return _weaponPackOfferData && _weaponPackOfferData->CanShowWeaponPackOffer() && !_weaponPackOfferData->IsPurchased();
+    return _weaponPackOfferData && _weaponPackOfferData->CanShowWeaponPackOffer() &&
+           !_weaponPackOfferData->IsPurchased();
 }
 
-bool WeaponPackOfferController::IsIAPAlreadyShown() const { return _weaponPackOfferData && _weaponPackOfferData->IsIAPShown(); }
+bool WeaponPackOfferController::IsIAPAlreadyShown() const
+{
+    return _weaponPackOfferData && _weaponPackOfferData->IsIAPShown();
+}
 
 bool WeaponPackOfferController::IsTryOutAlreadyCompleted() const
 {

@@ -6,7 +6,7 @@
 namespace Engine {
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

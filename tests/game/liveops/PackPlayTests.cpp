@@ -1,6 +1,6 @@
 #include "framework/save/SaveSystem.h"
-#include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/items/catalogue/ItemData.h"
@@ -103,7 +103,8 @@ TEST_F(PackPlayTest, AWeaponOnLoanSurvivesAChapterSwitchThenGoesBackAndItsPackIs
 
         player.Tap("Frying Pan Try Out/No Thanks");
         ASSERT_TRUE(player.StepUntil(
-            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); }, 3));
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
         EXPECT_EQ(player.Reads("Frying Pan Try Out/Duration"), "Duration: 2 m");
         player.Advance(1);
         player.Screenshot("tryout_free");
