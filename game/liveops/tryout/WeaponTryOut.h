@@ -114,6 +114,8 @@ private:
     bool m_UseQuestToUnlockTryOut = false;
     OptionalRef<BaseSideQuest> m_RequiredMission;
     int m_ShowOnlyBelowPlayerXPLevel = 30;
+    /// Keeps the offer out of the first minutes of play.
+    int m_ShowFromPlayerXPLevel = 1;
     float m_DelayBeforeShowingPanel = 1;
 
     bool _hasEntry = false;
