@@ -1,0 +1,48 @@
+#include "game/objectives/hud/AreaInfoPopupUI.h"
+#include "game/objectives/hud/ArrowIndicator.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+using Indicators = GameTest;
+
+} // namespace
+
+TEST_F(Indicators, CrossingIntoAnAreaNamesItOnceForAFewSeconds)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, 22.5f});
+        Teleport(player, {0, 0, 25});
+        player.Advance(0.6);
+        ASSERT_TRUE(AreaInfoPopupUI::Instance->IsVisible());
+        player.Screenshot("area_banner");
+        EXPECT_EQ(player.Reads("Area Banner/Title"), "Tide Pools");
+        EXPECT_EQ(player.Reads("Area Banner/Number"), "Area 2");
+        // A second crossing while it shows is not announced.
+        Teleport(player, {0, 0, 22.5f});
+        player.Advance(0.3);
+        EXPECT_EQ(player.Reads("Area Banner/Title"), "Tide Pools");
+        ASSERT_TRUE(player.StepUntil([] { return !AreaInfoPopupUI::Instance->IsVisible(); }, 4));
+        EXPECT_FALSE(AreaInfoPopupUI::Instance->IsPlaying());
+    });
+}
+
+TEST_F(Indicators, TheGuideArrowPointsAwayFromTheCrabAndHidesNearItsTarget)
+{
+    Start([](Player& player) {
+        const Ref<Transform> boat = SceneObject::Find("Map Boat")->GetTransform();
+        ArrowIndicator::Instance->Show(boat);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Guide Arrow/Pointer"));
+        EXPECT_FALSE(player.Sees("Quest Arrows/Objective Indicator"));
+        player.Screenshot("guide_arrow");
+
+        Teleport(player, boat->Position() + Vec3{0, 0, -1});
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Guide Arrow/Pointer"));
+        ArrowIndicator::Instance->Hide();
+        EXPECT_TRUE(SceneObject::Find("Quest Arrows/Objective Indicator")->IsActiveSelf());
+    });
+}
