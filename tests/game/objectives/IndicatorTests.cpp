@@ -46,3 +46,25 @@ TEST_F(Indicators, TheGuideArrowPointsAwayFromTheCrabAndHidesNearItsTarget)
         EXPECT_TRUE(SceneObject::Find("Quest Arrows/Objective Indicator")->IsActiveSelf());
     });
 }
+
+TEST_F(Indicators, TheGullBarksWhileTheCrabIsNearAndTheBoardSpeaksUp)
+{
+    Start([](Player& player) {
+        const Vec3 gull = SceneObject::Find("Chatty Gull")->GetTransform()->Position();
+        Teleport(player, gull + Vec3{-2, 0, -1});
+        player.Advance(1.5);
+        ASSERT_TRUE(player.Sees("Chatty Gull/Bubble"));
+        EXPECT_FALSE(player.Reads("Chatty Gull/Label").empty());
+        player.Screenshot("gull_bark");
+        Teleport(player, gull + Vec3{-8, 0, -4});
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Chatty Gull/Bubble"));
+
+        Teleport(player, SceneObject::Find("Boss Board")->GetTransform()->Position() - Vec3{0, 0, 1.5f});
+        player.Advance(1.5);
+        EXPECT_EQ(player.Reads("Board Speech/Label"), "Who's next on the list?");
+        EXPECT_NEAR(SceneObject::Find("Boss Board/Board Speech/Canvas/Bubble")->GetTransform()->LocalScale().x, 1,
+                    0.01f);
+        player.Screenshot("board_bubble");
+    });
+}

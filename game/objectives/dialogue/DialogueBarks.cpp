@@ -1,0 +1,124 @@
+#include "game/objectives/dialogue/DialogueBarks.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Random.h"
+#include "engine/text/Text.h"
+#include "engine/text/Typewriter.h"
+#include "framework/utilities/TriggerEventLauncher.h"
+#include "game/objectives/dialogue/DialogueSystemSO.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+
+namespace Pelanor {
+
+REGISTER(DialogueOnTrigger, m_TriggerEventLauncher, m_DialogueContainer, m_TypewriterByCharacter, m_DialogueText,
+         m_DialogueSystemSo, ShowDialogue, HideDialogue);
+REGISTER(DialoguePopUp, m_PopUpDuration, m_PopDownDuration, m_PopUpScale, m_Panel, m_TypewriterByCharacter,
+         m_LocalizedDialogue, Show, Hide);
+
+namespace {
+
+/// Whatever else on the typewriter's object animates its letters.
+Ref<Component> FindTextAnimator(const Typewriter& typewriter)
+{
+    for (const Ref<Component>& component : typewriter.GetComponents<Component>())
+        if (component.Get() != &typewriter && !component.As<Text>() && !component.As<Graphic>() &&
+            !component.As<RectTransform>())
+            return component;
+    return nullptr;
+}
+
+} // namespace
+
+void DialogueOnTrigger::Start()
+{
+    m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &DialogueOnTrigger::OnEntered);
+    m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &DialogueOnTrigger::OnExited);
+    _dialogTextAnimator = FindTextAnimator(*m_TypewriterByCharacter);
+    m_TypewriterByCharacter->OnTextShown.Subscribe(this, [this] { SetTextAnimatorEnabled(false); });
+    _initialScale = m_DialogueContainer->LocalScale();
+    _popUpTween = Tween::Scale(m_DialogueContainer, _initialScale, 0.35f).SetEase(Ease::OutBack).Keep().Paused();
+    _popDownTween = Tween::Scale(m_DialogueContainer, 0, 0.25f)
+                        .SetEase(Ease::OutSine)
+                        .OnComplete(this, [this] { m_DialogueContainer->SetObjectActive(false); })
+                        .Keep()
+                        .Paused();
+    HideDialogue();
+}
+
+void DialogueOnTrigger::OnEntered(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (other && PlayerTriggerZone::IsPlayer(*other))
+        ShowDialogue();
+}
+
+void DialogueOnTrigger::OnExited(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (other && PlayerTriggerZone::IsPlayer(*other))
+        HideDialogue();
+}
+
+void DialogueOnTrigger::ShowDialogue()
+{
+    if (_popDownTween.IsPlaying())
+        _popDownTween.Pause();
+    // A restart replays from where the first play began: the pop-up from nothing, the pop-down from full size.
+    m_DialogueContainer->SetLocalScale(0);
+    _popUpTween.Restart();
+    m_DialogueContainer->SetObjectActive(true);
+    m_DialogueText->SetText("");
+    _typing.Stop();
+    _typing = CallAfter(
+        0.2f,
+        [this] {
+            SetTextAnimatorEnabled(true);
+            m_TypewriterByCharacter->ShowText(GetRandomDialogue());
+        },
+        TimeMode::Unscaled);
+}
+
+void DialogueOnTrigger::HideDialogue()
+{
+    if (_popUpTween.IsPlaying())
+        _popUpTween.Pause();
+    _typing.Stop();
+    _popDownTween.Restart();
+}
+
+std::string DialogueOnTrigger::GetRandomDialogue() const
+{
+    const int count = m_DialogueSystemSo->DialogueCount();
+    if (count <= 0)
+        return "";
+    return m_DialogueSystemSo->GetDialogue(Random::Range(0, count));
+}
+
+void DialogueOnTrigger::SetTextAnimatorEnabled(bool enabled)
+{
+    if (_dialogTextAnimator)
+        _dialogTextAnimator->SetEnabled(enabled);
+}
+
+void DialoguePopUp::OnCreate() { _textAnimatorTMP = FindTextAnimator(*m_TypewriterByCharacter); }
+
+void DialoguePopUp::Show()
+{
+    m_TypewriterByCharacter->SetEnabled(true);
+    if (_textAnimatorTMP)
+        _textAnimatorTMP->SetEnabled(true);
+    const std::string line = m_LocalizedDialogue.IsEmpty() ? "" : m_LocalizedDialogue.Get();
+    if (line.empty())
+        m_TypewriterByCharacter->Restart();
+    else
+        m_TypewriterByCharacter->ShowText(line);
+    _popTween.Kill();
+    m_Panel->SetLocalScale(0);
+    _popTween = Tween::Scale(m_Panel, m_PopUpScale, m_PopUpDuration).SetEase(Ease::OutBack);
+}
+
+void DialoguePopUp::Hide()
+{
+    _popTween.Kill();
+    _popTween = Tween::Scale(m_Panel, 0, m_PopDownDuration).SetEase(Ease::InBack);
+}
+
+} // namespace Pelanor
