@@ -102,6 +102,8 @@ public:
     OptionalRef<FastButton> m_Fast;
     OptionalRef<Text> m_FastLabel;
     OptionalRef<UIParticle> m_Particles;
+    std::vector<Ref<SampleCuller>> m_Lamps;
+    OptionalRef<Text> m_LampLabel;
 
     void Start() override
     {
@@ -144,6 +146,11 @@ public:
     {
         if (Input::KeyPressed(Key::F5))
             m_Board->SetActive(!m_Board->IsActiveSelf());
+        if (m_LampLabel && m_LampLabel->IsActiveAndEnabled()) {
+            const auto lit =
+                std::ranges::count_if(m_Lamps, [](const Ref<SampleCuller>& lamp) { return lamp->IsVisible(); });
+            m_LampLabel->SetText(fmt::format("{} of {} lamps in view", lit, Count(m_Lamps)));
+        }
         // The snap view measures its cards once its page has been laid out.
         if (m_Snap && m_Snap->IsActiveAndEnabled() && !m_Snap->IsInited()) {
             m_Snap->Init();
@@ -200,6 +207,6 @@ REGISTER(GemHUD);
 REGISTER(PearlHUD);
 REGISTER(SampleCuller, m_Viewport, m_Lamp);
 REGISTER(UIKitBoard, m_Board, m_Printers, m_FixedPrinter, m_Snap, m_SnapLabel, m_Bounce, m_Link, m_Fast, m_FastLabel,
-         m_Particles);
+         m_Particles, m_Lamps, m_LampLabel);
 
 } // namespace Orvanta::UI::Samples

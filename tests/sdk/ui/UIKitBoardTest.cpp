@@ -1,16 +1,23 @@
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/ui/currency/CurrencyEffector.h"
 #include "sdk/ui/imagetext/PrintImageText.h"
+#include "sdk/ui/samples/ScrollSamples.h"
 #include "sdk/ui/scrollview/CustomScrollView.h"
 #include "sdk/ui/widgets/SnapScrollView.h"
+#include "sdk/ui/widgets/UICuller.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
 using namespace Orvanta::UI;
 using namespace Orvanta::UI::ScrollView;
+using Orvanta::UI::ImageTextModuleOnCanvas;
+using Orvanta::UI::PrintImageTextWithFixedImageComponents;
 
 namespace {
 
@@ -62,8 +69,13 @@ TEST_F(UIKitBoard, ListRecyclesItsViewsThroughEveryOperation)
     Tap("Operations/Remove");
     EXPECT_EQ(list->TotalItemCount(), 998);
     Step(2);
-    for (const Ref<ScrollItemComponent>& view : list->VisibleItems())
-        EXPECT_LT(view->DataIndex(), 998);
+    // Every live view shows the item now at its index, none a removed or shifted one.
+    const auto manager = list->GetComponent<Orvanta::UI::Samples::ScrollView::TestScrollManager>();
+    for (const Ref<ScrollItemComponent>& view : list->VisibleItems()) {
+        ASSERT_LT(view->DataIndex(), 998);
+        const Ref<Transform> label = view->GetTransform()->Find("Number/Count");
+        EXPECT_EQ(label->GetComponent<Text>()->GetText(), manager->GetTestDataItem(view->DataIndex())->Title);
+    }
     Tap("Operations/Clear");
     EXPECT_EQ(list->TotalItemCount(), 0);
     EXPECT_EQ(list->VisibleItemCount(), 0);
@@ -77,6 +89,9 @@ TEST_F(UIKitBoard, CoinsFlyInWhileTheNumberCountsUp)
     Open("Coins Tab");
     const Ref<CurrencyEffector> coins = Find<CurrencyEffector>("Coin Effector");
     EXPECT_EQ(Reads("Pills/Coins/Amount"), "120");
+    std::vector<double> landings;
+    coins->OnAbsorbParticle().Subscribe(Owner::Process(), [&] { landings.push_back(Time::Exact(TimeMode::Scaled)); });
+    const double tapped = Time::Exact(TimeMode::Scaled);
     Tap("Add Coins");
     EXPECT_EQ(coins->UsedCount(), 6);
     EXPECT_EQ(Reads("Pills/Coins/Amount"), "120");
@@ -85,6 +100,13 @@ TEST_F(UIKitBoard, CoinsFlyInWhileTheNumberCountsUp)
     Advance(1);
     EXPECT_EQ(Reads("Pills/Coins/Amount"), "127");
     EXPECT_EQ(coins->UsedCount(), 0);
+    // The bursts end within 0.2 to 0.45 s; the nearest icon lands 0.3 s after that and the farthest 0.7 s.
+    ASSERT_EQ(landings.size(), 6u);
+    const auto [first, last] = std::ranges::minmax(landings);
+    EXPECT_GE(first - tapped, 0.5 - 0.02);
+    EXPECT_LE(last - tapped, 1.15 + 0.04);
+    EXPECT_NEAR(last - first, 0.4, 0.04);
+    coins->OnAbsorbParticle().UnsubscribeAll(Owner::Process());
     Tap("Spend Coins");
     EXPECT_EQ(Reads("Pills/Coins/Amount"), "77");
 }
@@ -97,6 +119,13 @@ TEST_F(UIKitBoard, PrintersSpellNumbersInEachTheme)
     Tap("Printer Buttons/Ones");
     EXPECT_EQ(signed_->Shown(), "+1,111,111");
     EXPECT_EQ(Find<PrintImageText>("Sized Printer")->Shown(), "1111111");
+    // Seven ones outgrow a pool of five; the glyphs it adds are set up like the first.
+    for (const Ref<ImageTextModuleOnCanvas>& glyph : signed_->Glyphs())
+        EXPECT_TRUE(glyph->GetImage()->GetSprite()) << glyph->Name();
+    const auto fixed = Find<PrintImageTextWithFixedImageComponents>("Fixed Printer");
+    fixed->PrintWithFixedImageComponent(123456);
+    for (const Ref<Image>& digit : fixed->_printImages)
+        EXPECT_TRUE(digit->GetSceneObject()->IsActiveSelf());
     Tap("Printer Buttons/Theme");
     EXPECT_EQ(signed_->_theme, ImageTextTheme::Theme02);
     EXPECT_EQ(signed_->Shown(), "+1,111,111");
@@ -139,6 +168,58 @@ TEST_F(UIKitBoard, WidgetsSnapBounceAndFollowTheNotch)
     Tap("Buttons/Notch");
     Step(2);
     EXPECT_FLOAT_EQ(top->AnchorMin().y, 1);
+
+    std::string opened;
+    Application::OnUrlOpened.Subscribe(Owner::Process(), [&](const std::string& url) { opened = url; });
+    Tap("Buttons/Link");
+    EXPECT_EQ(opened, "https://example.org/pelanor");
+    Application::OnUrlOpened.UnsubscribeAll(Owner::Process());
+
+    Advance(0.6);
+    Tap("Buttons/Fast");
+    Advance(0.2);
+    Tap("Buttons/Fast");
+    EXPECT_EQ(Reads("Buttons/Fast/Label"), "Fast x1");
+    Advance(0.5);
+    Tap("Buttons/Fast");
+    EXPECT_EQ(Reads("Buttons/Fast/Label"), "Fast x2");
+
+    const std::string lit = Reads("Cull Label");
+    EXPECT_THAT(lit, testing::EndsWith("of 12 lamps in view"));
+    EXPECT_LT(std::stoi(lit), 12);
+    Drag("Cull Strip", {-700, 0}, 0.3);
+    Advance(2);
+    EXPECT_TRUE(SceneObject::Find("Lamps/Lamp 11")->GetComponent<Orvanta::UI::Culling::UICuller>()->IsVisible());
+    EXPECT_FALSE(SceneObject::Find("Lamps/Lamp 0")->GetComponent<Orvanta::UI::Culling::UICuller>()->IsVisible());
+}
+
+TEST_F(UIKitBoard, LoopListRunsOnWithoutGapsAndSnapsItsCentreItem)
+{
+    Open("Views Tab");
+    const Ref<CustomScrollView> loop = Find<CustomScrollView>("Views Page/Loop");
+    ASSERT_TRUE(loop);
+    for (int drag = 0; drag < 5; ++drag) {
+        Drag("Views Page/Loop", {0, 420}, 0.3);
+        Advance(0.2);
+    }
+    Advance(1);
+    std::vector<int> indices;
+    for (const Ref<ScrollItemComponent>& view : loop->VisibleItems())
+        indices.push_back(view->DataIndex());
+    std::ranges::sort(indices);
+    ASSERT_FALSE(indices.empty());
+    EXPECT_GT(indices.back(), 7) << "past the eight items";
+    for (int i = 1; i < Count(indices); ++i)
+        EXPECT_EQ(indices[i], indices[i - 1] + 1);
+
+    float largest = 0, smallest = 2;
+    for (const Ref<ScrollItemComponent>& view : loop->VisibleItems()) {
+        largest = std::max(largest, view->GetTransform()->LocalScale().x);
+        smallest = std::min(smallest, view->GetTransform()->LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.2f, 0.01f);
+    EXPECT_LT(smallest, 1.0f);
+    Screenshot("uikit-loop");
 }
 
 } // namespace
