@@ -1,0 +1,72 @@
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/shops/purchases/PurchaseManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Purchase = GameTest;
+
+Ref<IAPItem> Diamonds() { return Assets::Load<IAPItem>("Diapack1 Item"); }
+Ref<Currency> Meat() { return CurrencyManager::Instance->MeatCurrency; }
+
+/// Stands for any once-only pack record: its rewards, its name and its purchased flag.
+struct OncePack {
+    RewardList GetValidRewards() const { return {std::make_shared<CurrencyRewardData>(Meat(), 40)}; }
+    std::shared_ptr<IRewardData> GetWeaponReward() const { return std::make_shared<CurrencyRewardData>(Meat(), 7); }
+    void SetPackAsPurchased() { ++purchasedMarks; }
+
+    std::string DisplayName = "Test Pack";
+    int purchasedMarks = 0;
+};
+
+TEST_F(Purchase, ACancelCallbackBelongsToItsOwnPurchase)
+{
+    Start([](Player& player) {
+        player.AllowError("[Orvanta.");
+        Lifetime owner;
+        int firstCancelled = 0, secondCancelled = 0;
+        PurchaseManager::Instance->InitiatePurchase(Diamonds(), {&owner, [&] { ++firstCancelled; }});
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+
+        PurchaseManager::Instance->InitiatePurchase(Diamonds());
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        EXPECT_EQ(firstCancelled, 0) << "a later failure is none of the paid purchase's business";
+
+        PurchaseManager::Instance->InitiatePurchase(Diamonds(), {&owner, [&] { ++secondCancelled; }});
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        player.Advance(1);
+        EXPECT_EQ(secondCancelled, 1);
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 100);
+    });
+}
+
+TEST_F(Purchase, PackHandlersGrantAsThePanelOpensAndMarkTheirPack)
+{
+    Start([](Player& player) {
+        const int64_t meat = Meat()->CurrencyInAccount();
+        OncePack area, welcome, weapon;
+        PurchaseManager::OnSimplePackBought(area);
+        player.Advance(0.5);
+        player.Screenshot("purchase_pack_rewards");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(Meat()->CurrencyInAccount(), meat + 40);
+        PurchaseManager::OnWelcomePackBought(welcome);
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        PurchaseManager::OnWeaponPackBought(weapon);
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(Meat()->CurrencyInAccount(), meat + 87);
+        EXPECT_EQ(area.purchasedMarks + welcome.purchasedMarks + weapon.purchasedMarks, 3);
+    });
+}
+
+} // namespace
+} // namespace Pelanor
