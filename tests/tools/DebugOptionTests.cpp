@@ -1,0 +1,150 @@
+#include "engine/console/DebugConsole.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/time/TimeManager.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/ui/settings/PauseMenuUI.h"
+#include "tests/support/GameTest.h"
+#include "tools/console/DebugOptions.h"
+
+namespace Pelanor {
+namespace {
+
+const DebugConsole::Option& OptionOf(const std::string& category, const std::string& label)
+{
+    const DebugConsole::Option* option = DebugConsole::Find(category, label);
+    if (!option)
+        throw std::runtime_error("No option " + category + "/" + label);
+    static DebugConsole::Option kept;
+    kept = *option;
+    return kept;
+}
+
+void Press(const std::string& category, const std::string& label) { OptionOf(category, label).set(0); }
+void Set(const std::string& category, const std::string& label, double value) { OptionOf(category, label).set(value); }
+double Get(const std::string& category, const std::string& label) { return OptionOf(category, label).get(); }
+
+int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
+
+/// The share of pixels that differ between two pictures of the same size.
+float Changed(const Snapshot& a, const Snapshot& b)
+{
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4)
+        differing += std::abs(a.pixels[i] - b.pixels[i]) + std::abs(a.pixels[i + 1] - b.pixels[i + 1]) > 12;
+    return static_cast<float>(differing) / static_cast<float>(a.pixels.size() / 4);
+}
+
+TEST_F(GameTest, CurrencyDungeonAndTimeOptionsReachTheirManagers)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Start([](Player& player) {
+        const int64_t before = Meat();
+        Press("Currency", "AddMeat");
+        EXPECT_EQ(Meat(), before + 100);
+        Set("Currency", "CurrencyAmount", -50);
+        Press("Currency", "AddMeat");
+        EXPECT_EQ(Meat(), before + 150);
+
+        for (const auto& [asked, kept] : std::vector<std::pair<int, int>>{{0, 1}, {-3, 1}, {4, 4}, {1, 1}}) {
+            Set("Dungeon", "Dungeon Tier", asked);
+            EXPECT_EQ(Get("Dungeon", "Dungeon Tier"), kept) << asked;
+        }
+
+        TimeManager::OnTimeForwardByAnHour.Subscribe(
+            Owner::Process(), [] { SaveSystem::SetInt("hours", SaveSystem::GetInt("hours") + 1); });
+        Press("Time Management", "FastForwardByAnDay");
+        EXPECT_EQ(SaveSystem::GetInt("hours"), 24);
+        SaveSystem::DeleteKey("Dungeon_ClearLimitTimeOffset");
+        Press("Time Management", "FastForwardByAnHour");
+        EXPECT_EQ(SaveSystem::GetString("Dungeon_ClearLimitTimeOffset"), "36000000000");
+
+        Press("Dungeon", "EnterFirstDungeon");
+        ASSERT_TRUE(player.StepUntil(
+            [] {
+                return DungeonManager::Instance->CurrentRun() && DungeonManager::Instance->CurrentRun()->IsClockRunning;
+            },
+            20));
+        WaitForControl(player);
+        EXPECT_EQ(Get("Dungeon", "IsInDungeon"), 1);
+        const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
+        Press("Dungeon", "SetDungeonTimeLeftTo5Seconds");
+        EXPECT_NEAR(run->RemainingSeconds(), 5, 0.1);
+        player.Advance(4.5);
+        EXPECT_TRUE(run->IsInRun());
+        player.Advance(1);
+        EXPECT_EQ(run->State, DungeonRunState::Failed);
+    });
+}
+
+TEST_F(GameTest, ShadowWaterAndRenderScaleChangeThePicture)
+{
+    Start([](Player& player) {
+        Press("UI", "DisableAllCanvas");
+        const Ref<Canvas> hud = FindComponent<Canvas>();
+        ASSERT_TRUE(hud);
+        EXPECT_TRUE(hud->IsActiveAndEnabled());
+        Press("UI", "DisableAllCanvas");
+        EXPECT_FALSE(hud->GetSceneObject()->IsActiveSelf());
+
+        // With the game paused, only an option changes the picture from one frame to the next.
+        Teleport(player, {11, 0, 2});
+        Time::SetScale(0);
+        Rendering::Quality = QualityLevel::Medium;
+        const auto picture = [&player] {
+            player.Step();
+            return Window::Capture();
+        };
+        const Snapshot soft = picture();
+        EXPECT_LT(Changed(soft, picture()), 0.0005f) << "a still frame";
+        Press("Game", "ToggleShadow");
+        EXPECT_GT(Changed(soft, picture()), 0.002f) << "soft -> none";
+        Press("Game", "ToggleShadow");
+        const Snapshot hard = picture();
+        EXPECT_GT(Changed(soft, hard), 0.0f) << "none -> hard";
+        Press("Game", "ToggleShadow");
+        EXPECT_LT(Changed(soft, picture()), 0.0005f) << "three steps come back";
+
+        Set("Game", "ToggleWater", 1);
+        EXPECT_GT(Changed(soft, picture()), 0.005f);
+        Set("Game", "ToggleWater", 0);
+        EXPECT_LT(Changed(soft, picture()), 0.0005f);
+        const Snapshot& plain = soft;
+
+        Set("Resolution", "ResolutionRatio", 0.5);
+        Press("Resolution", "SetRenderScale");
+        EXPECT_EQ(Rendering::RenderScale, 0.5f);
+        EXPECT_GT(Changed(plain, picture()), 0.05f);
+        player.Screenshot("console_half_scale");
+        Set("Resolution", "ResolutionRatio", 5);
+        Press("Resolution", "SetRenderScale");
+        EXPECT_EQ(Rendering::RenderScale, 2.0f);
+        Rendering::RenderScale = 1;
+        EXPECT_EQ(Count(ActiveDefineSymbols::All()), 52);
+    });
+}
+
+TEST_F(GameTest, OptionsOfAbsentManagersWarnInsteadOfFailing)
+{
+    Start([](Player& player) {
+        PauseMenuUI::OnDebugConsoleRequested.Raise();
+        Set("Game", "ToggleTraderNpc", 0);
+        Press("Game", "TogglePlayer");
+        Press("Game", "TogglePlayer");
+        Press("Addressable", "DownloadChapter2");
+        Press("Game", "GoOtherChapter");
+        Press("Game", "GoOtherChapter");
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "A level is loading"), 1);
+        WaitForControl(player);
+        EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
+    });
+}
+
+} // namespace
+} // namespace Pelanor
