@@ -15,7 +15,8 @@ public:
     void Initialize();
     bool IsReviveSystemUnlocked() const;
 
-    Ref<Currency> ReviveCurrency() const { return m_ReviveCurrency; }
+    /// Empty when the settings name none; then there is no paying.
+    OptionalRef<Currency> ReviveCurrency() const { return m_ReviveCurrency; }
     int ReviveCurrencyCost() const { return m_ReviveCurrencyCost; }
     float CountdownTime() const { return m_CountdownTime; }
     float InvincibilityDurationAfterRevive() const { return m_InvincibilityDurationAfterRevive; }
@@ -27,7 +28,7 @@ public:
 
 private:
     int m_MinimumLevelRequired = 3;
-    Ref<Currency> m_ReviveCurrency;
+    OptionalRef<Currency> m_ReviveCurrency;
     int m_ReviveCurrencyCost = 50;
     float m_CountdownTime = 10;
     float m_InvincibilityDurationAfterRevive = 1;

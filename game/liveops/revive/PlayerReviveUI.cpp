@@ -16,85 +16,160 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/liveops/revive/ReviveOfferDisplayDecision.h"
+#include "game/progression/blessings/BlessingItemListUI.h"
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdButton.h"
 
 namespace Pelanor {
 
-/// Counts down after a death, while the player may get up on the spot for an ad or a price.
+/// Counts down after a death, while the player may get up on the spot for an ad or a price. Giving up offers a pack
+/// or the blessings before the crab goes home.
 class PlayerReviveUI : public UIPanel, public IReviveOffer {
     ENGINE_TYPE(PlayerReviveUI, UIPanel)
 
 public:
+    static inline Ref<PlayerReviveUI> Instance;
+
     bool IsReviveSystemUnlocked() const override { return m_ReviveSystemData->IsReviveSystemUnlocked(); }
     void ShowRevivePanel() override { CallAfter(1, &PlayerReviveUI::ShowRevivePanelDelayed); }
+    void ShowIAPPanel() { ShowNormalUI(false); }
+    void OnTimeExpired() { ShowNormalUI(false); }
 
 private:
     DailyAdsHandler& DailyAds() const { return m_ReviveSystemData->DailyAdsHandler; }
     bool IsAdOnOffer() const { return DailyAds().HasAdsAvailable() && AdManager::Instance->IsRewardedAdAvailable(); }
     static Ref<ReviveHandler> Handler()
     {
-        return LevelController::Instance->PlayerEntity->GetComponent<ReviveHandler>();
+        const Ref<PlayerEntity> crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+        return crab ? crab->GetComponent<ReviveHandler>() : nullptr;
     }
 
     bool CanAffordCurrency() const
     {
-        return m_ReviveSystemData->ReviveCurrency()->CurrencyInAccount() >= m_ReviveSystemData->ReviveCurrencyCost();
+        const Ref<Currency> currency = m_ReviveSystemData->ReviveCurrency();
+        return currency && currency->CurrencyInAccount() >= m_ReviveSystemData->ReviveCurrencyCost();
     }
 
     void OnCreate() override
     {
         Base::OnCreate();
+        if (Instance && Instance != this)
+            return Destroy(GetSceneObject());
+        Instance = this;
         ReviveHandler::Offer = this;
         m_WatchRVButton->OnClick.Subscribe(this, &PlayerReviveUI::OnWatchRVButtonClicked);
         m_PayCurrencyButton->OnClick.Subscribe(this, &PlayerReviveUI::OnPayCurrencyButtonClicked);
-        m_GiveUpButton->OnClick.Subscribe(this, [this] {
-            AudioManager::ButtonClick();
-            FinalizePlayerDeath();
-        });
+        m_GiveUpButton->OnClick.Subscribe(this, &PlayerReviveUI::OnGiveUpButtonClicked);
+    }
+
+    void OnDestroy() override
+    {
+        if (Instance == this)
+            Instance = nullptr;
+        Base::OnDestroy();
     }
 
     void Start() override
     {
         Base::Start();
         m_ReviveSystemData->Initialize();
+        // Owned by the screen, so that they end with its scene.
         DailyAds().OnAdConsumed.Subscribe(this, &PlayerReviveUI::HandleCurrencyUpdate);
         CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &PlayerReviveUI::HandleCurrencyUpdate);
-        CollectRewardUI::Instance->OnUIClosed.Subscribe(this, &PlayerReviveUI::ResumeCountdown);
         for (const Ref<TopUpUI> topUp :
              {Ref<TopUpUI>(CurrencyTopUpUI::Instance), Ref<TopUpUI>(DiamondTopUpUI::Instance)}) {
-            topUp->OnNoThanksClicked.Subscribe(this, &PlayerReviveUI::ResumeCountdown);
+            if (!topUp)
+                continue;
+            topUp->OnNoThanksClicked.Subscribe(this, &PlayerReviveUI::OnTopUpNoThanksClicked);
+            topUp->OnPurchaseAttempted.Subscribe(this, &PlayerReviveUI::OnTopUpPurchaseAttempted);
             topUp->OnPurchaseCancelled.Subscribe(this, &PlayerReviveUI::ResumeCountdown);
         }
+        if (m_UpgradeTextObject)
+            m_UpgradeTextObject->SetActive(false);
     }
 
     void ShowRevivePanelDelayed()
     {
-        _isOffering = _isCountingDown = true;
+        _isCountingDown = true;
         _currentTime = m_ReviveSystemData->CountdownTime();
+        _adWatchedSuccessfully = false;
         DailyAds().CheckForDailyReset();
-        PlayShow();
+        m_ReviveOfferDisplayDecision.Initialize();
+        ShowNormalUI(true);
         UpdateUI();
+        PlayShow();
+        StartCountdown();
+        _resetTimerRoutine.Stop();
+        _resetTimerRoutine = StartBound(ResetTimerRoutine());
     }
 
     void BeforeShow() override { AdManager::Instance->SuppressBanner(this); }
 
     void BeforeHide() override
     {
-        _isOffering = _isCountingDown = false;
+        StopCountdown();
+        m_ReviveOfferDisplayDecision.Cleanup();
         AdManager::Instance->UnsuppressBanner(this);
     }
 
-    void ResumeCountdown() { _isCountingDown = _isOffering; }
+    // The countdown
 
-    void Update() override
+    void StartCountdown()
     {
-        if (!_isCountingDown)
+        _isCountingDown = true;
+        _countdownRoutine.Stop();
+        _countdownRoutine = StartBound(Countdown());
+    }
+
+    void StopCountdown()
+    {
+        _isCountingDown = false;
+        _countdownRoutine.Stop();
+        _resetTimerRoutine.Stop();
+    }
+
+    Routine Countdown()
+    {
+        while (_isCountingDown && _currentTime > 0) {
+            _currentTime = std::max(_currentTime - Time::Delta(), 0.f);
+            UpdateTimerUI();
+            co_await NextFrame();
+        }
+        if (_isCountingDown)
+            ShowNormalUI(false);
+    }
+
+    Routine ResetTimerRoutine()
+    {
+        while (IsVisible()) {
+            UpdateResetTimerUI();
+            co_await RealSeconds(1);
+        }
+    }
+
+    /// Only while the normal state waits on an ad or a top-up.
+    void ResumeCountdown()
+    {
+        if (IsVisible() && !_isShowingIAPState && !_isCountingDown)
+            StartCountdown();
+    }
+
+    void OnTopUpNoThanksClicked() { ResumeCountdown(); }
+
+    void OnTopUpPurchaseAttempted()
+    {
+        if (!IsVisible() || _isCountingDown)
             return;
-        _currentTime = std::max(_currentTime - Time::Delta(), 0.f);
-        UpdateTimerUI();
-        if (_currentTime == 0)
-            FinalizePlayerDeath();
+        CollectRewardUI::Instance->OnUIClosed.Unsubscribe(this, &PlayerReviveUI::OnRewardCollected);
+        CollectRewardUI::Instance->OnUIClosed.Subscribe(this, &PlayerReviveUI::OnRewardCollected);
+    }
+
+    void OnRewardCollected()
+    {
+        CollectRewardUI::Instance->OnUIClosed.Unsubscribe(this, &PlayerReviveUI::OnRewardCollected);
+        UpdateUI();
+        ResumeCountdown();
     }
 
     void UpdateTimerUI()
@@ -104,13 +179,14 @@ private:
         if (std::exchange(tempCount, count) == count)
             return;
         m_CountdownText->SetText(std::to_string(count));
-        Tween::Scale(m_CountdownText->GetTransform(), 1, 0.3f).From(1.35f).SetEase(Ease::OutBack);
+        Tween::Scale(m_CountdownText->GetTransform(), 1, 0.3f).From(1.35f).SetEase(Ease::OutBack).Unscaled();
         AudioManager::Play(m_CountdownSfx);
-        UpdateResetTimerUI();
     }
 
     void UpdateResetTimerUI()
     {
+        if (!m_ResetTimerText)
+            return;
         m_ResetTimerText->SetObjectActive(!DailyAds().HasAdsAvailable());
         m_ResetTimerText->SetText(
             LocalizationManager::Instance->CommonFields.ResetsIn.Get(DailyAds().GetFormattedTimeUntilReset()));
@@ -119,7 +195,6 @@ private:
     void UpdateUI()
     {
         UpdateTimerUI();
-        UpdateResetTimerUI();
         m_RVCountText->SetText(fmt::format("{}/{}", DailyAds().RemainingAds(), DailyAds().MaxDailyAds()));
         if (IsAdOnOffer()) {
             m_WatchRVButton->RvButtonShowed(RVAdID::RV_PLAYER_REVIVE);
@@ -127,85 +202,150 @@ private:
         } else {
             m_WatchRVButton->DisableRefresh();
         }
-        m_CurrencyCostText->SetText(fmt::format("{} {}", m_ReviveSystemData->ReviveCurrency()->TMPSpriteText,
-                                                m_ReviveSystemData->ReviveCurrencyCost()));
-        _canAffordState = CanAffordCurrency();
-        m_PayCurrencyButton->GetComponent<Image>()->SetSprite(_canAffordState ? m_PayButtonDefaultSprite
-                                                                              : m_PayButtonInsufficientSprite);
+        if (const Ref<Currency> currency = m_ReviveSystemData->ReviveCurrency(); currency && m_CurrencyCostText)
+            m_CurrencyCostText->SetText(
+                fmt::format("{} {}", currency->TMPSpriteText, m_ReviveSystemData->ReviveCurrencyCost()));
+        UpdatePayCurrencyButtonVisuals(CanAffordCurrency());
+        UpdateResetTimerUI();
+    }
+
+    void UpdatePayCurrencyButtonVisuals(bool affordable)
+    {
+        _canAffordState = affordable;
+        const Ref<Sprite> look = affordable ? m_PayButtonDefaultSprite : m_PayButtonInsufficientSprite;
+        if (look)
+            m_PayCurrencyButton->GetComponent<Image>()->SetSprite(look);
     }
 
     void HandleCurrencyUpdate()
     {
-        if (!_isOffering)
-            return;
-        if (!_canAffordState && CanAffordCurrency())
+        const bool couldAfford = _canAffordState;
+        if (IsVisible())
+            UpdateUI();
+        if (!couldAfford && CanAffordCurrency())
             _currentTime = m_ReviveSystemData->CountdownTime();
-        UpdateUI();
     }
+
+    // The two states
+
+    void ShowNormalUI(bool show)
+    {
+        if (m_GiveUpButtonText)
+            m_GiveUpButtonText->SetText(show ? LocalizedGiveUp.Get() : LocalizedRespawnMsg.Get());
+        for (const OptionalRef<SceneObject>& part : {m_CountdownObject, m_ButtonsObject})
+            if (part)
+                part->SetActive(show);
+        if (m_ReviveText && m_ButtonsObject)
+            m_ReviveText->SetActive(show);
+        _isShowingIAPState = !show;
+        if (m_UpgradeTextObject)
+            m_UpgradeTextObject->SetActive(!show);
+        if (show)
+            return;
+        StopCountdown();
+        if (!m_ReviveOfferDisplayDecision.DecideAndShow()) {
+            PlayHide();
+            FinalizePlayerDeath();
+        }
+    }
+
+    // The buttons
 
     void OnWatchRVButtonClicked()
     {
         AudioManager::ButtonClick();
-        if (!_isOffering || !IsAdOnOffer())
+        if (!IsAdOnOffer())
             return;
         _isCountingDown = false;
-        const auto watched = [this] {
-            if (!DailyAds().TryConsumeAd())
-                Log::Error("Failed to consume ad");
-            RevivePlayer("Ad");
-        };
-        AdManager::Instance->ShowRewardedAd(RVAdID::RV_PLAYER_REVIVE, {this, watched},
-                                            {this, &PlayerReviveUI::ResumeCountdown});
+        _countdownRoutine.Stop();
+        AdManager::Instance->ShowRewardedAd(RVAdID::RV_PLAYER_REVIVE, {this, &PlayerReviveUI::OnRVAdWatchSuccess},
+                                            {this, &PlayerReviveUI::OnRVAdClosed});
+    }
+
+    void OnRVAdWatchSuccess()
+    {
+        _adWatchedSuccessfully = true;
+        if (!DailyAds().TryConsumeAd())
+            Log::Error("Failed to consume ad");
+        RevivePlayer("Ad");
+    }
+
+    void OnRVAdClosed()
+    {
+        if (IsVisible() && !_adWatchedSuccessfully)
+            ResumeCountdown();
     }
 
     void OnPayCurrencyButtonClicked()
     {
         AudioManager::ButtonClick();
-        if (!_isOffering)
+        const Ref<Currency> currency = m_ReviveSystemData->ReviveCurrency();
+        if (!currency)
             return;
         if (!CanAffordCurrency()) {
             _isCountingDown = false;
-            return TopUpUI::Offer(m_ReviveSystemData->ReviveCurrency(), m_ReviveSystemData->ReviveCurrencyCost());
+            _countdownRoutine.Stop();
+            return TopUpUI::Offer(currency, m_ReviveSystemData->ReviveCurrencyCost());
         }
-        m_ReviveSystemData->ReviveCurrency()->DeductFromAccount(m_ReviveSystemData->ReviveCurrencyCost());
+        currency->DeductFromAccount(m_ReviveSystemData->ReviveCurrencyCost());
         RevivePlayer("Currency");
+    }
+
+    void OnGiveUpButtonClicked()
+    {
+        AudioManager::ButtonClick();
+        if (!_isShowingIAPState)
+            return ShowNormalUI(false);
+        PlayHide();
+        FinalizePlayerDeath();
     }
 
     void RevivePlayer(std::string_view method)
     {
-        if (!_isOffering)
-            return;
+        StopCountdown();
         PlayHide();
-        Handler()->RevivePlayerInPlace(m_ReviveSystemData->InvincibilityDurationAfterRevive(),
-                                       m_ReviveSystemData->ReviveHealthPercentage());
-        AnalyticsController::SendReviveEvents(method, PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+        if (const Ref<ReviveHandler> handler = Handler()) {
+            handler->RevivePlayerInPlace(m_ReviveSystemData->InvincibilityDurationAfterRevive(),
+                                         m_ReviveSystemData->ReviveHealthPercentage());
+            AnalyticsController::SendReviveEvents(method, PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+        }
     }
 
     void FinalizePlayerDeath()
     {
-        if (!_isOffering)
-            return;
-        // TODO: area and special packs, or the blessings, are offered first
-        PlayHide();
-        CallAfter(1, [] { Handler()->RespawnPlayer(); });
+        CallAfter(1, [] {
+            if (const Ref<ReviveHandler> handler = Handler())
+                handler->RespawnPlayer();
+        });
     }
 
     Ref<ReviveSystemData> m_ReviveSystemData;
+    OptionalRef<SceneObject> m_CountdownObject, m_ButtonsObject, m_ReviveText;
     Ref<Image> m_TimerFillImage;
-    Ref<Text> m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText;
+    Ref<Text> m_CountdownText, m_RVCountText;
+    OptionalRef<Text> m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText;
     Ref<Button> m_GiveUpButton, m_PayCurrencyButton;
     Ref<AdButton> m_WatchRVButton;
-    Ref<Sprite> m_PayButtonDefaultSprite, m_PayButtonInsufficientSprite;
+    OptionalRef<Sprite> m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite, m_PayButtonInsufficientSprite;
+    OptionalRef<SceneObject> m_UpgradeTextObject;
+    LocalizedString LocalizedGiveUp, LocalizedRespawnMsg;
     SoundName m_CountdownSfx;
+    ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
 
     float _currentTime = 0;
+    bool _isCountingDown = false;
+    RoutineHandle _countdownRoutine, _resetTimerRoutine;
+    bool _adWatchedSuccessfully = false;
     /// The number last shown.
     int tempCount = -1;
-    bool _isOffering = false, _isCountingDown = false, _canAffordState = false;
+    bool _isShowingIAPState = false;
+    bool _canAffordState = false;
 };
 
-REGISTER(PlayerReviveUI, m_ReviveSystemData, m_TimerFillImage, m_CountdownText, m_RVCountText, m_ResetTimerText,
-         m_CurrencyCostText, m_GiveUpButton, m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite,
-         m_PayButtonInsufficientSprite, m_CountdownSfx);
+REGISTER(PlayerReviveUI, m_ReviveSystemData, m_CountdownObject, m_ButtonsObject, m_ReviveText, m_TimerFillImage,
+         m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText, m_GiveUpButton,
+         m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
+         m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_CountdownSfx,
+         m_ReviveOfferDisplayDecision);
 
 } // namespace Pelanor

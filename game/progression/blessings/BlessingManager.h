@@ -28,6 +28,8 @@ public:
 
     bool IsActive(StatBoostType type) const;
     bool IsAnyIdle() const { return CurrentlyActivatedBoosters.size() < _runtimeStates.size(); }
+    int GetTotalBlessingCount() const { return static_cast<int>(_runtimeStates.size()); }
+    int GetActiveBlessingCount() const { return static_cast<int>(CurrentlyActivatedBoosters.size()); }
     TimeSpan GetRemainingTime(StatBoostType type) const;
     int64_t GetStartTicks(StatBoostType type) const;
     /// In memory only.

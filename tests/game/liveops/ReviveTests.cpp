@@ -40,6 +40,21 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         player.Advance(15);
         EXPECT_TRUE(crab->IsDead);
         player.Tap("Diamond Top-up/No Thanks");
+        // Out of time: the blessings are offered, and the button now leads home.
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Revive/Offers/Blessings"); }, 15));
+        EXPECT_TRUE(crab->IsDead);
+        EXPECT_FALSE(player.Sees("Revive/Pay"));
+        EXPECT_EQ(player.Reads("Revive/Give Up/Label"), "Respawn at Base");
+        player.Advance(0.5);
+        player.Screenshot("revive_offer");
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(getsUpAt(-11));
+
+        // Giving up at once goes the same way.
+        die();
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(player.Sees("Revive/Offers/Blessings"));
+        player.Tap("Revive/Give Up");
         EXPECT_TRUE(getsUpAt(-11));
     });
 }
