@@ -1,11 +1,12 @@
 #include "framework/save/SaveSystem.h"
 #include "game/liveops/packs/PackOfferData.h"
-#include "tests/game/items/ItemRulesTest.h"
+#include "game/liveops/packs/WeaponPack.h"
+#include "tests/game/data/DataTest.h"
 
 namespace Pelanor {
 namespace {
 
-class PackOfferTest : public ItemRulesTest {
+class PackOfferTest : public DataTest {
 protected:
     /// A movie night of two rewards, shown for `shown` minutes and hidden for `hidden`.
     Ref<MovieNightOfferData> Offer(const std::string& name, int shown, int hidden)
@@ -27,7 +28,6 @@ protected:
         offer->RefreshValue();
     }
 
-    Lifetime listener;
     int changes = 0;
 };
 
@@ -140,6 +140,36 @@ TEST_F(PackOfferTest, AStorePackBoughtInItsWindowGoesAtTheNextRefresh)
     EXPECT_FALSE(SaveSystem::HasKey("Bought Unlocked Key"));
     EXPECT_FALSE(SaveSystem::HasKey("Bought Purchased Key"));
     EXPECT_FALSE(pack->IsUnlocked());
+}
+
+TEST_F(PackOfferTest, AWeaponPacksRarityFollowsThePlayersLevel)
+{
+    const Ref<WeaponPackOfferData> pack = Make<WeaponPackOfferData>(
+        "Pan",
+        "asset: WeaponPackOfferData\nm_IAPItem: Bundle1 Item\nWeaponReward: {m_ItemData: Frying Pan, m_Rarity: Rare}\n"
+        "m_UseXPLevelBasedWeaponReward: true\n");
+    const Ref<WeaponPackOfferData> shuffled = Make<WeaponPackOfferData>(
+        "Shuffled",
+        "asset: WeaponPackOfferData\nm_IAPItem: Bundle1 Item\nWeaponReward: {m_ItemData: Frying Pan, m_Rarity: Rare}\n"
+        "m_UseXPLevelBasedWeaponReward: true\n"
+        "m_RarityLevelThresholds: [{MaxPlayerXPLevel: 12, Rarity: Epic}, {MaxPlayerXPLevel: 6, Rarity: "
+        "Uncommon}, {MaxPlayerXPLevel: 6, Rarity: Legendary}]\n");
+    struct Case {
+        int level;
+        Rarity rarity, shuffledRarity;
+    };
+    for (const Case& c : {Case{1, Rarity::Common, Rarity::Uncommon}, Case{3, Rarity::Common, Rarity::Uncommon},
+                          Case{4, Rarity::Uncommon, Rarity::Uncommon}, Case{8, Rarity::Uncommon, Rarity::Epic},
+                          Case{9, Rarity::Rare, Rarity::Epic}, Case{21, Rarity::Legendary, Rarity::Epic},
+                          Case{26, Rarity::Legendary, Rarity::Epic}}) {
+        if (c.level > 1)
+            RiseTo(c.level);
+        ASSERT_EQ(Level(), c.level);
+        EXPECT_EQ(pack->GetWeaponReward()->Rarity(), c.rarity) << c.level;
+        EXPECT_EQ(shuffled->GetWeaponReward()->Rarity(), c.shuffledRarity) << c.level;
+        EXPECT_EQ(pack->GetWeaponReward()->m_ItemData, pack->WeaponReward->m_ItemData);
+    }
+    EXPECT_EQ(pack->WeaponReward->Rarity(), Rarity::Rare) << "the asset itself never changes";
 }
 
 } // namespace

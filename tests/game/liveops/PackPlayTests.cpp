@@ -5,6 +5,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/liveops/packs/WeaponPack.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -135,6 +136,42 @@ TEST_F(PackPlayTest, AWeaponOnLoanSurvivesAChapterSwitchThenGoesBackAndItsPackIs
         player.Advance(1);
         EXPECT_TRUE(SaveSystem::GetBool("SSK_Frying Pan Pack Shown"));
         EXPECT_TRUE(player.Sees("Frying Pan Pack Button"));
+    });
+}
+
+TEST_F(PackPlayTest, OneWeaponPackIsOfferedAtATimeAndBuyingItPushesTheNextBack)
+{
+    Seed("Experience_save_data", "130");
+    for (const char* name : {"Frying Pan", "Umbrella"}) {
+        Seed(std::string("SSK_") + name + " TryOut Done", "1");
+        Seed(std::string(name) + " Pack Unlocked Key", "1");
+    }
+    Start([](Player& player) {
+        const Ref<WeaponPackOfferData> pan = Assets::Load<WeaponPackOfferData>("Frying Pan Pack");
+        const Ref<WeaponPackOfferData> umbrella = Assets::Load<WeaponPackOfferData>("Umbrella Pack");
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Pack/Buy"));
+        EXPECT_TRUE(pan->IsOfferAvailable);
+        EXPECT_FALSE(umbrella->IsOfferAvailable);
+        EXPECT_FALSE(player.Sees("Umbrella Pack Button"));
+
+        const int64_t lentBefore = static_cast<int64_t>(ItemInventory::Instance->m_AvailableItems.size());
+        player.Tap("Frying Pan Pack/Buy");
+        player.Tap("Simulated Store/Accept", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Reward Panel/Collect"); }, 20));
+        player.Tap("Reward Panel/Collect");
+        EXPECT_EQ(static_cast<int64_t>(ItemInventory::Instance->m_AvailableItems.size()), lentBefore + 1);
+        EXPECT_EQ(ItemInventory::Instance->m_AvailableItems.back()->ItemDataReference->Name(), "Frying Pan");
+        EXPECT_TRUE(pan->IsPurchased());
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Frying Pan Pack Button"));
+        EXPECT_FALSE(umbrella->IsOfferAvailable) << "it starts at its interval";
+
+        Clock::Advance(TimeSpan::FromHours(30));
+        player.Advance(2);
+        EXPECT_TRUE(umbrella->IsOfferAvailable);
+        // The new pan's lesson points at the gear button, so the pack's button is only looked at.
+        EXPECT_TRUE(player.Sees("Umbrella Pack Button"));
+        EXPECT_EQ(player.Reads("Umbrella Pack Button/Label"), "05h.59m");
     });
 }
 
