@@ -331,4 +331,27 @@ Ref<ImageTextModuleOnCanvas> ImageTextManager::GetImageTextFromObjectPool(ImageT
     return TakeFrom(_themePoolTable, theme, index, parent);
 }
 
+ImageTextManagerOnEditor& ImageTextManagerOnEditor::Instance()
+{
+    static ImageTextManagerOnEditor instance;
+    return instance;
+}
+
+ImageTextManagerOnEditor::ImageTextManagerOnEditor()
+{
+    const Ref<SceneObject> root = SceneObject::Create("ImageTextManagerOnEditor");
+    root->SetActive(false);
+    _rootTF = root->GetTransform();
+}
+
+Ref<ImageTextModuleOnCanvas> ImageTextManagerOnEditor::GetImageTextFromObjectPool(ImageTextTheme theme, int index,
+                                                                                  Ref<Transform> parent)
+{
+    if (index != static_cast<int>(CharacterType::None) && !_themePoolTable.contains(theme)) {
+        Log::Error("there is no type : {}", EnumName(theme));
+        return nullptr;
+    }
+    return ImageTextManager::TakeFrom(_themePoolTable, theme, index, parent);
+}
+
 } // namespace Orvanta::UI

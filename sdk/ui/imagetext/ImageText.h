@@ -210,4 +210,19 @@ private:
     SpriteTable _themeSpriteTable;
 };
 
+/// The same lookup for previews outside play; nothing fills its table but the preview that owns it.
+class ImageTextManagerOnEditor {
+public:
+    static ImageTextManagerOnEditor& Instance();
+
+    Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, int index, Ref<Transform> parent);
+    PoolTable& Pools() { return _themePoolTable; }
+
+private:
+    ImageTextManagerOnEditor();
+
+    OptionalRef<Transform> _rootTF;
+    PoolTable _themePoolTable;
+};
+
 } // namespace Orvanta::UI

@@ -55,6 +55,8 @@ TEST_F(UIKitBoard, ListRecyclesItsViewsThroughEveryOperation)
     Advance(6);
     EXPECT_GT(list->ScrollPosition().y, 2000);
     EXPECT_LT(list->VisibleItemCount(), 15);
+    // Views are recycled: the content holds hardly more than a screenful, live or waiting.
+    EXPECT_LT(SceneObject::Find("List/Viewport/Items")->GetTransform()->ChildCount(), 30);
     Screenshot("uikit-list-flung");
 
     Tap("Operations/Middle");

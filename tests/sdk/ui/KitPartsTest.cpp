@@ -1,0 +1,180 @@
+#include "engine/ui/ScrollView.h"
+#include "sdk/ui/currency/CurrencyEffector.h"
+#include "sdk/ui/imagetext/PrintImageText.h"
+#include "sdk/ui/scrollview/CustomScrollView.h"
+#include "sdk/ui/widgets/SnapScrollView.h"
+#include "sdk/ui/widgets/UIParticle.h"
+#include "sdk/ui/widgets/UIv2.h"
+#include "tests/engine/ui/InterfaceTest.h"
+
+using namespace Engine;
+using namespace Orvanta::UI;
+using namespace Orvanta::UI::ScrollView;
+
+namespace {
+
+using KitParts = InterfaceTest;
+
+constexpr std::string_view Snap = R"(
+  - name: Snap
+    rect: {size: [600, 300]}
+    Image: {}
+    SnapScrollView: {content: Viewport/Cards, horizontal: true, vertical: false, movement: clamped, HLG_Contents: Viewport/Cards, RTF_Item: Viewport/Cards/Card 0, _snapLimitDuration: 0.2}
+    children:
+      - name: Viewport
+        RectMask: {}
+        children:
+          - name: Cards
+            rect: {anchor: fillLeft, width: 100}
+            HorizontalLayout: {spacing: 20, padding: [200, 0, 200, 0]}
+            SizeFitter: {width: true}
+            children: [{name: "Card {i}", repeat: 5, rect: {size: [200, 200]}, Image: {}}])";
+
+TEST_F(KitParts, SnapViewSurvivesEmptyAndStaleListsAndMovesWithoutARival)
+{
+    Show(Snap);
+    const Ref<SnapScrollView> snap = Get<SnapScrollView>("Snap");
+    // Before `Init` the item width is 0: the walk would never end.
+    snap->ResetItemNormals();
+    EXPECT_EQ(snap->TotalItemCount(), 0);
+    snap->GoItemPos(0, false);
+    Step(20);
+
+    snap->Init();
+    snap->ResetItemNormals();
+    ASSERT_GE(snap->TotalItemCount(), 5);
+    std::vector<int> changes;
+    snap->OnChangeItemIndexEvent.Subscribe(Owner::Process(), [&](int index) { changes.push_back(index); });
+    // On the way to item 3 the view passes items 1 and 2; no snap may pull it back to one of them.
+    snap->GoItemPos(3, false);
+    Advance(0.6);
+    EXPECT_EQ(changes, std::vector<int>{3});
+    EXPECT_NEAR(snap->HorizontalPosition(), snap->ItemNormals()[3], 1e-4);
+
+    // The list shrinks under a stale index: the next move starts from the last item there is.
+    for (int i = 4; i >= 1; --i)
+        Get("Card " + std::to_string(i))->GetSceneObject()->SetActive(false);
+    snap->ResetItemNormals();
+    ASSERT_LT(snap->TotalItemCount(), 4);
+    snap->GoItemPos(0, false);
+    Advance(0.6);
+    EXPECT_EQ(snap->ItemIndex(), 0);
+    snap->OnChangeItemIndexEvent.UnsubscribeAll(Owner::Process());
+}
+
+TEST_F(KitParts, SnapViewOfContentAsWideAsItsViewportHasOnePosition)
+{
+    Show(R"(
+  - name: Snap
+    rect: {size: [600, 300]}
+    SnapScrollView: {content: Viewport/Cards, horizontal: true, vertical: false, RTF_Item: Viewport/Cards/Card}
+    children:
+      - name: Viewport
+        children: [{name: Cards, rect: {anchor: fillLeft, width: 600}, children: [{name: Card, rect: {size: [200, 200]}}]}])");
+    const Ref<SnapScrollView> snap = Get<SnapScrollView>("Snap");
+    snap->Init();
+    snap->ResetItemNormals();
+    EXPECT_EQ(snap->ItemNormals(), std::vector<float>{0});
+}
+
+TEST_F(KitParts, EffectorWithoutTemplateOrInitCallsBackAtOnce)
+{
+    Show("[{name: Fx, rect: {size: 0}, CurrencyEffector: {}}]");
+    const Ref<CurrencyEffector> fx = Get<CurrencyEffector>("Fx");
+    std::vector<float> told;
+    bool finished = false;
+    fx->Play(5, OnPlayAbsorb(Owner::Process(), [&](float a, float b) { told = {a, b}; }),
+             Action(Owner::Process(), [&] { finished = true; }), nullptr);
+    EXPECT_EQ(told, (std::vector<float>{0, 0}));
+    EXPECT_TRUE(finished);
+    fx->HideAllParticle();
+    fx->Init();
+    finished = false;
+    fx->Play(5, {}, Action(Owner::Process(), [&] { finished = true; }), nullptr);
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(KitParts, PrinterHandsItsSharedGlyphsBackWhenDestroyed)
+{
+    Show("[{name: Printer, rect: {size: [600, 100]}, PrintImageText: {_theme: Theme01, _fontSize: [40, 60]}}]");
+    const Ref<PrintImageText> printer = Get<PrintImageText>("Printer");
+    Step();
+    printer->PrintText(88888);
+    EXPECT_EQ(printer->Shown(), "88888");
+    const Ref<ImageTextPool> eights = ImageTextManager::Instance().Pools().at(ImageTextTheme::Theme01).at(8);
+    EXPECT_EQ(eights->ActiveCount(), 5);
+    Destroy(printer->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(eights->ActiveCount(), 0);
+
+    Show("[{name: Unthemed, rect: {size: [600, 100]}, PrintImageText: {}}]");
+    ExpectError("No theme data for None");
+    Step();
+    EXPECT_FALSE(Get<PrintImageText>("Unthemed")->IsInit());
+    ExpectError("no init complete");
+    Get<PrintImageText>("Unthemed")->PrintText(5);
+}
+
+TEST_F(KitParts, ListSurvivesANewDataSourceAndAnEmptyStart)
+{
+    Show(R"(
+  - name: List
+    rect: {size: [600, 600]}
+    ScrollView: {content: Viewport/Items, movement: clamped}
+    CustomScrollView: {_scrollRect: ., _content: Viewport/Items, _defaultItemWidth: 500}
+    children:
+      - {name: Viewport, RectMask: {}, children: [{name: Items, rect: {anchor: top, size: [500, 100]}}]}
+      - {name: Row, active: false, rect: {size: [500, 80]}, Image: {}, ScrollItemComponent: {}})");
+    const Ref<CustomScrollView> list = Get<CustomScrollView>("List");
+    const auto templates = std::make_shared<TemplateMap>(TemplateMap{{0, Get<ScrollItemComponent>("Row")}});
+    const auto types = std::make_shared<ItemTypeList>();
+    list->Init(types, nullptr, templates);
+    ASSERT_TRUE(list->IsInitialized());
+    EXPECT_EQ(list->VisibleItemCount(), 0);
+    for (int i = 0; i < 30; ++i)
+        list->AddItem(0);
+    EXPECT_GT(list->VisibleItemCount(), 3);
+    // Rows measure 80: 30 of them, 10 apart, centre to centre, plus the viewport.
+    EXPECT_FLOAT_EQ(Get("Items")->Height(), 29 * 90 + 600);
+
+    // A new source empties the tables; adding goes on from a whole rebuild.
+    list->SetDataSource(std::make_shared<ItemTypeList>(10, 0));
+    list->AddItem(0, Vec2(500, 50));
+    EXPECT_EQ(list->TotalItemCount(), 11);
+    Step(2);
+    for (const Ref<ScrollItemComponent>& view : list->VisibleItems())
+        EXPECT_LT(view->DataIndex(), 11);
+
+    // Removing the last item leaves no view showing it.
+    list->SetDataSource(std::make_shared<ItemTypeList>(1, 0));
+    EXPECT_EQ(list->VisibleItemCount(), 1);
+    list->RemoveItem(0);
+    EXPECT_EQ(list->VisibleItemCount(), 0);
+
+    // Init with the same objects again: the first Init's Release has emptied them.
+    list->Init(types, nullptr, templates);
+    EXPECT_FALSE(list->IsInitialized());
+    EXPECT_EQ(Logged("Item Templates 설정이 유효하지 않습니다"), 1);
+}
+
+TEST_F(KitParts, ParticleQuadsTurnAndTakeTheirTile)
+{
+    const std::array<Vec2, 4> turned = UIParticle::Corners({0, 0}, {1, 0.5f}, 90);
+    EXPECT_NEAR(turned[0].x, -1, 1e-5f);
+    EXPECT_NEAR(turned[0].y, 0.5f, 1e-5f);
+    const Rect half = UIParticle::SheetFrame({4, 2}, 0.5f);
+    EXPECT_FLOAT_EQ(half.x, 0);
+    EXPECT_FLOAT_EQ(half.width, 0.25f);
+    EXPECT_FLOAT_EQ(half.y, 0);
+    EXPECT_FLOAT_EQ(half.height, 0.5f);
+    const Rect none = UIParticle::SheetFrame({0, 0}, 0.7f);
+    EXPECT_EQ(none, (Rect{0, 0, 1, 1}));
+
+    // The bounce's curve swells to 1.2 at about a third and settles.
+    const Curve bounce = Orvanta::UIv2::SimpleClickAnimation::BasicCurve();
+    EXPECT_FLOAT_EQ(bounce.Evaluate(0), 1);
+    EXPECT_NEAR(bounce.Evaluate(0.2984212f), 1.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(bounce.Evaluate(1), 1);
+}
+
+} // namespace
