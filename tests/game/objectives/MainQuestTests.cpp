@@ -6,6 +6,7 @@
 #include "game/objectives/givers/MultipleQuestUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/mainquest/MainQuestUI.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/objectives/sidequests/SideQuestCollection.h"
@@ -178,5 +179,35 @@ TEST_F(Bottles, TheChainWaitsForASideQuestAndForTheMap)
             SaveSystem::SetInt(fmt::format("MQ_Bottle{}", bottle), 3);
         MainQuest::Instance->OnMainQuestGotCompleted.Raise();
         EXPECT_TRUE(chain.CurrentObjective->IsReadyToCollect);
+    });
+}
+
+TEST_F(Bottles, TheBottleScreenAndTheQuestListShowWhatIsDone)
+{
+    Seed("MQ_Bottle1", "3");
+    Seed("MainQuestCompleted_Warm Cove Bottle", "1");
+    Start([](Player& player) {
+        player.Tap("Bottles Button");
+        player.Advance(1);
+        player.Screenshot("bottles_screen");
+        EXPECT_TRUE(player.Sees("Bottles Screen/Slot 0/Bottle"));
+        EXPECT_FALSE(player.Sees("Bottles Screen/Slot 1/Bottle"));
+
+        player.Tap("Bottles Screen/List");
+        player.Advance(1);
+        player.Screenshot("main_quests");
+        EXPECT_EQ(player.Reads("Main Quests/Progress/Label"), "1/10");
+        const auto quest = Assets::Load<Quest>("Find Bottle2");
+        MainQuestUIPanel::Instance->CompleteQuest(quest);
+        MainQuestUIPanel::Instance->CompleteQuest(quest);
+        EXPECT_EQ(player.Reads("Main Quests/Progress/Label"), "2/10");
+        EXPECT_TRUE(SaveSystem::GetBool("MainQuestCompleted_Tide Pools Bottle"));
+        player.Tap("Main Quests/Close");
+        player.Advance(0.5);
+
+        player.Tap("Bottles Screen/Close");
+        player.Advance(0.5);
+        EXPECT_TRUE(SaveSystem::GetBool("FocusOnCageQuestKey"));
+        EXPECT_TRUE(player.CanTap("Pause Button"));
     });
 }

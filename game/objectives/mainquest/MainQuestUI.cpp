@@ -1,0 +1,223 @@
+#include "game/objectives/mainquest/MainQuestUI.h"
+
+#include "analytics/game/AnalyticsController.h"
+#include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Timeline.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/mainquest/MainQuestDoor.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/mainquest/MainQuestItemPreview.h"
+
+namespace Pelanor {
+
+REGISTER(MainQuestUI, m_MainQuest, m_CloseButton, m_QuestFocusButton, m_MainQuestItemsCollection, m_ItemsPreview,
+         m_PopSFX, m_ShowTimeline, OnCloseButtonCLicked, OnQuestFocusButtonClick);
+REGISTER(Quest, m_Icon, m_Label, m_MainQuestItem);
+REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
+REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
+         m_CloseButton, m_QuestFocusButton, m_QuestShowDelay, CompleteQuest);
+REGISTER(ObjectiveUIPanel);
+REGISTER(ObjectiveTutorialController);
+
+namespace {
+
+Ref<MainQuest> QuestOf(const OptionalRef<MainQuest>& quest)
+{
+    return quest ? Ref<MainQuest>(quest) : MainQuest::Instance;
+}
+
+} // namespace
+
+void MainQuestUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    Init();
+    m_CloseButton->OnClick.Subscribe(this, &MainQuestUI::OnCloseButtonCLicked);
+    m_QuestFocusButton->OnClick.Subscribe(this, &MainQuestUI::OnQuestFocusButtonClick);
+}
+
+void MainQuestUI::Init()
+{
+    const std::vector<Ref<MainQuestItem>>& items = m_MainQuestItemsCollection->MainQuestItems();
+    for (size_t i = 0; i < m_ItemsPreview.size(); ++i) {
+        const Ref<MainQuestItemPreview> slot = m_ItemsPreview[i];
+        if (!slot)
+            continue;
+        const bool used = i < items.size() && items[i];
+        slot->SetObjectActive(used);
+        if (used) {
+            slot->Setup(items[i], m_PopSFX);
+            slot->RefreshUI();
+        }
+    }
+}
+
+void MainQuestUI::RefreshUI()
+{
+    for (const Ref<MainQuestItemPreview>& slot : m_ItemsPreview)
+        if (slot)
+            slot->RefreshUI();
+}
+
+void MainQuestUI::BeforeShow()
+{
+    if (m_ShowTimeline)
+        m_ShowTimeline->Restart();
+    RefreshUI();
+}
+
+void MainQuestUI::OnCloseButtonCLicked()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
+}
+
+// The hide step runs the focus as well when the flag is not set, so the target is reported twice, as the chain
+// expects.
+void MainQuestUI::OnQuestFocusButtonClick()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
+    FocusOnQuest();
+}
+
+void MainQuestUI::FocusOnQuest()
+{
+    SaveSystem::SetBool(FocusOnCageQuestKey, true);
+    CallAfter(3.0f, [this] {
+        if (CameraController::Instance)
+            CameraController::Instance->ActiveGameplayCamera();
+        if (const Ref<MainQuest> quest = QuestOf(m_MainQuest))
+            quest->MainQuestTargetGotShown();
+    });
+}
+
+void MainQuestUI::BeforeHide()
+{
+    if (SaveSystem::GetBool(FocusOnCageQuestKey)) {
+        if (const Ref<MainQuest> quest = QuestOf(m_MainQuest))
+            quest->MainQuestTargetGotShown();
+    } else {
+        FocusOnQuest();
+    }
+    Log::Debug("[Main Quest] The bottle screen closes.");
+    if (MainQuestDoor::Instance)
+        MainQuestDoor::Instance->CheckToUnlock();
+    if (JoystickController::Instance)
+        JoystickController::Instance->EnableJoyStick();
+}
+
+void Quest::LoadData() { IsCompleted = SaveSystem::GetBool(SaveKey()); }
+
+void Quest::SaveData() const { SaveSystem::SetBool(SaveKey(), true); }
+
+void Quest::SetAsCompleted()
+{
+    IsCompleted = true;
+    if (m_MainQuestItem)
+        m_MainQuestItem->SetStatus(MainQuestItem::Status::Dropped);
+}
+
+void QuestUIItem::Initialize(Ref<Pelanor::Quest> quest)
+{
+    Quest = quest;
+    m_Icon->SetSprite(quest->m_Icon);
+    m_IconDisabled->SetSprite(quest->m_Icon);
+    m_CompletedIcon->SetActive(quest->IsCompleted);
+    m_IconDisabled->SetObjectActive(!quest->IsCompleted);
+    m_Label->SetText(quest->m_Label);
+}
+
+void QuestUIItem::SetCompleted()
+{
+    m_CompletedIcon->SetActive(true);
+    m_IconDisabled->SetObjectActive(false);
+}
+
+void MainQuestUIPanel::OnCreate()
+{
+    UIPanel::OnCreate();
+    Instance = this;
+}
+
+void MainQuestUIPanel::Start()
+{
+    UIPanel::Start();
+    for (const Ref<Pelanor::Quest>& quest : m_MainQuests) {
+        if (!quest) {
+            Log::Warning("[Main Quest] A quest of the list is missing.");
+            continue;
+        }
+        const Ref<QuestUIItem> row = Instantiate(m_QuestUIItemTemplate, m_QuestUIItemParent);
+        quest->LoadData();
+        row->Initialize(quest);
+        _rows.push_back(row);
+    }
+    UpdateProgress();
+    m_CloseButton->OnClick.Subscribe(this, [this] { PlayHide(); });
+    m_QuestFocusButton->OnClick.Subscribe(this, [this] {
+        PlayHide();
+        SaveSystem::SetBool(MainQuestUI::FocusOnCageQuestKey, true);
+        CallAfter(3.0f, [] {
+            if (CameraController::Instance)
+                CameraController::Instance->ActiveGameplayCamera();
+        });
+    });
+}
+
+Ref<QuestUIItem> MainQuestUIPanel::RowOf(const Pelanor::Quest& quest) const
+{
+    for (const Ref<QuestUIItem>& row : _rows)
+        if (row && row->Quest.Get() == &quest)
+            return row;
+    return nullptr;
+}
+
+void MainQuestUIPanel::UpdateProgress()
+{
+    const int total = static_cast<int>(_rows.size());
+    const int done = static_cast<int>(
+        std::ranges::count_if(_rows, [](const Ref<QuestUIItem>& row) { return row && row->Quest->IsCompleted; }));
+    m_ProgressSlider->SetFillAmount(total == 0 ? 0 : static_cast<float>(done) / static_cast<float>(total));
+    m_ProgressText->SetText(Format::Composite("{0}/{1}", done, total));
+}
+
+void MainQuestUIPanel::CompleteQuest(Ref<Pelanor::Quest> quest)
+{
+    if (!quest || quest->IsCompleted)
+        return;
+    AnalyticsController::SendQuestCompleteEvents(
+        quest->m_Label, GamePlayDataManager::Instance ? GamePlayDataManager::Instance->CumulativeTimePlayed() : 0);
+    if (LevelController::Instance)
+        LevelController::Instance->ResetQuestTime();
+    quest->SetAsCompleted();
+    quest->SaveData();
+    if (const Ref<QuestUIItem> row = RowOf(*quest))
+        row->SetCompleted();
+    UpdateProgress();
+    CallAfter(m_QuestShowDelay, [this] {
+        PlayShow();
+        if (JoystickController::Instance)
+            JoystickController::Instance->DisableJoyStick();
+    });
+}
+
+void MainQuestUIPanel::BeforeHide()
+{
+    if (JoystickController::Instance)
+        JoystickController::Instance->EnableJoyStick();
+}
+
+void ObjectiveTutorialController::Start() { IsTutorialComplete = SaveSystem::GetBool("ObjectiveTutorialComplete"); }
+
+} // namespace Pelanor
