@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/enemies/movement/EnemyAirborneShadow.h"
+#include "game/enemies/movement/EnemyMovement.h"
+
+namespace Engine {
+class Animator;
+class NavAgent;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// Moves only by hops: a turn towards the landing point, a short pause, an arc, and a rest after it.
+class EnemyJumpMovement : public EnemyMovement {
+    ENGINE_TYPE(EnemyJumpMovement, EnemyMovement)
+
+public:
+    static constexpr std::string_view IsJump = "IsJump";
+    static constexpr std::string_view IsTurn = "IsTurn";
+
+    /// Takes as long as the distance at its speed. A request during a jump is ignored.
+    void LookAndJump(Vec3 destination, float jumpHeight, Action onComplete);
+    void LookAndJump(Vec3 destination, float jumpHeight, float jumpDuration, Action onComplete);
+    bool CanJumpNow() const { return !ConsideredJumping && _restTimer <= 0; }
+    void SetTurnDuration(float duration) { _turnDuration = duration; }
+    void SetRestDuration(float duration) { _restDuration = duration; }
+    /// A stopped jump never lands and never calls back.
+    void StopJump(bool resetToRegularHeight);
+    void StopJumpForStun() { StopJump(!_isJumpingUp); }
+    void StopObjectDuringMove(bool stop);
+
+    void MoveToPosition(Vec3 position) override;
+    void StopMovement() override;
+    bool AlmostReachedDestination() override { return !ConsideredJumping && !IsJumping; }
+    void SetSpeed(float speed) override { _speed = speed; }
+
+    bool IsJumping = false;
+    bool ConsideredJumping = false;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+    /// A slowdown slows only the turn.
+    void SlowdownInternal() override {}
+    void Jump(Vec3 destination, float jumpHeight, std::optional<float> duration);
+    void OnJumpComplete();
+    void Request(Vec3 destination, float jumpHeight, std::optional<float> duration, Action onComplete);
+
+    OptionalRef<Transform> m_MeshToMove;
+    OptionalRef<SceneObject> m_Shadow;
+
+    Ref<NavAgent> _agent;
+    Ref<Animator> _animator;
+    EnemyAirborneShadow _airborneShadow;
+    float _regularMeshYPos = 0;
+    float _speed = 0;
+    float _turnDuration = 0.5f;
+    float _restDuration = 2;
+    float _restTimer = 0;
+    Sequence _jumpTween;
+    Tween _rotationTween;
+    Tween _jumpDelayHandle;
+    bool _isJumpingUp = false;
+    int _jumpTriggerSetFrame = -1;
+    Action _onComplete;
+};
+
+/// An older and plainer hop, for prefabs and clips to call; no state uses it.
+class JumpMovement : public Component {
+    ENGINE_TYPE(JumpMovement, Component)
+
+public:
+    /// Peaks at the world height `jumpHeight`, and comes down to the height it left from.
+    void LookAndJump(Vec3 destination, float jumpHeight, float speed, Action onComplete);
+    void StopObjectDuringMove(bool stop);
+
+    bool IsJumping = false;
+    bool ConsideredJumping = false;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void Jump(Vec3 destination, float jumpHeight, float speed);
+    void Land();
+
+    OptionalRef<SceneObject> m_Shadow;
+    OptionalRef<Transform> m_MeshToMove;
+
+    Ref<Animator> _animator;
+    Ref<NavAgent> _agent;
+    Sequence _jumpTween;
+    Action _onComplete;
+};
+
+} // namespace Pelanor
