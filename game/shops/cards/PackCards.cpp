@@ -2,22 +2,25 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
+#include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "game/shops/screen/ConfirmWindows.h"
 #include "game/shops/topup/TopUpUI.h"
-#include "game/ui/popups/ConfirmWindow.h"
 
 namespace Pelanor {
 
 REGISTER(PackCard, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt);
-REGISTER(CurrencyPackUI, m_AmountTxt, m_LocalizedBuyDescription);
+REGISTER(CurrencyPackUI, m_AmountTxt, m_InfinityIcon, m_TimerObj, m_RemainingTimerTxt, m_ButtonClaimedColor,
+         m_LocalizedBuy, m_LocalizedBuyDescription);
 REGISTER(BundlePackUI, m_NoAdIconHolder, m_ItemPreviews);
 
 namespace {
@@ -39,44 +42,103 @@ void PackCard::OnCreate()
     PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &PackCard::RefreshPriceVisual);
 }
 
+void CurrencyPackUI::SetCurrencyPack(CurrencyPackPtr pack)
+{
+    if (CurrencyPack)
+        CurrencyPack->OnCanClaimStateChange.Unsubscribe(this, &CurrencyPackUI::RefreshUI);
+    CurrencyPack = std::move(pack);
+    OnCurrencyPackSetup.Raise();
+    if (CurrencyPack && CurrencyPack->IsFreePack)
+        CurrencyPack->OnCanClaimStateChange.Subscribe(this, &CurrencyPackUI::RefreshUI);
+}
+
 void CurrencyPackUI::Setup(CurrencyPackPtr pack)
 {
-    CurrencyPack = pack;
-    pack->CurrencyRewardData->SetIcon(pack->GetIcon());
+    SetCurrencyPack(pack);
+    if (!pack)
+        return;
+    if (!_hasButtonLook) {
+        _hasButtonLook = true;
+        _buttonImage = Button()->GetComponent<Image>();
+        if (_buttonImage)
+            _buttonDefaultColor = _buttonImage->GetColor();
+    }
+    const std::shared_ptr<CurrencyRewardData>& reward = pack->CurrencyRewardData;
+    reward->SetIcon(pack->GetIcon());
     m_PackIcon->SetSprite(pack->GetIcon());
     m_PackNameTxt->SetText(pack->LocalizedDisplayName);
-    m_AmountTxt->SetText(Helper::GetRoundUpNumbersAsString(pack->CurrencyRewardData->GetRewardAmount()));
-    RefreshPriceVisual();
+    if (m_InfinityIcon)
+        m_InfinityIcon->SetActive(reward->GiveInfinity());
+    m_AmountTxt->SetObjectActive(!reward->GiveInfinity());
+    m_AmountTxt->SetText(Helper::GetRoundUpNumbersAsString(reward->GetRewardAmount()));
+    if (!pack->IsFreePack)
+        RefreshPriceVisual();
+    else
+        RefreshUI();
+}
+
+void CurrencyPackUI::OnDestroy()
+{
+    SetCurrencyPack(nullptr);
+    OnPurchaseCancelled.Clear();
 }
 
 void CurrencyPackUI::RefreshPriceVisual()
 {
-    if (!CurrencyPack)
+    if (!CurrencyPack || !CurrencyPack->CurrencyRewardData)
         return;
-    if (CurrencyPack->IsFreePack) {
-        // TODO: shop screen (a claimed free pack's countdown)
-        CurrencyPack->RefreshValues();
-        m_CostTxt->SetText(CurrencyPack->CanClaim ? LocalizationManager::Instance->CommonFields.Free.Get() : "");
-    } else {
-        m_CostTxt->SetText(CurrencyPack->IsIAP ? PurchaseManager::Instance->GetPrice(CurrencyPack->m_IAPItem)
-                                               : PriceText(*CurrencyPack));
+    if (CurrencyPack->IsFreePack)
+        return RefreshUI();
+    m_CostTxt->SetText(CurrencyPack->IsIAP ? PurchaseManager::Instance->GetPrice(CurrencyPack->m_IAPItem)
+                                           : PriceText(*CurrencyPack));
+}
+
+void CurrencyPackUI::RefreshUI()
+{
+    if (!CurrencyPack || !CurrencyPack->IsFreePack)
+        return;
+    CurrencyPack->RefreshValues();
+    const bool canClaim = CurrencyPack->CanClaim;
+    if (_buttonImage)
+        _buttonImage->SetColor(canClaim ? _buttonDefaultColor : m_ButtonClaimedColor);
+    m_AmountTxt->SetText(Helper::GetRoundUpNumbersAsString(CurrencyPack->CurrencyRewardData->GetRewardAmount()));
+    m_CostTxt->SetText(canClaim ? Strings::ToUpper(LocalizationManager::Instance->CommonFields.Free.Get()) : "");
+    if (m_TimerObj)
+        m_TimerObj->SetActive(!canClaim);
+}
+
+void CurrencyPackUI::Update()
+{
+    if (!CurrencyPack || !CurrencyPack->IsFreePack || CurrencyPack->CanClaim)
+        return;
+    if (m_RemainingTimerTxt) {
+        const int64_t seconds = std::max<int64_t>(0, CurrencyPack->GetRemainingTicks() / 10'000'000);
+        m_RemainingTimerTxt->SetText(
+            fmt::format("{:02}h.{:02}m.{:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60));
     }
+    CurrencyPack->RefreshValues();
 }
 
 void CurrencyPackUI::OnClick()
 {
+    if (!CurrencyPack)
+        return;
     if (CurrencyPack->IsIAP)
         return PurchaseManager::Instance->InitiatePurchase(CurrencyPack->m_IAPItem,
                                                            {this, [this] { CancelledPurchase(); }});
     if (!CurrencyPack->IsFreePack)
         return ConfirmPurchase();
-    if (!CurrencyPack->CanClaim)
-        return;
+    if (CurrencyPack->CanClaim)
+        GrantReward();
+}
+
+void CurrencyPackUI::GrantReward()
+{
     const std::shared_ptr<CurrencyRewardData> reward = CurrencyPack->CurrencyRewardData;
     PurchaseManager::HandleSecretCurrencyPurchase({reward}, CurrencyPack->DisplayName);
     AnalyticsController::SendFreeDealGrantedEvent(reward->Currency(), reward->GetRewardAmount());
     CurrencyPack->UpdateLastClaim();
-    RefreshPriceVisual();
+    RefreshUI();
 }
 
 void CurrencyPackUI::ConfirmPurchase()
@@ -88,14 +150,17 @@ void CurrencyPackUI::ConfirmPurchase()
             DiamondTopUpUI::Instance->PlayShow();
         return;
     }
-    const auto buy = [pack] {
-        pack->PriceCurrency->DeductFromAccount(pack->Price);
-        PurchaseManager::HandleSecretCurrencyPurchase({pack->CurrencyRewardData}, pack->DisplayName);
-    };
-    // TODO: shop screen (its own confirm window, which shows the reward's card)
-    ConfirmWindow::ShowWindow(
-        fmt::format("{} {}?", m_LocalizedBuyDescription.Get(), pack->CurrencyRewardData->GetLocalizedName()),
-        {this, buy}, {this, [this] { CancelledPurchase(); }}, PriceText(*pack));
+    const std::string name = pack->CurrencyRewardData->Currency()->GetLocalizedName();
+    ConfirmBuyWindow::ShowWindow(
+        pack->CurrencyRewardData, m_LocalizedBuy.Get() + " " + name, m_LocalizedBuyDescription.Get() + " " + name + "?",
+        {this, &CurrencyPackUI::PurchaseCurrency}, {this, [this] { CancelledPurchase(); }}, PriceText(*pack));
+}
+
+void CurrencyPackUI::PurchaseCurrency()
+{
+    const CurrencyPackPtr pack = CurrencyPack;
+    pack->PriceCurrency->DeductFromAccount(pack->Price);
+    PurchaseManager::HandleSecretCurrencyPurchase({pack->CurrencyRewardData}, pack->DisplayName);
 }
 
 void BundlePackUI::Setup(const BundlePack& bundlePack)

@@ -42,16 +42,34 @@ class CurrencyPackUI : public PackCard {
 
 public:
     void Setup(CurrencyPackPtr pack);
+    void SetCurrencyPack(CurrencyPackPtr pack);
     void RefreshPriceVisual() override;
+    /// A free pack's claim state: its button, its price and its countdown.
+    void RefreshUI();
+    void GrantReward();
 
     CurrencyPackPtr CurrencyPack;
+    /// Whenever the card shows another pack.
+    Event<> OnCurrencyPackSetup;
 
 private:
+    void OnDestroy() override;
+    void Update() override;
     void OnClick() override;
     void ConfirmPurchase();
+    void PurchaseCurrency();
 
     Ref<Text> m_AmountTxt;
+    OptionalRef<SceneObject> m_InfinityIcon;
+    OptionalRef<SceneObject> m_TimerObj;
+    OptionalRef<Text> m_RemainingTimerTxt;
+    Color m_ButtonClaimedColor{0.7f, 0.7f, 0.7f, 1};
+    LocalizedString m_LocalizedBuy;
     LocalizedString m_LocalizedBuyDescription;
+
+    OptionalRef<Image> _buttonImage;
+    Color _buttonDefaultColor{1};
+    bool _hasButtonLook = false;
 };
 
 class BundlePackUI : public PackCard {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "game/chests/IRefreshable.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/stats/UpgradeStatTierData.h"
 #include "game/data/time/CustomTimeSpan.h"
@@ -15,7 +16,7 @@ class TimeSpanData : public Asset, public CustomTimeSpan {
 };
 
 /// An amount of one currency, for real money, for another currency, or free now and then.
-class CurrencyPack : public Serializable, public ITimeFastForward {
+class CurrencyPack : public Serializable, public ITimeFastForward, public IRefreshable {
     ENGINE_TYPE(CurrencyPack, Serializable)
 
 public:
@@ -23,7 +24,8 @@ public:
 
     // The clock of a free pack, which all packs of its currency share
     std::string KeyToFastForward() const override;
-    void RefreshValues();
+    void RefreshValues() override;
+    bool IsRefreshNeeded() const { return IsFreePack; }
     int64_t GetRemainingTicks() const;
     void UpdateLastClaim();
     void UpdateLastClaimTick(int64_t) override {}

@@ -1,10 +1,15 @@
 #include "game/shops/catalogue/ShopData.h"
 
 #include "engine/content/Register.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/chests/shop/ShopChestData.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/upgrades/PowerUpData.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/deals/DealPacks.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "sdk/core/User.h"
 
@@ -13,9 +18,10 @@ namespace Pelanor {
 REGISTER(BundlePackList, m_UnlockLevel, m_Data);
 REGISTER(NoAdsData, RewardName, LocalizedRewardName, Icon);
 REGISTER(NoAdPackData, NoAdRewardData, IAPItem_Old, IAPItem, m_IgnoreNoAdPurchase);
-REGISTER(ShopData, m_BundlePackList, m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData,
-         m_KeyPacksData, m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData,
-         m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData);
+REGISTER(ShopData, m_AreaPacksData, m_Chapter2AreaPacksData, m_PackagesData, m_PowerUps, m_ShopChests, m_BundlePackList,
+         m_DealPacksData, m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData, m_KeyPacksData,
+         m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
+         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData);
 
 bool BundlePackList::IsAvailable() const
 {
@@ -55,11 +61,78 @@ void ShopData::OnEnable()
             item->OnPurchased.Subscribe(this, [] { PurchaseManager::Instance->NoAdPackBought(); });
 }
 
+void NoAdPackData::ResetData()
+{
+    if (SaveSystem::HasKey(ADS_REMOVED))
+        SaveSystem::DeleteKey(ADS_REMOVED);
+}
+
 void ShopData::Initialize()
 {
-    for (const auto& list :
-         {m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData})
-        list->Initialize();
+    Tween::Delay(this, 0, [this] {
+        m_DealPacksData->Initialize();
+        for (const auto& list :
+             {m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData})
+            list->Initialize();
+        for (const Ref<ShopChestData>& chest : m_ShopChests)
+            chest->Initialize();
+    }).Unscaled();
+}
+
+std::vector<Ref<AreaPack>> ShopData::GetPacks(const std::vector<Ref<AreaPack>>& list)
+{
+    std::vector<Ref<AreaPack>> packs;
+    for (const Ref<AreaPack>& pack : list)
+        if (pack)
+            packs.push_back(pack);
+    return packs;
+}
+
+std::vector<Ref<AreaPack>> ShopData::GetAllAreaPacks() const
+{
+    std::vector<Ref<AreaPack>> packs = GetPacks(m_AreaPacksData);
+    const std::vector<Ref<AreaPack>> second = GetPacks(m_Chapter2AreaPacksData);
+    packs.insert(packs.end(), second.begin(), second.end());
+    return packs;
+}
+
+std::vector<Ref<AreaPack>> ShopData::GetAreaPacksForShop() const
+{
+    std::vector<Ref<AreaPack>> packs = GetPacks(m_AreaPacksData);
+    if (IsChapterUnlocked(ChapterId::Chapter2)) {
+        const std::vector<Ref<AreaPack>> second = GetPacks(m_Chapter2AreaPacksData);
+        packs.insert(packs.end(), second.begin(), second.end());
+    }
+    return packs;
+}
+
+std::vector<Ref<AreaPack>> ShopData::GetAreaPacksForChapter(ChapterId chapter) const
+{
+    return GetPacks(chapter == ChapterId::Chapter2 ? m_Chapter2AreaPacksData : m_AreaPacksData);
+}
+
+std::vector<Ref<AreaPack>> ShopData::GetAreaPacksForCurrentChapter() const
+{
+    return GetAreaPacksForChapter(LevelManager::Instance->CurrentChapterId());
+}
+
+bool ShopData::IsChapterUnlocked(ChapterId chapter)
+{
+    return static_cast<int>(chapter) < LevelManager::Instance->GetTotalUnlockedChapterCount();
+}
+
+void ShopData::ResetData()
+{
+    for (const Ref<AreaPack>& pack : GetAllAreaPacks())
+        pack->ResetData();
+    for (const Ref<SpecialPack>& pack : m_PackagesData)
+        pack->ResetData();
+    m_DealPacksData->ResetData();
+    for (const Ref<PowerUpData>& powerUp : m_PowerUps)
+        powerUp->ResetData();
+    m_NoAdPackData->ResetData();
+    for (const Ref<ShopChestData>& chest : m_ShopChests)
+        chest->ResetData();
 }
 
 } // namespace Pelanor

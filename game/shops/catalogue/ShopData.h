@@ -2,8 +2,13 @@
 
 #include "game/data/rewards/NoAdRewardData.h"
 #include "game/shops/catalogue/CurrencyPack.h"
+#include "game/shops/catalogue/ShopPacks.h"
 
 namespace Pelanor {
+
+class DealPacksList;
+class PowerUpData;
+class ShopChestData;
 
 /// Several rewards for real money, as often as the player likes.
 struct BundlePack {
@@ -42,11 +47,14 @@ public:
 };
 
 /// Remove-ads, and whether it is owned.
-class NoAdPackData : public Asset {
-    ENGINE_TYPE(NoAdPackData, Asset)
+class NoAdPackData : public ShopPackBase {
+    ENGINE_TYPE(NoAdPackData, ShopPackBase)
 
 public:
     static constexpr std::string_view ADS_REMOVED = "ad_removed";
+
+    std::string PopupShowedKey() const override { return "No Ad Popup Showed"; }
+    void ResetData();
 
     void SetNoAdsAsPurchased();
     bool GetNoAdsPurchasedState() const;
@@ -64,10 +72,24 @@ class ShopData : public Asset {
     ENGINE_TYPE(ShopData, Asset)
 
 public:
+    /// Waits for the next tween update, so that everything it starts is loaded.
     void Initialize();
 
-    // TODO: shop screen (area and special packs, power-ups, chests, offers and deals)
+    std::vector<Ref<AreaPack>> GetAllAreaPacks() const;
+    /// Chapter 2's only once it is unlocked.
+    std::vector<Ref<AreaPack>> GetAreaPacksForShop() const;
+    std::vector<Ref<AreaPack>> GetAreaPacksForChapter(ChapterId chapter) const;
+    std::vector<Ref<AreaPack>> GetAreaPacksForCurrentChapter() const;
+    static std::vector<Ref<AreaPack>> GetPacks(const std::vector<Ref<AreaPack>>& list);
+    static bool IsChapterUnlocked(ChapterId chapter);
+    void ResetData();
+
+    std::vector<Ref<AreaPack>> m_AreaPacksData, m_Chapter2AreaPacksData;
+    std::vector<Ref<SpecialPack>> m_PackagesData;
+    std::vector<Ref<PowerUpData>> m_PowerUps;
+    std::vector<Ref<ShopChestData>> m_ShopChests;
     Ref<BundlePackList> m_BundlePackList;
+    Ref<DealPacksList> m_DealPacksData;
     Ref<CurrencyPacksList> m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData, m_KeyPacksData,
         m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -17,18 +18,39 @@ struct INavButtonUnlocker {
     Event<> OnUnlock;
 };
 
-/// Leads to a section of the shop.
+/// Leads to a section of the shop. One that was open once and is closed again shows as disabled, not locked.
 class NavButton : public Component {
     ENGINE_TYPE(NavButton, Component)
 
 public:
+    ENGINE_NESTED_ENUM(VisualState, Normal = 0, Current = 1, Locked = 2, Disabled = 3);
+
+    struct Visuals {
+        VisualState m_VisualState = VisualState::Normal;
+        Ref<SceneObject> m_Visual;
+
+        FIELDS(m_VisualState, m_Visual)
+    };
+
+    void SetVisualState(VisualState requested);
+    VisualState CurrentVisualState() const { return _currentVisualState; }
+    bool IsUnlocked() const;
+    bool IsSelected() const { return _currentVisualState == VisualState::Current; }
+    std::string IsUnlockedAlreadyOnceKey() const;
+    bool IsUnlockedAlreadyOnce() const;
+    void SetUnlockedAlreadyOnce(bool value) const;
+
     Event<> OnClick;
 
 private:
     void OnCreate() override;
 
-    // TODO: shop screen: its looks and its lock.
     Ref<Button> m_Button;
+    std::vector<Visuals> m_Visuals;
+
+    VisualState _currentVisualState = VisualState::Normal;
+    VisualState _cachedVisualState = VisualState::Normal;
+    Ref<INavButtonUnlocker> _unlocker;
 };
 
 } // namespace Pelanor

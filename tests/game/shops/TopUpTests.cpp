@@ -43,7 +43,7 @@ TEST_F(TopUp, LeadsFromAnUpgradeThatIsTooDearThroughTheStoreToMeat)
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::IAPPurchase), 1);
         TopUpUI::Offer(Money().MeatCurrency, 151);
         player.Tap("Top-up/Buy");
-        player.Tap("Confirm/Okay");
+        player.Tap("Confirm Buy/Okay");
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(2);
         EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), 900);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/shops/ads/RVAdID.h"
+#include "game/shops/purchases/PurchaseManager.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Pelanor {
+
+class AdButton;
+class CardViewBase;
+class Currency;
+class CurrencyCollection;
+class CurrencyRewardData;
+
+/// "<size=N>icon</size> amount"
+std::string RewardLine(const CurrencyRewardData* reward, int size);
+
+/// Offers a currency for an ad. Its callbacks run once it has closed: success after the ad, cancel otherwise.
+class ConfirmAdWindow : public UIPanel, public IIapPurchaseOfferer {
+    ENGINE_TYPE(ConfirmAdWindow, UIPanel)
+
+public:
+    void ShowWindow(RVAdID placement, std::shared_ptr<CurrencyRewardData> reward, std::string title,
+                    std::string message, Action onSuccess, Action onCancel = {});
+    void SetWatchAdButtonInteractable(bool interactable);
+    std::string GetIAPOffererName() const override { return "Ad Offer"; }
+
+protected:
+    void OnCreate() override;
+    void BeforeShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+    virtual void RefreshVisual();
+    virtual void OnCancelButtonClicked();
+    virtual void OnWatchAdButtonClicked();
+    virtual void OnAdSuccess();
+    void ShowNoAdsAlert() const;
+
+    Ref<Text> m_RewardText, m_TitleText, m_MsgText;
+    Ref<AdButton> m_WatchAdButton;
+    Ref<Button> m_CancelButton;
+
+    RVAdID _adID = RVAdID::None;
+    std::shared_ptr<CurrencyRewardData> _rewardData;
+    std::string _title, _msg;
+    Action _onSuccessAction, _cancelBtnAction;
+    bool _onSuccessClicked = false;
+};
+
+/// The same, with the player's pick of a group of currencies.
+class ConfirmSelectableGroupCurrencyAdWindow : public ConfirmAdWindow {
+    ENGINE_TYPE(ConfirmSelectableGroupCurrencyAdWindow, ConfirmAdWindow)
+
+public:
+    void ShowGroupWindow(RVAdID placement, Ref<CurrencyCollection> collection, int64_t amount, std::string title,
+                         std::string message, Callback<Ref<Currency>> onSuccess, Action onCancel = {});
+    std::string GetIAPOffererName() const override { return "Selectable Group Ad Offer"; }
+    Ref<Currency> SelectedCurrency() const { return _selectedCurrency; }
+
+private:
+    void BeforeShow() override;
+    void AfterHide() override;
+    void OnWatchAdButtonClicked() override;
+    void Select(Ref<Currency> currency, Ref<CardViewBase> card);
+
+    std::vector<Ref<CardViewBase>> m_CurrencyCards;
+
+    Ref<CurrencyCollection> _currencyCollection;
+    int64_t _amount = 0;
+    Ref<Currency> _selectedCurrency;
+    Callback<Ref<Currency>> _onGroupSuccess;
+};
+
+/// Asks before a pack is paid for with another currency. The caller's okay changes the balances.
+class ConfirmBuyWindow : public UIPanel {
+    ENGINE_TYPE(ConfirmBuyWindow, UIPanel)
+
+public:
+    static void ShowWindow(std::shared_ptr<CurrencyRewardData> reward, std::string title, std::string message,
+                           Action onOkay, Action onCancel = {}, std::string okText = {});
+    static Ref<ConfirmBuyWindow> Instance() { return _instance; }
+
+private:
+    void OnCreate() override;
+    void BeforeShow() override { _okayButtonClicked = false; }
+    void AfterHide() override;
+
+    Ref<Text> m_RewardText, m_TitleText, m_MsgText, m_OkText;
+    Ref<Button> m_OkButton, m_CancelButton;
+
+    Action _okayBtnAction, _cancelBtnAction;
+    bool _okayButtonClicked = false;
+
+    static inline Ref<ConfirmBuyWindow> _instance;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/ui/UIPanel.h"
+#include "game/shops/purchases/PurchaseManager.h"
+#include "game/shops/screen/IShopSection.h"
+#include "game/ui/buttons/IButtonInitializedPopup.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Pelanor {
+
+class AutoScrollToContentSection;
+class Currency;
+class ResourceTabLayout;
+class ShopUIFX;
+class TabMenu;
+
+/// The shop: one long scroll of sections, opened from the bottom bar or onto a currency's packs.
+class ShopUI : public UIPanel, public IIapPurchaseOfferer, public IButtonInitializedPopup {
+    ENGINE_TYPE(ShopUI, UIPanel)
+
+public:
+    static inline Ref<ShopUI> Instance;
+
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override { PlayShow(); }
+    /// Opens the shop on the currency's packs, or glides to them when it is open.
+    void ShowPacks(Ref<Currency> currency);
+    void FocusOnPack();
+    void ResetScroll();
+    void SetPopupCloseOption(bool enabled);
+    Ref<ScrollView> ScrollRect() const { return m_ScrollRect; }
+    std::string GetIAPOffererName() const override { return "Shop"; }
+    Sequence PlayShow() override;
+    /// How many clocks the shop keeps up to date.
+    int RefreshableCount() const { return Count(_refreshables); }
+
+    Event<> OnShopClosed;
+    Event<> AfterPlayedShopUI;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+
+private:
+    void OnCloseButtonClicked();
+    void RefreshAll();
+
+    Ref<ScrollView> m_ScrollRect;
+    Ref<Button> m_CloseButton;
+    Ref<TabMenu> m_TabMenu;
+    Ref<ShopUIFX> m_ShopUIFx;
+    OptionalRef<ResourceTabLayout> m_ResourceTabLayout;
+    /// The sections' buttons; a currency's packs are in section `m_CurrencySectionIndex`.
+    OptionalRef<AutoScrollToContentSection> m_SectionNavigation;
+    int m_CurrencySectionIndex = -1;
+
+    Ref<Currency> _showPack;
+    std::vector<Ref<IPanelUnlocker>> _sectionUnlockers;
+    std::vector<IRefreshable*> _refreshables;
+    float _lastRefreshTime = 0;
+};
+
+} // namespace Pelanor

@@ -1,0 +1,210 @@
+#include "game/shops/sections/CurrencySection.h"
+
+#include "engine/content/Register.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/labels/CurrencyLabelSimple.h"
+#include "game/data/rewards/NoAdRewardData.h"
+#include "game/shops/cards/PackCards.h"
+#include "game/shops/purchases/PurchaseManager.h"
+#include "game/ui/currency/CurrencyController.h"
+
+namespace Pelanor {
+
+REGISTER(CurrencyTab, m_CurrencyPacksList, m_RebuildContentOnPurchase, m_Cards);
+REGISTER(ShopCurrencyGroup);
+REGISTER(ResourceTabLayout, m_Entries, m_LayoutRect, m_LayoutElement, Refresh);
+REGISTER(NoForceAdTab, m_Icon, m_CostText, m_Button);
+
+namespace {
+
+bool IsEndless(const CurrencyPack& pack)
+{
+    return pack.CurrencyRewardData && pack.CurrencyRewardData->Currency() &&
+           pack.CurrencyRewardData->Currency()->HasInfinity();
+}
+
+} // namespace
+
+// A currency's tab
+
+void CurrencyTab::OnCreate()
+{
+    _created = true;
+    if (PurchaseManager::IsIapInitialized)
+        OnStoreProductRetrieved();
+    else
+        PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &CurrencyTab::OnStoreProductRetrieved);
+    SubscribeToPurchases();
+    Init();
+}
+
+void CurrencyTab::OnEnable()
+{
+    if (_created)
+        Init();
+}
+
+void CurrencyTab::OnDestroy() { UnsubscribeFromPurchases(); }
+
+void CurrencyTab::Init()
+{
+    for (const Ref<CurrencyPackUI>& card : m_Cards)
+        card->SetObjectActive(false);
+    if (!m_CurrencyPacksList)
+        return SetObjectActive(false);
+    size_t next = 0;
+    for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data) {
+        if (IsEndless(*pack))
+            continue;
+        // Packs beyond the cards are not shown.
+        if (next >= m_Cards.size())
+            break;
+        m_Cards[next]->SetObjectActive(true);
+        m_Cards[next++]->Setup(pack);
+    }
+    if (next == 0)
+        SetObjectActive(false);
+}
+
+void CurrencyTab::OnStoreProductRetrieved()
+{
+    for (const Ref<CurrencyPackUI>& card : m_Cards)
+        card->RefreshPriceVisual();
+}
+
+void CurrencyTab::SubscribeToPurchases()
+{
+    UnsubscribeFromPurchases();
+    if (!m_CurrencyPacksList)
+        return;
+    for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
+        if (pack->m_IAPItem)
+            pack->m_IAPItem->OnPurchased.Subscribe(this, [this, pack] { OnPackPurchased(pack); });
+}
+
+void CurrencyTab::UnsubscribeFromPurchases()
+{
+    if (!m_CurrencyPacksList)
+        return;
+    for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
+        if (pack->m_IAPItem)
+            pack->m_IAPItem->OnPurchased.UnsubscribeAll(this);
+}
+
+void CurrencyTab::OnPackPurchased(CurrencyPackPtr pack)
+{
+    if (m_RebuildContentOnPurchase && GetSceneObject()->IsActiveInHierarchy())
+        StartRoutine(RebuildAfterPurchase(std::move(pack)));
+}
+
+Routine CurrencyTab::RebuildAfterPurchase(CurrencyPackPtr pack)
+{
+    co_await Frames(3);
+    if (!IsEndless(*pack))
+        co_return;
+    Init();
+    co_await Frames(3);
+    Layout::MarkForRebuild(RectOf(this));
+    co_await Frames(3);
+    if (const Ref<RectTransform> parent = RectOf(GetSceneObject()->GetTransform()->Parent()))
+        Layout::RebuildNow(parent);
+}
+
+std::vector<IRefreshable*> CurrencyTab::GetRefreshable()
+{
+    std::vector<IRefreshable*> entries;
+    if (m_CurrencyPacksList)
+        for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
+            if (pack->IsRefreshNeeded())
+                entries.push_back(pack.get());
+    return entries;
+}
+
+// The shop's counters
+
+void ShopCurrencyGroup::OnCreate() { _currencyLabels = GetComponentsInChildren<CurrencyLabelSimple>(); }
+
+void ShopCurrencyGroup::OnEnable()
+{
+    for (const Ref<CurrencyLabelSimple>& label : _currencyLabels)
+        if (label->TargetCurrency && CurrencyController::Instance)
+            CurrencyController::Instance->UseSecondaryCurrencyAnimationPosition(label->TargetCurrency, true,
+                                                                                label->GetTransform());
+}
+
+void ShopCurrencyGroup::OnDisable()
+{
+    for (const Ref<CurrencyLabelSimple>& label : _currencyLabels)
+        if (label->TargetCurrency && CurrencyController::Instance)
+            CurrencyController::Instance->UseSecondaryCurrencyAnimationPosition(label->TargetCurrency, false);
+}
+
+// Variants
+
+void ResourceTabLayout::Refresh()
+{
+    bool changed = false;
+    for (const Entry& entry : m_Entries) {
+        if (!entry.Variant)
+            continue;
+        const bool shown = entry.AlwaysShow || (entry.Currency && entry.Currency->TotalCumulativeAmount > 0);
+        if (shown != entry.Variant->IsActiveSelf()) {
+            entry.Variant->SetActive(shown);
+            changed = true;
+        }
+    }
+    if (changed)
+        RebakeLayout();
+}
+
+void ResourceTabLayout::RebakeLayout()
+{
+    if (!m_LayoutRect)
+        return;
+    Layout::RebuildNow(m_LayoutRect);
+    if (m_LayoutElement)
+        m_LayoutElement->SetPreferred(Axis::Vertical, Layout::Measure(*m_LayoutRect, Axis::Vertical).preferred);
+}
+
+// Remove-ads
+
+void NoForceAdTab::OnCreate() { m_Button->OnClick.Subscribe(this, &NoForceAdTab::OnClick); }
+
+Ref<NoAdPackData> NoForceAdTab::Data() const { return PurchaseManager::Instance->ShopData()->m_NoAdPackData; }
+
+void NoForceAdTab::Start()
+{
+    if (Data()->NoAdRewardData)
+        m_Icon->SetSprite(Data()->NoAdRewardData->GetRewardIcon());
+    RefreshCostText();
+    Init();
+    if (PurchaseManager::Instance->IsNoAdsAvailableToPurchase()) {
+        Data()->OnAdsRemovedPurchased.Subscribe(this, [this] { SetObjectActive(false); });
+        PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &NoForceAdTab::RefreshCostText);
+    }
+}
+
+bool NoForceAdTab::IsAvailable() const
+{
+    if (Data()->HasPopUpDependencyForShop && !Data()->IsPopupShowed())
+        return false;
+    return PurchaseManager::Instance->IsNoAdsAvailableToPurchase();
+}
+
+void NoForceAdTab::Init() { SetObjectActive(IsAvailable()); }
+
+void NoForceAdTab::RefreshCostText() { m_CostText->SetText(PurchaseManager::Instance->GetPrice(Data()->IAPItem)); }
+
+void NoForceAdTab::OnClick()
+{
+    AudioManager::ButtonClick();
+    PurchaseManager::Instance->InitiatePurchase(Data()->IAPItem);
+}
+
+} // namespace Pelanor

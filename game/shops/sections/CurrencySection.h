@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/shops/catalogue/ShopData.h"
+#include "game/shops/screen/IShopSection.h"
+
+namespace Engine {
+class Button;
+class Image;
+class LayoutElement;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class CurrencyPackUI;
+class CurrencyLabelSimple;
+
+/// One currency's packs, a card each. Packs of a currency that has become endless leave.
+class CurrencyTab : public Component, public IContainsRefreshable {
+    ENGINE_TYPE(CurrencyTab, Component)
+
+public:
+    void Init();
+    void OnStoreProductRetrieved();
+    void SubscribeToPurchases();
+    void UnsubscribeFromPurchases();
+    void OnPackPurchased(CurrencyPackPtr pack);
+    std::vector<IRefreshable*> GetRefreshable() override;
+    Ref<Pelanor::CurrencyPacksList> CurrencyPacksList() const { return m_CurrencyPacksList; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    Routine RebuildAfterPurchase(CurrencyPackPtr pack);
+
+    OptionalRef<Pelanor::CurrencyPacksList> m_CurrencyPacksList;
+    bool m_RebuildContentOnPurchase = false;
+    std::vector<Ref<CurrencyPackUI>> m_Cards;
+
+    bool _created = false;
+};
+
+/// The shop's own counters, where gains fly while it is open.
+class ShopCurrencyGroup : public Component {
+    ENGINE_TYPE(ShopCurrencyGroup, Component)
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<Ref<CurrencyLabelSimple>> _currencyLabels;
+};
+
+/// Variants that appear once their currency has been earned.
+class ResourceTabLayout : public Component {
+    ENGINE_TYPE(ResourceTabLayout, Component)
+
+public:
+    struct Entry {
+        OptionalRef<SceneObject> Variant;
+        OptionalRef<Pelanor::Currency> Currency;
+        bool AlwaysShow = false;
+
+        FIELDS(Variant, Currency, AlwaysShow)
+    };
+
+    void Refresh();
+
+private:
+    void RebakeLayout();
+
+    std::vector<Entry> m_Entries;
+    OptionalRef<RectTransform> m_LayoutRect;
+    OptionalRef<LayoutElement> m_LayoutElement;
+};
+
+/// The remove-ads card of the offers block.
+class NoForceAdTab : public Component {
+    ENGINE_TYPE(NoForceAdTab, Component)
+
+public:
+    void Init();
+    bool IsAvailable() const;
+    void RefreshCostText();
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnClick();
+    Ref<NoAdPackData> Data() const;
+
+    Ref<Image> m_Icon;
+    Ref<Text> m_CostText;
+    Ref<Button> m_Button;
+};
+
+} // namespace Pelanor
