@@ -1,6 +1,17 @@
+#include "engine/core/Strings.h"
+#include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/popups/StartingPopupManager.h"
+#include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/data/upgrades/PowerUpData.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/shops/catalogue/ShopData.h"
+#include "game/shops/chests/ShopChestUnlockUI.h"
+#include "game/shops/deals/DealPacks.h"
+#include "game/shops/screen/NavButton.h"
 #include "game/shops/screen/ShopUI.h"
 #include "tests/support/GameTest.h"
 
@@ -9,28 +20,238 @@ namespace {
 
 using ShopScreen = GameTest;
 
-TEST_F(ShopScreen, OpensFromTheBarWithRealPrices)
+CurrencyManager& Money() { return *CurrencyManager::Instance; }
+const ShopData& Shop() { return *PurchaseManager::Instance->ShopData(); }
+Ref<Currency> SilverKeys() { return Shop().m_ShopChests.front()->m_KeyCurrency; }
+
+/// The offers that greet a grown-up player stand in the way of the bar.
+void DismissStartingPopups(Player& player)
+{
+    for (int i = 0; i < 20; ++i) {
+        player.Advance(0.25);
+        bool shown = false;
+        for (const char* name :
+             {"Movie Night", "Welcome Pack", "Daily Reward", "Welcome Back", "Treasure Chests", "Notice"}) {
+            const Ref<SceneObject> object = SceneObject::Find(name);
+            const Ref<UIPanel> panel = object ? object->GetComponent<UIPanel>() : nullptr;
+            if (panel && panel->IsVisible()) {
+                panel->PlayHide();
+                shown = true;
+            }
+        }
+        if (!shown && !StartingPopupManager::Instance->IsCurrentlyRunning && i > 4)
+            return;
+    }
+}
+
+void OpenShop(Player& player)
+{
+    DismissStartingPopups(player);
+    player.Tap("Shop Button");
+    ASSERT_TRUE(player.StepUntil([] { return ShopUI::Instance && ShopUI::Instance->IsVisible(); }, 3));
+    player.Advance(1);
+}
+
+/// Also what is scrolled out of sight.
+std::string TextAt(std::string_view path)
+{
+    const Ref<SceneObject> object = SceneObject::Find(path);
+    return object ? object->GetComponent<Text>()->GetText() : "";
+}
+
+std::vector<std::string> SelectedKeys() { return Strings::Split(SaveSystem::GetString("SelectedDealPacksKeys"), ','); }
+
+TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
 {
     Seed("SSK_ShopButtonUnlock", "1");
     Seed("Experience_save_data", "400");
     Start([](Player& player) {
-        player.Advance(1);
-        player.Tap("Shop Button");
-        player.Advance(1);
+        OpenShop(player);
         player.Screenshot("shop_top");
-        ASSERT_TRUE(ShopUI::Instance && ShopUI::Instance->IsVisible());
-        ShopUI::Instance->ScrollRect()->SetVerticalPosition(0.75f);
+        EXPECT_EQ(TextAt("Diamond Group/Pack 0/Buy/Label"), "USD 1.99");
+        EXPECT_EQ(TextAt("Starter Pack/Buy/Label"), "USD 2.99");
+
+        // The section buttons glide to their section and light up.
+        player.Tap("Nav/Treasury");
         player.Advance(0.5);
-        player.Screenshot("shop_deals");
-        ShopUI::Instance->ScrollRect()->SetVerticalPosition(0.45f);
+        EXPECT_TRUE(SceneObject::Find("Nav/Treasury")->GetComponent<NavButton>()->IsSelected());
+        player.Screenshot("shop_treasury");
+
+        player.AllowError("[Orvanta.");
+        player.Tap("Diamond Group/Pack 0/Buy");
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 0);
+
+        player.Tap("Diamond Group/Pack 0/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 100);
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::IAPPurchase), 1);
+
+        // A boost that costs the whole balance leaves nothing.
+        const Ref<PowerUpData> attack = Shop().m_PowerUps.front();
+        Money().DiamondCurrency->DeductFromAccount(100);
+        Money().DiamondCurrency->AddToAccount(attack->GetNextStat().m_PriceInfo.Price);
+        player.Tap("Nav/Boosts");
         player.Advance(0.5);
-        player.Screenshot("shop_offers");
-        ShopUI::Instance->ScrollRect()->SetVerticalPosition(0.2f);
+        player.Tap("Boosts Section/Attack/Buy");
         player.Advance(0.5);
-        player.Screenshot("shop_bundles");
-        ShopUI::Instance->ScrollRect()->SetVerticalPosition(0);
+        player.Screenshot("shop_boost_confirm");
+        player.Tap("Power-up Confirm/Buy");
         player.Advance(0.5);
-        player.Screenshot("shop_bottom");
+        EXPECT_EQ(attack->CurrentTier, 1);
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 0);
+        EXPECT_EQ(player.Reads("Boosts Section/Attack/Level/Label"), "Level 1/20");
+    });
+}
+
+TEST_F(ShopScreen, DealsFollowTheLevelAndTheDay)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        DealPacksList& deals = *Shop().m_DealPacksData;
+        EXPECT_TRUE(deals.SelectedDeals().empty());
+        // A listener that reads the empty selection while it is announced must not start another draw.
+        int announced = 0;
+        deals.OnSelectedDealsChanged.Subscribe(Owner::Process(), [&] {
+            ++announced;
+            EXPECT_TRUE(deals.SelectedDeals().empty());
+        });
+        EXPECT_TRUE(deals.SelectedDeals().empty());
+        EXPECT_EQ(announced, 1);
+        deals.OnSelectedDealsChanged.UnsubscribeAll(Owner::Process());
+
+        Money().XpCurrency->AddToAccount(40);
+        ASSERT_TRUE(player.StepUntil([&] { return Count(deals.SelectedDeals()) == 3; }, 5));
+        EXPECT_EQ(SelectedKeys().size(), 3u);
+        EXPECT_EQ(SelectedKeys()[0], "Deal_Meat");
+        player.Kill();
+    });
+    Seed("Deal_GemBlueLastClaimed", "not a time");
+    Start([](Player& player) {
+        EXPECT_EQ(SelectedKeys().size(), 3u) << "kept across a launch";
+        OpenShop(player);
+        player.Tap("Nav/Deals");
+        player.Advance(0.6);
+        player.Screenshot("shop_deals_three");
+        EXPECT_FALSE(player.Sees("Deals Section/Cards/Deal 3"));
+
+        const int64_t watched = SaveSystem::GetInt("RvAdWatchCount");
+        player.Tap("Deal 0/Claim");
+        ASSERT_TRUE(player.StepUntil([&] { return SaveSystem::GetInt("RvAdWatchCount") == watched + 1; }, 10));
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Deal 0/Resting"));
+
+        // The unreadable clock counts as never claimed.
+        const int64_t blue = Money().GemBlueCurrency->CurrencyInAccount();
+        player.Tap("Deal 1/Claim");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(Money().GemBlueCurrency->CurrencyInAccount(), blue + 5);
+        player.Screenshot("shop_deals_claimed");
+        player.Kill();
+    });
+    Seed("Experience_save_data", "400");
+    StayAway(TimeSpan::FromHours(25));
+    Start([](Player& player) {
+        EXPECT_EQ(SelectedKeys().size(), 6u) << "a level crossed while away draws again";
+        const std::string before = SaveSystem::GetString("SelectedDealPacksKeys");
+        OpenShop(player);
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Deal 0/Resting")) << "a new day frees every deal";
+        const int64_t start = std::stoll(SaveSystem::GetString("All Deals Time Up Key"));
+        EXPECT_GT(start, Clock::UtcNow().ticks - TimeSpan::FromMinutes(1).ticks);
+        EXPECT_EQ(SelectedKeys().size(), 6u);
+        (void)before;
+    });
+}
+
+TEST_F(ShopScreen, KeysOpenUpToTenChestsAndTheRestWait)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Seed("SilverKey_save_data", "15");
+    Seed("cum_SilverKey_save_data", "15");
+    Start([](Player& player) {
+        ASSERT_EQ(SilverKeys()->CurrencyInAccount(), 15);
+        OpenShop(player);
+        player.Screenshot("shop_keys");
+        EXPECT_EQ(TextAt("Chests Section/Cards/Reef/Open With Key/Label"), "<sprite=40>15/10");
+        EXPECT_FALSE(player.Sees("Chests Section/Cards/Reef/Buy"));
+        player.Tap("Chests Section/Cards/Reef/Open With Key");
+        EXPECT_EQ(SilverKeys()->CurrencyInAccount(), 5);
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::ShopChestOpen), 10);
+        player.Advance(1.5);
+        player.Screenshot("shop_chest_opening");
+        EXPECT_TRUE(ShopChestUnlockUI::Instance->PreparedRewards().empty()) << "rolled at the burst";
+        ASSERT_TRUE(player.StepUntil([] { return !ShopChestUnlockUI::Instance->PreparedRewards().empty(); }, 4));
+        player.Advance(1.5);
+        player.Screenshot("shop_chest_rewards");
+        EXPECT_FALSE(ShopUI::Instance->IsVisible()) << "the shop is not reopened";
+
+        // Amounts of a currency are added up across the openings.
+        const RewardList& rewards = ShopChestUnlockUI::Instance->PreparedRewards();
+        std::vector<std::string> currencies;
+        for (const auto& reward : rewards)
+            if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardData>(reward))
+                currencies.push_back(currency->Currency()->CurrencyName);
+        std::vector<std::string> unique = currencies;
+        std::ranges::sort(unique);
+        EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end());
+        EXPECT_FALSE(currencies.empty());
+    });
+    Start([](Player& player) {
+        OpenShop(player);
+        EXPECT_EQ(TextAt("Chests Section/Cards/Reef/Open With Key/Label"), "<sprite=40>5");
+        // Too few diamonds for the big chest lead to the diamond top-up, and nothing is taken.
+        player.Tap("Chests Section/Cards/Royal/Buy");
+        player.Advance(0.6);
+        EXPECT_TRUE(player.Sees("Diamond Top-up"));
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::ShopChestOpen), 10);
+    });
+}
+
+TEST_F(ShopScreen, AFirstKeyLeadsToTheChestAndAMissingOneEndsTheLead)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        DismissStartingPopups(player);
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        SilverKeys()->AddToAccount(1);
+        EXPECT_TRUE(overlay->IsUiBlocked());
+        player.Advance(2.6);
+        ASSERT_TRUE(player.StepUntil([&] { return overlay->Target() != nullptr; }, 1));
+        EXPECT_EQ(overlay->Target()->GetSceneObject()->Name(), "Shop Button");
+        player.Screenshot("shop_tutorial_bar");
+        player.Tap("Shop Button");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return overlay->Target() && overlay->Target()->GetSceneObject()->Name() == "Open With Key"; }, 6));
+        EXPECT_FALSE(ShopUI::Instance->ScrollRect()->IsEnabled());
+        player.Screenshot("shop_tutorial_key");
+        player.Tap("Chests Section/Cards/Reef/Open With Key");
+        EXPECT_TRUE(ShopUI::Instance->ScrollRect()->IsEnabled());
+        EXPECT_TRUE(player.StepUntil([] { return ShopChestUnlockUI::Instance->IsVisible(); }, 2));
+        player.Tap("Shop Chest Reveal/Continue", 6);
+        player.Advance(6);
+        player.Tap("Shop Chest Reveal/Collect", 5);
+        player.Advance(2);
+
+        // The second key leads again; this time the key is gone before the card is reached.
+        SilverKeys()->AddToAccount(1);
+        player.Advance(2.6);
+        ASSERT_TRUE(player.StepUntil([&] { return overlay->Target() != nullptr; }, 1));
+        SilverKeys()->DeductFromAccount(1);
+        player.Tap("Shop Button");
+        player.Advance(3);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+        EXPECT_TRUE(ShopUI::Instance->ScrollRect()->IsEnabled());
+        player.Tap("Shop Screen/Close");
+        EXPECT_TRUE(player.StepUntil([] { return !ShopUI::Instance->IsVisible(); }, 2));
     });
 }
 
