@@ -105,6 +105,16 @@ void MovieNightUI::Start()
     UpdateButton();
 }
 
+void MovieNightUI::Update()
+{
+    OfferPopUpUI::Update();
+    // A new cycle may begin while the popup is open.
+    if (IsVisible() && Data && m_FreeButton->GetSceneObject()->IsActiveSelf() != (Data->CurrentRewardIndex() == 0)) {
+        UpdateButton();
+        m_ProgressPanel->RefreshUI();
+    }
+}
+
 void MovieNightUI::SetupInternal(Ref<PackOfferData> packData)
 {
     Data = dynamic_cast<MovieNightOfferData*>(packData.Get());

@@ -78,6 +78,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void Update() override;
     void BeforeShow() override;
     void SetupInternal(Ref<PackOfferData> packData) override;
     void PopUpAnimationSequence() override;

@@ -14,6 +14,11 @@ namespace Pelanor {
 REGISTER(OfferPopUpUI, m_OpenButtonElement, m_CloseButton, m_ButtonRemainingTimeTxt, m_PopupRemainingTimeTxt);
 REGISTER(IAPPackOfferUI, m_PurchaseButton, m_PriceText);
 
+Ref<Button> ButtonOf(const Dravenhold::UIElement& element)
+{
+    return element.m_Button ? Ref<Button>(element.m_Button) : element.GetComponent<Button>();
+}
+
 // Offer popups
 
 void OfferPopUpUI::OnCreate()
@@ -22,8 +27,8 @@ void OfferPopUpUI::OnCreate()
     if (m_OpenButtonElement) {
         m_OpenButtonElement->Initialize();
         m_OpenButtonElement->SetObjectActive(false);
-        if (m_OpenButtonElement->m_Button)
-            m_OpenButtonElement->m_Button->OnClick.Subscribe(this, &OfferPopUpUI::OnOpenButtonClicked);
+        if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
+            button->OnClick.Subscribe(this, &OfferPopUpUI::OnOpenButtonClicked);
     }
     m_CloseButton->OnClick.Subscribe(this, &OfferPopUpUI::OnCloseButtonClicked);
 }
@@ -78,8 +83,9 @@ void OfferPopUpUI::BeforeShow()
         return;
     AdManager::Instance->SuppressBanner(this);
     m_CloseButton->SetInteractable(false);
-    if (m_OpenButtonElement && m_OpenButtonElement->m_Button)
-        m_OpenButtonElement->m_Button->SetInteractable(false);
+    if (m_OpenButtonElement)
+        if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
+            button->SetInteractable(false);
     RefreshVisual();
     PopUpAnimationSequence();
 }
@@ -114,8 +120,8 @@ void OfferPopUpUI::ShowButton()
     _packData->RefreshValue();
     if (!_packData->IsOfferAvailable || !m_OpenButtonElement)
         return;
-    if (m_OpenButtonElement->m_Button)
-        m_OpenButtonElement->m_Button->SetInteractable(true);
+    if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
+        button->SetInteractable(true);
     if (!m_OpenButtonElement->GetSceneObject()->IsActiveSelf())
         m_OpenButtonElement->Show();
 }

@@ -14,6 +14,9 @@ namespace Pelanor {
 class IAPPackOfferData;
 class PackOfferData;
 
+/// The button of a HUD element, also before the element's object was first switched on.
+Ref<Button> ButtonOf(const Dravenhold::UIElement& element);
+
 /// The popup of a pack offer, with its button on the HUD that shows the time left.
 class OfferPopUpUI : public UIPanel, public IStartingPopup {
     ENGINE_TYPE(OfferPopUpUI, UIPanel)

@@ -48,8 +48,8 @@ void RepeatablePackController::HideOfferButton()
 {
     if (!m_OpenButtonElement || !m_OpenButtonElement->GetSceneObject()->IsActiveSelf())
         return;
-    if (m_OpenButtonElement->m_Button)
-        m_OpenButtonElement->m_Button->SetInteractable(false);
+    if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
+        button->SetInteractable(false);
     m_OpenButtonElement->Hide();
 }
 

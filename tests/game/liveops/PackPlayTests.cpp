@@ -56,6 +56,15 @@ TEST_F(PackPlayTest, MovieNightPaysOneFreeRewardThenVideos)
         player.Tap("Movie Night/Close");
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Movie Night Button"); }, 3));
         EXPECT_EQ(player.Reads("Movie Night Button/Label"), "02h.00m");
+
+        // The next night gives the free reward back, also within this scene.
+        Clock::Advance(TimeSpan::FromHours(24));
+        player.Advance(4);
+        EXPECT_EQ(SaveSystem::GetInt("Movie Night Offer Current Reward Index Key"), 0);
+        player.Tap("Movie Night Button", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Movie Night/Free"); }, 3));
+        EXPECT_FALSE(player.Sees("Movie Night/Watch"));
+        EXPECT_FALSE(player.Sees("Movie Night/Bar 1/Claimed"));
     });
 }
 
@@ -172,6 +181,32 @@ TEST_F(PackPlayTest, OneWeaponPackIsOfferedAtATimeAndBuyingItPushesTheNextBack)
         // The new pan's lesson points at the gear button, so the pack's button is only looked at.
         EXPECT_TRUE(player.Sees("Umbrella Pack Button"));
         EXPECT_EQ(player.Reads("Umbrella Pack Button/Label"), "05h.59m");
+    });
+}
+
+TEST_F(PackPlayTest, AWeaponMergedAwayDuringATryOutIsNotBroughtBack)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Driftwood Club"), 1, Rarity::Common);
+        const OwnedItem own = ItemInventory::Instance->m_AvailableItems.back();
+        PlayerEquipment().EquipItem(own);
+        PlayerEquipment().SaveEquippedItems();
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
+        player.Advance(3);
+        player.Tap("Frying Pan Try Out/No Thanks");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
+        player.Tap("Frying Pan Try Out/Get");
+        player.Advance(1);
+
+        ItemInventory::Instance->RemoveItem(own);
+        player.Advance(125);
+        EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, nullptr);
+        EXPECT_FALSE(own->Equipped);
+        EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(0));
     });
 }
 
