@@ -45,6 +45,10 @@ children:
         Runner::StepHeadless();
     }
     state.counters["views"] = view->VisibleItemCount();
+    int first = state.range(0);
+    for (const Ref<ScrollItemComponent>& item : view->VisibleItems())
+        first = std::min(first, item->DataIndex());
+    state.counters["first"] = first;
 }
 BENCHMARK(ScrolledFrameOfRecyclingList)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -220,7 +220,13 @@ TEST_F(UIKitBoard, LoopListRunsOnWithoutGapsAndSnapsItsCentreItem)
         smallest = std::min(smallest, view->GetTransform()->LocalScale().x);
     }
     EXPECT_NEAR(largest, 1.2f, 0.01f);
-    EXPECT_LT(smallest, 1.0f);
+    EXPECT_NEAR(smallest, 0.9f, 0.01f);
+    // The snap brought an item's centre to the middle of the container.
+    const float middle = loop->ScrollPosition().y + RectOf(loop)->Height() / 2;
+    float nearest = 1e9f;
+    for (const Ref<ScrollItemComponent>& view : loop->VisibleItems())
+        nearest = std::min(nearest, std::abs(-view->GetRect()->AnchoredPosition().y - middle));
+    EXPECT_LT(nearest, 1);
     Screenshot("uikit-loop");
 }
 
