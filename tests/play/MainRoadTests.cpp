@@ -125,6 +125,11 @@ TEST_F(GameTest, TheMainRoadLeadsFromAFreshSaveIntoTheSecondArea)
         player.HuntUntilCargoFull("Small Crab Zone");
         player.WalkTo("Lobster Zone", 2);
         ASSERT_TRUE(player.StepUntil(IsDead, 180));
+        // From level 3 the revive screen asks first: giving up shows its offer, whose button sends the crab home.
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Tap("Revive/Give Up");
+        if (player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 2))
+            player.Tap("Revive/Give Up");
         ASSERT_TRUE(player.StepUntil([] { return !IsDead(); }));
         Settle(player);
         EXPECT_LT(Math::Distance(player.Position(), Nest), 4);
