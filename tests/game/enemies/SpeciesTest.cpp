@@ -34,6 +34,8 @@ struct Species {
     /// It has no idle state, and is always on the wing.
     bool glides = false;
     ChapterId chapter = ChapterId::Chapter1;
+    /// A boat that goes down and stays gone, uncounted, rather than returning to its pool.
+    bool sinks = false;
 };
 
 const Species AllSpecies[] = {
@@ -88,6 +90,7 @@ const Species AllSpecies[] = {
     {.name = "Diver", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Turtle", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Tortoise", .flees = true, .chapter = ChapterId::Chapter2},
+    {.name = "Fisherman", .floor = "Water", .chapter = ChapterId::Chapter2, .sinks = true},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
@@ -149,6 +152,11 @@ protected:
         const int64_t before = experience.CurrencyInAccount();
         const std::size_t pickups = FindComponents<BaseCollectible>().size();
         ASSERT_TRUE(Hit(enemy, enemy->m_Health->Health));
+        if (GetParam().sinks) {
+            EXPECT_EQ(experience.CurrencyInAccount() - before, enemy->m_EnemyData->XP);
+            EXPECT_TRUE(player.StepUntil([&] { return !enemy->GetSceneObject()->IsActiveSelf(); }, 6.5));
+            return;
+        }
 
         EXPECT_FALSE(enemy->m_Mesh->IsActiveSelf());
         EXPECT_FALSE(Contains(EnemyMonitor::Instance->AliveEnemies, enemy));
@@ -190,6 +198,8 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         PutCrab(player, {0, 0, -9});
         ASSERT_TRUE(player.StepUntil([&] { return enemy->IsActiveAndEnabled(); }, 3));
         ExpectToDieAndPay(player, enemy);
+        if (species.sinks)
+            return;
 
         const auto otherZone = AddZone({3, 0, 1});
         ASSERT_EQ(Spawn(player, otherZone, species.name), enemy);

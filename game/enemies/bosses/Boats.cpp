@@ -1,0 +1,182 @@
+#include "game/enemies/bosses/Boats.h"
+
+#include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/characters/pickups/CurrencyCollectible.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/enemies/movement/Planar.h"
+#include "game/enemies/senses/EnemyTargetDetector.h"
+
+namespace Pelanor {
+
+REGISTER(SinkingBoatEntity);
+REGISTER(BoatBoss, m_BoatEnemies);
+REGISTER(FishermanEntity, m_Fishes, m_FishesDirectionTransform, m_AngleRange, m_Distance, m_FishDropCountPerAttack,
+         m_PlayerBody, m_EngineParticle, m_ItemSparkParticle);
+REGISTER(PirateBoatRange, m_EnemyBodyMesh, m_DelayAtStart, m_RestDelay, m_PatrolPoints, m_EnemyTargetDetector);
+
+namespace {
+
+constexpr float TiltSeconds = 4;
+constexpr float SinkSeconds = 6;
+
+} // namespace
+
+void SinkingBoatEntity::OnDamage(int, int currentHealth, HealthComponent::DamageType, bool, std::optional<DamageType>)
+{
+    if (currentHealth == 0)
+        return;
+    OnSurvivedHit();
+    Tween::ShakePosition(GetTransform(), Vec3{0.25f, 0, 0.25f}, 0.25f, 5, 20, true);
+}
+
+void SinkingBoatEntity::OnDeath()
+{
+    // Not the ordinary death: it stays in sight, and goes down.
+    SetAsDead(true);
+    DeathEvent.Raise(this);
+    OnSinking();
+    const Ref<Transform> body = GetTransform();
+    _sinking.Kill();
+    _sinking = Sequence::Create(this)
+                   .Insert(0, Tween::LocalRotate(body, body->LocalEuler() + Vec3{60, 0, 0}, TiltSeconds))
+                   .Insert(0, Tween::MoveY(body, SinkDepth(), SinkSeconds).SetEase(Ease::Linear))
+                   .AppendCallback(this, [this] { OnSunk(); });
+    if (ReportsDeath() && EnemyMonitor::Instance)
+        EnemyMonitor::Instance->OnEnemyDeath(this);
+}
+
+void SinkingBoatEntity::StopAgent() const
+{
+    if (!m_Agent)
+        return;
+    if (m_Agent->IsEnabled())
+        m_Agent->IsStopped = true;
+    m_Agent->SetEnabled(false);
+}
+
+void BoatBoss::OnEnable()
+{
+    Base::OnEnable();
+    for (const Ref<EnemyEntity>& crew : m_BoatEnemies)
+        if (crew)
+            crew->SetObjectActive(true);
+}
+
+void BoatBoss::OnSinking()
+{
+    for (const Ref<EnemyEntity>& crew : m_BoatEnemies)
+        if (crew)
+            crew->SetObjectActive(false);
+}
+
+void FishermanEntity::Get() { m_Fishes = GetComponentsInChildren<CurrencyCollectible>(Inactive::Include); }
+
+void FishermanEntity::Start()
+{
+    Base::Start();
+    // The top of the pile goes first.
+    std::ranges::stable_sort(m_Fishes, std::greater{}, [](const Ref<CurrencyCollectible>& fish) {
+        return fish ? fish->GetTransform()->Position().y : -Math::Infinity;
+    });
+}
+
+void FishermanEntity::OnSurvivedHit()
+{
+    if (m_ItemSparkParticle)
+        m_ItemSparkParticle->Stop();
+    for (int i = 0; i < m_FishDropCountPerAttack; ++i)
+        ThrowFish();
+}
+
+void FishermanEntity::OnSinking()
+{
+    StopAgent();
+    while (_fishIndex < m_Fishes.size())
+        ThrowFish();
+    if (m_PlayerBody)
+        m_PlayerBody->SetActive(false);
+    if (m_EngineParticle)
+        m_EngineParticle->Stop();
+}
+
+void FishermanEntity::ThrowFish()
+{
+    if (_fishIndex >= m_Fishes.size())
+        return;
+    const Ref<CurrencyCollectible> fish = m_Fishes[_fishIndex++];
+    if (!fish)
+        return;
+    const Ref<Transform> body = fish->GetTransform();
+    const Vec3 from = GetTransform()->Position();
+    body->SetParent(nullptr);
+    body->SetPosition(from);
+    const Vec3 ahead = m_FishesDirectionTransform ? m_FishesDirectionTransform->Forward() : GetTransform()->Forward();
+    const float turn = Random::Range(-m_AngleRange / 2, m_AngleRange / 2);
+    const Vec3 target = from + Planar::Turned(Math::Normalize(Math::Flat(ahead)), turn) * m_Distance;
+    Tween::MoveX(body, target.x, 0.5f).SetEase(Ease::Linear);
+    Tween::MoveZ(body, target.z, 0.5f).SetEase(Ease::Linear);
+    Sequence::Create(body)
+        .Append(Tween::MoveY(body, from.y + 1.5f, 0.25f).SetEase(Ease::OutSine))
+        .Append(Tween::MoveY(body, target.y, 0.25f).SetEase(Ease::InSine));
+    Tween::Delay(fish, 0.5f, [fish] { fish->PrepareToCollect(); }).Unscaled();
+}
+
+void PirateBoatRange::Start()
+{
+    Base::Start();
+    _restDelay = m_DelayAtStart ? m_RestDelay : 0;
+    NextLeg();
+}
+
+void PirateBoatRange::NextLeg()
+{
+    if (m_PatrolPoints.empty() || !m_Agent)
+        return;
+    m_Agent->Speed = m_EnemyData->m_NormalSpeed;
+    _isPatrolling = true;
+    m_Agent->IsStopped = false;
+    _pointIndex = (_pointIndex + 1) % static_cast<int>(m_PatrolPoints.size());
+    _legDelay.Kill();
+    _legDelay = Tween::Delay(this, _restDelay, [this] {
+        const Ref<Transform> point = m_PatrolPoints[static_cast<std::size_t>(_pointIndex)];
+        if (!point || !m_Agent->IsActiveAndEnabled())
+            return;
+        _legGoal = point->Position();
+        m_Agent->SetDestination(*_legGoal);
+    });
+    _restDelay = m_RestDelay;
+}
+
+void PirateBoatRange::Update()
+{
+    if (IsDead)
+        return;
+    const bool hasTarget = m_EnemyTargetDetector && m_EnemyTargetDetector->CurrentTarget;
+    if (hasTarget) {
+        _isPatrolling = false;
+        _legGoal.reset();
+        _legDelay.Kill();
+        return;
+    }
+    if (!_isPatrolling)
+        return NextLeg();
+    // Arrival is noticed once, and leads to the next leg.
+    if (_legGoal && m_Agent && m_Agent->IsEnabled() && !m_Agent->IsPathPending() &&
+        Planar::Distance(GetTransform()->Position(), *_legGoal) <= m_Agent->StoppingDistance + 0.3f) {
+        _legGoal.reset();
+        NextLeg();
+    }
+}
+
+void PirateBoatRange::OnSinking()
+{
+    StopAgent();
+    _legDelay.Kill();
+    if (m_EnemyBodyMesh)
+        m_EnemyBodyMesh->SetActive(false);
+}
+
+} // namespace Pelanor

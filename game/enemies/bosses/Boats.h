@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Pelanor {
+
+class CurrencyCollectible;
+class EnemyTargetDetector;
+
+/// What the boats share: they shake at each hit that they survive, and they die by tipping over and sinking.
+class SinkingBoatEntity : public EnemyEntity, public IHitEffect {
+    ENGINE_TYPE(SinkingBoatEntity, EnemyEntity)
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+    void OnDeath() override;
+
+protected:
+    /// Before it tips over.
+    virtual void OnSinking() {}
+    virtual void OnSurvivedHit() {}
+    virtual float SinkDepth() const { return -12; }
+    /// After it has gone under.
+    virtual void OnSunk() { SetObjectActive(false); }
+    /// Whether its death counts towards the kills.
+    virtual bool ReportsDeath() const { return true; }
+    void StopAgent() const;
+
+private:
+    Sequence _sinking;
+};
+
+/// A boss boat with a crew on board, who go down with it.
+class BoatBoss : public SinkingBoatEntity {
+    ENGINE_TYPE(BoatBoss, SinkingBoatEntity)
+
+private:
+    void OnEnable() override;
+    void OnSinking() override;
+    float SinkDepth() const override { return -15; }
+    void OnSunk() override { PoolRelease(); }
+
+    std::vector<Ref<EnemyEntity>> m_BoatEnemies;
+};
+
+/// A fishing boat that spills its catch at every hit, and all of it when it sinks.
+class FishermanEntity : public SinkingBoatEntity {
+    ENGINE_TYPE(FishermanEntity, SinkingBoatEntity)
+
+public:
+    /// Fills the catch with the pickups below it.
+    void Get();
+
+private:
+    void Start() override;
+    void OnSinking() override;
+    void OnSurvivedHit() override;
+    bool ReportsDeath() const override { return false; }
+    void ThrowFish();
+
+    std::vector<Ref<CurrencyCollectible>> m_Fishes;
+    OptionalRef<Transform> m_FishesDirectionTransform;
+    float m_AngleRange = 180;
+    float m_Distance = 5;
+    int m_FishDropCountPerAttack = 0;
+    OptionalRef<SceneObject> m_PlayerBody;
+    OptionalRef<ParticleSystem> m_EngineParticle;
+    OptionalRef<ParticleSystem> m_ItemSparkParticle;
+    std::size_t _fishIndex = 0;
+};
+
+/// Sails round its patrol points until it has a target, and leaves the fighting to its brain.
+class PirateBoatRange : public SinkingBoatEntity {
+    ENGINE_TYPE(PirateBoatRange, SinkingBoatEntity)
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnSinking() override;
+    void NextLeg();
+
+    OptionalRef<SceneObject> m_EnemyBodyMesh;
+    bool m_DelayAtStart = false;
+    float m_RestDelay = 2;
+    std::vector<Ref<Transform>> m_PatrolPoints;
+    Ref<EnemyTargetDetector> m_EnemyTargetDetector;
+    int _pointIndex = -1;
+    float _restDelay = 0;
+    bool _isPatrolling = false;
+    std::optional<Vec3> _legGoal;
+    Tween _legDelay;
+};
+
+} // namespace Pelanor
