@@ -13,6 +13,7 @@
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/progression/upgrades/BaseUpgradeData.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/catalogue/ShopData.h"
 #include "game/shops/offers/CurrencyOfferData.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/ads/AdPopups.h"
@@ -91,6 +92,8 @@ void InterstitialRewardChestManager::TryToShowISAd()
         return;
     if (_hasShownNoAdsUI)
         return ShowCooldownUI();
+    // From now on the shop offers remove-ads too.
+    PurchaseManager::Instance->ShopData()->m_NoAdPackData->SetPopupAsShowed();
     _choice->ShowNoAdsUI({this, &InterstitialRewardChestManager::OnPlayWithAdsClicked});
 }
 

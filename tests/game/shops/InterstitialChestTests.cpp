@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "framework/save/SaveSystem.h"
 #include "game/chests/drops/RewardDropContainerManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/shops/interstitial/InterstitialRewardChestManager.h"
@@ -51,6 +52,7 @@ TEST_F(InterstitialChest, OffersRemoveAdsFirstThenCountsDownAndDropsAChest)
         EnterTheNest(player);
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("No Ads Offer/Keep Ads"); }, 2));
         player.Screenshot("interstitial_choice");
+        EXPECT_TRUE(SaveSystem::GetBool("No Ad Popup Showed"));
         player.Tap("No Ads Offer/Keep Ads");
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Ad Countdown"); }, 2));
         player.Advance(1);

@@ -97,3 +97,25 @@ TEST_F(TopUp, AnExperiencedPlayerGetsTheBannerUntilBuyingItAway)
 
 } // namespace
 } // namespace Pelanor
+
+namespace Pelanor {
+namespace {
+
+TEST_F(TopUp, TheKeyTopUpShowsInTheGalleryWithAPackPerSlot)
+{
+    options.scene = "Gallery";
+    Launch([](Player& player) {
+        player.Advance(1);
+        player.PressKey(Key::F10);
+        player.Tap("Shops Board/Key Top-up Button");
+        player.Advance(0.6);
+        player.Screenshot("top_up_keys");
+        EXPECT_TRUE(player.Sees("Key Top-up/Small"));
+        player.Tap("Key Top-up/No Thanks");
+        player.Advance(0.6);
+        EXPECT_FALSE(player.Sees("Key Top-up/Small"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor

@@ -1,0 +1,126 @@
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/tutorials/TutorialManager.h"
+#include "game/shops/offers/AdOfferController.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using AdOffer = GameTest;
+
+/// Three currencies that need nothing but a name to tell apart.
+struct Money {
+    Money()
+    {
+        for (Currency* currency : {&meat, &gem, &pearl})
+            currency->CurrencyName = "test";
+        offers[&meat] = Offer(false, 1);
+        offers[&gem] = Offer(true, 1);
+        offers[&pearl] = Offer(true, 5);
+    }
+    static std::shared_ptr<CurrencyOfferDataForRV> Offer(bool required, int minLevel)
+    {
+        auto offer = std::make_shared<CurrencyOfferDataForRV>();
+        offer->NeedToBeRequiredInUpgradeStat = required;
+        offer->MinXPLevel = minLevel;
+        return offer;
+    }
+    AdOfferSituation Situation() { return {.Offers = &offers, .DefaultCurrency = &meat, .PlayerLevel = 3}; }
+
+    Currency meat, gem, pearl;
+    CurrencyOfferDict offers;
+};
+
+TEST(AdOfferChoice, WeighsNeedKillsSavingsAndRepetition)
+{
+    Money money;
+    AdOfferSituation situation = money.Situation();
+    situation.UpgradedWith = {&money.meat, &money.gem};
+    situation.NeededNext = {{&money.gem, true}};
+    situation.DroppedByKills = {&money.meat};
+    OrderedMap<Ref<Currency>, int> weights = AdOfferController::WeighCandidates(situation);
+    EXPECT_EQ(weights.ValueOr(&money.meat), 5) << "free, and the default gains nothing from kills";
+    EXPECT_EQ(weights.ValueOr(&money.gem), 20) << "upgraded with, needed next, and short of it";
+    EXPECT_FALSE(weights.contains(&money.pearl)) << "its level is not reached";
+
+    // The next offer, with gems just offered: they step aside, and meat gains for not being seen.
+    situation.LastOffered = {&money.gem};
+    situation.AppearedAtCount = {{&money.gem, 0}};
+    situation.CurrentCount = 1;
+    weights = AdOfferController::WeighCandidates(situation);
+    EXPECT_FALSE(weights.contains(&money.gem));
+    EXPECT_EQ(weights.ValueOr(&money.meat), 6);
+
+    // The default may come twice in a row, only lowered; savings stop at a currency without an offer.
+    Currency unknown;
+    situation = money.Situation();
+    situation.LastOffered = {&money.meat};
+    situation.SavedFor = {&money.gem, &unknown, &money.pearl};
+    weights = AdOfferController::WeighCandidates(situation);
+    EXPECT_EQ(weights.ValueOr(&money.meat), 5);
+    EXPECT_EQ(weights.ValueOr(&money.gem), 10);
+    EXPECT_FALSE(weights.contains(&money.pearl));
+
+    // Nothing left at all: the default, at 10.
+    money.offers[&money.meat]->NeedToBeRequiredInUpgradeStat = true;
+    weights = AdOfferController::WeighCandidates(money.Situation());
+    EXPECT_EQ(weights.ValueOr(&money.meat), 10);
+    EXPECT_EQ(weights.size(), 1u);
+}
+
+TEST(AdOfferAmount, FollowsEachRule)
+{
+    Currency meat;
+    meat.TotalCumulativeAmount = 1000;
+    CurrencyOfferData offer;
+    struct Case {
+        OfferType type;
+        int max, maxValue;
+        int64_t expected;
+    };
+    offer.Percentage = {0.1f, 0.3f};
+    offer.FixedAmount = 7;
+    offer.RemapMinXPLevel = 1;
+    offer.RemapMaxXPLevel = 11;
+    offer.RemapMinAmount = 10;
+    offer.RemapMaxAmount = 110;
+    for (const Case& c : {Case{OfferType::Fixed, -1, 0, 7},
+                          {OfferType::Percentage, -1, 2000, 200},
+                          {OfferType::Percentage, 150, 2000, 150},
+                          {OfferType::Percentage, 0, 2000, 200},
+                          {OfferType::Percentage, -1, 0, 300},
+                          {OfferType::RemapWithXPLevel, -1, 0, 60}}) {
+        offer.Type = c.type;
+        offer.MaxAmount = c.max;
+        offer.MaxValueForPercentage = c.maxValue;
+        EXPECT_EQ(offer.GetAmount(meat, nullptr, nullptr, 6), c.expected) << EnumName(c.type) << " " << c.maxValue;
+    }
+}
+
+TEST_F(AdOffer, ComesSeventySecondsAfterTheFirstLessons)
+{
+    Seed("SkipTicket_save_data", "1");
+    StartInTutorial([](Player& player) {
+        ASSERT_FALSE(TutorialManager::IsDone());
+        TutorialManager::Instance->OnTutorialCompleted.Raise();
+        player.Advance(69);
+        EXPECT_FALSE(player.Sees("Ad Offer Button/Offer"));
+        player.Advance(2);
+        EXPECT_TRUE(player.Sees("Ad Offer Button/Offer"));
+        player.Screenshot("ad_offer_button");
+        player.Tap("Ad Offer Button/Offer");
+        player.Advance(0.6);
+        player.Screenshot("ad_offer_window");
+        const int64_t meat = CurrencyManager::Instance->MeatCurrency->CurrencyInAccount();
+        player.Tap("Ad Offer/Watch");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(), meat + 60);
+        EXPECT_TRUE(player.Sees("Ad Offer Button/Offer")) << "it can be taken again until its time is up";
+        EXPECT_TRUE(player.StepUntil([&] { return !player.Sees("Ad Offer Button/Offer"); }, 31));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
