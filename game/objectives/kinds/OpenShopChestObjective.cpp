@@ -5,6 +5,7 @@
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/tasks/ObjectiveTasks.h"
+#include "game/shops/chests/ShopChestTutorial.h"
 
 namespace Pelanor {
 
@@ -54,9 +55,10 @@ void OpenShopChestObjective::ClickableAction()
         ShowTutorial(true);
 }
 
-void OpenShopChestObjective::ShowTutorial(bool /*restrictClicks*/) const
+void OpenShopChestObjective::ShowTutorial(bool restrictClicks) const
 {
-    // TODO: the shop chest tutorial (ShopChestTutorial::ShowChestOpenTutorial, no delay, from an objective)
+    if (ShopChestTutorial::Instance && m_ShopChestData)
+        ShopChestTutorial::Instance->ShowChestOpenTutorial(m_ShopChestData, restrictClicks, 0, true);
 }
 
 } // namespace Pelanor
