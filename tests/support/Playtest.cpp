@@ -1,6 +1,8 @@
 #include "tests/support/Playtest.h"
 
 #include "engine/platform/Application.h"
+#include "framework/save/SaveDataFile.h"
+#include "framework/save/SaveSystem.h"
 
 #include <csignal>
 
@@ -66,8 +68,21 @@ void Playtest::Launch(const Play& play)
 void Playtest::Launch(const Preset& preset, const Play& play)
 {
     const Path folder = Application::ContentFolder().parent_path() / "tests/presets" / preset.name;
+    const std::string saved = "DevTools/SavePresets/" + preset.name;
     if (PlayedPresets().contains(preset.name)) {
         Launch(PlayedPresets().at(preset.name));
+    } else if (Files::Exists(Application::ContentFolder() / (saved + ".yaml"))) {
+        // A save preset of the developer tools becomes the profile before the game reads it.
+        const Play earlier = beforeStart;
+        beforeStart = [saved, earlier](Player& player) {
+            const std::string json = Assets::Load<Kestra::SaveDataFile>(saved)->GetDataAsJson();
+            ASSERT_TRUE(Files::Replace(Application::DataFolder() / Kestra::SaveSystemConfig{}.m_FileName, json));
+            if (earlier)
+                earlier(player);
+        };
+        Launch(play);
+        beforeStart = earlier;
+        return;
     } else {
         ASSERT_TRUE(Files::Exists(folder)) << "There is no preset called " << preset.name;
         using enum std::filesystem::copy_options;

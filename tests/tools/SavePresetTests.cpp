@@ -1,0 +1,45 @@
+#include "engine/console/DebugConsole.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
+#include "game/dungeons/DungeonManager.h"
+#include "tests/support/GameTest.h"
+#include "tools/savetab/SaveTabStores.h"
+
+namespace Pelanor {
+namespace {
+
+class SavePresetTest : public GameTest {};
+
+TEST_F(SavePresetTest, PresetsStartPlayTestsAndLoadFromTheEditor)
+{
+    Launch(Preset("Hub Unlocked"), [](Player& player) {
+        WaitForControl(player);
+        EXPECT_TRUE(DebugConsole::IsInitialized());
+        EXPECT_TRUE(SaveSystem::GetBool("Dungeon_HubUnlocked"));
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_TutorialComplete"));
+        std::vector<std::string> names;
+        for (const DevTools::SaveTab::SavePreset& preset : DevTools::SaveTab::SavePresetStore::Load()) {
+            names.push_back(preset.Name);
+            EXPECT_TRUE(preset.HasSummary) << preset.Name;
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"After Tutorial", "Chapter 2", "Hub Unlocked"}));
+
+        player.Tap("Console/Handle");
+        player.Tap("Console/Tab Save");
+        player.Tap("SaveTab/Presets");
+        player.Screenshot("save_tab_presets");
+        player.Tap("SaveTab/Preset Chapter 2/Load");
+        player.Tap("SaveTab/Preset Chapter 2/Load and close");
+    });
+    // The onboarding looks for chapter 1's objective keys in chapter 2, as it does whenever a chapter-1 objective is
+    // current there.
+    beforeStart = [](Player& player) { player.AllowError("OnboardingManager failed to resolve"); };
+    Launch([](Player& player) {
+        WaitForControl(player);
+        EXPECT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);
+    });
+}
+
+} // namespace
+} // namespace Pelanor
