@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 
@@ -223,10 +224,17 @@ private:
             default: option.set(static_cast<double>((static_cast<int>(option.get()) + 1) % Count(option.choices)));
             }
         });
-        if (option.kind != Option::Kind::Action)
-            m_Refreshers.push_back([option, label = button->GetComponentInChildren<Text>()] {
-                label->SetText(option.label + ": " + option.ValueText());
-            });
+        if (option.kind == Option::Kind::Action)
+            return;
+        // A switch that is on shows green, so a long list reads at a glance.
+        const Ref<Image> face = button->GetComponent<Image>();
+        const Ref<Sprite> on = Assets::TryLoad<Sprite>("ui/kit/button_green");
+        const Ref<Sprite> off = face ? face->GetSprite() : nullptr;
+        m_Refreshers.push_back([option, face, on, off, label = button->GetComponentInChildren<Text>()] {
+            label->SetText(option.label + ": " + option.ValueText());
+            if (face && on && option.kind == Option::Kind::Flag)
+                face->SetSprite(option.get() != 0 ? on : off);
+        });
     }
 
     void AddNumber(const Option& option)

@@ -1,6 +1,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -55,6 +56,34 @@ TEST_F(GameTest, TheConsoleStaysUnlockedUntilTheSaveIsCleared)
         player.Kill();
     });
     Start([](Player&) { EXPECT_FALSE(DebugConsole::IsInitialized()); });
+}
+
+TEST_F(GameTest, TheHiddenSwitchNeedsEverythingOffAndTheMusicAtZero)
+{
+    Start([](Player& player) {
+        player.Tap("Pause Button");
+        player.Tap("Sound/Switch");
+        player.Tap("Privacy");
+        EXPECT_FALSE(DebugConsole::IsInitialized()) << "haptics on";
+        player.Tap("Haptics/Switch");
+        const Ref<Slider> volume = SceneObject::Find("Volume")->GetComponentInChildren<Slider>(Inactive::Include);
+        volume->SetValue(0.01f);
+        player.Tap("Privacy");
+        EXPECT_FALSE(DebugConsole::IsInitialized()) << "music at 0.01";
+        volume->SetValue(0);
+        player.Tap("Privacy");
+        EXPECT_TRUE(DebugConsole::IsInitialized());
+        EXPECT_EQ(SaveSystem::GetInt("DebugConsoleUnlocked"), 1);
+    });
+    Start([](Player& player) {
+        EXPECT_TRUE(DebugConsole::IsInitialized());
+        player.PressKey(Key::F1);
+        EXPECT_TRUE(DebugConsole::IsPanelVisible());
+        player.Screenshot("console_after_restart");
+        Open(player, "Game");
+        player.ScrollTo("Console/ToggleWater");
+        player.Screenshot("console_game");
+    });
 }
 
 TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
