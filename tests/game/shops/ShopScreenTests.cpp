@@ -13,6 +13,7 @@
 #include "game/shops/deals/DealPacks.h"
 #include "game/shops/screen/NavButton.h"
 #include "game/shops/screen/ShopUI.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -90,6 +91,27 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
         EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 100);
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::IAPPurchase), 1);
 
+        // A pack priced in diamonds asks first; a cancel costs nothing.
+        player.Tap("Supplies Tab");
+        player.Advance(0.5);
+        player.Tap("Meat Group/Pack 1/Buy");
+        player.Advance(0.5);
+        player.Screenshot("shop_confirm_buy");
+        EXPECT_EQ(player.Reads("Confirm Buy/Okay/Label"), "10");
+        player.Tap("Confirm Buy/Cancel");
+        player.Advance(0.5);
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 100);
+
+        player.Tap("Nav/Chests");
+        player.Advance(0.5);
+        player.Tap("Chests Section/Cards/Royal/Info");
+        player.Advance(0.6);
+        player.Screenshot("shop_odds");
+        EXPECT_TRUE(player.Sees("Chest Odds/Row 3"));
+        EXPECT_FALSE(player.Sees("Chest Odds/Row 4")) << "a rarity that never comes is not listed";
+        player.Tap("Chest Odds/Close");
+        player.Advance(0.5);
+
         // A boost that costs the whole balance leaves nothing.
         const Ref<PowerUpData> attack = Shop().m_PowerUps.front();
         Money().DiamondCurrency->DeductFromAccount(100);
@@ -145,6 +167,15 @@ TEST_F(ShopScreen, DealsFollowTheLevelAndTheDay)
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(1);
         EXPECT_TRUE(player.Sees("Deal 0/Resting"));
+
+        // A skip ticket stands in for the video, and counts as one.
+        Money().SkipKeyCurrency->AddToAccount(1);
+        const int64_t tickets = Money().SkipKeyCurrency->CurrencyInAccount();
+        player.Tap("Deal 2/Claim");
+        ASSERT_TRUE(player.StepUntil([&] { return SaveSystem::GetInt("RvAdWatchCount") == watched + 2; }, 10));
+        EXPECT_EQ(Money().SkipKeyCurrency->CurrencyInAccount(), tickets - 1);
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
 
         // The unreadable clock counts as never claimed.
         const int64_t blue = Money().GemBlueCurrency->CurrencyInAccount();
@@ -252,6 +283,46 @@ TEST_F(ShopScreen, AFirstKeyLeadsToTheChestAndAMissingOneEndsTheLead)
         EXPECT_TRUE(ShopUI::Instance->ScrollRect()->IsEnabled());
         player.Tap("Shop Screen/Close");
         EXPECT_TRUE(player.StepUntil([] { return !ShopUI::Instance->IsVisible(); }, 2));
+    });
+}
+
+TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Seed("Pearl_save_data", "0");
+    Seed("cum_Pearl_save_data", "5");
+    Start([](Player& player) {
+        DismissStartingPopups(player);
+        ASSERT_TRUE(PopupButtonLoader::EnsurePopup<ShopUI>());
+        ShopUI::Instance->ShowPacks(Money().PearlCurrencyCyan);
+        player.Advance(2);
+        player.Screenshot("shop_pearls");
+        EXPECT_TRUE(player.Sees("Pearls Packs"));
+        EXPECT_TRUE(player.CanTap("Cyan Pearls Group/Pack 0/Buy"));
+        EXPECT_EQ(player.Reads("Cyan Pearls Group/Pack 0/Buy/Label"), "FREE");
+
+        const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
+        player.Tap("Cyan Pearls Group/Pack 0/Buy");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls + 3);
+        EXPECT_TRUE(SaveSystem::HasKey("Pack_PearlLastClaimed"));
+        player.Kill();
+    });
+    Start([](Player& player) {
+        DismissStartingPopups(player);
+        ASSERT_TRUE(PopupButtonLoader::EnsurePopup<ShopUI>());
+        ShopUI::Instance->ShowPacks(Money().PearlCurrencyCyan);
+        player.Advance(2);
+        EXPECT_TRUE(player.Sees("Cyan Pearls Group/Pack 0/Rest"));
+        EXPECT_TRUE(player.Reads("Cyan Pearls Group/Pack 0/Rest/Label").starts_with("11h."))
+            << player.Reads("Cyan Pearls Group/Pack 0/Rest/Label");
+        player.Screenshot("shop_pearl_resting");
+        const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
+        player.Tap("Cyan Pearls Group/Pack 0/Buy");
+        player.Advance(1);
+        EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls) << "resting";
     });
 }
 
