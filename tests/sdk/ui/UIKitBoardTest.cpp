@@ -46,6 +46,7 @@ TEST_F(UIKitBoard, ListRecyclesItsViewsThroughEveryOperation)
     const Ref<CustomScrollView> list = Find<CustomScrollView>("Lists Page/List");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->TotalItemCount(), 999);
+    Screenshot("uikit-lists");
     const int screenful = list->VisibleItemCount();
     EXPECT_GT(screenful, 2);
     EXPECT_LT(screenful, 15);
@@ -200,6 +201,7 @@ TEST_F(UIKitBoard, LoopListRunsOnWithoutGapsAndSnapsItsCentreItem)
     Open("Views Tab");
     const Ref<CustomScrollView> loop = Find<CustomScrollView>("Views Page/Loop");
     ASSERT_TRUE(loop);
+    Screenshot("uikit-views");
     for (int drag = 0; drag < 5; ++drag) {
         Drag("Views Page/Loop", {0, 420}, 0.3);
         Advance(0.2);
