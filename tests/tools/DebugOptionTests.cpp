@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
@@ -143,6 +144,48 @@ TEST_F(GameTest, OptionsOfAbsentManagersWarnInsteadOfFailing)
         EXPECT_EQ(player.Logged(LogLevel::Warning, "A level is loading"), 1);
         WaitForControl(player);
         EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
+    });
+}
+
+TEST_F(GameTest, SceneTogglesOutliveTheScenesTheyShow)
+{
+    Start([](Player& player) {
+        PauseMenuUI::OnDebugConsoleRequested.Raise();
+        Set("Game", "ToggleEntities", 0);
+        Set("Game", "ToggleSkinnedMesh", 0);
+        Set("Game", "ToggleTraderNpc", 0);
+        Press("UI", "DisableAllCanvas");
+        Press("Game", "CreateEnvironmentButtons");
+        const std::string environment = "Chapter1 Environment Main";
+        Set("Scene Toggle", environment, 0);
+        const Ref<Scene> scene = Scenes::Find(environment);
+        ASSERT_TRUE(scene);
+        EXPECT_FALSE(scene->TopObjects().front()->IsActiveSelf());
+        Set("Scene Toggle", environment, 1);
+        EXPECT_TRUE(scene->TopObjects().front()->IsActiveSelf());
+
+        Press("Game", "ToggleSceneUnloader");
+        ASSERT_NE(DebugConsole::Find("Scenes", "Gallery"), nullptr);
+        EXPECT_EQ(DebugConsole::Find("Scenes", "Boot"), nullptr);
+        Set("Scenes", "Gallery", 1);
+        ASSERT_TRUE(player.StepUntil([] { return static_cast<bool>(Scenes::Find("Gallery")); }, 5));
+        EXPECT_EQ(Get("Scenes", "Gallery"), 1);
+        Set("Scenes", "Gallery", 0);
+        ASSERT_TRUE(player.StepUntil([] { return !Scenes::Find("Gallery"); }, 5));
+        Press("Game", "ToggleSceneUnloader");
+        EXPECT_EQ(DebugConsole::Find("Scenes", "Gallery"), nullptr);
+
+        // What the options cached is gone after a level switch; using them again must not touch it.
+        Press("Game", "GoOtherChapter");
+        WaitForControl(player);
+        Set("Game", "ToggleEntities", 1);
+        Set("Game", "ToggleSkinnedMesh", 1);
+        Set("Game", "ToggleTraderNpc", 1);
+        Press("UI", "DisableAllCanvas");
+        Set("Scene Toggle", environment, 0);
+        Set("Scene Toggle", "Chapter2 Environment Main", 0);
+        Set("Scene Toggle", "Chapter2 Environment Main", 1);
+        EXPECT_TRUE(Scenes::Find("Chapter2 Environment Main")->TopObjects().front()->IsActiveSelf());
     });
 }
 

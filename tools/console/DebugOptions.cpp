@@ -34,6 +34,7 @@
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/interstitial/InterstitialRewardChestManager.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/foraging/ForageManager.h"
@@ -292,7 +293,12 @@ std::vector<Option> GameOptions(DebugOptions& self)
                                           !level.PlayerEntity->GetSceneObject()->IsActiveSelf());
                               }),
         Option::Action("PrintActiveDefines", PrintActiveDefines),
-        Flip<AdditiveSceneToggleManager>("ToggleSceneUnloader"), Flip<QualityLevelSwitcher>("ToggleQuality"),
+        Flip<AdditiveSceneToggleManager>("ToggleSceneUnloader"),
+        Option::Action("CreateEnvironmentButtons",
+                       [] {
+                           if (const auto toggler = FindComponent<AreaTogglerForDebugOptions>(Inactive::Include))
+                               toggler->CreateAllEnvironmentButtons();
+                       }), Flip<QualityLevelSwitcher>("ToggleQuality"),
         Option::Action("ToggleFPS", [] {
             if (const Ref<TargetFpsSetter> setter = FindComponent<TargetFpsSetter>(Inactive::Include))
                 setter->ToggleFPSOption();
