@@ -55,6 +55,9 @@ TEST_F(SaveTabStores, WritingReplacesSafelyAndRenamingGoesThroughATemporaryName)
     EXPECT_EQ(Files::Read(SlotFile("boss")), Other);
 
     ASSERT_TRUE(SaveSlotStore::Write("Beach", Save).ok);
+    for (const char* escape : {"../up", "/tmp/x", "..", ""})
+        EXPECT_FALSE(SaveSlotStore::Write(escape, Save).ok) << escape;
+    EXPECT_FALSE(SaveSlotStore::Rename(*SaveSlotStore::Find("Beach"), "../Beach").ok);
     const SaveSlot boss = *SaveSlotStore::Find("BOSS");
     EXPECT_EQ(SaveSlotStore::Rename(boss, "Beach").error, "A slot named \"Beach\" already exists.");
     EXPECT_TRUE(SaveSlotStore::Rename(boss, "boss").ok);

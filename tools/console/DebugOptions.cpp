@@ -40,6 +40,7 @@
 #include "game/world/foraging/ForageManager.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/PreyZone.h"
+#include "sdk/ads/AdTestUI.h"
 #include "tools/console/DevTools.h"
 
 namespace Pelanor {
@@ -298,8 +299,8 @@ std::vector<Option> GameOptions(DebugOptions& self)
                        [] {
                            if (const auto toggler = FindComponent<AreaTogglerForDebugOptions>(Inactive::Include))
                                toggler->CreateAllEnvironmentButtons();
-                       }), Flip<QualityLevelSwitcher>("ToggleQuality"),
-        Option::Action("ToggleFPS", [] {
+                       }),
+        Flip<QualityLevelSwitcher>("ToggleQuality"), Option::Action("ToggleFPS", [] {
             if (const Ref<TargetFpsSetter> setter = FindComponent<TargetFpsSetter>(Inactive::Include))
                 setter->ToggleFPSOption();
         })};

@@ -144,6 +144,9 @@ std::optional<SaveSlot> SaveSlotStore::Find(std::string_view name)
 
 Result SaveSlotStore::Write(const std::string& name, std::string_view json)
 {
+    // Whatever the caller passes, a slot stays a file of the slot folder.
+    if (SanitizeName(name) != name)
+        return Result::Fail(fmt::format("\"{}\" is not a slot name.", name));
     const Path target = Directory() / (name + ".json");
     const std::optional<SaveSlot> old = Find(name);
     // The new file is complete before anything is removed, so a full disk loses no slot.
@@ -166,6 +169,8 @@ Result SaveSlotStore::Delete(const SaveSlot& slot)
 
 Result SaveSlotStore::Rename(const SaveSlot& slot, const std::string& newName)
 {
+    if (SanitizeName(newName) != newName)
+        return Result::Fail(fmt::format("\"{}\" is not a slot name.", newName));
     if (const std::optional<SaveSlot> other = Find(newName); other && other->Path != slot.Path)
         return Result::Fail(fmt::format("A slot named \"{}\" already exists.", other->Name));
     const Path target = Directory() / (newName + ".json");
