@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Dravenhold {
+class UIElement;
+}
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace Pelanor {
+
+class NewFeatureUnlock;
+class PopupButtonLoader;
+class RollingSnakeUIManager;
+class SaveSystemBoolKey;
+
+/// The rolling offer's sidebar button: it shows the cycle's time left and opens the popup, once the offer is unlocked
+/// and while it has something to claim.
+class RollingRewardButtonController : public Component {
+    ENGINE_TYPE(RollingRewardButtonController, Component)
+
+public:
+    Ref<RollingSnakeUIManager> RollingSnakeUI() const { return m_RollingSnakeUI; }
+
+    bool CanShowButton() const;
+    bool CanShow() const { return CanShowButton(); }
+    bool IsUnlocked() const;
+    bool GetIsUnlockedByLevel() const;
+    bool CanUnlockByLevel() const { return GetIsUnlockedByLevel(); }
+    bool CanOpenOfferUI() const;
+    void RefreshVisibility();
+    virtual void ShowButton();
+    void ShowSidebarButton();
+    void HideButton();
+    virtual void TryToUnlock(Action onComplete);
+    void ShowUI();
+    bool EnsurePopup();
+    void RegisterUI(Ref<RollingSnakeUIManager> popup) { m_RollingSnakeUI = popup; }
+    void SetTimerVisible(bool visible);
+    bool IsButtonVisible() const { return _isButtonVisible; }
+    bool CanPopIn() const { return _isButtonVisible; }
+    Ref<Transform> GetTransformRef() const { return GetTransform(); }
+    void ShowInstantButton() { RefreshVisibility(); }
+    void OnTimerReset() { RefreshVisibility(); }
+    void OnShouldHide();
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    virtual void OnUnlockFlagChanged() { RefreshVisibility(); }
+    virtual bool PlaysClickSound() const { return true; }
+    Ref<Button> ElementButton() const;
+
+    Ref<Dravenhold::UIElement> m_OpenButtonElement;
+    OptionalRef<RollingSnakeUIManager> m_RollingSnakeUI;
+    Ref<SaveSystemBoolKey> m_RollingOfferUnlockKey;
+    OptionalRef<NewFeatureUnlock> m_BlessingButtonFeatureUnlock;
+    Ref<SceneObject> m_TimerPanel;
+    Ref<Text> m_RemainingTimeText;
+
+    bool _isButtonVisible = false;
+    Ref<PopupButtonLoader> _popupLoader;
+};
+
+/// A simpler form of the same button, for a popup that is placed by hand rather than created by a loader.
+class RollingRewardButtonUI : public RollingRewardButtonController {
+    ENGINE_TYPE(RollingRewardButtonUI, RollingRewardButtonController)
+
+public:
+    void ShowButton() override;
+    void TryToUnlock(Action onComplete) override;
+
+protected:
+    void OnCreate() override;
+    void OnUnlockFlagChanged() override;
+    bool PlaysClickSound() const override { return false; }
+};
+
+} // namespace Pelanor

@@ -1,0 +1,82 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/popups/StartingPopupManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/liveops/rolling/RollingRewardManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using RollingOffer = GameTest;
+
+int CurrentIndex() { return SaveSystem::GetInt(RollingRewardManager::CURRENT_INDEX_KEY); }
+
+/// Taps the front card's button and collects what the panel shows.
+void ClaimFront(Player& player, std::string_view button)
+{
+    const int before = CurrentIndex();
+    player.Tap(fmt::format("Treasure Trail/Trail Card/{}", button));
+    ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Reward Panel/Collect"); }, 10));
+    EXPECT_EQ(CurrentIndex(), before + 1);
+    player.Tap("Reward Panel/Collect");
+    // The claimed card shrinks away and the others slide one step along the trail.
+    player.Advance(6);
+}
+
+TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        EXPECT_FALSE(player.Sees("Rolling Offer Button")) << "below its level";
+        Currency& xp = *CurrencyManager::Instance->XpCurrency;
+        xp.AddToAccount(LevelUpActionsController::Instance->GetXpNeededToReachLevel(3) - xp.CurrencyInAccount());
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }));
+        player.Tap("Level Up Reward/Claim");
+        player.Tap("Reward Panel/Collect", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Rolling Offer Button"); }, 30));
+        ASSERT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }));
+        player.Screenshot("rolling_button");
+
+        player.Tap("Rolling Offer Button");
+        player.Advance(1.5);
+        player.Screenshot("rolling_popup");
+        const Ref<Currency> gems = CurrencyManager::Instance->GemCurrency;
+        const int64_t gemsBefore = gems->CurrencyInAccount();
+        ClaimFront(player, "Free");
+        EXPECT_EQ(gems->CurrencyInAccount(), gemsBefore + 30);
+
+        EXPECT_EQ(player.Reads("Treasure Trail/Trail Card/Watch"), "0/3");
+        for (const char* watched : {"1/3", "2/3"}) {
+            player.Tap("Treasure Trail/Trail Card/Watch");
+            ASSERT_TRUE(player.StepUntil([&] { return player.Reads("Treasure Trail/Trail Card/Watch") == watched; }, 20));
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Trail/Trail Card/Watch"); }, 20));
+        }
+        EXPECT_EQ(SaveSystem::GetInt(RollingRewardManager::CURRENT_AD_COUNT_KEY), 2);
+        ClaimFront(player, "Watch");
+
+        EXPECT_EQ(player.Reads("Treasure Trail/Trail Card/Buy"), "USD 1.99");
+        player.Tap("Treasure Trail/Trail Card/Buy");
+        player.Tap("Simulated Store/Accept");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Reward Panel/Collect"); }, 10));
+        EXPECT_EQ(CurrentIndex(), 3);
+        player.Tap("Reward Panel/Collect");
+        player.Advance(6);
+        player.Screenshot("rolling_after_claims");
+        player.Tap("Treasure Trail/Close");
+        player.Advance(1.5);
+        EXPECT_TRUE(player.Sees("Rolling Offer Button/Timer"));
+    });
+    // The next launch offers it among the starting popups, and the flow goes on once it is closed.
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Trail/Close"); }, 20));
+        EXPECT_EQ(CurrentIndex(), 3);
+        player.Tap("Treasure Trail/Close");
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        EXPECT_TRUE(player.Sees("Rolling Offer Button"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
