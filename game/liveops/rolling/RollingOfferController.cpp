@@ -54,7 +54,10 @@ void RollingOfferController::OnDestroy()
     }
 }
 
-bool RollingOfferController::IsButtonUnlocked() const { return m_RollingOfferButton && m_RollingOfferButton->IsUnlocked(); }
+bool RollingOfferController::IsButtonUnlocked() const
+{
+    return m_RollingOfferButton && m_RollingOfferButton->IsUnlocked();
+}
 
 bool RollingOfferController::IsLevelReached() const
 {

@@ -21,7 +21,6 @@ namespace {
 
 RollingRewardManager* Manager() { return RollingRewardManager::Instance.Get(); }
 
-
 } // namespace
 
 Ref<Button> RollingRewardButtonController::ElementButton() const
@@ -172,7 +171,8 @@ void RollingRewardButtonController::ShowUI()
 {
     RollingRewardManager* manager = Manager();
     if (!manager)
-        return Log::Warning("<color=yellow>[RollingReward]</color> Cannot open rolling UI. Manager instance is missing.");
+        return Log::Warning(
+            "<color=yellow>[RollingReward]</color> Cannot open rolling UI. Manager instance is missing.");
     manager->TryActivateRollingOffer();
     if (!CanOpenOfferUI())
         return RefreshVisibility();

@@ -6,7 +6,6 @@
 
 namespace Pelanor {
 
-
 /// One step of the rolling offer: one or two rewards behind a free, ad or store unlock. Designers author them in lists;
 /// the manager only ever works on run-time copies.
 struct RollingRewardData : Lifetime {

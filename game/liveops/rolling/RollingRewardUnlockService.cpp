@@ -35,7 +35,8 @@ void RollingRewardUnlockService::UnlockWithRV(std::shared_ptr<RollingRewardData>
         reward->UnlockReward();
         onComplete(true);
     };
-    AdManager::Instance->ShowRewardedAd(reward->RvAdId(), {this, onSuccess}, {this, [onComplete] { onComplete(false); }});
+    AdManager::Instance->ShowRewardedAd(reward->RvAdId(), {this, onSuccess},
+                                        {this, [onComplete] { onComplete(false); }});
 }
 
 void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData> reward, Callback<bool> onComplete)

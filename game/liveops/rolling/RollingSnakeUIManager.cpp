@@ -306,7 +306,8 @@ void RollingSnakeUIManager::InitializeRewardsFromManager()
 {
     RollingRewardManager* manager = Manager();
     if (!manager)
-        return Log::Error("<color=red>[RollingReward IManager]</color> Manager is NULL inside InitializeRewardsFromManager!");
+        return Log::Error(
+            "<color=red>[RollingReward IManager]</color> Manager is NULL inside InitializeRewardsFromManager!");
     while (Count(rewardItems) < Count(manager->RewardList)) {
         const Ref<RollingRewardCardUI> card = CreateCard();
         if (!card)

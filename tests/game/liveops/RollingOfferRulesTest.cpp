@@ -32,11 +32,15 @@ m_Rewards:
 )",
                                                                                  list));
         Make<SimpleRewardListProviderConfigSO>(
-            "Trails", "{asset: SimpleRewardListProviderConfigSO, rewardLists: [test/Trail 1, test/Trail 2, test/Trail 3]}");
-        Make<BaseRemoteConfigDataString>("Remote", R"({asset: BaseRemoteConfigDataString, Data: {Key: test_rolling, Value: '{"duration": 3600, "delay": 3600}'}})");
+            "Trails",
+            "{asset: SimpleRewardListProviderConfigSO, rewardLists: [test/Trail 1, test/Trail 2, test/Trail 3]}");
+        Make<BaseRemoteConfigDataString>(
+            "Remote",
+            R"({asset: BaseRemoteConfigDataString, Data: {Key: test_rolling, Value: '{"duration": 3600, "delay": 3600}'}})");
         m_Manager = Make<RollingRewardManager>(
-            "Rolling", "{asset: RollingRewardManager, m_RewardListProvider: !SimpleRewardListProvider {config: test/Trails}, "
-                       "m_RemoteConfig: test/Remote}");
+            "Rolling",
+            "{asset: RollingRewardManager, m_RewardListProvider: !SimpleRewardListProvider {config: test/Trails}, "
+            "m_RemoteConfig: test/Remote}");
     }
 
     /// Moves the wall clock to that many minutes after the first activation and lets the offer notice.
@@ -75,7 +79,8 @@ TEST_F(RollingOfferRules, EntriesAreClaimedInOrderAndAdsAndPurchasesUnlockThem)
     EXPECT_EQ(Entry(1).State(), State::Locked);
 
     std::vector<int> claimed;
-    offer.OnRewardClaimed.Subscribe(Owner::Process(), [&](RollingRewardData* entry) { claimed.push_back(entry->RewardIndex()); });
+    offer.OnRewardClaimed.Subscribe(Owner::Process(),
+                                    [&](RollingRewardData* entry) { claimed.push_back(entry->RewardIndex()); });
     offer.ClaimReward(offer.RewardList[1]);
     EXPECT_EQ(Logged(LogLevel::Warning, "Cannot claim reward - reward is null or not in claimable state"), 1);
     offer.ClaimReward(offer.GetRewardAtVisibleIndex(0));

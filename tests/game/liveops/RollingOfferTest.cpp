@@ -50,7 +50,8 @@ TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
         EXPECT_EQ(player.Reads("Treasure Trail/Trail Card/Watch"), "0/3");
         for (const char* watched : {"1/3", "2/3"}) {
             player.Tap("Treasure Trail/Trail Card/Watch");
-            ASSERT_TRUE(player.StepUntil([&] { return player.Reads("Treasure Trail/Trail Card/Watch") == watched; }, 20));
+            ASSERT_TRUE(
+                player.StepUntil([&] { return player.Reads("Treasure Trail/Trail Card/Watch") == watched; }, 20));
             ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Trail/Trail Card/Watch"); }, 20));
         }
         EXPECT_EQ(SaveSystem::GetInt(RollingRewardManager::CURRENT_AD_COUNT_KEY), 2);
