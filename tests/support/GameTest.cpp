@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/VirtualCamera.h"
@@ -37,6 +38,13 @@ void GameTest::Start(const Play& play)
         Seed(lesson, "1");
     // Unlocked without a claim time, the daily gift starts its cooldown and stays out of the way.
     Seed("DailyReward_Unlocked", "1");
+    if (offersAway) {
+        // The rolling offer waits out a pause that never ends; the pass is unlocked and its hand already seen.
+        Seed("RollingReward_Activated", "1");
+        Seed("RollingReward_DelayEnd", std::to_string(DateTime::MaxTicks));
+        Seed("SSK_LevelPassUnlocked", "1");
+        Seed("LevelPassTutorialKey", "1");
+    }
     StartInTutorial(play);
 }
 

@@ -13,6 +13,9 @@ protected:
     /// Writes a value into the profile, for the next launch to find. A flag is "1".
     void Seed(const std::string& key, std::string_view value);
 
+    /// Keeps the timed offers and the pass from opening or pointing by themselves at the start, as most tests want.
+    bool offersAway = true;
+
     /// Runs until a level has loaded and the joystick is on; also after a switch that has just been asked for.
     static void WaitForControl(Player& player);
     /// Puts the crab there at once, and lets triggers and the camera catch up.

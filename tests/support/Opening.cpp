@@ -2,6 +2,7 @@
 
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
@@ -90,9 +91,13 @@ void Opening::Settle(Player& player)
     int calmFrames = 0;
     const auto calm = [&] {
         TakeReward(player);
+        // Offers that open by themselves at a launch are turned down.
+        if (player.CanTap("Treasure Trail/Close"))
+            player.Tap("Treasure Trail/Close");
         const bool busy = !JoystickController::Instance->IsInputEnable() ||
                           FocusObjectController::Instance->IsFocusing() ||
-                          LevelUpActionsController::Instance->IsRunning();
+                          LevelUpActionsController::Instance->IsRunning() ||
+                          (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning);
         calmFrames = busy ? 0 : calmFrames + 1;
         return calmFrames > 60;
     };

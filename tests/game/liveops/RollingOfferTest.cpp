@@ -9,7 +9,10 @@
 namespace Pelanor {
 namespace {
 
-using RollingOffer = GameTest;
+class RollingOffer : public GameTest {
+protected:
+    RollingOffer() { offersAway = false; }
+};
 
 int CurrentIndex() { return SaveSystem::GetInt(RollingRewardManager::CURRENT_INDEX_KEY); }
 
