@@ -39,7 +39,9 @@ void GameTest::Start(const Play& play)
     // Unlocked without a claim time, the daily gift starts its cooldown and stays out of the way.
     Seed("DailyReward_Unlocked", "1");
     if (offersAway) {
-        // The rolling offer waits out a pause that never ends; the pass is unlocked and its hand already seen.
+        // The rolling offer is unlocked but waits out a pause that never ends; the pass is unlocked and its hand
+        // already seen.
+        Seed("SSK_RollingOfferUnlocked", "1");
         Seed("RollingReward_Activated", "1");
         Seed("RollingReward_DelayEnd", std::to_string(DateTime::MaxTicks));
         Seed("SSK_LevelPassUnlocked", "1");

@@ -1,0 +1,73 @@
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/popups/StartingPopupManager.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/liveops/levelpass/LevelPassManager.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using LevelPass = GameTest;
+
+void ReachLevel(Player& player, int level)
+{
+    Currency& xp = *CurrencyManager::Instance->XpCurrency;
+    xp.AddToAccount(LevelUpActionsController::Instance->GetXpNeededToReachLevel(level) - xp.CurrencyInAccount());
+    ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }));
+    player.Tap("Level Up Reward/Claim");
+    player.Tap("Reward Panel/Collect", 5);
+    // Other offers of that level are turned down.
+    ASSERT_TRUE(player.StepUntil(
+        [&] {
+            if (player.CanTap("Welcome Pack/Close"))
+                player.Tap("Welcome Pack/Close");
+            return !LevelUpActionsController::Instance->IsRunning();
+        },
+        30));
+}
+
+TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        ReachLevel(player, 4);
+        player.Tap("Level Pass Button");
+        player.Advance(2.5);
+        player.Screenshot("level_pass");
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "4");
+
+        player.ScrollTo("Level Pass/Tier 1/Free");
+        player.Tap("Level Pass/Tier 1/Free");
+        EXPECT_EQ(SaveSystem::GetString("LevelPass_Step1_Claims"), "LevelPass_Step_1_1_F") << "recorded at once";
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "3");
+
+        player.Tap("Level Pass/Buy Premium");
+        player.Advance(1);
+        player.Screenshot("level_pass_premium");
+        player.Tap("Level Pass/Premium/Buy");
+        player.Tap("Simulated Store/Accept");
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("LevelPass_PremiumStep1Purchased"); }, 10));
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Level Pass/Buy Premium"));
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "7");
+
+        player.Tap("Level Pass/Claim All");
+        player.Advance(1);
+        player.Screenshot("level_pass_claim_all");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(LevelPassManager::Instance->GetClaimableRewardsCount(), 0);
+        EXPECT_FALSE(player.CanTap("Level Pass/Claim All"));
+        EXPECT_FALSE(player.Sees("Level Pass Button/Notification/Dot"));
+        EXPECT_EQ(SaveSystem::GetString("LevelPass_Step1_Claims"),
+                  "LevelPass_Step_1_1_F,LevelPass_Step_1_1_P,LevelPass_Step_1_2_F,LevelPass_Step_1_2_P,"
+                  "LevelPass_Step_1_3_F,LevelPass_Step_1_3_P,LevelPass_Step_1_4_F,LevelPass_Step_1_4_P");
+    });
+}
+
+} // namespace
+} // namespace Pelanor
