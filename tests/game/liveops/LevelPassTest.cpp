@@ -9,7 +9,10 @@
 namespace Pelanor {
 namespace {
 
-using LevelPass = GameTest;
+class LevelPass : public GameTest {
+protected:
+    LevelPass() { offersAway = false; }
+};
 
 void ReachLevel(Player& player, int level)
 {
@@ -32,8 +35,16 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
 {
     Start([](Player& player) {
         ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        EXPECT_FALSE(player.Sees("Level Pass Button")) << "below its level";
         ReachLevel(player, 4);
+        // Unlocked at its level, with a hand that points at it until it is tapped.
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Level Pass Button/Pass Hand"); }, 10));
+        player.Advance(0.5);
+        player.Screenshot("level_pass_button");
+        EXPECT_TRUE(player.Sees("Level Pass Button/Notification/Dot"));
         player.Tap("Level Pass Button");
+        EXPECT_TRUE(SaveSystem::GetBool("LevelPassTutorialKey"));
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_LevelPassUnlocked"));
         player.Advance(2.5);
         player.Screenshot("level_pass");
         EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "4");
