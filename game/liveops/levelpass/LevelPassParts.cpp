@@ -36,7 +36,10 @@ LevelPassManager* Pass() { return LevelPassManager::Instance.Get(); }
 
 // Claim-all
 
-void LevelPassClaimHandler::OnCreate() { m_ClaimAllButton->OnClick.Subscribe(this, &LevelPassClaimHandler::OnClaimAllClicked); }
+void LevelPassClaimHandler::OnCreate()
+{
+    m_ClaimAllButton->OnClick.Subscribe(this, &LevelPassClaimHandler::OnClaimAllClicked);
+}
 
 void LevelPassClaimHandler::RefreshClaimAllButton(int step)
 {
@@ -318,7 +321,8 @@ Routine LevelPassScrollController::SnapToSpecificLevel(int level, std::vector<Re
         m_TierScrollRect->SetVerticalPosition(*target);
 }
 
-Routine LevelPassScrollController::SmoothScrollToCurrentLevel(std::vector<Ref<LevelPassTierItemUI>> rows, float duration)
+Routine LevelPassScrollController::SmoothScrollToCurrentLevel(std::vector<Ref<LevelPassTierItemUI>> rows,
+                                                              float duration)
 {
     co_await Frames(1);
     Layout::Flush();
@@ -365,7 +369,8 @@ void LevelPassProgressBarHeightController::CacheTierItemDimensions()
 {
     if (!m_TierManager || m_TierManager->GetTierItems().empty())
         return;
-    const Ref<RectTransform> row = m_TierManager->GetTierItems().front()->GetSceneObject()->GetComponent<RectTransform>();
+    const Ref<RectTransform> row =
+        m_TierManager->GetTierItems().front()->GetSceneObject()->GetComponent<RectTransform>();
     if (!row)
         return;
     _cachedBaseY = std::abs(row->AnchoredPosition().y);

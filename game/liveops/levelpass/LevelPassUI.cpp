@@ -22,14 +22,14 @@ namespace Pelanor {
 
 REGISTER(LevelPassTierItemUI, m_LevelText, m_FreeRewardCard, m_PremiumRewardCard, m_topBar);
 REGISTER(LevelPassTierManager, m_LevelPassTierItemUI, m_LevelPassTierItemUIContainer, m_LineProgressTransform);
-REGISTER(LevelPassUI, m_CloseButton, m_PurchasePremiumButton, m_PurchasePremiumButtonText, m_Step1Button,
-         m_Step2Button, m_Step1ButtonText, m_Step2ButtonText, m_Step1Notification, m_Step2Notification,
-         m_Step2LockIcon, m_ButtonNormalSprite, m_ButtonDisabledSprite, m_ButtonTextNormalColor,
-         m_ButtonTextDisabledColor, m_ProgressBar, m_LineProgress, m_ScrollController, m_TierManager, m_ClaimHandler,
-         m_PremiumIAPPopup, m_LevelPassTutorialController, m_Line1, m_Line2, m_Line1Image, m_Line2Image,
-         m_LockIconTransform, m_LockIconCanvasGroup, m_FadeToWhiteDuration, m_LockShakeDuration, m_LockShakeStrength,
-         m_ScaleToZeroDuration, m_ScrollDuration, m_ProgressBarDuration, m_ScaleBackDuration, m_LockReappearDuration,
-         m_UIPopSFX, m_LockBreakSFX, m_SegmentRevealSFX, m_UnlockSFX, OnLevelUpActionCompleted, OnPopupClosed);
+REGISTER(LevelPassUI, m_CloseButton, m_PurchasePremiumButton, m_PurchasePremiumButtonText, m_Step1Button, m_Step2Button,
+         m_Step1ButtonText, m_Step2ButtonText, m_Step1Notification, m_Step2Notification, m_Step2LockIcon,
+         m_ButtonNormalSprite, m_ButtonDisabledSprite, m_ButtonTextNormalColor, m_ButtonTextDisabledColor,
+         m_ProgressBar, m_LineProgress, m_ScrollController, m_TierManager, m_ClaimHandler, m_PremiumIAPPopup,
+         m_LevelPassTutorialController, m_Line1, m_Line2, m_Line1Image, m_Line2Image, m_LockIconTransform,
+         m_LockIconCanvasGroup, m_FadeToWhiteDuration, m_LockShakeDuration, m_LockShakeStrength, m_ScaleToZeroDuration,
+         m_ScrollDuration, m_ProgressBarDuration, m_ScaleBackDuration, m_LockReappearDuration, m_UIPopSFX,
+         m_LockBreakSFX, m_SegmentRevealSFX, m_UnlockSFX, OnLevelUpActionCompleted, OnPopupClosed);
 
 namespace {
 
@@ -272,7 +272,10 @@ void LevelPassUI::OnPurchasePremiumClicked()
 
 void LevelPassUI::ShowPremiumIAPPopup() { m_PremiumIAPPopup->Show(m_CurrentStep); }
 
-void LevelPassUI::TryShowTutorial(bool clickRestriction) { m_LevelPassTutorialController->TryShowTutorial(clickRestriction); }
+void LevelPassUI::TryShowTutorial(bool clickRestriction)
+{
+    m_LevelPassTutorialController->TryShowTutorial(clickRestriction);
+}
 
 void LevelPassUI::Play(const SoundName& sound, float pitch) const
 {
@@ -364,7 +367,8 @@ void LevelPassUI::RefreshStepButtons()
     if (m_Step2LockIcon)
         m_Step2LockIcon->SetActive(false);
     const auto paint = [&](Ref<Button> button, OptionalRef<Text> label, bool shown) {
-        if (const Ref<Image> image = button->GetComponent<Image>(); image && m_ButtonNormalSprite && m_ButtonDisabledSprite)
+        if (const Ref<Image> image = button->GetComponent<Image>();
+            image && m_ButtonNormalSprite && m_ButtonDisabledSprite)
             image->SetSprite(shown ? m_ButtonNormalSprite : m_ButtonDisabledSprite);
         if (label)
             label->SetColor(shown ? m_ButtonTextNormalColor : m_ButtonTextDisabledColor);
@@ -379,7 +383,8 @@ void LevelPassUI::RefreshPremiumState()
     const bool bought = !pass || pass->HasPremiumPassForStep(m_CurrentStep);
     m_PurchasePremiumButton->SetObjectActive(!bought);
     if (!bought && PurchaseManager::Instance)
-        m_PurchasePremiumButtonText->SetText(PurchaseManager::Instance->GetPrice(pass->GetPremiumPassIAPItem(m_CurrentStep)));
+        m_PurchasePremiumButtonText->SetText(
+            PurchaseManager::Instance->GetPrice(pass->GetPremiumPassIAPItem(m_CurrentStep)));
 }
 
 void LevelPassUI::RefreshProgress()
@@ -435,9 +440,8 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
 
     const std::vector<Ref<LevelPassTierItemUI>> rows = Rows();
     Sequence sequence = Sequence::Create(this).Unscaled();
-    sequence.AppendCallback(this, [this, fromLevel, rows] {
-        StartBound(m_ScrollController->SnapToSpecificLevel(fromLevel, rows));
-    });
+    sequence.AppendCallback(
+        this, [this, fromLevel, rows] { StartBound(m_ScrollController->SnapToSpecificLevel(fromLevel, rows)); });
     sequence.AppendInterval(0.1f);
     const bool hasLines = m_Line1 && m_Line2 && m_Line1Image && m_Line2Image;
     if (hasLines) {
@@ -446,7 +450,8 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
     }
     sequence.AppendCallback(this, [this] { Play(m_LockBreakSFX); });
     if (m_LockIconTransform) {
-        sequence.Append(Tween::ShakeAnchored(m_LockIconTransform, Vec2(m_LockShakeStrength, 0), m_LockShakeDuration, 10, 90));
+        sequence.Append(
+            Tween::ShakeAnchored(m_LockIconTransform, Vec2(m_LockShakeStrength, 0), m_LockShakeDuration, 10, 90));
         if (m_LockIconCanvasGroup)
             sequence.Join(Tween::Fade(m_LockIconCanvasGroup, 0, m_LockShakeDuration));
     }
@@ -454,9 +459,8 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
         sequence.Join(Tween::ScaleX(m_Line1, 0, m_ScaleToZeroDuration).SetEase(Ease::InQuad));
         sequence.Join(Tween::ScaleX(m_Line2, 0, m_ScaleToZeroDuration).SetEase(Ease::InQuad));
     }
-    sequence.AppendCallback(this, [this, rows] {
-        StartBound(m_ScrollController->SmoothScrollToCurrentLevel(rows, m_ScrollDuration));
-    });
+    sequence.AppendCallback(
+        this, [this, rows] { StartBound(m_ScrollController->SmoothScrollToCurrentLevel(rows, m_ScrollDuration)); });
     const int levels = toLevel - fromLevel;
     if (levels > 0 && AudioManager::Exists(m_SegmentRevealSFX)) {
         for (int i = 0; i < levels; ++i) {
@@ -467,13 +471,15 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
         sequence.AppendInterval(m_ScrollDuration);
     }
     if (m_ProgressBar)
-        sequence.Append(Tween::Fill(m_ProgressBar->ProgressFill(), endFill, m_ProgressBarDuration).SetEase(Ease::OutQuad));
+        sequence.Append(
+            Tween::Fill(m_ProgressBar->ProgressFill(), endFill, m_ProgressBarDuration).SetEase(Ease::OutQuad));
     if (m_LineProgress && m_LineProgress->LineRect()) {
         const Ref<RectTransform> line = m_LineProgress->LineRect();
         const float target = -m_LineProgress->GetTargetYForLevel(to);
         sequence.Join(Tween::To(
                           this, [line] { return line->OffsetMax().y; },
-                          [line](float y) { line->SetOffsetMax({line->OffsetMax().x, y}); }, target, m_ProgressBarDuration)
+                          [line](float y) { line->SetOffsetMax({line->OffsetMax().x, y}); }, target,
+                          m_ProgressBarDuration)
                           .SetEase(Ease::OutQuad));
     }
     if (hasLines) {
@@ -498,9 +504,9 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
 void LevelPassUI::ShowButton()
 {
     m_LevelPassTutorialController->TryToUnlock({this, [this] {
-                                                     OnLevelUpActionCompleted.Raise();
-                                                     OnPopupClosed.Raise();
-                                                 }});
+                                                    OnLevelUpActionCompleted.Raise();
+                                                    OnPopupClosed.Raise();
+                                                }});
 }
 
 void LevelPassUI::OnPlayerLevelUp()

@@ -32,13 +32,15 @@ m_LevelRewards:
 
     LevelPassManager& Load()
     {
-        return *Make<LevelPassManager>("Pass", "{asset: LevelPassManager, Step1Data: test/Step A, Step2Data: test/Step B}");
+        return *Make<LevelPassManager>("Pass",
+                                       "{asset: LevelPassManager, Step1Data: test/Step A, Step2Data: test/Step B}");
     }
     static void SetLevel(int level)
     {
         Currency& xp = *CurrencyManager::Instance->XpCurrency;
         const int64_t needed =
-            level <= 1 ? 0 : PlayerLevelManager::Instance->PlayerLevelsData->GetDataAtTier(level - 2).m_CumulativeXpAmount;
+            level <= 1 ? 0
+                       : PlayerLevelManager::Instance->PlayerLevelsData->GetDataAtTier(level - 2).m_CumulativeXpAmount;
         xp.AddToAccount(needed - xp.CurrencyInAccount());
         ASSERT_EQ(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), level);
     }
@@ -108,10 +110,10 @@ TEST_F(LevelPassRules, TheProgressVisualsMeasureTiersReached)
         EXPECT_FLOAT_EQ(LevelPassProgressBarUI::FillFor(reached, total), fill) << reached << "/" << total;
 
     const std::tuple<float, float, float, float, float> scrolls[] = {
-        {800, 1000, -300, 200, 1},     // the list fits
-        {3000, 1000, -100, 200, 1},    // the row is near the top
+        {800, 1000, -300, 200, 1},      // the list fits
+        {3000, 1000, -100, 200, 1},     // the row is near the top
         {3000, 1000, -1400, 200, 0.5f}, // centred
-        {3000, 1000, -2900, 200, 0},   // near the end
+        {3000, 1000, -2900, 200, 0},    // near the end
     };
     for (const auto& [content, viewport, y, height, position] : scrolls)
         EXPECT_FLOAT_EQ(LevelPassScrollController::PositionFor(content, viewport, y, height), position) << y;
