@@ -501,6 +501,8 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
     m_AnimationSequence = sequence;
 }
 
+bool LevelPassUI::IsAvailableNow() { return m_LevelPassTutorialController->HasWorkToDo(); }
+
 void LevelPassUI::ShowButton()
 {
     m_LevelPassTutorialController->TryToUnlock({this, [this] {

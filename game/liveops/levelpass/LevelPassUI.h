@@ -95,7 +95,8 @@ public:
     int CurrentStep() const { return m_CurrentStep; }
 
     void StartAction() override { OnPlayerLevelUp(); }
-    bool IsAvailableNow() override { return true; }
+    /// Only while an unlock or the hand is due, so that the other starting popups wait for nothing.
+    bool IsAvailableNow() override;
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
 
