@@ -29,8 +29,8 @@ LOOP_SYSTEM(Effects, UpdateParticles);
 
 REGISTER(ParticleSystem, Duration, Delay, Loop, PlayOnEnable, Prewarm, UnscaledTime, Manual, WhenDone, Burst, Rate,
          RateOverDistance, MaxParticles, Shape, Radius, Angle, Box, Life, Speed, Rotation, Spin, Velocity, Gravity,
-         Drag, Orbit, WorldSpace, Look, Sheet, Tiles, Size, Stretch, Flip, Colors, SizeOverLife, ColorOverLife, FadeOut,
-         Facing, Additive, DrawInWorld, PlayAll, RestartAll, StopAll, Emit);
+         Drag, Orbit, WorldSpace, Look, Sheet, Tiles, SheetRow, Size, Stretch, Flip, Colors, SizeOverLife,
+         ColorOverLife, FadeOut, Facing, Additive, DrawInWorld, PlayAll, RestartAll, StopAll, Emit);
 
 ParticleSystem::ParticleSystem() { CastShadows = false; }
 
@@ -264,7 +264,9 @@ Rect ParticleSystem::UvOf(const Particle& particle) const
     if (!Sheet)
         return Stamps::UvOf(Look);
     const Vec2i tiles = glm::max(Tiles, Vec2i(1));
-    const int frame = static_cast<int>(particle.age / particle.lifetime * tiles.x * tiles.y);
+    const float life = particle.age / particle.lifetime;
+    const int frame = SheetRow >= 0 ? static_cast<int>(life * tiles.x) % tiles.x + SheetRow % tiles.y * tiles.x
+                                    : static_cast<int>(life * tiles.x * tiles.y);
     const Vec2 size = 1.0f / Vec2(tiles);
     // A sprite's top row comes first.
     return {frame % tiles.x * size.x, (frame / tiles.x + 1) * size.y, size.x, -size.y};

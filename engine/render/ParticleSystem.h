@@ -106,6 +106,8 @@ public:
     /// Replaces the stamp; it is played through once in a particle's life when it has several `Tiles`.
     OptionalRef<Sprite> Sheet;
     Vec2i Tiles{1};
+    /// With several `Tiles`: -1 plays every tile, a row number (from the top) only that row's.
+    int SheetRow = -1;
     Vec2 Size{0.3f};
     /// Height over width.
     float Stretch = 1;

@@ -48,19 +48,20 @@ std::array<Vec2, 4> UIParticle::Corners(Vec2 p, Vec2 half, float degrees)
     return {p - r - q, p - r + q, p + r + q, p + r - q};
 }
 
-Rect UIParticle::SheetFrame(Vec2i tiles, float age)
+Rect UIParticle::SheetFrame(Vec2i tiles, float age, int row)
 {
     // A sheet of no tiles counts as one picture.
     const int nx = std::max(tiles.x, 1), ny = std::max(tiles.y, 1), total = nx * ny;
     float f = age - std::floor(age);
     f = Math::Clamp01(f);
-    const float framed = std::floor(f * static_cast<float>(total));
+    const float framed = row >= 0 ? std::floor(f * static_cast<float>(nx)) + static_cast<float>(row * nx)
+                                  : std::floor(f * static_cast<float>(total));
     int frame = std::isfinite(framed) ? static_cast<int>(framed) : std::numeric_limits<int>::lowest();
     frame = ((frame % total) + total) % total;
-    const int row = frame / nx, column = frame % nx;
+    const int line = frame / nx, column = frame % nx;
     const float w = 1.0f / static_cast<float>(nx), h = 1.0f / static_cast<float>(ny);
     const float u = static_cast<float>(column) * w;
-    const float vTop = 1 - static_cast<float>(row) * h;
+    const float vTop = 1 - static_cast<float>(line) * h;
     return {u, vTop - h, w, h};
 }
 
@@ -86,7 +87,7 @@ void UIParticle::FillMesh(UIMesh& mesh)
             position = self->InverseTransformPoint(system->TransformPoint(position));
         Rect uv{0, 0, 1, 1};
         if (multiTile)
-            uv = SheetFrame(particle->Tiles, one.lifetime > 0 ? one.age / one.lifetime : 0);
+            uv = SheetFrame(particle->Tiles, one.lifetime > 0 ? one.age / one.lifetime : 0, particle->SheetRow);
         const Vec2 half = particle->SizeOf(one) / 2.0f;
         const std::array<Vec2, 4> corners = Corners(Vec2(position), half, one.rotation);
         const Color color = particle->ColorOf(one);

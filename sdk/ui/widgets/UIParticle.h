@@ -23,8 +23,9 @@ public:
 
     /// The four corners of a particle's quad: lower left, upper left, upper right, lower right.
     static std::array<Vec2, 4> Corners(Vec2 position, Vec2 halfSize, float degrees);
-    /// The part of the sheet shown at a point of a particle's life, with v from the bottom.
-    static Rect SheetFrame(Vec2i tiles, float age);
+    /// The part of the sheet shown at a point of a particle's life, with v from the bottom: of the whole sheet, or
+    /// with a row of 0 or more, of that row only.
+    static Rect SheetFrame(Vec2i tiles, float age, int row = -1);
 
     bool withChildren = true;
 

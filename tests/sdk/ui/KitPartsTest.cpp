@@ -167,6 +167,9 @@ TEST_F(KitParts, ParticleQuadsTurnAndTakeTheirTile)
     EXPECT_FLOAT_EQ(half.width, 0.25f);
     EXPECT_FLOAT_EQ(half.y, 0);
     EXPECT_FLOAT_EQ(half.height, 0.5f);
+    const Rect row = UIParticle::SheetFrame({4, 2}, 0.3f, 1);
+    EXPECT_FLOAT_EQ(row.x, 0.25f);
+    EXPECT_FLOAT_EQ(row.y, 0);
     const Rect none = UIParticle::SheetFrame({0, 0}, 0.7f);
     EXPECT_EQ(none, (Rect{0, 0, 1, 1}));
 
