@@ -49,14 +49,14 @@ FpsMonitorView& Monitor()
         root->AddComponent<Canvas>()->SetSortingOrder(1200);
         const Ref<SceneObject> readout = SceneObject::Create<RectTransform>("Readout", root->GetTransform());
         RectOf(readout)->SetAnchor(Anchor::TopRight);
-        RectOf(readout)->SetSize({230, 64});
-        RectOf(readout)->SetAnchoredPosition({-16, -16});
+        RectOf(readout)->SetSize({190, 58});
+        RectOf(readout)->SetAnchoredPosition({-20, -196});
         const Ref<Image> back = readout->AddComponent<Image>();
         back->SetColor(Color(0.13f, 0.19f, 0.29f, 0.75f));
         back->RaycastTarget = false;
         const Ref<SceneObject> label = SceneObject::Create<RectTransform>("Label", readout->GetTransform());
         const Ref<Text> text = label->AddComponent<Text>();
-        text->SetFontSize(38);
+        text->SetFontSize(34);
         text->SetAlign(TextAlign::Center);
         text->RaycastTarget = false;
         text->SetText("-- FPS");

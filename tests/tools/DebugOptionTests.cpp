@@ -189,5 +189,44 @@ TEST_F(GameTest, SceneTogglesOutliveTheScenesTheyShow)
     });
 }
 
+TEST_F(GameTest, FrameRateQualityAndRemoteConfigOptionsComeWithTheirSwitches)
+{
+    Start([](Player& player) {
+        Set("Game", "EnableFpsMonitor", 1);
+        player.Advance(1);
+        EXPECT_TRUE(FpsMonitor::IsShown());
+        EXPECT_NEAR(FpsMonitor::FramesPerSecond(), 60, 2);
+        player.Screenshot("fps_monitor");
+        Set("Game", "EnableFpsMonitor", 0);
+        EXPECT_FALSE(FpsMonitor::IsShown());
+
+        PauseMenuUI::OnDebugConsoleRequested.Raise();
+        EXPECT_EQ(Time::TargetFrameRate(), 60);
+        Press("Game", "ToggleFPS");
+        EXPECT_EQ(DebugConsole::Find("Performance", "TargetFps")->ValueText(), "FPS_120");
+        EXPECT_TRUE(DebugConsole::Find("Performance", "TargetFps")->SetFromText("FPS_30"));
+        EXPECT_EQ(Time::TargetFrameRate(), 30);
+        Press("Game", "ToggleFPS");
+        EXPECT_EQ(DebugConsole::Find("Performance", "TargetFps"), nullptr);
+
+        Press("Game", "ToggleQuality");
+        EXPECT_EQ(Count(DebugConsole::OptionsOf("Quality")), 3);
+        Press("Quality", "Low");
+        EXPECT_EQ(Rendering::Quality, QualityLevel::Low);
+        Press("Game", "ToggleQuality");
+        EXPECT_TRUE(DebugConsole::OptionsOf("Quality").empty());
+
+        Press("RemoteConfig", "ToggleRemoteConfig");
+        Set("RemoteConfig", "Config Index", -4);
+        EXPECT_EQ(Get("RemoteConfig", "Config Index"), 0);
+        Set("RemoteConfig", "Config Index Value", 1);
+        Press("RemoteConfig", "Set Value");
+        EXPECT_EQ(SaveSystem::GetInt("LocalRemoteConfigTest_0"), 1);
+        Set("RemoteConfig", "Config Index", 9);
+        Press("RemoteConfig", "Set Value");
+        EXPECT_FALSE(SaveSystem::HasKey("LocalRemoteConfigTest_9"));
+    });
+}
+
 } // namespace
 } // namespace Pelanor
