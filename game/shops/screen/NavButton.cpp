@@ -10,6 +10,7 @@ REGISTER(NavButton, m_Button, m_Visuals);
 
 void NavButton::OnCreate()
 {
+    _created = true;
     _unlocker = GetComponent<INavButtonUnlocker>();
     if (_unlocker)
         _unlocker->OnUnlock.Subscribe(this, [this] { SetVisualState(_cachedVisualState); });
@@ -17,6 +18,8 @@ void NavButton::OnCreate()
         if (_currentVisualState != VisualState::Locked)
             OnClick.Raise();
     });
+    // A state asked for before the button was made knew nothing of its rule.
+    SetVisualState(_cachedVisualState);
 }
 
 bool NavButton::IsUnlocked() const { return !_unlocker || _unlocker->IsUnlocked(); }
@@ -42,6 +45,9 @@ void NavButton::SetUnlockedAlreadyOnce(bool value) const
 void NavButton::SetVisualState(VisualState requested)
 {
     _cachedVisualState = requested;
+    // Before its creation the button does not know its rule yet, and must not record an unlock.
+    if (!_created)
+        return;
     VisualState state = VisualState::Locked;
     bool interactable = false;
     if (IsUnlockedAlreadyOnce() && !IsUnlocked()) {

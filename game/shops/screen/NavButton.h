@@ -51,6 +51,7 @@ private:
     VisualState _currentVisualState = VisualState::Normal;
     VisualState _cachedVisualState = VisualState::Normal;
     Ref<INavButtonUnlocker> _unlocker;
+    bool _created = false;
 };
 
 } // namespace Pelanor

@@ -5,6 +5,7 @@
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/upgrades/PowerUpData.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -323,6 +324,48 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
         player.Tap("Cyan Pearls Group/Pack 0/Buy");
         player.Advance(1);
         EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls) << "resting";
+    });
+}
+
+TEST_F(ShopScreen, SectionsOpenWithTheLevel)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        OpenShop(player);
+        const Ref<NavButton> deals = SceneObject::Find("Nav/Deals")->GetComponent<NavButton>();
+        EXPECT_EQ(deals->CurrentVisualState(), NavButton::VisualState::Locked);
+        EXPECT_FALSE(player.Sees("Deals Section"));
+        EXPECT_FALSE(player.Sees("Bundles Section"));
+        EXPECT_FALSE(player.Sees("Boosts Section"));
+        player.Screenshot("shop_level_two");
+        player.Tap("Shop Screen/Close");
+        player.Advance(0.5);
+
+        Money().XpCurrency->AddToAccount(40);
+        ASSERT_TRUE(player.StepUntil([] { return PlayerLevelManager::Instance->CurrentPlayerXPLevel() == 3; }, 5));
+        player.Advance(0.5);
+        EXPECT_NE(deals->CurrentVisualState(), NavButton::VisualState::Locked) << "the deals' rule lets it know";
+        DismissStartingPopups(player);
+        for (int i = 0; i < 10 && !ShopUI::Instance->IsVisible(); ++i) {
+            if (player.CanTap("Level Up Reward/Claim")) {
+                player.Tap("Level Up Reward/Claim");
+                player.Tap("Reward Panel/Collect", 5);
+            }
+            player.Advance(0.5);
+            if (player.CanTap("Shop Button"))
+                player.Tap("Shop Button");
+        }
+        ASSERT_TRUE(ShopUI::Instance->IsVisible());
+        player.Advance(1);
+        player.Tap("Nav/Deals");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Deals Section"));
+        EXPECT_TRUE(deals->IsSelected());
+        player.Tap("Nav/Bundles");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Bundles Section"));
+        EXPECT_TRUE(SaveSystem::GetBool("Deals IsUnlockedAlready"));
     });
 }
 
