@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/data/currencies/Currency.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/chests/ShopChestTutorial.h"
@@ -17,10 +18,12 @@
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
 
 namespace Pelanor {
 
+REGISTER(ShopPacksLink, m_Button, m_Currency, m_Panel);
 REGISTER(ShopUI, m_ScrollRect, m_CloseButton, m_TabMenu, m_ShopUIFx, m_ResourceTabLayout, m_SectionNavigation,
          m_CurrencySectionIndex);
 
@@ -151,6 +154,17 @@ void ShopUI::RefreshAll()
     _lastRefreshTime = Time::Now();
     for (IRefreshable* entry : _refreshables)
         entry->RefreshValues();
+}
+
+void ShopPacksLink::OnCreate() { m_Button->OnClick.Subscribe(this, &ShopPacksLink::OnClick); }
+
+void ShopPacksLink::OnClick()
+{
+    AudioManager::ButtonClick();
+    if (m_Panel)
+        m_Panel->PlayHide();
+    if (PopupButtonLoader::EnsurePopup<ShopUI>() && ShopUI::Instance)
+        ShopUI::Instance->ShowPacks(m_Currency);
 }
 
 } // namespace Pelanor

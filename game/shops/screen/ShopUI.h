@@ -69,4 +69,17 @@ private:
     float _lastRefreshTime = 0;
 };
 
+/// A button elsewhere that leads to the shop's packs of a currency, closing the popup it sits in.
+class ShopPacksLink : public Component {
+    ENGINE_TYPE(ShopPacksLink, Component)
+
+private:
+    void OnCreate() override;
+    void OnClick();
+
+    Ref<Button> m_Button;
+    Ref<Currency> m_Currency;
+    OptionalRef<UIPanel> m_Panel;
+};
+
 } // namespace Pelanor

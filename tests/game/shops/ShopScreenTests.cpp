@@ -244,6 +244,13 @@ TEST_F(ShopScreen, KeysOpenUpToTenChestsAndTheRestWait)
         player.Advance(0.6);
         EXPECT_TRUE(player.Sees("Diamond Top-up"));
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::ShopChestOpen), 10);
+        player.Screenshot("shop_top_up_link");
+
+        // The top-up leads on to the shop's diamonds.
+        player.Tap("Diamond Top-up/To Shop");
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Diamond Top-up"));
+        EXPECT_TRUE(player.CanTap("Diamond Group/Pack 0/Buy"));
     });
 }
 
