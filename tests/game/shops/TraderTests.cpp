@@ -107,6 +107,25 @@ TEST_F(Trader, TakesTheWantedItemOncePerSpan)
     });
 }
 
+TEST_F(Trader, SkipsTheFirstVisitLessonWhenNothingCanBeSold)
+{
+    Seed("SSK_TraderNPCKey", "1");
+    Seed("SeaGlassCurrencyIntroduceKey", "1");
+    Start([](Player& player) {
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        player.Screenshot("trader_lesson_hand");
+        player.Tap("Trader NPC Structure/Zone/Interaction/Canvas/Button");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Trader Screen/Row 0/Owned"), "1(0)");
+        EXPECT_TRUE(player.CanTap("Trader Screen/Close")) << "no sale to point at, so no way to be stuck";
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        player.Tap("Trader Screen/Close");
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Trader Screen/Row 0"));
+    });
+}
+
 TEST_F(Trader, TheConverterTradesAllThatTheBalanceAllows)
 {
     Seed("SSK_ConverterUnlocked", "1");
@@ -115,6 +134,7 @@ TEST_F(Trader, TheConverterTradesAllThatTheBalanceAllows)
         const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
         Teleport(player, AtConverter);
         player.Advance(1);
+        player.Screenshot("converter_world");
         player.Tap("Currency Converter/Interaction/Button");
         player.Advance(1);
         player.Screenshot("converter_screen");
