@@ -37,6 +37,8 @@ void SinkingBoatEntity::OnDeath()
     // Not the ordinary death: it stays in sight, and goes down.
     SetAsDead(true);
     DeathEvent.Raise(this);
+    // An agent would hold it on the water.
+    StopAgent();
     OnSinking();
     const Ref<Transform> body = GetTransform();
     _sinking.Kill();
@@ -93,7 +95,6 @@ void FishermanEntity::OnSurvivedHit()
 
 void FishermanEntity::OnSinking()
 {
-    StopAgent();
     while (_fishIndex < m_Fishes.size())
         ThrowFish();
     if (m_PlayerBody)
@@ -124,6 +125,27 @@ void FishermanEntity::ThrowFish()
     Tween::Delay(fish, 0.5f, [fish] { fish->PrepareToCollect(); }).Unscaled();
 }
 
+void PirateBoatRange::OnCreate()
+{
+    Base::OnCreate();
+    for (const Ref<Transform>& point : m_PatrolPoints)
+        if (point && point->IsChildOf(GetTransform()))
+            _authoredPoints.emplace_back(point, GetTransform()->InverseTransformPoint(point->Position()));
+    OnSpawned.Subscribe(this, &PirateBoatRange::LayOutPatrol);
+}
+
+void PirateBoatRange::LayOutPatrol()
+{
+    const Ref<Transform> body = GetTransform();
+    for (const auto& [point, offset] : _authoredPoints) {
+        point->SetParent(body->Parent());
+        point->SetPosition(body->TransformPoint(offset));
+    }
+    _pointIndex = -1;
+    _isPatrolling = false;
+    _restDelay = m_DelayAtStart ? m_RestDelay : 0;
+}
+
 void PirateBoatRange::Start()
 {
     Base::Start();
@@ -145,6 +167,8 @@ void PirateBoatRange::NextLeg()
         if (!point || !m_Agent->IsActiveAndEnabled())
             return;
         _legGoal = point->Position();
+        // The brain's calm state may have stopped it meanwhile.
+        m_Agent->IsStopped = false;
         m_Agent->SetDestination(*_legGoal);
     });
     _restDelay = m_RestDelay;
@@ -163,17 +187,22 @@ void PirateBoatRange::Update()
     }
     if (!_isPatrolling)
         return NextLeg();
+    if (!_legGoal || !m_Agent || !m_Agent->IsEnabled() || m_Agent->IsPathPending())
+        return;
     // Arrival is noticed once, and leads to the next leg.
-    if (_legGoal && m_Agent && m_Agent->IsEnabled() && !m_Agent->IsPathPending() &&
-        Planar::Distance(GetTransform()->Position(), *_legGoal) <= m_Agent->StoppingDistance + 0.3f) {
+    if (Planar::Distance(GetTransform()->Position(), *_legGoal) <= m_Agent->StoppingDistance + 0.3f) {
         _legGoal.reset();
-        NextLeg();
+        return NextLeg();
+    }
+    // The brain's calm state stops the agent as it begins; the leg goes on.
+    if (m_Agent->IsStopped || m_Agent->RemainingDistance() <= m_Agent->StoppingDistance) {
+        m_Agent->IsStopped = false;
+        m_Agent->SetDestination(*_legGoal);
     }
 }
 
 void PirateBoatRange::OnSinking()
 {
-    StopAgent();
     _legDelay.Kill();
     if (m_EnemyBodyMesh)
         m_EnemyBodyMesh->SetActive(false);

@@ -81,10 +81,13 @@ class PirateBoatRange : public SinkingBoatEntity {
     ENGINE_TYPE(PirateBoatRange, SinkingBoatEntity)
 
 private:
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnSinking() override;
     void NextLeg();
+    /// Points drawn below the boat itself stay behind in its zone, around wherever it spawned.
+    void LayOutPatrol();
 
     OptionalRef<SceneObject> m_EnemyBodyMesh;
     bool m_DelayAtStart = false;
@@ -96,6 +99,7 @@ private:
     bool _isPatrolling = false;
     std::optional<Vec3> _legGoal;
     Tween _legDelay;
+    std::vector<std::pair<Ref<Transform>, Vec3>> _authoredPoints;
 };
 
 } // namespace Pelanor

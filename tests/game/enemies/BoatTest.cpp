@@ -1,6 +1,9 @@
+#include "engine/navigation/NavAgent.h"
 #include "game/characters/pickups/CurrencyCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/bosses/Boats.h"
+#include "game/enemies/states/EnemyState.h"
+#include "game/world/zones/EnemySpawnZone.h"
 #include "tests/game/enemies/EnemyTest.h"
 
 namespace Pelanor {
@@ -39,6 +42,54 @@ TEST_F(EnemyTest, HitTheFishermanAndHeShakesAndSpillsFishThenSinksForSixSeconds)
             EXPECT_LT(boat->GetTransform()->Position().y, -3);
             player.Screenshot("enemies/fisherman sinking");
             ASSERT_TRUE(player.StepUntil([&] { return !boat->GetSceneObject()->IsActiveSelf(); }, 3.5));
+        },
+        "Water", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, TheGalleonsCrewGoesDownWithItAndIsBackAboardWhenItReturns)
+{
+    StartInArena(
+        [](Player& player) {
+            const auto galleon = Spawn(player, AddZone({0, 0, 0}), "Pirate Galleon");
+            PutCrab(player, {0, 0, -20});
+            const auto crew = galleon->GetSceneObject()->Find("Crew")->GetTransform()->Children();
+            ASSERT_EQ(crew.size(), 2u);
+            for (const Ref<Transform>& gunner : crew)
+                EXPECT_TRUE(gunner->GetSceneObject()->IsActiveSelf());
+
+            ASSERT_TRUE(Hit(galleon, galleon->m_Health->Health));
+            for (const Ref<Transform>& gunner : crew)
+                EXPECT_FALSE(gunner->GetSceneObject()->IsActiveSelf());
+            player.Advance(5.5);
+            EXPECT_LT(galleon->GetTransform()->Position().y, -10);
+            ASSERT_TRUE(player.StepUntil([&] { return !galleon->GetSceneObject()->IsActiveSelf(); }, 1));
+
+            ASSERT_EQ(Spawn(player, AddZone({3, 0, 1}), "Pirate Galleon"), galleon);
+            EXPECT_NEAR(galleon->GetTransform()->Position().y, 0, 0.1f);
+            for (const Ref<Transform>& gunner : crew)
+                EXPECT_TRUE(gunner->GetSceneObject()->IsActiveSelf());
+        },
+        "Water", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, APirateBoatSailsItsLoopOfPointsInOrderUntilItSeesTheCrab)
+{
+    StartInArena(
+        [](Player& player) {
+            PutCrab(player, {0, 0, -40});
+            const auto zone = AddZone({0, 0, 0});
+            const auto boat = Spawn(player, zone, "Pirate Boat");
+            // The points drawn on the boat are left in its zone, around where it came in.
+            const auto point = [&](std::string_view name) { return zone->GetTransform()->Find(name)->Position(); };
+            EXPECT_NEAR(Math::Distance(point("A"), point("B")), 12, 0.1f);
+            for (const Vec3 goal : {point("A"), point("B"), point("C"), point("A")})
+                ASSERT_TRUE(player.StepUntil(
+                    [&] { return Math::Distance(Math::Flat(boat->GetTransform()->Position()), Math::Flat(goal)) < 1; },
+                    15));
+
+            PutCrab(player, PositionOf(boat) + Vec3{0, 0, -3});
+            ASSERT_TRUE(Enters<EnemyBaseAttackState>(player, boat, 6));
+            player.Screenshot("enemies/pirate boat firing");
         },
         "Water", ChapterId::Chapter2);
 }

@@ -34,8 +34,10 @@ struct Species {
     /// It has no idle state, and is always on the wing.
     bool glides = false;
     ChapterId chapter = ChapterId::Chapter1;
-    /// A boat that goes down and stays gone, uncounted, rather than returning to its pool.
+    /// A boat, which takes its time to go down.
     bool sinks = false;
+    /// Gone for good once sunk, rather than back in its pool.
+    bool staysGone = false;
 };
 
 const Species AllSpecies[] = {
@@ -90,7 +92,14 @@ const Species AllSpecies[] = {
     {.name = "Diver", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Turtle", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Tortoise", .flees = true, .chapter = ChapterId::Chapter2},
-    {.name = "Fisherman", .floor = "Water", .chapter = ChapterId::Chapter2, .sinks = true},
+    {.name = "Fisherman", .floor = "Water", .chapter = ChapterId::Chapter2, .sinks = true, .staysGone = true},
+    {.name = "Pirate Boat",
+     .attacks = 1,
+     .floor = "Water",
+     .chapter = ChapterId::Chapter2,
+     .sinks = true,
+     .staysGone = true},
+    {.name = "Pirate Galleon", .attacks = 1, .floor = "Water", .chapter = ChapterId::Chapter2, .sinks = true},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
@@ -198,7 +207,7 @@ TEST_P(SpeciesTest, MeetsTheCrabDiesAndComesBackWhole)
         PutCrab(player, {0, 0, -9});
         ASSERT_TRUE(player.StepUntil([&] { return enemy->IsActiveAndEnabled(); }, 3));
         ExpectToDieAndPay(player, enemy);
-        if (species.sinks)
+        if (species.staysGone)
             return;
 
         const auto otherZone = AddZone({3, 0, 1});
