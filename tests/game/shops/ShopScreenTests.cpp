@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
@@ -14,6 +15,7 @@
 #include "game/shops/deals/DealPacks.h"
 #include "game/shops/screen/NavButton.h"
 #include "game/shops/screen/ShopUI.h"
+#include "game/shops/sections/PackSections.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "tests/support/GameTest.h"
 
@@ -92,7 +94,26 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
         EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 100);
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::IAPPurchase), 1);
 
+        // An area's pack leaves the slider once bought; the slider shows the newest first.
+        player.Tap("Nav/Offers");
+        player.Advance(0.5);
+        const Ref<AreaPacksTab> areas = FindComponent<AreaPacksTab>();
+        ASSERT_EQ(areas->CardCount(), 2);
+        EXPECT_EQ(areas->GetCurrentPackUI()->Pack()->Name(), "Area 3 Pack");
+        player.Screenshot("shop_area_packs");
+        player.Tap("Area Packs/Slides/Area Pack/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::GetBool("Area 3 Packpurchased key"));
+        EXPECT_EQ(areas->CardCount(), 1);
+        EXPECT_EQ(areas->GetCurrentPackUI()->Pack()->Name(), "Area 2 Pack");
+        EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 450);
+        Money().DiamondCurrency->DeductFromAccount(350);
+
         // A pack priced in diamonds asks first; a cancel costs nothing.
+        player.Tap("Nav/Treasury");
+        player.Advance(0.5);
         player.Tap("Supplies Tab");
         player.Advance(0.5);
         player.Tap("Meat Group/Pack 1/Buy");
@@ -215,12 +236,15 @@ TEST_F(ShopScreen, KeysOpenUpToTenChestsAndTheRestWait)
         EXPECT_EQ(TextAt("Chests Section/Cards/Reef/Open With Key/Label"), "<sprite=40>15/10");
         EXPECT_FALSE(player.Sees("Chests Section/Cards/Reef/Buy"));
         player.Tap("Chests Section/Cards/Reef/Open With Key");
+        const double opened = Time::Real();
         EXPECT_EQ(SilverKeys()->CurrencyInAccount(), 5);
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::ShopChestOpen), 10);
         player.Advance(1.5);
         player.Screenshot("shop_chest_opening");
         EXPECT_TRUE(ShopChestUnlockUI::Instance->PreparedRewards().empty()) << "rolled at the burst";
         ASSERT_TRUE(player.StepUntil([] { return !ShopChestUnlockUI::Instance->PreparedRewards().empty(); }, 4));
+        // The burst comes 2.8 s into the chest's show.
+        EXPECT_NEAR(Time::Real() - opened, 0.25 + 2.8, 0.15);
         player.Advance(1.5);
         player.Screenshot("shop_chest_rewards");
         EXPECT_FALSE(ShopUI::Instance->IsVisible()) << "the shop is not reopened";
