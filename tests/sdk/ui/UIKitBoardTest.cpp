@@ -112,6 +112,18 @@ TEST_F(UIKitBoard, CoinsFlyInWhileTheNumberCountsUp)
     coins->OnAbsorbParticle().UnsubscribeAll(Owner::Process());
     Tap("Spend Coins");
     EXPECT_EQ(Reads("Pills/Coins/Amount"), "77");
+
+    // 64 bits keep every digit; a gain of 1000 flies the most icons, 30.
+    Tap("Add Gems");
+    EXPECT_EQ(Find<CurrencyEffector>("Gem Effector")->UsedCount(), 30);
+    Advance(2);
+    EXPECT_EQ(Reads("Pills/Gems/Amount"), "5000001000");
+    // Without the fly-in the unbounded counter counts up for a quarter second, exactly.
+    Tap("Add Pearls");
+    Advance(0.1);
+    EXPECT_NE(Reads("Pills/Pearls/Amount"), "370370367036");
+    Advance(0.3);
+    EXPECT_EQ(Reads("Pills/Pearls/Amount"), "370370367036");
 }
 
 TEST_F(UIKitBoard, PrintersSpellNumbersInEachTheme)
