@@ -299,12 +299,15 @@ void CurrencyHUDBase::SetFxCountInfo(int min, int max, float countPerValue)
     _fxCountPerValue = countPerValue;
 }
 
+Ref<CurrencyHUDCommon> CurrencyHUDCommon::Focused(const Registry& registry, const Type& key)
+{
+    const auto found = registry.find(&key);
+    return found == registry.end() || found->second.List.empty() ? nullptr : found->second.List.back();
+}
+
 Ref<CurrencyHUDBase> CurrencyHUDBase::GetFocusedHUD(const Type& key)
 {
-    const auto found = s_Hud.find(&key);
-    if (found == s_Hud.end() || found->second.List.empty())
-        return nullptr;
-    return dynamic_cast<CurrencyHUDBase*>(found->second.List.back().Get());
+    return dynamic_cast<CurrencyHUDBase*>(Focused(s_Hud, key).Get());
 }
 
 const std::vector<Ref<CurrencyHUDCommon>>* CurrencyHUDBase::GetHUDList(const Type& key)

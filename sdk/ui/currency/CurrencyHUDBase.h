@@ -90,6 +90,8 @@ protected:
     /// Applies an amount: skipping drops pending gains; a gain waits for its icons; a loss shows at once.
     void OnRefresh(const BigInteger& value, bool useSkipAnim);
     static void FanOut(Registry& registry, const Type& key, const BigInteger& value, bool force);
+    /// The counter of that class enabled last, or none.
+    static Ref<CurrencyHUDCommon> Focused(const Registry& registry, const Type& key);
     void ApplyValue_ForUI();
     void LandingFeedback();
 
@@ -119,6 +121,15 @@ public:
         return dynamic_cast<T*>(GetFocusedHUD(T::StaticType()).Get());
     }
     static const std::vector<Ref<CurrencyHUDCommon>>* GetHUDList(const Type& key);
+    template<class T>
+    static std::vector<Ref<T>> GetHUDList()
+    {
+        std::vector<Ref<T>> list;
+        if (const auto* all = GetHUDList(T::StaticType()))
+            for (const Ref<CurrencyHUDCommon>& hud : *all)
+                list.push_back(dynamic_cast<T*>(hud.Get()));
+        return list;
+    }
     int Value() const { return static_cast<int>(_value); }
     int Calc_CurrentValue() const { return static_cast<int>(CurrentValue()); }
     int Calc_TargetValue() const { return static_cast<int>(TargetValue()); }
@@ -152,6 +163,7 @@ public:
     void Refresh(bool useSkipAnim) { OnRefresh(UserAmount(), useSkipAnim); }
     void Refresh(int64_t value, bool useSkipAnim) { OnRefresh(value, useSkipAnim); }
     static void RefreshAll(const Type& key, int64_t value, bool force) { FanOut(s_Hud, key, value, force); }
+    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(s_Hud, key); }
     int64_t Calc_CurrentValue() const { return static_cast<int64_t>(CurrentValue()); }
     int64_t Calc_TargetValue() const { return static_cast<int64_t>(TargetValue()); }
     void SetSpreadPoint_FromWorld(Vec3 worldPos, const Camera& worldCamera, const RectTransform& uiCanvasRect);
@@ -181,6 +193,7 @@ public:
     void Refresh(bool useSkipAnim) { OnRefresh(UserAmount(), useSkipAnim); }
     void Refresh(const BigInteger& value, bool useSkipAnim) { OnRefresh(value, useSkipAnim); }
     static void RefreshAll(const Type& key, const BigInteger& value, bool force) { FanOut(s_Hud, key, value, force); }
+    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(s_Hud, key); }
     BigInteger Calc_CurrentValue() const { return CurrentValue(); }
     BigInteger Calc_TargetValue() const { return TargetValue(); }
 

@@ -1,5 +1,6 @@
+#include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
-#include "sdk/ui/currency/CurrencyEffector.h"
+#include "sdk/ui/currency/CurrencyHUDBase.h"
 #include "sdk/ui/imagetext/PrintImageText.h"
 #include "sdk/ui/scrollview/CustomScrollView.h"
 #include "sdk/ui/widgets/SnapScrollView.h"
@@ -178,6 +179,30 @@ TEST_F(KitParts, ParticleQuadsTurnAndTakeTheirTile)
     EXPECT_FLOAT_EQ(bounce.Evaluate(0), 1);
     EXPECT_NEAR(bounce.Evaluate(0.2984212f), 1.2f, 1e-4f);
     EXPECT_FLOAT_EQ(bounce.Evaluate(1), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KitParts, OnlyTheCounterEnabledLastAnimatesAGain)
+{
+    Show(R"(
+  - {name: "Counter {i}", repeat: 3, rect: {size: [300, 80]}, CoinHUD: {_valueText: Label}, children: [{name: Label, Text: {}}]})");
+    const Ref<Orvanta::UI::CurrencyHUDBase> last = Get<Orvanta::UI::CurrencyHUDBase>("Counter 2");
+    const Type& coins = last->GetType();
+    EXPECT_EQ(Orvanta::UI::CurrencyHUDBase::GetFocusedHUD(coins), last);
+    EXPECT_EQ(Orvanta::UI::CurrencyHUDBase::GetHUDList(coins)->size(), 3u);
+    const std::string start = Get<Text>("Label")->GetText();
+
+    Orvanta::UI::CurrencyHUDBase::RefreshAll(coins, 1000, true);
+    EXPECT_EQ(Get("Counter 0")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), "1000");
+    EXPECT_EQ(Get("Counter 2")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), start);
+    Advance(0.3);
+    EXPECT_EQ(Get("Counter 2")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), "1000");
+    // A loss shows at once, on every counter.
+    Orvanta::UI::CurrencyHUDBase::RefreshAll(coins, 400, true);
+    EXPECT_EQ(Get("Counter 2")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), "400");
 }
 
 } // namespace
