@@ -122,5 +122,25 @@ TEST_F(AdOffer, ComesSeventySecondsAfterTheFirstLessons)
     });
 }
 
+TEST_F(AdOffer, AScrollOfferLetsThePlayerPickOneOfTheGroup)
+{
+    Seed("SkipTicket_save_data", "1");
+    Start([](Player& player) {
+        const Ref<Currency> boots = Assets::Load<Currency>("Scroll Boots Currency");
+        const int64_t before = boots->CurrencyInAccount();
+        AdOfferController::Instance->ShowAdOfferForCurrency(Assets::Load<Currency>("Scroll Weapon Currency"));
+        player.Advance(1);
+        player.Tap("Ad Offer Button/Offer");
+        player.Advance(0.6);
+        player.Tap("Ad Group Offer/Choice 4");
+        player.Advance(0.5);
+        player.Screenshot("ad_offer_group");
+        player.Tap("Ad Group Offer/Watch");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
+        EXPECT_EQ(boots->CurrencyInAccount(), before + 3);
+    });
+}
+
 } // namespace
 } // namespace Pelanor
