@@ -210,7 +210,11 @@ void RollingRewardButtonUI::ShowButton()
 {
     if (!m_OpenButtonElement)
         return;
-    m_OpenButtonElement->Show();
+    // A hide made it unclickable; showing it again must undo that.
+    if (ElementButton())
+        ElementButton()->SetInteractable(true);
+    if (!_isButtonVisible)
+        m_OpenButtonElement->Show();
     _isButtonVisible = true;
 }
 

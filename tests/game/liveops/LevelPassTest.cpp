@@ -71,6 +71,7 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
         player.Screenshot("level_pass_claim_all");
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(1);
+        player.Screenshot("level_pass_claimed");
         EXPECT_EQ(LevelPassManager::Instance->GetClaimableRewardsCount(), 0);
         EXPECT_FALSE(player.CanTap("Level Pass/Claim All"));
         EXPECT_FALSE(player.Sees("Level Pass Button/Notification/Dot"));

@@ -29,6 +29,28 @@ TEST_F(RollingOfferGallery, TheSimpleButtonOpensTheTrailAndAClaimSlidesTheCards)
         player.Screenshot("rolling_gallery_claimed");
         EXPECT_EQ(Count(popup->Cards()), 7);
         EXPECT_EQ(player.Reads("Trail Popup/Trail Card/Watch/Label"), "0/3");
+
+        // The cycle's end flies the popup into its button, which hides until the pause is over.
+        RollingRewardManager& offer = *RollingRewardManager::Instance;
+        offer.FastForwardByAnHour();
+        EXPECT_TRUE(offer.IsInDelayPhase());
+        player.Advance(1.5);
+        EXPECT_FALSE(popup->IsVisible());
+        EXPECT_FALSE(popup->IsLayoutValid());
+        EXPECT_FALSE(player.CanTap("Trail Button"));
+        offer.FastForwardByAnHour();
+        EXPECT_FALSE(offer.IsInDelayPhase());
+        EXPECT_EQ(offer.GetCurrentRollingOfferId(), 2);
+        player.Advance(1);
+        player.Tap("Trail Button");
+        player.Advance(1.2);
+        EXPECT_TRUE(popup->IsLayoutValid()) << "measured again for the new list";
+        const auto shown = [&] {
+            return std::ranges::count_if(popup->Cards(),
+                                         [](const auto& card) { return card->GetSceneObject()->IsActiveSelf(); });
+        };
+        EXPECT_EQ(shown(), 6) << "the cards are kept; the one too many waits hidden";
+        player.Screenshot("rolling_gallery_next_list");
     });
 }
 

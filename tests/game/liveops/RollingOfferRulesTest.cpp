@@ -97,6 +97,10 @@ TEST_F(RollingOfferRules, EntriesAreClaimedInOrderAndAdsAndPurchasesUnlockThem)
     offer.ClaimReward(offer.GetRewardAtVisibleIndex(0));
     EXPECT_EQ(offer.GetCurrentAdCount(), 0);
 
+    // An entry with one reward hands on that one alone.
+    EXPECT_EQ(Entry(2).Rewards().size(), 1u);
+    EXPECT_EQ(Entry(1).Rewards().size(), 2u);
+
     // The store item's purchase unlocks the entry that sells it.
     Assets::Load<IAPItem>("Rollingoffer1 Item")->PurchaseSuccess();
     EXPECT_EQ(Entry(2).State(), State::Unlocked);
