@@ -38,6 +38,9 @@ TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }));
         player.Tap("Level Up Reward/Claim");
         player.Tap("Reward Panel/Collect", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Feature Unlock/Feature Name"); }, 30));
+        player.Advance(0.6);
+        player.Screenshot("rolling_unlock");
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Rolling Offer Button"); }, 30));
         ASSERT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }));
         player.Screenshot("rolling_button");
