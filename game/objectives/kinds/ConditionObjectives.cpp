@@ -1,0 +1,412 @@
+#include "game/objectives/kinds/ConditionObjectives.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
+#include "framework/utilities/TriggerEventLauncher.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/data/localization/LocalizationManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/StructureInfoSo.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/world/DungeonEntrance.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchNodeData.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/world/bosses/BossPreyZone.h"
+#include "game/world/bosses/BossResummonHandler.h"
+#include "game/world/structures/IReachableArea.h"
+#include "game/world/structures/PlayerTriggerZone.h"
+#include "game/world/zones/PreyZone.h"
+
+namespace Pelanor {
+
+REGISTER(SaveSystemBoolKeyTracker);
+REGISTER(SaveSystemBoolKeyObjective, m_SaveSystemTriggerKey, m_StructureInfo);
+REGISTER(PlayerReachedAreaTracker);
+REGISTER(ReachAreaObjective, m_AreaTriggerKey, m_StructureInfo);
+REGISTER(StatLevelTracker);
+REGISTER(ReachStatLevelBaseObjective, m_UpgradeStat, m_RequiredLevel);
+REGISTER(ReachStatLevelObjective);
+REGISTER(ReachBlackMarketStatLevelObjective, m_ExtraAdditionForChecking, m_AreaTriggerKey);
+REGISTER(ReachCubShopStatLevelObjective, m_AreaTriggerKey);
+REGISTER(ReachMeatFarmStatObjective, m_AreaTriggerKey);
+REGISTER(ResummonSpecificBossTracker);
+REGISTER(ResummonBossObjective, m_BossZoneKey, m_BossDataForTitle);
+REGISTER(ClearPreyZoneTracker, PreyZoneKey);
+REGISTER(ClearPreyZoneObjective, m_ClearPreyZoneTracker, m_EntityDataForTitle, m_FocusTarget);
+REGISTER(StartResearchTracker);
+REGISTER(StartResearchObjective, m_ResearchNode);
+REGISTER(ClearDungeonTierTracker);
+REGISTER(ClearDungeonTierObjective, m_DungeonKey, m_DungeonForTitle, m_Tier);
+
+namespace {
+
+const LocalizationFields& Words() { return LocalizationManager::Instance->CommonFields; }
+
+std::shared_ptr<ObjectiveFocusOnTransform> FocusOn(Ref<ObjectiveGameObjectKey> key)
+{
+    auto focus = std::make_shared<ObjectiveFocusOnTransform>();
+    focus->SetFocusTransformKey(key);
+    return focus;
+}
+
+IReachableArea* FindReachableArea(Ref<SceneObject> object)
+{
+    if (!object)
+        return nullptr;
+    for (const Ref<Component>& component : object->GetComponents<Component>())
+        if (auto* area = dynamic_cast<IReachableArea*>(component.Get()))
+            return area;
+    return nullptr;
+}
+
+} // namespace
+
+// The saved flag
+
+void SaveSystemBoolKeyTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    _isCompleted = false;
+}
+
+void SaveSystemBoolKeyTracker::Setup(Ref<SaveSystemKey<bool>> key)
+{
+    _saveSystemBoolKey = key;
+    if (key)
+        key->OnValueChanged.Subscribe(this, &SaveSystemBoolKeyTracker::CheckForCompletion);
+}
+
+void SaveSystemBoolKeyTracker::CheckForCompletion()
+{
+    if (_isCompleted || !_saveSystemBoolKey || !_saveSystemBoolKey->GetValue())
+        return;
+    _isCompleted = true;
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+Ref<Sprite> SaveSystemBoolKeyObjective::GetIcon() const { return m_StructureInfo ? m_StructureInfo->Icon() : nullptr; }
+
+void SaveSystemBoolKeyObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    if (m_StructureInfo)
+        _saveSystemBoolKey = m_StructureInfo->GetSaveSystemKey<bool>();
+    _focusTarget = FocusOn(m_SaveSystemTriggerKey);
+}
+
+void SaveSystemBoolKeyObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(_saveSystemBoolKey);
+}
+
+IFocusTarget* SaveSystemBoolKeyObjective::FocusTarget() const { return _focusTarget.get(); }
+
+// Reaching a place
+
+void PlayerReachedAreaTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    _reachableArea = nullptr;
+    _areaTrigger = nullptr;
+    if (!_areaKey || !_areaKey->BelongsToCurrentChapter())
+        return;
+    _reachableArea = FindReachableArea(_areaKey->GetSceneObject());
+    if (!_reachableArea)
+        return;
+    if (_reachableArea->NeedsExtraActionForReachableArea()) {
+        _reachableArea->ExtraActionCompletedForReachableArea.Subscribe(this, &PlayerReachedAreaTracker::MarkReached);
+        return;
+    }
+    _areaTrigger = _reachableArea->GetTriggerEventLauncher();
+    if (_areaTrigger)
+        _areaTrigger->OnTriggerEnterEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
+            if (other && PlayerTriggerZone::IsPlayer(*other))
+                MarkReached();
+        });
+}
+
+void PlayerReachedAreaTracker::MarkReached()
+{
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+Ref<Sprite> ReachAreaObjective::GetIcon() const { return m_StructureInfo ? m_StructureInfo->Icon() : nullptr; }
+
+void ReachAreaObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    if (!m_AreaTriggerKey)
+        return;
+    _tracker = std::make_shared<PlayerReachedAreaTracker>();
+    _tracker->Setup(m_AreaTriggerKey);
+    _focusTarget = FocusOn(m_AreaTriggerKey);
+}
+
+void ReachAreaObjective::Start()
+{
+    Base::Start();
+    if (_tracker)
+        _tracker->Initialize(*this);
+}
+
+IFocusTarget* ReachAreaObjective::FocusTarget() const { return _focusTarget.get(); }
+
+// Stat levels
+
+void StatLevelTracker::Setup(Ref<UpgradableStatSo> stat, int requiredLevel, int extraAdditionForChecking)
+{
+    _statToTrack = stat;
+    _requiredLevel = requiredLevel;
+    _extraAdditionForChecking = extraAdditionForChecking;
+    stat->OnStatUpgraded.Subscribe(this, &StatLevelTracker::CheckForCompletion);
+    CheckForCompletion();
+}
+
+void StatLevelTracker::CheckForCompletion()
+{
+    if (!_statToTrack || _statToTrack->CurrentTier + _extraAdditionForChecking < _requiredLevel)
+        return;
+    _statToTrack->OnStatUpgraded.Unsubscribe(this, &StatLevelTracker::CheckForCompletion);
+    Objective->SetAsReadyToCollect();
+}
+
+std::string ReachStatLevelBaseObjective::Title() const
+{
+    const std::string label = m_UpgradeStat->LocalizedLabel.GetOr(m_UpgradeStat->Label);
+    return TitleOr((IsFarm() ? Words().Reach_Farm_X_Lvl_Y : Words().Reach_X_Lvl_Y).Get(label, m_RequiredLevel));
+}
+
+Ref<Sprite> ReachStatLevelBaseObjective::GetIcon() const
+{
+    return m_UpgradeStat->StatIcon ? Ref<Sprite>(m_UpgradeStat->StatIcon) : Ref<Sprite>(m_UpgradeStat->Icon);
+}
+
+void ReachStatLevelBaseObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    _tracker = std::make_shared<StatLevelTracker>();
+    if (m_AreaTriggerKey)
+        _focusTarget = FocusOn(m_AreaTriggerKey);
+}
+
+void ReachStatLevelBaseObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(m_UpgradeStat, m_RequiredLevel, ExtraAdditionForChecking());
+    m_UpgradeStat->SetRecommendedLevel(m_RequiredLevel);
+}
+
+void ReachStatLevelBaseObjective::CheckForAutoCompletion() { _tracker->CheckForCompletion(); }
+
+void ReachStatLevelObjective::ClickableAction()
+{
+    if (PlayerUpgradeUI::Instance && !UIPanel::IsOpeningUI())
+        PlayerUpgradeUI::Instance->PlayShow();
+}
+
+IFocusTarget* ReachBlackMarketStatLevelObjective::FocusTarget() const { return _focusTarget.get(); }
+IFocusTarget* ReachCubShopStatLevelObjective::FocusTarget() const { return _focusTarget.get(); }
+IFocusTarget* ReachMeatFarmStatObjective::FocusTarget() const { return _focusTarget.get(); }
+
+// Summoning a boss again
+
+void ResummonSpecificBossTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    BossResummonHandler::BossResummoned.Subscribe(this, &ResummonSpecificBossTracker::OnResummoned);
+}
+
+void ResummonSpecificBossTracker::OnResummoned(Ref<BossPreyZone> zone)
+{
+    if (!_bossZoneKey || !zone || zone != _bossZoneKey->GetComponentForCurrentChapter<BossPreyZone>())
+        return;
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+std::string ResummonBossObjective::Title() const
+{
+    return m_BossDataForTitle ? TitleOr(Words().Resummon_X.Get(m_BossDataForTitle->GetLocalizedName())) : Base::Title();
+}
+
+Ref<Sprite> ResummonBossObjective::GetIcon() const { return m_BossDataForTitle ? m_BossDataForTitle->m_Icon : nullptr; }
+
+void ResummonBossObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    _tracker = std::make_shared<ResummonSpecificBossTracker>();
+    _focusTarget = FocusOn(m_BossZoneKey);
+}
+
+void ResummonBossObjective::Start()
+{
+    Base::Start();
+    _tracker->Setup(m_BossZoneKey);
+    _tracker->Initialize(*this);
+}
+
+IFocusTarget* ResummonBossObjective::FocusTarget() const { return _focusTarget.get(); }
+
+// Clearing a prey zone
+
+void ClearPreyZoneTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    PreyZone = PreyZoneKey ? PreyZoneKey->GetComponentForCurrentChapter<Pelanor::PreyZone>() : nullptr;
+    if (!PreyZone)
+        return;
+    PreyZone->AllEntitiesDeathEvent.Subscribe(this, [this] {
+        Reset();
+        Objective->SetAsReadyToCollect();
+    });
+    PreyZone->ForceSpawnTimedUnits();
+}
+
+std::string ClearPreyZoneObjective::Title() const
+{
+    return m_EntityDataForTitle ? TitleOr(Words().Hunt_X.Get(m_EntityDataForTitle->GetLocalizedName())) : Base::Title();
+}
+
+Ref<Sprite> ClearPreyZoneObjective::GetIcon() const
+{
+    return m_EntityDataForTitle ? m_EntityDataForTitle->m_Icon : nullptr;
+}
+
+void ClearPreyZoneObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    if (!m_ClearPreyZoneTracker)
+        m_ClearPreyZoneTracker = std::make_shared<ClearPreyZoneTracker>();
+    if (!m_FocusTarget) {
+        m_FocusTarget = std::make_shared<ObjectiveFocusOnEntity>();
+        m_FocusTarget->m_FocusPreyZoneKey = m_ClearPreyZoneTracker->PreyZoneKey;
+    }
+}
+
+void ClearPreyZoneObjective::Start()
+{
+    Base::Start();
+    m_ClearPreyZoneTracker->Initialize(*this);
+}
+
+IFocusTarget* ClearPreyZoneObjective::FocusTarget() const { return m_FocusTarget.get(); }
+
+// Research
+
+void StartResearchTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    if (ResearchController::Instance)
+        ResearchController::Instance->ResearchStarted.Subscribe(this, [this](Ref<ResearchNodeData> node, int) {
+            if (_researchNode && node && node->NodeId() == _researchNode->NodeId())
+                Complete();
+        });
+}
+
+void StartResearchTracker::CheckForCompletion()
+{
+    if (Objective->IsReadyToCollect)
+        return Reset();
+    if (!_researchNode || !ResearchController::Instance)
+        return;
+    const ResearchController& research = *ResearchController::Instance;
+    if (research.GetNodeState(_researchNode) == ResearchNodeState::Researching ||
+        research.GetCompletedTier(_researchNode) != 0)
+        Complete();
+}
+
+void StartResearchTracker::Complete()
+{
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+std::string StartResearchObjective::Title() const
+{
+    return TitleOr(Words().Start_Research_X.Get(m_ResearchNode->DisplayName()));
+}
+
+Ref<Sprite> StartResearchObjective::GetIcon() const { return m_ResearchNode->Icon(); }
+
+void StartResearchObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(m_ResearchNode);
+}
+
+// Dungeon tiers
+
+void ClearDungeonTierTracker::Setup(Ref<ObjectiveGameObjectKey> dungeonKey, int tierIndex)
+{
+    _tierIndex = tierIndex;
+    const Ref<DungeonEntrance> entrance =
+        dungeonKey ? dungeonKey->GetComponentForCurrentChapter<DungeonEntrance>() : nullptr;
+    _dungeon = entrance ? entrance->Dungeon() : nullptr;
+}
+
+void ClearDungeonTierTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    if (!DungeonManager::Instance)
+        return;
+    DungeonManager::Instance->DungeonCleared.Subscribe(this, [this](DungeonRunPtr run) {
+        if (run && _dungeon && run->Dungeon && run->TierIndex == _tierIndex &&
+            run->Dungeon->Name() == _dungeon->Name()) {
+            Reset();
+            Objective->SetAsReadyToCollect();
+        }
+    });
+}
+
+void ClearDungeonTierTracker::CheckForCompletion()
+{
+    if (Objective->IsReadyToCollect)
+        return Reset();
+    if (!_dungeon || _tierIndex < 0 || _tierIndex >= _dungeon->TierCount() || !DungeonManager::Instance)
+        return;
+    if (DungeonManager::Instance->GetHighestClearedTier(_dungeon) >= _tierIndex) {
+        Reset();
+        Objective->SetAsReadyToCollect();
+    }
+}
+
+std::string ClearDungeonTierObjective::Title() const
+{
+    return m_DungeonForTitle
+               ? TitleOr(Words().Clear_Dungeon_X_Tier_Y.Get(m_DungeonForTitle->GetLocalizedName(), m_Tier))
+               : Base::Title();
+}
+
+Ref<Sprite> ClearDungeonTierObjective::GetIcon() const
+{
+    return m_DungeonForTitle ? m_DungeonForTitle->BossIcon() : nullptr;
+}
+
+void ClearDungeonTierObjective::OnInitialize()
+{
+    Base::OnInitialize();
+    _focusTarget = FocusOn(m_DungeonKey);
+}
+
+void ClearDungeonTierObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(m_DungeonKey, m_Tier - 1);
+}
+
+IFocusTarget* ClearDungeonTierObjective::FocusTarget() const { return _focusTarget.get(); }
+
+} // namespace Pelanor

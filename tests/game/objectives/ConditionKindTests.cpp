@@ -1,0 +1,84 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/keys/SaveSystemKey.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/StructureInfoSo.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/model/Objective.h"
+#include "game/world/bosses/BossPreyZone.h"
+#include "game/world/bosses/BossResummonHandler.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+using ConditionKinds = GameTest;
+
+/// Each objective of a small list of its own, started as the chain would start it.
+std::vector<std::shared_ptr<Objective>> StartKinds(std::string_view yaml)
+{
+    static int files = 0;
+    const std::string path = fmt::format("t/Kinds{}", ++files);
+    Content::AddFile(path + ".yaml", fmt::format("{{asset: ObjectiveCollection, Objectives: [{}]}}", yaml));
+    const auto list = Assets::Load<ObjectiveCollection>(path);
+    for (int i = 0; const std::shared_ptr<Objective>& objective : list->Objectives) {
+        objective->Initialize(fmt::format("{}_{}", path, i++));
+        objective->Start();
+        objective->CheckIfAlreadyMet();
+    }
+    return list->Objectives;
+}
+
+} // namespace
+
+TEST_F(ConditionKinds, StatLevelsCountTheirTiersByKind)
+{
+    Start([](Player&) {
+        const auto health = Assets::Load<UpgradableStatSo>("Player Health");
+        health->CurrentTier = 4;
+        const auto kinds =
+            StartKinds("!ReachStatLevelObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 5},"
+                       "!ReachCubShopStatLevelObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 5},"
+                       "!ReachMeatFarmStatObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 6}");
+        EXPECT_TRUE(kinds[0]->IsReadyToCollect) << "the crab's own tiers count from 0";
+        EXPECT_FALSE(kinds[1]->IsReadyToCollect);
+        EXPECT_FALSE(kinds[2]->IsReadyToCollect);
+        EXPECT_NE(kinds[0]->Title().find("5"), std::string::npos) << kinds[0]->Title();
+
+        health->CurrentTier = 5;
+        health->OnStatUpgraded.Raise();
+        EXPECT_TRUE(kinds[1]->IsReadyToCollect);
+        EXPECT_FALSE(kinds[2]->IsReadyToCollect);
+
+        // Once complete, a late upgrade readies nothing.
+        kinds[2]->Complete();
+        health->CurrentTier = 6;
+        health->OnStatUpgraded.Raise();
+        EXPECT_FALSE(kinds[2]->IsReadyToCollect);
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
+
+TEST_F(ConditionKinds, FlagsAndSummonsReadyOnlyTheirOwnObjective)
+{
+    Start([](Player&) {
+        const auto kinds = StartKinds(
+            "!SaveSystemBoolKeyObjective {m_StructureInfo: Outpost Info},"
+            "!ResummonBossObjective {m_BossZoneKey: King Lobster Zone Key, m_BossDataForTitle: King Lobster Data}");
+        EXPECT_FALSE(kinds[0]->IsReadyToCollect);
+        Assets::Load<StructureInfoSo>("Outpost Info")->GetSaveSystemKey<bool>()->SetValue(true);
+        EXPECT_TRUE(kinds[0]->IsReadyToCollect);
+
+        const auto lobster = SceneObject::Find("King Lobster Zone")->GetComponent<BossPreyZone>();
+        const auto snapper = SceneObject::Find("Snapper Zone")->GetComponent<BossPreyZone>();
+        BossResummonHandler::BossResummoned.Raise(snapper);
+        EXPECT_FALSE(kinds[1]->IsReadyToCollect);
+        BossResummonHandler::BossResummoned.Raise(lobster);
+        EXPECT_TRUE(kinds[1]->IsReadyToCollect);
+        EXPECT_EQ(kinds[1]->Title(), "Summon King Lobster again");
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
