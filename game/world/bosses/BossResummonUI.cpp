@@ -13,14 +13,21 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/chests/welcome/TimedCurrencyLabelUI.h"
+#include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/world/bosses/BossResummonHandler.h"
+
+#include <algorithm>
 
 namespace Pelanor {
 
-REGISTER(BossResummonTierCardUI, m_Button, m_SelectedBackground, m_Lock, m_TierText);
+REGISTER(BossResummonTierCardUI, m_Button, m_AvailableBackground, m_LockedBackground, m_SelectedBackground, m_Lock,
+         m_Cost, m_TierText, m_CostLabel, OnClicked);
+REGISTER(BossResummonUIFx, m_AnimatedRects, m_AnimatedGroups, m_SummonShiny, m_SummonButton);
 REGISTER(BossResummonUI, m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel, m_BossNameText, m_SummonButtonText,
          m_InfoHealthText, m_InfoDamageText, m_MeatRewardCard, m_GemRewardCard, m_SummonButton, m_CloseButton,
-         m_BossImage, m_TierCardTemplate, m_TierContent);
+         m_BossImage, m_TierCardTemplate, m_TierContent, m_ShowFx, m_InfoButton, m_TicketLabel, m_InfoPanel,
+         m_InfoSymbol, m_InfoDownArrow, m_BossDisplay, m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
 
 namespace {
 
@@ -33,66 +40,314 @@ void SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardDat
 
 } // namespace
 
-void BossResummonTierCardUI::Start()
-{
-    m_Button->OnClick.Subscribe(this, [this] { _onSelected(TierNumber); });
-}
+void BossResummonTierCardUI::Start() { m_Button->OnClick.Subscribe(this, &BossResummonTierCardUI::OnClicked); }
 
-void BossResummonTierCardUI::Setup(int tierNumber, bool unlocked, bool selected, Callback<int> onSelected)
+void BossResummonTierCardUI::Setup(int tierNumber, int64_t cost, bool unlocked, bool selected,
+                                   Callback<int> onSelected)
 {
     TierNumber = tierNumber;
+    _unlocked = unlocked;
     _onSelected = onSelected;
-    m_TierText->SetText(unlocked ? std::to_string(tierNumber) : "");
+    m_TierText->SetText(std::to_string(tierNumber));
+    m_TierText->SetObjectActive(unlocked);
+    if (m_CostLabel) {
+        m_CostLabel->SetCurrency(BossResummonHandler::ResummonCurrency());
+        m_CostLabel->SetAmount(cost);
+    }
+    if (m_Cost)
+        m_Cost->SetActive(unlocked);
     m_Lock->SetActive(!unlocked);
     m_Button->SetInteractable(unlocked);
-    m_SelectedBackground->SetActive(unlocked && selected);
+    SetSelected(selected);
+}
+
+void BossResummonTierCardUI::SetSelected(bool selected)
+{
+    if (m_AvailableBackground)
+        m_AvailableBackground->SetActive(_unlocked && !selected);
+    m_SelectedBackground->SetActive(_unlocked && selected);
+    if (m_LockedBackground)
+        m_LockedBackground->SetActive(!_unlocked);
+}
+
+void BossResummonTierCardUI::OnClicked()
+{
+    if (_unlocked && _onSelected)
+        _onSelected(TierNumber);
+}
+
+namespace {
+
+// The entrance's timing tables; designer lists longer than these are cut to them.
+constexpr std::array<float, 6> RectStart{0, 0.1f, 0.18f, 0.3f, 0.4f, 0.5f};
+constexpr std::array<float, 6> RectLength{0, 0.4f, 0.26f, 0.24f, 0.24f, 0.26f};
+constexpr std::array<float, 5> GroupStart{0.1f, 0.18f, 0.28f, 0.4f, 0.5f};
+constexpr std::array<float, 5> GroupLength{0.18f, 0.2f, 0.18f, 0.18f, 0.18f};
+
+} // namespace
+
+void BossResummonUIFx::OnCreate()
+{
+    for (const Ref<RectTransform>& rect : m_AnimatedRects) {
+        _rectPositions.push_back(rect ? rect->AnchoredPosition() : Vec2(0));
+        _rectScales.push_back(rect ? rect->LocalScale() : Vec3(1));
+    }
+    if (!m_AnimatedRects.empty() && m_AnimatedRects[0]) {
+        _mainSize = m_AnimatedRects[0]->SizeDelta();
+        _mainPosition = m_AnimatedRects[0]->AnchoredPosition();
+    }
+}
+
+void BossResummonUIFx::SetEntranceButtons(Ref<Transform> closeButton, Ref<Transform> infoButton)
+{
+    _closeButton = closeButton;
+    _infoButton = infoButton;
+    if (closeButton)
+        _closeScale = closeButton->LocalScale();
+    if (infoButton)
+        _infoScale = infoButton->LocalScale();
+}
+
+void BossResummonUIFx::SetTierCards(const std::vector<Ref<BossResummonTierCardUI>>& cards)
+{
+    _tierCards.clear();
+    _tierScales.clear();
+    for (const Ref<BossResummonTierCardUI>& card : cards)
+        if (card && card->GetSceneObject()->IsActiveSelf()) {
+            _tierCards.push_back(card->GetTransform());
+            _tierScales.push_back(card->GetTransform()->LocalScale());
+        }
+}
+
+void BossResummonUIFx::PrepareForShow()
+{
+    ResetFx();
+    const size_t rects = std::min(m_AnimatedRects.size(), RectStart.size());
+    for (size_t i = 1; i < rects; ++i)
+        if (m_AnimatedRects[i])
+            m_AnimatedRects[i]->SetLocalScale(0);
+    if (rects > 0 && m_AnimatedRects[0]) {
+        m_AnimatedRects[0]->SetSizeDelta({_mainSize.x, 200});
+        m_AnimatedRects[0]->SetAnchoredPosition({_mainPosition.x, _mainPosition.y + (_mainSize.y - 200) * 0.5f});
+    }
+    for (size_t j = 0; j < std::min(m_AnimatedGroups.size(), GroupStart.size()); ++j)
+        if (m_AnimatedGroups[j])
+            m_AnimatedGroups[j]->SetAlpha(0);
+    for (const Ref<Transform>& card : _tierCards)
+        card->SetLocalScale(0);
+    if (_closeButton)
+        _closeButton->SetLocalScale(0);
+    if (_infoButton)
+        _infoButton->SetLocalScale(0);
+}
+
+Sequence BossResummonUIFx::Play(Action onMainPanelAnimated)
+{
+    _showSequence.Kill();
+    Sequence sequence = Sequence::Create(this).Unscaled();
+    const size_t rects = std::min(m_AnimatedRects.size(), RectStart.size());
+    if (rects > 0 && m_AnimatedRects[0]) {
+        sequence.Insert(0.1f, Tween::Size(m_AnimatedRects[0], _mainSize, 0.4f).SetEase(Ease::OutBack));
+        sequence.Insert(0.1f, Tween::AnchoredMove(m_AnimatedRects[0], _mainPosition, 0.4f).SetEase(Ease::OutBack));
+    }
+    sequence.InsertCallback(0.5f, onMainPanelAnimated);
+    for (size_t k = 1; k < rects; ++k)
+        if (m_AnimatedRects[k])
+            sequence.Insert(RectStart[k], Tween::Scale(m_AnimatedRects[k], _rectScales[k], RectLength[k])
+                                              .SetEase(Ease::OutBack, k == 1 || k == 3 ? 2.6f : 1.70158f));
+    for (size_t j = 0; j < std::min(m_AnimatedGroups.size(), GroupStart.size()); ++j)
+        if (m_AnimatedGroups[j])
+            sequence.Insert(GroupStart[j], Tween::Fade(m_AnimatedGroups[j], 1, GroupLength[j]).SetEase(Ease::OutSine));
+    for (size_t i = 0; i < _tierCards.size(); ++i)
+        sequence.Insert(0.42f + 0.09f * static_cast<float>(i),
+                        Tween::Scale(_tierCards[i], _tierScales[i], 0.25f).SetEase(Ease::OutBack, 2.1f));
+    const float buttons = std::max(0.9f, 0.42f + 0.09f * static_cast<float>(_tierCards.size()) + 0.25f);
+    if (_closeButton)
+        sequence.Insert(buttons, Tween::Scale(_closeButton, _closeScale, 0.25f).SetEase(Ease::OutBack));
+    if (_infoButton)
+        sequence.Insert(buttons, Tween::Scale(_infoButton, _infoScale, 0.25f).SetEase(Ease::OutBack));
+    sequence.InsertCallback(buttons, this, &BossResummonUIFx::PlaySummonShine);
+    _showSequence = sequence;
+    return sequence;
+}
+
+void BossResummonUIFx::PlaySummonShine()
+{
+    _shine.Kill();
+    if (!m_SummonShiny || (m_SummonButton && !m_SummonButton->IsInteractable()))
+        return;
+    m_SummonShiny->SetObjectActive(true);
+    _shine = Tween::PunchScale(m_SummonShiny, Vec3(0.12f), 0.5f, 2, 0.6f).Unscaled();
+}
+
+void BossResummonUIFx::ResetFx()
+{
+    _showSequence.Kill();
+    _rewardPopTween.Kill();
+    _shine.Kill();
+    for (size_t i = 0; i < std::min(m_AnimatedRects.size(), _rectPositions.size()); ++i)
+        if (const Ref<RectTransform>& rect = m_AnimatedRects[i]) {
+            Tween::KillOf(rect);
+            rect->SetAnchoredPosition(_rectPositions[i]);
+            rect->SetLocalScale(_rectScales[i]);
+        }
+    if (!m_AnimatedRects.empty() && m_AnimatedRects[0])
+        m_AnimatedRects[0]->SetSizeDelta(_mainSize);
+    for (size_t i = 0; i < _tierCards.size(); ++i) {
+        Tween::KillOf(_tierCards[i]);
+        _tierCards[i]->SetLocalScale(_tierScales[i]);
+    }
+    for (auto& [card, scale] : _rewardScales)
+        card->SetLocalScale(scale);
+    for (const Ref<CanvasGroup>& group : m_AnimatedGroups)
+        if (group)
+            group->SetAlpha(1);
+    if (_closeButton)
+        _closeButton->SetLocalScale(_closeScale);
+    if (_infoButton)
+        _infoButton->SetLocalScale(_infoScale);
+}
+
+void BossResummonUIFx::PlayRewardCardsPop(Ref<Transform> meatCard, Ref<Transform> gemCard)
+{
+    _rewardPopTween.Kill();
+    Sequence pop = Sequence::Create(this).Unscaled();
+    float at = 0;
+    for (const Ref<Transform>& card : {meatCard, gemCard}) {
+        if (card && card->GetSceneObject()->IsActiveSelf()) {
+            const Vec3 scale = _rewardScales.try_emplace(card.Get(), card->LocalScale()).first->second;
+            Tween::KillOf(card);
+            card->SetLocalScale(scale);
+            pop.Insert(at, Tween::PunchScale(card, Vec3(0.14f), 0.3f, 2, 0.8f));
+        }
+        at += 0.08f;
+    }
+    _rewardPopTween = pop;
 }
 
 void BossResummonUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
+    if (m_ShowFx)
+        m_ShowFx->SetEntranceButtons(m_CloseButton->GetTransform(),
+                                     m_InfoButton ? m_InfoButton->GetTransform() : nullptr);
     m_SummonButton->OnClick.Subscribe(this, &BossResummonUI::OnSummonButtonClicked);
     m_CloseButton->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         Hide(_resummonHandler, false);
     });
+    if (m_InfoButton)
+        m_InfoButton->OnClick.Subscribe(this, &BossResummonUI::OnInfoButtonClicked);
     BossResummonHandler::ResummonCurrency()->Update.Subscribe(this, &BossResummonUI::RefreshSummonCost);
+    if (m_BossDisplay) {
+        _bossDisplayPosition = m_BossDisplay->AnchoredPosition();
+        _bossDisplaySize = m_BossDisplay->SizeDelta();
+    }
+    SetInfoOpen(false, false);
+    for (const Ref<BossResummonTierCardUI>& card : m_TierContent->GetComponentsInChildren<BossResummonTierCardUI>(Inactive::Include))
+        _tierCards.push_back(card);
+    if (m_TicketLabel) {
+        m_TicketLabel->SetCurrency(BossResummonHandler::ResummonCurrency());
+        m_TicketLabel->SetVisible(false);
+    }
+}
+
+void BossResummonUI::OnDestroy()
+{
+    _infoTween.Kill();
+    if (Instance == this)
+        Instance = nullptr;
+    UIPanel::OnDestroy();
 }
 
 void BossResummonUI::Show(Ref<BossResummonHandler> handler)
 {
     _resummonHandler = handler;
     _isClosing = _summonAfterHide = false;
+    SetInfoOpen(false, false);
     const Ref<EnemyEntityData> boss = handler->BossData();
     m_BossNameText->SetText(boss->GetLocalizedName());
-    m_BossImage->SetSprite(boss->m_FullIcon ? boss->m_FullIcon : boss->m_Icon);
+    const Ref<Sprite> picture = boss->m_FullIcon ? boss->m_FullIcon : boss->m_Icon;
+    m_BossImage->SetSprite(picture);
+    m_BossImage->SetEnabled(picture != nullptr);
+    BuildTierCards();
+    if (m_ShowFx)
+        m_ShowFx->SetTierCards(_tierCards);
+    RefreshTierSelection();
+    PlayShow();
+}
+
+void BossResummonUI::BeforeShow()
+{
+    if (m_ShowFx)
+        m_ShowFx->PrepareForShow();
+    m_Panel->Interactable = false;
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
-    PlayShow();
-    RefreshTierSelection();
+    if (m_TicketLabel)
+        m_TicketLabel->SetVisible(true);
+}
+
+Sequence BossResummonUI::PlayShow()
+{
+    Sequence show = UIPanel::PlayShow();
+    if (m_ShowFx)
+        m_ShowFx->Play({}).OnComplete(this, &BossResummonUI::OnEntranceCompleted);
+    return show;
+}
+
+void BossResummonUI::AfterShow()
+{
+    if (!m_ShowFx || !m_ShowFx->IsPlaying())
+        m_Panel->Interactable = true;
+}
+
+void BossResummonUI::OnEntranceCompleted()
+{
+    if (IsVisible() && !_isClosing)
+        m_Panel->Interactable = true;
+}
+
+void BossResummonUI::BeforeHide()
+{
+    if (m_TicketLabel)
+        m_TicketLabel->SetVisible(false);
+    if (m_ShowFx)
+        m_ShowFx->ResetFx();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
+    SetInfoOpen(false, false);
 }
 
 void BossResummonUI::BuildTierCards()
 {
-    while (Count(_tierCards) <= _resummonHandler->MaximumTierIndex())
-        _tierCards.push_back(Instantiate(m_TierCardTemplate, m_TierContent));
-    for (int i = 0; i < Count(_tierCards); ++i) {
-        _tierCards[i]->SetObjectActive(_resummonHandler->HasTierAt(i));
-        _tierCards[i]->Setup(i + 1, _resummonHandler->IsTierUnlocked(i), i == _resummonHandler->SelectedTierIndex(),
-                             {this, &BossResummonUI::OnTierSelected});
+    size_t used = 0;
+    for (int i = 0; i <= _resummonHandler->MaximumTierIndex(); ++i) {
+        if (!_resummonHandler->HasTierAt(i))
+            continue;
+        if (used == _tierCards.size())
+            _tierCards.push_back(Instantiate(m_TierCardTemplate, m_TierContent));
+        const Ref<BossResummonTierCardUI> card = _tierCards[used++];
+        card->SetObjectActive(true);
+        card->Setup(i + 1, _resummonHandler->GetResummonCostAt(i), _resummonHandler->IsTierUnlocked(i),
+                    i == _resummonHandler->SelectedTierIndex(), {this, &BossResummonUI::OnTierSelected});
     }
+    for (size_t i = used; i < _tierCards.size(); ++i)
+        _tierCards[i]->SetObjectActive(false);
 }
 
 void BossResummonUI::RefreshTierSelection()
 {
-    BuildTierCards();
+    const int selected = _resummonHandler->SelectedTierIndex();
+    for (const Ref<BossResummonTierCardUI>& card : _tierCards)
+        card->SetSelected(card->TierNumber == selected + 1);
     const ResummonRewards rewards = _resummonHandler->GetRewardPreview();
     SetupRewardCard(*m_MeatRewardCard, rewards.meat);
     SetupRewardCard(*m_GemRewardCard, rewards.gems);
 
     constexpr std::string_view Line = "{0} x{1:0.0###}";
-    const EntityTier& tier = _resummonHandler->GetTierAt(_resummonHandler->SelectedTierIndex());
+    const EntityTier& tier = _resummonHandler->GetTierAt(selected);
     m_InfoHealthText->SetText(Format::Composite(Line, m_InfoHealthLabel.Get(), tier.HealthMultiplier));
     m_InfoDamageText->SetText(Format::Composite(Line, m_InfoDamageLabel.Get(), tier.DamageMultiplier));
     RefreshSummonCost();
@@ -103,16 +358,25 @@ void BossResummonUI::RefreshSummonCost()
     if (!_resummonHandler)
         return;
     const int tier = _resummonHandler->SelectedTierIndex();
+    const bool unlocked = _resummonHandler->IsTierUnlocked(tier);
+    // A locked tier cannot be summoned at any price; an unaffordable one leads to the top-up.
+    m_SummonButton->SetInteractable(unlocked);
+    const bool red = unlocked && !_resummonHandler->CanAffordTier(tier);
     m_SummonButtonText->SetText(
         m_Resummon0Local, fmt::format("{}<color=#{}>{}</color>", BossResummonHandler::ResummonCurrency()->TMPSpriteText,
-                                      _resummonHandler->CanAffordTier(tier) ? "FFFFFF" : "FF0000",
+                                      red ? "FF0000" : "FFFFFF",
                                       Helper::GetRoundUpNumbersAsString(_resummonHandler->GetResummonCostAt(tier))));
 }
 
 void BossResummonUI::OnTierSelected(int tierNumber)
 {
-    if (!_isClosing && _resummonHandler && _resummonHandler->TrySelectTier(tierNumber - 1))
-        AudioManager::ButtonClick();
+    if (_isClosing || !_resummonHandler || !_resummonHandler->TrySelectTier(tierNumber - 1))
+        return;
+    AudioManager::ButtonClick();
+    BuildTierCards();
+    RefreshTierSelection();
+    if (m_ShowFx)
+        m_ShowFx->PlayRewardCardsPop(m_MeatRewardCard->GetTransform(), m_GemRewardCard->GetTransform());
 }
 
 void BossResummonUI::OnSummonButtonClicked()
@@ -120,10 +384,52 @@ void BossResummonUI::OnSummonButtonClicked()
     if (_isClosing || !_resummonHandler)
         return;
     AudioManager::ButtonClick();
+    const int tier = _resummonHandler->SelectedTierIndex();
+    if (!_resummonHandler->IsTierUnlocked(tier))
+        return;
     if (!_resummonHandler->TrySummonSelectedTier() && CurrencyTopUpUI::Instance)
-        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(),
-                                        _resummonHandler->GetResummonCostAt(_resummonHandler->SelectedTierIndex()),
+        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(), _resummonHandler->GetResummonCostAt(tier),
                                         true);
+}
+
+void BossResummonUI::OnInfoButtonClicked()
+{
+    if (_isClosing || !_resummonHandler)
+        return;
+    AudioManager::ButtonClick();
+    RefreshTierSelection();
+    SetInfoOpen(!_isInfoOpen, true);
+}
+
+void BossResummonUI::SetInfoOpen(bool open, bool animate)
+{
+    _infoTween.Kill();
+    _isInfoOpen = open;
+    if (m_InfoSymbol)
+        m_InfoSymbol->SetActive(!open);
+    if (m_InfoDownArrow)
+        m_InfoDownArrow->SetActive(open);
+    if (!m_BossDisplay || !m_InfoPanel)
+        return;
+    const Vec2 position = open ? m_BossDisplayInfoPosition : _bossDisplayPosition;
+    const Vec2 size{open ? m_BossDisplayInfoWidth : _bossDisplaySize.x, _bossDisplaySize.y};
+    const Ref<Transform> panel = m_InfoPanel->GetTransform();
+    if (!animate) {
+        m_BossDisplay->SetAnchoredPosition(position);
+        m_BossDisplay->SetSizeDelta(size);
+        panel->SetLocalScale(1);
+        m_InfoPanel->SetActive(open);
+        return;
+    }
+    if (open && !m_InfoPanel->IsActiveSelf())
+        panel->SetLocalScale(0);
+    m_InfoPanel->SetActive(true);
+    _infoTween = Sequence::Create(this)
+                     .Append(Tween::AnchoredMove(m_BossDisplay, position, 0.2f).SetEase(Ease::OutCubic))
+                     .Join(Tween::Size(m_BossDisplay, size, 0.2f).SetEase(Ease::OutCubic))
+                     .Join(Tween::Scale(panel, open ? 1.0f : 0.0f, 0.2f).SetEase(open ? Ease::OutBack : Ease::InCubic))
+                     .OnComplete(this, [this] { m_InfoPanel->SetActive(_isInfoOpen); })
+                     .Unscaled();
 }
 
 void BossResummonUI::Hide(Ref<BossResummonHandler> handler, bool summonSelectedTierAfterHide)
@@ -131,8 +437,6 @@ void BossResummonUI::Hide(Ref<BossResummonHandler> handler, bool summonSelectedT
     if (!handler || handler != _resummonHandler || std::exchange(_isClosing, true))
         return;
     _summonAfterHide = summonSelectedTierAfterHide;
-    if (AdManager::Instance)
-        AdManager::Instance->UnsuppressBanner(this);
     PlayHide();
 }
 

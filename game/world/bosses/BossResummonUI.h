@@ -14,13 +14,17 @@ namespace Pelanor {
 
 class BossResummonHandler;
 class CardViewBase;
+class CurrencyLabelSimple;
+class TimedCurrencyLabelUI;
 
 /// One tier in the summoning screen's row.
 class BossResummonTierCardUI : public Component {
     ENGINE_TYPE(BossResummonTierCardUI, Component)
 
 public:
-    void Setup(int tierNumber, bool unlocked, bool selected, Callback<int> onSelected);
+    void Setup(int tierNumber, int64_t cost, bool unlocked, bool selected, Callback<int> onSelected);
+    void SetSelected(bool selected);
+    void OnClicked();
 
     int TierNumber = 0;
 
@@ -28,9 +32,51 @@ private:
     void Start() override;
 
     Ref<Button> m_Button;
+    OptionalRef<SceneObject> m_AvailableBackground, m_LockedBackground;
     Ref<SceneObject> m_SelectedBackground, m_Lock;
+    OptionalRef<SceneObject> m_Cost;
     Ref<Text> m_TierText;
+    OptionalRef<CurrencyLabelSimple> m_CostLabel;
+    bool _unlocked = false;
     Callback<int> _onSelected;
+};
+
+/// The screen's entrance: the panel grows from a strip, its parts pop and fade in, then the cards and buttons.
+class BossResummonUIFx : public Component {
+    ENGINE_TYPE(BossResummonUIFx, Component)
+
+public:
+    static constexpr int MaxAnimatedRects = 6;
+    static constexpr int MaxAnimatedGroups = 5;
+
+    void SetEntranceButtons(Ref<Transform> closeButton, Ref<Transform> infoButton);
+    void SetTierCards(const std::vector<Ref<BossResummonTierCardUI>>& cards);
+    void PrepareForShow();
+    Sequence Play(Action onMainPanelAnimated);
+    bool IsPlaying() const { return _showSequence.IsActive() && _showSequence.IsPlaying(); }
+    void ResetFx();
+    void PlayRewardCardsPop(Ref<Transform> meatCard, Ref<Transform> gemCard);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { ResetFx(); }
+    void PlaySummonShine();
+
+    std::vector<Ref<RectTransform>> m_AnimatedRects;
+    std::vector<Ref<CanvasGroup>> m_AnimatedGroups;
+    OptionalRef<Transform> m_SummonShiny;
+    OptionalRef<Button> m_SummonButton;
+
+    std::vector<Vec2> _rectPositions;
+    std::vector<Vec3> _rectScales;
+    Vec2 _mainSize{0}, _mainPosition{0};
+    std::vector<Ref<Transform>> _tierCards;
+    std::vector<Vec3> _tierScales;
+    std::map<Transform*, Vec3> _rewardScales;
+    Ref<Transform> _closeButton, _infoButton;
+    Vec3 _closeScale{1}, _infoScale{1};
+    Sequence _showSequence, _rewardPopTween;
+    Tween _shine;
 };
 
 /// Lets the player pick a boss's tier and pay for it. The handler that opens it makes the rules.
@@ -42,6 +88,8 @@ public:
 
     void Show(Ref<BossResummonHandler> handler);
     void RefreshTierSelection();
+    void SetInfoOpen(bool open, bool animate);
+    bool IsInfoOpen() const { return _isInfoOpen; }
     /// Only for the handler that opened it.
     void Hide(Ref<BossResummonHandler> handler, bool summonSelectedTierAfterHide);
 
@@ -49,13 +97,19 @@ private:
     void OnCreate() override;
     void AfterHide() override;
     void OnModalClick() override { Hide(_resummonHandler, false); }
+    Sequence PlayShow() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void OnDestroy() override;
+    void OnInfoButtonClicked();
+    void OnEntranceCompleted();
 
     void BuildTierCards();
     void RefreshSummonCost();
     void OnTierSelected(int tierNumber);
     void OnSummonButtonClicked();
 
-    // TODO: re-summon screen: its entrance, the folding info panel, the cards' costs and the tokens' refill timer
     LocalizedString m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel;
     Ref<Text> m_BossNameText, m_SummonButtonText, m_InfoHealthText, m_InfoDamageText;
     Ref<CardViewBase> m_MeatRewardCard, m_GemRewardCard;
@@ -63,6 +117,17 @@ private:
     Ref<Image> m_BossImage;
     Prefab<BossResummonTierCardUI> m_TierCardTemplate;
     Ref<Transform> m_TierContent;
+    OptionalRef<BossResummonUIFx> m_ShowFx;
+    OptionalRef<Button> m_InfoButton;
+    OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
+    OptionalRef<SceneObject> m_InfoPanel, m_InfoSymbol, m_InfoDownArrow;
+    OptionalRef<RectTransform> m_BossDisplay;
+    Vec2 m_BossDisplayInfoPosition{155, 9.58f};
+    float m_BossDisplayInfoWidth = 580;
+
+    Vec2 _bossDisplayPosition{0}, _bossDisplaySize{0};
+    bool _isInfoOpen = false;
+    Sequence _infoTween;
 
     std::vector<Ref<BossResummonTierCardUI>> _tierCards;
     Ref<BossResummonHandler> _resummonHandler;

@@ -4,6 +4,12 @@
 #include "game/objectives/bosses/BossQuest.h"
 #include "game/objectives/bosses/BossScreens.h"
 #include "game/world/bosses/BossPreyZone.h"
+#include "game/world/bosses/BossResummonUI.h"
+#include "engine/text/Text.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+
+#include <gmock/gmock.h>
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -61,5 +67,42 @@ TEST_F(BossHunt, TheBossIsAnnouncedAndEachFirstWinIsTickedOnTheBoard)
         ASSERT_TRUE(player.StepUntil([] { return JoystickController::Instance->IsInputEnable(); }, 2));
         EXPECT_EQ(announced, 0);
         BossQuestManager::Instance->OnBossDefeated.UnsubscribeAll(Owner::Process());
+    });
+}
+
+TEST_F(BossHunt, TheSummonScreenPricesEachTierAndFoldsOutItsMultipliers)
+{
+    Seed("SSK_BossResummonUnlocked", "1");
+    Seed("BossResummon_King Lobster Data_HighestUnlockedTier", "2");
+    Start([](Player& player) {
+        Kill("King Lobster Zone");
+        player.Kill();
+    });
+    Start([](Player& player) {
+        const Ref<Currency> tokens = CurrencyManager::Instance->ResummonCurrency;
+        tokens->DeductFromAccount(tokens->CurrencyInAccount());
+        Teleport(player, Zone("King Lobster Zone")->GetTransform()->Position() - Vec3{0, 0, 4});
+        player.Advance(1);
+        player.Tap("King Lobster Zone/Offer/Button");
+        player.Advance(0.3);
+        player.Screenshot("resummon_entrance");
+        player.Advance(1.2);
+        EXPECT_TRUE(player.Sees("Resummon Screen/Tier/Cost"));
+        EXPECT_FALSE(player.Sees("Resummon Screen/Info Panel"));
+        player.Tap("Resummon Screen/Info");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Resummon Screen/Info Panel"));
+        EXPECT_THAT(player.Reads("Resummon Screen/Health"), testing::MatchesRegex(".* x[0-9]+\\.[0-9]+"));
+        player.Screenshot("resummon_info");
+
+        // Without tokens the price is red, and a tap offers more instead of summoning.
+        const auto labels = BossResummonUI::Instance->GetComponentsInChildren<Text>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Text>& label) {
+            return label->GetText().find("<color=#FF0000>") != std::string::npos;
+        }));
+        player.Tap("Resummon Screen/Summon");
+        player.Advance(1);
+        EXPECT_TRUE(Zone("King Lobster Zone")->Entities().empty());
+        EXPECT_TRUE(BossResummonUI::Instance->IsVisible());
     });
 }
