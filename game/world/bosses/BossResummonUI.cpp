@@ -8,13 +8,13 @@
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
+#include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/topup/TopUpUI.h"
-#include "game/chests/welcome/TimedCurrencyLabelUI.h"
-#include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/world/bosses/BossResummonHandler.h"
 
 #include <algorithm>
@@ -42,8 +42,7 @@ void SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardDat
 
 void BossResummonTierCardUI::Start() { m_Button->OnClick.Subscribe(this, &BossResummonTierCardUI::OnClicked); }
 
-void BossResummonTierCardUI::Setup(int tierNumber, int64_t cost, bool unlocked, bool selected,
-                                   Callback<int> onSelected)
+void BossResummonTierCardUI::Setup(int tierNumber, int64_t cost, bool unlocked, bool selected, Callback<int> onSelected)
 {
     TierNumber = tierNumber;
     _unlocked = unlocked;
@@ -245,7 +244,8 @@ void BossResummonUI::OnCreate()
         _bossDisplaySize = m_BossDisplay->SizeDelta();
     }
     SetInfoOpen(false, false);
-    for (const Ref<BossResummonTierCardUI>& card : m_TierContent->GetComponentsInChildren<BossResummonTierCardUI>(Inactive::Include))
+    for (const Ref<BossResummonTierCardUI>& card :
+         m_TierContent->GetComponentsInChildren<BossResummonTierCardUI>(Inactive::Include))
         _tierCards.push_back(card);
     if (m_TicketLabel) {
         m_TicketLabel->SetCurrency(BossResummonHandler::ResummonCurrency());
@@ -388,8 +388,8 @@ void BossResummonUI::OnSummonButtonClicked()
     if (!_resummonHandler->IsTierUnlocked(tier))
         return;
     if (!_resummonHandler->TrySummonSelectedTier() && CurrencyTopUpUI::Instance)
-        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(), _resummonHandler->GetResummonCostAt(tier),
-                                        true);
+        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(),
+                                        _resummonHandler->GetResummonCostAt(tier), true);
 }
 
 void BossResummonUI::OnInfoButtonClicked()

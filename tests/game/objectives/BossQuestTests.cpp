@@ -1,16 +1,16 @@
+#include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/bosses/BossQuest.h"
 #include "game/objectives/bosses/BossScreens.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonUI.h"
-#include "engine/text/Text.h"
-#include "game/data/currencies/Currency.h"
-#include "game/data/currencies/CurrencyManager.h"
 
-#include <gmock/gmock.h>
 #include "tests/support/GameTest.h"
+#include <gmock/gmock.h>
 
 using namespace Pelanor;
 
