@@ -175,6 +175,8 @@ TEST_F(ShopScreen, DealsFollowTheLevelAndTheDay)
         player.Kill();
     });
     Seed("Deal_GemBlueLastClaimed", "not a time");
+    // The pool's draw, fixed so that the third deal wants a video.
+    Seed("SelectedDealPacksKeys", "Deal_Meat,Deal_GemBlue,Deal_Gem");
     Start([](Player& player) {
         EXPECT_EQ(SelectedKeys().size(), 3u) << "kept across a launch";
         OpenShop(player);
@@ -355,6 +357,14 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
         player.Tap("Cyan Pearls Group/Pack 0/Buy");
         player.Advance(1);
         EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls) << "resting";
+
+        // A currency's packs come with its first gain.
+        const Ref<Transform> green =
+            SceneObject::Find("Pearls Packs")->GetTransform()->FindDescendant("Green Pearls Group");
+        EXPECT_FALSE(green->GetSceneObject()->IsActiveSelf());
+        Money().PearlCurrencyGreen->AddToAccount(2);
+        player.Advance(0.5);
+        EXPECT_TRUE(green->GetSceneObject()->IsActiveSelf());
     });
 }
 
