@@ -26,7 +26,7 @@ REGISTER(RollingRewardCardUI, m_RewardCardView1, m_RewardCardView2, m_FreeButton
 REGISTER(RollingSnakeUIManager, contentParent, m_ScrollRect, gridLayoutGroup, m_ContentSizeFitter, rewardItems,
          m_CardTemplate, closeButton, m_PopUpRect, m_ButtonRect, remainingTimeText, m_SeasonTitleText, shrinkDuration,
          particleWaitDuration, shiftDuration, shiftEase, waitForEachItem, itemDelay, spawnDuration, spawnOffset,
-         spawnEase, ClaimFront, TestRefreshLayout);
+         spawnEase, ClaimFront, TestClaimFront, TestRefreshLayout);
 
 using UnlockType = RollingRewardData::UnlockType;
 using RewardState = RollingRewardData::RewardState;

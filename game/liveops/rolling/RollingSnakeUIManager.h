@@ -82,7 +82,9 @@ public:
     Sequence PlayShow() override;
     void PlayHideSequence();
     void SetOnPopupFullyClosed(Action callback) { _onPopupFullyClosed = std::move(callback); }
+    /// Developer hooks: the claim animation on the front card, without claiming anything.
     void ClaimFront();
+    void TestClaimFront() { ClaimFront(); }
     void TestRefreshLayout() { RefreshLayout(); }
 
     const std::vector<Ref<RollingRewardCardUI>>& Cards() const { return rewardItems; }

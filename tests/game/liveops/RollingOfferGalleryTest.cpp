@@ -56,3 +56,26 @@ TEST_F(RollingOfferGallery, TheSimpleButtonOpensTheTrailAndAClaimSlidesTheCards)
 
 } // namespace
 } // namespace Pelanor
+
+namespace Pelanor {
+namespace {
+
+class RollingOfferTallScreen : public RollingOfferGallery {
+protected:
+    RollingOfferTallScreen() { options.size = Engine::Vec2i(540, 1260); }
+};
+
+TEST_F(RollingOfferTallScreen, TheTrailFitsA21By9Screen)
+{
+    Launch([](Player& player) {
+        player.Advance(1);
+        player.Tap("Trail Button");
+        player.Advance(1.2);
+        player.Screenshot("rolling_gallery_tall");
+        EXPECT_TRUE(player.CanTap("Trail Popup/Close"));
+        EXPECT_TRUE(player.CanTap("Trail Popup/Trail Card/Free"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
