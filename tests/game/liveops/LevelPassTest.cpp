@@ -1,6 +1,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/boot/popups/StartingPopupManager.h"
+#include "game/chests/rewards/RewardClaimCardView.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/liveops/levelpass/LevelPassManager.h"
@@ -36,7 +37,7 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
     Start([](Player& player) {
         ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
         EXPECT_FALSE(player.Sees("Level Pass Button")) << "below its level";
-        ReachLevel(player, 4);
+        ReachLevel(player, 6);
         // Unlocked at its level, with a hand that points at it until it is tapped.
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Level Pass Button/Pass Hand"); }, 10));
         player.Advance(0.5);
@@ -47,14 +48,14 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
         EXPECT_TRUE(SaveSystem::GetBool("SSK_LevelPassUnlocked"));
         player.Advance(2.5);
         player.Screenshot("level_pass");
-        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "4");
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "6");
 
         player.ScrollTo("Level Pass/Tier 1/Free");
         player.Tap("Level Pass/Tier 1/Free");
         EXPECT_EQ(SaveSystem::GetString("LevelPass_Step1_Claims"), "LevelPass_Step_1_1_F") << "recorded at once";
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(1);
-        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "3");
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "5");
 
         player.Tap("Level Pass/Buy Premium");
         player.Advance(1);
@@ -64,11 +65,16 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("LevelPass_PremiumStep1Purchased"); }, 10));
         player.Advance(1);
         EXPECT_FALSE(player.Sees("Level Pass/Buy Premium"));
-        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "7");
+        EXPECT_EQ(player.Reads("Level Pass/Claim All/Count"), "11");
 
         player.Tap("Level Pass/Claim All");
-        player.Advance(1);
+        player.Advance(2);
         player.Screenshot("level_pass_claim_all");
+        // More rewards than the panel had cards: it makes room for every one.
+        const auto shownCards = std::ranges::count_if(FindComponents<RewardClaimCardView>(), [](const auto& card) {
+            return card->GetSceneObject()->IsActiveInHierarchy();
+        });
+        EXPECT_EQ(shownCards, 11);
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(1);
         player.Screenshot("level_pass_claimed");
@@ -77,7 +83,8 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
         EXPECT_FALSE(player.Sees("Level Pass Button/Notification/Dot"));
         EXPECT_EQ(SaveSystem::GetString("LevelPass_Step1_Claims"),
                   "LevelPass_Step_1_1_F,LevelPass_Step_1_1_P,LevelPass_Step_1_2_F,LevelPass_Step_1_2_P,"
-                  "LevelPass_Step_1_3_F,LevelPass_Step_1_3_P,LevelPass_Step_1_4_F,LevelPass_Step_1_4_P");
+                  "LevelPass_Step_1_3_F,LevelPass_Step_1_3_P,LevelPass_Step_1_4_F,LevelPass_Step_1_4_P,"
+                  "LevelPass_Step_1_5_F,LevelPass_Step_1_5_P,LevelPass_Step_1_6_F,LevelPass_Step_1_6_P");
     });
 }
 
