@@ -140,8 +140,7 @@ void RollingRewardButtonController::Update()
     SetTimerVisible(!manager->IsInDelayPhase());
     if (manager->IsInDelayPhase())
         return;
-    const int64_t seconds = std::max<int64_t>(0, manager->RemainingTicks()) / TimeSpan::TicksPerSecond;
-    m_RemainingTimeText->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    m_RemainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
 }
 
 void RollingRewardButtonController::TryToUnlock(Action onComplete)

@@ -11,6 +11,12 @@ namespace Pelanor {
 
 int64_t RollingRewardTimerService::Now() { return Clock::UtcNow().ticks; }
 
+std::string RollingRewardTimerService::ClockText(int64_t ticks)
+{
+    const int64_t seconds = std::max<int64_t>(0, ticks) / TimeSpan::TicksPerSecond;
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key)
 {
     if (!SaveSystem::HasKey(key))

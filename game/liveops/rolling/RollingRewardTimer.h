@@ -43,6 +43,8 @@ public:
     void FastForwardByMinute() { FastForwardByTicks(TimeSpan::TicksPerMinute); }
     void FastForwardByHour() { FastForwardByTicks(TimeSpan::TicksPerHour); }
 
+    /// Hours (as many digits as they take), minutes and seconds; 00:00:00 for a time that has passed.
+    static std::string ClockText(int64_t ticks);
     /// A saved point in time; a value that does not read as ticks counts as missing.
     static std::optional<int64_t> ReadTicks(std::string_view key);
 

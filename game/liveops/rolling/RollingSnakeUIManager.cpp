@@ -31,16 +31,6 @@ REGISTER(RollingSnakeUIManager, contentParent, m_ScrollRect, gridLayoutGroup, m_
 using UnlockType = RollingRewardData::UnlockType;
 using RewardState = RollingRewardData::RewardState;
 
-namespace {
-
-std::string ClockText(int64_t ticks)
-{
-    const int64_t seconds = std::max<int64_t>(0, ticks) / TimeSpan::TicksPerSecond;
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
-} // namespace
-
 // The card
 
 void RollingRewardCardUI::OnCreate()
@@ -540,7 +530,7 @@ void RollingSnakeUIManager::Update()
     UIPanel::Update();
     if (_hasInitialized && IsVisible())
         if (RollingRewardManager* manager = Manager())
-            remainingTimeText->SetText(ClockText(manager->RemainingTicks()));
+            remainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
 }
 
 void RollingSnakeUIManager::OnCloseClicked()

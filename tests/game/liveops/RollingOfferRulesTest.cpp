@@ -216,8 +216,13 @@ TEST_F(RollingOfferRules, TheRemoteTextSetsLevelDurationAndDelay)
     }
 }
 
-TEST_F(RollingOfferRules, TheSnakeTurnsAtEveryRow)
+TEST_F(RollingOfferRules, TheSnakeTurnsAtEveryRowAndTheClockShowsHours)
 {
+    const std::pair<int64_t, std::string> clocks[] = {
+        {3599 * TimeSpan::TicksPerSecond, "00:59:59"}, {100 * TimeSpan::TicksPerHour, "100:00:00"}, {-5, "00:00:00"}};
+    for (const auto& [ticks, text] : clocks)
+        EXPECT_EQ(RollingRewardTimerService::ClockText(ticks), text);
+
     const int slots[] = {0, 1, 3, 2, 4, 5, 7, 6};
     for (int step = 0; step < 8; ++step)
         EXPECT_EQ(RollingSnakeUIManager::GetSnakeSlotForStep(step), slots[step]);
