@@ -9,6 +9,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/upgrades/PowerUpData.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/chests/ShopChestUnlockUI.h"
@@ -17,6 +18,7 @@
 #include "game/shops/screen/ShopUI.h"
 #include "game/shops/sections/PackSections.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -365,6 +367,27 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
         Money().PearlCurrencyGreen->AddToAccount(2);
         player.Advance(0.5);
         EXPECT_TRUE(green->GetSceneObject()->IsActiveSelf());
+    });
+}
+
+TEST_F(ShopScreen, TheShopOpensAtTheNestOnceTheCrabHasGrown)
+{
+    Seed("Experience_save_data", "25");
+    Start([](Player& player) {
+        DismissStartingPopups(player);
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Raise();
+        player.Advance(1);
+        EXPECT_FALSE(player.CanTap("Shop Button")) << "too little experience yet";
+        Money().XpCurrency->AddToAccount(20);
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Raise();
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("SSK_ShopButtonUnlock"); }, 8));
+        const Ref<HandUIIndicator> hand = SceneObject::Find("Shop Hand")->GetComponent<HandUIIndicator>();
+        ASSERT_TRUE(player.StepUntil([&] { return hand->IsVisible(); }, 5));
+        player.Advance(0.5);
+        player.Screenshot("shop_unlocked");
+        player.Tap("Shop Button");
+        EXPECT_TRUE(player.StepUntil([] { return ShopUI::Instance->IsVisible(); }, 3));
+        EXPECT_FALSE(hand->IsVisible());
     });
 }
 
