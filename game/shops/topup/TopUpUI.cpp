@@ -2,13 +2,14 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 
 namespace Pelanor {
 
 REGISTER(TopUpUI, m_NoThanks);
-REGISTER(CurrencyTopUpUI, m_PackTemplate, m_PackParent);
+REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack, m_PackParent);
 REGISTER(DiamondTopUpUI, m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI);
 REGISTER(KeyTopUpUI, m_PacksUI);
 
@@ -74,17 +75,40 @@ void CurrencyTopUpUI::OnCreate()
 
 void CurrencyTopUpUI::Show(Ref<Currency> currency, int64_t price, bool showAll)
 {
+    for (const Ref<CurrencyPackUI>& card : _displayedPacks) {
+        card->SetObjectActive(false);
+        Destroy(card->GetSceneObject());
+    }
+    _displayedPacks.clear();
+
     std::vector<CurrencyPackPtr> packs;
-    if (const Ref<CurrencyPacksList> list = ListOf(currency)) {
+    const Ref<CurrencyPacksList> list = ListOf(currency);
+    if (list) {
         if (showAll)
             packs = list->PacksOf(currency);
         else if (CurrencyPackPtr pack = list->GetCheapestNeededPack({currency, price}))
             packs.push_back(pack);
     }
-    while (_displayedPacks.size() < packs.size())
-        Watch(_displayedPacks.emplace_back(Instantiate(m_PackTemplate, m_PackParent)));
-    Fill(_displayedPacks, packs);
+    const Prefab<CurrencyPackUI>& look = TemplateFor(list);
+    for (const CurrencyPackPtr& pack : packs) {
+        const Ref<CurrencyPackUI> card = Instantiate(look, m_PackParent);
+        card->Setup(pack);
+        Watch(card);
+        _displayedPacks.push_back(card);
+    }
+    Layout::RebuildNow(RectOf(m_PackParent));
     PlayShow();
+}
+
+const Prefab<CurrencyPackUI>& CurrencyTopUpUI::TemplateFor(Ref<CurrencyPacksList> list) const
+{
+    const ShopData& shop = Shop();
+    if (list == shop.m_PearlCyanPacksData || list == shop.m_PearlBlackPacksData || list == shop.m_PearlGreenPacksData ||
+        list == shop.m_PearlPurplePacksData)
+        return m_PearlCurrencyPack;
+    if (list == shop.m_GemPacksData || list == shop.m_BlueGemPacksData || list == shop.m_BossResummonPacksData)
+        return m_GemCurrencyPack;
+    return m_MeatCurrencyPack;
 }
 
 void DiamondTopUpUI::OnCreate()

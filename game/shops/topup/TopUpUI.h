@@ -40,8 +40,10 @@ public:
 
 private:
     void OnCreate() override;
+    const Prefab<CurrencyPackUI>& TemplateFor(Ref<CurrencyPacksList> list) const;
 
-    Prefab<CurrencyPackUI> m_PackTemplate;
+    /// Which look a pack takes follows its currency.
+    Prefab<CurrencyPackUI> m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack;
     Ref<Transform> m_PackParent;
 
     std::vector<Ref<CurrencyPackUI>> _displayedPacks;

@@ -101,6 +101,29 @@ TEST_F(TopUp, AnExperiencedPlayerGetsTheBannerUntilBuyingItAway)
 namespace Pelanor {
 namespace {
 
+TEST_F(TopUp, EachShowingReplacesTheLastOnesPacks)
+{
+    Start([](Player& player) {
+        CurrencyManager& money = *CurrencyManager::Instance;
+        const auto shown = [] {
+            int count = 0;
+            for (const Ref<CurrencyPackUI>& card : CurrencyTopUpUI::Instance->GetComponentsInChildren<CurrencyPackUI>())
+                count += card->GetSceneObject()->IsActiveInHierarchy();
+            return count;
+        };
+        CurrencyTopUpUI::Instance->Show(money.MeatCurrency, 100, true);
+        player.Advance(0.6);
+        const int meatPacks = shown();
+        EXPECT_GE(meatPacks, 3);
+        CurrencyTopUpUI::Instance->Show(money.PearlCurrencyCyan, 5);
+        player.Advance(0.6);
+        player.Screenshot("top_up_pearls");
+        EXPECT_EQ(shown(), 1) << "the one pack that covers the price";
+        player.Tap("Top-up/No Thanks");
+        player.Advance(0.6);
+    });
+}
+
 TEST_F(TopUp, TheKeyTopUpShowsInTheGalleryWithAPackPerSlot)
 {
     options.scene = "Gallery";
