@@ -100,6 +100,7 @@ const Species AllSpecies[] = {
      .sinks = true,
      .staysGone = true},
     {.name = "Pirate Galleon", .attacks = 1, .floor = "Water", .chapter = ChapterId::Chapter2, .sinks = true},
+    {.name = "Kraken", .attacks = 1, .floor = "Water", .chapter = ChapterId::Chapter2},
 };
 
 void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/enemies/entity/EnemyEntity.h"
+
+namespace Engine {
+class ParticleSystem;
+class TailAnimator;
+} // namespace Engine
+
+namespace Pelanor {
+
+/// One hittable part of a tentacled creature; it follows the tail segment of its own name.
+class TentacleLegEntity : public EnemyEntity {
+    ENGINE_TYPE(TentacleLegEntity, EnemyEntity)
+
+public:
+    void HitEffect() override;
+    void OnDeath() override;
+    /// Back on its feet for the creature's next spawn.
+    void Revive();
+
+    Ref<Transform> CorrespondingTail;
+    Vec3 ProceduralPosition;
+
+private:
+    void Update() override;
+
+    OptionalPrefab<ParticleSystem> m_HitParticle;
+};
+
+/// A creature made of parts: its tentacle waves on a procedural tail, and losing any part sinks the whole.
+class TentacleParentEntity : public EnemyEntity {
+    ENGINE_TYPE(TentacleParentEntity, EnemyEntity)
+
+public:
+    /// Fills the parts with every leg below it.
+    void GetTentacleLegEntities();
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void OnLegDeath(Ref<Entity> leg);
+    void DeathEffect();
+    void WireLegs();
+
+    std::vector<Ref<TentacleLegEntity>> m_TentacleLegEntities;
+    Ref<TailAnimator> m_Tail;
+    OptionalRef<SceneObject> m_HealthBarUI;
+    Tween _sinking;
+};
+
+} // namespace Pelanor
