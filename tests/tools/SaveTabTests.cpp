@@ -1,6 +1,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SaveSystemWebClient.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -11,6 +12,19 @@ namespace Pelanor {
 namespace {
 
 int64_t Meat() { return CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(); }
+
+/// Every text of the save tab's first card of that name, one after another.
+std::string AllText(std::string_view card)
+{
+    std::string all;
+    for (const Ref<Text>& text : FindComponents<Text>())
+        for (Ref<Transform> at = text->GetTransform(); at; at = at->Parent())
+            if (at->Name() == card) {
+                all += text->GetText() + "\n";
+                break;
+            }
+    return all;
+}
 
 void OpenSaveTab(Player& player)
 {
@@ -48,6 +62,49 @@ TEST_F(GameTest, ASlotIsStoredAndLoadedBackAfterABackup)
         EXPECT_TRUE(DebugConsole::IsInitialized());
         OpenSaveTab(player);
         EXPECT_TRUE(player.Sees("SaveTab/Slot Auto - before last load"));
+    });
+}
+
+TEST_F(GameTest, SlotsAreReplacedRenamedAndDeletedWithAConfirmation)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(Files::Replace(Application::DataFolder() / "SaveSlots/Broken.json", "{not a save"));
+        OpenSaveTab(player);
+        EXPECT_THAT(AllText("Slot Broken"), testing::HasSubstr("Unreadable save"));
+        EXPECT_FALSE(player.CanTap("SaveTab/Slot Broken/Load"));
+        EXPECT_FALSE(player.CanTap("SaveTab/Slot Broken/Share"));
+
+        player.Tap("SaveTab/Slot Name");
+        player.TypeText(" ... ");
+        player.Tap("SaveTab/Save");
+        EXPECT_EQ(player.Reads("SaveTab/Status"), "Use letters or numbers in the slot name.");
+        player.Tap("SaveTab/Slot Name");
+        player.PressKey(Key::Backspace);
+        player.TypeText("BROKEN");
+        player.Tap("SaveTab/Save");
+        EXPECT_THAT(AllText("Card"), testing::HasSubstr("A slot named \"BROKEN\" already exists."));
+        player.Tap("SaveTab/Replace");
+        EXPECT_TRUE(Files::Exists(Application::DataFolder() / "SaveSlots/BROKEN.json"));
+        EXPECT_FALSE(player.Sees("SaveTab/Slot Broken"));
+
+        player.Tap("SaveTab/Slot Name");
+        player.TypeText("Beach");
+        player.Tap("SaveTab/Save");
+        player.Tap("SaveTab/Slot Beach/Rename");
+        player.Tap("SaveTab/Slot Beach/New Name");
+        for (int i = 0; i < 5; ++i)
+            player.PressKey(Key::Backspace);
+        player.TypeText("broken");
+        player.Tap("SaveTab/Slot Beach/Rename");
+        EXPECT_EQ(player.Reads("SaveTab/Status"), "A slot named \"BROKEN\" already exists.");
+        EXPECT_TRUE(player.Sees("SaveTab/Slot Beach/New Name"));
+        player.Screenshot("save_tab_rename");
+        player.Tap("SaveTab/Slot Beach/Cancel");
+
+        player.Tap("SaveTab/Slot Beach/Delete");
+        player.Tap("SaveTab/Slot Beach/Delete");
+        EXPECT_EQ(player.Reads("SaveTab/Status"), "Deleted \"Beach\".");
+        EXPECT_FALSE(Files::Exists(Application::DataFolder() / "SaveSlots/Beach.json"));
     });
 }
 

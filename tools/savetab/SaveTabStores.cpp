@@ -21,22 +21,14 @@ std::string Failed(std::string_view what) { return fmt::format("{}: {}", what, F
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return Strings::ToLower(a) == Strings::ToLower(b); }
 
-DateTime LocalTime(fs::file_time_type time)
-{
-    const auto system = std::chrono::system_clock::now() + (time - fs::file_time_type::clock::now());
-    const int64_t milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
-    return Clock::ToLocal(DateTime::FromUnixMilliseconds(milliseconds));
-}
-
 std::optional<SaveSlot> ReadSlot(const Path& path)
 {
     std::error_code error;
-    const auto written = fs::last_write_time(path, error);
     const auto bytes = fs::file_size(path, error);
-    if (error)
+    const std::optional<DateTime> written = LastWriteTime(path);
+    if (error || !written)
         return std::nullopt;
-    SaveSlot slot{path.stem().string(), path, LocalTime(written), static_cast<int64_t>(bytes)};
+    SaveSlot slot{path.stem().string(), path, *written, static_cast<int64_t>(bytes)};
     if (const std::optional<std::string> text = Files::Read(path))
         slot.HasSummary = SaveSummary::TryRead(*text, slot.Summary);
     return slot;
@@ -51,6 +43,18 @@ std::optional<DateTime> ParseTime(std::string_view text)
 }
 
 } // namespace
+
+std::optional<DateTime> LastWriteTime(const Path& path)
+{
+    std::error_code error;
+    const auto written = fs::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    const auto system = std::chrono::system_clock::now() + (written - fs::file_time_type::clock::now());
+    const int64_t milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
+    return Clock::ToLocal(DateTime::FromUnixMilliseconds(milliseconds));
+}
 
 bool SaveSummary::TryRead(std::string_view text, SaveSummary& summary)
 {

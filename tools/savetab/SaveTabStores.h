@@ -77,6 +77,9 @@ struct SaveDebugTab {
     static void ResetStatics();
 };
 
+/// A file's last write, in local time; none when it cannot be read.
+std::optional<DateTime> LastWriteTime(const Engine::Path& path);
+
 namespace SaveSlotStore {
 
 Engine::Path Directory();

@@ -624,10 +624,7 @@ std::string SaveTabView::DescribeSaveFile() const
     if (!std::filesystem::exists(path, error))
         return path.string() + "\nNot written yet.";
     const auto bytes = std::filesystem::file_size(path, error);
-    const auto written = std::filesystem::last_write_time(path, error);
-    const auto system = std::chrono::system_clock::now() + (written - std::filesystem::file_time_type::clock::now());
-    const DateTime local = Clock::ToLocal(DateTime::FromUnixMilliseconds(
-        std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count()));
+    const DateTime local = LastWriteTime(path).value_or(DateTime{});
     return fmt::format("{}\n{} \u00b7 last written {}", path.string(), FormatSize(static_cast<int64_t>(bytes)),
                        local.ToString("MMM d, HH:mm:ss"));
 }
