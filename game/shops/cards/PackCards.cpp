@@ -181,6 +181,18 @@ void BundlePackUI::Setup(const BundlePack& bundlePack)
     }
 }
 
+void BundlePackUI::Start()
+{
+    // Once remove-ads is owned, no bundle offers it any more.
+    if (!PurchaseManager::Instance->IsNoAdsAvailableToPurchase())
+        return;
+    const Ref<NoAdPackData> noAds = PurchaseManager::Instance->ShopData()->m_NoAdPackData;
+    noAds->OnAdsRemovedPurchased.Subscribe(this, [this, noAds] {
+        noAds->OnAdsRemovedPurchased.UnsubscribeAll(this);
+        m_NoAdIconHolder->SetActive(false);
+    });
+}
+
 void BundlePackUI::RefreshPriceVisual() { m_CostTxt->SetText(PurchaseManager::Instance->GetPrice(_item)); }
 
 void BundlePackUI::OnClick()

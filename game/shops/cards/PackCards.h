@@ -80,6 +80,7 @@ public:
     void RefreshPriceVisual() override;
 
 private:
+    void Start() override;
     void OnClick() override;
 
     Ref<SceneObject> m_NoAdIconHolder;

@@ -150,6 +150,22 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
         EXPECT_EQ(attack->CurrentTier, 1);
         EXPECT_EQ(Money().DiamondCurrency->CurrencyInAccount(), 0);
         EXPECT_EQ(player.Reads("Boosts Section/Attack/Level/Label"), "Level 1/20");
+
+        // A bundle that removes ads takes the sign off every bundle, and the remove-ads card away.
+        player.Tap("Nav/Bundles");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Captain Bundle/No Ads"));
+        player.Tap("Reef Bundle/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::GetBool("ad_removed"));
+        EXPECT_FALSE(player.Sees("Captain Bundle/No Ads"));
+        EXPECT_FALSE(SceneObject::Find("Offers Section")
+                         ->GetTransform()
+                         ->FindDescendant("No Ads")
+                         ->GetSceneObject()
+                         ->IsActiveSelf());
     });
 }
 
