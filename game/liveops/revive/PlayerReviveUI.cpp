@@ -18,6 +18,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/liveops/revive/ReviveOfferDisplayDecision.h"
 #include "game/progression/blessings/BlessingItemListUI.h"
+#include "game/shops/sections/PackSections.h"
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdButton.h"
 

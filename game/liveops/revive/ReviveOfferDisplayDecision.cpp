@@ -1,8 +1,11 @@
 #include "game/liveops/revive/ReviveOfferDisplayDecision.h"
 
 #include "framework/utilities/RandomNumber.h"
+#include "game/liveops/areapack/AreaPackPopup.h"
 #include "game/progression/blessings/BlessingItemListUI.h"
 #include "game/progression/blessings/BlessingManager.h"
+#include "game/shops/catalogue/ShopPacks.h"
+#include "game/shops/sections/PackSections.h"
 
 namespace Pelanor {
 
@@ -10,8 +13,26 @@ void ReviveOfferDisplayDecision::Initialize()
 {
     if (_isInitialized)
         return;
+    _areaPackPopupManager = FindComponent<AreaPackPopupManager>(Inactive::Include);
+    if (m_SpecialPackUI)
+        m_SpecialPackUI->Init();
+    if (m_ReviveBlessingListUI)
+        m_ReviveBlessingListUI->RefreshItems();
+    BindSpecialPack();
     Hide();
     _isInitialized = true;
+}
+
+Ref<AreaPack> ReviveOfferDisplayDecision::CurrentAreaPack() const
+{
+    return _areaPackPopupManager ? _areaPackPopupManager->GetLastUnlockedAreaPack() : nullptr;
+}
+
+bool ReviveOfferDisplayDecision::HasAreaPackOffer() const { return m_AreaPackUI && CurrentAreaPack(); }
+
+bool ReviveOfferDisplayDecision::HasSpecialPackOffer() const
+{
+    return m_SpecialPackObject && m_SpecialPackUI && m_SpecialPackUI->Pack() && !m_SpecialPackUI->Pack()->IsPurchased();
 }
 
 bool ReviveOfferDisplayDecision::DecideAndShow()
@@ -20,8 +41,6 @@ bool ReviveOfferDisplayDecision::DecideAndShow()
         return ShowIapOffer();
     return ShowBlessingOffer();
 }
-
-bool ReviveOfferDisplayDecision::HasIapOffer() const { return false; }
 
 bool ReviveOfferDisplayDecision::ShouldShowIapOffer()
 {
@@ -42,7 +61,27 @@ bool ReviveOfferDisplayDecision::ShouldShowIapOffer()
 bool ReviveOfferDisplayDecision::ShowIapOffer()
 {
     _hasShownIAPOfferOnce = true;
-    return false;
+    if (const Ref<AreaPack> pack = CurrentAreaPack(); pack && m_AreaPackUI)
+        return ShowAreaPackOffer(pack);
+    return ShowSpecialPackOffer();
+}
+
+bool ReviveOfferDisplayDecision::ShowAreaPackOffer(Ref<AreaPack> pack)
+{
+    UnbindAreaPack();
+    _activeAreaPack = pack;
+    pack->OnPackPurchased.Subscribe(this, &ReviveOfferDisplayDecision::OnAreaPackPurchased);
+    m_AreaPackUI->Init(pack);
+    m_AreaPackUI->SetObjectActive(true);
+    return true;
+}
+
+bool ReviveOfferDisplayDecision::ShowSpecialPackOffer()
+{
+    if (!HasSpecialPackOffer())
+        return false;
+    m_SpecialPackObject->SetActive(true);
+    return true;
 }
 
 bool ReviveOfferDisplayDecision::ShowBlessingOffer()
@@ -57,12 +96,52 @@ void ReviveOfferDisplayDecision::Hide()
 {
     if (m_ReviveBlessingListUI)
         m_ReviveBlessingListUI->Hide();
+    HideAreaPackOffer();
+    if (m_SpecialPackObject)
+        m_SpecialPackObject->SetActive(false);
+}
+
+void ReviveOfferDisplayDecision::HideAreaPackOffer()
+{
+    UnbindAreaPack();
+    if (m_AreaPackUI)
+        m_AreaPackUI->SetObjectActive(false);
 }
 
 void ReviveOfferDisplayDecision::Cleanup()
 {
     Hide();
+    UnbindAreaPack();
+    UnbindSpecialPack();
     _isInitialized = false;
 }
+
+void ReviveOfferDisplayDecision::BindSpecialPack()
+{
+    UnbindSpecialPack();
+    if (m_SpecialPackUI && m_SpecialPackUI->Pack())
+        m_SpecialPackUI->Pack()->OnPackPurchased.Subscribe(this, &ReviveOfferDisplayDecision::OnSpecialPackPurchased);
+}
+
+void ReviveOfferDisplayDecision::UnbindSpecialPack()
+{
+    if (m_SpecialPackUI && m_SpecialPackUI->Pack())
+        m_SpecialPackUI->Pack()->OnPackPurchased.Unsubscribe(this, &ReviveOfferDisplayDecision::OnSpecialPackPurchased);
+}
+
+void ReviveOfferDisplayDecision::UnbindAreaPack()
+{
+    if (_activeAreaPack)
+        _activeAreaPack->OnPackPurchased.Unsubscribe(this, &ReviveOfferDisplayDecision::OnAreaPackPurchased);
+    _activeAreaPack = nullptr;
+}
+
+void ReviveOfferDisplayDecision::OnSpecialPackPurchased()
+{
+    if (m_SpecialPackObject)
+        m_SpecialPackObject->SetActive(false);
+}
+
+void ReviveOfferDisplayDecision::OnAreaPackPurchased() { HideAreaPackOffer(); }
 
 } // namespace Pelanor

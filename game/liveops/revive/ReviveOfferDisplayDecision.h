@@ -4,7 +4,11 @@
 
 namespace Pelanor {
 
+class AreaPack;
+class AreaPackPopupManager;
+class AreaPackUI;
 class BlessingItemListUI;
+class SpecialPackUI;
 
 /// What the revive screen offers once the player gives up: a store pack or the blessings, or nothing.
 class ReviveOfferDisplayDecision : public Lifetime {
@@ -15,19 +19,37 @@ public:
     void Hide();
     void Cleanup();
 
-    bool HasIapOffer() const;
+    Ref<AreaPack> CurrentAreaPack() const;
+    bool HasAreaPackOffer() const;
+    bool HasSpecialPackOffer() const;
+    bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
     bool HasBlessingOffer() const { return static_cast<bool>(m_ReviveBlessingListUI); }
     bool ShouldShowIapOffer();
 
     float m_ZeroActiveBlessingIapProbability = 0.5f;
     float m_HasActiveBlessingIapProbability = 0.7f;
+    OptionalRef<SceneObject> m_SpecialPackObject;
+    OptionalRef<SpecialPackUI> m_SpecialPackUI;
+    OptionalRef<AreaPackUI> m_AreaPackUI;
     OptionalRef<BlessingItemListUI> m_ReviveBlessingListUI;
 
-    FIELDS(m_ZeroActiveBlessingIapProbability, m_HasActiveBlessingIapProbability, m_ReviveBlessingListUI)
+    FIELDS(m_ZeroActiveBlessingIapProbability, m_HasActiveBlessingIapProbability, m_SpecialPackObject, m_SpecialPackUI,
+           m_AreaPackUI, m_ReviveBlessingListUI)
 
 private:
     bool ShowIapOffer();
+    bool ShowAreaPackOffer(Ref<AreaPack> pack);
+    bool ShowSpecialPackOffer();
     bool ShowBlessingOffer();
+    void HideAreaPackOffer();
+    void BindSpecialPack();
+    void UnbindSpecialPack();
+    void UnbindAreaPack();
+    void OnSpecialPackPurchased();
+    void OnAreaPackPurchased();
+
+    OptionalRef<AreaPackPopupManager> _areaPackPopupManager;
+    OptionalRef<AreaPack> _activeAreaPack;
 
     bool _isInitialized = false;
     bool _hasShownIAPOfferOnce = false;
