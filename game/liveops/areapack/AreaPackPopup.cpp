@@ -1,6 +1,7 @@
 #include "game/liveops/areapack/AreaPackPopup.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Timeline.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +24,7 @@ REGISTER(InGameAreaPopupUI, m_CloseButton, m_PackContainer, m_OpenButtonRect, m_
 
 void AreaPackPopupManager::Start()
 {
+    _startedAt = Time::UnscaledNow();
     if (PlayerBaseOperations::Instance)
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(
             this, &AreaPackPopupManager::TryShowPopupForLatestUnlockedArea);
@@ -30,6 +32,9 @@ void AreaPackPopupManager::Start()
 
 void AreaPackPopupManager::TryShowPopupForLatestUnlockedArea()
 {
+    // The crab waking up in its nest is no homecoming.
+    if (Time::UnscaledNow() - _startedAt < 1)
+        return;
     const int area = AreaManager::Instance->GetLatestUnlockedAreaNumber();
     Ref<AreaPack> pack;
     if (area == _shownAreaNumberThisSession || GetValidPackForLatestUnlockedArea(area, pack))
@@ -146,7 +151,8 @@ Sequence InGameAreaPopupUI::HideSequence()
     // Built when needed, so that a close at any moment finds one, and aimed at where the button is now.
     Vec3 target = m_PopUpRect->GetTransform()->LocalPosition();
     if (m_OpenButtonRect)
-        target = m_PopUpRect->GetTransform()->Parent()->InverseTransformPoint(m_OpenButtonRect->GetTransform()->Position());
+        target =
+            m_PopUpRect->GetTransform()->Parent()->InverseTransformPoint(m_OpenButtonRect->GetTransform()->Position());
     return Sequence::Create(this)
         .Unscaled()
         .Insert(0, Tween::Scale(_closeRect, 0, 0.25f))
@@ -175,23 +181,22 @@ void InGameAreaPopupUI::PlayButtonPop()
 {
     if (!m_OpenButtonRect || _buttonPopSequence.IsPlaying())
         return;
-    _buttonPopSequence =
-        Sequence::Create(this)
-            .Unscaled()
-            .Append(Tween::Scale(m_OpenButtonRect, 0.7f, 0.1f).SetEase(Ease::Linear))
-            .AppendCallback(this,
-                            [this] {
-                                if (!m_PopParticle)
-                                    return;
-                                m_PopParticle->SetObjectActive(true);
-                                m_PopParticle->Restart();
-                            })
-            .Append(Tween::Scale(m_OpenButtonRect, 1, 0.2f).SetEase(Ease::OutBack, 2))
-            .AppendInterval(1)
-            .AppendCallback(this, [this] {
-                if (m_PopParticle)
-                    m_PopParticle->SetObjectActive(false);
-            });
+    _buttonPopSequence = Sequence::Create(this)
+                             .Unscaled()
+                             .Append(Tween::Scale(m_OpenButtonRect, 0.7f, 0.1f).SetEase(Ease::Linear))
+                             .AppendCallback(this,
+                                             [this] {
+                                                 if (!m_PopParticle)
+                                                     return;
+                                                 m_PopParticle->SetObjectActive(true);
+                                                 m_PopParticle->Restart();
+                                             })
+                             .Append(Tween::Scale(m_OpenButtonRect, 1, 0.2f).SetEase(Ease::OutBack, 2))
+                             .AppendInterval(1)
+                             .AppendCallback(this, [this] {
+                                 if (m_PopParticle)
+                                     m_PopParticle->SetObjectActive(false);
+                             });
 }
 
 } // namespace Pelanor

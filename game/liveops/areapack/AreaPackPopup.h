@@ -6,7 +6,7 @@
 namespace Engine {
 class ParticleSystem;
 class Timeline;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -30,6 +30,7 @@ private:
     void Start() override;
 
     int _shownAreaNumberThisSession = -1;
+    float _startedAt = 0;
     RoutineHandle _delayTween;
     float m_DelayTime = 2;
 };

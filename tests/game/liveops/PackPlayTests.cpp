@@ -210,5 +210,34 @@ TEST_F(PackPlayTest, AWeaponMergedAwayDuringATryOutIsNotBroughtBack)
     });
 }
 
+TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
+{
+    Seed("Experience_save_data", "60");
+    Start([](Player& player) {
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "waking up in the nest is no homecoming";
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Area Pack Popup/Close"); }, 2));
+        EXPECT_TRUE(SaveSystem::GetBool("Area 2 Pack popup Showed"));
+        EXPECT_EQ(player.Reads("Area Pack Popup/Pack/Area Pack/Title"), "Area 2 Pack");
+        player.Advance(1);
+        player.Screenshot("area_pack_popup");
+
+        player.Tap("Area Pack Popup/Close");
+        player.Advance(0.4);
+        player.Screenshot("area_pack_flying");
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "once a scene";
+    });
+}
+
 } // namespace
 } // namespace Pelanor

@@ -40,22 +40,36 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         player.Advance(15);
         EXPECT_TRUE(crab->IsDead);
         player.Tap("Diamond Top-up/No Thanks");
-        // Out of time: the blessings are offered, and the button now leads home.
-        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Revive/Offers/Blessings"); }, 15));
+        // Out of time: the newest area's pack is offered, and the button now leads home.
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Revive/Area Pack"); }, 15));
         EXPECT_TRUE(crab->IsDead);
         EXPECT_FALSE(player.Sees("Revive/Pay"));
+        EXPECT_FALSE(player.Sees("Revive/Offers/Blessings"));
         EXPECT_EQ(player.Reads("Revive/Give Up/Label"), "Respawn at Base");
+        player.Advance(0.5);
+        player.Screenshot("revive_pack");
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(getsUpAt(-11));
+    });
+}
+
+TEST_F(GameTest, WithEveryPackBoughtGivingUpOffersTheBlessings)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "1");
+    Seed("Starter Packpurchased key", "1");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(player.Sees("Revive/Offers/Blessings"));
+        EXPECT_FALSE(player.Sees("Revive/Special Pack"));
         player.Advance(0.5);
         player.Screenshot("revive_offer");
         player.Tap("Revive/Give Up");
-        EXPECT_TRUE(getsUpAt(-11));
-
-        // Giving up at once goes the same way.
-        die();
-        player.Tap("Revive/Give Up");
-        EXPECT_TRUE(player.Sees("Revive/Offers/Blessings"));
-        player.Tap("Revive/Give Up");
-        EXPECT_TRUE(getsUpAt(-11));
+        EXPECT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 15));
     });
 }
 
