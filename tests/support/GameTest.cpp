@@ -46,6 +46,16 @@ void GameTest::Start(const Play& play)
         Seed("RollingReward_DelayEnd", std::to_string(DateTime::MaxTicks));
         Seed("SSK_LevelPassUnlocked", "1");
         Seed("LevelPassTutorialKey", "1");
+        // The area packs, which would pop up at each homecoming, count as bought, unless a test seeds a key with "0".
+        const Json profile = Json::Parse(Files::Read(DataFolder() / "Profile.bin").value_or("{}")).value();
+        std::vector<std::string> packs;
+        for (int area = 2; area <= 10; ++area)
+            packs.push_back(fmt::format("Area {} Pack", area));
+        for (int area = 1; area <= 5; ++area)
+            packs.push_back(fmt::format("Chapter 2 Area {} Pack", area));
+        for (const std::string& pack : packs)
+            if (!profile["dataItems"].Contains(pack + "purchased key"))
+                Seed(pack + "purchased key", "1");
     }
     StartInTutorial(play);
 }

@@ -106,7 +106,7 @@ void Opening::Settle(Player& player)
 
 void Opening::TakeReward(Player& player)
 {
-    for (const char* button : {"Collect", "Claim"})
+    for (const char* button : {"Collect", "Claim", "Area Pack Popup/Close"})
         if (player.CanTap(button))
             player.Tap(button);
 }

@@ -213,6 +213,7 @@ TEST_F(PackPlayTest, AWeaponMergedAwayDuringATryOutIsNotBroughtBack)
 TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
 {
     Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
     Start([](Player& player) {
         player.Advance(3);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "waking up in the nest is no homecoming";

@@ -11,6 +11,7 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
 {
     Seed("Experience_save_data", "60");
     Seed("Diamond_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
     Start([](Player& player) {
         const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
         const auto die = [&] {
