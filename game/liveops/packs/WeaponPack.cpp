@@ -97,9 +97,7 @@ void WeaponPackOfferData::OnEnable()
 
 void WeaponPackOfferData::OnPurchased()
 {
-    if (const std::shared_ptr<ItemRewardData> weapon = GetWeaponReward())
-        PurchaseManager::HandleSecretCurrencyPurchase({weapon}, "Weapon Pack");
-    SetPackAsPurchased();
+    PurchaseManager::OnWeaponPackBought(*this);
     if (WeaponIAPOfferController::Instance)
         WeaponIAPOfferController::Instance->RestartFallbackOfferIntervalDelayAfterPurchase(this);
 }

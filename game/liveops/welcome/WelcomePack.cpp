@@ -29,11 +29,7 @@ void WelcomePackOfferData::OnEnable()
     m_IAPItem->OnPurchased.Subscribe(this, &WelcomePackOfferData::OnPurchased);
 }
 
-void WelcomePackOfferData::OnPurchased()
-{
-    PurchaseManager::HandleSecretCurrencyPurchase(GetValidRewards(), "Welcome Pack");
-    SetPackAsPurchased();
-}
+void WelcomePackOfferData::OnPurchased() { PurchaseManager::OnWelcomePackBought(*this); }
 
 void WelcomePackPopupUI::Initialize(Ref<WelcomePackOfferData> data)
 {

@@ -71,6 +71,8 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
 {
     Seed("SSK_ShopButtonUnlock", "1");
     Seed("Experience_save_data", "400");
+    Seed("Area 2 Packpurchased key", "0");
+    Seed("Area 3 Packpurchased key", "0");
     Start([](Player& player) {
         OpenShop(player);
         player.Screenshot("shop_top");
