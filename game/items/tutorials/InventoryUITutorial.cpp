@@ -8,6 +8,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/keys/SaveSystemKey.h"
+#include "game/data/rewards/ItemRewardData.h"
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/info/ItemInfoPanel.h"
 #include "game/items/inventory/ItemInventory.h"
@@ -15,6 +16,7 @@
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/items/tutorials/BestItemEquipTutorial.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 
@@ -23,7 +25,8 @@
 namespace Pelanor {
 
 REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_LeftSlotUnlocker, m_RightSlotUnlocker,
-         m_ItemForLeftSlotUnlockTutorial, m_BossKillKeyForLeftSlotTutorial, m_InventoryTutorialDelay);
+         m_ItemForLeftSlotUnlockTutorial, m_ItemForRightSlotUnlockTutorial, m_BossKillKeyForLeftSlotTutorial,
+         m_QuestToBeCompletedForUnlockTutorial, m_InventoryTutorialDelay);
 
 namespace {
 
@@ -36,13 +39,46 @@ void InventoryUITutorial::Start()
 {
     ItemInventory::Instance->ItemAddedEvent.Subscribe(
         this, [this](const ItemAddedEventArgs& added) { OnItemAdded(added.Item); });
+    if (m_QuestToBeCompletedForUnlockTutorial && !SaveSystem::GetBool(UnlockShownKey))
+        m_QuestToBeCompletedForUnlockTutorial->StatusChangeEvent.Subscribe(this, &InventoryUITutorial::OnQuestChanged);
+}
+
+void InventoryUITutorial::OnDestroy()
+{
+    // The quest asset outlives the scene.
+    if (m_QuestToBeCompletedForUnlockTutorial)
+        m_QuestToBeCompletedForUnlockTutorial->StatusChangeEvent.UnsubscribeAll(this);
+    Base::OnDestroy();
+}
+
+bool InventoryUITutorial::IsQuestReward(const ItemData& kind) const
+{
+    const auto reward = std::dynamic_pointer_cast<ItemRewardData>(m_QuestToBeCompletedForUnlockTutorial->RewardData());
+    return reward && reward->ItemData().Get() == &kind;
+}
+
+void InventoryUITutorial::OnQuestChanged(Ref<BaseSideQuest> quest)
+{
+    if (!quest->IsCompleted() || SaveSystem::GetBool(UnlockShownKey))
+        return;
+    quest->StatusChangeEvent.UnsubscribeAll(this);
+    if (const OwnedItem item = std::exchange(_targetItem, nullptr))
+        StartBound(Teach(item, false));
 }
 
 void InventoryUITutorial::OnItemAdded(OwnedItem item)
 {
     const Ref<ItemData> kind = item->ItemDataReference;
     if (kind->m_ItemType != ItemTypes::WEAPON) {
-        if (!SaveSystem::GetBool(UnlockShownKey) && PlayerEquipment().IsSlotUnlocked(kind->m_ItemType))
+        if (SaveSystem::GetBool(UnlockShownKey))
+            return;
+        // With a quest named, only its reward opens the inventory, and only once the quest is done.
+        if (m_QuestToBeCompletedForUnlockTutorial) {
+            if (m_QuestToBeCompletedForUnlockTutorial->IsReadyToCollect() && IsQuestReward(*kind))
+                _targetItem = item;
+            return;
+        }
+        if (PlayerEquipment().IsSlotUnlocked(kind->m_ItemType))
             StartBound(Teach(item, false));
         return;
     }

@@ -5,6 +5,7 @@
 
 namespace Pelanor {
 
+class BaseSideQuest;
 class CollectRewardUI;
 class InventorySlotUnlocker;
 class PlayerInventoryUI;
@@ -15,7 +16,10 @@ class InventoryUITutorial : public ItemGridTutorial {
     ENGINE_TYPE(InventoryUITutorial, ItemGridTutorial)
 
     void Start() override;
+    void OnDestroy() override;
     void OnItemAdded(OwnedItem item);
+    void OnQuestChanged(Ref<BaseSideQuest> quest);
+    bool IsQuestReward(const ItemData& kind) const;
     Routine Teach(OwnedItem item, bool opensClaws);
     /// Whether nothing else has the player's attention.
     bool IsQuiet() const;
@@ -29,11 +33,15 @@ class InventoryUITutorial : public ItemGridTutorial {
     Ref<InventorySlotUnlocker> m_LeftSlotUnlocker, m_RightSlotUnlocker;
     // Without these two, any weapon starts its lesson.
     OptionalRef<ItemData> m_ItemForLeftSlotUnlockTutorial;
+    OptionalRef<ItemData> m_ItemForRightSlotUnlockTutorial;
     OptionalRef<SaveSystemBoolKey> m_BossKillKeyForLeftSlotTutorial;
+    /// Its reward, if not a weapon, opens the inventory when the quest is done; without one any first gear does.
+    OptionalRef<BaseSideQuest> m_QuestToBeCompletedForUnlockTutorial;
     float m_InventoryTutorialDelay = 1.5f;
 
     std::vector<Ref<CollectRewardUI>> _rewardPanels;
     bool _isTutorialShowing = false;
+    OwnedItem _targetItem;
 };
 
 } // namespace Pelanor
