@@ -14,6 +14,11 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/progression/blessings/BlessingManager.h"
+#include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterManager.h"
+#include "game/progression/missions/MissionCenterTutorial.h"
+#include "game/progression/missions/MissionCenterUI.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
@@ -43,6 +48,8 @@ REGISTER(StartResearchTracker);
 REGISTER(StartResearchObjective, m_ResearchNode);
 REGISTER(ClearDungeonTierTracker);
 REGISTER(ClearDungeonTierObjective, m_DungeonKey, m_DungeonForTitle, m_Tier);
+REGISTER(BlessingObjective);
+REGISTER(MissionCenterObjective);
 
 namespace {
 
@@ -408,5 +415,79 @@ void ClearDungeonTierObjective::Start()
 }
 
 IFocusTarget* ClearDungeonTierObjective::FocusTarget() const { return _focusTarget.get(); }
+
+// Feature introductions
+
+std::string BlessingObjective::Title() const { return TitleOr(Words().UseBuff.Get()); }
+
+Ref<Sprite> BlessingObjective::GetIcon() const
+{
+    return BlessingManager::Instance ? Ref<Sprite>(BlessingManager::Instance->m_BlessingIcon) : nullptr;
+}
+
+void BlessingObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    if (!BlessingManager::Instance)
+        return;
+    _tracker->Setup(BlessingManager::Instance->m_BlessingUsedKey);
+    _wasAlreadyUnlocked = BlessingManager::Instance->IsUnlocked();
+    // Unlocking plays the feature's arrival and starts its lesson by itself.
+    if (!_wasAlreadyUnlocked)
+        BlessingManager::Instance->UnlockBlessingUI();
+}
+
+void BlessingObjective::CheckForAutoCompletion()
+{
+    _tracker->CheckForCompletion();
+    if (!IsReadyToCollect && _wasAlreadyUnlocked && BlessingManager::Instance)
+        BlessingManager::Instance->StartBlessingTutorial(false);
+}
+
+void BlessingObjective::ClickableAction()
+{
+    if (!UIPanel::IsOpeningUI() && BlessingManager::Instance)
+        BlessingManager::Instance->StartBlessingTutorial(true);
+}
+
+std::string MissionCenterObjective::Title() const { return TitleOr(Words().GetDailyReward.Get()); }
+
+Ref<Sprite> MissionCenterObjective::GetIcon() const
+{
+    return MissionCenterManager::Instance ? MissionCenterManager::Instance->Icon : nullptr;
+}
+
+void MissionCenterObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
+    if (!missions)
+        return;
+    if (missions->DailyAchievements)
+        _tracker->Setup(missions->DailyAchievements->AlreadyUsedOnceBoolKey);
+    _wasAlreadyUnlocked = missions->IsUnlocked;
+    missions->ForceUnlock();
+}
+
+void MissionCenterObjective::CheckForAutoCompletion()
+{
+    _tracker->CheckForCompletion();
+    if (!IsReadyToCollect && _wasAlreadyUnlocked)
+        StartTutorial(false);
+}
+
+void MissionCenterObjective::ClickableAction()
+{
+    if (!UIPanel::IsOpeningUI())
+        StartTutorial(true);
+}
+
+void MissionCenterObjective::StartTutorial(bool enableClickRestriction)
+{
+    if (MissionCenterUI::Instance && MissionCenterUI::Instance->Tutorial())
+        MissionCenterUI::Instance->Tutorial()->StartTutorial(enableClickRestriction);
+}
 
 } // namespace Pelanor

@@ -300,3 +300,44 @@ private:
 };
 
 } // namespace Pelanor
+
+namespace Pelanor {
+
+/// Use a blessing once; the feature opens as the objective starts.
+class BlessingObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
+    ENGINE_TYPE(BlessingObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override;
+    void ClickableAction() override;
+
+private:
+    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+
+    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
+    bool _wasAlreadyUnlocked = false;
+};
+
+/// Claim a daily achievement once; the mission centre opens as the objective starts.
+class MissionCenterObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
+    ENGINE_TYPE(MissionCenterObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override;
+    void ClickableAction() override;
+
+private:
+    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void StartTutorial(bool enableClickRestriction);
+
+    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
+    bool _wasAlreadyUnlocked = false;
+};
+
+} // namespace Pelanor

@@ -29,6 +29,7 @@ public:
     bool IsAvailableNow() override;
     void ShowPopup() override { PlayShow(); }
     void ShowButton() override;
+    Ref<MissionCenterTutorial> Tutorial() const { return m_Tutorial; }
 
 private:
     void BeforeShow() override;

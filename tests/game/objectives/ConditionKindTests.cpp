@@ -1,13 +1,18 @@
 #include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/keys/SaveSystemKey.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/StructureInfoSo.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/model/Objective.h"
+#include "game/progression/blessings/BlessingManager.h"
+#include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterManager.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonHandler.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
 
 using namespace Pelanor;
 
@@ -78,6 +83,25 @@ TEST_F(ConditionKinds, FlagsAndSummonsReadyOnlyTheirOwnObjective)
         BossResummonHandler::BossResummoned.Raise(lobster);
         EXPECT_TRUE(kinds[1]->IsReadyToCollect);
         EXPECT_EQ(kinds[1]->Title(), "Summon King Lobster again");
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
+
+TEST_F(ConditionKinds, FeatureIntroductionsOpenTheirFeatureAndWaitForItsFirstUse)
+{
+    Start([](Player& player) {
+        const auto kinds = StartKinds("!BlessingObjective {}, !MissionCenterObjective {}");
+        player.Advance(1);
+        EXPECT_FALSE(kinds[0]->IsReadyToCollect);
+        EXPECT_FALSE(kinds[1]->IsReadyToCollect);
+
+        BlessingManager::Instance->m_BlessingUsedKey->SetValue(true);
+        EXPECT_TRUE(kinds[0]->IsReadyToCollect);
+        MissionCenterManager::Instance->DailyAchievements->AlreadyUsedOnceBoolKey->SetValue(true);
+        EXPECT_TRUE(kinds[1]->IsReadyToCollect);
+        EXPECT_EQ(kinds[0]->Title(), LocalizationManager::Instance->CommonFields.UseBuff.Get());
+        Opening::Settle(player);
         for (const auto& kind : kinds)
             kind->OnDestroy();
     });
