@@ -5,6 +5,8 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/liveops/levelpass/LevelPassManager.h"
+#include "game/liveops/levelpass/LevelPassUI.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -85,6 +87,38 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
                   "LevelPass_Step_1_1_F,LevelPass_Step_1_1_P,LevelPass_Step_1_2_F,LevelPass_Step_1_2_P,"
                   "LevelPass_Step_1_3_F,LevelPass_Step_1_3_P,LevelPass_Step_1_4_F,LevelPass_Step_1_4_P,"
                   "LevelPass_Step_1_5_F,LevelPass_Step_1_5_P,LevelPass_Step_1_6_F,LevelPass_Step_1_6_P");
+    });
+}
+
+} // namespace
+} // namespace Pelanor
+
+namespace Pelanor {
+namespace {
+
+TEST_F(GameTest, AQuestPointsAtThePassAgainAndTheSecondStepHasItsOwnTiers)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        ASSERT_TRUE(player.StepUntil([] { return LevelPassUI::Instance != nullptr; }, 5));
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        LevelPassUI::Instance->TryShowTutorial(true);
+        EXPECT_TRUE(overlay->IsUiBlocked());
+        ASSERT_TRUE(player.StepUntil([&] { return overlay->Target() != nullptr; }, 2));
+        EXPECT_EQ(overlay->Target()->GetSceneObject()->Name(), "Level Pass Button");
+        player.Advance(0.5);
+        player.Screenshot("level_pass_spotlight");
+        player.Tap("Level Pass Button");
+        player.Advance(2.5);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+
+        EXPECT_EQ(LevelPassUI::Instance->CurrentStep(), 1);
+        player.Tap("Level Pass/Step 2");
+        player.Advance(1);
+        EXPECT_EQ(LevelPassUI::Instance->CurrentStep(), 2);
+        EXPECT_TRUE(player.Sees("Level Pass/Tier 16"));
+        EXPECT_FALSE(player.Sees("Level Pass/Tier 1"));
+        player.Screenshot("level_pass_step2");
     });
 }
 
