@@ -10,6 +10,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "tests/support/GameTest.h"
+#include "tools/teleport/Teleport.h"
 
 namespace Pelanor {
 namespace {
@@ -90,6 +91,8 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
 {
     Start([](Player& player) {
         PauseMenuUI::OnDebugConsoleRequested.Raise();
+        EXPECT_EQ(TeleportSystem::Teleporter::Instance()->GetSceneObject(),
+                  LevelController::Instance->PlayerEntity->GetSceneObject());
         EXPECT_EQ(DebugConsole::Find("Area Movement", "Ch2-Area2"), nullptr);
         Open(player, "Area Movement");
         player.Tap("Console/ToggleAreaTeleport");
