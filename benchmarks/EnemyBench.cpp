@@ -1,7 +1,14 @@
+#include "benchmarks/BenchGame.h"
 #include "benchmarks/BenchScene.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/world/zones/EnemySpawnZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,5 +46,41 @@ BENCHMARK(AFrameOfEnemies)
     ->ArgNames({"enemies", "awake"})
     ->ArgsProduct({{150, 1500}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+/// A frame of the real game, HUD and all, with that many creatures awake around the crab and twice as many pickups
+/// lying about. Nothing is drawn.
+void AFrameOfTheHunt(benchmark::State& state)
+{
+    StartGame();
+    const int count = static_cast<int>(state.range(0));
+    const Vec3 arena{300, 0, 0};
+    const auto root = InstantiateYaml(
+        fmt::format("{{name: Hunt, position: [{}, 0, 0], NavFloor: {{size: [200, 1, 200]}}}}", arena.x));
+    LevelController::Instance->PlayerEntity->GetComponent<NavAgent>()->Warp(arena);
+    const auto zone = InstantiateYaml("{PreyZone: {m_SkipAutoSpawn: true, m_CanRespawn: false}}", root->GetTransform())
+                          ->GetComponent<EnemySpawnZone>();
+    // Close enough to the crab to be in view, so that none of them rests.
+    const float reach = std::sqrt(static_cast<float>(count)) * 0.9f;
+    RandomSource random(2);
+    const auto near = [&] { return arena + Vec3{random.Range(-reach, reach), 0, random.Range(-reach, reach)}; };
+    for (int i = 0; i < count; ++i) {
+        const auto enemy =
+            zone->SpawnEntityInProperPlace(Assets::Load<ObjectPoolKey>(i % 3 ? "Snail Pool" : "Lobster Pool"));
+        enemy->m_Agent->Warp(near());
+        enemy->UpdateInitialPositionAndRotation();
+    }
+    for (int i = 0; i < 2 * count; ++i)
+        InstantiateYaml("prefab: meat", root->GetTransform())->GetTransform()->SetPosition(near());
+    for (int frame = 0; frame < 120; ++frame)
+        Runner::StepHeadless();
+    state.counters["alive"] = static_cast<double>(EnemyMonitor::Instance->AliveEnemies.size());
+    state.counters["pickups"] = static_cast<double>(FindComponents<BaseCollectible>().size());
+
+    for (auto _ : state)
+        Runner::StepHeadless();
+    Destroy(root);
+    EndGame();
+}
+BENCHMARK(AFrameOfTheHunt)->ArgNames({"enemies"})->Arg(150)->Arg(1500)->Unit(benchmark::kMillisecond);
 
 } // namespace

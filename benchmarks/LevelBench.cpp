@@ -1,6 +1,5 @@
-#include "benchmarks/BenchEngine.h"
+#include "benchmarks/BenchGame.h"
 #include "engine/navigation/NavAgent.h"
-#include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -11,30 +10,6 @@
 using namespace Pelanor;
 
 namespace {
-
-void StepUntilLoaded(int loads)
-{
-    while (LevelManager::Instance->ChapterLoadedCounter < loads)
-        Runner::StepHeadless();
-}
-
-void StartGame()
-{
-    StartEngine();
-    for (const char* key : {"CutSceneShowedKey", "ZodeWakeUpCutSceneShowedKey", "SSK_TutorialComplete"})
-        SaveSystem::SetBool(key, true);
-    const int loads = LevelManager::Instance ? LevelManager::Instance->ChapterLoadedCounter : 0;
-    Scenes::LoadNow("Boot");
-    StepUntilLoaded(loads + 1);
-}
-
-/// Later benchmarks expect an empty world.
-void EndGame()
-{
-    for (const Ref<Scene>& scene : Scenes::Loaded())
-        Scenes::Unload(scene);
-    Runner::StepHeadless();
-}
 
 /// The clock is virtual, so the stated waits cost only their frames.
 void LoadChapter(benchmark::State& state)

@@ -1,8 +1,12 @@
+#include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/records/GameplayRecords.h"
 #include "game/enemies/bosses/HealthThresholdSummonController.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
+#include "game/ui/camera/BossFocusController.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "tests/game/enemies/EnemyTest.h"
 
 namespace Pelanor {
@@ -74,6 +78,40 @@ TEST_F(EnemyTest, AYetiAtHalfHealthRoarsInSkuasThatLeaveAgainWithoutPaying)
             EXPECT_TRUE(LivingSkuas().empty());
         },
         "Land", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, TheYetisIntroductionPlaysOnceAndItsDeathCountsAsABossKill)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        Crab().m_Health->SetHealth(1000000);
+        const Ref<BossPreyZone> zone = SceneObject::Find("Yeti Zone")->GetComponent<BossPreyZone>();
+        ASSERT_TRUE(player.StepUntil([&] { return !zone->Entities().empty() && zone->Entities()[0]; }, 5));
+        const Ref<EnemyEntity> yeti = zone->Entities()[0].As<EnemyEntity>();
+        const Vec3 into = zone->GetTransform()->Position() + Vec3{0, 0, -3};
+
+        Teleport(player, into);
+        ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 2));
+        player.Advance(1.5);
+        player.Screenshot("enemies/yeti introduction");
+        // The boss screen's own button is for its screen's tests.
+        BossFocusController::Instance->OnFightButtonPressed();
+        ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+
+        // Coming back while it lives shows nothing new.
+        Teleport(player, into + Vec3{0, 0, -18});
+        player.Advance(1);
+        Teleport(player, into);
+        player.Advance(1.5);
+        EXPECT_FALSE(BossFocusController::Instance->IsShowingBossIntro());
+
+        const int kills = GameplayRecords::Instance->GetRecord(RecordType::KillBoss);
+        ASSERT_TRUE(Hit(yeti, yeti->m_Health->Health));
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::KillBoss), kills + 1);
+        EXPECT_TRUE(zone->HasBossBeenKilled());
+    });
 }
 
 } // namespace

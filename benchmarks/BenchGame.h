@@ -1,0 +1,31 @@
+#pragma once
+
+#include "benchmarks/BenchEngine.h"
+#include "engine/scene/Scene.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+
+inline void StepUntilLoaded(int loads)
+{
+    while (Pelanor::LevelManager::Instance->ChapterLoadedCounter < loads)
+        Engine::Runner::StepHeadless();
+}
+
+/// Boots into the first chapter past its cut scenes and lessons, with the HUD up.
+inline void StartGame()
+{
+    StartEngine();
+    for (const char* key : {"CutSceneShowedKey", "ZodeWakeUpCutSceneShowedKey", "SSK_TutorialComplete"})
+        Kestra::SaveSystem::SetBool(key, true);
+    const int loads = Pelanor::LevelManager::Instance ? Pelanor::LevelManager::Instance->ChapterLoadedCounter : 0;
+    Engine::Scenes::LoadNow("Boot");
+    StepUntilLoaded(loads + 1);
+}
+
+/// Later benchmarks expect an empty world.
+inline void EndGame()
+{
+    for (const Engine::Ref<Engine::Scene>& scene : Engine::Scenes::Loaded())
+        Engine::Scenes::Unload(scene);
+    Engine::Runner::StepHeadless();
+}
