@@ -281,6 +281,20 @@ TEST_F(ShopScreen, KeysOpenUpToTenChestsAndTheRestWait)
         std::ranges::sort(unique);
         EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end());
         EXPECT_FALSE(currencies.empty());
+
+        // Every roll of the ten reaches the player, however many cards that takes.
+        std::vector<std::pair<Ref<Currency>, int64_t>> expected;
+        for (const auto& reward : rewards)
+            if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardData>(reward))
+                expected.emplace_back(currency->Currency(),
+                                      currency->Currency()->CurrencyInAccount() + currency->GetRewardAmount());
+        player.Tap("Shop Chest Reveal/Continue", 6);
+        player.Advance(12);
+        player.Screenshot("shop_ten_chests");
+        player.Tap("Shop Chest Reveal/Collect", 10);
+        player.Advance(3);
+        for (const auto& [currency, balance] : expected)
+            EXPECT_EQ(currency->CurrencyInAccount(), balance) << currency->CurrencyName;
     });
     Start([](Player& player) {
         OpenShop(player);
