@@ -2,6 +2,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/chests/drops/RewardDropContainerManager.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/shops/interstitial/InterstitialRewardChestManager.h"
 #include "game/shops/offers/CurrencyOfferData.h"
 #include "game/shops/purchases/PurchaseManager.h"
@@ -67,6 +68,15 @@ TEST_F(InterstitialChest, OffersRemoveAdsFirstThenCountsDownAndDropsAChest)
 
         EnterTheNest(player);
         EXPECT_FALSE(player.Sees("No Ads Offer") || player.Sees("Ad Countdown")) << "not again so soon";
+    });
+}
+
+TEST_F(InterstitialChest, AWatchedVideoMovesTheNextChanceEvenNearer)
+{
+    Start([](Player&) {
+        InterstitialRewardChestManager::_NextRewardTime = Time::Now() + 5000;
+        AdManager::Instance->OnRewardedSuccess.Raise();
+        EXPECT_NEAR(InterstitialRewardChestManager::_NextRewardTime, Time::Now() + 420, 1);
     });
 }
 

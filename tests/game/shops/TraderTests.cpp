@@ -105,6 +105,16 @@ TEST_F(Trader, TakesTheWantedItemOncePerSpan)
         EXPECT_TRUE(player.Sees("Wanted/Taken"));
         player.Screenshot("trader_wanted_taken");
     });
+    StayAway(TimeSpan::FromHours(25));
+    Start([](Player& player) {
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        player.Tap("Trader NPC Structure/Zone/Interaction/Canvas/Button");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Wanted/Offer/Trade")) << "a new day, and the only trinket met is wanted again";
+        EXPECT_FALSE(SaveSystem::GetBool("DailyWantedItemTaken"));
+        EXPECT_EQ(SaveSystem::GetInt("DailyWantedItemIndex"), 0);
+    });
 }
 
 TEST_F(Trader, SkipsTheFirstVisitLessonWhenNothingCanBeSold)
