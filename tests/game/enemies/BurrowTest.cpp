@@ -1,0 +1,64 @@
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/states/burrow/SandSnake.h"
+#include "game/enemies/states/burrow/Sandfish.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+float ModelHeight(Ref<EnemyEntity> enemy) { return enemy->m_Mesh->GetTransform()->LocalPosition().y; }
+
+TEST_F(EnemyTest, AHitSandfishDivesTravelsUnderTheSandAndBurstsOutElsewhereInItsZone)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        const auto zone = AddZone({0, 0, 0}, 10);
+        const auto sandfish = Spawn(player, zone, "Sandfish");
+        const float surface = ModelHeight(sandfish);
+        PutCrab(player, PositionOf(sandfish) + Vec3{0, 0, -1.8f});
+        player.Advance(0.5);
+        ASSERT_TRUE(Hit(sandfish, 1));
+        // The dive waits for its delay after the hit.
+        player.Advance(1.5);
+        EXPECT_FALSE(IsIn<SandfishUndergroundFleeState>(sandfish));
+        ASSERT_TRUE(Enters<SandfishUndergroundFleeState>(player, sandfish, 2));
+        const Vec3 dive = PositionOf(sandfish);
+
+        ASSERT_TRUE(player.StepUntil([&] { return ModelHeight(sandfish) < surface - 1; }, 1));
+        EXPECT_FALSE(sandfish->CanBeAttacked);
+        EXPECT_FALSE(Hit(sandfish, 1));
+        player.Screenshot("enemies/sandfish underground");
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<SandfishUndergroundFleeState>(sandfish); }, 10));
+        EXPECT_TRUE(sandfish->CanBeAttacked);
+        EXPECT_NEAR(ModelHeight(sandfish), surface, 0.01f);
+        EXPECT_GE(Math::Distance(Math::Flat(PositionOf(sandfish)), Math::Flat(dive)), 2);
+        EXPECT_TRUE(zone->CheckIfIsInsideZone(sandfish->GetTransform()->Position()));
+    });
+}
+
+TEST_F(EnemyTest, ASandSnakeSinksWhenBackHomeAndRisesAgainToChaseTheCrab)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        const auto snake = Spawn(player, AddZone({0, 0, 0}), "Sand Snake");
+        const float surface = ModelHeight(snake);
+        const auto chase = [&] {
+            PutCrab(player, PositionOf(snake) + Vec3{0, 0, -2.6f});
+            return player.StepUntil([&] { return !IsIn<EnemyBaseIdleState>(snake); }, 3);
+        };
+        ASSERT_TRUE(chase());
+        PutCrab(player, {0, 0, -30});
+        ASSERT_TRUE(Enters<SandSnakeGoBackState>(player, snake, 6));
+        ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, snake, 15));
+        EXPECT_LT(ModelHeight(snake), surface - 0.3f);
+
+        ASSERT_TRUE(chase());
+        ASSERT_TRUE(player.StepUntil([&] { return ModelHeight(snake) > surface - 0.05f; }, 1));
+        player.Screenshot("enemies/sand snake risen");
+    });
+}
+
+} // namespace
+} // namespace Pelanor
