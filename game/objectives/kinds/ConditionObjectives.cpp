@@ -12,6 +12,14 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/enemies/data/EnemyEntityData.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemIconProvider.h"
+#include "game/items/inventory/ItemEquipmentSystem.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/merge/ItemMergePanel.h"
+#include "game/items/screen/BestItemsHandler.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/tutorials/MergeTutorial.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/blessings/BlessingManager.h"
@@ -50,6 +58,9 @@ REGISTER(ClearDungeonTierTracker);
 REGISTER(ClearDungeonTierObjective, m_DungeonKey, m_DungeonForTitle, m_Tier);
 REGISTER(BlessingObjective);
 REGISTER(MissionCenterObjective);
+REGISTER(BestGearTracker);
+REGISTER(EquipBestGearObjective, m_GearType);
+REGISTER(MergeItemObjective);
 
 namespace {
 
@@ -488,6 +499,103 @@ void MissionCenterObjective::StartTutorial(bool enableClickRestriction)
 {
     if (MissionCenterUI::Instance && MissionCenterUI::Instance->Tutorial())
         MissionCenterUI::Instance->Tutorial()->StartTutorial(enableClickRestriction);
+}
+
+// Gear
+
+void BestGearTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    PlayerEquipment().EquipEvent.Subscribe(this, [this](const ItemEquipEventArgs& equip) {
+        if (equip.Item && equip.Item->ItemDataReference && equip.Item->ItemDataReference->m_ItemType == _targetTypes)
+            CheckForCompletion();
+    });
+}
+
+void BestGearTracker::CheckForCompletion()
+{
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    if (!inventory || !inventory->m_BestItemsHandler ||
+        !inventory->m_BestItemsHandler->IsBestItemEquipped(_targetTypes))
+        return;
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+std::string EquipBestGearObjective::Title() const
+{
+    return TitleOr(
+        Words().Equip_Best_X.Get(ItemCollection::Instance->GetLocalizedStringForItemTypes(m_GearType).Get()));
+}
+
+Ref<Sprite> EquipBestGearObjective::GetIcon() const
+{
+    return ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(m_GearType);
+}
+
+void EquipBestGearObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(m_GearType);
+}
+
+void EquipBestGearObjective::CheckForAutoCompletion()
+{
+    _tracker->CheckForCompletion();
+    if (!IsReadyToCollect && PlayerInventoryUI::Existing())
+        PlayerInventoryUI::Existing()->StartBestEquipTutorial(false, m_GearType);
+}
+
+void EquipBestGearObjective::ClickableAction()
+{
+    if (!UIPanel::IsOpeningUI())
+        PlayerInventoryUI::Instance()->StartBestEquipTutorial(true, m_GearType);
+}
+
+std::string MergeItemObjective::Title() const { return TitleOr(Words().MergeItems.Get()); }
+
+Ref<Sprite> MergeItemObjective::GetIcon() const
+{
+    return ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(ItemTypes::WEAPON);
+}
+
+void MergeItemObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
+    _tracker->Setup(ItemInventory::Instance->ItemsMergedKey);
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    const Ref<ItemData> item =
+        inventory && inventory->m_MergeTutorial ? inventory->m_MergeTutorial->MergeByItem() : nullptr;
+    if (!item)
+        return;
+    int available = 0;
+    Rarity rarity = Rarity::Common;
+    if (ItemMergePanel::CanMergeByItem(item, available, rarity))
+        return;
+    for (int i = available; i < 3; ++i)
+        ItemInventory::Instance->AddItem(item, 1, rarity);
+}
+
+void MergeItemObjective::CheckForAutoCompletion()
+{
+    _tracker->CheckForCompletion();
+    if (!IsReadyToCollect)
+        StartTutorial(false);
+}
+
+void MergeItemObjective::ClickableAction()
+{
+    if (!UIPanel::IsOpeningUI())
+        StartTutorial(true);
+}
+
+void MergeItemObjective::StartTutorial(bool enableClickRestriction)
+{
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    if (inventory && inventory->m_MergeTutorial)
+        inventory->m_MergeTutorial->StartTutorial(enableClickRestriction);
 }
 
 } // namespace Pelanor

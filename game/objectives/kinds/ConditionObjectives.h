@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/ItemTypes.h"
 #include "game/objectives/model/Capabilities.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/model/ObjectiveTracker.h"
@@ -338,6 +339,58 @@ private:
 
     std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
     bool _wasAlreadyUnlocked = false;
+};
+
+} // namespace Pelanor
+
+namespace Pelanor {
+
+/// Ready once the best owned item of a type is the one equipped.
+class BestGearTracker : public ObjectiveTracker {
+    ENGINE_TYPE(BestGearTracker, ObjectiveTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+    void Setup(ItemTypes type) { _targetTypes = type; }
+    void CheckForCompletion();
+
+private:
+    ItemTypes _targetTypes = ItemTypes::None;
+};
+
+class EquipBestGearObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
+    ENGINE_TYPE(EquipBestGearObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override;
+    void ClickableAction() override;
+
+private:
+    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+
+    ItemTypes m_GearType = ItemTypes::WEAPON;
+    std::shared_ptr<BestGearTracker> _tracker = std::make_shared<BestGearTracker>();
+};
+
+/// Merge items once; the lesson's item is topped up to three so that it can be done.
+class MergeItemObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
+    ENGINE_TYPE(MergeItemObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override;
+    void ClickableAction() override;
+
+private:
+    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void StartTutorial(bool enableClickRestriction);
+
+    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
 };
 
 } // namespace Pelanor

@@ -4,6 +4,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/StructureInfoSo.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/model/Objective.h"
 #include "game/progression/blessings/BlessingManager.h"
@@ -91,7 +92,7 @@ TEST_F(ConditionKinds, FlagsAndSummonsReadyOnlyTheirOwnObjective)
 TEST_F(ConditionKinds, FeatureIntroductionsOpenTheirFeatureAndWaitForItsFirstUse)
 {
     Start([](Player& player) {
-        const auto kinds = StartKinds("!BlessingObjective {}, !MissionCenterObjective {}");
+        const auto kinds = StartKinds("!BlessingObjective {}, !MissionCenterObjective {}, !MergeItemObjective {}");
         player.Advance(1);
         EXPECT_FALSE(kinds[0]->IsReadyToCollect);
         EXPECT_FALSE(kinds[1]->IsReadyToCollect);
@@ -100,6 +101,9 @@ TEST_F(ConditionKinds, FeatureIntroductionsOpenTheirFeatureAndWaitForItsFirstUse
         EXPECT_TRUE(kinds[0]->IsReadyToCollect);
         MissionCenterManager::Instance->DailyAchievements->AlreadyUsedOnceBoolKey->SetValue(true);
         EXPECT_TRUE(kinds[1]->IsReadyToCollect);
+        EXPECT_FALSE(kinds[2]->IsReadyToCollect);
+        ItemInventory::Instance->ItemsMergedKey->SetValue(true);
+        EXPECT_TRUE(kinds[2]->IsReadyToCollect);
         EXPECT_EQ(kinds[0]->Title(), LocalizationManager::Instance->CommonFields.UseBuff.Get());
         Opening::Settle(player);
         for (const auto& kind : kinds)
