@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
@@ -76,6 +77,14 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
     Start([](Player& player) {
         OpenShop(player);
         player.Screenshot("shop_top");
+        // A taller phone shows more of the scroll, and the strip of buttons still fits.
+        const Vec2i size(Screen::Size());
+        Screen::SetSize({size.x, size.x * 21 / 9});
+        player.Advance(0.3);
+        player.Screenshot("shop_tall");
+        EXPECT_TRUE(player.CanTap("Nav/Treasury"));
+        Screen::SetSize(size);
+        player.Advance(0.3);
         EXPECT_EQ(TextAt("Diamond Group/Pack 0/Buy/Label"), "USD 1.99");
         EXPECT_EQ(TextAt("Starter Pack/Buy/Label"), "USD 2.99");
 
