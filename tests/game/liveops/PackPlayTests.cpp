@@ -6,6 +6,7 @@
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/liveops/packs/WeaponPack.h"
+#include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -72,10 +73,13 @@ TEST_F(PackPlayTest, TheWelcomePackOpensAfterTheLevelUpAndTheSequenceFinishesWhe
 {
     Seed("Experience_save_data", "125");
     Start([](Player& player) {
+        const int64_t gems = CurrencyManager::Instance->GemCurrency->CurrencyInAccount();
         CurrencyManager::Instance->XpCurrency->AddToAccount(10);
-        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }, 15));
-        player.Tap("Level Up Reward/Claim");
-        player.Tap("Reward Panel/Collect", 5);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim 5x"); }, 15));
+        player.Tap("Level Up Reward/Claim 5x");
+        player.Tap("Reward Panel/Collect", 20);
+        EXPECT_EQ(CurrencyManager::Instance->GemCurrency->CurrencyInAccount(), gems + 25)
+            << "five times the level's gems";
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Welcome Pack/Buy"); }, 8));
         EXPECT_TRUE(LevelUpActionsController::Instance->IsRunning());
         player.Advance(1);
@@ -193,17 +197,16 @@ TEST_F(PackPlayTest, AWeaponMergedAwayDuringATryOutIsNotBroughtBack)
         const OwnedItem own = ItemInventory::Instance->m_AvailableItems.back();
         PlayerEquipment().EquipItem(own);
         PlayerEquipment().SaveEquippedItems();
-        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/Get", 8));
         player.Advance(3);
-        player.Tap("Frying Pan Try Out/No Thanks");
-        ASSERT_TRUE(player.StepUntil(
-            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
-            3));
+        // For an ad the loan is the longer one.
         player.Tap("Frying Pan Try Out/Get");
-        player.Advance(1);
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Frying Pan Try Out Timer/Plate"); }, 20));
+        EXPECT_EQ(SceneObject::Find("Frying Pan Try Out Timer")->GetComponent<WeaponTryoutTimerUI>()->TimerDuration(),
+                  300);
 
         ItemInventory::Instance->RemoveItem(own);
-        player.Advance(125);
+        player.Advance(305);
         EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, nullptr);
         EXPECT_FALSE(own->Equipped);
         EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(0));
