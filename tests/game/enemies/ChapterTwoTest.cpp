@@ -1,0 +1,43 @@
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
+#include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/support/GameTest.h"
+
+#include <set>
+
+namespace Pelanor {
+namespace {
+
+using ChapterTwo = GameTest;
+
+TEST_F(ChapterTwo, EachAreaAcrossTheSeaHasCreaturesOfItsOwnAndOneHasABoss)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        std::set<std::string> seen;
+        for (int area = 1; area <= 5; ++area) {
+            const float z = 44.0f * static_cast<float>(area - 1);
+            Teleport(player, {0, 0, z + 2});
+            player.Advance(3);
+            // Those out of view rest, but count.
+            std::set<std::string> here;
+            for (const Ref<EnemyEntity>& enemy : EnemyMonitor::Instance->AliveEnemies)
+                if (enemy && std::abs(enemy->GetTransform()->Position().z - z) < 24)
+                    here.insert(enemy->m_EnemyData->m_EnemyName);
+            EXPECT_GE(here.size(), 2u) << "area " << area;
+            seen.insert(here.begin(), here.end());
+            player.Screenshot(fmt::format("chapter2/area {}", area));
+        }
+        EXPECT_GE(seen.size(), 12u);
+        for (const char* boss : {"Yeti", "Kraken", "Pirate Galleon"})
+            EXPECT_TRUE(seen.contains(boss)) << boss;
+    });
+}
+
+} // namespace
+} // namespace Pelanor
