@@ -7,6 +7,8 @@
 #include "game/items/inventory/ItemInventory.h"
 #include "game/liveops/packs/WeaponPack.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -240,6 +242,30 @@ TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
         player.WalkTo("Nest");
         player.Advance(3);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "once a scene";
+    });
+}
+
+TEST_F(PackPlayTest, ASideQuestStepDoneOpensTheWelcomePackOnce)
+{
+    Seed("Experience_save_data", "20");
+    Start([](Player& player) {
+        const Ref<SideQuestObjectiveEventSO> event = Assets::Load<SideQuestObjectiveEventSO>("Welcome Pack Event");
+        const Ref<BaseSideQuest> quest = Assets::Load<BaseSideQuest>("Ch1 - Garden Pests - Single");
+        ASSERT_TRUE(quest->ContainsSideQuestObjectiveEventSO(event));
+        Objective& step = *quest->GetSubObjectiveAtIndex(0);
+        player.Advance(2);
+        event->FireObjectiveCompletedEvent(step);
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Welcome Pack/Close")) << "two seconds later";
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Welcome Pack/Close"); }, 3));
+        EXPECT_TRUE(SaveSystem::GetBool("Welcome Pack Offer Unlocked Key"));
+        player.Tap("Welcome Pack/Close");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Welcome Pack Button"));
+
+        event->FireObjectiveCompletedEvent(step);
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Welcome Pack/Close"));
     });
 }
 
