@@ -56,5 +56,28 @@ TEST_F(EnemyTest, ASkuaRunsTakesOffCirclesHomeDivesAtTheCrabAndLandsWhenItLeaves
         "Land", ChapterId::Chapter2);
 }
 
+TEST_F(EnemyTest, ASkuaHitOnItsWayHomeLandsInPeaceButTheNextHitSendsItUpAgain)
+{
+    StartInArena(
+        [](Player& player) {
+            Crab().m_Health->SetHealth(100000);
+            const auto skua = Spawn(player, AddZone({0, 0, 0}), "Skua");
+            // Hit from beyond its senses, it still goes after the crab.
+            PutCrab(player, {0, 0, -9});
+            ASSERT_TRUE(Hit(skua, 1));
+            ASSERT_TRUE(Enters<EnemyAerialTakeOffState>(player, skua, 1));
+            PutCrab(player, {0, 0, -20});
+            ASSERT_TRUE(Enters<EnemyAerialGoBackState>(player, skua, 20));
+            ASSERT_TRUE(Hit(skua, 1));
+            ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, skua, 10));
+            player.Advance(2);
+            EXPECT_TRUE(IsIn<EnemyBaseIdleState>(skua));
+
+            ASSERT_TRUE(Hit(skua, 1));
+            EXPECT_TRUE(Enters<EnemyAerialTakeOffState>(player, skua, 1));
+        },
+        "Land", ChapterId::Chapter2);
+}
+
 } // namespace
 } // namespace Pelanor
