@@ -41,7 +41,7 @@ void SnapScrollView::ResetItemNormals()
 void SnapScrollView::OnValueChangedHandler(Vec2)
 {
     // A move to an item is a snap of its own; a rival one would pull towards the nearest item.
-    if (_coSnap.IsRunning() || m_Moving || _isOnDrag)
+    if (_coSnap.IsRunning() || m_Move.IsRunning() || _isOnDrag)
         return;
     if (Velocity.x >= -_snapLimitVelocity && Velocity.x <= _snapLimitVelocity)
         StartSnap();
@@ -107,8 +107,9 @@ void SnapScrollView::GoItemPos(int itemIndex, bool immediate)
     // The list may have shrunk since the index was set.
     const float begin = _itemNormlas[std::clamp(m_ItemIndex, 0, Count(_itemNormlas) - 1)];
     const float target = _itemNormlas[itemIndex];
-    m_Moving = true;
-    StartRoutine([this, begin, target, itemIndex]() -> Routine {
+    // Only the latest move counts: an earlier one ends first, while the latest still runs. Ending with the object's
+    // deactivation, the handle cannot leave the view believing it moves.
+    m_Move = StartRoutine([this, begin, target, itemIndex]() -> Routine {
         constexpr float Duration = 0.25f;
         for (float t = 0; t < Duration; t += Time::Delta()) {
             SetHorizontalPosition(begin + Ease(t / Duration) * (target - begin));
@@ -118,7 +119,6 @@ void SnapScrollView::GoItemPos(int itemIndex, bool immediate)
         SetItemIndex(itemIndex);
         // The move's last change is announced late in this frame; it must not start a snap either.
         co_await EndOfFrame();
-        m_Moving = false;
     });
 }
 

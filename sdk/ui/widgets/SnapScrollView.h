@@ -21,7 +21,7 @@ public:
     int ItemIndex() const { return m_ItemIndex; }
     int TotalItemCount() const { return Count(_itemNormlas); }
     const std::vector<float>& ItemNormals() const { return _itemNormlas; }
-    bool IsSnapping() const { return _coSnap.IsRunning() || m_Moving; }
+    bool IsSnapping() const { return _coSnap.IsRunning() || m_Move.IsRunning(); }
 
     bool DragLock = false;
     Event<> OnBeginScrollEvent;
@@ -51,7 +51,7 @@ private:
     bool _isOnDrag = false;
     RoutineHandle _coSnap;
     bool m_IsInited = false;
-    bool m_Moving = false;
+    RoutineHandle m_Move;
     int m_ItemIndex = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/ui/currency/CurrencyHUDBase.h"
@@ -6,6 +7,7 @@
 #include "sdk/ui/widgets/SnapScrollView.h"
 #include "sdk/ui/widgets/UIParticle.h"
 #include "sdk/ui/widgets/UIv2.h"
+#include "sdk/ui/widgets/Widgets.h"
 #include "tests/engine/ui/InterfaceTest.h"
 
 using namespace Engine;
@@ -42,6 +44,10 @@ TEST_F(KitParts, SnapViewSurvivesEmptyAndStaleListsAndMovesWithoutARival)
     Step(20);
 
     snap->Init();
+    // Still no positions: a move that settles must not snap to an item that is not there.
+    snap->SetHorizontalPosition(0.5f);
+    Step(2);
+    EXPECT_FALSE(snap->IsSnapping());
     snap->ResetItemNormals();
     ASSERT_GE(snap->TotalItemCount(), 5);
     std::vector<int> changes;
@@ -51,6 +57,24 @@ TEST_F(KitParts, SnapViewSurvivesEmptyAndStaleListsAndMovesWithoutARival)
     Advance(0.6);
     EXPECT_EQ(changes, std::vector<int>{3});
     EXPECT_NEAR(snap->HorizontalPosition(), snap->ItemNormals()[3], 1e-4);
+
+    // A second move asked for late in the first: when the first ends, the second still runs, and no snap may start
+    // towards the item it happens to be near.
+    snap->GoItemPos(0, false);
+    Advance(0.2);
+    snap->GoItemPos(1, false);
+    Advance(0.8);
+    EXPECT_EQ(snap->ItemIndex(), 1);
+    EXPECT_NEAR(snap->HorizontalPosition(), snap->ItemNormals()[1], 1e-4);
+    // A move cut short by switching the view off leaves it free to snap again.
+    snap->GoItemPos(4, false);
+    Step(3);
+    snap->GetSceneObject()->SetActive(false);
+    Step();
+    snap->GetSceneObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(snap->IsSnapping());
+    snap->GoItemPos(3, true);
 
     // The list shrinks under a stale index: the next move starts from the last item there is.
     for (int i = 4; i >= 1; --i)
@@ -203,6 +227,43 @@ TEST_F(KitParts, OnlyTheCounterEnabledLastAnimatesAGain)
     // A loss shows at once, on every counter.
     Orvanta::UI::CurrencyHUDBase::RefreshAll(coins, 400, true);
     EXPECT_EQ(Get("Counter 2")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), "400");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KitParts, WidgetsFitTheirParentTurnAndFollowTheSafeArea)
+{
+    Show(R"(
+  - name: Box
+    rect: {size: [100, 100]}
+    children:
+      - {name: Wide, rect: {size: [200, 100]}, UISimpleRectMatchScaler: {_matchMode: Width}}
+      - {name: Small, rect: {size: [50, 50]}, UISimpleRectMatchScaler: {_matchMode: Height}}
+      - {name: Long, rect: {size: [200, 100]}, UISimpleRectMatchScaler: {}}
+      - {name: Tall, rect: {size: [100, 400]}, UISimpleRectMatchScaler: {}}
+      - {name: Flat, rect: {size: [0, 100]}, UISimpleRectMatchScaler: {_matchMode: Width}}
+  - {name: Spinner, rect: {size: 50}, UISimpleRotation: {_rotationSpeed: -90}}
+  - {name: Frame, rect: {}, SafeAreaFitter: {type: 3}})");
+    // Expand takes the tighter side; an element of no width keeps its scale instead of dividing by zero.
+    const std::pair<std::string_view, float> scales[] = {
+        {"Wide", 0.5f}, {"Small", 2}, {"Long", 0.5f}, {"Tall", 0.25f}, {"Flat", 1}};
+    for (const auto& [name, scale] : scales)
+        EXPECT_FLOAT_EQ(Get(name)->LocalScale().x, scale) << name;
+
+    // Turning backwards wraps below 0 to just under 360, never to a negative angle.
+    const Ref<Orvanta::UI::UISimpleRotation> spinner = Get<Orvanta::UI::UISimpleRotation>("Spinner");
+    EXPECT_GT(spinner->Angle(), 300);
+    EXPECT_LT(spinner->Angle(), 360);
+
+    Screen::SetSafeInsets(0, 0, 0, 96);
+    Step(2);
+    const Ref<RectTransform> frame = Get("Frame");
+    EXPECT_NEAR(frame->AnchorMax().y, 1 - 96.0f / Screen::Size().y, 1e-5f);
+    Screen::SetSafeInsets(0, 0, 0, 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(frame->AnchorMax().y, 1);
 }
 
 } // namespace
