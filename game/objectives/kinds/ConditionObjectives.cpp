@@ -3,6 +3,13 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Sprite.h"
 #include "framework/utilities/TriggerEventLauncher.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/chests/carrying/PlayerChestCarrier.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/TreasureChestManager.h"
+#include "game/chests/station/TreasureChestStation.h"
+#include "game/chests/station/TreasureChestTutorialController.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -20,6 +27,8 @@
 #include "game/items/screen/BestItemsHandler.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/tutorials/MergeTutorial.h"
+#include "game/liveops/levelpass/LevelPassManager.h"
+#include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/blessings/BlessingManager.h"
@@ -61,6 +70,10 @@ REGISTER(MissionCenterObjective);
 REGISTER(BestGearTracker);
 REGISTER(EquipBestGearObjective, m_GearType);
 REGISTER(MergeItemObjective);
+REGISTER(TreasureChestTracker);
+REGISTER(BringTreasureChestObjective);
+REGISTER(CollectedPlayerPassRewardTracker);
+REGISTER(CollectPlayerPassRewardObjective);
 
 namespace {
 
@@ -596,6 +609,98 @@ void MergeItemObjective::StartTutorial(bool enableClickRestriction)
     const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
     if (inventory && inventory->m_MergeTutorial)
         inventory->m_MergeTutorial->StartTutorial(enableClickRestriction);
+}
+
+// Treasure chests
+
+void TreasureChestTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    if (TreasureChestStation::Instance)
+        TreasureChestStation::Instance->OnChestDropped.Subscribe(this, &TreasureChestTracker::CheckForCompletion);
+}
+
+void TreasureChestTracker::CheckForCompletion()
+{
+    const bool unlocking = TreasureChestStation::Instance && TreasureChestStation::Instance->IsAnySlotInProgress();
+    // Kept as designed: while the chest lesson has yet to run, the objective is ready at once.
+    const bool lessonPending = !FindComponents<TreasureChestTutorialController>().empty() &&
+                               !TreasureChestTutorialController::WasTutorialShown();
+    if (!unlocking && !lessonPending)
+        return;
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+std::string BringTreasureChestObjective::Title() const { return TitleOr(Words().BringTreasureChest.Get()); }
+
+Ref<Sprite> BringTreasureChestObjective::GetIcon() const { return Assets::Load<Sprite>("icons/chest"); }
+
+void BringTreasureChestObjective::Start()
+{
+    Base::Start();
+    _treasureChestTracker->Initialize(*this);
+}
+
+void BringTreasureChestObjective::CheckForAutoCompletion()
+{
+    _treasureChestTracker->CheckForCompletion();
+    if (IsReadyToCollect || !TreasureChestManager::Instance)
+        return;
+    const Ref<PlayerEntity> player = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+    const bool carrying = player && player->PlayerChestCarrier() && player->PlayerChestCarrier()->IsCarryingChest();
+    if (carrying || !TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().empty())
+        return;
+    for (const Ref<ChestSpawner>& spawner : TreasureChestManager::Instance->ChestSpawners)
+        if (spawner && spawner->IsParentAreaUnlocked()) {
+            spawner->ForceSpawnChest();
+            return;
+        }
+}
+
+void BringTreasureChestObjective::ClickableAction()
+{
+    Ref<Transform> target;
+    if (TreasureChestStation::Instance && TreasureChestStation::Instance->IsAnySlotOpenable())
+        target = TreasureChestStation::Instance->GetTriggerTransform();
+    else if (TreasureChestManager::Instance) {
+        const auto spawners = TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup();
+        if (!spawners.empty())
+            target = spawners[Random::Range(0, static_cast<int>(spawners.size()))]->GetTransform();
+    }
+    if (target && FocusObjectController::Instance)
+        FocusObjectController::Instance->FocusObjectAndGetBack(target, 1.5f, false);
+}
+
+// The level pass
+
+void CollectedPlayerPassRewardTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    if (LevelPassManager::Instance)
+        LevelPassManager::Instance->OnRewardClaimed.Subscribe(this,
+                                                              &CollectedPlayerPassRewardTracker::CheckForCompletion);
+}
+
+void CollectedPlayerPassRewardTracker::CheckForCompletion()
+{
+    if (!LevelPassManager::Instance || !LevelPassManager::Instance->IsAnyRewardClaimed())
+        return;
+    Reset();
+    Objective->SetAsReadyToCollect();
+}
+
+std::string CollectPlayerPassRewardObjective::Title() const { return TitleOr(Words().CollectPlayerPassReward.Get()); }
+
+Ref<Sprite> CollectPlayerPassRewardObjective::GetIcon() const
+{
+    return LevelPassManager::Instance ? Ref<Sprite>(LevelPassManager::Instance->LevelPassIcon) : nullptr;
+}
+
+void CollectPlayerPassRewardObjective::Start()
+{
+    Base::Start();
+    _tracker->Initialize(*this);
 }
 
 } // namespace Pelanor

@@ -394,3 +394,56 @@ private:
 };
 
 } // namespace Pelanor
+
+namespace Pelanor {
+
+/// Ready once a chest is unlocking at the station, or while the chest lesson is still to come.
+class TreasureChestTracker : public ObjectiveTracker {
+    ENGINE_TYPE(TreasureChestTracker, ObjectiveTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+    void CheckForCompletion();
+};
+
+class BringTreasureChestObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
+    ENGINE_TYPE(BringTreasureChestObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override;
+    void ClickableAction() override;
+
+private:
+    ObjectiveTracker* Tracker() const override { return _treasureChestTracker.get(); }
+
+    std::shared_ptr<TreasureChestTracker> _treasureChestTracker = std::make_shared<TreasureChestTracker>();
+};
+
+/// Ready once any reward of the level pass has been claimed.
+class CollectedPlayerPassRewardTracker : public ObjectiveTracker {
+    ENGINE_TYPE(CollectedPlayerPassRewardTracker, ObjectiveTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override;
+    void CheckForCompletion();
+};
+
+class CollectPlayerPassRewardObjective : public Objective, public IAutoCompletableObjective {
+    ENGINE_TYPE(CollectPlayerPassRewardObjective, Objective)
+
+public:
+    std::string Title() const override;
+    Ref<Sprite> GetIcon() const override;
+    void Start() override;
+    void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
+
+private:
+    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+
+    std::shared_ptr<CollectedPlayerPassRewardTracker> _tracker = std::make_shared<CollectedPlayerPassRewardTracker>();
+};
+
+} // namespace Pelanor

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/TreasureChestManager.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -106,6 +108,21 @@ TEST_F(ConditionKinds, FeatureIntroductionsOpenTheirFeatureAndWaitForItsFirstUse
         EXPECT_TRUE(kinds[2]->IsReadyToCollect);
         EXPECT_EQ(kinds[0]->Title(), LocalizationManager::Instance->CommonFields.UseBuff.Get());
         Opening::Settle(player);
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
+
+TEST_F(ConditionKinds, AChestObjectiveLaysOutAChestWhenThereIsNone)
+{
+    Seed("ChestOpenerTutorialKey", "1");
+    Start([](Player& player) {
+        ASSERT_TRUE(TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().empty());
+        const auto kinds = StartKinds("!BringTreasureChestObjective {}, !CollectPlayerPassRewardObjective {}");
+        player.Advance(0.5);
+        EXPECT_FALSE(kinds[0]->IsReadyToCollect);
+        EXPECT_FALSE(kinds[1]->IsReadyToCollect);
+        EXPECT_EQ(TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().size(), 1u);
         for (const auto& kind : kinds)
             kind->OnDestroy();
     });
