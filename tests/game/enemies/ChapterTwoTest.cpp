@@ -36,6 +36,13 @@ TEST_F(ChapterTwo, EachAreaAcrossTheSeaHasCreaturesOfItsOwnAndOneHasABoss)
         EXPECT_GE(seen.size(), 12u);
         for (const char* boss : {"Yeti", "Kraken", "Pirate Galleon"})
             EXPECT_TRUE(seen.contains(boss)) << boss;
+
+        // Over the border into the flats it gets hot.
+        Teleport(player, {0, 0, 106});
+        player.WalkTo({0, 0, 118});
+        player.Advance(2);
+        EXPECT_TRUE(player.Sees("Heat Meter/Bar"));
+        EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
     });
 }
 
