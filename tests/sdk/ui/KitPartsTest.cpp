@@ -267,3 +267,50 @@ TEST_F(KitParts, WidgetsFitTheirParentTurnAndFollowTheSafeArea)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KitParts, ScrollToIndexJumpsByTheUniformStepEitherWay)
+{
+    Show(R"(
+  - name: Down
+    rect: {at: [0, 400], size: [600, 600]}
+    ScrollView: {content: Viewport/Items, movement: clamped}
+    CustomScrollView: {_scrollRect: ., _content: Viewport/Items}
+    children:
+      - {name: Viewport, RectMask: {}, children: [{name: Items, rect: {anchor: top, size: [100, 100]}}]}
+      - {name: Row, active: false, rect: {size: [100, 100]}, ScrollItemComponent: {}}
+  - name: Across
+    rect: {at: [0, -400], size: [600, 600]}
+    ScrollView: {content: Viewport/Items, horizontal: true, vertical: false, movement: clamped}
+    CustomScrollView: {_scrollRect: ., _content: Viewport/Items, _direction: Horizontal}
+    children:
+      - {name: Viewport, RectMask: {}, children: [{name: Items, rect: {anchor: left, size: [100, 100]}}]}
+      - {name: Tile, active: false, rect: {size: [100, 100]}, ScrollItemComponent: {}})");
+    const Ref<CustomScrollView> down = Get<CustomScrollView>("Down"), across = Get<CustomScrollView>("Across");
+    // Before Init nothing moves.
+    const Vec2 before = down->ScrollPosition();
+    down->ScrollToIndex(3, false);
+    EXPECT_EQ(down->ScrollPosition(), before);
+
+    down->Init(std::make_shared<ItemTypeList>(20, 0), nullptr,
+               std::make_shared<TemplateMap>(TemplateMap{{0, Get<ScrollItemComponent>("Row")}}));
+    across->Init(std::make_shared<ItemTypeList>(20, 0), nullptr,
+                 std::make_shared<TemplateMap>(TemplateMap{{0, Get<ScrollItemComponent>("Tile")}}));
+    const std::pair<int, Vec2> jumps[] = {{0, {0, 350}}, {3, {0, 680}}};
+    for (const auto& [index, position] : jumps) {
+        down->ScrollToIndex(index, false);
+        EXPECT_EQ(down->ScrollPosition(), position) << index;
+    }
+    across->ScrollToIndex(2, false);
+    EXPECT_EQ(across->ScrollPosition(), Vec2(-570, 0));
+
+    // Animated, the along coordinate gets there within the snap's 0.3 s and the across one stays.
+    down->ScrollToIndex(0, false);
+    down->ScrollToIndex(3, true);
+    Advance(0.4);
+    EXPECT_NEAR(down->ScrollPosition().y, 680, 0.5f);
+    EXPECT_EQ(down->ScrollPosition().x, 0);
+}
+
+} // namespace
