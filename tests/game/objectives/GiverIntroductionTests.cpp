@@ -1,8 +1,12 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/dialogue/ZodeClawQuestIntroduction.h"
 #include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/guide/LineIndicatorController.h"
@@ -64,6 +68,23 @@ TEST_F(GiverIntroduction, AfterTheFirstUpgradeTheNestShowsPinchWhoseChestHoldsTh
         EnterNest(player);
         player.Advance(1);
         EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+
+        // The hunt done, Pinch pays with the steel claw.
+        const Ref<BaseSideQuest> quest = SceneObject::Find("Pinch")->GetComponent<SideQuestGiver>()->SideQuest();
+        EXPECT_EQ(quest->CurrentStatus(), BaseSideQuest::Status::InProgress);
+        quest->GetSubObjectiveAtIndex(0)->SetAsReadyToCollect();
+        ASSERT_TRUE(quest->IsReadyToCollect());
+        Teleport(player, Find("Pinch")->Position() + Vec3{-5, 0, 0});
+        Teleport(player, Find("Pinch")->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(1);
+        player.Tap("Pinch/Interaction/Button");
+        player.Tap("Quest Popup/Complete");
+        for (int i = 0; i < 20 && !quest->IsCompleted(); ++i) {
+            player.Advance(0.5);
+            Opening::TakeReward(player);
+        }
+        EXPECT_TRUE(quest->IsCompleted());
+        EXPECT_TRUE(LevelController::Instance->PlayerEntity->HasSecondClaw());
     });
 }
 
