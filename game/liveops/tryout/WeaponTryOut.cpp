@@ -149,7 +149,9 @@ void WeaponTryOutController::OnNoThanksClicked(Entry& entry)
 
 void WeaponTryOutController::StartWeaponTryOut(Entry& entry)
 {
-    if (entry.IsTryOutActive || !entry.m_WeaponPackOfferData || !entry.m_WeaponPackOfferData->CanShowTryOut())
+    // An ad that ends while the chapter unloads would lend a weapon that no handoff carries.
+    if (_isUnloading || entry.IsTryOutActive || !entry.m_WeaponPackOfferData ||
+        !entry.m_WeaponPackOfferData->CanShowTryOut())
         return;
     if (std::ranges::any_of(m_Entries, [](const Entry& other) { return other.IsTryOutActive; }))
         return;
@@ -248,6 +250,7 @@ void WeaponTryOutController::OnTimerEnd(Entry& entry)
 
 void WeaponTryOutController::OnChapterUnloadingStarted()
 {
+    _isUnloading = true;
     std::vector<ActiveTryOutHandoff>& handoffs = ActiveTryOutHandoffs();
     handoffs.clear();
     for (const Entry& entry : m_Entries) {

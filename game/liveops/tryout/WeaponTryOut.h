@@ -91,6 +91,7 @@ private:
 
     std::vector<WeaponTryOutEntry> m_Entries;
     Ref<EquipSlotsPanel> _equipSlotsPanel;
+    bool _isUnloading = false;
 };
 
 /// Offers a pack's try-out when the crab comes into a base.
