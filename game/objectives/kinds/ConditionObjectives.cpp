@@ -28,6 +28,7 @@
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/tutorials/MergeTutorial.h"
 #include "game/liveops/levelpass/LevelPassManager.h"
+#include "game/liveops/levelpass/LevelPassUI.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
@@ -38,7 +39,9 @@
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchNodeData.h"
+#include "game/progression/research/ResearchTreeUI.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonHandler.h"
 #include "game/world/structures/IReachableArea.h"
@@ -377,6 +380,13 @@ void StartResearchObjective::Start()
     _tracker->Setup(m_ResearchNode);
 }
 
+void StartResearchObjective::ClickableAction()
+{
+    if (UIPanel::IsOpeningUI() || !PopupButtonLoader::EnsurePopup<ResearchTreeUI>() || !ResearchTreeUI::Instance)
+        return;
+    ResearchTreeUI::Instance->OpenFromButton();
+}
+
 // Dungeon tiers
 
 void ClearDungeonTierTracker::Setup(Ref<ObjectiveGameObjectKey> dungeonKey, int tierIndex)
@@ -695,6 +705,16 @@ std::string CollectPlayerPassRewardObjective::Title() const { return TitleOr(Wor
 Ref<Sprite> CollectPlayerPassRewardObjective::GetIcon() const
 {
     return LevelPassManager::Instance ? Ref<Sprite>(LevelPassManager::Instance->LevelPassIcon) : nullptr;
+}
+
+void CollectPlayerPassRewardObjective::ClickableAction()
+{
+    if (UIPanel::IsOpeningUI())
+        return;
+    if (!LevelPassUI::Instance)
+        PopupButtonLoader::EnsurePopup<LevelPassUI>();
+    if (LevelPassUI::Instance)
+        LevelPassUI::Instance->TryShowTutorial(true);
 }
 
 void CollectPlayerPassRewardObjective::Start()

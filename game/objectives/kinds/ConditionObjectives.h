@@ -249,7 +249,7 @@ private:
     Ref<ResearchNodeData> _researchNode;
 };
 
-class StartResearchObjective : public Objective, public IAutoCompletableObjective {
+class StartResearchObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
     ENGINE_TYPE(StartResearchObjective, Objective)
 
 public:
@@ -257,6 +257,7 @@ public:
     Ref<Sprite> GetIcon() const override;
     void Start() override;
     void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
+    void ClickableAction() override;
 
 private:
     ObjectiveTracker* Tracker() const override { return _tracker.get(); }
@@ -431,7 +432,9 @@ public:
     void CheckForCompletion();
 };
 
-class CollectPlayerPassRewardObjective : public Objective, public IAutoCompletableObjective {
+class CollectPlayerPassRewardObjective : public Objective,
+                                         public IAutoCompletableObjective,
+                                         public IClickableObjective {
     ENGINE_TYPE(CollectPlayerPassRewardObjective, Objective)
 
 public:
@@ -439,6 +442,7 @@ public:
     Ref<Sprite> GetIcon() const override;
     void Start() override;
     void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
+    void ClickableAction() override;
 
 private:
     ObjectiveTracker* Tracker() const override { return _tracker.get(); }

@@ -12,6 +12,7 @@
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
+#include "game/progression/research/ResearchTreeUI.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonHandler.h"
 #include "tests/support/GameTest.h"
@@ -125,5 +126,18 @@ TEST_F(ConditionKinds, AChestObjectiveLaysOutAChestWhenThereIsNone)
         EXPECT_EQ(TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().size(), 1u);
         for (const auto& kind : kinds)
             kind->OnDestroy();
+    });
+}
+
+TEST_F(ConditionKinds, ATapOnTheResearchObjectiveOpensTheTree)
+{
+    Start([](Player& player) {
+        const auto kinds = StartKinds("!StartResearchObjective {m_ResearchNode: node_0_0}");
+        EXPECT_FALSE(kinds[0]->IsReadyToCollect);
+        dynamic_cast<IClickableObjective&>(*kinds[0]).ClickableAction();
+        player.Advance(1);
+        ASSERT_TRUE(ResearchTreeUI::Instance);
+        EXPECT_TRUE(ResearchTreeUI::Instance->IsVisible());
+        kinds[0]->OnDestroy();
     });
 }
