@@ -6,7 +6,9 @@
 #include "engine/tween/Timeline.h"
 #include "engine/tween/Tween.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/loading/SceneLoadingUI.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/catalogue/ShopPacks.h"
@@ -24,7 +26,6 @@ REGISTER(InGameAreaPopupUI, m_CloseButton, m_PackContainer, m_OpenButtonRect, m_
 
 void AreaPackPopupManager::Start()
 {
-    _startedAt = Time::UnscaledNow();
     if (PlayerBaseOperations::Instance)
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(
             this, &AreaPackPopupManager::TryShowPopupForLatestUnlockedArea);
@@ -32,8 +33,9 @@ void AreaPackPopupManager::Start()
 
 void AreaPackPopupManager::TryShowPopupForLatestUnlockedArea()
 {
-    // The crab waking up in its nest is no homecoming.
-    if (Time::UnscaledNow() - _startedAt < 1)
+    // The crab waking up in its nest, under the loading screen, is no homecoming.
+    if (!LevelController::Instance || !LevelController::Instance->IsLevelLoaded ||
+        (SceneLoadingUI::Instance && SceneLoadingUI::Instance->IsShowing))
         return;
     const int area = AreaManager::Instance->GetLatestUnlockedAreaNumber();
     Ref<AreaPack> pack;

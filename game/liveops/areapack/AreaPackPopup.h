@@ -30,7 +30,6 @@ private:
     void Start() override;
 
     int _shownAreaNumberThisSession = -1;
-    float _startedAt = 0;
     RoutineHandle _delayTween;
     float m_DelayTime = 2;
 };

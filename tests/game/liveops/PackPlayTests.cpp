@@ -243,6 +243,18 @@ TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
         player.Advance(3);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "once a scene";
     });
+    // The next scene offers it again, and buying it sends the popup away.
+    Start([](Player& player) {
+        player.Advance(1.5);
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        player.Tap("Area Pack Popup/Pack/Area Pack/Buy", 5);
+        player.Tap("Simulated Store/Accept", 5);
+        player.Tap("Reward Panel/Collect", 20);
+        EXPECT_TRUE(SaveSystem::GetBool("Area 2 Packpurchased key"));
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+    });
 }
 
 TEST_F(PackPlayTest, ASideQuestStepDoneOpensTheWelcomePackOnce)

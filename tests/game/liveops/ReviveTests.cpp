@@ -74,5 +74,24 @@ TEST_F(GameTest, WithEveryPackBoughtGivingUpOffersTheBlessings)
     });
 }
 
+TEST_F(GameTest, WithTheAreaPacksBoughtGivingUpOffersTheSpecialPack)
+{
+    Seed("Experience_save_data", "60");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(player.Sees("Revive/Special Pack"));
+        EXPECT_FALSE(player.Sees("Revive/Area Pack"));
+        EXPECT_FALSE(player.Sees("Revive/Offers/Blessings"));
+        player.Advance(0.5);
+        player.Screenshot("revive_special_pack");
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 15));
+    });
+}
+
 } // namespace
 } // namespace Pelanor
