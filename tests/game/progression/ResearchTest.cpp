@@ -3,6 +3,11 @@
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/time/SavedTicks.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/kinds/ConditionObjectives.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/tasks/ObjectiveTasks.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/research/ResearchTreeTutorial.h"
@@ -61,5 +66,32 @@ TEST_F(GameTest, ResearchKeepsWhatWasWorkedOnOpenAndDropsAStaleRun)
 }
 
 } // namespace
+
+TEST_F(GameTest, AnObjectiveOfTheMainChainOpensTheLabBeforeAnyResearchIsAsked)
+{
+    Start([](Player&) {
+        const Ref<ObjectiveCollection> chain = Assets::Load<ObjectiveCollection>(ObjectiveCollection::MainChain);
+        int lab = -1;
+        for (int i = 0; i < Count(chain->Objectives); ++i) {
+            const std::shared_ptr<Objective>& objective = chain->Objectives[i];
+            if (lab < 0 && std::dynamic_pointer_cast<UnlockResearchLabTask>(objective->ObjectiveTask))
+                lab = i;
+            if (std::dynamic_pointer_cast<StartResearchObjective>(objective))
+                EXPECT_GE(lab, 0) << "research is asked before the lab opens";
+        }
+        ASSERT_GE(lab, 0);
+        SaveSystem::SetInt(ObjectiveManager::IndexKey, lab);
+        SaveSystem::Save();
+    });
+    Start([](Player& player) {
+        player.Advance(2);
+        EXPECT_FALSE(ResearchTreeManager::Instance->IsResearchLabUnlocked());
+        ObjectiveManager::Instance->ForceGoToNextObjective();
+        player.Advance(4);
+        EXPECT_TRUE(SaveSystem::GetBool(ResearchTreeManager::ResearchLabUnlockedSaveKey));
+        EXPECT_TRUE(ResearchTreeManager::Instance->IsLabUnlockObjectivePassed());
+        player.Screenshot("research-lab-unlocked");
+    });
+}
 
 } // namespace Pelanor
