@@ -11,6 +11,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
 #include "game/ui/settings/PauseMenuUI.h"
+#include "sdk/ads/AdTestUI.h"
 #include "tests/support/GameTest.h"
 #include "tools/console/DebugOptions.h"
 
@@ -144,6 +145,29 @@ TEST_F(GameTest, OptionsOfAbsentManagersWarnInsteadOfFailing)
         EXPECT_EQ(player.Logged(LogLevel::Warning, "A level is loading"), 1);
         WaitForControl(player);
         EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
+    });
+}
+
+// The trader's structure stays hidden until its objective, so it is not found at the start.
+TEST_F(GameTest, NamedSwitchesFindTheirObjectsInTheFirstChapter)
+{
+    Start([](Player& player) {
+        for (const auto& [option, name] :
+             std::vector<std::pair<std::string, std::string>>{{"ToggleChestOpener", "Chest Opener 2"},
+                                                              {"ToggleMainQuest", "Main Quest"},
+                                                              {"ToggleUI", std::string(DebugOptions::UiRootName)}}) {
+            const Ref<SceneObject> object = SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            // The console reads a switch as it draws it; only that read finds the UI root.
+            EXPECT_EQ(Get("Game", option), 1) << option;
+            Set("Game", option, 0);
+            EXPECT_FALSE(object->IsActiveSelf()) << option;
+            Set("Game", option, 1);
+            EXPECT_TRUE(object->IsActiveSelf()) << option;
+        }
+        Press("Ad", "MediationDebugger");
+        player.Step();
+        EXPECT_TRUE(FindComponent<Orvanta::AdTestUI>()) << "the ad test screen";
     });
 }
 

@@ -32,9 +32,6 @@ TEST_F(SavePresetTest, PresetsStartPlayTestsAndLoadFromTheEditor)
         player.Tap("SaveTab/Preset Chapter 2/Load");
         player.Tap("SaveTab/Preset Chapter 2/Load and close");
     });
-    // The onboarding looks for chapter 1's objective keys in chapter 2, as it does whenever a chapter-1 objective is
-    // current there.
-    beforeStart = [](Player& player) { player.AllowError("OnboardingManager failed to resolve"); };
     Launch([](Player& player) {
         WaitForControl(player);
         EXPECT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);

@@ -317,8 +317,12 @@ std::vector<Option> AdOptions()
                             }),
             With<AdManager>("ShowInterstitialAd",
                             [](AdManager& ads) { ads.ShowInterstitial(AdManager::ISAdID::IS_Reward_Chest, {}); }),
+            With<InterstitialRewardChestManager>("ShowISRewardChest", &InterstitialRewardChestManager::ShowCooldownUI),
             Option::Action("MediationDebugger",
-                           [] { Log::Info("{} The mediation debugger opens with F9 during the splash.", Tag); }),
+                           [] {
+                               Log::Info("{} Opening the mediation debugger.", Tag);
+                               Orvanta::AdTestUI::Create();
+                           }),
             With<AdManager>("Show Banner", &AdManager::ShowBanner),
             Option::Action("SafeAreaLog", SafeAreaLog),
             With<AdManager>("Hide Banner", &AdManager::HideBanner)};

@@ -80,6 +80,9 @@ void OnboardingManager::OnObjectiveClicked()
 Routine OnboardingManager::ShowPreyZone()
 {
     co_await RealSeconds(StepDelay);
+    // The first prey zone lies in its own chapter; elsewhere there is nothing to point at.
+    if (m_PreyZoneKey && !m_PreyZoneKey->BelongsToCurrentChapter())
+        co_return Log::Info("OnboardingManager: the first prey zone is in another chapter; not focusing it.");
     const Ref<PreyZone> zone = m_PreyZoneKey ? m_PreyZoneKey->GetComponentForCurrentChapter<PreyZone>() : nullptr;
     if (!zone)
         co_return Log::Error("OnboardingManager failed to resolve PreyZone reference from OGK.");
