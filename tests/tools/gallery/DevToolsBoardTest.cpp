@@ -1,3 +1,4 @@
+#include "engine/console/DebugConsole.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -61,6 +62,25 @@ TEST_F(DevToolsBoardTest, TheBoardTeleportsCapturesClicksAndOpensTheCheats)
         player.Tap("Cheat Panel/Close");
         player.Step();
         EXPECT_FALSE(player.Sees("Cheat Panel/Title"));
+    });
+}
+
+// The gallery has none of the gameplay scene's managers, as during boot, when the console may already be open.
+TEST_F(DevToolsBoardTest, OptionsOfAbsentManagersWarnAndDoNothing)
+{
+    Launch([](Player& player) {
+        player.Step(2);
+        const std::vector<std::pair<std::string, std::string>> options{
+            {"Game", "AddRandomItems"}, {"Dungeon", "EnterFirstDungeon"},
+            {"XP", "NextSkin"},         {"Objective", "NextObjective"},
+            {"Game", "ClearStorage"},   {"Game", "PrintForageInfo"},
+            {"Game", "GoOtherChapter"}, {"Achievements", "ResetDailySeason"}};
+        for (const auto& [category, label] : options) {
+            const Engine::DebugConsole::Option* option = Engine::DebugConsole::Find(category, label);
+            ASSERT_NE(option, nullptr) << label;
+            Engine::DebugConsole::Option(*option).set(0);
+        }
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "is not available in this scene"), static_cast<int>(options.size()));
     });
 }
 
