@@ -5,6 +5,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
@@ -12,12 +14,13 @@
 #include "game/progression/market/BlackMarketUpgradeController.h"
 #include "game/progression/upgrades/StructureUpgradeRows.h"
 #include "game/shops/ads/AdManager.h"
-#include "game/ui/layout/ScrollViewFocusFunctions.h"
 
 namespace Pelanor {
 
 REGISTER(BlackMarketUI, m_BlackMarketController, m_UpgradeButtonParent, LevelArrowStatObj, m_LeftLevelImage,
-         m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect);
+         m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect, m_ProgressbarRect, m_ScrollViewRect,
+         m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton, m_ScrollViewBottomWithButton,
+         m_ScrollViewBottomWithoutButton, m_ExtraPadding, m_DelayAutoItemScroll);
 
 void BlackMarketUI::Start()
 {
@@ -27,9 +30,43 @@ void BlackMarketUI::Start()
 
 void BlackMarketUI::ShowUpgradeButton(bool show)
 {
-    if (show && !m_UpgradeButtonParent->IsActiveSelf())
-        Tween::Scale(m_UpgradeButtonParent->GetTransform(), 1, 0.4f).From(0).SetEase(Ease::OutBack);
-    m_UpgradeButtonParent->SetActive(show);
+    const Ref<Transform> button = m_UpgradeButtonParent->GetTransform();
+    const bool withButton = show || m_BlackMarketController->UpgradeData()->IsMarketLevelMax();
+    if (!withButton) {
+        _updateBlackmarketbuttonSequence.Kill();
+        button->SetLocalScale(Vec3(0));
+        m_UpgradeButtonParent->SetActive(false);
+    } else if (!m_UpgradeButtonParent->IsActiveSelf()) {
+        button->SetLocalScale(Vec3(0));
+        m_UpgradeButtonParent->SetActive(true);
+        PlayUpgradeButtonAnimation(0.2f);
+    }
+    if (m_ProgressbarRect) {
+        const float width = withButton ? m_ProgressbarWidthWithButton : m_ProgressbarWidthWithoutButton;
+        Tween::KillOf(m_ProgressbarRect.Get());
+        Tween::Size(m_ProgressbarRect, Vec2(width, m_ProgressbarRect->Size().y), 0.25f).SetEase(Ease::OutQuad);
+    }
+    if (m_ScrollViewRect) {
+        const float bottom = withButton ? m_ScrollViewBottomWithButton : m_ScrollViewBottomWithoutButton;
+        const Ref<RectTransform> rows = m_ScrollViewRect;
+        Tween::KillOf(rows.Get());
+        Tween::Value(rows, rows->OffsetMin().y, bottom, 0.25f, [rows](float y) {
+            rows->SetOffsetMin(Vec2(rows->OffsetMin().x, y));
+        }).SetEase(Ease::OutQuad);
+    }
+}
+
+void BlackMarketUI::PlayUpgradeButtonAnimation(float startDelay)
+{
+    const Ref<Transform> button = m_UpgradeButtonParent->GetTransform();
+    _updateBlackmarketbuttonSequence.Kill();
+    _updateBlackmarketbuttonSequence = Sequence::Create(button)
+                                           .AppendInterval(startDelay)
+                                           .Append(Tween::Scale(button, 1.2f, 0.2f).SetEase(Ease::OutSine))
+                                           .Append(Tween::Scale(button, 1, 0.2f).SetEase(Ease::InSine))
+                                           .AppendInterval(0.1f)
+                                           .Append(Tween::Scale(button, 1.2f, 0.2f).SetEase(Ease::OutSine))
+                                           .Append(Tween::Scale(button, 1, 0.2f).SetEase(Ease::InSine));
 }
 
 void BlackMarketUI::BeforeShow()
@@ -42,17 +79,60 @@ void BlackMarketUI::BeforeShow()
 void BlackMarketUI::AfterShow()
 {
     StructureScreen::AfterShow();
-    if (const Ref<UpgradeStatItemBlackMarket> row = m_BlackMarketController->RowToFocus())
-        StartRoutine(ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, RectOf(row), 2.5f));
+    ScrollToCurrentRow();
+    if (m_BlackMarketController->UpgradeData()->IsMarketLevelMax())
+        m_UpgradeButtonParent->SetActive(true);
+    if (m_UpgradeButtonParent->IsActiveSelf())
+        PlayUpgradeButtonAnimation(0.3f);
+}
+
+float BlackMarketUI::ScrollTarget(int index, float rowHeight, float extraPadding, float spacing, float topPadding,
+                                  float contentHeight, float viewportHeight)
+{
+    const float scrollable = contentHeight - viewportHeight;
+    if (index == 0 || scrollable <= 0)
+        return 1;
+    // The padding is added to the index, not to the offset; the designers' numbers are tuned to that.
+    return Math::Clamp01(1 - (rowHeight + extraPadding + spacing) * (index + topPadding) / scrollable);
+}
+
+void BlackMarketUI::ScrollToCurrentRow()
+{
+    const int index = m_BlackMarketController->GetCurrentIndexToFocus();
+    m_ScrollRect->SetVerticalPosition(1);
+    const Ref<UpgradeStatItemBlackMarket> row = m_BlackMarketController->RowAt(0);
+    if (index == 0 || !row)
+        return;
+    const Ref<RectTransform> content = m_ScrollRect->Content;
+    const auto layout = content->GetComponent<LineLayout>();
+    const float target =
+        ScrollTarget(index, RectOf(row)->Size().y, m_ExtraPadding, layout ? layout->Spacing : 0,
+                     layout ? layout->Padding.top : 0, content->Size().y, m_ScrollRect->Viewport()->Size().y);
+    const Ref<ScrollView> scroll = m_ScrollRect;
+    CallAfter(m_DelayAutoItemScroll, [this, scroll, target] {
+        Tween::Value(this, 1.0f, target, 0.4f, [scroll](float y) {
+            scroll->SetVerticalPosition(y);
+        }).SetEase(Ease::OutSine);
+    });
 }
 
 void BlackMarketUI::BeforeHide()
 {
     StructureScreen::BeforeHide();
+    if (m_UpgradeButtonParent->IsActiveSelf()) {
+        _updateBlackmarketbuttonSequence.Kill();
+        m_UpgradeButtonParent->GetTransform()->SetLocalScale(Vec3(0));
+    }
     if (_showingPlayerUpgradeAnimation)
         AdManager::Instance->SuppressBanner(this);
     else
         AdManager::Instance->UnsuppressBanner(this);
+}
+
+void BlackMarketUI::AfterHide()
+{
+    StructureScreen::AfterHide();
+    OnHideCompletedEvent.Raise();
 }
 
 void BlackMarketUI::UpdateBlackMarketStatsVisual()

@@ -20,12 +20,20 @@ class BlackMarketUI : public StructureScreen {
 
 public:
     void ShowUpgradeButton(bool show);
+    /// Where the row list should scroll to show the given row: 1 at the top, 0 at the bottom.
+    static float ScrollTarget(int index, float rowHeight, float extraPadding, float spacing, float topPadding,
+                              float contentHeight, float viewportHeight);
+
+    Event<> OnHideCompletedEvent;
 
 private:
     void Start() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
+    void AfterHide() override;
+    void PlayUpgradeButtonAnimation(float startDelay);
+    void ScrollToCurrentRow();
     void UpdateBlackMarketStatsVisual();
     void OnBlackMarketUpgraded(int level);
     void ShowUI();
@@ -35,6 +43,12 @@ private:
     Ref<Image> m_LeftLevelImage, m_RightLevelImage;
     std::vector<Ref<Text>> m_BlackMarketLevelStats;
     Ref<ScrollView> m_ScrollRect;
+    // Without the level button the bar widens and the rows reach down to the balance.
+    OptionalRef<RectTransform> m_ProgressbarRect, m_ScrollViewRect;
+    float m_ProgressbarWidthWithButton = 600, m_ProgressbarWidthWithoutButton = 760;
+    float m_ScrollViewBottomWithButton = 170, m_ScrollViewBottomWithoutButton = 100;
+    float m_ExtraPadding = 0, m_DelayAutoItemScroll = 0.1f;
+    Sequence _updateBlackmarketbuttonSequence;
     Ref<PlayerModelHandler> _playerModelHandler;
     bool _showingPlayerUpgradeAnimation = false;
 };

@@ -129,12 +129,22 @@ void BlackMarketUpgradeController::UpdateNotificationVisual()
     m_NotificationBadge->SetActive(std::ranges::any_of(_blackMarketStatItems, isAffordable));
 }
 
-Ref<UpgradeStatItemBlackMarket> BlackMarketUpgradeController::RowToFocus() const
+int BlackMarketUpgradeController::FirstOpenRow() const
 {
     for (int i = 0; i < Count(_blackMarketStatItems) && !UpgradeData()->IsLockedByTier(i); ++i)
         if (_blackMarketStatItems[i]->Stat()->CurrentTier < UpgradeData()->GetStatTotalLevelOfATier(i))
-            return _blackMarketStatItems[i];
-    return nullptr;
+            return i;
+    return -1;
+}
+
+Ref<UpgradeStatItemBlackMarket> BlackMarketUpgradeController::RowToFocus() const { return RowAt(FirstOpenRow()); }
+
+int BlackMarketUpgradeController::GetCurrentIndexToFocus() const
+{
+    const Ref<BlackMarketUpgradeData> market = UpgradeData();
+    if (market->CurrentTier >= Count(market->TierInfoList))
+        return 0;
+    return std::max(FirstOpenRow(), 0);
 }
 
 } // namespace Pelanor

@@ -26,6 +26,12 @@ public:
     Ref<BlackMarketUpgradeData> UpgradeData() const { return m_BlackMarketUpgradeData; }
     /// The first row that has levels left to buy.
     Ref<UpgradeStatItemBlackMarket> RowToFocus() const;
+    /// The row the screen scrolls to: the first of the current tier with levels left, else 0.
+    int GetCurrentIndexToFocus() const;
+    Ref<UpgradeStatItemBlackMarket> RowAt(int index) const
+    {
+        return index >= 0 && index < Count(_blackMarketStatItems) ? _blackMarketStatItems[index] : nullptr;
+    }
     void StartAction() override;
 
     Event<int> OnBlackMarketUpgraded;
@@ -39,6 +45,7 @@ private:
     void BlackMarketLevelUpgradeButtonClick();
     void UpdateVisual();
     void UpdateNotificationVisual();
+    int FirstOpenRow() const;
 
     Ref<BlackMarketUpgradeData> m_BlackMarketUpgradeData;
     Ref<BlackMarket> m_BlackMarket;

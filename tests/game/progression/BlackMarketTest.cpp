@@ -3,6 +3,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
+#include "game/progression/market/BlackMarketUI.h"
 #include "game/progression/market/BlackMarketUpgradeController.h"
 #include "game/progression/upgrades/StructureUpgradeRows.h"
 #include "tests/support/GameTest.h"
@@ -29,6 +30,9 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Advance(2);
         player.Tap("Stall/Interaction/Button");
         player.Advance(1);
+        // Below the cap there is no level button, and the rows take its room.
+        EXPECT_FALSE(player.Sees("Market Screen/Level Up"));
+        player.Screenshot("market-open");
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
         player.Advance(1);
@@ -39,6 +43,25 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         EXPECT_TRUE(controller->RowToFocus());
         EXPECT_TRUE(player.CanTap("Market Screen/Close"));
     });
+}
+
+TEST(BlackMarketScreen, ScrollsToARowAndStaysAtTheTopWhenNothingScrolls)
+{
+    struct Case {
+        int index;
+        float content, viewport, expected;
+    } cases[] = {
+        {0, 1000, 500, 1},    // the first row is at the top already
+        {2, 1000, 500, 0.6f}, // (90 + 10 + 0) * (2 + 0) / 500 from the top
+        {9, 1000, 500, 0},    // clamped at the bottom
+        {2, 500, 500, 1},     // content that fits does not scroll
+        {2, 400, 500, 1},
+    };
+    for (const Case& c : cases) {
+        const float target = BlackMarketUI::ScrollTarget(c.index, 90, 10, 0, 0, c.content, c.viewport);
+        EXPECT_TRUE(std::isfinite(target));
+        EXPECT_NEAR(target, c.expected, 1e-4f) << c.index << " " << c.content;
+    }
 }
 
 } // namespace
