@@ -179,6 +179,7 @@ bool Prepare(const RunOptions& options)
             return false;
     }
     Screen::SetSafeInsets(0, Settings::GetFloat("screen.insetBottom"), 0, Settings::GetFloat("screen.insetTop"));
+    Screen::SetDpi(Settings::GetFloat("screen.dpi"));
     Content::Mount(content);
     return true;
 }

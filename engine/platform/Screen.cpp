@@ -11,6 +11,7 @@ constexpr float PhoneWidthInches = 2.7f;
 
 Vec2i s_Size = DefaultSize;
 Vec2 s_InsetMin, s_InsetMax;
+float s_Dpi = 0;
 
 } // namespace
 
@@ -19,7 +20,13 @@ int Height() { return s_Size.y; }
 Vec2 Size() { return s_Size; }
 float Aspect() { return Size().x / Size().y; }
 Rect SafeArea() { return Rect::FromMinMax(s_InsetMin, glm::max(s_InsetMin, Size() - s_InsetMax)); }
-float Dpi() { return std::min(Size().x, Size().y) / PhoneWidthInches; }
+float Dpi() { return s_Dpi > 0 ? s_Dpi : std::min(Size().x, Size().y) / PhoneWidthInches; }
+
+void SetDpi(float dpi)
+{
+    if (std::exchange(s_Dpi, std::max(dpi, 0.0f)) != std::max(dpi, 0.0f))
+        OnChanged.Raise();
+}
 
 void SetSize(Vec2i size)
 {

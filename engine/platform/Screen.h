@@ -15,11 +15,13 @@ Vec2 Size();
 float Aspect();
 /// The part that no notch covers: all of it, unless insets are set.
 Rect SafeArea();
-/// That of a phone as wide as the picture, so that finger distances scale with the window.
+/// That of a phone as wide as the picture, so that finger distances scale with the window, unless one is set.
 float Dpi();
 
 /// For the window and for tests.
 void SetSize(Vec2i size);
+/// The setting `screen.dpi` gives the first value; 0 or less goes back to the phone's.
+void SetDpi(float dpi);
 /// In pixels; the settings `screen.insetTop` and `screen.insetBottom` give the first values.
 void SetSafeInsets(float left, float bottom, float right, float top);
 /// After the size or the safe area changed.

@@ -35,6 +35,7 @@
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/interstitial/InterstitialRewardChestManager.h"
+#include "game/ui/layout/SafeAreaBasedResizer.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/foraging/ForageManager.h"
@@ -309,6 +310,18 @@ std::vector<Option> GameOptions(DebugOptions& self)
 std::vector<Option> AdOptions()
 {
     return {Switch("ToggleAdConfirmWindow", AdManager::ShowConfirmWindow),
+            Option::Float(
+                "BannerGapDp", [] { return SafeAreaBasedResizer::GapDp; },
+                [](float gap) {
+                    SafeAreaBasedResizer::GapDp = gap;
+                    SafeAreaBasedResizer::RefreshAll();
+                }),
+            Option::Flag(
+                "BannerCoversBottomInset", [] { return SafeAreaBasedResizer::BannerCoversBottomInset; },
+                [](bool covers) {
+                    SafeAreaBasedResizer::BannerCoversBottomInset = covers;
+                    SafeAreaBasedResizer::RefreshAll();
+                }),
             With<AdManager>("ShowRewardAd",
                             [](AdManager& ads) {
                                 ads.ShowRewardedAd(RVAdID::RV_Offer_Meat,

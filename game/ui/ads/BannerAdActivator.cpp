@@ -8,6 +8,7 @@
 #include "game/data/remote/RemoteConfigData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "game/ui/layout/SafeAreaBasedResizer.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
 namespace Pelanor {
@@ -56,29 +57,38 @@ class BannerAdActivator : public Component {
     Ref<PlayerBaseOperations> _playerBaseOperations;
 };
 
-/// Keeps the banner's room free: while one shows, it lifts the HUD's foot by that height.
+/// Reserves the banner's room: while one shows, its panel takes the banner's height, and what stands on that panel
+/// moves up with it.
 class DummyBanner : public Component {
     ENGINE_TYPE(DummyBanner, Component)
 
     void Start() override
     {
-        _home = m_Lifted->AnchoredPosition();
-        AdManager::Instance->BannerVisibilityChangedEvent.Subscribe(this, &DummyBanner::MakeRoom);
-        MakeRoom(AdManager::Instance->IsBannerVisible);
+        if (m_BannerImage)
+            m_BannerImage->SetActive(false);
+        AdManager::Instance->BannerVisibilityChangedEvent.Subscribe(this, &DummyBanner::OnVisibilityChanged);
+        OnVisibilityChanged(AdManager::Instance->IsBannerVisible);
     }
 
-    void MakeRoom(bool visible)
+    void OnDestroy() override
     {
-        const float height = visible ? AdManager::GetBannerHeight() / m_Lifted->GetCanvas()->ScaleFactor() : 0;
-        m_Lifted->SetAnchoredPosition(_home + Vec2(0, height));
+        if (AdManager::Instance)
+            AdManager::Instance->BannerVisibilityChangedEvent.UnsubscribeAll(this);
     }
 
-    Ref<RectTransform> m_Lifted;
+    void OnVisibilityChanged(bool visible)
+    {
+        if (m_Canvas)
+            m_Canvas->SetActive(visible);
+        if (visible && m_SafeAreaBasedResizer)
+            m_SafeAreaBasedResizer->SetPanelHeightFromPixels(AdManager::GetBannerHeight());
+    }
 
-    Vec2 _home{0};
+    OptionalRef<SceneObject> m_BannerImage, m_Canvas;
+    OptionalRef<SafeAreaBasedResizer> m_SafeAreaBasedResizer;
 };
 
 REGISTER(BannerAdActivator, m_BannerAdRemoteConfigData);
-REGISTER(DummyBanner, m_Lifted);
+REGISTER(DummyBanner, m_BannerImage, m_Canvas, m_SafeAreaBasedResizer);
 
 } // namespace Pelanor

@@ -14,7 +14,7 @@ namespace Pelanor {
 
 REGISTER(DropdownItem, m_Button, m_Icon, m_Label);
 REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_DropdownItemTemplate, m_ItemsParent,
-         FilterLabel, AllLabel);
+         m_DropdownItems, FilterLabel, AllLabel);
 
 namespace {
 
@@ -33,8 +33,11 @@ void FilterButtonController::Start()
     std::vector<ItemTypes> types = EnumValues<ItemTypes>();
     // The entry for all types comes last.
     std::ranges::rotate(types, types.begin() + 1);
-    for (const ItemTypes type : types) {
-        const Ref<DropdownItem> item = Instantiate(m_DropdownItemTemplate, m_ItemsParent);
+    ManageProperAmountOfPrefabInstances(m_ItemsParent, Count(types), m_DropdownItems, m_DropdownItemTemplate);
+    for (int i = 0; i < Count(types); i++) {
+        const ItemTypes type = types[i];
+        const Ref<DropdownItem>& item = m_DropdownItems[i];
+        item->GetSceneObject()->SetActive(true);
         item->GetSceneObject()->SetName(EnumName(type));
         ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
         item->m_Button->OnClick.Subscribe(this, [this, type] { Choose(type); });

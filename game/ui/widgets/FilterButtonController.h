@@ -34,6 +34,17 @@ public:
     void ToggleOptions();
     void UpdateVisual();
 
+    /// Hides the views past `count`, keeping them in the list, or makes the missing ones; it shows none again.
+    template<typename T, typename Template>
+    static void ManageProperAmountOfPrefabInstances(Ref<Transform> parent, int count, std::vector<Ref<T>>& views,
+                                                    const Template& view)
+    {
+        for (int i = count; i < Count(views); i++)
+            views[i]->GetSceneObject()->SetActive(false);
+        while (Count(views) < count)
+            views.push_back(Instantiate(view, parent));
+    }
+
     ItemTypes Value = ItemTypes::None;
     Event<ItemTypes> FilterChangeEvent;
 
@@ -48,6 +59,7 @@ private:
     Ref<CanvasGroup> m_OptionsPanel;
     Prefab<DropdownItem> m_DropdownItemTemplate;
     Ref<Transform> m_ItemsParent;
+    std::vector<Ref<DropdownItem>> m_DropdownItems;
     LocalizedString FilterLabel, AllLabel;
 
     bool _showOptions = false;

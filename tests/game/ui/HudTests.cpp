@@ -1,8 +1,10 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
@@ -142,5 +144,34 @@ TEST_F(HudTest, AFocusThatReplacesAnotherStillGivesTheCameraBack)
         EXPECT_EQ(calls, "fc");
         EXPECT_EQ(VirtualCamera::Leader(), playCamera);
         EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+    });
+}
+
+TEST_F(HudTest, TheFootMakesRoomForTheBanner)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("SSK_InventoryButtonUnlock", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<RectTransform> foot = RectOf(SceneObject::Find("HUD/Bottom"));
+        const float home = foot->AnchoredPosition().y;
+        player.Screenshot("banner_off");
+        AdManager::Instance->ShowBanner();
+        player.Advance(0.2);
+        const float lift = AdManager::GetBannerHeight() / foot->GetCanvas()->ScaleFactor();
+        EXPECT_NEAR(foot->AnchoredPosition().y, home + lift, 0.5f);
+        EXPECT_TRUE(player.Sees("Banner Room"));
+        player.Screenshot("banner_on");
+        const Vec2i size(Screen::Size());
+        Screen::SetSize({size.x, size.x * 21 / 9});
+        Screen::SetSafeInsets(0, 40, 0, 90);
+        player.Advance(0.3);
+        player.Screenshot("banner_tall");
+        Screen::SetSafeInsets(0, 0, 0, 0);
+        Screen::SetSize(size);
+        AdManager::Instance->HideBanner();
+        player.Advance(0.2);
+        EXPECT_NEAR(foot->AnchoredPosition().y, home, 0.5f);
+        EXPECT_FALSE(player.Sees("Banner Room"));
     });
 }
