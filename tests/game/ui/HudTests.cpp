@@ -4,7 +4,13 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/data/currencies/Currency.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchTreeManager.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
@@ -173,5 +179,61 @@ TEST_F(HudTest, TheFootMakesRoomForTheBanner)
         player.Advance(0.2);
         EXPECT_NEAR(foot->AnchoredPosition().y, home, 0.5f);
         EXPECT_FALSE(player.Sees("Banner Room"));
+    });
+}
+
+TEST_F(HudTest, BarBadgesCountDungeonsAndResearchThePlayerCanStart)
+{
+    Launch(Preset("Hub Unlocked"), [](Player& player) {
+        WaitForControl(player);
+        player.Advance(1);
+        const auto badge = [](std::string_view button) {
+            return SceneObject::Find(button)->GetComponent<INotificationBadge>()->NumberOfNotification;
+        };
+        // Count again from the game's own rules, to compare.
+        const Ref<DungeonManager> dungeons = DungeonManager::Instance;
+        const auto open = [&] {
+            int count = 0;
+            for (const Ref<DungeonLevel>& dungeon : dungeons->Dungeons())
+                for (int tier = 0; tier < dungeon->TierCount(); tier++)
+                    if (!dungeons->IsTierAtClearLimit(dungeon, tier) && dungeons->CanAffordEntry(dungeon) &&
+                        dungeons->CanEnterFromHub(dungeon, tier, DungeonHubOpenSource::Hud)) {
+                        count++;
+                        break;
+                    }
+            return count;
+        };
+        EXPECT_EQ(badge("Dungeon Button"), open());
+        // A dungeon played once can be entered from the hub.
+        dungeons->MarkPlayed(dungeons->Dungeons()[0]);
+        dungeons->DungeonFinished.Raise({});
+        player.Advance(0.1);
+        ASSERT_GT(open(), 0);
+        EXPECT_EQ(badge("Dungeon Button"), open());
+        EXPECT_TRUE(player.Sees("Dungeon Button/Notification/Dot"));
+
+        // Every tier cleared for the day puts the badge out.
+        for (const Ref<DungeonLevel>& dungeon : dungeons->Dungeons())
+            for (int tier = 0; tier < dungeon->TierCount(); tier++)
+                dungeons->UseUpTierClears(dungeon, tier);
+        player.Advance(0.1);
+        EXPECT_EQ(badge("Dungeon Button"), 0);
+        dungeons->ResetTierClearLimits();
+        player.Advance(0.1);
+        EXPECT_EQ(badge("Dungeon Button"), open());
+
+        // Research: tickets light the badge; a running research puts it out.
+        EXPECT_EQ(badge("Research Button"), 0);
+        ResearchTreeManager::Instance->UnlockResearchLab();
+        ResearchTreeManager::Instance->ResearchTicketCurrency()->AddToAccount(100000);
+        player.Advance(0.1);
+        EXPECT_GT(badge("Research Button"), 0);
+        player.Screenshot("bar_badges");
+        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+            if (entry.m_Node &&
+                ResearchController::Instance->TryStartResearch(entry.m_Node) == ResearchStartResult::Started)
+                break;
+        player.Advance(0.1);
+        EXPECT_EQ(badge("Research Button"), 0);
     });
 }
