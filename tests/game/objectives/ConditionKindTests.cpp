@@ -141,3 +141,14 @@ TEST_F(ConditionKinds, ATapOnTheResearchObjectiveOpensTheTree)
         kinds[0]->OnDestroy();
     });
 }
+
+TEST_F(ConditionKinds, EveryObjectiveOfTheChainHasATitle)
+{
+    Start([](Player&) {
+        const auto chain = Assets::Load<ObjectiveCollection>(ObjectiveCollection::MainChain);
+        for (int i = 0; const std::shared_ptr<Objective>& objective : chain->Objectives) {
+            EXPECT_FALSE(objective->Title().empty()) << "objective " << i;
+            ++i;
+        }
+    });
+}
