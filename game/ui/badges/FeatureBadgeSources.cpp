@@ -1,13 +1,18 @@
 #include "engine/content/Register.h"
 #include "engine/platform/Application.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
+#include "game/progression/blessings/BlessingItem.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchTreeManager.h"
+#include "game/shops/catalogue/ShopData.h"
+#include "game/shops/chests/ShopChestSection.h"
+#include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
@@ -161,6 +166,151 @@ private:
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;
 };
 
+namespace {
+
+int AdsLeft(const ShopChestData& chest) { return chest.m_PerDayAdLimit - chest.AdWatched(); }
+
+} // namespace
+
+/// The ads left today over all shop chests. A chest watched past its limit lowers the sum.
+class NotificationAllChests : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationAllChests, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        for (const Ref<ShopChestData>& chest : Chests())
+            if (chest)
+                chest->OnAdWatchedValueChanged.Subscribe(this, &NotificationAllChests::Refresh);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        for (const Ref<ShopChestData>& chest : Chests())
+            if (chest)
+                chest->OnAdWatchedValueChanged.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    static const std::vector<Ref<ShopChestData>>& Chests()
+    {
+        static const std::vector<Ref<ShopChestData>> none;
+        const Ref<PurchaseManager> purchases = PurchaseManager::Instance;
+        return purchases && purchases->ShopData() ? purchases->ShopData()->m_ShopChests : none;
+    }
+
+    void Refresh()
+    {
+        NumberOfNotification = 0;
+        for (const Ref<ShopChestData>& chest : Chests())
+            if (chest)
+                NumberOfNotification += AdsLeft(*chest);
+        OnNotificationUpdate.Raise();
+        m_NotificationBadge->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadge;
+};
+
+/// The ads left today on one chest card; it follows the card to whichever chest it shows.
+class NotificationChestRv : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationChestRv, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        m_ShopChestUI->OnInit.Subscribe(this, &NotificationChestRv::TakeCardChest);
+        if (m_ShopChestUI->ShopChestData())
+            TakeCardChest();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (m_ShopChestUI)
+            m_ShopChestUI->OnInit.UnsubscribeAll(this);
+        if (_chestData)
+            _chestData->OnAdWatchedValueChanged.UnsubscribeAll(this);
+        _chestData = nullptr;
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void TakeCardChest()
+    {
+        if (_chestData)
+            _chestData->OnAdWatchedValueChanged.UnsubscribeAll(this);
+        _chestData = m_ShopChestUI->ShopChestData();
+        Refresh();
+        if (_chestData)
+            _chestData->OnAdWatchedValueChanged.Subscribe(this, &NotificationChestRv::Refresh);
+    }
+
+    void Refresh()
+    {
+        if (!_chestData)
+            return;
+        NumberOfNotification = AdsLeft(*_chestData);
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<ShopChestUI> m_ShopChestUI;
+
+    OptionalRef<ShopChestData> _chestData;
+};
+
+/// Lights while a blessing can be started.
+class NotificationBlessingItem : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationBlessingItem, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        m_BlessingItem->OnBlessingStateUpdated.Subscribe(this, &NotificationBlessingItem::Refresh);
+        // The screen may have set its blessings up before this object was made; until then this reads 0.
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (std::exchange(IsInitialized, false) && m_BlessingItem)
+            m_BlessingItem->OnBlessingStateUpdated.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void Refresh()
+    {
+        NumberOfNotification = m_BlessingItem->IsConsumable ? 1 : 0;
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        OnNotificationUpdate.Raise();
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<BlessingItem> m_BlessingItem;
+};
+
+REGISTER(NotificationAllChests, m_NotificationBadge);
+REGISTER(NotificationChestRv, m_NotificationBadgeUI, m_ShopChestUI);
+REGISTER(NotificationBlessingItem, m_NotificationBadgeUI, m_BlessingItem);
 REGISTER(NotificationDungeonHubButton, m_NotificationBadgeUI);
 REGISTER(NotificationResearchButton, m_NotificationBadgeUI);
 
