@@ -155,6 +155,7 @@ TEST_F(GameTest, NamedSwitchesFindTheirObjectsInTheFirstChapter)
         for (const auto& [option, name] :
              std::vector<std::pair<std::string, std::string>>{{"ToggleChestOpener", "Chest Opener 2"},
                                                               {"ToggleMainQuest", "Main Quest"},
+                                                              {"ToggleEnvironment", "Area Blockouts"},
                                                               {"ToggleUI", std::string(DebugOptions::UiRootName)}}) {
             const Ref<SceneObject> object = SceneObject::Find(name);
             ASSERT_TRUE(object) << name;
