@@ -1,5 +1,9 @@
+#include "engine/scene/Prefab.h"
+#include "engine/text/Text.h"
+#include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/chests/welcome/WelcomeBackRewardController.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -23,5 +27,38 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
         EXPECT_TRUE(controller->GetPendingRewards().empty());
         EXPECT_NEAR(controller->TryGetRemainingTime(tickets).value().TotalHours(), 5, 0.01);
         EXPECT_FALSE(controller->Reconcile(controller->LastVerifiedUtc() - 1, true));
+    });
+}
+
+TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
+{
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        const Ref<SceneObject> object = InstantiateYaml("{prefab: welcome/timed_currency_label}");
+        const Ref<TimedCurrencyLabelUI> label = object->GetComponent<TimedCurrencyLabelUI>();
+        const auto text = [&](const char* child) { return object->GetTransform()->Find(child)->GetComponent<Text>(); };
+        label->SetCurrency(tickets);
+        label->SetVisible(true);
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        tickets->AddToAccount(1);
+        player.Advance(1);
+        ASSERT_GT(tickets->SoftMaxAmount, 0);
+        EXPECT_EQ(text("Amount")->GetText(), fmt::format("{} 1/{}", tickets->TMPSpriteText, tickets->SoftMaxAmount));
+
+        // Below the cap a grant is on its way, counted down in hours past a day.
+        const TimeSpan left = controller->TryGetRemainingTime(tickets).value();
+        EXPECT_TRUE(text("Timer")->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_EQ(text("Timer")->GetText(), fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()),
+                                                        left.Minutes(), left.Seconds()));
+
+        // A currency without a timer shows its bare balance and no timer.
+        label->SetCurrency(CurrencyManager::Instance->MeatCurrency);
+        player.Advance(0.2);
+        EXPECT_FALSE(text("Timer")->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_FALSE(text("Amount")->GetText().empty());
+        label->SetVisible(false);
+        player.Advance(0.2);
+        EXPECT_FALSE(text("Timer")->GetSceneObject()->IsActiveInHierarchy());
     });
 }
