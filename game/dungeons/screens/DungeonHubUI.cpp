@@ -8,8 +8,8 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/screens/UIController.h"
+#include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/data/currencies/Currency.h"
-#include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
@@ -205,6 +205,7 @@ void DungeonHubUI::BindTicket(Ref<Currency> currency)
     if (currency)
         currency->Update.Subscribe(this, [this] { m_DetailPanel->Refresh(); });
     m_TicketLabel->SetCurrency(currency);
+    m_TicketLabel->SetVisible(static_cast<bool>(currency));
     m_TicketLabel->SetObjectActive(static_cast<bool>(currency));
 }
 

@@ -8,7 +8,7 @@
 
 namespace Pelanor {
 
-class CurrencyLabelSimple;
+class TimedCurrencyLabelUI;
 class DungeonDetailPanel;
 class DungeonHubMarker;
 class DungeonHubUIFx;
@@ -54,7 +54,7 @@ private:
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
 
     Ref<UIArrowStepper> m_ChapterStepper;
-    Ref<CurrencyLabelSimple> m_TicketLabel;
+    Ref<TimedCurrencyLabelUI> m_TicketLabel;
     Ref<Button> m_BackButton;
     Ref<RectTransform> m_Map;
     Ref<DungeonDetailPanel> m_DetailPanel;
