@@ -19,12 +19,16 @@ public:
     void MovePreviewToTarget(Ref<RectTransform> target);
 
 private:
+    void OnCreate() override;
     void OnDisable() override { _moveSequence.Kill(); }
+    /// Finds by their usual paths the parts that content left unset; tells whether the bubble can be placed.
+    bool FindReferences();
     Vec2 ClampOffset(const Rect& area) const;
 
     /// Its pivot is the middle of its top edge.
-    Ref<RectTransform> m_PreviewUI;
-    Ref<RectTransform> m_BackgroundUI, m_BackgroundRotatedUI, m_ArrowUI, m_ArrowRotatedUI, m_HolderRectTransform;
+    OptionalRef<RectTransform> m_PreviewUI;
+    OptionalRef<RectTransform> m_BackgroundUI, m_BackgroundRotatedUI, m_ArrowUI, m_ArrowRotatedUI,
+        m_HolderRectTransform;
     Vec2 m_PositionOffset{0, -25};
     float m_HolderYPos = 25;
     Vec2 m_BoundaryPadding{0};
@@ -32,6 +36,7 @@ private:
     Ease m_ScaleEase = Ease::OutBack, m_MoveEase = Ease::OutQuad;
 
     Sequence _moveSequence;
+    Vec3 _previewBaseScale{1};
 };
 
 } // namespace Pelanor
