@@ -1,8 +1,13 @@
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/chests/reveal/ChestRevealUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/station/TreasureChestStation.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/items/catalogue/ItemData.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -64,5 +69,45 @@ TEST_F(ChestStationTest, BuyingASlotOffersTheNextAndAChestCanBeOpenedEarly)
         player.Advance(1);
         EXPECT_FALSE(player.Sees("Treasure Reveal/Bonus"));
         player.Tap("Treasure Reveal/Collect");
+    });
+}
+
+TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
+{
+    Seed("ChestOpenerTutorialKey", "1");
+    Seed("SSK_TreasureChestStationUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        const auto item = [](const char* name, Rarity rarity) {
+            return std::make_shared<ItemRewardData>(Assets::Load<ItemData>(name), 1, rarity);
+        };
+        const RewardList rewards{item("Kelp Boots", Rarity::Common), item("Pearl Ring", Rarity::Rare),
+                                 item("Tide Trident", Rarity::Legendary), item("Frost Locket", Rarity::Epic),
+                                 std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->MeatCurrency, 120)};
+        const Ref<TreasureChestRewardReceiveUI> screen = TreasureChestRewardReceiveUI::TreasureInstance;
+        screen->Init(rewards, ChestManager::Instance->GetTreasureChestByID("golden"), "Test");
+        for (int frame = 0; frame < 16; ++frame) {
+            player.Advance(0.2);
+            player.Screenshot(fmt::format("chest_open/drop {:02}", frame));
+        }
+        const Ref<RectTransform> panel = RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Scroll"));
+        const Vec3 rest = panel->LocalPosition();
+        player.Tap("Treasure Reveal/Continue");
+        bool shook = false;
+        for (int frame = 0; frame < 100 && !player.Sees("Treasure Reveal/Bonus"); ++frame) {
+            player.Advance(0.1);
+            shook = shook || panel->LocalPosition() != rest;
+            if (frame % 3 == 0)
+                player.Screenshot(fmt::format("chest_open/flip {:02}", frame));
+        }
+        player.Advance(1);
+        player.Screenshot("chest_open/bonus");
+        EXPECT_TRUE(shook) << "the Legendary shakes its panel";
+        EXPECT_TRUE(player.Sees("Treasure Reveal/Bonus"));
+        const int64_t meat = CurrencyManager::Instance->MeatCurrency->CurrencyInAccount();
+        player.Tap("Treasure Reveal/Collect", 4);
+        player.Advance(2);
+        EXPECT_EQ(CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(), meat + 120);
+        EXPECT_FALSE(player.Sees("Treasure Reveal"));
     });
 }
