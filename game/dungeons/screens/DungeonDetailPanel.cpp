@@ -9,7 +9,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/screens/RewardCardRow.h"
-#include "game/ui/toasts/ToasterNotificationUI.h"
+#include "game/ui/widgets/ToasterButton.h"
 #include "game/ui/widgets/UIArrowStepper.h"
 
 namespace Pelanor {
@@ -17,16 +17,21 @@ namespace Pelanor {
 REGISTER(DungeonDetailPanel, m_AreaText, m_NameText, m_MessageText, m_TierResetTimerText, m_SweepCostText,
          m_EnterCostText, m_CreatureImage, m_TierSlotImage, m_TierSkullImage, m_TierStepper, m_TierSlotSprites,
          m_TierSkullSprites, m_TierIndicatorActiveImages, m_RewardCardParent, m_RewardCardTemplate, m_SweepButton,
-         m_EnterButton, m_SweepShiny, m_NotEnoughCostColor, m_AreaFormat, m_TierFormat, m_FoundMessageFormat,
-         m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat, m_SweepFreeLabel, m_EnterFreeLabel,
-         m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat, m_CreatureGlow, m_TierVisualRoot,
-         m_RewardsHeader, m_ContentTransitionSpeed);
+         m_EnterButton, m_SweepToaster, m_EnterToaster, m_SweepShiny, m_NotEnoughCostColor, m_AreaFormat, m_TierFormat,
+         m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat, m_SweepFreeLabel,
+         m_EnterFreeLabel, m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat, m_CreatureGlow,
+         m_TierVisualRoot, m_RewardsHeader, m_ContentTransitionSpeed);
 
 namespace {
 
 DungeonManager& Rules() { return *DungeonManager::Instance; }
 
-void ShowToast(std::string text) { ToasterNotificationUI::Instance->ShowNotification(std::move(text)); }
+// The refusal floats up from the button that was tapped.
+void ShowToast(ToasterButton& toaster, std::string text)
+{
+    toaster.SetToasterText(std::move(text));
+    toaster.PlayToaster();
+}
 
 } // namespace
 
@@ -140,11 +145,11 @@ std::string DungeonDetailPanel::FoundMessage() const
     return m_FoundMessageFormat.Get(_dungeon->HomeArea().AreaNumber);
 }
 
-bool DungeonDetailPanel::TryShowClearLimitToast() const
+bool DungeonDetailPanel::TryShowClearLimitToast(ToasterButton& toaster) const
 {
     if (!Rules().IsTierAtClearLimit(_dungeon, m_TierStepper->Index))
         return false;
-    ShowToast(m_TierLimitMessageFormat.Get(ResetTime()));
+    ShowToast(toaster, m_TierLimitMessageFormat.Get(ResetTime()));
     return true;
 }
 
@@ -153,8 +158,8 @@ void DungeonDetailPanel::OnEnterButtonClicked()
     AudioManager::ButtonClick();
     const int tier = m_TierStepper->Index;
     if (_dungeon && !Rules().CanEnterFromHub(_dungeon, tier, _source))
-        ShowToast(Rules().IsTierUnlocked(_dungeon, tier) ? FoundMessage() : m_EnterLockedLabel.Get());
-    else if (!TryShowClearLimitToast())
+        ShowToast(*m_EnterToaster, Rules().IsTierUnlocked(_dungeon, tier) ? FoundMessage() : m_EnterLockedLabel.Get());
+    else if (!TryShowClearLimitToast(*m_EnterToaster))
         EnterClicked.Raise(_dungeon, tier);
 }
 
@@ -163,8 +168,8 @@ void DungeonDetailPanel::OnSweepButtonClicked()
     AudioManager::ButtonClick();
     const int tier = m_TierStepper->Index;
     if (_dungeon && !Rules().CanSweep(_dungeon, tier))
-        ShowToast(m_SweepLockedLabel.Get());
-    else if (!TryShowClearLimitToast())
+        ShowToast(*m_SweepToaster, m_SweepLockedLabel.Get());
+    else if (!TryShowClearLimitToast(*m_SweepToaster))
         SweepClicked.Raise(_dungeon, tier);
 }
 

@@ -13,6 +13,7 @@ class Text;
 namespace Pelanor {
 
 class CardViewBase;
+class ToasterButton;
 class UIArrowStepper;
 
 /// The hub's card of one dungeon. It explains what is refused and passes on what is not; it never charges or enters.
@@ -56,7 +57,7 @@ private:
                   bool isPossible) const;
     std::string FoundMessage() const;
     std::string ResetTime() const;
-    bool TryShowClearLimitToast() const;
+    bool TryShowClearLimitToast(ToasterButton& toaster) const;
     void OnEnterButtonClicked();
     void OnSweepButtonClicked();
 
@@ -71,6 +72,7 @@ private:
     Ref<Transform> m_RewardCardParent;
     Prefab<CardViewBase> m_RewardCardTemplate;
     Ref<Button> m_SweepButton, m_EnterButton;
+    Ref<ToasterButton> m_SweepToaster, m_EnterToaster;
     OptionalRef<Component> m_SweepShiny;
     Color m_NotEnoughCostColor{1, 0.3529412f, 0.2901961f, 1};
     LocalizedString m_AreaFormat, m_TierFormat, m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat,

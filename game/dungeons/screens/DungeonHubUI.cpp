@@ -70,6 +70,7 @@ void DungeonHubUI::OnCreate()
 {
     Instance = this;
     Base::OnCreate();
+    SetTicketLabelVisible(false);
     m_BackButton->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         Close();
@@ -154,10 +155,12 @@ void DungeonHubUI::BeforeShow()
     SetTransitioning(true);
     m_PresentationFx->PrepareEntry();
     Refresh();
+    SetTicketLabelVisible(true);
 }
 
 void DungeonHubUI::BeforeHide()
 {
+    SetTicketLabelVisible(false);
     _isHiding = true;
     AdManager::Instance->UnsuppressBanner(this);
     UIController::Instance->ShowHud(this);
@@ -198,12 +201,20 @@ void DungeonHubUI::ShowChapter(ChapterId chapter)
     PlaceMarkers();
 }
 
+void DungeonHubUI::SetTicketLabelVisible(bool visible)
+{
+    if (m_TicketLabel)
+        m_TicketLabel->SetVisible(visible);
+}
+
 void DungeonHubUI::BindTicket(Ref<Currency> currency)
 {
     if (const Ref<Currency> old = std::exchange(_ticketCurrency, currency))
         old->Update.UnsubscribeAll(this);
     if (currency)
         currency->Update.Subscribe(this, [this] { m_DetailPanel->Refresh(); });
+    if (!m_TicketLabel)
+        return;
     m_TicketLabel->SetCurrency(currency);
     m_TicketLabel->SetVisible(static_cast<bool>(currency));
     m_TicketLabel->SetObjectActive(static_cast<bool>(currency));

@@ -45,6 +45,7 @@ private:
     void Refresh();
     void ShowChapter(ChapterId chapter);
     void BindTicket(Ref<Currency> currency);
+    void SetTicketLabelVisible(bool visible);
     void ClearMarkers();
     void PlaceMarkers();
     Ref<DungeonHubMarker> DefaultMarker() const;
@@ -54,7 +55,7 @@ private:
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
 
     Ref<UIArrowStepper> m_ChapterStepper;
-    Ref<TimedCurrencyLabelUI> m_TicketLabel;
+    OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
     Ref<Button> m_BackButton;
     Ref<RectTransform> m_Map;
     Ref<DungeonDetailPanel> m_DetailPanel;

@@ -56,7 +56,10 @@ class DungeonDoorDrop : public DungeonDoor {
 
     void OnRoomCleared() override
     {
-        Tween::MoveY(m_Door, m_YPos, m_Duration).SetDelay(m_Delay).OnComplete(this, [this] { Unblock(); });
+        // The moving part may live outside the door; the drop still ends with it.
+        Tween::MoveY(m_Door, m_YPos, m_Duration).SetDelay(m_Delay).BoundTo(this).OnComplete(this, [this] {
+            Unblock();
+        });
     }
 
     Ref<Transform> m_Door;
@@ -74,6 +77,7 @@ class DungeonBridgeBlocker : public DungeonDoor {
         Tween::LocalRotate(m_Bridge, Vec3(0), m_Duration)
             .SetDelay(m_Delay)
             .SetEase(Ease::InOutSine)
+            .BoundTo(this)
             .OnComplete(this, [this] { Unblock(); });
     }
 

@@ -13,6 +13,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/world/DungeonRoom.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/projectiles/ProjectileImpactTelegraph.h"
 
 namespace Pelanor {
 
@@ -137,9 +138,10 @@ void DungeonEnemyZone::ShowSpawnMarker(Vec3 position, bool isBoss)
     if (const auto ground = Physics::Raycast({position + up * MarkerGroundProbeHeight, -up},
                                              2 * MarkerGroundProbeHeight, GameLayerTag::Instance->GroundLayerMask()))
         position = ground->point;
-    marker->GetTransform()->SetPosition(position + up * MarkerGroundOffset);
-    const float radius = isBoss ? manager.BossSpawnMarkerRadius() : manager.SpawnMarkerRadius();
-    marker->GetTransform()->SetLocalScale(Vec3(radius));
+    marker->GetTransform()->SetPose(position + up * MarkerGroundOffset, Quat(1, 0, 0, 0));
+    if (const Ref<ProjectileImpactTelegraph> telegraph = marker->GetComponent<ProjectileImpactTelegraph>())
+        telegraph->Play(manager.SpawnPauseSeconds(),
+                        isBoss ? manager.BossSpawnMarkerRadius() : manager.SpawnMarkerRadius());
 }
 
 void DungeonEnemyZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)

@@ -57,13 +57,19 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         player.Screenshot("dungeon_door");
         EXPECT_LT(player.Position().z, 11);
         const DungeonRunPtr run = Dungeons().CurrentRun();
+        bool sawMarker = false;
         for (int second = 0; second < 90 && run->IsInRun(); ++second) {
             Dungeons().KillAllDungeonEnemies();
             player.Steer({-player.Position().x / 8, 1}, 1);
             if (second == 4)
                 player.Screenshot("dungeon_waves");
+            if (!sawMarker && (player.Sees("Spawn Marker - 0/Cone") || player.Sees("Spawn Marker - 1/Cone"))) {
+                sawMarker = true;
+                player.Screenshot("dungeon_markers");
+            }
         }
         ASSERT_EQ(run->State, DungeonRunState::Cleared);
+        EXPECT_TRUE(sawMarker);
 
         const int64_t meat = Meat();
         player.Advance(2.2);
@@ -89,6 +95,10 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
         player.Tap("Dungeon Button");
         player.Tap("Sweep Button");
         EXPECT_EQ(Tickets(), 3) << "the second tier is not cleared yet";
+        player.Step(6);
+        EXPECT_EQ(player.Reads("Button Notice"), "Clear this tier before you sweep it.");
+        EXPECT_THAT(player.Reads("Ticket Balance/Amount"), testing::HasSubstr("3"));
+        player.Screenshot("dungeon_sweep_refused");
         player.Tap("Tier Stepper/Left");
         player.Advance(1);
         for (int sweep = 0; sweep < 2; ++sweep) {

@@ -139,6 +139,23 @@ TEST_F(DungeonRules, TheHubFollowsDiscoveryPlayAndClears)
     EXPECT_FALSE(manager.IsTierUnlocked({}, 0) || manager.CanAffordTicket({}) || manager.GetTierClearCount({}, 0));
 }
 
+TEST_F(DungeonRules, DoorsOpenWithoutAnObstacleAndStopWhenDestroyed)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"(children:
+  - {name: Gate}
+  - {name: Room, DungeonRoom: {}}
+  - {name: Door, DungeonDoorDrop: {m_Room: $Room, m_Door: $Gate, m_YPos: -4, m_Duration: 1}})");
+    const Ref<SceneObject> gate = root->GetTransform()->Find("Gate")->GetSceneObject();
+    const Ref<SceneObject> door = root->GetTransform()->Find("Door")->GetSceneObject();
+    Advance(0.4);
+    Destroy(door);
+    Step();
+    const float stopped = gate->GetTransform()->Position().y;
+    EXPECT_LT(stopped, -0.5f);
+    Advance(1);
+    EXPECT_EQ(gate->GetTransform()->Position().y, stopped);
+}
+
 using DungeonPlay = GameTest;
 
 TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
