@@ -32,7 +32,9 @@ TEST_F(ChestStationTest, TheTutorialLeadsFromTheFreeChestToItsRewards)
         Teleport(player, {9, 0, -13});
         player.Advance(2);
         EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "InProgress");
+        player.Screenshot("chest_station");
         player.Advance(5);
+        player.Screenshot("chest_screen");
         player.Tap("Chest Screen/Slots/Open");
         player.Advance(2);
         player.Tap("Treasure Reveal/Continue");

@@ -13,6 +13,7 @@ TEST_F(DailyRewardTest, TheGiftComesBackEighteenHoursAfterItsClaim)
     Start([](Player& player) {
         const int64_t before = SaveSystem::GetLong("Diamond_save_data");
         player.Advance(2);
+        player.Screenshot("daily_reward");
         player.Tap("Daily Reward/Claim", 10);
         EXPECT_EQ(SaveSystem::GetLong("Diamond_save_data"), before + 15);
 

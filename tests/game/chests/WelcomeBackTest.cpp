@@ -20,6 +20,7 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
         player.Minimise(13 * 3600);
         player.Advance(5);
         EXPECT_EQ(tickets->CurrencyInAccount(), 0);
+        player.Screenshot("welcome_back");
 
         player.Tap("Welcome Back/Collect");
         player.Advance(3);
