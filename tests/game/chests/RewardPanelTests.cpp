@@ -1,6 +1,8 @@
+#include "game/chests/reveal/ChestRevealUI.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/items/preview/ItemInfoPreviewUI.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -60,4 +62,45 @@ TEST_F(RewardPanelTest, EveryRewardIsGrantedOnceWhateverInterrupts)
         player.Kill();
     });
     Start([](Player&) { EXPECT_EQ(Meat()->CurrencyInAccount(), 110); });
+}
+
+TEST_F(RewardPanelTest, TheShopRevealOffersContinueOnceAndCollectOnlyOnceTheFacesShow)
+{
+    Start([](Player& player) {
+        const Ref<ShopTreasureRewardUI> screen = ShopTreasureRewardUI::Instance;
+        const Ref<Currency> scrolls = CurrencyManager::Instance->ResearchTicketCurrency;
+        const int64_t before = scrolls->CurrencyInAccount();
+        const RewardList rewards{Reward(scrolls, 3), Reward(scrolls, 4), Reward(Meat(), 5)};
+
+        // Played out: drop, continue, flip, and Collect only after its fade.
+        screen->Init(rewards, "Shop Chest Open", RewardProcessType::GiveSecretlyAtBeginning);
+        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Continue"));
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Shop Chest Reveal/Continue"); }, 5));
+        player.Tap("Shop Chest Reveal/Continue");
+        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Continue"));
+        EXPECT_FALSE(player.CanTap("Shop Chest Reveal/Collect"));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Shop Chest Reveal/Collect"); }, 8));
+        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Continue")) << "offered once";
+        player.Tap("Shop Chest Reveal/Card 2");
+        player.Advance(0.3);
+        EXPECT_EQ(player.Reads("Reward Preview/Title"), Meat()->GetLocalizedName());
+        ItemInfoPreviewUI::Instance->PlayHide();
+        player.Advance(0.3);
+        player.Tap("Shop Chest Reveal/Collect");
+        player.Advance(2);
+        EXPECT_EQ(scrolls->CurrencyInAccount(), before + 7);
+
+        // Skipped during the drop: faces at once, Collect within its fade, and no Continue after.
+        screen->Init(rewards, "Shop Chest Open", RewardProcessType::GiveSecretlyAtBeginning);
+        player.Advance(0.3);
+        player.Tap("Shop Chest Reveal/Skip");
+        player.Advance(0.2);
+        EXPECT_TRUE(player.CanTap("Shop Chest Reveal/Collect"));
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Continue"));
+        player.Screenshot("shop_reveal_skipped");
+        player.Tap("Shop Chest Reveal/Collect");
+        player.Advance(2);
+        EXPECT_EQ(scrolls->CurrencyInAccount(), before + 14) << "each reward once";
+    });
 }
