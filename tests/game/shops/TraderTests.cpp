@@ -16,7 +16,7 @@ using Trader = GameTest;
 
 constexpr Vec3 NestSpot{0, 0, -11};
 constexpr Vec3 OpenSand{0, 0, -3};
-constexpr Vec3 AtTrader{-9.2, 0, -5.3};
+constexpr Vec3 AtTrader{-8.3, 0, -10.3};
 constexpr Vec3 AtConverter{-10.4, 0, 8.6};
 
 Ref<Currency> Find(std::string_view name) { return Assets::Load<Currency>(name); }
