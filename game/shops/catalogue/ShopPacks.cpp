@@ -41,11 +41,7 @@ void SpecialPack::OnEnable()
     m_IAPItem->OnPurchased.Subscribe(this, &SpecialPack::OnPurchased);
 }
 
-void SpecialPack::OnPurchased()
-{
-    PurchaseManager::HandleSecretCurrencyPurchase(GetValidRewards(), DisplayName);
-    SetPackAsPurchased();
-}
+void SpecialPack::OnPurchased() { PurchaseManager::OnSpecialPackBought(*this); }
 
 bool SpecialPack::IsPurchased() const { return SaveSystem::GetBool(PurchasedKey()); }
 
@@ -65,11 +61,7 @@ void AreaPack::OnEnable()
     m_IAPItem->OnPurchased.Subscribe(this, &AreaPack::OnPurchased);
 }
 
-void AreaPack::OnPurchased()
-{
-    PurchaseManager::HandleSecretCurrencyPurchase(GetValidRewards(), DisplayName);
-    SetPackAsPurchased();
-}
+void AreaPack::OnPurchased() { PurchaseManager::OnSimplePackBought(*this); }
 
 bool AreaPack::IsAvailable() const
 {
