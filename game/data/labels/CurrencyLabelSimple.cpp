@@ -7,6 +7,8 @@
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
+#include "game/shops/screen/ShopUI.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 
 namespace Pelanor {
 
@@ -64,7 +66,8 @@ void CurrencyLabelButton::UpdateVisual()
 
 void CurrencyLabelButton::OnPlusClicked()
 {
-    // TODO: shop screen (open it on the packs of TargetCurrency)
+    if (PopupButtonLoader::EnsurePopup<ShopUI>() && ShopUI::Instance)
+        ShopUI::Instance->ShowPacks(TargetCurrency);
     AudioManager::ButtonClick();
     OnClick.Raise();
 }

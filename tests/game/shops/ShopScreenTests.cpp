@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
@@ -371,10 +372,19 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
     Seed("cum_Pearl_save_data", "5");
     Start([](Player& player) {
         DismissStartingPopups(player);
-        ASSERT_TRUE(PopupButtonLoader::EnsurePopup<ShopUI>());
-        ShopUI::Instance->ShowPacks(Money().PearlCurrencyCyan);
+        // A counter's plus button leads there, creating the shop on first use. The counter hides its button; a
+        // layout that shows it gets this.
+        const Ref<SceneObject> counter = InstantiateYaml(R"({name: Counter Root, rect: {}, Canvas: {}, children: [
+            {prefab: ui/currency_pill_plus, CurrencyLabelButton: {TargetCurrency: Pearl Currency, m_CurrencyText: Amount,
+             m_CurrencyIcon: Icon, m_AmountTxt: Amount, m_InfinityIcon: Icon, m_PlusButton: Plus}}]})");
+        player.Advance(0.2);
+        EXPECT_FALSE(player.Sees("Counter Root/Pill/Plus"));
+        counter->GetTransform()->FindDescendant("Plus")->GetSceneObject()->SetActive(true);
+        player.Tap("Counter Root/Pill/Plus");
+        Destroy(counter);
         player.Advance(2);
         player.Screenshot("shop_pearls");
+        ASSERT_TRUE(ShopUI::Instance && ShopUI::Instance->IsVisible());
         EXPECT_TRUE(player.Sees("Pearls Packs"));
         EXPECT_TRUE(player.CanTap("Cyan Pearls Group/Pack 0/Buy"));
         EXPECT_EQ(player.Reads("Cyan Pearls Group/Pack 0/Buy/Label"), "FREE");
