@@ -8,6 +8,8 @@
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/upgrades/PowerUpData.h"
+#include "game/liveops/packs/WeaponPack.h"
+#include "game/liveops/welcome/WelcomePack.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/deals/DealPacks.h"
 #include "game/shops/purchases/PurchaseManager.h"
@@ -21,7 +23,8 @@ REGISTER(NoAdPackData, NoAdRewardData, IAPItem_Old, IAPItem, m_IgnoreNoAdPurchas
 REGISTER(ShopData, m_AreaPacksData, m_Chapter2AreaPacksData, m_PackagesData, m_PowerUps, m_ShopChests, m_BundlePackList,
          m_DealPacksData, m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData, m_KeyPacksData,
          m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
-         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData);
+         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData, m_WelcomePackOfferData,
+         m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData, m_WeaponPackButterKnifeOfferData);
 
 bool BundlePackList::IsAvailable() const
 {
@@ -76,6 +79,10 @@ void ShopData::Initialize()
             list->Initialize();
         for (const Ref<ShopChestData>& chest : m_ShopChests)
             chest->Initialize();
+        // The weapon offers wait for their priority list, which comes with the gameplay scene: refreshed before
+        // it, every unlocked one would count as on show.
+        if (m_WelcomePackOfferData)
+            m_WelcomePackOfferData->RefreshValue();
     }).Unscaled();
 }
 
@@ -130,9 +137,17 @@ void ShopData::ResetData()
     m_DealPacksData->ResetData();
     for (const Ref<PowerUpData>& powerUp : m_PowerUps)
         powerUp->ResetData();
+    for (PackOfferData* offer :
+         std::initializer_list<PackOfferData*>{m_WelcomePackOfferData.Get(), m_WeaponPackOfferData.Get()})
+        if (offer)
+            offer->ResetData();
     m_NoAdPackData->ResetData();
     for (const Ref<ShopChestData>& chest : m_ShopChests)
         chest->ResetData();
+    for (PackOfferData* offer : std::initializer_list<PackOfferData*>{m_WeaponPackUmbrellaOfferData.Get(),
+                                                                      m_WeaponPackButterKnifeOfferData.Get()})
+        if (offer)
+            offer->ResetData();
 }
 
 } // namespace Pelanor

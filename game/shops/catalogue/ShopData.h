@@ -9,6 +9,8 @@ namespace Pelanor {
 class DealPacksList;
 class PowerUpData;
 class ShopChestData;
+class WeaponPackOfferData;
+class WelcomePackOfferData;
 
 /// Several rewards for real money, as often as the player likes.
 struct BundlePack {
@@ -94,6 +96,9 @@ public:
         m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData;
     Ref<NoAdPackData> m_NoAdPackData;
+    OptionalRef<WelcomePackOfferData> m_WelcomePackOfferData;
+    OptionalRef<WeaponPackOfferData> m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData,
+        m_WeaponPackButterKnifeOfferData;
 
 private:
     void OnEnable() override;
