@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
@@ -5,6 +6,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/progression/research/ResearchController.h"
@@ -235,5 +237,49 @@ TEST_F(HudTest, BarBadgesCountDungeonsAndResearchThePlayerCanStart)
                 break;
         player.Advance(0.1);
         EXPECT_EQ(badge("Research Button"), 0);
+    });
+}
+
+TEST_F(HudTest, ASocialLinkPaysOnceAndThenOnlyOpens)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        std::vector<std::string> opened;
+        Application::OnUrlOpened.Subscribe(Owner::Process(),
+                                           [&opened](const std::string& url) { opened.push_back(url); });
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        const int64_t before = diamonds->CurrencyInAccount();
+        player.Tap("Social Button");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Link 0/Title"), "Video Channel");
+        EXPECT_EQ(player.Reads("Link 0/Reward/Value"), "30");
+        player.Screenshot("social");
+        player.Tap("Link 0/Get");
+        player.Advance(2);
+        EXPECT_EQ(SaveSystem::GetInt("sns_VideoChannel"), 1);
+        EXPECT_EQ(diamonds->CurrencyInAccount(), before + 30);
+        EXPECT_EQ(player.Reads("Link 0/Reward/Value"), "CLAIMED");
+        EXPECT_FALSE(player.CanTap("Link 0/Get"));
+        player.Screenshot("social_claimed");
+
+        // Opening the list again and tapping the claimed entry opens the page once and pays nothing.
+        player.Tap("Social Popup/Close");
+        player.Advance(1);
+        player.Tap("Social Button");
+        player.Advance(1);
+        player.Tap("Link 0/Claimed");
+        player.Advance(1);
+        EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/pelanor/videos",
+                                                    "https://example.org/pelanor/videos"}));
+        EXPECT_EQ(diamonds->CurrencyInAccount(), before + 30);
+        Application::OnUrlOpened.UnsubscribeAll(Owner::Process());
+        player.Kill();
+    });
+    Start([](Player& player) {
+        player.Advance(1);
+        player.Tap("Social Button");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Link 0/Reward/Value"), "CLAIMED");
+        EXPECT_EQ(player.Reads("Link 1/Reward/Value"), "30");
     });
 }
