@@ -43,7 +43,10 @@ void SimpleTabHandler::OnCreate()
 
 void SimpleTabHandler::SwitchToTab(int tabIndex)
 {
-    const TabData* next = &m_TabsData.at(tabIndex);
+    // An index outside the list keeps the current tab.
+    if (tabIndex < 0 || tabIndex >= Count(m_TabsData))
+        return;
+    const TabData* next = &m_TabsData[tabIndex];
     if (next == CurrentData)
         return;
     if (CurrentData) {

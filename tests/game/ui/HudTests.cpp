@@ -17,6 +17,7 @@
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
 #include "game/ui/settings/PauseMenuUI.h"
+#include "game/ui/tabs/SimpleTabHandler.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -281,5 +282,29 @@ TEST_F(HudTest, ASocialLinkPaysOnceAndThenOnlyOpens)
         player.Advance(1);
         EXPECT_EQ(player.Reads("Link 0/Reward/Value"), "CLAIMED");
         EXPECT_EQ(player.Reads("Link 1/Reward/Value"), "30");
+    });
+}
+
+TEST_F(HudTest, DiaryTabsSwitchPageAndTitleAndIgnoreStrayIndexes)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        player.Tap("Diary Button");
+        player.Advance(1);
+        ASSERT_TRUE(player.Sees("Diary Screen/Creatures"));
+        const auto tabs = SceneObject::Find("Diary Screen")->GetComponent<SimpleTabHandler>();
+        ASSERT_TRUE(tabs->CurrentData);
+        player.Tap("Diary Screen/Gear Tab");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Diary Screen/Gear"));
+        EXPECT_FALSE(player.Sees("Diary Screen/Creatures"));
+        const std::string title = player.Reads("Diary Screen/Title");
+        const SimpleTabHandler::TabData* gear = tabs->CurrentData;
+        for (const int stray : {-1, 2, 99})
+            tabs->SwitchToTab(stray);
+        EXPECT_EQ(tabs->CurrentData, gear);
+        EXPECT_EQ(player.Reads("Diary Screen/Title"), title);
+        player.Screenshot("diary_gear");
     });
 }
