@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/characters/health/HealthComponent.h"
 
+#include <algorithm>
+
 namespace Pelanor {
 
 REGISTER(HealthBarUI, m_PlayerHealthComponent, m_HealthFillRect, m_HealthText);
@@ -15,8 +17,8 @@ void HealthBarUI::Update()
         return;
 
     const HealthComponent& health = *m_PlayerHealthComponent;
-    m_HealthFillRect->SetFillAmount(
-        Math::Lerp(m_HealthFillRect->FillAmount(), health.HealthPercentage(), Time::Delta() * 10));
+    m_HealthFillRect->SetFillAmount(Math::Lerp(m_HealthFillRect->FillAmount(), health.HealthPercentage(),
+                                               std::clamp(Time::Delta() * 10, 0.0f, 1.0f)));
     if (_currentHealth == health.Health && _maxHealth == health.MaxHealth)
         return;
     _currentHealth = health.Health;

@@ -273,6 +273,7 @@ TEST_F(Combat, DeathCostsTheCargoUnlessTheCrabIsRevived)
         Crab().TakeDamage(80, Kind::Normal);
         player.Advance(0.4);
         player.Screenshot("crab_low_health");
+        EXPECT_EQ(player.Reads("Level/Health/Bar/Label"), "20/100");
 
         Offer offer;
         ReviveHandler::Offer = &offer;
