@@ -13,6 +13,7 @@
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
 namespace Pelanor {
@@ -363,6 +364,11 @@ void WeaponTryOutTrigger::ShowTryOutPopupDelayed()
 {
     if (!CanTriggerTryOut() || !WeaponTryOutController::Instance)
         return;
+    // A popup over a feature's unlock animation would hide the button the player is being shown.
+    if (UnlockFeatureUI::Instance && UnlockFeatureUI::Instance->IsPlaying()) {
+        CallAfter(0.5f, &WeaponTryOutTrigger::ShowTryOutPopupDelayed);
+        return;
+    }
     // Two packs may fire at one base entry: the one left over tries again at a later entry.
     if (WeaponTryOutController::Instance->IsAnyTryOutBusy()) {
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &WeaponTryOutTrigger::OnPlayerEnterBase);

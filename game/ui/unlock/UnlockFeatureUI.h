@@ -29,6 +29,8 @@ public:
     void InitAndShow(Ref<IButtonStateAnimate> animateUpgradableButton, UnlockIconsType unlockIconsType,
                      Action onCompleteAnimation = {});
     void CompleteAnimation() { PlayHide(); }
+    /// While an animation shows or more are queued.
+    bool IsPlaying() const { return _processing.IsRunning() || IsVisible(); }
 
     SoundName m_AppearSFX, m_UnlockSFX, m_FlySFX;
 

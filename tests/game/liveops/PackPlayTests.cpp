@@ -9,6 +9,9 @@
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/ui/unlock/NewFeatureUnlock.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -278,6 +281,60 @@ TEST_F(PackPlayTest, ASideQuestStepDoneOpensTheWelcomePackOnce)
         event->FireObjectiveCompletedEvent(step);
         player.Advance(3);
         EXPECT_FALSE(player.Sees("Welcome Pack/Close"));
+    });
+}
+
+TEST_F(PackPlayTest, WithNoAdToShowTheTryOutTurnsFree)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    WriteSettings("ads: {state: failing}");
+    beforeStart = [](Player& player) { player.AllowError("[Orvanta."); };
+    Start([](Player& player) {
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/Get", 8));
+        player.Tap("Frying Pan Try Out/Get");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
+        EXPECT_EQ(player.Reads("Frying Pan Try Out/Duration"), "Duration: 2 m");
+        player.Advance(1);
+        player.Screenshot("tryout_no_ad");
+        player.Tap("Frying Pan Try Out/Get");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Frying Pan Try Out Timer/Plate"));
+        const OwnedItem lent = PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData;
+        ASSERT_TRUE(lent);
+        EXPECT_EQ(lent->ItemDataReference->Name(), "Frying Pan");
+    });
+}
+
+TEST_F(PackPlayTest, TheTryOutWaitsForTheUnlockAnimationsToEnd)
+{
+    Seed("Experience_save_data", "130");
+    Start([](Player& player) {
+        // Without a claw at the wake-up the trigger waits for the next visit home.
+        player.Advance(3);
+        ASSERT_FALSE(player.Sees("Frying Pan Try Out/No Thanks"));
+        PlayerEquipment().EquipSlots.at(0).SetUnlock(true);
+        const Ref<UnlockFeatureUI> unlock = UnlockFeatureUI::Instance;
+        int queued = 0;
+        for (const Ref<NewFeatureUnlock>& feature : FindComponents<NewFeatureUnlock>())
+            if (!feature->IsUnlocked() && queued++ < 2)
+                feature->UnlockButton();
+        ASSERT_GT(queued, 0);
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Raise();
+
+        bool overlapped = false, animated = false;
+        ASSERT_TRUE(player.StepUntil(
+            [&] {
+                const bool shown = player.Sees("Frying Pan Try Out/No Thanks");
+                animated |= unlock->IsVisible();
+                overlapped |= shown && unlock->IsPlaying();
+                return shown;
+            },
+            30));
+        EXPECT_TRUE(animated);
+        EXPECT_FALSE(overlapped);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -90,6 +91,64 @@ TEST_F(GameTest, WithTheAreaPacksBoughtGivingUpOffersTheSpecialPack)
         player.Screenshot("revive_special_pack");
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 15));
+    });
+}
+
+/// Brings the crab down and waits for the revive screen's buttons.
+void Fall(Player& player)
+{
+    player.Advance(1.5);
+    LevelController::Instance->PlayerEntity->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+    ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+}
+
+TEST_F(GameTest, ASkippedAdPaysNothingAndDiamondsBoughtOnTheWayPayForTheRevive)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Diamond_save_data", "10");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        Fall(player);
+        player.Tap("Revive/Watch");
+        player.Tap("Simulated Video/Close", 5);
+        player.Advance(1);
+        EXPECT_TRUE(crab->IsDead);
+        EXPECT_EQ(SaveSystem::GetInt("ReviveSystem_DailyAdCount"), 0);
+        // The countdown goes on from where the ad stopped it.
+        const std::string before = player.Reads("Revive/Count");
+        player.Advance(2);
+        EXPECT_NE(player.Reads("Revive/Count"), before);
+
+        player.Tap("Revive/Pay");
+        player.Tap("Diamond Top-up/Small/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        ASSERT_TRUE(crab->IsDead);
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 110);
+        player.Tap("Revive/Pay");
+        EXPECT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 5));
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 60);
+    });
+}
+
+TEST_F(GameTest, WithoutAReviveCurrencyThePayButtonDoesNothing)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Diamond_save_data", "60");
+    beforeStart = [](Player&) {
+        Content::AddFile("test/revive.add.yaml", "- {asset: Revive Terms, order: 999, set: {m_ReviveCurrency: ~}}");
+    };
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        Fall(player);
+        player.Tap("Revive/Pay");
+        player.Advance(1);
+        EXPECT_TRUE(crab->IsDead);
+        EXPECT_FALSE(player.Sees("Diamond Top-up"));
+        EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 60);
+        // The countdown still runs out into the offers.
+        EXPECT_TRUE(player.StepUntil([&] { return player.Reads("Revive/Give Up/Label") == "Respawn at Base"; }, 12));
     });
 }
 
