@@ -46,7 +46,7 @@ private:
     // Without the level button the bar widens and the rows reach down to the balance.
     OptionalRef<RectTransform> m_ProgressbarRect, m_ScrollViewRect;
     float m_ProgressbarWidthWithButton = 600, m_ProgressbarWidthWithoutButton = 760;
-    float m_ScrollViewBottomWithButton = 170, m_ScrollViewBottomWithoutButton = 100;
+    float m_ScrollViewBottomWithButton = 170, m_ScrollViewBottomWithoutButton = 150;
     float m_ExtraPadding = 0, m_DelayAutoItemScroll = 0.1f;
     Sequence _updateBlackmarketbuttonSequence;
     Ref<PlayerModelHandler> _playerModelHandler;

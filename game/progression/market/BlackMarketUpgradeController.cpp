@@ -9,6 +9,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
+#include "game/progression/levelup/GameLevelStar.h"
 #include "game/progression/market/BlackMarket.h"
 #include "game/progression/market/BlackMarketUI.h"
 #include "game/progression/upgrades/StatUpgradeButton.h"
@@ -22,7 +23,8 @@ namespace Pelanor {
 
 REGISTER(BlackMarketUpgradeController, m_BlackMarketUpgradeData, m_BlackMarket, m_BlackMarketUI, m_BlackUnlockAtLevel,
          m_UseExternalUnlocker, m_UpgradeButton, m_RowTemplate, m_UpgradeItemsParent, m_LevelText, m_LevelSlider,
-         m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar, m_NotificationBadge, m_GemCurrency);
+         m_InteractionLevelText, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar,
+         m_NotificationBadge, m_GemCurrency);
 
 void BlackMarketUpgradeController::Start()
 {
@@ -30,6 +32,14 @@ void BlackMarketUpgradeController::Start()
         _blackMarketStatItems.push_back(Instantiate(m_RowTemplate, m_UpgradeItemsParent));
         _blackMarketStatItems.back()->OnUpgradeButtonSucceeded.Subscribe(
             this, &BlackMarketUpgradeController::OnStatUpgradeButtonClick);
+        // The stars tell at which market level the stat came in.
+        const int index = Count(_blackMarketStatItems) - 1;
+        if (const auto stars = _blackMarketStatItems.back()->GetComponentInChildren<GameLevelStar>(Inactive::Include)) {
+            const int unlockTier = UpgradeData()->GetTierToUnlockAt(index);
+            stars->SetStars(unlockTier - 1);
+            // Stats of the first level have no star to show.
+            stars->SetObjectActive(unlockTier > 0);
+        }
     }
     SetUpRows();
     m_UpgradeButton->Initialize(UpgradeData()->BlackMarketLevelStatSo,
@@ -114,8 +124,14 @@ void BlackMarketUpgradeController::UpdateVisual()
     m_CurrentBlackMarketLevelStar->SetStars(market->CurrentMarketTier());
     // A negative index reads "MAX".
     m_NextBlackMarketLevelStar->SetStars(market->IsMarketLevelMax() ? -1 : market->CurrentMarketTier() + 1);
-    m_LevelSlider->SetFillAmount(cap > 0 ? static_cast<float>(progress) / cap : 0);
-    m_LevelText->SetText(fmt::format("{}/{}", progress, cap));
+    const float fill = cap > 0 ? static_cast<float>(progress) / cap : 0;
+    const std::string text = fmt::format("{}/{}", progress, cap);
+    m_LevelSlider->SetFillAmount(fill);
+    m_LevelText->SetText(text);
+    if (m_InteractionLevelSlider)
+        m_InteractionLevelSlider->SetFillAmount(fill);
+    if (m_InteractionLevelText)
+        m_InteractionLevelText->SetText(text);
     m_UpgradeButton->UpdateVisual();
     m_BlackMarketUI->ShowUpgradeButton(market->HasReachedCurrentMarketLevelCap() || market->IsMarketLevelMax());
     UpdateNotificationVisual();

@@ -57,6 +57,9 @@ private:
     Ref<Transform> m_UpgradeItemsParent;
     Ref<Text> m_LevelText;
     Ref<Image> m_LevelSlider;
+    // The same progress over the stall, beside its button.
+    OptionalRef<Text> m_InteractionLevelText;
+    OptionalRef<Image> m_InteractionLevelSlider;
     Ref<FarmLevelStar> m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar;
     Ref<SceneObject> m_NotificationBadge;
     Ref<Currency> m_GemCurrency;

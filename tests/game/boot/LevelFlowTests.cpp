@@ -215,8 +215,8 @@ TEST_F(LevelFlow, AWallOpensAfterTheRewardAndStaysOpen)
         player.Advance(1.6);
         EXPECT_EQ(gate->m_Mesh->LocalPosition().y, -6);
         EXPECT_EQ(player.Logged("broken action"), 0) << "features come after the walls";
-        // The market is shown at this level too.
-        player.Advance(7);
+        // The market is shown at this level too, and the level is announced.
+        ASSERT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }, 12));
         EXPECT_TRUE(SaveSystem::GetBool("SSK_BlackMarketUnlocked"));
         EXPECT_EQ(VirtualCamera::Leader(), CameraController::Instance->GameplayCam());
         EXPECT_FALSE(LevelUpActionsController::Instance->IsRunning());

@@ -28,6 +28,8 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
 
         Teleport(player, stall->GetTransform()->Position() - Vec3(0, 0, 1));
         player.Advance(2);
+        EXPECT_EQ(player.Reads("Stall/Interaction/Canvas/Market Progress/Label"), "0/12");
+        player.Screenshot("market-stall");
         player.Tap("Stall/Interaction/Button");
         player.Advance(1);
         // Below the cap there is no level button, and the rows take its room.
@@ -40,6 +42,7 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Tap("Market Screen/Level Up/Buy");
         player.Advance(10);
         EXPECT_EQ(controller->UpgradeData()->CurrentMarketLevel(), 2);
+        player.Screenshot("market-level-2");
         EXPECT_TRUE(controller->RowToFocus());
         EXPECT_TRUE(player.CanTap("Market Screen/Close"));
     });
