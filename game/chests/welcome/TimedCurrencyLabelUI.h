@@ -9,6 +9,7 @@ class Text;
 namespace Pelanor {
 
 class Currency;
+class WelcomeBackRewardController;
 
 /// A timed currency's balance, and the time to its next grant.
 class TimedCurrencyLabelUI : public Component {
@@ -19,17 +20,32 @@ public:
     void SetVisible(bool visible);
 
 private:
-    void OnCreate() override { SetCurrency(m_Currency); }
+    void OnCreate() override { HideTimer(); }
+    void OnEnable() override;
     void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void BindCurrency(Ref<Currency> currency, bool listen);
+    void Refresh();
+    void OnCurrencyUpdated();
     void RefreshAmount();
+    void RefreshTimer();
+    void HideTimer();
+    void TryBindController();
+    void ReleaseController();
 
     Ref<Text> m_AmountText;
     Ref<Text> m_TimerText;
     OptionalRef<Currency> m_Currency;
     bool m_IncludeCurrencySprite = true;
 
+    OptionalRef<WelcomeBackRewardController> _controller;
     bool _visible = false;
+    bool _amountDirty = true;
     int64_t _lastTimerSeconds = -1;
+    /// The search for a controller looks through the scene, so it runs at most once a second.
+    double _nextControllerSearchTime = 0;
 };
 
 } // namespace Pelanor

@@ -163,6 +163,7 @@ bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingRewa
     for (const auto& [entry, amount] : snapshot)
         _entries[entry->m_Id].Pending -= amount;
     Save();
+    RefreshTimers();
     Changed.Raise();
     return true;
 }
@@ -180,6 +181,18 @@ std::optional<TimeSpan> WelcomeBackRewardController::TryGetRemainingTime(Ref<Cur
     return std::nullopt;
 }
 
+void WelcomeBackRewardController::RefreshTimers()
+{
+    std::map<std::string, int64_t, std::less<>> running;
+    for (const TimedCurrencyRewardEntry& entry : Rewards())
+        if (entry.IsValid() && TryGetRemainingTime(entry.Currency()))
+            running.try_emplace(entry.Currency()->CurrencyName, _entries.ValueOr(entry.m_Id).Checkpoint);
+    if (running != _timerCheckpoints) {
+        _timerCheckpoints = std::move(running);
+        TimerAvailabilityChanged.Raise();
+    }
+}
+
 Routine WelcomeBackRewardController::RunClock()
 {
     while (true) {
@@ -188,6 +201,7 @@ Routine WelcomeBackRewardController::RunClock()
             co_await SynchronizeTime();
         if (isPlaying && _hasTime)
             Reconcile(Now(), false);
+        RefreshTimers();
         co_await RealSeconds(isPlaying && !_hasTime ? m_RetrySeconds : 1);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/chests/welcome/WelcomeBackRewardConfig.h"
 
 namespace Engine {
@@ -29,6 +31,8 @@ public:
     void Save() const;
 
     Event<> Changed;
+    /// A currency's timer began, ended, or began a new interval.
+    Event<> TimerAvailabilityChanged;
 
 private:
     struct EntryState {
@@ -54,6 +58,7 @@ private:
     void Load();
     bool Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away);
     void RecoverGrants();
+    void RefreshTimers();
     const TimedCurrencyRewardEntry* FindEntry(std::string_view id) const;
     Routine RunClock();
     Routine SynchronizeTime();
@@ -72,6 +77,8 @@ private:
     OrderedMap<std::string, EntryState> _entries;
     std::vector<Grant> _grants;
     bool _hasTime = false, _paused = false, _focused = true;
+    /// The checkpoint of each currency whose timer runs, by currency name.
+    std::map<std::string, int64_t, std::less<>> _timerCheckpoints;
     int64_t _anchorUtc = 0;
     double _anchorRealtime = 0;
     std::shared_ptr<WebOperation> _request;

@@ -41,9 +41,17 @@ TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
         const auto text = [&](const char* child) { return object->GetTransform()->Find(child)->GetComponent<Text>(); };
         label->SetCurrency(tickets);
         label->SetVisible(true);
+        tickets->AddToAccount(tickets->SoftMaxAmount);
+        player.Advance(1.5);
+        EXPECT_FALSE(controller->TryGetRemainingTime(tickets)) << "full, so no timer";
+        int changes = 0;
+        controller->TimerAvailabilityChanged.Subscribe(object, [&changes] { ++changes; });
         tickets->DeductFromAccount(tickets->CurrencyInAccount());
         tickets->AddToAccount(1);
-        player.Advance(1);
+        player.Advance(1.5);
+        EXPECT_EQ(changes, 1) << "the timer started";
+        player.Advance(2);
+        EXPECT_EQ(changes, 1) << "not on every tick";
         ASSERT_GT(tickets->SoftMaxAmount, 0);
         EXPECT_EQ(text("Amount")->GetText(), fmt::format("{} 1/{}", tickets->TMPSpriteText, tickets->SoftMaxAmount));
 
