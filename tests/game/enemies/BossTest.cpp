@@ -114,5 +114,28 @@ TEST_F(EnemyTest, TheYetisIntroductionPlaysOnceAndItsDeathCountsAsABossKill)
     });
 }
 
+TEST_F(EnemyTest, TheKingLobsterIsIntroducedLikeEveryBoss)
+{
+    Start([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        const Ref<BossPreyZone> zone = SceneObject::Find("King Lobster Zone")->GetComponent<BossPreyZone>();
+        ASSERT_TRUE(player.StepUntil([&] { return !zone->Entities().empty() && zone->Entities()[0]; }, 5));
+        const Ref<EnemyEntity> lobster = zone->Entities()[0].As<EnemyEntity>();
+        EXPECT_TRUE(lobster->m_EnemyData->m_IsBossEntity);
+
+        Teleport(player, zone->GetTransform()->Position() + Vec3{0, 0, -3});
+        ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 2));
+        player.Advance(1.5);
+        player.Screenshot("enemies/king lobster introduction");
+        BossFocusController::Instance->OnFightButtonPressed();
+        ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+
+        const int kills = GameplayRecords::Instance->GetRecord(RecordType::KillBoss);
+        ASSERT_TRUE(Hit(lobster, lobster->m_Health->Health));
+        EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::KillBoss), kills + 1);
+        EXPECT_TRUE(zone->HasBossBeenKilled());
+    });
+}
+
 } // namespace
 } // namespace Pelanor
