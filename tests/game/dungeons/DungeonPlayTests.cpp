@@ -5,6 +5,7 @@
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
+#include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -51,6 +52,8 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         player.Tap("Enter Button");
         AwaitRun(player);
         EXPECT_THAT(player.Reads("Run HUD/Countdown"), testing::AnyOf("03:00", "02:59"));
+        EXPECT_THAT(EventNames(Services::DesignEvents::Backend),
+                    testing::Contains(testing::StartsWith("dungeon:Glowcap Grotto:1:started:")));
 
         Teleport(player, {0, 0, 9});
         player.Steer({0, 1}, 0.8);
@@ -105,14 +108,25 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
             player.Tap("Sweep Button", 5);
             player.Tap("Reward Panel/Collect", 6);
         }
-        player.Tap("Sweep Button", 5);
         player.Advance(2);
+        for (const char* button : {"Sweep Button", "Enter Button"}) {
+            player.Tap(button, 5);
+            player.Step(6);
+            EXPECT_THAT(player.Reads("Button Notice"), testing::HasSubstr("No clears left. More in 11:5")) << button;
+            player.Advance(2);
+        }
         EXPECT_EQ(Tickets(), 1);
         EXPECT_EQ(Meat(), 600);
+        EXPECT_FALSE(Dungeons().CurrentRun());
         EXPECT_THAT(player.Reads("Reset Timer"), testing::HasSubstr("11:5"));
 
         Dungeons().FastForwardClearLimit(12 * TimeSpan::TicksPerHour);
         EXPECT_FALSE(player.Sees("Reset Timer"));
+        CurrencyManager::Instance->DungeonTicketCurrency->DeductFromAccount(1);
+        player.Tap("Enter Button", 5);
+        EXPECT_TRUE(player.StepUntil([&] { return player.Sees("Top-up"); }, 3));
+        player.Screenshot("dungeon_top_up");
+        EXPECT_FALSE(Dungeons().CurrentRun());
     });
 }
 
