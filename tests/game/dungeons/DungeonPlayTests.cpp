@@ -159,6 +159,10 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         player.Tap("Enter Button");
         AwaitRun(player);
         Dungeons().KillAllDungeonEnemies();
+        Dungeons().CurrentRun()->ElapsedSeconds = 171;
+        player.Advance(0.2);
+        EXPECT_EQ(player.Reads("Run HUD/Countdown"), "00:09");
+        player.Screenshot("dungeon_time_warning");
         Dungeons().CurrentRun()->ElapsedSeconds = 179;
         player.Advance(1.2);
         EXPECT_EQ(Tickets(), 2);
