@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/remote/RemoteConfigDataField.h"
@@ -29,13 +30,19 @@ void MovieNightController::OnCreate()
     Instance = this;
     m_PackOfferData->RegisterForFastForwardCallback();
     RepeatablePackController::OnCreate();
+    // The farm belongs to the chapter's scene, which is not there yet.
+    LevelController::WhenGameplaySceneLoaded({this, &MovieNightController::FindMeatFarm});
+    if (!m_PackOfferData->IsUnlocked())
+        StartBound(UnlockWhenDue());
+}
+
+void MovieNightController::FindMeatFarm()
+{
     _meatFarmLevel = FindComponent<MeatFarmUpgradeController>(Inactive::Include);
     if (_meatFarmLevel)
         _meatFarmUI = FindComponent<MeatFarmUI>(Inactive::Include);
     if (_meatFarmLevel && _meatFarmUI)
         _meatFarmUI->OnHideCompletedEvent.Subscribe(this, &MovieNightController::OnMeatFarmHidden);
-    if (!m_PackOfferData->IsUnlocked())
-        StartBound(UnlockWhenDue());
 }
 
 Routine MovieNightController::UnlockWhenDue()

@@ -25,6 +25,7 @@ public:
 private:
     void OnCreate() override;
     Routine UnlockWhenDue();
+    void FindMeatFarm();
     void OnMeatFarmHidden();
 
     Ref<BaseRemoteConfigDataInt> m_MovieNightXPLevel;

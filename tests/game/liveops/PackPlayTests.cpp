@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -12,6 +13,8 @@
 #include "game/ui/unlock/NewFeatureUnlock.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/farms/MeatFarmUI.h"
+#include "game/world/farms/MeatFarmUpgradeData.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -71,6 +74,34 @@ TEST_F(PackPlayTest, MovieNightPaysOneFreeRewardThenVideos)
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Movie Night/Free"); }, 3));
         EXPECT_FALSE(player.Sees("Movie Night/Watch"));
         EXPECT_FALSE(player.Sees("Movie Night/Bar 1/Claimed"));
+    });
+}
+
+TEST_F(PackPlayTest, AFarmReadyForItsNextLevelUnlocksMovieNightBeforeItsLevel)
+{
+    Seed("Experience_save_data", "60");
+    Seed("SSK_FarmUnlocked", "1");
+    Seed("Meat_save_data", "1000");
+    Seed("Gem_save_data", "5");
+    Start([](Player& player) {
+        EXPECT_FALSE(player.Sees("Movie Night Button"));
+        Teleport(player, SceneObject::Find("Meat Farm")->GetTransform()->Position() - Vec3{0, 0, 1.8f});
+        player.Tap("Meat Farm/Interaction/Button");
+        player.Tap("Farm Screen/Close");
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Movie Night/Close")) << "the farm is not yet full";
+
+        player.Tap("Meat Farm/Interaction/Button");
+        const Ref<MeatFarmUpgradeData> data = FindComponent<MeatFarmUpgradeController>()->UpgradeData();
+        for (int i = 0; i < 5; ++i)
+            data->UpgradeStat(data->GetCurrentCapacity());
+        for (int i = 0; i < 5; ++i)
+            player.Tap("Farm Screen/Rows/Buy");
+        ASSERT_TRUE(FindComponent<MeatFarmUpgradeController>()->IsReadyForNextLevelUpgrade());
+        player.Tap("Farm Screen/Close");
+        ASSERT_TRUE(WaitFor(player, "Movie Night/Close", 5));
+        player.Advance(0.5);
+        player.Screenshot("movie_night_after_farm");
     });
 }
 
@@ -257,6 +288,24 @@ TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
         EXPECT_TRUE(SaveSystem::GetBool("Area 2 Packpurchased key"));
         player.Advance(2);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+    });
+}
+
+TEST_F(PackPlayTest, AnAreaPackWithoutACardOpensNoPopup)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    beforeStart = [](Player&) {
+        Content::AddFile("test/areapack.add.yaml", "- {asset: Area 2 Pack, order: 999, set: {PackUITemplate: ~}}");
+    };
+    Start([](Player& player) {
+        player.Advance(1.5);
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        player.Advance(4);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+        EXPECT_FALSE(SaveSystem::GetBool("Area 2 Pack popup Showed"));
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "has no card to show"), 1);
     });
 }
 
