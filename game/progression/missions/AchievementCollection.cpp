@@ -83,6 +83,10 @@ TimeSpan AchievementCollection::GetRemainingTime() const
 
 void AchievementCollection::RefreshValue()
 {
+    // A clock set back before the season began would hold the season for as long; it restarts from now,
+    // keeping the points.
+    if (_seasonStart > Clock::UtcNow().ticks)
+        SaveSeasonStart(Clock::UtcNow().ticks);
     if (GetRemainingTime() < TimeSpan{})
         ResetSeasonData();
 }

@@ -52,6 +52,14 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         EXPECT_NEAR(daily->GetRemainingTime().TotalHours(), 12, 0.1);
         EXPECT_EQ(daily->CountCollectableRewards(), 1);
         EXPECT_EQ(MissionCenterManager::Instance->AttendanceBonusCollection->TodaysDayNo(), 2);
+
+        // Set back a year, the day neither waits a year nor loses its points.
+        daily->RewardCurrency->AddToAccount(5);
+        Clock::Advance(TimeSpan::FromDays(-365));
+        player.Advance(1);
+        EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 5);
+        EXPECT_LE(daily->GetRemainingTime().TotalHours(), 24.01);
+        EXPECT_GT(daily->GetRemainingTime().TotalHours(), 23.9);
     });
 }
 
