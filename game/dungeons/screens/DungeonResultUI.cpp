@@ -168,9 +168,11 @@ class DungeonClearedUI : public DungeonResultUI {
         if (_isBusy || !_run)
             return;
         AudioManager::ButtonClick();
-        if (!DailyAds().HasAdsAvailable())
+        if (!DailyAds().HasAdsAvailable()) {
+            RefreshAdBonus(true);
             return ToasterNotificationUI::Instance->ShowNotification(
                 m_AdLimitMessageFormat.Get(DailyAds().GetFormattedTimeUntilReset()));
+        }
         SetBusy(true);
         DungeonManager::Instance->WatchClearAdBonus({this, &DungeonClearedUI::OnAdFinished});
     }
