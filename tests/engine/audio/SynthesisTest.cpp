@@ -4,6 +4,8 @@
 #include "engine/content/Register.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using namespace Engine;
@@ -26,10 +28,47 @@ float SteepestStep(std::span<const float> samples)
     return steepest;
 }
 
-void ExpectClean(const AudioClip& clip)
+/// Loudness as the ear weighs it: a shelf that lifts the highs and a cut below 40 Hz, then the loudest tenth of a
+/// second, in decibels. Plain RMS would rank a low thump above a shrill squeak that sounds far louder.
+double Loudness(const Samples& samples)
+{
+    struct Biquad {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x)
+        {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    const auto tan = [](double hertz) { return std::tan(Math::Pi * hertz / Samples::Rate); };
+    const double k = tan(1682), q = 0.7072, lift = std::pow(10, 4.0 / 20), band = std::pow(lift, 0.5),
+                 a = 1 + k / q + k * k;
+    const double l = tan(38.1), p = 0.5003, c = 1 + l / p + l * l;
+
+    const size_t window = Samples::Rate / 10, hop = window / 4;
+    std::vector<double> energy(samples.Frames() / hop + 1);
+    for (const std::vector<float>& channel : samples.channels) {
+        Biquad shelf{(lift + band * k / q + k * k) / a, 2 * (k * k - lift) / a, (lift - band * k / q + k * k) / a,
+                     2 * (k * k - 1) / a, (1 - k / q + k * k) / a};
+        Biquad cut{1, -2, 1, 2 * (l * l - 1) / c, (1 - l / p + l * l) / c};
+        for (size_t i = 0; i < channel.size(); ++i) {
+            const double weighted = cut(shelf(channel[i]));
+            energy[i / hop] += weighted * weighted;
+        }
+    }
+    double loudest = 0;
+    for (size_t i = 0; i < energy.size(); ++i)
+        loudest = std::max(
+            loudest, std::reduce(energy.begin() + static_cast<std::ptrdiff_t>(i),
+                                 energy.begin() + static_cast<std::ptrdiff_t>(std::min(i + 4, energy.size())), 0.0));
+    return 10 * std::log10(std::max(loudest / static_cast<double>(window), 1e-12));
+}
+
+Samples ExpectClean(const AudioClip& clip)
 {
     SCOPED_TRACE(clip.Name());
-    const Samples samples = clip.Synthesiser()();
+    Samples samples = clip.Synthesiser()();
     EXPECT_NEAR(static_cast<double>(samples.Frames()) / Samples::Rate, clip.Length(), 1e-3);
     EXPECT_GT(samples.Peak(), 0.05f);
     EXPECT_LT(samples.Peak(), 0.7f) << "leave room for the other sounds";
@@ -45,14 +84,26 @@ void ExpectClean(const AudioClip& clip)
             EXPECT_LT(std::abs(channel.back()) + SteepestStep(channel.last(4)), 0.005f) << "it ends with a click";
         }
     }
+    return samples;
 }
 
-TEST_F(Synthesis, NoClipClipsOrClicks)
+TEST_F(Synthesis, NoClipClipsClicksOrStandsOut)
 {
     const std::vector<Ref<AudioClip>> clips = Assets::LoadAll<AudioClip>();
     ASSERT_FALSE(clips.empty());
-    for (const Ref<AudioClip>& clip : clips)
-        ExpectClean(*clip);
+    std::vector<std::pair<double, std::string>> effects;
+    for (const Ref<AudioClip>& clip : clips) {
+        const Samples samples = ExpectClean(*clip);
+        const auto* sound = dynamic_cast<const Sound*>(clip.Get());
+        if (sound && sound->Bus == "Effects" && !sound->IsSeamless())
+            effects.emplace_back(Loudness(samples), clip->Name());
+    }
+
+    // Big moments may be somewhat louder than the rest; what plays on every hit or tap must not be.
+    std::ranges::sort(effects);
+    const double median = effects[effects.size() / 2].first;
+    for (const auto& [loudness, name] : effects)
+        EXPECT_LT(loudness - median, 5) << name << " is far louder than the other effects";
 }
 
 TEST_F(Synthesis, NotesSoundAtTheirPitchAndTime)
