@@ -134,6 +134,10 @@ TEST_F(EnemyTest, TheKingLobsterIsIntroducedLikeEveryBoss)
         ASSERT_TRUE(Hit(lobster, lobster->m_Health->Health));
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::KillBoss), kills + 1);
         EXPECT_TRUE(zone->HasBossBeenKilled());
+
+        // Its arena then shows whose it is.
+        EXPECT_FALSE(SceneObject::Find("King Lobster Trophy/Castle"));
+        EXPECT_TRUE(player.StepUntil([] { return SceneObject::Find("King Lobster Trophy/Castle") != nullptr; }, 3));
     });
 }
 
