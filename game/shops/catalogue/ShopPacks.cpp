@@ -9,7 +9,8 @@
 namespace Pelanor {
 
 REGISTER(ShopPackBase, HasPopUpDependencyForShop);
-REGISTER(SpecialPack, m_UnlockLevel, DisplayName, LocalizedDisplayName, Sprite, RewardData, m_IAPItem);
+REGISTER(SpecialPack, m_UnlockLevel, DisplayName, LocalizedDisplayName, Sprite, RewardData, DiscountOfferTimerData,
+         m_IAPItem);
 REGISTER(AreaPack, m_IAPItem, DisplayName, LocalizedDisplayName, PercentageAmount, PackIcon, UnlockAtArea, Rewards,
          PackUITemplate);
 
@@ -51,6 +52,7 @@ void SpecialPack::ResetData()
 {
     if (SaveSystem::HasKey(PurchasedKey()))
         SaveSystem::DeleteKey(PurchasedKey());
+    DiscountOfferTimerData.ResetData();
 }
 
 void AreaPack::OnEnable()

@@ -3,6 +3,7 @@
 #include "engine/text/LocalizedString.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/rewards/IRewardData.h"
+#include "game/liveops/packs/PackOfferData.h"
 #include "game/shops/purchases/IAPItem.h"
 
 namespace Engine {
@@ -41,6 +42,8 @@ public:
     LocalizedString LocalizedDisplayName;
     OptionalRef<Engine::Sprite> Sprite;
     RewardList RewardData;
+    /// The clock of the pack's discount presentation.
+    OfferTimerData DiscountOfferTimerData;
     OptionalRef<IAPItem> m_IAPItem;
     Event<> OnPackPurchased;
 

@@ -1,5 +1,7 @@
+#include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/shops/catalogue/ShopData.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "tests/support/GameTest.h"
 
@@ -65,6 +67,24 @@ TEST_F(Purchase, PackHandlersGrantAsThePanelOpensAndMarkTheirPack)
         player.Advance(2);
         EXPECT_EQ(Meat()->CurrencyInAccount(), meat + 87);
         EXPECT_EQ(area.purchasedMarks + welcome.purchasedMarks + weapon.purchasedMarks, 3);
+    });
+}
+
+TEST_F(Purchase, TheDeveloperResetForgetsPacksAndOffersButNotSeenPopups)
+{
+    Seed("Starter Packpurchased key", "1");
+    Seed("Starter Pack Discount Unlocked At Time", "5");
+    Seed("Area 2 Packpurchased key", "1");
+    Seed("Area 2 Pack popup Showed", "1");
+    Seed("Welcome Pack Offer Unlocked Key", "1");
+    Seed("ad_removed", "1");
+    Start([](Player& player) {
+        PurchaseManager::Instance->ShopData()->ResetData();
+        player.Advance(0.5);
+        for (const char* key : {"Starter Packpurchased key", "Starter Pack Discount Unlocked At Time",
+                                "Area 2 Packpurchased key", "Welcome Pack Offer Unlocked Key", "ad_removed"})
+            EXPECT_FALSE(SaveSystem::HasKey(key)) << key;
+        EXPECT_TRUE(SaveSystem::GetBool("Area 2 Pack popup Showed"));
     });
 }
 
