@@ -87,9 +87,16 @@ void BlessingManager::Update()
 {
     if (_isPaused)
         return;
-    for (const auto& [type, state] : _runtimeStates)
+    const int64_t now = Clock::UtcNow().ticks;
+    for (auto& [type, state] : _runtimeStates) {
+        // A clock set back before the start would stretch the blessing by as much; it counts from now instead.
+        if (state.IsActive && state.StartTicks > now) {
+            state.StartTicks = now;
+            SavedTicks::Write(state.Data().TempMulStartKey(), now);
+        }
         if (state.IsActive && state.End() < Clock::UtcNow())
             Deactivate(type);
+    }
 }
 
 const BoosterData& BlessingManager::BlessingRuntimeState::Data() const { return Definition->Data; }
@@ -289,6 +296,10 @@ void BlessingManager::DeleteDataByKey(std::string_view key) { SaveSystem::Delete
 bool BlessingManager::IsTemporaryBoosterAvailable(float duration, std::string_view startKey)
 {
     const DateTime start = DateTime::FromTicks(SavedTicks::Read(startKey, 0));
+    if (start > Clock::UtcNow()) {
+        SavedTicks::Write(startKey, Clock::UtcNow().ticks);
+        return true;
+    }
     if (Clock::UtcNow() - start < WholeSeconds(duration))
         return true;
     DeleteDataByKey(startKey);

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/text/Text.h"
+#include "framework/save/SaveSystem.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/upgrades/BoosterData.h"
@@ -35,6 +36,29 @@ TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
             FindComponents<ZodeBuffAttentionAnimation>().front()->GetComponentsInChildren<Text>().back()->GetText(),
             "Buff Expired!");
         EXPECT_FLOAT_EQ(blessed, 1.5f * Damage());
+    });
+}
+
+TEST_F(GameTest, ABlessingLastsItsTimeWhenTheClockIsSetBackAYear)
+{
+    Seed("SSK_BlessingsUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(4);
+        player.Tap("Blessing Button");
+        player.Advance(1.5f);
+        player.Tap("Blessing Screen/Damage/Start");
+        player.Advance(1);
+        ASSERT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+        Clock::Advance(TimeSpan::FromDays(-365));
+        player.Advance(1);
+        SaveSystem::Save();
+    });
+    Start([](Player& player) {
+        player.Advance(2);
+        EXPECT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+        Clock::Advance(TimeSpan::FromSeconds(181));
+        player.Advance(1);
+        EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
     });
 }
 
