@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -6,6 +7,8 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/liveops/levelpass/LevelPassManager.h"
 #include "game/liveops/levelpass/LevelPassUI.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/model/Objective.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 
@@ -87,6 +90,29 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
                   "LevelPass_Step_1_1_F,LevelPass_Step_1_1_P,LevelPass_Step_1_2_F,LevelPass_Step_1_2_P,"
                   "LevelPass_Step_1_3_F,LevelPass_Step_1_3_P,LevelPass_Step_1_4_F,LevelPass_Step_1_4_P,"
                   "LevelPass_Step_1_5_F,LevelPass_Step_1_5_P,LevelPass_Step_1_6_F,LevelPass_Step_1_6_P");
+    });
+}
+
+TEST_F(GameTest, TheFirstPassRewardClaimedReadiesItsQuest)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        ReachLevel(player, 6);
+        Content::AddFile("t/PassQuest.yaml",
+                         "{asset: ObjectiveCollection, Objectives: [!CollectPlayerPassRewardObjective {}]}");
+        const std::shared_ptr<Objective> quest = Assets::Load<ObjectiveCollection>("t/PassQuest")->Objectives.at(0);
+        quest->Initialize("t/PassQuest_0");
+        quest->Start();
+        quest->CheckIfAlreadyMet();
+        EXPECT_FALSE(quest->IsReadyToCollect);
+
+        player.Tap("Level Pass Button", 5);
+        player.Advance(2.5);
+        player.ScrollTo("Level Pass/Tier 1/Free");
+        player.Tap("Level Pass/Tier 1/Free");
+        EXPECT_TRUE(quest->IsReadyToCollect);
+        player.Tap("Reward Panel/Collect", 5);
+        quest->OnDestroy();
     });
 }
 
