@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
@@ -150,8 +151,12 @@ void LevelPassPremiumIAPPopup::ResetScrollInstant()
 
 void LevelPassPremiumIAPPopup::LockScroll(bool locked)
 {
-    if (m_ScrollRect)
-        m_ScrollRect->SetEnabled(!locked);
+    if (!m_ScrollRect)
+        return;
+    m_ScrollRect->SetEnabled(!locked);
+    // Dragging the bar would scroll a locked view.
+    if (m_ScrollRect->Vertical && m_ScrollRect->Scrollbar)
+        m_ScrollRect->Scrollbar->SetInteractable(!locked);
 }
 
 void LevelPassPremiumIAPPopup::PlayShowAnimation()

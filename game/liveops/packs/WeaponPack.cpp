@@ -167,7 +167,7 @@ bool WeaponIAPOfferController::IsHigherPriorityThan(Ref<WeaponPackOfferData> lef
     };
     const int leftIndex = indexOf(left);
     const int rightIndex = indexOf(right);
-    return leftIndex >= 0 && (rightIndex < 0 || leftIndex < rightIndex);
+    return leftIndex >= 0 && rightIndex >= 0 && leftIndex < rightIndex;
 }
 
 void WeaponIAPOfferController::RestartFallbackOfferIntervalDelayAfterPurchase(Ref<WeaponPackOfferData> bought)

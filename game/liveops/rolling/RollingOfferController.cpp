@@ -48,6 +48,8 @@ void RollingOfferController::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    TimeManager::OnTimeForwardByAMinute.UnsubscribeAll(this);
+    TimeManager::OnTimeForwardByAnHour.UnsubscribeAll(this);
     if (m_RollingOfferButton && m_RollingOfferButton->RollingSnakeUI()) {
         m_RollingOfferButton->RollingSnakeUI()->OnPopupClosed.UnsubscribeAll(this);
         m_RollingOfferButton->RollingSnakeUI()->SetOnPopupFullyClosed({});

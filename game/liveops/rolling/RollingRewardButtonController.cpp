@@ -56,6 +56,14 @@ void RollingRewardButtonController::OnDestroy()
 {
     if (ElementButton())
         ElementButton()->OnClick.UnsubscribeAll(this);
+    // The manager outlives the scene, so its events must let go of this button.
+    if (RollingRewardManager* manager = Manager()) {
+        manager->OnDurationExpired.UnsubscribeAll(this);
+        manager->OnAllRewardsClaimed.UnsubscribeAll(this);
+        manager->OnTimerReset.UnsubscribeAll(this);
+    }
+    if (m_RollingOfferUnlockKey)
+        m_RollingOfferUnlockKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 bool RollingRewardButtonController::IsUnlocked() const { return m_RollingOfferUnlockKey->GetValue(); }

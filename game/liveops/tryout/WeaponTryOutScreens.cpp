@@ -28,15 +28,27 @@ void WeaponTryOutPanel::OnCreate()
 
 void WeaponTryOutPanel::OnDestroy()
 {
+    m_GetButton->OnClick.Unsubscribe(this, &WeaponTryOutPanel::HandleGetButtonClicked);
+    m_NoThanksButton->OnClick.Unsubscribe(this, &WeaponTryOutPanel::HandleNoThanksClicked);
     StopShineRotation();
     _buttonPopupTween.Kill();
     _noThanksFadeTween.Kill();
     UIPanel::OnDestroy();
 }
 
-void WeaponTryOutPanel::BeforeShow() { AdManager::Instance->SuppressBanner(this); }
+void WeaponTryOutPanel::BeforeShow()
+{
+    UIPanel::BeforeShow();
+    if (AdManager::Instance)
+        AdManager::Instance->SuppressBanner(this);
+}
 
-void WeaponTryOutPanel::BeforeHide() { AdManager::Instance->UnsuppressBanner(this); }
+void WeaponTryOutPanel::BeforeHide()
+{
+    UIPanel::BeforeHide();
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
+}
 
 std::string WeaponTryOutPanel::FormatDuration(double seconds)
 {
