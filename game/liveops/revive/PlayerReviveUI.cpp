@@ -21,6 +21,7 @@
 #include "game/shops/sections/PackSections.h"
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdButton.h"
+#include "game/ui/effects/ReviveUIFX.h"
 
 namespace Pelanor {
 
@@ -99,6 +100,8 @@ private:
         m_ReviveOfferDisplayDecision.Initialize();
         ShowNormalUI(true);
         UpdateUI();
+        if (m_ReviveUIFX)
+            m_ReviveUIFX->StartFx();
         PlayShow();
         StartCountdown();
         _resetTimerRoutine.Stop();
@@ -180,7 +183,8 @@ private:
         if (std::exchange(tempCount, count) == count)
             return;
         m_CountdownText->SetText(std::to_string(count));
-        Tween::Scale(m_CountdownText->GetTransform(), 1, 0.3f).From(1.35f).SetEase(Ease::OutBack).Unscaled();
+        if (m_ReviveUIFX)
+            m_ReviveUIFX->CountFX();
         AudioManager::Play(m_CountdownSfx);
     }
 
@@ -331,6 +335,7 @@ private:
     OptionalRef<SceneObject> m_UpgradeTextObject;
     LocalizedString LocalizedGiveUp, LocalizedRespawnMsg;
     SoundName m_CountdownSfx;
+    OptionalRef<ReviveUIFX> m_ReviveUIFX;
     ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
 
     float _currentTime = 0;
@@ -347,6 +352,6 @@ REGISTER(PlayerReviveUI, m_ReviveSystemData, m_CountdownObject, m_ButtonsObject,
          m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText, m_GiveUpButton,
          m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
          m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_CountdownSfx,
-         m_ReviveOfferDisplayDecision);
+         m_ReviveOfferDisplayDecision, m_ReviveUIFX);
 
 } // namespace Pelanor
