@@ -9,13 +9,14 @@
 #include "game/progression/missions/MissionCenterTutorial.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
+#include "game/ui/effects/MissionCenterUIFx.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
 namespace Pelanor {
 
 REGISTER(MissionCenterUI, m_CloseButton, m_TabHandler, RewardPreviewUI, m_AttendanceBadge, m_DailyBadge, m_WeeklyBadge,
-         m_Tutorial);
+         m_Tutorial, m_MissionCenterUIFx);
 
 void MissionCenterUI::Initialize(Ref<IPopupButtonContext> context)
 {
@@ -72,6 +73,8 @@ void MissionCenterUI::BeforeShow()
     m_CloseButton->SetInteractable(false);
     m_TabHandler->SwitchToTab(1);
     m_TabHandler->CurrentData->Tab->Show();
+    if (m_MissionCenterUIFx)
+        m_MissionCenterUIFx->Play();
 }
 
 void MissionCenterUI::AfterShow() { m_CloseButton->SetInteractable(true); }

@@ -13,6 +13,7 @@ namespace Pelanor {
 
 struct IPopupButtonContext;
 class MissionCenterTutorial;
+class MissionCenterUIFx;
 class NotificationBadgeUI;
 class SimpleRewardPreviewUI;
 class SimpleTabHandler;
@@ -43,6 +44,7 @@ private:
     Ref<SimpleRewardPreviewUI> RewardPreviewUI;
     Ref<NotificationBadgeUI> m_AttendanceBadge, m_DailyBadge, m_WeeklyBadge;
     Ref<MissionCenterTutorial> m_Tutorial;
+    OptionalRef<MissionCenterUIFx> m_MissionCenterUIFx;
     Ref<IPopupButtonContext> _buttonContext;
 };
 

@@ -1,0 +1,71 @@
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/progression/missions/MissionCenterUI.h"
+#include "game/ui/effects/ReviveUIFX.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+float Scale(const Ref<Transform>& at, std::string_view name) { return at->FindDescendant(name)->LocalScale().x; }
+
+TEST_F(GameTest, TheReviveScreenComesInAndBeatsWithItsCountdown)
+{
+    Seed("Experience_save_data", "60");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Revive/Heart"); }, 5));
+        const Ref<Transform> countdown = FindComponents<ReviveUIFX>().front()->GetTransform();
+        player.Step(3);
+        player.Screenshot("revive_entrance");
+        EXPECT_LT(Scale(countdown, "Heart"), 1);
+        player.Advance(1.2);
+        player.Screenshot("revive_settled");
+        EXPECT_NEAR(Scale(countdown, "Heart"), 1, 0.01f);
+        EXPECT_NEAR(Scale(countdown, "Count"), 1, 0.01f);
+        EXPECT_NEAR(RectOf(countdown->Parent()->FindDescendant("Buttons"))->AnchoredPosition().y, 0, 0.01f);
+        EXPECT_TRUE(player.CanTap("Revive/Give Up"));
+    });
+}
+
+TEST_F(GameTest, TheMissionCentreOpensOutAndSettlesEvenWhenClosedHalfWay)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([](Player& player) {
+        const Ref<MissionCenterUI> screen = MissionCenterUI::Instance;
+        ASSERT_TRUE(player.StepUntil([&] { return screen->IsVisible(); }, 8));
+        const Ref<Transform> daily = screen->GetTransform()->FindDescendant("Daily");
+        const Ref<VerticalLayout> items = daily->FindDescendant("Items")->GetComponent<VerticalLayout>();
+        const Ref<RectTransform> steps = RectOf(daily->FindDescendant("Steps"));
+        const auto settled = [&] {
+            EXPECT_NEAR(items->Spacing, 14, 0.01f);
+            EXPECT_NEAR(steps->Size().x, 720, 0.5f);
+        };
+        player.Step(8);
+        player.Screenshot("missions_entrance");
+        EXPECT_GT(items->Spacing, 14);
+        EXPECT_LT(steps->Size().x, 720);
+        player.Advance(1.5);
+        player.Screenshot("missions_settled");
+        settled();
+
+        // Closed half-way through its entrance, it must not take the half-open sizes for its own next time.
+        player.Tap("Mission Screen/Close");
+        ASSERT_TRUE(player.StepUntil([&] { return !screen->IsVisible(); }, 3));
+        screen->ShowPopup();
+        player.Step(6);
+        screen->PlayHide();
+        ASSERT_TRUE(player.StepUntil([&] { return !screen->IsVisible(); }, 3));
+        screen->ShowPopup();
+        player.Advance(1.5);
+        settled();
+        EXPECT_TRUE(player.CanTap("Mission Screen/Close"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
