@@ -9,6 +9,7 @@
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/effects/MultipleQuestUIFx.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_Icon, m_R
          m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
          m_MainRewardText, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton, m_Content, m_SubQuestListItems,
-         m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll);
+         m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll, m_MultipleQuestUIFx);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -133,6 +134,8 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
     m_ClaimButton->SetInteractable(true);
     FillList(quest);
     m_Content->SetAnchoredPosition({0, 0});
+    if (m_MultipleQuestUIFx)
+        m_MultipleQuestUIFx->Play();
     PlayShow();
 }
 

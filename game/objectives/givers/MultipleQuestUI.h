@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+class MultipleQuestUIFx;
+
 /// One step in the list of a multi-step quest.
 class MultipleQuestUIItem : public Component {
     ENGINE_TYPE(MultipleQuestUIItem, Component)
@@ -53,6 +55,7 @@ private:
     std::vector<Ref<MultipleQuestUIItem>> m_SubQuestListItems;
     float m_ExtraTopPaddingForAutoScroll = 20;
     float m_DelayAutoItemScroll = 0.2f;
+    OptionalRef<MultipleQuestUIFx> m_MultipleQuestUIFx;
 
     bool _comingFromCollectUI = false;
 };

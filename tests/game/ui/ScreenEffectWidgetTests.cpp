@@ -1,0 +1,50 @@
+#include "engine/scene/Prefab.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/ui/effects/MultipleQuestUIFx.h"
+#include "game/ui/effects/TreasureMapUIFx.h"
+#include "tests/support/EngineTest.h"
+
+#include <cmath>
+
+using namespace Pelanor;
+
+TEST_F(EngineTest, AListPoppedInAgainHalfWaySettlesAtItsOwnSpacing)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Steps, rect: {size: [400, 600]}, VerticalLayout: {spacing: 14},
+         MultipleQuestUIFx: {m_Timeline: ., m_VerticalLayoutGroup: ., m_StartSpace: 14, m_EffectSpace: 80, m_Duration: 0.4},
+         Timeline: {steps: [{signal: [{target: ., call: VerticalLayoutAnimation}]}]},
+         children: [{name: "Row {i}", rect: {size: [400, 80]}, repeat: 3}]}]})");
+    const Ref<MultipleQuestUIFx> fx = root->GetComponentInChildren<MultipleQuestUIFx>();
+    const Ref<VerticalLayout> layout = root->GetComponentInChildren<VerticalLayout>();
+    fx->Play();
+    Advance(0.1);
+    EXPECT_GT(layout->Spacing, 14);
+    fx->Play();
+    Advance(0.1);
+    EXPECT_GT(layout->Spacing, 14);
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(layout->Spacing, 14);
+}
+
+TEST_F(EngineTest, TheBottleStillSwaysWithAFlatFrequencyAndResetsUpright)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Bottle, rect: {size: 100}}, {name: Map, rect: {size: 100}, active: false},
+        {name: Fx, Timeline: {}, TreasureMapUIFx: {m_Timeline: ., m_Bottle: ../Bottle, m_Map: ../Map, duration: 2,
+            frequencyCurve: [[0, 0], [1, 0]]}}]})");
+    const Ref<TreasureMapUIFx> fx = root->GetComponentInChildren<TreasureMapUIFx>();
+    const Ref<Transform> bottle = root->GetTransform()->Find("Bottle");
+    fx->Play();
+    Advance(0.5);
+    // A quarter turn of a half-cycle-per-second sway leans it about as far as it goes.
+    EXPECT_NEAR(fx->Phase(), std::numbers::pi_v<float> * 0.5f, 0.1f);
+    EXPECT_GT(std::abs(std::remainder(bottle->LocalEuler().z, 360.0f)), 8);
+    Advance(2);
+    fx->ActivateMapIcon();
+    EXPECT_FALSE(bottle->GetSceneObject()->IsActiveSelf());
+    fx->Reset();
+    EXPECT_TRUE(bottle->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(root->GetTransform()->Find("Map")->GetSceneObject()->IsActiveSelf());
+    EXPECT_NEAR(std::remainder(bottle->LocalEuler().z, 360.0f), 0, 0.01f);
+}
