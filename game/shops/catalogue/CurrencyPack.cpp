@@ -31,8 +31,20 @@ int64_t CurrencyPack::GetRemainingTicks() const
     return Numbers::SaturatingAdd(SavedTicks::Read(KeyToFastForward(), 0), lockTicks - Clock::UtcNow().ticks);
 }
 
+void CurrencyPack::Initialize()
+{
+    _isInitialized = true;
+    // A pack never claimed gets its clock written, so that time skips have a value to move.
+    if (!SaveSystem::HasKey(KeyToFastForward())) {
+        SavedTicks::Write(KeyToFastForward(), 0);
+        SaveSystem::Save();
+    }
+}
+
 void CurrencyPack::RefreshValues()
 {
+    if (!_isInitialized)
+        Initialize();
     const bool canClaim = GetRemainingTicks() < 0;
     if (std::exchange(CanClaim, canClaim) != canClaim)
         OnCanClaimStateChange.Raise();

@@ -24,6 +24,7 @@ public:
 
     // The clock of a free pack, which all packs of its currency share
     std::string KeyToFastForward() const override;
+    void Initialize();
     void RefreshValues() override;
     bool IsRefreshNeeded() const { return IsFreePack; }
     int64_t GetRemainingTicks() const;
@@ -44,6 +45,9 @@ public:
 
     bool CanClaim = false;
     Event<> OnCanClaimStateChange;
+
+private:
+    bool _isInitialized = false;
 };
 
 using CurrencyPackPtr = std::shared_ptr<CurrencyPack>;

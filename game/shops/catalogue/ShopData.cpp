@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -79,10 +80,17 @@ void ShopData::Initialize()
             list->Initialize();
         for (const Ref<ShopChestData>& chest : m_ShopChests)
             chest->Initialize();
-        // The weapon offers wait for their priority list, which comes with the gameplay scene: refreshed before
-        // it, every unlocked one would count as on show.
         if (m_WelcomePackOfferData)
             m_WelcomePackOfferData->RefreshValue();
+        // The weapon offers wait for their priority list, which comes with the gameplay scene: refreshed before
+        // it, every unlocked one would count as on show.
+        LevelController::WhenGameplaySceneLoaded(
+            {this, [this] {
+                 for (PackOfferData* offer : {m_WeaponPackOfferData.Get(), m_WeaponPackUmbrellaOfferData.Get(),
+                                              m_WeaponPackButterKnifeOfferData.Get()})
+                     if (offer)
+                         offer->RefreshValue();
+             }});
     }).Unscaled();
 }
 
