@@ -21,7 +21,7 @@ namespace Pelanor {
 REGISTER(PackCard, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt);
 REGISTER(CurrencyPackUI, m_AmountTxt, m_InfinityIcon, m_TimerObj, m_RemainingTimerTxt, m_ButtonClaimedColor,
          m_LocalizedBuy, m_LocalizedBuyDescription);
-REGISTER(BundlePackUI, m_NoAdIconHolder, m_ItemPreviews);
+REGISTER(BundlePackUI, m_NoAdIcon, m_NoAdIconHolder, m_ItemPreviews);
 
 namespace {
 
@@ -170,10 +170,17 @@ void BundlePackUI::Setup(const BundlePack& bundlePack)
     m_PackNameTxt->SetText(bundlePack.LocalizedDisplayName);
     RefreshPriceVisual();
 
+    // Only the first remove-ads reward becomes the badge; the rest preview as they come.
     RewardList shown = bundlePack.RewardData;
-    const bool removesAds =
-        std::erase_if(shown, [](const auto& reward) { return dynamic_cast<NoAdRewardData*>(reward.get()); }) > 0;
-    m_NoAdIconHolder->SetActive(removesAds && PurchaseManager::Instance->IsNoAdsAvailableToPurchase());
+    const auto noAds =
+        std::ranges::find_if(shown, [](const auto& reward) { return dynamic_cast<NoAdRewardData*>(reward.get()); });
+    const std::shared_ptr<IRewardData> noAdsReward = noAds == shown.end() ? nullptr : *noAds;
+    if (noAdsReward)
+        shown.erase(noAds);
+    m_NoAdIconHolder->SetActive(noAdsReward && PurchaseManager::Instance->IsNoAdsAvailableToPurchase());
+    if (noAdsReward && m_NoAdIcon)
+        if (const Ref<Sprite> icon = noAdsReward->GetRewardIcon())
+            m_NoAdIcon->SetSprite(icon);
     for (int i = 0; i < Count(m_ItemPreviews); ++i) {
         m_ItemPreviews[i]->SetObjectActive(InRange(shown, i));
         if (InRange(shown, i))

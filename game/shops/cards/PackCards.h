@@ -83,6 +83,7 @@ private:
     void Start() override;
     void OnClick() override;
 
+    OptionalRef<Image> m_NoAdIcon;
     Ref<SceneObject> m_NoAdIconHolder;
     std::vector<Ref<CardViewBase>> m_ItemPreviews;
 

@@ -423,7 +423,7 @@ void ConfirmPowerUpBuyWindow::BeforeShow()
     if (!_powerUpData)
         return;
     const PowerUpData& powerUp = *_powerUpData;
-    m_MsgText->SetText(LocalizedIncrease.Get() + " " + powerUp.LocalizedName.Get() + " " + LocalizedBoost.Get() + "?");
+    m_MsgText->SetText(LocalizedIncrease.Get() + " " + powerUp.m_DisplayName + " " + LocalizedBoost.Get() + "?");
     const PriceInfo& price = powerUp.GetNextStat().m_PriceInfo;
     m_PriceText->SetText(PriceText(price.Currency, price.Price));
     m_RewardIcon->SetSprite(powerUp.m_Icon);

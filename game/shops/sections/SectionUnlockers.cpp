@@ -20,7 +20,7 @@ REGISTER(NoForceAdTabUnlocker, m_NoForceAdTab);
 REGISTER(OfferSectionActivator, m_OfferSection, m_OffersNavButtonUnlocker, m_SpecialPackageTabUnlocker,
          m_AreaPackTabUnlocker, m_NoForceAdTabUnlocker);
 REGISTER(OffersNavButtonUnlocker);
-REGISTER(CurrencyTabsUnlocker, m_UnlockablesForCurrency, m_LayoutRoot);
+REGISTER(CurrencyTabsUnlocker, m_UnlockablesForCurrency, m_LayoutGroupRebuilder);
 
 namespace {
 
@@ -183,8 +183,8 @@ void CurrencyTabsUnlocker::TryUnlockTabs()
 Routine CurrencyTabsUnlocker::RebuildNextFrame()
 {
     co_await NextFrame();
-    if (m_LayoutRoot)
-        Layout::RebuildNow(m_LayoutRoot);
+    if (m_LayoutGroupRebuilder)
+        Layout::RebuildNow(m_LayoutGroupRebuilder);
 }
 
 } // namespace Pelanor

@@ -151,7 +151,7 @@ private:
     Routine RebuildNextFrame();
 
     UnlockablesForCurrency m_UnlockablesForCurrency;
-    OptionalRef<RectTransform> m_LayoutRoot;
+    OptionalRef<RectTransform> m_LayoutGroupRebuilder;
 
     std::vector<Ref<CurrencyTab>> _unlocked;
 };
