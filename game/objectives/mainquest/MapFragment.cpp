@@ -7,12 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/objectives/mainquest/TreasureMapPreviews.h"
 #include "game/objectives/mainquest/TreasureMapUI.h"
+#include "game/ui/effects/TreasureMapUIFx.h"
 
 namespace Pelanor {
 
 REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, ButtonClicked);
 REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup,
-         m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly);
+         m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly, m_TreasureMapUIFx);
 
 void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
 {
@@ -64,6 +65,8 @@ void MapFragmentUnlocker::UnlockFragment(Ref<MapFragment> fragment, Action onMap
 Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
 {
     m_Timeline->Play();
+    if (m_TreasureMapUIFx)
+        m_TreasureMapUIFx->Play();
     co_await Tween::Fade(m_MapFragmentCanvasGroup, 1, 0.35f).Unscaled();
     onMapFocused();
     co_await RealSeconds(m_WaitBeforeFly);

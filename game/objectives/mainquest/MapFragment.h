@@ -43,6 +43,8 @@ private:
 };
 
 /// Shows a new fragment large, and flies it to its place on the map. As a screen it is never hidden.
+class TreasureMapUIFx;
+
 class MapFragmentUnlocker : public UIPanel {
     ENGINE_TYPE(MapFragmentUnlocker, UIPanel)
 
@@ -64,6 +66,7 @@ private:
     Ref<ParticleImage> m_ParticleSystem;
     Ref<Timeline> m_Timeline;
     float m_WaitBeforeFly = 1;
+    OptionalRef<TreasureMapUIFx> m_TreasureMapUIFx;
 
     Vec2 _startPosition{0};
     Vec2 _startSize{0};
