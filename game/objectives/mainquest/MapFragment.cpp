@@ -13,7 +13,8 @@ namespace Pelanor {
 
 REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, ButtonClicked);
 REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup,
-         m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly, m_TreasureMapUIFx);
+         m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly,
+         m_TreasureMapUIFx);
 
 void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
 {
