@@ -122,6 +122,8 @@ void DungeonHubMapPan::LateUpdate() { SetPosition(m_Content->AnchoredPosition())
 
 void DungeonHubMarker::OnCreate()
 {
+    _canvasGroup = GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    _homeAlpha = _canvasGroup->Alpha();
     m_Button->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         Clicked.Raise(this);
@@ -179,11 +181,13 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
     const float home = _rootHomePosition->y;
     root->SetLocalScale(Vec3(0));
     root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
+    _canvasGroup->SetAlpha(0);
     Sequence entry = Sequence::Create(this).Unscaled().SetTimeScale(speed).AppendInterval(delay);
     for (const auto& [step, y] :
          {std::pair<Step, float>{{{1.08f, 0.92f}, 0.312f}, -10}, {{{0.98f, 1.03f}, 0.114f}, 4}, {{{1, 1}, 0.094f}, 0}})
         entry.Append(Tween::Scale(root, Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
             .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
+    entry.Insert(delay, Tween::Fade(_canvasGroup, _homeAlpha, 0.312f).SetEase(Ease::OutCubic));
     _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
 }
 
@@ -195,7 +199,8 @@ void DungeonHubMarker::PlayExit(float delay, float speed)
                                .SetTimeScale(speed)
                                .AppendInterval(delay)
                                .Append(Tween::Scale(GetTransform(), 1.1f, 0.078f).SetEase(Ease::InCubic))
-                               .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack));
+                               .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack))
+                               .Join(Tween::Fade(_canvasGroup, 0, 0.182f).SetEase(Ease::InCubic));
 }
 
 void DungeonHubMarker::StopAnimations()
@@ -206,6 +211,8 @@ void DungeonHubMarker::StopAnimations()
     _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
     root->SetAnchoredPosition(*_rootHomePosition);
     root->SetLocalScale(Vec3(1));
+    if (_canvasGroup)
+        _canvasGroup->SetAlpha(_homeAlpha);
     VisualRoot()->SetLocalScale(Vec3(1));
     VisualRoot()->SetAnchoredPosition(Vec2(0));
 }

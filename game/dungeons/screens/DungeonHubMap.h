@@ -105,6 +105,8 @@ private:
 
     bool _isSelected = false;
     std::optional<Vec2> _rootHomePosition;
+    Ref<CanvasGroup> _canvasGroup;
+    float _homeAlpha = 1;
     Tween _interactionSequence, _floatTween;
 };
 

@@ -153,7 +153,7 @@ void DungeonHubUIFx::StartArrowIdles()
     std::vector<std::pair<Ref<RectTransform>, float>> arrows;
     for (const Ref<UIArrowStepper>& stepper : GetComponentsInChildren<UIArrowStepper>(Inactive::Include))
         for (const Ref<Button>& button : stepper->GetComponentsInChildren<Button>(Inactive::Include))
-            arrows.emplace_back(RectOf(button), Strings::Contains(button->Name(), "Left") ? -5 : 5);
+            arrows.emplace_back(RectOf(button), Strings::ContainsIgnoreCase(button->Name(), "Left") ? -5 : 5);
     const auto nudge = [this, arrows](float t) {
         for (const auto& [arrow, reach] : arrows)
             _arrows.Place(arrow, {reach * t, 0});
