@@ -46,6 +46,7 @@ void InventoryItemCollectible::Collect()
 
     const Vec3 position = GetTransform()->Position();
     ItemInventory::Instance->AddItem(item->InventoryItemData(), Level, Rarity);
+    ItemInventory::Instance->OnItemCollected(*item);
     Release();
     ItemCollectionEffect::Instance->ShowWithCustomAnimation(item->GetIcon(), position);
 }

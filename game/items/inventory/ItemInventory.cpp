@@ -4,8 +4,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/records/GameplayRecords.h"
+#include "game/data/rewards/ItemRewardData.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventorySaveService.h"
+#include "game/liveops/raredoubling/RareItemCollectUI.h"
 
 #include <algorithm>
 
@@ -95,9 +97,14 @@ void ItemInventory::ClearAllNewFlags()
     InvokeNewItemEvent();
 }
 
-void ItemInventory::OnItemCollected(const InventoryItemCollectibleData&) const
+void ItemInventory::OnItemCollected(const InventoryItemCollectibleData& collected) const
 {
-    // TODO: rare item popup, with the source "World Drop"
+    // Only presents the find: the pickup has already added the item.
+    if (!RareItemCollectUI::Instance || !collected.InventoryItemData())
+        return;
+    RareItemCollectUI::Instance->InitAndShow(
+        std::make_shared<ItemRewardData>(collected.InventoryItemData(), collected.Level(), collected.Rarity()),
+        "World Drop");
 }
 
 void ItemInventory::LoadLevelOfSameItemInstances()

@@ -118,6 +118,7 @@ Ref<RollingRewardListSO> SimpleRewardListProviderConfigSO::GetRewardListAtIndex(
 
 int SimpleRewardListProviderConfigSO::GetNextIndexOnTimerReset(int currentIndex) const
 {
+    // Multiplying keeps the list; no rule for the multiplication exists, and the log says so.
     if (timerResetBehavior == TimerResetBehavior::MultiplyRewards) {
         Log::Info("MultiplyRewards behavior - not yet implemented");
         return currentIndex;

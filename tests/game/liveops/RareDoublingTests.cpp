@@ -3,6 +3,9 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/drops/InventoryItemCollectibleData.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "game/liveops/raredoubling/RareItemCollectUI.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "tests/support/GameTest.h"
@@ -43,6 +46,22 @@ TEST_F(RareDoubling, PausesForARareFindAndDoublesItForAnAd)
         EXPECT_EQ(Carried(SeaGlass()), 2);
         EXPECT_EQ(CurrencyManager::Instance->SkipKeyCurrency->CurrencyInAccount(), 0);
         ASSERT_TRUE(player.StepUntil([&] { return !player.Sees("Rare Item/Item Name"); }, 2));
+        EXPECT_EQ(Time::Scale(), 1);
+    });
+}
+
+TEST_F(RareDoubling, PresentsEquipmentFoundInTheWorldWithoutAddingItAgain)
+{
+    Start([](Player& player) {
+        const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+        const int owned = Count(ItemInventory::Instance->m_AvailableItems);
+        ItemInventory::Instance->OnItemCollected(*InventoryItemCollectibleData::Of(club, Rarity::Rare, 2));
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Rare Item/Continue"); }, 4));
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(player.Sees("Rare Item/Double")) << "equipment is no rare item to double";
+        EXPECT_EQ(Count(ItemInventory::Instance->m_AvailableItems), owned);
+        player.Tap("Rare Item/Continue");
+        player.Advance(1);
         EXPECT_EQ(Time::Scale(), 1);
     });
 }
