@@ -5,11 +5,30 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
 
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/loading/SceneLoadingUI.h"
+
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/resource.h>
 
 using namespace Pelanor;
 
 namespace {
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+bool HasControl()
+{
+    return LevelController::Instance && LevelController::Instance->IsLevelLoaded && SceneLoadingUI::Instance &&
+           !SceneLoadingUI::Instance->IsShowing && JoystickController::Instance &&
+           JoystickController::Instance->IsInputEnable();
+}
 
 /// The clock is virtual, so the stated waits cost only their frames.
 void LoadChapter(benchmark::State& state)
@@ -35,8 +54,39 @@ void PlayAMinute(benchmark::State& state)
                 Runner::StepHeadless();
         }
     state.counters["times real time"] = {60.0 * state.iterations(), benchmark::Counter::kIsRate};
+    state.counters["peak MB"] = PeakMegabytes();
     EndGame();
 }
 BENCHMARK(PlayAMinute)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// A player who has been here before: the boot scene, the publisher's splash and the chapter, up to the joystick
+/// answering. The clock is virtual, so the time measured is what the frames cost beyond the stated waits. The first
+/// round reads the content from disk, as a fresh process would.
+void ReturningPlayerTakesControl(benchmark::State& state)
+{
+    StartEngine();
+    // Past the cut scenes and lessons, with the daily gift waiting out its cooldown, so no popup asks for a tap.
+    for (const char* key :
+         {"CutSceneShowedKey", "ZodeWakeUpCutSceneShowedKey", "SSK_TutorialComplete", "SSK_Onboarded",
+          "SHOWED_STAT_TUTORIAL", "SSK_UpgradeButtonUnlock", "UpgradedPlayerStatForFirstTime", "DailyReward_Unlocked"})
+        Kestra::SaveSystem::SetBool(key, true);
+    bool first = true;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        Engine::Scenes::LoadNow("Boot");
+        int frames = 0;
+        while (!HasControl() && ++frames < 60 * 60)
+            Runner::StepHeadless();
+        if (std::exchange(first, false))
+            state.counters["first round ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        state.counters["frames"] = frames;
+        state.PauseTiming();
+        EndGame();
+        state.ResumeTiming();
+    }
+    state.counters["peak MB"] = PeakMegabytes();
+}
+BENCHMARK(ReturningPlayerTakesControl)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
