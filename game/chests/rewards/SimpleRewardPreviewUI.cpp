@@ -31,8 +31,10 @@ void SimpleRewardPreviewUI::Show(const RewardList& rewards, Vec2 screenPosition)
 void SimpleRewardPreviewUI::Show(const RewardList& rewards, Ref<Transform> place, float delay)
 {
     StopDelayTween();
-    _delayTween =
-        Tween::Delay(this, delay, [=, this] { Show(rewards, Vec2(place->Position())); }).BoundTo(place).Unscaled();
+    // Its middle, whatever the pivot.
+    _delayTween = Tween::Delay(this, delay, [=, this] { Show(rewards, RectOf(place)->ScreenCenter()); })
+                      .BoundTo(place)
+                      .Unscaled();
 }
 
 void SimpleRewardPreviewUI::StopDelayTween()

@@ -9,11 +9,10 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/progression/diary/DiaryInfoPopupUI.h"
-#include "game/ui/badges/NotificationBadgeUI.h"
 
 namespace Pelanor {
 
-REGISTER(DiaryCardView, m_Icon, m_ProgressFill, m_NameText, m_ProgressText, m_OverlayCard, m_Button, m_Badge);
+REGISTER(DiaryCardView, m_Icon, m_ProgressFill, m_NameText, m_ProgressText, m_OverlayCard, m_Button);
 REGISTER(EnemyDiaryCardView);
 REGISTER(ItemDiaryCardView);
 
@@ -25,6 +24,7 @@ void DiaryCardView::Setup(DiaryInfoData& entry)
         AudioManager::ButtonClick();
         OnCardClick();
     });
+    OnSetup.Raise();
     RefreshUI();
 }
 
@@ -34,7 +34,6 @@ bool DiaryCardView::IsDiscovered() const { return _entry->m_Subject->GetCurrentP
 
 void DiaryCardView::RefreshUI()
 {
-    m_Badge->ShowIfNeeded(_entry->GetNoOfCurrentlyClaimableReward());
     m_OverlayCard->SetActive(!IsDiscovered());
     m_Button->SetObjectActive(IsDiscovered());
 
@@ -45,6 +44,7 @@ void DiaryCardView::RefreshUI()
         m_ProgressText->SetText(fmt::format("{}/{}", _entry->m_Subject->GetCurrentProgressValue(), step->m_Target));
     else
         m_ProgressText->SetText(isMaxed ? LocalizationManager::Instance->CommonFields.Max.Get() : "0/0");
+    OnRefresh.Raise();
 }
 
 void EnemyDiaryCardView::Setup(DiaryInfoData& entry)

@@ -11,8 +11,6 @@ class Text;
 
 namespace Pelanor {
 
-class NotificationBadgeUI;
-
 /// A subject's card, covered until the subject has been met.
 class DiaryCardView : public Component {
     ENGINE_TYPE(DiaryCardView, Component)
@@ -22,6 +20,12 @@ public:
     void RefreshUI();
     bool CanClaimNow() const;
     bool IsDiscovered() const;
+    /// Null until the card is set up.
+    DiaryInfoData* DiaryInfo() const { return _entry; }
+
+    /// The card shows another subject.
+    Event<> OnSetup;
+    Event<> OnRefresh;
 
 protected:
     virtual void OnCardClick() {}
@@ -30,7 +34,6 @@ protected:
     Ref<Text> m_NameText, m_ProgressText;
     Ref<SceneObject> m_OverlayCard;
     Ref<Button> m_Button;
-    Ref<NotificationBadgeUI> m_Badge;
     DiaryInfoData* _entry = nullptr;
 };
 

@@ -15,7 +15,7 @@
 namespace Pelanor {
 
 REGISTER(DiarySection, m_Title, m_Container, m_BossContainer);
-REGISTER(DiaryTab, m_CardTemplate, m_ScrollRect, m_SectionTemplate, m_Badge);
+REGISTER(DiaryTab, m_CardTemplate, m_ScrollRect, m_SectionTemplate);
 REGISTER(EnemyDiaryTab, m_EnemyDiaryCollection, m_BossCardTemplate, LocalizedChapter, LocalizedArea);
 REGISTER(ItemDiaryTab, m_ItemSectionsInfo);
 
@@ -56,7 +56,6 @@ void DiaryTab::Show()
 
 void DiaryTab::RefreshAllCards()
 {
-    m_Badge->ShowIfNeeded(CountClaimableSteps());
     for (const Ref<DiarySection>& section : _sections)
         section->RefreshAllCards();
 }

@@ -15,7 +15,6 @@ namespace Pelanor {
 
 class DiaryCardView;
 class DiaryCollection;
-class NotificationBadgeUI;
 
 /// A titled group of cards: the creatures of an area, or a kind of gear.
 class DiarySection : public Component {
@@ -56,7 +55,6 @@ private:
 
     Ref<ScrollView> m_ScrollRect;
     Prefab<DiarySection> m_SectionTemplate;
-    Ref<NotificationBadgeUI> m_Badge;
     std::vector<Ref<DiarySection>> _sections;
 };
 

@@ -129,7 +129,7 @@ void AchievementPanelUI::Show()
     m_RewardPreview->StopDelayTween();
     for (const Ref<AchievementRewardUI>& step : _steps)
         if (step->Reward->TotalRequiredPoints > m_Collection->RewardCurrency->CurrencyInAccount())
-            return m_RewardPreview->Show(step->Reward->Rewards, step->GetTransform(), 0.5f);
+            return m_RewardPreview->Show(step->Reward->Rewards, step->ClaimButton()->GetTransform(), 0.5f);
 }
 
 void AchievementPanelUI::Setup()

@@ -15,8 +15,7 @@
 
 namespace Pelanor {
 
-REGISTER(MissionCenterUI, m_CloseButton, m_TabHandler, RewardPreviewUI, m_AttendanceBadge, m_DailyBadge, m_WeeklyBadge,
-         m_Tutorial, m_MissionCenterUIFx);
+REGISTER(MissionCenterUI, m_CloseButton, m_TabHandler, RewardPreviewUI, m_Tutorial, m_MissionCenterUIFx);
 
 void MissionCenterUI::Initialize(Ref<IPopupButtonContext> context)
 {
@@ -60,11 +59,6 @@ void MissionCenterUI::UpdateBadges()
     _buttonContext->ButtonObject()
         ->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include)
         ->ShowIfNeeded(missions->CountCollectableRewards());
-    if (!IsVisible())
-        return;
-    m_AttendanceBadge->ShowIfNeeded(missions->AttendanceBonusCollection->CountCollectableRewards());
-    m_DailyBadge->ShowIfNeeded(missions->DailyAchievements->CountCollectableRewards());
-    m_WeeklyBadge->ShowIfNeeded(missions->WeeklyAchievements->CountCollectableRewards());
 }
 
 void MissionCenterUI::BeforeShow()

@@ -14,7 +14,6 @@ namespace Pelanor {
 struct IPopupButtonContext;
 class MissionCenterTutorial;
 class MissionCenterUIFx;
-class NotificationBadgeUI;
 class SimpleRewardPreviewUI;
 class SimpleTabHandler;
 
@@ -42,7 +41,6 @@ private:
     Ref<Button> m_CloseButton;
     Ref<SimpleTabHandler> m_TabHandler;
     Ref<SimpleRewardPreviewUI> RewardPreviewUI;
-    Ref<NotificationBadgeUI> m_AttendanceBadge, m_DailyBadge, m_WeeklyBadge;
     Ref<MissionCenterTutorial> m_Tutorial;
     OptionalRef<MissionCenterUIFx> m_MissionCenterUIFx;
     Ref<IPopupButtonContext> _buttonContext;

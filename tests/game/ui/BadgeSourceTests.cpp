@@ -1,7 +1,15 @@
+#include "framework/save/SaveSystem.h"
 #include "game/chests/shop/ShopChestData.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/diary/DiaryUI.h"
+#include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterManager.h"
+#include "game/progression/missions/MissionCenterUI.h"
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/chests/ShopChestSection.h"
+#include "game/shops/deals/DealSection.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/screen/ShopUI.h"
 #include "game/ui/badges/INotificationBadge.h"
@@ -17,6 +25,15 @@ int BadgeOf(std::string_view path)
 {
     return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification;
 }
+
+/// Sources that are hidden with their screen cannot be found by path.
+int BadgeIn(Ref<Component> screen, std::string_view name)
+{
+    const Ref<Transform> found = screen->GetTransform()->FindDescendant(name);
+    return found ? found->GetComponent<INotificationBadge>()->NumberOfNotification : -1;
+}
+
+int ShopBadge(std::string_view name) { return BadgeIn(ShopUI::Instance, name); }
 
 int DamageBlessingBadge()
 {
@@ -37,14 +54,17 @@ TEST_F(BadgeSourceTest, ChestBadgesCountTheAdsLeftToday)
         for (const Ref<ShopChestData>& chest : chests)
             chest->SetAdWatched(chest->m_PerDayAdLimit);
         player.Advance(0.1);
-        EXPECT_EQ(BadgeOf("Shop Button"), 0);
-        EXPECT_FALSE(player.Sees("Shop Button/Notification/Dot"));
+        // The free pearl pack of the day waits too.
+        const int packs = ShopBadge("Pearls Tab");
+        EXPECT_EQ(packs, 1);
+        EXPECT_EQ(BadgeOf("Shop Screen"), packs);
 
         const Ref<ShopChestData> free = *std::ranges::find_if(chests, [](auto& c) { return c->m_PerDayAdLimit > 1; });
         free->SetAdWatched(free->m_PerDayAdLimit - 2);
         player.Advance(0.1);
-        EXPECT_EQ(BadgeOf("Shop Button"), 2);
+        EXPECT_EQ(BadgeOf("Shop Screen"), packs + 2);
         EXPECT_TRUE(player.Sees("Shop Button/Notification/Dot"));
+        EXPECT_EQ(player.Reads("Shop Button/Notification/Dot/Count"), std::to_string(packs + 2));
 
         player.Tap("Shop Button");
         ASSERT_TRUE(player.StepUntil([] { return ShopUI::Instance && ShopUI::Instance->IsVisible(); }, 3));
@@ -56,10 +76,17 @@ TEST_F(BadgeSourceTest, ChestBadgesCountTheAdsLeftToday)
             const Ref<ShopChestData> shown = object->GetComponent<ShopChestUI>()->ShopChestData();
             EXPECT_EQ(BadgeOf(card), shown == free ? 2 : 0) << card;
         }
+        EXPECT_EQ(ShopBadge("Chests"), 2);
+        EXPECT_EQ(BadgeOf("Chests Section/Cards/Royal"), 0);
         player.Screenshot("shop_chest_badges");
+        // One more ad watched: the card and the bar's badge both fall by one.
+        free->SetAdWatched(free->m_PerDayAdLimit - 1);
+        player.Advance(0.1);
+        EXPECT_EQ(BadgeOf("Shop Screen"), packs + 1);
+        EXPECT_EQ(player.Reads("Shop Button/Notification/Dot/Count"), std::to_string(packs + 1));
         free->SetAdWatched(free->m_PerDayAdLimit);
         player.Advance(0.1);
-        EXPECT_EQ(BadgeOf("Shop Button"), 0);
+        EXPECT_EQ(BadgeOf("Shop Screen"), packs);
     });
 }
 
@@ -77,5 +104,87 @@ TEST_F(BadgeSourceTest, ABlessingBadgeLightsWhileItCanStart)
         player.Advance(1);
         EXPECT_EQ(DamageBlessingBadge(), 0);
         EXPECT_FALSE(player.Sees("Blessing Screen/Damage/Start/Notification/Dot"));
+    });
+}
+
+TEST_F(BadgeSourceTest, DealCardsAndTheShopCountOnlyClaimableDeals)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        player.Advance(2);
+        ShopUI::Instance->PlayShow();
+        player.Advance(1.5f);
+        DealPacksList& deals = *PurchaseManager::Instance->ShopData()->m_DealPacksData;
+        const auto claimable = [&] {
+            int count = 0;
+            for (const auto* list : {&deals.m_MandatoryDeals, &deals.m_OtherDeals})
+                for (const DealPackPtr& deal : *list)
+                    count += deal->IsActiveDeal && deal->CanClaim;
+            return count;
+        };
+        ASSERT_GT(claimable(), 1);
+        EXPECT_EQ(ShopBadge("Deals Ready"), claimable());
+        EXPECT_EQ(ShopBadge("Deal 0"), 1);
+        player.Screenshot("shop_deal_badges");
+
+        const int before = claimable();
+        const Ref<Transform> card = ShopUI::Instance->GetTransform()->FindDescendant("Deal 0");
+        const DealPackPtr first = card->GetComponent<DealPackUI>()->DealPack();
+        first->UpdateLastClaim();
+        first->RefreshValues();
+        EXPECT_EQ(ShopBadge("Deal 0"), 0);
+        EXPECT_EQ(ShopBadge("Deals Ready"), before - 1);
+
+        // Claimable but not active: its own card still lights, the shop does not count it.
+        const DealPackPtr second =
+            ShopUI::Instance->GetTransform()->FindDescendant("Deal 1")->GetComponent<DealPackUI>()->DealPack();
+        second->IsActiveDeal = false;
+        second->OnCanClaimStateChange.Raise();
+        EXPECT_EQ(ShopBadge("Deals Ready"), before - 2);
+        EXPECT_EQ(ShopBadge("Deal 1"), 1);
+    });
+}
+
+TEST_F(BadgeSourceTest, DiaryBadgesWaitForTheSubjectButTabsCountEveryStep)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        player.Tap("Diary Button");
+        player.Advance(1);
+        EXPECT_EQ(BadgeIn(FindComponents<DiaryUI>(Inactive::Include).front(), "Creatures"), 0);
+        GameplayRecords::Instance->UpdateKillSpecificEnemyRecord(Assets::Load<EnemyEntityData>("Snail Data"), 100);
+        player.Advance(0.1);
+        // Three steps of the snail's ladder are reached at once.
+        EXPECT_EQ(BadgeIn(FindComponents<DiaryUI>(Inactive::Include).front(), "Creatures"), 3);
+        EXPECT_EQ(player.Reads("Creatures Tab/Notification/Dot/Count"), "3");
+        EXPECT_EQ(BadgeIn(FindComponents<DiaryUI>(Inactive::Include).front(), "Gear"), 0);
+        EXPECT_FALSE(player.Sees("Gear Tab/Notification/Dot"));
+        player.Screenshot("diary_badges");
+    });
+}
+
+TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([](Player& player) {
+        const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
+        ASSERT_TRUE(
+            player.StepUntil([] { return MissionCenterUI::Instance && MissionCenterUI::Instance->IsVisible(); }, 8));
+        player.Advance(1.5f);
+        EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"),
+                  missions->AttendanceBonusCollection->CountCollectableRewards());
+        EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 1);
+        const int daily = BadgeIn(MissionCenterUI::Instance, "Daily Tab");
+        EXPECT_EQ(daily, missions->DailyAchievements->CountCollectableRewards());
+        player.Tap("Mission Screen/Daily/Claim");
+        player.Advance(1.5f);
+        // The task is collected, and its points reach the first chest.
+        EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Daily Tab"),
+                  missions->DailyAchievements->CountCollectableRewards());
+        missions->AttendanceBonusCollection->BonusData[0].Collect();
+        EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
+        EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
     });
 }

@@ -1,0 +1,284 @@
+#include "engine/content/Register.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/progression/diary/DiaryCardView.h"
+#include "game/progression/diary/DiaryCollection.h"
+#include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/DailyBonusCollection.h"
+#include "game/ui/badges/INotificationBadge.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+
+// Only content names these, so they need no header.
+
+namespace Pelanor {
+
+/// The discovery steps that one diary card can claim, once its subject has been met.
+class NotificationDiaryCard : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationDiaryCard, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        m_DiaryCardView->OnSetup.Subscribe(this, &NotificationDiaryCard::OnSetup);
+        m_DiaryCardView->OnRefresh.Subscribe(this, &NotificationDiaryCard::OnRefresh);
+        SetData(m_DiaryCardView->DiaryInfo());
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        SetData(nullptr);
+        if (m_DiaryCardView) {
+            m_DiaryCardView->OnSetup.UnsubscribeAll(this);
+            m_DiaryCardView->OnRefresh.UnsubscribeAll(this);
+        }
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnSetup() { SetData(m_DiaryCardView->DiaryInfo()); }
+
+    void SetData(DiaryInfoData* data)
+    {
+        if (_diaryInfoData)
+            _diaryInfoData->OnCurrentBonusIndexUpdate.UnsubscribeAll(this);
+        _diaryInfoData = data;
+        if (_diaryInfoData)
+            _diaryInfoData->OnCurrentBonusIndexUpdate.Subscribe(this, [this](DiaryInfoData&, int) { OnRefresh(); });
+    }
+
+    void OnRefresh()
+    {
+        Refresh();
+        OnNotificationUpdate.Raise();
+    }
+
+    void Refresh()
+    {
+        NumberOfNotification = 0;
+        if (_diaryInfoData && _diaryInfoData->View && _diaryInfoData->View->IsDiscovered())
+            NumberOfNotification = _diaryInfoData->GetNoOfCurrentlyClaimableReward();
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<DiaryCardView> m_DiaryCardView;
+
+    DiaryInfoData* _diaryInfoData = nullptr;
+};
+
+/// The discovery steps claimable over every page of its collections.
+class DiaryTabBadge : public Component, public INotificationBadge {
+    ENGINE_TYPE(DiaryTabBadge, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        for (const OptionalRef<DiaryCollection>& collection : m_Collections)
+            if (collection)
+                for (DiaryInfoData& entry : collection->DiariesInfo())
+                    entry.OnCurrentBonusIndexUpdate.Subscribe(this, [this](DiaryInfoData&, int) { OnChange(); });
+        SubscribeToRecords(true);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        // An unassigned entry has nothing to leave.
+        for (const OptionalRef<DiaryCollection>& collection : m_Collections)
+            if (collection)
+                for (DiaryInfoData& entry : collection->DiariesInfo())
+                    entry.OnCurrentBonusIndexUpdate.UnsubscribeAll(this);
+        SubscribeToRecords(false);
+    }
+
+protected:
+    virtual void SubscribeToRecords(bool subscribe) = 0;
+    virtual std::string_view Warning() const = 0;
+
+    void OnChange()
+    {
+        Refresh();
+        OnNotificationUpdate.Raise();
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void Refresh()
+    {
+        NumberOfNotification = 0;
+        for (const OptionalRef<DiaryCollection>& collection : m_Collections)
+            if (collection)
+                for (const DiaryInfoData& entry : collection->DiariesInfo())
+                    NumberOfNotification += entry.GetNoOfCurrentlyClaimableReward();
+        if (!m_NotificationBadgeUI)
+            return Log::Warning("{}", Warning());
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
+    std::vector<OptionalRef<DiaryCollection>> m_Collections;
+};
+
+class NotificationEnemyDiaryTab : public DiaryTabBadge {
+    ENGINE_TYPE(NotificationEnemyDiaryTab, DiaryTabBadge)
+
+    void SubscribeToRecords(bool subscribe) override
+    {
+        const Ref<GameplayRecords> records = GameplayRecords::Instance;
+        if (!records)
+            return;
+        if (subscribe)
+            records->OnKillCountRecordUpdated.Subscribe(this, [this](Ref<EnemyEntityData>) { OnChange(); });
+        else
+            records->OnKillCountRecordUpdated.UnsubscribeAll(this);
+    }
+
+    std::string_view Warning() const override
+    {
+        return "[NotificationEnemyDiaryTab] Badge unavailable, skipping refresh.";
+    }
+};
+
+class NotificationItemDiaryTab : public DiaryTabBadge {
+    ENGINE_TYPE(NotificationItemDiaryTab, DiaryTabBadge)
+
+    void SubscribeToRecords(bool subscribe) override
+    {
+        const Ref<GameplayRecords> records = GameplayRecords::Instance;
+        if (!records)
+            return;
+        if (subscribe)
+            records->OnItemReceivedRecordUpdated.Subscribe(this, [this](Ref<ItemData>) { OnChange(); });
+        else
+            records->OnItemReceivedRecordUpdated.UnsubscribeAll(this);
+    }
+
+    std::string_view Warning() const override
+    {
+        return "[NotificationItemDiaryTab] Badge unavailable, skipping refresh.";
+    }
+};
+
+/// Tasks done and not collected, and ladder steps that the season's points already reach.
+class NotificationMCAchievementTab : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationMCAchievementTab, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        if (m_AchievementCollection->RewardCurrency)
+            m_AchievementCollection->RewardCurrency->Update.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+        m_AchievementCollection->OnNewSeasonStart.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+        for (const auto& achievement : m_AchievementCollection->CurrentAchievements()) {
+            // A task reports its unlock through its progress.
+            achievement->OnUpdate.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+            achievement->OnCollect.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+        }
+        for (AchievementReward& reward : m_AchievementCollection->Rewards)
+            reward.OnClaim.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (m_AchievementCollection->RewardCurrency)
+            m_AchievementCollection->RewardCurrency->Update.UnsubscribeAll(this);
+        m_AchievementCollection->OnNewSeasonStart.UnsubscribeAll(this);
+        for (const auto& achievement : m_AchievementCollection->CurrentAchievements()) {
+            achievement->OnUpdate.UnsubscribeAll(this);
+            achievement->OnCollect.UnsubscribeAll(this);
+        }
+        for (AchievementReward& reward : m_AchievementCollection->Rewards)
+            reward.OnClaim.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnChange()
+    {
+        Refresh();
+        OnNotificationUpdate.Raise();
+    }
+
+    void Refresh()
+    {
+        NumberOfNotification = m_AchievementCollection->CountCollectableRewards();
+        m_BadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_BadgeUI;
+    Ref<AchievementCollection> m_AchievementCollection;
+};
+
+/// Days of the attendance bonus unlocked and not collected.
+class NotificationMCDailyBonus : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationMCDailyBonus, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        // A day unlocks when the collection moves on to it.
+        m_DailyBonusCollection->OnTodaysDayNoUpdate.Subscribe(this, &NotificationMCDailyBonus::OnChange);
+        for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
+            day.OnCollect.Subscribe(this, &NotificationMCDailyBonus::OnChange);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        m_DailyBonusCollection->OnTodaysDayNoUpdate.UnsubscribeAll(this);
+        for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
+            day.OnCollect.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnChange()
+    {
+        Refresh();
+        OnNotificationUpdate.Raise();
+    }
+
+    void Refresh()
+    {
+        NumberOfNotification = m_DailyBonusCollection->CountCollectableRewards();
+        m_BadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_BadgeUI;
+    Ref<DailyBonusCollection> m_DailyBonusCollection;
+};
+
+REGISTER(NotificationDiaryCard, m_NotificationBadgeUI, m_DiaryCardView);
+REGISTER(DiaryTabBadge, m_NotificationBadgeUI, m_Collections);
+REGISTER(NotificationEnemyDiaryTab);
+REGISTER(NotificationItemDiaryTab);
+REGISTER(NotificationMCAchievementTab, m_BadgeUI, m_AchievementCollection);
+REGISTER(NotificationMCDailyBonus, m_BadgeUI, m_DailyBonusCollection);
+
+} // namespace Pelanor

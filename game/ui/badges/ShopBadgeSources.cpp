@@ -1,0 +1,384 @@
+#include "engine/content/Register.h"
+#include "framework/ui/UIPanel.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/shops/cards/PackCards.h"
+#include "game/shops/catalogue/CurrencyPack.h"
+#include "game/shops/catalogue/ShopData.h"
+#include "game/shops/deals/DealPacks.h"
+#include "game/shops/deals/DealSection.h"
+#include "game/shops/purchases/PurchaseManager.h"
+#include "game/shops/screen/IShopSection.h"
+#include "game/shops/screen/Tab.h"
+#include "game/shops/sections/CurrencySection.h"
+#include "game/shops/sections/SectionUnlockers.h"
+#include "game/ui/badges/INotificationBadge.h"
+#include "game/ui/badges/NotificationBadgeUI.h"
+#include "game/ui/badges/NotificationTab.h"
+
+// Only content names these, so they need no header.
+
+namespace Pelanor {
+
+namespace {
+
+Ref<ShopData> CurrentShopData()
+{
+    const Ref<PurchaseManager> purchases = PurchaseManager::Instance;
+    return purchases ? purchases->ShopData() : nullptr;
+}
+
+} // namespace
+
+/// The deals of the day that can be claimed now. It only feeds the shop's group.
+class NotificationAllDealPacks : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationAllDealPacks, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        const Ref<ShopData> shop = CurrentShopData();
+        const Ref<DealPacksList> deals = shop ? Ref<DealPacksList>(shop->m_DealPacksData) : nullptr;
+        if (deals && deals->IsAvailable())
+            TakeList();
+        else
+            PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &NotificationAllDealPacks::OnLevelUp);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (PlayerLevelManager::Instance)
+            PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+        if (_list)
+            _list->OnSelectedDealsChanged.UnsubscribeAll(this);
+        UnsubscribeDeals();
+        _list = nullptr;
+    }
+
+private:
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnLevelUp(int)
+    {
+        const Ref<ShopData> shop = CurrentShopData();
+        if (!shop || !shop->m_DealPacksData || !shop->m_DealPacksData->IsAvailable())
+            return;
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+        TakeList();
+    }
+
+    void TakeList()
+    {
+        UnsubscribeDeals();
+        if (_list)
+            _list->OnSelectedDealsChanged.UnsubscribeAll(this);
+        const Ref<ShopData> shop = CurrentShopData();
+        _list = shop ? OptionalRef<DealPacksList>(shop->m_DealPacksData) : nullptr;
+        if (_list) {
+            _list->OnSelectedDealsChanged.Subscribe(this, &NotificationAllDealPacks::TakeList);
+            for (const auto* deals : {&_list->m_MandatoryDeals, &_list->m_OtherDeals})
+                for (const DealPackPtr& deal : *deals)
+                    if (deal)
+                        deal->OnCanClaimStateChange.Subscribe(this, &NotificationAllDealPacks::Refresh);
+        }
+        Refresh();
+    }
+
+    void UnsubscribeDeals()
+    {
+        if (!_list)
+            return;
+        for (const auto* deals : {&_list->m_MandatoryDeals, &_list->m_OtherDeals})
+            for (const DealPackPtr& deal : *deals)
+                if (deal)
+                    deal->OnCanClaimStateChange.UnsubscribeAll(this);
+    }
+
+    void Refresh()
+    {
+        NumberOfNotification = 0;
+        if (_list)
+            for (const auto* deals : {&_list->m_MandatoryDeals, &_list->m_OtherDeals})
+                for (const DealPackPtr& deal : *deals)
+                    if (deal && deal->IsActiveDeal && deal->CanClaim)
+                        NumberOfNotification++;
+        OnNotificationUpdate.Raise();
+    }
+
+    OptionalRef<DealPacksList> _list;
+};
+
+/// 1 while its card's deal can be claimed; it follows the card to whichever deal it shows.
+class NotificationDealPack : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationDealPack, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        m_DealPackUI->OnDealPackSetup.Subscribe(this, &NotificationDealPack::OnSetup);
+        if (m_DealPackUI->DealPack())
+            OnSetup();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (m_DealPackUI)
+            m_DealPackUI->OnDealPackSetup.UnsubscribeAll(this);
+        SetDeal(nullptr);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnSetup()
+    {
+        SetDeal(m_DealPackUI->DealPack());
+        if (_dealPack)
+            Refresh();
+    }
+
+    void SetDeal(DealPackPtr deal)
+    {
+        if (_dealPack)
+            _dealPack->OnCanClaimStateChange.UnsubscribeAll(this);
+        _dealPack = std::move(deal);
+        if (_dealPack)
+            _dealPack->OnCanClaimStateChange.Subscribe(this, &NotificationDealPack::Refresh);
+    }
+
+    void Refresh()
+    {
+        if (!_dealPack)
+            return;
+        NumberOfNotification = _dealPack->CanClaim ? 1 : 0;
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<DealPackUI> m_DealPackUI;
+
+    DealPackPtr _dealPack;
+};
+
+/// 1 while its card's free pack can be claimed; it follows the card to whichever pack it shows.
+class NotificationFreeCurrencyPack : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationFreeCurrencyPack, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        m_CurrencyPackUI->OnCurrencyPackSetup.Subscribe(this, &NotificationFreeCurrencyPack::OnSetup);
+        if (m_CurrencyPackUI->CurrencyPack)
+            OnSetup();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (m_CurrencyPackUI)
+            m_CurrencyPackUI->OnCurrencyPackSetup.UnsubscribeAll(this);
+        SetPack(nullptr);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnSetup()
+    {
+        SetPack(m_CurrencyPackUI->CurrencyPack);
+        if (_packData)
+            Refresh();
+    }
+
+    void SetPack(CurrencyPackPtr pack)
+    {
+        if (_packData)
+            _packData->OnCanClaimStateChange.UnsubscribeAll(this);
+        _packData = std::move(pack);
+        if (_packData)
+            _packData->OnCanClaimStateChange.Subscribe(this, &NotificationFreeCurrencyPack::Refresh);
+    }
+
+    void Refresh()
+    {
+        if (!_packData)
+            return;
+        NumberOfNotification = _packData->CanClaim ? 1 : 0;
+        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        OnNotificationUpdate.Raise();
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    Ref<CurrencyPackUI> m_CurrencyPackUI;
+
+    CurrencyPackPtr _packData;
+};
+
+/// The free packs of the pearls tab and of every currency tab opened so far. It waits for its tab to unlock.
+class NotificationPearlsTab : public NotificationTab {
+    ENGINE_TYPE(NotificationPearlsTab, NotificationTab)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(_pearlsInitialized, true))
+            return;
+        IsInitialized = true;
+        NotificationTab::Initialize();
+        if (m_Tab->IsUnlocked)
+            BuildPackList();
+        else
+            m_Tab->OnUnlock.Subscribe(this, &NotificationPearlsTab::OnTabUnlockedOnce);
+        Refresh();
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(_pearlsInitialized, false))
+            return;
+        IsInitialized = false;
+        NotificationTab::Deinitialize();
+        if (m_Tab)
+            m_Tab->OnUnlock.Unsubscribe(this, &NotificationPearlsTab::OnTabUnlockedOnce);
+        if (m_CurrencyTabsUnlocker)
+            m_CurrencyTabsUnlocker->OnTabUnlocked.UnsubscribeAll(this);
+        UnsubscribePacks();
+    }
+
+    void Refresh() override
+    {
+        NumberOfNotification = 0;
+        for (const CurrencyPackPtr& pack : _pearlsPack)
+            if (pack->CanClaim)
+                NumberOfNotification++;
+        if (m_NotificationBadgeUI)
+            m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        OnNotificationUpdate.Raise();
+    }
+
+private:
+    void OnDestroy() override { Deinitialize(); }
+
+    void OnTabUnlockedOnce()
+    {
+        m_Tab->OnUnlock.Unsubscribe(this, &NotificationPearlsTab::OnTabUnlockedOnce);
+        BuildPackList();
+    }
+
+    void BuildPackList()
+    {
+        UnsubscribePacks();
+        _pearlsPack.clear();
+        if (const Ref<ShopData> shop = CurrentShopData(); shop && shop->m_PearlCyanPacksData)
+            for (const CurrencyPackPtr& pack : shop->m_PearlCyanPacksData->m_Data)
+                if (pack)
+                    _pearlsPack.push_back(pack);
+        m_CurrencyTabsUnlocker->TryUnlockTabs();
+        for (const Ref<CurrencyTab>& tab : m_CurrencyTabsUnlocker->Unlocked())
+            AppendFreePacks(tab);
+        m_CurrencyTabsUnlocker->OnTabUnlocked.UnsubscribeAll(this);
+        m_CurrencyTabsUnlocker->OnTabUnlocked.Subscribe(this, &NotificationPearlsTab::OnCurrencyTabUnlocked);
+        SubscribePacks();
+        Refresh();
+    }
+
+    void OnCurrencyTabUnlocked(Ref<CurrencyTab> tab)
+    {
+        AppendFreePacks(tab);
+        SubscribePacks();
+        Refresh();
+    }
+
+    void AppendFreePacks(Ref<CurrencyTab> tab)
+    {
+        if (!tab || !tab->CurrencyPacksList())
+            return;
+        for (const CurrencyPackPtr& pack : tab->CurrencyPacksList()->m_Data)
+            if (pack && pack->IsFreePack)
+                _pearlsPack.push_back(pack);
+    }
+
+    /// Every pack once, however often it is listed.
+    void SubscribePacks()
+    {
+        UnsubscribePacks();
+        std::vector<CurrencyPack*> done;
+        for (const CurrencyPackPtr& pack : _pearlsPack)
+            if (std::ranges::find(done, pack.get()) == done.end()) {
+                done.push_back(pack.get());
+                pack->OnCanClaimStateChange.Subscribe(this, &NotificationPearlsTab::Refresh);
+            }
+    }
+
+    void UnsubscribePacks()
+    {
+        for (const CurrencyPackPtr& pack : _pearlsPack)
+            pack->OnCanClaimStateChange.UnsubscribeAll(this);
+    }
+
+    Ref<CurrencyTabsUnlocker> m_CurrencyTabsUnlocker;
+
+    std::vector<CurrencyPackPtr> _pearlsPack;
+    bool _pearlsInitialized = false;
+};
+
+/// 1 from the moment a shop section unlocks until the shop screen has been closed.
+class NotificationSectionUnlocked : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationSectionUnlocked, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        _panelUnlocker = GetComponent<IPanelUnlocker>();
+        if (_panelUnlocker)
+            _panelUnlocker->OnUnlock.Subscribe(this, [this] { SetCount(1); });
+        m_ShopUI->OnHideCompletedEvent.Subscribe(this, [this] { SetCount(0); });
+    }
+
+    void Deinitialize() override
+    {
+        if (!std::exchange(IsInitialized, false))
+            return;
+        if (_panelUnlocker)
+            _panelUnlocker->OnUnlock.UnsubscribeAll(this);
+        if (m_ShopUI)
+            m_ShopUI->OnHideCompletedEvent.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void SetCount(int count)
+    {
+        NumberOfNotification = count;
+        OnNotificationUpdate.Raise();
+    }
+
+    Ref<UIPanel> m_ShopUI;
+
+    OptionalRef<IPanelUnlocker> _panelUnlocker;
+};
+
+REGISTER(NotificationAllDealPacks);
+REGISTER(NotificationDealPack, m_NotificationBadgeUI, m_DealPackUI);
+REGISTER(NotificationFreeCurrencyPack, m_NotificationBadgeUI, m_CurrencyPackUI);
+REGISTER(NotificationPearlsTab, m_CurrencyTabsUnlocker);
+REGISTER(NotificationSectionUnlocked, m_ShopUI);
+
+} // namespace Pelanor
