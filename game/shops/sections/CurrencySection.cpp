@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
@@ -18,7 +19,7 @@ namespace Pelanor {
 
 REGISTER(CurrencyTab, m_CurrencyPacksList, m_RebuildContentOnPurchase, m_Cards);
 REGISTER(ShopCurrencyGroup);
-REGISTER(ResourceTabLayout, m_Entries, m_LayoutRect, m_LayoutElement, Refresh);
+REGISTER(ResourceTabLayout, m_Entries, m_LayoutRect, m_VerticalLayoutGroup, m_LayoutElement, Refresh);
 REGISTER(NoForceAdTab, m_Icon, m_CostText, m_Button);
 
 namespace {
@@ -167,9 +168,13 @@ void ResourceTabLayout::RebakeLayout()
 {
     if (!m_LayoutRect)
         return;
+    if (m_VerticalLayoutGroup)
+        m_VerticalLayoutGroup->SetEnabled(true);
     Layout::RebuildNow(m_LayoutRect);
     if (m_LayoutElement)
         m_LayoutElement->SetPreferred(Axis::Vertical, Layout::Measure(*m_LayoutRect, Axis::Vertical).preferred);
+    if (m_VerticalLayoutGroup)
+        m_VerticalLayoutGroup->SetEnabled(false);
 }
 
 // Remove-ads

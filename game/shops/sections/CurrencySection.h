@@ -9,6 +9,7 @@ class Image;
 class LayoutElement;
 class RectTransform;
 class Text;
+class VerticalLayout;
 } // namespace Engine
 
 namespace Pelanor {
@@ -74,6 +75,8 @@ private:
 
     std::vector<Entry> m_Entries;
     OptionalRef<RectTransform> m_LayoutRect;
+    /// On only while baking, so that the rows stay put between bakes.
+    OptionalRef<VerticalLayout> m_VerticalLayoutGroup;
     OptionalRef<LayoutElement> m_LayoutElement;
 };
 

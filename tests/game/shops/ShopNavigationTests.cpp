@@ -1,6 +1,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -87,6 +88,36 @@ TEST_F(ShopNavigation, AButtonGlidesToItsSection)
     SceneObject::Find("Button 3")->GetComponent<Button>()->Click();
     Advance(0.3);
     EXPECT_NEAR(content->AnchoredPosition().y, 3000 - 0.1f * view, 1);
+}
+
+TEST_F(ShopNavigation, DeveloperMarkersDrawTheLinesTheChoiceIsMadeBy)
+{
+    const Ref<AutoScrollToContentSection> nav = Sections();
+    const auto marker = [](std::string_view name) { return SceneObject::Find(fmt::format("Items/Debug_{}", name)); };
+    EXPECT_FALSE(marker("CurrentScroll")) << "off by default";
+
+    nav->SetShowDebugMarkers(true);
+    ScrollBy(nav, 1100);
+    const Ref<SceneObject> current = marker("CurrentScroll");
+    ASSERT_TRUE(current);
+    // 30 % of the viewport below its top, measured from the content's top edge.
+    const float view = Scroll()->Viewport()->Height();
+    EXPECT_NEAR(RectOf(current)->AnchoredPosition().y, -(1100 + 0.3f * view), 0.5f);
+    EXPECT_EQ(current->GetComponent<Image>()->GetColor(), Color(0, 1, 0, 1));
+    // A red line per section examined, upwards from the last, labelled without the word "Section".
+    EXPECT_FALSE(marker("Section 2"));
+    for (const std::string_view label : {" 0", " 1", " 2", " 3"})
+        EXPECT_TRUE(marker(label)) << label;
+    // Section 2's line lies 30 % of the viewport and the offset of 100 below its top edge.
+    EXPECT_NEAR(RectOf(marker(" 2"))->AnchoredPosition().y, -(2000 + 0.3f * view + 100), 0.5f);
+    EXPECT_EQ(marker(" 2")->GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_TRUE(RectOf(marker(" 2"))->GetComponent<LayoutElement>()->IgnoresLayout());
+    EXPECT_EQ(Current(nav), 1) << "markers change nothing of the choice";
+
+    nav->SetShowDebugMarkers(false);
+    Step(1);
+    EXPECT_FALSE(marker("CurrentScroll"));
+    EXPECT_FALSE(marker(" 2"));
 }
 
 TEST_F(ShopNavigation, AButtonOnceOpenShowsDisabledNotLockedWhenItCloses)

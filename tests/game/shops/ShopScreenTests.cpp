@@ -13,11 +13,13 @@
 #include "game/data/upgrades/PowerUpData.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/shops/cards/PackCards.h"
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/chests/ShopChestUnlockUI.h"
 #include "game/shops/deals/DealPacks.h"
 #include "game/shops/screen/NavButton.h"
 #include "game/shops/screen/ShopUI.h"
+#include "game/shops/sections/CurrencySection.h"
 #include "game/shops/sections/PackSections.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -481,6 +483,126 @@ TEST_F(ShopScreen, SectionsOpenWithTheLevel)
         player.Advance(0.5);
         EXPECT_TRUE(player.Sees("Bundles Section"));
         EXPECT_TRUE(SaveSystem::GetBool("Deals IsUnlockedAlready"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
+
+namespace Pelanor {
+namespace {
+
+/// Also on a page that is not open.
+Ref<SceneObject> InShop(std::string_view name)
+{
+    const Ref<Transform> found = ShopUI::Instance->GetTransform()->FindDescendant(name);
+    return found ? found->GetSceneObject() : nullptr;
+}
+
+/// The cards of a currency's group that are set up, in order.
+std::vector<Ref<CurrencyPackUI>> ShownCards(std::string_view group)
+{
+    std::vector<Ref<CurrencyPackUI>> cards;
+    for (const Ref<CurrencyPackUI>& card : InShop(group)->GetComponentsInChildren<CurrencyPackUI>(Inactive::Include))
+        if (card->GetSceneObject()->IsActiveSelf())
+            cards.push_back(card);
+    return cards;
+}
+
+TEST_F(ShopScreen, EveryStorePackHasItsPriceAndAnEndlessOneTakesItsCurrencysPacksAway)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        Money().GemCurrency->AddToAccount(1);
+        Money().SkipKeyCurrency->AddToAccount(1);
+        Money().PearlCurrencyCyan->AddToAccount(1);
+        OpenShop(player);
+        // A product missing from the store's table would read "---", and a card short of its list would drop a pack.
+        const std::pair<std::string_view, Ref<Currency>> groups[] = {{"Diamond Group", Money().DiamondCurrency},
+                                                                     {"Diamond Chest Group", Money().DiamondCurrency},
+                                                                     {"Meat Group", Money().MeatCurrency},
+                                                                     {"Gems Group", Money().GemCurrency},
+                                                                     {"Cyan Pearls Group", Money().PearlCurrencyCyan},
+                                                                     {"Skip Tickets Group", Money().SkipKeyCurrency}};
+        for (const auto& [group, currency] : groups) {
+            ShopUI::Instance->ShowPacks(currency);
+            player.Advance(0.5);
+            const std::vector<Ref<CurrencyPackUI>> cards = ShownCards(group);
+            ASSERT_FALSE(cards.empty()) << group;
+            const CurrencyPacksList& list = *cards.front()->GetComponentInParent<CurrencyTab>()->CurrencyPacksList();
+            EXPECT_EQ(cards.size(), list.m_Data.size()) << group;
+            int sold = 0;
+            for (const Ref<CurrencyPackUI>& card : cards) {
+                ASSERT_TRUE(card->CurrencyPack) << group;
+                const CurrencyPack& pack = *card->CurrencyPack;
+                if (!pack.IsIAP)
+                    continue;
+                ++sold;
+                const std::string price = card->GetTransform()
+                                              ->FindDescendant("Buy")
+                                              ->FindDescendant("Label")
+                                              ->GetComponent<Text>()
+                                              ->GetText();
+                EXPECT_TRUE(price.starts_with("USD ") && price != "USD ---") << group << ": " << pack.DisplayName;
+            }
+            EXPECT_GE(sold, 2) << group;
+        }
+        player.Screenshot("shop_skip_tickets");
+        ShopUI::Instance->ShowPacks(Money().DiamondCurrency);
+        player.Advance(0.5);
+        player.ScrollTo("Diamond Chest Group/Pack 1");
+        player.Screenshot("shop_diamond_chests");
+        ShopUI::Instance->ShowPacks(Money().MeatCurrency);
+        player.Advance(1);
+        player.Screenshot("shop_supplies");
+
+        // The wallet lists what has been earned: gems and tickets, but no green pearls yet.
+        const auto listed = [](std::string_view row) {
+            return InShop("Wallet")->GetTransform()->FindDescendant(row)->GetSceneObject()->IsActiveSelf();
+        };
+        EXPECT_TRUE(listed("Meat") && listed("Gems") && listed("Skip Tickets"));
+        EXPECT_FALSE(listed("Green Pearls"));
+        player.ScrollTo("Wallet/Rows/Skip Tickets");
+        player.Advance(0.3);
+        player.Screenshot("shop_wallet");
+        const float wallet = RectOf(InShop("Wallet"))->Height();
+        Money().PearlCurrencyGreen->AddToAccount(1);
+        ShopUI::Instance->PlayHide();
+        player.Advance(1);
+        ShopUI::Instance->ShowPacks(Money().MeatCurrency);
+        player.Advance(1);
+        EXPECT_TRUE(listed("Green Pearls")) << "listed at the next showing";
+        EXPECT_FLOAT_EQ(RectOf(InShop("Wallet"))->Height(), wallet + 90) << "a row and its spacing";
+
+        const std::vector<Ref<CurrencyPackUI>> gems = ShownCards("Gems Group");
+        const auto endless = std::ranges::find_if(gems, [](const Ref<CurrencyPackUI>& card) {
+            return card->CurrencyPack->CurrencyRewardData->GiveInfinity();
+        });
+        ASSERT_NE(endless, gems.end());
+        const std::string path = fmt::format("Gems Group/{}", (*endless)->GetSceneObject()->Name());
+        ShopUI::Instance->ShowPacks(Money().GemCurrency);
+        player.Advance(1);
+        player.ScrollTo(path + "/Buy");
+        EXPECT_TRUE(player.Sees(path + "/Infinity"));
+        EXPECT_FALSE(player.Sees(path + "/Amount"));
+        player.Screenshot("shop_endless_gems");
+        player.Tap(path + "/Buy");
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_TRUE(Money().GemCurrency->HasInfinity());
+        EXPECT_FALSE(InShop("Gems Group")->IsActiveSelf()) << "no gem pack is left to sell";
+        player.Kill();
+    });
+    Start([](Player& player) {
+        EXPECT_TRUE(Money().GemCurrency->HasInfinity());
+        DismissStartingPopups(player);
+        ASSERT_TRUE(PopupButtonLoader::EnsurePopup<ShopUI>());
+        ShopUI::Instance->ShowPacks(Money().MeatCurrency);
+        player.Advance(1);
+        EXPECT_FALSE(InShop("Gems Group")->IsActiveSelf());
+        EXPECT_TRUE(player.Sees("Meat Group"));
     });
 }
 

@@ -113,8 +113,9 @@ TEST_F(TopUp, EachShowingReplacesTheLastOnesPacks)
         };
         CurrencyTopUpUI::Instance->Show(money.MeatCurrency, 100, true);
         player.Advance(0.6);
-        const int meatPacks = shown();
-        EXPECT_GE(meatPacks, 3);
+        player.Screenshot("top_up_all_meat");
+        const auto& meat = PurchaseManager::Instance->ShopData()->m_MeatPacksData->m_Data;
+        EXPECT_EQ(shown(), Count(meat)) << "every meat pack";
         CurrencyTopUpUI::Instance->Show(money.PearlCurrencyCyan, 5);
         player.Advance(0.6);
         player.Screenshot("top_up_pearls");
