@@ -1,9 +1,11 @@
+#include "engine/animation/AimRig.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/IKArmAttackController.h"
 #include "game/characters/attack/PlayerAttackController.h"
 #include "game/characters/attack/PlayerAttackStrategy.h"
 #include "game/characters/attack/PlayerEnemyChaseController.h"
@@ -202,11 +204,26 @@ TEST_F(Combat, TheSecondClawGrowsInAndTakesTurns)
         ASSERT_TRUE(player.StepUntil([&] { return strikes.size() == 4; }, 5));
         EXPECT_EQ(strikes, "RLRL");
 
+        // Meanwhile the new arm has found the prey of its own range and reaches for it.
+        const Ref<Transform> arm = Crab().GetTransform()->FindDescendant("ArmL");
+        const auto& reach = *arm->GetComponent<IKArmAttackController>();
+        const auto& rig = *arm->GetComponent<AimRig>();
+        EXPECT_EQ(reach.CurrentTarget, snail);
+        EXPECT_TRUE(reach.m_IsAttacking);
+        EXPECT_EQ(rig.Weight, 1);
+        player.Screenshot("crab_claw_reaches");
+
         snail->SetFlyingEntityState(true);
         ASSERT_TRUE(player.StepUntil([&] { return Crab().Animator()->IsPlaying("Jump Attack"); }, 2));
         snail->SetFlyingEntityState(false);
         EXPECT_TRUE(Loadout().IsUsingDefaultWeapons());
         EXPECT_TRUE(player.StepUntil([&] { return strikes == "RLRLR"; }, 3));
+
+        snail->SetObjectActive(false);
+        player.Advance(0.5);
+        EXPECT_FALSE(reach.CurrentTarget);
+        EXPECT_FALSE(reach.m_IsAttacking);
+        EXPECT_EQ(rig.Weight, 0);
     });
 }
 
