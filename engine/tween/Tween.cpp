@@ -222,6 +222,13 @@ void Tween::KillAll()
         tween->Kill();
 }
 
+void Tween::SetCapacity(int tweens, int sequences)
+{
+    TweenState::Reserve(std::max(0, tweens) + std::max(0, sequences));
+}
+
+int Tween::Capacity() { return TweenState::Capacity(); }
+
 int Tween::ActiveCount() { return static_cast<int>(std::ranges::count_if(TweenState::All(), &TweenState::alive)); }
 
 } // namespace Engine

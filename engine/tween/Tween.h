@@ -169,6 +169,9 @@ public:
     static void KillAll();
     /// Tweens and sequences that are alive, nested ones too.
     static int ActiveCount();
+    /// Makes room at once for that many, so that creating them later allocates no state. It never shrinks.
+    static void SetCapacity(int tweens, int sequences);
+    static int Capacity();
 };
 
 /// Tweens, pauses and callbacks on one time line. It takes over the tweens given to it, with the delay and loops that

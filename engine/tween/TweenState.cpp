@@ -41,6 +41,12 @@ void RecycleKilled()
     }
 }
 
+void AddToPool()
+{
+    s_Free.push_back(s_Pool.emplace_back(std::make_unique<TweenState>()).get());
+    s_Free.back()->index = static_cast<std::uint32_t>(s_Pool.size() - 1);
+}
+
 void ReleaseTweens()
 {
     s_Live.clear();
@@ -60,10 +66,8 @@ float TweenShape::Distance(const TweenState& tween) const
 
 TweenState& TweenState::Create(Owner target)
 {
-    if (s_Free.empty()) {
-        s_Free.push_back(s_Pool.emplace_back(std::make_unique<TweenState>()).get());
-        s_Free.back()->index = static_cast<std::uint32_t>(s_Pool.size() - 1);
-    }
+    if (s_Free.empty())
+        AddToPool();
     TweenState& tween = *s_Live.emplace_back(s_Free.back());
     s_Free.pop_back();
     ++tween.generation;
@@ -71,6 +75,16 @@ TweenState& TweenState::Create(Owner target)
     tween.target = target;
     return tween;
 }
+
+void TweenState::Reserve(int count)
+{
+    s_Live.reserve(count);
+    s_Free.reserve(count);
+    while (std::ssize(s_Pool) < count)
+        AddToPool();
+}
+
+int TweenState::Capacity() { return static_cast<int>(s_Pool.size()); }
 
 TweenState* TweenState::Find(const TweenHandle& handle)
 {

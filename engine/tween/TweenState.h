@@ -50,6 +50,8 @@ struct TweenState {
     static TweenState* Find(const TweenHandle& handle);
     /// In the order created; some may have been killed.
     static const std::vector<TweenState*>& All();
+    static void Reserve(int count);
+    static int Capacity();
     static void UpdateAll();
 
     Tween GetHandle() const;

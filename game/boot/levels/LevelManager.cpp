@@ -72,7 +72,12 @@ std::vector<SceneRef> LevelManager::GetCurrentSceneRefs() const
 
 bool LevelManager::AreGameScenesLoaded() const
 {
-    return Count(Scenes::Loaded()) - (IsSceneLoaderSceneLoaded() ? 1 : 0) >= GameSceneCount();
+    // A count alone is fooled by a scene that has stayed open; the essential scene comes last, and what starts on
+    // this moment looks for its objects.
+    const std::vector<SceneRef> scenes = GetCurrentSceneRefs();
+    if (!scenes.empty() && !Scenes::Find(scenes.back().name))
+        return false;
+    return Count(Scenes::Loaded()) - (IsSceneLoaderSceneLoaded() ? 1 : 0) >= Count(scenes) + 1;
 }
 
 bool LevelManager::IsSceneLoaderSceneLoaded() const

@@ -1,9 +1,14 @@
 #include "game/boot/startup/GameController.h"
 
 #include "engine/content/Register.h"
+#include "engine/tween/Tween.h"
 #include "game/boot/quality/FrameRateMonitor.h"
 
 namespace Pelanor {
+namespace {
+/// Room for the busiest screens, made once so that play does not grow the store.
+constexpr int TweenCapacity = 2024, SequenceCapacity = 228;
+} // namespace
 
 REGISTER(GameController, m_ObjectsToInitialize, m_ShowFrameRateMonitor);
 
@@ -13,7 +18,9 @@ void GameController::OnCreate()
         Destroy(GetSceneObject());
         return;
     }
+    Tween::SetCapacity(TweenCapacity, SequenceCapacity);
     Instance = this;
+    GetTransform()->SetParent(nullptr);
     GetSceneObject()->KeepAcrossScenes();
 }
 

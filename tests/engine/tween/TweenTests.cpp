@@ -111,6 +111,24 @@ TEST_F(TweenTest, KillingByTargetTakesItsSequencesAndKillingAllSparesRoutines)
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, AReservedCapacityIsUsedBeforeTheStoreGrows)
+{
+    const int before = Tween::Capacity();
+    // Each sequence below holds a tween of its own.
+    Tween::SetCapacity(before + 24, 4);
+    EXPECT_EQ(Tween::Capacity(), before + 28);
+    Tween::SetCapacity(1, 1);
+    EXPECT_EQ(Tween::Capacity(), before + 28);
+
+    for (int i = 0; i < 20; ++i)
+        MoveX(i, 1);
+    for (int i = 0; i < 4; ++i)
+        Sequence::Create(&owner).Append(MoveX(1, 1));
+    EXPECT_EQ(Tween::Capacity(), before + 28);
+    Advance(1.5);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, GoesOnWhileHiddenAndEndsWithItsTarget)
 {
     Noted(MoveX(10, 1));

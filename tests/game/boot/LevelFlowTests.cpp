@@ -3,6 +3,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/controls/JoystickController.h"
@@ -95,6 +96,22 @@ TEST_F(LevelFlow, TheMomentsOfALoadComeInOrder)
                                                   "chapter true, waiting 4, covered true",
                                                   "chapter true, waiting 0, covered false"));
         EXPECT_EQ(SaveSystem::GetFloat("LastLeveledUpAt"), 12.5f);
+    });
+}
+
+TEST_F(LevelFlow, AStrayOpenSceneDoesNotAnnounceTheLevelEarly)
+{
+    Start([](Player& player) {
+        std::vector<bool> essentialSceneWasThere;
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        ASSERT_TRUE(
+            player.StepUntil([] { return LevelController::Instance && !LevelController::Instance->IsLevelLoaded; }));
+        // Opened beside the level, it would make up the count before the chapter's own scene arrives.
+        World::NewScene("Stray");
+        LevelController::OnGameplaySceneLoaded.Subscribe(
+            Owner::Process(), [&] { essentialSceneWasThere.push_back(bool(Scenes::Find("Chapter1"))); });
+        WaitForControl(player);
+        EXPECT_THAT(essentialSceneWasThere, testing::ElementsAre(true));
     });
 }
 
