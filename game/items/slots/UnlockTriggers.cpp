@@ -6,29 +6,35 @@
 
 namespace Pelanor {
 
-REGISTER(PlayerLevelBasedUnlockTrigger, m_UnlockAt);
-REGISTER(ProstheticClawSlotUnlockTrigger, m_LeftClawData);
-
-void ITrigger::SetTriggered(bool triggered)
-{
-    Triggered = triggered;
-    if (triggered)
-        OnTrigger.Raise();
-}
+REGISTER(PlayerLevelBasedUnlockTrigger, m_UnlockAt, OnTrigger);
+REGISTER(ProstheticClawSlotUnlockTrigger, m_LeftClawData, OnTrigger);
 
 void PlayerLevelBasedUnlockTrigger::Start()
 {
-    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_UnlockAt)
-        return SetTriggered(true);
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(
-        this, [this](int level) { SetTriggered(level >= m_UnlockAt); });
+    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_UnlockAt)
+        return PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &Self::OnLevelledUp);
+    Triggered = true;
+    OnTrigger.Raise();
+}
+
+void PlayerLevelBasedUnlockTrigger::OnLevelledUp(int level)
+{
+    Triggered = level >= m_UnlockAt;
+    if (Triggered)
+        OnTrigger.Raise();
 }
 
 void ProstheticClawSlotUnlockTrigger::Start()
 {
     if (m_LeftClawData->IsCollected())
-        return SetTriggered(true);
-    m_LeftClawData->OnClawCollected.Subscribe(this, [this] { SetTriggered(true); });
+        return Fire();
+    m_LeftClawData->OnClawCollected.Subscribe(this, &Self::Fire);
+}
+
+void ProstheticClawSlotUnlockTrigger::Fire()
+{
+    Triggered = true;
+    OnTrigger.Raise();
 }
 
 } // namespace Pelanor

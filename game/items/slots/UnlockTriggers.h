@@ -6,29 +6,37 @@ namespace Pelanor {
 
 class LeftClawData;
 
-/// Announces that something was reached, on its first frame if that is already so.
-struct ITrigger {
-    bool Triggered = false;
-    Event<> OnTrigger;
+/// Marks a component that announces, once, that something was reached.
+struct ITrigger {};
 
-protected:
-    void SetTriggered(bool triggered);
-};
-
+/// Fires when the player reaches a level, at once on its first frame if that is already so.
 class PlayerLevelBasedUnlockTrigger : public Component, public ITrigger {
     ENGINE_TYPE(PlayerLevelBasedUnlockTrigger, Component)
 
-    void Start() override;
+public:
+    bool Triggered = false;
+    Event<> OnTrigger;
 
     int m_UnlockAt = 0;
+
+private:
+    void Start() override;
+    void OnLevelledUp(int level);
 };
 
+/// Fires once the crab has its left claw, at once on its first frame if it has it already.
 class ProstheticClawSlotUnlockTrigger : public Component, public ITrigger {
     ENGINE_TYPE(ProstheticClawSlotUnlockTrigger, Component)
 
-    void Start() override;
+public:
+    bool Triggered = false;
+    Event<> OnTrigger;
 
     Ref<LeftClawData> m_LeftClawData;
+
+private:
+    void Start() override;
+    void Fire();
 };
 
 } // namespace Pelanor

@@ -1,4 +1,5 @@
 #include "framework/save/SaveSystem.h"
+#include "engine/render/Camera.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
@@ -221,6 +222,52 @@ TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
         player.Tap("Inventory/Stats");
         player.Advance(0.5);
         player.Screenshot("total_stats");
+    });
+}
+
+TEST_F(InventoryScreen, AnyHideBringsTheWorldBackAndTheSlotsAndStatsFollowTheEquipment)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawCollected", "1");
+    Seed("InventoryItemMergeTutorialKey", "1");
+    Start([](Player& player) {
+        const OwnedItem spear = Give("Urchin Spear");
+        PlayerEquipment().EquipItem(spear, &PlayerEquipment().EquipSlots[3]);
+        std::vector<OwnedItem> helmets;
+        for (const int level : {3, 7, 5})
+            helmets.push_back(Give("Coconut Helmet", level));
+        PlayerEquipment().EquipItem(helmets[0]);
+        PlayerEquipment().SaveEquippedItems();
+
+        Open(player);
+        player.Advance(0.5);
+        EXPECT_NE(Camera::Main()->CullingMask, LayerMask::All()) << "the world is not drawn behind the screen";
+        // A lone weapon moves from the left claw to the right, and leaves the left one empty.
+        player.Tap("Inventory/Equip Best");
+        EXPECT_EQ(PlayerEquipment().GetRightClawEquippedItemRuntimeData(), spear);
+        EXPECT_TRUE(player.Sees("Inventory/Right Claw/Card"));
+        EXPECT_FALSE(player.Sees("Inventory/Left Claw/Card"));
+
+        // Merging the worn helmet, now the level-7 one, raises health at once.
+        const OwnedItem worn = PlayerEquipment().EquipSlots[1].EquippedItemRuntimeData;
+        ASSERT_EQ(worn, helmets[1]);
+        const auto health = [] { return StatsManager::Instance->GetStatValue(StatsType::HEALTH); };
+        const float before = health();
+        player.Tap("Inventory/Merge");
+        for (const OwnedItem& helmet : helmets)
+            player.Tap(fmt::format("Item {}", helmet->m_Id));
+        player.Tap("Inventory/Confirm");
+        player.Advance(3);
+        player.Tap("Merge Result/Done");
+        ASSERT_EQ(worn->m_Rarity, Rarity::Uncommon);
+        EXPECT_TRUE(worn->Equipped);
+        EXPECT_GT(health(), before);
+
+        // Hidden by anything but its close button, the screen still gives the world back.
+        PlayerInventoryUI::Instance()->PlayHide();
+        player.Advance(1);
+        EXPECT_EQ(Camera::Main()->CullingMask, LayerMask::All());
     });
 }
 

@@ -1,4 +1,5 @@
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/rewards/ItemRewardData.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
 #include "game/items/cards/ItemCollectionEffect.h"
@@ -6,6 +7,8 @@
 #include "game/items/drops/DropHolders.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/drops/ItemPriorityPool.h"
+#include "game/items/slots/UnlockTriggers.h"
+#include "game/objectives/unlocks/LeftClawData.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "tests/game/items/ItemRulesTest.h"
 
@@ -179,6 +182,87 @@ TEST_F(Items, AThirdWeaponReplacesTheLeftAndALentOneIsNotSaved)
     EXPECT_FALSE(club->Equipped);
     Inventory().Initialize();
     EXPECT_EQ(Equipment().GetRightClawEquippedItemRuntimeData()->m_Id, club->m_Id);
+}
+
+TEST_F(Items, TheNextPriceFollowsEveryChangeOfLevel)
+{
+    const OwnedItem helmet = Give("Coconut Helmet", 3);
+    const auto priceAt = [&](int level) { return helmet->ItemDataReference->UpgradeTiers()->m_Upgrades[level].m_Prices; };
+    EXPECT_EQ(helmet->GetNextUpgradeCost()->front().Price, priceAt(3).front().Price);
+
+    // As a merge leaves it: the highest level of its sources.
+    helmet->SetLevel(7);
+    Fund(priceAt(7).front().Price, priceAt(7)[1].Price);
+    ASSERT_TRUE(helmet->Upgrade());
+    EXPECT_EQ(helmet->Level(), 8);
+    EXPECT_EQ(Meat()->CurrencyInAccount(), 0);
+
+    // A negative saved level reads as 0, whose next price is the first tier's.
+    helmet->SetLevel(-4);
+    EXPECT_EQ(helmet->GetNextUpgradeCost()->front().Price, priceAt(0).front().Price);
+    EXPECT_EQ(helmet->GetCurrentValue(), helmet->GetValue(1, Rarity::Common));
+}
+
+TEST_F(Items, AnItemWithoutTiersIsWorthOnlyItsRarityAndNeverUpgrades)
+{
+    const Ref<ItemData> bare = Make<ItemData>("Bare Ring", "asset: ItemData\nm_ItemType: RING\nm_ItemEffect: HEALTH\n");
+    const OwnedItem ring = ItemFactory::CreateItemRuntimeData(bare, 4, Rarity::Rare);
+    EXPECT_EQ(ring->GetValue(4, Rarity::Common), 0);
+    EXPECT_EQ(ring->GetCurrentValue(), 2 * ItemRuntimeData::PerRarityBonus);
+    EXPECT_EQ(ring->GetNextUpgradeCost(), nullptr);
+    Fund(1000, 1000);
+    EXPECT_FALSE(ring->Upgrade());
+    EXPECT_FALSE(ring->UpgradeMax());
+}
+
+TEST_F(Items, ADismantledLevelStaysResetAfterARestartAlsoWhenLevelsAreShared)
+{
+    for (const bool shared : {false, true}) {
+        Inventory().m_UseSameLevelForSameItemInstances = shared;
+        const OwnedItem helmet = Give("Coconut Helmet", 5);
+        if (shared)
+            helmet->SetLevel(5);
+        Inventory().SaveAvailableItems();
+        Inventory().SaveLevelOfSameItemInstances();
+
+        ResetItemRuntimeData(helmet).GiveReward();
+        Inventory().ResetLevelOfAllItems();
+        Inventory().Initialize();
+        EXPECT_EQ(Inventory().m_AvailableItems.back()->Level(), 1) << "shared " << shared;
+        Inventory().RemoveItem(Inventory().m_AvailableItems.back());
+    }
+}
+
+TEST_F(Items, UnlockTriggersFireWhenTheirLevelOrTheClawIsReached)
+{
+    const auto levelTrigger = [](int level) {
+        const auto trigger = SceneObject::Create("Level Trigger")->AddComponent<PlayerLevelBasedUnlockTrigger>();
+        trigger->m_UnlockAt = level;
+        return trigger;
+    };
+    const auto reached = levelTrigger(1), later = levelTrigger(3);
+    const auto claw = SceneObject::Create("Claw Trigger")->AddComponent<ProstheticClawSlotUnlockTrigger>();
+    claw->m_LeftClawData = Assets::Load<LeftClawData>("Left Claw Data");
+    int fired = 0;
+    for (Event<>* event : {&reached->OnTrigger, &later->OnTrigger, &claw->OnTrigger})
+        event->Subscribe(claw, [&fired] { ++fired; });
+    Step();
+    EXPECT_TRUE(reached->Triggered);
+    EXPECT_EQ(fired, 1);
+
+    // The levels begin at 20 and 60 experience.
+    const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
+    xp->AddToAccount(20);
+    EXPECT_FALSE(later->Triggered);
+    EXPECT_EQ(fired, 1);
+    xp->AddToAccount(40);
+    EXPECT_TRUE(later->Triggered);
+    EXPECT_EQ(fired, 2);
+
+    EXPECT_FALSE(claw->Triggered);
+    claw->m_LeftClawData->SetAsCollected();
+    EXPECT_TRUE(claw->Triggered);
+    EXPECT_EQ(fired, 3);
 }
 
 TEST_F(Items, PoolEntriesAreUsedUpOnlyWhenDropped)
