@@ -30,7 +30,7 @@ LOOP_SYSTEM(Effects, UpdateParticles);
 REGISTER(ParticleSystem, Duration, Delay, Loop, PlayOnEnable, Prewarm, UnscaledTime, Manual, WhenDone, Burst, Rate,
          RateOverDistance, MaxParticles, Shape, Radius, Angle, Box, Life, Speed, Rotation, Spin, Velocity, Gravity,
          Drag, Orbit, WorldSpace, Look, Sheet, Tiles, SheetRow, Size, Stretch, Flip, Colors, SizeOverLife,
-         ColorOverLife, FadeOut, Facing, Additive, DrawInWorld, PlayAll, RestartAll, StopAll, Emit);
+         ColorOverLife, FadeOut, Facing, Additive, DrawInWorld, OnFinished, PlayAll, RestartAll, StopAll, Emit);
 
 ParticleSystem::ParticleSystem() { CastShadows = false; }
 

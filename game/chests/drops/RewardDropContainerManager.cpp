@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/layers/GameLayerTag.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/chests/countdowns/WaitToUnlock.h"
 #include "game/ui/motion/BoatIdleMotion.h"
 
@@ -19,8 +20,21 @@ REGISTER(ChestDrop, m_DropHeight, m_DropDuration, m_FallingEase, m_BounceHeight,
 REGISTER(RewardDropContainerManager, m_AngleRange, Distance, m_ItemDropYOffset, m_TriggerObj, m_BoatIdleMotion,
          m_ItemBehavior, m_ChestDrop, m_OpenSFX);
 
+void ChestDrop::OnCreate() { FindPlayer(); }
+
+Ref<Transform> ChestDrop::FindPlayer()
+{
+    // The drop may be created before the chapter that holds the crab.
+    if (!_playerTransform)
+        if (const Ref<PlayerEntity> player = FindComponent<PlayerEntity>())
+            _playerTransform = player->GetTransform();
+    return _playerTransform;
+}
+
 void ChestDrop::DropFromSky(Vec3 position)
 {
+    if (!FindPlayer())
+        return Log::Warning("Player reference not set!");
     AudioManager::Play(m_DropStartSFX);
     const auto hit =
         Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100, GameLayerTag::Instance->GroundWaterLayerMask());

@@ -18,7 +18,9 @@ public:
     Event<> OnFallCompleteEvent;
 
 private:
+    void OnCreate() override;
     void AppendBounce(float groundY);
+    Ref<Transform> FindPlayer();
 
     float m_DropHeight = 10, m_DropDuration = 0.8f;
     Ease m_FallingEase = Ease::InQuad;
@@ -31,6 +33,7 @@ private:
     Ref<BoatIdleMotion> m_BoatIdleMotion;
     SoundName m_DropStartSFX, m_DropAtWaterSFX, m_DropAtGroundSFX;
 
+    Ref<Transform> _playerTransform;
     Sequence _fall;
 };
 

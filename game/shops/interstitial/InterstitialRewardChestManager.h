@@ -71,7 +71,9 @@ private:
     bool _isShowingCountdownUI = false;
     bool _hasShownNoAdsUI = false;
     Ref<ISAdCountdownUI> _countdown;
-    Ref<RewardDropContainerManager> _dropper;
+    /// A chest and a barrel, which take turns.
+    std::vector<Ref<RewardDropContainerManager>> _droppers;
+    int _drops = 0;
     Ref<AdVsNoAdsUI> _choice;
     Ref<PlayerBaseOperations> _playerBaseOperations;
 };
