@@ -104,3 +104,15 @@ TEST_F(RewardPanelTest, TheShopRevealOffersContinueOnceAndCollectOnlyOnceTheFace
         EXPECT_EQ(scrolls->CurrencyInAccount(), before + 14) << "each reward once";
     });
 }
+
+TEST_F(RewardPanelTest, TheGalleryShowsRewardRowsWithTheirIconAndPlainAmount)
+{
+    options.scene = "Gallery";
+    Launch([](Player& player) {
+        player.Advance(1);
+        player.PressKey(Key::F11);
+        player.Advance(0.3);
+        player.Screenshot("reward_rows");
+        EXPECT_EQ(player.Reads("Rewards Board/Rows/Reward Item/Amount"), "1250");
+    });
+}
