@@ -1,6 +1,7 @@
 #include "game/chests/contents/ChestOpener.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
+#include "game/chests/station/VisualState.h"
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "tests/game/items/ItemRulesTest.h"
@@ -59,6 +60,16 @@ TEST_F(ChestRules, DamagedSlotsRecover)
     Clock::Advance(TimeSpan::FromSeconds(1));
     Slot(2).RefreshValues();
     EXPECT_EQ(Slot(2).RemainingTimeText(), "02:59:59");
+}
+
+TEST_F(ChestRules, AStateWithoutItsObjectShowsNone)
+{
+    const Ref<SceneObject> running = SceneObject::Create("Running"), ready = SceneObject::Create("Ready");
+    const std::vector<Chests::VisualState> visuals{{InProgress, running}, {Openable, ready}};
+    Chests::VisualState::Show(visuals, Openable);
+    EXPECT_TRUE(ready->IsActiveSelf());
+    Chests::VisualState::Show(visuals, Unlockable);
+    EXPECT_FALSE(ready->IsActiveSelf() || running->IsActiveSelf());
 }
 
 TEST_F(ChestRules, PityCountsOpeningsAndTheLastDueEntryWins)

@@ -1,0 +1,147 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/chests/carrying/ChestModel.h"
+#include "game/chests/carrying/PlayerChestCarrier.h"
+#include "game/chests/slots/ChestManager.h"
+#include "game/chests/slots/TreasureChestData.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/station/ChestOpenerUI.h"
+#include "game/chests/station/TreasureChestStationWorldSlots.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/time/TimeManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+class ChestEdges : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Seed("ChestOpenerTutorialKey", "1");
+        Seed("SSK_TreasureChestStationUnlocked", "1");
+    }
+
+    static Ref<ChestSpawner> Spawner(std::string_view id)
+    {
+        for (const Ref<ChestSpawner>& spawner : FindComponents<ChestSpawner>(Inactive::Include))
+            if (spawner->UniqueSpawnerID() == id)
+                return spawner;
+        return nullptr;
+    }
+
+    static int ShownModels(const Ref<Component>& below)
+    {
+        int shown = 0;
+        for (const Ref<ChestModel>& model : below->GetComponentsInChildren<ChestModel>(Inactive::Include))
+            shown += model->GetSceneObject()->IsActiveInHierarchy();
+        return shown;
+    }
+
+    static Ref<PlayerChestCarrier> Carrier() { return LevelController::Instance->PlayerEntity->PlayerChestCarrier(); }
+    static TreasureChestSlotData& Slot(int index) { return ChestManager::Instance->TreasureChestSlots()[index]; }
+
+    static int ShownWorldSlots()
+    {
+        int shown = 0;
+        for (const Ref<TreasureChestWorldSlotView>& view : FindComponents<TreasureChestWorldSlotView>(Inactive::Include))
+            shown += view->GetSceneObject()->IsActiveInHierarchy();
+        return shown;
+    }
+};
+
+TEST_F(ChestEdges, OneChestFliesAtATimeAndAFreeChestReplacesAForcedOne)
+{
+    Start([](Player& player) {
+        const Ref<ChestSpawner> beach = Spawner("beach"), far = Spawner("area3");
+        ASSERT_TRUE(beach && far);
+        beach->ForceSpawnChest();
+        far->ForceSpawnChest();
+        ASSERT_TRUE(beach->HasChestOnSpawner() && far->HasChestOnSpawner());
+
+        // The beach chest is still in the air as the crab reaches the other one.
+        Teleport(player, beach->GetTransform()->Position());
+        player.Advance(0.3);
+        Teleport(player, far->GetTransform()->Position());
+        player.Advance(2);
+        EXPECT_TRUE(Carrier()->IsCarryingChest());
+        EXPECT_FALSE(beach->HasChestOnSpawner());
+        EXPECT_TRUE(far->HasChestOnSpawner()) << "the second spawner keeps its chest";
+        EXPECT_EQ(ShownModels(far), 1);
+
+        far->DropFreeChest();
+        player.Advance(1);
+        EXPECT_EQ(ShownModels(far), 1) << "the forced chest made way for the free one";
+        EXPECT_EQ(SaveSystem::GetString(fmt::format("ChestSpawner_{}", far->UniqueSpawnerID())), "starter");
+
+        // A destroyed spawner's timer no longer follows the console's skips.
+        const size_t timers = TimeManager::OnTimeForwardByAnHour.List().size();
+        Destroy(far->GetSceneObject());
+        player.Advance(0.1);
+        EXPECT_EQ(TimeManager::OnTimeForwardByAnHour.List().size(), timers - 1);
+        TimeManager::OnTimeForwardByAnHour.Raise();
+    });
+}
+
+TEST_F(ChestEdges, TheStationOffersSlotsUnvisitedAndKeepsAChestOnTheCrabWithoutRoom)
+{
+    Start([](Player& player) {
+        CurrencyManager::Instance->DiamondCurrency->AddToAccount(10'000);
+        player.Advance(1);
+        EXPECT_EQ(ShownWorldSlots(), 1);
+
+        // Bought before the crab has ever stood at the station.
+        Slot(1).UnlockSlot();
+        EXPECT_EQ(SaveSystem::GetString("Slot-2-state"), "Unlockable");
+        EXPECT_EQ(ShownWorldSlots(), 2);
+        Slot(2).UnlockSlot();
+        EXPECT_EQ(ShownWorldSlots(), 3) << "the last purchase leaves no slot to offer";
+
+        const Ref<TreasureChestData> golden = ChestManager::Instance->GetTreasureChestByID("golden");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(Slot(i).AssignChest(golden));
+        Carrier()->AddChestToCarrier(ChestManager::Instance->GetTreasureChestByID("wooden"));
+        Teleport(player, {9, 0, -13});
+        player.Advance(2);
+        EXPECT_TRUE(Carrier()->IsCarryingChest()) << "no slot is free";
+        player.Tap("Chest Screen/Close");
+        Teleport(player, {0, 0, -4});
+
+        // Fewer slots than buttons: the spare buttons hide.
+        std::vector<TreasureChestSlotData> fewer(ChestManager::Instance->TreasureChestSlots().begin(),
+                                                 ChestManager::Instance->TreasureChestSlots().begin() + 2);
+        ChestOpenerUI::Instance->OnDataInitialized(fewer);
+        const auto button = [](std::string_view name) {
+            return ChestOpenerUI::Instance->GetTransform()->FindDescendant(name)->GetSceneObject()->IsActiveSelf();
+        };
+        EXPECT_FALSE(button("Slot 2"));
+        EXPECT_TRUE(button("Slot 1"));
+        ChestOpenerUI::Instance->OnDataInitialized(ChestManager::Instance->TreasureChestSlots());
+    });
+}
+
+TEST_F(ChestEdges, AChestWithoutAModelIsStillCarriedAndHandedOver)
+{
+    Start([](Player& player) {
+        Content::AddFile("test/Driftwood Chest.yaml", "asset: TreasureChestData\nkey: driftwood\nChestConfig: Wooden "
+                                                      "Contents\nUnlockTime: {m_Minute: 5}\nm_BonusChestConfig: Small Bonus Contents\n");
+        const Ref<TreasureChestData> driftwood = Assets::Load<TreasureChestData>("test/Driftwood Chest");
+        
+        Carrier()->AddChestToCarrier(driftwood);
+        EXPECT_TRUE(Carrier()->IsCarryingChest());
+        EXPECT_EQ(ShownModels(Carrier()), 0);
+
+        Teleport(player, {9, 0, -13});
+        player.Advance(2);
+        EXPECT_FALSE(Carrier()->IsCarryingChest());
+        EXPECT_EQ(Slot(0).TreasureChestData, driftwood);
+        EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "InProgress");
+    });
+}
+
+} // namespace
