@@ -166,7 +166,7 @@ void InterstitialRewardChestManager::DropRewardChest()
         return;
     const Vec3 point = LandingPoint();
     _droppers[_drops++ % Count(_droppers)]->Drop(point, BuildDropList(m_IsRewardCalculator.CalculateReward(
-                              PlayerLevelManager::Instance->CurrentPlayerXPLevel())));
+                                                            PlayerLevelManager::Instance->CurrentPlayerXPLevel())));
     if (!m_FocusOnChest)
         return;
     _emptyFocusObject->SetPosition(point);

@@ -49,7 +49,8 @@ protected:
     static int ShownWorldSlots()
     {
         int shown = 0;
-        for (const Ref<TreasureChestWorldSlotView>& view : FindComponents<TreasureChestWorldSlotView>(Inactive::Include))
+        for (const Ref<TreasureChestWorldSlotView>& view :
+             FindComponents<TreasureChestWorldSlotView>(Inactive::Include))
             shown += view->GetSceneObject()->IsActiveInHierarchy();
         return shown;
     }
@@ -128,10 +129,11 @@ TEST_F(ChestEdges, TheStationOffersSlotsUnvisitedAndKeepsAChestOnTheCrabWithoutR
 TEST_F(ChestEdges, AChestWithoutAModelIsStillCarriedAndHandedOver)
 {
     Start([](Player& player) {
-        Content::AddFile("test/Driftwood Chest.yaml", "asset: TreasureChestData\nkey: driftwood\nChestConfig: Wooden "
-                                                      "Contents\nUnlockTime: {m_Minute: 5}\nm_BonusChestConfig: Small Bonus Contents\n");
+        Content::AddFile("test/Driftwood Chest.yaml",
+                         "asset: TreasureChestData\nkey: driftwood\nChestConfig: Wooden "
+                         "Contents\nUnlockTime: {m_Minute: 5}\nm_BonusChestConfig: Small Bonus Contents\n");
         const Ref<TreasureChestData> driftwood = Assets::Load<TreasureChestData>("test/Driftwood Chest");
-        
+
         Carrier()->AddChestToCarrier(driftwood);
         EXPECT_TRUE(Carrier()->IsCarryingChest());
         EXPECT_EQ(ShownModels(Carrier()), 0);

@@ -1,5 +1,5 @@
-#include "framework/save/SaveSystem.h"
 #include "engine/render/Camera.h"
+#include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"

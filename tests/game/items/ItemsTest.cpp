@@ -187,7 +187,9 @@ TEST_F(Items, AThirdWeaponReplacesTheLeftAndALentOneIsNotSaved)
 TEST_F(Items, TheNextPriceFollowsEveryChangeOfLevel)
 {
     const OwnedItem helmet = Give("Coconut Helmet", 3);
-    const auto priceAt = [&](int level) { return helmet->ItemDataReference->UpgradeTiers()->m_Upgrades[level].m_Prices; };
+    const auto priceAt = [&](int level) {
+        return helmet->ItemDataReference->UpgradeTiers()->m_Upgrades[level].m_Prices;
+    };
     EXPECT_EQ(helmet->GetNextUpgradeCost()->front().Price, priceAt(3).front().Price);
 
     // As a merge leaves it: the highest level of its sources.
