@@ -1,4 +1,5 @@
 #include "game/boot/levels/LevelManager.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/hazards/PlayerHazardController.h"
 #include "tests/support/GameTest.h"
 
@@ -40,6 +41,53 @@ TEST_F(Hazards, ColdBuildsUpAndHurtsABonfireLowersItAndLeavingEndsIt)
         player.Advance(1);
         EXPECT_FALSE(hazards->CurrentHazard());
         EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+    });
+}
+
+TEST_F(Hazards, ChapterTwosWallsHoldASmallCrabBack)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        EXPECT_FALSE(player.TryWalkTo({0, 0, 30}, 1, 20));
+        EXPECT_LT(player.Position().z, 22);
+        player.Screenshot("chapter2_wall");
+    });
+}
+
+TEST_F(Hazards, HeatBuildsInTheFlatsAndShadeAndTheSpringCoolIt)
+{
+    Seed("Experience_save_data", "5000000");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        const Ref<PlayerHazardController> hazards = FindComponent<PlayerHazardController>();
+        const auto changeInASecond = [&] {
+            const float before = hazards->Exposure();
+            player.Advance(1);
+            return hazards->Exposure() - before;
+        };
+
+        Teleport(player, {0, 0, 104});
+        player.WalkTo({0, 0, 117});
+        EXPECT_EQ(AreaDetectorManager::Instance->CurrentArea.AreaNumber, 4);
+        EXPECT_NEAR(changeInASecond(), 2, 0.2);
+        player.Advance(20);
+        EXPECT_TRUE(player.Sees("Heat Meter/Bar"));
+        EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+        player.Screenshot("heat");
+
+        player.WalkTo({-4, 0, 126}, 0.5);
+        EXPECT_NEAR(changeInASecond(), -8, 0.3);
+        player.Screenshot("heat_shade");
+
+        player.WalkTo({-2, 0, 140});
+        player.Advance(10);
+        player.WalkTo({-8, 0, 144}, 0.8);
+        EXPECT_NEAR(changeInASecond(), -18, 0.5);
+        player.Screenshot("heat_spring");
     });
 }
 

@@ -17,19 +17,31 @@ bool CanWalk(Vec3 from, Vec3 to)
 
 TEST_F(Land, EachPassIsTheOnlyWayIntoItsAreaAndThePlotsCanBeReached)
 {
-    Scenes::LoadNow("Chapter1 Environment Main");
-    for (int area = 1; area <= 10; ++area) {
-        SCOPED_TRACE(area);
-        const Vec3 center(0, 0, 44 * (area - 1));
-        const Vec3 pass = center + Vec3(0, 0, area == 1 ? -20 : -22);
-        const Vec3 before = pass - Vec3(0, 0, 7);
-        for (const Vec3 plot : {Vec3(0, 0, -11), Vec3(10, 0, -12), Vec3(-12, 0, -12), Vec3(9, 0, 13), Vec3(18, 0, -1)})
-            EXPECT_TRUE(CanWalk(before, center + plot)) << plot.x << ", " << plot.z;
+    struct Chapter {
+        std::string_view scene;
+        int first, last;
+        std::vector<Vec3> plots;
+    };
+    const std::vector<Chapter> chapters{
+        {"Chapter1 Environment Main", 1, 10,
+         {Vec3(0, 0, -11), Vec3(10, 0, -12), Vec3(-12, 0, -12), Vec3(9, 0, 13), Vec3(18, 0, -1)}},
+        {"Chapter2 Environment Main", 2, 5, {Vec3(0, 0, -11), Vec3(8, 0, 2), Vec3(-8, 0, 12)}},
+    };
+    for (const Chapter& chapter : chapters) {
+        Scenes::LoadNow(chapter.scene);
+        for (int area = chapter.first; area <= chapter.last; ++area) {
+            SCOPED_TRACE(std::string(chapter.scene) + " area " + std::to_string(area));
+            const Vec3 center(0, 0, 44 * (area - 1));
+            const Vec3 pass = center + Vec3(0, 0, area == 1 ? -20 : -22);
+            const Vec3 before = pass - Vec3(0, 0, 7);
+            for (const Vec3 plot : chapter.plots)
+                EXPECT_TRUE(CanWalk(before, center + plot)) << plot.x << ", " << plot.z;
 
-        const Ref<SceneObject> gate = InstantiateYaml("NavObstacle: {size: [12, 2, 1]}");
-        gate->GetTransform()->SetPosition(pass);
-        EXPECT_FALSE(CanWalk(before, center));
-        gate->SetActive(false);
+            const Ref<SceneObject> gate = InstantiateYaml("NavObstacle: {size: [12, 2, 1]}");
+            gate->GetTransform()->SetPosition(pass);
+            EXPECT_FALSE(CanWalk(before, center));
+            gate->SetActive(false);
+        }
     }
 }
 
