@@ -1,4 +1,5 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/world/foraging/ForageManager.h"
 #include "game/world/foraging/ForageRewardReceiveUI.h"
@@ -38,6 +39,34 @@ TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
         player.Tap("Forage Panel/Collect");
         player.Advance(3);
         EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems + 5);
+    });
+}
+
+TEST_F(Foraging, EveryKindOfChapterTwoBreaksAndPays)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        std::vector<Ref<ForageArea>> areas = FindComponents<ForageArea>();
+        std::ranges::sort(areas, {}, [](const Ref<ForageArea>& area) { return area->AreaId().AreaNumber; });
+        ASSERT_EQ(areas.size(), 5u);
+        for (const Ref<ForageArea>& area : areas) {
+            // Spots in view stay as they are, so look away first.
+            Teleport(player, {0, 0, area->AreaId().AreaNumber == 1 ? 60.0f : -6.0f});
+            area->SpawnForcefully();
+            const Ref<ForageSpawner> spot =
+                *std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
+            const std::string number = std::to_string(area->AreaId().AreaNumber);
+            SCOPED_TRACE("area " + number);
+            Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 3.5f});
+            player.Screenshot("forage_ch2_" + number);
+            ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
+            player.Advance(2);
+            EXPECT_TRUE(ForageRewardReceiveUI::ForageInstance->IsVisible());
+            player.Tap("Forage Panel/Collect");
+            player.Advance(2);
+        }
     });
 }
 
