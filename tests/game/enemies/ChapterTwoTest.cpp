@@ -15,6 +15,8 @@ using ChapterTwo = GameTest;
 
 TEST_F(ChapterTwo, EachAreaAcrossTheSeaHasCreaturesOfItsOwnAndOneHasABoss)
 {
+    // Big enough for the walls up to the flats to stand open.
+    Seed("Experience_save_data", "5000000");
     Start([](Player& player) {
         LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
         player.Advance(1);

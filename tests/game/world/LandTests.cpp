@@ -23,7 +23,9 @@ TEST_F(Land, EachPassIsTheOnlyWayIntoItsAreaAndThePlotsCanBeReached)
         std::vector<Vec3> plots;
     };
     const std::vector<Chapter> chapters{
-        {"Chapter1 Environment Main", 1, 10,
+        {"Chapter1 Environment Main",
+         1,
+         10,
          {Vec3(0, 0, -11), Vec3(10, 0, -12), Vec3(-12, 0, -12), Vec3(9, 0, 13), Vec3(18, 0, -1)}},
         {"Chapter2 Environment Main", 2, 5, {Vec3(0, 0, -11), Vec3(8, 0, 2), Vec3(-8, 0, 12)}},
     };
