@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
+#include "framework/events/GameEvent.h"
 #include "framework/ui/UIPanel.h"
 #include "tests/support/EngineTest.h"
 
@@ -26,11 +27,17 @@ TEST_F(ShowcaseTest, ThePopupPutsTheFrameworkToWork)
     Advance(1);
     EXPECT_EQ(Label("Status"), "The harbour answers. Buoy bumps: 1");
 
+    std::vector<Vec2> swipes;
+    Lifetime listener;
+    Assets::Load<GameEventVector2>("Chest Swiped")->Event.Subscribe(&listener, [&](Vec2 way) {
+        swipes.push_back(way);
+    });
     TapAt(Middle("Dig"));
     Drag(Middle("Chest"), Middle("Chest") + Vec2(100, 0));
     Advance(0.6);
     EXPECT_EQ(Label("Amount"), "15.99K");
     EXPECT_EQ(Label("Status"), "Swiped: Right");
+    EXPECT_EQ(swipes, std::vector{Vec2(1, 0)});
     EXPECT_FALSE(Part("Toast")->GetSceneObject()->IsActiveSelf());
     Screenshot("showcase_popup");
 

@@ -5,6 +5,7 @@
 #include "game/data/upgrades/BoosterData.h"
 #include "game/data/upgrades/PlayerModelUpgradesData.h"
 #include "game/data/upgrades/PowerUpData.h"
+#include "game/data/upgrades/StructureInfoSo.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "tests/game/data/DataTest.h"
 
@@ -245,4 +246,15 @@ TEST_F(Stats, AFreeBlessingHasItsOwnTermsOnce)
 
     booster.SetOverrideTemporaryStartTimeTick("dawn");
     EXPECT_EQ(booster.GetTemporaryStartTimeTick(), Clock::UtcNow().ticks);
+}
+
+TEST_F(Stats, AFarmsInfoNamesTheKeysOfItsUnlockAndItsLevel)
+{
+    const auto info = Assets::Load<StructureInfoSo>("Farm Info");
+    EXPECT_EQ(info->GetSaveSystemKey<bool>()->GetKey(), "SSK_FarmUnlocked");
+    const auto level = Assets::Load<UpgradableStatSo>("Farm Level");
+    level->LoadData();
+    EXPECT_TRUE(level->UpgradeStat(false));
+    EXPECT_EQ(info->GetSaveSystemKey<int>()->GetValue(), 1);
+    EXPECT_EQ(OnDisk("SSK_FarmLevel"), "1");
 }
