@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
@@ -49,6 +51,41 @@ TEST_F(GameEvents, TheFirstVideoIsReportedAsTheFirst)
         EXPECT_THAT(EventNames(Suite), IsSupersetOf({"ad_impression", "ad_impression_import"}));
         EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("AdImpression_RewardedVideo_1"));
         EXPECT_THAT(EventNames(Design), Contains("RV_Ad:RV_STAT_UPGRADE:Success:XPLevel_1"));
+    });
+}
+
+void KillTheKing()
+{
+    const Engine::Ref<BossPreyZone> zone = SceneObject::Find("King Lobster Zone")->GetComponent<BossPreyZone>();
+    ASSERT_FALSE(zone->Entities().empty());
+    zone->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+}
+
+TEST_F(GameEvents, ABosssFirstKillClearsItsStage)
+{
+    Start([](Player& player) {
+        KillTheKing();
+        player.Advance(0.5);
+        EXPECT_THAT(EventNames(Design),
+                    Contains(MatchesRegex("BossKilled:King Lobster Pool:FirstTime:XPLevel_[0-9]+:pt.*")));
+        const Json firstKill = LastEvent(Suite, "boss_firstkill");
+        EXPECT_EQ(firstKill["parameters"]["boss_id"].AsInt(), 3) << firstKill.Dump();
+        EXPECT_EQ(firstKill["parameters"]["boss_name"].AsString(), "King Lobster Pool");
+        EXPECT_EQ(LastEvent(Suite, "level_end")["parameters"]["stage"].AsInt(), 3);
+        EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("Level_End_3"));
+    });
+}
+
+TEST_F(GameEvents, ALaterKillIsOnlyADesignEvent)
+{
+    // Killed once before, and summoned back.
+    Seed("SSK_KingLobsterKilled_total", "1");
+    Start([](Player& player) {
+        KillTheKing();
+        player.Advance(0.5);
+        EXPECT_THAT(EventNames(Design), Contains(MatchesRegex("BossKilled:King Lobster Pool:_:XPLevel_[0-9]+:pt.*")));
+        EXPECT_THAT(EventNames(Suite), Not(Contains(AnyOf("boss_firstkill", "level_end"))));
+        EXPECT_THAT(EventNames(Services::Attribution::Backend), Not(Contains("Level_End_3")));
     });
 }
 

@@ -205,6 +205,11 @@ TEST_F(Stats, TheMarketsLevelCapsItsProgressAndOpensStats)
     while (market.TryIncrementMarketProgress()) {
     }
     EXPECT_EQ(market.CurrentMarketProgress, market.CurrentMarketLevelCap());
+
+    EXPECT_FALSE(market.HasMaxedAllMarketStats());
+    SaveSystem::SetInt("BlackMarket_1_Progress", market.TotalMarketLevelCap() + 1);
+    market.LoadData();
+    EXPECT_TRUE(market.HasMaxedAllMarketStats());
 }
 
 TEST_F(Stats, TheCrabsLookFollowsTheMarketAndItsSizeTheLevel)
