@@ -89,5 +89,29 @@ TEST_F(GameEvents, ALaterKillIsOnlyADesignEvent)
     });
 }
 
+TEST_F(GameEvents, ATrinketsGainsAreReportedWhileTheTrackerLives)
+{
+    Start([](Player& player) {
+        const Engine::Ref<Currency> glass = CurrencyManager::Instance->GetCurrency("SeaGlass");
+        ASSERT_TRUE(glass);
+        const auto reports = [] {
+            std::vector<float> values;
+            for (const Json& record : Design.Records())
+                if (record["name"].AsString() == "RareItem:SeaGlass:Earning:_")
+                    values.push_back(record["value"].AsFloat());
+            return values;
+        };
+        glass->AddToAccount(3);
+        glass->AddToAccount(2);
+        glass->DeductFromAccount(4);
+        EXPECT_THAT(reports(), ElementsAre(3, 2));
+
+        Destroy(SceneObject::Find("Analytics Watchers"));
+        player.Advance(0.1);
+        glass->AddToAccount(1);
+        EXPECT_EQ(reports().size(), 2u);
+    });
+}
+
 } // namespace
 } // namespace Pelanor
