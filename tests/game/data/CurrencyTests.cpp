@@ -1,6 +1,8 @@
+#include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
+#include "game/data/labels/CurrencyLabelSimple.h"
 #include "tests/game/data/DataTest.h"
 
 using namespace Pelanor;
@@ -222,4 +224,23 @@ TEST_F(SaveKeys, AnnounceEverySetButNoDeletion)
     EXPECT_FALSE(isOff.IsSuccessful());
     EXPECT_EQ(OnDisk("SSK_Lamp"), "");
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Currencies, AButtonLabelShowsInfinityInPlaceOfTheAmount)
+{
+    const Ref<Currency> shells = Shells("StartingAmount: 1234");
+    const Ref<SceneObject> root =
+        InstantiateYaml(R"({rect: {}, Canvas: {}, children: [{prefab: labels/currency_button}]})");
+    const Ref<Transform> pill = root->GetTransform()->FindDescendant("Balance");
+    const auto shown = [&](std::string_view name) {
+        return pill->FindDescendant(name)->GetSceneObject()->IsActiveInHierarchy();
+    };
+    pill->GetComponent<CurrencyLabelButton>()->SetCurrency(shells);
+    EXPECT_EQ(pill->FindDescendant("Amount")->GetComponent<Text>()->GetText(), "1.23K");
+    EXPECT_TRUE(shown("Amount"));
+    EXPECT_FALSE(shown("Infinity") || shown("Plus"));
+
+    shells->SetAsInfinity();
+    EXPECT_TRUE(shown("Infinity"));
+    EXPECT_FALSE(shown("Amount") || shown("Plus"));
 }
