@@ -59,12 +59,29 @@ void SinkingBoatEntity::StopAgent() const
     m_Agent->SetEnabled(false);
 }
 
+void BoatBoss::OnCreate()
+{
+    Base::OnCreate();
+    OnSpawned.Subscribe(this, &BoatBoss::ReviveCrew);
+}
+
 void BoatBoss::OnEnable()
 {
     Base::OnEnable();
     for (const Ref<EnemyEntity>& crew : m_BoatEnemies)
         if (crew)
             crew->SetObjectActive(true);
+}
+
+void BoatBoss::ReviveCrew()
+{
+    // Each crew member is spawned with the boat: full health, alive, and its brain back at rest.
+    for (const Ref<EnemyEntity>& crew : m_BoatEnemies) {
+        if (!crew)
+            continue;
+        crew->SetObjectActive(true);
+        crew->SetAsSpawned(nullptr);
+    }
 }
 
 void BoatBoss::OnSinking()

@@ -42,7 +42,10 @@ class BoatBoss : public SinkingBoatEntity {
     ENGINE_TYPE(BoatBoss, SinkingBoatEntity)
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    /// A crew member killed before the boat sank comes back with it, whole.
+    void ReviveCrew();
     void OnSinking() override;
     float SinkDepth() const override { return -15; }
     void OnSunk() override { PoolRelease(); }

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/pickups/CurrencyCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/bosses/Boats.h"
@@ -56,6 +57,11 @@ TEST_F(EnemyTest, TheGalleonsCrewGoesDownWithItAndIsBackAboardWhenItReturns)
             ASSERT_EQ(crew.size(), 2u);
             for (const Ref<Transform>& gunner : crew)
                 EXPECT_TRUE(gunner->GetSceneObject()->IsActiveSelf());
+            // One gunner is shot off the deck before the boat goes down.
+            const auto port = crew[0]->GetSceneObject()->GetComponent<EnemyEntity>();
+            ASSERT_TRUE(Hit(port, port->m_Health->Health));
+            ASSERT_TRUE(port->IsDead);
+            player.Advance(1.5);
 
             ASSERT_TRUE(Hit(galleon, galleon->m_Health->Health));
             for (const Ref<Transform>& gunner : crew)
@@ -66,8 +72,17 @@ TEST_F(EnemyTest, TheGalleonsCrewGoesDownWithItAndIsBackAboardWhenItReturns)
 
             ASSERT_EQ(Spawn(player, AddZone({3, 0, 1}), "Pirate Galleon"), galleon);
             EXPECT_NEAR(galleon->GetTransform()->Position().y, 0, 0.1f);
-            for (const Ref<Transform>& gunner : crew)
+            player.Advance(0.5);
+            for (const Ref<Transform>& gunner : crew) {
+                const auto member = gunner->GetSceneObject()->GetComponent<EnemyEntity>();
                 EXPECT_TRUE(gunner->GetSceneObject()->IsActiveSelf());
+                EXPECT_FALSE(member->IsDead);
+                EXPECT_EQ(member->m_Health->Health, member->RuntimeData.MaxHealth);
+                EXPECT_TRUE(member->m_Mesh->IsActiveSelf());
+                EXPECT_TRUE(member->m_Collider->IsEnabled());
+            }
+            // The revived gunner can be beaten again.
+            EXPECT_TRUE(Hit(port, 1));
         },
         "Water", ChapterId::Chapter2);
 }
