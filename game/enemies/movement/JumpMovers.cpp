@@ -10,7 +10,7 @@
 namespace Pelanor {
 
 REGISTER(EnemyJumpMovement, m_MeshToMove, m_Shadow);
-REGISTER(JumpMovement, m_Shadow, m_MeshToMove);
+REGISTER(JumpMovement, m_Shadow, m_MeshToMove, JumpHeight, JumpSpeed, JumpTo);
 
 namespace {
 

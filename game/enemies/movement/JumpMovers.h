@@ -76,7 +76,12 @@ public:
     /// Peaks at the world height `jumpHeight`, and comes down to the height it left from.
     void LookAndJump(Vec3 destination, float jumpHeight, float speed, Action onComplete);
     void StopObjectDuringMove(bool stop);
+    /// For timelines, whose calls carry one value: a hop with the height and speed below.
+    void JumpTo(Vec3 destination) { LookAndJump(destination, JumpHeight, JumpSpeed, {}); }
 
+    /// The world height at the top of a `JumpTo`, and its speed over the ground.
+    float JumpHeight = 1;
+    float JumpSpeed = 2;
     bool IsJumping = false;
     bool ConsideredJumping = false;
 

@@ -8,12 +8,17 @@ using OpeningFight = GameTest;
 
 Ref<Transform> Named(const char* path) { return SceneObject::Find(path)->GetTransform(); }
 
-TEST_F(OpeningFight, ATentacleSlamsBesideTheRaftAndTheCrabLeapsAndLosesItsClaw)
+TEST_F(OpeningFight, PipHopsCloserATentacleSlamsBesideTheRaftAndTheCrabLeapsAndLosesItsClaw)
 {
     Launch([](Player& player) {
         const Ref<CutSceneController>& scene = CutSceneController::Instance;
+        const auto hopped = [] { return Math::Distance(Named("Pip")->Position(), Vec3{0.8f, 0.3f, -0.35f}) < 0.05f; };
         ASSERT_TRUE(player.StepUntil([&] { return scene && scene->IsWaitingForTap(); }, 60));
+        // Its friend has hopped closer, and landed.
+        EXPECT_TRUE(hopped());
         player.Tap("Tap Area");
+        player.Advance(2.7);
+        player.Screenshot("enemies/opening wind-up");
         ASSERT_TRUE(player.StepUntil([&] { return scene->IsWaitingForTap(); }, 10));
 
         // The arm rose with the storm and struck at the crab, low over the water beside it.
