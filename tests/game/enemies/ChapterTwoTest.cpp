@@ -1,5 +1,6 @@
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
+#include "game/enemies/culling/CullChecker.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
@@ -45,6 +46,32 @@ TEST_F(ChapterTwo, EachAreaAcrossTheSeaHasCreaturesOfItsOwnAndOneHasABoss)
         player.Advance(2);
         EXPECT_TRUE(player.Sees("Heat Meter/Bar"));
         EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+    });
+}
+
+TEST_F(ChapterTwo, ThePenguinHuddleSleepsOutOfViewAndIsThereOnReturn)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        // Seen from the start or not, it may be asleep already.
+        const auto sleeper = FindComponent<CullCheckerInitializer>(Inactive::Include);
+        ASSERT_TRUE(sleeper);
+        const Ref<SceneObject> huddle = sleeper->GetSceneObject();
+        ASSERT_EQ(huddle->Name(), "Penguin Huddle");
+        const Vec3 spot = huddle->GetTransform()->Position();
+        Teleport(player, spot + Vec3{3, 0, -4});
+        player.Advance(1);
+        EXPECT_TRUE(huddle->IsActiveSelf());
+        player.Screenshot("chapter2/penguin huddle");
+
+        Teleport(player, {0, 0, 44 * 2});
+        player.Advance(1);
+        EXPECT_FALSE(huddle->IsActiveSelf());
+        Teleport(player, spot + Vec3{3, 0, -4});
+        ASSERT_TRUE(player.StepUntil([&] { return huddle->IsActiveSelf(); }, 2));
+        EXPECT_LT(Math::Distance(huddle->GetTransform()->Position(), spot), 0.01f);
     });
 }
 
