@@ -96,6 +96,9 @@ TEST_F(EnemyTest, TheYetisIntroductionPlaysOnceAndItsDeathCountsAsABossKill)
         ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 2));
         player.Advance(1.5);
         player.Screenshot("enemies/yeti introduction");
+        // After the camera has lingered on it, the boss's own screen.
+        player.Advance(3);
+        player.Screenshot("enemies/yeti boss screen");
         // The boss screen's own button is for its screen's tests.
         BossFocusController::Instance->OnFightButtonPressed();
         ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
