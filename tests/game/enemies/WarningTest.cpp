@@ -1,0 +1,115 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/states/EnemyState.h"
+#include "game/enemies/states/aerial/BirdEscapes.h"
+#include "game/enemies/states/warned/ChargedAttackStates.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+/// Counts the hits that the crab takes from creatures while it lives.
+struct HitCounter {
+    int hits = 0;
+    Lifetime listening;
+    explicit HitCounter(PlayerEntity& crab)
+    {
+        crab.OnTakeDamageFromEnemy.Subscribe(&listening, [this] { ++hits; });
+    }
+};
+
+class WarningTest : public EnemyTest {
+protected:
+    static float ConeAlpha(Ref<EnemyEntity> boar)
+    {
+        return boar->GetTransform()->Find("Strip/Cone")->GetSceneObject()->GetComponent<CanvasGroup>()->Alpha();
+    }
+    static float ConeLength(Ref<EnemyEntity> boar)
+    {
+        return boar->GetTransform()->Find("Strip/Cone").As<RectTransform>()->SizeDelta().y;
+    }
+    /// Runs to that moment after the state began.
+    static void AdvanceTo(Player& player, double since, double moment) { player.Advance(since + moment - Time::Now()); }
+};
+
+TEST_F(WarningTest, ABoarWarnsGrowsBlinksThenDashesFourUnitsAndHitsOnceUnlessTheCrabStepsAside)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto boar = Spawn(player, AddZone({0, 0, 0}), "Boar");
+        PutCrab(player, PositionOf(boar) + Vec3{0, 0, -2});
+        ASSERT_TRUE(Enters<TimeDrivenChargedAttackState>(player, boar));
+        const double began = Time::Now();
+        HitCounter counter(Crab());
+
+        AdvanceTo(player, began, 0.4);
+        EXPECT_EQ(ConeAlpha(boar), 0);
+        AdvanceTo(player, began, 0.6);
+        EXPECT_GT(ConeAlpha(boar), 0);
+        EXPECT_LT(ConeLength(boar), 300);
+        AdvanceTo(player, began, 1.3);
+        EXPECT_NEAR(ConeLength(boar), 480, 1);
+        EXPECT_EQ(ConeAlpha(boar), 1);
+        player.Screenshot("enemies/boar warning");
+        float lowest = 1;
+        while (Time::Now() < began + 2.2) {
+            player.Advance(0.02);
+            lowest = std::min(lowest, ConeAlpha(boar));
+        }
+        EXPECT_LT(lowest, 0.5f) << "it blinks before it charges";
+        EXPECT_EQ(counter.hits, 0);
+
+        // The wind-up ends, and the boar runs through the crab's spot.
+        const Vec3 from = PositionOf(boar);
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TimeDrivenChargedAttackState>(boar); }, 6));
+        EXPECT_EQ(counter.hits, 1);
+        EXPECT_NEAR(Math::Distance(Math::Flat(PositionOf(boar)), Math::Flat(from)), 4, 0.8f);
+
+        // Next time the crab steps aside as the wind-up ends. Putting it down takes frames, in which the boar may
+        // already turn on it again, so the state's entry is heard rather than polled.
+        double again = -1;
+        const Lifetime listening;
+        boar->GetComponent<EnemyBrain>()->OnCurrentStateChange.Subscribe(&listening, [&](EnemyState* state) {
+            if (dynamic_cast<TimeDrivenChargedAttackState*>(state))
+                again = Time::Now();
+        });
+        player.Advance(1);
+        again = -1;
+        PutCrab(player, PositionOf(boar) + Vec3{0, 0, -2});
+        ASSERT_TRUE(player.StepUntil([&] { return again >= 0; }, 15));
+        HitCounter dodged(Crab());
+        AdvanceTo(player, again, 2.6);
+        const Vec3 ahead = Math::Flat(boar->GetTransform()->Forward());
+        PutCrab(player, PositionOf(boar) + ahead * 2 + Vec3{ahead.z, 0, -ahead.x} * 3);
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TimeDrivenChargedAttackState>(boar); }, 6));
+        EXPECT_EQ(dodged.hits, 0);
+    });
+}
+
+TEST_F(WarningTest, AChasedGullRunsIsOutOfReachAfterASecondAndTakesOffAtTwo)
+{
+    StartInArena([](Player& player) {
+        const auto gull = Spawn(player, AddZone({0, 0, 0}), "Seagull");
+        PutCrab(player, PositionOf(gull) + Vec3{0, 0, -1.5f});
+        ASSERT_TRUE(Enters<SeagullFleeState>(player, gull, 3));
+        const double began = Time::Now();
+        const Vec3 start = PositionOf(gull);
+        // It starts running half a second in.
+        AdvanceTo(player, began, 0.45);
+        EXPECT_LT(Math::Distance(PositionOf(gull), start), 0.1f);
+        AdvanceTo(player, began, 1.4);
+        EXPECT_TRUE(gull->CanBeAttacked);
+        AdvanceTo(player, began, 1.6);
+        EXPECT_FALSE(gull->CanBeAttacked);
+        EXPECT_FALSE(Hit(gull, 1));
+        EXPECT_LT(PositionOf(gull).y, 0.3f);
+        AdvanceTo(player, began, 3);
+        EXPECT_GT(PositionOf(gull).y, 0.5f) << "it has taken off";
+        player.Screenshot("enemies/gull taking off");
+    });
+}
+
+} // namespace
+} // namespace Pelanor
