@@ -6,4 +6,17 @@ namespace Pelanor {
 
 REGISTER(DungeonStartPoint);
 
+void DungeonStartPoint::OnCreate()
+{
+    if (Instance && &*Instance != this)
+        Log::Error("[DungeonStartPoint] More than one start point is loaded; using '{}'.", Name());
+    Instance = this;
+}
+
+void DungeonStartPoint::OnDestroy()
+{
+    if (Instance && &*Instance == this)
+        Instance = nullptr;
+}
+
 } // namespace Pelanor

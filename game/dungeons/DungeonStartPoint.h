@@ -12,7 +12,9 @@ public:
     static inline Ref<DungeonStartPoint> Instance;
 
 private:
-    void OnCreate() override { Instance = this; }
+    /// The last one loaded is used.
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 } // namespace Pelanor

@@ -30,13 +30,28 @@ bool DungeonRoom::BelongsToCrab(Ref<Collider> collider)
 void DungeonRoom::OnCreate()
 {
     _zones = GetComponentsInChildren<DungeonEnemyZone>(Inactive::Include);
-    for (const Ref<DungeonEnemyZone>& zone : _zones)
-        zone->Cleared.Subscribe(this, [this](Ref<DungeonEnemyZone>) { TryMarkCleared(); });
     if (!m_AutoStartRoom && m_StartTrigger)
         m_StartTrigger->OnTriggerEnterEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
-            if (BelongsToCrab(other))
-                MarkStarted();
+            if (!BelongsToCrab(other))
+                return;
+            // It starts the room once.
+            m_StartTrigger->OnTriggerEnterEvent.UnsubscribeAll(this);
+            MarkStarted();
         });
+}
+
+void DungeonRoom::OnEnable()
+{
+    for (const Ref<DungeonEnemyZone>& zone : _zones)
+        if (zone)
+            zone->Cleared.Subscribe(this, [this](Ref<DungeonEnemyZone>) { TryMarkCleared(); });
+}
+
+void DungeonRoom::OnDisable()
+{
+    for (const Ref<DungeonEnemyZone>& zone : _zones)
+        if (zone)
+            zone->Cleared.UnsubscribeAll(this);
 }
 
 void DungeonRoom::Start()

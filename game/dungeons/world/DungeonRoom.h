@@ -30,6 +30,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void MarkStarted();
     void TryMarkCleared();

@@ -6,6 +6,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRewardAmounts.h"
 #include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/DungeonStartPoint.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -154,6 +155,21 @@ TEST_F(DungeonRules, DoorsOpenWithoutAnObstacleAndStopWhenDestroyed)
     EXPECT_LT(stopped, -0.5f);
     Advance(1);
     EXPECT_EQ(gate->GetTransform()->Position().y, stopped);
+}
+
+TEST_F(DungeonRules, TheLastStartPointLoadedIsUsedAndTheFirstLeavingDoesNotUnsetIt)
+{
+    ExpectError("More than one start point is loaded; using 'Second'.");
+    const Ref<SceneObject> first = InstantiateYaml("{name: First, DungeonStartPoint: {}}");
+    const Ref<SceneObject> second = InstantiateYaml("{name: Second, DungeonStartPoint: {}}");
+    EXPECT_EQ(Logged(LogLevel::Error, "More than one start point"), 1);
+    EXPECT_EQ(DungeonStartPoint::Instance->GetSceneObject(), second);
+    Destroy(first);
+    Step();
+    EXPECT_EQ(DungeonStartPoint::Instance->GetSceneObject(), second);
+    Destroy(second);
+    Step();
+    EXPECT_FALSE(DungeonStartPoint::Instance);
 }
 
 using DungeonPlay = GameTest;
