@@ -6,6 +6,27 @@
 
 namespace Pelanor {
 
+void SingleItemCreationHelper::AddItems() const
+{
+    if (m_ItemsToAdd.empty())
+        return Log::Warning("No item selected to add!");
+    for (const Ref<ItemData>& definition : m_ItemsToAdd)
+        for (int i = 0; i < CountPerItem; ++i)
+            ItemInventory::Instance->AddItem(definition, std::max(m_ItemLevel, 1), m_ItemRarity);
+}
+
+void ItemRemoveHelper::RemoveItems() const
+{
+    if (!m_ItemToRemove)
+        return;
+    std::vector<OwnedItem> copies;
+    for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
+        if (item->ItemDataReference == m_ItemToRemove)
+            copies.push_back(item);
+    for (const OwnedItem& item : copies)
+        ItemInventory::Instance->RemoveItem(item);
+}
+
 void RandomItemGenerator::Generate()
 {
     if (m_ItemDataList.empty())

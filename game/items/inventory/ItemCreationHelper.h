@@ -21,10 +21,33 @@ struct RandomItemGenerator {
     FIELDS(m_ItemDataList, m_RarityWeights, m_LevelsDistribution, m_MaxLevel, m_ItemAmount)
 };
 
-struct ItemCreationHelper {
-    RandomItemGenerator m_RandomItemGenerator;
+/// Gives chosen items, for developers.
+struct SingleItemCreationHelper {
+    void AddItems() const;
 
-    FIELDS(m_RandomItemGenerator)
+    int CountPerItem = 1;
+    std::vector<Ref<ItemData>> m_ItemsToAdd;
+    int m_ItemLevel = 1;
+    Rarity m_ItemRarity = Rarity::Common;
+
+    FIELDS(CountPerItem, m_ItemsToAdd, m_ItemLevel, m_ItemRarity)
+};
+
+/// Takes every owned copy of one item away, for developers.
+struct ItemRemoveHelper {
+    void RemoveItems() const;
+
+    OptionalRef<ItemData> m_ItemToRemove;
+
+    FIELDS(m_ItemToRemove)
+};
+
+struct ItemCreationHelper {
+    SingleItemCreationHelper m_SingleItemCreationHelper;
+    RandomItemGenerator m_RandomItemGenerator;
+    ItemRemoveHelper m_ItemRemoveHelper;
+
+    FIELDS(m_SingleItemCreationHelper, m_RandomItemGenerator, m_ItemRemoveHelper)
 };
 
 } // namespace Pelanor

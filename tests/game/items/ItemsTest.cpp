@@ -267,6 +267,18 @@ TEST_F(Items, UnlockTriggersFireWhenTheirLevelOrTheClawIsReached)
     EXPECT_EQ(fired, 3);
 }
 
+TEST_F(Items, TheDeveloperHelpersAddAndRemoveTheChosenItems)
+{
+    const ItemCreationHelper& helpers = Inventory().m_ItemCreationHelper;
+    Give("Kelp Boots");
+    helpers.m_SingleItemCreationHelper.AddItems();
+    ASSERT_EQ(Inventory().m_AvailableItems.size(), 4u);
+    EXPECT_EQ(Inventory().m_AvailableItems.back()->Level(), 2);
+    helpers.m_ItemRemoveHelper.RemoveItems();
+    ASSERT_EQ(Inventory().m_AvailableItems.size(), 1u);
+    EXPECT_EQ(Inventory().m_AvailableItems.front()->ItemDataReference->Name(), "Kelp Boots");
+}
+
 TEST_F(Items, PoolEntriesAreUsedUpOnlyWhenDropped)
 {
     const auto holder = Assets::Load<RarityTableCollectableItem>("Common Item Drop");
