@@ -259,8 +259,9 @@ std::vector<Option> GameOptions(DebugOptions& self)
     };
     return {
         With<ItemInventory>("AddRandomItems", &ItemInventory::AddRandomItems),
-        With<ItemInventory>("AddChosenItems",
-                            [](ItemInventory& items) { items.m_ItemCreationHelper.m_SingleItemCreationHelper.AddItems(); }),
+        With<ItemInventory>(
+            "AddChosenItems",
+            [](ItemInventory& items) { items.m_ItemCreationHelper.m_SingleItemCreationHelper.AddItems(); }),
         With<ItemInventory>("RemoveChosenItem",
                             [](ItemInventory& items) { items.m_ItemCreationHelper.m_ItemRemoveHelper.RemoveItems(); }),
         With<LevelManager>("GoOtherChapter",

@@ -17,8 +17,8 @@ REGISTER(MergeItemUIFx, m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m
          m_CenterImpactScale, m_MergeContentPanelFadeDuration, m_ImpactDuration, m_ImpactStartScale, m_ImpactEndScale,
          m_ImpactAdditiveIntensity, m_ImpactAdditiveDuration, m_ImpactFadeOutDuration, m_ImpactShakeStrength,
          m_ImpactShakeVibrato, m_RewardCardRotationDuration, m_RewardCardKickScale, m_RewardCardKickDuration,
-         m_RewardCardScaleMultiplier, m_RewardCardScaleUpDuration, m_FlashDuration, m_MergeStartSfx, m_MergeMidSfx,
-         m_MergeEndSfx, m_MergeMidSfxDelay, m_MergeEndSfxDelay);
+         m_RewardCardScaleMultiplier, m_RewardCardScaleUpDuration, m_FlashDuration, m_Phase4Delay, m_MergeStartSfx,
+         m_MergeMidSfx, m_MergeEndSfx, m_MergeMidSfxDelay, m_MergeEndSfxDelay);
 
 void MergeItemUIFx::CacheSourceItemPositions(const std::vector<Ref<SceneObject>>& sources)
 {
@@ -65,7 +65,8 @@ void MergeItemUIFx::PlayMergeAnimation(Action onComplete)
         .Append(CreateImpactTween())
         .AppendCallback(this, &MergeItemUIFx::PlayRevealParticles)
         .AppendCallback(onComplete)
-        .Append(Tween::Fade(m_ImpactCanvasGroup, 0, m_ImpactFadeOutDuration).SetEase(Ease::InQuad));
+        .Append(Tween::Fade(m_ImpactCanvasGroup, 0, m_ImpactFadeOutDuration).SetEase(Ease::InQuad))
+        .AppendInterval(m_Phase4Delay);
 }
 
 void MergeItemUIFx::PlayMergeSfxSequence()

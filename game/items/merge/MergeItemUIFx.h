@@ -50,6 +50,8 @@ private:
     float m_RotationSpeed = 360;
     float m_MoveToCenterDuration = 1, m_ParticleTriggerThreshold = 0.8f, m_OrbitStartRadiusMultiplier = 1;
     float m_CenterImpactScale = 0.2f, m_MergeContentPanelFadeDuration = 0.3f;
+    /// The pause after the impact.
+    float m_Phase4Delay = 0.5f;
     float m_ImpactDuration = 0.35f, m_ImpactStartScale = 0.75f, m_ImpactEndScale = 1.2f;
     float m_ImpactAdditiveIntensity = 1, m_ImpactAdditiveDuration = 0.55f, m_ImpactFadeOutDuration = 0.15f;
     float m_ImpactShakeStrength = 18;

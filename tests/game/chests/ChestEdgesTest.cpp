@@ -111,7 +111,18 @@ TEST_F(ChestEdges, TheStationOffersSlotsUnvisitedAndKeepsAChestOnTheCrabWithoutR
         player.Advance(2);
         EXPECT_TRUE(Carrier()->IsCarryingChest()) << "no slot is free";
         player.Tap("Chest Screen/Close");
+
+        // A full station: a spawner's chest stays, and the spawner says why.
+        const Ref<ChestSpawner> beach = Spawner("beach");
+        beach->ForceSpawnChest();
+        Teleport(player, beach->GetTransform()->Position());
+        player.Advance(2.5);
+        EXPECT_TRUE(beach->HasChestOnSpawner());
+        EXPECT_TRUE(beach->GetTransform()->FindDescendant("No Slot")->GetSceneObject()->IsActiveInHierarchy());
+        player.Screenshot("no_slot");
         Teleport(player, {0, 0, -4});
+        player.Advance(0.5);
+        EXPECT_FALSE(beach->GetTransform()->FindDescendant("No Slot")->GetSceneObject()->IsActiveInHierarchy());
 
         // Fewer slots than buttons: the spare buttons hide.
         std::vector<TreasureChestSlotData> fewer(ChestManager::Instance->TreasureChestSlots().begin(),
