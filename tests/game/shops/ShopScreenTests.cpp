@@ -518,6 +518,9 @@ TEST_F(ShopScreen, EveryStorePackHasItsPriceAndAnEndlessOneTakesItsCurrencysPack
         Money().SkipKeyCurrency->AddToAccount(1);
         Money().PearlCurrencyCyan->AddToAccount(1);
         OpenShop(player);
+        player.Tap("Nav/Bundles");
+        player.Advance(0.5);
+        player.Screenshot("shop_bundles");
         // A product missing from the store's table would read "---", and a card short of its list would drop a pack.
         const std::pair<std::string_view, Ref<Currency>> groups[] = {{"Diamond Group", Money().DiamondCurrency},
                                                                      {"Diamond Chest Group", Money().DiamondCurrency},
