@@ -14,6 +14,7 @@
 #include "game/shops/catalogue/ShopPacks.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/sections/PackSections.h"
+#include "game/ui/effects/FlyIntoButton.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
 namespace Pelanor {
@@ -151,16 +152,7 @@ void InGameAreaPopupUI::OnPackPurchased()
 Sequence InGameAreaPopupUI::HideSequence()
 {
     // Built when needed, so that a close at any moment finds one, and aimed at where the button is now.
-    Vec3 target = m_PopUpRect->GetTransform()->LocalPosition();
-    if (m_OpenButtonRect)
-        target =
-            m_PopUpRect->GetTransform()->Parent()->InverseTransformPoint(m_OpenButtonRect->GetTransform()->Position());
-    return Sequence::Create(this)
-        .Unscaled()
-        .Insert(0, Tween::Scale(_closeRect, 0, 0.25f))
-        .Insert(0, Tween::Scale(m_PopUpRect, 0.075f, 0.7f).SetEase(Ease::Linear))
-        .Insert(0, Tween::AnchoredMove(m_PopUpRect, {250, 350}, 0.3f).SetEase(Ease::OutQuad))
-        .Insert(0.3f, Tween::LocalMove(m_PopUpRect, target, 0.5f).SetEase(Ease::InSine));
+    return FlyIntoButton::Hide(this, m_PopUpRect, _closeRect, nullptr, m_OpenButtonRect);
 }
 
 Sequence InGameAreaPopupUI::PlayHide()
@@ -181,24 +173,8 @@ Sequence InGameAreaPopupUI::PlayHide()
 
 void InGameAreaPopupUI::PlayButtonPop()
 {
-    if (!m_OpenButtonRect || _buttonPopSequence.IsPlaying())
-        return;
-    _buttonPopSequence = Sequence::Create(this)
-                             .Unscaled()
-                             .Append(Tween::Scale(m_OpenButtonRect, 0.7f, 0.1f).SetEase(Ease::Linear))
-                             .AppendCallback(this,
-                                             [this] {
-                                                 if (!m_PopParticle)
-                                                     return;
-                                                 m_PopParticle->SetObjectActive(true);
-                                                 m_PopParticle->Restart();
-                                             })
-                             .Append(Tween::Scale(m_OpenButtonRect, 1, 0.2f).SetEase(Ease::OutBack, 2))
-                             .AppendInterval(1)
-                             .AppendCallback(this, [this] {
-                                 if (m_PopParticle)
-                                     m_PopParticle->SetObjectActive(false);
-                             });
+    if (m_OpenButtonRect && !_buttonPopSequence.IsPlaying())
+        _buttonPopSequence = FlyIntoButton::PopButton(this, m_OpenButtonRect, m_PopParticle);
 }
 
 } // namespace Pelanor

@@ -6,6 +6,7 @@
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/records/GameplayRecords.h"
@@ -14,6 +15,8 @@
 #include "game/progression/missions/Achievements.h"
 #include "game/progression/missions/DailyBonusCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
+#include "game/progression/missions/MissionCenterTutorial.h"
+#include "game/progression/missions/MissionCenterUI.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 #include "game/world/bases/PlayerBase.h"
@@ -35,6 +38,21 @@ bool HasMaxRequiredPoint()
 
 } // namespace
 
+void MissionCenterController::OnCreate()
+{
+    Instance = this;
+    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
+        if (const Ref<UIPanel> panel = loader->PopupInstance())
+            if (const Ref<MissionCenterUI> popup = panel->GetComponent<MissionCenterUI>())
+                RegisterUI(popup, popup->Tutorial());
+}
+
+void MissionCenterController::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
 void MissionCenterController::Start()
 {
     // Before the first refresh, and in dungeons too, or that day's login would be lost.
@@ -51,20 +69,22 @@ Routine MissionCenterController::KeepRefreshing()
     }
 }
 
+void MissionCenterController::Init() { Missions()->InitializeRuntime(); }
+
 void MissionCenterController::OnLevelLoaded()
 {
+    if (LevelManager::Instance->IsInDungeon())
+        return;
     _maxPointsReached = HasMaxRequiredPoint();
     Missions()->DailyAchievements->RewardCurrency->Update.Subscribe(this,
                                                                     &MissionCenterController::OnDailyPointsChanged);
     SubscribeAnalytics();
     if (Missions()->TryUnlock())
-        return Missions()->InitializeRuntime();
-    if (LevelManager::Instance->IsInDungeon())
-        return;
+        return Init();
 
     if (const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase())
         base->PlayerBaseTrigger()->OnTriggerEnterEvent.Subscribe(this, &MissionCenterController::OnBaseEntered);
-    Missions()->MissionCenterBoolKey->OnValueChanged.Subscribe(this, [] { Missions()->InitializeRuntime(); });
+    Missions()->MissionCenterBoolKey->OnValueChanged.Subscribe(this, &MissionCenterController::OnValueChanged);
     Missions()->OnUnlockedMissionCenter.Subscribe(this, &MissionCenterController::UnlockMissionCenter);
 }
 
@@ -87,13 +107,74 @@ void MissionCenterController::SubscribeAnalytics()
 
 void MissionCenterController::OnBaseEntered(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!Missions()->IsUnlocked && other->GetSceneObject()->Tag == "Player" && Missions()->TryUnlock())
-        UnlockMissionCenter();
+    if (other->GetSceneObject()->Tag == "Player")
+        ProcessMissionCenterUnlock();
+}
+
+void MissionCenterController::ProcessMissionCenterUnlock()
+{
+    if (!Missions()->TryUnlock())
+        return;
+    StopListeningForUnlock();
+    _canShowTutorial = true;
+    Init();
+    UnlockMissionCenter();
+}
+
+void MissionCenterController::StopListeningForUnlock()
+{
+    if (const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase())
+        base->PlayerBaseTrigger()->OnTriggerEnterEvent.UnsubscribeAll(this);
+    Missions()->MissionCenterBoolKey->OnValueChanged.UnsubscribeAll(this);
+}
+
+void MissionCenterController::OnValueChanged()
+{
+    if (!Missions()->MissionCenterBoolKey->GetValue())
+        return;
+    Missions()->MissionCenterBoolKey->OnValueChanged.UnsubscribeAll(this);
+    OnAllLevelUpActionCompleted();
+    Init();
+}
+
+void MissionCenterController::OnAllLevelUpActionCompleted()
+{
+    if (const Ref<LevelUpActionsController> actions = LevelUpActionsController::Instance) {
+        actions->OnAllLevelUpActionsCompleted.UnsubscribeAll(this);
+        actions->RemoveFromILevelUpAction(this);
+    }
 }
 
 void MissionCenterController::UnlockMissionCenter()
 {
-    m_MissionCenterFeatureUnlock->UnlockButton({this, [this] { GetComponent<PopupButtonLoader>()->ShowButton(); }});
+    if (Missions()->IsUnlocked && !_canShowTutorial)
+        return ShowButtonAndStartTutorial();
+    _canShowTutorial = false;
+    m_MissionCenterFeatureUnlock->UnlockButton({this, &MissionCenterController::ShowButtonAndStartTutorial});
+}
+
+void MissionCenterController::ShowButtonAndStartTutorial()
+{
+    if (EnsureUI()) {
+        m_MissionCenterUI->ShowButton();
+        m_MissionCenterTutorial->StartTutorial(false);
+    }
+    OnLevelUpActionCompleted.Raise();
+}
+
+bool MissionCenterController::EnsureUI()
+{
+    if (m_MissionCenterUI)
+        return true;
+    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
+        loader->EnsurePopup();
+    return static_cast<bool>(m_MissionCenterUI);
+}
+
+void MissionCenterController::RegisterUI(Ref<MissionCenterUI> popup, Ref<Pelanor::MissionCenterTutorial> tutorial)
+{
+    m_MissionCenterUI = popup;
+    m_MissionCenterTutorial = tutorial;
 }
 
 void MissionCenterController::OnNewDay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/boot/levelup/ILevelUpAction.h"
 
 namespace Engine {
 class Collider;
@@ -8,22 +9,46 @@ class Collider;
 
 namespace Pelanor {
 
+class MissionCenterTutorial;
+class MissionCenterUI;
 class NewFeatureUnlock;
 
 /// Unlocks the mission centre at the nest, keeps its clocks running, and reports what is claimed.
-class MissionCenterController : public Component {
+class MissionCenterController : public Component, public ILevelUpAction {
     ENGINE_TYPE(MissionCenterController, Component)
 
+public:
+    static inline Ref<MissionCenterController> Instance;
+
+    void Init();
+    /// The presentation plays at the first unlock at the nest, or while the centre is still locked.
+    void UnlockMissionCenter();
+    void ProcessMissionCenterUnlock();
+    void ShowButtonAndStartTutorial();
+    /// Asks the button's loader for the popup when there is none yet.
+    bool EnsureUI();
+    void RegisterUI(Ref<MissionCenterUI> popup, Ref<MissionCenterTutorial> tutorial);
+    Ref<MissionCenterTutorial> MissionCenterTutorial() const { return m_MissionCenterTutorial; }
+    void StartAction() override { UnlockMissionCenter(); }
+    void OnAllLevelUpActionCompleted();
+
+private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnLevelLoaded();
     void SubscribeAnalytics();
     void OnBaseEntered(Ref<SceneObject> trigger, Ref<Collider> other);
-    void UnlockMissionCenter();
+    void OnValueChanged();
     void OnNewDay();
     void OnDailyPointsChanged();
+    void StopListeningForUnlock();
     Routine KeepRefreshing();
 
     Ref<NewFeatureUnlock> m_MissionCenterFeatureUnlock;
+    OptionalRef<MissionCenterUI> m_MissionCenterUI;
+    OptionalRef<Pelanor::MissionCenterTutorial> m_MissionCenterTutorial;
+    bool _canShowTutorial = false;
     bool _maxPointsReached = false;
 };
 

@@ -2,18 +2,22 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/missions/AchievementWidgets.h"
+#include "game/progression/missions/MissionCenterUI.h"
 
 namespace Pelanor {
 
-REGISTER(MissionCenterTutorial, m_DailyPanel);
+REGISTER(MissionCenterTutorial, m_DailyPanel, m_DailyBtn, m_WeeklyBtn, m_ScrollRect);
 
 namespace {
 
 constexpr std::string_view DoneKey = "MissionCenterOnboardingKey";
+
+void MarkDone() { SaveSystem::SetBool(DoneKey, true); }
 
 } // namespace
 
@@ -23,62 +27,127 @@ void MissionCenterTutorial::Initialize(Ref<Button> icon, Ref<HandUIIndicator> ha
     m_HandUIIndicator = hand;
 }
 
+void MissionCenterTutorial::Start()
+{
+    if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
+        popup->OnPopupClosed.Subscribe(this, &MissionCenterTutorial::HideHands);
+}
+
 void MissionCenterTutorial::StartTutorial(bool enableClickRestriction)
 {
+    _dimScreen = enableClickRestriction;
     if (SaveSystem::HasKey(DoneKey))
         return;
-    _awaited = m_MissionCenterIcon;
-    _awaited->OnClick.UnsubscribeAll(this);
-    _awaited->OnClick.Subscribe(this, &MissionCenterTutorial::ClickedMissionCenterIcon);
+    m_MissionCenterIcon->OnClick.UnsubscribeAll(this);
+    m_MissionCenterIcon->OnClick.Subscribe(this, &MissionCenterTutorial::ClickedMissionCenterIcon);
     if (!enableClickRestriction)
         return m_HandUIIndicator->ShowHand(HandPosition::Right);
     BlockUIInteraction();
     m_HandUIIndicator->InstantHideUI();
-    ShowSpotlight(_awaited->GetTransform(), HandPosition::Right);
+    ShowSpotlight(m_MissionCenterIcon->GetTransform(), HandPosition::Right);
 }
 
 void MissionCenterTutorial::ClickedMissionCenterIcon()
 {
     if (WorldUITutorialHandler::IsBlocking())
         return;
-    _awaited->OnClick.UnsubscribeAll(this);
+    BlockUIInteraction();
+    m_MissionCenterIcon->OnClick.UnsubscribeAll(this);
     m_HandUIIndicator->PlayHide();
     HideSpotLight();
-    BlockUIInteraction();
+    // The popup pops in meanwhile; the spotlight then finds the entry at rest.
     CallAfter(0.4f, &MissionCenterTutorial::HighlightAvailableAchievement, TimeMode::Unscaled);
 }
 
 void MissionCenterTutorial::HighlightAvailableAchievement()
 {
     const Ref<AchievementUI> entry = m_DailyPanel->GetAvailableAchievementUI();
-    if (!entry)
-        return HideHands();
-    _awaited = entry->ClaimButton();
-    _awaited->OnClick.Subscribe(this, &MissionCenterTutorial::ClaimTheRewardChest);
-    ShowSpotlight(_awaited->GetTransform());
+    if (!entry) {
+        MarkDone();
+        return WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    }
+    _claimButton = entry->ClaimButton();
+    if (m_ScrollRect)
+        m_ScrollRect->SetEnabled(false);
+    _claimButton->OnClick.Subscribe(this, &MissionCenterTutorial::ClaimedAchievement);
+    ShowSpotlight(_claimButton->GetTransform());
+}
+
+void MissionCenterTutorial::ClaimedAchievement()
+{
+    std::exchange(_claimButton, nullptr)->OnClick.UnsubscribeAll(this);
+    HideSpotLight();
+    ClaimTheRewardChest();
 }
 
 void MissionCenterTutorial::ClaimTheRewardChest()
 {
-    _awaited->OnClick.UnsubscribeAll(this);
-    HideSpotLight();
+    if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
+        popup->ToggleUICloseInteraction(false);
+    _rewardButton = m_DailyPanel->FirstStep()->ClaimButton();
+    SetTabsInteractable(false);
+    if (m_ScrollRect)
+        m_ScrollRect->SetEnabled(true);
     BlockUIInteraction();
-    _awaited = m_DailyPanel->FirstStep()->ClaimButton();
-    _awaited->OnClick.Subscribe(this, &MissionCenterTutorial::HideHands);
-    // Long enough for the coins to land.
-    CallAfter(1, [this] { ShowSpotlight(_awaited->GetTransform()); }, TimeMode::Unscaled);
+    _rewardButton->SetInteractable(false);
+    _rewardButton->OnClick.Subscribe(this, &MissionCenterTutorial::CompleteTutorial);
+    // Long enough for the coins of the collect to land.
+    CallAfter(1, &MissionCenterTutorial::ShowSpotlightAfterClaimAnimationIsFinished, TimeMode::Unscaled);
+}
+
+void MissionCenterTutorial::ShowSpotlightAfterClaimAnimationIsFinished()
+{
+    if (!_rewardButton)
+        return;
+    ShowSpotlight(_rewardButton->GetTransform());
+    _rewardButton->SetInteractable(true);
+}
+
+void MissionCenterTutorial::CompleteTutorial()
+{
+    MarkDone();
+    SetTabsInteractable(true);
+    std::exchange(_rewardButton, nullptr)->OnClick.UnsubscribeAll(this);
+    if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
+        popup->ToggleUICloseInteraction(true);
+    HideSpotLight();
 }
 
 void MissionCenterTutorial::HideHands()
 {
-    SaveSystem::SetBool(DoneKey, true);
-    if (!_awaited)
-        return;
-    std::exchange(_awaited, nullptr)->OnClick.UnsubscribeAll(this);
+    const bool wasDone = SaveSystem::HasKey(DoneKey);
+    const bool running = _claimButton || _rewardButton;
+    MarkDone();
+    StopListening();
     StopAllRoutines();
-    m_HandUIIndicator->InstantHideUI();
-    HideSpotLight();
-    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    if (m_ScrollRect)
+        m_ScrollRect->SetEnabled(true);
+    // A popup closed by its id in the middle of the lesson must not keep its tabs locked.
+    SetTabsInteractable(true);
+    if (m_HandUIIndicator)
+        m_HandUIIndicator->InstantHideUI();
+    // Later closes leave the overlay to whoever uses it then.
+    if (!wasDone || running)
+        HideSpotLight();
+    if (running)
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+}
+
+void MissionCenterTutorial::SetTabsInteractable(bool interactable)
+{
+    for (const OptionalRef<Button>& tab : {m_DailyBtn, m_WeeklyBtn})
+        if (tab)
+            tab->SetInteractable(interactable);
+}
+
+void MissionCenterTutorial::StopListening()
+{
+    if (_claimButton)
+        std::exchange(_claimButton, nullptr)->OnClick.UnsubscribeAll(this);
+    if (_rewardButton)
+        std::exchange(_rewardButton, nullptr)->OnClick.UnsubscribeAll(this);
+    if (m_MissionCenterIcon)
+        m_MissionCenterIcon->OnClick.UnsubscribeAll(this);
 }
 
 } // namespace Pelanor

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Button;
-}
+class ScrollView;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -22,15 +23,23 @@ public:
     void HideHands();
 
 private:
+    void Start() override;
     void ClickedMissionCenterIcon();
     void HighlightAvailableAchievement();
+    void ClaimedAchievement();
     void ClaimTheRewardChest();
+    void ShowSpotlightAfterClaimAnimationIsFinished();
+    void CompleteTutorial();
+    void SetTabsInteractable(bool interactable);
+    void StopListening();
 
     Ref<AchievementPanelUI> m_DailyPanel;
+    OptionalRef<Button> m_DailyBtn, m_WeeklyBtn;
+    OptionalRef<ScrollView> m_ScrollRect;
     Ref<Button> m_MissionCenterIcon;
     Ref<HandUIIndicator> m_HandUIIndicator;
-    /// The button whose press takes the next step.
-    Ref<Button> _awaited;
+    bool _dimScreen = false;
+    Ref<Button> _claimButton, _rewardButton;
 };
 
 } // namespace Pelanor

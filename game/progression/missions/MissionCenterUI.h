@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 #include "game/boot/popups/IStartingPopup.h"
@@ -7,6 +8,11 @@
 
 namespace Engine {
 class Button;
+class ParticleSystem;
+} // namespace Engine
+
+namespace Dravenhold {
+class UIElement;
 }
 
 namespace Pelanor {
@@ -17,7 +23,7 @@ class MissionCenterUIFx;
 class SimpleRewardPreviewUI;
 class SimpleTabHandler;
 
-/// The mission centre's popup: attendance, the daily season and the weekly one.
+/// The mission centre's popup: attendance, the daily season and the weekly one. It closes into its HUD button.
 class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {
     ENGINE_TYPE(MissionCenterUI, UIPanel)
 
@@ -29,21 +35,38 @@ public:
     bool IsAvailableNow() override;
     void ShowPopup() override { PlayShow(); }
     void ShowButton() override;
+    Sequence PlayHide() override;
+    /// Whether the backdrop and the close button may close it.
+    void ToggleUICloseInteraction(bool enabled);
+    void ResetPopUpTransform();
     Ref<MissionCenterTutorial> Tutorial() const { return m_Tutorial; }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
     void AfterHide() override;
+    void OnCloseButtonClicked();
     void UpdateBadges();
 
+    std::vector<UIViewId> m_UIViewsToHide;
     Ref<Button> m_CloseButton;
     Ref<SimpleTabHandler> m_TabHandler;
     Ref<SimpleRewardPreviewUI> RewardPreviewUI;
     Ref<MissionCenterTutorial> m_Tutorial;
     OptionalRef<MissionCenterUIFx> m_MissionCenterUIFx;
+    OptionalRef<CanvasGroup> m_DimmedScreen;
+    Ref<RectTransform> m_PopUpRect;
+
+    OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
+    OptionalRef<RectTransform> m_OpenButtonRect;
+    OptionalRef<ParticleSystem> m_PopParticle;
     Ref<IPopupButtonContext> _buttonContext;
+    Sequence _hideSequence, _buttonPopSequence;
+    Vec2 _initialPopupPosition{0};
+    Ref<RectTransform> _closeRect;
 };
 
 } // namespace Pelanor

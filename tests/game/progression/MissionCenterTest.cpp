@@ -1,9 +1,11 @@
 #include "engine/core/DateTime.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -16,13 +18,69 @@ TEST_F(GameTest, MissionsTeachThemselvesOnceUnlocked)
         player.Advance(4);
         MissionCenterManager::Instance->ForceUnlock();
         player.Advance(8);
-        for (const char* step : {"Mission Button", "Mission Screen/Daily/Claim", "Mission Screen/Daily/Chest"}) {
-            player.Screenshot("mission-tutorial");
-            player.Tap(step);
-            player.Advance(2);
-        }
+        player.Screenshot("mission-tutorial");
+        player.Tap("Mission Button");
+        player.Advance(2);
+        player.Screenshot("mission-tutorial-task");
+        player.Tap("Mission Screen/Daily/Claim");
+        // While the coins fly, the chest waits, and nothing may leave the lesson: no tab, no close.
+        player.Advance(0.5);
+        EXPECT_FALSE(player.CanTap("Mission Screen/Daily/Chest"));
+        EXPECT_FALSE(player.CanTap("Mission Screen/Weekly Tab"));
+        EXPECT_FALSE(player.CanTap("Mission Screen/Close"));
+        player.Advance(1.5);
+        player.Screenshot("mission-tutorial-chest");
+        player.Tap("Mission Screen/Daily/Chest");
+        player.Advance(1);
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(2);
         EXPECT_TRUE(SaveSystem::HasKey("MissionCenterOnboardingKey"));
         EXPECT_TRUE(MissionCenterManager::Instance->DailyAchievements->Rewards[0].IsClaimed());
+        EXPECT_TRUE(player.CanTap("Mission Screen/Weekly Tab"));
+
+        // Closing shrinks the popup into its button, and the next showing is whole again.
+        player.Tap("Mission Screen/Close");
+        player.Advance(0.5);
+        const Ref<Transform> panel = MissionCenterUI::Instance->GetTransform()->FindDescendant("Panel");
+        EXPECT_LT(panel->LocalScale().x, 0.6f);
+        player.Screenshot("mission-closing");
+        player.Advance(1.5);
+        EXPECT_FALSE(MissionCenterUI::Instance->IsVisible());
+        EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
+        EXPECT_TRUE(player.CanTap("Mission Button"));
+    });
+}
+
+TEST_F(GameTest, ClosingTheMissionsMidLessonEndsItForGood)
+{
+    Start([](Player& player) {
+        player.Advance(4);
+        MissionCenterManager::Instance->ForceUnlock();
+        player.Advance(8);
+        player.Tap("Mission Button");
+        player.Advance(2);
+        ASSERT_TRUE(player.Sees("Tutorial Overlay/Dim")) << "the task is in the spotlight";
+        MissionCenterUI::Instance->PlayHide();
+        player.Advance(2);
+        EXPECT_TRUE(SaveSystem::HasKey("MissionCenterOnboardingKey"));
+        EXPECT_FALSE(player.Sees("Tutorial Overlay/Dim"));
+        EXPECT_TRUE(MissionCenterUI::Instance->GetTransform()
+                        ->FindDescendant("Tasks")
+                        ->GetComponent<ScrollView>()
+                        ->IsEnabled());
+        player.Tap("Mission Button");
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Tutorial Overlay/Dim")) << "never again";
+        EXPECT_TRUE(player.CanTap("Mission Screen/Close"));
+        player.Tap("Mission Screen/Close");
+        player.Advance(2);
+
+        // Opened over the upgrades, it closes them.
+        PlayerUpgradeUI::Instance->PlayShow();
+        player.Advance(0.5);
+        MissionCenterUI::Instance->PlayShow();
+        player.Advance(1);
+        EXPECT_FALSE(PlayerUpgradeUI::Instance->IsVisible());
     });
 }
 
