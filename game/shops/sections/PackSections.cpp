@@ -254,18 +254,21 @@ void PanelSlider::SetPanels(std::vector<Ref<AreaPackUI>> panels)
     _panels = std::move(panels);
     _current = std::max(0, Count(_panels) - 1);
     Refresh();
+    OnSlide.Raise();
 }
 
 void PanelSlider::SlideTo(int index, float)
 {
-    if (_panels.empty())
+    // Past either end there is nothing to show, so the slide is ignored.
+    if (!InRange(_panels, index))
         return;
-    const int next = std::clamp(index, 0, Count(_panels) - 1);
+    const int next = index;
     const bool moved = next != _current;
     _current = next;
     Refresh();
     if (moved)
         Tween::PunchScale(_panels[_current]->GetTransform(), 0.06f, 0.25f).Unscaled();
+    OnSlide.Raise();
 }
 
 void PanelSlider::Refresh()

@@ -117,6 +117,9 @@ public:
     int CurrentIndex() const { return _current; }
     int PanelCount() const { return Count(_panels); }
 
+    /// After every slide, and when the panels change.
+    Event<> OnSlide;
+
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnDrag(const PointerEvent&) override {}
     void OnEndDrag(const PointerEvent& event) override;

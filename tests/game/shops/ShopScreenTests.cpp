@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -483,6 +484,50 @@ TEST_F(ShopScreen, SectionsOpenWithTheLevel)
         player.Advance(0.5);
         EXPECT_TRUE(player.Sees("Bundles Section"));
         EXPECT_TRUE(SaveSystem::GetBool("Deals IsUnlockedAlready"));
+    });
+}
+
+TEST_F(ShopScreen, AreaPacksFollowSwipesAndTheirDots)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Seed("Area 2 Packpurchased key", "0");
+    Seed("Area 3 Packpurchased key", "0");
+    Start([](Player& player) {
+        OpenShop(player);
+        player.Tap("Nav/Offers");
+        player.Advance(0.6);
+        const Ref<PanelSlider> slider = FindComponent<PanelSlider>();
+        ASSERT_EQ(slider->PanelCount(), 2);
+        EXPECT_EQ(slider->CurrentIndex(), 1);
+        EXPECT_TRUE(player.Sees("Area Packs/Dots/Dot 1/On"));
+        EXPECT_FALSE(player.Sees("Area Packs/Dots/Dot 0/On"));
+        EXPECT_FALSE(player.Sees("Area Packs/Dots/Dot 2"));
+        player.Screenshot("shop_area_dots");
+
+        // A swipe to the right goes back, and holds the page still while the finger is down.
+        // From the card's picture, which is no button.
+        const Vec2 start =
+            RectOf(FindComponent<AreaPacksTab>()->GetCurrentPackUI()->GetTransform()->FindDescendant("Icon"))
+                ->ScreenCenter();
+        const Vec2 step = Vec2(Screen::Size()) / Canvas::ReferenceSize * 300.0f;
+        player.Drag(start, start + Vec2(step.x, 0));
+        player.Advance(0.3);
+        EXPECT_EQ(slider->CurrentIndex(), 0);
+        EXPECT_TRUE(player.Sees("Area Packs/Dots/Dot 0/On"));
+        EXPECT_TRUE(SceneObject::Find("Shop Screen/Canvas/Body/Scroll")->GetComponent<ScrollView>()->Vertical);
+        // At the first page a further swipe that way does nothing; a short one never counts.
+        player.Drag(start, start + Vec2(step.x, 0));
+        player.Drag(start, start - Vec2(step.x / 10, 0));
+        player.Advance(0.3);
+        EXPECT_EQ(slider->CurrentIndex(), 0);
+
+        player.Tap("Area Packs/Dots/Dot 1");
+        player.Advance(0.3);
+        EXPECT_EQ(slider->CurrentIndex(), 1);
+        slider->SlideTo(5);
+        slider->SlideTo(-1);
+        EXPECT_EQ(slider->CurrentIndex(), 1);
     });
 }
 

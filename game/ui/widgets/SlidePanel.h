@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/ui/Pointer.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Button;
+class ScrollView;
+} // namespace Engine
+
+namespace Pelanor {
+
+class PanelSlider;
+
+/// A page dot of a carousel; a tap slides to its page.
+class SliderPoint : public Component {
+    ENGINE_TYPE(SliderPoint, Component)
+
+public:
+    void SetAsEnable(bool enabled);
+
+    /// Carries the point's place among its siblings.
+    Event<int> PointClicked;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<SceneObject> m_EnableVisual;
+
+    OptionalRef<Button> _button;
+};
+
+/// Keeps the page dots of the slider on the same object in step with it.
+class SlidePanelWithPoints : public Component {
+    ENGINE_TYPE(SlidePanelWithPoints, Component)
+
+public:
+    /// Shows the first `count` points.
+    void InitPoints(int count);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnSlide();
+
+    std::vector<Ref<SliderPoint>> m_SliderPoints;
+
+    Ref<PanelSlider> _panelSlider;
+};
+
+/// Reports a swipe that starts on its object: the press, then the direction at release.
+class TouchDetector : public Component, public IPointerPressHandler {
+    ENGINE_TYPE(TouchDetector, Component)
+
+public:
+    ENGINE_NESTED_ENUM(SlideDirection, None = 0, Up = 1, Down = 2, Left = 3, Right = 4);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    SlideDirection GetDirection() const;
+
+    /// Screen pixels that a swipe must cover on one axis.
+    float m_MinDistance = 0.5f;
+
+    Event<> OnTouchStarted;
+    Event<SlideDirection> OnTouchComplete;
+
+private:
+    Vec2 _touchStarted{}, _touchEnded{};
+};
+
+/// Turns swipes on any detector below it into slides, and holds the page still meanwhile.
+class SlidePanelWithTouch : public Component {
+    ENGINE_TYPE(SlidePanelWithTouch, Component)
+
+public:
+    /// Binds again to every detector below it.
+    void Init();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Unbind();
+    void OnTouchStarted();
+    void OnTouchComplete(TouchDetector::SlideDirection direction);
+
+    OptionalRef<ScrollView> m_ParentScrollRect;
+
+    Ref<PanelSlider> _panelSlider;
+    std::vector<Ref<TouchDetector>> _slideDetector;
+};
+
+} // namespace Pelanor
