@@ -1,13 +1,13 @@
 #include "game/shops/sections/SectionUnlockers.h"
 
 #include "engine/content/Register.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/sections/CurrencySection.h"
 #include "game/shops/sections/PackSections.h"
+#include "game/ui/layout/LayoutHelpers.h"
 
 namespace Pelanor {
 
@@ -163,7 +163,7 @@ void CurrencyTabsUnlocker::OnCreate()
             currency->Update.Subscribe(this, &CurrencyTabsUnlocker::TryUnlockTabs);
 }
 
-void CurrencyTabsUnlocker::OnEnable() { StartRoutine(RebuildNextFrame()); }
+void CurrencyTabsUnlocker::OnEnable() { Rebuild(); }
 
 void CurrencyTabsUnlocker::TryUnlockTabs()
 {
@@ -176,15 +176,13 @@ void CurrencyTabsUnlocker::TryUnlockTabs()
         if (tab->GetSceneObject()->IsActiveSelf() != unlocked)
             tab->SetObjectActive(unlocked);
     }
-    if (GetSceneObject()->IsActiveInHierarchy())
-        StartRoutine(RebuildNextFrame());
+    Rebuild();
 }
 
-Routine CurrencyTabsUnlocker::RebuildNextFrame()
+void CurrencyTabsUnlocker::Rebuild()
 {
-    co_await NextFrame();
     if (m_LayoutGroupRebuilder)
-        Layout::RebuildNow(m_LayoutGroupRebuilder);
+        m_LayoutGroupRebuilder->RebuildLayout();
 }
 
 } // namespace Pelanor

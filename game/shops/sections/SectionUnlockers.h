@@ -13,6 +13,7 @@ class AreaPacksTab;
 class BundleTab;
 class Currency;
 class CurrencyTab;
+class LayoutGroupRebuilder;
 class NoForceAdTab;
 class PowerUpTab;
 class SpecialPackageTab;
@@ -148,10 +149,10 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    Routine RebuildNextFrame();
+    void Rebuild();
 
     UnlockablesForCurrency m_UnlockablesForCurrency;
-    OptionalRef<RectTransform> m_LayoutGroupRebuilder;
+    OptionalRef<LayoutGroupRebuilder> m_LayoutGroupRebuilder;
 
     std::vector<Ref<CurrencyTab>> _unlocked;
 };
