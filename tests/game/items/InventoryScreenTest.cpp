@@ -7,6 +7,8 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/characters/pickups/BaseCollectible.h"
+#include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
@@ -268,6 +270,29 @@ TEST_F(InventoryScreen, AnyHideBringsTheWorldBackAndTheSlotsAndStatsFollowTheEqu
         PlayerInventoryUI::Instance()->PlayHide();
         player.Advance(1);
         EXPECT_EQ(Camera::Main()->CullingMask, LayerMask::All());
+    });
+}
+
+TEST_F(InventoryScreen, AFirstFindFliesIntoTheBagAndIsStillOwnedAfterARestart)
+{
+    Start([](Player& player) {
+        const Ref<ItemData> boots = Assets::Load<ItemData>("Kelp Boots");
+        const Vec3 at = player.Position() + Vec3(0, 0, 1.5f);
+        const Ref<BaseCollectible> pickup = InventoryItemCollectibleData::Of(boots, Rarity::Common, 1)->GetCollectible();
+        pickup->SetValue(1, {});
+        pickup->Drop(at, at);
+        ASSERT_TRUE(player.StepUntil([&] { return ItemInventory::Instance->HasItem(boots); }, 10));
+        player.Advance(0.6);
+        player.Screenshot("first_find_flight");
+        EXPECT_EQ(SaveSystem::GetString("ItemInventory_idGeneratorStartValue"), "1");
+        EXPECT_TRUE(ItemInventory::Instance->m_AvailableItems.front()->IsNew);
+        player.Advance(3);
+    });
+    Start([](Player&) {
+        ASSERT_EQ(ItemInventory::Instance->m_AvailableItems.size(), 1u);
+        const OwnedItem boots = ItemInventory::Instance->m_AvailableItems.front();
+        EXPECT_EQ(boots->ItemDataReference->Name(), "Kelp Boots");
+        EXPECT_FALSE(boots->IsNew);
     });
 }
 
