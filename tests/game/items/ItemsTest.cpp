@@ -293,6 +293,18 @@ TEST_F(Items, PoolEntriesAreUsedUpOnlyWhenDropped)
     EXPECT_EQ(SaveSystem::GetInt("First Finds_PoolItemIndexKey"), 2);
 }
 
+TEST_F(Items, TheKingLobsterGivesItsBladeOnceThenFineFinds)
+{
+    const auto loot = Assets::Load<RarityTableCollectableItem>("King Lobster Loot");
+    const DropContainers first = loot->GetContainers();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].GetCollectibleItemData()->GetName(), "Captains Cutlass");
+    first[0].OnDroppedEvent.Raise();
+    const DropContainers later = loot->GetContainers();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_NE(later[0].GetCollectibleItemData()->GetName(), "Captains Cutlass");
+}
+
 TEST_F(Items, ACurrencyDropIsSharedOutInRoundedUpParts)
 {
     const auto holder = Assets::Load<CombinedCurrencyCollectableItem>("Scroll Drop");
