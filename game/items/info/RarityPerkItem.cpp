@@ -3,12 +3,14 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemIconProvider.h"
 
 namespace Pelanor {
 
-REGISTER(RarityPerkItem, m_PerkIcon, m_PerkActiveText, m_PerkInactiveText);
+REGISTER(RarityPerkItem, m_PerkIcon, m_PerkActiveText, m_PerkInactiveText, m_LayoutGroup);
 REGISTER(RarityPerkItemSetup, m_PerkItems);
 
 void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active)
@@ -16,9 +18,17 @@ void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active
     const RarityPerkSprites icons =
         ItemCollection::Instance->ItemCharacteristicsIconProvider->GetRarityPerkUIStyle(rarity);
     m_PerkIcon->SetSprite(active ? icons.m_ActiveIcon : icons.m_InactiveIcon);
+    const std::string description = perk.GetDescription(active);
+    m_PerkActiveText->SetText(description);
+    m_PerkInactiveText->SetText(description);
     m_PerkActiveText->SetObjectActive(active);
     m_PerkInactiveText->SetObjectActive(!active);
-    (active ? m_PerkActiveText : m_PerkInactiveText)->SetText(perk.GetDescription(active));
+}
+
+void RarityPerkItem::RebuildLayout()
+{
+    if (m_LayoutGroup)
+        Layout::RebuildNow(RectOf(m_LayoutGroup));
 }
 
 void RarityPerkItemSetup::Init(const ItemRuntimeData& item)

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Image;
+class LayoutGroup;
 class Text;
 } // namespace Engine
 
@@ -15,10 +16,13 @@ class RarityPerkItem : public Component {
 
 public:
     void Init(Rarity rarity, const RarityPerkInfo& perk, bool active);
+    /// Lays the row out at once, for a caller that measures it in the same frame.
+    void RebuildLayout();
 
 private:
     Ref<Image> m_PerkIcon;
     Ref<Text> m_PerkActiveText, m_PerkInactiveText;
+    OptionalRef<LayoutGroup> m_LayoutGroup;
 };
 
 /// Lists an item's perks, with those that it has not reached dimmed.

@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -293,6 +294,47 @@ TEST_F(InventoryScreen, AFirstFindFliesIntoTheBagAndIsStillOwnedAfterARestart)
         const OwnedItem boots = ItemInventory::Instance->m_AvailableItems.front();
         EXPECT_EQ(boots->ItemDataReference->Name(), "Kelp Boots");
         EXPECT_FALSE(boots->IsNew);
+    });
+}
+
+TEST_F(InventoryScreen, AOnePriceTierShowsOneLineAndARefundBeyondTheTiersIsPaidWhole)
+{
+    Seed("Experience_save_data", "200");
+    Start([](Player& player) {
+        Content::AddFile("test/Meat Tiers.yaml", R"(asset: ItemUpgradeTierConfig
+m_BaseUpgradeTiers:
+  m_Currencies: [Meat Currency]
+  m_Upgrades:
+    - {m_Value: 5, m_Prices: [{Currency: Meat Currency, Price: 10}]}
+    - {m_Value: 7, m_Prices: [{Currency: Meat Currency, Price: 20}]}
+    - {m_Value: 9, m_Prices: [{Currency: Meat Currency, Price: 30}]}
+)");
+        Content::AddFile("test/Shell Helmet.yaml",
+                         "asset: ItemData\nextends: Coconut Helmet\nm_UpgradeTierConfig: test/Meat Tiers\n");
+        const Ref<ItemData> shell = Assets::Load<ItemData>("test/Shell Helmet");
+        ItemInventory::Instance->AddItem(shell, 1, Rarity::Common);
+        const OwnedItem helmet = ItemInventory::Instance->m_AvailableItems.back();
+        Open(player);
+        player.Tap(fmt::format("Inventory/Item {}", helmet->m_Id));
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Item Info/First Price"));
+        EXPECT_FALSE(player.Sees("Item Info/Second Price"));
+        player.Tap("Item Info/Close");
+        player.Advance(0.5);
+
+        // Saved beyond its three tiers: the prices of tiers 1 and 2 come back.
+        helmet->SetLevel(6);
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        const int64_t before = meat->CurrencyInAccount();
+        player.Tap(fmt::format("Inventory/Item {}", helmet->m_Id));
+        player.Tap("Item Info/Dismantle");
+        player.Advance(0.5);
+        player.Tap("Dismantle Screen/Confirm");
+        player.Advance(2);
+        player.Tap("Collect");
+        player.Advance(3);
+        EXPECT_EQ(meat->CurrencyInAccount(), before + 20 + 30);
+        EXPECT_EQ(helmet->Level(), 1);
     });
 }
 
