@@ -2,13 +2,13 @@
 #include "engine/render/Camera.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
-#include "game/characters/pickups/BaseCollectible.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
@@ -279,7 +279,8 @@ TEST_F(InventoryScreen, AFirstFindFliesIntoTheBagAndIsStillOwnedAfterARestart)
     Start([](Player& player) {
         const Ref<ItemData> boots = Assets::Load<ItemData>("Kelp Boots");
         const Vec3 at = player.Position() + Vec3(0, 0, 1.5f);
-        const Ref<BaseCollectible> pickup = InventoryItemCollectibleData::Of(boots, Rarity::Common, 1)->GetCollectible();
+        const Ref<BaseCollectible> pickup =
+            InventoryItemCollectibleData::Of(boots, Rarity::Common, 1)->GetCollectible();
         pickup->SetValue(1, {});
         pickup->Drop(at, at);
         ASSERT_TRUE(player.StepUntil([&] { return ItemInventory::Instance->HasItem(boots); }, 10));
