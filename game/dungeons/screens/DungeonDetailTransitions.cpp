@@ -42,7 +42,9 @@ void DungeonDetailPanel::StopAnimations()
 void DungeonDetailPanel::SetTransitioning(bool transitioning)
 {
     IsTransitioning = transitioning;
-    m_TierStepper->GetComponent<CanvasGroup>()->BlocksRaycasts = !transitioning;
+    const Ref<CanvasGroup> input = m_TierStepper->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    input->BlocksRaycasts = !transitioning;
+    input->Interactable = !transitioning;
 }
 
 void DungeonDetailPanel::PlayContentTransition(Action rebind, Action onComplete)

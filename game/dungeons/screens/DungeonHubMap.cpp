@@ -157,21 +157,36 @@ void DungeonHubMarker::SetSelected(bool selected, bool animate)
         Bounce({{{0.88f, 0.88f}, 0.12f}, {{1, 1}, 0.18f}});
 }
 
+void DungeonHubMarker::CacheRests()
+{
+    const Ref<RectTransform> root = RectOf(this);
+    const Ref<RectTransform> visual = VisualRoot();
+    _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
+    _rootHomeScale = _rootHomeScale.value_or(root->LocalScale());
+    _visualHomeScale = _visualHomeScale.value_or(visual->LocalScale());
+    _selectedHome = _selectedHome.value_or(visual->AnchoredPosition());
+}
+
 void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
 {
+    CacheRests();
     Sequence bounce = Sequence::Create(this).Unscaled();
     for (const Step& step : steps)
-        bounce.Append(Tween::Scale(VisualRoot(), Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic));
+        bounce.Append(
+            Tween::Scale(VisualRoot(), *_visualHomeScale * Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic));
     _interactionSequence = bounce;
 }
 
 void DungeonHubMarker::Float()
 {
-    if (_isSelected)
-        _floatTween = Tween::AnchoredMoveY(VisualRoot(), 9, 0.9f)
-                          .SetEase(Ease::InOutSine)
-                          .SetLoops(-1, LoopType::Yoyo)
-                          .Unscaled();
+    if (!_isSelected)
+        return;
+    CacheRests();
+    VisualRoot()->SetAnchoredPosition(*_selectedHome);
+    _floatTween = Tween::AnchoredMoveY(VisualRoot(), _selectedHome->y + 9, 0.9f)
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(-1, LoopType::Yoyo)
+                      .Unscaled();
 }
 
 void DungeonHubMarker::PlayEntry(float delay, float speed)
@@ -179,13 +194,14 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
     StopAnimations();
     const Ref<RectTransform> root = RectOf(this);
     const float home = _rootHomePosition->y;
+    const Vec3 rest = *_rootHomeScale;
     root->SetLocalScale(Vec3(0));
     root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
     _canvasGroup->SetAlpha(0);
     Sequence entry = Sequence::Create(this).Unscaled().SetTimeScale(speed).AppendInterval(delay);
     for (const auto& [step, y] :
          {std::pair<Step, float>{{{1.08f, 0.92f}, 0.312f}, -10}, {{{0.98f, 1.03f}, 0.114f}, 4}, {{{1, 1}, 0.094f}, 0}})
-        entry.Append(Tween::Scale(root, Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
+        entry.Append(Tween::Scale(root, rest * Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
             .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
     entry.Insert(delay, Tween::Fade(_canvasGroup, _homeAlpha, 0.312f).SetEase(Ease::OutCubic));
     _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
@@ -194,27 +210,28 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
 void DungeonHubMarker::PlayExit(float delay, float speed)
 {
     StopAnimations();
-    _interactionSequence = Sequence::Create(this)
-                               .Unscaled()
-                               .SetTimeScale(speed)
-                               .AppendInterval(delay)
-                               .Append(Tween::Scale(GetTransform(), 1.1f, 0.078f).SetEase(Ease::InCubic))
-                               .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack))
-                               .Join(Tween::Fade(_canvasGroup, 0, 0.182f).SetEase(Ease::InCubic));
+    _interactionSequence =
+        Sequence::Create(this)
+            .Unscaled()
+            .SetTimeScale(speed)
+            .AppendInterval(delay)
+            .Append(Tween::Scale(GetTransform(), *_rootHomeScale * 1.1f, 0.078f).SetEase(Ease::InCubic))
+            .Append(Tween::Scale(GetTransform(), 0, 0.182f).SetEase(Ease::InBack))
+            .Join(Tween::Fade(_canvasGroup, 0, 0.182f).SetEase(Ease::InCubic));
 }
 
 void DungeonHubMarker::StopAnimations()
 {
     _interactionSequence.Kill();
     _floatTween.Kill();
+    CacheRests();
     const Ref<RectTransform> root = RectOf(this);
-    _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
     root->SetAnchoredPosition(*_rootHomePosition);
-    root->SetLocalScale(Vec3(1));
+    root->SetLocalScale(*_rootHomeScale);
     if (_canvasGroup)
         _canvasGroup->SetAlpha(_homeAlpha);
-    VisualRoot()->SetLocalScale(Vec3(1));
-    VisualRoot()->SetAnchoredPosition(Vec2(0));
+    VisualRoot()->SetLocalScale(*_visualHomeScale);
+    VisualRoot()->SetAnchoredPosition(*_selectedHome);
 }
 
 } // namespace Pelanor

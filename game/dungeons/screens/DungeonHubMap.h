@@ -103,8 +103,12 @@ private:
     Ref<SceneObject> m_NotSelectedState, m_SelectedState;
     Pelanor::AreaId m_Area;
 
+    /// Caches the resting pose of the marker and of its visual root, the first time each is asked for.
+    void CacheRests();
+
     bool _isSelected = false;
-    std::optional<Vec2> _rootHomePosition;
+    std::optional<Vec2> _rootHomePosition, _selectedHome;
+    std::optional<Vec3> _rootHomeScale, _visualHomeScale;
     Ref<CanvasGroup> _canvasGroup;
     float _homeAlpha = 1;
     Tween _interactionSequence, _floatTween;

@@ -179,6 +179,8 @@ class DungeonClearedUI : public DungeonResultUI {
 
     void OnAdFinished()
     {
+        if (!_run)
+            return;
         if (!_run->IsRewardClaimed)
             SetBusy(false);
         else if (IsVisible())
