@@ -34,6 +34,34 @@ TEST_F(EnemyTest, ALobsterChasesToTheEndOfItsLeashAndKillsACrabThatStays)
     });
 }
 
+TEST_F(EnemyTest, ALeftLobsterPausesWalksHomeAndSettlesIntoItsSpawnPose)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        const Vec3 home = lobster->InitialPosition;
+        const Quat facing = lobster->InitialRotation;
+        PutCrab(player, {0, 0, -3.5f});
+        ASSERT_TRUE(Enters<EnemyBaseChaseState>(player, lobster, 1));
+        player.Advance(0.6);
+        PutCrab(player, {0, 0, -30});
+        ASSERT_TRUE(Enters<EnemyBaseGoBackState>(player, lobster, 3));
+        const double left = Time::Now();
+        const Vec3 stoppedAt = lobster->GetTransform()->Position();
+
+        // It waits a second or more where it stopped, then walks.
+        player.Advance(0.9);
+        EXPECT_LT(Math::Distance(lobster->GetTransform()->Position(), stoppedAt), 0.05f);
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return Math::Distance(lobster->GetTransform()->Position(), stoppedAt) > 0.1f; }, 2.5));
+        EXPECT_LE(Time::Now() - left, 3.1);
+
+        // Near home it snaps into its spawn pose in 0.4 s, and is idle again.
+        ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, lobster, 10));
+        EXPECT_LT(Math::Distance(Math::Flat(lobster->GetTransform()->Position()), Math::Flat(home)), 0.01f);
+        EXPECT_GT(std::abs(glm::dot(lobster->GetTransform()->Rotation(), facing)), 0.9999f);
+    });
+}
+
 TEST_F(EnemyTest, AStunCutsASwingShortAndThenHasACooldown)
 {
     StartInArena([](Player& player) {
