@@ -5,6 +5,8 @@
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
@@ -183,6 +185,39 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         EXPECT_EQ(Tickets(), 2);
         EXPECT_EQ(Meat(), earned);
         EXPECT_EQ(Dungeons().GetHighestClearedTier(Grotto()), 0);
+    });
+}
+
+TEST_F(DungeonVisit, AKillInTheOldSceneDoesNotCountForTheNextRun)
+{
+    SeedFirstClear();
+    Start([](Player& player) {
+        Assets::Load<UpgradableStatSo>("Player Health")->AddExtraAddition(1e6);
+        player.Tap("Dungeon Button");
+        player.Tap("Enter Button");
+        AwaitRun(player);
+        ASSERT_TRUE(player.StepUntil([] { return !EnemyMonitor::Instance->AliveEnemies.empty(); }, 5));
+        const Ref<EnemyEntity> straggler = EnemyMonitor::Instance->AliveEnemies.front();
+        const DungeonRunPtr first = Dungeons().CurrentRun();
+        first->ElapsedSeconds = 179;
+        player.Advance(1.2);
+        ASSERT_FALSE(first->IsInRun());
+        // Nothing was earned, so the hub follows at once.
+        player.Tap("Failed Screen/Claim", 4);
+
+        // The next run begins while the last one's scene, and the straggler in it, are still loaded.
+        player.Tap("Enter Button", 6);
+        ASSERT_TRUE(player.StepUntil([&] { return Dungeons().CurrentRun() != first; }, 3));
+        const DungeonRunPtr second = Dungeons().CurrentRun();
+        ASSERT_TRUE(second);
+        ASSERT_TRUE(straggler && straggler->IsActiveAndEnabled() && !straggler->IsDead);
+        // Damage over time, say, that finishes it off.
+        straggler->TakeDamage(straggler->m_Health->Health, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(straggler->IsDead);
+        EXPECT_EQ(second->KilledEnemies, 0);
+        EXPECT_EQ(second->EarnedRegular + second->EarnedPrimary, 0);
+        AwaitRun(player);
+        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies, 0);
     });
 }
 
