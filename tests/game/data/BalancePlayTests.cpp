@@ -1,8 +1,11 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/ui/currency/CurrencyController.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "game/ui/popups/NoticeUI.h"
 #include "tests/support/GameTest.h"
 
@@ -89,4 +92,23 @@ TEST_F(BalanceTest, TheFirstPredatorsObjectiveRecommendsMoreDamage)
             EXPECT_EQ(Assets::Load<UpgradableStatSo>("Player Damage")->NeedToShowRecommendedTier(), isHunting);
         });
     }
+}
+
+TEST_F(BalanceTest, ASubAreaIsAnnouncedByItsOwnName)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        player.WalkTo({-1, 0, -4});
+        player.Advance(11);
+        player.WalkTo({-1, 0, 4});
+        ASSERT_TRUE(player.StepUntil([] { return AreaInfoPopupUI::Instance->IsVisible(); }, 2))
+            << AreaDetectorManager::Instance->CurrentArea.ToString() << " "
+            << AreaDetectorManager::Instance->ShouldShowPopupForCurrentAreaChange << " " << player.Position().z;
+        player.Advance(0.5);
+        player.Screenshot("sub_area_banner");
+        EXPECT_EQ(player.Reads("Area Banner/Title"), "Frozen Heath");
+        EXPECT_EQ(AreaDetectorManager::Instance->CurrentArea, (SubAreaId{ChapterId::Chapter2, 1, 1}));
+    });
 }
