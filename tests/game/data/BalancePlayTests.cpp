@@ -1,12 +1,17 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/data/collectibles/CollectibleItemDataManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/ui/currency/CurrencyController.h"
-#include "game/world/areas/AreaDetectorManager.h"
 #include "game/ui/popups/NoticeUI.h"
+#include "game/world/areas/AreaDetectorManager.h"
+#include "game/world/cargo/CargoStorage.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -110,5 +115,35 @@ TEST_F(BalanceTest, ASubAreaIsAnnouncedByItsOwnName)
         player.Screenshot("sub_area_banner");
         EXPECT_EQ(player.Reads("Area Banner/Title"), "Frozen Heath");
         EXPECT_EQ(AreaDetectorManager::Instance->CurrentArea, (SubAreaId{ChapterId::Chapter2, 1, 1}));
+    });
+}
+
+TEST_F(BalanceTest, AQuestsShellsRideInTheCargoWithoutTakingItsSpace)
+{
+    Seed("Experience_save_data", "200");
+    // Strong enough for the urchins of the marsh.
+    Seed("PlayerDamage", "20");
+    Seed("PlayerHealth", "20");
+    Seed("PlayerCargo", "30");
+    Start([](Player& player) {
+        const auto patrol = Assets::Load<MultiSideQuest>("Ch1 - Marsh Patrol - Multi");
+        const auto shells = Assets::Load<QuestCurrency>("Lost Shell Currency");
+        WaitForControl(player);
+        patrol->StartQuest(true);
+        EXPECT_EQ(patrol->CurrentObjective()->Title(), "Collect 4 Lost Shells");
+        const CargoStorage& cargo = *LevelController::Instance->PlayerStorage;
+        player.Advance(1.5);
+        if (player.Sees("Target Detected/Continue"))
+            player.Tap("Target Detected/Continue");
+        Teleport(player, SceneObject::Find("Urchin Zone")->GetTransform()->Position() - Vec3{0, 0, 3});
+        const bool ready = player.HuntUntil("Urchin Zone", [&] { return patrol->IsReadyToCollect(); });
+        player.Screenshot("quest_shells_hunt");
+        ASSERT_TRUE(ready) << shells->CurrencyInAccount() << " " << patrol->GetProgressText() << " "
+                           << EnumName(patrol->CurrentStatus());
+        player.Screenshot("quest_shells");
+        EXPECT_EQ(shells->CurrencyInAccount(), 4);
+        EXPECT_TRUE(cargo.HasQuestItem(shells));
+        EXPECT_FALSE(shells->TakesCargoSpace());
+        EXPECT_EQ(CollectibleItemDataManager::Instance->GetCollectibleItemData("Lost Shell Currency"), shells);
     });
 }
