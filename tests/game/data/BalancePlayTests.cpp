@@ -2,7 +2,11 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
+#include "engine/content/Content.h"
+#include "game/characters/pickups/BaseCollectible.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/WorldCollectibleRewardData.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
@@ -145,5 +149,20 @@ TEST_F(BalanceTest, AQuestsShellsRideInTheCargoWithoutTakingItsSpace)
         EXPECT_TRUE(cargo.HasQuestItem(shells));
         EXPECT_FALSE(shells->TakesCargoSpace());
         EXPECT_EQ(CollectibleItemDataManager::Instance->GetCollectibleItemData("Lost Shell Currency"), shells);
+    });
+}
+
+TEST_F(BalanceTest, ABottleRewardWithoutAPickupDropsNothing)
+{
+    Start([](Player& player) {
+        Content::AddFile("t/Pickupless Bottle.yaml", "{asset: MainQuestItem, m_Icon: icons/bottle}");
+        MainQuestItemRewardData reward;
+        reward.SetMainQuestItem(Assets::Load<MainQuestItem>("t/Pickupless Bottle"));
+        reward.SetRewardDropOriginPosition(player.Position());
+        const size_t before = FindComponents<BaseCollectible>().size();
+        player.ExpectError("has nothing to drop");
+        reward.GiveReward();
+        player.Advance(0.5);
+        EXPECT_EQ(FindComponents<BaseCollectible>().size(), before);
     });
 }
