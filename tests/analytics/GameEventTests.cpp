@@ -38,7 +38,16 @@ TEST_F(GameEvents, TheFunnelsStepsGoOutOnceAndInOrder)
         EXPECT_EQ(FunnelSteps().back(), "funnel_level_1_step_8");
         EXPECT_THAT(EventNames(Design), Contains("LevelUp:Level_2:_:_:pt0_0_5"));
         EXPECT_THAT(EventNames(Design), Contains(StartsWith("AdCount")).Times(2));
+        EXPECT_THAT(EventNames(Design), Contains(StartsWith("StatAtLevelUp:Damage:XPLevel_2:")));
+        // The claws' slots are still locked; an unlocked slot without an item reports "null".
+        EXPECT_THAT(EventNames(Design), Contains("EquipAtLevelUp:armor:XPLevel_2:null:null"));
+        EXPECT_THAT(EventNames(Design), Not(Contains(StartsWith("EquipAtLevelUp:weapon"))));
         EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("User_Level_Start_2"));
+        player.Kill();
+    });
+    Start([](Player& player) {
+        WaitForControl(player);
+        EXPECT_EQ(FunnelSteps().size(), 8u) << "a restart sends no step again";
     });
 }
 
