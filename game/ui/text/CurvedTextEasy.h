@@ -1,28 +1,84 @@
 #pragma once
 
+#include "engine/core/Curve.h"
+#include "engine/core/Enum.h"
 #include "game/Prelude.h"
 
 namespace Engine {
+class Text;
 struct TextInfo;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
-/// Bends the label on its object along an arc, after every layout.
+/// Bends the label on its object along an arc or a drawn curve, after every layout.
 class CurvedTextEasy : public Component {
     ENGINE_TYPE(CurvedTextEasy, Component)
 
 public:
+    ENGINE_NESTED_ENUM(CurveMode, Circle = 0, Curve = 1);
+    ENGINE_NESTED_ENUM(CurveAxis, Y = 0, Z = 1);
+
+    /// Bends now.
+    void WarpText();
     void RefreshCurve();
 
+    float rotationStrength() const { return _rotationStrength; }
+    void rotationStrength(float value) { Set(_rotationStrength, Math::Clamp01(value)); }
+    float curveScaling() const { return _curveScaling; }
+    void curveScaling(float value) { Set(_curveScaling, value); }
+    float radius() const { return _radius; }
+    void radius(float value) { Set(_radius, value); }
+    float fromArcDegrees() const { return _fromArcDegrees; }
+    void fromArcDegrees(float value) { Set(_fromArcDegrees, value); }
+    float toArcDegrees() const { return _toArcDegrees; }
+    void toArcDegrees(float value) { Set(_toArcDegrees, value); }
+    int maxDegreesPerLetter() const { return _maxDegreesPerLetter; }
+    void maxDegreesPerLetter(int value) { Set(_maxDegreesPerLetter, value); }
+
+    // Curve mode measures along the drawn curve, so that letters keep even gaps on its slopes.
+    float CalculateCurveArcLength(float boundsMinX, float boundsMaxX) const
+    {
+        return CalculateCurveArcLengthBetweenParameters(0, 1, boundsMinX, boundsMaxX);
+    }
+    float CalculateCurveArcLengthBetweenParameters(float t0, float t1, float boundsMinX, float boundsMaxX) const;
+    float FindParameterFromArcLength(float targetArcLength, float totalArcLength, float boundsMinX,
+                                     float boundsMaxX) const
+    {
+        return FindParameterFromArcLengthBetweenParameters(targetArcLength, totalArcLength, 0, 1, boundsMinX,
+                                                           boundsMaxX);
+    }
+    float FindParameterFromArcLengthBetweenParameters(float targetArcLength, float totalArcLength, float t0, float t1,
+                                                      float boundsMinX, float boundsMaxX) const;
+    Mat4 ComputeCircleTransformationMatrix(float zeroToOnePos, int lineCharacterCount, float baselineOffset) const;
+
+    OptionalRef<Text> text;
+    CurveMode curveMode = CurveMode::Circle;
+    CurveAxis curveAxis = CurveAxis::Y;
+    Engine::Curve vertexCurve{{{0, 0, 0, 1}, {0.5f, 0.25f, 0, 0}, {1, 0, -1, 0}}};
+    bool showDebugInfo = false;
+
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // TODO: curved text: the drawn curve, the Z axis and the setters.
+    template<class T>
+    void Set(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        RefreshCurve();
+    }
     void Bend(TextInfo& info) const;
-    Mat4 ComputeCircleTransformationMatrix(float zeroToOnePos, int lineCharacterCount, float baselineOffset) const;
+    void BendCircle(TextInfo& info, std::span<const int> glyphs, float minX, float width, int line) const;
+    void BendCurve(TextInfo& info, std::span<const int> glyphs, float minX, float maxX, float sum) const;
+    float CurveAt(float time) const { return vertexCurve.Evaluate(Math::Clamp01(time)); }
+    void Trace(std::string_view message) const;
 
+    float _rotationStrength = 1;
+    float _curveScaling = 100;
     float _radius = 100;
     float _fromArcDegrees = 0;
     float _toArcDegrees = 180;

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/ui/layout/LayoutHelpers.h"
+#include "game/ui/text/CurvedTextEasy.h"
 #include "game/ui/widgets/SlidePanel.h"
 #include "tests/support/EngineTest.h"
 
@@ -98,4 +99,73 @@ TEST_F(GameWidgetTest, ACutoutLetsTouchesThroughItsEllipseOnly)
     EXPECT_FALSE(at(0.8f, 0.5f));
     image->RaycastTarget = false;
     EXPECT_TRUE(at(0.8f, 0.5f));
+}
+
+TEST_F(GameWidgetTest, CurvedTextPlacesGlyphsOnItsArc)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Title, rect: {size: [600, 100]}, Text: {style: title, text: "CURVE"}, CurvedTextEasy: {}}]})");
+    const Ref<CurvedTextEasy> curve = root->GetTransform()->FindDescendant("Title")->GetComponent<CurvedTextEasy>();
+    const auto place = [&](float t, int letters = 1) {
+        const Mat4 m = curve->ComputeCircleTransformationMatrix(t, letters, 0);
+        const float turn = glm::degrees(std::atan2(m[0][1], m[0][0]));
+        return std::tuple(Vec2(m[3]), std::fmod(turn + 360, 360.0f));
+    };
+    struct Case {
+        float from, to, radius;
+        int letters;
+        float t;
+        Vec2 position;
+        float turn;
+    };
+    const float r45 = 100 * std::sqrt(0.5f);
+    const Case cases[] = {
+        {0, 180, 100, 1, 0.5f, {0, 100}, 0},      // the middle of the default half circle, upright
+        {0, 180, 100, 1, 0.25f, {-r45, r45}, 45}, // a quarter along leans by 45 degrees
+        {0, 180, 100, 1, 0, {-100, 0}, 90},       // the left end lies on its side
+        {180, 0, -100, 1, 0.5f, {0, -100}, 0},    // the lower half circle, left to right
+        {0, 180, 100, 5, 0, {-100 * std::cos(glm::radians(65.0f)), 100 * std::sin(glm::radians(65.0f))}, 25},
+    };
+    for (const Case& c : cases) {
+        curve->fromArcDegrees(c.from);
+        curve->toArcDegrees(c.to);
+        curve->radius(c.radius);
+        curve->maxDegreesPerLetter(c.letters == 5 ? 10 : 360);
+        const auto [position, turn] = place(c.t, c.letters);
+        EXPECT_NEAR(position.x, c.position.x, 0.01f) << c.from << " " << c.t;
+        EXPECT_NEAR(position.y, c.position.y, 0.01f) << c.from << " " << c.t;
+        EXPECT_NEAR(std::fmod(turn + 0.5f, 360.0f) - 0.5f, c.turn, 0.05f) << c.from << " " << c.t;
+    }
+}
+
+TEST_F(GameWidgetTest, CurveModeLiftsAndTiltsButNeverMovesLettersSideways)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Title, rect: {size: [800, 100]}, Text: {style: title, text: "WAVES"}}]})");
+    const Ref<Text> text = root->GetTransform()->FindDescendant("Title")->GetComponent<Text>();
+    std::vector<TextInfo::Glyph> flat, bent;
+    text->OnGlyphsPlaced.Subscribe(Owner::Process(), [&](TextInfo& info) { flat = info.glyphs; });
+    Step(1);
+    text->OnGlyphsPlaced.UnsubscribeAll(Owner::Process());
+    const Ref<CurvedTextEasy> curve = text->GetSceneObject()->AddComponent<CurvedTextEasy>();
+    curve->curveMode = CurvedTextEasy::CurveMode::Curve;
+    text->OnGlyphsPlaced.Subscribe(Owner::Process(), [&](TextInfo& info) { bent = info.glyphs; });
+    curve->RefreshCurve();
+    Step(1);
+    ASSERT_EQ(flat.size(), 5u);
+    ASSERT_EQ(bent.size(), 5u);
+    for (size_t i = 0; i < flat.size(); ++i) {
+        const auto centre = [](const TextInfo::Glyph& g) { return (g.corners[0] + g.corners[2]) / 2.0f; };
+        EXPECT_NEAR(centre(bent[i]).x, centre(flat[i]).x, 0.01f);
+        const Vec3 edge = bent[i].corners[3] - bent[i].corners[0];
+        EXPECT_GE(edge.x, 0) << "tilted past 90 degrees";
+    }
+    // The middle letter rides the hump, higher than either end.
+    EXPECT_GT(bent[2].corners[0].y - flat[2].corners[0].y, bent[0].corners[0].y - flat[0].corners[0].y + 5);
+    // Without scaling the curve neither lifts nor tilts.
+    curve->curveScaling(0);
+    Step(1);
+    for (size_t i = 0; i < flat.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(bent[i].corners[k].y, flat[i].corners[k].y, 0.01f);
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/render/Material.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
+namespace Pelanor {
+
+class EnemyBrain;
+
+/// Sways a part of an enemy's model, faster while the enemy is hunting.
+class BoneWobble : public Component {
+    ENGINE_TYPE(BoneWobble, Component)
+
+public:
+    ENGINE_NESTED_ENUM(Axis, X = 0, Y = 1, Z = 2);
+
+    struct TransformData {
+        Vec3 Position{};
+        Quat Rotation{1, 0, 0, 0};
+        Vec3 LocalScale{1};
+    };
+
+    std::vector<Ref<Transform>> m_DampedBones;
+    OptionalRef<EnemyBrain> m_EnemyBrain;
+    Axis movementAxis = Axis::X;
+    float movementSpeed = 2, chasedMovementSpeed = 2, movementAmplitude = 0.5f;
+    Axis rotationAxis = Axis::Z;
+    float rotationSpeed = 2, chasedRotationSpeed = 2;
+    /// Degrees.
+    float rotationAmplitude = 15, chaseRotationAmplitude = 15;
+
+    void Validate(Problems& problems) const override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    Vec3 initialPosition{}, initialRotation{};
+    float _targetMovementSpeed = 0, _targetRotationSpeed = 0, _targetRotationAmplitude = 0;
+    OrderedMap<Ref<Transform>, TransformData> boneData;
+};
+
+/// Drifts across its parent in a straight line and bounces off the edges.
+class BubbleMovement : public Component {
+    ENGINE_TYPE(BubbleMovement, Component)
+
+public:
+    /// Canvas units a second.
+    Vec2 speedRange{50, 100};
+    Vec2 directionRangeX{-1, 1}, directionRangeY{-1, 1};
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    OptionalRef<RectTransform> rectTransform, parentRectTransform;
+    Vec2 direction{1, 0};
+    float speed = 0;
+    Vec2 _initialPos{};
+};
+
+/// Switches the outline of the enemies' materials on or off.
+class FindShaderMaterials : public Component {
+    ENGINE_TYPE(FindShaderMaterials, Component)
+
+public:
+    static constexpr std::string_view OutlineEnabled = "_OutlineEnabled";
+    static constexpr std::string_view DrOutlineON = "DR_OUTLINE_ON";
+    static inline Ref<FindShaderMaterials> Instance;
+
+    void Find();
+    void SetAsActive(bool enabled);
+    bool EnableOutline() const { return _enableOutline; }
+
+    std::vector<ShaderKind> targetShaders{ShaderKind::Lit};
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnDestroy() override;
+
+    bool _enableOutline = true;
+    std::vector<Ref<Material>> _materialsUsingShader;
+    bool _hasFoundAllRenderers = false;
+};
+
+} // namespace Pelanor
