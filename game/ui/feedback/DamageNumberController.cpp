@@ -1,6 +1,7 @@
 #include "game/ui/feedback/DamageNumberController.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Material.h"
 #include "engine/text/FloatingText.h"
 #include "engine/text/Font.h"
 #include "engine/text/Localization.h"
@@ -11,8 +12,8 @@ namespace Pelanor {
 REGISTER(DamageNumberController, m_DamageNumberPlayerPrefab, m_DamageNumberEnemyPrefab,
          m_DamageNumberEnemyCriticalPrefab, m_DamageImmunityEnemyPrefab, m_DamageDodgePlayerPrefab, m_SlowedEnemyPrefab,
          m_PlayerLevelUpPrefab, m_EnemyStunnedPrefab, m_PlayerDefaultDamageNumberColor, m_DamageNumberFont,
-         m_FallbackDamageNumberFont, m_DodgeText, m_SlowedText, m_StunnedText, m_StunResistedText, m_LevelUpText,
-         m_DamageImmunityText);
+         m_FallbackDamageNumberFont, m_DamageNumberMaterial, m_FallbackDamageNumberMaterial, m_DodgeText, m_SlowedText,
+         m_StunnedText, m_StunResistedText, m_LevelUpText, m_DamageImmunityText);
 
 void DamageNumberController::OnEnable()
 {
@@ -26,11 +27,13 @@ void DamageNumberController::OnSelectedLocaleChanged()
 {
     const bool isEnglish = Localization::Selected().Code.starts_with("en");
     _currentDamageNumberFont = isEnglish ? m_DamageNumberFont : m_FallbackDamageNumberFont;
+    _currentDamageNumberMaterial = isEnglish ? m_DamageNumberMaterial : m_FallbackDamageNumberMaterial;
 }
 
 void DamageNumberController::SetCurrentFontAndMaterial(FloatingText& text) const
 {
     text.Label()->SetFont(_currentDamageNumberFont);
+    text.Label()->SetMaterial(_currentDamageNumberMaterial);
 }
 
 Ref<FloatingText> DamageNumberController::Spawn(const Prefab<FloatingText>& prefab, Vec3 position, float number) const

@@ -6,6 +6,7 @@
 namespace Engine {
 class FloatingText;
 class Font;
+class Material;
 } // namespace Engine
 
 namespace Pelanor {
@@ -45,11 +46,14 @@ private:
     OptionalPrefab<FloatingText> m_DamageImmunityEnemyPrefab;
     Prefab<FloatingText> m_DamageDodgePlayerPrefab, m_SlowedEnemyPrefab, m_PlayerLevelUpPrefab, m_EnemyStunnedPrefab;
     Color m_PlayerDefaultDamageNumberColor;
-    /// For English, and for every other language. A label's outline and shadow come from its style, not a material.
+    /// For English, and for every other language. A label's outline and shadow come from its style; the material
+    /// tints and blends the face.
     Ref<Font> m_DamageNumberFont, m_FallbackDamageNumberFont;
+    OptionalRef<Material> m_DamageNumberMaterial, m_FallbackDamageNumberMaterial;
     LocalizedString m_DodgeText, m_SlowedText, m_StunnedText, m_StunResistedText, m_LevelUpText, m_DamageImmunityText;
 
     Ref<Font> _currentDamageNumberFont;
+    OptionalRef<Material> _currentDamageNumberMaterial;
 };
 
 } // namespace Pelanor

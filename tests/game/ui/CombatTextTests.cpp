@@ -1,0 +1,93 @@
+#include "engine/text/FloatingText.h"
+#include "engine/text/Font.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/ui/feedback/DamageNumberController.h"
+#include "game/ui/motion/WorldMotion.h"
+#include "tests/game/enemies/EnemyTest.h"
+
+namespace Pelanor {
+namespace {
+
+std::vector<Ref<FloatingText>> Shown()
+{
+    std::vector<Ref<FloatingText>> shown;
+    for (const Ref<FloatingText>& text : FindComponents<FloatingText>())
+        if (text->GetSceneObject()->IsActiveInHierarchy())
+            shown.push_back(text);
+    return shown;
+}
+
+Rect ScreenRectOf(const Ref<FloatingText>& text) { return RectOf(text->Label())->ScreenRect(); }
+
+TEST_F(EnemyTest, CombatWordsFloatClearOfTheNumbers)
+{
+    StartInArena([](Player& player) {
+        const auto snail = Spawn(player, AddZone({0, 0, 0}), "Snail");
+        PutCrab(player, {0, 0, -3});
+        player.Advance(0.5);
+        const Ref<DamageNumberController> numbers = DamageNumberController::Instance;
+        const Ref<Transform> overhead = snail->GetTransform()->FindDescendant("Overhead");
+        numbers->ShowEnemyDamageNumber(12, overhead);
+        numbers->ShowEnemyCriticalDamageNumber(30, overhead);
+        numbers->ShowSlowed(overhead);
+        numbers->ShowStunned(snail->GetTransform()->FindDescendant("Stun Stars"));
+        numbers->ShowDodge(Crab().GetTransform());
+        player.Advance(0.35);
+        player.Screenshot("combat_words");
+        const std::vector<Ref<FloatingText>> shown = Shown();
+        ASSERT_EQ(shown.size(), 5u);
+        const auto find = [&](std::string_view word) {
+            for (const Ref<FloatingText>& text : shown)
+                if (text->Label()->GetText().find(word) != std::string::npos)
+                    return text;
+            return Ref<FloatingText>();
+        };
+        const Ref<FloatingText> stunned = find("STUN");
+        ASSERT_TRUE(stunned);
+        for (const Ref<FloatingText>& text : shown)
+            for (const Ref<FloatingText>& word : {stunned, find("SLOW")})
+                if (text != word && text != find("DODGE") && text->ShowNumber)
+                    EXPECT_FALSE(ScreenRectOf(word).Overlaps(ScreenRectOf(text))) << text->Label()->GetText();
+        // The two words stack, a line apart.
+        const Rect slowed = ScreenRectOf(find("SLOW"));
+        EXPECT_GT(std::abs(ScreenRectOf(stunned).Center().y - slowed.Center().y), slowed.height * 0.4f);
+        for (const Ref<FloatingText>& text : shown)
+            EXPECT_EQ(text->Label()->GetFont()->Name(), "display");
+        player.Advance(1.5);
+
+        // In another language the numbers take the font that has its letters.
+        Localization::Select(*Localization::FindLocale("de"));
+        numbers->ShowEnemyDamageNumber(7, overhead);
+        player.Advance(0.2);
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown().front()->Label()->GetFont()->Name(), "reading");
+        EXPECT_EQ(Shown().front()->Label()->GetMaterial()->Name(), "Damage Number Face Fallback");
+    });
+}
+
+TEST_F(EnemyTest, AJellysCrownSwaysAndSettlesBackWhenStilled)
+{
+    StartInArena([](Player& player) {
+        const auto jelly = Spawn(player, AddZone({0, 0, 0}), "Aurora Jelly");
+        const Ref<Transform> crown = jelly->GetTransform()->FindDescendant("Crown");
+        ASSERT_TRUE(crown);
+        const Ref<BoneWobble> wobble = crown->GetComponent<BoneWobble>();
+        // As authored.
+        const Vec3 position(0);
+        const Quat rotation(1, 0, 0, 0);
+        float furthest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            player.Advance(0.05);
+            furthest = std::max(furthest, Math::Length(crown->LocalPosition() - position));
+        }
+        EXPECT_GT(furthest, 0.02f);
+        wobble->SetEnabled(false);
+        EXPECT_EQ(crown->LocalPosition(), position);
+        EXPECT_EQ(crown->LocalRotation(), rotation);
+    }, "Land", ChapterId::Chapter2);
+}
+
+} // namespace
+} // namespace Pelanor
