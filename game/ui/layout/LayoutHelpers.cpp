@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/render/Material.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,6 +14,7 @@ REGISTER(LayoutGroupRebuilder);
 REGISTER(AutoWidthText, m_MaxWidth, m_RuntimeSettleFrames, m_Text, m_RectTransform);
 REGISTER(UICutoutRaycastFilter, m_ShowGizmo, m_UseMaterialValues, m_Radius, m_Falloff, m_Offset, m_Stretch);
 REGISTER(RaycastPaddingHelper);
+REGISTER(MaskableUIFInder, ScanActiveOnly);
 REGISTER(SelectionBaseComponent);
 
 void LayoutGroupRebuilder::Start()
@@ -119,6 +121,19 @@ void AutoWidthText::LateUpdate()
     if (_runtimeFramesRemaining < 1)
         return SetEnabled(false);
     _runtimeFramesRemaining--;
+}
+
+void MaskableUIFInder::ScanActiveOnly()
+{
+    activeMaskableElements.clear();
+    for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
+        if (!graphic->Maskable || !graphic->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        const Ref<Canvas> canvas = graphic->GetComponentInParent<Canvas>();
+        if (!canvas || canvas->IsEnabled())
+            activeMaskableElements.push_back(graphic);
+    }
+    Log::Info("Found {} active/enabled maskable elements.", Count(activeMaskableElements));
 }
 
 void UICutoutRaycastFilter::OnCreate()

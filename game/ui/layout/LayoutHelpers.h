@@ -85,6 +85,16 @@ private:
     OptionalRef<RectTransform> _rect;
 };
 
+/// Lists the graphics that masks can cut now, to see what a mask costs.
+class MaskableUIFInder : public Component {
+    ENGINE_TYPE(MaskableUIFInder, Component)
+
+public:
+    void ScanActiveOnly();
+
+    std::vector<Ref<Graphic>> activeMaskableElements;
+};
+
 /// Marks an object whose graphic's raycast padding is tuned by hand.
 class RaycastPaddingHelper : public Component {
     ENGINE_TYPE(RaycastPaddingHelper, Component)

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -111,14 +111,14 @@ void FindShaderMaterials::OnDestroy()
 
 void FindShaderMaterials::Find()
 {
-    _materialsUsingShader.clear();
-    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>(Inactive::Include)) {
+    _renderersUsingShader.clear();
+    for (const Ref<Renderer>& renderer : FindComponents<Renderer>(Inactive::Include)) {
         // Only enemies are outlined; anything else is passed over.
         if (!renderer->GetComponentInParent<EnemyEntity>(Inactive::Include))
             continue;
         const Ref<Material> material = renderer->SharedMaterial();
         if (material && Contains(targetShaders, material->Shader))
-            AddUnique(_materialsUsingShader, material);
+            _renderersUsingShader.push_back(renderer);
     }
     _hasFoundAllRenderers = true;
 }
@@ -128,10 +128,9 @@ void FindShaderMaterials::SetAsActive(bool enabled)
     _enableOutline = enabled;
     if (!_hasFoundAllRenderers)
         Find();
-    for (const Ref<Material>& material : _materialsUsingShader) {
-        material->Properties.SetFloat(OutlineEnabled, enabled ? 1 : 0);
-        material->SetKeyword(DrOutlineON, enabled);
-    }
+    for (const Ref<Renderer>& renderer : _renderersUsingShader)
+        if (renderer)
+            renderer->Overrides.SetFloat(OutlineEnabled, enabled ? 1 : 0);
 }
 
 } // namespace Pelanor

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class RectTransform;
+class Renderer;
 } // namespace Engine
 
 namespace Pelanor {
@@ -67,18 +68,19 @@ private:
     Vec2 _initialPos{};
 };
 
-/// Switches the outline of the enemies' materials on or off.
+/// Switches the outline of the enemies on or off. The creatures share their material with the whole world, so the
+/// switch goes on each enemy renderer rather than on the material.
 class FindShaderMaterials : public Component {
     ENGINE_TYPE(FindShaderMaterials, Component)
 
 public:
     static constexpr std::string_view OutlineEnabled = "_OutlineEnabled";
-    static constexpr std::string_view DrOutlineON = "DR_OUTLINE_ON";
     static inline Ref<FindShaderMaterials> Instance;
 
     void Find();
     void SetAsActive(bool enabled);
     bool EnableOutline() const { return _enableOutline; }
+    int FoundCount() const { return Count(_renderersUsingShader); }
 
     std::vector<ShaderKind> targetShaders{ShaderKind::Lit};
 
@@ -87,7 +89,7 @@ private:
     void OnDestroy() override;
 
     bool _enableOutline = true;
-    std::vector<Ref<Material>> _materialsUsingShader;
+    std::vector<Ref<Renderer>> _renderersUsingShader;
     bool _hasFoundAllRenderers = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/model/Model.h"
 #include "engine/text/FloatingText.h"
 #include "engine/text/Font.h"
 #include "engine/text/Localization.h"
@@ -69,24 +70,48 @@ TEST_F(EnemyTest, CombatWordsFloatClearOfTheNumbers)
 
 TEST_F(EnemyTest, AJellysCrownSwaysAndSettlesBackWhenStilled)
 {
+    StartInArena(
+        [](Player& player) {
+            const auto jelly = Spawn(player, AddZone({0, 0, 0}), "Aurora Jelly");
+            const Ref<Transform> crown = jelly->GetTransform()->FindDescendant("Crown");
+            ASSERT_TRUE(crown);
+            const Ref<BoneWobble> wobble = crown->GetComponent<BoneWobble>();
+            // As authored.
+            const Vec3 position(0);
+            const Quat rotation(1, 0, 0, 0);
+            float furthest = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                player.Advance(0.05);
+                furthest = std::max(furthest, Math::Length(crown->LocalPosition() - position));
+            }
+            EXPECT_GT(furthest, 0.02f);
+            wobble->SetEnabled(false);
+            EXPECT_EQ(crown->LocalPosition(), position);
+            EXPECT_EQ(crown->LocalRotation(), rotation);
+        },
+        "Land", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, TheOutlineSwitchReachesEveryEnemyAndNothingElse)
+{
     StartInArena([](Player& player) {
-        const auto jelly = Spawn(player, AddZone({0, 0, 0}), "Aurora Jelly");
-        const Ref<Transform> crown = jelly->GetTransform()->FindDescendant("Crown");
-        ASSERT_TRUE(crown);
-        const Ref<BoneWobble> wobble = crown->GetComponent<BoneWobble>();
-        // As authored.
-        const Vec3 position(0);
-        const Quat rotation(1, 0, 0, 0);
-        float furthest = 0;
-        for (int frame = 0; frame < 30; ++frame) {
-            player.Advance(0.05);
-            furthest = std::max(furthest, Math::Length(crown->LocalPosition() - position));
-        }
-        EXPECT_GT(furthest, 0.02f);
-        wobble->SetEnabled(false);
-        EXPECT_EQ(crown->LocalPosition(), position);
-        EXPECT_EQ(crown->LocalRotation(), rotation);
-    }, "Land", ChapterId::Chapter2);
+        const auto snail = Spawn(player, AddZone({0, 0, 0}), "Snail");
+        const auto urchin = Spawn(player, AddZone({3, 0, 0}), "Urchin");
+        const Ref<FindShaderMaterials> outlines = snail->GetSceneObject()->AddComponent<FindShaderMaterials>();
+        EXPECT_EQ(FindShaderMaterials::Instance, outlines);
+        outlines->SetAsActive(false);
+        EXPECT_GT(outlines->FoundCount(), 1);
+        const auto outlined = [](const Ref<Component>& owner) {
+            const Ref<Model> renderer = owner->GetComponentInChildren<Model>();
+            return renderer->Overrides.GetFloat("_OutlineEnabled", -1);
+        };
+        EXPECT_EQ(outlined(snail), 0);
+        EXPECT_EQ(outlined(urchin), 0);
+        EXPECT_EQ(outlined(Crab().GetTransform()), -1) << "the crab is not an enemy";
+        outlines->SetAsActive(true);
+        EXPECT_EQ(outlined(urchin), 1);
+        EXPECT_TRUE(outlines->EnableOutline());
+    });
 }
 
 } // namespace

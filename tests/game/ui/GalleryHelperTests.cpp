@@ -1,0 +1,43 @@
+#include "engine/platform/Input.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/layout/LayoutHelpers.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using GalleryHelpers = GameTest;
+
+TEST_F(GalleryHelpers, TheBoardLaysARowOutOnceAndCountsMaskables)
+{
+    options.scene = "Gallery";
+    Launch([](Player& player) {
+        player.Advance(1);
+        player.PressKey(Key::F11);
+        player.Advance(0.5);
+        ASSERT_TRUE(player.Sees("UI Shell/Board/Row"));
+        const Ref<Transform> board = SceneObject::Find("UI Shell")->GetTransform();
+        const Ref<RectTransform> first = RectOf(board->FindDescendant("Card 0"));
+        const Ref<RectTransform> last = RectOf(board->FindDescendant("Card 3"));
+        EXPECT_EQ(first->ScreenCenter(), last->ScreenCenter()) << "piled while the row's layout is off";
+
+        player.Tap("UI Shell/Board/Rebuild");
+        player.Step(10);
+        EXPECT_GT(last->ScreenCenter().x, first->ScreenCenter().x + 100);
+        EXPECT_FALSE(board->FindDescendant("Row")->GetComponent<HorizontalLayout>()->IsEnabled());
+
+        player.Tap("UI Shell/Board/Scan");
+        EXPECT_GT(SceneObject::Find("UI Shell")->GetComponent<MaskableUIFInder>()->activeMaskableElements.size(), 5u);
+        EXPECT_EQ(player.Logged("active/enabled maskable elements."), 1);
+        EXPECT_TRUE(player.Reads("UI Shell/Board/Status").ends_with("maskable graphics"));
+        player.Screenshot("gallery_ui_helpers");
+
+        player.Tap("UI Shell/Board/Close");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("UI Shell/Board/Row"));
+    });
+}
+
+} // namespace
+} // namespace Pelanor
