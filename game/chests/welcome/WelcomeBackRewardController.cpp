@@ -27,8 +27,23 @@ static bool IsLevelLoaded() { return LevelController::Instance && LevelControlle
 void WelcomeBackRewardController::OnCreate()
 {
     Instance = this;
+    if (!m_Config) {
+        Log::Error("[WelcomeBackReward] Reward configuration is missing.");
+        return SetEnabled(false);
+    }
     Load();
     RecoverGrants();
+}
+
+Ref<WelcomeBackRewardController> WelcomeBackRewardController::Running()
+{
+    return Instance && Instance->IsActiveAndEnabled() ? Instance : nullptr;
+}
+
+const std::vector<TimedCurrencyRewardEntry>& WelcomeBackRewardController::Rewards() const
+{
+    static const std::vector<TimedCurrencyRewardEntry> none;
+    return m_Config ? m_Config->m_Rewards : none;
 }
 
 void WelcomeBackRewardController::Load()

@@ -18,6 +18,8 @@ class WelcomeBackRewardController : public Component {
 public:
     static constexpr std::string_view StateKey = "WelcomeBackReward_State";
     static inline Ref<WelcomeBackRewardController> Instance;
+    /// The instance, while it runs; none without one or with one disabled.
+    static Ref<WelcomeBackRewardController> Running();
 
     /// False for a time before the last verified one.
     bool Reconcile(int64_t utcTicks, bool away);
@@ -27,7 +29,7 @@ public:
     bool AcknowledgeClaim(const std::vector<PendingReward>& snapshot);
     std::optional<TimeSpan> TryGetRemainingTime(Ref<Currency> currency) const;
     int64_t LastVerifiedUtc() const { return _verifiedUtc; }
-    const std::vector<TimedCurrencyRewardEntry>& Rewards() const { return m_Config->m_Rewards; }
+    const std::vector<TimedCurrencyRewardEntry>& Rewards() const;
     void Save() const;
 
     Event<> Changed;
@@ -67,7 +69,7 @@ private:
     bool IsForeground() const { return !_paused && _focused; }
     int64_t Now() const { return _anchorUtc + TimeSpan::FromSeconds(Time::Real() - _anchorRealtime).ticks; }
 
-    Ref<WelcomeBackRewardConfig> m_Config;
+    OptionalRef<WelcomeBackRewardConfig> m_Config;
     /// Empty for the local stand-in.
     std::string m_ServerTimeUrl;
     int m_RequestTimeoutSeconds = 10;

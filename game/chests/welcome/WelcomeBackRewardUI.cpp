@@ -75,10 +75,12 @@ void WelcomeBackRewardUI::Start()
 {
     UIPanel::Start();
     m_CollectButton->OnClick.Subscribe(this, &WelcomeBackRewardUI::Collect);
-    WelcomeBackRewardController::Instance->Changed.Subscribe(this, &WelcomeBackRewardUI::Refresh);
-    for (const TimedCurrencyRewardEntry& entry : WelcomeBackRewardController::Instance->Rewards())
-        if (entry.IsValid())
-            entry.Currency()->Update.Subscribe(this, &WelcomeBackRewardUI::Refresh);
+    if (const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Running()) {
+        controller->Changed.Subscribe(this, &WelcomeBackRewardUI::Refresh);
+        for (const TimedCurrencyRewardEntry& entry : controller->Rewards())
+            if (entry.IsValid())
+                entry.Currency()->Update.Subscribe(this, &WelcomeBackRewardUI::Refresh);
+    }
     const auto check = [this] {
         if (MayPresent() && IsAvailableNow())
             ShowPopup();
@@ -96,14 +98,16 @@ bool WelcomeBackRewardUI::MayPresent() const
 
 bool WelcomeBackRewardUI::IsAvailableNow()
 {
-    return !WelcomeBackRewardController::Instance->GetPendingRewards().empty();
+    const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Running();
+    return controller && !controller->GetPendingRewards().empty();
 }
 
 void WelcomeBackRewardUI::ShowPopup()
 {
     if (_unfinished > 0)
         return;
-    _rewards = WelcomeBackRewardController::Instance->GetPendingRewards();
+    const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Running();
+    _rewards = controller ? controller->GetPendingRewards() : std::vector<PendingReward>();
     if (_rewards.empty())
         return OnPopupClosed.Raise();
     _unfinished = 1;
@@ -131,7 +135,8 @@ bool WelcomeBackRewardUI::Refresh()
 {
     if (_rewards.empty())
         return false;
-    std::vector<PendingReward> current = WelcomeBackRewardController::Instance->GetPendingRewards();
+    const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Running();
+    std::vector<PendingReward> current = controller ? controller->GetPendingRewards() : std::vector<PendingReward>();
     if (current == _rewards)
         return false;
     _rewards = std::move(current);
@@ -151,7 +156,8 @@ void WelcomeBackRewardUI::Collect()
     _unfinished += Count(claimed);
     for (int i = 0; i < Count(claimed); ++i)
         _cards[i]->Collect("Welcome Back Reward", {this, &WelcomeBackRewardUI::FinishOne});
-    WelcomeBackRewardController::Instance->AcknowledgeClaim(claimed);
+    if (const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Running())
+        controller->AcknowledgeClaim(claimed);
     PlayHide();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/text/Text.h"
 #include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/chests/welcome/WelcomeBackRewardController.h"
+#include "game/chests/welcome/WelcomeBackRewardUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "tests/support/GameTest.h"
@@ -69,5 +70,26 @@ TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
         label->SetVisible(false);
         player.Advance(0.2);
         EXPECT_FALSE(text("Timer")->GetSceneObject()->IsActiveInHierarchy());
+    });
+}
+
+TEST_F(WelcomeBackTest, WithoutAConfigurationNothingAccruesAndTheScreenClosesAtOnce)
+{
+    Start([](Player& player) {
+        player.ExpectError("[WelcomeBackReward] Reward configuration is missing.");
+        const Ref<WelcomeBackRewardController> bare =
+            SceneObject::Create("Bare Timer")->AddComponent<WelcomeBackRewardController>();
+        EXPECT_FALSE(bare->IsEnabled());
+        EXPECT_TRUE(bare->Rewards().empty());
+        EXPECT_EQ(WelcomeBackRewardController::Running(), nullptr);
+
+        const Ref<WelcomeBackRewardUI> screen = FindComponent<WelcomeBackRewardUI>(Inactive::Include);
+        int closed = 0;
+        screen->OnPopupClosed.Subscribe(bare, [&closed] { ++closed; });
+        EXPECT_FALSE(screen->IsAvailableNow());
+        screen->ShowPopup();
+        EXPECT_EQ(closed, 1);
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Welcome Back/Collect"));
     });
 }
