@@ -2,6 +2,9 @@
 
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "framework/ui/UINavigator.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
@@ -18,7 +21,8 @@
 
 namespace Pelanor {
 
-REGISTER(WelcomeBackRewardUIFx, m_Title, m_CollectButton, m_CardStart, m_CardStagger, m_CountDuration, m_CollectStart);
+REGISTER(WelcomeBackRewardUIFx, m_Popup, m_Title, m_CollectButton, m_FlightRoot, m_DestinationRoot, m_DestinationIcons,
+         m_SparkleSprite, m_CardStart, m_CardStagger, m_CountDuration, m_CollectStart);
 REGISTER(WelcomeBackRewardUI, m_CardPrefab, m_CardsRoot, m_CollectButton, m_Fx);
 
 void WelcomeBackRewardUIFx::OnCreate()
@@ -31,6 +35,49 @@ void WelcomeBackRewardUIFx::OnCreate()
                 corner.y += std::sin(Math::Clamp01(hop) * Math::Pi) * 58;
         }
     });
+}
+
+void WelcomeBackRewardUIFx::ResetFx()
+{
+    _sequence.Kill();
+    _letterProgress = 1;
+    m_Title->MarkGlyphsDirty();
+    if (m_Popup)
+        m_Popup->SetLocalScale(1);
+    m_CollectButton->SetLocalScale(1);
+    if (m_DestinationRoot)
+        m_DestinationRoot->SetObjectActive(false);
+    for (const Ref<Image>& icon : m_DestinationIcons) {
+        const Ref<Transform> holder = icon->GetTransform()->Parent();
+        Tween::KillOf(holder);
+        holder->SetLocalScale(1);
+    }
+    for (const Ref<SceneObject>& effect : std::exchange(_effects, {})) {
+        Tween::KillOf(effect->GetTransform());
+        Destroy(effect);
+    }
+}
+
+void WelcomeBackRewardUIFx::Sparkles(Vec3 position, int count)
+{
+    if (!m_FlightRoot || !m_SparkleSprite)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const Ref<SceneObject> sparkle = SceneObject::Create<RectTransform>("Ticket Sparkle", m_FlightRoot);
+        _effects.push_back(sparkle);
+        const Ref<Image> image = sparkle->AddComponent<Image>();
+        image->SetSprite(m_SparkleSprite);
+        image->SetPreserveAspect(true);
+        image->RaycastTarget = false;
+        image->SetColor({1, 0.95f, 0.65f, 1});
+        const Ref<RectTransform> rect = RectOf(sparkle);
+        rect->SetSize({22, 22});
+        rect->SetPosition(position);
+        const float angle = static_cast<float>(i) * 360 / static_cast<float>(count) * Math::Deg2Rad;
+        const Vec3 away = position + Vec3(std::cos(angle), std::sin(angle), 0) * 70.f * rect->WorldScale().x;
+        Tween::Move(rect, away, 0.4f).SetEase(Ease::OutQuad).Unscaled();
+        Tween::Fade(image, 0, 0.4f).Unscaled().OnComplete(sparkle, [sparkle] { sparkle->SetActive(false); });
+    }
 }
 
 void WelcomeBackRewardUIFx::SetAmount(Ref<RewardClaimCardView> card, int64_t value)
@@ -48,19 +95,27 @@ void WelcomeBackRewardUIFx::PlayEntrance(const std::vector<Ref<RewardClaimCardVi
                                          const std::vector<PendingReward>& rewards, Action onComplete)
 {
     ResetFx();
+    _letterProgress = 0;
+    if (m_Popup)
+        m_Popup->SetLocalScale(0.65f);
+    m_CollectButton->SetLocalScale(0);
     const auto wave = [this](float progress) {
         _letterProgress = progress;
         m_Title->MarkGlyphsDirty();
     };
     _sequence =
         Sequence::Create(this).Unscaled().Insert(0.16f, Tween::Value(this, 0.f, 1, 0.65f, wave).SetEase(Ease::Linear));
+    if (m_Popup)
+        _sequence.Insert(0, Tween::Scale(m_Popup, 1, 0.28f).SetEase(Ease::OutBack));
     float start = m_CardStart;
     for (int i = 0; i < Count(rewards); ++i, start += m_CardStagger) {
         const auto count = [card = cards[i], amount = rewards[i].Amount](float t) {
             SetAmount(card, static_cast<int64_t>(static_cast<double>(amount) * t));
         };
         count(0);
-        _sequence.Insert(start, Tween::Scale(cards[i]->GetTransform(), 1, 0.26f).From(0).SetEase(Ease::OutBack, 2.1f))
+        const Ref<Transform> card = cards[i]->GetTransform();
+        _sequence.Insert(start, Tween::Scale(card, 1, 0.26f).From(0).SetEase(Ease::OutBack, 2.1f))
+            .InsertCallback(start, this, [this, card] { Sparkles(card->Position(), 5); })
             .Insert(start + 0.18f, Tween::Value(this, 0.f, 1, m_CountDuration, count).SetEase(Ease::Linear))
             .InsertCallback(1.65f + 0.16f * static_cast<float>(i), cards[i],
                             &RewardClaimCardView::PlayRevealCompletionShiny);

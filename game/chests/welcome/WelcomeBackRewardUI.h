@@ -14,17 +14,23 @@ class WelcomeBackRewardUIFx : public Component {
 public:
     void PlayEntrance(const std::vector<Ref<RewardClaimCardView>>& cards, const std::vector<PendingReward>& rewards,
                       Action onComplete);
-    void ResetFx() { _sequence.Kill(); }
+    void ResetFx();
     static void SetAmount(Ref<RewardClaimCardView> card, int64_t value);
 
 private:
     void OnCreate() override;
+    void Sparkles(Vec3 position, int count);
 
+    OptionalRef<Transform> m_Popup;
     Ref<Text> m_Title;
     Ref<Transform> m_CollectButton;
+    OptionalRef<Transform> m_FlightRoot, m_DestinationRoot;
+    std::vector<Ref<Image>> m_DestinationIcons;
+    OptionalRef<Sprite> m_SparkleSprite;
     float m_CardStart = 0.5f, m_CardStagger = 0.18f, m_CountDuration = 0.6f, m_CollectStart = 1.9f;
 
     Sequence _sequence;
+    std::vector<Ref<SceneObject>> _effects;
     float _letterProgress = 0;
 };
 

@@ -19,7 +19,12 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
         tickets->DeductFromAccount(tickets->CurrencyInAccount());
         player.Advance(3);
         player.Minimise(13 * 3600);
-        player.Advance(5);
+        // The entrance starts with the popup at 0.65 of its size; the card pops, with sparkles, at 0.5 s.
+        const Ref<Transform> popup = SceneObject::Find("Welcome Back")->GetTransform()->FindDescendant("Panel");
+        ASSERT_TRUE(player.StepUntil([&] { return popup->LocalScale().x < 0.9f; }, 60));
+        player.Advance(0.6);
+        EXPECT_TRUE(popup->FindDescendant("Ticket Sparkle")) << "the card bursts into sparkles as it pops";
+        player.Advance(4);
         EXPECT_EQ(tickets->CurrencyInAccount(), 0);
         player.Screenshot("welcome_back");
 
