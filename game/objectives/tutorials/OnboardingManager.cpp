@@ -4,8 +4,11 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/data/keys/SaveSystemKey.h"
+#include "game/objectives/givers/QuestPopUpUI.h"
 #include "game/objectives/hud/AllSideQuestDropDownUI.h"
 #include "game/objectives/hud/ObjectiveItemUI.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/sidequests/SideQuestCollection.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -28,11 +31,17 @@ Event<>& BaseEntered() { return PlayerBaseOperations::Instance->PlayerEnterBaseE
 Event<>& NoSpaceShown() { return CargoStorage::Instance->CapacityUI()->OnNoTextAnimationShown; }
 ObjectiveItemUI& ObjectiveRow() { return *AllSideQuestDropDownUI::Instance->ObjectiveItemUI(); }
 
+bool AnyQuestTaken()
+{
+    return SideQuestCollection::Instance &&
+           std::ranges::any_of(SideQuestCollection::Instance->SideQuests(), [](const Ref<BaseSideQuest>& quest) {
+               return quest && quest->IsAtLeast(BaseSideQuest::Milestone::Accepted);
+           });
+}
+
 } // namespace
 
-REGISTER(OnboardingManager, m_PreyZoneKey, m_BottomBarButtons, m_OnboardedBoolKey);
-
-// TODO: the spotlight on the side-quest popup (SubscribeToQuestPopUpEvents)
+REGISTER(OnboardingManager, m_PreyZoneKey, m_BottomBarButtons, m_OnboardedBoolKey, SubscribeToQuestPopUpEvents);
 
 void OnboardingManager::Start()
 {
@@ -100,6 +109,45 @@ void OnboardingManager::OnHoldFull()
         TimeMode::Unscaled);
     _pendingStep = CallAfter(4, [base] { LineIndicatorController::Instance->SetTarget(base); }, TimeMode::Unscaled);
     BaseEntered().Subscribe(this, &OnboardingManager::OnHomeAgain);
+}
+
+void OnboardingManager::SubscribeToQuestPopUpEvents()
+{
+    // Only for the very first quest; the scene may ask at every popup.
+    if (!QuestPopUpUI::Instance || _questPopUpArmed || AnyQuestTaken())
+        return;
+    _questPopUpArmed = true;
+    QuestPopUpUI::Instance->OnQuestPopUpUIOpened.Subscribe(this, &OnboardingManager::OnQuestPopUpOpened);
+    QuestPopUpUI::Instance->OnQuestPopUpUIClosed.Subscribe(this, &OnboardingManager::OnQuestPopUpClosed);
+}
+
+void OnboardingManager::OnQuestPopUpOpened(Ref<Transform> target)
+{
+    QuestPopUpUI::Instance->OnQuestPopUpUIOpened.UnsubscribeAll(this);
+    _popUpSpotlight = CallAfter(
+        0.5f,
+        [target] {
+            if (target)
+                WorldUITutorialHandler::Instance->RequestTutorialAt(target, {}, {}, TargetSpace::ScreenOverlay, true,
+                                                                    HandPosition::Up);
+        },
+        TimeMode::Unscaled);
+}
+
+void OnboardingManager::OnQuestPopUpClosed(Ref<BaseSideQuest>)
+{
+    QuestPopUpUI::Instance->OnQuestPopUpUIClosed.UnsubscribeAll(this);
+    _questPopUpArmed = false;
+    _popUpSpotlight.Stop();
+    WorldUITutorialHandler::Instance->PlayHide();
+}
+
+void OnboardingManager::OnDestroy()
+{
+    if (QuestPopUpUI::Instance) {
+        QuestPopUpUI::Instance->OnQuestPopUpUIOpened.UnsubscribeAll(this);
+        QuestPopUpUI::Instance->OnQuestPopUpUIClosed.UnsubscribeAll(this);
+    }
 }
 
 void OnboardingManager::OnHomeAgain()

@@ -4,6 +4,7 @@
 
 namespace Pelanor {
 
+class BaseSideQuest;
 class BottomBarButtons;
 class ObjectiveGameObjectKey;
 class SaveSystemBoolKey;
@@ -16,6 +17,10 @@ class OnboardingManager : public Component {
 public:
     static constexpr std::string_view OnClaimObjectiveForFirstTime = "CLAIMED_OBJECTIVE_FOR_FIRST_TIME";
 
+    /// Points at the side-quest popup's button the next time it opens, until it closes, while no quest has been
+    /// taken yet. For scene wiring.
+    void SubscribeToQuestPopUpEvents();
+
 private:
     void Start() override;
     void Initialize();
@@ -25,12 +30,16 @@ private:
     Routine ShowPreyZone();
     void OnHoldFull();
     void OnHomeAgain();
+    void OnQuestPopUpOpened(Ref<Transform> target);
+    void OnQuestPopUpClosed(Ref<BaseSideQuest> quest);
+    void OnDestroy() override;
 
     OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
     Ref<BottomBarButtons> m_BottomBarButtons;
     Ref<SaveSystemBoolKey> m_OnboardedBoolKey;
 
-    RoutineHandle _pendingStep;
+    RoutineHandle _pendingStep, _popUpSpotlight;
+    bool _questPopUpArmed = false;
 };
 
 } // namespace Pelanor

@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextStyle.h"
+#include "engine/text/TextWobble.h"
 #include "engine/text/Typewriter.h"
 #include "tests/support/EngineTest.h"
 
@@ -180,6 +181,36 @@ TEST_F(TextTest, TheTypewriterRaisesMarkersInPlaceAndEndsOnce)
     Advance(1);
     EXPECT_EQ(trace, "L|");
     EXPECT_LT(label->VisibleCharacters(), 0);
+}
+
+TEST_F(TextTest, WobblingLettersBobOutOfStepAndSettleWhenSwitchedOff)
+{
+    const Ref<Text> label = Make("style: body, text: Wave");
+    const auto heights = [&] {
+        std::vector<float> bottoms;
+        for (const TextInfo::Glyph& glyph : label->Info().glyphs)
+            bottoms.push_back(glyph.corners[0].y - glyph.baseline);
+        return bottoms;
+    };
+    const std::vector<float> flat = heights();
+    const Ref<TextWobble> wobble = label->GetSceneObject()->AddComponent<TextWobble>();
+    wobble->Amplitude = 0.1f;
+    Advance(0.3f);
+    label->MarkGlyphsDirty();
+    const std::vector<float> bobbing = heights();
+    ASSERT_EQ(bobbing.size(), flat.size());
+    float largest = 0;
+    for (size_t i = 0; i < flat.size(); ++i)
+        largest = std::max(largest, std::abs(bobbing[i] - flat[i]));
+    EXPECT_GT(largest, 0.01f * label->Info().fontSize);
+    EXPECT_LE(largest, 0.1f * label->Info().fontSize + 0.01f);
+    // Neighbours are out of step, so the word is not merely lifted.
+    EXPECT_GT(std::abs((bobbing[0] - flat[0]) - (bobbing[2] - flat[2])), 0.001f);
+
+    wobble->SetEnabled(false);
+    const std::vector<float> settled = heights();
+    for (size_t i = 0; i < flat.size(); ++i)
+        EXPECT_NEAR(settled[i], flat[i], 0.001f);
 }
 
 TEST_F(TextTest, AFloatingTextRisesAndComesBackAsItsTemplate)

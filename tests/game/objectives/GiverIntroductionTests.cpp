@@ -114,8 +114,16 @@ TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedA
         player.Screenshot("giver_hand");
         EXPECT_EQ(WorldUITutorialHandler::Instance->Target(), waddles->QuestInteractionUI());
         player.Tap("Waddles/Interaction/Button");
+        // The crab's very first quest popup points at its button in turn.
+        const auto onAccept = [] {
+            const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+            return target && target->Path().ends_with("Actions/Accept");
+        };
+        ASSERT_TRUE(player.StepUntil(onAccept, 2));
+        player.Screenshot("giver_popup_hand");
+        player.Tap("Quest Popup/Accept");
         player.Advance(1);
         EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
-        EXPECT_TRUE(player.CanTap("Quest Popup/Accept"));
+        EXPECT_EQ(waddles->SideQuest()->CurrentStatus(), BaseSideQuest::Status::InProgress);
     });
 }
