@@ -13,6 +13,9 @@
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 
@@ -89,8 +92,14 @@ TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
          {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
         Seed(key, "0");
     Start([](Player& player) {
+        // The inventory opens with the reward of Shelly's quest, once it is handed in.
+        const Ref<BaseSideQuest> pearls = SceneObject::Find("Shelly")->GetComponent<SideQuestGiver>()->SideQuest();
+        pearls->StartQuest(true);
+        pearls->GetSubObjectiveAtIndex(0)->SetAsReadyToCollect();
         for (const char* name : {"Coconut Helmet", "Driftwood Club"}) {
             const OwnedItem item = Give(name);
+            if (item->ItemDataReference->m_ItemType != ItemTypes::WEAPON)
+                pearls->CompleteQuest();
             const std::string card = fmt::format("Item {}", item->m_Id);
             for (const std::string& step : {std::string("Inventory Button"), card, std::string("Equip")}) {
                 ASSERT_TRUE(player.StepUntil([&] {
