@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "game/characters/health/HealthComponent.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/world/bots/CubManager.h"
 #include "game/world/bots/DeliverCargoStorage.h"
@@ -41,6 +42,13 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
         player.Advance(0.4);
         hold->CollectAllCurrency();
         EXPECT_EQ(Meat(), paid);
+
+        // A bot is mended whenever the crab rests at a base.
+        const Ref<HealthComponent> health = bot->GetComponent<HealthComponent>();
+        health->DecreaseHealth(60);
+        player.WalkTo("Nest");
+        player.Advance(0.5);
+        EXPECT_EQ(health->Health, health->MaxHealth);
     });
 }
 

@@ -1,0 +1,89 @@
+#include "engine/physics/Collider.h"
+#include "game/characters/Entity.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/world/boosters/StatBoostManager.h"
+#include "game/world/zones/PreyZone.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+namespace {
+
+using Progress = GameTest;
+
+bool IsOn(std::string_view path) { return SceneObject::Find(path) != nullptr; }
+
+Vec3 At(std::string_view path) { return SceneObject::Find(path)->GetTransform()->Position(); }
+
+TEST_F(Progress, TheCoastShowsWhatThePlayerHasDone)
+{
+    Seed("Experience_save_data", "60");
+    Seed("SQ_Ch1 - Safe Harbour - Multi_", "4");
+    Seed("SSK_PirateCaptainKilled", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        EXPECT_TRUE(IsOn("Cove Bunting/Bunting"));
+        EXPECT_TRUE(IsOn("Tide Pools Sign/Signpost"));
+        EXPECT_FALSE(IsOn("Patrol Lanterns/Lanterns"));
+        EXPECT_FALSE(IsOn("Dig Site Flags/Dig Flags"));
+        // The harbour is safe, so Polly has come; Bramble waits for a bigger crab and his fence still stands.
+        EXPECT_TRUE(IsOn("Polly"));
+        EXPECT_FALSE(IsOn("Bramble"));
+        EXPECT_TRUE(IsOn("Bramble's Fence"));
+        EXPECT_LT(glm::distance(At("Captain's Anchor"), At("Anchor Trophy")), 0.01f);
+
+        // Level 3 also brings Waddles out, and the camera goes to look at him first.
+        player.Advance(8);
+        Teleport(player, {0, 0, -8});
+        player.Advance(0.5);
+        player.Screenshot("bunting");
+    });
+}
+
+TEST_F(Progress, TheLobsterFlagsFlyOnlyDuringTheLobsterHunt)
+{
+    Start([](Player& player) {
+        ObjectiveManager& chain = *ObjectiveManager::Instance;
+        const int hunt = Assets::Load<MainObjectiveEventSO>("Lobster Hunt Event")->ObjectiveNumber();
+        ASSERT_LT(chain.CurrentObjectiveNumber(), hunt);
+        EXPECT_FALSE(IsOn("Lobster Warning/Lobster Flags"));
+        while (chain.CurrentObjectiveNumber() < hunt) {
+            chain.ForceGoToNextObjective();
+            player.Advance(1.5);
+        }
+        EXPECT_TRUE(IsOn("Lobster Warning/Lobster Flags"));
+        Teleport(player, {-7, 0, 7});
+        player.Screenshot("lobster_flags");
+        chain.ForceGoToNextObjective();
+        player.Advance(1.5);
+        EXPECT_FALSE(IsOn("Lobster Warning/Lobster Flags"));
+    });
+}
+
+TEST_F(Progress, ClearedGunnersCallALandingPartyAndTheUrchinsRestOutOfView)
+{
+    Start([](Player& player) {
+        const Ref<PreyZone> gunners = SceneObject::Find("Pirate Gunner Zone")->GetComponent<PreyZone>();
+        const Ref<PreyZone> landing = SceneObject::Find("Pirate Landing Zone")->GetComponent<PreyZone>();
+        Teleport(player, {4, 0, 262});
+        player.Advance(1);
+        EXPECT_TRUE(landing->Entities().empty());
+        for (const Ref<Entity>& gunner : std::vector(gunners->Entities()))
+            gunner->TakeDamage(100000, HealthComponent::DamageType::Normal);
+        player.Advance(1);
+        EXPECT_TRUE(gunners->Entities().empty()) << Count(gunners->Entities());
+        EXPECT_GE(Count(landing->Entities()), 2);
+
+        const Ref<PreyZone> urchins = SceneObject::Find("Urchin Zone")->GetComponent<PreyZone>();
+        const Ref<Entity> urchin = urchins->Entities().at(0);
+        EXPECT_FALSE(urchin->GetComponent<Collider>()->IsEnabled());
+        Teleport(player, urchin->GetTransform()->Position() - Vec3{0, 0, 3});
+        player.Advance(0.5);
+        EXPECT_TRUE(urchin->GetComponent<Collider>()->IsEnabled());
+    });
+}
+
+} // namespace
+} // namespace Pelanor
