@@ -142,6 +142,8 @@ void Pass::SetSurface(Gl::Program& program, const Item& item)
         };
         program.Set("u_WaterFeatures",
                     Vec4(on("_INTERSECTION_FOAM"), on("_SURFACE_FOAM"), on("_RIPPLE_FOAM"), on("_USE_VERTEX_COLOR")));
+        // Off, the water hides what lies under it.
+        program.Set("u_WaterSeeThrough", material.HasKeyword("_SEE_THROUGH", true) ? 1.0f : 0.0f);
         program.Set("u_ShallowColor", ColorOf(item, "_ShallowColor", Color::FromBytes(0x5F, 0xDC, 0xD2)).ToVec3());
         program.Set("u_DeepColor", ColorOf(item, "_DeepColor", Color::FromBytes(0x1F, 0x8F, 0xC9)).ToVec3());
         program.Set("u_FoamColor", ColorOf(item, "_FoamColor", Color::White).ToVec3());

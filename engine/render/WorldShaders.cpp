@@ -76,7 +76,7 @@ uniform sampler2D u_Texture, u_WarmthMap;
 uniform sampler2DShadow u_ShadowMap;
 uniform vec4 u_WarmthBounds, u_WaterFeatures;
 uniform vec3 u_EdgeColor, u_HullColor, u_ShallowColor, u_DeepColor, u_FoamColor;
-uniform float u_ShadowTexel, u_Dissolve, u_Gloss, u_Pattern, u_DepthRange, u_Coverage;
+uniform float u_ShadowTexel, u_Dissolve, u_Gloss, u_Pattern, u_DepthRange, u_Coverage, u_WaterSeeThrough;
 out vec4 o_Color;
 
 // Close to a sine with a period of 1.
@@ -186,6 +186,7 @@ void main()
     color.rgb = mix(water * mix(vec3(1.0), color.rgb, u_WaterFeatures.w), u_FoamColor, foam);
     color.rgb *= mix(mix(u_ShadeColor, vec3(1.0), 0.45), vec3(1.0), sun);
     color.a *= mix(min(0.74 + 0.13 * shore, 1.0), 1.0, foam);
+    color.a = mix(color.a, 1.0, 1.0 - u_WaterSeeThrough);
 #elif defined(MIST)
     float drift = Blotches(world * 0.55 + vec3(0.05, -0.25, 0.03) * u_Time);
     color.rgb *= 0.75 + 0.5 * drift;

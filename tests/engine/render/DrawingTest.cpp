@@ -133,6 +133,22 @@ TEST_F(DrawingTest, EveryShaderCompilesWithEveryFeature)
     }
 }
 
+TEST_F(DrawingTest, WaterShowsWhatLiesBelowUnlessItsSeeThroughIsOff)
+{
+    AddTile("position: [0, -1, 0], scale: 9", "_Color: FF0000");
+    const Ref<Material> water =
+        InstantiateYaml("{scale: 9, MeshRenderer: {mesh: Plane, material: {shader: Water, keywords: "
+                        "[-_INTERSECTION_FOAM, -_SURFACE_FOAM, -_RIPPLE_FOAM]}}}")
+            ->GetComponent<MeshRenderer>()
+            ->SharedMaterial();
+    const float seen = At(0, 0).r;
+    water->SetKeyword("_SEE_THROUGH", false);
+    const float hidden = At(0, 0).r;
+    EXPECT_GT(seen, hidden + 0.1f);
+    water->SetKeyword("_SEE_THROUGH", true);
+    EXPECT_NEAR(At(0, 0).r, seen, 0.01f);
+}
+
 class TestOverlay : public Component {
     ENGINE_TYPE(TestOverlay, Component)
 

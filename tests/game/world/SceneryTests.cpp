@@ -1,5 +1,12 @@
+#include "engine/platform/Input.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "game/boot/layers/GameLayerTag.h"
 #include "game/data/pools/ParticlePlayers.h"
+#include "game/world/props/WaterMaterialChanger.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -25,6 +32,45 @@ TEST_F(GameTest, TheVolcanoEruptsNowAndThen)
         ASSERT_TRUE(player.StepUntil([&] { return !eruption->IsPlaying(); }, 3));
         EXPECT_TRUE(player.StepUntil([&] { return eruption->IsPlaying(); }, 8.5));
     });
+}
+
+using Water = EngineTest;
+
+TEST_F(Water, TheBoardsSwitchesChangeTheWatersLook)
+{
+    GameLayerTag::InitializeSingletonFromResources();
+    Scenes::LoadNow("Gallery");
+    Step();
+    PressKey(Key::F3);
+    Step(20);
+    Screenshot("world/water board");
+    EXPECT_TRUE(SceneObject::Find("Water Board/Board"));
+
+    const Ref<WaterMaterialChanger> changer = FindComponent<WaterMaterialChanger>();
+    changer->GetAllWaterRenderers();
+    ASSERT_GT(changer->WaterRenderers.size(), 1u);
+    const Ref<Material> water = changer->WaterRenderers.front()->SharedMaterial();
+    EXPECT_EQ(water->Shader, ShaderKind::Water);
+
+    Tap("Water Board/Board/Surface Foam");
+    EXPECT_FALSE(water->HasKeyword("_SURFACE_FOAM", true));
+    Tap("Water Board/Board/Surface Foam");
+    EXPECT_TRUE(water->HasKeyword("_SURFACE_FOAM", true));
+
+    changer->TurnOffWaterSeeThrough();
+    EXPECT_FALSE(water->HasKeyword("_SEE_THROUGH", true));
+    EXPECT_TRUE(Logged("Disabled Renderer Feature: Water See-Through"));
+    PressKey(Key::F3);
+    Step(2);
+    Screenshot("world/water without see-through");
+    changer->TurnOffWaterSeeThrough();
+    EXPECT_TRUE(water->HasKeyword("_SEE_THROUGH", true));
+
+    changer->OnlyZone1Water();
+    EXPECT_TRUE(changer->WaterRenderers.front()->IsEnabled());
+    EXPECT_FALSE(changer->WaterRenderers.back()->IsEnabled());
+    changer->OnlyZone1Water();
+    EXPECT_TRUE(changer->WaterRenderers.back()->IsEnabled());
 }
 
 } // namespace
