@@ -97,5 +97,19 @@ TEST_F(Boosters, TheHighestListedLevelCountsAndOnlyForceMovesOneThatIsOut)
     });
 }
 
+TEST_F(Boosters, ChapterTwoHasItsOwn)
+{
+    Seed("Experience_save_data", "20");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        ASSERT_TRUE(player.StepUntil([] { return BoosterThatIsOut() != nullptr; }, 25));
+        player.WalkTo(BoosterThatIsOut()->Name(), 2);
+        player.Advance(0.5);
+        player.Screenshot("booster_chapter2");
+    });
+}
+
 } // namespace
 } // namespace Pelanor
