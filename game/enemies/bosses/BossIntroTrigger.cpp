@@ -48,7 +48,8 @@ void BossIntroTrigger::OnBossAreaExitEvent()
 
 void BossIntroTrigger::OnTargetFound()
 {
-    if (_isPlayerInBossZone && _hasShownIntroThisSession && !_bossPreyZone->HasBossBeenKilled())
+    if (_isPlayerInBossZone && _hasShownIntroThisSession && !_bossPreyZone->HasBossBeenKilled() &&
+        BossFocusController::Instance)
         BossFocusController::Instance->PlayBossIntroMusic();
 }
 
