@@ -88,6 +88,30 @@ TEST_F(WarningTest, ABoarWarnsGrowsBlinksThenDashesFourUnitsAndHitsOnceUnlessThe
     });
 }
 
+TEST_F(WarningTest, ABoarKilledWhileItWarnsComesBackWithNoConeStillBlinking)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto boar = Spawn(player, AddZone({0, 0, 0}), "Boar");
+        PutCrab(player, PositionOf(boar) + Vec3{0, 0, -2});
+        ASSERT_TRUE(Enters<TimeDrivenChargedAttackState>(player, boar));
+        player.Advance(1.8);
+        ASSERT_GT(ConeAlpha(boar), 0);
+        ASSERT_TRUE(Hit(boar, boar->m_Health->Health));
+
+        PutCrab(player, {0, 0, -30});
+        ASSERT_TRUE(player.StepUntil([&] { return !boar->GetSceneObject()->IsActiveSelf(); }, 2));
+        ASSERT_EQ(Spawn(player, AddZone({4, 0, 4}), "Boar"), boar);
+        float brightest = 0;
+        for (double until = Time::Now() + 1.5; Time::Now() < until;) {
+            player.Advance(0.05);
+            brightest = std::max(brightest, ConeAlpha(boar));
+        }
+        EXPECT_EQ(brightest, 0);
+        EXPECT_TRUE(IsIn<EnemyBaseIdleState>(boar));
+    });
+}
+
 TEST_F(WarningTest, AChasedGullRunsIsOutOfReachAfterASecondAndTakesOffAtTwo)
 {
     StartInArena([](Player& player) {
