@@ -1,3 +1,4 @@
+#include "engine/audio/PlaylistController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -110,10 +111,14 @@ TEST_F(EnemyTest, TheYetisIntroductionPlaysOnceAndItsDeathCountsAsABossKill)
         player.Advance(1.5);
         EXPECT_FALSE(BossFocusController::Instance->IsShowingBossIntro());
 
+        // The fight has its own music, which the kill ends.
+        const auto bossMusic = BossFocusController::Instance->GetComponent<PlaylistController>();
+        EXPECT_TRUE(bossMusic->IsPlaying());
         const int kills = GameplayRecords::Instance->GetRecord(RecordType::KillBoss);
         ASSERT_TRUE(Hit(yeti, yeti->m_Health->Health));
         EXPECT_EQ(GameplayRecords::Instance->GetRecord(RecordType::KillBoss), kills + 1);
         EXPECT_TRUE(zone->HasBossBeenKilled());
+        EXPECT_TRUE(player.StepUntil([&] { return !bossMusic->IsPlaying(); }, 3));
     });
 }
 
