@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/Currency.h"
@@ -7,6 +8,7 @@
 #include "game/dungeons/DungeonRewardAmounts.h"
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/DungeonStartPoint.h"
+#include "game/dungeons/screens/DungeonHubMap.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -170,6 +172,38 @@ TEST_F(DungeonRules, TheLastStartPointLoadedIsUsedAndTheFirstLeavingDoesNotUnset
     Destroy(second);
     Step();
     EXPECT_FALSE(DungeonStartPoint::Instance);
+}
+
+TEST_F(DungeonRules, AMarkerComesBackToItsAuthoredPoseAfterEveryAnimation)
+{
+    const Ref<SceneObject> map = InstantiateYaml(R"(rect: {}
+Canvas: {}
+children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 20]}}])");
+    const auto marker = map->GetComponentInChildren<DungeonHubMarker>();
+    const Ref<RectTransform> root = RectOf(marker);
+    const Ref<RectTransform> visual = RectOf(root->Find("VisualState"));
+    const auto expectAtRest = [&](const char* after) {
+        EXPECT_NEAR(root->LocalScale().x, 1.3f, 1e-4f) << after;
+        EXPECT_NEAR(root->LocalScale().y, 1.3f, 1e-4f) << after;
+        EXPECT_NEAR(Math::Distance(root->AnchoredPosition(), Vec2(50, 20)), 0, 1e-3f) << after;
+        EXPECT_NEAR(visual->LocalScale().x, 1, 1e-4f) << after;
+        EXPECT_NEAR(Math::Length(visual->AnchoredPosition()), 0, 1e-3f) << after;
+    };
+    marker->Setup(cave, DungeonHubState::Available);
+    marker->SetSelected(true, true);
+    Advance(1.2);
+    marker->SetSelected(false, true);
+    Advance(0.5);
+    expectAtRest("a bounce and a settle");
+    marker->SetSelected(true, true);
+    marker->PlayEntry(0, 1.5f);
+    Advance(1.5);
+    marker->SetSelected(false, false);
+    expectAtRest("an entry");
+    marker->PlayExit(0, 1.5f);
+    Advance(0.1);
+    marker->StopAnimations();
+    expectAtRest("a cut-short exit");
 }
 
 using DungeonPlay = GameTest;
