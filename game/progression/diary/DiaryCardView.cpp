@@ -1,6 +1,7 @@
 #include "game/progression/diary/DiaryCardView.h"
 
 #include "engine/content/Register.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,34 +17,46 @@ REGISTER(DiaryCardView, m_Icon, m_ProgressFill, m_NameText, m_ProgressText, m_Ov
 REGISTER(EnemyDiaryCardView);
 REGISTER(ItemDiaryCardView);
 
-void DiaryCardView::Setup(DiaryInfoData& entry)
+void DiaryCardView::OnCreate()
 {
-    _entry = &entry;
-    entry.View = this;
     m_Button->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         OnCardClick();
     });
-    OnSetup.Raise();
-    RefreshUI();
 }
 
-bool DiaryCardView::CanClaimNow() const { return _entry->GetNoOfCurrentlyClaimableReward() > 0; }
+void DiaryCardView::Setup(DiaryInfoData& entry)
+{
+    _entry = &entry;
+    entry.View = this;
+    RefreshUI();
+    OnSetup.Raise();
+}
+
+bool DiaryCardView::CanClaimNow() const { return _entry && _entry->GetNoOfCurrentlyClaimableReward() > 0; }
 
 bool DiaryCardView::IsDiscovered() const { return _entry->m_Subject->GetCurrentProgressValue() > 0; }
 
 void DiaryCardView::RefreshUI()
 {
-    m_OverlayCard->SetActive(!IsDiscovered());
-    m_Button->SetObjectActive(IsDiscovered());
-
-    const DiscoveryBonusData* step = _entry->NextStep();
-    const bool isMaxed = !step && !_entry->BonusData().empty();
-    m_ProgressFill->SetFillAmount(isMaxed ? 1 : _entry->StepFill());
-    if (step)
-        m_ProgressText->SetText(fmt::format("{}/{}", _entry->m_Subject->GetCurrentProgressValue(), step->m_Target));
-    else
-        m_ProgressText->SetText(isMaxed ? LocalizationManager::Instance->CommonFields.Max.Get() : "0/0");
+    if (!_entry || !_entry->m_Subject)
+        return;
+    const std::span<const DiscoveryBonusData> steps = _entry->BonusData();
+    const int progress = _entry->m_Subject->GetCurrentProgressValue();
+    if (steps.empty()) {
+        m_ProgressText->SetText("0/0");
+        m_ProgressFill->SetFillAmount(0);
+    } else if (_entry->CurrentBonusIndex() < Count(steps)) {
+        m_OverlayCard->SetActive(!IsDiscovered());
+        m_Button->SetObjectActive(IsDiscovered());
+        const int target = steps[std::clamp(_entry->CurrentBonusIndex(), 0, Count(steps) - 1)].m_Target;
+        m_ProgressText->SetText(fmt::format("{}/{}", progress, target));
+        m_ProgressFill->SetFillAmount(target < 1 ? 0 : std::clamp(static_cast<float>(progress) / target, 0.0f, 1.0f));
+    } else {
+        // Finished pages keep their cover and button as they were.
+        m_ProgressFill->SetFillAmount(1);
+        m_ProgressText->SetText(LocalizationManager::Instance->CommonFields.Max.Get());
+    }
     OnRefresh.Raise();
 }
 
@@ -51,7 +64,7 @@ void EnemyDiaryCardView::Setup(DiaryInfoData& entry)
 {
     const Ref<EnemyEntityData> enemy = entry.m_Subject.As<EnemyEntityData>();
     m_Icon->SetSprite(enemy->m_Icon);
-    m_NameText->SetText(enemy->LocalizedEnemyName);
+    m_NameText->SetText(Localization::ToUpper(enemy->GetLocalizedName()));
     DiaryCardView::Setup(entry);
 }
 
@@ -61,7 +74,7 @@ void ItemDiaryCardView::Setup(DiaryInfoData& entry)
 {
     const Ref<ItemData> item = entry.m_Subject.As<ItemData>();
     m_Icon->SetSprite(item->m_Icon);
-    m_NameText->SetText(item->m_LocalizedLabel);
+    m_NameText->SetText(Localization::ToUpper(item->m_LocalizedLabel.Get()));
     DiaryCardView::Setup(entry);
 }
 

@@ -28,6 +28,7 @@ public:
     Event<> OnRefresh;
 
 protected:
+    void OnCreate() override;
     virtual void OnCardClick() {}
 
     Ref<Image> m_Icon, m_ProgressFill;

@@ -9,6 +9,7 @@
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/progression/diary/DiaryManager.h"
+#include "game/progression/diary/DiaryUI.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
@@ -45,6 +46,10 @@ void DiaryTutorial::OnClickedDiaryButton()
 void DiaryController::OnCreate()
 {
     Instance = this;
+    // The screen may have been made first; it registers itself only when this exists.
+    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
+        if (const Ref<UIPanel> panel = loader->PopupInstance())
+            m_DiaryUI = panel->GetComponent<DiaryUI>();
     for (const Ref<DiaryCollection>& collection : DiaryManager::Instance->m_DiaryCollections)
         collection->Init();
     if (!IsUnlocked())
@@ -77,8 +82,11 @@ void DiaryController::StartAction()
 
 void DiaryController::ShowButtonAndStartTutorial()
 {
-    GetComponent<PopupButtonLoader>()->ShowButton();
-    m_DiaryTutorial->StartTutorial(false);
+    const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>();
+    if (m_DiaryUI || (loader && loader->EnsurePopup() && m_DiaryUI)) {
+        m_DiaryUI->ShowButton();
+        m_DiaryTutorial->StartTutorial(false);
+    }
     OnLevelUpActionCompleted.Raise();
 }
 

@@ -10,6 +10,8 @@ class Button;
 
 namespace Pelanor {
 
+class DiaryUI;
+
 class HandUIIndicator;
 class NewFeatureUnlock;
 
@@ -37,6 +39,7 @@ public:
     /// The first time that the level suffices, this unlocks the diary for good.
     bool IsUnlocked() const;
     void StartAction() override;
+    void RegisterUI(Ref<DiaryUI> diaryUI) { m_DiaryUI = diaryUI; }
 
 private:
     void OnCreate() override;
@@ -45,6 +48,7 @@ private:
 
     Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
     Ref<DiaryTutorial> m_DiaryTutorial;
+    OptionalRef<DiaryUI> m_DiaryUI;
 };
 
 } // namespace Pelanor

@@ -3,9 +3,13 @@
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
 #include "game/data/areas/AreaCollectionData.h"
@@ -19,6 +23,8 @@
 #include "game/items/catalogue/ItemIconProvider.h"
 #include "game/items/catalogue/ItemUpgradeTierConfig.h"
 #include "game/items/drops/IContainersHolder.h"
+#include "game/items/info/RarityPerkItem.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/progression/diary/DiaryCardView.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/progression/diary/IDiarySubject.h"
@@ -27,9 +33,10 @@
 namespace Pelanor {
 
 REGISTER(DiaryInfoPopupUI, m_Icon, m_NameText, m_ProgressCountText, m_DetailText, m_ProgressText, m_RewardText,
-         m_StepCountText, m_MaxProgressStr, m_FillImageSlider, m_ClaimButton, m_CloseButton);
+         m_StepCountText, m_MaxProgressStr, m_FillImageSlider, m_ClaimButton, m_CloseButton, m_ScrollView,
+         m_ClaimButtonNormalObjects, m_ClaimButtonMaxText);
 REGISTER(EnemyDiaryPopupUI, m_AreaFoundTxt, m_DropItems, m_FoundInAreaLocalizedString);
-REGISTER(ItemDiaryPopupUI, m_StatIcon, m_StatNameText);
+REGISTER(ItemDiaryPopupUI, m_StatIcon, m_StatNameText, m_StatLayoutGroup, m_RarityPerkItemSetup);
 
 void DiaryInfoPopupUI::OnCreate()
 {
@@ -44,39 +51,76 @@ void DiaryInfoPopupUI::OnCreate()
 void DiaryInfoPopupUI::Show(DiaryInfoData& entry)
 {
     _entry = &entry;
-    PlayShow();
+    if (!entry.m_Subject)
+        return;
     SetupSubject(entry.m_Subject);
     m_DetailText->SetText(entry.m_Subject->GetLocalizedDescription());
-    UpdateProgress();
+    UpdateProgressForData(entry);
+    PlayShow();
 }
 
-void DiaryInfoPopupUI::UpdateProgress()
+void DiaryInfoPopupUI::AfterShow()
 {
-    const int claimed = std::min(_entry->CurrentBonusIndex(), static_cast<int>(_entry->BonusData().size()));
-    m_StepCountText->SetText(fmt::format("{} {}", LocalizationManager::Instance->CommonFields.Step.Get(), claimed));
-    m_ClaimButton->SetInteractable(_entry->GetNoOfCurrentlyClaimableReward() > 0);
-
-    const DiscoveryBonusData* step = _entry->NextStep();
-    m_FillImageSlider->SetFillAmount(step ? _entry->StepFill() : 1);
-    if (!step) {
-        m_ProgressText->SetText(m_MaxProgressStr);
-        m_RewardText->SetText(m_MaxProgressStr);
-        return;
+    if (m_ScrollView) {
+        m_ScrollView->StopMovement();
+        m_ScrollView->SetVerticalPosition(1);
     }
-    m_ProgressText->SetText(fmt::format("{}/{}", _entry->m_Subject->GetCurrentProgressValue(), step->m_Target));
-    m_RewardText->SetText(
-        fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, step->m_Reward));
+}
+
+void DiaryInfoPopupUI::SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName)
+{
+    m_Icon->SetSprite(icon);
+    m_NameText->SetText(subjectName);
+}
+
+void DiaryInfoPopupUI::UpdateProgressForData(const DiaryInfoData& diaryData)
+{
+    const std::span<const DiscoveryBonusData> steps = diaryData.BonusData();
+    const int progress = diaryData.m_Subject->GetCurrentProgressValue();
+    const int claimed = std::clamp(diaryData.CurrentBonusIndex(), 0, Count(steps));
+    UpdateProgressCountTxt(diaryData);
+    m_StepCountText->SetText(fmt::format("{} {}", LocalizationManager::Instance->CommonFields.Step.Get(), claimed));
+    if (claimed >= Count(steps)) {
+        const std::string max = Localization::ToUpper(m_MaxProgressStr.Get());
+        return SetProgressUI(max, max, 1, false, true);
+    }
+    const DiscoveryBonusData& step = steps[claimed];
+    const float fill = step.m_Target < 1 ? 0 : std::clamp(static_cast<float>(progress) / step.m_Target, 0.0f, 1.0f);
+    SetProgressUI(fmt::format("{}/{}", progress, step.m_Target),
+                  fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, step.m_Reward), fill,
+                  progress >= step.m_Target, false);
+}
+
+void DiaryInfoPopupUI::SetProgressUI(const std::string& progressText, const std::string& rewardText, float fillAmount,
+                                     bool canClaim, bool isAtMaxValue)
+{
+    m_ProgressText->SetText(progressText);
+    m_RewardText->SetText(rewardText);
+    m_FillImageSlider->SetFillAmount(fillAmount);
+    SetClaimButtonState(canClaim, isAtMaxValue);
+}
+
+void DiaryInfoPopupUI::SetClaimButtonState(bool interactable, bool isAtMaxValue)
+{
+    m_ClaimButton->SetInteractable(interactable);
+    for (const OptionalRef<SceneObject>& face : m_ClaimButtonNormalObjects)
+        if (face)
+            face->SetActive(!isAtMaxValue);
+    if (m_ClaimButtonMaxText)
+        m_ClaimButtonMaxText->SetActive(isAtMaxValue);
 }
 
 void DiaryInfoPopupUI::OnClaimButtonClicked()
 {
     AudioManager::ButtonClick();
-    if (_entry->GetNoOfCurrentlyClaimableReward() == 0)
+    if (!_entry || _entry->GetNoOfCurrentlyClaimableReward() == 0)
         return;
     CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, _entry->NextStep()->m_Reward,
                                               m_ClaimButton->GetTransform()->Position(), false);
     _entry->IncreaseCurrentBonusIndex(1);
-    UpdateProgress();
+    UpdateProgressForData(*_entry);
+    if (_entry->View)
+        _entry->View->RefreshUI();
 }
 
 void EnemyDiaryPopupUI::OnCreate()
@@ -88,12 +132,15 @@ void EnemyDiaryPopupUI::OnCreate()
 void EnemyDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
 {
     const Ref<EnemyEntityData> enemy = subject.As<EnemyEntityData>();
-    m_Icon->SetSprite(enemy->m_Icon);
-    m_NameText->SetText(enemy->LocalizedEnemyName);
     m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
                             DiaryManager::Instance->m_AreaCollection->GetAreaNumber(enemy));
-    m_ProgressCountText->SetText(std::to_string(enemy->GetCurrentProgressValue()));
+    SetupCommonUI(enemy->m_Icon, enemy->GetLocalizedName());
     SetupDroppableItemsUI(enemy);
+}
+
+void EnemyDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
+{
+    m_ProgressCountText->SetText(std::to_string(entry.m_Subject->GetCurrentProgressValue()));
 }
 
 void EnemyDiaryPopupUI::SetupDroppableItemsUI(Ref<EnemyEntityData> enemy)
@@ -118,15 +165,29 @@ void ItemDiaryPopupUI::OnCreate()
     Instance = this;
 }
 
+void ItemDiaryPopupUI::BeforeShow()
+{
+    StartRoutine([](Ref<ItemDiaryPopupUI> self) -> Routine {
+        co_await Frames(3);
+        if (self->m_StatLayoutGroup)
+            Layout::MarkForRebuild(RectOf(self->m_StatLayoutGroup));
+    }(this));
+}
+
 void ItemDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
 {
     const Ref<ItemData> item = subject.As<ItemData>();
-    m_Icon->SetSprite(item->m_Icon);
-    m_NameText->SetText(item->m_LocalizedLabel);
+    SetupCommonUI(item->m_Icon, item->LocalizedLabel());
     m_StatNameText->SetText(ItemData::GetItemEffectShortString(item->m_ItemEffect));
     m_StatIcon->SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetEffectIcon(item->m_ItemEffect));
-    // TODO: the perk list (RarityPerkItemSetup), for a legendary copy of the item
-    const ItemUpgradeTiers* tiers = item->UpgradeTiers();
+    // A copy that never joins the inventory, at the top rarity, so that every perk is listed as earned.
+    if (m_RarityPerkItemSetup)
+        m_RarityPerkItemSetup->Init(*ItemFactory::CreateItemRuntimeData(item, 1, Rarity::Legendary));
+}
+
+void ItemDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
+{
+    const ItemUpgradeTiers* tiers = entry.m_Subject.As<ItemData>()->UpgradeTiers();
     if (tiers && !tiers->m_Upgrades.empty())
         m_ProgressCountText->SetText(
             Format::Composite("{0}~{1}", tiers->m_Upgrades.front().m_Value, tiers->m_Upgrades.back().m_Value));

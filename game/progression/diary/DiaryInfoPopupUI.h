@@ -7,7 +7,9 @@
 
 namespace Engine {
 class Button;
+class HorizontalLayout;
 class Image;
+class ScrollView;
 class Text;
 } // namespace Engine
 
@@ -16,29 +18,41 @@ namespace Pelanor {
 class CardViewBase;
 class EnemyEntityData;
 class IDiarySubject;
+class RarityPerkItemSetup;
 
 /// A subject's page, whose button pays one reached step at a time.
 class DiaryInfoPopupUI : public UIPanel {
     ENGINE_TYPE(DiaryInfoPopupUI, UIPanel)
 
 public:
+    /// Nothing shows for a page without a subject.
     void Show(DiaryInfoData& entry);
+    void UpdateProgressForData(const DiaryInfoData& diaryData);
 
 protected:
     void OnCreate() override;
+    void AfterShow() override;
     virtual void SetupSubject(Ref<IDiarySubject>) {}
+    virtual void UpdateProgressCountTxt(const DiaryInfoData&) {}
+    void SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName);
 
     Ref<Image> m_Icon;
     Ref<Text> m_NameText, m_ProgressCountText;
 
 private:
-    void UpdateProgress();
+    void SetProgressUI(const std::string& progressText, const std::string& rewardText, float fillAmount, bool canClaim,
+                       bool isAtMaxValue);
+    void SetClaimButtonState(bool interactable, bool isAtMaxValue);
     void OnClaimButtonClicked();
 
     Ref<Text> m_DetailText, m_ProgressText, m_RewardText, m_StepCountText;
     LocalizedString m_MaxProgressStr;
     Ref<Image> m_FillImageSlider;
     Ref<Button> m_ClaimButton, m_CloseButton;
+    OptionalRef<ScrollView> m_ScrollView;
+    /// The claim button's face while steps remain, and its face once all are claimed.
+    std::vector<OptionalRef<SceneObject>> m_ClaimButtonNormalObjects;
+    OptionalRef<SceneObject> m_ClaimButtonMaxText;
     DiaryInfoData* _entry = nullptr;
 };
 
@@ -51,6 +65,7 @@ public:
 private:
     void OnCreate() override;
     void SetupSubject(Ref<IDiarySubject> subject) override;
+    void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
     void SetupDroppableItemsUI(Ref<EnemyEntityData> enemy);
 
     Ref<Text> m_AreaFoundTxt;
@@ -66,10 +81,15 @@ public:
 
 private:
     void OnCreate() override;
+    void BeforeShow() override;
     void SetupSubject(Ref<IDiarySubject> subject) override;
+    void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
 
     Ref<Image> m_StatIcon;
     Ref<Text> m_StatNameText;
+    OptionalRef<HorizontalLayout> m_StatLayoutGroup;
+    /// Lists every perk up to the top rarity.
+    OptionalRef<RarityPerkItemSetup> m_RarityPerkItemSetup;
 };
 
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/data/areas/AreaCollectionData.h"
 #include "game/data/areas/AreaId.h"
+#include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/layout/ScrollViewFocusFunctions.h"
@@ -103,7 +106,21 @@ void EnemyDiaryTab::Init()
                 Log::Error("The diary has no entry for {}.", enemy->Name());
         }
     }
+    GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(this, &EnemyDiaryTab::OnKillRecorded);
 }
+
+void EnemyDiaryTab::OnKillRecorded(Ref<EnemyEntityData> enemy)
+{
+    if (!GetSceneObject()->IsActiveInHierarchy())
+        return;
+    if (DiaryInfoData* entry = m_EnemyDiaryCollection->Data.ValueOr(enemy)) {
+        if (entry->View)
+            entry->View->RefreshUI();
+        OnUpdate.Raise(*entry);
+    }
+}
+
+void EnemyDiaryTab::UnInit() { GameplayRecords::Instance->OnKillCountRecordUpdated.UnsubscribeAll(this); }
 
 void ItemDiaryTab::Init()
 {
@@ -113,6 +130,29 @@ void ItemDiaryTab::Init()
         for (const auto& [subject, entry] : info.m_DiaryCollection->Data)
             section->AddCard(m_CardTemplate, *entry);
     }
+    GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, &ItemDiaryTab::RefreshItem);
+    if (ItemInventory::Instance)
+        ItemInventory::Instance->ItemAddedEvent.Subscribe(
+            this, [this](const ItemAddedEventArgs& added) { RefreshItem(added.Item->ItemDataReference); });
+}
+
+void ItemDiaryTab::RefreshItem(Ref<ItemData> item)
+{
+    if (!item || !GetSceneObject()->IsActiveInHierarchy())
+        return;
+    for (const ItemSectionInfo& info : m_ItemSectionsInfo)
+        if (DiaryInfoData* entry = info.m_DiaryCollection->Data.ValueOr(item)) {
+            if (entry->View)
+                entry->View->RefreshUI();
+            OnUpdate.Raise(*entry);
+        }
+}
+
+void ItemDiaryTab::UnInit()
+{
+    GameplayRecords::Instance->OnItemReceivedRecordUpdated.UnsubscribeAll(this);
+    if (ItemInventory::Instance)
+        ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
 }
 
 } // namespace Pelanor

@@ -15,6 +15,8 @@ namespace Pelanor {
 
 class DiaryCardView;
 class DiaryCollection;
+class EnemyEntityData;
+class ItemData;
 
 /// A titled group of cards: the creatures of an area, or a kind of gear.
 class DiarySection : public Component {
@@ -38,11 +40,15 @@ class DiaryTab : public SimpleTab {
 
 public:
     virtual void Init() = 0;
+    virtual void UnInit() {}
     void Show() override;
     void RefreshAllCards();
     bool HasClaimableReward() const { return FirstClaimableSection() != nullptr; }
     void ScrollToProperSection();
     int CountClaimableSteps() const;
+
+    /// A subject's progress changed while the tab was open.
+    Event<DiaryInfoData&> OnUpdate;
 
 protected:
     Ref<DiarySection> AddSection(std::string title);
@@ -62,6 +68,8 @@ class EnemyDiaryTab : public DiaryTab {
     ENGINE_TYPE(EnemyDiaryTab, DiaryTab)
 
     void Init() override;
+    void UnInit() override;
+    void OnKillRecorded(Ref<EnemyEntityData> enemy);
 
     Ref<DiaryCollection> m_EnemyDiaryCollection;
     Prefab<DiaryCardView> m_BossCardTemplate;
@@ -78,6 +86,8 @@ class ItemDiaryTab : public DiaryTab {
     };
 
     void Init() override;
+    void UnInit() override;
+    void RefreshItem(Ref<ItemData> item);
 
     std::vector<ItemSectionInfo> m_ItemSectionsInfo;
 };

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/UIElement.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/keys/SaveSystemKey.h"
@@ -14,6 +15,7 @@
 #include "game/progression/diary/DiaryTab.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
+#include "game/ui/badges/NotificationGroupBadge.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
@@ -21,7 +23,8 @@
 
 namespace Pelanor {
 
-REGISTER(DiaryUI, m_EnemyDiaryTab, m_ItemDiaryTab, m_TabHandler, m_CloseButton, m_ClaimAllButton, m_ClaimAllText);
+REGISTER(DiaryUI, m_EnemyDiaryTab, m_ItemDiaryTab, m_TabHandler, m_EnemyNotificationSource, m_ItemNotificationSource,
+         m_CloseButton, m_ClaimAllButton, m_ClaimAllText);
 
 namespace {
 
@@ -34,33 +37,58 @@ std::vector<DiaryInfoData*> AllEntries()
     return entries;
 }
 
-int AvailableRewardAmount()
+} // namespace
+
+void DiaryUI::Initialize(Ref<IPopupButtonContext> context)
 {
-    int sum = 0;
-    for (const DiaryInfoData* entry : AllEntries()) {
-        int amount = 0;
-        entry->GetNoOfCurrentlyClaimableReward(&amount);
-        sum += amount;
+    if (std::exchange(_buttonInitialized, true))
+        return;
+    _buttonContext = context;
+    const Ref<SceneObject> button = context->ButtonObject();
+    m_OpenButtonElement = button->GetComponent<Dravenhold::UIElement>();
+    if (m_OpenButtonElement)
+        m_OpenButtonElement->Initialize();
+    if (const Ref<NotificationGroupBadge> group = button->GetComponent<NotificationGroupBadge>()) {
+        group->m_Transforms = {m_EnemyNotificationSource, m_ItemNotificationSource};
+        group->Initialize();
+        _hasBadgeGroup = true;
     }
-    return sum;
+    if (DiaryController::Instance)
+        DiaryController::Instance->RegisterUI(this);
 }
 
-} // namespace
+void DiaryUI::OnCreate()
+{
+    UIPanel::OnCreate();
+    m_CloseButton->OnClick.Subscribe(this, &DiaryUI::OnCloseButtonClicked);
+    m_ClaimAllButton->OnClick.Subscribe(this, &DiaryUI::OnClaimAll);
+}
 
 void DiaryUI::Start()
 {
     UIPanel::Start();
     m_EnemyDiaryTab->Init();
     m_ItemDiaryTab->Init();
-    m_ClaimAllButton->OnClick.Subscribe(this, &DiaryUI::OnClaimAll);
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        PlayHide();
-    });
-    GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(this, [this](Ref<EnemyEntityData>) { Refresh(); });
-    GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, [this](Ref<ItemData>) { Refresh(); });
+    RebuildRewardDic();
+    m_EnemyDiaryTab->OnUpdate.Subscribe(this, &DiaryUI::OnDiaryUpdate);
+    m_ItemDiaryTab->OnUpdate.Subscribe(this, &DiaryUI::OnDiaryUpdate);
     for (DiaryInfoData* entry : AllEntries())
         entry->OnCurrentBonusIndexUpdate.Subscribe(this, &DiaryUI::OnCurrentBonusIndexUpdate);
+    if (!_hasBadgeGroup) {
+        GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(this, [this](auto) { UpdateButtonBadge(); });
+        GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, [this](auto) { UpdateButtonBadge(); });
+        UpdateButtonBadge();
+    }
+}
+
+void DiaryUI::OnDestroy()
+{
+    m_EnemyDiaryTab->UnInit();
+    m_ItemDiaryTab->UnInit();
+    for (const OptionalRef<Transform>& source : {m_EnemyNotificationSource, m_ItemNotificationSource})
+        if (const Ref<INotificationBadge> badge = source ? source->GetComponent<INotificationBadge>() : nullptr)
+            badge->Deinitialize();
+    UIPanel::OnDestroy();
 }
 
 bool DiaryUI::IsAvailableNow() { return DiaryController::Instance && DiaryController::Instance->IsUnlocked(); }
@@ -71,8 +99,10 @@ void DiaryUI::ShowButton()
         return;
     _buttonContext->ButtonObject()->SetActive(true);
     _buttonContext->FeatureUnlock()->SetButtonInteraction(true);
-    _buttonContext->FeatureUnlock()->Show();
-    Refresh();
+    if (m_OpenButtonElement)
+        m_OpenButtonElement->Show();
+    else
+        _buttonContext->FeatureUnlock()->Show();
     OnPopupClosed.Raise();
 }
 
@@ -86,7 +116,6 @@ Sequence DiaryUI::PlayShow()
 {
     const Sequence show = UIPanel::PlayShow();
     m_TabHandler->SwitchToTab(!m_EnemyDiaryTab->HasClaimableReward() && m_ItemDiaryTab->HasClaimableReward() ? 1 : 0);
-    Refresh();
     return show;
 }
 
@@ -94,8 +123,16 @@ void DiaryUI::BeforeShow()
 {
     AdManager::Instance->SuppressBanner(this);
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForUI();
+    _disableDicUpdate = false;
+    m_EnemyDiaryTab->RefreshAllCards();
+    m_ItemDiaryTab->RefreshAllCards();
+    RebuildRewardDic();
     m_CloseButton->SetInteractable(false);
-    _buttonContext->FeatureUnlock()->Hide();
+    _buttonContext->FeatureUnlock()->SetButtonInteraction(false);
+    if (m_OpenButtonElement)
+        m_OpenButtonElement->Hide();
+    else
+        _buttonContext->FeatureUnlock()->Hide();
 }
 
 void DiaryUI::AfterShow()
@@ -104,25 +141,87 @@ void DiaryUI::AfterShow()
     m_TabHandler->CurrentData->Tab.As<DiaryTab>()->ScrollToProperSection();
 }
 
+void DiaryUI::OnCloseButtonClicked()
+{
+    InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForGame();
+    AudioManager::ButtonClick();
+    PlayHide();
+}
+
 void DiaryUI::BeforeHide()
 {
     AdManager::Instance->UnsuppressBanner(this);
+    // Also when another feature closes it by its id: the world must be drawn again.
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForGame();
 }
 
-void DiaryUI::Refresh()
+// The tally
+
+void DiaryUI::RebuildRewardDic()
+{
+    _rewardDic.clear();
+    _availableRewardAmount = 0;
+    for (DiaryInfoData* entry : AllEntries()) {
+        int total = 0;
+        if (const int count = entry->GetNoOfCurrentlyClaimableReward(&total)) {
+            _rewardDic[entry] = {count, total};
+            _availableRewardAmount += total;
+        }
+    }
+    UpdateClaimAllText();
+    UpdateClaimAllButton();
+}
+
+void DiaryUI::UpdateRewardDic(DiaryInfoData& entry)
+{
+    if (_disableDicUpdate)
+        return;
+    if (const DiaryInfoAdditionalData* tallied = _rewardDic.Find(&entry)) {
+        _availableRewardAmount -= tallied->RewardAmount;
+        _rewardDic.erase(&entry);
+        UpdateClaimAllText();
+    }
+    int total = 0;
+    if (const int count = entry.GetNoOfCurrentlyClaimableReward(&total)) {
+        _availableRewardAmount += total;
+        _rewardDic[&entry] = {count, total};
+        UpdateClaimAllText();
+    }
+}
+
+void DiaryUI::OnDiaryUpdate(DiaryInfoData& entry)
+{
+    UpdateRewardDic(entry);
+    UpdateClaimAllButton();
+}
+
+void DiaryUI::OnCurrentBonusIndexUpdate(DiaryInfoData& entry, int increaseAmount)
+{
+    UpdateRewardDic(entry);
+    TryUnlockClaimAllKey(increaseAmount);
+    UpdateClaimAllButton();
+    if (!_hasBadgeGroup)
+        UpdateButtonBadge();
+}
+
+void DiaryUI::UpdateClaimAllText()
+{
+    m_ClaimAllText->SetText(
+        fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, _availableRewardAmount));
+}
+
+void DiaryUI::UpdateClaimAllButton()
+{
+    const bool shown = IsClaimAllButtonUnlocked() && _availableRewardAmount > 0;
+    m_ClaimAllButton->SetInteractable(shown);
+    m_ClaimAllButton->SetObjectActive(shown);
+}
+
+void DiaryUI::UpdateButtonBadge()
 {
     if (const auto badge =
             _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
         badge->ShowIfNeeded(m_EnemyDiaryTab->CountClaimableSteps() + m_ItemDiaryTab->CountClaimableSteps());
-    if (!IsVisible())
-        return;
-    m_EnemyDiaryTab->RefreshAllCards();
-    m_ItemDiaryTab->RefreshAllCards();
-    const int amount = AvailableRewardAmount();
-    m_ClaimAllText->SetText(fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, amount));
-    m_ClaimAllButton->SetInteractable(amount > 0);
-    m_ClaimAllButton->SetObjectActive(_isClaimingAll || (amount > 0 && IsClaimAllButtonUnlocked()));
 }
 
 bool DiaryUI::IsClaimAllButtonUnlocked() const
@@ -131,31 +230,30 @@ bool DiaryUI::IsClaimAllButtonUnlocked() const
            DiaryManager::Instance->m_ClaimAllUnlockAfterNoOfTask;
 }
 
-void DiaryUI::OnCurrentBonusIndexUpdate(DiaryInfoData&, int increaseAmount)
+void DiaryUI::TryUnlockClaimAllKey(int increaseAmount)
 {
     const Ref<SaveSystemIntegerKey> claimed = DiaryManager::Instance->m_ClaimAllIntKey;
     if (!IsClaimAllButtonUnlocked())
         claimed->SetValue(claimed->GetValue() + increaseAmount);
-    if (!_isClaimingAll)
-        Refresh();
 }
 
 void DiaryUI::OnClaimAll()
 {
-    AudioManager::ButtonClick();
-    const int amount = AvailableRewardAmount();
-    _isClaimingAll = true;
-    for (DiaryInfoData* entry : AllEntries())
-        if (const int steps = entry->GetNoOfCurrentlyClaimableReward())
-            entry->IncreaseCurrentBonusIndex(steps);
-    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, amount,
+    _disableDicUpdate = true;
+    const auto tallied = std::exchange(_rewardDic, {});
+    for (const auto& [entry, claim] : tallied) {
+        entry->IncreaseCurrentBonusIndex(claim.NoOfReward);
+        if (entry->View)
+            entry->View->RefreshUI();
+    }
+    _disableDicUpdate = false;
+    CurrencyController::Instance->AddCurrency(DiaryManager::Instance->m_RewardCurrency, _availableRewardAmount,
                                               m_ClaimAllButton->GetTransform()->Position(), false);
-    Refresh();
-    const auto finish = [this] {
-        _isClaimingAll = false;
-        Refresh();
-    };
-    CallAfter(0.3f, finish, TimeMode::Unscaled);
+    _availableRewardAmount = 0;
+    m_ClaimAllButton->SetInteractable(false);
+    UpdateClaimAllText();
+    CallAfter(0.3f, &DiaryUI::UpdateClaimAllButton, TimeMode::Unscaled);
+    AudioManager::ButtonClick();
 }
 
 } // namespace Pelanor

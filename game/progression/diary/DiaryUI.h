@@ -12,6 +12,10 @@ class Button;
 class Text;
 } // namespace Engine
 
+namespace Dravenhold {
+class UIElement;
+}
+
 namespace Pelanor {
 
 class DiaryTab;
@@ -23,7 +27,12 @@ class DiaryUI : public UIPanel, public IStartingPopup, public IButtonInitialized
     ENGINE_TYPE(DiaryUI, UIPanel)
 
 public:
-    void Initialize(Ref<IPopupButtonContext> context) override { _buttonContext = context; }
+    struct DiaryInfoAdditionalData {
+        int NoOfReward = 0;
+        int RewardAmount = 0;
+    };
+
+    void Initialize(Ref<IPopupButtonContext> context) override;
     void OpenFromButton() override;
     bool IsAvailableNow() override;
     /// At the start of a level only the button shows.
@@ -31,25 +40,44 @@ public:
     void ShowButton() override;
     Sequence PlayShow() override;
 
+    bool IsClaimAllButtonUnlocked() const;
+    int AvailableRewardAmount() const { return _availableRewardAmount; }
+
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
     void AfterHide() override { ShowButton(); }
 
-    void Refresh();
+    void OnCloseButtonClicked();
+    void OnDiaryUpdate(DiaryInfoData& entry);
     void OnCurrentBonusIndexUpdate(DiaryInfoData& entry, int increaseAmount);
-    bool IsClaimAllButtonUnlocked() const;
+    void TryUnlockClaimAllKey(int increaseAmount);
     void OnClaimAll();
+    /// A full recount, at the first frame and before each showing; between them the tally follows each page.
+    void RebuildRewardDic();
+    void UpdateRewardDic(DiaryInfoData& entry);
+    void UpdateClaimAllText();
+    void UpdateClaimAllButton();
+    /// Without a badge group on the button, the screen counts for it.
+    void UpdateButtonBadge();
 
     Ref<DiaryTab> m_EnemyDiaryTab, m_ItemDiaryTab;
     Ref<SimpleTabHandler> m_TabHandler;
+    OptionalRef<Transform> m_EnemyNotificationSource, m_ItemNotificationSource;
     Ref<Button> m_CloseButton, m_ClaimAllButton;
     Ref<Text> m_ClaimAllText;
 
+    OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
     Ref<IPopupButtonContext> _buttonContext;
-    bool _isClaimingAll = false;
+    OrderedMap<DiaryInfoData*, DiaryInfoAdditionalData> _rewardDic;
+    int _availableRewardAmount = 0;
+    bool _disableDicUpdate = false;
+    bool _buttonInitialized = false;
+    bool _hasBadgeGroup = false;
 };
 
 } // namespace Pelanor

@@ -2,6 +2,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
+#include "game/items/catalogue/ItemData.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "tests/support/GameTest.h"
 
@@ -33,6 +34,43 @@ TEST_F(GameTest, TheDiaryPaysOneStepATapAndThenEverythingAtOnce)
         player.Advance(3);
         EXPECT_EQ(diamonds->CurrencyInAccount() - before, 1 + 2 + 3);
         EXPECT_FALSE(player.Sees("Diary Screen/Claim All"));
+    });
+}
+
+TEST_F(GameTest, TheOpenDiaryTalliesNewKillsAndItsGearPageListsEveryPerk)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    Seed("SSK_DiaryStepsClaimed", "10");
+    Start([](Player& player) {
+        const Ref<EnemyEntityData> snail = Assets::Load<EnemyEntityData>("Snail Data");
+        GameplayRecords::Instance->UpdateKillSpecificEnemyRecord(snail, 1);
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Diary Button/Notification"), "1") << "the button sums its tabs";
+        player.Tap("Diary Button");
+        player.Advance(1);
+        ASSERT_TRUE(player.Sees("Diary Screen/Claim All"));
+        EXPECT_TRUE(player.Reads("Diary Screen/Claim All/Price").ends_with("1"));
+
+        // Kills while the page is open join the tally at once: steps at 25 and 100 pay 2 and 3 more.
+        GameplayRecords::Instance->UpdateKillSpecificEnemyRecord(snail, 99);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Reads("Diary Screen/Claim All/Price").ends_with("6"))
+            << player.Reads("Diary Screen/Claim All/Price");
+        EXPECT_EQ(player.Reads("Diary Screen/Creatures/Bar/Label"), "100/1") << "the card counts past its target";
+
+        // A weapon found shows on its page with what it becomes at the top rarity.
+        GameplayRecords::Instance->UpdateItemReceivedRecord(Assets::Load<ItemData>("Driftwood Club"));
+        player.Tap("Diary Screen/Gear Tab");
+        player.Advance(1);
+        player.Tap("Diary Screen/Gear/Open");
+        player.Advance(1);
+        player.Screenshot("diary-gear-page");
+        EXPECT_TRUE(player.Sees("Gear Page/Perks/Perk 0"));
+        player.Tap("Gear Page/Claim");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Gear Page/Claim/Label")) << "more steps to go";
+        EXPECT_FALSE(player.Sees("Gear Page/Claim/Done"));
+        EXPECT_EQ(player.Reads("Gear Page/Step"), "Step 1");
     });
 }
 
