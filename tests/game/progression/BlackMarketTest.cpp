@@ -1,6 +1,11 @@
 #include "game/progression/market/BlackMarket.h"
 #include "engine/ui/Button.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/progression/market/BlackMarketUI.h"
@@ -45,6 +50,55 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Screenshot("market-level-2");
         EXPECT_TRUE(controller->RowToFocus());
         EXPECT_TRUE(player.CanTap("Market Screen/Close"));
+    });
+}
+
+TEST_F(GameTest, TheReefMarketShowsItselfButIsBoughtOpenWithPearls)
+{
+    Seed("Experience_save_data", "1000");
+    Seed("PearlGreen_save_data", "60");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        const Ref<BlackMarket> stall = FindComponents<BlackMarket>(Inactive::Include).front();
+        ASSERT_EQ(stall->GetSceneObject()->Name(), "Reef Market");
+        EXPECT_FALSE(stall->GetSceneObject()->IsActiveSelf()) << "hidden below its level";
+
+        // Its level comes with a flight of the camera, and the market pops up; the stall stays shut.
+        const int level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+        ASSERT_LT(level, 30);
+        Assets::Load<Currency>("Experience Currency")
+            ->AddToAccount(LevelUpActionsController::Instance->GetXpNeededToReachLevel(30));
+        // The level's own screens come first.
+        for (int i = 0; i < 40 && !stall->IsFocusComplete(); ++i) {
+            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect"})
+                if (player.CanTap(button))
+                    player.Tap(button);
+            player.Advance(0.5);
+        }
+        ASSERT_TRUE(stall->IsFocusComplete()) << "level " << PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+        player.Advance(0.3);
+        player.Screenshot("reef-market-reveal");
+        player.Advance(4);
+        const Ref<SceneObject> reef = stall->GetSceneObject();
+        EXPECT_TRUE(reef->IsActiveSelf());
+        EXPECT_FALSE(stall->CanInteract()) << "revealing does not open it";
+
+        Teleport(player, reef->GetTransform()->Position() - Vec3(0, 0, 1.8f));
+        ASSERT_TRUE(player.StepUntil([&] { return stall->CanInteract(); }, 8)) << "paid with green pearls";
+        EXPECT_EQ(Assets::Load<Currency>("Pearl Green Currency")->CurrencyInAccount(), 20);
+        // Opened, it answers the crab's next visit.
+        Teleport(player, reef->GetTransform()->Position() - Vec3(0, 0, 8));
+        player.Advance(1);
+        Teleport(player, reef->GetTransform()->Position() - Vec3(0, 0, 1.8f));
+        player.Advance(2);
+        player.Screenshot("reef-market-stall");
+        player.Tap("Reef Market/Interaction/Button");
+        player.Advance(1);
+        player.Screenshot("reef-market");
+        EXPECT_EQ(player.Reads("Reef Market Screen/Progress/Label"), "0/8");
+        EXPECT_EQ(SaveSystem::GetInt("BlackMarket_2_Progress"), 0);
     });
 }
 
