@@ -8,6 +8,13 @@ namespace Pelanor {
 
 REGISTER(LevelUpWorldFx, m_Timeline, m_ParticleSystem, PlayParticles);
 
+void LevelUpWorldFx::OnCreate()
+{
+    Instance = this;
+    // Off until the timeline's moment, so that it cannot burst by itself on enabling.
+    m_ParticleSystem->SetObjectActive(false);
+}
+
 void LevelUpWorldFx::PlayLevelUpWorldFX() { m_Timeline->Play(); }
 
 void LevelUpWorldFx::PlayParticles()

@@ -21,7 +21,7 @@ public:
     void PlayParticles();
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
     Ref<Timeline> m_Timeline;
     Ref<ParticleSystem> m_ParticleSystem;

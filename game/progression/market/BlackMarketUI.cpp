@@ -11,16 +11,25 @@
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/market/BlackMarketUIFx.h"
 #include "game/progression/market/BlackMarketUpgradeController.h"
 #include "game/progression/upgrades/StructureUpgradeRows.h"
 #include "game/shops/ads/AdManager.h"
 
 namespace Pelanor {
 
-REGISTER(BlackMarketUI, m_BlackMarketController, m_UpgradeButtonParent, LevelArrowStatObj, m_LeftLevelImage,
-         m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect, m_ProgressbarRect, m_ScrollViewRect,
-         m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton, m_ScrollViewBottomWithButton,
+REGISTER(BlackMarketUI, m_BlackMarketController, m_BlackMarketUIFx, m_UpgradeButtonParent, LevelArrowStatObj,
+         m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect, m_ProgressbarRect,
+         m_ScrollViewRect, m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton, m_ScrollViewBottomWithButton,
          m_ScrollViewBottomWithoutButton, m_ExtraPadding, m_DelayAutoItemScroll);
+
+REGISTER(BlackMarketLevelStatText, m_StatText);
+
+void BlackMarketLevelStatText::SetStat(const std::string& text)
+{
+    SetObjectActive(true);
+    m_StatText->SetText(text);
+}
 
 void BlackMarketUI::Start()
 {
@@ -74,6 +83,8 @@ void BlackMarketUI::BeforeShow()
     StructureScreen::BeforeShow();
     AdManager::Instance->SuppressBanner(this);
     UpdateBlackMarketStatsVisual();
+    if (m_BlackMarketUIFx)
+        m_BlackMarketUIFx->Play();
 }
 
 void BlackMarketUI::AfterShow()
@@ -145,8 +156,12 @@ void BlackMarketUI::UpdateBlackMarketStatsVisual()
     LevelArrowStatObj->SetActive(!market->IsMarketLevelMax());
 
     const std::vector<std::string> bonuses = market->GetNextLevelStatList();
-    for (size_t i = 0; i < m_BlackMarketLevelStats.size(); ++i)
-        m_BlackMarketLevelStats[i]->SetText(i < bonuses.size() ? bonuses[i] : "");
+    for (size_t i = 0; i < m_BlackMarketLevelStats.size(); ++i) {
+        if (i < bonuses.size())
+            m_BlackMarketLevelStats[i]->SetStat(bonuses[i]);
+        else
+            m_BlackMarketLevelStats[i]->SetObjectActive(false);
+    }
 }
 
 void BlackMarketUI::OnBlackMarketUpgraded(int level)

@@ -12,7 +12,19 @@ class Text;
 namespace Pelanor {
 
 class BlackMarketUpgradeController;
+class BlackMarketUIFx;
 class PlayerModelHandler;
+
+/// One bonus of the next market level.
+class BlackMarketLevelStatText : public Component {
+    ENGINE_TYPE(BlackMarketLevelStatText, Component)
+
+public:
+    void SetStat(const std::string& text);
+
+private:
+    Ref<Text> m_StatText;
+};
 
 /// The market's screen, which steps aside while the crab changes its look.
 class BlackMarketUI : public StructureScreen {
@@ -39,9 +51,10 @@ private:
     void ShowUI();
 
     Ref<BlackMarketUpgradeController> m_BlackMarketController;
+    OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;
     Ref<SceneObject> m_UpgradeButtonParent, LevelArrowStatObj;
     Ref<Image> m_LeftLevelImage, m_RightLevelImage;
-    std::vector<Ref<Text>> m_BlackMarketLevelStats;
+    std::vector<Ref<BlackMarketLevelStatText>> m_BlackMarketLevelStats;
     Ref<ScrollView> m_ScrollRect;
     // Without the level button the bar widens and the rows reach down to the balance.
     OptionalRef<RectTransform> m_ProgressbarRect, m_ScrollViewRect;

@@ -160,6 +160,7 @@ int BlackMarketUpgradeController::GetCurrentIndexToFocus() const
     const Ref<BlackMarketUpgradeData> market = UpgradeData();
     if (market->CurrentTier >= Count(market->TierInfoList))
         return 0;
+    Log::Info("[Black Market] tierIndex: {}", market->CurrentTier);
     return std::max(FirstOpenRow(), 0);
 }
 

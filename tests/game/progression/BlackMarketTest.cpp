@@ -1,5 +1,6 @@
 #include "game/progression/market/BlackMarket.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -40,6 +41,13 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         // Below the cap there is no level button, and the rows take its room.
         EXPECT_FALSE(player.Sees("Market Screen/Level Up"));
         player.Screenshot("market-open");
+        // The entrance: the rows have closed up to their spacing, and the rays keep turning.
+        const Ref<Transform> rays = controller->GetTransform()->FindDescendant("Rays");
+        const Quat turned = rays->LocalRotation();
+        player.Advance(1);
+        EXPECT_NE(rays->LocalRotation(), turned);
+        const Ref<Transform> rows = controller->GetTransform()->FindDescendant("Rows")->FindDescendant("Items");
+        EXPECT_FLOAT_EQ(rows->GetComponent<VerticalLayout>()->Spacing, 14);
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
         player.Advance(1);

@@ -65,7 +65,13 @@ TEST_F(GameTest, TheOpenDiaryTalliesNewKillsAndItsGearPageListsEveryPerk)
         player.Tap("Diary Screen/Gear/Open");
         player.Advance(1);
         player.Screenshot("diary-gear-page");
+        EXPECT_FALSE(player.Sees("Gear Page/Perks/Perk 0")) << "the page opens on what the weapon is";
+        EXPECT_FALSE(player.CanTap("Gear Page/About Tab")) << "the open page's tab";
+        player.Tap("Gear Page/Perks Tab");
+        player.Advance(0.3);
+        player.Screenshot("diary-gear-perks");
         EXPECT_TRUE(player.Sees("Gear Page/Perks/Perk 0"));
+        EXPECT_FALSE(player.Sees("Gear Page/Detail"));
         player.Tap("Gear Page/Claim");
         player.Advance(0.5);
         EXPECT_TRUE(player.Sees("Gear Page/Claim/Label")) << "more steps to go";
