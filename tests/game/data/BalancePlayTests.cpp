@@ -3,6 +3,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ParticleImagePool.h"
@@ -164,5 +165,23 @@ TEST_F(BalanceTest, ABottleRewardWithoutAPickupDropsNothing)
         reward.GiveReward();
         player.Advance(0.5);
         EXPECT_EQ(FindComponents<BaseCollectible>().size(), before);
+    });
+}
+
+TEST_F(BalanceTest, PlayTimeIsSavedEveryHalfMinuteAndDeathsAtOnce)
+{
+    Start([](Player& player) {
+        const auto saved = [] { return SaveSystem::GetFloat("CumulativeTimePlayedKey"); };
+        const float first = saved();
+        ASSERT_TRUE(player.StepUntil([&] { return saved() != first; }, 31));
+        const float second = saved();
+        player.Advance(25);
+        EXPECT_EQ(saved(), second);
+        player.Advance(6);
+        EXPECT_NEAR(saved() - second, 30, 0.1);
+
+        LevelController::Instance->PlayerEntity->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        player.Advance(0.5);
+        EXPECT_EQ(SaveSystem::GetInt("PlayerDeathCount"), 1);
     });
 }
