@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/platform/Application.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -80,6 +81,15 @@ TEST_F(GameEvents, ABosssFirstKillClearsItsStage)
         const Json firstKill = LastEvent(Suite, "boss_firstkill");
         EXPECT_EQ(firstKill["parameters"]["boss_id"].AsInt(), 3) << firstKill.Dump();
         EXPECT_EQ(firstKill["parameters"]["boss_name"].AsString(), "King Lobster Pool");
+        // Every meaningful event carries the game's common figures.
+        const Json& figures = firstKill["parameters"];
+        EXPECT_EQ(figures["weapon_info"].AsString(), "null,null");
+        EXPECT_EQ(figures["equipment_info"].AsString(), "null,null,null,null");
+        EXPECT_EQ(figures["stat_lv_atk"].AsInt(), 1);
+        EXPECT_EQ(figures["first_version"].AsString(), Application::Version());
+        for (const char* name : {"current_diamond", "current_meat", "current_pearl", "current_gem", "farm_lv",
+                                 "farm_stat_lv_all", "alter_lv", "alter_stat_lv_all", "cub_shop_lv_all"})
+            EXPECT_TRUE(figures[name].IsInteger()) << name;
         EXPECT_EQ(LastEvent(Suite, "level_end")["parameters"]["stage"].AsInt(), 3);
         EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("Level_End_3"));
     });
