@@ -1,0 +1,151 @@
+#include "engine/ui/RectTransform.h"
+#include "framework/save/SaveSystem.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+using namespace Pelanor;
+using Status = BaseSideQuest::Status;
+
+namespace {
+
+class QuestRewards : public GameTest {
+protected:
+    static Ref<BaseSideQuest> QuestOf(std::string_view giver)
+    {
+        return SceneObject::Find(giver)->GetComponent<SideQuestGiver>()->SideQuest();
+    }
+
+    /// Walks up to the giver and taps its button, then the popup's.
+    static void Visit(Player& player, const std::string& giver, std::string_view button)
+    {
+        Opening::Settle(player);
+        const Vec3 at = SceneObject::Find(giver)->GetTransform()->Position();
+        Teleport(player, at + Vec3{0, 0, 7});
+        Teleport(player, at + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(1.5);
+        Opening::Settle(player);
+        player.Screenshot("visit " + giver);
+        player.Tap(giver + "/Interaction/Button");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap(button); }, 3)) << button;
+        player.Tap(button);
+    }
+
+    /// Takes what is offered, and lets the camera come back from a newly found target.
+    static void Settle(Player& player)
+    {
+        if (player.StepUntil([&] { return player.CanTap("Target Detected/Continue"); }, 3))
+            player.Tap("Target Detected/Continue");
+        Opening::Settle(player);
+    }
+
+    static bool IsHandOn(std::string_view name)
+    {
+        const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+        return WorldUITutorialHandler::Instance->IsVisible() && target &&
+               target->Path().find(name) != std::string::npos;
+    }
+};
+
+} // namespace
+
+TEST_F(QuestRewards, ShellysPearlsComeFromTheHermitsAndHerRingOpensTheInventoryLesson)
+{
+    Seed("Experience_save_data", "200");
+    Seed("ZodeClawQuestIntrodion", "1");
+    for (const char* stat : {"PlayerHealth", "PlayerDamage"})
+        Seed(stat, "12");
+    Start([&](Player& player) {
+        // Waddles's quest comes first.
+        EXPECT_EQ(QuestOf("Shelly")->CurrentStatus(), Status::Deactivated);
+        Teleport(player, SceneObject::Find("Shelly")->GetTransform()->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(3);
+        EXPECT_EQ(player.Reads("Shelly/Speech/Label"), "Finish \"Noisy Neighbours\" first.");
+        Remember("frogs", QuestOf("Waddles")->Name());
+        player.Quit();
+    });
+    Seed("SQ_" + Recall("frogs") + "_", "4");
+    Start([](Player& player) {
+        const Ref<BaseSideQuest> pearls = QuestOf("Shelly");
+        Visit(player, "Shelly", "Quest Popup/Accept");
+        Settle(player);
+        ASSERT_EQ(pearls->CurrentStatus(), Status::InProgress);
+        const Ref<QuestCurrency> currency = pearls->GetQuestCurrencyIfAvailable();
+        ASSERT_TRUE(currency);
+        EXPECT_EQ(currency->CurrencyInAccount(), 0);
+
+        // The hermits drop the pearls, which do not fill the hold.
+        ASSERT_TRUE(player.HuntUntil("Hermit Zone", [&] { return pearls->IsReadyToCollect(); }, 180));
+        EXPECT_EQ(currency->CurrencyInAccount(), 3);
+        player.Screenshot("pearls_ready");
+
+        Visit(player, "Shelly", "Quest Popup/Complete");
+        for (int i = 0; i < 20 && !pearls->IsCompleted(); ++i) {
+            player.Advance(0.5);
+            Opening::TakeReward(player);
+        }
+        ASSERT_TRUE(pearls->IsCompleted());
+        EXPECT_FALSE(CargoStorage::Instance->HasQuestItem(currency));
+        // The gear button is unlocked first, with its animation.
+        const bool unlocked = player.StepUntil([] { return SaveSystem::GetBool("InventoryUnlockTutorialShown"); }, 15);
+        player.Screenshot("inventory_unlocked");
+        EXPECT_TRUE(unlocked);
+
+        // The lesson leads to the gear button, the ring's card and its equip button.
+        for (const char* step : {"Gear", "Helmet", "Equip"}) {
+            ASSERT_TRUE(player.StepUntil([] { return WorldUITutorialHandler::Instance->IsVisible(); }, 6)) << step;
+            player.Advance(0.5);
+            player.Screenshot(fmt::format("inventory_lesson_{}", step));
+            player.TapAt(RectOf(WorldUITutorialHandler::Instance->Target())->ScreenCenter());
+            player.Advance(0.8);
+        }
+        bool worn = false;
+        for (const EquipSlotConfig& slot : PlayerEquipment().EquipSlots)
+            worn = worn || (slot.EquippedItemRuntimeData && slot.EquippedItemRuntimeData->ItemDataReference &&
+                            slot.EquippedItemRuntimeData->ItemDataReference->Name().ends_with("Coconut Helmet"));
+        EXPECT_TRUE(worn);
+    });
+}
+
+TEST_F(QuestRewards, CoralWaitsForExperienceAndHerSpringHealsOnceTheSmallCrabsAreGone)
+{
+    Seed("Experience_save_data", "30");
+    Seed("ZodeClawQuestIntrodion", "1");
+    for (const char* stat : {"PlayerHealth", "PlayerDamage"})
+        Seed(stat, "8");
+    Start([](Player& player) {
+        const Ref<BaseSideQuest> spring = QuestOf("Coral");
+        EXPECT_FALSE(SceneObject::Find("Healing Pool 1"));
+        Opening::Settle(player);
+        Teleport(player, SceneObject::Find("Coral")->GetTransform()->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Coral/Speech/Label"), "You look a little green, dear. Hunt a while first!");
+        player.Screenshot("coral_too_small");
+        EXPECT_FALSE(player.CanTap("Coral/Interaction/Button"));
+
+        CurrencyManager::Instance->XpCurrency->AddToAccount(20);
+        Opening::Settle(player);
+        Visit(player, "Coral", "Quest Popup/Accept");
+        Settle(player);
+        ASSERT_TRUE(player.HuntUntil("Small Crab Zone", [&] { return spring->IsReadyToCollect(); }, 180));
+        Visit(player, "Coral", "Quest Popup/Complete");
+        for (int i = 0; i < 20 && !spring->IsCompleted(); ++i) {
+            player.Advance(0.5);
+            Opening::TakeReward(player);
+        }
+        ASSERT_TRUE(spring->IsCompleted());
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_HealingPadCollected"));
+        ASSERT_TRUE(player.StepUntil([] { return static_cast<bool>(SceneObject::Find("Healing Pool 1")); }, 3));
+        Opening::Settle(player);
+        Teleport(player, SceneObject::Find("Healing Pool 1")->GetTransform()->Position() + Vec3{0, 0, -3});
+        player.Advance(1);
+        player.Screenshot("warm_spring");
+    });
+}
