@@ -15,7 +15,8 @@ namespace Pelanor {
 
 REGISTER(ChestDrop, m_DropHeight, m_DropDuration, m_FallingEase, m_BounceHeight, m_BounceDuration, m_SquashAmount,
          m_StretchAmount, m_FinalScaleAmount, m_RotationShakeDuration, m_RotationShakeStrength, m_RotationVibrato,
-         m_ChestVisual, m_HeavyDropParticleSystem, m_WaterSplashParticleSystem, m_BoatIdleMotion, m_DropStartSFX,
+         m_ChestVisual, m_HeavyDropParticleSystem, m_WaterSplashParticleSystem, m_GroundLayer, m_WaterLayer,
+         m_BoatIdleMotion, m_DropStartSFX,
          m_DropAtWaterSFX, m_DropAtGroundSFX);
 REGISTER(RewardDropContainerManager, m_AngleRange, Distance, m_ItemDropYOffset, m_TriggerObj, m_BoatIdleMotion,
          m_ItemBehavior, m_ChestDrop, m_OpenSFX);
@@ -36,8 +37,9 @@ void ChestDrop::DropFromSky(Vec3 position)
     if (!FindPlayer())
         return Log::Warning("Player reference not set!");
     AudioManager::Play(m_DropStartSFX);
-    const auto hit =
-        Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100, GameLayerTag::Instance->GroundWaterLayerMask());
+    const LayerMask surfaces = m_GroundLayer | m_WaterLayer;
+    const auto hit = Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100,
+                                      surfaces.bits ? surfaces : GameLayerTag::Instance->GroundWaterLayerMask());
     if (!hit)
         return Log::Warning("No valid surface found below drop point!");
     const bool isAtSea = hit->collider->GetSceneObject()->Layer() == GameLayerTag::Instance->WaterLayer();
