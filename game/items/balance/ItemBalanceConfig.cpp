@@ -115,7 +115,7 @@ OrderedMap<RarityPerkType, float> ItemBalanceConfig::Accumulate(const RarityPerk
 float ItemBalanceConfig::GetCumulativePerkPower(const RarityPerksData& perks, Rarity upTo) const
 {
     const auto powerOf = [this](const RarityPerkInfo& perk) {
-        return GetPerkPower(perk.RarityType, perk.SingleValue());
+        return GetPerkPower(perk.RarityType, GetPerkValue(perk));
     };
     float sum = 0;
     for (const auto& [type, power] : Accumulate(perks, upTo, powerOf))
@@ -125,7 +125,7 @@ float ItemBalanceConfig::GetCumulativePerkPower(const RarityPerksData& perks, Ra
 
 float ItemBalanceConfig::GetCumulativePerkValue(const RarityPerksData& perks, RarityPerkType type, Rarity upTo) const
 {
-    const auto valueOf = [](const RarityPerkInfo& perk) { return static_cast<float>(perk.SingleValue()); };
+    const auto valueOf = [](const RarityPerkInfo& perk) { return static_cast<float>(GetPerkValue(perk)); };
     return Accumulate(perks, upTo, valueOf).ValueOr(type);
 }
 
@@ -140,6 +140,11 @@ float ItemBalanceConfig::GetBudget(ItemTypes type, Rarity rarity) const
     const SlotBudgetProfile* profile = FindBy(m_SlotBudgetProfiles, type, &SlotBudgetProfile::ItemType);
     const RarityBudget* entry = FindBy(profile ? profile->Budgets : m_RarityBudgets, rarity, &RarityBudget::Rarity);
     return entry ? entry->Budget : 0;
+}
+
+bool ItemBalanceConfig::HasPerkValue(const RarityPerkInfo& perk)
+{
+    return dynamic_cast<const SingleValuePerkDrawer*>(perk.PerkValues.get()) != nullptr;
 }
 
 float ItemBalanceConfig::GetIncrementalBudget(ItemTypes type, Rarity rarity) const

@@ -56,6 +56,9 @@ public:
 
     // Items
 
+    /// The record's single value; 0 for any other kind of value.
+    static int GetPerkValue(const RarityPerkInfo& perk) { return perk.SingleValue(); }
+    static bool HasPerkValue(const RarityPerkInfo& perk);
     float GetCumulativePerkPower(const RarityPerksData& perks, Rarity upTo) const;
     float GetCumulativePerkValue(const RarityPerksData& perks, RarityPerkType type, Rarity upTo) const;
     std::string GetIntendedNiche(Ref<ItemData> item) const;
