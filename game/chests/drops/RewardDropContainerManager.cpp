@@ -16,8 +16,7 @@ namespace Pelanor {
 REGISTER(ChestDrop, m_DropHeight, m_DropDuration, m_FallingEase, m_BounceHeight, m_BounceDuration, m_SquashAmount,
          m_StretchAmount, m_FinalScaleAmount, m_RotationShakeDuration, m_RotationShakeStrength, m_RotationVibrato,
          m_ChestVisual, m_HeavyDropParticleSystem, m_WaterSplashParticleSystem, m_GroundLayer, m_WaterLayer,
-         m_BoatIdleMotion, m_DropStartSFX,
-         m_DropAtWaterSFX, m_DropAtGroundSFX);
+         m_BoatIdleMotion, m_DropStartSFX, m_DropAtWaterSFX, m_DropAtGroundSFX);
 REGISTER(RewardDropContainerManager, m_AngleRange, Distance, m_ItemDropYOffset, m_TriggerObj, m_BoatIdleMotion,
          m_ItemBehavior, m_ChestDrop, m_OpenSFX);
 

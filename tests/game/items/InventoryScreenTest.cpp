@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/BaseCollectible.h"
@@ -345,6 +346,26 @@ m_BaseUpgradeTiers:
         player.Advance(3);
         EXPECT_EQ(meat->CurrencyInAccount(), before + 20 + 30);
         EXPECT_EQ(helmet->Level(), 1);
+    });
+}
+
+TEST_F(InventoryScreen, TheRingSlotOpensAndSparklesOnTheLevelUpThatReachesIt)
+{
+    Seed("Experience_save_data", "235");
+    Start([](Player& player) {
+        Open(player);
+        EXPECT_TRUE(player.Sees("Inventory/Ring/Padlock"));
+        EXPECT_EQ(player.Reads("Inventory/Ring/Unlock Level"), "Level 5");
+        const auto sparkles = SceneObject::Find("Slots/Ring/Sparkles")->GetComponent<ParticleSystem>();
+        EXPECT_FALSE(sparkles->IsPlaying());
+
+        CurrencyManager::Instance->XpCurrency->AddToAccount(10);
+        player.Step(3);
+        EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(2));
+        EXPECT_FALSE(player.Sees("Inventory/Ring/Padlock"));
+        EXPECT_TRUE(sparkles->IsPlaying());
+        player.Advance(0.3);
+        player.Screenshot("ring_slot_opens");
     });
 }
 
