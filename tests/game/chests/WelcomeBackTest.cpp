@@ -98,3 +98,22 @@ TEST_F(WelcomeBackTest, WithoutAConfigurationNothingAccruesAndTheScreenClosesAtO
         EXPECT_FALSE(player.Sees("Welcome Back/Collect"));
     });
 }
+
+TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
+{
+    Seed("WelcomeBackReward_State",
+         R"({"Version":1,"VerifiedUtc":1,"Entries":{"dungeon":null,"research":{"Checkpoint":9223372036854775000,)"
+         R"("Interval":216000000000,"Pending":3}},"Grants":[null,7,{"Id":"research","CumulativeTarget":0}]})");
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        player.Advance(3);
+        const std::vector<PendingReward> pending = controller->GetPendingRewards();
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_EQ(pending[0].Amount, 3);
+        // The far checkpoint saturates instead of wrapping round into the past.
+        const std::optional<TimeSpan> wait = controller->TryGetRemainingTime(tickets);
+        ASSERT_TRUE(wait.has_value());
+        EXPECT_GT(wait->TotalHours(), 24 * 365);
+    });
+}
