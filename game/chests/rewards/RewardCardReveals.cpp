@@ -47,9 +47,13 @@ void InsertPreRevealShakeSegment(Sequence timeline, Ref<Transform> back, const S
 /// A small shake, a breath, and a full one.
 void InsertPreRevealShake(Sequence timeline, Ref<Transform> back, const Shake& shake, float total, float pause)
 {
-    const float first = 0.44f * (total - pause);
+    if (total <= 0 || !back)
+        return;
+    pause = std::clamp(pause, 0.f, 0.4f * total);
+    const float shaking = std::max(0.01f, total - pause);
+    const float first = 0.44f * shaking;
     InsertPreRevealShakeSegment(timeline, back, shake, 0, first, 0.6f, 0.7f);
-    InsertPreRevealShakeSegment(timeline, back, shake, first + pause, total - pause - first);
+    InsertPreRevealShakeSegment(timeline, back, shake, first + pause, shaking - first);
 }
 
 } // namespace
@@ -210,7 +214,13 @@ void RewardCardUIFx::PlayLegendaryReveal(Sequence timeline, float total, const R
     if (CurrentSetup().m_EnablePreRevealShake)
         InsertPreRevealShake(timeline, m_BacksideTransform, LegendaryShake, anticipation, 0.14f * anticipation);
     else
-        InsertPreRevealShakeSegment(timeline, m_BacksideTransform, LegendaryShake, 0, anticipation);
+        // One long shake, whose turning is a little calmer than its drift.
+        timeline
+            .Insert(0, Tween::ShakePosition(m_BacksideTransform, LegendaryShake.position, anticipation,
+                                            LegendaryShake.vibrato))
+            .Insert(0, Tween::ShakeRotation(m_BacksideTransform, LegendaryShake.rotation, anticipation, 24))
+            .Insert(0, Tween::PunchScale(m_BacksideTransform, LegendaryShake.punch, anticipation,
+                                         LegendaryShake.punchVibrato, LegendaryShake.elasticity));
     timeline.Insert(0, Tween::Scale(m_BacksideTransform, 1.16f, anticipation).SetEase(Ease::InOutSine));
 
     InsertImpact(timeline, impact, burstScale, 0);
