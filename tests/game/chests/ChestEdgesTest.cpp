@@ -157,4 +157,24 @@ TEST_F(ChestEdges, AChestWithoutAModelIsStillCarriedAndHandedOver)
     });
 }
 
+TEST_F(ChestEdges, SkippingWithTooFewDiamondsOffersATopUpAndKeepsTheChestRunning)
+{
+    Start([](Player& player) {
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        diamonds->DeductFromAccount(diamonds->CurrencyInAccount());
+        ASSERT_TRUE(Slot(0).AssignChest(ChestManager::Instance->GetTreasureChestByID("golden")));
+        Teleport(player, {9, 0, -13});
+        player.Advance(2);
+        player.Tap("Chest Screen/Slot 0");
+        player.Advance(0.5);
+        player.Tap("Chest Popup/Buy");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Diamond Top-up/No Thanks"));
+        player.Screenshot("chest_top_up");
+        EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "InProgress");
+        EXPECT_EQ(diamonds->CurrencyInAccount(), 0);
+        player.Tap("Diamond Top-up/No Thanks");
+    });
+}
+
 } // namespace
