@@ -1,5 +1,7 @@
 #include "engine/navigation/NavAgent.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/characters/health/HealthComponent.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/world/bots/CubManager.h"
 #include "game/world/bots/DeliverCargoStorage.h"
@@ -49,6 +51,21 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
         player.WalkTo("Nest");
         player.Advance(0.5);
         EXPECT_EQ(health->Health, health->MaxHealth);
+    });
+}
+
+TEST_F(Bots, TheBotsCrossTheSeaWithTheCrab)
+{
+    Seed("SSK_BotShopUnlocked", "1");
+    Seed("BotQuantity", "2");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        EXPECT_EQ(Count(FindComponent<CubManager>()->DeliverBots()), 2);
+        Teleport(player, SceneObject::Find("Bot Shop")->GetTransform()->Position() - Vec3{0, 0, 3});
+        player.Advance(1);
+        player.Screenshot("bot_shop_chapter2");
     });
 }
 
