@@ -8,11 +8,15 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/rewards/WorldCollectibleRewardData.h"
+#include "game/data/stats/StatsManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/ui/popups/NoticeUI.h"
 #include "game/world/areas/AreaDetectorManager.h"
@@ -184,4 +188,42 @@ TEST_F(BalanceTest, PlayTimeIsSavedEveryHalfMinuteAndDeathsAtOnce)
         player.Advance(0.5);
         EXPECT_EQ(SaveSystem::GetInt("PlayerDeathCount"), 1);
     });
+}
+
+TEST_F(BalanceTest, AnUpgradeAWeaponAndABlessingEachRaiseDamageAndScore)
+{
+    Seed("SSK_BlessingsUnlocked", "1");
+    Seed("Meat_save_data", "5000");
+    Start([](Player& player) {
+        player.Advance(4);
+        const StatsManager& stats = *StatsManager::Instance;
+        std::vector<std::pair<float, int>> steps{{stats.GetStatValue(StatsType::TOTAL_ATTACK), stats.OverallStatScore}};
+        const auto note = [&] {
+            player.Advance(0.5);
+            steps.emplace_back(stats.GetStatValue(StatsType::TOTAL_ATTACK), stats.OverallStatScore);
+        };
+
+        PlayerUpgradeData& upgrades = *LevelController::Instance->PlayerUpgradeData();
+        ASSERT_TRUE(upgrades.UpgradeStat(upgrades.AttackDamage));
+        note();
+
+        ItemEquipmentSystem& equipment = ItemInventory::Instance->m_EquipmentSystem;
+        const OwnedItem club =
+            ItemFactory::CreateItemRuntimeData(Assets::Load<ItemData>("Driftwood Club"), 1, Rarity::Common);
+        ItemInventory::Instance->AddItem(club);
+        equipment.SetUnlockState(ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX, true);
+        equipment.EquipItem(club, &equipment.EquipSlots[ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX]);
+        note();
+
+        player.Tap("Blessing Button");
+        player.Advance(1.5f);
+        player.Tap("Blessing Screen/Damage/Start");
+        note();
+        for (size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_GT(steps[i].first, steps[i - 1].first) << i;
+            EXPECT_GT(steps[i].second, steps[i - 1].second) << i;
+        }
+        player.Kill();
+    });
+    Start([](Player&) { EXPECT_EQ(LevelController::Instance->PlayerUpgradeData()->AttackDamage->CurrentTier, 1); });
 }
