@@ -1,6 +1,7 @@
 #include "game/objectives/mainquest/MainQuestUI.h"
 
 #include "analytics/game/AnalyticsController.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
 #include "engine/text/Text.h"
@@ -13,6 +14,7 @@
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/mainquest/MainQuest.h"
 #include "game/objectives/mainquest/MainQuestDoor.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
@@ -27,7 +29,7 @@ REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
 REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
          m_CloseButton, m_QuestFocusButton, m_QuestShowDelay, CompleteQuest);
 REGISTER(ObjectiveUIPanel);
-REGISTER(ObjectiveTutorialController);
+REGISTER(ObjectiveTutorialController, m_TutorialHand, m_TutorialHandAnimator, m_ObjectiveManager);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Animator;
 class Image;
 class Slider;
 class Text;
@@ -16,6 +17,7 @@ class MainQuest;
 class MainQuestItem;
 class MainQuestItemPreview;
 class MainQuestItemsCollection;
+class ObjectiveManager;
 
 /// The bottles of the main quest, each slot lit once its bottle is on the boat; and a way to the cage.
 class MainQuestUI : public UIPanel {
@@ -117,6 +119,11 @@ public:
 
 private:
     void Start() override;
+
+    // Wired in the scene for the lesson's pointer; the flag above is all the game reads.
+    OptionalRef<SceneObject> m_TutorialHand;
+    OptionalRef<Animator> m_TutorialHandAnimator;
+    OptionalRef<ObjectiveManager> m_ObjectiveManager;
 };
 
 } // namespace Pelanor

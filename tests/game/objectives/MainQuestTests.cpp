@@ -146,6 +146,7 @@ TEST_F(Bottles, TheLastBottleOpensTheDoor)
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle--1"); }));
         player.Advance(0.3);
         player.Screenshot("map_whole");
+        EXPECT_EQ(player.Reads("Piece 10/Tag/Label"), "Vault");
         EXPECT_TRUE(SceneObject::Find("Vault/Door"));
         player.Advance(2.5);
         player.Screenshot("vault");
@@ -202,6 +203,14 @@ TEST_F(Bottles, TheBottleScreenAndTheQuestListShowWhatIsDone)
         MainQuestUIPanel::Instance->CompleteQuest(quest);
         EXPECT_EQ(player.Reads("Main Quests/Progress/Label"), "2/10");
         EXPECT_TRUE(SaveSystem::GetBool("MainQuestCompleted_Tide Pools Bottle"));
+
+        player.Tap("Main Quests/Help");
+        player.Advance(1);
+        player.Screenshot("quest_guide");
+        EXPECT_TRUE(player.Sees("Quest Guide/Rows/Bottles"));
+        player.Tap("Quest Guide/Close");
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Quest Guide/Rows"));
         player.Tap("Main Quests/Close");
         player.Advance(0.5);
 
