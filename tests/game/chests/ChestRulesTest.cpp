@@ -1,4 +1,6 @@
+#include "engine/audio/Audio.h"
 #include "game/chests/contents/ChestOpener.h"
+#include "game/chests/rewards/RewardCardFxSO.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/station/VisualState.h"
@@ -70,6 +72,16 @@ TEST_F(ChestRules, AStateWithoutItsObjectShowsNone)
     EXPECT_TRUE(ready->IsActiveSelf());
     Chests::VisualState::Show(visuals, Unlockable);
     EXPECT_FALSE(ready->IsActiveSelf() || running->IsActiveSelf());
+}
+
+TEST_F(ChestRules, TheRevealPlaysItsOwnSounds)
+{
+    const auto fx = Assets::Load<RewardCardFxSO>("Card Reveal");
+    for (const std::string& sound :
+         {fx->ChestOpenAnticipationSFX, fx->CardFallSFX, fx->BasicItemFlipSFX, fx->RareItemFlipSFX, fx->EpicItemFlipSFX,
+          fx->LegendaryItemFlipSFX, fx->UniqueItemSparkSFX})
+        EXPECT_TRUE(Audio::Exists(sound)) << sound;
+    EXPECT_EQ(fx->CardFallSFX, "Card Fall");
 }
 
 TEST_F(ChestRules, PityCountsOpeningsAndTheLastDueEntryWins)
