@@ -52,8 +52,25 @@ void DiaryController::OnCreate()
             m_DiaryUI = panel->GetComponent<DiaryUI>();
     for (const Ref<DiaryCollection>& collection : DiaryManager::Instance->m_DiaryCollections)
         collection->Init();
+    if (IsUnlocked())
+        return;
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &DiaryController::OnPlayerLevelledUp);
+    DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.Subscribe(this, &DiaryController::OnValueChanged);
+}
+
+void DiaryController::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void DiaryController::OnValueChanged()
+{
+    // Unlocked by other means: no animation and no hand.
     if (!IsUnlocked())
-        PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &DiaryController::OnPlayerLevelledUp);
+        return;
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+    DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 bool DiaryController::IsUnlocked() const
@@ -70,6 +87,8 @@ void DiaryController::OnPlayerLevelledUp(int)
     if (!IsUnlocked())
         return;
     PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+    DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.UnsubscribeAll(this);
+    _canShowTutorial = true;
     const Ref<LevelUpActionsController> actions = LevelUpActionsController::Instance;
     actions->AddToILevelUpAction(this);
     actions->OnAllLevelUpActionsCompleted.Subscribe(this, [this, actions] { actions->RemoveFromILevelUpAction(this); });
@@ -77,6 +96,8 @@ void DiaryController::OnPlayerLevelledUp(int)
 
 void DiaryController::StartAction()
 {
+    if (!std::exchange(_canShowTutorial, false))
+        return ShowButtonAndStartTutorial();
     m_DiaryFeatureUnlock->UnlockButton({this, &DiaryController::ShowButtonAndStartTutorial});
 }
 

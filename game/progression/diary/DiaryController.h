@@ -43,12 +43,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnPlayerLevelledUp(int level);
+    void OnValueChanged();
     void ShowButtonAndStartTutorial();
 
     Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
     Ref<DiaryTutorial> m_DiaryTutorial;
     OptionalRef<DiaryUI> m_DiaryUI;
+    bool _canShowTutorial = false;
 };
 
 } // namespace Pelanor

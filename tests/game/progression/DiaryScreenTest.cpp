@@ -1,4 +1,5 @@
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
@@ -34,6 +35,30 @@ TEST_F(GameTest, TheDiaryPaysOneStepATapAndThenEverythingAtOnce)
         player.Advance(3);
         EXPECT_EQ(diamonds->CurrencyInAccount() - before, 1 + 2 + 3);
         EXPECT_FALSE(player.Sees("Diary Screen/Claim All"));
+    });
+}
+
+TEST_F(GameTest, TheDiaryOpensAtItsLevelUpWithItsButtonAndAHand)
+{
+    Start([](Player& player) {
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Diary Button"));
+        Assets::Load<Currency>("Experience Currency")
+            ->AddToAccount(LevelUpActionsController::Instance->GetXpNeededToReachLevel(6));
+        // The level's own screens come first, then the button's unlock.
+        for (int i = 0; i < 60 && !player.Sees("Diary Hand"); ++i) {
+            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect"})
+                if (player.CanTap(button))
+                    player.Tap(button);
+            player.Advance(0.5);
+        }
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_DiaryUnlocked"));
+        ASSERT_TRUE(player.Sees("Diary Hand"));
+        player.Screenshot("diary-unlocked");
+        player.Tap("Diary Button");
+        player.Advance(1);
+        EXPECT_TRUE(SaveSystem::HasKey("DiaryTutorialKey"));
+        EXPECT_FALSE(player.Sees("Diary Hand"));
     });
 }
 
