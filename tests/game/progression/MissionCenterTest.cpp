@@ -2,10 +2,13 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -48,6 +51,33 @@ TEST_F(GameTest, MissionsTeachThemselvesOnceUnlocked)
         EXPECT_FALSE(MissionCenterUI::Instance->IsVisible());
         EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
         EXPECT_TRUE(player.CanTap("Mission Button"));
+    });
+}
+
+TEST_F(GameTest, EnoughExperienceOpensTheMissionsAtTheNextVisitToTheNest)
+{
+    Seed("Experience_save_data", "1400");
+    Start([](Player& player) {
+        player.Advance(4);
+        EXPECT_FALSE(MissionCenterManager::Instance->IsUnlocked);
+        CurrencyManager::Instance->XpCurrency->AddToAccount(200);
+        player.Advance(1);
+        EXPECT_FALSE(MissionCenterManager::Instance->IsUnlocked) << "away from the nest nothing happens";
+
+        const Vec3 nest = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform()->Position();
+        Teleport(player, nest + Vec3(0, 0, 12));
+        player.Advance(1);
+        Teleport(player, nest);
+        for (int i = 0; i < 30 && !player.Sees("Mission Button/Hand"); ++i) {
+            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect"})
+                if (player.CanTap(button))
+                    player.Tap(button);
+            player.Advance(0.5);
+        }
+        EXPECT_TRUE(MissionCenterManager::Instance->IsUnlocked);
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_MissionCenterUnlocked"));
+        EXPECT_TRUE(player.Sees("Mission Button/Hand")) << "the unlock plays, then the lesson points at the button";
+        player.Screenshot("missions-unlocked");
     });
 }
 
