@@ -62,15 +62,15 @@ Voice Play(std::string_view name, const PlayOptions& options)
     if (!sound)
         return {};
 
-    const std::vector<Voice> others = VoicesOf(sound);
-    if (!others.empty() && Count(others) >= sound->Voices)
-        others.front().Stop();
+    // Asked on every hit of a fight, so it collects nothing.
+    if (const Mixer::NamedVoices others = Mixer::VoicesNamed(sound->Name());
+        others.playing > 0 && others.playing >= sound->Voices)
+        others.oldest.Stop();
 
     const Sound::Variation variation = Choose(*sound, options.variation);
     const float detune = 1 + s_Random.Range(-sound->PitchSpread, sound->PitchSpread);
     // Copies that start together would add up to a bang, as when one swing hits a crowd.
-    const auto together =
-        std::ranges::count_if(others, [](const Voice& voice) { return voice && voice.Elapsed() == 0; });
+    const int together = Mixer::VoicesNamed(sound->Name()).starting;
 
     Playback playback;
     playback.clip = variation.clip ? Ref<AudioClip>(variation.clip) : Ref<AudioClip>(sound);

@@ -170,6 +170,20 @@ std::vector<Voice> Mixer::Voices()
     return voices;
 }
 
+Mixer::NamedVoices Mixer::VoicesNamed(std::string_view name)
+{
+    NamedVoices found;
+    for (const std::shared_ptr<Playback>& playback : s_Playbacks) {
+        if (playback->ended || playback->name != name)
+            continue;
+        const Voice voice(playback);
+        if (found.playing++ == 0)
+            found.oldest = voice;
+        found.starting += voice.Elapsed() == 0 ? 1 : 0;
+    }
+    return found;
+}
+
 float Mixer::GainOf(const Playback& playback)
 {
     const Bus bus = s_Buses.ValueOr(playback.bus);

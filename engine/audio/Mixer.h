@@ -40,6 +40,13 @@ namespace Mixer {
 Voice Start(Playback playback);
 /// Oldest first.
 std::vector<Voice> Voices();
+struct NamedVoices {
+    int playing = 0, starting = 0;
+    Voice oldest;
+};
+/// The voices that still sound with that name: how many, how many have not begun yet, and the oldest. Nothing is
+/// collected.
+NamedVoices VoicesNamed(std::string_view name);
 float GainOf(const Playback& playback);
 
 } // namespace Mixer

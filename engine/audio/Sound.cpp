@@ -14,24 +14,26 @@ struct Strike {
     float at, seconds, pitch, strength;
 };
 
-std::vector<Strike> StrikesOf(const Sound::Layer& layer)
+/// Each strike of the layer in turn; the mixer asks for lengths every frame, so nothing is collected.
+template<class F>
+void ForEachStrike(const Sound::Layer& layer, F visit)
 {
-    if (layer.notes.notes.empty())
-        return {{layer.at, layer.length, layer.pitch, 1}};
-    std::vector<Strike> strikes;
+    if (layer.notes.notes.empty()) {
+        visit(Strike{layer.at, layer.length, layer.pitch, 1});
+        return;
+    }
     for (const Notes::Note& note : layer.notes.notes)
-        strikes.push_back({layer.at + layer.step * static_cast<float>(note.step),
-                           layer.length + layer.step * static_cast<float>(note.held - 1),
-                           note.pitch > 0 ? note.pitch : layer.pitch, note.strength});
-    return strikes;
+        visit(Strike{layer.at + layer.step * static_cast<float>(note.step),
+                     layer.length + layer.step * static_cast<float>(note.held - 1),
+                     note.pitch > 0 ? note.pitch : layer.pitch, note.strength});
 }
 
 float RingingTime(const std::vector<Sound::Layer>& layers, float reverb)
 {
     float end = 0;
     for (const Sound::Layer& layer : layers)
-        for (const Strike& strike : StrikesOf(layer))
-            end = std::max(end, strike.at + strike.seconds + layer.release);
+        ForEachStrike(layer,
+                      [&](const Strike& strike) { end = std::max(end, strike.at + strike.seconds + layer.release); });
     return reverb > 0 ? end + ReverbTail : end;
 }
 
@@ -61,8 +63,9 @@ std::function<Samples()> Sound::Synthesiser() const
         samples.channels.emplace_back(Samples::FramesIn(RingingTime(layers, reverb)));
         uint64_t seed = 0;
         for (const Layer& layer : layers)
-            for (const Strike& strike : StrikesOf(layer))
+            ForEachStrike(layer, [&](const Strike& strike) {
                 samples.Add(0, strike.at, layer.Render(strike.pitch, strike.seconds, ++seed), strike.strength);
+            });
 
         samples.Reverberate(reverb);
         samples.FadeEnd(reverb > 0 ? ReverbTail : 0.002f);

@@ -193,8 +193,10 @@ void PhysicsWorld::Step(float seconds)
         if (collider && collider->m_Volume->serial != 0)
             FindContacts(*collider);
 
-    std::vector<Contact> entered, staying, left;
-    staying.reserve(m_Contacts.size());
+    std::vector<Contact>&entered = m_Entered, &staying = m_Staying, &left = m_Left;
+    entered.clear();
+    staying.clear();
+    left.clear();
     for (auto entry = m_Contacts.begin(); entry != m_Contacts.end();) {
         Contact& contact = entry->second;
         if (!contact.first.IsCurrent() || !contact.second.IsCurrent()) {

@@ -79,6 +79,8 @@ private:
     std::vector<Ref<Collider>> m_Changed;
     /// By the two serials, which gives the notices a repeatable order.
     std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> m_Contacts;
+    /// The notices of a step, kept so that steady contact allocates nothing.
+    std::vector<Contact> m_Entered, m_Staying, m_Left;
     std::uint64_t m_LastSerial = 0;
 };
 

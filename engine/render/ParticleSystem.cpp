@@ -39,8 +39,12 @@ void ParticleSystem::ForEach(WithChildren children, F function)
 {
     if (children == WithChildren::No)
         return function(*this);
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>(Inactive::Include))
-        function(*system);
+    VisitComponentsInChildren<ParticleSystem>(
+        [&](ParticleSystem& system) {
+            function(system);
+            return false;
+        },
+        Inactive::Include);
 }
 
 void ParticleSystem::OnEnable()
@@ -120,8 +124,10 @@ bool ParticleSystem::IsAlive(WithChildren children) const
 {
     if (children == WithChildren::No)
         return m_Emitting || !m_Particles.empty();
-    return std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(),
-                               [](const Ref<ParticleSystem>& system) { return system->IsAlive(WithChildren::No); });
+    bool alive = false;
+    VisitComponentsInChildren<ParticleSystem>(
+        [&](const ParticleSystem& system) { return alive = system.IsAlive(WithChildren::No); });
+    return alive;
 }
 
 void ParticleSystem::Tick()

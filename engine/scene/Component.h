@@ -54,6 +54,19 @@ public:
         return Every<T>(Scope::Parents, inactive);
     }
 
+    /// Offers each `T` of this object and those below it to `visit` until it returns true, without collecting them
+    /// first. `visit` must not add, remove or move objects.
+    template<class T, class F>
+    void VisitComponentsInChildren(F&& visit, Inactive inactive = Inactive::Skip) const
+    {
+        using Visitor = std::remove_reference_t<F>;
+        const auto offer = [](Object* candidate, void* state) {
+            T* match = dynamic_cast<T*>(candidate);
+            return match && static_cast<bool>((*static_cast<Visitor*>(state))(*match));
+        };
+        Search(m_SceneObject, Scope::Children, inactive, offer, const_cast<void*>(static_cast<const void*>(&visit)));
+    }
+
     /// Whether `Destroy` was called on it or on an object above it.
     bool IsBeingDestroyed() const { return m_Doomed; }
 

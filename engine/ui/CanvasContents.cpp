@@ -6,21 +6,38 @@
 
 namespace Engine {
 
-CanvasContents::CanvasContents(const Camera* camera)
+CanvasContents::CanvasContents(const Camera* camera) { Rebuild(camera); }
+
+std::size_t CanvasContents::AddLayer(const Canvas* root, int order, float distance)
 {
+    if (m_LayerCount == m_Layers.size())
+        m_Layers.emplace_back();
+    Layer& layer = m_Layers[m_LayerCount];
+    layer.root = root;
+    layer.order = order;
+    layer.distance = distance;
+    layer.items.clear();
+    return m_LayerCount++;
+}
+
+void CanvasContents::Rebuild(const Camera* camera)
+{
+    m_LayerCount = 0;
+    m_Masks.clear();
     for (const Canvas* canvas : Canvas::All()) {
         const bool inWorld = canvas->Mode() == CanvasMode::World;
         if (!canvas->IsRoot() || (inWorld && !camera) || canvas->GetCamera().Get() != camera)
             continue;
         Transform& transform = *canvas->GetTransform();
         const float distance = inWorld ? Math::Distance(transform.Position(), camera->GetTransform()->Position()) : 0;
-        m_Layers.push_back({canvas, canvas->SortingOrder(), distance, {}});
+        const std::size_t layer = AddLayer(canvas, canvas->SortingOrder(), distance);
 
         const Ref<Transform> parent = transform.Parent();
         const CanvasGroup::Effect effect = parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
-        Collect(transform, m_Layers.size() - 1, {nullptr, nullptr, nullptr, canvas, effect});
+        Collect(transform, layer, {nullptr, nullptr, nullptr, canvas, effect});
     }
-    std::ranges::stable_sort(m_Layers, {}, [](const Layer& layer) {
+    const auto used = std::span(m_Layers).first(m_LayerCount);
+    std::ranges::stable_sort(used, {}, [](const Layer& layer) {
         return std::tuple(layer.root->Mode() != CanvasMode::World, layer.order, -layer.distance);
     });
 }
@@ -34,8 +51,7 @@ void CanvasContents::Collect(Transform& transform, std::size_t layer, Item item)
                 return;
             item.canvas = parts.canvas;
             if (parts.canvas->HasOwnSortingOrder()) {
-                m_Layers.push_back({m_Layers[layer].root, parts.canvas->SortingOrder(), m_Layers[layer].distance, {}});
-                layer = m_Layers.size() - 1;
+                layer = AddLayer(m_Layers[layer].root, parts.canvas->SortingOrder(), m_Layers[layer].distance);
                 item.mask = nullptr;
             }
         }

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <deque>
+#include <span>
 
 namespace Engine {
 
@@ -36,12 +37,17 @@ public:
     explicit CanvasContents(const Camera* camera);
     CanvasContents(const CanvasContents&) = delete;
 
-    const std::vector<Layer>& Layers() const { return m_Layers; }
+    /// Collects afresh into the storage it already has, which a caller that asks every frame can keep.
+    void Rebuild(const Camera* camera);
+    std::span<const Layer> Layers() const { return {m_Layers.data(), m_LayerCount}; }
 
 private:
     void Collect(Transform& transform, std::size_t layer, Item inherited);
+    std::size_t AddLayer(const Canvas* root, int order, float distance);
 
+    /// Those past `m_LayerCount` are left over from an earlier rebuild, kept for their room.
     std::vector<Layer> m_Layers;
+    std::size_t m_LayerCount = 0;
     std::deque<MaskLink> m_Masks;
 };
 

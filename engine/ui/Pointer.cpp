@@ -74,15 +74,28 @@ bool Hits(const CanvasContents::Item& item, const Ray& ray, Vec2 screenPoint)
     });
 }
 
-Ref<SceneObject> Pick(const Camera* camera, Vec2 screenPoint)
+Ref<SceneObject> PickIn(const CanvasContents& contents, const Ray& ray, Vec2 screenPoint)
 {
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Canvas::OverlayRay(screenPoint);
-    const CanvasContents contents(camera);
     for (auto layer = contents.Layers().rbegin(); layer != contents.Layers().rend(); ++layer)
         for (auto item = layer->items.rbegin(); layer->root->ReceivesInput && item != layer->items.rend(); ++item)
             if (Hits(*item, ray, screenPoint))
                 return item->rect->GetSceneObject();
     return nullptr;
+}
+
+Ref<SceneObject> Pick(const Camera* camera, Vec2 screenPoint)
+{
+    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Canvas::OverlayRay(screenPoint);
+    // Several features pick every frame, so the storage is kept; a pick inside a pick has its own.
+    static CanvasContents kept(nullptr);
+    static bool isPicking = false;
+    if (isPicking)
+        return PickIn(CanvasContents(camera), ray, screenPoint);
+    isPicking = true;
+    kept.Rebuild(camera);
+    const Ref<SceneObject> picked = PickIn(kept, ray, screenPoint);
+    isPicking = false;
+    return picked;
 }
 
 /// Follows the one pointer from its press to its release.
