@@ -10,6 +10,7 @@ REGISTER(ForagingFx, m_HealthComponent, m_Target, m_ShakePosition, m_PosStrength
          m_ShakeRotation, m_RotStrength, m_RotVibrato, m_RotDuration, m_PunchScale, m_ScalePunchStrength,
          m_ScaleDuration);
 REGISTER(BushShakeOnActiveAnimation);
+REGISTER(ForageSpawnerActiveAnimationEvent, OnForageActiveAnimationPlayed);
 
 void ForagingFx::OnCreate()
 {
@@ -45,6 +46,12 @@ void BushShakeOnActiveAnimation::Shake()
 {
     if (const Ref<ForagingFx> breakable = GetComponentInChildren<ForagingFx>())
         breakable->PlayShakeFx(2.5f);
+}
+
+void ForageSpawnerActiveAnimationEvent::Start()
+{
+    GetComponent<ForageSpawner>()->OnForageActiveAnimationPlayed.Subscribe(
+        this, [this] { OnForageActiveAnimationPlayed.Raise(); });
 }
 
 } // namespace Pelanor

@@ -43,4 +43,13 @@ class BushShakeOnActiveAnimation : public Component {
     void Shake();
 };
 
+/// Passes a spot's hint on to whatever the content binds: a sound, a sparkle.
+class ForageSpawnerActiveAnimationEvent : public Component {
+    ENGINE_TYPE(ForageSpawnerActiveAnimationEvent, Component)
+
+    void Start() override;
+
+    Event<> OnForageActiveAnimationPlayed;
+};
+
 } // namespace Pelanor

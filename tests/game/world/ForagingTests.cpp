@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -19,6 +20,10 @@ TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
         ASSERT_EQ(area->GetCurrentActiveSpawnersCount(), 1);
         const Ref<ForageSpawner> spot =
             *std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
+        // From afar the spot glints to be noticed.
+        Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 8});
+        const Ref<ParticleSystem> hint = spot->GetTransform()->Find("Hint")->GetComponent<ParticleSystem>();
+        EXPECT_TRUE(player.StepUntil([hint] { return hint->IsPlaying(); }, 11));
         Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 4});
         player.Screenshot("forage");
         ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
