@@ -1,7 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "game/world/foraging/ForageManager.h"
 #include "game/world/foraging/ForageRewardReceiveUI.h"
 #include "tests/support/GameTest.h"
@@ -10,7 +14,10 @@ namespace Pelanor {
 
 namespace {
 
-using Foraging = GameTest;
+class Foraging : public GameTest {
+protected:
+    static void BreakASpotOf(Player& player, const Ref<ForageArea>& area, Vec3 away);
+};
 
 TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
 {
@@ -47,31 +54,58 @@ TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
     });
 }
 
+// Spots in view stay as they are, so the crab looks away first.
+void Foraging::BreakASpotOf(Player& player, const Ref<ForageArea>& area, Vec3 away)
+{
+    const std::string number = std::to_string(area->AreaId().AreaNumber);
+    SCOPED_TRACE("area " + number);
+    // Spots lie among creatures far above a new crab; it is the spot that is under test.
+    LevelController::Instance->PlayerEntity->GetComponent<HealthComponent>()->SetAsInvincible(true);
+    Teleport(player, away);
+    area->SpawnForcefully();
+    const auto active = std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
+    ASSERT_NE(active, area->ForageSpawners().end());
+    const Ref<ForageSpawner> spot = *active;
+    Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 3.5f});
+    player.Screenshot(fmt::format("forage_ch{}_{}", static_cast<int>(area->AreaId().Chapter) + 1, number));
+    ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
+    player.Advance(2);
+    EXPECT_TRUE(ForageRewardReceiveUI::ForageInstance->IsVisible());
+    player.Tap("Forage Panel/Collect");
+    player.Advance(2);
+}
+
+std::vector<Ref<ForageArea>> ForageAreasInOrder()
+{
+    std::vector<Ref<ForageArea>> areas = FindComponents<ForageArea>();
+    std::ranges::sort(areas, {}, [](const Ref<ForageArea>& area) { return area->AreaId().AreaNumber; });
+    return areas;
+}
+
 TEST_F(Foraging, EveryKindOfChapterTwoBreaksAndPays)
 {
     Start([](Player& player) {
         LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
         player.Advance(1);
         WaitForControl(player);
-        std::vector<Ref<ForageArea>> areas = FindComponents<ForageArea>();
-        std::ranges::sort(areas, {}, [](const Ref<ForageArea>& area) { return area->AreaId().AreaNumber; });
+        const std::vector<Ref<ForageArea>> areas = ForageAreasInOrder();
         ASSERT_EQ(areas.size(), 5u);
-        for (const Ref<ForageArea>& area : areas) {
-            // Spots in view stay as they are, so look away first.
-            Teleport(player, {0, 0, area->AreaId().AreaNumber == 1 ? 60.0f : -6.0f});
-            area->SpawnForcefully();
-            const Ref<ForageSpawner> spot =
-                *std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
-            const std::string number = std::to_string(area->AreaId().AreaNumber);
-            SCOPED_TRACE("area " + number);
-            Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 3.5f});
-            player.Screenshot("forage_ch2_" + number);
-            ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
-            player.Advance(2);
-            EXPECT_TRUE(ForageRewardReceiveUI::ForageInstance->IsVisible());
-            player.Tap("Forage Panel/Collect");
-            player.Advance(2);
-        }
+        for (const Ref<ForageArea>& area : areas)
+            BreakASpotOf(player, area, {0, 0, area->AreaId().AreaNumber == 1 ? 60.0f : -6.0f});
+    });
+}
+
+// Pots, cacti, floating boxes and both chests; the cove's bush has a test of its own.
+TEST_F(Foraging, TheOtherKindsOfChapterOneBreakToo)
+{
+    Start([](Player& player) {
+        // Several spots lie near a boss, whose introduction would stop the hunt.
+        for (const Ref<BossPreyZone>& boss : FindComponents<BossPreyZone>())
+            boss->GetTransform()->Find("Intro")->SetObjectActive(false);
+        const std::vector<Ref<ForageArea>> areas = ForageAreasInOrder();
+        ASSERT_EQ(areas.size(), 10u);
+        for (const int number : {3, 4, 6, 7, 10})
+            BreakASpotOf(player, areas.at(number - 1), {0, 0, -6});
     });
 }
 
