@@ -45,6 +45,16 @@ void NotificationGroupBadge::Deinitialize()
             child->Deinitialize();
 }
 
+void NotificationGroupBadge::OnDestroy()
+{
+    Deinitialize();
+    // A child that outlives the group must not call it any more.
+    for (const Ref<INotificationBadge>& child : _subscribedNotificationBadges)
+        if (child)
+            child->OnNotificationUpdate.UnsubscribeAll(this);
+    _subscribedNotificationBadges.clear();
+}
+
 void NotificationGroupBadge::SetNotificationBadgeUI(Ref<NotificationBadgeUI> notificationBadgeUI)
 {
     m_NotificationBadgeUI = notificationBadgeUI;

@@ -24,7 +24,7 @@ public:
 
 private:
     void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
+    void OnDestroy() override;
 
     void InitNotificationBadgesList();
     void OnChildUpdated();

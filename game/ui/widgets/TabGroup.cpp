@@ -49,7 +49,9 @@ void TabGroup::Start()
         m_TabButtons[i]->Deselect();
         m_TabButtons[i]->Initialize(i, {this, &TabGroup::TrySelectTab});
     }
-    m_TabButtons.at(m_SelectedTabIndex)->Select();
+    // An authored index past the buttons would select nothing.
+    m_SelectedTabIndex = std::clamp(m_SelectedTabIndex, 0, Count(m_TabButtons) - 1);
+    m_TabButtons[m_SelectedTabIndex]->Select();
 }
 
 void TabGroup::TrySelectTab(Ref<TabButton> tab)
@@ -68,9 +70,10 @@ void TabGroup::ResetToFirstTab()
 
 void TabGroup::SwitchTo(int index)
 {
-    m_TabButtons.at(m_SelectedTabIndex)->Deselect();
+    if (InRange(m_TabButtons, m_SelectedTabIndex))
+        m_TabButtons[m_SelectedTabIndex]->Deselect();
     m_SelectedTabIndex = index;
-    m_TabButtons.at(index)->Select();
+    m_TabButtons[index]->Select();
     TabSelectEvent.Raise({index, true});
 }
 

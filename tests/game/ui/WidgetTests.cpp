@@ -5,6 +5,7 @@
 #include "game/ui/layout/LayoutHelpers.h"
 #include "game/ui/text/CurvedTextEasy.h"
 #include "game/ui/widgets/SlidePanel.h"
+#include "game/ui/widgets/TabGroup.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Pelanor;
@@ -168,4 +169,24 @@ TEST_F(GameWidgetTest, CurveModeLiftsAndTiltsButNeverMovesLettersSideways)
     for (size_t i = 0; i < flat.size(); ++i)
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(bent[i].corners[k].y, flat[i].corners[k].y, 0.01f);
+}
+
+TEST_F(GameWidgetTest, ATabGroupClampsAnIndexPastItsButtons)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: A, rect: {size: 100}, Image: {}, Button: {}, TabButton: {m_Button: ., m_ObjectsToShowOnSelect: [On]},
+         children: [{name: On, active: false, rect: {size: 10}}]},
+        {name: B, rect: {size: 100}, Image: {}, Button: {}, TabButton: {m_Button: ., m_ObjectsToShowOnSelect: [On]},
+         children: [{name: On, active: false, rect: {size: 10}}]}],
+        TabGroup: {m_TabButtons: [A, B], m_SelectedTabIndex: 7}})");
+    std::vector<int> selected;
+    root->GetComponent<TabGroup>()->TabSelectEvent.Subscribe(
+        Owner::Process(), [&](const TabSelectionEventArgs& args) { selected.push_back(args.SelectedTabIndex); });
+    Step(2);
+    // Enabling went back to the first tab; the first frame then kept the index within the list.
+    EXPECT_TRUE(root->GetTransform()->Find("A/On")->GetSceneObject()->IsActiveSelf() ||
+                root->GetTransform()->Find("B/On")->GetSceneObject()->IsActiveSelf());
+    root->GetComponent<TabGroup>()->TrySelectTab(root->GetTransform()->Find("B")->GetComponent<TabButton>());
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1);
 }
