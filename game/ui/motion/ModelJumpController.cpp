@@ -6,6 +6,19 @@ namespace Pelanor {
 
 REGISTER(ModelJumpController, jumpDuration, jumpPower, numJumps, jumpEase, initialScale);
 
+void ModelJumpController::StopJump()
+{
+    jumpSequence.Kill();
+    Reattach();
+}
+
+void ModelJumpController::Reattach()
+{
+    if (std::exchange(_detached, false) && _jumpParent)
+        GetTransform()->SetParent(_jumpParent);
+    _jumpParent = nullptr;
+}
+
 Sequence ModelJumpController::BeginJump()
 {
     StopJump();
@@ -17,15 +30,15 @@ void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, const Arc& 
 {
     const Sequence jump = BeginJump();
     const Ref<Transform> model = GetTransform();
-    const Ref<Transform> parent = model->Parent();
+    _jumpParent = model->Parent();
+    _detached = true;
     const float seconds = arc.duration.value_or(jumpDuration);
     model->SetParent(nullptr);
     jump.Append(Tween::Jump(model, position, arc.power.value_or(jumpPower), arc.jumps.value_or(numJumps), seconds)
                     .SetEase(jumpEase))
         .Join(Tween::Rotate(model, rotation, seconds).SetEase(jumpEase))
-        .OnComplete(this, [this, parent, onComplete] {
-            if (parent)
-                GetTransform()->SetParent(parent);
+        .OnComplete(this, [this, onComplete] {
+            Reattach();
             OnJumpComplete.Raise();
             onComplete();
         });

@@ -22,7 +22,8 @@ public:
     void JumpToTarget(Ref<Transform> target, const Arc& arc = {}, Action onComplete = {});
     void JumpToPosition(Vec3 position, const Arc& arc = {}, Action onComplete = {});
     void JumpToOrigin(Action onComplete = {});
-    void StopJump() { jumpSequence.Kill(); }
+    /// A jump cut short puts the object back under the parent it left, where it stands now.
+    void StopJump();
     bool IsJumping() const { return jumpSequence.IsActive(); }
     /// Takes the current scale as the one that `JumpToOrigin` restores.
     void UpdateInitialLocalTransform() { initialScale = GetTransform()->LocalScale(); }
@@ -32,6 +33,8 @@ public:
 
 private:
     Sequence BeginJump();
+    void OnDestroy() override { jumpSequence.Kill(); }
+    void Reattach();
 
     float jumpDuration = 1;
     float jumpPower = 2;
@@ -40,6 +43,8 @@ private:
     Vec3 initialScale{1};
 
     Sequence jumpSequence;
+    OptionalRef<Transform> _jumpParent;
+    bool _detached = false;
 };
 
 } // namespace Pelanor

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/ui/layout/LayoutHelpers.h"
+#include "game/ui/motion/ModelJumpController.h"
 #include "game/ui/text/CurvedTextEasy.h"
 #include "game/ui/widgets/SlidePanel.h"
 #include "game/ui/widgets/TabGroup.h"
@@ -189,4 +190,29 @@ TEST_F(GameWidgetTest, ATabGroupClampsAnIndexPastItsButtons)
     root->GetComponent<TabGroup>()->TrySelectTab(root->GetTransform()->Find("B")->GetComponent<TabButton>());
     ASSERT_FALSE(selected.empty());
     EXPECT_EQ(selected.back(), 1);
+}
+
+TEST_F(GameWidgetTest, AJumpCutShortKeepsTheParentAndWhereItStands)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Boat, position: [5, 0, 0], children: [
+        {name: Crate, position: [1, 0, 0], ModelJumpController: {jumpDuration: 1}}]})");
+    const Ref<Transform> crate = root->GetTransform()->Find("Crate");
+    const Ref<ModelJumpController> jump = crate->GetComponent<ModelJumpController>();
+    int landed = 0;
+    jump->JumpToPosition({0, 0, 10}, {}, {Owner::Process(), [&] { landed++; }});
+    Advance(0.4);
+    EXPECT_FALSE(crate->Parent());
+    // A second jump takes over from wherever the first one had got to.
+    jump->JumpToPosition({0, 0, -10}, {}, {Owner::Process(), [&] { landed += 10; }});
+    Advance(0.4);
+    const Vec3 midway = crate->Position();
+    jump->StopJump();
+    EXPECT_EQ(crate->Parent(), root->GetTransform());
+    EXPECT_LT(Math::Length(crate->Position() - midway), 1e-4f);
+    EXPECT_EQ(landed, 0);
+
+    jump->JumpToPosition({0, 0, 4});
+    Advance(1.2);
+    EXPECT_EQ(crate->Parent(), root->GetTransform());
+    EXPECT_LT(Math::Length(crate->Position() - Vec3(0, 0, 4)), 1e-3f);
 }
