@@ -1,5 +1,8 @@
+#include "engine/content/ObjectBuilder.h"
+#include "engine/render/VirtualCamera.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/shop/ShopChestData.h"
+#include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/progression/blessings/BlessingItem.h"
@@ -13,6 +16,8 @@
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/screen/ShopUI.h"
 #include "game/ui/badges/INotificationBadge.h"
+#include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/currency/CurrencyController.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -186,5 +191,40 @@ TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
         missions->AttendanceBonusCollection->BonusData[0].Collect();
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
         EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
+    });
+}
+
+TEST_F(BadgeSourceTest, EveryKindOfCurrencyReachesTheAccountAndAnEmptyFocusStillCallsBack)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        // A ticket has no label to fly to; it is booked at once.
+        const Ref<Currency> tickets = Assets::Load<Currency>("Dungeon Ticket Currency");
+        const int64_t before = tickets->CurrencyInAccount();
+        CurrencyController::Instance->AddCurrencyParticleDump(tickets, 3, Vec3(0));
+        EXPECT_EQ(tickets->CurrencyInAccount(), before + 3);
+
+        bool done = false;
+        const Ref<VirtualCamera> leader = VirtualCamera::Leader();
+        FocusCameraController::Focus(std::vector<Ref<Transform>>{}, 1, {Owner::Process(), [&] { done = true; }});
+        EXPECT_TRUE(done);
+        player.Advance(0.5);
+        EXPECT_EQ(VirtualCamera::Leader(), leader);
+    });
+}
+
+TEST_F(BadgeSourceTest, ADiaryTabSourceSkipsUnassignedCollectionsAndCountsWithoutItsBadge)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        GameplayRecords::Instance->UpdateKillSpecificEnemyRecord(Assets::Load<EnemyEntityData>("Snail Data"), 100);
+        const Ref<SceneObject> tab =
+            InstantiateYaml("{name: Loose Tab, NotificationEnemyDiaryTab: {m_Collections: [~, Creature Pages]}}");
+        const Ref<INotificationBadge> source = tab->GetComponent<INotificationBadge>();
+        EXPECT_EQ(source->NumberOfNotification, 3);
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "[NotificationEnemyDiaryTab] Badge unavailable, skipping refresh."),
+                  1);
+        source->Deinitialize();
+        EXPECT_FALSE(source->IsInitialized);
     });
 }

@@ -2,8 +2,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/layout/LayoutHelpers.h"
 #include "game/ui/motion/ModelJumpController.h"
+#include "game/ui/popups/AlertWindow.h"
+#include "game/ui/popups/BlockingMessageUI.h"
+#include "game/ui/popups/ConfirmWindow.h"
+#include "game/ui/popups/NonBlockingMsg.h"
+#include "game/ui/popups/NoticeUI.h"
 #include "game/ui/text/CurvedTextEasy.h"
 #include "game/ui/widgets/SlidePanel.h"
 #include "game/ui/widgets/TabGroup.h"
@@ -215,4 +221,17 @@ TEST_F(GameWidgetTest, AJumpCutShortKeepsTheParentAndWhereItStands)
     Advance(1.2);
     EXPECT_EQ(crate->Parent(), root->GetTransform());
     EXPECT_LT(Math::Length(crate->Position() - Vec3(0, 0, 4)), 1e-3f);
+}
+
+TEST_F(GameWidgetTest, MessagesWithoutTheirScreenAreSkipped)
+{
+    // No scene is loaded, so none of the popups exists.
+    AlertWindow::ShowMsg("Hello", "Title");
+    NonBlockingMsg::ShowMsg("Tip");
+    NoticeUI::ShowMsg("Long text", "Title");
+    bool okay = false;
+    ConfirmWindow::ShowWindow("Sure?", {Owner::Process(), [&] { okay = true; }});
+    BlockingMessageUI::ShowMessage("Wait");
+    Step(2);
+    EXPECT_FALSE(okay);
 }
