@@ -14,10 +14,17 @@ REGISTER(BottomBarStateController, m_ButtonToOpenUiScreen, m_HandUIIndicator, m_
 
 std::string BottomBarStateController::FeatureName() const { return Localization::ToUpper(GetFeatureName()); }
 
+void BottomBarStateController::OnCreate()
+{
+    NewFeatureUnlock::OnCreate();
+    _buttonFrame = GetComponent<Image>();
+}
+
 void BottomBarStateController::SetSneakyState(bool value)
 {
     m_IconImage->SetEnabled(value);
-    GetComponent<Image>()->SetEnabled(value);
+    if (_buttonFrame)
+        _buttonFrame->SetEnabled(value);
     m_Button->SetInteractable(value);
     m_Notification->SetActive(value);
     // The caption and the padlock go with the frame.

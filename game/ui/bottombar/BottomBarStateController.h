@@ -27,12 +27,15 @@ public:
     Ref<RectTransform> m_RectTransform;
 
 private:
+    void OnCreate() override;
     void OnEnable() override { Enabled.Raise(); }
 
     Ref<Pelanor::ButtonToOpenUiScreen> m_ButtonToOpenUiScreen;
     OptionalRef<HandUIIndicator> m_HandUIIndicator;
     Ref<SceneObject> m_Notification;
     Ref<SceneObject> m_LockOverlay;
+
+    OptionalRef<Image> _buttonFrame;
 };
 
 } // namespace Pelanor

@@ -127,6 +127,10 @@ void SidebarButtonScrollViewCollapseController::ApplyState(bool animated)
 
 void SidebarButtonScrollViewCollapseController::SetVisible(bool visible)
 {
+    if (_hasAppliedVisibility && _isVisible == visible)
+        return;
+    _isVisible = visible;
+    _hasAppliedVisibility = true;
     m_PanelCanvasGroup->SetAlpha(visible ? 1 : 0);
     m_PanelCanvasGroup->Interactable = visible;
     m_PanelCanvasGroup->BlocksRaycasts = visible;

@@ -68,6 +68,7 @@ private:
 
     bool _isInitialized = false;
     bool _isExpanded = false;
+    bool _isVisible = false, _hasAppliedVisibility = false;
     Tween _sizeTween, _iconTween, _colorTween;
     RoutineHandle _focusScroll;
     /// -1 until first counted.
