@@ -44,6 +44,8 @@ inline QualityLevel Quality = QualityLevel::High;
 inline float RenderScale = 1;
 /// Switches every material's outline.
 inline bool Outlines = true;
+/// Above 1, level-of-detail groups keep their finer levels further away.
+inline float LodBias = 1;
 
 /// Counts for the last picture of the screen.
 struct Statistics {

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/UIPanel.h"
 #include "game/ui/layout/LayoutHelpers.h"
+#include "game/ui/motion/LODGroupExt.h"
 #include "game/ui/motion/WorldMotion.h"
 
 namespace Pelanor {
@@ -25,6 +26,11 @@ class UiShellBoard : public Component {
             UI::LayoutRebuildHelper::ForceRebuildLayout(m_Row);
             m_Status->SetText("Row laid out once");
         });
+        m_Detail->OnClick.Subscribe(this, [this] {
+            m_Status->SetText(fmt::format("Palm detail {} of {}, {:.0f}% of the screen",
+                                          LODGroupExt::GetVisibleLOD(*m_Palm), LODGroupExt::GetMaxLOD(*m_Palm),
+                                          100 * LODGroupExt::GetRelativeHeight(*m_Palm)));
+        });
         m_Scan->OnClick.Subscribe(this, [this] {
             m_Finder->ScanActiveOnly();
             m_Status->SetText(fmt::format("{} maskable graphics", Count(m_Finder->activeMaskableElements)));
@@ -42,12 +48,13 @@ class UiShellBoard : public Component {
     }
 
     Ref<UIPanel> m_Board;
-    Ref<Button> m_Outlines, m_Rebuild, m_Scan;
+    Ref<Button> m_Outlines, m_Rebuild, m_Scan, m_Detail;
+    Ref<LODGroup> m_Palm;
     Ref<Text> m_Status;
     Ref<LayoutGroup> m_Row;
     Ref<MaskableUIFInder> m_Finder;
 };
 
-REGISTER(UiShellBoard, m_Board, m_Outlines, m_Rebuild, m_Scan, m_Status, m_Row, m_Finder);
+REGISTER(UiShellBoard, m_Board, m_Outlines, m_Rebuild, m_Scan, m_Detail, m_Palm, m_Status, m_Row, m_Finder);
 
 } // namespace Pelanor

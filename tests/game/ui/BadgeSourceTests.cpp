@@ -1,5 +1,5 @@
-#include "engine/content/ObjectBuilder.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Prefab.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/Currency.h"

@@ -1,7 +1,9 @@
 #include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/layout/LayoutHelpers.h"
+#include "game/ui/motion/LODGroupExt.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -31,6 +33,12 @@ TEST_F(GalleryHelpers, TheBoardLaysARowOutOnceAndCountsMaskables)
         EXPECT_GT(SceneObject::Find("UI Shell")->GetComponent<MaskableUIFInder>()->activeMaskableElements.size(), 5u);
         EXPECT_EQ(player.Logged("active/enabled maskable elements."), 1);
         EXPECT_TRUE(player.Reads("UI Shell/Board/Status").ends_with("maskable graphics"));
+        player.Tap("UI Shell/Board/Detail");
+        const Ref<LODGroup> palm = SceneObject::Find("Far Palm")->GetComponent<LODGroup>();
+        const int level = LODGroupExt::GetVisibleLOD(*palm);
+        EXPECT_EQ(palm->CurrentLevel(), level);
+        EXPECT_EQ(palm->GetTransform()->Find("Detailed")->GetComponent<Renderer>()->IsEnabled(), level == 0);
+        EXPECT_TRUE(player.Reads("UI Shell/Board/Status").starts_with(fmt::format("Palm detail {} of 1", level)));
         player.Screenshot("gallery_ui_helpers");
 
         player.Tap("UI Shell/Board/Close");
