@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Commands.h"
 #include "engine/platform/Device.h"
 
 #include <map>
@@ -102,6 +103,42 @@ void CheckTables(Problems& problems)
 }
 
 CONTENT_CHECK(CheckTables);
+
+/// Counts, for each locale or the one named, the English texts that it lacks; `--keys` lists them.
+int Untranslated(const Commands::Arguments& arguments)
+{
+    const bool listKeys = std::ranges::find(arguments, "--keys") != arguments.end();
+    std::set<std::string> tables;
+    for (const std::string& path : Content::List(Ending))
+        tables.insert(TableFile(path).table);
+    int missing = 0;
+    for (const Locale& locale : Locales()) {
+        if (locale.Code == English)
+            continue;
+        if (!arguments.empty() && std::ranges::find(arguments, locale.Code) == arguments.end() &&
+            !(arguments.size() == 1 && listKeys))
+            continue;
+        int lacking = 0, total = 0;
+        for (const std::string& table : tables) {
+            const Table translated = ReadTable(table, locale.Code);
+            for (const auto& [key, text] : ReadTable(table, English)) {
+                ++total;
+                const auto found = translated.find(key);
+                if (found != translated.end() && !found->second.Text().empty())
+                    continue;
+                ++lacking;
+                if (listKeys)
+                    fmt::print("{} {}\n", locale.Code, key);
+            }
+        }
+        fmt::print("{}: {} of {} texts untranslated\n", locale.Code, lacking, total);
+        missing += lacking;
+    }
+    return missing > 0;
+}
+
+CONTENT_COMMAND("untranslated", "[CODE...] [--keys]: counts, or lists, the English texts that each locale lacks",
+                Untranslated);
 
 std::string_view LanguageOf(std::string_view code) { return code.substr(0, code.find('-')); }
 
