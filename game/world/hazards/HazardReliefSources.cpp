@@ -12,7 +12,8 @@ namespace Pelanor {
 REGISTER(HazardReliefSourceBase);
 REGISTER(TriggerHazardReliefSource, m_Radius);
 REGISTER(HeatReliefSource, m_HeatHazardDefinition, m_ReliefMultiplier);
-REGISTER(BonfireReliefSource, m_ColdHazardDefinition, m_IsLit, SetLit);
+REGISTER(ColdHazardReliefSource, m_ColdHazardDefinition);
+REGISTER(BonfireReliefSource, m_IsLit, SetLit);
 REGISTER(WaterReliefSource, m_ReliefMultiplier);
 REGISTER(SwimmingHeatReliefSource, m_HeatHazardDefinition);
 
@@ -82,7 +83,7 @@ void BonfireReliefSource::SetLit(bool lit)
         BonfireHeatShaderData::Unregister(this);
 }
 
-bool BonfireReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
+bool ColdHazardReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
 {
     return MatchesHazard<ColdHazardDefinition>(m_ColdHazardDefinition, hazard);
 }

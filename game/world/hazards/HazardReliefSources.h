@@ -63,9 +63,19 @@ class HeatReliefSource : public TriggerHazardReliefSource {
     float m_ReliefMultiplier = 1;
 };
 
+/// Relief from the cold, or from one cold hazard when it names one.
+class ColdHazardReliefSource : public TriggerHazardReliefSource {
+    ENGINE_TYPE(ColdHazardReliefSource, TriggerHazardReliefSource)
+
+protected:
+    bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
+
+    OptionalRef<ColdHazardDefinition> m_ColdHazardDefinition;
+};
+
 /// Warms the crab, and the look of the ground, while it is lit.
-class BonfireReliefSource : public TriggerHazardReliefSource {
-    ENGINE_TYPE(BonfireReliefSource, TriggerHazardReliefSource)
+class BonfireReliefSource : public ColdHazardReliefSource {
+    ENGINE_TYPE(BonfireReliefSource, ColdHazardReliefSource)
 
 public:
     bool IsLit() const { return m_IsLit; }
@@ -75,10 +85,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
     float GetReliefPerSecond(const HazardDefinitionBase& hazard) const override;
 
-    OptionalRef<ColdHazardDefinition> m_ColdHazardDefinition;
     bool m_IsLit = false;
 };
 

@@ -1,6 +1,11 @@
+#include "engine/content/Content.h"
+#include "engine/render/Rendering.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/world/areas/AreaDetectorManager.h"
+#include "game/world/hazards/HazardDefinition.h"
+#include "game/world/hazards/HazardReliefSources.h"
 #include "game/world/hazards/PlayerHazardController.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -89,6 +94,53 @@ TEST_F(Hazards, HeatBuildsInTheFlatsAndShadeAndTheSpringCoolIt)
         EXPECT_NEAR(changeInASecond(), -18, 0.5);
         player.Screenshot("heat_spring");
     });
+}
+
+using HazardRules = EngineTest;
+
+TEST_F(HazardRules, ReliefMatchesItsKindOfHazard)
+{
+    Content::AddFile("t/Dry Heat.yaml", "asset: HeatHazardDefinition");
+    const Ref<HazardDefinitionBase> heat = Assets::Load<HeatHazardDefinition>("Heat Hazard");
+    const Ref<HazardDefinitionBase> dry = Assets::Load<HeatHazardDefinition>("t/Dry Heat");
+    const Ref<HazardDefinitionBase> cold = Assets::Load<ColdHazardDefinition>("Cold Hazard");
+    const auto source = [](std::string_view yaml) {
+        return InstantiateYaml(fmt::format("{{SphereCollider: {{}}, {}}}", yaml))
+            ->GetComponent<HazardReliefSourceBase>();
+    };
+    const Ref<HazardReliefSourceBase> anyShade = source("HeatReliefSource: {}");
+    const Ref<HazardReliefSourceBase> oneShade = source("HeatReliefSource: {m_HeatHazardDefinition: Heat Hazard}");
+    const Ref<HazardReliefSourceBase> fire = source("BonfireReliefSource: {}");
+    const std::tuple<Ref<HazardReliefSourceBase>, Ref<HazardDefinitionBase>, bool> cases[] = {
+        {anyShade, heat, true}, {anyShade, dry, true},   {anyShade, cold, false}, {oneShade, heat, true},
+        {oneShade, dry, false}, {oneShade, cold, false}, {fire, cold, true},      {fire, heat, false},
+    };
+    for (const auto& [relief, hazard, relieves] : cases)
+        EXPECT_EQ(relief->CanRelieve(hazard), relieves) << relief->GetSceneObject()->Name() << " / " << hazard->Name();
+}
+
+TEST_F(HazardRules, LitBonfiresReachTheShadersTenAtMost)
+{
+    const auto globals = [] {
+        return std::pair(Rendering::Globals.GetFloat("_ColorSourceCount"),
+                         Rendering::Globals.GetFloat("_UseCachedGlobalSourceDistance"));
+    };
+    const Ref<BonfireReliefSource> first = InstantiateYaml("{SphereCollider: {}, BonfireReliefSource: {m_Radius: 1}}")
+                                               ->GetComponent<BonfireReliefSource>();
+    first->SetLit(true);
+    first->SetLit(true);
+    EXPECT_EQ(globals(), std::pair(1.0f, 1.0f));
+    EXPECT_EQ(Rendering::Globals.GetVector("_CachedGlobalSourceDistanceBounds"), Vec4(-7, -7, 14, 14));
+
+    for (int i = 1; i <= 10; ++i) {
+        const Ref<SceneObject> more = InstantiateYaml("{SphereCollider: {}, BonfireReliefSource: {m_IsLit: true}}");
+        more->GetTransform()->SetPosition({3.0f * static_cast<float>(i), 0, 0});
+    }
+    EXPECT_EQ(globals().first, 10);
+
+    for (const Ref<BonfireReliefSource>& bonfire : FindComponents<BonfireReliefSource>())
+        bonfire->SetLit(false);
+    EXPECT_EQ(globals(), std::pair(0.0f, 0.0f));
 }
 
 } // namespace
