@@ -14,7 +14,7 @@ namespace Pelanor {
 
 REGISTER(DropdownItem, m_Button, m_Icon, m_Label);
 REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_DropdownItemTemplate, m_ItemsParent,
-         m_DropdownItems, FilterLabel, AllLabel);
+         m_DropdownItems, FilterLabel, AllLabel, m_OptionsPanelHeight, m_OptionsPanelHeightExpanded);
 
 namespace {
 
@@ -58,11 +58,34 @@ void FilterButtonController::UpdateVisual() { ShowType(Value, *m_Icon, *m_Label,
 
 void FilterButtonController::ToggleOptions() { ShowOptions(!_showOptions); }
 
+void FilterButtonController::SetOptionsHeight(float height)
+{
+    if (m_OptionsPanelHeight > 0 || m_OptionsPanelHeightExpanded > 0)
+        RectOf(m_OptionsPanel)->SetSize(Axis::Vertical, height);
+}
+
 void FilterButtonController::ShowOptions(bool show)
 {
     _showOptions = m_OptionsPanel->BlocksRaycasts = show;
-    _fade.Kill();
-    _fade = Tween::Fade(m_OptionsPanel, show ? 1.0f : 0.0f, 0.15f).Unscaled();
+    // Hidden items must not take a tap.
+    for (const Ref<DropdownItem>& item : m_DropdownItems)
+        if (item)
+            item->m_Button->SetInteractable(show);
+    _sequence.Kill();
+    const Ref<RectTransform> panel = RectOf(m_OptionsPanel);
+    const bool sized = m_OptionsPanelHeight > 0 || m_OptionsPanelHeightExpanded > 0;
+    _sequence = Sequence::Create(this).Unscaled();
+    if (show) {
+        _sequence.AppendInterval(0.05f).Append(Tween::Fade(m_OptionsPanel, 1, 0.1f).SetEase(Ease::OutSine));
+        if (sized)
+            _sequence.Join(
+                Tween::Size(panel, Vec2(panel->Size().x, m_OptionsPanelHeightExpanded), 0.15f).SetEase(Ease::OutSine));
+    } else {
+        if (sized)
+            _sequence.Append(
+                Tween::Size(panel, Vec2(panel->Size().x, m_OptionsPanelHeight), 0.15f).SetEase(Ease::InSine));
+        _sequence.Append(Tween::Fade(m_OptionsPanel, 0, 0.1f).SetEase(Ease::InSine));
+    }
 }
 
 void FilterButtonController::ResetFilter()
@@ -70,7 +93,9 @@ void FilterButtonController::ResetFilter()
     Value = ItemTypes::None;
     UpdateVisual();
     ShowOptions(false);
-    _fade.Complete();
+    _sequence.Kill();
+    m_OptionsPanel->SetAlpha(0);
+    SetOptionsHeight(m_OptionsPanelHeight);
 }
 
 } // namespace Pelanor

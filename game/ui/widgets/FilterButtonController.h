@@ -52,6 +52,7 @@ private:
     void Start() override;
     void Choose(ItemTypes type);
     void ShowOptions(bool show);
+    void SetOptionsHeight(float height);
 
     Ref<Text> m_Label;
     Ref<Image> m_Icon;
@@ -61,9 +62,11 @@ private:
     Ref<Transform> m_ItemsParent;
     std::vector<Ref<DropdownItem>> m_DropdownItems;
     LocalizedString FilterLabel, AllLabel;
+    /// Closed and open; with both 0 the list keeps its own height and only fades.
+    float m_OptionsPanelHeight = 0, m_OptionsPanelHeightExpanded = 0;
 
     bool _showOptions = false;
-    Tween _fade;
+    Sequence _sequence;
 };
 
 } // namespace Pelanor

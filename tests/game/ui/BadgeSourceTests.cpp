@@ -1,5 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/Currency.h"
@@ -18,6 +20,7 @@
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/camera/FocusCameraController.h"
 #include "game/ui/currency/CurrencyController.h"
+#include "game/ui/widgets/FilterButtonController.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -226,5 +229,40 @@ TEST_F(BadgeSourceTest, ADiaryTabSourceSkipsUnassignedCollectionsAndCountsWithou
                   1);
         source->Deinitialize();
         EXPECT_FALSE(source->IsInitialized);
+    });
+}
+
+TEST_F(BadgeSourceTest, AResetFilterClosesItsListForTapsAndTheNextTapOpensIt)
+{
+    Seed("SSK_InventoryButtonUnlock", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        player.Tap("Inventory Button");
+        player.Advance(1);
+        const Ref<FilterButtonController> filter = FindComponents<FilterButtonController>(Inactive::Include).front();
+        filter->GetSceneObject()->SetActive(true);
+        player.Advance(0.2);
+        ASSERT_TRUE(filter->GetSceneObject()->IsActiveInHierarchy());
+        const Ref<Transform> options = filter->GetTransform()->Find("Options");
+        const auto tappable = [&] {
+            int count = 0;
+            for (const Ref<DropdownItem>& item : options->GetComponentsInChildren<DropdownItem>(Inactive::Include))
+                count += item->m_Button->IsInteractable();
+            return count;
+        };
+        filter->ToggleOptions();
+        player.Advance(0.4);
+        EXPECT_EQ(tappable(), 6);
+        EXPECT_NEAR(RectOf(options)->Size().y, 730, 0.5f);
+        player.Screenshot("inventory_filter_open");
+        filter->ResetFilter();
+        EXPECT_EQ(tappable(), 0);
+        EXPECT_NEAR(RectOf(options)->Size().y, 120, 0.5f);
+        EXPECT_EQ(options->GetComponent<CanvasGroup>()->Alpha(), 0);
+        // Closed by the reset, the list opens again at the next tap.
+        filter->ToggleOptions();
+        player.Advance(0.4);
+        EXPECT_EQ(tappable(), 6);
+        EXPECT_TRUE(options->GetComponent<CanvasGroup>()->BlocksRaycasts);
     });
 }
