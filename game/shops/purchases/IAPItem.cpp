@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "sdk/iap/ProductCatalogue.h"
 
 namespace Pelanor {
 
@@ -10,6 +11,20 @@ using Orvanta::EProductCategory;
 using Orvanta::EProductName;
 
 REGISTER(IAPDataCollection, IAPDatas);
+
+namespace {
+
+std::string_view CategoryWord(EProductCategory category)
+{
+    switch (category) {
+    case EProductCategory::Consumable: return "con";
+    case EProductCategory::Nonconsumable: return "non";
+    case EProductCategory::Subscription: return "sub";
+    default: return "";
+    }
+}
+
+} // namespace
 REGISTER(IAPItem, IapId);
 
 const IAPData* IAPDataCollection::Find(std::string_view displayName) const
@@ -82,6 +97,16 @@ void IAPDataCollection::Validate(Problems& problems) const
                 return problems.Error("Duplicate {}: {}, found in index: {} and {}", label, value, i, seen[value]);
         for (const auto& [label, value] : values)
             seen[value] = i;
+    }
+    // A row that the publisher's catalogue does not list, or lists under another category, can never be bought.
+    for (const IAPData& row : IAPDatas) {
+        const auto listed =
+            std::ranges::find(Orvanta::IAP_v2::DataBase::Rows(), row.m_AndroidID, &Orvanta::IAP_v2::RawData::ProductId);
+        if (listed == Orvanta::IAP_v2::DataBase::Rows().end())
+            problems.Error("{}: the store's catalogue has no product {}", row.m_DisplayName, row.m_AndroidID);
+        else if (Strings::Split(row.m_AndroidID, '.').at(1) != CategoryWord(row.m_ProductCategory))
+            problems.Error("{}: {} is not of the category {}", row.m_DisplayName, row.m_AndroidID,
+                           EnumName(row.m_ProductCategory));
     }
 }
 

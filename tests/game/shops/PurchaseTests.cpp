@@ -90,3 +90,40 @@ TEST_F(Purchase, TheDeveloperResetForgetsPacksAndOffersButNotSeenPopups)
 
 } // namespace
 } // namespace Pelanor
+
+#include "engine/content/Content.h"
+#include "tests/support/EngineTest.h"
+
+namespace Pelanor {
+namespace {
+
+using StoreTable = EngineTest;
+
+TEST_F(StoreTable, RefusesRowsThatThePublishersCatalogueCannotSell)
+{
+    struct Case {
+        const char* row;
+        bool refused;
+    } cases[] = {
+        {"{m_DisplayName: A, m_ProductName: Diapack1, m_ProductCategory: Consumable, m_AndroidID: "
+         "pelanor.con.usd.diapack1_1.99}",
+         false},
+        {"{m_DisplayName: B, m_ProductName: Diapack1, m_ProductCategory: Consumable, m_AndroidID: "
+         "pelanor.con.usd.diapack1_2.99}",
+         true},
+        // Endless meat is bought once: listed as a consumable, the store would never find it.
+        {"{m_DisplayName: C, m_ProductName: Meatpack3, m_ProductCategory: Consumable, m_AndroidID: "
+         "pelanor.non.usd.meatpack3_29.99}",
+         true},
+    };
+    for (int i = 0; const Case& c : cases) {
+        const std::string name = fmt::format("test/Table {}", i++);
+        Content::AddFile(name + ".yaml", fmt::format("{{asset: IAPDataCollection, IAPDatas: [{}]}}", c.row));
+        Problems problems;
+        Assets::Load<IAPDataCollection>(name)->Validate(problems);
+        EXPECT_EQ(!problems.errors.empty(), c.refused) << c.row;
+    }
+}
+
+} // namespace
+} // namespace Pelanor
