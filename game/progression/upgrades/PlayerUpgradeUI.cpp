@@ -87,7 +87,7 @@ void PlayerUpgradeUI::BeforeShow()
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     UpdateCurrencyLabels();
-    PurchaseManager::Instance->AddIapPurchaseOfferer(this);
+    PurchaseManager::Instance->AddIapPurchaseOfferer(this, true);
     OnUIOpened.Raise();
     UINavigator::Instance->Close(UIViewId::BottomBar);
     m_PlayerUpgradeUIFx->Play();
