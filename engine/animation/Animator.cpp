@@ -202,7 +202,9 @@ void Animator::Advance(float seconds)
     if (!Bind())
         return;
     seconds = std::max(0.0f, seconds * Speed);
-    std::vector<std::pair<int, std::size_t>> dueEvents;
+    // The room is kept from one step to the next; a handler that steps this animator again takes none of it.
+    std::vector<std::pair<int, std::size_t>> dueEvents = std::exchange(m_DueEvents, {});
+    dueEvents.clear();
     for (int i = 0; i < m_Graph->layerCount; ++i) {
         TakeTransition(i);
         RunLayer(m_Layers[i], seconds, dueEvents);
@@ -216,6 +218,7 @@ void Animator::Advance(float seconds)
         const AnimatorGraph::Event& event = graph.states[state].events[index];
         Loop::Guarded(this, [&] { SendEvent(event.operation, event.text); });
     }
+    m_DueEvents = std::move(dueEvents);
 }
 
 void Animator::Enter(Layer& layer, int state, float fadeSeconds, float time)

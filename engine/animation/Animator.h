@@ -115,6 +115,7 @@ private:
     std::vector<Value> m_Values;
     std::vector<Layer> m_Layers;
     std::vector<Limb> m_Limbs;
+    std::vector<std::pair<int, std::size_t>> m_DueEvents;
     bool m_Listed = false;
 
     friend void UpdateAnimators();
