@@ -11,7 +11,7 @@
 
 namespace Pelanor {
 
-REGISTER(ScriptableString, Value);
+REGISTER(ScriptableString, m_Value);
 REGISTER(RarityTableBasedItemRewardData, m_RarityTable, m_PriorityPool, m_PityData, m_PityKey);
 
 std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::GetReward() const
@@ -55,7 +55,7 @@ Rarity RarityTableBasedItemRewardData::RollRarity() const
 {
     Pelanor::Rarity rarity = m_RarityTable->GetRandom();
     for (const PityData& pity : m_PityData) {
-        const std::string key = fmt::format("{}_{}", m_PityKey ? m_PityKey->Value : "", EnumName(pity.m_Rarity));
+        const std::string key = fmt::format("{}_{}", ToString(m_PityKey), EnumName(pity.m_Rarity));
         if (rarity == pity.m_Rarity)
             PityManager::Instance->ResetPityValue(key);
         else if (PityManager::Instance->CheckAndProcessPity(key, pity.m_Count))

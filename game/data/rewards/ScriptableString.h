@@ -9,7 +9,12 @@ class ScriptableString : public Asset {
     ENGINE_TYPE(ScriptableString, Asset)
 
 public:
-    std::string Value;
+    const std::string& Value() const { return m_Value; }
+
+    std::string m_Value;
 };
+
+/// Its text, or the empty one when there is no asset.
+inline std::string ToString(const OptionalRef<ScriptableString>& text) { return text ? text->Value() : std::string(); }
 
 } // namespace Pelanor

@@ -23,7 +23,7 @@ protected:
         RarityTableBasedItemRewardData reward;
         reward.m_RarityTable = Make<RarityTableData>(
             "Odds", "{asset: RarityTableData, m_RarityTable: {Data: [{Rarity: Common, Weight: 1}]}}");
-        reward.m_PityKey = Make<ScriptableString>("Crate Pity", "{asset: ScriptableString, Value: Crate}");
+        reward.m_PityKey = Make<ScriptableString>("Crate Pity", "{asset: ScriptableString, m_Value: Crate}");
         reward.m_PityData = std::move(pity);
         return reward;
     }
