@@ -191,8 +191,12 @@ TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
         // The task is collected, and its points reach the first chest.
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Daily Tab"),
                   missions->DailyAchievements->CountCollectableRewards());
+        // The HUD button sums the three tabs.
+        const int before = MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification;
+        EXPECT_EQ(before, missions->CountCollectableRewards());
         missions->AttendanceBonusCollection->BonusData[0].Collect();
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
+        EXPECT_EQ(MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification, before - 1);
         EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
     });
 }
