@@ -6,15 +6,15 @@
 
 namespace Pelanor {
 
-REGISTER(TutorialHelper, MoveWithJoystickTextTrigger, HuntSnailText, TutorialGate, SmokeParticles);
+REGISTER(TutorialHelper, m_MoveWithJoystickTextTrigger, m_HuntSnailText, m_TutorialGate, m_SmokeParticles);
 
 void TutorialHelper::Start()
 {
     if (!TutorialManager::IsDone())
         return;
     HideMoveHint();
-    HuntSnailText->SetActive(false);
-    TutorialGate->SetObjectActive(false);
+    m_HuntSnailText->SetActive(false);
+    m_TutorialGate->SetObjectActive(false);
 }
 
 } // namespace Pelanor

@@ -15,15 +15,20 @@ class TutorialHelper : public Component {
 
 public:
     /// Its parent holds the hint.
-    Ref<TriggerEventLauncher> MoveWithJoystickTextTrigger;
-    Ref<SceneObject> HuntSnailText;
-    Ref<Transform> TutorialGate;
-    std::vector<Ref<ParticleSystem>> SmokeParticles;
+    Ref<TriggerEventLauncher> MoveWithJoystickTextTrigger() const { return m_MoveWithJoystickTextTrigger; }
+    Ref<SceneObject> HuntSnailText() const { return m_HuntSnailText; }
+    Ref<Transform> TutorialGate() const { return m_TutorialGate; }
+    const std::vector<Ref<ParticleSystem>>& SmokeParticles() const { return m_SmokeParticles; }
 
-    void HideMoveHint() { MoveWithJoystickTextTrigger->GetTransform()->Parent()->SetObjectActive(false); }
+    void HideMoveHint() { m_MoveWithJoystickTextTrigger->GetTransform()->Parent()->SetObjectActive(false); }
 
 private:
     void Start() override;
+
+    Ref<TriggerEventLauncher> m_MoveWithJoystickTextTrigger;
+    Ref<SceneObject> m_HuntSnailText;
+    Ref<Transform> m_TutorialGate;
+    std::vector<Ref<ParticleSystem>> m_SmokeParticles;
 };
 
 } // namespace Pelanor

@@ -75,7 +75,8 @@ Routine TutorialManager::SetUp()
         [] { return PlayerBaseOperations::Instance && PlayerBaseOperations::Instance->DefaultPlayerBase(); });
     _playerBase = PlayerBaseOperations::Instance->DefaultPlayerBase();
     _tutorialPreyZone->AllEntitiesDeathEvent.Subscribe(this, &TutorialManager::OnSnailsKilled);
-    _tutorialHelper->MoveWithJoystickTextTrigger->OnTriggerEnterEvent.Subscribe(this, &TutorialManager::OnHintReached);
+    _tutorialHelper->MoveWithJoystickTextTrigger()->OnTriggerEnterEvent.Subscribe(this,
+                                                                                  &TutorialManager::OnHintReached);
     _playerBase->PlayerBaseTrigger()->OnTriggerEnterEvent.Subscribe(this, &TutorialManager::OnNestReached);
     SetInterfaceScale(0);
 
@@ -93,7 +94,7 @@ void TutorialManager::OnHintReached(Ref<SceneObject>, Ref<Collider> other)
 void TutorialManager::OnSnailsKilled()
 {
     _tutorialPreyZone->AllEntitiesDeathEvent.UnsubscribeAll(this);
-    _tutorialHelper->HuntSnailText->SetActive(false);
+    _tutorialHelper->HuntSnailText()->SetActive(false);
     StartBound(OpenGate());
     Report(2);
     AnalyticsController::SendTelvoTutorialState(1, false);
@@ -102,14 +103,14 @@ void TutorialManager::OnSnailsKilled()
 
 Routine TutorialManager::OpenGate()
 {
-    const Ref<Transform> gate = _tutorialHelper->TutorialGate;
-    for (const Ref<ParticleSystem>& smoke : _tutorialHelper->SmokeParticles)
+    const Ref<Transform> gate = _tutorialHelper->TutorialGate();
+    for (const Ref<ParticleSystem>& smoke : _tutorialHelper->SmokeParticles())
         smoke->Play();
     AudioManager::Play(m_GateSfx);
     Tween::ShakeRotation(gate, Vec3(2, 0, 0), 0.3f, 3);
     co_await Tween::MoveY(gate, SunkGateHeight, 1);
     gate->SetObjectActive(false);
-    for (const Ref<ParticleSystem>& smoke : _tutorialHelper->SmokeParticles)
+    for (const Ref<ParticleSystem>& smoke : _tutorialHelper->SmokeParticles())
         smoke->Stop();
     FunnelEventHelper::SendAllTutorialSnailsKilledEvent();
 
