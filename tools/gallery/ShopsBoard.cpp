@@ -4,6 +4,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "sdk/iap/PaymentManager.h"
 
 namespace Pelanor {
 
@@ -21,8 +22,13 @@ class ShopsBoard : public Component {
 
     void Update() override
     {
-        if (Input::KeyPressed(Key::F10))
-            m_Board->SetActive(!m_Board->IsActiveSelf());
+        if (!Input::KeyPressed(Key::F10))
+            return;
+        m_Board->SetActive(!m_Board->IsActiveSelf());
+        // Nothing else here starts the store, and without it every price reads "---". Not before the board is
+        // wanted: the publisher's board starts it with products of its own.
+        if (!std::exchange(_storeStarted, true))
+            Orvanta::PaymentManager::Initialize();
     }
 
     Ref<SceneObject> m_Board;
@@ -30,6 +36,7 @@ class ShopsBoard : public Component {
     Ref<Currency> m_KeyCurrency;
     /// The gallery boots no singletons; naming this one loads it.
     Ref<PurchaseManager> m_PurchaseManager;
+    bool _storeStarted = false;
 };
 
 REGISTER(ShopsBoard, m_Board, m_KeyTopUp, m_KeyCurrency, m_PurchaseManager);

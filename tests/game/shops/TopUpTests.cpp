@@ -131,9 +131,12 @@ TEST_F(TopUp, TheKeyTopUpShowsInTheGalleryWithAPackPerSlot)
     Launch([](Player& player) {
         player.Advance(1);
         player.PressKey(Key::F10);
+        // The board starts the store, which answers within a few seconds.
+        player.Advance(6);
         player.Tap("Shops Board/Key Top-up Button");
         player.Advance(0.6);
         player.Screenshot("top_up_keys");
+        EXPECT_EQ(player.Reads("Key Top-up/Small/Buy/Label"), "USD 1.99") << "a real price";
         EXPECT_TRUE(player.Sees("Key Top-up/Small"));
         player.Tap("Key Top-up/No Thanks");
         player.Advance(0.6);
