@@ -37,11 +37,11 @@ Status StateOfStep(const MultiSideQuest& quest, int index)
 
 } // namespace
 
-REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_Icon, m_RewardIcon, m_CheckSign, m_LockSign,
-         m_DarkOverlay, m_ClaimButton, m_FocusButton);
+REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_RewardLabelText, RewardLabel, m_Icon,
+         m_RewardIcon, m_CheckSign, m_LockSign, m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
-         m_MainRewardText, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton, m_Content, m_SubQuestListItems,
-         m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll, m_MultipleQuestUIFx);
+         m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton,
+         m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll, m_MultipleQuestUIFx);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -62,6 +62,10 @@ void MultipleQuestUIItem::Init(Ref<MultiSideQuest> quest, int index, Status stat
     const auto reward = step.RewardData();
     m_RewardIcon->SetObjectActive(reward && isCurrent);
     m_RewardText->SetObjectActive(reward && isCurrent);
+    if (m_RewardLabelText) {
+        m_RewardLabelText->SetObjectActive(reward && isCurrent);
+        m_RewardLabelText->SetText(RewardLabel, ":");
+    }
     if (reward) {
         m_RewardIcon->SetSprite(reward->GetRewardIcon());
         m_RewardText->SetText(std::to_string(reward->GetRewardAmount()));
@@ -128,6 +132,8 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
     m_MainDescriptionText->SetText(quest->Description());
     ShowReward(*m_MainRewardIcon);
     m_MainRewardText->SetText(quest->GetRewardText());
+    if (m_RewardLabelText)
+        m_RewardLabelText->SetText(RewardLabel, ":");
     m_MainProgressText->SetText(quest->GetMainProgressText());
     m_MainProgressSliderImage->SetFillAmount(quest->GetProgress());
     m_ClaimButton->SetObjectActive(quest->AllObjectivesCompleted);

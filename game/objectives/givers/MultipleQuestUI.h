@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
 #include "game/objectives/givers/QuestScreen.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 
@@ -22,6 +23,8 @@ private:
     void OnRewardCollected();
 
     Ref<Text> m_Title, m_ProgressText, m_RewardText;
+    OptionalRef<Text> m_RewardLabelText;
+    LocalizedString RewardLabel;
     Ref<Image> m_Icon, m_RewardIcon;
     Ref<SceneObject> m_CheckSign, m_LockSign, m_DarkOverlay;
     Ref<Button> m_ClaimButton, m_FocusButton;
@@ -49,6 +52,8 @@ private:
     void OnClaimClicked();
 
     Ref<Text> m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText, m_MainRewardText;
+    OptionalRef<Text> m_RewardLabelText;
+    LocalizedString RewardLabel;
     Ref<Image> m_MainProgressSliderImage, m_MainRewardIcon;
     Ref<Button> m_ClaimButton;
     Ref<RectTransform> m_Content;
