@@ -9,6 +9,7 @@
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/model/Objective.h"
+#include "game/objectives/model/ProgressableObjective.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
@@ -150,5 +151,22 @@ TEST_F(ConditionKinds, EveryObjectiveOfTheChainHasATitle)
             EXPECT_FALSE(objective->Title().empty()) << "objective " << i;
             ++i;
         }
+    });
+}
+
+TEST_F(ConditionKinds, TheFarmLevelCountsOneAboveItsSavedValue)
+{
+    Start([](Player&) {
+        const auto farm = Assets::Load<StructureInfoSo>("Farm Info")->GetSaveSystemKey<int>();
+        ASSERT_TRUE(farm);
+        farm->SetValue(1);
+        const auto kinds = StartKinds(
+            "!MeatFarmLevelObjective {m_SaveSystemTriggerKey: Farm Key, m_StructureInfo: Farm Info, m_MaxValue: 3}");
+        auto& level = dynamic_cast<ProgressableObjective&>(*kinds[0]);
+        EXPECT_EQ(level.CurrentValue, 2);
+        EXPECT_FALSE(level.IsReadyToCollect);
+        farm->SetValue(2);
+        EXPECT_TRUE(level.IsReadyToCollect);
+        EXPECT_NE(level.Title().find("3"), std::string::npos) << level.Title();
     });
 }
