@@ -129,6 +129,13 @@ void AerialOrbitMovement::StopMovement()
     ClearFlight();
 }
 
+void AerialOrbitMovement::OnEnable()
+{
+    Base::OnEnable();
+    if (IsFlying())
+        ClearFlight();
+}
+
 void AerialOrbitMovement::ClearFlight()
 {
     Base::ClearFlight();

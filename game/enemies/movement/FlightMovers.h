@@ -79,6 +79,8 @@ public:
 private:
     enum class Phase { Grounded, Climb, Entry, Orbit, Landing };
 
+    /// A flyer switched off in the air comes back on the ground.
+    void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
     void ClearFlight() override;

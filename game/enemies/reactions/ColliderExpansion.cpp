@@ -15,7 +15,8 @@ void ColliderExpansion::Start()
 
 void ColliderExpansion::FixedUpdate()
 {
-    const float step = m_Speed * Time::FixedDelta;
+    // A fast speed would overshoot and swing about the target for ever.
+    const float step = Math::Clamp01(m_Speed * Time::FixedDelta);
     BoxCollider& box = *m_BoxCollider;
     box.SetSize(Math::Lerp(box.Size(), CanExpand ? m_ExpandedSize : _initialSize, step));
     box.SetCenter(Math::Lerp(box.Center(), CanExpand ? m_ExpandPosition : _initialPosition, step));

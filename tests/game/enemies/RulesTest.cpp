@@ -119,16 +119,20 @@ TEST_F(EnemyRules, ASequenceRepeatsWhatWasCutShortAndSurvivesOnlyAShortBreak)
 
 TEST_F(EnemyRules, AHitboxGrowsAndShrinksBack)
 {
-    const auto object = InstantiateYaml(R"(
-BoxCollider: {size: 1}
-ColliderExpansion: {m_BoxCollider: ., m_Speed: 10, m_ExpandedSize: [1, 1, 6], m_ExpandPosition: [0, 0, 3]}
-)");
-    Step();
-    for (const bool expand : {true, false}) {
-        object->GetComponent<ColliderExpansion>()->CanExpand = expand;
-        Advance(1);
-        EXPECT_NEAR(object->GetComponent<BoxCollider>()->Size().z, expand ? 6 : 1, 0.01f);
-        EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f);
+    // The faster one would step past its target at every physics step.
+    for (const int speed : {10, 100}) {
+        const auto object = InstantiateYaml(fmt::format(R"(
+BoxCollider: {{size: 1}}
+ColliderExpansion: {{m_BoxCollider: ., m_Speed: {}, m_ExpandedSize: [1, 1, 6], m_ExpandPosition: [0, 0, 3]}}
+)",
+                                                        speed));
+        Step();
+        for (const bool expand : {true, false}) {
+            object->GetComponent<ColliderExpansion>()->CanExpand = expand;
+            Advance(1);
+            EXPECT_NEAR(object->GetComponent<BoxCollider>()->Size().z, expand ? 6 : 1, 0.01f) << speed;
+            EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f) << speed;
+        }
     }
 }
 
