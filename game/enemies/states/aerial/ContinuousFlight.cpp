@@ -90,16 +90,22 @@ void ContinuousFlyFleeState::OnTargetChanged()
 
 Vec3 ContinuousFlyFleeState::GetNextDirection()
 {
-    constexpr float SpreadWhenStrayed = 20;
-    const Vec3 homewards = Planar::Direction(Position(), Enemy().InitialPosition, Body().Forward());
+    // Right over its spawn point the way home means nothing, so it keeps on ahead.
+    const Vec3 homewards = Planar::Distance(Position(), Enemy().InitialPosition) < 0.1f
+                               ? Body().Forward()
+                               : Planar::Direction(Position(), Enemy().InitialPosition, Body().Forward());
     _wasAlertedWhenChoseLastPosition = HasTarget();
     if (HasTarget())
         return Planar::Direction(TargetPosition(), Position(), homewards);
     const bool hasStrayed = Time::Now() - _lastDetectedTargetAt > m_FlyBackToOriginAfter &&
                             Planar::Distance(Position(), Enemy().InitialPosition) > m_MaxAllowedDistanceFromOrigin;
-    const float spread = hasStrayed ? SpreadWhenStrayed : m_AngleForNextFlight;
-    return Planar::Turned(homewards, Random::Range(-spread, spread));
+    return Planar::Turned(homewards,
+                          hasStrayed ? StrayedTurn() : Random::Range(-m_AngleForNextFlight, m_AngleForNextFlight));
 }
+
+float ContinuousFlyFleeState::StrayedTurn() const { return static_cast<float>(Random::Range(-20, 20)); }
+
+float VultureContinuousFlyFleeState::StrayedTurn() const { return Random::Range(-20.0f, 20.0f); }
 
 Vec3 ContinuousFlyFleeState::GetNextPosition(Vec3 direction)
 {

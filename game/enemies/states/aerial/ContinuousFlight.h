@@ -42,6 +42,8 @@ public:
 
 protected:
     Vec3 GetNextPosition(Vec3 direction) override;
+    /// A stray heads home within this many degrees.
+    virtual float StrayedTurn() const;
 
     Vec3 _nextPosition;
 
@@ -62,6 +64,8 @@ private:
 /// Follows the height of the ground, and keeps above the navigation mesh.
 class VultureContinuousFlyFleeState : public ContinuousFlyFleeState {
     ENGINE_TYPE(VultureContinuousFlyFleeState, ContinuousFlyFleeState)
+
+    float StrayedTurn() const override;
 
     Vec3 AtFlightHeight(Vec3 point) const override;
     Vec3 GetNextPosition(Vec3 direction) override;
