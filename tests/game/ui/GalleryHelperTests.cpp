@@ -47,5 +47,25 @@ TEST_F(GalleryHelpers, TheBoardLaysARowOutOnceAndCountsMaskables)
     });
 }
 
+TEST_F(GalleryHelpers, TheLevelSignPopsUpWhileTheCrabStandsBesideIt)
+{
+    options.scene = "Gallery";
+    Launch([](Player& player) {
+        player.Advance(1);
+        const Ref<Transform> sign = SceneObject::Find("Level Sign Zone")->GetTransform()->FindDescendant("Pop");
+        EXPECT_FALSE(sign->GetSceneObject()->IsActiveSelf());
+        const Ref<Transform> crab = SceneObject::Find("Crab")->GetTransform();
+        const Vec3 home = crab->Position();
+        crab->SetPosition(SceneObject::Find("Level Sign Zone")->GetTransform()->Position());
+        player.Advance(0.6);
+        EXPECT_TRUE(sign->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_NEAR(sign->LocalScale().x, 1, 0.01f);
+        player.Screenshot("gallery_level_sign");
+        crab->SetPosition(home);
+        player.Advance(0.5);
+        EXPECT_FALSE(sign->GetSceneObject()->IsActiveSelf());
+    });
+}
+
 } // namespace
 } // namespace Pelanor
