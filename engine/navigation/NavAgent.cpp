@@ -24,14 +24,14 @@ public:
 
     static void Update()
     {
-        std::vector<NavAgent*> onMesh;
-        onMesh.reserve(Agents.size());
+        std::vector<NavAgent*>& onMesh = s_OnMesh;
+        onMesh.clear();
         for (NavAgent* agent : Agents)
             if (agent->Locate())
                 onMesh.push_back(agent);
 
         const float seconds = Time::Delta();
-        const std::vector<Vec3> pushes = Separate(onMesh);
+        const std::vector<Vec3>& pushes = Separate(onMesh);
         for (std::size_t i = 0; i < onMesh.size(); ++i) {
             NavAgent& agent = *onMesh[i];
             if (agent.m_PathPending)
@@ -43,22 +43,25 @@ public:
     }
 
 private:
-    /// For each agent, how hard the neighbours that it overlaps press on it.
-    static std::vector<Vec3> Separate(std::span<NavAgent* const> agents)
+    struct Disc {
+        Vec3 center;
+        float radius;
+        std::size_t index;
+    };
+
+    /// For each agent, how hard the neighbours that it overlaps press on it. Good until the next call.
+    static const std::vector<Vec3>& Separate(std::span<NavAgent* const> agents)
     {
-        struct Disc {
-            Vec3 center;
-            float radius;
-            std::size_t index;
-        };
-        std::vector<Disc> discs;
+        std::vector<Disc>& discs = s_Discs;
+        discs.clear();
         for (std::size_t i = 0; i < agents.size(); ++i)
             if (agents[i]->Radius > 0)
                 discs.push_back({agents[i]->m_Position, agents[i]->Radius, i});
         std::ranges::sort(discs, {},
                           [](const Disc& disc) { return std::pair(disc.center.z - disc.radius, disc.index); });
 
-        std::vector<Vec3> pushes(agents.size());
+        std::vector<Vec3>& pushes = s_Pushes;
+        pushes.assign(agents.size(), Math::Zero);
         for (auto a = discs.begin(); a != discs.end(); ++a) {
             for (auto b = a + 1; b != discs.end() && b->center.z - b->radius < a->center.z + a->radius; ++b) {
                 const Vec3 apart = a->center - b->center;
@@ -73,6 +76,11 @@ private:
         }
         return pushes;
     }
+
+    // Kept from frame to frame, so that a steady crowd allocates nothing.
+    static inline std::vector<NavAgent*> s_OnMesh;
+    static inline std::vector<Disc> s_Discs;
+    static inline std::vector<Vec3> s_Pushes;
 };
 
 LOOP_SYSTEM(Navigation, NavCrowd::Update);
