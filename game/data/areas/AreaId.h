@@ -44,3 +44,21 @@ struct SubAreaId {
 inline constexpr SubAreaId SubAreaId::None{};
 
 } // namespace Pelanor
+
+// In wrapping 32-bit arithmetic, so a hash does not depend on the word size.
+template<>
+struct std::hash<Pelanor::AreaId> {
+    size_t operator()(const Pelanor::AreaId& id) const noexcept
+    {
+        return static_cast<uint32_t>(id.AreaNumber) ^ (static_cast<uint32_t>(id.Chapter) * 397u);
+    }
+};
+
+template<>
+struct std::hash<Pelanor::SubAreaId> {
+    size_t operator()(const Pelanor::SubAreaId& id) const noexcept
+    {
+        const auto area = static_cast<uint32_t>(std::hash<Pelanor::AreaId>{}(id.Area()));
+        return (area * 397u) ^ static_cast<uint32_t>(id.SubAreaIndex);
+    }
+};

@@ -1,8 +1,10 @@
 #include "game/data/chance/ChestPoolData.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Random.h"
 #include "game/chests/slots/TreasureChestData.h"
-#include "game/data/chance/FloatWeightedList.h"
+
+#include <climits>
 
 namespace Pelanor {
 
@@ -10,8 +12,18 @@ REGISTER(PlayerXpToRarityData, m_PlayerXpToRarityMap, m_RespawnRerollTime);
 
 Ref<TreasureChestData> ChestPoolData::GetRandom() const
 {
-    const int index = WeightedPicker().Pick(m_ChestPool);
-    return index < 0 ? nullptr : m_ChestPool[index].ChestData;
+    // Whole weights in list order, from the shared stream, so a seeded run spawns the same chests.
+    int64_t total = 0;
+    for (const WeightedChestElement& element : m_ChestPool)
+        total += element.Weight;
+    const int64_t roll = total > 0 ? Random::Range(0, static_cast<int>(std::min<int64_t>(total, INT_MAX))) : 0;
+    int64_t sum = 0;
+    for (const WeightedChestElement& element : m_ChestPool) {
+        sum += element.Weight;
+        if (roll < sum)
+            return element.ChestData;
+    }
+    return nullptr;
 }
 
 bool ChestPoolData::ContainsChest(Ref<TreasureChestData> chestData) const

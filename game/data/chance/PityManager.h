@@ -23,7 +23,11 @@ public:
     bool CheckAndProcessPity(std::string_view key, int pityValue);
 
 private:
-    void OnSingletonEnabled() override { Initialize(); }
+    void OnSingletonEnabled() override
+    {
+        Log::Info("Pity Manager Singleton : OnEnable");
+        Initialize();
+    }
     void Load();
 
     OrderedMap<std::string, int> _pityDictionary;

@@ -25,6 +25,8 @@ void ChangeLocale(const Locale& selectedLocale)
     const bool allowed = LocalizationManager::IsLanguageAvailable(selectedLocale.Code);
     if (!allowed)
         Log::Error("Cannot change locale {}. Because it isn't allowed.", selectedLocale.Code);
+    if (!allowed && Localization::Locales().empty())
+        return;
     const Locale& locale = allowed ? selectedLocale : Localization::Locales().front();
 
     // The fonts come first, since whoever hears of the change may measure a text at once.

@@ -5,6 +5,8 @@
 #include "game/data/labels/CurrencyLabelSimple.h"
 #include "tests/game/data/DataTest.h"
 
+#include <unordered_set>
+
 using namespace Pelanor;
 using testing::ElementsAre;
 
@@ -204,6 +206,20 @@ TEST(Addresses, HaveTheTextsThatAnalyticsAndDevelopersKnow)
     EXPECT_EQ(AreaManager::GetDisplayName(whole), "Ch2: Area 4 - Main");
     EXPECT_EQ(AreaManager::GetDisplayName(part), "Ch2: Area 4 - SubArea 2");
     EXPECT_EQ(AreaManager::GetDisplayName(SubAreaId::None), "None");
+    EXPECT_EQ((AreaId{ChapterId::Chapter1, 2}).ToString(), "Ch1: Area 2");
+    EXPECT_EQ((SubAreaId{ChapterId::Chapter1, 2, 3}).ToString(), "Ch1_Area2_3");
+}
+
+TEST(Addresses, SubAreasOfOneAreaAreDistinctKeysOfTheSameArea)
+{
+    const SubAreaId first{ChapterId::Chapter2, 4, 1}, second{ChapterId::Chapter2, 4, 2};
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.Area(), second.Area());
+    EXPECT_LT((AreaId{ChapterId::Chapter1, 9}), (AreaId{ChapterId::Chapter2, 1})) << "the chapter orders first";
+    EXPECT_EQ(std::hash<AreaId>{}(first.Area()), 4u ^ 397u);
+    EXPECT_EQ(std::hash<SubAreaId>{}(second), ((4u ^ 397u) * 397u) ^ 2u);
+    const std::unordered_set<SubAreaId> keys{first, second, first};
+    EXPECT_EQ(keys.size(), 2u);
 }
 
 TEST_F(SaveKeys, AnnounceEverySetButNoDeletion)

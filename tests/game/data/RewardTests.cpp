@@ -1,3 +1,5 @@
+#include "game/chests/slots/TreasureChestData.h"
+#include "game/data/chance/ChestPoolData.h"
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/RarityTableBasedItemRewardData.h"
@@ -12,6 +14,9 @@
 #include <set>
 
 using namespace Pelanor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -41,6 +46,47 @@ TEST(WeightedLists, DrawByWeightAndNeverWhatHasNone)
     EXPECT_NEAR(std::ranges::count(draws, 'a'), 3000, 120);
     EXPECT_EQ(std::ranges::count(draws, 'b'), 0);
     EXPECT_EQ(RarityTable().GetRandom(), Rarity::Common);
+}
+
+TEST_F(Rewards, PityFiresOnEveryThresholdthCallAndCountsInBetween)
+{
+    PityManager& pity = *PityManager::Instance;
+    std::vector<std::pair<bool, int>> calls;
+    for (int call = 0; call < 6; ++call)
+        calls.emplace_back(pity.CheckAndProcessPity("Spawner", 3), pity.GetPityValue("Spawner"));
+    EXPECT_THAT(calls, ElementsAre(std::pair{false, 1}, std::pair{false, 2}, std::pair{true, 0}, std::pair{false, 1},
+                                   std::pair{false, 2}, std::pair{true, 0}));
+    EXPECT_TRUE(pity.CheckAndProcessPity("Always", 1));
+    EXPECT_TRUE(pity.CheckAndProcessPity("Always", 0));
+
+    EXPECT_EQ(pity.GetPityValue("Unknown"), 0);
+    const std::string record = SaveSystem::GetString("PitySaveKey");
+    EXPECT_THAT(record, Not(HasSubstr("Unknown"))) << "a look-up adds no entry";
+    EXPECT_EQ(OnDisk("PitySaveKey"), "") << "a count reaches the disk only with the next save";
+}
+
+TEST_F(Rewards, ChestPoolsDrawWholeWeightsAndNameTheirPityKeys)
+{
+    const auto chest = [](const char* name) { return Assets::Load<TreasureChestData>(name); };
+    ChestPoolData pool;
+    EXPECT_FALSE(pool.GetRandom());
+    const Ref<TreasureChestData> wood = chest("Wooden Chest"), iron = chest("Silver Chest"),
+                                 gold = chest("Sunken Chest");
+    pool.m_ChestPool = {{wood, 1}, {gold, 0}, {iron, 3}};
+    Random::Seed(7);
+    int irons = 0;
+    for (int draw = 0; draw < 4000; ++draw) {
+        const Ref<TreasureChestData> drawn = pool.GetRandom();
+        ASSERT_NE(drawn, gold);
+        irons += drawn == iron;
+    }
+    EXPECT_NEAR(irons, 3000, 120);
+    EXPECT_TRUE(pool.ContainsChest(gold));
+    EXPECT_FALSE(pool.ContainsChest(chest("Starter Chest")));
+
+    const auto byLevel = Make<PlayerXpToRarityData>("Beach Chests", "{asset: PlayerXpToRarityData}");
+    EXPECT_EQ(byLevel->GetSpawnPityKey(iron, "Dune 3"), "Beach Chests_SpawnPity_Key:_Dune 3_" + iron->key);
+    EXPECT_EQ(byLevel->m_RespawnRerollTime.m_Hour, 1);
 }
 
 TEST_F(Rewards, PityForcesItsRarityOnTheTenthRollWithoutIt)

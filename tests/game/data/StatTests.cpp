@@ -170,6 +170,26 @@ TEST_F(Stats, PercentagesAreCappedFractionsAndPerksAddToThem)
     EXPECT_FLOAT_EQ(Calculated(StatsType::ReflectDamage), 0.15f);
 }
 
+TEST_F(Stats, HealthRoundsTheItemShareUpAndTheReportNamesEachSource)
+{
+    SetValue(Upgrades().Health, 101);
+    const float bare = Calculated(StatsType::HEALTH);
+    const OwnedItem plate = Give("Turtle Plate");
+    Inventory().m_EquipmentSystem.EquipItem(plate);
+    const float percent = plate->GetCurrentValue() + plate->GetStatBonusFromRarity(StatsType::HEALTH, true);
+    ASSERT_GT(percent, 0);
+    EXPECT_EQ(Calculated(StatsType::HEALTH), bare + std::ceil(bare * (percent / 100)));
+    EXPECT_GE(Calculated(StatsType::HEALTH), bare + bare * percent / 100);
+
+    SetValue(Upgrades().CriticalChance, 500);
+    Calculated(StatsType::CriticalChance);
+    ClearLog();
+    StatsManager::Instance->LogAllStats();
+    EXPECT_EQ(Logged("[StatsManager] Final value as used in game"), 1) << "one entry";
+    EXPECT_EQ(Logged("\nCriticalChance: 0.75 (cap 75%)\n    Player Upgrades: +500\n"), 1);
+    EXPECT_EQ(Logged("\nLifeIncreaseOnKill: 0\n"), 1);
+}
+
 TEST_F(Stats, APowerUpRecalculatesUnlessAWaitIsOn)
 {
     const auto attack = Assets::Load<PowerUpData>("Bonus Attack");
