@@ -93,20 +93,27 @@ void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
 
 bool AdEventSender::IsValidAdUnitId(const std::string& adUnitId)
 {
-    const std::string known[] = {
-        BuildSetting::INTERSTITIAL_AD_ID(),
-        BuildSetting::REWARDED_AD_ID(),
-        BuildSetting::BANNER_AD_ID(),
-        BuildSetting::APPOPEN_AD_ID(),
-        BuildSetting::MEDIATION_APPOPEN_AD_ID(),
-        BuildSetting::DIRECT_NETWORK_REWARDED_AD_ID(),
-        BuildSetting::DIRECT_NETWORK_INTERSTITIAL_AD_ID(),
-        BuildSetting::DIRECT_NETWORK_BANNER_AD_ID(),
-    };
-    const bool valid = Contains(known, adUnitId);
-    if (valid)
-        s_AdLog.GetFuncPrinter("IsValidAdUnitId").End("Is valid");
-    return valid;
+    const FuncLogPrinter& log = s_AdLog.GetFuncPrinter("IsValidAdUnitId");
+    try {
+        const std::string known[] = {
+            BuildSetting::INTERSTITIAL_AD_ID(),
+            BuildSetting::REWARDED_AD_ID(),
+            BuildSetting::BANNER_AD_ID(),
+            BuildSetting::APPOPEN_AD_ID(),
+            BuildSetting::MEDIATION_APPOPEN_AD_ID(),
+            BuildSetting::DIRECT_NETWORK_REWARDED_AD_ID(),
+            BuildSetting::DIRECT_NETWORK_INTERSTITIAL_AD_ID(),
+            BuildSetting::DIRECT_NETWORK_BANNER_AD_ID(),
+        };
+        const bool valid = Contains(known, adUnitId);
+        if (valid)
+            log.End("Is valid");
+        return valid;
+    } catch (const std::exception& error) {
+        // Without readable settings no id can be vouched for.
+        log.Stop(std::string("Exception occurred while validating adUnitId: ") + error.what());
+        return false;
+    }
 }
 
 void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)

@@ -3,6 +3,8 @@
 #include "analytics/sdk/DeviceInfo.h"
 #include "analytics/sdk/SessionTimeTracker.h"
 #include "analytics/sdk/TokenTrackerEvents.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "sdk/core/App.h"
 #include "sdk/core/BuildSetting.h"
@@ -30,6 +32,15 @@ protected:
     static AdRevenuePaidInfo Impression(EAdType adType, std::string unit, double revenue = 0.01)
     {
         return {.AdType = adType, .NetworkName = "NET", .AdUnitId = std::move(unit), .Revenue = revenue};
+    }
+
+    static Json LastCall(const StandIn& service, std::string_view call)
+    {
+        Json last;
+        for (const Json& record : service.Records())
+            if (record["call"].AsString() == call)
+                last = record;
+        return last;
     }
 
     AnalyticsManager& hub = AnalyticsManager::Instance();
@@ -70,6 +81,81 @@ TEST_F(Hub, ARewardedImpressionReachesEveryServiceAndTheSuitePacesItsEvents)
     EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("ad_rv", "ad_rv"));
     EXPECT_THAT(EventNames(DesignEvents::Backend), ElementsAre(testing::StartsWith("AdsInvImp:reward_video:")));
     EXPECT_THAT(EventNames(Attribution::Backend), testing::Contains("AdImpression_RewardedVideo_1"));
+}
+
+TEST_F(Hub, EachAdKindIsCountedAndReportedByTheServicesThatTakeIt)
+{
+    hub.Init();
+    const auto calls = [](const StandIn& service, std::string_view call) {
+        return std::ranges::count_if(service.Records(),
+                                     [&](const Json& record) { return record["call"].AsString() == call; });
+    };
+    // Counts so far, after each record.
+    const struct {
+        EAdType kind;
+        std::string unit;
+        int impressions, interstitials, testGroupRevenue, designEvents;
+    } cases[] = {
+        {EAdType::Interstitial, "unlisted", 0, 0, 0, 0},
+        {EAdType::Native, "unlisted", 1, 0, 0, 0},
+        {EAdType::Banner, BuildSetting::BANNER_AD_ID(), 2, 0, 1, 1},
+        {EAdType::AppOpen, BuildSetting::APPOPEN_AD_ID(), 3, 0, 1, 1},
+        {EAdType::Interstitial, BuildSetting::INTERSTITIAL_AD_ID(), 4, 1, 2, 2},
+    };
+    int heard = 0;
+    Lifetime listener;
+    AnalyticsManager::OnAdRevenuePaid.Subscribe(&listener, [&](const AdRevenuePaidInfo&) { ++heard; });
+    for (const auto& [kind, unit, impressions, interstitials, testGroupRevenue, designEvents] : cases) {
+        hub.AdEvent.RevenuePaid(Impression(kind, unit));
+        SCOPED_TRACE(EnumName(kind) + " " + unit);
+        EXPECT_EQ(User::AdImpressionCount(), impressions);
+        EXPECT_EQ(User::IsImpressionCount(), interstitials);
+        EXPECT_EQ(heard, impressions) << "only an accepted record is announced";
+        EXPECT_EQ(calls(TestGroups::Backend, "adRevenue"), testGroupRevenue);
+        EXPECT_EQ(std::ssize(EventNames(DesignEvents::Backend)), designEvents);
+        EXPECT_EQ(calls(Attribution::Backend, "adRevenue"), impressions) << "attribution logs every kind";
+    }
+    EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("ad_is")) << "no banner event";
+    EXPECT_THAT(EventNames(DesignEvents::Backend),
+                ElementsAre("AdsInvImp:banner:" + BuildSetting::BANNER_AD_ID() + ":NET",
+                            "AdsInvImp:interstitial:" + BuildSetting::INTERSTITIAL_AD_ID() + ":NET"));
+    EXPECT_THAT(EventNames(Attribution::Backend), testing::Not(testing::Contains(testing::StartsWith("AdImpression_"))))
+        << "no count has reached a target yet";
+}
+
+TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
+{
+    hub.Init();
+    hub.SetABStatus("exp", "B");
+    hub.SetABStatus("exp", "C");
+    EXPECT_EQ(hub.ABTestConfig, "exp_C");
+    hub.SetTestGroup("");
+    EXPECT_EQ(hub.TestGroup, "");
+
+    hub.SetExParamFunc("group", [] { return "G"; });
+    hub.SetExParamFunc("", [] { return "lost"; });
+    hub.SetExParamFunc("broken", []() -> std::string { throw std::runtime_error("no group"); });
+    hub.VerboseEvent.Send("first");
+    hub.SetExParamFunc("group", nullptr);
+    hub.VerboseEvent.Send("second");
+    const auto sent = [](const char* name) { return LastEvent(TestGroups::Backend, name).Get("parameters").Dump(); };
+    EXPECT_EQ(sent("first"), R"({"ab_status":"on","ab_config":"exp_C","group":"G"})");
+    EXPECT_EQ(sent("second"), R"({"ab_status":"on","ab_config":"exp_C"})");
+}
+
+TEST_F(Hub, TheInstalledVersionIsANewCohort)
+{
+    hub.Init();
+    EXPECT_EQ(LastCall(DesignEvents::Backend, "dimension01")["name"].AsString(), "NEW");
+    EXPECT_EQ(Preferences::GetString("C_V"), Application::Version());
+}
+
+TEST_F(Hub, AnUpdatedInstallationIsAnOldCohortForGood)
+{
+    Preferences::SetString("C_V", "0.0.1");
+    hub.Init();
+    EXPECT_EQ(LastCall(DesignEvents::Backend, "dimension01")["name"].AsString(), "OLD");
+    EXPECT_EQ(Preferences::GetString("C_V"), "0.0.1");
 }
 
 TEST_F(Hub, ATransactionCountsOnceAndOneWithoutAnIdAlways)
