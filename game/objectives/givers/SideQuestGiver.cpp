@@ -48,7 +48,9 @@ REGISTER(SideQuestGiver, m_BaseSideQuest, m_PreRequisiteType, m_PreRequisiteXPLe
 
 void SideQuestGiver::Validate(Problems& problems) const
 {
-    const auto collection = Assets::Load<SideQuestCollection>("SideQuestCollection");
+    const auto collection = Assets::TryLoad<SideQuestCollection>("SideQuestCollection");
+    if (!collection)
+        return problems.Error("SideQuestCollection singleton asset is missing.");
     if (m_BaseSideQuest && !collection->Contains(m_BaseSideQuest))
         problems.Error("{} is not registered in SideQuestCollection.", m_BaseSideQuest->Name());
 }
