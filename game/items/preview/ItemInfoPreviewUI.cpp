@@ -3,9 +3,14 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/data/rewards/RarityTableBasedItemRewardData.h"
+#include "game/items/catalogue/ItemData.h"
 #include "game/items/info/ItemInfoPanel.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/items/preview/ItemPreviewMover.h"
 
 namespace Pelanor {
@@ -20,12 +25,28 @@ void ItemInfoPreviewUI::OnCreate()
 
 void ItemInfoPreviewUI::Show(const std::shared_ptr<IRewardData>& reward, Ref<RectTransform> target)
 {
-    if (ItemInfoPanel::Instance && ItemInfoPanel::Instance->TryShowRewardPreview(reward, target))
+    if (!reward || (ItemInfoPanel::Instance && ItemInfoPanel::Instance->TryShowRewardPreview(reward, target)))
         return;
-    if (const auto* currencyReward = dynamic_cast<const CurrencyRewardData*>(reward.get()))
-        Show(currencyReward->Currency(), target);
-    else if (reward)
-        ShowBubble(target, reward->GetRewardIcon(), reward->GetLocalizedName(), reward->GetRewardText());
+    // A random item is explained as the item it rolled.
+    std::shared_ptr<IRewardData> shown = reward;
+    if (const auto* table = dynamic_cast<const RarityTableBasedItemRewardData*>(reward.get()))
+        shown = table->GetReward();
+    if (!shown)
+        return;
+
+    Ref<Sprite> icon = shown->GetRewardIcon();
+    std::string description = shown->GetRewardText();
+    if (const auto* currencyReward = dynamic_cast<const CurrencyRewardData*>(shown.get());
+        currencyReward && currencyReward->Currency()) {
+        icon = currencyReward->Currency()->Icon;
+        description = currencyReward->Currency()->GetLocalizedDescription();
+    } else if (const auto* reset = dynamic_cast<const ResetItemRuntimeData*>(shown.get());
+               reset && reset->ItemRuntimeData()) {
+        description = reset->ItemRuntimeData()->ItemDataReference->GetLocalizedDescription();
+    } else if (const auto* item = dynamic_cast<const ItemRewardData*>(shown.get()); item && item->ItemData()) {
+        description = item->ItemData()->GetLocalizedDescription();
+    }
+    ShowBubble(target, icon, shown->GetLocalizedName(), std::move(description));
 }
 
 void ItemInfoPreviewUI::Show(Ref<Currency> currency, Ref<RectTransform> target)
@@ -51,6 +72,8 @@ void ItemInfoPreviewUI::ShowBubble(Ref<RectTransform> target, Ref<Sprite> icon, 
     m_Title->SetText(std::move(title));
     m_Description->SetText(std::move(description));
     PlayShow();
+    // Placed by its laid-out size.
+    Layout::RebuildNow(RectOf(m_Panel));
     GetComponent<ItemPreviewMover>()->MovePreviewToTarget(target);
 }
 

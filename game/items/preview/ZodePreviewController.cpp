@@ -30,6 +30,13 @@ Ref<Sprite> ZodePreviewController::CreatePicture() const
     return Sprite::FromTexture(m_RTCamera->TargetTexture.Get());
 }
 
+void ZodePreviewController::Start()
+{
+    _lastRotation = CharacterRotation;
+    _characterMoving = false;
+    _resetCameraRotationAt = _cameraRotateTick = 0;
+}
+
 void ZodePreviewController::Update()
 {
     TurnModel();

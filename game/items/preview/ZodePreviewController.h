@@ -26,6 +26,7 @@ public:
     float CharacterRotation = 0;
 
 private:
+    void Start() override;
     void Update() override;
     void TurnModel();
     void SwingBack();

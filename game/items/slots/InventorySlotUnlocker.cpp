@@ -49,6 +49,7 @@ Sequence InventorySlotUnlocker::UnlockSlot()
 {
     m_ParticleSystem->Play();
     m_LockStateIcon->SetSprite(m_LockSprite);
+    m_LockStateIcon->SetObjectActive(true);
     const Ref<Transform> padlock = m_LockStateIcon->GetTransform();
     const Vec3 rest = GetTransform()->LocalPosition();
     const auto shake = [this, rest](float progress) {

@@ -70,9 +70,11 @@ void WeaponSelectionPanel::OnSelect(Ref<EquipSlotView> slot)
     AudioManager::ButtonClick();
 
     // The stats are worked out once, when the new weapon lands.
-    StatsManager::Instance->IncreaseSusequentWaitingCount();
-    PlayerEquipment().UnequipItem(slot->EquippedItemRuntimeData, slot->GetConfig());
-    StatsManager::Instance->DecreaseSusequentWaitingCount();
+    if (slot->EquippedItemRuntimeData) {
+        StatsManager::Instance->IncreaseSusequentWaitingCount();
+        PlayerEquipment().UnequipItem(slot->EquippedItemRuntimeData, slot->GetConfig());
+        StatsManager::Instance->DecreaseSusequentWaitingCount();
+    }
 
     constexpr float seconds = 0.3f;
     const Ref<Transform> card = m_ItemCard->GetTransform();

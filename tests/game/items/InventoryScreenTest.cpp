@@ -2,22 +2,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/keys/SaveSystemKey.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/InventorySlotUnlocker.h"
+#include "game/items/slots/WeaponSelectionPanel.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/widgets/ToasterButton.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -141,6 +146,12 @@ TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
         player.Tap("Inventory/Sort");
         EXPECT_EQ(ringCard->SiblingIndex(), 1);
 
+        // Its left claw is not found yet, so the preview has none.
+        EXPECT_EQ(SceneObject::Find("Inventory Preview/Turntable/Preview Crab")
+                      ->GetTransform()
+                      ->FindDescendant("ClawL")
+                      ->LocalScale(),
+                  Vec3(0));
         const Ref<Transform> crab = SceneObject::Find("Turntable")->GetTransform();
         player.Drag("Inventory/Stage/Crab", {100, 0});
         player.Advance(0.5);
@@ -230,7 +241,11 @@ TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
         player.Tap("Inventory/Left Claw");
         player.Advance(0.5);
         EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), second);
-        EXPECT_EQ(FindComponent<InventoryWeaponLoadout>()->RightClawWeapon()->ItemRuntimeData, rare);
+        const Ref<Weapon> shown = FindComponent<InventoryWeaponLoadout>()->RightClawWeapon();
+        EXPECT_EQ(shown->ItemRuntimeData, rare);
+        EXPECT_EQ(shown->GetSceneObject()->Layer(), GameLayerTag::Instance->UIPreviewLayer());
+        EXPECT_EQ(shown->GetTransform()->LocalScale(), Vec3(shown->InventoryPreviewScale()));
+        EXPECT_FALSE(best->Equipped) << "the weapon it replaced is back in the bag";
 
         player.Tap("Inventory/Stats");
         player.Advance(0.5);
@@ -366,6 +381,78 @@ TEST_F(InventoryScreen, TheRingSlotOpensAndSparklesOnTheLevelUpThatReachesIt)
         EXPECT_TRUE(sparkles->IsPlaying());
         player.Advance(0.3);
         player.Screenshot("ring_slot_opens");
+    });
+}
+
+TEST_F(InventoryScreen, AClawSlotSpringsOpenOnceFollowsItsKeyAndEndsWhereItBegan)
+{
+    Start([](Player& player) {
+        Open(player);
+        const Ref<SceneObject> claw = SceneObject::Find("Slots/Right Claw");
+        const Ref<InventorySlotUnlocker> unlocker = claw->GetComponent<InventorySlotUnlocker>();
+        const Ref<SaveSystemBoolKey> key = Assets::Load<SaveSystemBoolKey>("RightClawSlotUnlocked");
+        ASSERT_FALSE(PlayerEquipment().IsSlotUnlocked(0));
+        EXPECT_TRUE(player.Sees("Inventory/Right Claw/Padlock"));
+        int writes = 0;
+        key->OnValueChanged.Subscribe(claw, [&writes] { ++writes; });
+
+        const Vec3 rest = claw->GetTransform()->LocalPosition();
+        unlocker->UnlockSlot();
+        player.Advance(0.45);
+        EXPECT_NE(claw->GetTransform()->LocalPosition(), rest) << "it shakes";
+        player.Advance(0.2);
+        player.Screenshot("claw_unlock");
+        player.Advance(1.3);
+        EXPECT_EQ(claw->GetTransform()->LocalPosition(), rest);
+        EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(0));
+        EXPECT_TRUE(key->GetValue());
+        EXPECT_EQ(writes, 1);
+        EXPECT_FALSE(player.Sees("Inventory/Right Claw/Padlock"));
+        // An open claw takes its taps without saying it is locked.
+        EXPECT_TRUE(claw->GetComponent<ToasterButton>()->IsActive);
+
+        // Switched off, it stops following the key; switched on, it reads the slot again.
+        unlocker->SetEnabled(false);
+        PlayerEquipment().SetUnlockState(0, false);
+        EXPECT_FALSE(player.Sees("Inventory/Right Claw/Padlock"));
+        unlocker->SetEnabled(true);
+        EXPECT_TRUE(player.Sees("Inventory/Right Claw/Padlock"));
+        EXPECT_FALSE(claw->GetComponent<ToasterButton>()->IsActive);
+    });
+}
+
+TEST_F(InventoryScreen, AChooserCutShortLeavesTheClawEmptyAndTheNewWeaponInTheBag)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawCollected", "1");
+    Start([](Player& player) {
+        const OwnedItem right = Give("Anchor Hammer"), left = Give("Urchin Spear"), spare = Give("Swordfish Blade");
+        PlayerEquipment().EquipItem(right, &PlayerEquipment().EquipSlots[0]);
+        PlayerEquipment().EquipItem(left, &PlayerEquipment().EquipSlots[3]);
+        Open(player);
+        // Asked for a weapon already worn, it only redraws that weapon.
+        const Ref<WeaponSelectionPanel> chooser = PlayerInventoryUI::Instance()->m_WeaponSelectionPanel;
+        chooser->Init(right);
+        EXPECT_FALSE(WeaponSelectionPanel::IsSelectionMode);
+        EXPECT_FALSE(player.Sees("Inventory/Chooser"));
+
+        player.Tap(fmt::format("Inventory/Item {}", spare->m_Id));
+        player.Tap("Item Info/Equip");
+        player.Advance(0.5);
+        EXPECT_TRUE(WeaponSelectionPanel::IsSelectionMode);
+        player.Tap("Inventory/Left Claw");
+        player.Advance(0.1);
+        chooser->SetEnabled(false);
+        player.Advance(0.5);
+        EXPECT_FALSE(WeaponSelectionPanel::IsSelectionMode);
+        EXPECT_FALSE(left->Equipped);
+        EXPECT_FALSE(spare->Equipped);
+        EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), nullptr);
+        EXPECT_EQ(PlayerEquipment().GetRightClawEquippedItemRuntimeData(), right);
+        const std::string saved = SaveSystem::GetString("ItemInventory_equippedItems");
+        for (const OwnedItem& item : {left, spare})
+            EXPECT_EQ(saved.find(fmt::format("\"{}\"", item->m_Id)), std::string::npos) << saved;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
@@ -8,6 +9,7 @@
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/drops/ItemPriorityPool.h"
 #include "game/items/slots/UnlockTriggers.h"
+#include "game/items/stats/TotalStatsUI.h"
 #include "game/objectives/unlocks/LeftClawData.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "tests/game/items/ItemRulesTest.h"
@@ -325,6 +327,28 @@ TEST_F(Items, AFlightWithoutLengthStillEndsAtTheButton)
     EXPECT_EQ(effect->FlightPosition(button, button, button, 0.5f), button);
     EXPECT_EQ(effect->FlightPosition({0, 0}, button, button, 1), button);
     EXPECT_EQ(effect->FlightPosition({0, 0}, {0, 100}, button, 1), button + Vec2(0, 30));
+}
+
+TEST_F(Items, AStatRowShowsItsValueAsItsModeAsks)
+{
+    const LocalizationStatFields& texts = LocalizationManager::Instance->StatFields;
+    using enum StatValueDisplayMode;
+    const struct {
+        float value;
+        StatValueDisplayMode mode;
+        bool capped;
+        std::string expected;
+    } cases[] = {
+        {0.125f, Percentage, false, "12.5%"},
+        {0.4f, Percentage, true, "40% " + texts.MaxSuffix.Get()},
+        {3, Raw, false, "3"},
+        {2.74f, Raw, false, "2.7"},
+        {0, Bool, false, texts.Disabled.Get()},
+        {1, Bool, false, texts.Enabled.Get()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatDisplayItem::FormatValue({.value = c.value, .mode = c.mode, .isAtMaxCap = c.capped}), c.expected)
+            << c.value;
 }
 
 } // namespace

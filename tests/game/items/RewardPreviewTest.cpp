@@ -1,7 +1,18 @@
+#include "engine/content/ObjectBuilder.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/chance/RarityTable.h"
+#include "game/data/chance/RarityVisuals.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/info/ItemInfoPanel.h"
 #include "game/items/preview/ItemInfoPreviewUI.h"
 #include "game/items/preview/ItemPreviewMover.h"
+#include "game/items/preview/ProbabilityItemUI.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -55,6 +66,61 @@ TEST_F(RewardPreview, TheBubbleHangsTowardsTheMiddleStaysOnScreenAndPointsAtItsC
             ItemInfoPreviewUI::Instance->PlayHide();
             player.Advance(0.5);
         }
+    });
+}
+
+TEST_F(RewardPreview, AnItemOpensTheInfoPanelAboveItsCardAndOtherwiseTheBubbleExplainsIt)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<ItemData> boots = Assets::Load<ItemData>("Kelp Boots");
+        const auto reward = std::make_shared<ItemRewardData>(boots, 3, Rarity::Rare);
+        const Ref<RectTransform> card = Part("Shop Button");
+        ASSERT_TRUE(card);
+        const Ref<Canvas> canvas = card->GetCanvas();
+        const int order = canvas->SortingOrder();
+        ItemInfoPreviewUI::Instance->Show(reward, card);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Item Info/Card"));
+        EXPECT_FALSE(player.Sees("Item Info/Equip")) << "a preview offers no actions";
+        EXPECT_EQ(ItemInfoPanel::Instance->GetComponentInChildren<Canvas>()->SortingOrder(), order + 5);
+        EXPECT_FALSE(player.Sees("Reward Preview/Canvas/Body/Bubble"));
+        ItemInfoPanel::Instance->PlayHide();
+        player.Advance(0.5);
+
+        // Without the panel, the bubble tells what the item does.
+        const Ref<ItemInfoPanel> panel = std::exchange(ItemInfoPanel::Instance, nullptr);
+        ItemInfoPreviewUI::Instance->Show(reward, card);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Reward Preview/Canvas/Body/Bubble"));
+        EXPECT_EQ(player.Reads("Reward Preview/Canvas/Body/Bubble/Holder/Description"),
+                  boots->GetLocalizedDescription());
+        ItemInfoPreviewUI::Instance->PlayHide();
+        player.Advance(0.5);
+
+        // Nothing to show for a reward without an icon or a name.
+        ItemInfoPreviewUI::Instance->Show(std::make_shared<ItemRewardData>(), card);
+        ItemInfoPreviewUI::Instance->Show(std::shared_ptr<IRewardData>(), card);
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Reward Preview/Canvas/Body/Bubble"));
+        ItemInfoPanel::Instance = panel;
+    });
+}
+
+TEST_F(RewardPreview, AnOddsRowReadsItsWeightAsAPercentInTheRaritysColour)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> rows =
+            InstantiateYaml("{rect: {}, Canvas: {}, children: [{prefab: items/info/odds_row}]}");
+        const Ref<ProbabilityItemUI> row = rows->GetComponentInChildren<ProbabilityItemUI>();
+        row->Init({Rarity::Rare, 12.5f});
+        player.Advance(0.1);
+        const RarityInfoProvider& rarities = *ItemCollection::Instance->RarityInfoProvider;
+        const std::vector<Ref<Text>> texts = row->GetComponentsInChildren<Text>();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0]->GetText(), rarities.GetLabel(Rarity::Rare));
+        EXPECT_EQ(texts[1]->GetText(), "12.5%");
+        EXPECT_EQ(row->GetComponent<Image>()->GetColor(), rarities.GetColor(Rarity::Rare));
     });
 }
 
