@@ -1,3 +1,4 @@
+#include "engine/text/TextWobble.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
 #include "tests/support/GameTest.h"
@@ -52,7 +53,13 @@ TEST_F(Indicators, TheGullBarksWhileTheCrabIsNearAndTheBoardSpeaksUp)
     Start([](Player& player) {
         const Vec3 gull = SceneObject::Find("Chatty Gull")->GetTransform()->Position();
         Teleport(player, gull + Vec3{-2, 0, -1});
-        player.Advance(1.5);
+        // The letters bob while the line types, and rest once it is out.
+        const Ref<TextWobble> wobble =
+            SceneObject::Find("Chatty Gull")->GetComponentInChildren<TextWobble>(Inactive::Include);
+        ASSERT_TRUE(player.StepUntil([&] { return wobble->IsEnabled(); }, 1));
+        player.Advance(0.7);
+        player.Screenshot("gull_bark_typing");
+        EXPECT_TRUE(player.StepUntil([&] { return !wobble->IsEnabled(); }, 6));
         ASSERT_TRUE(player.Sees("Chatty Gull/Bubble"));
         EXPECT_FALSE(player.Reads("Chatty Gull/Label").empty());
         player.Screenshot("gull_bark");
