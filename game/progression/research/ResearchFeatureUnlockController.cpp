@@ -6,61 +6,111 @@
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/research/ResearchTreeTutorial.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
 namespace Pelanor {
 
 REGISTER(ResearchFeatureUnlockController, m_FeatureUnlock, m_ResearchTreeTutorial, m_DungeonHubButtonUnlockKey);
 
+void ResearchFeatureUnlockController::OnCreate()
+{
+    _popupButtonLoader = GetComponent<PopupButtonLoader>();
+    if (!m_ResearchTreeTutorial)
+        m_ResearchTreeTutorial = GetComponent<ResearchTreeTutorial>();
+    if (!m_FeatureUnlock && _popupButtonLoader)
+        m_FeatureUnlock = _popupButtonLoader->FeatureUnlock();
+    if (!m_FeatureUnlock)
+        Log::Error("ResearchFeatureUnlockController on '" + GetSceneObject()->Name() +
+                   "' requires a NewFeatureUnlock reference.");
+}
+
 void ResearchFeatureUnlockController::Start()
 {
-    ResearchTreeManager::Instance->ResearchLabUnlocked.Subscribe(this,
-                                                                 &ResearchFeatureUnlockController::UnlockWithAnimation);
+    if (ResearchTreeManager::Instance)
+        ResearchTreeManager::Instance->ResearchLabUnlocked.Subscribe(
+            this, &ResearchFeatureUnlockController::OnResearchLabUnlocked);
     if (m_DungeonHubButtonUnlockKey)
         m_DungeonHubButtonUnlockKey->OnValueChanged.Subscribe(
             this, &ResearchFeatureUnlockController::UnlockForSaveFromOlderBuild);
-    LevelController::WhenLevelLoaded({this, &ResearchFeatureUnlockController::OnLevelLoaded});
+    if (IsFeatureUnlocked()) {
+        RevealButton();
+        if (m_ResearchTreeTutorial)
+            m_ResearchTreeTutorial->BeginTutorial();
+    } else if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
+        OnLevelLoaded();
+    else
+        LevelController::OnLevelLoaded.Subscribe(this, &ResearchFeatureUnlockController::OnLevelLoaded);
 }
 
-bool ResearchFeatureUnlockController::IsFeatureUnlocked() const { return m_FeatureUnlock->IsUnlocked(); }
+void ResearchFeatureUnlockController::OnDestroy()
+{
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
+    if (ResearchTreeManager::Instance)
+        ResearchTreeManager::Instance->ResearchLabUnlocked.UnsubscribeAll(this);
+    if (m_DungeonHubButtonUnlockKey)
+        m_DungeonHubButtonUnlockKey->OnValueChanged.UnsubscribeAll(this);
+}
+
+bool ResearchFeatureUnlockController::IsFeatureUnlocked() const
+{
+    return m_FeatureUnlock && m_FeatureUnlock->IsUnlocked();
+}
 
 void ResearchFeatureUnlockController::OnLevelLoaded()
 {
-    if (IsFeatureUnlocked())
-        RevealButton();
-    else if (ResearchTreeManager::Instance->IsResearchLabUnlocked())
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
+    if (ResearchTreeManager::Instance && ResearchTreeManager::Instance->IsResearchLabUnlocked())
         UnlockWithAnimation();
     else
         UnlockForSaveFromOlderBuild();
 }
 
+void ResearchFeatureUnlockController::OnResearchLabUnlocked() { UnlockWithAnimation(); }
+
 void ResearchFeatureUnlockController::UnlockWithAnimation()
 {
-    if (_isAnimating || IsFeatureUnlocked())
+    if (_isAnimating || !m_FeatureUnlock || IsFeatureUnlocked())
         return;
     _isAnimating = true;
-    m_FeatureUnlock->UnlockButton({this, &ResearchFeatureUnlockController::RevealButton});
+    m_FeatureUnlock->UnlockButton({this, &ResearchFeatureUnlockController::OnUnlockAnimationComplete});
+}
+
+void ResearchFeatureUnlockController::OnUnlockAnimationComplete()
+{
+    _isAnimating = false;
+    RevealButton();
+    if (m_ResearchTreeTutorial)
+        m_ResearchTreeTutorial->BeginTutorial();
 }
 
 void ResearchFeatureUnlockController::UnlockForSaveFromOlderBuild()
 {
-    if (LevelManager::Instance->IsInDungeon() || !m_DungeonHubButtonUnlockKey)
+    const Ref<ResearchTreeManager> tree = ResearchTreeManager::Instance;
+    if ((LevelManager::Instance && LevelManager::Instance->IsInDungeon()) || !tree || tree->IsResearchLabUnlocked() ||
+        !m_DungeonHubButtonUnlockKey)
         return;
-    if (m_DungeonHubButtonUnlockKey->GetValue() && ResearchTreeManager::Instance->IsLabUnlockObjectivePassed())
-        ResearchTreeManager::Instance->UnlockResearchLab();
+    if (m_DungeonHubButtonUnlockKey->GetValue(true) && tree->IsLabUnlockObjectivePassed())
+        tree->UnlockResearchLab();
 }
 
 void ResearchFeatureUnlockController::RevealButton()
 {
-    _isAnimating = false;
-    m_FeatureUnlock->SetObjectActive(true);
-    m_ResearchTreeTutorial->BeginTutorial();
+    if (_popupButtonLoader)
+        _popupButtonLoader->ButtonObject()->SetActive(true);
+    else if (m_FeatureUnlock)
+        m_FeatureUnlock->SetObjectActive(true);
 }
 
 void ResearchFeatureUnlockController::ResetUnlockPersistence()
 {
+    if (!m_FeatureUnlock && _popupButtonLoader)
+        m_FeatureUnlock = _popupButtonLoader->FeatureUnlock();
+    if (!m_FeatureUnlock)
+        return;
     m_FeatureUnlock->SetUnLockState(false);
-    m_FeatureUnlock->SetObjectActive(false);
+    if (_popupButtonLoader)
+        _popupButtonLoader->ButtonObject()->SetActive(false);
 }
 
 } // namespace Pelanor

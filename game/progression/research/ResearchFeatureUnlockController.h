@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class NewFeatureUnlock;
+class PopupButtonLoader;
 class ResearchTreeTutorial;
 class SaveSystemBoolKey;
 
@@ -14,18 +15,24 @@ class ResearchFeatureUnlockController : public Component {
 
 public:
     bool IsFeatureUnlocked() const;
+    /// Hides the button again and forgets its unlock animation; the lab stays open.
     void ResetUnlockPersistence();
 
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnLevelLoaded();
     void UnlockWithAnimation();
     void UnlockForSaveFromOlderBuild();
+    void OnResearchLabUnlocked();
+    void OnUnlockAnimationComplete();
     void RevealButton();
 
-    Ref<NewFeatureUnlock> m_FeatureUnlock;
-    Ref<ResearchTreeTutorial> m_ResearchTreeTutorial;
+    OptionalRef<NewFeatureUnlock> m_FeatureUnlock;
+    OptionalRef<ResearchTreeTutorial> m_ResearchTreeTutorial;
     OptionalRef<SaveSystemBoolKey> m_DungeonHubButtonUnlockKey;
+    Ref<PopupButtonLoader> _popupButtonLoader;
     bool _isAnimating = false;
 };
 

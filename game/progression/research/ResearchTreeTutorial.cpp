@@ -3,11 +3,13 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchFeatureUnlockController.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchNodeUI.h"
 #include "game/progression/research/ResearchTreeManager.h"
@@ -18,47 +20,134 @@ namespace Pelanor {
 
 REGISTER(ResearchTreeTutorial, m_PopupButtonLoader, m_HandUIIndicator);
 
+void ResearchTreeTutorial::OnCreate()
+{
+    if (!m_PopupButtonLoader)
+        m_PopupButtonLoader = GetComponent<PopupButtonLoader>();
+    if (m_PopupButtonLoader)
+        _openButton = m_PopupButtonLoader->OpenButton();
+    if (!m_HandUIIndicator)
+        m_HandUIIndicator = GetComponentInChildren<HandUIIndicator>(Inactive::Include);
+}
+
+void ResearchTreeTutorial::Start()
+{
+    const Ref<ResearchFeatureUnlockController> unlock = GetComponent<ResearchFeatureUnlockController>();
+    if (unlock && unlock->IsFeatureUnlocked())
+        BeginTutorial();
+}
+
+void ResearchTreeTutorial::OnDestroy()
+{
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
+    StartingPopupManager::OnStartingPopupFlowFinished.UnsubscribeAll(this);
+    if (_openButton)
+        _openButton->OnClick.UnsubscribeAll(this);
+    if (_researchButton)
+        _researchButton->OnClick.UnsubscribeAll(this);
+    if (_tree) {
+        _tree->OnHideCompletedEvent.UnsubscribeAll(this);
+        _tree->OnShowCompletedEvent.UnsubscribeAll(this);
+        _tree->NodeSelected.UnsubscribeAll(this);
+    }
+}
+
 void ResearchTreeTutorial::BeginTutorial()
 {
-    if (_started || SaveSystem::HasKey(TutorialKey))
+    if (_started || _completed || SaveSystem::HasKey(TutorialKey) || !_openButton)
         return;
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
+    if (!LevelController::Instance || !LevelController::Instance->IsLevelLoaded)
+        return LevelController::OnLevelLoaded.Subscribe(this, &ResearchTreeTutorial::BeginTutorial);
     StartingPopupManager::OnStartingPopupFlowFinished.UnsubscribeAll(this);
     if (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning)
         return StartingPopupManager::OnStartingPopupFlowFinished.Subscribe(this, &ResearchTreeTutorial::BeginTutorial);
     _started = true;
-    m_PopupButtonLoader->OpenButton()->OnClick.Subscribe(this, &ResearchTreeTutorial::OnResearchTreeOpened);
-    m_HandUIIndicator->ShowHand(HandPosition::Right);
+    _openButton->OnClick.Subscribe(this, &ResearchTreeTutorial::OnResearchTreeOpened);
+    if (m_HandUIIndicator)
+        m_HandUIIndicator->ShowHand(HandPosition::Right);
+}
+
+Ref<ResearchTreeUI> ResearchTreeTutorial::OpenedTree() const
+{
+    if (m_PopupButtonLoader)
+        if (const Ref<ResearchTreeUI> tree = m_PopupButtonLoader->PopupInstance().As<ResearchTreeUI>())
+            return tree;
+    return ResearchTreeUI::Instance;
 }
 
 void ResearchTreeTutorial::OnResearchTreeOpened()
 {
-    m_PopupButtonLoader->OpenButton()->OnClick.UnsubscribeAll(this);
-    m_HandUIIndicator->PlayHide();
-    _tree = ResearchTreeUI::Instance;
-    if (!_tree)
-        return Log::Warning("ResearchTreeTutorial could not resolve the opened Research Tree popup.");
+    _openButton->OnClick.UnsubscribeAll(this);
+    if (m_HandUIIndicator)
+        m_HandUIIndicator->PlayHide();
+    _tree = OpenedTree();
+    if (_tree)
+        SubscribeToTree();
+    else
+        StartBound(WaitForTree());
+}
+
+Routine ResearchTreeTutorial::WaitForTree()
+{
+    for (int frame = 0; frame < RetryFrames; ++frame) {
+        co_await NextFrame();
+        if ((_tree = OpenedTree()))
+            co_return SubscribeToTree();
+    }
+    Log::Warning("ResearchTreeTutorial could not resolve the opened Research Tree popup.");
+}
+
+void ResearchTreeTutorial::SubscribeToTree()
+{
     _tree->OnHideCompletedEvent.Subscribe(this, &ResearchTreeTutorial::RestoreTutorialUI);
     _tree->OnShowCompletedEvent.Subscribe(this, &ResearchTreeTutorial::PrepareSkillSelection);
+    if (_tree->IsVisible() && !_tree->IsAnimating())
+        PrepareSkillSelection();
 }
 
 void ResearchTreeTutorial::PrepareSkillSelection()
 {
     _tree->OnShowCompletedEvent.UnsubscribeAll(this);
-    _skill = _tree->GetFirstAvailableNode();
-    // With a research running there would be no start button to point at.
-    if (!_skill || ResearchController::Instance->HasActiveResearch())
-        return Log::Warning("ResearchTreeTutorial could not find an available research skill after opening the tree.");
     _tree->PrepareTutorialSelection();
+    _skill = _tree->GetFirstAvailableNode();
+    if (_skill)
+        PointAtSkill();
+    else if (!_skillWait.IsRunning())
+        _skillWait = StartBound(WaitForSkill());
+}
+
+void ResearchTreeTutorial::PointAtSkill()
+{
+    _skillWait = {};
     EnsureCanAffordNextTier(_skill->Data);
     _tree->NodeSelected.Subscribe(this, &ResearchTreeTutorial::OnSkillSelected);
-    ShowSpotlight(_skill->GetTransform());
+    // Toggling the node replays its look, so it stands out under the spotlight.
+    _skill->SetObjectActive(false);
+    _skill->SetObjectActive(true);
+    ShowSpotlight(_skill->GetTransform(), HandPosition::Up);
+}
+
+Routine ResearchTreeTutorial::WaitForSkill()
+{
+    for (int frame = 0; frame < RetryFrames && !_completed; ++frame) {
+        co_await NextFrame();
+        if (_completed)
+            break;
+        if (_tree && _tree->IsVisible() && (_skill = _tree->GetFirstAvailableNode()))
+            co_return PointAtSkill();
+    }
+    _skillWait = {};
+    Log::Warning("ResearchTreeTutorial could not find an available research skill after opening the tree.");
 }
 
 void ResearchTreeTutorial::EnsureCanAffordNextTier(Ref<ResearchNodeData> node)
 {
+    if (!node || !ResearchController::Instance || !ResearchTreeManager::Instance)
+        return;
     const ResearchTierData* tier = ResearchController::Instance->GetNextTier(node);
     const Ref<Currency> tickets = ResearchTreeManager::Instance->ResearchTicketCurrency();
-    if (tier && tier->CostAmount() > tickets->CurrencyInAccount())
+    if (tier && tickets && tier->CostAmount() > tickets->CurrencyInAccount())
         tickets->AddToAccount(tier->CostAmount() - tickets->CurrencyInAccount());
 }
 
@@ -68,15 +157,50 @@ void ResearchTreeTutorial::OnSkillSelected(Ref<ResearchNodeUI> view)
         return;
     _tree->NodeSelected.UnsubscribeAll(this);
     _tree->EndTutorialSelection();
-    _tree->ResearchButton()->OnClick.Subscribe(this, &ResearchTreeTutorial::CompleteTutorial);
-    ShowSpotlight(_tree->ResearchButton()->GetTransform());
+    ShowResearchButton();
+}
+
+void ResearchTreeTutorial::ShowResearchButton()
+{
+    const Ref<ResearchTreeUI> tree = _tree ? _tree : ResearchTreeUI::Instance;
+    _researchButton = tree ? tree->ResearchButton() : Ref<Button>();
+    if (_researchButton)
+        PointAtResearchButton();
+    else if (!_buttonWait.IsRunning())
+        _buttonWait = StartBound(WaitForResearchButton());
+}
+
+void ResearchTreeTutorial::PointAtResearchButton()
+{
+    _buttonWait = {};
+    _researchButton->OnClick.Subscribe(this, &ResearchTreeTutorial::CompleteTutorial);
+    ShowSpotlight(_researchButton->GetTransform(), HandPosition::Up);
+}
+
+Routine ResearchTreeTutorial::WaitForResearchButton()
+{
+    for (int frame = 0; frame < RetryFrames && !_completed; ++frame) {
+        co_await NextFrame();
+        if (_completed)
+            break;
+        const Ref<ResearchTreeUI> tree = _tree ? _tree : ResearchTreeUI::Instance;
+        if (tree && (_researchButton = tree->ResearchButton()))
+            co_return PointAtResearchButton();
+    }
+    _buttonWait = {};
+    Log::Warning("ResearchTreeTutorial could not resolve the Research button after selecting a skill.");
 }
 
 void ResearchTreeTutorial::CompleteTutorial()
 {
+    if (_completed)
+        return;
+    _completed = true;
+    // Not saved here: the start of the research has just saved, and the next save of any feature takes the flag.
     SaveSystem::SetBool(TutorialKey, true);
-    _tree->ResearchButton()->OnClick.UnsubscribeAll(this);
+    _researchButton->OnClick.UnsubscribeAll(this);
     RestoreTutorialUI();
+    _tree->OnHideCompletedEvent.UnsubscribeAll(this);
 }
 
 void ResearchTreeTutorial::RestoreTutorialUI()
@@ -84,9 +208,19 @@ void ResearchTreeTutorial::RestoreTutorialUI()
     HideSpotLight();
     if (WorldUITutorialHandler::Instance)
         WorldUITutorialHandler::Instance->UnBlockUIInteraction();
-    _tree->NodeSelected.UnsubscribeAll(this);
-    _tree->OnHideCompletedEvent.UnsubscribeAll(this);
-    _tree->EndTutorialSelection();
+    if (_tree) {
+        _tree->NodeSelected.UnsubscribeAll(this);
+        _tree->EndTutorialSelection();
+    }
+    StopWaits();
+}
+
+void ResearchTreeTutorial::StopWaits()
+{
+    _skillWait.Stop();
+    _buttonWait.Stop();
+    _skillWait = {};
+    _buttonWait = {};
 }
 
 } // namespace Pelanor

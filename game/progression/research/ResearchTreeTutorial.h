@@ -3,6 +3,10 @@
 #include "game/Prelude.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
 
+namespace Engine {
+class Button;
+} // namespace Engine
+
 namespace Pelanor {
 
 class HandUIIndicator;
@@ -17,23 +21,44 @@ class ResearchTreeTutorial : public BaseUITutorial {
 
 public:
     static constexpr std::string_view TutorialKey = "ResearchTreeTutorialKey";
+    /// How long the tutorial waits for the tree, a node or the start button to appear.
+    static constexpr int RetryFrames = 30;
 
     void BeginTutorial();
+    void OnResearchTreeUnlocked() { BeginTutorial(); }
+    void ShowResearchButton();
     /// Gives exactly the tickets that are missing.
     static void EnsureCanAffordNextTier(Ref<ResearchNodeData> node);
 
 private:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
     void OnResearchTreeOpened();
+    void SubscribeToTree();
     void PrepareSkillSelection();
+    void PointAtSkill();
     void OnSkillSelected(Ref<ResearchNodeUI> view);
+    void PointAtResearchButton();
     void CompleteTutorial();
     void RestoreTutorialUI();
+    void StopWaits();
+    Ref<ResearchTreeUI> OpenedTree() const;
+    Routine WaitForTree();
+    Routine WaitForSkill();
+    Routine WaitForResearchButton();
 
-    Ref<PopupButtonLoader> m_PopupButtonLoader;
-    Ref<HandUIIndicator> m_HandUIIndicator;
+    OptionalRef<PopupButtonLoader> m_PopupButtonLoader;
+    OptionalRef<HandUIIndicator> m_HandUIIndicator;
+    Ref<Button> _openButton;
+    Ref<Button> _researchButton;
     Ref<ResearchTreeUI> _tree;
     Ref<ResearchNodeUI> _skill;
     bool _started = false;
+    bool _completed = false;
+    RoutineHandle _skillWait;
+    RoutineHandle _buttonWait;
 };
 
 } // namespace Pelanor

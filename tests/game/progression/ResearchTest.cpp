@@ -8,7 +8,9 @@
 #include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/tasks/ObjectiveTasks.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchFeatureUnlockController.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/research/ResearchTreeTutorial.h"
 #include "tests/support/GameTest.h"
@@ -62,6 +64,38 @@ TEST_F(GameTest, ResearchKeepsWhatWasWorkedOnOpenAndDropsAStaleRun)
         EXPECT_EQ(research->TryStartResearch(node("node_2_0")), ResearchStartResult::AnotherResearchIsActive);
         EXPECT_TRUE(research->TryReduceRemainingTime(TimeSpan::FromHours(1)));
         EXPECT_EQ(research->GetCompletedTier(node("node_0_0")), 1);
+    });
+}
+
+TEST_F(GameTest, TheResearchTutorialGivesUpWhenEveryNodeIsDone)
+{
+    Seed("SSK_ResearchButtonUnlock", "1");
+    Start([](Player&) {
+        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+            if (entry.m_Node)
+                SaveSystem::SetInt("Research.Node." + entry.m_Node->NodeId() + ".CompletedTier",
+                                   entry.m_Node->MaxTier());
+        SaveSystem::Save();
+    });
+    Start([](Player& player) {
+        player.Advance(4);
+        player.Tap("Research Button");
+        // The tree shows at once, so the wait for a node runs out after its frames.
+        player.Advance(1.5f);
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "could not find an available research skill"), 1);
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        EXPECT_FALSE(SaveSystem::HasKey(ResearchTreeTutorial::TutorialKey));
+    });
+}
+
+TEST_F(GameTest, AResearchButtonWithoutAnUnlockSaysWhatIsMissing)
+{
+    Start([](Player& player) {
+        player.ExpectError("ResearchFeatureUnlockController on 'Bare Research' requires a NewFeatureUnlock reference.");
+        const Ref<SceneObject> bare = SceneObject::Create("Bare Research");
+        bare->AddComponent<ResearchFeatureUnlockController>();
+        player.Advance(0.2f);
+        EXPECT_FALSE(bare->GetComponent<ResearchFeatureUnlockController>()->IsFeatureUnlocked());
     });
 }
 
