@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -26,7 +27,7 @@ REGISTER(SpecialPackUI, m_Button, m_CostTxt, m_TitleTxt, m_ItemsPreview, m_Pack)
 REGISTER(SpecialPackageTab, m_PackUi);
 REGISTER(AreaPackFx, m_Particles, m_Tween);
 REGISTER(AreaPackUI, m_Button, m_PackIcon, m_PackTitle, m_PercentageText, m_CostTxt, m_ItemsPreview, m_Fx);
-REGISTER(PanelSlider, m_PreviousButton, m_NextButton, m_Dots, m_DotOn, m_DotOff, m_SwipeDistance);
+REGISTER(PanelSlider, m_SlidingSpeed, m_SlidingEase, m_Content, m_LeftArrow, m_RightArrow);
 REGISTER(AreaPacksTab, m_PackContainer, m_PanelSlider);
 REGISTER(PowerUpPackUI, m_PowerUpData, m_Button, m_PackIcon, m_LevelTxt, m_TitleTxt, m_CostTxt, m_HighlightColor,
          LocalizedMax, LocalizedLevel);
@@ -235,74 +236,135 @@ void AreaPackUI::StopTween()
         m_Fx->Stop();
 }
 
+Ref<RectTransform> AreaPackUI::RectTransform() const { return RectOf(this); }
+
 void PanelSlider::OnCreate()
 {
-    if (m_PreviousButton)
-        m_PreviousButton->OnClick.Subscribe(this, [this] {
+    if (m_LeftArrow)
+        m_LeftArrow->OnClick.Subscribe(this, [this] {
             AudioManager::ButtonClick();
             Previous();
         });
-    if (m_NextButton)
-        m_NextButton->OnClick.Subscribe(this, [this] {
+    if (m_RightArrow)
+        m_RightArrow->OnClick.Subscribe(this, [this] {
             AudioManager::ButtonClick();
             Next();
         });
 }
 
+Ref<Canvas> PanelSlider::Canvas()
+{
+    if (!_canvas)
+        _canvas = GetComponentInParent<Engine::Canvas>(Inactive::Include);
+    return _canvas;
+}
+
+float PanelSlider::PageWidth()
+{
+    const Ref<Engine::Canvas> canvas = Canvas();
+    return canvas ? RectOf(canvas)->Size().x : RectOf(this)->Size().x;
+}
+
 void PanelSlider::SetPanels(std::vector<Ref<AreaPackUI>> panels)
 {
-    _panels = std::move(panels);
-    _current = std::max(0, Count(_panels) - 1);
-    Refresh();
+    m_Panels.assign(panels.begin(), panels.end());
+    Initialize(Count(m_Panels));
+    MoveToLastPanel();
     OnSlide.Raise();
 }
 
-void PanelSlider::SlideTo(int index, float)
+void PanelSlider::Initialize(int count)
+{
+    _activePanelCount = std::clamp(count, 0, Count(m_Panels));
+    _slidingTween.Kill();
+    CurrentPanelIndex = -1;
+    if (_activePanelCount == 0)
+        return UpdateArrows();
+    const float width = PageWidth();
+    m_Content->SetAnchors({0, 0}, {0, 1});
+    m_Content->SetPivot({0, 0.5f});
+    m_Content->SetAnchoredPosition({0, 0});
+    m_Content->SetSizeDelta({width * _activePanelCount, 0});
+    for (int i = 0; i < _activePanelCount; ++i) {
+        const Ref<RectTransform> panel = m_Panels[i]->RectTransform();
+        panel->SetAnchors({0, 0.5f}, {0, 0.5f});
+        panel->SetPivot({0.5f, 0.5f});
+        panel->SetAnchoredPosition({width * i + panel->Size().x / 2, 0});
+    }
+    UpdateArrows();
+}
+
+void PanelSlider::InitializeDefault()
+{
+    Initialize(Count(m_Panels));
+    SlideTo(0, true);
+}
+
+Routine PanelSlider::InitializeAfterDelay()
+{
+    co_await NextFrame();
+    InitializeDefault();
+}
+
+void PanelSlider::SlideTo(Ref<ISliderPanel> panel, bool immediate, float speedMultiplier)
+{
+    const auto found = std::ranges::find(m_Panels, panel);
+    if (panel && found != m_Panels.end())
+        SlideTo(static_cast<int>(found - m_Panels.begin()), immediate, speedMultiplier);
+}
+
+void PanelSlider::SlideTo(int index, bool immediate, float speedMultiplier)
 {
     // Past either end there is nothing to show, so the slide is ignored.
-    if (!InRange(_panels, index))
+    if (index < 0 || index >= _activePanelCount)
         return;
-    const int next = index;
-    const bool moved = next != _current;
-    _current = next;
-    Refresh();
-    if (moved)
-        Tween::PunchScale(_panels[_current]->GetTransform(), 0.06f, 0.25f).Unscaled();
+    _currentXValue = m_Content->AnchoredPosition().x;
+    CurrentPanelIndex = index;
+    _targetXValue = -PageWidth() * index;
+    UpdateArrows();
+    for (const Ref<ISliderPanel>& panel : m_Panels)
+        panel->Deactivate();
     OnSlide.Raise();
+    // A slide already under way carries on from here to the new page.
+    if (_slidingTween.IsActive())
+        return;
+    const float seconds = immediate ? 0 : m_SlidingSpeed * speedMultiplier;
+    _slidingTween = Tween::Value(this, 0.0f, 1.0f, seconds,
+                                 [this](float v) {
+                                     m_Content->SetAnchoredPosition(
+                                         {_currentXValue + Math::Clamp01(v) * (_targetXValue - _currentXValue), 0});
+                                 })
+                        .SetEase(m_SlidingEase)
+                        .Unscaled()
+                        .OnComplete(this, [this] {
+                            if (InRange(m_Panels, CurrentPanelIndex))
+                                m_Panels[CurrentPanelIndex]->Active();
+                        });
 }
 
-void PanelSlider::Refresh()
+void PanelSlider::Next()
 {
-    for (int i = 0; i < Count(_panels); ++i) {
-        _panels[i]->SetObjectActive(i == _current);
-        if (i == _current)
-            _panels[i]->Active();
-        else
-            _panels[i]->Deactivate();
-    }
-    for (int i = 0; i < Count(m_Dots); ++i) {
-        m_Dots[i]->SetActive(i < Count(_panels) && _panels.size() > 1);
-        if (const Ref<Image> dot = m_Dots[i]->GetComponent<Image>(); dot && m_DotOn && m_DotOff)
-            dot->SetSprite(i == _current ? Ref<Sprite>(m_DotOn) : Ref<Sprite>(m_DotOff));
-    }
-    if (m_PreviousButton)
-        m_PreviousButton->SetObjectActive(_current > 0);
-    if (m_NextButton)
-        m_NextButton->SetObjectActive(_current < Count(_panels) - 1);
+    if (!GetSceneObject()->IsActiveInHierarchy() || _activePanelCount == 0 ||
+        CurrentPanelIndex + 1 >= _activePanelCount)
+        return;
+    SlideTo((CurrentPanelIndex + 1) % _activePanelCount);
 }
 
-bool PanelSlider::AcceptsDrag(const PointerEvent& event) const
+void PanelSlider::Previous()
 {
-    return std::abs(event.delta.x) > std::abs(event.delta.y);
+    if (!GetSceneObject()->IsActiveInHierarchy() || _activePanelCount == 0 || CurrentPanelIndex == 0)
+        return;
+    SlideTo(CurrentPanelIndex < 0 ? _activePanelCount - 1 : CurrentPanelIndex - 1);
 }
 
-void PanelSlider::OnEndDrag(const PointerEvent& event)
+void PanelSlider::MoveToLastPanel() { SlideTo(_activePanelCount - 1, true); }
+
+void PanelSlider::UpdateArrows()
 {
-    const float moved = event.position.x - event.pressPosition.x;
-    if (moved <= -m_SwipeDistance)
-        Next();
-    else if (moved >= m_SwipeDistance)
-        Previous();
+    if (m_LeftArrow)
+        m_LeftArrow->SetObjectActive(CurrentPanelIndex > 0);
+    if (m_RightArrow)
+        m_RightArrow->SetObjectActive(CurrentPanelIndex < _activePanelCount - 1);
 }
 
 void AreaPacksTab::OnCreate()

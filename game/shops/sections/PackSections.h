@@ -6,6 +6,8 @@
 
 namespace Engine {
 class Button;
+class Canvas;
+class RectTransform;
 class Image;
 class ParticleSystem;
 class Text;
@@ -80,14 +82,25 @@ private:
     OptionalRef<Timeline> m_Tween;
 };
 
-class AreaPackUI : public Component {
+/// A page of a carousel.
+struct ISliderPanel {
+    virtual ~ISliderPanel() = default;
+
+    virtual Ref<Engine::RectTransform> RectTransform() const = 0;
+    /// It has become the page in view.
+    virtual void Active() = 0;
+    virtual void Deactivate() = 0;
+};
+
+class AreaPackUI : public Component, public ISliderPanel {
     ENGINE_TYPE(AreaPackUI, Component)
 
 public:
     void Init(Ref<AreaPack> pack);
     void RefreshPriceVisual();
-    void Active();
-    void Deactivate();
+    Ref<Engine::RectTransform> RectTransform() const override;
+    void Active() override;
+    void Deactivate() override;
     void PlayTween();
     void StopTween();
     static std::string GetChapterPrefix(ChapterId chapter);
@@ -105,36 +118,48 @@ private:
     Ref<AreaPack> _pack;
 };
 
-/// Shows one of its panels at a time, with page dots, arrows and swipes.
-class PanelSlider : public Component, public IDragHandler {
+/// Full-width pages side by side on one strip, which glides to show one of them.
+class PanelSlider : public Component {
     ENGINE_TYPE(PanelSlider, Component)
 
 public:
+    /// The area packs tab hands over its cards, and the newest shows.
     void SetPanels(std::vector<Ref<AreaPackUI>> panels);
-    void SlideTo(int index, float speedFactor = 1);
-    void Next() { SlideTo(_current + 1); }
-    void Previous() { SlideTo(_current - 1); }
-    int CurrentIndex() const { return _current; }
-    int PanelCount() const { return Count(_panels); }
+    /// Lays the first `count` panels out on the strip.
+    void Initialize(int count);
+    void InitializeDefault();
+    Routine InitializeAfterDelay();
+    /// Past either end, or for a panel that is not listed, nothing happens.
+    void SlideTo(Ref<ISliderPanel> panel, bool immediate = false, float speedMultiplier = 1);
+    void SlideTo(int index, bool immediate = false, float speedMultiplier = 1);
+    void Next();
+    void Previous();
+    void MoveToLastPanel();
+    int CurrentIndex() const { return CurrentPanelIndex; }
+    int PanelCount() const { return _activePanelCount; }
+    Ref<Engine::Canvas> Canvas();
 
+    /// -1 until the first slide.
+    int CurrentPanelIndex = -1;
     /// After every slide, and when the panels change.
     Event<> OnSlide;
 
-    bool AcceptsDrag(const PointerEvent& event) const override;
-    void OnDrag(const PointerEvent&) override {}
-    void OnEndDrag(const PointerEvent& event) override;
-
 private:
     void OnCreate() override;
-    void Refresh();
-    OptionalRef<Button> m_PreviousButton, m_NextButton;
-    /// One dot a panel, up to their number; the rest hide.
-    std::vector<Ref<SceneObject>> m_Dots;
-    OptionalRef<Sprite> m_DotOn, m_DotOff;
-    float m_SwipeDistance = 80;
+    void OnDisable() override { _slidingTween.Kill(); }
+    void UpdateArrows();
+    float PageWidth();
 
-    std::vector<Ref<AreaPackUI>> _panels;
-    int _current = 0;
+    float m_SlidingSpeed = 0.15f;
+    Ease m_SlidingEase = Ease::Linear;
+    Ref<Engine::RectTransform> m_Content;
+    std::vector<Ref<ISliderPanel>> m_Panels;
+    OptionalRef<Button> m_LeftArrow, m_RightArrow;
+
+    float _currentXValue = 0, _targetXValue = 0;
+    int _activePanelCount = 0;
+    Tween _slidingTween;
+    OptionalRef<Engine::Canvas> _canvas;
 };
 
 /// A slider of the area packs that the player can buy now; one card for each.

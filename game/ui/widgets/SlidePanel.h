@@ -50,8 +50,9 @@ private:
     Ref<PanelSlider> _panelSlider;
 };
 
-/// Reports a swipe that starts on its object: the press, then the direction at release.
-class TouchDetector : public Component, public IPointerPressHandler {
+/// Reports a swipe that starts on its object: the press, then the direction at release. It holds on to a sideways
+/// drag, so that a scroll view around it does not take the finger away before the release.
+class TouchDetector : public Component, public IPointerPressHandler, public IDragHandler {
     ENGINE_TYPE(TouchDetector, Component)
 
 public:
@@ -59,6 +60,11 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    bool AcceptsDrag(const PointerEvent& event) const override
+    {
+        return std::abs(event.delta.x) > std::abs(event.delta.y);
+    }
+    void OnDrag(const PointerEvent&) override {}
     SlideDirection GetDirection() const;
 
     /// Screen pixels that a swipe must cover on one axis.

@@ -523,8 +523,12 @@ TEST_F(ShopScreen, AreaPacksFollowSwipesAndTheirDots)
         EXPECT_EQ(slider->CurrentIndex(), 0);
 
         player.Tap("Area Packs/Dots/Dot 1");
-        player.Advance(0.3);
+        player.Advance(0.4);
         EXPECT_EQ(slider->CurrentIndex(), 1);
+        // The strip has glided so that the second page stands where the first stood.
+        const Ref<RectTransform> window = RectOf(SceneObject::Find("Area Packs/Slides"));
+        const Ref<AreaPackUI> shown = FindComponent<AreaPacksTab>()->GetCurrentPackUI();
+        EXPECT_NEAR(RectOf(shown)->ScreenCenter().x, window->ScreenCenter().x, 1);
         slider->SlideTo(5);
         slider->SlideTo(-1);
         EXPECT_EQ(slider->CurrentIndex(), 1);
