@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
@@ -453,6 +455,48 @@ TEST_F(InventoryScreen, AChooserCutShortLeavesTheClawEmptyAndTheNewWeaponInTheBa
         const std::string saved = SaveSystem::GetString("ItemInventory_equippedItems");
         for (const OwnedItem& item : {left, spare})
             EXPECT_EQ(saved.find(fmt::format("\"{}\"", item->m_Id)), std::string::npos) << saved;
+    });
+}
+
+TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMaxed)
+{
+    Seed("Experience_save_data", "200");
+    Start([](Player& player) {
+        const OwnedItem helmet = Give("Coconut Helmet");
+        const auto price = [] { return SceneObject::Find("Prices/First Price")->GetComponent<Text>()->GetText(); };
+        // How many labels show the text; a toast adds one.
+        const auto shown = [](std::string_view key) {
+            const std::string text = Localization::Get(key);
+            return std::ranges::count_if(FindComponents<Text>(), [&](const Ref<Text>& label) {
+                return label->IsActiveAndEnabled() && label->GetText() == text;
+            });
+        };
+        Open(player);
+        player.Tap(fmt::format("Inventory/Item {}", helmet->m_Id));
+        player.Advance(0.5);
+        EXPECT_NE(price().find("<color=red>"), std::string::npos) << price();
+        EXPECT_TRUE(player.Sees("Item Info/Dismantle"));
+        EXPECT_FALSE(player.CanTap("Item Info/Dismantle")) << "nothing to take back at level 1";
+        player.Tap("Item Info/Upgrade");
+        player.Advance(0.1);
+        EXPECT_EQ(helmet->Level(), 1);
+        EXPECT_EQ(shown("inventory/info/short"), 1);
+
+        CurrencyManager::Instance->MeatCurrency->AddToAccount(1'000'000);
+        CurrencyManager::Instance->ScrollShieldCurrency->AddToAccount(500);
+        player.Tap("Item Info/Close");
+        player.Advance(0.5);
+        player.Tap(fmt::format("Inventory/Item {}", helmet->m_Id));
+        player.Advance(0.5);
+        EXPECT_NE(price().find("<color=white>"), std::string::npos) << price();
+        player.Tap("Item Info/Upgrade Max");
+        player.Advance(1);
+        EXPECT_EQ(price(), Localization::Get("inventory/info/maxed"));
+        EXPECT_FALSE(player.Sees("Item Info/Second Price"));
+        const auto before = shown("inventory/info/maxed");
+        player.Tap("Item Info/Upgrade");
+        player.Advance(0.1);
+        EXPECT_EQ(shown("inventory/info/maxed"), before + 1);
     });
 }
 
