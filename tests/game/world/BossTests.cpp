@@ -1,7 +1,9 @@
+#include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/support/GameTest.h"
 
@@ -44,6 +46,42 @@ TEST_F(Bosses, ABeatenBossStaysAwayUntilSummonedAndEachWinOpensATier)
         EXPECT_EQ(SaveSystem::GetInt("BossResummon_King Lobster Data_HighestUnlockedTierV2"), 2);
         EXPECT_EQ(SaveSystem::GetInt("SSK_KingLobsterKilled_total"), 2);
     });
+}
+
+TEST_F(Bosses, TwoGiantsCountAsOneKillAndAPairsFindSurvivesAQuit)
+{
+    const auto bottle = [] { return Assets::Load<MainQuestItem>("Bottle5"); };
+    Start([&](Player& player) {
+        const Ref<BossPreyZone> giants = SceneObject::Find("Giant Zone")->GetComponent<BossPreyZone>();
+        giants->GetTransform()->Find("Intro")->SetObjectActive(false);
+        Teleport(player, giants->GetTransform()->Position() - Vec3{0, 0, 6});
+        player.Advance(0.5);
+        player.Screenshot("two_giants");
+        ASSERT_EQ(giants->Entities().size(), 2u);
+        giants->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_FALSE(giants->HasBossBeenKilled());
+        giants->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_TRUE(giants->HasBossBeenKilled());
+        EXPECT_EQ(SaveSystem::GetInt("SSK_GiantKilled_total"), 1);
+
+        // A pair whose first kill yields a bottle: it is saved as dropped before the kill is, and the game ends
+        // before its panel is collected.
+        Content::AddFile("t/TwinsKilled.yaml", "asset: SaveSystemBoolKey");
+        const Ref<BossPreyZone> twins =
+            InstantiateYaml(
+                "{prefab: world/bosses/boss_zone, position: [0, 0, 300], BossPreyZone: {m_SaveSystemBoolKey: "
+                "t/TwinsKilled, m_FirstTimeKillRewardItem: !asset Bottle5, m_TimedObjectPoolKey: Giant Pool, "
+                "m_TimedObjectCount: 2}}")
+                ->GetComponent<BossPreyZone>();
+        player.Step(2);
+        ASSERT_EQ(twins->Entities().size(), 2u);
+        for (int i = 0; i < 2; ++i)
+            twins->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_EQ(bottle()->CurrentStatus(), MainQuestItem::Status::Dropped);
+        player.Kill();
+    });
+    // The next load hands it back.
+    Start([&](Player&) { EXPECT_NE(bottle()->CurrentStatus(), MainQuestItem::Status::None); });
 }
 
 } // namespace
