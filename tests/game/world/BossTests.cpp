@@ -48,24 +48,11 @@ TEST_F(Bosses, ABeatenBossStaysAwayUntilSummonedAndEachWinOpensATier)
     });
 }
 
-TEST_F(Bosses, TwoGiantsCountAsOneKillAndAPairsFindSurvivesAQuit)
+TEST_F(Bosses, APairCountsOneKillAndItsFirstFindSurvivesAQuit)
 {
     const auto bottle = [] { return Assets::Load<MainQuestItem>("Bottle5"); };
     Start([&](Player& player) {
-        const Ref<BossPreyZone> giants = SceneObject::Find("Giant Zone")->GetComponent<BossPreyZone>();
-        giants->GetTransform()->Find("Intro")->SetObjectActive(false);
-        Teleport(player, giants->GetTransform()->Position() - Vec3{0, 0, 6});
-        player.Advance(0.5);
-        player.Screenshot("two_giants");
-        ASSERT_EQ(giants->Entities().size(), 2u);
-        giants->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
-        EXPECT_FALSE(giants->HasBossBeenKilled());
-        giants->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
-        EXPECT_TRUE(giants->HasBossBeenKilled());
-        EXPECT_EQ(SaveSystem::GetInt("SSK_GiantKilled_total"), 1);
-
-        // A pair whose first kill yields a bottle: it is saved as dropped before the kill is, and the game ends
-        // before its panel is collected.
+        // Far from the road, so that nothing else meets them; the find is saved as dropped before the kill is.
         Content::AddFile("t/TwinsKilled.yaml", "asset: SaveSystemBoolKey");
         const Ref<BossPreyZone> twins =
             InstantiateYaml(
@@ -75,9 +62,14 @@ TEST_F(Bosses, TwoGiantsCountAsOneKillAndAPairsFindSurvivesAQuit)
                 ->GetComponent<BossPreyZone>();
         player.Step(2);
         ASSERT_EQ(twins->Entities().size(), 2u);
-        for (int i = 0; i < 2; ++i)
-            twins->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        twins->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_FALSE(twins->HasBossBeenKilled());
+        EXPECT_EQ(bottle()->CurrentStatus(), MainQuestItem::Status::None);
+        twins->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_TRUE(twins->HasBossBeenKilled());
+        EXPECT_EQ(SaveSystem::GetInt("SSK_TwinsKilled_total"), 1);
         EXPECT_EQ(bottle()->CurrentStatus(), MainQuestItem::Status::Dropped);
+        // Gone before its panel is collected.
         player.Kill();
     });
     // The next load hands it back.
