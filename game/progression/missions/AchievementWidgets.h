@@ -11,6 +11,7 @@ namespace Engine {
 class Button;
 class Image;
 class ParticleImage;
+class ScrollView;
 class Text;
 } // namespace Engine
 
@@ -18,29 +19,74 @@ namespace Pelanor {
 
 class AchievementCollection;
 class Currency;
+class NotificationBadgeUI;
 class SimpleRewardPreviewUI;
+
+ENGINE_ENUM(AchievementVisualState, None = 0, Default = 1, Available = 2, Collected = 3);
 
 /// A task's row, whose button pays its points.
 class AchievementUI : public Component {
     ENGINE_TYPE(AchievementUI, Component)
 
 public:
+    using VisualState = AchievementVisualState;
+    struct VisualData {
+        VisualState m_VisualState = VisualState::None;
+        std::vector<Ref<SceneObject>> m_Visuals;
+        FIELDS(m_VisualState, m_Visuals)
+    };
+
     void Init(std::shared_ptr<AchievementBase> achievement, Ref<Currency> points, Ref<Transform> particleTarget);
-    bool IsAvailable() const { return _achievement->CanCollect(); }
+    bool IsAvailable() const { return _state == VisualState::Available; }
     Ref<Button> ClaimButton() const { return m_Button; }
 
+    Event<> OnUpdate;
+    Event<> OnClaim;
+
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void SetAchievement(std::shared_ptr<AchievementBase> achievement);
+    void OnAchievementUpdate();
     void OnClick();
     void RefreshUI();
+    void SetVisualState(VisualState state);
 
+    OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
     Ref<ParticleImage> m_CoinParticle;
     Ref<Text> m_AchievementMsg, m_PointAmount, m_ProgressTxt;
     Ref<Image> m_PointIcon, m_Progress;
     Ref<Button> m_Button;
-    Ref<SceneObject> m_CollectedVisual;
+    std::vector<VisualData> m_Visual;
     SoundName m_ClaimSFX, m_CollectedSFX;
+
     std::shared_ptr<AchievementBase> _achievement;
     Ref<Currency> _points;
+    VisualState _state = VisualState::None;
+};
+
+/// A season's task list, sorted so that what is left to do comes first.
+class AchievementCollectionUI : public Component {
+    ENGINE_TYPE(AchievementCollectionUI, Component)
+
+public:
+    void Setup(Ref<AchievementCollection> collection);
+    Ref<AchievementUI> GetAvailableAchievementUI() const;
+    bool HasAvailableAchievementUI() const { return GetAvailableAchievementUI() != nullptr; }
+
+private:
+    void OnEnable() override;
+    void OnDestroy() override;
+    void SetCollection(Ref<AchievementCollection> collection);
+    void InitAchievementList();
+    void LoadAchievements();
+    void SubscribeToAchievementsUI();
+
+    Ref<Transform> m_ParticleTarget;
+    Prefab<AchievementUI> m_EntryTemplate;
+    Ref<Transform> m_Container;
+    std::vector<Ref<AchievementUI>> m_Achievements;
+    Ref<AchievementCollection> _collection;
 };
 
 /// A chest on the points ladder.
@@ -50,23 +96,89 @@ class AchievementRewardUI : public Component {
 public:
     void Init(const AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview);
     void RefreshUI();
-    /// Lights the chest if it has become claimable, and says whether it has.
+    bool CanClaim() const;
+    /// Claimable, but not yet shown so.
+    bool NeedToMakeClaimable() const { return !_isClaimable && CanClaim(); }
+    /// Says whether the step was not shown as claimable before the call.
     bool TryUpdateCanClaimState();
     Ref<Button> ClaimButton() const { return m_Button; }
 
+    // Looks for designers; they change no data.
+    void TestShowClaimedState();
+    void TestShowClaimableState();
+    void TestShowNotClaimableState();
+
+    Ref<Transform> Holder;
     const AchievementReward* Reward = nullptr;
 
 private:
+    void OnCreate() override;
     void OnClick();
+    void ShowLook(bool claimed, bool claimable);
 
-    Ref<SceneObject> m_RightTick, m_Glow;
+    Ref<SceneObject> m_ClaimedVisual, m_RightTick, m_ClaimVisual, m_Glow;
     Ref<Text> m_PointTxt;
     Ref<Button> m_Button;
     Ref<Image> m_ButtonImage;
-    Color m_ClaimableTextColor{1, 0.92f, 0.016f, 1}, m_DimmedColor{1, 1, 1, 0.5f};
+    Color m_ClaimableTextColor{1, 0.92f, 0.016f, 1}, m_DefaultTextColor{1, 1, 1, 1}, m_DimmedColor{1, 1, 1, 0.5f},
+        m_DimmedTextColor{1, 1, 1, 0.5f};
     Ref<Currency> _points;
     Ref<SimpleRewardPreviewUI> _preview;
     bool _isClaimable = false;
+};
+
+/// The season's points ladder, which fills as points come in.
+class AchievementRewardPanelUI : public Component {
+    ENGINE_TYPE(AchievementRewardPanelUI, Component)
+
+public:
+    void Setup(Ref<AchievementCollection> collection);
+    void UpdateProgress(bool animate);
+    Ref<AchievementRewardUI> FirstStep() const { return m_AchievementRewards.front(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void SetCurrency(Ref<Currency> points);
+    void InitRewardList();
+    void LoadRewards();
+    void OnCurrencyUpdate();
+    void OnSeasonReset();
+    void TryToMakeNextRewardClaimable(float value);
+    void FindNextStep();
+    void TryShowTNextTargetReward();
+
+    Ref<Image> m_PointIcon, m_Progress;
+    float m_ProgressSpeed = 1;
+    Prefab<AchievementRewardUI> m_StepTemplate;
+    Ref<Transform> m_Container;
+    std::vector<Ref<AchievementRewardUI>> m_AchievementRewards;
+    SoundName m_PunchSFX;
+    Ref<SimpleRewardPreviewUI> m_RewardPreview;
+
+    Ref<AchievementCollection> _collection;
+    Ref<Currency> _points;
+    Ref<AchievementRewardUI> _nextStep;
+    float _nextStepFill = 0;
+    Tween _fill;
+};
+
+/// The time left in the season.
+class AchievementSeasonTimerUI : public Component {
+    ENGINE_TYPE(AchievementSeasonTimerUI, Component)
+
+public:
+    void Setup(Ref<AchievementCollection> collection) { _collection = collection; }
+    void UpdateTimerText();
+    /// Ticks are tenths of a microsecond.
+    static std::string Format(int64_t remainingTicks);
+
+private:
+    void Update() override;
+
+    Ref<Text> m_RemainingTimerTxt;
+    Ref<AchievementCollection> _collection;
 };
 
 /// A season's tab: the ladder, the time left and the tasks.
@@ -74,31 +186,16 @@ class AchievementPanelUI : public SimpleTab {
     ENGINE_TYPE(AchievementPanelUI, SimpleTab)
 
 public:
-    void Show() override;
-    Ref<AchievementUI> GetAvailableAchievementUI() const;
-    Ref<AchievementRewardUI> FirstStep() const { return _steps.front(); }
+    Ref<AchievementUI> GetAvailableAchievementUI() const { return m_CollectionUI->GetAvailableAchievementUI(); }
+    Ref<AchievementRewardUI> FirstStep() const { return m_RewardPanelUI->FirstStep(); }
 
 private:
-    void Update() override;
-    void Setup();
-    void Reload();
-    void LoadAchievements();
-    void OnPointsChanged();
-    void SetFill(float fill);
+    void OnCreate() override;
 
     Ref<AchievementCollection> m_Collection;
-    Prefab<AchievementUI> m_EntryTemplate;
-    Prefab<AchievementRewardUI> m_StepTemplate;
-    Ref<Transform> m_EntryContainer, m_StepContainer;
-    Ref<Image> m_PointIcon, m_Progress;
-    Ref<Text> m_RemainingTimerTxt;
-    Ref<SimpleRewardPreviewUI> m_RewardPreview;
-    float m_ProgressSpeed = 1;
-    SoundName m_PunchSFX;
-
-    std::vector<Ref<AchievementUI>> _entries;
-    std::vector<Ref<AchievementRewardUI>> _steps;
-    Tween _fill;
+    Ref<AchievementCollectionUI> m_CollectionUI;
+    Ref<AchievementSeasonTimerUI> m_SeasonTimerUI;
+    Ref<AchievementRewardPanelUI> m_RewardPanelUI;
 };
 
 } // namespace Pelanor

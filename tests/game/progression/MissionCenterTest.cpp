@@ -4,6 +4,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/AchievementWidgets.h"
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
@@ -126,6 +127,8 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         player.Advance(1.5f);
         player.Screenshot("missions");
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 20);
+        // The collected task drops below the ones still open.
+        EXPECT_NE(player.Reads("Mission Screen/Daily/Task/Name"), "Visit the beach");
         player.Tap("Mission Screen/Gifts Tab");
         player.Advance(0.5f);
         player.Screenshot("mission-gifts");
@@ -148,6 +151,20 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 5);
         EXPECT_LE(daily->GetRemainingTime().TotalHours(), 24.01);
         EXPECT_GT(daily->GetRemainingTime().TotalHours(), 23.9);
+    });
+}
+
+TEST_F(GameTest, TheSeasonClockDropsDaysAndHoursAsTheEndNears)
+{
+    Start([](Player&) {
+        constexpr int64_t minute = TimeSpan::TicksPerMinute, hour = TimeSpan::TicksPerHour, day = TimeSpan::TicksPerDay;
+        const std::pair<int64_t, std::string_view> cases[] = {{day + 90 * minute, "1d 01h 30m"}, {day, "24h 00m 00s"},
+                                                              {hour + 5, "01h 00m 00s"},         {hour, "60m 00s"},
+                                                              {59 * minute, "59m 00s"},          {0, "00m 00s"}};
+        for (const auto& [ticks, shown] : cases) {
+            const std::string text = AchievementSeasonTimerUI::Format(ticks);
+            EXPECT_TRUE(text.ends_with("<color=yellow>" + std::string(shown) + "</color>")) << text;
+        }
     });
 }
 
