@@ -73,7 +73,6 @@ TEST_F(Rewards, ChestPoolsDrawWholeWeightsAndNameTheirPityKeys)
     const Ref<TreasureChestData> wood = chest("Wooden Chest"), iron = chest("Silver Chest"),
                                  gold = chest("Sunken Chest");
     pool.m_ChestPool = {{wood, 1}, {gold, 0}, {iron, 3}};
-    Random::Seed(7);
     int irons = 0;
     for (int draw = 0; draw < 4000; ++draw) {
         const Ref<TreasureChestData> drawn = pool.GetRandom();
