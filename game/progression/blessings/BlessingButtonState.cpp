@@ -11,20 +11,51 @@ namespace Pelanor {
 
 REGISTER(BlessingButtonState, m_Background, m_Icon, m_Arrow, m_IconOutline, m_VisualStates);
 
-void BlessingButtonState::InitializeButton(Ref<BlessingItem> item)
+void BlessingButtonState::Start()
 {
-    if (!_blessingItem)
-        BlessingManager::OnStatBlessingItemUpdated.Subscribe(this, &BlessingButtonState::UpdateVisual);
-    _blessingItem = item;
-    m_Icon->SetSprite(item->Data.Stat()->Icon);
-    UpdateVisual();
+    _blessingManager = BlessingManager::Instance;
+    if (!_blessingManager)
+        return;
+    _blessingManager->OnBlessingItemActivated.Subscribe(this, &BlessingButtonState::UpdateVisualOnActivateBlessing);
+    _blessingManager->OnBlessingItemDeActivated.Subscribe(this, &BlessingButtonState::UpdateVisualOnDeactivateBlessing);
 }
 
-void BlessingButtonState::UpdateVisual()
+void BlessingButtonState::OnDestroy()
 {
-    const bool isRunning = BlessingManager::Instance->IsActive(_blessingItem->Data.BoostType());
-    const BlessingVariantType look =
-        isRunning ? _blessingItem->GetBlessingVariantType() : BlessingVariantType::IsAvailable;
+    if (!_blessingManager)
+        return;
+    _blessingManager->OnBlessingItemActivated.UnsubscribeAll(this);
+    _blessingManager->OnBlessingItemDeActivated.UnsubscribeAll(this);
+}
+
+void BlessingButtonState::InitializeButton(Ref<BlessingItem> item)
+{
+    _blessingItem = item;
+    m_Icon->SetSprite(item->Data.Stat()->Icon);
+    // Asks the manager rather than the saved start: a longer free first use may still be running.
+    const bool isRunning = BlessingManager::Instance && BlessingManager::Instance->IsActive(item->Data.BoostType());
+    ShowLook(isRunning ? item->GetBlessingVariantType() : BlessingVariantType::IsAvailable);
+}
+
+bool BlessingButtonState::IsMatchingBlessing(Ref<BlessingItem> item) const
+{
+    return _blessingItem && item && _blessingItem->Data.BoostType() == item->Data.BoostType();
+}
+
+void BlessingButtonState::UpdateVisualOnActivateBlessing(Ref<BlessingItem> item)
+{
+    if (IsMatchingBlessing(item))
+        ShowLook(_blessingItem->GetBlessingVariantType());
+}
+
+void BlessingButtonState::UpdateVisualOnDeactivateBlessing(Ref<BlessingItem> item)
+{
+    if (IsMatchingBlessing(item))
+        ShowLook(BlessingVariantType::IsAvailable);
+}
+
+void BlessingButtonState::ShowLook(BlessingVariantType look)
+{
     for (const VisualState& state : m_VisualStates) {
         if (state.BlessingVariantType != look)
             continue;

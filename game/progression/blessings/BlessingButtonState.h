@@ -12,6 +12,7 @@ class Sprite;
 namespace Pelanor {
 
 class BlessingItem;
+class BlessingManager;
 
 /// A small sign on the HUD that tells whether one blessing is running.
 class BlessingButtonState : public Component {
@@ -26,14 +27,20 @@ public:
     };
 
     void InitializeButton(Ref<BlessingItem> item);
+    void UpdateVisualOnActivateBlessing(Ref<BlessingItem> item);
+    void UpdateVisualOnDeactivateBlessing(Ref<BlessingItem> item);
+    bool IsMatchingBlessing(Ref<BlessingItem> item) const;
 
 private:
-    void UpdateVisual();
+    void Start() override;
+    void OnDestroy() override;
+    void ShowLook(BlessingVariantType look);
 
     Ref<Image> m_Background, m_Icon, m_Arrow;
     Ref<GlowEffect> m_IconOutline;
     std::vector<VisualState> m_VisualStates;
     Ref<BlessingItem> _blessingItem;
+    Ref<BlessingManager> _blessingManager;
 };
 
 } // namespace Pelanor

@@ -1,5 +1,8 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/progression/blessings/BlessingButtonState.h"
 #include "game/progression/blessings/BlessingItem.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/diary/DiaryCollection.h"
@@ -112,6 +115,20 @@ TEST_F(Blessings, OutlastASceneChangeUnlessTheyExpireInIt)
     ChangeScene(100);
     EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
     EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1);
+}
+
+TEST_F(Blessings, ALongerFreeFirstUseKeepsItsSignLit)
+{
+    const Ref<BlessingItem> damage =
+        Prefab<>("blessing_screen").Get()->GetComponentInChildren<BlessingItem>(Inactive::Include);
+    damage->Data.m_FreeActivationDuration = 600;
+    ChangeScene(300);
+    const Ref<BlessingButtonState> sign = Instantiate(Prefab<BlessingButtonState>("blessing_sign"));
+    sign->InitializeButton(damage);
+    damage->Data.m_FreeActivationDuration = 180;
+
+    EXPECT_NE(sign->GetComponent<Image>()->GetSprite(), Assets::Load<Sprite>("kit/round_grey"));
+    EXPECT_TRUE(SaveSystem::HasKey("blessing-BlessingAttack_temp_mul_start_at"));
 }
 
 } // namespace
