@@ -16,7 +16,7 @@ namespace Pelanor {
 
 using enum TreasureChestSlotType;
 
-REGISTER(TreasureChestUISlot, m_ChestPreviewImage, m_Button, m_CurrencyObject, m_CurrencyText, m_TimerText,
+REGISTER(TreasureChestUISlot, m_ChestPreviewImage, m_Button, m_AdButton, m_CurrencyObject, m_CurrencyText, m_TimerText,
          m_VisualStates);
 REGISTER(ChestOpenerUI, m_CloseButton, m_TreasureChestSlots);
 REGISTER(TreasureChestSlotPopupUI, m_ChestIconImage, m_BuyButton, m_BuyText, m_WatchAd, m_CloseButton, m_TimerText,
@@ -33,25 +33,79 @@ void TreasureChestUISlot::Initialize(TreasureChestSlotData& slot)
 {
     if (_treasureChestSlotData == &slot)
         return;
-    if (_treasureChestSlotData) {
-        _treasureChestSlotData->OnStateChanged.UnsubscribeAll(this);
-        _treasureChestSlotData->OnTickUpdate.UnsubscribeAll(this);
-    } else {
-        m_Button->OnClick.Subscribe(this, &TreasureChestUISlot::SlotPressed);
-    }
+    UnbindEvents();
     _treasureChestSlotData = &slot;
-    slot.OnStateChanged.Subscribe(this, &TreasureChestUISlot::RefreshUI);
-    slot.OnTickUpdate.Subscribe(this, &TreasureChestUISlot::TickUpdateSlot);
-    RefreshUI();
+    if (IsActiveAndEnabled()) {
+        BindEvents();
+        RefreshUI();
+    }
+}
+
+void TreasureChestUISlot::AddChestToSlot(Ref<TreasureChestData> chest)
+{
+    if (_treasureChestSlotData)
+        _treasureChestSlotData->AssignChest(chest);
+}
+
+// A hidden screen's slots stop listening, and catch up when shown again.
+void TreasureChestUISlot::OnEnable()
+{
+    BindEvents();
+    if (_treasureChestSlotData)
+        RefreshUI();
+    m_AdButton->OnClick.Subscribe(this, &TreasureChestUISlot::SlotPressed);
+}
+
+void TreasureChestUISlot::OnDisable()
+{
+    UnbindEvents();
+    m_AdButton->OnClick.UnsubscribeAll(this);
+}
+
+void TreasureChestUISlot::BindEvents()
+{
+    if (_isBound || !_treasureChestSlotData)
+        return;
+    _isBound = true;
+    _treasureChestSlotData->OnStateChanged.Subscribe(this, &TreasureChestUISlot::RefreshUI);
+    _treasureChestSlotData->OnTickUpdate.Subscribe(this, &TreasureChestUISlot::TickUpdateSlot);
+}
+
+void TreasureChestUISlot::UnbindEvents()
+{
+    if (!std::exchange(_isBound, false))
+        return;
+    _treasureChestSlotData->OnStateChanged.UnsubscribeAll(this);
+    _treasureChestSlotData->OnTickUpdate.UnsubscribeAll(this);
 }
 
 void TreasureChestUISlot::RefreshUI()
 {
+    Chests::VisualState::Show(m_VisualStates, _treasureChestSlotData->State());
+    UpdateButtonInteraction();
+    UpdateUnlockableCurrency();
+    UpdateChestImage();
+}
+
+void TreasureChestUISlot::UpdateButtonInteraction()
+{
+    // The ad button would make the button interactable again at its next refresh.
+    if (_treasureChestSlotData->IsInteractable())
+        m_AdButton->EnableRefresh();
+    else
+        m_AdButton->DisableRefresh();
+    m_AdButton->SetEnabled(_treasureChestSlotData->IsInteractable());
+}
+
+void TreasureChestUISlot::UpdateUnlockableCurrency()
+{
+    m_CurrencyObject->SetActive(_treasureChestSlotData->State() == Unlockable);
+    m_CurrencyText->SetText(_treasureChestSlotData->GetSlotBuyAmount());
+}
+
+void TreasureChestUISlot::UpdateChestImage()
+{
     const TreasureChestSlotData& slot = *_treasureChestSlotData;
-    Chests::VisualState::Show(m_VisualStates, slot.State());
-    m_Button->SetInteractable(slot.IsInteractable());
-    m_CurrencyObject->SetActive(slot.State() == Unlockable);
-    m_CurrencyText->SetText(slot.GetSlotBuyAmount());
     const bool hasChest = slot.State() == Openable || slot.State() == InProgress;
     m_ChestPreviewImage->SetObjectActive(hasChest);
     if (hasChest)
@@ -66,8 +120,15 @@ void TreasureChestUISlot::SlotPressed()
         OpenChest(slot, "TimeComplete");
     else if (slot.State() == InProgress)
         TreasureChestSlotPopupUI::Instance->InitializeAndShow(slot);
-    else if (slot.State() == Unlockable && ChestManager::UnlockByCurrency(slot.SlotUnlockData()))
-        slot.UnlockSlot();
+    else if (slot.State() == Unlockable)
+        UnlockSlot();
+}
+
+// A short balance has the manager offer the top-up instead.
+void TreasureChestUISlot::UnlockSlot()
+{
+    if (ChestManager::UnlockByCurrency(_treasureChestSlotData->SlotUnlockData()))
+        _treasureChestSlotData->UnlockSlot();
 }
 
 void ChestOpenerUI::OnCreate()
@@ -118,15 +179,28 @@ void TreasureChestSlotPopupUI::InitializeAndShow(TreasureChestSlotData& slot)
 {
     if (_disablePopup)
         return;
+    UnBindEvents();
     _slotData = &slot;
+    BindEvents();
     m_ChestIconImage->SetSprite(slot.TreasureChestData->chestIcon);
     m_BuyText->SetText(slot.GetChestBuyAmount());
+    UpdateTimer();
     PlayShow();
 }
 
-void TreasureChestSlotPopupUI::Update()
+void TreasureChestSlotPopupUI::BindEvents() { _slotData->OnTickUpdate.Subscribe(this, &Self::UpdateTimer); }
+
+// Also forgets the slot, so that a late tap on a hiding popup opens nothing.
+void TreasureChestSlotPopupUI::UnBindEvents()
 {
-    if (_slotData && _slotData->State() == InProgress)
+    if (_slotData)
+        _slotData->OnTickUpdate.UnsubscribeAll(this);
+    _slotData = nullptr;
+}
+
+void TreasureChestSlotPopupUI::UpdateTimer()
+{
+    if (_slotData)
         _slotData->SetRemainingTime(m_TimerText);
 }
 
@@ -143,7 +217,7 @@ void TreasureChestSlotPopupUI::OnClickBuyButton()
 
 void TreasureChestSlotPopupUI::OnClickAdButton()
 {
-    if (!_slotData)
+    if (!_slotData || !m_WatchAd->IsAdButton())
         return;
     AudioManager::ButtonClick();
     AdManager::Instance->ShowRewardedAd(RVAdID::RV_TREASURE_CHEST_OPEN, {this, [this] { ChestOpen("Ad"); }});

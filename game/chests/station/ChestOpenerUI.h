@@ -12,6 +12,7 @@ class Text;
 namespace Pelanor {
 
 class AdButton;
+class TreasureChestData;
 
 /// The button of one slot on the station's screen.
 class TreasureChestUISlot : public Component {
@@ -19,21 +20,34 @@ class TreasureChestUISlot : public Component {
 
 public:
     void Initialize(TreasureChestSlotData& slot);
+    /// Puts a chest's timer going in an empty slot.
+    void AddChestToSlot(Ref<TreasureChestData> chest);
 
     Ref<Button> m_Button;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void BindEvents();
+    void UnbindEvents();
     void SlotPressed();
+    void UnlockSlot();
     void RefreshUI();
+    void UpdateButtonInteraction();
+    void UpdateUnlockableCurrency();
+    void UpdateChestImage();
     void TickUpdateSlot() { _treasureChestSlotData->SetRemainingTime(m_TimerText); }
 
     Ref<Image> m_ChestPreviewImage;
+    /// Carries the slot's click.
+    Ref<AdButton> m_AdButton;
     Ref<SceneObject> m_CurrencyObject;
     Ref<Text> m_CurrencyText;
     Ref<Text> m_TimerText;
     std::vector<Chests::VisualState> m_VisualStates;
 
     TreasureChestSlotData* _treasureChestSlotData = nullptr;
+    bool _isBound = false;
 };
 
 /// The station's screen.
@@ -72,9 +86,11 @@ public:
 
 private:
     void OnCreate() override;
-    void Update() override;
     void AfterShow() override { OnOpenedPopup.Raise(); }
-    void BeforeHide() override { _slotData = nullptr; }
+    void BeforeHide() override { UnBindEvents(); }
+    void BindEvents();
+    void UnBindEvents();
+    void UpdateTimer();
     void OnClickBuyButton();
     void OnClickAdButton();
     void ChestOpen(std::string_view openMethod);

@@ -177,4 +177,64 @@ TEST_F(ChestEdges, SkippingWithTooFewDiamondsOffersATopUpAndKeepsTheChestRunning
     });
 }
 
+TEST_F(ChestEdges, ThePopupKeepsItsPriceChargesByThePressAndOpensOnlyForAWatchedAd)
+{
+    Start([](Player& player) {
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        diamonds->AddToAccount(100);
+        ASSERT_TRUE(Slot(0).AssignChest(ChestManager::Instance->GetTreasureChestByID("wooden")));
+        Teleport(player, {9, 0, -13});
+        player.Advance(2);
+
+        // Half the time left of a price of 9: 5. Later presses pay for what is left then.
+        Clock::Advance(TimeSpan::FromMinutes(5));
+        player.Advance(1.1);
+        player.Tap("Chest Screen/Slot 0");
+        player.Advance(0.5);
+        EXPECT_THAT(player.Reads("Chest Popup/Buy/Label"), testing::EndsWith("5"));
+        Clock::Advance(TimeSpan::FromMinutes(2.5));
+        player.Advance(1.1);
+        EXPECT_THAT(player.Reads("Chest Popup/Buy/Label"), testing::EndsWith("5"));
+        EXPECT_THAT(player.Reads("Chest Popup/Time/Label"), testing::StartsWith("02:"));
+        const int64_t before = diamonds->CurrencyInAccount();
+        player.Tap("Chest Popup/Buy");
+        EXPECT_EQ(diamonds->CurrencyInAccount(), before - 3);
+        EXPECT_EQ(Slot(0).State(), TreasureChestSlotType::UnlockedAndEmpty);
+        player.Tap("Treasure Reveal/Skip");
+        player.Advance(1);
+        player.Tap("Treasure Reveal/Collect");
+        player.Advance(1);
+
+        // A closed ad leaves the popup and the chest as they were; a watched one opens it.
+        ASSERT_TRUE(Slot(0).AssignChest(ChestManager::Instance->GetTreasureChestByID("golden")));
+        player.Advance(1.1);
+        player.Tap("Chest Screen/Slot 0");
+        player.Advance(0.5);
+        player.Tap("Chest Popup/Watch");
+        player.Advance(0.5);
+        player.Tap("Simulated Video/Close");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Chest Popup/Buy"));
+        EXPECT_EQ(Slot(0).State(), TreasureChestSlotType::InProgress);
+        player.Advance(3);
+        player.Tap("Chest Popup/Watch");
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Treasure Reveal/Skip"); }, 10));
+        EXPECT_EQ(Slot(0).State(), TreasureChestSlotType::UnlockedAndEmpty);
+        player.Tap("Treasure Reveal/Skip");
+        EXPECT_FALSE(player.Sees("Chest Popup/Buy"));
+        player.Advance(1);
+        player.Tap("Treasure Reveal/Collect");
+        player.Advance(1);
+
+        // While the tutorial holds the popup back, a running slot opens nothing.
+        ASSERT_TRUE(Slot(0).AssignChest(ChestManager::Instance->GetTreasureChestByID("golden")));
+        TreasureChestSlotPopupUI::Instance->SetDeactivate(true);
+        player.Advance(1.1);
+        player.Tap("Chest Screen/Slot 0");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Chest Popup/Buy"));
+        TreasureChestSlotPopupUI::Instance->SetDeactivate(false);
+    });
+}
+
 } // namespace

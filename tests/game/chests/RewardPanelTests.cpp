@@ -1,8 +1,11 @@
+#include "engine/platform/Screen.h"
 #include "game/chests/reveal/ChestRevealUI.h"
 #include "game/chests/rewards/CollectRewardUI.h"
+#include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/items/preview/ItemInfoPreviewUI.h"
+#include "game/progression/missions/MissionCenterUI.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -114,5 +117,52 @@ TEST_F(RewardPanelTest, TheGalleryShowsRewardRowsWithTheirIconAndPlainAmount)
         player.Advance(0.3);
         player.Screenshot("reward_rows");
         EXPECT_EQ(player.Reads("Rewards Board/Rows/Reward Item/Amount"), "1250");
+    });
+}
+
+TEST_F(RewardPanelTest, ThePreviewBubbleShowsOneCardARewardAndClosesAtEveryPressOutside)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(4);
+        ASSERT_TRUE(MissionCenterUI::Instance->IsVisible());
+        player.Advance(1.5f);
+        const Ref<SimpleRewardPreviewUI> bubble = FindComponent<SimpleRewardPreviewUI>(Inactive::Include);
+        ASSERT_TRUE(bubble);
+        int hidden = 0;
+        bubble->OnCompleteHide.Subscribe(Owner::Process(), [&hidden] { ++hidden; });
+        const Vec2 middle = Screen::Size() * 0.5f;
+        const std::string cards = "Mission Screen/Chest Preview/Bubble/Card ";
+
+        // Four rewards on three cards, then one: the rest hide.
+        for (const auto& [rewards, shown] : {std::pair{4, 3}, std::pair{1, 1}}) {
+            bubble->Show(RewardList(rewards, Reward(Meat(), 5)), middle);
+            player.Advance(0.5f);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(player.Sees(cards + std::to_string(i)), i < shown) << rewards << " rewards, card " << i;
+        }
+        player.Screenshot("reward_preview_bubble");
+
+        // A press on a card opens its info and keeps the bubble.
+        player.Tap(cards + "0");
+        player.Advance(0.3f);
+        EXPECT_TRUE(player.Sees(cards + "0"));
+        EXPECT_EQ(player.Reads("Reward Preview/Title"), Meat()->GetLocalizedName());
+        EXPECT_EQ(hidden, 0);
+
+        // Outside it hides, and every later press outside reports again.
+        player.TapAt({20, 20});
+        player.Advance(0.1f);
+        EXPECT_FALSE(player.Sees(cards + "0"));
+        player.TapAt({20, 20});
+        player.Advance(0.1f);
+        EXPECT_EQ(hidden, 2);
+
+        // A delayed show stopped in time shows nothing.
+        bubble->Show(RewardList(2, Reward(Meat(), 5)), MissionCenterUI::Instance->GetTransform(), 0.5f);
+        player.Advance(0.2f);
+        bubble->StopDelayTween();
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees(cards + "0"));
     });
 }
