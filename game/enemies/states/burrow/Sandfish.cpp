@@ -90,6 +90,7 @@ void SandfishUndergroundFleeState::Initialize(EnemyContext& context)
     Enemy().OnSpawned.Subscribe(this, [this] {
         _hasPendingBurrow = false;
         _nextBurrowAllowedTime = 0;
+        _skipCooldownOnNextExit = IsActive;
         _preparedPath.reset();
     });
 }
@@ -214,7 +215,7 @@ void SandfishUndergroundFleeState::Exit()
     if (_presentation)
         _presentation->ResetImmediately();
     ResetAttackAnimation();
-    _nextBurrowAllowedTime = Time::Now() + m_PostEmergeCooldown;
+    _nextBurrowAllowedTime = std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + m_PostEmergeCooldown;
     _preparedPath.reset();
     _phase = BurrowPhase::None;
 }

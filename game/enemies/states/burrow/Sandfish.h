@@ -85,6 +85,8 @@ private:
     BurrowPhase _phase = BurrowPhase::None;
     bool _hasPendingBurrow = false;
     float _nextBurrowAllowedTime = 0;
+    /// A spawn during the dive starts afresh, so the dive's end owes no cooldown.
+    bool _skipCooldownOnNextExit = false;
     std::optional<NavPath> _preparedPath;
     float _travelDeadline = 0;
     float _lastProgressTime = 0;
