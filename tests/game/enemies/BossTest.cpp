@@ -100,6 +100,8 @@ TEST_F(EnemyTest, TheYetisIntroductionPlaysOnceAndItsDeathCountsAsABossKill)
         // After the camera has lingered on it, the boss's own screen.
         player.Advance(3);
         player.Screenshot("enemies/yeti boss screen");
+        player.Advance(1.5);
+        player.Screenshot("enemies/yeti boss screen settled");
         // The boss screen's own button is for its screen's tests.
         BossFocusController::Instance->OnFightButtonPressed();
         ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
