@@ -60,7 +60,7 @@ TEST_F(EnemyTest, EverySpikeOfABurstGoesBackToItsPoolAndAReusedSpikeOutlivesItsO
 TEST_F(EnemyTest, SpeedsAndDurationsOfZeroNeitherStallAMoveNorBreakThePose)
 {
     StartInArena([](Player& player) {
-        // A flyer asked to stay where it is, with no speed to do it.
+        // A flyer with no speed creeps on at the least speed rather than hanging in the air for ever.
         const auto glider = Spawn(player, AddZone({-6, 0, 6}), "Glider");
         glider->GetComponent<EnemyBrain>()->SetEnabled(false);
         const auto flyer = glider->GetComponent<EnemyFlyMovement>();
@@ -68,7 +68,7 @@ TEST_F(EnemyTest, SpeedsAndDurationsOfZeroNeitherStallAMoveNorBreakThePose)
         flyer->SetSpeed(0);
         flyer->SetRotationSpeed(0);
         const Vec3 hovering = glider->GetTransform()->Position();
-        flyer->MoveToPosition(hovering);
+        flyer->MoveToPosition(hovering + Vec3{2, 0, 0});
 
         // A jumper told to hop on the spot at no speed.
         const auto frog = Spawn(player, AddZone({6, 0, 6}), "Frog");
@@ -83,7 +83,9 @@ TEST_F(EnemyTest, SpeedsAndDurationsOfZeroNeitherStallAMoveNorBreakThePose)
 
         player.Advance(1);
         EXPECT_TRUE(IsFinite(glider->GetTransform()->Position()));
-        EXPECT_TRUE(flyer->AlmostReachedDestination());
+        const float crept = Math::Distance(glider->GetTransform()->Position(), hovering);
+        EXPECT_GT(crept, 0.005f);
+        EXPECT_LT(crept, 0.05f);
         EXPECT_TRUE(IsFinite(frog->GetTransform()->Position()));
         EXPECT_EQ(landed, 1);
         EXPECT_FALSE(jumper->IsJumping);
