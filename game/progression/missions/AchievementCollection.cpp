@@ -51,6 +51,8 @@ void AchievementCollection::SubscribeToTrackers()
     for (const auto& achievement : m_Achievements) {
         achievement->OnCollect.UnsubscribeAll(this);
         achievement->OnCollect.Subscribe(this, &AchievementCollection::OnAchievementCollected);
+        achievement->OnUnlock.UnsubscribeAll(this);
+        achievement->OnUnlock.Subscribe(this, &AchievementCollection::TryInvokeAllAchievementsComplete);
     }
 }
 
@@ -74,6 +76,12 @@ void AchievementCollection::OnAchievementCollected()
 {
     if (AlreadyUsedOnceBoolKey && !AlreadyUsedOnceBoolKey->GetValue())
         AlreadyUsedOnceBoolKey->SetValue(true);
+}
+
+void AchievementCollection::TryInvokeAllAchievementsComplete()
+{
+    if (std::ranges::all_of(m_Achievements, &AchievementBase::IsUnlocked))
+        OnAllAchievementsComplete.Raise();
 }
 
 TimeSpan AchievementCollection::GetRemainingTime() const

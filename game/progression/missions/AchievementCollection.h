@@ -39,6 +39,8 @@ public:
     Ref<Currency> RewardCurrency;
     std::vector<AchievementReward> Rewards;
     Event<> OnNewSeasonStart;
+    /// Raised when an unlock leaves no task of the season open.
+    Event<> OnAllAchievementsComplete;
 
 private:
     void Validate(Problems& problems) const override;
@@ -46,6 +48,7 @@ private:
     void OnRecordUpdated(RecordType type, int increment);
     void OnKillCountRecordUpdated(Ref<EnemyEntityData> enemy);
     void OnAchievementCollected();
+    void TryInvokeAllAchievementsComplete();
     void SaveSeasonStart(int64_t ticks);
 
     std::vector<std::shared_ptr<AchievementBase>> m_Achievements;

@@ -23,7 +23,8 @@ std::string AchievementBase::GetTitle() const
 
 std::string KillSpecificEnemyAchievement::GetTitle() const
 {
-    return LocalizationManager::Instance->AchievementFields.DefeatSpecificEnemy.Get(EntityData->GetLocalizedName());
+    const std::string enemy = EntityData ? EntityData->GetLocalizedName() : std::string();
+    return LocalizationManager::Instance->AchievementFields.DefeatSpecificEnemy.Get(enemy);
 }
 
 int AchievementBase::Current() const { return SaveSystem::GetInt(UniqueId + " CurrentKey"); }
@@ -35,9 +36,12 @@ bool AchievementBase::IsCollected() const { return SaveSystem::GetInt(UniqueId +
 void AchievementBase::SetCurrent(int value)
 {
     SaveSystem::SetInt(UniqueId + " CurrentKey", std::min(value, Target));
-    if (value >= Target)
+    const bool unlocks = value >= Target && !IsUnlocked();
+    if (unlocks)
         SaveSystem::SetInt(UniqueId + " UnlockKey", 1);
     SaveSystem::Save();
+    if (unlocks)
+        OnUnlock.Raise();
     OnUpdate.Raise();
 }
 
@@ -58,6 +62,7 @@ void AchievementBase::Reset() const
 {
     for (const char* suffix : {" CurrentKey", " UnlockKey", " CollectedKey"})
         SaveSystem::DeleteKey(UniqueId + suffix);
+    SaveSystem::Save();
 }
 
 bool AchievementReward::IsClaimed() const { return SaveSystem::GetInt(ClaimedKey()) == 1; }

@@ -32,6 +32,8 @@ public:
     int Target = 0;
     int RewardPoints = 0;
     Event<> OnUpdate;
+    /// Raised once, when the target is reached.
+    Event<> OnUnlock;
     Event<> OnCollect;
 };
 

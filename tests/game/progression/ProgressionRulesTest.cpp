@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/records/GameplayRecords.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/blessings/BlessingButtonState.h"
@@ -7,6 +8,7 @@
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/progression/diary/DiaryManager.h"
+#include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
@@ -69,6 +71,52 @@ TEST_F(ProgressionRules, DiaryStepsAreClaimedInOrder)
     EXPECT_EQ(SaveSystem::GetInt("Driftwood Club"), 1);
     EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(&total), 1);
     EXPECT_EQ(total, 4);
+}
+
+TEST_F(ProgressionRules, ASeasonSurvivesBrokenDataAndFillsItsLadderByStep)
+{
+    const Ref<AchievementCollection> season =
+        Make<AchievementCollection>("Broken Season", R"(asset: AchievementCollection
+RewardCurrency: Daily Points Currency
+m_Achievements:
+  - !RegularAchievement {UniqueId: TestAchievementA, Target: 2, RewardPoints: 5, m_Type: AnyChestOpen}
+  - !RegularAchievement {UniqueId: TestAchievementB, Target: 1, RewardPoints: 5, m_Type: MergeItem}
+Rewards: [{UniqueId: TestStep1, RequiredPoints: 10}, {UniqueId: TestStep2, RequiredPoints: 20},
+  {UniqueId: TestStep3, RequiredPoints: 30}, {UniqueId: TestStep4, RequiredPoints: 40}]
+)");
+    season->RefreshRewards();
+    for (const auto& [points, fill] : std::initializer_list<std::pair<int64_t, float>>{
+             {0, 0}, {10, 0.25f}, {20, 0.375f}, {30, 0.5f}, {100, 1}, {150, 1}})
+        EXPECT_FLOAT_EQ(season->GetProgress(points), fill) << points;
+
+    // An unreadable start counts as none: a new season begins now.
+    SaveSystem::SetString(season->KeyToFastForward(), "soon");
+    int seasons = 0;
+    season->OnNewSeasonStart.Subscribe(season, [&seasons] { ++seasons; });
+    season->InitializeRuntime();
+    EXPECT_EQ(seasons, 1);
+    EXPECT_NEAR(season->GetRemainingTime().TotalSeconds(), 0, 0.01);
+
+    // Without a duration every refresh would roll over; it is refused instead.
+    ExpectError("has no season duration.");
+    season->CurrentAchievements().front()->Count(1);
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    season->RefreshValue();
+    EXPECT_EQ(seasons, 1);
+    EXPECT_EQ(season->CurrentAchievements().front()->Current(), 1);
+
+    int completions = 0;
+    season->OnAllAchievementsComplete.Subscribe(season, [&completions] { ++completions; });
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen, 5);
+    GameplayRecords::Instance->UpdateRecord(RecordType::MergeItem, 1);
+    EXPECT_EQ(season->CurrentAchievements().front()->Current(), 2);
+    EXPECT_EQ(completions, 1);
+    season->OnNewSeasonStart.UnsubscribeAll(season);
+    season->OnAllAchievementsComplete.UnsubscribeAll(season);
+
+    const Ref<AchievementCollection> empty = Assets::Create<AchievementCollection>();
+    EXPECT_EQ(empty->MaxRequiredPoint(), 0);
+    EXPECT_EQ(empty->GetProgress(5), 1);
 }
 
 class Blessings : public ProgressionRules {
