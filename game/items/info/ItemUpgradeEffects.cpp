@@ -28,6 +28,7 @@ void ItemUpgradeEffects::PlayShine(Ref<RectTransform> shine, Vec2 offset)
     if (!shine)
         return;
     Tween::KillOf(shine);
+    shine->SetObjectActive(false);
     const Vec2 rest = shine->AnchoredPosition();
     Tween::AnchoredMove(shine, rest + offset, m_EffectDuration)
         .SetDelay(m_ShineStartDelay)

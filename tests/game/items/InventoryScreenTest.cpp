@@ -239,9 +239,13 @@ TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
         player.Tap("Item Info/Equip");
         player.Advance(0.5);
         player.Screenshot("claw_chooser");
+        int recalculations = 0;
+        StatsManager::Instance->OnStatsUpdated.Subscribe(SceneObject::Find("Stage"),
+                                                         [&recalculations] { ++recalculations; });
         player.Tap("Inventory/Right Claw");
         player.Tap("Inventory/Left Claw");
         player.Advance(0.5);
+        EXPECT_EQ(recalculations, 1) << "once, as the new weapon lands";
         EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), second);
         const Ref<Weapon> shown = FindComponent<InventoryWeaponLoadout>()->RightClawWeapon();
         EXPECT_EQ(shown->ItemRuntimeData, rare);
@@ -497,6 +501,38 @@ TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMa
         player.Tap("Item Info/Upgrade");
         player.Advance(0.1);
         EXPECT_EQ(shown("inventory/info/maxed"), before + 1);
+    });
+}
+
+TEST_F(InventoryScreen, MergingBothClawsKeepsTheFirstPickedInItsClawAndEmptiesTheOther)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawSlotUnlocked", "1");
+    Seed("SSK_LeftClawCollected", "1");
+    Seed("InventoryItemMergeTutorialKey", "1");
+    Start([](Player& player) {
+        const OwnedItem spare = Give("Urchin Spear", 2), right = Give("Urchin Spear", 6),
+                        left = Give("Urchin Spear", 4);
+        PlayerEquipment().EquipItem(right, &PlayerEquipment().EquipSlots[0]);
+        PlayerEquipment().EquipItem(left, &PlayerEquipment().EquipSlots[3]);
+        PlayerEquipment().SaveEquippedItems();
+        Open(player);
+        player.Tap("Inventory/Merge");
+        for (const OwnedItem& item : {spare, right, left})
+            player.Tap(fmt::format("Item {}", item->m_Id));
+        player.Tap("Inventory/Confirm");
+        player.Advance(3);
+        player.Tap("Merge Result/Done");
+
+        ASSERT_EQ(ItemInventory::Instance->m_AvailableItems, std::vector<OwnedItem>{right});
+        EXPECT_EQ(right->m_Rarity, Rarity::Uncommon);
+        EXPECT_EQ(right->Level(), 6);
+        EXPECT_EQ(PlayerEquipment().GetRightClawEquippedItemRuntimeData(), right);
+        EXPECT_EQ(PlayerEquipment().GetLeftClawEquippedItemRuntimeData(), nullptr);
+        const Ref<WeaponLoadout> claws = LevelController::Instance->PlayerEntity->GetComponent<WeaponLoadout>();
+        EXPECT_EQ(claws->RightClawWeapon()->ItemRuntimeData, right);
+        EXPECT_EQ(claws->LeftClawWeapon()->ItemRuntimeData, nullptr) << "the left claw is bare again";
+        EXPECT_FALSE(player.Sees("Inventory/Left Claw/Card"));
     });
 }
 
