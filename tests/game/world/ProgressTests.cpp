@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Entity.h"
 #include "game/characters/health/HealthComponent.h"
@@ -82,6 +83,24 @@ TEST_F(Progress, ClearedGunnersCallALandingPartyAndTheUrchinsRestOutOfView)
         Teleport(player, urchin->GetTransform()->Position() - Vec3{0, 0, 3});
         player.Advance(0.5);
         EXPECT_TRUE(urchin->GetComponent<Collider>()->IsEnabled());
+    });
+}
+
+TEST_F(Progress, TheGuideLineLeadsRoundABossArena)
+{
+    Start([](Player&) {
+        const Vec3 arena = SceneObject::Find("King Lobster Zone")->GetTransform()->Position();
+        EXPECT_EQ(Navigation::AreaAt(arena), NavArea::GuideObstacle);
+        const NavPath path = Navigation::FindPath(arena + Vec3{-6, 0, 0}, arena + Vec3{6, 0, 0},
+                                                  NavAreaMask::All().Without(NavArea::GuideObstacle));
+        ASSERT_EQ(path.status, NavPathStatus::Complete);
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            // No leg of the path cuts through the circle.
+            const Vec3 a = path.corners[i - 1], b = path.corners[i];
+            const float t = Math::Clamp01(Math::Dot(arena - a, b - a) / std::max(Math::Dot(b - a, b - a), 1e-6f));
+            const Vec3 nearest = a + (b - a) * t;
+            EXPECT_GT(glm::length(Vec2(nearest.x - arena.x, nearest.z - arena.z)), 3.5f);
+        }
     });
 }
 
