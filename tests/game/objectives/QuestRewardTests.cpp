@@ -60,7 +60,7 @@ TEST_F(QuestRewards, ShellysPearlsComeFromTheHermitsAndHerRingOpensTheInventoryL
 {
     Seed("Experience_save_data", "200");
     Seed("ZodeClawQuestIntrodion", "1");
-    for (const char* stat : {"PlayerHealth", "PlayerDamage"})
+    for (const char* stat : {"PlayerHealth", "PlayerDamage", "PlayerCargo"})
         Seed(stat, "12");
     Start([&](Player& player) {
         // Waddles's quest comes first.
@@ -82,7 +82,11 @@ TEST_F(QuestRewards, ShellysPearlsComeFromTheHermitsAndHerRingOpensTheInventoryL
         EXPECT_EQ(currency->CurrencyInAccount(), 0);
 
         // The hermits drop the pearls, which do not fill the hold.
-        ASSERT_TRUE(player.HuntUntil("Hermit Zone", [&] { return pearls->IsReadyToCollect(); }, 180));
+        for (int trip = 0; trip < 4 && !pearls->IsReadyToCollect(); ++trip) {
+            (void)player.HuntUntil("Hermit Zone", [&] { return pearls->IsReadyToCollect(); }, 60);
+            Opening::Settle(player);
+        }
+        ASSERT_TRUE(pearls->IsReadyToCollect());
         EXPECT_EQ(currency->CurrencyInAccount(), 3);
         player.Screenshot("pearls_ready");
 
@@ -118,7 +122,8 @@ TEST_F(QuestRewards, CoralWaitsForExperienceAndHerSpringHealsOnceTheSmallCrabsAr
 {
     Seed("Experience_save_data", "30");
     Seed("ZodeClawQuestIntrodion", "1");
-    for (const char* stat : {"PlayerHealth", "PlayerDamage"})
+    // A roomy hold, since a full one stops the crab from fighting.
+    for (const char* stat : {"PlayerHealth", "PlayerDamage", "PlayerCargo"})
         Seed(stat, "8");
     Start([](Player& player) {
         const Ref<BaseSideQuest> spring = QuestOf("Coral");
@@ -134,7 +139,12 @@ TEST_F(QuestRewards, CoralWaitsForExperienceAndHerSpringHealsOnceTheSmallCrabsAr
         Opening::Settle(player);
         Visit(player, "Coral", "Quest Popup/Accept");
         Settle(player);
-        ASSERT_TRUE(player.HuntUntil("Small Crab Zone", [&] { return spring->IsReadyToCollect(); }, 180));
+        // A level gained on the way is taken between hunts.
+        for (int trip = 0; trip < 4 && !spring->IsReadyToCollect(); ++trip) {
+            (void)player.HuntUntil("Small Crab Zone", [&] { return spring->IsReadyToCollect(); }, 60);
+            Opening::Settle(player);
+        }
+        ASSERT_TRUE(spring->IsReadyToCollect());
         Visit(player, "Coral", "Quest Popup/Complete");
         for (int i = 0; i < 20 && !spring->IsCompleted(); ++i) {
             player.Advance(0.5);
