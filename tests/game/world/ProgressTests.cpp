@@ -23,12 +23,15 @@ TEST_F(Progress, TheCoastShowsWhatThePlayerHasDone)
     Seed("Experience_save_data", "60");
     Seed("SQ_Ch1 - Safe Harbour - Multi_", "4");
     Seed("SSK_PirateCaptainKilled", "1");
+    Seed("SQ_Ch1 - Marsh Patrol - Multi_", "4");
+    Seed("SQ_Ch1 - Shifting Sands - Single_", "2");
     Start([](Player& player) {
         player.Advance(1);
         EXPECT_TRUE(IsOn("Cove Bunting/Bunting"));
         EXPECT_TRUE(IsOn("Tide Pools Sign/Signpost"));
-        EXPECT_FALSE(IsOn("Patrol Lanterns/Lanterns"));
-        EXPECT_FALSE(IsOn("Dig Site Flags/Dig Flags"));
+        // A finished patrol counts all its steps; the sands are being hunted.
+        EXPECT_TRUE(IsOn("Patrol Lanterns/Lanterns"));
+        EXPECT_TRUE(IsOn("Dig Site Flags/Dig Flags"));
         // The harbour is safe, so Polly has come; Bramble waits for a bigger crab and his fence still stands.
         EXPECT_TRUE(IsOn("Polly"));
         EXPECT_FALSE(IsOn("Bramble"));
@@ -40,6 +43,12 @@ TEST_F(Progress, TheCoastShowsWhatThePlayerHasDone)
         Teleport(player, {0, 0, -8});
         player.Advance(0.5);
         player.Screenshot("bunting");
+        Teleport(player, {-2, 0, 84});
+        player.Advance(0.5);
+        player.Screenshot("patrol_lanterns");
+        Teleport(player, {7, 0, 122});
+        player.Advance(0.5);
+        player.Screenshot("dig_flags");
     });
 }
 
