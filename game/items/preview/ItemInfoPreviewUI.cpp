@@ -23,6 +23,13 @@ void ItemInfoPreviewUI::OnCreate()
     Instance = this;
 }
 
+void ItemInfoPreviewUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    if (Instance.Get() == this)
+        Instance = nullptr;
+}
+
 void ItemInfoPreviewUI::Show(const std::shared_ptr<IRewardData>& reward, Ref<RectTransform> target)
 {
     if (!reward || (ItemInfoPanel::Instance && ItemInfoPanel::Instance->TryShowRewardPreview(reward, target)))

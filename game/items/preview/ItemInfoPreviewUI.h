@@ -27,6 +27,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void ShowBubble(Ref<RectTransform> target, Ref<Sprite> icon, std::string title, std::string description);
 
     Ref<Image> m_Icon;

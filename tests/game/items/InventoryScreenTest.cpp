@@ -235,6 +235,19 @@ TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
         player.Advance(0.5);
         player.Screenshot("inventory");
 
+        // The ring has no open slot yet: new and best, it wears only the best tag, and only in the grid.
+        const auto ring = std::ranges::find(ItemInventory::Instance->m_AvailableItems, std::string("Pearl Ring"),
+                                            [](const OwnedItem& item) { return item->ItemDataReference->Name(); });
+        ASSERT_NE(ring, ItemInventory::Instance->m_AvailableItems.end());
+        const std::string card = fmt::format("Inventory/Item {}", (*ring)->m_Id);
+        EXPECT_TRUE(player.Sees(card + "/Best"));
+        EXPECT_FALSE(player.Sees(card + "/New"));
+        player.Tap(card);
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Item Info/Card/Best"));
+        player.Tap("Item Info/Close");
+        player.Advance(0.5);
+
         player.Tap("Inventory/Item 1");
         player.Tap("Item Info/Equip");
         player.Advance(0.5);
