@@ -3,6 +3,7 @@
 #include "game/enemies/movement/FlightMovers.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/enemies/states/aerial/AerialOrbitAttack.h"
+#include "game/enemies/states/aerial/AerialStrikes.h"
 #include "tests/game/enemies/EnemyTest.h"
 
 namespace Pelanor {
@@ -77,6 +78,33 @@ TEST_F(EnemyTest, ASkuaHitOnItsWayHomeLandsInPeaceButTheNextHitSendsItUpAgain)
             EXPECT_TRUE(Enters<EnemyAerialTakeOffState>(player, skua, 1));
         },
         "Land", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, ASlowedVultureStillHurtsTheCrabBelowItOncePerStrike)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto vulture = Spawn(player, AddZone({0, 0, 0}), "Vulture");
+        int hits = 0;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&] { ++hits; });
+        int strikes = 0;
+        bool wasStriking = false;
+        // A slowed clip sends its blow later than the strike's own time.
+        for (int round = 0; round < 12 && hits == 0; ++round) {
+            vulture->GetComponent<EnemyFlyMovement>()->Slowdown();
+            PutCrab(player, Math::Flat(PositionOf(vulture)) + Math::Flat(vulture->GetTransform()->Forward()));
+            for (int frame = 0; frame < 30; ++frame) {
+                player.Advance(0.05);
+                const bool striking = IsIn<VultureAerialAttackState>(vulture);
+                strikes += striking && !wasStriking;
+                wasStriking = striking;
+            }
+        }
+        EXPECT_GT(strikes, 0);
+        EXPECT_GT(hits, 0);
+        EXPECT_LE(hits, strikes);
+    });
 }
 
 } // namespace

@@ -21,6 +21,8 @@ protected:
     void Exit() override { EndStrike(); }
     virtual Ref<PlayerEntity> Victim() const { return GetCurrentTarget(); }
     virtual bool IsInArc(const PlayerEntity& player) const;
+    /// Whether a blow lands only while the dive runs, or at any time in the visit.
+    virtual bool HitsOnlyDuringDive() const { return true; }
     bool CanStrike() const;
     void BeginStrike();
 
@@ -59,6 +61,8 @@ public:
 private:
     void Enter() override { BeginStrike(); }
     bool IsInArc(const PlayerEntity& player) const override;
+    // A slowed clip may send its blow after the strike's own time is up.
+    bool HitsOnlyDuringDive() const override { return false; }
 
     float m_ReturnDelayAfterAttack = 1.5f;
 };
