@@ -16,7 +16,8 @@ namespace Pelanor {
 constexpr float ButtonSeconds = 0.15f;
 constexpr float BonusButtonSeconds = 0.18f;
 
-REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
+REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_CollectAgainButton, m_ContinuePrompt, m_RewardCardFxSO,
+         m_LegendaryPanelShakeRoot);
 REGISTER(ShopTreasureRewardUI);
 REGISTER(TreasureChestRewardReceiveUI, m_AdButton, m_AdButtonText, m_BuyButton, m_BuyButtonText, m_BonusRewardCardsUI,
          m_BonusCanvasGroup, m_BonusPanelSlideOffsetY, m_BonusPanelSlideDuration, m_BonusPanelSlideEase,
@@ -28,8 +29,19 @@ void ChestRevealUI::OnCreate()
     _revealSequencePlayer.FxSO = m_RewardCardFxSO;
     _revealSequencePlayer.PanelRect = PanelRect;
     _revealSequencePlayer.PanelShakeRoot = m_LegendaryPanelShakeRoot;
-    m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::PlayFrontsideRevealSequence);
+    _continueSiblingIndex = m_ContinueButton->GetTransform()->SiblingIndex();
+    m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
     m_SkipButton->OnClick.Subscribe(this, &ChestRevealUI::OnSkipButtonClicked);
+    if (m_CollectAgainButton)
+        m_CollectAgainButton->OnClick.Subscribe(this, &ChestRevealUI::OnCollectButtonClick);
+}
+
+void ChestRevealUI::OnContinueTapped()
+{
+    if (!_hasRevealedFrontside)
+        PlayFrontsideRevealSequence();
+    else if (!m_CollectAgainButton)
+        OnCollectButtonClick();
 }
 
 void ChestRevealUI::CollectReward()
@@ -45,7 +57,13 @@ void ChestRevealUI::ResetPhaseState()
     _revealSequencePlayer.ResetCards(m_RewardCardsUI);
     RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
     m_ContinueButton->SetObjectActive(false);
+    // Above the face-down cards, so that a tap on one also turns them.
+    m_ContinueButton->GetTransform()->SetSiblingIndex(_continueSiblingIndex);
     m_SkipButton->SetObjectActive(false);
+    if (m_CollectAgainButton) {
+        m_CollectAgainButton->SetInteractable(false);
+        m_CollectAgainButton->GetTransform()->SetLocalScale(0);
+    }
 }
 
 Sequence ChestRevealUI::BeginPhase()
@@ -73,7 +91,11 @@ void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcess
                               .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f).From(0))
                               .AppendInterval(m_ShowDelay);
     _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
-                                                 {this, [this] { m_ContinueButton->SetObjectActive(true); }});
+                                                 {this, [this] {
+                                                      m_ContinueButton->SetObjectActive(true);
+                                                      if (m_ContinuePrompt)
+                                                          m_ContinuePrompt->SetActive(true);
+                                                  }});
     PlayShow();
 }
 
@@ -98,17 +120,34 @@ void ChestRevealUI::FinishRevealAt(float at)
 {
     _presentation.InsertCallback(at, this, [this] { m_SkipButton->SetObjectActive(false); });
     const float collectAt = InsertAfterFlip(_presentation, at);
-    _presentation.Insert(collectAt, Tween::Scale(m_CollectButton->GetTransform(), 1, ButtonSeconds))
+    _presentation.Insert(collectAt, Tween::Scale(PhaseButton()->GetTransform(), 1, ButtonSeconds))
         .InsertCallback(collectAt + ButtonSeconds, this, &ChestRevealUI::OnFrontsideRevealCompleted);
 }
 
 void ChestRevealUI::OnFrontsideRevealCompleted()
 {
     _hasRevealedFrontside = true;
-    m_CollectButton->SetInteractable(true);
+    ShowLastPhaseButton();
     RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
         card->SetRewardPreviewEnabled(true);
+}
+
+void ChestRevealUI::ShowLastPhaseButton()
+{
+    // The collect button still carries the collection; without its own button it is the one shown.
+    m_CollectButton->SetInteractable(true);
+    if (m_CollectAgainButton) {
+        m_CollectButton->GetTransform()->SetLocalScale(0);
+        m_CollectAgainButton->GetTransform()->SetLocalScale(1);
+        m_CollectAgainButton->SetInteractable(true);
+        return;
+    }
+    // Beneath the cards now, which open their previews.
+    m_ContinueButton->GetTransform()->SetAsFirstSibling();
+    m_ContinueButton->SetObjectActive(true);
+    if (m_ContinuePrompt)
+        m_ContinuePrompt->SetActive(false);
 }
 
 void TreasureChestRewardReceiveUI::OnCreate()
@@ -209,6 +248,7 @@ void TreasureChestRewardReceiveUI::CollectAndShowBonusRewards(std::string_view m
     SetupRewardData(std::exchange(_bonusRewardsData, {}), _rewardSource, std::exchange(_onComplete, nullptr), {});
     ResetPhaseState();
     LoadRewards();
+    _presentation.AppendCallback(this, &Self::ShowLastPhaseButton);
 }
 
 } // namespace Pelanor

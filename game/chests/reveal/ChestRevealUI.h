@@ -20,6 +20,8 @@ protected:
     void ResetPhaseState();
     /// Adds what follows the flip at `at`, and gives the time at which Collect may come.
     virtual float InsertAfterFlip(Sequence, float at) { return at; }
+    /// Ready for the last tap: the collect-again button, or else the collect button and a tap anywhere.
+    void ShowLastPhaseButton();
 
     RewardCardRevealSequencePlayer _revealSequencePlayer;
 
@@ -27,15 +29,24 @@ private:
     Sequence BeginPhase();
     void PlayFrontsideRevealSequence();
     void OnSkipButtonClicked();
+    void OnContinueTapped();
+    Ref<Button> PhaseButton() const
+    {
+        return m_CollectAgainButton ? Ref<Button>(m_CollectAgainButton) : m_CollectButton;
+    }
     void FinishRevealAt(float at);
     void OnFrontsideRevealCompleted();
 
     Ref<Button> m_ContinueButton;
     Ref<Button> m_SkipButton;
+    OptionalRef<Button> m_CollectAgainButton;
+    /// The hint on the tap surface, only before the flip.
+    OptionalRef<SceneObject> m_ContinuePrompt;
     Ref<RewardCardFxSO> m_RewardCardFxSO;
     OptionalRef<RectTransform> m_LegendaryPanelShakeRoot;
 
     bool _hasRevealedFrontside = true;
+    int _continueSiblingIndex = 0;
 };
 
 /// Ends the opening of a chest from the shop.

@@ -89,8 +89,10 @@ TEST_F(RewardPanelTest, TheShopRevealOffersContinueOnceAndCollectOnlyOnceTheFace
         EXPECT_EQ(player.Reads("Reward Preview/Title"), Meat()->GetLocalizedName());
         ItemInfoPreviewUI::Instance->PlayHide();
         player.Advance(0.3);
-        player.Tap("Shop Chest Reveal/Collect");
+        // Without a collect-again button, a tap anywhere off the cards collects too.
+        player.TapAt({20, 20});
         player.Advance(2);
+        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Collect"));
         EXPECT_EQ(scrolls->CurrencyInAccount(), before + 7);
 
         // Skipped during the drop: faces at once, Collect within its fade, and no Continue after.
