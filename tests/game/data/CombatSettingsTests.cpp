@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/combat/AerialProjectileAttackSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -64,4 +66,26 @@ TEST_F(AerialFan, RandomGapsStayInTheirRangeAndCentreTheFan)
         }
         EXPECT_NEAR(bearings.front() + bearings.back(), 0, 2) << "the first and last angle mirror each other";
     }
+}
+
+TEST_F(AerialFan, OneProjectileAimsAtThePlayerAndTheFanKeepsItsShape)
+{
+    // Asleep, so that only the player is known: the fan asks nothing else of the level.
+    const Ref<SceneObject> stand = SceneObject::Create("Level"), crab = SceneObject::Create("Crab");
+    stand->SetActive(false);
+    crab->SetActive(false);
+    LevelController::Instance = stand->AddComponent<LevelController>();
+    LevelController::Instance->PlayerEntity = crab->AddComponent<PlayerEntity>();
+    // 40 degrees to the right of the caster's forward, and further out than the fan reaches.
+    const float bearing = 40 * Math::Deg2Rad;
+    crab->GetTransform()->SetPosition(origin->Position() + Vec3(std::sin(bearing), 5, std::cos(bearing)) * 20.f);
+    settings.m_TargetPlayerFirst = true;
+    for (int wave = 0; wave < 10; ++wave) {
+        const std::vector<float> bearings = Bearings();
+        ASSERT_EQ(bearings.size(), 5u);
+        EXPECT_THAT(bearings, testing::Contains(40));
+        for (size_t i = 1; i < bearings.size(); ++i)
+            EXPECT_EQ(bearings[i] - bearings[i - 1], 15);
+    }
+    LevelController::Instance = {};
 }
