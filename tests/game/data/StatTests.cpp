@@ -6,6 +6,8 @@
 #include "game/data/upgrades/PlayerModelUpgradesData.h"
 #include "game/data/upgrades/PowerUpData.h"
 #include "game/data/upgrades/StructureInfoSo.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/model/Objective.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "tests/game/data/DataTest.h"
 
@@ -188,6 +190,28 @@ TEST_F(Stats, HealthRoundsTheItemShareUpAndTheReportNamesEachSource)
     EXPECT_EQ(Logged("[StatsManager] Final value as used in game"), 1) << "one entry";
     EXPECT_EQ(Logged("\nCriticalChance: 0.75 (cap 75%)\n    Player Upgrades: +500\n"), 1);
     EXPECT_EQ(Logged("\nLifeIncreaseOnKill: 0\n"), 1);
+}
+
+TEST_F(Stats, AStartedMainObjectiveRecommendsItsStatLevels)
+{
+    struct Hunt : Objective {
+        Ref<Sprite> GetIcon() const override { return {}; }
+    };
+    InstantiateYaml("RecommendedStatController: {m_ObjectiveStatRecommendation: Stat Recommendations}");
+    const Ref<UpgradableStatSo> damage = Assets::Load<UpgradableStatSo>("Player Damage");
+    const auto lobsters = Assets::Load<MainObjectiveEventSO>("Lobster Hunt Event");
+    const auto king = Assets::Load<MainObjectiveEventSO>("King Lobster Hunt Event");
+    ASSERT_FALSE(damage->NeedToShowRecommendedTier());
+
+    Hunt other;
+    other.SetObjectiveNumber(lobsters->ObjectiveNumber() + 1000);
+    king->FireObjectiveStartedEvent(other);
+    EXPECT_FALSE(damage->NeedToShowRecommendedTier()) << "no entry names that objective";
+
+    Hunt hunt;
+    hunt.SetObjectiveNumber(lobsters->ObjectiveNumber());
+    lobsters->FireObjectiveStartedEvent(hunt);
+    EXPECT_TRUE(damage->NeedToShowRecommendedTier());
 }
 
 TEST_F(Stats, APowerUpRecalculatesUnlessAWaitIsOn)
