@@ -126,9 +126,17 @@ TEST_F(Hub, EachAdKindIsCountedAndReportedByTheServicesThatTakeIt)
 TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
 {
     hub.Init();
+    hub.InitAnalyticsUserProperties();
+    for (const Json& record : AnalyticsSuite::Backend.Records())
+        EXPECT_NE(record["name"].AsString(), "ab_config") << "no property while there is no test";
     hub.SetABStatus("exp", "B");
     hub.SetABStatus("exp", "C");
     EXPECT_EQ(hub.ABTestConfig, "exp_C");
+    hub.MeaningfulEvent.Send("refresh");
+    bool refreshed = false;
+    for (const Json& record : AnalyticsSuite::Backend.Records())
+        refreshed |= record["name"].AsString() == "ab_config" && record["value"].AsString() == "exp_C";
+    EXPECT_TRUE(refreshed) << "the next event refreshes the properties";
     hub.SetTestGroup("");
     EXPECT_EQ(hub.TestGroup, "");
 
