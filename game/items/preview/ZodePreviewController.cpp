@@ -97,6 +97,7 @@ void ZodePreviewInputHandler::Update()
     const float change = (_targetRotation - _currentRotation) * Math::Clamp01(Time::Delta() * m_InputSmoothing);
     _controller->CharacterRotation = change;
     _currentRotation += change;
+    // By size, not sign: otherwise the first frame of a drag to the right would throw the drag away.
     if (std::abs(change) < NoticeableDegrees && std::abs(_targetRotation) > 1 && !_controller->IsCharacterMoving())
         ResetRotations();
 }

@@ -159,6 +159,10 @@ TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
         player.Advance(0.5);
         EXPECT_GT(Math::Angle(crab->LocalRotation(), Math::Identity), 5);
         EXPECT_TRUE(player.StepUntil([&] { return crab->LocalRotation() == Math::Identity; }));
+        // A quick flick to the right keeps its whole turn, as one to the left does.
+        player.Drag("Inventory/Stage/Crab", {100, 0}, 0.02);
+        player.Advance(0.5);
+        EXPECT_GT(Math::Angle(crab->LocalRotation(), Math::Identity), 15);
     });
 }
 
