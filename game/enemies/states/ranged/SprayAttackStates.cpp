@@ -88,6 +88,13 @@ void OctopusInkThrowAttackState::PlayTelegraph()
                  {this, [this] { _cone.Blink(0, m_AttackConeBlinkFadeDuration); }});
 }
 
+void OctopusInkThrowAttackState::Exit()
+{
+    Base::Exit();
+    // The fan's cones go at once rather than fading over the next state.
+    _cone.Hide();
+}
+
 void OctopusInkThrowAttackState::ThrowFan()
 {
     if (!m_ProjectileSpawnOrigin)

@@ -22,6 +22,7 @@ public:
 private:
     void RegisterForAnimEvents() override;
     void PlayTelegraph() override;
+    void Exit() override;
     bool IsWithinAttackRange() const override;
     bool ShouldSkipAttack() const;
     float DistanceToTargetEdge() const;
