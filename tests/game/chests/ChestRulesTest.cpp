@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "game/chests/contents/ChestOpener.h"
+#include "game/chests/drops/WorldRewardItemDropPosition.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
@@ -121,6 +122,22 @@ TEST_F(ChestRules, ABonusHasAnItemAndFourTimesTheCurrency)
         ASSERT_EQ(bonus.size(), 2u);
         EXPECT_EQ(bonus[0]->GetRewardAmount() + bonus[1]->GetRewardAmount(), 1 + 12);
     }
+}
+
+TEST_F(ChestRules, ADropLandsAtTheNearestPointStrictlyInReach)
+{
+    const Ref<WorldRewardItemDropPositionManager> points =
+        InstantiateYaml("{WorldRewardItemDropPositionManager: {}}")->GetComponent<WorldRewardItemDropPositionManager>();
+    EXPECT_FALSE(points->GetClosestDropPosition({0, 0, 0}, 30)) << "none registered, and nothing logged";
+
+    for (const char* at : {"[10, 0, 0]", "[-10, 0, 0]", "[0, 0, 20]", "[40, 0, 0]"})
+        InstantiateYaml(fmt::format("{{position: {}, WorldRewardItemDropPosition: {{}}}}", at));
+    Step();
+    EXPECT_EQ(points->GetClosestDropPosition({0, 0, 0}, 30), Vec3(10, 0, 0)) << "a tie goes to the first";
+    EXPECT_EQ(points->GetClosestDropPosition({0, 0, 25}, 30), Vec3(0, 0, 20));
+    EXPECT_EQ(points->GetClosestDropPosition({30, 0, 0}, 20), Vec3(40, 0, 0));
+    EXPECT_FALSE(points->GetClosestDropPosition({0, 0, 0}, 10)) << "exactly at the limit is out";
+    ExpectError("Could not find drop position");
 }
 
 } // namespace
