@@ -98,10 +98,23 @@ void RewardCardRevealSequencePlayer::AppendBacksideCardDrop(Sequence sequence, c
         sequence.InsertCallback(end, this, [this, cards, i] {
             const auto first = std::ranges::find_if(cards, &RewardClaimCardView::IsEpicOrLegendaryItemReward);
             if (first - cards.begin() == i)
-                AudioManager::Play(FxSO->UniqueItemSparkSFX);
+                StartSparkLoop();
         });
     }
     sequence.InsertCallback(end, onDropImpactComplete);
+}
+
+void RewardCardRevealSequencePlayer::StartSparkLoop() const
+{
+    AudioManager::Stop(FxSO->UniqueItemSparkSFX);
+    AudioManager::Play(FxSO->UniqueItemSparkSFX);
+    ActiveUniqueItemSparkSfx = FxSO->UniqueItemSparkSFX;
+}
+
+void RewardCardRevealSequencePlayer::StopSparkLoop()
+{
+    if (!ActiveUniqueItemSparkSfx.empty())
+        AudioManager::Stop(std::exchange(ActiveUniqueItemSparkSfx, {}));
 }
 
 void RewardCardRevealSequencePlayer::TakeSnapshots(const Cards& cards, int count)
@@ -117,7 +130,7 @@ float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence seq
                                                                     const RewardList& rewards)
 {
     const RewardCardFxSO& fx = *FxSO;
-    AudioManager::Stop(fx.UniqueItemSparkSFX);
+    StopSparkLoop();
     TakeSnapshots(cards, Count(rewards));
 
     float cursor = 0, lastEnd = 0;
@@ -189,6 +202,7 @@ void RewardCardRevealSequencePlayer::InsertRevealCompletionShinySequence(Sequenc
 void RewardCardRevealSequencePlayer::CompleteFrontsideRevealSequence(const Cards& cards, const RewardList& rewards,
                                                                      RewardProcessType processType)
 {
+    StopSparkLoop();
     for (const std::string& sound : {FxSO->UniqueItemSparkSFX, FxSO->BasicItemFlipSFX, FxSO->RareItemFlipSFX,
                                      FxSO->EpicItemFlipSFX, FxSO->LegendaryItemFlipSFX})
         AudioManager::Stop(sound);

@@ -22,6 +22,9 @@ public:
                                              float start);
     void CompleteFrontsideRevealSequence(const Cards& cards, const RewardList& rewards, RewardProcessType processType);
 
+    /// The spark that rings on from a great find's landing until the flip; one for all screens.
+    static inline std::string ActiveUniqueItemSparkSfx;
+
     Ref<RewardCardFxSO> FxSO;
     Ref<RectTransform> PanelRect;
     Ref<RectTransform> PanelShakeRoot;
@@ -32,6 +35,8 @@ private:
     };
 
     float GetCardEntranceOffsetY(int index, int count) const;
+    void StartSparkLoop() const;
+    static void StopSparkLoop();
     void TakeSnapshots(const Cards& cards, int count);
     void InsertRevealFocus(Sequence sequence, Ref<RewardClaimCardView> card, float moveAt, float returnAt);
     void InsertLegendaryPanelShake(Sequence sequence, float start);

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/reveal/ChestRevealUI.h"
@@ -92,9 +93,12 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
             player.Advance(0.2);
             player.Screenshot(fmt::format("chest_open/drop {:02}", frame));
         }
+        EXPECT_TRUE(Audio::IsPlaying("UniqueItemSparkSfx")) << "the great finds' spark rings until the flip";
         const Ref<RectTransform> panel = RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Scroll"));
         const Vec3 rest = panel->LocalPosition();
         player.Tap("Treasure Reveal/Continue");
+        player.Advance(0.1);
+        EXPECT_FALSE(Audio::IsPlaying("UniqueItemSparkSfx"));
         bool shook = false;
         for (int frame = 0; frame < 100 && !player.Sees("Treasure Reveal/Bonus"); ++frame) {
             player.Advance(0.1);
