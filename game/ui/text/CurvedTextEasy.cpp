@@ -25,7 +25,7 @@ void CurvedTextEasy::OnCreate()
 void CurvedTextEasy::OnEnable()
 {
     if (!text)
-        return Trace("OnEnable - Text component is NULL");
+        return Trace(LogLevel::Error, "OnEnable - Text component is NULL");
     text->OnGlyphsPlaced.UnsubscribeAll(this);
     text->OnGlyphsPlaced.Subscribe(this, &CurvedTextEasy::Bend);
     RefreshCurve();
@@ -43,7 +43,7 @@ void CurvedTextEasy::OnDisable()
 void CurvedTextEasy::WarpText()
 {
     if (!text) {
-        Trace("WarpText - Text component is NULL");
+        Trace(LogLevel::Error, "WarpText - Text component is NULL");
         return;
     }
     text->MarkGlyphsDirty();
@@ -51,16 +51,16 @@ void CurvedTextEasy::WarpText()
 
 void CurvedTextEasy::RefreshCurve() { WarpText(); }
 
-void CurvedTextEasy::Trace(std::string_view message) const
+void CurvedTextEasy::Trace(LogLevel level, std::string_view message) const
 {
     if (showDebugInfo)
-        Log::Info("[CurvedTextEasy] {}", message);
+        Log::Write(level, fmt::format("[CurvedTextEasy] {}", message));
 }
 
 void CurvedTextEasy::Bend(TextInfo& info) const
 {
     if (info.glyphs.empty())
-        return Trace("WarpText - characterCount is 0");
+        return Trace(LogLevel::Warning, "WarpText - characterCount is 0");
     std::vector<int> glyphs;
     for (int line = 0; line < Count(info.lines); ++line) {
         glyphs.clear();
@@ -81,6 +81,7 @@ void CurvedTextEasy::Bend(TextInfo& info) const
         else
             BendCurve(info, glyphs, minX, maxX, sum);
     }
+    Trace(LogLevel::Info, "WarpText - COMPLETED successfully");
 }
 
 void CurvedTextEasy::BendCircle(TextInfo& info, std::span<const int> glyphs, float minX, float width, int line) const

@@ -75,7 +75,8 @@ private:
     void BendCircle(TextInfo& info, std::span<const int> glyphs, float minX, float width, int line) const;
     void BendCurve(TextInfo& info, std::span<const int> glyphs, float minX, float maxX, float sum) const;
     float CurveAt(float time) const { return vertexCurve.Evaluate(Math::Clamp01(time)); }
-    void Trace(std::string_view message) const;
+    /// Says nothing unless `showDebugInfo` is on.
+    void Trace(LogLevel level, std::string_view message) const;
 
     float _rotationStrength = 1;
     float _curveScaling = 100;
