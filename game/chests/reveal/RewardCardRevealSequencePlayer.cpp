@@ -133,18 +133,22 @@ float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence seq
     StopSparkLoop();
     TakeSnapshots(cards, Count(rewards));
 
+    // A designer's negative gap or duration counts as none.
+    const auto atLeast0 = [](float seconds) { return std::max(0.f, seconds); };
+    const float move = atLeast0(fx.LegendaryFocusMoveDuration), hold = atLeast0(fx.LegendaryFocusHoldDuration),
+                back = atLeast0(fx.LegendaryFocusReturnDuration);
     float cursor = 0, lastEnd = 0;
     std::optional<float> shineAnchor;
     for (int i = 0; i < Count(rewards); ++i) {
         const Ref<RewardClaimCardView> card = cards[i];
         const bool pauses = card->ShouldRevealAboveOtherCards();
         const bool focuses = card->ShouldUseRevealFocus();
-        const float moveAt = cursor + (pauses ? fx.SpecialRarityRevealPreGap : 0);
-        const float flipAt = moveAt + (focuses ? fx.LegendaryFocusMoveDuration : 0);
+        const float moveAt = cursor + (pauses ? atLeast0(fx.SpecialRarityRevealPreGap) : 0);
+        const float flipAt = moveAt + (focuses ? move : 0);
         const float flipEnd = flipAt + card->GetRevealDuration(fx.CardRevealFadeDuration, FxSO);
-        const float end = flipEnd + (focuses ? fx.LegendaryFocusHoldDuration + fx.LegendaryFocusReturnDuration : 0);
+        const float end = flipEnd + (focuses ? hold + back : 0);
         if (focuses)
-            InsertRevealFocus(sequence, card, moveAt, flipEnd + fx.LegendaryFocusHoldDuration);
+            InsertRevealFocus(sequence, card, moveAt, flipEnd + hold);
         if (focuses && card->ShouldUseRevealPanelShake())
             InsertLegendaryPanelShake(sequence, flipAt + card->GetRevealImpactDelay(FxSO));
         sequence.InsertCallback(moveAt, this, [card] { RaiseIfSpecial(card); })
@@ -153,12 +157,13 @@ float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence seq
         if (i + 1 == fx.ShinyStartAfterItem)
             shineAnchor = flipEnd;
         if (pauses)
-            cursor = end + (card->IsRareItemReward() ? 0 : fx.SpecialRarityRevealGap) + card->GetPostRevealFlowDelay();
+            cursor = end + atLeast0((card->IsRareItemReward() ? 0 : atLeast0(fx.SpecialRarityRevealGap)) +
+                                    card->GetPostRevealFlowDelay());
         else
             cursor += std::max(fx.CardRevealDelay, fx.CardRevealFadeDuration / 2);
         lastEnd = std::max(lastEnd, end);
     }
-    const float shineAt = shineAnchor.value_or(lastEnd) + fx.ShinyStartDelay;
+    const float shineAt = std::max(0.f, shineAnchor.value_or(lastEnd)) + atLeast0(fx.ShinyStartDelay);
     InsertRevealCompletionShinySequence(sequence, cards, rewards, shineAt);
     return shineAt;
 }
@@ -173,9 +178,9 @@ void RewardCardRevealSequencePlayer::InsertRevealFocus(Sequence sequence, Ref<Re
         sequence.Insert(at, Tween::LocalMove(rect, position, seconds).SetEase(ease))
             .Insert(at, Tween::Scale(rect, scale, seconds).SetEase(ease));
     };
-    pose(moveAt, middle, rect->LocalScale() * std::max(1.f, fx.LegendaryFocusScale), fx.LegendaryFocusMoveDuration,
-         fx.LegendaryFocusEase);
-    pose(returnAt, rect->LocalPosition(), rect->LocalScale(), fx.LegendaryFocusReturnDuration,
+    pose(moveAt, middle, rect->LocalScale() * std::max(1.f, fx.LegendaryFocusScale),
+         std::max(0.f, fx.LegendaryFocusMoveDuration), fx.LegendaryFocusEase);
+    pose(returnAt, rect->LocalPosition(), rect->LocalScale(), std::max(0.f, fx.LegendaryFocusReturnDuration),
          fx.LegendaryFocusReturnEase);
 }
 
@@ -184,10 +189,11 @@ void RewardCardRevealSequencePlayer::InsertLegendaryPanelShake(Sequence sequence
     // On its own, so that a skip cannot leave the panel askew.
     sequence.InsertCallback(start, this, [this] {
         const Ref<Transform> target = PanelShakeRoot ? PanelShakeRoot : PanelRect;
-        const float seconds = FxSO->LegendaryPanelShakeDuration;
+        const float seconds = std::max(0.f, FxSO->LegendaryPanelShakeDuration);
         const int vibrato = std::max(1, FxSO->LegendaryPanelShakeVibrato);
         Tween::ShakePosition(target, Vec3(FxSO->LegendaryPanelShakeStrength, 0), seconds, vibrato).Unscaled();
-        Tween::ShakeRotation(target, Vec3(0, 0, FxSO->LegendaryPanelShakeRotation), seconds, vibrato).Unscaled();
+        Tween::ShakeRotation(target, Vec3(0, 0, std::max(0.f, FxSO->LegendaryPanelShakeRotation)), seconds, vibrato)
+            .Unscaled();
     });
 }
 
@@ -195,8 +201,8 @@ void RewardCardRevealSequencePlayer::InsertRevealCompletionShinySequence(Sequenc
                                                                          const RewardList& rewards, float start)
 {
     for (int i = 0; i < Count(rewards); ++i)
-        sequence.InsertCallback(start + static_cast<float>(i) * FxSO->ShinyCascadeDelay, cards[i],
-                                &RewardClaimCardView::PlayRevealCompletionShiny);
+        sequence.InsertCallback(std::max(0.f, start) + static_cast<float>(i) * std::max(0.f, FxSO->ShinyCascadeDelay),
+                                cards[i], &RewardClaimCardView::PlayRevealCompletionShiny);
 }
 
 void RewardCardRevealSequencePlayer::CompleteFrontsideRevealSequence(const Cards& cards, const RewardList& rewards,

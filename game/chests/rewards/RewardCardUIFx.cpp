@@ -114,6 +114,9 @@ void RewardCardUIFx::PlayBackGlowFx()
 
 void RewardCardUIFx::PlayRewardDisplayFx()
 {
+    // Drawn over the other glows, so that a great find's shows whole.
+    if (const RarityFxSetup& setup = CurrentSetup(); setup.m_EnableBackGlow && setup.m_BackGlowFx)
+        setup.m_BackGlowFx->GetTransform()->SetAsLastSibling();
     PlayBackGlowFx();
     RestartParticleSystems(CurrentSetup().m_RarityFx,
                            CurrentSetup().m_EnableRarityFx && _currentRarity >= Rarity::Rare);
@@ -237,8 +240,8 @@ void RewardCardUIFx::Fly(Ref<SceneObject> card, const Action& onComplete)
         .AppendInterval(1)
         .Unscaled()
         .OnComplete(this, [card, onComplete] {
-            Destroy(card);
             onComplete();
+            Destroy(card);
         });
 }
 

@@ -1,11 +1,14 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chests/contents/ChestOpener.h"
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
+#include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/station/VisualState.h"
 #include "game/data/chance/PityManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "tests/game/items/ItemRulesTest.h"
 
@@ -138,6 +141,34 @@ TEST_F(ChestRules, ADropLandsAtTheNearestPointStrictlyInReach)
     EXPECT_EQ(points->GetClosestDropPosition({30, 0, 0}, 20), Vec3(40, 0, 0));
     EXPECT_FALSE(points->GetClosestDropPosition({0, 0, 0}, 10)) << "exactly at the limit is out";
     ExpectError("Could not find drop position");
+}
+
+TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
+{
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Cards, rect: {}, GridLayout: {cellSize: 200}, children: "
+        "[{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 3}]}]}");
+    const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    const RewardList rewards(3, std::make_shared<CurrencyRewardData>(Meat(), 5));
+    const auto timings = [&](std::string yaml) {
+        static int count = 0;
+        RewardCardRevealSequencePlayer player;
+        player.FxSO = Make<RewardCardFxSO>(fmt::format("fx{}", ++count), "asset: RewardCardFxSO\n" + yaml);
+        player.PanelRect = RectOf(canvas);
+        player.ResetCards(cards);
+        Lifetime owner;
+        const Sequence drop = Sequence::Create(&owner);
+        player.AppendBacksideCardDrop(drop, cards, rewards, RewardProcessType::IgnoreGiving, {});
+        const float shine = player.InsertFrontsideRevealSequence(Sequence::Create(&owner), cards, rewards);
+        return std::pair{drop.Duration(), shine};
+    };
+    // Three drops of 0.18 s impact: the overlap is clamped to the impact, the extra delay to none.
+    for (const auto& [settings, dropEnds] : {std::pair{"NextCardDropOverlap: 1.2", 2 * 0.18f + 0.18f},
+                                             std::pair{"NextCardDropOverlap: -0.5", 2 * 0.36f + 0.18f},
+                                             std::pair{"NextCardDropAdditionalDelay: -1", 2 * 0.027f + 0.18f}})
+        EXPECT_NEAR(timings(settings).first, dropEnds, 1e-4) << settings;
+    EXPECT_FLOAT_EQ(timings("ShinyStartDelay: -5").second, timings("").second);
+    EXPECT_GE(timings("ShinyStartDelay: -5").second, 0);
 }
 
 } // namespace
