@@ -17,10 +17,21 @@ std::uint64_t s_NextSeed = 1;
 
 void UpdateParticles()
 {
-    // A copy, since a system that ends may switch others off.
-    for (const Ref<ParticleSystem>& system : std::vector(s_Enabled))
+    // A copy, since a system that ends may switch others off; its storage is kept between frames, and a tick that
+    // somehow updates the systems again gets its own.
+    static std::vector<Ref<ParticleSystem>> kept;
+    static bool updating = false;
+    std::vector<Ref<ParticleSystem>> own;
+    std::vector<Ref<ParticleSystem>>& systems = updating ? own : kept;
+    systems.assign(s_Enabled.begin(), s_Enabled.end());
+    const bool outer = !std::exchange(updating, true);
+    for (const Ref<ParticleSystem>& system : systems)
         if (system && system->IsActiveAndEnabled())
             Loop::Guarded(system.Get(), [&] { system->Tick(); });
+    if (outer) {
+        updating = false;
+        kept.clear();
+    }
 }
 
 } // namespace

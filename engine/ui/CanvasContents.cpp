@@ -36,10 +36,14 @@ void CanvasContents::Rebuild(const Camera* camera)
         const CanvasGroup::Effect effect = parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
         Collect(transform, layer, {nullptr, nullptr, nullptr, canvas, effect});
     }
-    const auto used = std::span(m_Layers).first(m_LayerCount);
-    std::ranges::stable_sort(used, {}, [](const Layer& layer) {
+    // An insertion sort: stable, as few layers as there are canvases, and it needs no scratch storage, which a stable
+    // sort of the library would take on every pick.
+    const auto key = [](const Layer& layer) {
         return std::tuple(layer.root->Mode() != CanvasMode::World, layer.order, -layer.distance);
-    });
+    };
+    for (std::size_t i = 1; i < m_LayerCount; ++i)
+        for (std::size_t j = i; j > 0 && key(m_Layers[j]) < key(m_Layers[j - 1]); --j)
+            std::swap(m_Layers[j], m_Layers[j - 1]);
 }
 
 void CanvasContents::Collect(Transform& transform, std::size_t layer, Item item)

@@ -39,9 +39,13 @@ Ref<SceneObject> Above(const Ref<SceneObject>& object)
 template<class Handler, class Test>
 Ref<SceneObject> Bubble(Ref<SceneObject> object, Test accepts)
 {
-    while (object && std::ranges::none_of(HandlersOn<Handler>(object), accepts))
-        object = Above(object);
-    return object;
+    // Walks the components in place: every pick runs this, and a test only reads.
+    for (; object; object = Above(object))
+        for (const std::unique_ptr<Component>& component : object->Components())
+            if (auto* handler = dynamic_cast<Handler*>(component.get());
+                handler && component->IsActiveAndEnabled() && accepts(Ref<Handler>(handler)))
+                return object;
+    return nullptr;
 }
 
 template<class Handler>

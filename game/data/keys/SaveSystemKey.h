@@ -11,7 +11,13 @@ struct ISaveSystemKeyUser {};
 template<class T>
 class SaveSystemKey : public Asset {
 public:
-    std::string GetKey() const { return "SSK_" + Name(); }
+    /// Kept once made: some keys are read every frame.
+    const std::string& GetKey() const
+    {
+        if (m_Key.empty())
+            m_Key = "SSK_" + Name();
+        return m_Key;
+    }
 
     T GetValue(bool forceRetrieve = true) const;
     /// Saves and raises `OnValueChanged`, also when the value stays the same.
@@ -26,6 +32,7 @@ private:
     virtual void SaveValueToDisk(T value) const = 0;
     virtual T GetValueFromDisk() const = 0;
 
+    mutable std::string m_Key;
     mutable T Value{};
     mutable bool _valueRetrievedAlready = false;
 };
