@@ -263,10 +263,21 @@ void WelcomeBackRewardController::SetPresence(bool paused, bool focused)
     _focused = focused;
     if (!wasForeground || IsForeground())
         return;
-    Settle();
+    // What came due while playing is paid now; the rest waits for the welcome back.
+    if (_hasTime && IsLevelLoaded())
+        Reconcile(Now(), false);
+    Save();
     _hasTime = false;
+    RefreshTimers();
     if (_request)
         _request->Abort();
+}
+
+void WelcomeBackRewardController::OnDestroy()
+{
+    if (_request)
+        _request->Abort();
+    Save();
 }
 
 } // namespace Pelanor

@@ -55,7 +55,7 @@ private:
     void OnApplicationPaused(bool paused) override { SetPresence(paused, _focused); }
     void OnApplicationFocused(bool focused) override { SetPresence(_paused, focused); }
     void OnQuit() override { Settle(); }
-    void OnDestroy() override { Save(); }
+    void OnDestroy() override;
 
     void Load();
     bool Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away);

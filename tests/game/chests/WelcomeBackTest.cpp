@@ -1,5 +1,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
+#include "framework/save/SaveSystem.h"
 #include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/chests/welcome/WelcomeBackRewardController.h"
 #include "game/chests/welcome/WelcomeBackRewardUI.h"
@@ -115,5 +116,40 @@ TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
         const std::optional<TimeSpan> wait = controller->TryGetRemainingTime(tickets);
         ASSERT_TRUE(wait.has_value());
         EXPECT_GT(wait->TotalHours(), 24 * 365);
+    });
+}
+
+TEST_F(WelcomeBackTest, AClaimMustMatchTheLedgerAndPendingShrinksToTheRoomLeft)
+{
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const TimedCurrencyRewardEntry& entry = controller->Rewards()[0];
+        const Ref<Currency> tickets = entry.Currency();
+        const int64_t each = entry.m_Reward->GetRewardAmount();
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        player.Advance(3);
+        ASSERT_TRUE(controller->Reconcile(controller->LastVerifiedUtc() + TimeSpan::FromHours(13).ticks, true));
+        const std::vector<PendingReward> pending = controller->GetPendingRewards();
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_EQ(pending[0].Amount, 2 * each);
+
+        const TimedCurrencyRewardEntry copy = entry;
+        for (const std::vector<PendingReward>& wrong : {std::vector<PendingReward>{},
+                                                        {{&entry, 2 * each + 1}},
+                                                        {{&entry, each}, {&entry, each}},
+                                                        {{&copy, each}},
+                                                        {{&entry, 0}}})
+            EXPECT_FALSE(controller->AcknowledgeClaim(wrong)) << wrong.size();
+        EXPECT_EQ(controller->GetPendingRewards(), pending) << "refusals change nothing";
+
+        // The balance grew meanwhile: only what still fits under the cap is offered, and kept.
+        ASSERT_GT(tickets->SoftMaxAmount, each);
+        tickets->AddToAccount(tickets->SoftMaxAmount - each);
+        ASSERT_EQ(controller->GetPendingRewards().size(), 1u);
+        EXPECT_EQ(controller->GetPendingRewards()[0].Amount, each);
+        EXPECT_THAT(SaveSystem::GetString(WelcomeBackRewardController::StateKey),
+                    testing::HasSubstr(fmt::format("\"Pending\":{}", each)));
+        EXPECT_TRUE(controller->AcknowledgeClaim({{&entry, each}}));
+        EXPECT_TRUE(controller->GetPendingRewards().empty());
     });
 }
