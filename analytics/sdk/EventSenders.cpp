@@ -140,10 +140,7 @@ bool PaymentEventSender::VerificationForTransactionId(const std::string& transac
 {
     const FuncLogPrinter& log = s_PaymentLog.GetFuncPrinter("VerificationForTransactionId");
     log.Proc("Load used transaction id set.");
-    if (_usedTransactionIdSet)
-        log.Proc("Already loaded set");
-    else
-        _usedTransactionIdSet = Strings::Split(FileSaveUtil::Load(UsedTransactionsFile, true, true), ',', true);
+    LoadUsedTransactionIdSetFromLocal();
 
     log.Proc("Check transaction id.");
     if (!AddUnique(*_usedTransactionIdSet, transactionId)) {
@@ -151,8 +148,24 @@ bool PaymentEventSender::VerificationForTransactionId(const std::string& transac
         return false;
     }
     log.Proc("Save transaction id to local.");
-    FileSaveUtil::Save(UsedTransactionsFile, Strings::Join(*_usedTransactionIdSet, ","), true, true);
+    _allUsedTransactionIdString += (_allUsedTransactionIdString.empty() ? "" : ",") + transactionId;
+    SaveUsedTransactionIdSetToLocal();
     return true;
+}
+
+void PaymentEventSender::LoadUsedTransactionIdSetFromLocal()
+{
+    if (_usedTransactionIdSet)
+        return s_PaymentLog.GetFuncPrinter("LoadUsedTransactionIdSetFromLocal").End("Already loaded set");
+    _allUsedTransactionIdString = FileSaveUtil::Load(UsedTransactionsFile, true, true);
+    _usedTransactionIdSet.emplace();
+    for (const std::string& id : Strings::Split(_allUsedTransactionIdString, ',', true))
+        AddUnique(*_usedTransactionIdSet, id);
+}
+
+void PaymentEventSender::SaveUsedTransactionIdSetToLocal() const
+{
+    FileSaveUtil::Save(UsedTransactionsFile, _allUsedTransactionIdString, true, true);
 }
 
 void PaymentEventSender::VerbosePurchase(const PaymentPurchaseInfo& info)

@@ -41,8 +41,13 @@ public:
 
 private:
     bool VerificationForTransactionId(const std::string& transactionId);
+    /// Reads the file once a run.
+    void LoadUsedTransactionIdSetFromLocal();
+    void SaveUsedTransactionIdSetToLocal() const;
 
     std::optional<std::vector<std::string>> _usedTransactionIdSet;
+    /// The ids in the order they were used, joined by ",".
+    std::string _allUsedTransactionIdString;
 };
 
 class MeaningfulEventSender {

@@ -33,6 +33,8 @@ struct ChestPoolData {
     FIELDS(m_ChestPool, m_PityData)
 };
 
+using PlayerXpToRarityMap = OrderedMap<int, ChestPoolData>;
+
 /// Chest pools by the player level from which each applies.
 class PlayerXpToRarityData : public Asset {
     ENGINE_TYPE(PlayerXpToRarityData, Asset)
@@ -40,7 +42,7 @@ class PlayerXpToRarityData : public Asset {
 public:
     std::string GetSpawnPityKey(Ref<TreasureChestData> chestData, std::string_view spawnerId) const;
 
-    OrderedMap<int, ChestPoolData> m_PlayerXpToRarityMap;
+    PlayerXpToRarityMap m_PlayerXpToRarityMap;
     CustomTimeSpan m_RespawnRerollTime{.m_Hour = 1};
 };
 
