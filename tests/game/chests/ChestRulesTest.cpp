@@ -4,7 +4,9 @@
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
 #include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/chests/slots/ChestManager.h"
+#include "game/chests/spawning/TreasureChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/station/VisualState.h"
 #include "game/data/chance/PityManager.h"
@@ -169,6 +171,17 @@ TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
         EXPECT_NEAR(timings(settings).first, dropEnds, 1e-4) << settings;
     EXPECT_FLOAT_EQ(timings("ShinyStartDelay: -5").second, timings("").second);
     EXPECT_GE(timings("ShinyStartDelay: -5").second, 0);
+}
+
+TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
+{
+    const int before = LevelController::OnGameplaySceneLoaded.Count();
+    const Ref<SceneObject> manager = InstantiateYaml("{TreasureChestManager: {m_Icon: icons/chest}}");
+    EXPECT_EQ(LevelController::OnGameplaySceneLoaded.Count(), before + 1) << "it waits for the scene";
+    Destroy(manager);
+    Step();
+    EXPECT_EQ(LevelController::OnGameplaySceneLoaded.Count(), before);
+    LevelController::OnGameplaySceneLoaded.Raise();
 }
 
 } // namespace
