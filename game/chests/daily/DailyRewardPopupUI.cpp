@@ -51,6 +51,8 @@ void DailyRewardPopupUI::RemoveCards()
 
 void DailyRewardPopupUI::OnClaimClicked()
 {
+    if (_visibleRewards.empty() || !m_ClaimButton->Interactable())
+        return;
     AudioManager::ButtonClick();
     m_ClaimButton->SetInteractable(false);
     m_Data->ClaimRewards(std::exchange(_visibleRewards, {}));
