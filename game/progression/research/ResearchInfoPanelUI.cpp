@@ -16,6 +16,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/research/ResearchNodeUI.h"
 #include "game/progression/research/ResearchTreeManager.h"
+#include "game/shops/ads/AdManager.h"
 #include "game/shops/ads/RVAdID.h"
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdButton.h"
@@ -134,7 +135,7 @@ void ResearchInfoPanelUI::Refresh()
         return;
     const TimeSpan skip = ResearchTreeManager::Instance->AdSkipDuration();
     m_SkipText->SetText(FormatTime(skip));
-    if (skip > TimeSpan{} && !_isSkipAdInProgress)
+    if (skip > TimeSpan{} && !_isSkipAdInProgress && AdManager::Instance->IsRewardedAdAvailable())
         m_SkipAdButton->EnableRefresh();
     else
         m_SkipAdButton->DisableRefresh();

@@ -11,6 +11,14 @@ namespace Pelanor {
 
 REGISTER(ResearchTreeManager, m_ResearchTicketCurrency, m_AdSkipDuration, m_LabUnlockObjective, m_Nodes, m_Links);
 
+void ResearchTreeManager::OnSingletonEnabled()
+{
+    // The research controller fills the bonuses anew for each game.
+    ResearchLabUnlocked.Clear();
+    _statAdditions = {};
+    _statMultiplierBonuses = {};
+}
+
 Ref<ResearchNodeData> ResearchTreeManager::TryGetNode(std::string_view nodeId) const
 {
     if (Strings::Trim(nodeId).empty())

@@ -73,6 +73,8 @@ public:
     Event<> ResearchLabUnlocked;
 
 private:
+    void OnSingletonEnabled() override;
+
     Ref<Currency> m_ResearchTicketCurrency;
     CustomTimeSpan m_AdSkipDuration;
     OptionalRef<MainObjectiveEventSO> m_LabUnlockObjective;

@@ -44,6 +44,8 @@ void ResearchTreeUI::Start()
     UIPanel::Start();
     SetUpRows();
     Init();
+    // The first show ran before there were rows to choose from.
+    SelectDefaultNode();
     ResearchController::Instance->StateChanged.Subscribe(this, &ResearchTreeUI::Init);
 }
 
