@@ -67,6 +67,44 @@ TEST_F(GameTest, UpgradeRowsShowLocksTheMaximumAndFurtherPrices)
     });
 }
 
+TEST_F(GameTest, AnAdPaysForOneClawUpgradeButNeverPastALock)
+{
+    Seed("SSK_UpgradeButtonUnlock", "1");
+    Seed("PlayerDamage", "12");
+    Start([](Player& player) {
+        const Ref<UpgradableStatSo> damage = Upgrades()->AttackDamage;
+        Meat()->AddToAccount(damage->GetTier(13).PriceIn(Meat()));
+        player.Tap("Upgrade Button");
+        player.Advance(1);
+        player.Tap("Upgrade Screen/Buy");
+        player.Advance(0.5);
+        // The next claw is out of reach, so the ad is offered, but only after a pause.
+        EXPECT_TRUE(player.Sees("Upgrade Screen/Watch Ad"));
+        EXPECT_FALSE(player.CanTap("Upgrade Screen/Watch Ad"));
+        player.Advance(2);
+        player.Screenshot("upgrade-ad");
+        player.Tap("Upgrade Screen/Watch Ad", 0);
+        EXPECT_TRUE(player.StepUntil([&] { return damage->CurrentTier == 14; }, 20));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Upgrade Screen/Close"); }, 10));
+        EXPECT_EQ(Meat()->CurrencyInAccount(), 0);
+        EXPECT_FALSE(player.Sees("Upgrade Screen/Watch Ad"));
+
+        // Past a level lock the ad would buy nothing, so it is not offered.
+        damage->m_IsLockedByAnother = true;
+        damage->m_TierLocks = {{.StatTier = 15, .Type = LockType::LockedByPlayerLevel, .RequiredPlayerLevel = 99}};
+        player.Tap("Upgrade Screen/Close");
+        player.Advance(1);
+        Meat()->AddToAccount(damage->GetTier(15).PriceIn(Meat()));
+        player.Tap("Upgrade Button");
+        player.Advance(1);
+        player.Tap("Upgrade Screen/Buy");
+        player.Advance(2.5);
+        EXPECT_EQ(damage->CurrentTier, 15);
+        player.Screenshot("upgrade-ad-locked");
+        EXPECT_FALSE(player.Sees("Upgrade Screen/Watch Ad"));
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
