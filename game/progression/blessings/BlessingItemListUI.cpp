@@ -10,7 +10,7 @@ REGISTER(BlessingItemListUI, m_Root);
 
 void BlessingItemListUI::Start()
 {
-    m_Root->SetActive(_isVisible);
+    SetRootActive(_isVisible);
     const auto refresh = [this](Ref<BlessingItem>) { RefreshItems(); };
     BlessingManager::Instance->OnBlessingItemActivated.Subscribe(this, refresh);
     BlessingManager::Instance->OnBlessingItemDeActivated.Subscribe(this, refresh);
@@ -26,20 +26,30 @@ void BlessingItemListUI::Update()
 
 std::vector<Ref<BlessingItem>> BlessingItemListUI::BlessingItems() const
 {
-    return m_Root->GetComponentsInChildren<BlessingItem>(Inactive::Include);
+    if (m_Root)
+        return m_Root->GetComponentsInChildren<BlessingItem>(Inactive::Include);
+    if (!std::exchange(_hasLoggedMissingRoot, true))
+        Log::Error("BlessingItemListUI on " + GetSceneObject()->Name() + " requires a root reference.");
+    return {};
 }
 
 void BlessingItemListUI::Show()
 {
     RefreshItems();
     _isVisible = true;
-    m_Root->SetActive(true);
+    SetRootActive(true);
 }
 
 void BlessingItemListUI::Hide()
 {
     _isVisible = false;
-    m_Root->SetActive(false);
+    SetRootActive(false);
+}
+
+void BlessingItemListUI::SetRootActive(bool active)
+{
+    if (m_Root)
+        m_Root->SetActive(active);
 }
 
 void BlessingItemListUI::RefreshItems()

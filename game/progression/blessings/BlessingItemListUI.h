@@ -16,12 +16,15 @@ public:
     void Hide();
     void RefreshItems();
 
+    void SetRootActive(bool active);
+
 private:
     void Start() override;
     void Update() override;
 
-    Ref<SceneObject> m_Root;
+    OptionalRef<SceneObject> m_Root;
     bool _isVisible = false;
+    mutable bool _hasLoggedMissingRoot = false;
 };
 
 } // namespace Pelanor

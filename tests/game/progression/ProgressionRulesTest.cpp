@@ -5,6 +5,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/blessings/BlessingButtonState.h"
 #include "game/progression/blessings/BlessingItem.h"
+#include "game/progression/blessings/BlessingItemListUI.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/progression/diary/DiaryManager.h"
@@ -177,6 +178,16 @@ TEST_F(Blessings, ALongerFreeFirstUseKeepsItsSignLit)
 
     EXPECT_NE(sign->GetComponent<Image>()->GetSprite(), Assets::Load<Sprite>("kit/round_grey"));
     EXPECT_TRUE(SaveSystem::HasKey("blessing-BlessingAttack_temp_mul_start_at"));
+}
+
+TEST_F(Blessings, AListWithoutItsRootStaysEmptyAndSaysSoOnce)
+{
+    ExpectError("BlessingItemListUI on Bare List requires a root reference.");
+    const Ref<BlessingItemListUI> list =
+        InstantiateYaml("{name: Bare List, BlessingItemListUI: {}}")->GetComponent<BlessingItemListUI>();
+    list->Show();
+    EXPECT_TRUE(list->BlessingItems().empty());
+    EXPECT_EQ(Logged(LogLevel::Error, "requires a root reference"), 1);
 }
 
 } // namespace
