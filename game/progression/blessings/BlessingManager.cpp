@@ -30,13 +30,18 @@ TimeSpan WholeSeconds(float duration) { return TimeSpan::FromSeconds(std::trunc(
 void BlessingManager::OnCreate()
 {
     Instance = this;
-    for (const Ref<BlessingItem>& item : FindDefinitionItems()) {
+    const std::vector<Ref<BlessingItem>> definitions = FindDefinitionItems();
+    for (const Ref<BlessingItem>& item : definitions) {
         item->Data.Initialize();
         const auto [entry, isNew] =
             _runtimeStates.try_emplace(item->Data.BoostType(), BlessingRuntimeState{.Definition = item, .Card = item});
         if (isNew)
             RestoreState(entry->second);
     }
+    // The HUD signs show their blessings before the screen is first made.
+    const auto signs = FindComponents<BlessingButtonState>(Inactive::Include);
+    for (size_t i = 0; i < std::min(signs.size(), definitions.size()); ++i)
+        signs[i]->InitializeButton(definitions[i]);
 }
 
 std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
