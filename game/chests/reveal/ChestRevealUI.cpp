@@ -40,7 +40,7 @@ void ChestRevealUI::OnContinueTapped()
 {
     if (!_hasRevealedFrontside)
         PlayFrontsideRevealSequence();
-    else if (!m_CollectAgainButton)
+    else if (!m_CollectAgainButton && CollectsAtATapAnywhere())
         OnCollectButtonClick();
 }
 
@@ -143,6 +143,8 @@ void ChestRevealUI::ShowLastPhaseButton()
         m_CollectAgainButton->SetInteractable(true);
         return;
     }
+    if (!CollectsAtATapAnywhere())
+        return;
     // Beneath the cards now, which open their previews.
     m_ContinueButton->GetTransform()->SetAsFirstSibling();
     m_ContinueButton->SetObjectActive(true);

@@ -20,8 +20,10 @@ protected:
     void ResetPhaseState();
     /// Adds what follows the flip at `at`, and gives the time at which Collect may come.
     virtual float InsertAfterFlip(Sequence, float at) { return at; }
-    /// Ready for the last tap: the collect-again button, or else the collect button and a tap anywhere.
+    /// Ready for the last tap: the collect-again button, or else the collect button, and a tap anywhere where that
+    /// screen allows it.
     void ShowLastPhaseButton();
+    virtual bool CollectsAtATapAnywhere() const { return false; }
 
     RewardCardRevealSequencePlayer _revealSequencePlayer;
 
@@ -77,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void SetInstance() override { TreasureInstance = this; }
+    bool CollectsAtATapAnywhere() const override { return true; }
     void BeforeShow() override;
     void BeforeHide() override;
     float InsertAfterFlip(Sequence sequence, float at) override;

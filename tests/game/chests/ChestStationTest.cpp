@@ -111,7 +111,9 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
         EXPECT_TRUE(shook) << "the Legendary shakes its panel";
         EXPECT_TRUE(player.Sees("Treasure Reveal/Bonus"));
         const int64_t meat = CurrencyManager::Instance->MeatCurrency->CurrencyInAccount();
-        player.Tap("Treasure Reveal/Collect", 4);
+        // A tap anywhere off the cards and the bonus collects, as the button does.
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 4));
+        player.TapAt({20, 20});
         player.Advance(2);
         EXPECT_EQ(CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(), meat + 120);
         EXPECT_FALSE(player.Sees("Treasure Reveal"));

@@ -89,10 +89,12 @@ TEST_F(RewardPanelTest, TheShopRevealOffersContinueOnceAndCollectOnlyOnceTheFace
         EXPECT_EQ(player.Reads("Reward Preview/Title"), Meat()->GetLocalizedName());
         ItemInfoPreviewUI::Instance->PlayHide();
         player.Advance(0.3);
-        // Without a collect-again button, a tap anywhere off the cards collects too.
+        // Only the button collects here.
         player.TapAt({20, 20});
+        player.Advance(0.5);
+        EXPECT_TRUE(player.CanTap("Shop Chest Reveal/Collect"));
+        player.Tap("Shop Chest Reveal/Collect");
         player.Advance(2);
-        EXPECT_FALSE(player.Sees("Shop Chest Reveal/Collect"));
         EXPECT_EQ(scrolls->CurrencyInAccount(), before + 7);
 
         // Skipped during the drop: faces at once, Collect within its fade, and no Continue after.
