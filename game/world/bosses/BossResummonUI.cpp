@@ -2,9 +2,13 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
@@ -15,6 +19,7 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/ui/layout/ScrollViewFocusFunctions.h"
 #include "game/world/bosses/BossResummonHandler.h"
 
 #include <algorithm>
@@ -26,16 +31,26 @@ REGISTER(BossResummonTierCardUI, m_Button, m_AvailableBackground, m_LockedBackgr
 REGISTER(BossResummonUIFx, m_AnimatedRects, m_AnimatedGroups, m_SummonShiny, m_SummonButton);
 REGISTER(BossResummonUI, m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel, m_BossNameText, m_SummonButtonText,
          m_InfoHealthText, m_InfoDamageText, m_MeatRewardCard, m_GemRewardCard, m_SummonButton, m_CloseButton,
-         m_BossImage, m_TierCardTemplate, m_TierContent, m_ShowFx, m_InfoButton, m_TicketLabel, m_InfoPanel,
-         m_InfoSymbol, m_InfoDownArrow, m_BossDisplay, m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
+         m_BossImage, m_TierCardTemplate, m_TierContent, m_TierScroll, m_RewardScroll, m_RewardHeading, m_ShowFx,
+         m_InfoButton, m_TicketLabel, m_InfoPanel, m_InfoSymbol, m_InfoDownArrow, m_BossDisplay,
+         m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
 
 namespace {
 
-void SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward)
+// Whether the card is shown: only a reward with a currency and something to give.
+bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward)
 {
-    card.SetObjectActive(reward != nullptr);
-    if (reward)
-        card.Setup(reward);
+    const bool shown = reward && reward->Currency() && reward->GetRewardAmount() > 0;
+    card.SetObjectActive(shown);
+    if (!shown)
+        return false;
+    CardViewBase::VisualOptions options;
+    options.ShowAmount = options.CompactCurrencyAmount = options.ShowItemLevel = true;
+    options.UpdateItemRarityVisuals = options.UpdateCurrencyTierVisuals = options.ResetBackground = true;
+    options.PrefixCurrencyAmount = options.ShowItemBadge = false;
+    card.Setup(reward, options);
+    card.SetRewardPreviewOnClickEnabled(true, true);
+    return true;
 }
 
 } // namespace
@@ -239,6 +254,7 @@ void BossResummonUI::OnCreate()
     if (m_InfoButton)
         m_InfoButton->OnClick.Subscribe(this, &BossResummonUI::OnInfoButtonClicked);
     BossResummonHandler::ResummonCurrency()->Update.Subscribe(this, &BossResummonUI::RefreshSummonCost);
+    Localization::OnLocaleChanged().Subscribe(this, &BossResummonUI::OnSelectedLocaleChanged);
     if (m_BossDisplay) {
         _bossDisplayPosition = m_BossDisplay->AnchoredPosition();
         _bossDisplaySize = m_BossDisplay->SizeDelta();
@@ -255,6 +271,7 @@ void BossResummonUI::OnCreate()
 
 void BossResummonUI::OnDestroy()
 {
+    StopFocusRoutine();
     _infoTween.Kill();
     if (Instance == this)
         Instance = nullptr;
@@ -283,6 +300,7 @@ void BossResummonUI::BeforeShow()
     if (m_ShowFx)
         m_ShowFx->PrepareForShow();
     m_Panel->Interactable = false;
+    SetContentLayoutsEnabled(true);
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     if (m_TicketLabel)
@@ -293,7 +311,8 @@ Sequence BossResummonUI::PlayShow()
 {
     Sequence show = UIPanel::PlayShow();
     if (m_ShowFx)
-        m_ShowFx->Play({}).OnComplete(this, &BossResummonUI::OnEntranceCompleted);
+        m_ShowFx->Play({this, &BossResummonUI::FocusSelectedTierAfterEntrance})
+            .OnComplete(this, &BossResummonUI::OnEntranceCompleted);
     return show;
 }
 
@@ -305,14 +324,61 @@ void BossResummonUI::AfterShow()
 
 void BossResummonUI::OnEntranceCompleted()
 {
-    if (IsVisible() && !_isClosing)
-        m_Panel->Interactable = true;
+    if (!IsVisible() || _isClosing)
+        return;
+    m_Panel->Interactable = true;
+    FocusSelectedTierAfterEntrance();
+}
+
+void BossResummonUI::SetContentLayoutsEnabled(bool enabled)
+{
+    // The rows only need laying out while the screen shows; a hidden screen keeps the last layout.
+    for (const OptionalRef<ScrollView>& scroll : {m_TierScroll, m_RewardScroll}) {
+        if (!scroll || !scroll->Content)
+            continue;
+        if (const Ref<HorizontalLayout> layout = scroll->Content->GetComponent<HorizontalLayout>())
+            layout->SetEnabled(enabled);
+        if (const Ref<SizeFitter> fitter = scroll->Content->GetComponent<SizeFitter>())
+            fitter->SetEnabled(enabled);
+    }
+}
+
+void BossResummonUI::StopFocusRoutine() { std::exchange(_focusRoutine, {}).Stop(); }
+
+void BossResummonUI::FocusSelectedTierAfterEntrance()
+{
+    StopFocusRoutine();
+    if (!m_TierScroll || !_resummonHandler)
+        return;
+    _focusRoutine = StartRoutine([this]() -> Routine {
+        co_await NextFrame();
+        if (m_TierScroll->Content)
+            Layout::RebuildNow(m_TierScroll->Content);
+        m_TierScroll->StopMovement();
+        const int number = _resummonHandler ? _resummonHandler->SelectedTierIndex() + 1 : 0;
+        const auto card = std::ranges::find_if(_tierCards, [number](const Ref<BossResummonTierCardUI>& tier) {
+            return tier->TierNumber == number && tier->GetSceneObject()->IsActiveSelf();
+        });
+        if (card != _tierCards.end())
+            co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_TierScroll, RectOf(*card), 8);
+        _focusRoutine = {};
+    });
+}
+
+void BossResummonUI::OnSelectedLocaleChanged()
+{
+    if (!_resummonHandler)
+        return;
+    m_BossNameText->SetText(_resummonHandler->BossData()->GetLocalizedName());
+    RefreshInfoStats();
+    RefreshSummonCost();
 }
 
 void BossResummonUI::BeforeHide()
 {
     if (m_TicketLabel)
         m_TicketLabel->SetVisible(false);
+    StopFocusRoutine();
     if (m_ShowFx)
         m_ShowFx->ResetFx();
     if (AdManager::Instance)
@@ -343,14 +409,27 @@ void BossResummonUI::RefreshTierSelection()
     for (const Ref<BossResummonTierCardUI>& card : _tierCards)
         card->SetSelected(card->TierNumber == selected + 1);
     const ResummonRewards rewards = _resummonHandler->GetRewardPreview();
-    SetupRewardCard(*m_MeatRewardCard, rewards.meat);
-    SetupRewardCard(*m_GemRewardCard, rewards.gems);
+    const bool meat = SetupRewardCard(*m_MeatRewardCard, rewards.meat);
+    const bool gems = SetupRewardCard(*m_GemRewardCard, rewards.gems);
+    if (m_RewardHeading)
+        m_RewardHeading->SetActive(meat || gems);
+    if (m_RewardScroll) {
+        m_RewardScroll->SetObjectActive(meat || gems);
+        m_RewardScroll->StopMovement();
+        m_RewardScroll->SetHorizontalPosition(0);
+    }
+    RefreshSummonCost();
+    RefreshInfoStats();
+}
 
+void BossResummonUI::RefreshInfoStats()
+{
+    if (!_resummonHandler)
+        return;
     constexpr std::string_view Line = "{0} x{1:0.0###}";
-    const EntityTier& tier = _resummonHandler->GetTierAt(selected);
+    const EntityTier& tier = _resummonHandler->GetTierAt(_resummonHandler->SelectedTierIndex());
     m_InfoHealthText->SetText(Format::Composite(Line, m_InfoHealthLabel.Get(), tier.HealthMultiplier));
     m_InfoDamageText->SetText(Format::Composite(Line, m_InfoDamageLabel.Get(), tier.DamageMultiplier));
-    RefreshSummonCost();
 }
 
 void BossResummonUI::RefreshSummonCost()
@@ -377,6 +456,7 @@ void BossResummonUI::OnTierSelected(int tierNumber)
     RefreshTierSelection();
     if (m_ShowFx)
         m_ShowFx->PlayRewardCardsPop(m_MeatRewardCard->GetTransform(), m_GemRewardCard->GetTransform());
+    ScrollToSelectedTier();
 }
 
 void BossResummonUI::OnSummonButtonClicked()
@@ -397,7 +477,7 @@ void BossResummonUI::OnInfoButtonClicked()
     if (_isClosing || !_resummonHandler)
         return;
     AudioManager::ButtonClick();
-    RefreshTierSelection();
+    RefreshInfoStats();
     SetInfoOpen(!_isInfoOpen, true);
 }
 
@@ -442,6 +522,7 @@ void BossResummonUI::Hide(Ref<BossResummonHandler> handler, bool summonSelectedT
 
 void BossResummonUI::AfterHide()
 {
+    SetContentLayoutsEnabled(false);
     _isClosing = false;
     if (const Ref<BossResummonHandler> handler = std::exchange(_resummonHandler, nullptr))
         handler->OnReSummonUIHidden(this, _summonAfterHide);

@@ -7,6 +7,7 @@
 namespace Engine {
 class Button;
 class Image;
+class ScrollView;
 class Text;
 } // namespace Engine
 
@@ -104,6 +105,12 @@ private:
     void OnDestroy() override;
     void OnInfoButtonClicked();
     void OnEntranceCompleted();
+    void OnSelectedLocaleChanged();
+    void RefreshInfoStats();
+    void SetContentLayoutsEnabled(bool enabled);
+    void FocusSelectedTierAfterEntrance();
+    void ScrollToSelectedTier() { FocusSelectedTierAfterEntrance(); }
+    void StopFocusRoutine();
 
     void BuildTierCards();
     void RefreshSummonCost();
@@ -117,6 +124,8 @@ private:
     Ref<Image> m_BossImage;
     Prefab<BossResummonTierCardUI> m_TierCardTemplate;
     Ref<Transform> m_TierContent;
+    OptionalRef<ScrollView> m_TierScroll, m_RewardScroll;
+    OptionalRef<SceneObject> m_RewardHeading;
     OptionalRef<BossResummonUIFx> m_ShowFx;
     OptionalRef<Button> m_InfoButton;
     OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
@@ -130,6 +139,7 @@ private:
     Sequence _infoTween;
 
     std::vector<Ref<BossResummonTierCardUI>> _tierCards;
+    RoutineHandle _focusRoutine;
     Ref<BossResummonHandler> _resummonHandler;
     bool _isClosing = false;
     bool _summonAfterHide = false;

@@ -1,4 +1,6 @@
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/data/currencies/Currency.h"
@@ -104,5 +106,45 @@ TEST_F(BossHunt, TheSummonScreenPricesEachTierAndFoldsOutItsMultipliers)
         player.Advance(1);
         EXPECT_TRUE(Zone("King Lobster Zone")->Entities().empty());
         EXPECT_TRUE(BossResummonUI::Instance->IsVisible());
+    });
+}
+
+TEST_F(BossHunt, TheSummonScreenScrollsToTheSelectedTierAndFollowsTheLanguage)
+{
+    Seed("SSK_BossResummonUnlocked", "1");
+    Seed("BossResummon_King Lobster Data_HighestUnlockedTier", "4");
+    Start([](Player& player) {
+        Kill("King Lobster Zone");
+        player.Kill();
+    });
+    Start([](Player& player) {
+        Teleport(player, Zone("King Lobster Zone")->GetTransform()->Position() - Vec3{0, 0, 4});
+        player.Advance(1);
+        player.Tap("King Lobster Zone/Offer/Button");
+        player.Advance(2);
+        player.Screenshot("resummon_last_tier");
+
+        // The row is wider than its view; the highest unlocked tier, selected on opening, is brought into sight.
+        const Ref<Transform> row = BossResummonUI::Instance->GetTransform()->FindDescendant("Tier Row");
+        ASSERT_TRUE(row);
+        const Rect view = RectOf(row->Find("Viewport"))->ScreenRect();
+        const auto cards = BossResummonUI::Instance->GetComponentsInChildren<BossResummonTierCardUI>();
+        const auto last = std::ranges::find_if(cards, [](const auto& card) { return card->TierNumber == 5; });
+        ASSERT_NE(last, cards.end());
+        const Rect card = RectOf(*last)->ScreenRect();
+        EXPECT_GE(card.x, view.x - 1);
+        EXPECT_LE(card.XMax(), view.XMax() + 1);
+        const auto first = std::ranges::find_if(cards, [](const auto& tier) { return tier->TierNumber == 1; });
+        EXPECT_LT(RectOf(*first)->ScreenRect().x, view.x) << "the row did not need to scroll";
+        EXPECT_TRUE(player.Sees("Resummon Screen/Heading"));
+
+        player.Tap("Resummon Screen/Info");
+        player.Advance(0.5);
+        EXPECT_THAT(player.Reads("Resummon Screen/Health"), testing::StartsWith("Health x"));
+        Localization::Select(*Localization::FindLocale("it"));
+        player.Advance(0.1);
+        EXPECT_THAT(player.Reads("Resummon Screen/Health"), testing::StartsWith("Salute x"));
+        EXPECT_THAT(player.Reads("Resummon Screen/Damage"), testing::StartsWith("Danno x"));
+        Localization::Select(*Localization::FindLocale("en"));
     });
 }
