@@ -7,9 +7,11 @@
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/mainquest/MainQuest.h"
 #include "game/objectives/mainquest/MainQuestUI.h"
+#include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/objectives/sidequests/SideQuestCollection.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
 
@@ -152,6 +154,21 @@ TEST_F(Bottles, TheLastBottleOpensTheDoor)
         player.Screenshot("vault");
         EXPECT_TRUE(player.StepUntil([] { return !SceneObject::Find("Vault/Door"); }));
         EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(Bottles, AnArrivalThatUncoversNothingStillFreesTheScreen)
+{
+    Seed("MQ_Bottle1", "3");
+    Start([](Player& player) {
+        player.Advance(2);
+        // The piece for this bottle is already on the map, so the arrival opens it without a discovery.
+        WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
+        FindComponent<TreasureMapUI>(Inactive::Include)->TryShowTreasureMap();
+        player.Advance(1);
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        EXPECT_TRUE(player.Sees("Treasure Map"));
+        EXPECT_FALSE(SaveSystem::HasKey("TM-Bootle-0"));
     });
 }
 

@@ -1,5 +1,11 @@
 #include "engine/content/Asset.h"
+#include "engine/content/Content.h"
+#include "engine/content/ObjectBuilder.h"
+#include "game/boot/controls/JoystickController.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/dialogue/GameDialogueActor.h"
+#include "game/objectives/tutorials/BaseUITutorial.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -37,5 +43,48 @@ TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
         EXPECT_TRUE(player.Sees("Upgrade Screen/Close"));
         player.Tap("Upgrade Screen/Close");
         WaitForControl(player);
+    });
+}
+
+TEST_F(Onboarding, AHintDroppedBeforeItAppearsLeavesNoOverlayAndNoBlock)
+{
+    Start([](Player& player) {
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        const auto hints = SceneObject::Create("Hints")->AddComponent<BaseUITutorial>();
+
+        // The step ends before its hand was due.
+        hints->BlockUIInteraction();
+        hints->ShowSpotlight(SceneObject::Find("Pause Button")->GetTransform());
+        player.Advance(0.1);
+        hints->HideSpotLight();
+        player.Advance(1);
+        EXPECT_FALSE(overlay->IsVisible());
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+
+        // The target goes away while the hand waits.
+        const Ref<SceneObject> target = SceneObject::Create("Fleeting");
+        hints->BlockUIInteraction();
+        hints->ShowSpotlight(target->GetTransform());
+        Destroy(target);
+        player.Advance(1);
+        EXPECT_FALSE(overlay->IsVisible());
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(Onboarding, AnActorWithNothingToSayLeavesTheControlsAlone)
+{
+    Start([](Player& player) {
+        Content::AddFile("test/Silent Dialogue.yaml", "asset: DialogueSystemSO\nActor: gull_portrait\n");
+        const auto actor = InstantiateYaml("{name: Mute, GameDialogueActor: {m_NameID: Mute, m_DialogueSystemSo: "
+                                           "test/Silent Dialogue, m_UIViewsToHide: [PlayerUpgradesUI]}}")
+                               ->GetComponent<GameDialogueActor>();
+        player.Advance(0.5);
+        EXPECT_FALSE(actor->StartDialogue(true, true));
+        player.Advance(1);
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+        EXPECT_FALSE(DialogueSystemUI::Instance->IsVisible());
+        EXPECT_TRUE(player.CanTap("Upgrade Button"));
     });
 }
