@@ -15,47 +15,70 @@ REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_SelectedSpri
          m_SelectedTextColor, m_Timeline);
 REGISTER(SimpleTabHandler, m_TabsData, m_TabTitleTxt);
 
+void SimpleTabButton::OnCreate()
+{
+    m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(Ref<SimpleTabButton>(this)); });
+}
+
 void SimpleTabButton::SetLabel(const LocalizedString& label) { m_Text->SetText(label); }
 
-Event<>& SimpleTabButton::OnClick() { return m_Button->OnClick; }
-
-void SimpleTabButton::SetAsSelected(bool isSelected)
+void SimpleTabButton::SetAsSelected(bool isSelected, bool animate)
 {
     if (m_Timeline)
         m_Timeline->Play();
+    if (_sequence)
+        _sequence.Kill();
+    if (animate)
+        _sequence = Sequence::Create(this).AppendCallback(this, [this, isSelected] { ApplyLook(isSelected); });
+    else
+        ApplyLook(isSelected);
+}
+
+void SimpleTabButton::ApplyLook(bool isSelected)
+{
     m_Bg->SetSprite(isSelected ? m_SelectedSprite : m_NormalSprite);
     m_Text->SetColor(isSelected ? m_SelectedTextColor : m_NormalTextColor);
 }
 
 void SimpleTabHandler::OnCreate()
 {
-    for (int i = 0; i < Count(m_TabsData); ++i) {
-        const TabData& data = m_TabsData[i];
+    for (const TabData& data : m_TabsData) {
         data.Tab->Hide();
         data.TabButton->SetLabel(data.Name);
-        data.TabButton->SetAsSelected(false);
-        data.TabButton->OnClick().Subscribe(this, [this, i] {
-            AudioManager::ButtonClick();
-            SwitchToTab(i);
-        });
+        data.TabButton->SetAsSelected(false, false);
+        data.TabButton->OnClick.Subscribe(this, &SimpleTabHandler::OnTabClicked);
     }
+}
+
+void SimpleTabHandler::OnTabClicked(Ref<SimpleTabButton> button)
+{
+    AudioManager::ButtonClick();
+    Activate(button, true);
 }
 
 void SimpleTabHandler::SwitchToTab(int tabIndex)
 {
-    // An index outside the list keeps the current tab.
     if (tabIndex < 0 || tabIndex >= Count(m_TabsData))
         return;
-    const TabData* next = &m_TabsData[tabIndex];
-    if (next == CurrentData)
+    Activate(m_TabsData[tabIndex].TabButton, false);
+}
+
+void SimpleTabHandler::Activate(const Ref<SimpleTabButton>& button, bool animate)
+{
+    const auto next = std::ranges::find(m_TabsData, button, &TabData::TabButton);
+    // A button that is not ours keeps the current tab.
+    if (next == m_TabsData.end())
         return;
-    if (CurrentData) {
+    if (CurrentData && CurrentData->TabButton) {
+        if (CurrentData->TabButton == button)
+            return;
         CurrentData->Tab->Hide();
-        CurrentData->TabButton->SetAsSelected(false);
+        CurrentData->TabButton->SetAsSelected(false, animate);
     }
-    CurrentData = next;
+    CurrentData = &*next;
     next->Tab->Show();
-    next->TabButton->SetAsSelected(true);
+    next->TabButton->SetLabel(next->Name);
+    next->TabButton->SetAsSelected(true, animate);
     if (m_TabTitleTxt)
         m_TabTitleTxt->SetText(next->Name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -27,16 +28,22 @@ class SimpleTabButton : public Component {
 
 public:
     void SetLabel(const LocalizedString& label);
-    void SetAsSelected(bool isSelected);
-    Event<>& OnClick();
+    /// Animated, the look changes a frame later, unless another call comes first.
+    void SetAsSelected(bool isSelected, bool animate);
+
+    Event<Ref<SimpleTabButton>> OnClick;
 
 private:
+    void OnCreate() override;
+    void ApplyLook(bool isSelected);
+
     Ref<Button> m_Button;
     Ref<Image> m_Bg;
     Ref<Text> m_Text;
     Ref<Sprite> m_NormalSprite, m_SelectedSprite;
     Color m_NormalTextColor = Color::White, m_SelectedTextColor = Color::Black;
     OptionalRef<Timeline> m_Timeline;
+    Sequence _sequence;
 };
 
 /// Shows one page of several, chosen by a row of buttons. None shows until the first switch.
@@ -51,12 +58,15 @@ public:
         FIELDS(Tab, TabButton, Name)
     };
 
+    /// Without animation. An index outside the list keeps the current tab.
     void SwitchToTab(int tabIndex);
 
     const TabData* CurrentData = nullptr;
 
 private:
     void OnCreate() override;
+    void OnTabClicked(Ref<SimpleTabButton> button);
+    void Activate(const Ref<SimpleTabButton>& button, bool animate);
 
     std::vector<TabData> m_TabsData;
     OptionalRef<Text> m_TabTitleTxt;

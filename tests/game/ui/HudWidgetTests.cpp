@@ -1,12 +1,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
 #include "game/ui/buttons/UIVisibilityGroup.h"
 #include "game/ui/feedback/DamageNumberSpawnController.h"
 #include "game/ui/popups/ConfirmWindow.h"
 #include "game/ui/sidebar/SidebarButtonLayoutRebuilder.h"
+#include "game/ui/tabs/SimpleTabHandler.h"
 #include "game/ui/toasts/ToasterNotificationUI.h"
 #include "tests/support/EngineTest.h"
 
@@ -126,4 +129,44 @@ TEST_F(HudWidgetTest, AButtonFloatsItsNotice)
     EXPECT_EQ(Reads("Button Notice"), "Not yet");
     Advance(2);
     EXPECT_FALSE(Sees("Button Notice"));
+}
+
+TEST_F(HudWidgetTest, TabsSwitchByIndexAtOnceAndByClickOnTheNextFrame)
+{
+    const Ref<SceneObject> root = OnCanvas(R"({name: Tabs, rect: {}, SimpleTabHandler: {m_TabTitleTxt: Title, m_TabsData: [
+        {Tab: A, TabButton: A Tab, Name: diary/creatures}, {Tab: B, TabButton: B Tab, Name: diary/gear}]}, children: [
+        {name: Title, rect: {}, Text: {}}, {name: A, rect: {}, SimpleTab: {}}, {name: B, rect: {}, SimpleTab: {}},
+        {name: A Tab, prefab: hud/tabs/simple_tab, rect: {anchor: topLeft}},
+        {name: B Tab, prefab: hud/tabs/simple_tab, rect: {anchor: topRight}}]})");
+    const auto tabs = root->GetComponentInChildren<SimpleTabHandler>();
+    const auto look = [&](std::string_view tab) {
+        return root->GetTransform()->FindDescendant(tab)->GetComponent<Image>()->GetSprite()->Name();
+    };
+    const auto shown = [&](std::string_view page) {
+        return root->GetTransform()->FindDescendant(page)->GetSceneObject()->IsActiveInHierarchy();
+    };
+    Step(1);
+    EXPECT_FALSE(shown("A"));
+    EXPECT_FALSE(shown("B"));
+    EXPECT_EQ(look("A Tab"), "tab_off");
+
+    tabs->SwitchToTab(0);
+    EXPECT_TRUE(shown("A"));
+    EXPECT_EQ(look("A Tab"), "tab_on");
+    EXPECT_EQ(Reads("Title"), Reads("A Tab/Label"));
+    for (const int stray : {-1, 2})
+        tabs->SwitchToTab(stray);
+    EXPECT_TRUE(shown("A"));
+
+    // A click shows the page at once; the looks follow a frame later, and a second change in that frame wins.
+    tabs->GetTransform()->FindDescendant("B Tab")->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_TRUE(shown("B"));
+    EXPECT_FALSE(shown("A"));
+    EXPECT_EQ(look("A Tab"), "tab_on");
+    tabs->GetTransform()->FindDescendant("A Tab")->GetComponent<Button>()->OnClick.Raise();
+    Step(2);
+    EXPECT_TRUE(shown("A"));
+    EXPECT_EQ(look("A Tab"), "tab_on");
+    EXPECT_EQ(look("B Tab"), "tab_off");
+    EXPECT_EQ(Reads("Title"), Reads("A Tab/Label"));
 }
