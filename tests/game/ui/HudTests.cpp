@@ -18,6 +18,7 @@
 #include "game/ui/camera/FocusCameraController.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -63,6 +64,23 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
         EXPECT_TRUE(player.CanTap("Research Button"));
         EXPECT_FALSE(player.CanTap("Dungeon Button"));
         player.Screenshot("hud");
+    });
+}
+
+TEST_F(HudTest, AnUnlockWithoutItsAnimationStillLandsAndTheQueueGoesOn)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        std::string done;
+        const auto note = [&](char call) { return Action(Owner::Process(), [&done, call] { done += call; }); };
+        // No panel state has this type: a content mistake that must not hold back later unlocks.
+        UnlockFeatureUI::Instance->InitAndShow(BarButton("Shop Button"), static_cast<UnlockIconsType>(99), note('s'));
+        UnlockFeatureUI::Instance->InitAndShow(BarButton("Research Button"), UnlockIconsType::bottomBar, note('r'));
+        player.Step(3);
+        EXPECT_EQ(done, "s");
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_ShopButtonUnlock"));
+        ASSERT_TRUE(player.StepUntil([&] { return done == "sr"; }));
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_ResearchButtonUnlock"));
     });
 }
 
