@@ -133,7 +133,8 @@ TEST_F(HudWidgetTest, AButtonFloatsItsNotice)
 
 TEST_F(HudWidgetTest, TabsSwitchByIndexAtOnceAndByClickOnTheNextFrame)
 {
-    const Ref<SceneObject> root = OnCanvas(R"({name: Tabs, rect: {}, SimpleTabHandler: {m_TabTitleTxt: Title, m_TabsData: [
+    const Ref<SceneObject> root =
+        OnCanvas(R"({name: Tabs, rect: {}, SimpleTabHandler: {m_TabTitleTxt: Title, m_TabsData: [
         {Tab: A, TabButton: A Tab, Name: diary/creatures}, {Tab: B, TabButton: B Tab, Name: diary/gear}]}, children: [
         {name: Title, rect: {}, Text: {}}, {name: A, rect: {}, SimpleTab: {}}, {name: B, rect: {}, SimpleTab: {}},
         {name: A Tab, prefab: hud/tabs/simple_tab, rect: {anchor: topLeft}},
