@@ -75,11 +75,14 @@ Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFoc
     co_await Tween::Fade(m_BackDropCanvasGroup, 0.6f, 0.5f).Unscaled();
     co_await JoinFlySequence(*fragment).Unscaled();
 
-    const Ref<Transform> landed = fragment->Map()->GetTransform();
-    m_ParticleSystem->GetTransform()->SetPosition(landed->Position());
+    // The flyer lands with a burst and a small bounce before the map's own piece takes its place.
+    const Ref<Transform> flyer = m_MapFragmentImage->GetTransform();
+    m_ParticleSystem->GetTransform()->SetPosition(fragment->Map()->GetTransform()->Position());
     m_ParticleSystem->Play();
-    Tween::PunchScale(landed, Vec3(0.2f), 0.15f, 1, 0.5f).Unscaled();
+    co_await Tween::PunchScale(flyer, flyer->LocalScale() * 0.2f, 0.15f, 1, 0.5f).Unscaled();
+    co_await RealSeconds(0.2f);
     fragment->UpdateVisual(true);
+    m_MapFragmentCanvasGroup->SetAlpha(0);
     m_MapFragmentObj->SetActive(false);
     m_CloseButton->SetInteractable(true);
     IsPlaying = false;
@@ -90,10 +93,13 @@ Sequence MapFragmentUnlocker::JoinFlySequence(const MapFragment& fragment)
 {
     const Ref<RectTransform> flyer = RectOf(m_MapFragmentImage);
     const Ref<RectTransform> target = RectOf(fragment.Map());
+    // Matches the piece's size on the map whatever scales lie between the two.
+    const Vec3 scale = target->WorldScale() / flyer->WorldScale() * flyer->LocalScale();
     return Sequence::Create(this)
-        .Append(Tween::Move(flyer, target->Position(), 1))
-        .Join(Tween::Size(flyer, target->Size(), 1))
-        .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1));
+        .Append(Tween::Move(flyer, target->Position(), 1).SetEase(Ease::OutQuad))
+        .Join(Tween::Scale(flyer, scale, 1).SetEase(Ease::OutQuad))
+        .Join(Tween::Size(flyer, target->Size(), 1).SetEase(Ease::OutQuad))
+        .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1).SetEase(Ease::OutQuad));
 }
 
 } // namespace Pelanor

@@ -86,6 +86,7 @@ TEST_F(Bottles, AGiverPaysABottleThatUncoversTheMap)
         player.Advance(2);
         player.Screenshot("map_discovery");
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle-1"); }));
+        player.Screenshot("map_landed");
 
         player.Tap("Treasure Map/Slot 8");
         player.Advance(0.6);
