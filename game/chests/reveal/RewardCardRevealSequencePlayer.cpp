@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
+#include "game/chests/rewards/RewardCardUIFx.h"
 
 #include <algorithm>
 
@@ -43,6 +44,11 @@ void RaiseIfSpecial(Ref<RewardClaimCardView> card)
 
 } // namespace
 
+const RewardCardFxSO& RewardCardRevealSequencePlayer::GetCurrentFxSO() const
+{
+    return RewardCardUIFx::SettingsOr(FxSO);
+}
+
 void RewardCardRevealSequencePlayer::ResetCards(const Cards& cards)
 {
     _frontsideRevealSnapshots.clear();
@@ -67,8 +73,8 @@ float RewardCardRevealSequencePlayer::GetCardEntranceOffsetY(int index, int coun
 {
     const int band = index / ((count + 3) / 4);
     if (band == 0)
-        return FxSO->CardEntranceOffsetY;
-    return band == 3 ? -FxSO->CardEntranceOffsetY * FxSO->BottomRowEntranceOffsetMultiplier : 0;
+        return GetCurrentFxSO().CardEntranceOffsetY;
+    return band == 3 ? -GetCurrentFxSO().CardEntranceOffsetY * GetCurrentFxSO().BottomRowEntranceOffsetMultiplier : 0;
 }
 
 void RewardCardRevealSequencePlayer::AppendBacksideCardDrop(Sequence sequence, const Cards& cards,
@@ -84,16 +90,16 @@ void RewardCardRevealSequencePlayer::AppendBacksideCardDrop(Sequence sequence, c
             cards[i]->PrepareBacksideEntranceAnimation(GetCardEntranceOffsetY(i, count));
     });
 
-    const float impact = cards.at(0)->GetBacksideImpactDuration(FxSO->CardEntranceDuration);
-    const float step =
-        impact * (1 - Math::Clamp01(FxSO->NextCardDropOverlap)) + std::max(0.f, FxSO->NextCardDropAdditionalDelay);
+    const float impact = cards.at(0)->GetBacksideImpactDuration(GetCurrentFxSO().CardEntranceDuration);
+    const float step = impact * (1 - Math::Clamp01(GetCurrentFxSO().NextCardDropOverlap)) +
+                       std::max(0.f, GetCurrentFxSO().NextCardDropAdditionalDelay);
     float end = start;
     for (int i = 0; i < count; ++i) {
         const float at = start + static_cast<float>(i) * step;
         end = at + impact;
         sequence.InsertCallback(at, this, [this, card = cards[i]] {
-            AudioManager::Play(FxSO->CardFallSFX);
-            card->PlayBacksideEntranceAnimation(FxSO->CardEntranceDuration, FxSO, false);
+            AudioManager::Play(GetCurrentFxSO().CardFallSFX);
+            card->PlayBacksideEntranceAnimation(GetCurrentFxSO().CardEntranceDuration, FxSO, false);
         });
         sequence.InsertCallback(end, this, [this, cards, i] {
             const auto first = std::ranges::find_if(cards, &RewardClaimCardView::IsEpicOrLegendaryItemReward);
@@ -106,9 +112,9 @@ void RewardCardRevealSequencePlayer::AppendBacksideCardDrop(Sequence sequence, c
 
 void RewardCardRevealSequencePlayer::StartSparkLoop() const
 {
-    AudioManager::Stop(FxSO->UniqueItemSparkSFX);
-    AudioManager::Play(FxSO->UniqueItemSparkSFX);
-    ActiveUniqueItemSparkSfx = FxSO->UniqueItemSparkSFX;
+    AudioManager::Stop(GetCurrentFxSO().UniqueItemSparkSFX);
+    AudioManager::Play(GetCurrentFxSO().UniqueItemSparkSFX);
+    ActiveUniqueItemSparkSfx = GetCurrentFxSO().UniqueItemSparkSFX;
 }
 
 void RewardCardRevealSequencePlayer::StopSparkLoop()
@@ -129,7 +135,7 @@ void RewardCardRevealSequencePlayer::TakeSnapshots(const Cards& cards, int count
 float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence sequence, const Cards& cards,
                                                                     const RewardList& rewards)
 {
-    const RewardCardFxSO& fx = *FxSO;
+    const RewardCardFxSO& fx = GetCurrentFxSO();
     StopSparkLoop();
     TakeSnapshots(cards, Count(rewards));
 
@@ -171,9 +177,11 @@ float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence seq
 void RewardCardRevealSequencePlayer::InsertRevealFocus(Sequence sequence, Ref<RewardClaimCardView> card, float moveAt,
                                                        float returnAt)
 {
-    const RewardCardFxSO& fx = *FxSO;
+    const RewardCardFxSO& fx = GetCurrentFxSO();
     const Ref<Transform> rect = card->GetTransform();
-    const Vec3 middle = rect->Parent()->InverseTransformPoint({PanelRect->ScreenCenter(), 0});
+    const Vec3 middle = PanelRect && rect->Parent()
+                            ? rect->Parent()->InverseTransformPoint({PanelRect->ScreenCenter(), 0})
+                            : Vec3(0, 0, rect->LocalPosition().z);
     const auto pose = [&](float at, Vec3 position, Vec3 scale, float seconds, Ease ease) {
         sequence.Insert(at, Tween::LocalMove(rect, position, seconds).SetEase(ease))
             .Insert(at, Tween::Scale(rect, scale, seconds).SetEase(ease));
@@ -189,10 +197,14 @@ void RewardCardRevealSequencePlayer::InsertLegendaryPanelShake(Sequence sequence
     // On its own, so that a skip cannot leave the panel askew.
     sequence.InsertCallback(start, this, [this] {
         const Ref<Transform> target = PanelShakeRoot ? PanelShakeRoot : PanelRect;
-        const float seconds = std::max(0.f, FxSO->LegendaryPanelShakeDuration);
-        const int vibrato = std::max(1, FxSO->LegendaryPanelShakeVibrato);
-        Tween::ShakePosition(target, Vec3(FxSO->LegendaryPanelShakeStrength, 0), seconds, vibrato).Unscaled();
-        Tween::ShakeRotation(target, Vec3(0, 0, std::max(0.f, FxSO->LegendaryPanelShakeRotation)), seconds, vibrato)
+        if (!target)
+            return;
+        const float seconds = std::max(0.f, GetCurrentFxSO().LegendaryPanelShakeDuration);
+        const int vibrato = std::max(1, GetCurrentFxSO().LegendaryPanelShakeVibrato);
+        Tween::ShakePosition(target, Vec3(GetCurrentFxSO().LegendaryPanelShakeStrength, 0), seconds, vibrato)
+            .Unscaled();
+        Tween::ShakeRotation(target, Vec3(0, 0, std::max(0.f, GetCurrentFxSO().LegendaryPanelShakeRotation)), seconds,
+                             vibrato)
             .Unscaled();
     });
 }
@@ -201,7 +213,8 @@ void RewardCardRevealSequencePlayer::InsertRevealCompletionShinySequence(Sequenc
                                                                          const RewardList& rewards, float start)
 {
     for (int i = 0; i < Count(rewards); ++i)
-        sequence.InsertCallback(std::max(0.f, start) + static_cast<float>(i) * std::max(0.f, FxSO->ShinyCascadeDelay),
+        sequence.InsertCallback(std::max(0.f, start) +
+                                    static_cast<float>(i) * std::max(0.f, GetCurrentFxSO().ShinyCascadeDelay),
                                 cards[i], &RewardClaimCardView::PlayRevealCompletionShiny);
 }
 
@@ -209,8 +222,9 @@ void RewardCardRevealSequencePlayer::CompleteFrontsideRevealSequence(const Cards
                                                                      RewardProcessType processType)
 {
     StopSparkLoop();
-    for (const std::string& sound : {FxSO->UniqueItemSparkSFX, FxSO->BasicItemFlipSFX, FxSO->RareItemFlipSFX,
-                                     FxSO->EpicItemFlipSFX, FxSO->LegendaryItemFlipSFX})
+    for (const std::string& sound :
+         {GetCurrentFxSO().UniqueItemSparkSFX, GetCurrentFxSO().BasicItemFlipSFX, GetCurrentFxSO().RareItemFlipSFX,
+          GetCurrentFxSO().EpicItemFlipSFX, GetCurrentFxSO().LegendaryItemFlipSFX})
         AudioManager::Stop(sound);
     Deal(cards, rewards, processType);
     if (_frontsideRevealSnapshots.empty()) {

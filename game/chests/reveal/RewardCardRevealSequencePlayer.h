@@ -25,7 +25,9 @@ public:
     /// The spark that rings on from a great find's landing until the flip; one for all screens.
     static inline std::string ActiveUniqueItemSparkSfx;
 
+    /// May be none: the defaults then.
     Ref<RewardCardFxSO> FxSO;
+    const RewardCardFxSO& GetCurrentFxSO() const;
     Ref<RectTransform> PanelRect;
     Ref<RectTransform> PanelShakeRoot;
 

@@ -152,10 +152,11 @@ TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
         "[{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 3}]}]}");
     const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
     const RewardList rewards(3, std::make_shared<CurrencyRewardData>(Meat(), 5));
-    const auto timings = [&](std::string yaml) {
+    const auto timings = [&](std::optional<std::string> yaml) {
         static int count = 0;
         RewardCardRevealSequencePlayer player;
-        player.FxSO = Make<RewardCardFxSO>(fmt::format("fx{}", ++count), "asset: RewardCardFxSO\n" + yaml);
+        if (yaml)
+            player.FxSO = Make<RewardCardFxSO>(fmt::format("fx{}", ++count), "asset: RewardCardFxSO\n" + *yaml);
         player.PanelRect = RectOf(canvas);
         player.ResetCards(cards);
         Lifetime owner;
@@ -168,9 +169,10 @@ TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
     for (const auto& [settings, dropEnds] : {std::pair{"NextCardDropOverlap: 1.2", 2 * 0.18f + 0.18f},
                                              std::pair{"NextCardDropOverlap: -0.5", 2 * 0.36f + 0.18f},
                                              std::pair{"NextCardDropAdditionalDelay: -1", 2 * 0.027f + 0.18f}})
-        EXPECT_NEAR(timings(settings).first, dropEnds, 1e-4) << settings;
-    EXPECT_FLOAT_EQ(timings("ShinyStartDelay: -5").second, timings("").second);
-    EXPECT_GE(timings("ShinyStartDelay: -5").second, 0);
+        EXPECT_NEAR(timings(std::string(settings)).first, dropEnds, 1e-4) << settings;
+    EXPECT_FLOAT_EQ(timings(std::string("ShinyStartDelay: -5")).second, timings(std::string()).second);
+    EXPECT_EQ(timings(std::nullopt), timings(std::string())) << "without settings, the defaults";
+    EXPECT_GE(timings(std::string("ShinyStartDelay: -5")).second, 0);
 }
 
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
