@@ -7,6 +7,8 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/hud/ActiveSideQuestIndicator.h"
+#include "game/objectives/hud/AllSideQuestDropDownUI.h"
+#include "game/objectives/hud/SideQuestItemUI.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
@@ -185,5 +187,32 @@ TEST_F(GameTest, EveryMainObjectiveHasATitleAndFindsItsTarget)
             player.Advance(0.6);
         }
         EXPECT_GT(chain.CurrentObjectiveIndex, 12);
+    });
+}
+
+TEST_F(GameTest, MoreQuestsThanRowsStillGetARowEach)
+{
+    beforeStart = [](Player&) {
+        std::string names;
+        for (int i = 1; i <= 7; ++i) {
+            Content::AddFile(fmt::format("test/Chore {}.yaml", i),
+                             fmt::format("asset: SingleSideQuest\nm_Title: Chore {}\nm_Objective: "
+                                         "!CollectCurrencyObjective {{m_Currency: Gem Currency, m_MaxValue: 9999}}\n",
+                                         i));
+            names += fmt::format("{}test/Chore {}", i > 1 ? ", " : "", i);
+        }
+        Content::AddFile("test/Chores.add.yaml",
+                         "- {asset: SideQuestCollection, append: {m_SideQuests: [" + names + "]}}");
+    };
+    Start([](Player& player) {
+        for (int i = 1; i <= 7; ++i)
+            Assets::Load<SingleSideQuest>(fmt::format("test/Chore {}", i))->StartQuest(true);
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(7)");
+        const auto rows = AllSideQuestDropDownUI::Instance->SideQuestItems();
+        EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->IsActive(); }), 7);
+        player.Tap("Banner Button");
+        player.Advance(1.2);
+        player.Screenshot("quest_list_full");
     });
 }
