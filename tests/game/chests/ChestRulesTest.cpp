@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/chests/contents/ChestOpener.h"
+#include "game/chests/countdowns/TimerCountdown.h"
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
 #include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
@@ -184,6 +187,37 @@ TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
     Step();
     EXPECT_EQ(LevelController::OnGameplaySceneLoaded.Count(), before);
     LevelController::OnGameplaySceneLoaded.Raise();
+}
+
+TEST_F(ChestRules, StandingStillFillsTheRingOncePerStayAndEachEntryStartsAgain)
+{
+    Assets::Load<Asset>("Singletons/GameLayerTag");
+    const Ref<SceneObject> spot =
+        InstantiateYaml("{rect: {}, Canvas: {}, children: [{name: Trigger, TriggerEventLauncher: {}}, "
+                        "{name: Ring, rect: {}, Image: {}}], "
+                        "TimerCountdown: {m_TimerParent: Ring, m_FillImage: Ring, m_TriggerEventLauncher: Trigger}}");
+    const Ref<Collider> crab = InstantiateYaml("{tag: Player, SphereCollider: {}}")->GetComponent<Collider>();
+    const Ref<TriggerEventLauncher> trigger = spot->GetComponentInChildren<TriggerEventLauncher>();
+    int completions = 0;
+    spot->GetComponent<TimerCountdown>()->TimerCompleteEvent.Subscribe(spot, [&completions] { ++completions; });
+    Step();
+    const auto enter = [&] { trigger->OnTriggerEnterEvent.Raise(trigger->GetSceneObject(), crab); };
+    const auto leave = [&] { trigger->OnTriggerExitEvent.Raise(trigger->GetSceneObject(), crab); };
+
+    enter();
+    Advance(0.5);
+    leave();
+    enter();
+    Advance(0.7);
+    EXPECT_EQ(completions, 0) << "half a second before leaving counts for nothing";
+    Advance(0.5);
+    EXPECT_EQ(completions, 1);
+    Advance(2);
+    EXPECT_EQ(completions, 1) << "once per stay";
+    leave();
+    enter();
+    Advance(1.2);
+    EXPECT_EQ(completions, 2);
 }
 
 } // namespace
