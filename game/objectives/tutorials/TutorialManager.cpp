@@ -7,6 +7,7 @@
 #include "framework/ui/UINavigator.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/time/GamePlayDataManager.h"
 #include "game/objectives/chain/ObjectiveManager.h"
@@ -43,8 +44,13 @@ bool TutorialManager::TutorialComplete() const { return m_TutorialBoolKey->GetVa
 
 void TutorialManager::Start()
 {
+    // A dungeon, reached from the console before the lesson ends, loads this scene too but has no cove to teach in.
+    const auto inDungeon = [] { return LevelManager::Instance && LevelManager::Instance->IsInDungeon(); };
     if (!TutorialComplete())
-        LevelController::WhenLevelLoaded({this, [this] { StartRoutine(SetUp()); }});
+        LevelController::WhenLevelLoaded({this, [this, inDungeon] {
+                                              if (!inDungeon())
+                                                  StartRoutine(SetUp());
+                                          }});
 }
 
 void TutorialManager::Update()
