@@ -153,3 +153,17 @@ TEST_F(WelcomeBackTest, AClaimMustMatchTheLedgerAndPendingShrinksToTheRoomLeft)
         EXPECT_TRUE(controller->GetPendingRewards().empty());
     });
 }
+
+TEST_F(WelcomeBackTest, APlainWebAddressIsRefusedForTheTime)
+{
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller =
+            InstantiateYaml("{WelcomeBackRewardController: {m_Config: Timed Currencies, m_ServerTimeUrl: "
+                            "\"http://time.example/cdn-cgi/trace\", m_RetrySeconds: 30}}")
+                ->GetComponent<WelcomeBackRewardController>();
+        player.Advance(2);
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "[WelcomeBackReward] Server time requires an HTTPS URL."), 1)
+            << "once, then it waits before trying again";
+        EXPECT_FALSE(controller->TryGetRemainingTime(controller->Rewards()[0].Currency()));
+    });
+}
