@@ -1,12 +1,19 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
+#include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
+#include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
 
@@ -70,6 +77,18 @@ TEST_F(Onboarding, AHintDroppedBeforeItAppearsLeavesNoOverlayAndNoBlock)
         EXPECT_FALSE(overlay->IsVisible());
         EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
         EXPECT_TRUE(player.CanTap("Pause Button"));
+
+        // The target goes away while the dimmed hand is on it.
+        const Ref<SceneObject> shown = SceneObject::Create("Shown");
+        shown->GetTransform()->SetPosition(PlayerTransform()->Position());
+        overlay->RequestTutorialAt(shown->GetTransform(), {}, {}, TargetSpace::WorldSpace);
+        player.Advance(1);
+        ASSERT_TRUE(overlay->IsVisible());
+        Destroy(shown);
+        player.Advance(1);
+        EXPECT_FALSE(overlay->IsVisible());
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
     });
 }
 
@@ -86,5 +105,23 @@ TEST_F(Onboarding, AnActorWithNothingToSayLeavesTheControlsAlone)
         EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
         EXPECT_FALSE(DialogueSystemUI::Instance->IsVisible());
         EXPECT_TRUE(player.CanTap("Upgrade Button"));
+    });
+}
+
+TEST_F(Onboarding, OnlyTheCrabFinishesTheTutorialAtTheNest)
+{
+    StartInTutorial([](Player& player) {
+        player.Advance(1);
+        const Ref<TriggerEventLauncher> nest = PlayerBaseOperations::Instance->DefaultPlayerBase()->PlayerBaseTrigger();
+        const Ref<Collider> stray = SceneObject::Create("Stray")->AddComponent<SphereCollider>();
+        nest->OnTriggerEnterEvent.Raise(nest->GetSceneObject(), stray);
+        player.Advance(0.5);
+        EXPECT_FALSE(TutorialManager::Instance->TutorialComplete());
+        EXPECT_FALSE(SaveSystem::GetBool("SSK_TutorialComplete"));
+
+        const Ref<Collider> crab = PlayerTransform()->GetComponentInChildren<Collider>();
+        ASSERT_EQ(crab->GetSceneObject()->Tag, "Player");
+        nest->OnTriggerEnterEvent.Raise(nest->GetSceneObject(), crab);
+        EXPECT_TRUE(TutorialManager::Instance->TutorialComplete());
     });
 }
