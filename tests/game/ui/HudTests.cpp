@@ -84,6 +84,27 @@ TEST_F(HudTest, AnUnlockWithoutItsAnimationStillLandsAndTheQueueGoesOn)
     });
 }
 
+TEST_F(HudTest, ExperienceBeatsEachLevelPassedThenFillsTheNewOne)
+{
+    // 10 into the second level, which needs 40; the third needs 70 and the fourth 110.
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Level Star/Number"), "2");
+        EXPECT_EQ(player.Reads("Level/Bar/Label"), "10/40");
+        CurrencyManager::Instance->XpCurrency->AddToAccount(110);
+        const std::pair<double, std::string> beats[] = {{0.3, "2"}, {0.1, "3"}, {0.2, "3"}, {0.15, "4"}};
+        for (const auto& [seconds, level] : beats) {
+            player.Advance(seconds);
+            EXPECT_EQ(player.Reads("Level Star/Number"), level);
+        }
+        EXPECT_NE(player.Reads("Level/Bar/Label"), "10/110");
+        player.Advance(0.45);
+        EXPECT_EQ(player.Reads("Level/Bar/Label"), "10/110");
+        player.Screenshot("xp_panel");
+    });
+}
+
 TEST_F(HudTest, AButtonGivesUnderTheFingerAndABackdropWaitsForItsScreen)
 {
     Start([](Player& player) {
