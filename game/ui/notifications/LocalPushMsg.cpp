@@ -1,3 +1,5 @@
+#include "game/ui/notifications/LocalPushMsg.h"
+
 #include "engine/core/Loop.h"
 #include "game/Prelude.h"
 #include "sdk/core/MobileNotificationRegister.h"
@@ -44,7 +46,8 @@ std::vector<DateTime> Schedule(DateTime now)
     return times;
 }
 
-/// Only fills the list; the SDK hands it to the device later in its start-up.
+} // namespace
+
 void RegistMobileNotifications()
 {
     std::vector<int> order(std::size(Texts));
@@ -56,8 +59,6 @@ void RegistMobileNotifications()
         Orvanta::MobileNotificationRegister::notificationMessageList.push_back({title, body, time});
     }
 }
-
-} // namespace
 
 LOOP_SYSTEM(FirstSceneLoaded, RegistMobileNotifications);
 

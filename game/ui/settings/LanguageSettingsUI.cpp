@@ -53,6 +53,7 @@ void LanguageSettingsUI::Start()
         m_CloseButton->OnClick.Subscribe(this, &LanguageSettingsUI::OnCloseButtonClick);
     if (m_ApplyButton)
         m_ApplyButton->OnClick.Subscribe(this, &LanguageSettingsUI::OnApplyButtonClick);
+    ResetPendingSelection();
 }
 
 bool LanguageSettingsUI::HasPendingLanguageChange() const
