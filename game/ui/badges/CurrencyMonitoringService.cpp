@@ -29,7 +29,9 @@ void CurrencyMonitoringService::Initialize()
 
 void CurrencyMonitoringService::Deinitialize()
 {
-    Equipment().EquipEvent.UnsubscribeAll(this);
+    // At unloading the inventory may already be gone.
+    if (ItemInventory::Instance)
+        Equipment().EquipEvent.UnsubscribeAll(this);
     UnsubscribeToEquippedItemsUpgradeCurrency();
 }
 

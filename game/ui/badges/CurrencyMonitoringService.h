@@ -18,6 +18,7 @@ public:
 private:
     void OnEnable() override;
     void Start() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
 
     void SubscribeToEquippedItemsUpgradeCurrency();
     void UnsubscribeToEquippedItemsUpgradeCurrency();

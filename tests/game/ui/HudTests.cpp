@@ -12,6 +12,10 @@
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/catalogue/ItemUpgradeTierConfig.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/ui/badges/CurrencyMonitoringService.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
@@ -102,6 +106,41 @@ TEST_F(HudTest, ExperienceBeatsEachLevelPassedThenFillsTheNewOne)
         player.Advance(0.45);
         EXPECT_EQ(player.Reads("Level/Bar/Label"), "10/110");
         player.Screenshot("xp_panel");
+    });
+}
+
+TEST_F(HudTest, TheUpgradeBadgeRecountsOnceAFewFramesAfterABurstAndWaitsWhileHidden)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const auto service = FindComponent<CurrencyMonitoringService>();
+        ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), 1, Rarity::Common);
+        PlayerEquipment().EquipItem(ItemInventory::Instance->m_AvailableItems.back());
+        const std::vector<Ref<Currency>> prices =
+            ItemInventory::Instance->m_AvailableItems.back()->ItemDataReference->UpgradeTiers()->Currencies();
+        ASSERT_FALSE(prices.empty());
+        int counts = 0;
+        service->OnNotificationUpdate.Subscribe(Owner::Process(), [&counts] { ++counts; });
+        const auto burst = [&] {
+            for (int i = 0; i < 3; ++i)
+                for (const Ref<Currency>& currency : prices)
+                    currency->AddToAccount(100'000);
+        };
+
+        burst();
+        player.Step(2);
+        EXPECT_EQ(counts, 0);
+        player.Step(2);
+        EXPECT_EQ(counts, 1);
+        EXPECT_GE(service->NumberOfNotification, 1);
+
+        service->GetSceneObject()->SetActive(false);
+        burst();
+        player.Step(6);
+        EXPECT_EQ(counts, 1);
+        service->GetSceneObject()->SetActive(true);
+        player.Step(4);
+        EXPECT_EQ(counts, 2);
     });
 }
 
