@@ -25,10 +25,21 @@ TEST_F(LocalPushMsgTest, FifteenDifferentRemindersFollowTheLocalCalendar)
 
     const DateTime noon = DateTime::FromDate(2026, 3, 11, 12);
     const DateTime expected[] = {
-        DateTime::FromDate(2026, 3, 11, 2), DateTime::FromDate(2026, 3, 11, 11), noon, noon.AddDays(1),
-        noon.AddDays(2), noon.AddDays(3), noon.AddDays(4), noon.AddDays(5), noon.AddDays(6),
-        noon.AddHours(6).AddDays(2), noon.AddHours(6).AddDays(4), noon.AddHours(6).AddDays(6),
-        noon.AddHours(6).AddDays(8), noon.AddHours(6).AddDays(10), noon.AddHours(6).AddDays(12),
+        DateTime::FromDate(2026, 3, 11, 2),
+        DateTime::FromDate(2026, 3, 11, 11),
+        noon,
+        noon.AddDays(1),
+        noon.AddDays(2),
+        noon.AddDays(3),
+        noon.AddDays(4),
+        noon.AddDays(5),
+        noon.AddDays(6),
+        noon.AddHours(6).AddDays(2),
+        noon.AddHours(6).AddDays(4),
+        noon.AddHours(6).AddDays(6),
+        noon.AddHours(6).AddDays(8),
+        noon.AddHours(6).AddDays(10),
+        noon.AddHours(6).AddDays(12),
     };
     std::set<std::string> titles;
     for (int k = 0; k < 15; ++k) {
