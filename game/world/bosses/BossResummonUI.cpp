@@ -467,7 +467,9 @@ void BossResummonUI::OnSummonButtonClicked()
     const int tier = _resummonHandler->SelectedTierIndex();
     if (!_resummonHandler->IsTierUnlocked(tier))
         return;
-    if (!_resummonHandler->TrySummonSelectedTier() && CurrencyTopUpUI::Instance)
+    if (_resummonHandler->CanAffordTier(tier))
+        _resummonHandler->TrySummonSelectedTier();
+    else if (CurrencyTopUpUI::Instance)
         CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(),
                                         _resummonHandler->GetResummonCostAt(tier), true);
 }
