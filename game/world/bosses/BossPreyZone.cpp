@@ -163,11 +163,14 @@ void BossPreyZone::GrantFirstKillItem()
     if (!item)
         return;
     // So that the next load finds it, should the game end before the panel is collected.
-    item->SetDropPosition(LevelController::Instance->PlayerEntity->GetTransform()->Position());
+    const Vec3 where = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+    item->SetDropPosition(where);
     item->SetStatus(MainQuestItem::Status::Dropped);
-    CallAfter(1.5f, [item] {
+    CallAfter(1.5f, [item, where] {
         const auto reward = std::make_shared<MainQuestItemRewardData>();
         reward->SetMainQuestItem(item);
+        // The panel drops it where the pair fell, beside the crab.
+        reward->SetRewardDropOriginPosition(where);
         CollectRewardUI::Instance->Init(reward, "Boss Prey Zone", RewardProcessType::GiveSecretlyAtBeginning);
     });
 }

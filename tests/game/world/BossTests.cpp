@@ -1,9 +1,15 @@
 #include "engine/content/Content.h"
+#include "engine/render/VirtualCamera.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/ui/camera/BossFocusController.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/support/GameTest.h"
 
@@ -74,6 +80,77 @@ TEST_F(Bosses, APairCountsOneKillAndItsFirstFindSurvivesAQuit)
     });
     // The next load hands it back.
     Start([&](Player&) { EXPECT_NE(bottle()->CurrentStatus(), MainQuestItem::Status::None); });
+}
+
+TEST_F(Bosses, TheCrownsSerpentPairFallsAsOneBossAndGivesUpItsBottle)
+{
+    const auto bottle = [] { return Assets::Load<MainQuestItem>("Sun Crown Bottle"); };
+    Seed("SSK_BossResummonUnlocked", "1");
+    // A crab grown enough for the crown, so that the kill raises no level-up screen over the panel.
+    Seed("Experience_save_data", "5000000");
+    Start([&](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        LevelController::Instance->PlayerEntity->Health()->SetHealth(1'000'000);
+        const Ref<BossPreyZone> serpents = SceneObject::Find("Magma Serpents Zone")->GetComponent<BossPreyZone>();
+        ASSERT_EQ(serpents->Entities().size(), 2u);
+        EXPECT_EQ(serpents->BossData->m_EnemyName, "Magma Serpent");
+        EXPECT_FALSE(serpents->BossIntroCamera()->GetSceneObject()->IsActiveSelf());
+        int entered = 0, left = 0, emptied = 0;
+        const Lifetime watching;
+        serpents->OnBossAreaEnterEvent.Subscribe(&watching, [&] { ++entered; });
+        serpents->OnBossAreaExitEvent.Subscribe(&watching, [&] { ++left; });
+        serpents->AllEntitiesDeathEvent.Subscribe(&watching, [&] { ++emptied; });
+
+        Teleport(player, serpents->GetTransform()->Position() + Vec3{0, 0, -3});
+        ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 2));
+        EXPECT_EQ(entered, 1);
+        player.Advance(1.5);
+        player.Screenshot("magma_serpents_introduction");
+        BossFocusController::Instance->OnFightButtonPressed();
+        ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+        player.Advance(1);
+        player.Screenshot("magma_serpents");
+
+        serpents->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_FALSE(serpents->HasBossBeenKilled());
+        EXPECT_EQ(SaveSystem::GetInt("SSK_MagmaSerpentsKilled_total"), 0);
+        serpents->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_MagmaSerpentsKilled"));
+        EXPECT_EQ(bottle()->CurrentStatus(), MainQuestItem::Status::Dropped);
+        player.Advance(3);
+        player.Screenshot("magma_serpents_bottle");
+        EXPECT_EQ(emptied, 1);
+        EXPECT_EQ(SaveSystem::GetInt("SSK_MagmaSerpentsKilled_total"), 1);
+        EXPECT_NE(bottle()->CurrentStatus(), MainQuestItem::Status::None);
+        player.Tap("Collect");
+        player.Advance(2);
+
+        // Beaten, the pair can be called back from its volume, and comes back whole.
+        EXPECT_TRUE(serpents->CanOfferReSummon());
+        const Ref<Currency> tokens = CurrencyManager::Instance->ResummonCurrency;
+        tokens->AddToAccount(5);
+        Teleport(player, serpents->GetTransform()->Position() + Vec3{0, 0, 8});
+        player.Advance(0.5);
+        Teleport(player, serpents->GetTransform()->Position() + Vec3{0, 0, -2});
+        player.Advance(1);
+        player.Screenshot("magma_serpents_offer");
+        player.Tap("Magma Serpents Zone/Offer/Button");
+        player.Advance(1);
+        player.Screenshot("magma_serpents_resummon");
+        player.Tap("Resummon Screen/Summon");
+        ASSERT_TRUE(player.StepUntil([&] { return serpents->Entities().size() == 2; }, 2));
+        for (int i = 0; i < 2; ++i)
+            serpents->Entities().at(0)->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        EXPECT_EQ(SaveSystem::GetInt("SSK_MagmaSerpentsKilled_total"), 2);
+        EXPECT_EQ(SaveSystem::GetInt("BossResummon_Magma Serpent Data_HighestUnlockedTierV2"), 1);
+
+        // The way out is the road to the east.
+        Teleport(player, SceneObject::Find("Magma Serpents Zone/Outro")->GetTransform()->Position());
+        player.Advance(0.5);
+        EXPECT_EQ(left, 1);
+    });
 }
 
 } // namespace
