@@ -88,6 +88,7 @@ const Species AllSpecies[] = {
     {.name = "Ember Bat", .attacks = 1, .chapter = ChapterId::Chapter2},
     {.name = "Sun Snail", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Yeti", .attacks = 2, .chapter = ChapterId::Chapter2},
+    {.name = "Magma Serpent", .attacks = 1, .chapter = ChapterId::Chapter2},
     {.name = "Penguin", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Diver", .flees = true, .chapter = ChapterId::Chapter2},
     {.name = "Turtle", .flees = true, .chapter = ChapterId::Chapter2},
