@@ -120,7 +120,11 @@ void ChestRevealUI::FinishRevealAt(float at)
 {
     _presentation.InsertCallback(at, this, [this] { m_SkipButton->SetObjectActive(false); });
     const float collectAt = InsertAfterFlip(_presentation, at);
+    // The button grows and fades in together; its fade handle is added on first use.
+    const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    fade->SetAlpha(0);
     _presentation.Insert(collectAt, Tween::Scale(PhaseButton()->GetTransform(), 1, ButtonSeconds))
+        .Insert(collectAt, Tween::Fade(fade, 1, ButtonSeconds))
         .InsertCallback(collectAt + ButtonSeconds, this, &ChestRevealUI::OnFrontsideRevealCompleted);
 }
 
@@ -137,6 +141,8 @@ void ChestRevealUI::ShowLastPhaseButton()
 {
     // The collect button still carries the collection; without its own button it is the one shown.
     m_CollectButton->SetInteractable(true);
+    if (const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetComponent<CanvasGroup>())
+        fade->SetAlpha(1);
     if (m_CollectAgainButton) {
         m_CollectButton->GetTransform()->SetLocalScale(0);
         m_CollectAgainButton->GetTransform()->SetLocalScale(1);

@@ -167,9 +167,10 @@ void ResearchInfoPanelUI::StartResearch()
 {
     AudioManager::ButtonClick();
     const Ref<ResearchController> research = ResearchController::Instance;
-    if (research->TryStartResearch(_selectedNode) == ResearchStartResult::CannotAfford)
-        TopUpUI::Offer(ResearchTreeManager::Instance->ResearchTicketCurrency(),
-                       research->GetNextTier(_selectedNode)->CostAmount());
+    // Short of tickets: every ticket pack is offered, not only the one that covers the cost.
+    if (research->TryStartResearch(_selectedNode) == ResearchStartResult::CannotAfford && CurrencyTopUpUI::Instance)
+        CurrencyTopUpUI::Instance->Show(ResearchTreeManager::Instance->ResearchTicketCurrency(),
+                                        research->GetNextTier(_selectedNode)->CostAmount(), true);
 }
 
 void ResearchInfoPanelUI::SkipResearchTime()
