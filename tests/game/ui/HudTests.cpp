@@ -21,6 +21,7 @@
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
 #include "game/ui/settings/PauseMenuUI.h"
+#include "game/ui/social/SocialMedia.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "tests/support/GameTest.h"
@@ -360,6 +361,14 @@ TEST_F(HudTest, ASocialLinkPaysOnceAndThenOnlyOpens)
         player.Advance(1);
         EXPECT_EQ(player.Reads("Link 0/Reward/Value"), "CLAIMED");
         EXPECT_EQ(player.Reads("Link 1/Reward/Value"), "30");
+
+        // More entries than links: the spare entry hides instead of reading past the list.
+        const Ref<SocialMediaDataManager> links = Assets::Load<SocialMediaDataManager>("Social Links");
+        links->m_SocialMediaLinks.pop_back();
+        FindComponent<SocialMediaUIManager>()->SetupUI();
+        player.Advance(0.2);
+        EXPECT_TRUE(player.Sees("Link 1/Title"));
+        EXPECT_FALSE(player.Sees("Link 2/Title"));
     });
 }
 
