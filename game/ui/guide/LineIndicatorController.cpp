@@ -27,9 +27,10 @@ void LineIndicatorController::SetTarget(Ref<Transform> target)
 void LineIndicatorController::Show()
 {
     _isShowing = true;
-    _fade.Kill();
+    _fadeOutTween.Kill();
+    _fadeInTween.Kill();
     SetAlpha(0);
-    _fade = Tween::Value(this, 0.0f, 1.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
+    _fadeInTween = Tween::Value(this, 0.0f, 1.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
     m_LineRenderer->SetEnabled(true);
 }
 
@@ -37,9 +38,10 @@ void LineIndicatorController::Hide()
 {
     if (!std::exchange(_isShowing, false))
         return;
-    _fade.Kill();
-    _fade = Tween::Value(this, 1.0f, 0.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
-    _fade.OnComplete(this, [this] { m_LineRenderer->SetEnabled(false); });
+    _fadeInTween.Kill();
+    _fadeOutTween.Kill();
+    _fadeOutTween = Tween::Value(this, 1.0f, 0.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
+    _fadeOutTween.OnComplete(this, [this] { m_LineRenderer->SetEnabled(false); });
 }
 
 void LineIndicatorController::Update()

@@ -31,7 +31,7 @@ private:
     Ref<LineRenderer> m_LineRenderer;
 
     Ref<Transform> _target;
-    Tween _fade;
+    Tween _fadeInTween, _fadeOutTween;
     bool _isShowing = false;
 };
 
