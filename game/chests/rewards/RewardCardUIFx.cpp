@@ -199,7 +199,22 @@ Tween RewardCardUIFx::PlayBacksideEntranceAnimation(float moveDuration, const Re
         .Join(Tween::Fade(RootGroup(), 1, std::max(0.06f, 0.35f * impact)).SetEase(settings.CardEntranceFadeEase))
         .InsertCallback(0, this, [sound = playDropSound ? settings.CardFallSFX : ""] { PlayIfExists(sound); })
         .InsertCallback(impact, this, &RewardCardUIFx::PlayRewardDisplayFx)
+        .OnComplete(this, &RewardCardUIFx::SettleEntrance)
+        .OnKill(this, &RewardCardUIFx::SettleEntrance)
         .Unscaled();
+}
+
+void RewardCardUIFx::SettleEntrance()
+{
+    // Cut short or played out, the card lands whole: opaque, full size, faces in place and upright.
+    if (IsBeingDestroyed())
+        return;
+    RootGroup()->SetAlpha(1);
+    m_BacksideTransform->SetLocalScale(1);
+    for (const Ref<Transform>& face : {m_FrontsideTransform, m_BacksideTransform}) {
+        face->SetLocalRotation(Math::Identity);
+        RectOf(face)->SetAnchoredPosition({0, 0});
+    }
 }
 
 void RewardCardUIFx::PlayRevealCompletionShiny()

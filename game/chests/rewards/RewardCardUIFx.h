@@ -59,6 +59,8 @@ public:
     Tween PlayBacksideShowAnimation(float duration);
     void PrepareBacksideEntranceAnimation(float startOffsetY);
     Tween PlayBacksideEntranceAnimation(float moveDuration, const RewardCardFxSO& settings, bool playDropSound);
+    /// Where the entrance leaves the card, whether it ended or was killed.
+    void SettleEntrance();
     void PlayRevealCompletionShiny();
     void PlayBackGlowFx();
     void PlayRewardDisplayFx();
