@@ -54,8 +54,6 @@ void SteadyFighting(benchmark::State& state)
     prey->Health()->SetHealth(1'000'000'000);
     if (!state.range(0))
         prey->SetObjectActive(false);
-    if (!state.range(0))
-        prey->SetObjectActive(false);
 
     std::int64_t hits = 0;
     prey->Health()->DamageEvent.Subscribe(prey, [&](int, HealthComponent::DamageType) { ++hits; });

@@ -24,6 +24,9 @@ struct Bus {
 };
 
 std::vector<std::shared_ptr<Playback>> s_Playbacks;
+/// Ended playbacks, kept for the next sounds so that steady play allocates nothing.
+std::vector<std::shared_ptr<Playback>> s_Spares;
+constexpr std::size_t SpareLimit = 64;
 OrderedMap<std::string, Bus> s_Buses;
 std::vector<std::string> s_History;
 bool s_SoundsMuted = false;
@@ -123,7 +126,14 @@ void UpdateAudio()
         if (playback->ended && playback->channel)
             AudioDevice::Stop(std::exchange(playback->channel, 0));
     }
-    std::erase_if(s_Playbacks, [](const std::shared_ptr<Playback>& playback) { return playback->ended; });
+    for (std::shared_ptr<Playback>& playback : s_Playbacks) {
+        if (playback->ended && s_Spares.size() < SpareLimit) {
+            // Let the clip go now rather than when the slot is next used.
+            playback->clip = {};
+            s_Spares.push_back(std::move(playback));
+        }
+    }
+    std::erase_if(s_Playbacks, [](const std::shared_ptr<Playback>& playback) { return !playback || playback->ended; });
 }
 
 void OnPauseChanged(bool paused)
@@ -137,6 +147,7 @@ void StartAudio() { Application::OnPauseChanged.Subscribe(Owner::Process(), OnPa
 void StopAudio()
 {
     s_Playbacks.clear();
+    s_Spares.clear();
     AudioDevice::Close();
 }
 
@@ -154,11 +165,19 @@ Voice Mixer::Start(Playback playback)
     playback.clip->Preload();
 
     if (Application::IsHeadless()) {
+        // Its full room at once, so that a long session's history never grows it again.
+        s_History.reserve(HistoryLimit);
         if (s_History.size() == HistoryLimit)
             s_History.erase(s_History.begin(), s_History.begin() + HistoryLimit / 2);
         s_History.push_back(playback.name);
     }
-    return Voice(s_Playbacks.emplace_back(std::make_shared<Playback>(std::move(playback))));
+    if (s_Spares.empty())
+        return Voice(s_Playbacks.emplace_back(std::make_shared<Playback>(std::move(playback))));
+    std::shared_ptr<Playback>& slot = s_Playbacks.emplace_back(std::move(s_Spares.back()));
+    s_Spares.pop_back();
+    playback.generation = slot->generation + 1;
+    *slot = std::move(playback);
+    return Voice(slot);
 }
 
 std::vector<Voice> Mixer::Voices()

@@ -32,6 +32,8 @@ struct Playback {
     bool ended = false;
     unsigned channel = 0;
     std::optional<float> lastDistance;
+    /// Counts the sounds that this slot has played, so that a handle to an earlier one stays stale when it is reused.
+    std::uint32_t generation = 0;
 };
 
 /// Keeps the time and loudness of every voice, with or without a device to play them on.

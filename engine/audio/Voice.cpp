@@ -4,10 +4,15 @@
 
 namespace Engine {
 
+Voice::Voice(const std::shared_ptr<Playback>& playback)
+    : m_Playback(playback), m_Generation(playback ? playback->generation : 0)
+{}
+
 Playback* Voice::Get() const
 {
     const std::shared_ptr<Playback> playback = m_Playback.lock();
-    return playback && !playback->ended && playback->clip ? playback.get() : nullptr;
+    return playback && playback->generation == m_Generation && !playback->ended && playback->clip ? playback.get()
+                                                                                                  : nullptr;
 }
 
 float Voice::Length() const { return IsPlaying() ? Get()->clip->Length() : 0; }

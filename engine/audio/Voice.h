@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -10,7 +11,7 @@ struct Playback;
 class Voice {
 public:
     Voice() = default;
-    explicit Voice(const std::shared_ptr<Playback>& playback) : m_Playback(playback) {}
+    explicit Voice(const std::shared_ptr<Playback>& playback);
 
     /// Also true while it waits for its start.
     bool IsPlaying() const { return Get() != nullptr; }
@@ -30,6 +31,8 @@ public:
 
 private:
     std::weak_ptr<Playback> m_Playback;
+    /// Ended playbacks are reused; this tells whether it is still the one this handle was given.
+    std::uint32_t m_Generation = 0;
 };
 
 } // namespace Engine

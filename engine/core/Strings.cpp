@@ -96,6 +96,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a
 std::string ToUpper(std::string_view text) { return MapCase(text, towupper_l); }
 std::string ToLower(std::string_view text) { return MapCase(text, towlower_l); }
 
+char32_t TakeUtf8(std::string_view& text) { return TakeCharacter(text); }
+
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string result;

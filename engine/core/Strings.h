@@ -31,6 +31,8 @@ std::string ToLower(std::string_view text);
 
 /// Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Removes and returns the first code point of a text that is not empty, without allocating.
+char32_t TakeUtf8(std::string_view& text);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& text, char32_t character);
 /// Counts code points, as does Truncate.

@@ -6,6 +6,8 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextStyle.h"
 
+#include <charconv>
+
 namespace Engine {
 
 REGISTER(FloatingText, Number, ShowNumber, NumberFormat, LeftText, RightText, m_Lifetime, m_Offset, m_Rise, m_Spread,
@@ -16,8 +18,15 @@ namespace {
 std::string Abbreviate(double number, std::string_view format)
 {
     constexpr std::string_view Suffixes = "KMBT";
-    if (std::abs(number) < 10'000)
+    if (std::abs(number) < 10'000) {
+        // The usual whole number is written without the general formatter, which builds several strings.
+        if (format == "0") {
+            char digits[8];
+            const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<int>(std::round(number)));
+            return std::string(std::begin(digits), end.ptr);
+        }
         return Format::Number(number, format);
+    }
     size_t step = 0;
     for (number /= 1000; std::abs(number) >= 999.95 && step + 1 < Suffixes.size(); ++step)
         number /= 1000;

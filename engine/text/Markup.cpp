@@ -25,12 +25,17 @@ std::optional<float> ParseLength(std::string_view value, float fontSize)
 
 class Parser {
 public:
-    explicit Parser(float fontSize) : m_FontSize(fontSize) {}
+    Parser(float fontSize, Markup& into) : result(into), m_FontSize(fontSize)
+    {
+        result.characters.clear();
+        result.markers.clear();
+        result.sprites.clear();
+    }
 
     void AddText(std::string_view text)
     {
-        for (const char32_t code : Strings::DecodeUtf8(text))
-            if (code != '\r')
+        while (!text.empty())
+            if (const char32_t code = Strings::TakeUtf8(text); code != '\r')
                 Add(code);
     }
 
@@ -50,7 +55,7 @@ public:
         return Open(Strings::ToLower(tag.substr(0, equals)), Strings::TrimView(value, "\"' "));
     }
 
-    Markup result;
+    Markup& result;
 
 private:
     bool Open(const std::string& name, std::string_view value)
@@ -131,7 +136,14 @@ private:
 
 Markup Markup::Parse(std::string_view text, float fontSize)
 {
-    Parser parser(fontSize);
+    Markup markup;
+    Parse(text, fontSize, markup);
+    return markup;
+}
+
+void Markup::Parse(std::string_view text, float fontSize, Markup& into)
+{
+    Parser parser(fontSize, into);
     for (size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<')) {
         parser.AddText(text.substr(0, open));
         text.remove_prefix(open + 1);
@@ -142,14 +154,19 @@ Markup Markup::Parse(std::string_view text, float fontSize)
             parser.AddText("<");
     }
     parser.AddText(text);
-    return std::move(parser.result);
 }
 
 Markup Markup::Plain(std::string_view text)
 {
-    Parser parser(1);
+    Markup markup;
+    Plain(text, markup);
+    return markup;
+}
+
+void Markup::Plain(std::string_view text, Markup& into)
+{
+    Parser parser(1, into);
     parser.AddText(text);
-    return std::move(parser.result);
 }
 
 std::string Markup::ToString() const

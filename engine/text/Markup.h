@@ -31,6 +31,9 @@ struct Markup {
     static Markup Parse(std::string_view text, float fontSize);
     /// Takes every character as it stands.
     static Markup Plain(std::string_view text);
+    /// The same into a markup that is refilled, keeping the room it has.
+    static void Parse(std::string_view text, float fontSize, Markup& into);
+    static void Plain(std::string_view text, Markup& into);
 
     /// The characters alone, without sprites.
     std::string ToString() const;

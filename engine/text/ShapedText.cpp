@@ -63,9 +63,9 @@ void FindLevels(const std::vector<std::uint32_t>& codes, std::vector<ShapedText:
     }
 }
 
-std::vector<RunKey> FindRunKeys(const ShapedText& text, const Font& font)
+void FindRunKeys(const ShapedText& text, const Font& font, std::vector<RunKey>& keys)
 {
-    std::vector<RunKey> keys;
+    keys.clear();
     RunKey key;
     for (int i = 0; i < text.Count(); ++i) {
         const Markup::Character& character = text.markup.characters[i];
@@ -86,7 +86,6 @@ std::vector<RunKey> FindRunKeys(const ShapedText& text, const Font& font)
         key.scale = character.scale;
         keys.push_back(key);
     }
-    return keys;
 }
 
 void AddUnshaped(ShapedText& text, int index)
@@ -130,13 +129,23 @@ void AddShaped(ShapedText& text, hb_buffer_t* buffer, const RunKey& key, float l
 } // namespace
 
 ShapedText::ShapedText(Markup text, const Font& font, float letterSpacing, std::string_view language)
-    : markup(std::move(text)), cells(markup.characters.size())
+    : markup(std::move(text))
 {
-    std::vector<std::uint32_t> codes;
+    Reshape(font, letterSpacing, language);
+}
+
+void ShapedText::Reshape(const Font& font, float letterSpacing, std::string_view language)
+{
+    cells.assign(markup.characters.size(), Cell());
+    glyphs.clear();
+    // Kept between calls, so that shaping a changing label costs no allocation once they are large enough.
+    thread_local std::vector<std::uint32_t> codes;
+    thread_local std::vector<RunKey> keys;
+    codes.clear();
     for (const Markup::Character& character : markup.characters)
         codes.push_back(character.code);
     FindLevels(codes, cells);
-    const std::vector<RunKey> keys = FindRunKeys(*this, font);
+    FindRunKeys(*this, font, keys);
     for (int i = 0; i < Count(); ++i)
         if (keys[i].font)
             codes[i] = keys[i].font->StandInFor(codes[i]);

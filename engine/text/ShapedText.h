@@ -35,6 +35,9 @@ struct ShapedText {
     /// `language` picks regional letter forms.
     ShapedText(Markup text, const Font& font, float letterSpacing, std::string_view language);
 
+    /// Shapes `markup` afresh after it was changed, reusing the room of the cells and glyphs.
+    void Reshape(const Font& font, float letterSpacing, std::string_view language);
+
     int Count() const { return static_cast<int>(cells.size()); }
     bool IsSpace(int index) const;
 

@@ -27,15 +27,22 @@ Vec2 AlignmentOf(TextAlign align)
 
 void MakeUpperCase(Markup& markup)
 {
-    std::vector<Markup::Character> characters;
+    // Swapped with the markup's, so that both keep their room for the next text.
+    thread_local std::vector<Markup::Character> characters;
+    characters.clear();
     for (Markup::Character character : markup.characters) {
+        // Only letters change; whatever else ASCII has stays as it is in every language.
+        if (character.code < 0x80 && !(character.code >= 'a' && character.code <= 'z')) {
+            characters.push_back(character);
+            continue;
+        }
         for (const char32_t code :
              Strings::DecodeUtf8(Localization::ToUpper(Strings::EncodeUtf8({&character.code, 1})))) {
             character.code = code;
             characters.push_back(character);
         }
     }
-    markup.characters = std::move(characters);
+    markup.characters.swap(characters);
 }
 
 } // namespace
@@ -70,7 +77,7 @@ void Text::OnCreate()
         SetColor(Color::White);
     Localization::OnLocaleChanged().Subscribe(this, &Text::OnLocaleChanged);
     // The language may have changed since someone measured it.
-    m_Shaped.reset();
+    m_ShapedStale = true;
     m_InfoBox.reset();
 }
 
@@ -121,7 +128,7 @@ void Text::NoteNewText()
 
 void Text::Invalidate()
 {
-    m_Shaped.reset();
+    m_ShapedStale = true;
     MarkGlyphsDirty();
     MarkLayoutDirty();
 }
@@ -214,20 +221,31 @@ ShapedText Text::Shape(Markup markup) const
 
 const ShapedText& Text::Shaped()
 {
-    if (!m_Shaped) {
-        Markup markup = m_RichText ? Markup::Parse(GetText(), FontSize()) : Markup::Plain(GetText());
+    if (!m_Shaped)
+        m_Shaped = std::make_unique<ShapedText>();
+    if (m_ShapedStale) {
+        // Refilled in place: a label whose number changes every hit keeps its buffers.
+        Markup& markup = m_Shaped->markup;
+        if (m_RichText)
+            Markup::Parse(GetText(), FontSize(), markup);
+        else
+            Markup::Plain(GetText(), markup);
         if (m_UpperCase.value_or(Style()->UpperCase))
             MakeUpperCase(markup);
-        m_Shaped = std::make_unique<ShapedText>(Shape(std::move(markup)));
+        m_Shaped->Reshape(*GetFont(), Style()->LetterSpacing, Localization::Selected().Code);
+        m_ShapedStale = false;
     }
     return *m_Shaped;
 }
 
 const Markup& Text::Parsed() { return Shaped().markup; }
 
-TextLayout Text::Break(const ShapedText& text, float size, float width) const
+const TextLayout& Text::Break(const ShapedText& text, float size, float width)
 {
-    return TextLayout(text, size, Wraps() ? width : Math::Infinity, m_LineSpacing.value_or(Style()->LineSpacing));
+    if (!m_Layout)
+        m_Layout = std::make_unique<TextLayout>();
+    m_Layout->Break(text, size, Wraps() ? width : Math::Infinity, m_LineSpacing.value_or(Style()->LineSpacing));
+    return *m_Layout;
 }
 
 Vec2 Text::PreferredSize(float width) { return Break(Shaped(), FontSize(), width).Size(); }
@@ -266,7 +284,7 @@ void Text::LayOut(const Rect& box)
             m_Shortened = std::make_unique<ShapedText>(Shape(std::move(markup)));
         }
     }
-    m_Info = Break(m_Shortened ? *m_Shortened : Shaped(), size, box.width).Place(box, AlignmentOf(m_Align));
+    Break(m_Shortened ? *m_Shortened : Shaped(), size, box.width).Place(box, AlignmentOf(m_Align), m_Info);
 }
 
 const TextInfo& Text::Info()

@@ -108,7 +108,8 @@ private:
     void OnLocaleChanged();
     const ShapedText& Shaped();
     ShapedText Shape(Markup markup) const;
-    TextLayout Break(const ShapedText& text, float size, float width) const;
+    /// Valid until the next call: one layout is kept and broken again.
+    const TextLayout& Break(const ShapedText& text, float size, float width);
     float FittingSize(Vec2 box);
     void LayOut(const Rect& box);
 
@@ -131,6 +132,8 @@ private:
     mutable const Locale* m_TextLocale = nullptr;
     int m_VisibleCharacters = -1;
     std::unique_ptr<ShapedText> m_Shaped;
+    bool m_ShapedStale = true;
+    std::unique_ptr<TextLayout> m_Layout;
     /// What was laid out instead, when the text had to be cut short.
     std::unique_ptr<ShapedText> m_Shortened;
     TextInfo m_Info;

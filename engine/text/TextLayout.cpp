@@ -16,8 +16,17 @@ constexpr float Tolerance = 0.05f;
 } // namespace
 
 TextLayout::TextLayout(const ShapedText& text, float fontSize, float width, float lineSpacing)
-    : m_Text(text), m_FontSize(fontSize)
 {
+    Break(text, fontSize, width, lineSpacing);
+}
+
+void TextLayout::Break(const ShapedText& text, float fontSize, float width, float lineSpacing)
+{
+    m_Text = &text;
+    m_FontSize = fontSize;
+    m_Lines.clear();
+    m_Size = {};
+    m_BrokeWord = false;
     for (int first = 0; first < text.Count(); first = m_Lines.back().next)
         AddLine(first, FindLineEnd(first, width), lineSpacing);
 }
@@ -26,32 +35,32 @@ int TextLayout::FindLineEnd(int first, float width)
 {
     float used = 0;
     int lastBreak = first;
-    for (int i = first; i < m_Text.Count(); ++i) {
-        const ShapedText::Cell& cell = m_Text.cells[i];
-        if (m_Text.markup.characters[i].code == '\n')
+    for (int i = first; i < m_Text->Count(); ++i) {
+        const ShapedText::Cell& cell = m_Text->cells[i];
+        if (m_Text->markup.characters[i].code == '\n')
             return i + 1;
         if (cell.mayStartLine)
             lastBreak = i;
         used += cell.advance * m_FontSize;
-        if (used <= width + Tolerance || i == first || !cell.startsCluster || m_Text.IsSpace(i))
+        if (used <= width + Tolerance || i == first || !cell.startsCluster || m_Text->IsSpace(i))
             continue;
         if (lastBreak > first)
             return lastBreak;
         m_BrokeWord = true;
         return i;
     }
-    return m_Text.Count();
+    return m_Text->Count();
 }
 
 void TextLayout::AddLine(int first, int next, float lineSpacing)
 {
     Line line{first, next, next};
-    while (line.end > first && m_Text.IsSpace(line.end - 1))
+    while (line.end > first && m_Text->IsSpace(line.end - 1))
         --line.end;
-    float scale = m_Text.markup.characters[first].scale;
+    float scale = m_Text->markup.characters[first].scale;
     for (int i = first; i < line.end; ++i) {
-        line.width += m_Text.cells[i].advance * m_FontSize;
-        scale = std::max(scale, m_Text.markup.characters[i].scale);
+        line.width += m_Text->cells[i].advance * m_FontSize;
+        scale = std::max(scale, m_Text->markup.characters[i].scale);
     }
     const float height = scale * m_FontSize;
     const float gap = m_Lines.empty() ? 0 : (lineSpacing - 1) * (Ascent + Descent) * height;
@@ -76,22 +85,22 @@ int TextLayout::CountFitting(Vec2 box, float reserve) const
         if (!nextIsBelow && line.width <= box.x + Tolerance)
             continue;
         int end = line.end;
-        for (float width = line.width; end > line.first && (width + reserve > box.x || m_Text.IsSpace(end - 1));)
-            width -= m_Text.cells[--end].advance * m_FontSize;
+        for (float width = line.width; end > line.first && (width + reserve > box.x || m_Text->IsSpace(end - 1));)
+            width -= m_Text->cells[--end].advance * m_FontSize;
         return end;
     }
-    return m_Text.Count();
+    return m_Text->Count();
 }
 
-std::vector<int> TextLayout::VisualOrder(const Line& line) const
+void TextLayout::VisualOrder(const Line& line, std::vector<int>& order) const
 {
-    std::vector<int> order(line.end - line.first);
+    order.resize(line.end - line.first);
     std::iota(order.begin(), order.end(), line.first);
     int highest = 0;
     for (const int index : order)
-        highest = std::max<int>(highest, m_Text.cells[index].level);
+        highest = std::max<int>(highest, m_Text->cells[index].level);
     for (int level = highest; level > 0; --level) {
-        const auto reaches = [&](int index) { return m_Text.cells[index].level >= level; };
+        const auto reaches = [&](int index) { return m_Text->cells[index].level >= level; };
         for (auto start = order.begin(); start != order.end();) {
             start = std::find_if(start, order.end(), reaches);
             const auto end = std::find_if_not(start, order.end(), reaches);
@@ -99,14 +108,13 @@ std::vector<int> TextLayout::VisualOrder(const Line& line) const
             start = end;
         }
     }
-    return order;
 }
 
 void TextLayout::AddGlyphs(TextInfo& info, int index, Vec2 pen) const
 {
-    const ShapedText::Cell& cell = m_Text.cells[index];
-    const Markup::Character& character = m_Text.markup.characters[index];
-    for (const ShapedText::Glyph& shaped : std::span(m_Text.glyphs).subspan(cell.firstGlyph, cell.glyphCount)) {
+    const ShapedText::Cell& cell = m_Text->cells[index];
+    const Markup::Character& character = m_Text->markup.characters[index];
+    for (const ShapedText::Glyph& shaped : std::span(m_Text->glyphs).subspan(cell.firstGlyph, cell.glyphCount)) {
         Rect box{0, -ShapedText::SpriteDrop, ShapedText::SpriteSize, ShapedText::SpriteSize};
         if (shaped.font)
             box = GlyphAtlas::Bounds(*shaped.font, shaped.id);
@@ -132,28 +140,39 @@ void TextLayout::AddGlyphs(TextInfo& info, int index, Vec2 pen) const
 
 TextInfo TextLayout::Place(const Rect& box, Vec2 alignment) const
 {
-    TextInfo info{.fontSize = m_FontSize, .size = m_Size};
+    TextInfo info;
+    Place(box, alignment, info);
+    return info;
+}
+
+void TextLayout::Place(const Rect& box, Vec2 alignment, TextInfo& info) const
+{
+    info.glyphs.clear();
+    info.characters.clear();
+    info.lines.clear();
+    info.fontSize = m_FontSize;
+    info.size = m_Size;
+    thread_local std::vector<int> order;
     const float top = box.y + m_Size.y + (box.height - m_Size.y) * alignment.y;
     for (const Line& line : m_Lines) {
         Vec2 pen(box.x + (box.width - line.width) * alignment.x, top - line.baseline);
         TextInfo::Line placed{line.first, line.next - 1, line.first, line.end - 1, pen.y, pen.x, line.width};
-        while (placed.firstVisibleCharacter < line.end && m_Text.IsSpace(placed.firstVisibleCharacter))
+        while (placed.firstVisibleCharacter < line.end && m_Text->IsSpace(placed.firstVisibleCharacter))
             ++placed.firstVisibleCharacter;
         for (int i = line.first; i < line.next; ++i)
-            info.characters.push_back({m_Text.markup.characters[i].code, static_cast<int>(info.lines.size())});
+            info.characters.push_back({m_Text->markup.characters[i].code, static_cast<int>(info.lines.size())});
         info.lines.push_back(placed);
 
-        std::vector<int> order = VisualOrder(line);
+        VisualOrder(line, order);
         for (int i = line.end; i < line.next; ++i)
             order.push_back(i);
         for (const int index : order) {
             AddGlyphs(info, index, pen);
             info.characters[index].left = pen.x;
-            pen.x += m_Text.cells[index].advance * m_FontSize;
+            pen.x += m_Text->cells[index].advance * m_FontSize;
             info.characters[index].right = pen.x;
         }
     }
-    return info;
 }
 
 } // namespace Engine

@@ -10,6 +10,9 @@ class TextLayout {
 public:
     /// An infinite `width` never wraps. The text must outlive the layout.
     TextLayout(const ShapedText& text, float fontSize, float width, float lineSpacing);
+    TextLayout() = default;
+    /// Breaks another text, or at another size, reusing the room of the lines.
+    void Break(const ShapedText& text, float fontSize, float width, float lineSpacing);
 
     Vec2 Size() const { return m_Size; }
     /// Whether it lies within `box` with every word whole.
@@ -18,6 +21,8 @@ public:
     int CountFitting(Vec2 box, float reserve) const;
     /// `alignment` runs from (0, 0) at the bottom left to (1, 1) at the top right.
     TextInfo Place(const Rect& box, Vec2 alignment) const;
+    /// The same into `info`, whose room is kept.
+    void Place(const Rect& box, Vec2 alignment, TextInfo& info) const;
 
 private:
     struct Line {
@@ -30,11 +35,11 @@ private:
 
     int FindLineEnd(int first, float width);
     void AddLine(int first, int next, float lineSpacing);
-    std::vector<int> VisualOrder(const Line& line) const;
+    void VisualOrder(const Line& line, std::vector<int>& order) const;
     void AddGlyphs(TextInfo& info, int index, Vec2 pen) const;
 
-    const ShapedText& m_Text;
-    float m_FontSize;
+    const ShapedText* m_Text = nullptr;
+    float m_FontSize = 0;
     std::vector<Line> m_Lines;
     Vec2 m_Size;
     bool m_BrokeWord = false;

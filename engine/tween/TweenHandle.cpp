@@ -137,14 +137,20 @@ void TweenHandle::StoreEase(Ease ease, float overshoot, float period) const
         tween->ease = ease;
         tween->overshoot = overshoot;
         tween->period = period;
-        tween->curve.reset();
+        if (tween->curve)
+            tween->spareCurve = std::move(tween->curve);
     }
 }
 
 void TweenHandle::StoreCurve(const Curve& curve) const
 {
-    if (TweenState* tween = Living(*this); tween && !curve.keys.empty())
-        tween->curve = std::make_unique<Curve>(curve);
+    TweenState* tween = Living(*this);
+    if (!tween || curve.keys.empty())
+        return;
+    if (!tween->curve)
+        tween->curve = tween->spareCurve ? std::move(tween->spareCurve) : std::make_unique<Curve>();
+    // Copied into the room it has; the caller's curve need not outlive the tween.
+    *tween->curve = curve;
 }
 
 void TweenHandle::StoreDelay(float seconds) const

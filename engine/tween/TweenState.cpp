@@ -26,7 +26,9 @@ void RecycleKilled()
 {
     if (!std::exchange(s_AnyKilled, false))
         return;
-    std::vector<TweenState*> killed;
+    // Kept between calls: recycling is steady work and should not allocate.
+    static std::vector<TweenState*> killed;
+    killed.clear();
     std::erase_if(s_Live, [&](TweenState* tween) {
         if (!tween->alive)
             killed.push_back(tween);
@@ -36,6 +38,7 @@ void RecycleKilled()
         TweenState blank;
         blank.index = tween->index;
         blank.generation = tween->generation;
+        blank.spareCurve = std::move(tween->curve ? tween->curve : tween->spareCurve);
         *tween = std::move(blank);
         s_Free.push_back(tween);
     }

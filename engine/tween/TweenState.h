@@ -111,6 +111,8 @@ struct TweenState {
     Vec4 to;
 
     std::unique_ptr<Curve> curve;
+    /// A curve's room kept from earlier use of this slot, so that a pooled tween copies its curve without allocating.
+    std::unique_ptr<Curve> spareCurve;
     std::unique_ptr<TweenShape> shape;
     std::unique_ptr<Steps> steps;
     std::unique_ptr<std::array<Action, 5>> callbacks;

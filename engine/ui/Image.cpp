@@ -14,6 +14,15 @@ Vec3 ClockwiseOf(Vec2 center, float degrees)
     return {normal, -Math::Dot(normal, center)};
 }
 
+/// The whole picture that a bar or sweep is cut from, kept between rebuilds so that a changing fill reuses its room.
+/// Emptied after use, so that it holds no texture past its frame.
+UIMesh& ScratchMesh()
+{
+    static UIMesh mesh;
+    mesh.Clear();
+    return mesh;
+}
+
 } // namespace
 
 REGISTER(Image, m_Sprite, m_Type, m_PreserveAspect, m_SpriteScale, m_Fill, m_FillAmount, m_FillStart, SetFillAmount);
@@ -165,7 +174,7 @@ void Image::AddTiles(UIMesh& mesh, const Rect& area) const
 
 void Image::AddSweep(UIMesh& mesh, const Rect& area) const
 {
-    UIMesh whole;
+    UIMesh& whole = ScratchMesh();
     AddPicture(whole, area);
     const float sweep = m_FillAmount * 360;
     const float start = m_Fill == FillMethod::Clockwise ? m_FillStart : m_FillStart - sweep;
@@ -174,6 +183,7 @@ void Image::AddSweep(UIMesh& mesh, const Rect& area) const
         const Vec3 sides[] = {ClockwiseOf(area.Center(), from), -ClockwiseOf(area.Center(), from + sweep / 2)};
         mesh.AddClipped(whole, sides);
     }
+    whole.Clear();
 }
 
 void Image::AddBar(UIMesh& mesh, const Rect& area) const
@@ -189,12 +199,13 @@ void Image::AddBar(UIMesh& mesh, const Rect& area) const
         const float ends = ShownSprite()->Border().Total()[axis] * Slice(area).spriteScale;
         (direction > 0 ? max : min)[axis] = start + direction * std::max(length, ends);
     }
-    UIMesh whole;
+    UIMesh& whole = ScratchMesh();
     AddPicture(whole, Rect::FromMinMax(min, max));
 
     Vec3 side(0, 0, direction * start + length);
     side[axis] = -direction;
     mesh.AddClipped(whole, {&side, 1});
+    whole.Clear();
 }
 
 } // namespace Engine

@@ -44,8 +44,7 @@ void UINavigator::CloseAllFullFocusUI(UIViewId exceptViewID)
 
 bool UINavigator::IsAnyFullFocusUIOpen(UIViewId exceptViewID) const
 {
-    return std::ranges::any_of(Registry().AllScreens(),
-                               [&](const Ref<IUIView>& screen) { return HoldsFocus(screen, exceptViewID); });
+    return Registry().AnyScreen([&](const Ref<IUIView>& screen) { return HoldsFocus(screen, exceptViewID); });
 }
 
 const UIScreenRegistry& UINavigator::Registry() const

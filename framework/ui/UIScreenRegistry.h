@@ -16,6 +16,15 @@ public:
     /// Empty when nothing is registered under the id.
     Ref<IUIView> TryGet(UIViewId id) const;
     std::vector<Ref<IUIView>> AllScreens() const;
+    /// Whether a registered screen passes `test`; unlike `AllScreens`, it builds nothing, so it suits polling.
+    template<class Test>
+    bool AnyScreen(Test&& test) const
+    {
+        for (const auto& [id, screen] : _map)
+            if (screen && test(screen))
+                return true;
+        return false;
+    }
     /// For a screen created later. The first with an id keeps it.
     void AddScreen(Ref<UIPanel> panel);
 

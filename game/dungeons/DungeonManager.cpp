@@ -24,6 +24,15 @@ std::string KeyOf(Ref<DungeonLevel> dungeon, std::string_view suffix)
     return fmt::format("Dungeon_{}_{}", dungeon->Name(), suffix);
 }
 
+/// For keys read every frame: written into one kept buffer, and valid until the next call.
+std::string_view PolledKeyOf(Ref<DungeonLevel> dungeon, std::string_view suffix)
+{
+    static std::string key;
+    key.clear();
+    fmt::format_to(std::back_inserter(key), "Dungeon_{}_{}", dungeon->Name(), suffix);
+    return key;
+}
+
 void SaveFlag(std::string_view key)
 {
     SaveSystem::SetBool(key, true);
@@ -103,12 +112,12 @@ bool DungeonManager::IsHubUnlockObjectivePassed() const
 
 int DungeonManager::GetHighestClearedTier(Ref<DungeonLevel> dungeon) const
 {
-    return dungeon ? SaveSystem::GetInt(KeyOf(dungeon, "HighestClearedTier"), -1) : -1;
+    return dungeon ? SaveSystem::GetInt(PolledKeyOf(dungeon, "HighestClearedTier"), -1) : -1;
 }
 
 bool DungeonManager::HasPlayedDungeon(Ref<DungeonLevel> dungeon) const
 {
-    return dungeon && SaveSystem::GetBool(KeyOf(dungeon, "FirstEntryUsed"));
+    return dungeon && SaveSystem::GetBool(PolledKeyOf(dungeon, "FirstEntryUsed"));
 }
 
 void DungeonManager::MarkPlayed(Ref<DungeonLevel> dungeon)
@@ -119,7 +128,7 @@ void DungeonManager::MarkPlayed(Ref<DungeonLevel> dungeon)
 
 bool DungeonManager::IsDungeonDiscovered(Ref<DungeonLevel> dungeon) const
 {
-    return dungeon && (SaveSystem::GetBool(KeyOf(dungeon, "Discovered")) || HasPlayedDungeon(dungeon) ||
+    return dungeon && (SaveSystem::GetBool(PolledKeyOf(dungeon, "Discovered")) || HasPlayedDungeon(dungeon) ||
                        GetHighestClearedTier(dungeon) >= 0);
 }
 

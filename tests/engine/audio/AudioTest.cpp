@@ -57,6 +57,22 @@ TEST_F(AudioTest, EmptyAndUnknownNamesAreHarmless)
     EXPECT_TRUE(Audio::History().empty());
 }
 
+TEST_F(AudioTest, AHandleToAnEndedVoiceStaysStaleWhenTheSlotPlaysAgain)
+{
+    const Voice old = Audio::Play("beep");
+    old.Stop();
+    Advance(0.1);
+    const Voice hum = Audio::Play("hum");
+    Advance(0.1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(old.Gain(), 0);
+    old.Stop();
+    old.FadeOut(1);
+    EXPECT_TRUE(hum);
+    EXPECT_GT(hum.Gain(), 0);
+    EXPECT_EQ(Mixer::Voices().size(), 1u);
+}
+
 TEST_F(AudioTest, ACrowdOfOneSoundIsThinned)
 {
     const Voice first = Audio::Play("beep"), second = Audio::Play("beep");

@@ -213,6 +213,35 @@ TEST_F(TextTest, WobblingLettersBobOutOfStepAndSettleWhenSwitchedOff)
         EXPECT_NEAR(settled[i], flat[i], 0.001f);
 }
 
+TEST_F(TextTest, ALabelGivenNewTextLaysItOutAsAFreshOneWould)
+{
+    // Each follows a longer, richer text, so that anything left over from it would show.
+    const Ref<Text> reused = Make("style: body", {600, 400});
+    reused->SetText("<color=#FF0000>a long</color> line <?mark><sprite=3> of אבג words that wraps");
+    reused->Info();
+    for (const char* text : {"12", "<b>x</b><?end>", "", "שלום 7", "a\nb"}) {
+        reused->SetText(text);
+        const Ref<Text> fresh = Make("style: body", {600, 400});
+        fresh->SetText(text);
+        EXPECT_EQ(Lines(reused), Lines(fresh)) << text;
+        EXPECT_EQ(reused->Info().glyphs.size(), fresh->Info().glyphs.size()) << text;
+        EXPECT_EQ(reused->Parsed().markers.size(), fresh->Parsed().markers.size()) << text;
+        EXPECT_TRUE(reused->Parsed().sprites.empty()) << text;
+        for (size_t i = 0; i < std::min(reused->Info().glyphs.size(), fresh->Info().glyphs.size()); ++i)
+            EXPECT_EQ(reused->Info().glyphs[i].corners, fresh->Info().glyphs[i].corners) << text;
+    }
+}
+
+TEST_F(TextTest, AFloatingNumberIsRoundedAsTheFormatterWouldRoundIt)
+{
+    const Prefab<FloatingText> prefab("ui/floating_text");
+    for (const float number : {7.0f, 7.5f, -2.5f, 0.4f, -0.4f, 9999.4f, 1234.567f}) {
+        const Ref<FloatingText> text = prefab->Spawn({0, 0, 0}, number);
+        Advance(0.02);
+        EXPECT_EQ(text->Label()->GetText(), Format::Number(static_cast<double>(number), "0")) << number;
+    }
+}
+
 TEST_F(TextTest, AFloatingTextRisesAndComesBackAsItsTemplate)
 {
     const Prefab<FloatingText> prefab("ui/floating_text");

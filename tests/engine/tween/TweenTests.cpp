@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/core/Curve.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/EngineTest.h"
 
@@ -127,6 +128,27 @@ TEST_F(TweenTest, AReservedCapacityIsUsedBeforeTheStoreGrows)
     EXPECT_EQ(Tween::Capacity(), before + 28);
     Advance(1.5);
     EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, ARecycledSlotForgetsItsEarlierCurve)
+{
+    // Up to 10 and straight back: halfway it stands at the top.
+    const Curve peak = Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}});
+    Tween::MoveX(box, 10, 1).SetEase(peak);
+    Advance(0.5);
+    EXPECT_NEAR(X(), 10, 0.5f);
+    Advance(1);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+
+    // Slots are reused; a later tween eases as told, not by what the slot held.
+    const float start = X();
+    MoveX(4, 1);
+    Advance(0.5);
+    EXPECT_NEAR(X(), (start + 4) / 2, 0.3f);
+    Advance(1);
+    Tween::MoveX(box, 0, 1).SetEase(Curve::Linear(0, 1, 1, 1));
+    Advance(0.5);
+    EXPECT_NEAR(X(), 0, 0.1f);
 }
 
 TEST_F(TweenTest, GoesOnWhileHiddenAndEndsWithItsTarget)
