@@ -71,6 +71,43 @@ TEST_F(HudWidgetTest, ToastsWaitForAFreeSlot)
     EXPECT_FALSE(Sees("Slots"));
 }
 
+TEST_F(HudWidgetTest, ToastSlotsComeBackInTheOrderTheyFreedAndAnEarlyHideLeavesNoTimer)
+{
+    const Ref<SceneObject> root = OnCanvas("{prefab: hud/feedback/toasts}");
+    const auto slots = root->GetComponentsInChildren<ToasterNotificationPanel>(Inactive::Include);
+    ASSERT_EQ(Count(slots), 3);
+    const auto showing = [&] {
+        std::string on;
+        for (int i = 0; i < 3; ++i)
+            on += slots[i]->IsShowing ? static_cast<char>('0' + i) : '-';
+        return on;
+    };
+    const auto toast = [&](const char* message) {
+        ToasterNotificationUI::Instance->ShowNotification(message);
+        Advance(0.6);
+    };
+    Advance(0.6);
+    toast("A");
+    toast("B");
+    EXPECT_EQ(showing(), "01-");
+    slots[1]->HideNotification();
+    slots[1]->HideNotification();
+    slots[0]->HideNotification();
+    EXPECT_EQ(showing(), "---");
+    // Never-used slot 2 first, then 1 and 0 as they freed; the double hide gave slot 1 back only once.
+    toast("C");
+    EXPECT_EQ(showing(), "--2");
+    toast("D");
+    EXPECT_EQ(showing(), "-12");
+    toast("E");
+    EXPECT_EQ(showing(), "012");
+    // Slot 0's first wait was cut short; its new message still stays its full three seconds.
+    Advance(1.5);
+    EXPECT_TRUE(slots[0]->IsShowing);
+    Advance(1.5);
+    EXPECT_FALSE(slots[0]->IsShowing);
+}
+
 TEST_F(HudWidgetTest, AnyWayOutOfAConfirmationButOkayCancels)
 {
     OnCanvas("{prefab: hud/popups/confirm}");
