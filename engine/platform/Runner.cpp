@@ -14,12 +14,15 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Runner {
@@ -213,10 +216,25 @@ void KeepClock()
     if (!Clock::IsVirtual())
         return;
     s_ClockKeptAt = Clock::UtcNow();
-    // Overwritten in place at a fixed width: this runs thousands of times a real second, and a rename would flush.
-    const Path file = ClockFile(Application::DataFolder());
-    std::ofstream(file, Files::Exists(file) ? std::ios::in : std::ios::trunc)
-        << fmt::format("{:<20}\n", s_ClockKeptAt.ticks);
+    // Overwritten in place at a fixed width: this runs thousands of times a real second, and a rename would flush. The
+    // file stays open, so that keeping the time allocates nothing; it is opened again for another folder, or when
+    // somebody deleted it.
+    static Path keptFolder;
+    static int descriptor = -1;
+    struct stat status{};
+    const Path& folder = Application::DataFolder();
+    if (descriptor < 0 || folder != keptFolder || fstat(descriptor, &status) != 0 || status.st_nlink == 0) {
+        if (descriptor >= 0)
+            close(descriptor);
+        keptFolder = folder;
+        descriptor = open(ClockFile(folder).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor < 0)
+            return;
+    }
+    std::array<char, 32> line{};
+    const auto written = fmt::format_to_n(line.data(), line.size(), "{:<20}\n", s_ClockKeptAt.ticks);
+    // As before, a full disk only loses the newest second; the next write tries again.
+    [[maybe_unused]] const ssize_t ignored = pwrite(descriptor, line.data(), written.size, 0);
 }
 
 void Stop()

@@ -1,5 +1,7 @@
 #include "framework/save/SaveSystem.h"
 
+#include <array>
+
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -208,6 +210,25 @@ void SaveSystem::SetColor(std::string_view name, Color val)
 std::string SaveSystem::GetString(std::string_view name, std::string_view defaultValue)
 {
     return Find(name).value_or(std::string(defaultValue));
+}
+
+std::optional<int64_t> SaveSystem::FindLong(std::string_view name)
+{
+    const std::string* stored = name.empty() ? nullptr : Open().Data.dataItems.Find(name);
+    if (!stored)
+        return std::nullopt;
+    // Decrypted on the stack: timers read their ticks every second, and a tick count is too long for a short string.
+    std::array<char, 32> buffer{};
+    if (stored->size() > buffer.size())
+        return Numbers::Parse<int64_t>(Instance->Crypt(*stored));
+    const bool encrypted = Instance->m_Config.m_EncryptData;
+    for (std::size_t i = 0; i < stored->size(); ++i) {
+        char character = (*stored)[i];
+        if (encrypted && static_cast<uint8_t>(character) >= 0x20 && static_cast<uint8_t>(character) < 0x80)
+            character ^= 0x15;
+        buffer[i] = character;
+    }
+    return Numbers::Parse<int64_t>(std::string_view(buffer.data(), stored->size()));
 }
 
 bool SaveSystem::GetBool(std::string_view name, bool defaultValue)

@@ -52,6 +52,8 @@ public:
     static void SetColor(std::string_view name, Color val);
 
     static std::string GetString(std::string_view name, std::string_view defaultValue = {});
+    /// A saved whole number, or none when the key is missing or its text is not one. Allocates nothing.
+    static std::optional<int64_t> FindLong(std::string_view name);
     static bool GetBool(std::string_view name, bool defaultValue = false);
     static int GetInt(std::string_view name, int defaultValue = 0);
     static int64_t GetLong(std::string_view name, int64_t defaultValue = 0);

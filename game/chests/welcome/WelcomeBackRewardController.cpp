@@ -198,6 +198,22 @@ std::optional<TimeSpan> WelcomeBackRewardController::TryGetRemainingTime(Ref<Cur
 
 void WelcomeBackRewardController::RefreshTimers()
 {
+    // Compared in place first: this runs every second, and the map is rebuilt only when a timer came or went.
+    std::size_t count = 0;
+    bool same = true;
+    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
+        if (!entry.IsValid() || !TryGetRemainingTime(entry.Currency()))
+            continue;
+        const auto kept = _timerCheckpoints.find(entry.Currency()->CurrencyName);
+        if (kept == _timerCheckpoints.end())
+            same = false;
+        else if (kept->second == _entries.ValueOr(entry.m_Id).Checkpoint)
+            ++count;
+        else
+            same = false;
+    }
+    if (same && count == _timerCheckpoints.size())
+        return;
     std::map<std::string, int64_t, std::less<>> running;
     for (const TimedCurrencyRewardEntry& entry : Rewards())
         if (entry.IsValid() && TryGetRemainingTime(entry.Currency()))

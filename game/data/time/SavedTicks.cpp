@@ -12,12 +12,11 @@ int64_t SavedTicks::Read(std::string_view key, int64_t fallback)
 {
     if (!SaveSystem::HasKey(key))
         return fallback;
-    const std::string text = SaveSystem::GetString(key);
-    const std::optional<int64_t> ticks = Numbers::Parse<int64_t>(text);
+    const std::optional<int64_t> ticks = SaveSystem::FindLong(key);
     // The bound keeps differences between two of them from overflowing.
     if (ticks && *ticks >= -DateTime::MaxTicks && *ticks <= DateTime::MaxTicks)
         return *ticks;
-    Log::Warning("The saved time '{}' is malformed: '{}'", key, text);
+    Log::Warning("The saved time '{}' is malformed: '{}'", key, SaveSystem::GetString(key));
     return fallback;
 }
 

@@ -17,12 +17,7 @@ std::string RollingRewardTimerService::ClockText(int64_t ticks)
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key)
-{
-    if (!SaveSystem::HasKey(key))
-        return std::nullopt;
-    return Numbers::Parse<int64_t>(SaveSystem::GetString(key));
-}
+std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key) { return SaveSystem::FindLong(key); }
 
 void RollingRewardTimerService::Initialize(std::function<TimeSpan()> getDuration, std::function<TimeSpan()> getDelay)
 {

@@ -20,22 +20,27 @@ Ref<Sprite> CurrencyPack::GetIcon() const
     return m_UseCurrencyIcon ? CurrencyRewardData->GetRewardIcon() : Ref<Engine::Sprite>(Sprite);
 }
 
-std::string CurrencyPack::KeyToFastForward() const
+std::string CurrencyPack::KeyToFastForward() const { return std::string(ClaimKey()); }
+
+std::string_view CurrencyPack::ClaimKey() const
 {
-    return "Pack_" + CurrencyRewardData->Currency()->CurrencyName + "LastClaimed";
+    // Kept once made: the shop reads it every frame.
+    if (_claimKey.empty())
+        _claimKey = "Pack_" + CurrencyRewardData->Currency()->CurrencyName + "LastClaimed";
+    return _claimKey;
 }
 
 int64_t CurrencyPack::GetRemainingTicks() const
 {
     const int64_t lockTicks = LockFor ? LockFor->TimeSpan().ticks : 0;
-    return Numbers::SaturatingAdd(SavedTicks::Read(KeyToFastForward(), 0), lockTicks - Clock::UtcNow().ticks);
+    return Numbers::SaturatingAdd(SavedTicks::Read(ClaimKey(), 0), lockTicks - Clock::UtcNow().ticks);
 }
 
 void CurrencyPack::Initialize()
 {
     _isInitialized = true;
     // A pack never claimed gets its clock written, so that time skips have a value to move.
-    if (!SaveSystem::HasKey(KeyToFastForward())) {
+    if (!SaveSystem::HasKey(ClaimKey())) {
         SavedTicks::Write(KeyToFastForward(), 0);
         SaveSystem::Save();
     }

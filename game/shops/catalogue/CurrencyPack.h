@@ -47,7 +47,10 @@ public:
     Event<> OnCanClaimStateChange;
 
 private:
+    std::string_view ClaimKey() const;
+
     bool _isInitialized = false;
+    mutable std::string _claimKey;
 };
 
 using CurrencyPackPtr = std::shared_ptr<CurrencyPack>;
