@@ -13,6 +13,7 @@
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/chests/ShopChestSection.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "game/ui/badges/BadgeSource.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
@@ -221,50 +222,35 @@ private:
 };
 
 /// The ads left today on one chest card; it follows the card to whichever chest it shows.
-class NotificationChestRv : public Component, public INotificationBadge {
-    ENGINE_TYPE(NotificationChestRv, Component)
+class NotificationChestRv : public BadgeSource {
+    ENGINE_TYPE(NotificationChestRv, BadgeSource)
 
-public:
-    void Initialize() override
+private:
+    void Bind() override
     {
-        if (std::exchange(IsInitialized, true))
-            return;
         m_ShopChestUI->OnInit.Subscribe(this, &NotificationChestRv::TakeCardChest);
         if (m_ShopChestUI->ShopChestData())
             TakeCardChest();
     }
 
-    void Deinitialize() override
+    void Unbind() override
     {
-        if (!std::exchange(IsInitialized, false))
-            return;
         if (m_ShopChestUI)
             m_ShopChestUI->OnInit.UnsubscribeAll(this);
-        if (_chestData)
-            _chestData->OnAdWatchedValueChanged.UnsubscribeAll(this);
-        _chestData = nullptr;
+        Follow(_chestData, {}, &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);
     }
-
-private:
-    void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
 
     void TakeCardChest()
     {
-        if (_chestData)
-            _chestData->OnAdWatchedValueChanged.UnsubscribeAll(this);
-        _chestData = m_ShopChestUI->ShopChestData();
+        Follow(_chestData, OptionalRef<ShopChestData>(m_ShopChestUI->ShopChestData()),
+               &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);
         Refresh();
-        if (_chestData)
-            _chestData->OnAdWatchedValueChanged.Subscribe(this, &NotificationChestRv::Refresh);
     }
 
     void Refresh()
     {
-        if (!_chestData)
-            return;
-        NumberOfNotification = AdsLeft(*_chestData);
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        if (_chestData)
+            Show(m_NotificationBadgeUI, AdsLeft(*_chestData), false);
     }
 
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;

@@ -5,6 +5,7 @@
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/DailyBonusCollection.h"
+#include "game/ui/badges/BadgeSource.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
@@ -173,14 +174,12 @@ class NotificationItemDiaryTab : public DiaryTabBadge {
 };
 
 /// Tasks done and not collected, and ladder steps that the season's points already reach.
-class NotificationMCAchievementTab : public Component, public INotificationBadge {
-    ENGINE_TYPE(NotificationMCAchievementTab, Component)
+class NotificationMCAchievementTab : public BadgeSource {
+    ENGINE_TYPE(NotificationMCAchievementTab, BadgeSource)
 
-public:
-    void Initialize() override
+private:
+    void Bind() override
     {
-        if (std::exchange(IsInitialized, true))
-            return;
         if (m_AchievementCollection->RewardCurrency)
             m_AchievementCollection->RewardCurrency->Update.Subscribe(this, &NotificationMCAchievementTab::OnChange);
         m_AchievementCollection->OnNewSeasonStart.Subscribe(this, &NotificationMCAchievementTab::OnChange);
@@ -191,13 +190,11 @@ public:
         }
         for (AchievementReward& reward : m_AchievementCollection->Rewards)
             reward.OnClaim.Subscribe(this, &NotificationMCAchievementTab::OnChange);
-        Refresh();
+        Show(m_BadgeUI, m_AchievementCollection->CountCollectableRewards(), false);
     }
 
-    void Deinitialize() override
+    void Unbind() override
     {
-        if (!std::exchange(IsInitialized, false))
-            return;
         if (m_AchievementCollection->RewardCurrency)
             m_AchievementCollection->RewardCurrency->Update.UnsubscribeAll(this);
         m_AchievementCollection->OnNewSeasonStart.UnsubscribeAll(this);
@@ -209,66 +206,34 @@ public:
             reward.OnClaim.UnsubscribeAll(this);
     }
 
-private:
-    void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
-
-    void OnChange()
-    {
-        Refresh();
-        OnNotificationUpdate.Raise();
-    }
-
-    void Refresh()
-    {
-        NumberOfNotification = m_AchievementCollection->CountCollectableRewards();
-        m_BadgeUI->ShowIfNeeded(NumberOfNotification);
-    }
+    void OnChange() { Show(m_BadgeUI, m_AchievementCollection->CountCollectableRewards(), true); }
 
     Ref<NotificationBadgeUI> m_BadgeUI;
     Ref<AchievementCollection> m_AchievementCollection;
 };
 
 /// Days of the attendance bonus unlocked and not collected.
-class NotificationMCDailyBonus : public Component, public INotificationBadge {
-    ENGINE_TYPE(NotificationMCDailyBonus, Component)
+class NotificationMCDailyBonus : public BadgeSource {
+    ENGINE_TYPE(NotificationMCDailyBonus, BadgeSource)
 
-public:
-    void Initialize() override
+private:
+    void Bind() override
     {
-        if (std::exchange(IsInitialized, true))
-            return;
         // A day unlocks when the collection moves on to it.
         m_DailyBonusCollection->OnTodaysDayNoUpdate.Subscribe(this, &NotificationMCDailyBonus::OnChange);
         for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
             day.OnCollect.Subscribe(this, &NotificationMCDailyBonus::OnChange);
-        Refresh();
+        Show(m_BadgeUI, m_DailyBonusCollection->CountCollectableRewards(), false);
     }
 
-    void Deinitialize() override
+    void Unbind() override
     {
-        if (!std::exchange(IsInitialized, false))
-            return;
         m_DailyBonusCollection->OnTodaysDayNoUpdate.UnsubscribeAll(this);
         for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
             day.OnCollect.UnsubscribeAll(this);
     }
 
-private:
-    void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
-
-    void OnChange()
-    {
-        Refresh();
-        OnNotificationUpdate.Raise();
-    }
-
-    void Refresh()
-    {
-        NumberOfNotification = m_DailyBonusCollection->CountCollectableRewards();
-        m_BadgeUI->ShowIfNeeded(NumberOfNotification);
-    }
+    void OnChange() { Show(m_BadgeUI, m_DailyBonusCollection->CountCollectableRewards(), true); }
 
     Ref<NotificationBadgeUI> m_BadgeUI;
     Ref<DailyBonusCollection> m_DailyBonusCollection;

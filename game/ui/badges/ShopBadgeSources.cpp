@@ -11,6 +11,7 @@
 #include "game/shops/screen/Tab.h"
 #include "game/shops/sections/CurrencySection.h"
 #include "game/shops/sections/SectionUnlockers.h"
+#include "game/ui/badges/BadgeSource.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationTab.h"
@@ -113,54 +114,35 @@ private:
 };
 
 /// 1 while its card's deal can be claimed; it follows the card to whichever deal it shows.
-class NotificationDealPack : public Component, public INotificationBadge {
-    ENGINE_TYPE(NotificationDealPack, Component)
+class NotificationDealPack : public BadgeSource {
+    ENGINE_TYPE(NotificationDealPack, BadgeSource)
 
-public:
-    void Initialize() override
+private:
+    void Bind() override
     {
-        if (std::exchange(IsInitialized, true))
-            return;
         m_DealPackUI->OnDealPackSetup.Subscribe(this, &NotificationDealPack::OnSetup);
         if (m_DealPackUI->DealPack())
             OnSetup();
     }
 
-    void Deinitialize() override
+    void Unbind() override
     {
-        if (!std::exchange(IsInitialized, false))
-            return;
         if (m_DealPackUI)
             m_DealPackUI->OnDealPackSetup.UnsubscribeAll(this);
-        SetDeal(nullptr);
+        Follow(_dealPack, {}, &DealPackData::OnCanClaimStateChange, this, &NotificationDealPack::Refresh);
     }
-
-private:
-    void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
 
     void OnSetup()
     {
-        SetDeal(m_DealPackUI->DealPack());
-        if (_dealPack)
-            Refresh();
-    }
-
-    void SetDeal(DealPackPtr deal)
-    {
-        if (_dealPack)
-            _dealPack->OnCanClaimStateChange.UnsubscribeAll(this);
-        _dealPack = std::move(deal);
-        if (_dealPack)
-            _dealPack->OnCanClaimStateChange.Subscribe(this, &NotificationDealPack::Refresh);
+        Follow(_dealPack, m_DealPackUI->DealPack(), &DealPackData::OnCanClaimStateChange, this,
+               &NotificationDealPack::Refresh);
+        Refresh();
     }
 
     void Refresh()
     {
-        if (!_dealPack)
-            return;
-        NumberOfNotification = _dealPack->CanClaim ? 1 : 0;
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        if (_dealPack)
+            Show(m_NotificationBadgeUI, _dealPack->CanClaim ? 1 : 0, false);
     }
 
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;
@@ -170,55 +152,35 @@ private:
 };
 
 /// 1 while its card's free pack can be claimed; it follows the card to whichever pack it shows.
-class NotificationFreeCurrencyPack : public Component, public INotificationBadge {
-    ENGINE_TYPE(NotificationFreeCurrencyPack, Component)
+class NotificationFreeCurrencyPack : public BadgeSource {
+    ENGINE_TYPE(NotificationFreeCurrencyPack, BadgeSource)
 
-public:
-    void Initialize() override
+private:
+    void Bind() override
     {
-        if (std::exchange(IsInitialized, true))
-            return;
         m_CurrencyPackUI->OnCurrencyPackSetup.Subscribe(this, &NotificationFreeCurrencyPack::OnSetup);
         if (m_CurrencyPackUI->CurrencyPack)
             OnSetup();
     }
 
-    void Deinitialize() override
+    void Unbind() override
     {
-        if (!std::exchange(IsInitialized, false))
-            return;
         if (m_CurrencyPackUI)
             m_CurrencyPackUI->OnCurrencyPackSetup.UnsubscribeAll(this);
-        SetPack(nullptr);
+        Follow(_packData, {}, &CurrencyPack::OnCanClaimStateChange, this, &NotificationFreeCurrencyPack::Refresh);
     }
-
-private:
-    void OnCreate() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
 
     void OnSetup()
     {
-        SetPack(m_CurrencyPackUI->CurrencyPack);
-        if (_packData)
-            Refresh();
-    }
-
-    void SetPack(CurrencyPackPtr pack)
-    {
-        if (_packData)
-            _packData->OnCanClaimStateChange.UnsubscribeAll(this);
-        _packData = std::move(pack);
-        if (_packData)
-            _packData->OnCanClaimStateChange.Subscribe(this, &NotificationFreeCurrencyPack::Refresh);
+        Follow(_packData, m_CurrencyPackUI->CurrencyPack, &CurrencyPack::OnCanClaimStateChange, this,
+               &NotificationFreeCurrencyPack::Refresh);
+        Refresh();
     }
 
     void Refresh()
     {
-        if (!_packData)
-            return;
-        NumberOfNotification = _packData->CanClaim ? 1 : 0;
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
-        OnNotificationUpdate.Raise();
+        if (_packData)
+            Show(m_NotificationBadgeUI, _packData->CanClaim ? 1 : 0, true);
     }
 
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;
