@@ -35,6 +35,25 @@ bool Snapshot::Save(const Path& file) const
     return saved;
 }
 
+Snapshot Snapshot::Load(const Path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        Log::Error("Could not read {}: {}", file.string(), SDL_GetError());
+        return {};
+    }
+    Snapshot picture{{surface->w, surface->h}, std::vector<uint8_t>(4 * size_t(surface->w) * surface->h)};
+    SDL_LockSurface(surface);
+    for (int row = 0; row < surface->h; ++row)
+        std::copy_n(static_cast<const uint8_t*>(surface->pixels) + size_t(row) * surface->pitch, 4 * surface->w,
+                    &picture.pixels[4 * size_t(row) * surface->w]);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return picture;
+}
+
 namespace Window {
 namespace {
 

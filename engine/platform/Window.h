@@ -18,6 +18,8 @@ struct Snapshot {
     Color At(int x, int y) const;
     /// Writes a PNG; a failure is logged.
     bool Save(const Path& file) const;
+    /// Reads a picture that Save wrote, or any PNG; empty, with the failure logged, when it cannot.
+    static Snapshot Load(const Path& file);
 };
 
 /// The window and its GL ES 3.0 context, with 24 bits of depth and 8 of stencil.

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr int WidestRow = 1640, CaptionHeight = 20, Gap = 4;
+constexpr int CaptionHeight = 20, Gap = 4;
 
 std::size_t OffsetOf(const Snapshot& picture, Vec2i at) { return 4 * (std::size_t(at.y) * picture.size.x + at.x); }
 
@@ -54,7 +54,7 @@ Snapshot ContactSheet::Compose() const
     const Ref<SheetCaptions> captions = SceneObject::Create("Captions")->AddComponent<SheetCaptions>();
     Vec2i corner, size;
     for (const auto& [picture, caption] : m_Entries) {
-        if (corner.x > 0 && corner.x + picture.size.x > WidestRow)
+        if (corner.x > 0 && corner.x + picture.size.x > m_WidestRow)
             corner = {0, size.y};
         captions->Captions.emplace_back(corner, caption);
         size = glm::max(size, corner + picture.size + Vec2i(0, CaptionHeight));
@@ -90,6 +90,23 @@ Snapshot ContactSheet::Trimmed(const Snapshot& picture)
     Snapshot trimmed{size, std::vector<std::uint8_t>(4 * std::size_t(size.x) * size.y)};
     CopyPixels(picture, min, size, trimmed, {});
     return trimmed;
+}
+
+Snapshot ContactSheet::Halved(const Snapshot& picture)
+{
+    const Vec2i size = picture.size / 2;
+    Snapshot half{size, std::vector<std::uint8_t>(4 * std::size_t(size.x) * size.y)};
+    for (Vec2i at; at.y < size.y; ++at.y) {
+        for (at.x = 0; at.x < size.x; ++at.x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)})
+                    sum += picture.pixels[OffsetOf(picture, at * 2 + corner) + channel];
+                half.pixels[OffsetOf(half, at) + channel] = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 } // namespace Engine

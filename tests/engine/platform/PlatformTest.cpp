@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
@@ -127,6 +128,21 @@ TEST_F(Platform, ACaptureIsUprightAndFollowsTheScreenSize)
         EXPECT_EQ(snapshot.At(size.x - 1, size.y - 1), Color::Red);
         EXPECT_NE(snapshot.At(0, 0), Color::Red);
     }
+}
+
+TEST_F(Platform, ASavedCaptureReadsBackTheSameAndABadFileReadsEmpty)
+{
+    Screen::SetSize({20, 30});
+    const Snapshot snapshot = Window::Capture();
+    const ScratchFolder folder;
+    ASSERT_TRUE(snapshot.Save(folder.path / "picture.png"));
+    const Snapshot loaded = Snapshot::Load(folder.path / "picture.png");
+    EXPECT_EQ(loaded.size, snapshot.size);
+    EXPECT_EQ(loaded.pixels, snapshot.pixels);
+
+    ASSERT_TRUE(Files::Replace(folder.path / "cut.png", "\x89PNG"));
+    ExpectError("Could not read");
+    EXPECT_TRUE(Snapshot::Load(folder.path / "cut.png").pixels.empty());
 }
 
 } // namespace

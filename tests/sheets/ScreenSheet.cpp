@@ -1,0 +1,170 @@
+#include "tests/sheets/ScreenSheet.h"
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ContactSheet.h"
+#include "framework/ui/UIPanel.h"
+#include "game/items/catalogue/ItemData.h"
+#include "game/items/inventory/ItemInventory.h"
+
+#include <cstdlib>
+#include <set>
+
+using namespace Pelanor;
+
+namespace {
+
+struct Language {
+    std::string_view code, device;
+};
+struct Shape {
+    std::string_view name;
+    Vec2i size;
+    /// A tall phone has a notch above and a home bar below, in pixels.
+    float insetTop, insetBottom;
+};
+
+constexpr Language Languages[] = {{"en", "en-US"}, {"de", "de-DE"}, {"ar", "ar-SA"}};
+constexpr Shape Shapes[] = {{"9x16", {540, 960}, 0, 0}, {"9x21", {540, 1260}, 44, 17}};
+/// Tiles go onto the sheet at half size, one screen to a row, and a page holds at most this many rows.
+constexpr int RowsPerPage = 6;
+
+Path SheetFolder() { return Application::ProgramFolder() / "sheets"; }
+
+Path TileFile(const std::string& group, const SheetScreen& screen, const Language& language, const Shape& shape)
+{
+    std::string name = screen.name;
+    std::ranges::replace(name, ' ', '_');
+    std::ranges::replace(name, '/', '_');
+    return SheetFolder() / group / fmt::format("{}.{}.{}.png", name, language.code, shape.name);
+}
+
+bool Wanted(const SheetScreen& screen)
+{
+    const char* only = std::getenv("PELANOR_SHEET_SCREENS");
+    if (!only || !*only)
+        return true;
+    return std::ranges::any_of(Strings::Split(only, ','), [&](const std::string& part) {
+        return !part.empty() && Strings::Contains(screen.name, part);
+    });
+}
+
+std::set<UIPanel*> ShownPanels()
+{
+    std::set<UIPanel*> shown;
+    for (const Ref<UIPanel>& panel : FindComponents<UIPanel>(Inactive::Include))
+        if (panel->IsVisible())
+            shown.insert(panel.Get());
+    return shown;
+}
+
+/// Lays the pictures that the launches left out in rows, a screen to a row, and writes the pages.
+void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
+{
+    const int tileWidth = Shapes[0].size.x / 2 + 4;
+    std::vector<ContactSheet> pages;
+    int row = 0;
+    for (const SheetScreen& screen : screens) {
+        if (row++ % RowsPerPage == 0)
+            pages.emplace_back(tileWidth * int(std::size(Languages) * std::size(Shapes)));
+        for (const Shape& shape : Shapes)
+            for (const Language& language : Languages)
+                if (const Path file = TileFile(group, screen, language, shape); Files::Exists(file))
+                    pages.back().Add(ContactSheet::Halved(Snapshot::Load(file)),
+                                     fmt::format("{} {} {}", screen.name, language.code, shape.name));
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const Path file =
+            SheetFolder() / fmt::format("{}{}.png", group, pages.size() > 1 ? fmt::format("-{}", page + 1) : "");
+        if (pages[page].Compose().Save(file))
+            std::printf("Sheet: %s\n", file.c_str());
+    }
+}
+
+} // namespace
+
+void ScreenSheet::SeedMidGame()
+{
+    // Level 9, well into the first chapter, with something of every currency to show.
+    const std::pair<const char*, const char*> values[] = {
+        {"Experience_save_data", "640"},
+        {"Meat_save_data", "12480"},
+        {"Gem_save_data", "1350"},
+        {"Diamond_save_data", "86"},
+        {"Pearl_save_data", "420"},
+        {"SkipTicket_save_data", "4"},
+        {"DungeonTicket_save_data", "3"},
+        {"SilverKey_save_data", "2"},
+        {"CurrentObjectiveIndex", "14"},
+        {"CLAIMED_OBJECTIVE_FOR_FIRST_TIME", "1"},
+        {"SSK_ShopButtonUnlock", "1"},
+        {"SSK_InventoryButtonUnlock", "1"},
+        {"SSK_ResearchButtonUnlock", "1"},
+        {"SSK_MissionCenterUnlocked", "1"},
+        {"SSK_DiaryUnlocked", "1"},
+        {"SSK_BlessingsUnlocked", "1"},
+        {"SSK_TreasureChestStationUnlocked", "1"},
+        {"SSK_RightClawSlotUnlocked", "1"},
+        {"InventoryItemMergeTutorialKey", "1"},
+        {"InventoryUnlockTutorialShown", "1"},
+        {"InventoryItemEquipTutorialShown", "1"},
+        {"ChestOpenerTutorialKey", "1"},
+    };
+    for (const auto& [key, value] : values)
+        Seed(key, value);
+}
+
+void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>& all)
+{
+    if (!std::getenv("PELANOR_SHEETS"))
+        GTEST_SKIP() << "Contact sheets are drawn only when PELANOR_SHEETS is set";
+    std::vector<SheetScreen> screens;
+    std::ranges::copy_if(all, std::back_inserter(screens), Wanted);
+    ASSERT_FALSE(screens.empty()) << "No screen of " << group << " is wanted";
+
+    for (const Shape& shape : Shapes) {
+        for (const Language& language : Languages) {
+            // Every launch starts from the same profile and clock, so the pictures differ only by language and shape.
+            for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+                std::filesystem::remove_all(entry.path());
+            SeedMidGame();
+            WriteSettings(fmt::format("device: {{language: {}}}\nscreen: {{insetTop: {}, insetBottom: {}}}\n",
+                                      language.device, shape.insetTop, shape.insetBottom));
+            options.size = shape.size;
+            const bool last =
+                &shape == &Shapes[std::size(Shapes) - 1] && &language == &Languages[std::size(Languages) - 1];
+            Start([&](Player& player) {
+                ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), 3, Rarity::Rare);
+                ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Butter Knife"), 5, Rarity::Epic);
+                // Offers that pop up by themselves at the start, one after another, are drawn as screens of their own.
+                for (double quiet = 0, waited = 0; quiet < 3 && waited < 30; waited += 0.5) {
+                    player.Advance(0.5);
+                    quiet += 0.5;
+                    for (UIPanel* panel : ShownPanels()) {
+                        if (panel->IsFullFocusUI()) {
+                            std::printf("Put away at the start: %s\n", panel->GetSceneObject()->Path().c_str());
+                            panel->InstantHide();
+                            quiet = 0;
+                        }
+                    }
+                }
+                const std::set<UIPanel*> before = ShownPanels();
+                for (const SheetScreen& screen : screens) {
+                    screen.open(player);
+                    player.Screenshot(TileFile(group, screen, language, shape));
+                    if (screen.close) {
+                        screen.close(player);
+                    } else {
+                        for (UIPanel* panel : ShownPanels())
+                            if (!before.contains(panel))
+                                panel->InstantHide();
+                    }
+                    player.Advance(0.5);
+                }
+                if (last)
+                    Compose(group, screens);
+            });
+        }
+    }
+}

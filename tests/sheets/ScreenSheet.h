@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/support/GameTest.h"
+
+/// One picture of a contact sheet.
+struct SheetScreen {
+    std::string name;
+    /// Opens the screen, with the game running from the sheet's profile, and leaves it showing.
+    Play open;
+    /// Puts things back for the next screen. Without it, each panel that opened since the start is hidden.
+    Play close = {};
+};
+
+/// Draws a group of screens from the middle of the first chapter, at 9:16 and 9:21, in English, German and Arabic, to
+/// one sheet in sheets/ beside the test program; each picture also stays there on its own. Runs only when the
+/// environment has PELANOR_SHEETS; PELANOR_SHEET_SCREENS=a,b draws only the screens whose names hold one of those.
+class ScreenSheet : public GameTest {
+protected:
+    void Draw(const std::string& group, const std::vector<SheetScreen>& screens);
+
+    /// What the sheet's launches start from: currencies, items, unlocked features and quests underway.
+    void SeedMidGame();
+};
+
+/// `SCREEN_SHEET(Hud) { return {{"top bar", Open}, ...}; }` in a group's own file adds the test ScreenSheet.Hud.
+#define SCREEN_SHEET(Group)                                                                                            \
+    std::vector<SheetScreen> Group##SheetScreens();                                                                    \
+    TEST_F(ScreenSheet, Group) { Draw(#Group, Group##SheetScreens()); }                                                \
+    std::vector<SheetScreen> Group##SheetScreens()
