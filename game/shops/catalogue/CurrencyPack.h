@@ -29,6 +29,7 @@ public:
     bool IsRefreshNeeded() const { return IsFreePack; }
     int64_t GetRemainingTicks() const;
     void UpdateLastClaim();
+    /// The claim tick is read from the save each time, so a skip leaves no copy to refresh.
     void UpdateLastClaimTick(int64_t) override {}
     void ResetData();
 
