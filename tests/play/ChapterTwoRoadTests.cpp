@@ -2,7 +2,6 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
-#include "game/boot/popups/StartingPopupManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -30,20 +29,6 @@ int NumberOf(std::string_view event) { return Assets::Load<BaseObjectiveEventSO>
 bool IsShown(std::string_view object) { return static_cast<bool>(SceneObject::Find(object)); }
 
 Objective& Current() { return *ObjectiveManager::Instance->CurrentObjective; }
-
-/// Turns down the offers that a strong crab is shown at a launch, then waits for control.
-void Calm(Player& player)
-{
-    const auto offering = [] {
-        return StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
-    };
-    for (int pass = 0; pass < 20 && offering(); ++pass) {
-        player.Advance(1.5);
-        if (player.CanTap("Close"))
-            player.Tap("Close");
-    }
-    Settle(player);
-}
 
 /// Hunts the zone of the current objective until it is ready, then takes its reward.
 void HuntFor(Player& player, std::string_view zone)

@@ -5,6 +5,12 @@
 
 /// Plays the real game from the moment the player has control.
 class GameTest : public Playtest {
+public:
+    /// Runs until a level has loaded and the joystick is on; also after a switch that has just been asked for.
+    static void WaitForControl(Player& player);
+    /// Puts the crab there at once, and lets triggers and the camera catch up.
+    static void Teleport(Player& player, Engine::Vec3 position);
+
 protected:
     /// Launches past the cut scenes and the first lessons, on whatever earlier launches saved.
     void Start(const Play& play);
@@ -15,9 +21,4 @@ protected:
 
     /// Keeps the timed offers and the pass from opening or pointing by themselves at the start, as most tests want.
     bool offersAway = true;
-
-    /// Runs until a level has loaded and the joystick is on; also after a switch that has just been asked for.
-    static void WaitForControl(Player& player);
-    /// Puts the crab there at once, and lets triggers and the camera catch up.
-    static void Teleport(Player& player, Engine::Vec3 position);
 };

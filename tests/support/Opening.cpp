@@ -104,6 +104,19 @@ void Opening::Settle(Player& player)
     Require(player, player.StepUntil(calm), "control");
 }
 
+void Opening::Calm(Player& player)
+{
+    const auto offering = [] {
+        return StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
+    };
+    for (int pass = 0; pass < 20 && offering(); ++pass) {
+        player.Advance(1.5);
+        if (player.CanTap("Close"))
+            player.Tap("Close");
+    }
+    Settle(player);
+}
+
 void Opening::TakeReward(Player& player)
 {
     for (const char* button : {"Collect", "Claim", "Area Pack Popup/Close"})

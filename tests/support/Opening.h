@@ -17,5 +17,7 @@ void CollectObjective(Player& player);
 void TakeReward(Player& player);
 /// Takes whatever rewards are offered, until the joystick has been free for a moment.
 void Settle(Player& player);
+/// Turns down the offers that a strong crab is shown at a launch, then settles.
+void Calm(Player& player);
 
 } // namespace Opening

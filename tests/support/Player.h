@@ -18,13 +18,13 @@ public:
     [[nodiscard]] bool HuntUntil(std::string_view zone, const std::function<bool()>& done, double seconds = 120);
     /// Fails the test when the hold does not fill.
     void HuntUntilCargoFull(std::string_view zone);
+    /// Picks up what lies near, until nothing is left in reach or the time is up.
+    void CollectLoot(double seconds = 10);
+    /// Runs one frame of the way there, or of standing still once that close.
+    void Approach(Engine::Vec3 goal, float within);
 
     /// Ends the process on the spot, as the system would: no quit hook runs and nothing is saved.
     [[noreturn]] void Kill();
     /// Quits cleanly, as happens anyway when the launch's function returns.
     [[noreturn]] void Quit();
-
-private:
-    /// Runs one frame of the way there, or of standing still once that close.
-    void Approach(Engine::Vec3 goal, float within);
 };

@@ -110,6 +110,17 @@ bool Player::HuntUntil(std::string_view zone, const std::function<bool()>& done,
     return done();
 }
 
+void Player::CollectLoot(double seconds)
+{
+    for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+        const std::optional<Vec3> loot = NearestLoot(Position());
+        if (!loot)
+            break;
+        Approach(*loot, 0.3f);
+    }
+    Release();
+}
+
 void Player::HuntUntilCargoFull(std::string_view zone)
 {
     if (!HuntUntil(zone, [] { return CargoStorage::Instance->IsStorageFull(); }))

@@ -1,0 +1,292 @@
+#include "tests/support/Fighter.h"
+
+#include "engine/content/Asset.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/attack/PlayerAttackController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/world/DungeonEnemyZone.h"
+#include "game/dungeons/world/DungeonEntrance.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/ui/camera/BossFocusController.h"
+#include "game/world/bosses/BossPreyZone.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+#include <gtest/gtest.h>
+
+using namespace Pelanor;
+
+namespace Fighter {
+
+namespace {
+
+PlayerEntity& Crab() { return *LevelController::Instance->PlayerEntity; }
+bool IsDead() { return Crab().IsDead; }
+
+float Distance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+/// Far creatures sleep, inactive, but still count.
+bool Alive(const Ref<Entity>& entity) { return entity && !entity->IsDead; }
+
+/// Whether the crab's claws reach it now.
+bool InReach(const Ref<Entity>& enemy)
+{
+    const Ref<PlayerAttackController> attack = Crab().GetComponent<PlayerAttackController>();
+    return attack && std::ranges::any_of(attack->EnemyTargets, [&](const Ref<EnemyEntity>& target) {
+               return target && target == enemy;
+           });
+}
+
+Ref<Entity> NearestOf(const std::vector<Ref<Entity>>& enemies, Vec3 from)
+{
+    Ref<Entity> best;
+    for (const Ref<Entity>& enemy : enemies)
+        if (Alive(enemy) && (!best || Distance(enemy->GetTransform()->Position(), from) <
+                                          Distance(best->GetTransform()->Position(), from)))
+            best = enemy;
+    return best;
+}
+
+/// One frame of closing in on the enemy; once its claws reach, the crab stands and strikes.
+void Press(Player& player, const Ref<Entity>& enemy)
+{
+    if (InReach(enemy)) {
+        if (Input::PointerHeld())
+            player.Release();
+        else
+            player.Step();
+        return;
+    }
+    player.Approach(enemy->GetTransform()->Position(), 0.5f);
+}
+
+Ref<BossPreyZone> BossZone(std::string_view name)
+{
+    const Ref<SceneObject> object = SceneObject::Find(name);
+    return object ? object->GetComponent<BossPreyZone>() : nullptr;
+}
+
+bool BossStands(const BossPreyZone& zone)
+{
+    return std::ranges::any_of(zone.Entities(), [](const Ref<Entity>& entity) { return Alive(entity); });
+}
+
+/// Taps Fight once the intro offers it; the intro may also end by itself.
+void SitThroughIntro(Player& player)
+{
+    const auto over = [&] {
+        if (player.CanTap("Boss Intro/Fight"))
+            player.Tap("Boss Intro/Fight");
+        return !BossFocusController::Instance->IsShowingBossIntro();
+    };
+    if (!player.StepUntil(over, 15))
+        ADD_FAILURE() << "The boss's intro never let the crab fight.";
+}
+
+} // namespace
+
+bool GiveUp(Player& player)
+{
+    if (!IsDead())
+        return false;
+    // From level 3 the revive screen asks first, then shows its offer; both are turned down.
+    while (IsDead() && player.StepUntil([&] { return player.CanTap("Revive/Give Up") || !IsDead(); }, 8))
+        if (player.CanTap("Revive/Give Up"))
+            player.Tap("Revive/Give Up");
+    if (!player.StepUntil([] { return !IsDead(); }, 10))
+        ADD_FAILURE() << "The fallen crab never stood up again.";
+    Opening::Settle(player);
+    return true;
+}
+
+Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double secondsPerTry)
+{
+    Outcome outcome;
+    const double start = Time::Real();
+    const auto finish = [&](bool won, std::string failure = {}) {
+        outcome.won = won;
+        outcome.failure = std::move(failure);
+        outcome.seconds = Time::Real() - start;
+        return outcome;
+    };
+    Ref<BossPreyZone> zone = BossZone(zoneName);
+    if (!zone)
+        return finish(false, fmt::format("No boss zone '{}' is loaded.", zoneName));
+    if (zone->HasBossBeenKilled() && !BossStands(*zone))
+        return finish(true);
+
+    while (outcome.tries < tries) {
+        ++outcome.tries;
+        Opening::Calm(player);
+        if (!player.StepUntil([&] { return BossStands(*zone); }, 30))
+            return finish(false, "The boss never appeared.");
+
+        const double end = Time::Real() + secondsPerTry;
+        bool introduced = false;
+        std::optional<double> pictureAt;
+        while (BossStands(*zone) && !IsDead() && Time::Real() < end) {
+            // A picture of each try, a few seconds into the fight.
+            if (pictureAt && Time::Real() >= *pictureAt) {
+                player.Screenshot(fmt::format("fights/{} {}", zoneName, outcome.tries));
+                pictureAt = Math::Infinity;
+            }
+            if (BossFocusController::Instance->IsShowingBossIntro()) {
+                player.Release();
+                SitThroughIntro(player);
+                introduced = true;
+                pictureAt = pictureAt.value_or(Time::Real() + 4);
+                continue;
+            }
+            const Ref<Entity> boss = NearestOf(zone->Entities(), player.Position());
+            // Far off, the way leads to the arena before it leads to the boss.
+            if (!introduced && Distance(player.Position(), zone->GetTransform()->Position()) > 12)
+                player.Approach(zone->GetTransform()->Position(), 4);
+            else
+                Press(player, boss);
+        }
+        player.Release();
+        if (!BossStands(*zone)) {
+            player.CollectLoot();
+            Opening::Settle(player);
+            return finish(true);
+        }
+        if (IsDead()) {
+            ++outcome.deaths;
+            GiveUp(player);
+            // The zone may have been rebuilt with the respawn.
+            zone = BossZone(zoneName);
+            if (!zone)
+                return finish(false, "The boss zone went away.");
+            continue;
+        }
+        return finish(false, fmt::format("The boss still stood after {:.0f} s.", secondsPerTry));
+    }
+    return finish(false, fmt::format("The crab fell {} times.", outcome.deaths));
+}
+
+namespace {
+
+Ref<DungeonLevel> Level(std::string_view name) { return Assets::Load<DungeonLevel>(name); }
+
+std::vector<Ref<Entity>> DungeonEnemies()
+{
+    std::vector<Ref<Entity>> enemies;
+    for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>())
+        for (const Ref<Entity>& entity : zone->LivingEnemies())
+            enemies.push_back(entity);
+    return enemies;
+}
+
+/// The nearest room still to clear, by the way there.
+std::optional<Vec3> NextRoom(Vec3 from)
+{
+    std::optional<Vec3> best;
+    for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>()) {
+        if (zone->IsCleared)
+            continue;
+        const Vec3 position = zone->GetTransform()->Position();
+        if (!best || Distance(position, from) < Distance(*best, from))
+            best = position;
+    }
+    return best;
+}
+
+void TapWhenShown(Player& player, std::string_view button, double seconds)
+{
+    if (player.StepUntil([&] { return player.CanTap(button); }, seconds))
+        player.Tap(button);
+}
+
+/// From the gate's screen into the run; false when the dungeon never loaded.
+bool Enter(Player& player, const DungeonEntrance& entrance, int tier)
+{
+    const std::string button = entrance.GetSceneObject()->Name() + "/Interaction/Button";
+    if (!player.TryWalkTo(entrance.GetTransform()->Position(), 1.5f, 240))
+        return false;
+    TapWhenShown(player, button, 5);
+    if (!player.StepUntil([&] { return player.CanTap("Dungeon Hub/Enter Button"); }, 10))
+        return false;
+    for (int step = 0; step < tier; ++step)
+        player.Tap("Dungeon Hub/Tier Stepper/Right");
+    player.Tap("Dungeon Hub/Enter Button");
+    const auto inside = [&] {
+        if (player.CanTap("Download Popup/Action"))
+            player.Tap("Download Popup/Action");
+        return LevelManager::Instance->IsInDungeon() && LevelController::Instance &&
+               LevelController::Instance->IsLevelLoaded;
+    };
+    if (!player.StepUntil(inside, 60))
+        return false;
+    GameTest::WaitForControl(player);
+    return true;
+}
+
+/// Takes the run's result, and its hub's way back out into the chapter.
+void Leave(Player& player, std::string_view screen)
+{
+    TapWhenShown(player, fmt::format("{}/Claim", screen), 10);
+    const auto out = [&] {
+        Opening::TakeReward(player);
+        if (player.CanTap("Dungeon Hub/Button_Back"))
+            player.Tap("Dungeon Hub/Button_Back");
+        return !LevelManager::Instance->IsInDungeon();
+    };
+    if (!player.StepUntil(out, 30))
+        ADD_FAILURE() << "The dungeon's screens never led back out.";
+    GameTest::WaitForControl(player);
+    Opening::Settle(player);
+}
+
+} // namespace
+
+Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries, double secondsPerTry)
+{
+    Outcome outcome;
+    const double start = Time::Real();
+    const auto finish = [&](bool won, std::string failure = {}) {
+        outcome.won = won;
+        outcome.failure = std::move(failure);
+        outcome.seconds = Time::Real() - start;
+        return outcome;
+    };
+    const Ref<DungeonLevel> dungeon = Level(name);
+    while (outcome.tries < tries) {
+        ++outcome.tries;
+        Opening::Calm(player);
+        const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon);
+        if (!entrance)
+            return finish(false, fmt::format("No gate of '{}' is loaded.", name));
+        if (!Enter(player, *entrance, tier))
+            return finish(false, "The gate never let the crab in.");
+
+        const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
+        const double end = Time::Real() + secondsPerTry;
+        while (run && run->IsInRun() && !IsDead() && Time::Real() < end) {
+            if (const Ref<Entity> enemy = NearestOf(DungeonEnemies(), player.Position()))
+                Press(player, enemy);
+            else if (const std::optional<Vec3> room = NextRoom(player.Position()))
+                player.Approach(*room, 1);
+            else
+                player.Step();
+        }
+        player.Release();
+        const bool cleared = run && run->State == DungeonRunState::Cleared;
+        if (IsDead())
+            ++outcome.deaths;
+        // A fall in a dungeon ends the run; its screen comes up in place of the revive offer.
+        if (!player.StepUntil([&] { return !run || !run->IsInRun(); }, 10))
+            return finish(false, fmt::format("The run still went on after {:.0f} s.", secondsPerTry));
+        if (cleared)
+            player.CollectLoot(3);
+        Leave(player, cleared ? "Cleared Screen" : "Failed Screen");
+        if (cleared)
+            return finish(true);
+    }
+    return finish(false, fmt::format("{} runs failed.", outcome.tries));
+}
+
+} // namespace Fighter
