@@ -83,7 +83,8 @@ protected:
 
 TEST_F(BossAndDungeon, TheKingLobsterFallsToACrabOfItsArea)
 {
-    Beat({"King Lobster Zone", {.level = 6, .health = 12, .damage = 12, .cargo = 6, .event = "King Lobster Hunt Event"}});
+    Beat({"King Lobster Zone",
+          {.level = 6, .health = 12, .damage = 12, .cargo = 6, .event = "King Lobster Hunt Event"}});
 }
 
 } // namespace

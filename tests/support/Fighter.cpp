@@ -36,9 +36,8 @@ bool Alive(const Ref<Entity>& entity) { return entity && !entity->IsDead; }
 bool InReach(const Ref<Entity>& enemy)
 {
     const Ref<PlayerAttackController> attack = Crab().GetComponent<PlayerAttackController>();
-    return attack && std::ranges::any_of(attack->EnemyTargets, [&](const Ref<EnemyEntity>& target) {
-               return target && target == enemy;
-           });
+    return attack && std::ranges::any_of(attack->EnemyTargets,
+                                         [&](const Ref<EnemyEntity>& target) { return target && target == enemy; });
 }
 
 Ref<Entity> NearestOf(const std::vector<Ref<Entity>>& enemies, Vec3 from)

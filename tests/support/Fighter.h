@@ -28,8 +28,7 @@ Outcome FightBoss(Player& player, std::string_view zone, int tries = 3, double s
 /// Walks to the named dungeon's gate ("Glowcap Grotto"), enters the tier from its screen, clears it room by room,
 /// claims the reward and comes back out into the chapter. A failed run is left by its screen and tried again, `tries`
 /// times at most.
-Outcome ClearDungeon(Player& player, std::string_view dungeon, int tier = 0, int tries = 3,
-                     double secondsPerTry = 300);
+Outcome ClearDungeon(Player& player, std::string_view dungeon, int tier = 0, int tries = 3, double secondsPerTry = 300);
 
 /// Gives up the revive offer of a fallen crab and waits until it stands again; false when it is not dead.
 bool GiveUp(Player& player);
