@@ -57,9 +57,10 @@ REGISTER(ReachAreaObjective, m_AreaTriggerKey, m_StructureInfo);
 REGISTER(StatLevelTracker);
 REGISTER(ReachStatLevelBaseObjective, m_UpgradeStat, m_RequiredLevel);
 REGISTER(ReachStatLevelObjective);
-REGISTER(ReachBlackMarketStatLevelObjective, m_ExtraAdditionForChecking, m_AreaTriggerKey);
-REGISTER(ReachCubShopStatLevelObjective, m_AreaTriggerKey);
-REGISTER(ReachMeatFarmStatObjective, m_AreaTriggerKey);
+REGISTER(ReachPlacedStatLevelObjective, m_AreaTriggerKey);
+REGISTER(ReachBlackMarketStatLevelObjective, m_ExtraAdditionForChecking);
+REGISTER(ReachCubShopStatLevelObjective);
+REGISTER(ReachMeatFarmStatObjective);
 REGISTER(ResummonSpecificBossTracker);
 REGISTER(ResummonBossObjective, m_BossZoneKey, m_BossDataForTitle);
 REGISTER(ClearPreyZoneTracker, PreyZoneKey);
@@ -82,13 +83,6 @@ namespace {
 
 const LocalizationFields& Words() { return LocalizationManager::Instance->CommonFields; }
 
-std::shared_ptr<ObjectiveFocusOnTransform> FocusOn(Ref<ObjectiveGameObjectKey> key)
-{
-    auto focus = std::make_shared<ObjectiveFocusOnTransform>();
-    focus->SetFocusTransformKey(key);
-    return focus;
-}
-
 IReachableArea* FindReachableArea(Ref<SceneObject> object)
 {
     if (!object)
@@ -100,6 +94,13 @@ IReachableArea* FindReachableArea(Ref<SceneObject> object)
 }
 
 } // namespace
+
+void PlaceFocus::FocusOn(Ref<ObjectiveGameObjectKey> key)
+{
+    auto focus = std::make_shared<ObjectiveFocusOnTransform>();
+    focus->SetFocusTransformKey(key);
+    _focusTarget = std::move(focus);
+}
 
 // The saved flag
 
@@ -132,28 +133,18 @@ void SaveSystemBoolKeyObjective::OnInitialize()
     Base::OnInitialize();
     if (m_StructureInfo)
         _saveSystemBoolKey = m_StructureInfo->GetSaveSystemKey<bool>();
-    _focusTarget = FocusOn(m_SaveSystemTriggerKey);
+    FocusOn(m_SaveSystemTriggerKey);
 }
-
-void SaveSystemBoolKeyObjective::Start()
-{
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(_saveSystemBoolKey);
-}
-
-IFocusTarget* SaveSystemBoolKeyObjective::FocusTarget() const { return _focusTarget.get(); }
 
 // Reaching a place
 
-void PlayerReachedAreaTracker::Initialize(Pelanor::Objective& objective)
+void PlayerReachedAreaTracker::Setup(Ref<ObjectiveGameObjectKey> areaKey)
 {
-    Base::Initialize(objective);
     _reachableArea = nullptr;
     _areaTrigger = nullptr;
-    if (!_areaKey || !_areaKey->BelongsToCurrentChapter())
+    if (!areaKey || !areaKey->BelongsToCurrentChapter())
         return;
-    _reachableArea = FindReachableArea(_areaKey->GetSceneObject());
+    _reachableArea = FindReachableArea(areaKey->GetSceneObject());
     if (!_reachableArea)
         return;
     if (_reachableArea->NeedsExtraActionForReachableArea()) {
@@ -179,21 +170,9 @@ Ref<Sprite> ReachAreaObjective::GetIcon() const { return m_StructureInfo ? m_Str
 void ReachAreaObjective::OnInitialize()
 {
     Base::OnInitialize();
-    if (!m_AreaTriggerKey)
-        return;
-    _tracker = std::make_shared<PlayerReachedAreaTracker>();
-    _tracker->Setup(m_AreaTriggerKey);
-    _focusTarget = FocusOn(m_AreaTriggerKey);
+    if (m_AreaTriggerKey)
+        FocusOn(m_AreaTriggerKey);
 }
-
-void ReachAreaObjective::Start()
-{
-    Base::Start();
-    if (_tracker)
-        _tracker->Initialize(*this);
-}
-
-IFocusTarget* ReachAreaObjective::FocusTarget() const { return _focusTarget.get(); }
 
 // Stat levels
 
@@ -225,33 +204,24 @@ Ref<Sprite> ReachStatLevelBaseObjective::GetIcon() const
     return m_UpgradeStat->StatIcon ? Ref<Sprite>(m_UpgradeStat->StatIcon) : Ref<Sprite>(m_UpgradeStat->Icon);
 }
 
-void ReachStatLevelBaseObjective::OnInitialize()
+void ReachPlacedStatLevelObjective::OnInitialize()
 {
     Base::OnInitialize();
-    _tracker = std::make_shared<StatLevelTracker>();
     if (m_AreaTriggerKey)
-        _focusTarget = FocusOn(m_AreaTriggerKey);
+        FocusOn(m_AreaTriggerKey);
 }
 
-void ReachStatLevelBaseObjective::Start()
+void ReachStatLevelBaseObjective::Watch(StatLevelTracker& tracker)
 {
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(m_UpgradeStat, m_RequiredLevel, ExtraAdditionForChecking());
+    tracker.Setup(m_UpgradeStat, m_RequiredLevel, ExtraAdditionForChecking());
     m_UpgradeStat->SetRecommendedLevel(m_RequiredLevel);
 }
-
-void ReachStatLevelBaseObjective::CheckForAutoCompletion() { _tracker->CheckForCompletion(); }
 
 void ReachStatLevelObjective::ClickableAction()
 {
     if (PlayerUpgradeUI::Instance && !UIPanel::IsOpeningUI())
         PlayerUpgradeUI::Instance->PlayShow();
 }
-
-IFocusTarget* ReachBlackMarketStatLevelObjective::FocusTarget() const { return _focusTarget.get(); }
-IFocusTarget* ReachCubShopStatLevelObjective::FocusTarget() const { return _focusTarget.get(); }
-IFocusTarget* ReachMeatFarmStatObjective::FocusTarget() const { return _focusTarget.get(); }
 
 // Summoning a boss again
 
@@ -279,18 +249,8 @@ Ref<Sprite> ResummonBossObjective::GetIcon() const { return m_BossDataForTitle ?
 void ResummonBossObjective::OnInitialize()
 {
     Base::OnInitialize();
-    _tracker = std::make_shared<ResummonSpecificBossTracker>();
-    _focusTarget = FocusOn(m_BossZoneKey);
+    FocusOn(m_BossZoneKey);
 }
-
-void ResummonBossObjective::Start()
-{
-    Base::Start();
-    _tracker->Setup(m_BossZoneKey);
-    _tracker->Initialize(*this);
-}
-
-IFocusTarget* ResummonBossObjective::FocusTarget() const { return _focusTarget.get(); }
 
 // Clearing a prey zone
 
@@ -373,13 +333,6 @@ std::string StartResearchObjective::Title() const
 
 Ref<Sprite> StartResearchObjective::GetIcon() const { return m_ResearchNode->Icon(); }
 
-void StartResearchObjective::Start()
-{
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(m_ResearchNode);
-}
-
 void StartResearchObjective::ClickableAction()
 {
     if (UIPanel::IsOpeningUI() || !PopupButtonLoader::EnsurePopup<ResearchTreeUI>() || !ResearchTreeUI::Instance)
@@ -438,17 +391,8 @@ Ref<Sprite> ClearDungeonTierObjective::GetIcon() const
 void ClearDungeonTierObjective::OnInitialize()
 {
     Base::OnInitialize();
-    _focusTarget = FocusOn(m_DungeonKey);
+    FocusOn(m_DungeonKey);
 }
-
-void ClearDungeonTierObjective::Start()
-{
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(m_DungeonKey, m_Tier - 1);
-}
-
-IFocusTarget* ClearDungeonTierObjective::FocusTarget() const { return _focusTarget.get(); }
 
 // Feature introductions
 
@@ -459,23 +403,20 @@ Ref<Sprite> BlessingObjective::GetIcon() const
     return BlessingManager::Instance ? Ref<Sprite>(BlessingManager::Instance->m_BlessingIcon) : nullptr;
 }
 
-void BlessingObjective::Start()
+void BlessingObjective::Watch(SaveSystemBoolKeyTracker& tracker)
 {
-    Base::Start();
-    _tracker->Initialize(*this);
     if (!BlessingManager::Instance)
         return;
-    _tracker->Setup(BlessingManager::Instance->m_BlessingUsedKey);
+    tracker.Setup(BlessingManager::Instance->m_BlessingUsedKey);
     _wasAlreadyUnlocked = BlessingManager::Instance->IsUnlocked();
     // Unlocking plays the feature's arrival and starts its lesson by itself.
     if (!_wasAlreadyUnlocked)
         BlessingManager::Instance->UnlockBlessingUI();
 }
 
-void BlessingObjective::CheckForAutoCompletion()
+void BlessingObjective::WhileUnmet()
 {
-    _tracker->CheckForCompletion();
-    if (!IsReadyToCollect && _wasAlreadyUnlocked && BlessingManager::Instance)
+    if (_wasAlreadyUnlocked && BlessingManager::Instance)
         BlessingManager::Instance->StartBlessingTutorial(false);
 }
 
@@ -492,34 +433,27 @@ Ref<Sprite> MissionCenterObjective::GetIcon() const
     return MissionCenterManager::Instance ? MissionCenterManager::Instance->Icon : nullptr;
 }
 
-void MissionCenterObjective::Start()
+void MissionCenterObjective::Watch(SaveSystemBoolKeyTracker& tracker)
 {
-    Base::Start();
-    _tracker->Initialize(*this);
     const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
     if (!missions)
         return;
     if (missions->DailyAchievements)
-        _tracker->Setup(missions->DailyAchievements->AlreadyUsedOnceBoolKey);
+        tracker.Setup(missions->DailyAchievements->AlreadyUsedOnceBoolKey);
     _wasAlreadyUnlocked = missions->IsUnlocked;
     missions->ForceUnlock();
 }
 
-void MissionCenterObjective::CheckForAutoCompletion()
+void MissionCenterObjective::WhileUnmet()
 {
-    _tracker->CheckForCompletion();
-    if (!IsReadyToCollect && _wasAlreadyUnlocked)
-        StartTutorial(false);
+    if (_wasAlreadyUnlocked)
+        StartLesson(false);
 }
 
-void MissionCenterObjective::ClickableAction()
+void MissionCenterObjective::StartLesson(bool enableClickRestriction)
 {
-    if (!UIPanel::IsOpeningUI())
-        StartTutorial(true);
-}
-
-void MissionCenterObjective::StartTutorial(bool enableClickRestriction)
-{
+    if (enableClickRestriction && UIPanel::IsOpeningUI())
+        return;
     if (MissionCenterUI::Instance && MissionCenterUI::Instance->Tutorial())
         MissionCenterUI::Instance->Tutorial()->StartTutorial(enableClickRestriction);
 }
@@ -556,24 +490,15 @@ Ref<Sprite> EquipBestGearObjective::GetIcon() const
     return ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(m_GearType);
 }
 
-void EquipBestGearObjective::Start()
+void EquipBestGearObjective::StartLesson(bool enableClickRestriction)
 {
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(m_GearType);
-}
-
-void EquipBestGearObjective::CheckForAutoCompletion()
-{
-    _tracker->CheckForCompletion();
-    if (!IsReadyToCollect && PlayerInventoryUI::Existing())
-        PlayerInventoryUI::Existing()->StartBestEquipTutorial(false, m_GearType);
-}
-
-void EquipBestGearObjective::ClickableAction()
-{
-    if (!UIPanel::IsOpeningUI())
+    // A tap may open the inventory for the lesson; the check on starting only uses one that is there.
+    if (!enableClickRestriction) {
+        if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing())
+            inventory->StartBestEquipTutorial(false, m_GearType);
+    } else if (!UIPanel::IsOpeningUI()) {
         PlayerInventoryUI::Instance()->StartBestEquipTutorial(true, m_GearType);
+    }
 }
 
 std::string MergeItemObjective::Title() const { return TitleOr(Words().MergeItems.Get()); }
@@ -583,11 +508,9 @@ Ref<Sprite> MergeItemObjective::GetIcon() const
     return ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(ItemTypes::WEAPON);
 }
 
-void MergeItemObjective::Start()
+void MergeItemObjective::Watch(SaveSystemBoolKeyTracker& tracker)
 {
-    Base::Start();
-    _tracker->Initialize(*this);
-    _tracker->Setup(ItemInventory::Instance->ItemsMergedKey);
+    tracker.Setup(ItemInventory::Instance->ItemsMergedKey);
     const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
     const Ref<ItemData> item =
         inventory && inventory->m_MergeTutorial ? inventory->m_MergeTutorial->MergeByItem() : nullptr;
@@ -601,21 +524,10 @@ void MergeItemObjective::Start()
         ItemInventory::Instance->AddItem(item, 1, rarity);
 }
 
-void MergeItemObjective::CheckForAutoCompletion()
+void MergeItemObjective::StartLesson(bool enableClickRestriction)
 {
-    _tracker->CheckForCompletion();
-    if (!IsReadyToCollect)
-        StartTutorial(false);
-}
-
-void MergeItemObjective::ClickableAction()
-{
-    if (!UIPanel::IsOpeningUI())
-        StartTutorial(true);
-}
-
-void MergeItemObjective::StartTutorial(bool enableClickRestriction)
-{
+    if (enableClickRestriction && UIPanel::IsOpeningUI())
+        return;
     const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
     if (inventory && inventory->m_MergeTutorial)
         inventory->m_MergeTutorial->StartTutorial(enableClickRestriction);
@@ -646,16 +558,9 @@ std::string BringTreasureChestObjective::Title() const { return TitleOr(Words().
 
 Ref<Sprite> BringTreasureChestObjective::GetIcon() const { return Assets::Load<Sprite>("icons/chest"); }
 
-void BringTreasureChestObjective::Start()
+void BringTreasureChestObjective::WhileUnmet()
 {
-    Base::Start();
-    _treasureChestTracker->Initialize(*this);
-}
-
-void BringTreasureChestObjective::CheckForAutoCompletion()
-{
-    _treasureChestTracker->CheckForCompletion();
-    if (IsReadyToCollect || !TreasureChestManager::Instance)
+    if (!TreasureChestManager::Instance)
         return;
     const Ref<PlayerEntity> player = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
     const bool carrying = player && player->PlayerChestCarrier() && player->PlayerChestCarrier()->IsCarryingChest();
@@ -715,12 +620,6 @@ void CollectPlayerPassRewardObjective::ClickableAction()
         PopupButtonLoader::EnsurePopup<LevelPassUI>();
     if (LevelPassUI::Instance)
         LevelPassUI::Instance->TryShowTutorial(true);
-}
-
-void CollectPlayerPassRewardObjective::Start()
-{
-    Base::Start();
-    _tracker->Initialize(*this);
 }
 
 } // namespace Pelanor

@@ -16,7 +16,6 @@ class DungeonLevel;
 class EnemyEntityData;
 class IReachableArea;
 class ObjectiveFocusOnEntity;
-class ObjectiveFocusOnTransform;
 class ObjectiveGameObjectKey;
 class PreyZone;
 class ResearchNodeData;
@@ -24,6 +23,55 @@ template<class T>
 class SaveSystemKey;
 class StructureInfoSo;
 class UpgradableStatSo;
+
+/// A kind that waits for a condition. Its tracker lives as long as the objective, starts afresh with it, and is then
+/// told what to watch.
+template<class T>
+class TrackedObjective : public Objective {
+public:
+    void Start() override
+    {
+        Objective::Start();
+        _tracker->Initialize(*this);
+        Watch(*_tracker);
+    }
+
+protected:
+    virtual void Watch(T&) {}
+    T& Tracking() const { return *_tracker; }
+
+private:
+    ObjectiveTracker* Tracker() const final { return _tracker.get(); }
+
+    std::shared_ptr<T> _tracker = std::make_shared<T>();
+};
+
+/// Points the arrows and the camera at a keyed place.
+class PlaceFocus : public IFocusableObjective {
+public:
+    IFocusTarget* FocusTarget() const override { return _focusTarget.get(); }
+
+protected:
+    void FocusOn(Ref<ObjectiveGameObjectKey> key);
+
+private:
+    std::shared_ptr<IFocusTarget> _focusTarget;
+};
+
+/// One that may be met already when it starts. Most that are not start their feature's lesson then.
+template<class T>
+class AutoCheckedObjective : public TrackedObjective<T>, public IAutoCompletableObjective {
+public:
+    void CheckForAutoCompletion() final
+    {
+        this->Tracking().CheckForCompletion();
+        if (!this->IsReadyToCollect)
+            WhileUnmet();
+    }
+
+protected:
+    virtual void WhileUnmet() {}
+};
 
 /// Ready once a saved flag turns true.
 class SaveSystemBoolKeyTracker : public ObjectiveTracker {
@@ -40,25 +88,20 @@ private:
 };
 
 /// Waits for a structure's saved flag.
-class SaveSystemBoolKeyObjective : public Objective, public IAutoCompletableObjective, public IFocusableObjective {
-    ENGINE_TYPE(SaveSystemBoolKeyObjective, Objective)
+class SaveSystemBoolKeyObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>, public PlaceFocus {
+    ENGINE_TYPE(SaveSystemBoolKeyObjective, AutoCheckedObjective<SaveSystemBoolKeyTracker>)
 
 public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
-    void Start() override;
-    void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
-    IFocusTarget* FocusTarget() const override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(SaveSystemBoolKeyTracker& tracker) override { tracker.Setup(_saveSystemBoolKey); }
 
     OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 
-    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget;
 };
 
 /// Ready once the crab walks into a place, or finishes what that place asks.
@@ -66,34 +109,28 @@ class PlayerReachedAreaTracker : public ObjectiveTracker {
     ENGINE_TYPE(PlayerReachedAreaTracker, ObjectiveTracker)
 
 public:
-    void Initialize(Pelanor::Objective& objective) override;
-    void Setup(Ref<ObjectiveGameObjectKey> areaKey) { _areaKey = areaKey; }
+    /// Only a place of the current chapter is watched.
+    void Setup(Ref<ObjectiveGameObjectKey> areaKey);
 
 private:
     void MarkReached();
 
-    Ref<ObjectiveGameObjectKey> _areaKey;
     Ref<TriggerEventLauncher> _areaTrigger;
     IReachableArea* _reachableArea = nullptr;
 };
 
-class ReachAreaObjective : public Objective, public IFocusableObjective {
-    ENGINE_TYPE(ReachAreaObjective, Objective)
+class ReachAreaObjective : public TrackedObjective<PlayerReachedAreaTracker>, public PlaceFocus {
+    ENGINE_TYPE(ReachAreaObjective, TrackedObjective<PlayerReachedAreaTracker>)
 
 public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
-    void Start() override;
-    IFocusTarget* FocusTarget() const override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(PlayerReachedAreaTracker& tracker) override { tracker.Setup(m_AreaTriggerKey); }
 
     OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
-
-    std::shared_ptr<PlayerReachedAreaTracker> _tracker;
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget;
 };
 
 /// Ready once a stat's tier, with an extra that differs by kind, reaches a level.
@@ -110,28 +147,20 @@ private:
     int _extraAdditionForChecking = 0;
 };
 
-class ReachStatLevelBaseObjective : public Objective, public IAutoCompletableObjective {
-    ENGINE_TYPE(ReachStatLevelBaseObjective, Objective)
+class ReachStatLevelBaseObjective : public AutoCheckedObjective<StatLevelTracker> {
+    ENGINE_TYPE(ReachStatLevelBaseObjective, AutoCheckedObjective<StatLevelTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void OnInitialize() override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
     virtual int ExtraAdditionForChecking() const = 0;
 
-protected:
-    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget;
-
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(StatLevelTracker& tracker) override;
     virtual bool IsFarm() const { return false; }
 
     Ref<UpgradableStatSo> m_UpgradeStat;
     int m_RequiredLevel = 1;
-    std::shared_ptr<StatLevelTracker> _tracker;
 };
 
 /// The crab's own stats count their tiers from 0.
@@ -143,31 +172,39 @@ public:
     void ClickableAction() override;
 };
 
-class ReachBlackMarketStatLevelObjective : public ReachStatLevelBaseObjective, public IFocusableObjective {
-    ENGINE_TYPE(ReachBlackMarketStatLevelObjective, ReachStatLevelBaseObjective)
+/// A stat sold at a keyed place, which the arrows point at.
+class ReachPlacedStatLevelObjective : public ReachStatLevelBaseObjective, public PlaceFocus {
+    ENGINE_TYPE(ReachPlacedStatLevelObjective, ReachStatLevelBaseObjective)
+
+public:
+    void OnInitialize() override;
+
+private:
+    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
+};
+
+class ReachBlackMarketStatLevelObjective : public ReachPlacedStatLevelObjective {
+    ENGINE_TYPE(ReachBlackMarketStatLevelObjective, ReachPlacedStatLevelObjective)
 
 public:
     int ExtraAdditionForChecking() const override { return m_ExtraAdditionForChecking; }
-    IFocusTarget* FocusTarget() const override;
 
 private:
     int m_ExtraAdditionForChecking = 0;
 };
 
-class ReachCubShopStatLevelObjective : public ReachStatLevelBaseObjective, public IFocusableObjective {
-    ENGINE_TYPE(ReachCubShopStatLevelObjective, ReachStatLevelBaseObjective)
+class ReachCubShopStatLevelObjective : public ReachPlacedStatLevelObjective {
+    ENGINE_TYPE(ReachCubShopStatLevelObjective, ReachPlacedStatLevelObjective)
 
 public:
     int ExtraAdditionForChecking() const override { return 0; }
-    IFocusTarget* FocusTarget() const override;
 };
 
-class ReachMeatFarmStatObjective : public ReachStatLevelBaseObjective, public IFocusableObjective {
-    ENGINE_TYPE(ReachMeatFarmStatObjective, ReachStatLevelBaseObjective)
+class ReachMeatFarmStatObjective : public ReachPlacedStatLevelObjective {
+    ENGINE_TYPE(ReachMeatFarmStatObjective, ReachPlacedStatLevelObjective)
 
 public:
     int ExtraAdditionForChecking() const override { return 0; }
-    IFocusTarget* FocusTarget() const override;
 
 private:
     bool IsFarm() const override { return true; }
@@ -187,23 +224,19 @@ private:
     Ref<ObjectiveGameObjectKey> _bossZoneKey;
 };
 
-class ResummonBossObjective : public Objective, public IFocusableObjective {
-    ENGINE_TYPE(ResummonBossObjective, Objective)
+class ResummonBossObjective : public TrackedObjective<ResummonSpecificBossTracker>, public PlaceFocus {
+    ENGINE_TYPE(ResummonBossObjective, TrackedObjective<ResummonSpecificBossTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
-    void Start() override;
-    IFocusTarget* FocusTarget() const override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(ResummonSpecificBossTracker& tracker) override { tracker.Setup(m_BossZoneKey); }
 
     Ref<ObjectiveGameObjectKey> m_BossZoneKey;
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
-    std::shared_ptr<ResummonSpecificBossTracker> _tracker;
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget;
 };
 
 /// Ready once every creature of a keyed prey zone has died.
@@ -217,6 +250,7 @@ public:
     Ref<Pelanor::PreyZone> PreyZone;
 };
 
+/// Its tracker is the designer's, since that names the zone.
 class ClearPreyZoneObjective : public Objective, public IFocusableObjective {
     ENGINE_TYPE(ClearPreyZoneObjective, Objective)
 
@@ -249,21 +283,18 @@ private:
     Ref<ResearchNodeData> _researchNode;
 };
 
-class StartResearchObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(StartResearchObjective, Objective)
+class StartResearchObjective : public AutoCheckedObjective<StartResearchTracker>, public IClickableObjective {
+    ENGINE_TYPE(StartResearchObjective, AutoCheckedObjective<StartResearchTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
     void ClickableAction() override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(StartResearchTracker& tracker) override { tracker.Setup(m_ResearchNode); }
 
     Ref<ResearchNodeData> m_ResearchNode;
-    std::shared_ptr<StartResearchTracker> _tracker = std::make_shared<StartResearchTracker>();
 };
 
 /// Ready once a tier of the dungeon behind a keyed entrance is cleared.
@@ -280,71 +311,57 @@ private:
     int _tierIndex = 0;
 };
 
-class ClearDungeonTierObjective : public Objective, public IAutoCompletableObjective, public IFocusableObjective {
-    ENGINE_TYPE(ClearDungeonTierObjective, Objective)
+class ClearDungeonTierObjective : public AutoCheckedObjective<ClearDungeonTierTracker>, public PlaceFocus {
+    ENGINE_TYPE(ClearDungeonTierObjective, AutoCheckedObjective<ClearDungeonTierTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
-    void Start() override;
-    void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
-    IFocusTarget* FocusTarget() const override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    /// Counted from 1 by the designer, from 0 by the dungeon.
+    void Watch(ClearDungeonTierTracker& tracker) override { tracker.Setup(m_DungeonKey, m_Tier - 1); }
 
     Ref<ObjectiveGameObjectKey> m_DungeonKey;
     OptionalRef<DungeonLevel> m_DungeonForTitle;
     int m_Tier = 1;
-    std::shared_ptr<ClearDungeonTierTracker> _tracker = std::make_shared<ClearDungeonTierTracker>();
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget;
 };
 
-} // namespace Pelanor
+// Feature introductions: the feature opens as the objective starts, and a tap on the row starts its lesson.
 
-namespace Pelanor {
-
-/// Use a blessing once; the feature opens as the objective starts.
-class BlessingObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(BlessingObjective, Objective)
+/// Use a blessing once.
+class BlessingObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>, public IClickableObjective {
+    ENGINE_TYPE(BlessingObjective, AutoCheckedObjective<SaveSystemBoolKeyTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
     void ClickableAction() override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(SaveSystemBoolKeyTracker& tracker) override;
+    void WhileUnmet() override;
 
-    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
     bool _wasAlreadyUnlocked = false;
 };
 
-/// Claim a daily achievement once; the mission centre opens as the objective starts.
-class MissionCenterObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(MissionCenterObjective, Objective)
+/// Claim a daily achievement once.
+class MissionCenterObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>, public IClickableObjective {
+    ENGINE_TYPE(MissionCenterObjective, AutoCheckedObjective<SaveSystemBoolKeyTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
-    void ClickableAction() override;
+    void ClickableAction() override { StartLesson(true); }
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
-    void StartTutorial(bool enableClickRestriction);
+    void Watch(SaveSystemBoolKeyTracker& tracker) override;
+    void WhileUnmet() override;
+    void StartLesson(bool enableClickRestriction);
 
-    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
     bool _wasAlreadyUnlocked = false;
 };
-
-} // namespace Pelanor
-
-namespace Pelanor {
 
 /// Ready once the best owned item of a type is the one equipped.
 class BestGearTracker : public ObjectiveTracker {
@@ -359,44 +376,36 @@ private:
     ItemTypes _targetTypes = ItemTypes::None;
 };
 
-class EquipBestGearObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(EquipBestGearObjective, Objective)
+class EquipBestGearObjective : public AutoCheckedObjective<BestGearTracker>, public IClickableObjective {
+    ENGINE_TYPE(EquipBestGearObjective, AutoCheckedObjective<BestGearTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
-    void ClickableAction() override;
+    void ClickableAction() override { StartLesson(true); }
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
+    void Watch(BestGearTracker& tracker) override { tracker.Setup(m_GearType); }
+    void WhileUnmet() override { StartLesson(false); }
+    void StartLesson(bool enableClickRestriction);
 
     ItemTypes m_GearType = ItemTypes::WEAPON;
-    std::shared_ptr<BestGearTracker> _tracker = std::make_shared<BestGearTracker>();
 };
 
 /// Merge items once; the lesson's item is topped up to three so that it can be done.
-class MergeItemObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(MergeItemObjective, Objective)
+class MergeItemObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>, public IClickableObjective {
+    ENGINE_TYPE(MergeItemObjective, AutoCheckedObjective<SaveSystemBoolKeyTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
-    void ClickableAction() override;
+    void ClickableAction() override { StartLesson(true); }
 
 private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
-    void StartTutorial(bool enableClickRestriction);
-
-    std::shared_ptr<SaveSystemBoolKeyTracker> _tracker = std::make_shared<SaveSystemBoolKeyTracker>();
+    void Watch(SaveSystemBoolKeyTracker& tracker) override;
+    void WhileUnmet() override { StartLesson(false); }
+    void StartLesson(bool enableClickRestriction);
 };
-
-} // namespace Pelanor
-
-namespace Pelanor {
 
 /// Ready once a chest is unlocking at the station, or while the chest lesson is still to come.
 class TreasureChestTracker : public ObjectiveTracker {
@@ -407,20 +416,17 @@ public:
     void CheckForCompletion();
 };
 
-class BringTreasureChestObjective : public Objective, public IAutoCompletableObjective, public IClickableObjective {
-    ENGINE_TYPE(BringTreasureChestObjective, Objective)
+class BringTreasureChestObjective : public AutoCheckedObjective<TreasureChestTracker>, public IClickableObjective {
+    ENGINE_TYPE(BringTreasureChestObjective, AutoCheckedObjective<TreasureChestTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override;
     void ClickableAction() override;
 
 private:
-    ObjectiveTracker* Tracker() const override { return _treasureChestTracker.get(); }
-
-    std::shared_ptr<TreasureChestTracker> _treasureChestTracker = std::make_shared<TreasureChestTracker>();
+    /// Lays out a chest when there is none to bring.
+    void WhileUnmet() override;
 };
 
 /// Ready once any reward of the level pass has been claimed.
@@ -432,22 +438,14 @@ public:
     void CheckForCompletion();
 };
 
-class CollectPlayerPassRewardObjective : public Objective,
-                                         public IAutoCompletableObjective,
+class CollectPlayerPassRewardObjective : public AutoCheckedObjective<CollectedPlayerPassRewardTracker>,
                                          public IClickableObjective {
-    ENGINE_TYPE(CollectPlayerPassRewardObjective, Objective)
+    ENGINE_TYPE(CollectPlayerPassRewardObjective, AutoCheckedObjective<CollectedPlayerPassRewardTracker>)
 
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
-    void Start() override;
-    void CheckForAutoCompletion() override { _tracker->CheckForCompletion(); }
     void ClickableAction() override;
-
-private:
-    ObjectiveTracker* Tracker() const override { return _tracker.get(); }
-
-    std::shared_ptr<CollectedPlayerPassRewardTracker> _tracker = std::make_shared<CollectedPlayerPassRewardTracker>();
 };
 
 } // namespace Pelanor

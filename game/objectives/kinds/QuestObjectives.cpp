@@ -2,9 +2,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/upgrades/StructureInfoSo.h"
+#include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/mainquest/MainQuest.h"
-#include "game/objectives/model/Objective.h"
-#include "game/objectives/model/ObjectiveTracker.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
@@ -12,39 +11,27 @@
 namespace Pelanor {
 
 /// Waits for a condition at a keyed place.
-class PlaceConditionObjective : public Objective, public IFocusableObjective, public IAutoCompletableObjective {
-    ENGINE_TYPE(PlaceConditionObjective, Objective)
+class PlaceConditionObjective : public TrackedObjective<ObjectiveTracker>,
+                                public PlaceFocus,
+                                public IAutoCompletableObjective {
+    ENGINE_TYPE(PlaceConditionObjective, TrackedObjective<ObjectiveTracker>)
 
 public:
-    IFocusTarget* FocusTarget() const override { return _focusTarget.get(); }
-    void OnInitialize() override { _focusTarget->SetFocusTransformKey(PlaceKey()); }
+    void OnInitialize() override { FocusOn(PlaceKey()); }
     void CheckForAutoCompletion() override { CheckForCompletion(); }
-
-    void Start() override
-    {
-        Base::Start();
-        _tracker->Initialize(*this);
-        Watch(*_tracker);
-    }
 
 protected:
     void CheckForCompletion()
     {
         if (!IsMet())
             return;
-        _tracker->Reset();
+        Tracking().Reset();
         SetAsReadyToCollect();
     }
 
 private:
     virtual Ref<ObjectiveGameObjectKey> PlaceKey() const = 0;
     virtual bool IsMet() const = 0;
-    /// Subscribes to whatever may change the answer.
-    virtual void Watch(ObjectiveTracker& owner) = 0;
-    ObjectiveTracker* Tracker() const final { return _tracker.get(); }
-
-    std::shared_ptr<ObjectiveTracker> _tracker = std::make_shared<ObjectiveTracker>();
-    std::shared_ptr<ObjectiveFocusOnTransform> _focusTarget = std::make_shared<ObjectiveFocusOnTransform>();
 };
 
 /// Takes or completes a side quest.
