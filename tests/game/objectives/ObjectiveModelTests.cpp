@@ -1,8 +1,13 @@
 #include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/kinds/CurrencyObjectives.h"
+#include "game/objectives/model/IObjectiveTask.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Pelanor;
@@ -24,6 +29,18 @@ Objectives: [!CollectCurrencyObjective {{m_Currency: test/Shells, m_MaxValue: {}
         return std::dynamic_pointer_cast<CollectCurrencyObjective>(chain->Objectives.at(0));
     }
     static Currency& Shells() { return *Assets::Load<Currency>("test/Shells"); }
+};
+
+/// Writes down each moment it hears, as the asset's and the objective's listeners below do.
+class RecordingTask : public IObjectiveTask {
+public:
+    explicit RecordingTask(std::vector<std::string>& heard) : m_Heard(heard) {}
+    void DoActionForTaskStarted() override { m_Heard.push_back("task started"); }
+    void DoActionForTaskReadyToCollect() override { m_Heard.push_back("task ready"); }
+    void DoActionForTaskCompleted() override { m_Heard.push_back("task completed"); }
+
+private:
+    std::vector<std::string>& m_Heard;
 };
 
 } // namespace
@@ -59,4 +76,183 @@ TEST_F(ObjectiveModel, AnObjectiveWithNothingToCountShowsNoProgress)
     objective->Start();
     EXPECT_EQ(objective->ProgressPercentage(), 0);
     objective->OnDestroy();
+}
+
+TEST_F(ObjectiveModel, ProgressIsClampedInMemorySavedAsGivenAndFrozenOnceReady)
+{
+    const auto objective = Counting(10);
+    objective->Initialize("test");
+    objective->Start();
+    Lifetime listener;
+    int changes = 0;
+    objective->ProgressChangeEvent.Subscribe(&listener, [&](ProgressableObjective&) { ++changes; });
+
+    objective->UpdateProgress(-3);
+    EXPECT_EQ(objective->CurrentValue, 0);
+    EXPECT_EQ(SaveSystem::GetFloat("test_prog"), -3);
+    objective->UpdateProgress(12);
+    EXPECT_EQ(objective->CurrentValue, 10);
+    EXPECT_EQ(SaveSystem::GetFloat("test_prog"), 12);
+    EXPECT_TRUE(objective->IsReadyToCollect);
+    EXPECT_TRUE(SaveSystem::GetBool("test"));
+
+    // Once ready only the shown value follows.
+    objective->UpdateProgress(4);
+    EXPECT_EQ(objective->CurrentValue, 4);
+    EXPECT_EQ(SaveSystem::GetFloat("test_prog"), 12);
+    EXPECT_EQ(changes, 2);
+    objective->OnDestroy();
+}
+
+TEST_F(ObjectiveModel, EachMomentRunsTheTaskTheAssetAndTheObjectiveInItsOwnOrder)
+{
+    const auto objective = Counting(10);
+    std::vector<std::string> heard;
+    objective->ObjectiveTask = std::make_shared<RecordingTask>(heard);
+    const Ref<MainObjectiveEventSO> asset = Assets::Create<MainObjectiveEventSO>();
+    objective->SetObjectiveEventSO(asset);
+    Lifetime listener;
+    asset->ObjectiveStartedEvent.Subscribe(&listener, [&](Objective&) { heard.push_back("asset started"); });
+    asset->ObjectiveReadToCollectEvent.Subscribe(&listener, [&](Objective&) { heard.push_back("asset ready"); });
+    asset->ObjectiveCompletedEvent.Subscribe(&listener, [&](Objective&) { heard.push_back("asset completed"); });
+    objective->ObjectiveCompleteEvent.Subscribe(&listener, [&] { heard.push_back("completed"); });
+    objective->ObjectiveReadyToCollectEvent.Subscribe(&listener, [&] { heard.push_back("ready, before"); });
+
+    SaveSystem::SetBool("test", true);
+    objective->Initialize("test");
+    EXPECT_TRUE(objective->IsTaskCompletedAlready);
+    objective->ObjectiveReadyToCollectEvent.Subscribe(&listener, [&] { heard.push_back("ready"); });
+    objective->Start();
+    objective->SetAsReadyToCollect();
+    objective->SetAsReadyToCollect();
+    objective->Complete();
+
+    EXPECT_THAT(heard, testing::ElementsAre("task started", "asset started", "task ready", "asset ready", "ready",
+                                            "task ready", "asset ready", "ready", "task completed", "completed",
+                                            "asset completed"));
+    EXPECT_FALSE(SaveSystem::HasKey("test"));
+    EXPECT_FALSE(SaveSystem::HasKey("test_prog"));
+
+    objective->Initialize("test");
+    EXPECT_FALSE(objective->IsTaskCompletedAlready);
+    objective->OnDestroy();
+}
+
+TEST_F(ObjectiveModel, AnExperienceRewardIsMadeOnceForItsAmount)
+{
+    CurrencyManager::InitializeSingletonFromResources();
+    const auto objective = Counting(10);
+    objective->XPAmount = 50;
+    const auto reward = std::dynamic_pointer_cast<CurrencyRewardData>(objective->RewardData());
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Currency(), CurrencyManager::Instance->XpCurrency);
+    EXPECT_EQ(reward->GetRewardAmount(), 50);
+    EXPECT_EQ(objective->RewardData(), reward);
+
+    objective->m_RewardType = Objective::RewardType::None;
+    EXPECT_FALSE(objective->RewardData());
+}
+
+TEST_F(ObjectiveModel, AZoneCurrencyGetsItsSavedProgressBackWithoutCountingItAgain)
+{
+    Content::AddFile("test/Pebbles.yaml", "asset: QuestCurrency\nCurrencyName: Pebble\nIcon: icons/shell\n");
+    Content::AddFile("test/Zone.yaml", R"(
+asset: ObjectiveCollection
+Objectives: [!CollectCurrencyFromPreyZoneObjective {m_Currency: test/Pebbles, m_MaxValue: 10, m_CheckType: DirectAddition}]
+)");
+    const auto objective = Assets::Load<ObjectiveCollection>("test/Zone")->Objectives.at(0);
+    auto& counting = dynamic_cast<ProgressableObjective&>(*objective);
+    Currency& pebbles = *Assets::Load<Currency>("test/Pebbles");
+    SaveSystem::SetFloat("test_prog", 3);
+    // Each load of a scene starts it again.
+    for (int load = 0; load < 2; ++load) {
+        pebbles.AddToAccount(5);
+        objective->Initialize("test");
+        EXPECT_EQ(pebbles.CurrencyInAccount(), 0) << "emptied for the quest";
+        objective->Start();
+        EXPECT_EQ(pebbles.CurrencyInAccount(), 3);
+        EXPECT_EQ(counting.CurrentValue, 3);
+        EXPECT_EQ(SaveSystem::GetFloat("test_prog"), 3);
+        objective->OnDestroy();
+    }
+    objective->Initialize("test");
+    objective->Start();
+    pebbles.AddToAccount(2);
+    EXPECT_EQ(counting.CurrentValue, 5);
+    objective->OnDestroy();
+}
+
+TEST_F(ObjectiveModel, TasksActAtTheirMomentAndTopABalanceUpToItsValue)
+{
+    Content::AddFile("test/Tasks.yaml", R"(
+asset: ObjectiveCollection
+Objectives: [!CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 10, m_CheckType: DirectAddition,
+                                        ObjectiveTask: !AutoCurrencyMatch {m_Currency: test/Shells, m_ValueToMatch: 100}},
+             !CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 10, m_CheckType: DirectAddition,
+                                        ObjectiveTask: !AutoCurrencyMatch {m_Currency: test/Shells, m_ValueToMatch: 100,
+                                                                           m_Order: Completed}}]
+)");
+    Counting(1);
+    const auto list = Assets::Load<ObjectiveCollection>("test/Tasks");
+    const struct {
+        int objective;
+        int64_t balance, afterStart, afterComplete;
+    } cases[] = {
+        {0, 120, 120, 120},
+        {0, 30, 100, 100},
+        {1, 30, 30, 100},
+    };
+    for (const auto& [index, balance, afterStart, afterComplete] : cases) {
+        Shells().ClearCurrency();
+        Shells().AddToAccount(balance);
+        Objective& objective = *list->Objectives.at(index);
+        objective.Initialize("test");
+        objective.Start();
+        EXPECT_EQ(Shells().CurrencyInAccount(), afterStart) << index << " from " << balance;
+        objective.SetAsReadyToCollect();
+        objective.Complete();
+        EXPECT_EQ(Shells().CurrencyInAccount(), afterComplete) << index << " from " << balance;
+        objective.OnDestroy();
+    }
+}
+
+TEST_F(ObjectiveModel, AMultiStepQuestMendsASavedPlaceThatItsStepsNoLongerMatch)
+{
+    Counting(1);
+    Content::AddFile("test/Steps.yaml", R"(
+asset: MultiSideQuest
+m_Title: Steps
+m_Objectives: [!CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 1, m_CheckType: DirectAddition},
+               !CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 2, m_CheckType: DirectAddition},
+               !CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 3, m_CheckType: DirectAddition},
+               !CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 4, m_CheckType: DirectAddition}]
+)");
+    const auto quest = Assets::Load<MultiSideQuest>("test/Steps");
+    const struct {
+        int savedIndex;
+        bool allDone;
+        int index, completed;
+        bool stillAllDone, mended;
+    } cases[] = {
+        {0, false, 0, 0, false, false}, {7, false, 3, 3, false, false}, {-1, false, 0, 0, false, false},
+        {2, true, 3, 3, false, true},   {3, true, 3, 4, true, false},
+    };
+    for (const auto& [savedIndex, allDone, index, completed, stillAllDone, mended] : cases) {
+        SaveSystem::DeleteAll();
+        SaveSystem::SetInt("SQ_Steps_index", savedIndex);
+        SaveSystem::SetBool("SQ_Steps_completeStatus", allDone);
+        quest->InitializeRuntimeState();
+        const std::string label = fmt::format("saved {}, all done {}", savedIndex, allDone);
+        EXPECT_EQ(quest->CurrentObjectiveIndex, index) << label;
+        EXPECT_EQ(quest->CurrentSubObjective, quest->Objectives()[index].get()) << label;
+        EXPECT_EQ(quest->CompletedObjectiveCount, completed) << label;
+        EXPECT_EQ(quest->AllObjectivesCompleted, stillAllDone) << label;
+        EXPECT_EQ(SaveSystem::HasKey("SQ_Steps_"), mended) << label;
+        if (mended) {
+            EXPECT_EQ(quest->CurrentStatus(), BaseSideQuest::Status::InProgress);
+            EXPECT_EQ(SaveSystem::GetInt("SQ_Steps_index"), index);
+            EXPECT_FALSE(SaveSystem::GetBool("SQ_Steps_completeStatus"));
+        }
+        quest->Teardown();
+    }
 }
