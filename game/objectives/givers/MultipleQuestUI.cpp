@@ -40,8 +40,9 @@ Status StateOfStep(const MultiSideQuest& quest, int index)
 REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_RewardLabelText, RewardLabel, m_Icon,
          m_RewardIcon, m_CheckSign, m_LockSign, m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
-         m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_ClaimButton,
-         m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll, m_MultipleQuestUIFx);
+         m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_MainRewardBox,
+         m_ClaimButton, m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll,
+         m_MultipleQuestUIFx);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -131,6 +132,8 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
     m_MainSubtitleText->SetText(quest->Subtitle());
     m_MainDescriptionText->SetText(quest->Description());
     ShowReward(*m_MainRewardIcon);
+    if (m_MainRewardBox)
+        m_MainRewardBox->SetActive(quest->RewardData() != nullptr);
     m_MainRewardText->SetText(quest->GetRewardText());
     if (m_RewardLabelText)
         m_RewardLabelText->SetText(RewardLabel, ":");

@@ -55,6 +55,8 @@ private:
     OptionalRef<Text> m_RewardLabelText;
     LocalizedString RewardLabel;
     Ref<Image> m_MainProgressSliderImage, m_MainRewardIcon;
+    /// Hidden for a quest that pays nothing of its own, rather than framing nothing.
+    OptionalRef<SceneObject> m_MainRewardBox;
     Ref<Button> m_ClaimButton;
     Ref<RectTransform> m_Content;
     std::vector<Ref<MultipleQuestUIItem>> m_SubQuestListItems;

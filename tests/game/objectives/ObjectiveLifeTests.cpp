@@ -1,0 +1,323 @@
+#include "engine/content/Content.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/chests/rewards/CollectRewardUI.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/entity/EnemyMonitor.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/givers/MultipleQuestUI.h"
+#include "game/objectives/model/ProgressableObjective.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
+#include "game/objectives/sidequests/MultiSideQuest.h"
+#include "game/objectives/sidequests/SingleSideQuest.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/PreyZone.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+using namespace Pelanor;
+using Status = BaseSideQuest::Status;
+
+namespace {
+
+using ObjectiveLife = GameTest;
+
+std::vector<std::shared_ptr<Objective>> ListOf(std::string_view yaml)
+{
+    static int files = 0;
+    const std::string path = fmt::format("t/Life{}", ++files);
+    Content::AddFile(path + ".yaml", fmt::format("{{asset: ObjectiveCollection, Objectives: [{}]}}", yaml));
+    return Assets::Load<ObjectiveCollection>(path)->Objectives;
+}
+
+/// As the chain starts one, in each scene that it runs in.
+void StartAsTheChainDoes(Objective& objective, const std::string& key)
+{
+    objective.Initialize(key);
+    objective.Start();
+    if (objective.IsTaskCompletedAlready)
+        objective.SetAsReadyToCollect();
+    objective.CheckIfAlreadyMet();
+}
+
+/// Side quests of a test's own, by name and the rest of their file, listed with the game's.
+void AddQuests(const std::vector<std::pair<std::string, std::string>>& quests)
+{
+    std::string names;
+    for (const auto& [name, yaml] : quests) {
+        Content::AddFile("test/" + name + ".yaml", yaml);
+        names += (names.empty() ? "test/" : ", test/") + name;
+    }
+    Content::AddFile("test/Quests.add.yaml",
+                     fmt::format("- {{asset: SideQuestCollection, append: {{m_SideQuests: [{}]}}}}", names));
+}
+
+template<class T = BaseSideQuest>
+Ref<T> Quest(std::string_view name)
+{
+    return Assets::Load<T>(std::string("test/") + std::string(name));
+}
+
+} // namespace
+
+TEST_F(ObjectiveLife, EndingOrStartingAnObjectiveAgainLeavesNoListenerBehind)
+{
+    Start([](Player&) {
+        const auto kinds = ListOf("!AnyKillObjective {m_MaxValue: 10},"
+                                  "!CollectCurrencyObjective {m_Currency: Meat Currency, m_MaxValue: 10},"
+                                  "!UpgradeAnyStatLevelObjective {m_MaxValue: 10},"
+                                  "!CollectCurrencyFromPreyZoneObjective {m_Currency: Lost Shell Currency, m_MaxValue: "
+                                  "10, m_CheckType: DirectAddition}");
+        const Ref<Currency> meat = CurrencyManager::Instance->GetCurrency("Meat");
+        const Ref<Currency> shells = Assets::Load<Currency>("Lost Shell Currency");
+        ASSERT_TRUE(meat);
+        const std::vector<Ref<EnemyEntity>> enemies = FindComponents<EnemyEntity>();
+        ASSERT_FALSE(enemies.empty());
+        const std::function<void()> pokes[] = {
+            [&] { EnemyMonitor::Instance->EnemyDeathEvent.Raise(enemies.front()); },
+            [&] { CargoStorage::Instance->ItemCollectedEvent.Raise(meat, 1); },
+            [] { LevelController::Instance->PlayerUpgradeData()->StatUpgradeEvent.Raise(nullptr); },
+            [&] { shells->AddToAccount(1); },
+        };
+        for (int i = 0; i < Count(kinds); ++i) {
+            auto& kind = dynamic_cast<ProgressableObjective&>(*kinds[i]);
+            const std::string key = fmt::format("life{}", i), progress = key + "_prog";
+            StartAsTheChainDoes(kind, key);
+            pokes[i]();
+            EXPECT_EQ(kind.CurrentValue, 1) << i;
+
+            // Another scene starts it again: one count for one event.
+            StartAsTheChainDoes(kind, key);
+            pokes[i]();
+            EXPECT_EQ(kind.CurrentValue, 2) << i;
+            EXPECT_EQ(SaveSystem::GetFloat(progress), 2) << i;
+
+            // The scene ends; nothing counts until it starts again.
+            kind.OnDestroy();
+            pokes[i]();
+            EXPECT_EQ(SaveSystem::GetFloat(progress), 2) << i;
+            StartAsTheChainDoes(kind, key);
+            EXPECT_EQ(kind.CurrentValue, 2) << i;
+
+            // Collected, it hears nothing more, and leaves the shared keys to the next objective.
+            kind.SetAsReadyToCollect();
+            kind.Complete();
+            pokes[i]();
+            EXPECT_EQ(kind.CurrentValue, 2) << i;
+            EXPECT_FALSE(SaveSystem::HasKey(progress)) << i;
+            EXPECT_FALSE(SaveSystem::HasKey(key)) << i;
+            kind.OnDestroy();
+        }
+    });
+}
+
+TEST_F(ObjectiveLife, AChainObjectiveMetAsItStartsIsOfferedOnItsRow)
+{
+    beforeStart = [](Player&) {
+        Content::AddFile("test/Chain.add.yaml", R"(
+- asset: Main Objectives
+  order: 99999
+  append:
+    Objectives:
+      - !CollectCurrencyObjective {m_Currency: Gem Currency, m_MaxValue: 10, m_ConsiderCurrentAmount: true, XPAmount: 7}
+)");
+    };
+    Start([](Player& player) {
+        ObjectiveManager& chain = *ObjectiveManager::Instance;
+        Lifetime listener;
+        int offered = 0;
+        chain.OnObjectiveReadyToCollect.Subscribe(&listener, [&](Objective&) { ++offered; });
+        CurrencyManager::Instance->GemCurrency->AddToAccount(50);
+
+        chain.CurrentObjective->OnDestroy();
+        chain.CurrentObjectiveIndex = Count(chain.ObjectiveCollection()->Objectives) - 1;
+        chain.StartObjective(false);
+        ASSERT_TRUE(chain.CurrentObjective->IsReadyToCollect);
+        EXPECT_GE(offered, 1);
+        player.Advance(1);
+        player.Screenshot("objective_met_at_start");
+
+        const int64_t experience = CurrencyManager::Instance->XpCurrency->CurrencyInAccount();
+        player.Tap("Quest List/Objective/Card");
+        player.Advance(1);
+        EXPECT_EQ(CurrencyManager::Instance->XpCurrency->CurrencyInAccount(), experience + 7);
+    });
+}
+
+TEST_F(ObjectiveLife, TheRegistryResumesTheQuestsThatAreUnderwayInTheirListedOrder)
+{
+    beforeStart = [](Player&) {
+        std::vector<std::pair<std::string, std::string>> quests;
+        for (const int i : {4, 3, 0, 2, 1})
+            quests.emplace_back(fmt::format("Q{}", i), fmt::format("asset: SingleSideQuest\nm_Title: Q{}\nm_Objective: "
+                                                                   "!CollectCurrencyObjective {{m_Currency: Gem "
+                                                                   "Currency, m_MaxValue: 9999}}\n",
+                                                                   i));
+        AddQuests(quests);
+    };
+    // Each quest's number is its status; they are listed out of order, so that the list's order shows.
+    for (int status = 0; status < 5; ++status)
+        Seed(fmt::format("SQ_Q{}_", status), std::to_string(status));
+    Seed("SQ_Q3_sub", "1");
+    Start([](Player&) {
+        std::vector<std::string> active;
+        for (const Ref<BaseSideQuest>& quest : AllSideQuestManager::Instance->SideQuests)
+            if (quest->Name().starts_with("Q"))
+                active.push_back(quest->Name());
+        EXPECT_THAT(active, testing::ElementsAre("Q3", "Q2"));
+        for (int i = 0; i < 5; ++i) {
+            const auto quest = Assets::Load<SingleSideQuest>(fmt::format("test/Q{}", i));
+            EXPECT_EQ(static_cast<int>(quest->CurrentStatus()), i);
+            EXPECT_EQ(quest->GetSubObjectiveAtIndex(0)->IsStarted, i == 2 || i == 3) << i;
+        }
+    });
+}
+
+TEST_F(ObjectiveLife, AQuestMetOnApproachIsReadyAndAQuestLeftUntakenIsLetGoWithTheScene)
+{
+    beforeStart = [](Player&) {
+        const auto single = [](std::string_view objective) {
+            return fmt::format("asset: SingleSideQuest\nm_Title: A favour\nm_Objective: {}\n", objective);
+        };
+        AddQuests({
+            {"Met", single("!ReachStatLevelObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 1}")},
+            {"Unmet", single("!ReachStatLevelObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 40}")},
+            {"Counting", single("!CollectCurrencyObjective {m_Currency: Gem Currency, m_MaxValue: 50, "
+                                "m_CheckType: DirectAddition}")},
+        });
+    };
+    Start([](Player& player) {
+        // Walking up to a giver checks a quest that is not taken.
+        Quest("Met")->CheckIfAlreadyCompleted();
+        EXPECT_EQ(Quest("Met")->CurrentStatus(), Status::ReadyToCollect);
+        EXPECT_TRUE(Contains(AllSideQuestManager::Instance->SideQuests, Quest("Met")));
+        Quest("Unmet")->CheckIfAlreadyCompleted();
+        EXPECT_EQ(Quest("Unmet")->CurrentStatus(), Status::Deactivated);
+        ASSERT_TRUE(Quest("Unmet")->CurrentSubObjective->IsStarted);
+
+        // Reading the saved state again, as a late giver or activator does, keeps a running step counting.
+        Quest("Counting")->StartQuest(false);
+        Quest("Counting")->InitializeRuntimeState();
+        Quest("Counting")->Initialize(nullptr);
+        CurrencyManager::Instance->GemCurrency->AddToAccount(5);
+        EXPECT_EQ(Quest("Counting")->GetProgressText(), "5/50");
+
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        player.Advance(1);
+        WaitForControl(player);
+        EXPECT_FALSE(Quest("Unmet")->CurrentSubObjective->IsStarted);
+        CurrencyManager::Instance->GemCurrency->AddToAccount(5);
+        EXPECT_EQ(Quest("Counting")->GetProgressText(), "10/50");
+    });
+}
+
+TEST_F(ObjectiveLife, TargetsAcrossTheSeaAreTheShipAndAZonePointsAtItsNearestLivingCreature)
+{
+    Start([](Player& player) {
+        ObjectiveFocusOnTransform across;
+        across.SetFocusTransformKey(Assets::Load<ObjectiveGameObjectKey>("Frost Hermit Zone Key"));
+        ASSERT_TRUE(ObjectiveGameObjectKey::GetCurrentChapterShipTransform());
+        EXPECT_EQ(across.GetFocusTransform(), ObjectiveGameObjectKey::GetCurrentChapterShipTransform());
+        EXPECT_FALSE(Assets::Load<ObjectiveGameObjectKey>("Frost Hermit Zone Key")->GetComponent<PreyZone>());
+
+        const auto key = Assets::Load<ObjectiveGameObjectKey>("Snail Zone Key");
+        const Ref<PreyZone> zone = key->GetComponentForCurrentChapter<PreyZone>();
+        ASSERT_TRUE(zone);
+        zone->ForceSpawnTimedUnits();
+        player.Advance(1);
+        std::vector<Ref<Entity>> snails = zone->Entities();
+        for (const Ref<PreyZone>& connected : zone->ConnectedPreyZones())
+            snails.insert(snails.end(), connected->Entities().begin(), connected->Entities().end());
+        std::erase(snails, nullptr);
+        ASSERT_GE(snails.size(), 2u);
+        const Vec3 here = player.Position();
+        std::ranges::sort(snails, {}, [&](const Ref<Entity>& snail) {
+            return Math::Distance(snail->GetTransform()->Position(), here);
+        });
+        ObjectiveFocusOnEntity focus;
+        focus.m_FocusPreyZoneKey = key;
+        EXPECT_EQ(focus.GetClosestFocusTransform(here), snails[0]->GetTransform());
+        snails[0]->SetAsDead(true);
+        EXPECT_EQ(focus.GetClosestFocusTransform(here), snails[1]->GetTransform());
+        for (const Ref<Entity>& snail : snails)
+            snail->SetAsDead(true);
+        EXPECT_EQ(focus.GetClosestFocusTransform(here), zone->GetTransform());
+        EXPECT_EQ(focus.GetFocusTransform(), zone->Entities().front()->GetTransform()) << "dead or not";
+        for (const Ref<Entity>& snail : snails)
+            snail->SetAsDead(false);
+    });
+}
+
+TEST_F(ObjectiveLife, TheExperienceTaskGivesWhatALevelLacksAndItsExtra)
+{
+    Start([](Player&) {
+        const auto list = ListOf("!AnyKillObjective {m_MaxValue: 1, ObjectiveTask: !AutoXpToReachXpLevelTask "
+                                 "{m_XPLevel: 5, m_ExtraXP: 10}}");
+        Currency& experience = *CurrencyManager::Instance->XpCurrency;
+        ASSERT_LT(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), 5);
+        const int needed = LevelUpActionsController::Instance->GetXpNeededToReachLevel(5);
+        for (const int64_t expected : {int64_t{needed} + 10, int64_t{needed} + 10}) {
+            Objective& objective = *list[0];
+            objective.Initialize("life");
+            objective.Start();
+            objective.SetAsReadyToCollect();
+            objective.Complete();
+            // At level 5 already, the second one gives nothing.
+            EXPECT_EQ(experience.CurrencyInAccount(), expected);
+            objective.OnDestroy();
+        }
+    });
+}
+
+TEST_F(ObjectiveLife, AMultiStepQuestWithoutRewardsMovesOnWithoutTheRewardPanel)
+{
+    beforeStart = [](Player&) {
+        AddQuests({{"Errands", R"(
+asset: MultiSideQuest
+m_Title: Quiet Errands
+m_Subtitle: Two favours, for thanks alone
+m_Description: Nothing to gain but a friend.
+m_Objectives:
+  - !AnyKillObjective {m_MaxValue: 3, m_RewardType: None}
+  - !AnyKillObjective {m_MaxValue: 5, m_RewardType: Others}
+)"}});
+    };
+    Start([](Player& player) {
+        const auto quest = Quest<MultiSideQuest>("Errands");
+        quest->StartQuest(false);
+        quest->CurrentObjective()->SetAsReadyToCollect();
+        MultipleQuestUI::Instance->Init(quest, false);
+        player.Advance(1.5);
+        player.Screenshot("quest_steps_no_reward");
+        EXPECT_FALSE(player.Sees("Quest Steps/Step 0/Prize"));
+        EXPECT_FALSE(player.Sees("Quest Steps/Reward"));
+
+        for (int step = 0; step < 2; ++step) {
+            player.Tap(fmt::format("Quest Steps/Step {}/Claim", step));
+            player.Advance(0.2);
+            EXPECT_FALSE(CollectRewardUI::Instance->IsVisible()) << step;
+            ASSERT_TRUE(player.StepUntil([&] { return quest->CompletedObjectiveCount > step; }, 3)) << step;
+            ASSERT_TRUE(player.StepUntil([&] { return MultipleQuestUI::Instance->IsVisible(); }, 3)) << step;
+            player.Advance(1);
+            if (step == 0)
+                quest->CurrentObjective()->SetAsReadyToCollect();
+            MultipleQuestUI::Instance->Init(quest, true);
+            player.Advance(1);
+        }
+        EXPECT_TRUE(quest->AllObjectivesCompleted);
+        player.Tap("Claim Quest");
+        ASSERT_TRUE(player.StepUntil([&] { return quest->IsCompleted(); }, 3));
+        EXPECT_FALSE(CollectRewardUI::Instance->IsVisible());
+    });
+}
