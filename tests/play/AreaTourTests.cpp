@@ -18,8 +18,8 @@ protected:
 };
 
 /// Where the play camera shows each area's landmark: the crab stands on the path, a little short of it.
-const std::vector<Vec3> Chapter1Spots{{0, 0, -8},   {3, 0, 47},   {3, 0, 90},   {0, 0, 131},  {-3, 0, 177},
-                                      {3, 0, 221},  {-3, 0, 265}, {3, 0, 309},  {-3, 0, 353}, {0, 0, 410}};
+const std::vector<Vec3> Chapter1Spots{{0, 0, -8},  {3, 0, 47},   {3, 0, 90},  {0, 0, 131},  {-3, 0, 177},
+                                      {3, 0, 221}, {-3, 0, 265}, {3, 0, 309}, {-3, 0, 353}, {0, 0, 410}};
 const std::vector<Vec3> Chapter2Spots{{-3, 0, -17}, {4, 0, 53}, {4, 0, 74}, {-4, 0, 115}, {4, 0, 159}};
 
 /// The most a view of an area may draw, shadows left aside.
