@@ -1,16 +1,90 @@
+#include "engine/text/TextWobble.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/objectives/hud/ArrowIndicator.h"
+#include "game/ui/feedback/DamageNumberController.h"
+#include "game/ui/feedback/PlayerStatDeltaUI.h"
+#include "game/ui/toasts/ToasterNotificationUI.h"
+#include "game/world/boosters/StatBoostManager.h"
 #include "tests/sheets/ScreenSheet.h"
 
 using namespace Pelanor;
+
+namespace {
+
+void Near(Player& player, std::string_view object, Vec3 offset)
+{
+    ScreenSheet::Teleport(player, SceneObject::Find(object)->GetTransform()->Position() + offset);
+}
+
+} // namespace
 
 SCREEN_SHEET(Hud)
 {
     return {
         {"play", [](Player& player) { player.Advance(0.5); }},
-        {"settings",
+        {"joystick",
          [](Player& player) {
-             player.Tap("Pause Button");
+             for (int frame = 0; frame < 40; ++frame)
+                 player.HoldStick({0.4f, 1});
+         },
+         [](Player& player) { player.Release(); }},
+        {"score toast",
+         [](Player& player) {
+             FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1240, 1385);
+             player.Advance(0.6);
+         }},
+        {"toast",
+         [](Player& player) {
+             ToasterNotificationUI::Instance->ShowNotification("Not enough meat");
+             player.Advance(0.4);
+         },
+         [](Player& player) { player.Advance(3); }},
+        {"score toast over item info",
+         [](Player& player) {
+             player.Tap("Inventory Button");
+             player.Tap("Inventory/Item 1");
+             player.Tap("Item Info/Equip");
+             player.Tap("Inventory/Item 1");
+             player.Advance(0.5);
+         }},
+        {"quest list",
+         [](Player& player) {
+             player.Tap("Banner Button");
+             player.Advance(1);
+         },
+         [](Player& player) { player.Tap("Banner Button"); }},
+        {"boosters",
+         [](Player& player) {
+             const Ref<StatBoostManager> boosts = StatBoostManager::Instance;
+             boosts->DamageStatBooster()->Activate();
+             boosts->CargoStatBooster()->Activate();
+             boosts->MovementStatBooster()->Activate();
+             player.Advance(1.2);
+         }},
+        {"guide arrow",
+         [](Player& player) {
+             ArrowIndicator::Instance->Show(SceneObject::Find("Map Boat")->GetTransform());
              player.Advance(0.6);
          },
-         [](Player& player) { player.TapAt({5, 5}); }},
+         [](Player&) { ArrowIndicator::Instance->Hide(); }},
+        {"bark",
+         [](Player& player) {
+             Near(player, "Chatty Gull", {-2, 0, -1});
+             player.Advance(4);
+         }},
+        {"board bubble",
+         [](Player& player) {
+             Near(player, "Boss Board", {0, 0, -1.5f});
+             player.Advance(1.5);
+         }},
+        {"combat numbers",
+         [](Player& player) {
+             (void)player.HuntUntil("Snail Zone", [] { return false; }, 6);
+             const Ref<DamageNumberController> numbers = DamageNumberController::Instance;
+             const Ref<Transform> crab = LevelController::Instance->PlayerEntity->GetTransform();
+             numbers->ShowDodge(crab);
+             player.Advance(0.2);
+         }},
     };
 }

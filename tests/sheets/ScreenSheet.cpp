@@ -7,6 +7,8 @@
 #include "framework/ui/UIPanel.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/sidequests/SideQuestCollection.h"
 
 #include <cstdlib>
 #include <set>
@@ -59,24 +61,33 @@ std::set<UIPanel*> ShownPanels()
     return shown;
 }
 
-/// Lays the pictures that the launches left out in rows, a screen to a row, and writes the pages.
+/// Lays the pictures that the launches left out in rows, a screen to a row, and writes the pages; each row is also
+/// written on its own, beside the screen's pictures.
 void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
 {
-    const int tileWidth = Shapes[0].size.x / 2 + 4;
+    const int rowWidth = (Shapes[0].size.x / 2 + 4) * int(std::size(Languages) * std::size(Shapes));
     std::vector<ContactSheet> pages;
     int row = 0;
     for (const SheetScreen& screen : screens) {
         if (row++ % RowsPerPage == 0)
-            pages.emplace_back(tileWidth * int(std::size(Languages) * std::size(Shapes)));
-        for (const Shape& shape : Shapes)
-            for (const Language& language : Languages)
-                if (const Path file = TileFile(group, screen, language, shape); Files::Exists(file))
-                    pages.back().Add(ContactSheet::Halved(Snapshot::Load(file)),
-                                     fmt::format("{} {} {}", screen.name, language.code, shape.name));
+            pages.emplace_back(rowWidth);
+        ContactSheet alone(rowWidth);
+        for (const Shape& shape : Shapes) {
+            for (const Language& language : Languages) {
+                const Path file = TileFile(group, screen, language, shape);
+                if (!Files::Exists(file))
+                    continue;
+                const Snapshot half = ContactSheet::Halved(Snapshot::Load(file));
+                const std::string caption = fmt::format("{} {} {}", screen.name, language.code, shape.name);
+                pages.back().Add(half, caption);
+                alone.Add(half, caption);
+            }
+        }
+        alone.Compose().Save(TileFile(group, screen, {"all", ""}, {"row", {}, 0, 0}));
     }
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        const Path file =
-            SheetFolder() / fmt::format("{}{}.png", group, pages.size() > 1 ? fmt::format("-{}", page + 1) : "");
+        const std::string number = pages.size() > 1 ? fmt::format("-{}", page + 1) : "";
+        const Path file = SheetFolder() / fmt::format("{}{}.png", group, number);
         if (pages[page].Compose().Save(file))
             std::printf("Sheet: %s\n", file.c_str());
     }
@@ -137,6 +148,11 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
             Start([&](Player& player) {
                 ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), 3, Rarity::Rare);
                 ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Butter Knife"), 5, Rarity::Epic);
+                // Two quests underway; their announcements are put away with the offers.
+                int quests = 0;
+                for (const Ref<BaseSideQuest>& quest : SideQuestCollection::Instance->SideQuests())
+                    if (quests < 2 && !quest->IsActive() && !quest->IsCompleted() && ++quests)
+                        quest->StartQuest(true);
                 // Offers that pop up by themselves at the start, one after another, are drawn as screens of their own.
                 for (double quiet = 0, waited = 0; quiet < 3 && waited < 30; waited += 0.5) {
                     player.Advance(0.5);
@@ -144,7 +160,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
                     for (UIPanel* panel : ShownPanels()) {
                         if (panel->IsFullFocusUI()) {
                             std::printf("Put away at the start: %s\n", panel->GetSceneObject()->Path().c_str());
-                            panel->InstantHide();
+                            panel->PlayHide();
                             quiet = 0;
                         }
                     }
@@ -158,7 +174,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
                     } else {
                         for (UIPanel* panel : ShownPanels())
                             if (!before.contains(panel))
-                                panel->InstantHide();
+                                panel->PlayHide();
                     }
                     player.Advance(0.5);
                 }

@@ -7,7 +7,7 @@ struct SheetScreen {
     std::string name;
     /// Opens the screen, with the game running from the sheet's profile, and leaves it showing.
     Play open;
-    /// Puts things back for the next screen. Without it, each panel that opened since the start is hidden.
+    /// Puts things back for the next screen. Without it, each panel that opened since the start plays its hide.
     Play close = {};
 };
 
@@ -15,6 +15,10 @@ struct SheetScreen {
 /// one sheet in sheets/ beside the test program; each picture also stays there on its own. Runs only when the
 /// environment has PELANOR_SHEETS; PELANOR_SHEET_SCREENS=a,b draws only the screens whose names hold one of those.
 class ScreenSheet : public GameTest {
+public:
+    using GameTest::Teleport;
+    using GameTest::WaitForControl;
+
 protected:
     void Draw(const std::string& group, const std::vector<SheetScreen>& screens);
 

@@ -23,6 +23,7 @@ public:
 private:
     void AfterHide() override { _sequence.Kill(); }
     Routine FitToScore();
+    void PlaceClearOfScreens();
 
     Ref<RectTransform> m_Parent;
     Ref<CanvasGroup> m_ParentCanvasGroup;
@@ -34,6 +35,11 @@ private:
     Ref<Sprite> m_ArrowGreen, m_ArrowRed;
 
     Sequence _sequence;
+
+    struct Place {
+        Vec2 anchorMin, anchorMax, position;
+    };
+    std::optional<Place> _restingPlace;
 };
 
 /// Watches the overall stat score. A level-up has a screen of its own, so its change waits for the next one.

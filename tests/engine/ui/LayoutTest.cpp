@@ -146,3 +146,34 @@ TEST_F(UILayout, StillScreenDoesNoLayoutOrMeshWork)
     Step();
     EXPECT_EQ(Graphic::FillCount(), fills + 1);
 }
+
+TEST_F(UILayout, ABubbleAtTheEdgeSlidesOnScreenAndItsTailKeepsPointing)
+{
+    // A sign in the world, off to the right of the view; the screen is 540 wide.
+    root = InstantiateYaml(R"(
+children:
+  - {name: Eye, position: [0, 8, -8], rotation: [45, 0, 0], Camera: {}}
+  - name: Sign
+    position: [1.8, 0, 2]
+    scale: 0.01
+    rect: {size: 0}
+    Canvas: {mode: world}
+    children:
+      - name: Bubble
+        rect: {size: [300, 120]}
+        Image: {}
+        StayOnScreen: {margin: 0.05, pointer: Tail}
+        children: [{name: Tail, rect: {anchor: bottom, size: [40, 40]}, Image: {}}])");
+    const Vec2 speaker = Get("Tail")->ScreenCenter();
+    ASSERT_GT(Get("Bubble")->ScreenRect().XMax(), Screen::Width()) << "the case needs a bubble that pokes out";
+    Step(2);
+    const Rect bubble = Get("Bubble")->ScreenRect();
+    EXPECT_NEAR(bubble.XMax(), Screen::Width() * 0.95f, 1);
+    EXPECT_NEAR(Get("Tail")->ScreenCenter().x, speaker.x, 1);
+
+    // Back in the middle, it returns home.
+    root->GetTransform()->FindDescendant("Sign")->SetPosition({0, 0, 2});
+    Step(2);
+    EXPECT_NEAR(Get("Bubble")->ScreenCenter().x, Get("Tail")->ScreenCenter().x, 1);
+    EXPECT_NEAR(Get("Bubble")->ScreenCenter().x, Screen::Width() / 2.0f, 2);
+}

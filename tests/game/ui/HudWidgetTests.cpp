@@ -39,12 +39,25 @@ TEST_F(HudWidgetTest, SidebarFitsItsButtonsAndFolds)
     Step(2);
     EXPECT_FALSE(Sees("Column"));
 
-    const float heights[] = {170, 340, 530, 700, 700};
+    // A button shows whole or not at all: a sliver of one would look cut off.
+    const auto cutButtons = [&] {
+        const Rect view = column->ScreenRect();
+        int cut = 0;
+        for (const Ref<Transform>& button : buttons) {
+            const Rect rect = RectOf(button)->ScreenRect();
+            const bool inside = rect.y >= view.y - 0.5f && rect.YMax() <= view.YMax() + 0.5f;
+            const bool outside = rect.y >= view.YMax() - 0.5f || rect.YMax() <= view.y + 0.5f;
+            cut += button->GetSceneObject()->IsActiveSelf() && !inside && !outside;
+        }
+        return cut;
+    };
+    const float heights[] = {170, 340, 500, 670, 670};
     for (int i = 0; i < 5; ++i) {
         buttons[i]->SetObjectActive(true);
         Advance(0.2);
         EXPECT_EQ(column->Height(), heights[i]);
         EXPECT_EQ(CanTap("Fold"), i >= 2);
+        EXPECT_EQ(cutButtons(), 0) << i + 1 << " buttons";
     }
     Tap("Fold");
     Advance(0.3);
@@ -53,7 +66,7 @@ TEST_F(HudWidgetTest, SidebarFitsItsButtonsAndFolds)
 
     root->GetComponentInChildren<SidebarButtonLayoutRebuilder>()->RequestUnlockFocus(RectOf(buttons[4]));
     Advance(1.5);
-    EXPECT_EQ(column->Height(), 700);
+    EXPECT_EQ(column->Height(), 670);
     EXPECT_TRUE(CanTap(buttons[4]->Name()));
 }
 
