@@ -26,8 +26,8 @@ REGISTER(MainQuestItemCollectible, m_AutoCollectionTime, m_MainQuestDataSetter);
 
 void MainQuestItemCollectible::Start()
 {
-    // One that a save puts straight on the crab's back was never dropped.
-    if (!_mainQuestItem || IsCollected)
+    // A fresh drop starts where the crab stands; one put back by a load, or already on the crab, keeps its place.
+    if (!_mainQuestItem || IsCollected || _keepsSavedState)
         return;
     _mainQuestItem->SetStatus(MainQuestItem::Status::Dropped);
     _mainQuestItem->SetDropPosition(Player().GetTransform()->Position());

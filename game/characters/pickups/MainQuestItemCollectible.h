@@ -27,6 +27,8 @@ public:
     /// Puts it on the crab's back.
     void Release() override;
     void ReceivedOnMainQuest();
+    /// For one that a load puts back, on the ground or on the crab: it keeps what its item saved.
+    void KeepSavedState() { _keepsSavedState = true; }
 
 private:
     void Start() override;
@@ -38,6 +40,7 @@ private:
 
     Ref<MainQuestItem> _mainQuestItem;
     bool _addedToOnDropCallback = false;
+    bool _keepsSavedState = false;
 };
 
 } // namespace Pelanor

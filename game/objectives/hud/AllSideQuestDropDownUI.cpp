@@ -94,8 +94,6 @@ void AllSideQuestDropDownUI::UpdateQuestText()
 {
     const std::string word = LocalizationManager::Instance->CommonFields.Quest.Get();
     m_QuestText->SetText(fmt::format("{}({})", word, _sideQuests.size()));
-    // With no side quest there is nothing to unfold.
-    m_QuestBannerParent->SetObjectActive(!_sideQuests.empty());
 }
 
 void AllSideQuestDropDownUI::UpdateViewportResizerButtonState()

@@ -2,13 +2,23 @@
 
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelController.h"
-#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/pickups/MainQuestItemCollectible.h"
 
 namespace Pelanor {
 
 using Status = MainQuestItem::Status;
 
 REGISTER(MainQuestItemManager, m_MainQuestItemsCollection);
+
+namespace {
+
+void KeepSavedState(const Ref<BaseCollectible>& pickup)
+{
+    if (const Ref<MainQuestItemCollectible> bottle = pickup.As<MainQuestItemCollectible>())
+        bottle->KeepSavedState();
+}
+
+} // namespace
 
 void MainQuestItemManager::Start()
 {
@@ -22,6 +32,7 @@ void MainQuestItemManager::Initialize()
             DropMainQuestItem(item);
         } else if (item->CurrentStatus() == Status::OnPlayersBack) {
             const Ref<BaseCollectible> pickup = item->GetCollectible();
+            KeepSavedState(pickup);
             pickup->SetObjectActive(true);
             pickup->Release();
         }
@@ -32,6 +43,7 @@ void MainQuestItemManager::DropMainQuestItem(Ref<MainQuestItem> item)
 {
     const Vec3 position = item->GetDropPosition();
     const Ref<BaseCollectible> pickup = item->GetCollectible();
+    KeepSavedState(pickup);
     pickup->SetObjectActive(true);
     pickup->GetTransform()->SetPosition(position);
     pickup->SetValue(1, nullptr);

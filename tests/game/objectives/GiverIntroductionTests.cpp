@@ -3,6 +3,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/ZodeClawQuestIntroduction.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
@@ -54,9 +55,22 @@ TEST_F(GiverIntroduction, AfterTheFirstUpgradeTheNestShowsPinchWhoseChestHoldsTh
         Teleport(player, Find("Pinch")->Position() + Vec3{-1.5f, 0, -1.5f});
         player.Advance(0.6);
         EXPECT_GT(LidRise(), 0.5f);
-        player.Advance(1.2);
+        // The chest opens once a scene: the marker in Pinch's line must not shut it to play the opening again.
+        float lowest = LidRise();
+        const auto watch = [&](double seconds) {
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                player.Step();
+                lowest = std::min(lowest, LidRise());
+            }
+        };
+        watch(1.2);
         player.Screenshot("claw_chest");
-        Opening::Listen(player);
+        for (int taps = 0; taps < 40 && DialogueSystemUI::Instance->IsSpeaking(); ++taps) {
+            player.Tap("Dialogue/Tap Area");
+            watch(0.3);
+        }
+        EXPECT_FALSE(DialogueSystemUI::Instance->IsSpeaking());
+        EXPECT_GT(lowest, 0.5f);
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Quest Popup/Accept"); }, 3));
         player.Tap("Quest Popup/Accept");
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("ZodeClawQuestIntrodion"); }, 3));

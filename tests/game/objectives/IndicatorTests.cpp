@@ -1,6 +1,11 @@
+#include "engine/text/Text.h"
 #include "engine/text/TextWobble.h"
+#include "game/boot/controls/JoystickController.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
+#include "game/objectives/hud/TargetIndicator.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/PlayerPosition.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -14,6 +19,12 @@ using Indicators = GameTest;
 TEST_F(Indicators, CrossingIntoAnAreaNamesItOnceForAFewSeconds)
 {
     Start([](Player& player) {
+        // An area the chapter lacks is skipped.
+        AreaInfoPopupUI::Instance->Show(-1);
+        AreaInfoPopupUI::Instance->Show(99);
+        player.Advance(0.2);
+        EXPECT_FALSE(AreaInfoPopupUI::Instance->IsPlaying());
+
         Teleport(player, {0, 0, 22.5f});
         Teleport(player, {0, 0, 25});
         player.Advance(0.6);
@@ -73,5 +84,96 @@ TEST_F(Indicators, TheGullBarksWhileTheCrabIsNearAndTheBoardSpeaksUp)
         EXPECT_NEAR(SceneObject::Find("Boss Board/Board Speech/Canvas/Bubble")->GetTransform()->LocalScale().x, 1,
                     0.01f);
         player.Screenshot("board_bubble");
+    });
+}
+
+TEST_F(Indicators, TheMarkerFloatsBesideTheCrabTellsTheDistanceAndPops)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -5});
+        const Ref<TargetIndicator> arrow = Instantiate(Prefab<TargetIndicator>("hud/quest_arrow"));
+        const Ref<Transform> marker = arrow->GetTransform()->FindDescendant("Marker");
+        const Ref<Text> label = arrow->GetTransform()->FindDescendant("Distance")->GetComponent<Text>();
+        int appeared = 0;
+        arrow->OnGotVisible.Subscribe(arrow, [&] { ++appeared; });
+        const Ref<Transform> target = SceneObject::Create("Far")->GetTransform();
+        arrow->SetTarget(target);
+        const auto place = [&](float x) {
+            target->SetPosition(PlayerPosition() + Vec3(x, 0, 0));
+            player.Step();
+        };
+        const auto beside = [&](float side) { return PlayerPosition() + Vec3(side * 3.4f, 0.3f, 0); };
+
+        place(8);
+        EXPECT_FALSE(marker->GetSceneObject()->IsActiveSelf());
+        place(12.5f);
+        ASSERT_TRUE(marker->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(appeared, 1);
+        EXPECT_LT(Math::Distance(marker->Position(), beside(1)), 0.01f);
+        // Halves go to the even neighbour; a metre or less keeps the label.
+        EXPECT_EQ(label->GetText(), "12 m");
+        place(13.5f);
+        EXPECT_EQ(label->GetText(), "12 m");
+        place(15.5f);
+        EXPECT_EQ(label->GetText(), "16 m");
+
+        // Once shown it glides to the other side rather than jumping.
+        place(-20);
+        EXPECT_GT(Math::Distance(marker->Position(), beside(-1)), 1);
+        player.Advance(1);
+        EXPECT_LT(Math::Distance(marker->Position(), beside(-1)), 0.05f);
+        place(-8);
+        EXPECT_FALSE(marker->GetSceneObject()->IsActiveSelf());
+        place(-9);
+        EXPECT_EQ(appeared, 2);
+
+        // Two pops 0.3 s apart: each pops at once, and only the second comes back a second later.
+        const auto pops = [&](double seconds) {
+            bool moved = false;
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                player.Step();
+                moved |= std::abs(marker->LocalScale().x - 1) > 0.01f;
+            }
+            return moved;
+        };
+        arrow->Pop();
+        EXPECT_TRUE(pops(0.3));
+        arrow->Pop();
+        EXPECT_TRUE(pops(0.5));
+        EXPECT_FALSE(pops(0.4));
+        EXPECT_TRUE(pops(0.5));
+        EXPECT_FALSE(pops(1));
+    });
+}
+
+TEST_F(Indicators, ATimedFocusGivesTheCameraBackAndTheFirstOfTwoEndsBoth)
+{
+    Start([](Player& player) {
+        FocusObjectController& focus = *FocusObjectController::Instance;
+        const Ref<Transform> boat = SceneObject::Find("Map Boat")->GetTransform();
+        std::vector<std::string> order;
+        FocusObjectController::OnCompleteFocus.Subscribe(Owner::Process(), [&] { order.emplace_back("focus"); });
+        focus.FocusObjectAndGetBack(boat, 2.5f, true, {Owner::Process(), [&] { order.emplace_back("callback"); }});
+        player.Advance(0.1);
+        EXPECT_TRUE(focus.IsFocusing());
+        player.Screenshot("focus_boat");
+        player.Advance(2.3);
+        EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
+        EXPECT_TRUE(order.empty());
+        player.Advance(0.2);
+        EXPECT_FALSE(focus.IsFocusing());
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+        EXPECT_EQ(order, (std::vector<std::string>{"focus", "callback"}));
+
+        // Overlapping focuses: the first one's end releases the camera while the second one's time still runs.
+        focus.FocusObjectAndGetBack(boat, 1);
+        player.Advance(0.5);
+        focus.FocusObjectAndGetBack(SceneObject::Find("Nest")->GetTransform(), 2);
+        player.Advance(0.6);
+        EXPECT_FALSE(focus.IsFocusing());
+        EXPECT_EQ(order.size(), 3u);
+        player.Advance(1.5);
+        EXPECT_EQ(order.size(), 4u);
+        FocusObjectController::OnCompleteFocus.UnsubscribeAll(Owner::Process());
     });
 }

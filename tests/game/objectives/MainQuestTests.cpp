@@ -150,11 +150,30 @@ TEST_F(Bottles, TheLastBottleOpensTheDoor)
         player.Advance(0.3);
         player.Screenshot("map_whole");
         EXPECT_EQ(player.Reads("Piece 10/Tag/Label"), "Vault");
-        EXPECT_TRUE(SceneObject::Find("Vault/Door"));
-        player.Advance(2.5);
+        const Ref<Transform> door = SceneObject::Find("Vault/Door")->GetTransform();
+        const float shut = door->Position().y;
+        ASSERT_TRUE(player.StepUntil([&] { return door->Position().y < shut - 0.01f; }, 10));
+        const double began = Time::Now();
+        player.Advance(1);
         player.Screenshot("vault");
+        ASSERT_TRUE(player.StepUntil([&] { return door->Position().y <= -5.99f; }, 3));
+        EXPECT_NEAR(Time::Now() - began, 2, 0.1);
         EXPECT_TRUE(player.StepUntil([] { return !SceneObject::Find("Vault/Door"); }));
         EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(Bottles, ARestoredBottleKeepsItsSavedPlace)
+{
+    Seed("MQ_Bottle3", "2");
+    Seed("MQ_Bottle4", "1");
+    Seed("MQ_Bottle4_pos", "6|0|-18");
+    Start([](Player& player) {
+        // Past the pickup's own collection delay: with the crab's back taken, the second bottle waits on the ground.
+        player.Advance(3);
+        EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle3"), 2);
+        EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle4"), 1);
+        EXPECT_EQ(SaveSystem::GetVector3("MQ_Bottle4_pos", Vec3(0)), Vec3(6, 0, -18));
     });
 }
 
@@ -170,6 +189,39 @@ TEST_F(Bottles, AnArrivalThatUncoversNothingStillFreesTheScreen)
         EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
         EXPECT_TRUE(player.Sees("Treasure Map"));
         EXPECT_FALSE(SaveSystem::HasKey("TM-Bootle-0"));
+    });
+}
+
+TEST_F(Bottles, AMapWithMoreSlotsAndPiecesThanBottlesLeavesTheRestOut)
+{
+    // Three bottles for ten slots and four pieces; the fifth bottle's area has no piece.
+    beforeStart = [](Player&) {
+        Content::AddFile("test/Fewer Bottles.add.yaml", R"(
+- {asset: Message Bottles, set: {m_MainQuestItems: [Bottle1, Bottle2, Bottle5]}}
+- {prefab: map/treasure_map, set: {TreasureMapUI: {m_MapFragments: [Pieces/Piece 1, Pieces/Piece 2, Pieces/Piece 3,
+                                                                    Pieces/Piece 4]}}}
+)");
+    };
+    Seed("MQ_Bottle1", "3");
+    Seed("MQ_Bottle5", "2");
+    Seed("FocusOnCageQuestFirstTIme", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        Teleport(player, Boat);
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetInt("MQ_Bottle5") == 3; }));
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Treasure Map/Slot 3"); }, 4));
+        player.Advance(0.6);
+        player.Screenshot("map_few_bottles");
+        EXPECT_FALSE(player.Sees("Treasure Map/Slot 4"));
+        const auto shown = [](std::string_view piece) { return static_cast<bool>(SceneObject::Find(piece)); };
+        EXPECT_TRUE(shown("Pieces/Piece 3"));
+        EXPECT_FALSE(shown("Pieces/Piece 4"));
+        // Nothing to uncover, so nothing holds the interface.
+        EXPECT_FALSE(SaveSystem::HasKey("TM-Bootle-2"));
+        EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
+        player.Tap("Treasure Map/Close");
+        player.Advance(1);
+        EXPECT_TRUE(player.CanTap("Pause Button"));
     });
 }
 

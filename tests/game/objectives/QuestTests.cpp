@@ -150,8 +150,20 @@ TEST_F(Quests, ATakenQuestIsShownListedAndTracked)
         EXPECT_EQ(player.Reads("Side Quest 2/Progress"), "0/2");
         ASSERT_TRUE(player.HuntUntil("Snail Zone", [&] { return hunt->IsReadyToCollect(); }));
         EXPECT_TRUE(player.Sees("Side Quest 2/Ready Label"));
+        // A ready quest moves up to just below the margin; a finished one leaves its row free at the end.
+        const Ref<Transform> huntRow = SceneObject::Find("Side Quest 2")->GetTransform();
+        EXPECT_EQ(huntRow->SiblingIndex(), 1);
         hunt->CompleteQuest();
         EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(1)");
+        EXPECT_FALSE(huntRow->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(huntRow->SiblingIndex(), huntRow->Parent()->ChildCount() - 1);
+
+        // With the developer switch on, a tap on a row moves its quest one step on.
+        AllSideQuestManager::CompleteSideQuestFromDebugOption = true;
+        player.Advance(0.5);
+        player.Tap("Side Quest 1/Card");
+        EXPECT_TRUE(Errand()->CurrentObjective()->IsReadyToCollect);
+        AllSideQuestManager::CompleteSideQuestFromDebugOption = false;
     });
 }
 
