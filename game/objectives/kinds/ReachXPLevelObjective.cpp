@@ -65,6 +65,10 @@ void ReachXPLevelObjective::Start()
     Log::Info("Objective: Reach XP LVL {}", m_RequiredLevel);
 }
 
-void ReachXPLevelObjective::ClickableAction() { XpPanelUI::Instance->Pop(); }
+void ReachXPLevelObjective::ClickableAction()
+{
+    if (XpPanelUI::Instance)
+        XpPanelUI::Instance->Pop();
+}
 
 } // namespace Pelanor

@@ -50,6 +50,10 @@ void UpgradeAnyStatLevelObjective::OnInitialize()
     EnsureTracker<UpgradeAnyStatLevelTracker>();
 }
 
-void UpgradeAnyStatLevelObjective::ClickableAction() { PlayerUpgradeUI::Instance->PlayShow(); }
+void UpgradeAnyStatLevelObjective::ClickableAction()
+{
+    if (PlayerUpgradeUI::Instance)
+        PlayerUpgradeUI::Instance->PlayShow();
+}
 
 } // namespace Pelanor

@@ -260,7 +260,8 @@ void BaseSideQuest::SendAnalytics() { AnalyticsController::SendSideQuestEvent(th
 
 void BaseSideQuest::Focus()
 {
-    if (const Ref<Transform> target = GetFocusTransform()) {
+    const Ref<Transform> target = GetFocusTransform();
+    if (target && FocusObjectController::Instance) {
         FocusObjectController::Instance->FocusObjectAndGetBack(target, 2.5f, true);
         OnSideQuestFocusClickedEvent.Raise(this);
     } else if (auto* clickable = dynamic_cast<IClickableObjective*>(CurrentSubObjective)) {
@@ -274,7 +275,8 @@ IFocusTarget* BaseSideQuest::GetFocusTarget() const
         return CurrentSubObjective ? CurrentSubObjective->FindFocusTarget() : nullptr;
     if (_sideQuestGiver)
         return _sourceFocusTarget.get();
-    return LevelManager::Instance->CurrentChapter()->GetShipFocusTarget().get();
+    const Ref<ChapterLevel> chapter = LevelManager::Instance ? LevelManager::Instance->CurrentChapter() : nullptr;
+    return chapter ? chapter->GetShipFocusTarget().get() : nullptr;
 }
 
 Ref<Transform> BaseSideQuest::GetFocusTransform() const
@@ -288,9 +290,12 @@ void BaseSideQuest::FocusTargetDetected()
     const Ref<Transform> target = GetFocusTransform();
     if (!target)
         return;
-    FocusObjectController::Instance->FocusObject(target);
-    TargetDetectedUI::Instance->PlayShow();
-    ActiveSideQuestIndicator::Instance->SetActiveTarget(this);
+    if (FocusObjectController::Instance)
+        FocusObjectController::Instance->FocusObject(target);
+    if (TargetDetectedUI::Instance)
+        TargetDetectedUI::Instance->PlayShow();
+    if (ActiveSideQuestIndicator::Instance)
+        ActiveSideQuestIndicator::Instance->SetActiveTarget(this);
 }
 
 Ref<QuestCurrency> BaseSideQuest::GetQuestCurrencyIfAvailable() const

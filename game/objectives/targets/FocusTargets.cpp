@@ -12,6 +12,12 @@ namespace Pelanor {
 
 namespace {
 
+void FocusFor(Ref<Transform> target, float seconds)
+{
+    if (target && FocusObjectController::Instance)
+        FocusObjectController::Instance->FocusObjectAndGetBack(target, seconds);
+}
+
 std::vector<Ref<Entity>> EntitiesAround(const PreyZone& zone)
 {
     std::vector<Ref<Entity>> entities = zone.Entities();
@@ -26,20 +32,14 @@ std::vector<Ref<Entity>> EntitiesAround(const PreyZone& zone)
 REGISTER(ObjectiveFocusOnTransform, m_FocusTransformKey, m_Delay);
 REGISTER(ObjectiveFocusOnEntity, m_FocusPreyZoneKey, m_Delay);
 
-void ObjectiveFocusOnTransform::Focus()
-{
-    FocusObjectController::Instance->FocusObjectAndGetBack(GetFocusTransform(), m_Delay);
-}
+void ObjectiveFocusOnTransform::Focus() { FocusFor(GetFocusTransform(), m_Delay); }
 
 Ref<Transform> ObjectiveFocusOnTransform::GetFocusTransform() const
 {
     return m_FocusTransformKey ? m_FocusTransformKey->GetTransformOrCurrentChapterShip() : nullptr;
 }
 
-void ObjectiveFocusOnEntity::Focus()
-{
-    FocusObjectController::Instance->FocusObjectAndGetBack(GetFocusTransform(), m_Delay);
-}
+void ObjectiveFocusOnEntity::Focus() { FocusFor(GetFocusTransform(), m_Delay); }
 
 Ref<Transform> ObjectiveFocusOnEntity::GetFocusTransform() const
 {

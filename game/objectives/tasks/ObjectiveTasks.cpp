@@ -88,10 +88,24 @@ void SaveSystemBoolKeySetterTask::Act()
         m_BoolKey->SetValue(m_ValueToSet);
 }
 
-void UnlockBossResummonTask::Act() { BossResummonManager::Instance->Unlock(); }
+// A scene without the feature has nothing to unlock.
 
-void UnlockDungeonHubTask::Act() { DungeonManager::Instance->UnlockHub(); }
+void UnlockBossResummonTask::Act()
+{
+    if (BossResummonManager::Instance)
+        BossResummonManager::Instance->Unlock();
+}
 
-void UnlockResearchLabTask::Act() { ResearchTreeManager::Instance->UnlockResearchLab(); }
+void UnlockDungeonHubTask::Act()
+{
+    if (DungeonManager::Instance)
+        DungeonManager::Instance->UnlockHub();
+}
+
+void UnlockResearchLabTask::Act()
+{
+    if (ResearchTreeManager::Instance)
+        ResearchTreeManager::Instance->UnlockResearchLab();
+}
 
 } // namespace Pelanor

@@ -8,7 +8,9 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/levels/UserLevelsData.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
@@ -319,5 +321,58 @@ m_Objectives:
         player.Tap("Claim Quest");
         ASSERT_TRUE(player.StepUntil([&] { return quest->IsCompleted(); }, 3));
         EXPECT_FALSE(CollectRewardUI::Instance->IsVisible());
+    });
+}
+
+TEST_F(ObjectiveLife, ProgressKindsWorkOutWhatTheyNeed)
+{
+    Start([](Player& player) {
+        const auto kinds = ListOf("!OpenShopChestObjective {m_ShopChestData: Pearl Chest, m_MaxValue: 1},"
+                                  "!OpenShopChestObjective {m_ShopChestData: Royal Chest, m_MaxValue: 1},"
+                                  "!ReachXPLevelObjective {m_RequiredLevel: 6},"
+                                  "!UpgradeAnyBlackMarketStatObjective {m_BlackMarketUpgradeData: Black Market "
+                                  "Upgrades, m_MaxValue: 50}");
+        Currency& keys = *Assets::Load<Currency>("Coral Key Currency");
+        Currency& diamonds = *Assets::Load<Currency>("Diamond Currency");
+        keys.ClearCurrency();
+        diamonds.ClearCurrency();
+        diamonds.AddToAccount(30);
+        StartAsTheChainDoes(*kinds[0], "life0");
+        StartAsTheChainDoes(*kinds[1], "life1");
+        EXPECT_EQ(keys.CurrencyInAccount(), 1) << "a key for a key chest";
+        EXPECT_EQ(diamonds.CurrencyInAccount(), 300) << "the rest of the price of a paid one";
+
+        // The bar of a level runs from two levels below the crab's to the level wanted.
+        auto& level = dynamic_cast<ProgressableObjective&>(*kinds[2]);
+        const UserLevelsData& levels = *PlayerLevelManager::Instance->PlayerLevelsData;
+        const auto reaching = [&](int tier) {
+            return static_cast<float>(levels.GetDataAtTier(tier).m_CumulativeXpAmount);
+        };
+        Currency& experience = *CurrencyManager::Instance->XpCurrency;
+        ASSERT_LE(experience.CurrencyInAccount(), reaching(0));
+        experience.AddToAccount(static_cast<int64_t>(reaching(0)) - experience.CurrencyInAccount());
+        StartAsTheChainDoes(level, "life2");
+        EXPECT_EQ(level.CurrentValue, reaching(0)) << "at level 2 it counts from nothing";
+        EXPECT_EQ(level.MaxValue(), reaching(4));
+        level.OnDestroy();
+        experience.AddToAccount(static_cast<int64_t>(reaching(2) - reaching(0)) + 10);
+        StartAsTheChainDoes(level, "life2");
+        EXPECT_EQ(level.CurrentValue, 10);
+        EXPECT_EQ(level.MaxValue(), reaching(4) - reaching(2));
+        EXPECT_FALSE(level.IsReadyToCollect);
+        experience.AddToAccount(static_cast<int64_t>(reaching(4) - reaching(2)));
+        EXPECT_TRUE(level.IsReadyToCollect);
+        EXPECT_EQ(level.CurrentValue, level.MaxValue());
+
+        // A market with nothing left to sell is enough, a frame after its last upgrade.
+        StartAsTheChainDoes(*kinds[3], "life3");
+        const auto market = Assets::Load<BlackMarketUpgradeData>("Black Market Upgrades");
+        market->CurrentMarketProgress = market->TotalMarketLevelCap();
+        market->StatUpgradeEvent.Raise(nullptr);
+        EXPECT_FALSE(kinds[3]->IsReadyToCollect);
+        player.Advance(0.1);
+        EXPECT_TRUE(kinds[3]->IsReadyToCollect);
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
     });
 }
