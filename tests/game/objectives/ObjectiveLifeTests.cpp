@@ -13,8 +13,13 @@
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
+#include "game/items/merge/ItemMergePanel.h"
+#include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/tutorials/MergeTutorial.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/chain/ObjectiveStatRecommendation.h"
 #include "game/objectives/givers/MultipleQuestUI.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
@@ -258,6 +263,16 @@ TEST_F(ObjectiveLife, TargetsAcrossTheSeaAreTheShipAndAZonePointsAtItsNearestLiv
         EXPECT_EQ(focus.GetFocusTransform(), zone->Entities().front()->GetTransform()) << "dead or not";
         for (const Ref<Entity>& snail : snails)
             snail->SetAsDead(false);
+
+        const auto recommended = Assets::Load<ObjectiveStatRecommendation>("Stat Recommendations");
+        const auto unlisted = ListOf("!AnyKillObjective {m_MaxValue: 1}");
+        unlisted[0]->SetObjectiveNumber(999);
+        EXPECT_TRUE(recommended->GetUpgradeStatWithLevelForObjective(*unlisted[0]).empty());
+        ASSERT_FALSE(recommended->Entries().empty());
+        const auto& listed = recommended->Entries().front();
+        unlisted[0]->SetObjectiveNumber(listed.MainObjectiveEvent->ObjectiveNumber());
+        EXPECT_EQ(recommended->GetUpgradeStatWithLevelForObjective(*unlisted[0]).size(),
+                  listed.StatsToRecommend.size());
     });
 }
 
@@ -372,6 +387,40 @@ TEST_F(ObjectiveLife, ProgressKindsWorkOutWhatTheyNeed)
         EXPECT_FALSE(kinds[3]->IsReadyToCollect);
         player.Advance(0.1);
         EXPECT_TRUE(kinds[3]->IsReadyToCollect);
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
+
+TEST_F(ObjectiveLife, ASideQuestStepReleasesItsQuestAndAMergeStepLaysOutWhatItMerges)
+{
+    beforeStart = [](Player&) {
+        AddQuests({{"Favour", "asset: SingleSideQuest\nm_Title: Favour\nm_Objective: !CollectCurrencyObjective "
+                              "{m_Currency: Gem Currency, m_MaxValue: 50}\n"}});
+    };
+    Start([](Player& player) {
+        const auto kinds = ListOf("!SideQuestObjective {m_SideQuest: test/Favour, m_SideQuestGiverKey: Barnaby Key},"
+                                  "!MergeItemObjective {}");
+        StartAsTheChainDoes(*kinds[0], "life0");
+        EXPECT_EQ(Quest("Favour")->CurrentStatus(), Status::AvailableToTake);
+        EXPECT_FALSE(kinds[0]->IsReadyToCollect);
+        Quest("Favour")->StartQuest(false);
+        EXPECT_TRUE(kinds[0]->IsReadyToCollect);
+
+        const Ref<ItemData> item = PlayerInventoryUI::Instance()->m_MergeTutorial->MergeByItem();
+        ASSERT_TRUE(item);
+        int available = 0;
+        Rarity rarity = Rarity::Common;
+        ASSERT_FALSE(ItemMergePanel::CanMergeByItem(item, available, rarity));
+        StartAsTheChainDoes(*kinds[1], "life1");
+        EXPECT_TRUE(ItemMergePanel::CanMergeByItem(item, available, rarity));
+        EXPECT_EQ(available, 3);
+        // Enough already: nothing more.
+        kinds[1]->OnDestroy();
+        StartAsTheChainDoes(*kinds[1], "life1");
+        EXPECT_TRUE(ItemMergePanel::CanMergeByItem(item, available, rarity));
+        EXPECT_EQ(available, 3);
+        Opening::Settle(player);
         for (const auto& kind : kinds)
             kind->OnDestroy();
     });
