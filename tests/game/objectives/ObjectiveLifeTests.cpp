@@ -7,10 +7,12 @@
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/keys/SaveSystemKey.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/levels/UserLevelsData.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
+#include "game/data/upgrades/StructureInfoSo.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/items/merge/ItemMergePanel.h"
@@ -126,6 +128,17 @@ TEST_F(ObjectiveLife, EndingOrStartingAnObjectiveAgainLeavesNoListenerBehind)
             EXPECT_FALSE(SaveSystem::HasKey(key)) << i;
             kind.OnDestroy();
         }
+
+        // Made ready by its saved flag and collected, a waiting kind must not ready the next objective of its list
+        // later.
+        const auto flag = ListOf("!SaveSystemBoolKeyObjective {m_StructureInfo: Outpost Info}")[0];
+        SaveSystem::SetBool("lifeflag", true);
+        StartAsTheChainDoes(*flag, "lifeflag");
+        ASSERT_TRUE(flag->IsReadyToCollect);
+        flag->Complete();
+        Assets::Load<StructureInfoSo>("Outpost Info")->GetSaveSystemKey<bool>()->SetValue(true);
+        EXPECT_FALSE(SaveSystem::HasKey("lifeflag"));
+        flag->OnDestroy();
     });
 }
 
