@@ -48,6 +48,19 @@ SCREEN_SHEET(Hud)
              player.Tap("Inventory/Item 1");
              player.Advance(0.5);
          }},
+        {"score toast over blessings",
+         [](Player& player) {
+             player.Tap("Blessing Button");
+             player.Advance(1.5);
+             player.Tap("Blessing Screen/Damage/Start");
+             player.Advance(1);
+         }},
+        {"currency bar opened",
+         [](Player& player) {
+             player.Tap("Balances/Expand");
+             player.Advance(0.6);
+         },
+         [](Player& player) { player.Tap("Balances/Expand"); }},
         {"quest list",
          [](Player& player) {
              player.Tap("Banner Button");

@@ -119,11 +119,22 @@ void ScreenSheet::SeedMidGame()
         {"SSK_RightClawSlotUnlocked", "1"},
         {"InventoryItemMergeTutorialKey", "1"},
         {"InventoryUnlockTutorialShown", "1"},
+        {"DiaryTutorialKey", "1"},
+        {"MissionCenterOnboardingKey", "1"},
+        {"BlessingTutorialKey", "1"},
+        {"ResearchTreeTutorialKey", "1"},
         {"InventoryItemEquipTutorialShown", "1"},
         {"ChestOpenerTutorialKey", "1"},
     };
     for (const auto& [key, value] : values)
         Seed(key, value);
+    // The first three bottles found, brought to the map and their quests done.
+    for (const char* area : {"Warm Cove", "Tide Pools", "Lighthouse Point"})
+        Seed(fmt::format("MainQuestCompleted_{} Bottle", area), "1");
+    for (int bottle = 1; bottle <= 3; ++bottle) {
+        Seed(fmt::format("MQ_Bottle{}", bottle), "3");
+        Seed(fmt::format("TM-Bootle-{}", bottle), "1");
+    }
 }
 
 void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>& all)
@@ -171,11 +182,11 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
                     player.Screenshot(TileFile(group, screen, language, shape));
                     if (screen.close) {
                         screen.close(player);
-                    } else {
-                        for (UIPanel* panel : ShownPanels())
-                            if (!before.contains(panel))
-                                panel->PlayHide();
+                        player.Advance(0.5);
                     }
+                    for (UIPanel* panel : ShownPanels())
+                        if (!before.contains(panel))
+                            panel->PlayHide();
                     player.Advance(0.5);
                 }
                 if (last)

@@ -7,7 +7,8 @@ struct SheetScreen {
     std::string name;
     /// Opens the screen, with the game running from the sheet's profile, and leaves it showing.
     Play open;
-    /// Puts things back for the next screen. Without it, each panel that opened since the start plays its hide.
+    /// Puts back what hiding the panels would not (time, the camera, a dialogue). Each panel that opened since the
+    /// start then plays its hide anyway.
     Play close = {};
 };
 

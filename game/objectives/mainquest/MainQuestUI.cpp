@@ -24,7 +24,7 @@ namespace Pelanor {
 
 REGISTER(MainQuestUI, m_MainQuest, m_CloseButton, m_QuestFocusButton, m_MainQuestItemsCollection, m_ItemsPreview,
          m_PopSFX, m_ShowTimeline, OnCloseButtonCLicked, OnQuestFocusButtonClick);
-REGISTER(Quest, m_Icon, m_Label, m_MainQuestItem);
+REGISTER(Quest, m_Icon, m_Label, m_Title, m_MainQuestItem);
 REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
 REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
          m_CloseButton, m_QuestFocusButton, m_QuestShowDelay, CompleteQuest);
@@ -137,7 +137,7 @@ void QuestUIItem::Initialize(Ref<Pelanor::Quest> quest)
     m_IconDisabled->SetSprite(quest->m_Icon);
     m_CompletedIcon->SetActive(quest->IsCompleted);
     m_IconDisabled->SetObjectActive(!quest->IsCompleted);
-    m_Label->SetText(quest->m_Label);
+    quest->m_Title ? m_Label->SetText(quest->m_Title) : m_Label->SetText(quest->m_Label);
 }
 
 void QuestUIItem::SetCompleted()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 
@@ -57,6 +58,8 @@ public:
 
     OptionalRef<Sprite> m_Icon;
     std::string m_Label;
+    /// Its name in the list, in the player's language; the label also names its save key, so it stays as it is.
+    LocalizedString m_Title;
     OptionalRef<MainQuestItem> m_MainQuestItem;
 
     bool IsCompleted = false;

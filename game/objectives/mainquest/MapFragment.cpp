@@ -19,7 +19,7 @@ REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_Back
 void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
 {
     if (m_HasItem && m_SimpleItemPreviewUI)
-        m_SimpleItemPreviewUI->Setup(m_Title, m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(),
+        m_SimpleItemPreviewUI->Setup(m_Title.Get(), m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(),
                                      {this, &MapFragment::ButtonClicked});
     _treasureMapUI = map;
     _mainQuestItem = item;

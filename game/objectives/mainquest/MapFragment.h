@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 
@@ -33,7 +34,7 @@ private:
     Ref<Image> m_Map;
     MainQuestArea m_MapUnlocksOnArea = MainQuestArea::mapArea1;
     bool m_HasItem = false;
-    std::string m_Title;
+    LocalizedString m_Title;
     OptionalRef<Sprite> m_Icon;
     OptionalRef<SimpleItemPreviewUI> m_SimpleItemPreviewUI;
 
