@@ -15,16 +15,114 @@ namespace {
 struct Crab {
     int level = 1;
     int health = 0, damage = 0, cargo = 0;
+    /// Chapter 2's guards against the cold of its north and the heat of its south.
+    int cold = 0, heat = 0;
     ChapterId chapter = ChapterId::Chapter1;
-    /// The chain waits at this event's objective; empty leaves it where the fight does not care.
+    /// The chain waits at this event's objective, or just past it; empty leaves it at its start.
     std::string event;
+    bool pastEvent = false;
 };
 
 /// A boss of either chapter and the crab that meets it.
 struct Fight {
     const char* zone;
     Crab crab;
+    /// The boss's saved kill, set for the bosses before it.
+    const char* killed;
 };
+
+/// A dungeon, and the crab that first has its gate on the way.
+struct Dungeon {
+    const char* name;
+    Crab crab;
+};
+
+// The crab grows by its upgrades along the road: a stat's tier runs a little ahead of the level. Chapter 2's crabs
+// also guard against its cold and heat.
+const Crab EndOfTheCoast{.level = 28, .health = 42, .damage = 42, .cargo = 30, .event = "Dungeon Hub Event"};
+
+const Fight Bosses[] = {
+    {"King Lobster Zone",
+     {.level = 6, .health = 12, .damage = 12, .cargo = 6, .event = "King Lobster Hunt Event"},
+     "KingLobsterKilled"},
+    {"Snail Queen Zone",
+     {.level = 8, .health = 17, .damage = 17, .cargo = 10, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "SnailQueenKilled"},
+    {"Snapper Zone",
+     {.level = 11, .health = 22, .damage = 22, .cargo = 13, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "SnapperKilled"},
+    {"Octopus Zone",
+     {.level = 14, .health = 27, .damage = 27, .cargo = 16, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "OctopusKilled"},
+    {"Pirate Captain Zone",
+     {.level = 17, .health = 31, .damage = 31, .cargo = 19, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "PirateCaptainKilled"},
+    {"Giant Zone",
+     {.level = 20, .health = 35, .damage = 35, .cargo = 22, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "GiantKilled"},
+    {"Mage Zone",
+     {.level = 24, .health = 39, .damage = 39, .cargo = 25, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "MageKilled"},
+    {"Dragon Zone",
+     {.level = 28, .health = 42, .damage = 42, .cargo = 28, .event = "King Lobster Hunt Event", .pastEvent = true},
+     "DragonKilled"},
+    {"Yeti Zone",
+     {.level = 34,
+      .health = 48,
+      .damage = 48,
+      .cargo = 32,
+      .cold = 10,
+      .chapter = ChapterId::Chapter2,
+      .event = "Yeti Hunt Event"},
+     "YetiKilled"},
+    {"Kraken Zone",
+     {.level = 40,
+      .health = 52,
+      .damage = 52,
+      .cargo = 35,
+      .cold = 10,
+      .chapter = ChapterId::Chapter2,
+      .event = "Kraken Hunt Event"},
+     "KrakenKilled"},
+    {"Pirate Galleon Zone",
+     {.level = 46,
+      .health = 56,
+      .damage = 56,
+      .cargo = 38,
+      .cold = 10,
+      .heat = 10,
+      .chapter = ChapterId::Chapter2,
+      .event = "Galleon Hunt Event"},
+     "PirateGalleonKilled"},
+    {"Magma Serpents Zone",
+     {.level = 52,
+      .health = 60,
+      .damage = 60,
+      .cargo = 40,
+      .cold = 10,
+      .heat = 10,
+      .chapter = ChapterId::Chapter2,
+      .event = "Sun Crown Event"},
+     "MagmaSerpentsKilled"},
+};
+
+const Dungeon Dungeons[] = {
+    {"Glowcap Grotto", EndOfTheCoast},
+    {"Smugglers Hold", EndOfTheCoast},
+    {"Ember Deep", {.level = 30, .health = 42, .damage = 42, .cargo = 31, .chapter = ChapterId::Chapter2}},
+};
+
+void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.zone; }
+void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.name; }
+
+std::string TestName(std::string_view name)
+{
+    std::string out;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
+}
 
 /// The experience that reaches the start of that level.
 int64_t ExperienceFor(int level)
@@ -44,8 +142,8 @@ protected:
         Start([&](Player& player) {
             Remember("experience", std::to_string(ExperienceFor(crab.level)));
             if (!crab.event.empty())
-                Remember("index",
-                         std::to_string(Assets::Load<BaseObjectiveEventSO>(crab.event)->ObjectiveNumber() - 1));
+                Remember("index", std::to_string(Assets::Load<BaseObjectiveEventSO>(crab.event)->ObjectiveNumber() -
+                                                 (crab.pastEvent ? 0 : 1)));
             player.Quit();
         });
         Seed("Experience_save_data", Recall("experience"));
@@ -55,7 +153,14 @@ protected:
         Seed("PlayerHealth", std::to_string(crab.health));
         Seed("PlayerDamage", std::to_string(crab.damage));
         Seed("PlayerCargo", std::to_string(crab.cargo));
+        Seed("PlayerColdGuard", std::to_string(crab.cold));
+        Seed("PlayerHeatGuard", std::to_string(crab.heat));
         Seed(std::string(LevelManager::CurrentChapterKey), std::to_string(static_cast<int>(crab.chapter)));
+        // Past the first boss, the gear's lessons have been given.
+        if (crab.level > 6)
+            for (const char* lesson :
+                 {"InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown", "InventoryItemMergeTutorialKey"})
+                Seed(lesson, "1");
         if (crab.chapter == ChapterId::Chapter2) {
             Seed("SSK_CageUnlocked", "1");
             Seed("SSK_ArrivedOnFrozenCoast", "1");
@@ -70,8 +175,23 @@ protected:
         EXPECT_TRUE(outcome.won) << what << ": " << outcome.failure;
     }
 
+    void Clear(std::string_view dungeon, const Crab& crab)
+    {
+        Become(crab);
+        Start([&](Player& player) {
+            const Fighter::Outcome outcome = Fighter::ClearDungeon(player, dungeon);
+            player.Screenshot(fmt::format("fights/{}", dungeon));
+            Report(dungeon, outcome);
+        });
+    }
+
     void Beat(const Fight& fight)
     {
+        for (const Fight& earlier : Bosses) {
+            if (std::string_view(earlier.zone) == fight.zone)
+                break;
+            Seed(fmt::format("SSK_{}", earlier.killed), "1");
+        }
         Become(fight.crab);
         Start([&](Player& player) {
             const Fighter::Outcome outcome = Fighter::FightBoss(player, fight.zone);
@@ -81,10 +201,20 @@ protected:
     }
 };
 
-TEST_F(BossAndDungeon, TheKingLobsterFallsToACrabOfItsArea)
-{
-    Beat({"King Lobster Zone",
-          {.level = 6, .health = 12, .damage = 12, .cargo = 6, .event = "King Lobster Hunt Event"}});
-}
+TEST_F(BossAndDungeon, TheKingLobsterFallsToACrabOfItsArea) { Beat(Bosses[0]); }
+
+class EveryBoss : public BossAndDungeon, public testing::WithParamInterface<Fight> {};
+
+TEST_P(EveryBoss, FallsToTheCrabThatReachesIt) { Beat(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Soak, EveryBoss, testing::ValuesIn(Bosses),
+                         [](const auto& info) { return TestName(info.param.zone); });
+
+class EveryDungeon : public BossAndDungeon, public testing::WithParamInterface<Dungeon> {};
+
+TEST_P(EveryDungeon, ClearsATierForTheCrabThatReachesIt) { Clear(GetParam().name, GetParam().crab); }
+
+INSTANTIATE_TEST_SUITE_P(Soak, EveryDungeon, testing::ValuesIn(Dungeons),
+                         [](const auto& info) { return TestName(info.param.name); });
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "tests/support/Fighter.h"
 
 #include "engine/content/Asset.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/attack/PlayerAttackController.h"
@@ -50,9 +54,48 @@ Ref<Entity> NearestOf(const std::vector<Ref<Entity>>& enemies, Vec3 from)
     return best;
 }
 
-/// One frame of closing in on the enemy; once its claws reach, the crab stands and strikes.
+/// The way out of the warnings on the ground that the crab stands in, as a player reads them; none when it is clear.
+/// A strip is left sideways by its nearer edge, a disc straight away from its middle.
+std::optional<Vec2> WayOutOfWarnings(Vec3 at)
+{
+    constexpr float Margin = 0.7f;
+    const Vec2 crab{at.x, at.z};
+    std::optional<Vec2> way;
+    for (const Ref<Image>& image : FindComponents<Image>()) {
+        const Ref<Sprite> sprite = image->GetSprite();
+        if (!sprite || sprite->Name().find("warning_") == std::string::npos || !image->IsActiveAndEnabled() ||
+            CanvasGroup::EffectOn(*image->GetTransform()).alpha * image->Alpha() < 0.05f)
+            continue;
+        const std::array<Vec3, 4> corners = image->GetRectTransform().WorldCorners();
+        const auto flat = [&](int i) { return Vec2(corners[i].x, corners[i].z); };
+        const Vec2 origin = flat(0), across = flat(3) - flat(0), along = flat(1) - flat(0);
+        const float width = glm::length(across), length = glm::length(along);
+        if (width < 0.01f || length < 0.01f)
+            continue;
+        const Vec2 centre = origin + (across + along) * 0.5f;
+        if (sprite->Name().find("disc") != std::string::npos) {
+            const Vec2 off = crab - centre;
+            if (glm::length(off) < width * 0.5f + Margin)
+                way = glm::length(off) > 0.01f ? off / glm::length(off) : Vec2(1, 0);
+            continue;
+        }
+        const float u = glm::dot(crab - origin, across / width), v = glm::dot(crab - origin, along / length);
+        if (u < -Margin || u > width + Margin || v < -Margin || v > length + Margin)
+            continue;
+        way = (u < width * 0.5f ? -across : across) / width;
+    }
+    return way;
+}
+
+/// One frame of closing in on the enemy; once its claws reach, the crab stands and strikes. Near it, the crab first
+/// steps out of any warning on the ground.
 void Press(Player& player, const Ref<Entity>& enemy)
 {
+    if (Distance(enemy->GetTransform()->Position(), player.Position()) < 25)
+        if (const std::optional<Vec2> way = WayOutOfWarnings(player.Position())) {
+            player.HoldStick(*way);
+            return;
+        }
     if (InReach(enemy)) {
         if (Input::PointerHeld())
             player.Release();
@@ -61,6 +104,31 @@ void Press(Player& player, const Ref<Entity>& enemy)
         return;
     }
     player.Approach(enemy->GetTransform()->Position(), 0.5f);
+}
+
+/// A screen that took the joystick away mid-fight, such as a rare find, is answered as a player would.
+bool Interrupted(Player& player)
+{
+    // Such screens pause the game; some also take the joystick.
+    if (JoystickController::Instance->IsInputEnable() && Time::Scale() > 0)
+        return false;
+    if (Input::PointerHeld())
+        player.Release();
+    Opening::TakeReward(player);
+    player.Step();
+    return true;
+}
+
+std::string Describe(const std::vector<Ref<Entity>>& enemies)
+{
+    std::string text;
+    for (const Ref<Entity>& enemy : enemies)
+        if (Alive(enemy))
+            text +=
+                fmt::format(" {} at ({:.1f}, {:.1f}) with {} health{};", enemy->GetSceneObject()->Name(),
+                            enemy->GetTransform()->Position().x, enemy->GetTransform()->Position().z,
+                            enemy->Health()->Health, enemy->GetSceneObject()->IsActiveInHierarchy() ? "" : ", asleep");
+    return text;
 }
 
 Ref<BossPreyZone> BossZone(std::string_view name)
@@ -125,8 +193,19 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
             return finish(false, "The boss never appeared.");
 
         const double end = Time::Real() + secondsPerTry;
+        // A creature that joins in is fought off first, as a player would.
+        const Lifetime watching;
+        Ref<Entity> assailant;
+        double assailedAt = 0;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&watching, [&](Ref<Entity> from, int, auto, bool) {
+            if (!from || std::ranges::find(zone->Entities(), from) != zone->Entities().end())
+                return;
+            assailant = from;
+            assailedAt = Time::Real();
+        });
         bool introduced = false;
         std::optional<double> pictureAt;
+        bool hurt = false;
         while (BossStands(*zone) && !IsDead() && Time::Real() < end) {
             // A picture of each try, a few seconds into the fight.
             if (pictureAt && Time::Real() >= *pictureAt) {
@@ -140,7 +219,28 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
                 pictureAt = pictureAt.value_or(Time::Real() + 4);
                 continue;
             }
+            if (std::getenv("FIGHT_TRACE")) {
+                static double dbg = 0;
+                if (Time::Real() > dbg + 1) {
+                    dbg = Time::Real();
+                    std::cout << fmt::format("trace t={:.0f} hp={} pos=({:.1f},{:.1f}) intro={} reach={} {}\n", dbg,
+                                             Crab().Health()->Health, player.Position().x, player.Position().z,
+                                             introduced, InReach(NearestOf(zone->Entities(), player.Position())),
+                                             Describe(zone->Entities()));
+                }
+            }
+            if (!hurt && Crab().Health()->HealthPercentage() < 0.5f) {
+                hurt = true;
+                player.Screenshot(fmt::format("fights/{} {} hurt", zoneName, outcome.tries));
+            }
+            if (Interrupted(player))
+                continue;
             const Ref<Entity> boss = NearestOf(zone->Entities(), player.Position());
+            if (Alive(assailant) && Time::Real() - assailedAt < 4 &&
+                Distance(assailant->GetTransform()->Position(), player.Position()) < 6) {
+                Press(player, assailant);
+                continue;
+            }
             // Far off, the way leads to the arena before it leads to the boss.
             if (!introduced && Distance(player.Position(), zone->GetTransform()->Position()) > 12)
                 player.Approach(zone->GetTransform()->Position(), 4);
@@ -162,7 +262,10 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
                 return finish(false, "The boss zone went away.");
             continue;
         }
-        return finish(false, fmt::format("The boss still stood after {:.0f} s.", secondsPerTry));
+        return finish(false,
+                      fmt::format("The boss still stood after {:.0f} s:{} The crab: ({:.1f}, {:.1f}), {} health.",
+                                  secondsPerTry, Describe(zone->Entities()), player.Position().x, player.Position().z,
+                                  Crab().Health()->Health));
     }
     return finish(false, fmt::format("The crab fell {} times.", outcome.deaths));
 }
@@ -265,6 +368,8 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
         const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
         const double end = Time::Real() + secondsPerTry;
         while (run && run->IsInRun() && !IsDead() && Time::Real() < end) {
+            if (Interrupted(player))
+                continue;
             if (const Ref<Entity> enemy = NearestOf(DungeonEnemies(), player.Position()))
                 Press(player, enemy);
             else if (const std::optional<Vec3> room = NextRoom(player.Position()))

@@ -119,7 +119,7 @@ void Opening::Calm(Player& player)
 
 void Opening::TakeReward(Player& player)
 {
-    for (const char* button : {"Collect", "Claim", "Area Pack Popup/Close"})
+    for (const char* button : {"Collect", "Claim", "Area Pack Popup/Close", "Rare Item/Continue"})
         if (player.CanTap(button))
             player.Tap(button);
 }
