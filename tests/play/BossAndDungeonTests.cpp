@@ -1,9 +1,12 @@
 #include "engine/content/Asset.h"
+#include "engine/core/Strings.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "tests/support/Fighter.h"
 #include "tests/support/GameTest.h"
 
@@ -141,6 +144,12 @@ protected:
     {
         Start([&](Player& player) {
             Remember("experience", std::to_string(ExperienceFor(crab.level)));
+            std::string quests;
+            for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
+                if (giver->SideQuest())
+                    quests += giver->SideQuest()->Code() + "\n";
+            Remember("quests", quests);
+
             if (!crab.event.empty())
                 Remember("index", std::to_string(Assets::Load<BaseObjectiveEventSO>(crab.event)->ObjectiveNumber() -
                                                  (crab.pastEvent ? 0 : 1)));
@@ -156,14 +165,21 @@ protected:
         Seed("PlayerColdGuard", std::to_string(crab.cold));
         Seed("PlayerHeatGuard", std::to_string(crab.heat));
         Seed(std::string(LevelManager::CurrentChapterKey), std::to_string(static_cast<int>(crab.chapter)));
-        // Past the first boss, the gear's lessons have been given.
+        // Past the first boss, the lessons of the gear and the chests have been given.
         if (crab.level > 6)
-            for (const char* lesson :
-                 {"InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown", "InventoryItemMergeTutorialKey"})
+            for (const char* lesson : {"InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
+                                       "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey"})
                 Seed(lesson, "1");
+        // And each quest giver on the coast has been pointed out.
+        if (crab.level > 6)
+            for (const std::string& code : Engine::Strings::Split(Recall("quests"), '\n', true))
+                for (const char* lesson : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                           "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
+                    Seed(fmt::format("{}{}", lesson, code), "1");
         if (crab.chapter == ChapterId::Chapter2) {
             Seed("SSK_CageUnlocked", "1");
             Seed("SSK_ArrivedOnFrozenCoast", "1");
+            Seed("SSK_TotalUnlockedChapters", "2");
         }
     }
 

@@ -15,6 +15,7 @@
 #include "game/dungeons/world/DungeonEnemyZone.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/camera/BossFocusController.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/support/GameTest.h"
@@ -106,17 +107,45 @@ void Press(Player& player, const Ref<Entity>& enemy)
     player.Approach(enemy->GetTransform()->Position(), 0.5f);
 }
 
-/// A screen that took the joystick away mid-fight, such as a rare find, is answered as a player would.
+/// What a player presses on the screens that come up on the way.
+constexpr const char* Answers[] = {"Quest Popup/Accept", "Target Detected/Continue"};
+
+/// A screen that took the joystick away mid-fight, such as a rare find, is answered as a player would; a hand that
+/// points at something and dims the rest is followed, and a quest it offers is taken.
 bool Interrupted(Player& player)
 {
-    // Such screens pause the game; some also take the joystick.
-    if (JoystickController::Instance->IsInputEnable() && Time::Scale() > 0)
+    const Ref<Transform> pointed =
+        WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr;
+    const bool paused = !JoystickController::Instance->IsInputEnable() || Time::Scale() == 0;
+    const auto offered = std::ranges::find_if(Answers, [&](const char* button) { return player.CanTap(button); });
+    if (!paused && !pointed && offered == std::end(Answers))
         return false;
     if (Input::PointerHeld())
         player.Release();
+    if (offered != std::end(Answers))
+        player.Tap(*offered);
+    else if (pointed && player.CanTap(pointed->Path()))
+        player.Tap(pointed->Path());
+    else if (pointed && player.CanTap(pointed->Path() + "/Button"))
+        player.Tap(pointed->Path() + "/Button");
+    else if (pointed && RectOf(pointed))
+        player.TapAt(RectOf(pointed)->ScreenCenter());
     Opening::TakeReward(player);
     player.Step();
     return true;
+}
+
+/// Walks there along the way a player would, answering what comes up; says whether the crab got that close in time.
+bool Walk(Player& player, Vec3 goal, float within, double seconds)
+{
+    for (const double end = Time::Real() + seconds; Distance(player.Position(), goal) > within;) {
+        if (Time::Real() > end || IsDead())
+            break;
+        if (!Interrupted(player))
+            player.Approach(goal, within);
+    }
+    player.Release();
+    return Distance(player.Position(), goal) <= within;
 }
 
 std::string Describe(const std::vector<Ref<Entity>>& enemies)
@@ -303,15 +332,16 @@ void TapWhenShown(Player& player, std::string_view button, double seconds)
         player.Tap(button);
 }
 
-/// From the gate's screen into the run; false when the dungeon never loaded.
-bool Enter(Player& player, const DungeonEntrance& entrance, int tier)
+/// From the gate's screen into the run; says what stood in the way.
+std::optional<std::string> Enter(Player& player, const DungeonEntrance& entrance, int tier)
 {
     const std::string button = entrance.GetSceneObject()->Name() + "/Interaction/Button";
-    if (!player.TryWalkTo(entrance.GetTransform()->Position(), 1.5f, 240))
-        return false;
+    if (!Walk(player, entrance.GetTransform()->Position(), 1.5f, 240))
+        return fmt::format("The crab stopped at ({:.1f}, {:.1f}) on its way to the gate.", player.Position().x,
+                           player.Position().z);
     TapWhenShown(player, button, 5);
     if (!player.StepUntil([&] { return player.CanTap("Dungeon Hub/Enter Button"); }, 10))
-        return false;
+        return "The gate's screen offered no way in.";
     for (int step = 0; step < tier; ++step)
         player.Tap("Dungeon Hub/Tier Stepper/Right");
     player.Tap("Dungeon Hub/Enter Button");
@@ -322,9 +352,9 @@ bool Enter(Player& player, const DungeonEntrance& entrance, int tier)
                LevelController::Instance->IsLevelLoaded;
     };
     if (!player.StepUntil(inside, 60))
-        return false;
+        return "The dungeon never loaded.";
     GameTest::WaitForControl(player);
-    return true;
+    return {};
 }
 
 /// Takes the run's result, and its hub's way back out into the chapter.
@@ -362,8 +392,8 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
         const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon);
         if (!entrance)
             return finish(false, fmt::format("No gate of '{}' is loaded.", name));
-        if (!Enter(player, *entrance, tier))
-            return finish(false, "The gate never let the crab in.");
+        if (const std::optional<std::string> refused = Enter(player, *entrance, tier))
+            return finish(false, *refused);
 
         const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
         const double end = Time::Real() + secondsPerTry;
