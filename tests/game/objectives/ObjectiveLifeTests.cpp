@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -13,6 +14,9 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/data/upgrades/StructureInfoSo.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/items/merge/ItemMergePanel.h"
@@ -30,6 +34,7 @@
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/world/bases/PlayerBase.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
@@ -436,5 +441,68 @@ TEST_F(ObjectiveLife, ASideQuestStepReleasesItsQuestAndAMergeStepLaysOutWhatItMe
         Opening::Settle(player);
         for (const auto& kind : kinds)
             kind->OnDestroy();
+    });
+}
+
+TEST_F(ObjectiveLife, APlaceIsReachedByTheCrabAlone)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> nest = SceneObject::Find("Nest");
+        Teleport(player, nest->GetTransform()->Position() + Vec3{0, 0, 15});
+        const auto reach = ListOf("!ReachAreaObjective {m_AreaTriggerKey: Nest Key}")[0];
+        StartAsTheChainDoes(*reach, "life");
+        ASSERT_FALSE(reach->IsReadyToCollect);
+
+        const Ref<TriggerEventLauncher> trigger = nest->GetComponent<PlayerBase>()->GetTriggerEventLauncher();
+        const Ref<EnemyEntity> enemy = FindComponents<EnemyEntity>().front();
+        trigger->OnTriggerEnterEvent.Raise(trigger->GetSceneObject(), enemy->GetComponentInChildren<Collider>());
+        EXPECT_FALSE(reach->IsReadyToCollect);
+        Teleport(player, nest->GetTransform()->Position());
+        EXPECT_TRUE(reach->IsReadyToCollect);
+        reach->OnDestroy();
+    });
+}
+
+TEST_F(ObjectiveLife, ADungeonTierCountsFromItsSavedBestOrFromARunOfThatTierAlone)
+{
+    Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
+    Start([](Player&) {
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        ASSERT_GE(grotto->TierCount(), 3);
+        const auto tier = ListOf("!ClearDungeonTierObjective {m_DungeonKey: Glowcap Gate Key, m_DungeonForTitle: "
+                                 "Glowcap Grotto, m_Tier: 2}")[0];
+        StartAsTheChainDoes(*tier, "life");
+        EXPECT_FALSE(tier->IsReadyToCollect) << "only the first tier is cleared";
+        for (const int other : {0, 2}) {
+            DungeonManager::Instance->DungeonCleared.Raise(std::make_shared<DungeonRun>(grotto, other, false, false));
+            EXPECT_FALSE(tier->IsReadyToCollect) << other;
+        }
+        DungeonManager::Instance->DungeonCleared.Raise(std::make_shared<DungeonRun>(grotto, 1, false, false));
+        EXPECT_TRUE(tier->IsReadyToCollect);
+        tier->OnDestroy();
+
+        SaveSystem::SetInt("Dungeon_Glowcap Grotto_HighestClearedTier", 1);
+        StartAsTheChainDoes(*tier, "life2");
+        EXPECT_TRUE(tier->IsReadyToCollect) << "the second tier is cleared already";
+        tier->OnDestroy();
+    });
+}
+
+TEST_F(ObjectiveLife, AFinishedMainQuestCountsOnlyInItsOwnChapter)
+{
+    for (int bottle = 1; bottle <= 10; ++bottle)
+        Seed(fmt::format("MQ_Bottle{}", bottle), "3");
+    Start([](Player&) {
+        const auto boat = Assets::Load<ObjectiveGameObjectKey>("Map Boat Key");
+        const auto kind = ListOf("!CompleteMainQuestObjective {m_MainQuestKey: Map Boat Key}")[0];
+        // Were the boat across the sea, the objective would wait there, though the boat is loaded here.
+        boat->SetChapterId(ChapterId::Chapter2);
+        StartAsTheChainDoes(*kind, "life");
+        EXPECT_FALSE(kind->IsReadyToCollect);
+        kind->OnDestroy();
+        boat->SetChapterId(ChapterId::Chapter1);
+        StartAsTheChainDoes(*kind, "life");
+        EXPECT_TRUE(kind->IsReadyToCollect);
+        kind->OnDestroy();
     });
 }
