@@ -256,3 +256,21 @@ m_Objectives: [!CollectCurrencyObjective {m_Currency: test/Shells, m_MaxValue: 1
         quest->Teardown();
     }
 }
+
+TEST_F(ObjectiveModel, AQuestWithoutStepsSaysSoAndShowsNothingDone)
+{
+    ExpectError("has no current sub objective configured.");
+    const Ref<MultiSideQuest> quest = Assets::Create<MultiSideQuest>("Empty");
+    quest->InitializeRuntimeState();
+    EXPECT_FALSE(quest->IsRuntimeInitialized());
+    EXPECT_EQ(quest->GetProgressText(), "0/1");
+    EXPECT_EQ(quest->GetMainProgressText(), "0/0");
+    EXPECT_EQ(quest->GetProgress(), 0);
+    EXPECT_EQ(quest->GetCurrentObjectiveProgress(), 0);
+    EXPECT_EQ(quest->GetCurrentSubObjectiveTitle(), "");
+    EXPECT_FALSE(quest->GetFocusTransform());
+    EXPECT_FALSE(quest->GetSubObjectiveAtIndex(-1));
+    quest->SubObjectiveCompleted(true);
+    quest->CompleteFromDebugOption({});
+    EXPECT_EQ(quest->CurrentStatus(), BaseSideQuest::Status::Deactivated);
+}
