@@ -55,6 +55,9 @@ void MultiSideQuest::RepairSave()
     SaveSystem::SetInt(GetSaveKey(IndexPostfix), ++CurrentObjectiveIndex);
     SaveSystem::SetBool(GetSaveKey(AllDonePostfix), false);
     SaveSystem::SetInt(GetSaveKey(), static_cast<int>(Status::InProgress));
+    // The flag a resume wrote for the old last step would make the new one ready unplayed.
+    SaveSystem::DeleteKey(GetSaveKey("sub"));
+    SaveSystem::DeleteKey(GetSaveKey("sub_prog"));
     SaveSystem::Save();
 }
 

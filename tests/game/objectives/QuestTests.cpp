@@ -123,9 +123,13 @@ TEST_F(Quests, AQuestThatGainedAStepGoesOnWithIt)
 {
     Seed("SQ_Errand_", "3");
     Seed("SQ_Errand_completeStatus", "1");
+    // Left by a resume of the old last step.
+    Seed("SQ_Errand_sub", "1");
     Start([](Player&) {
         EXPECT_EQ(SaveSystem::GetInt("SQ_Errand_index"), 1);
         EXPECT_FALSE(Errand()->AllObjectivesCompleted);
+        EXPECT_EQ(Errand()->CurrentStatus(), Status::InProgress);
+        EXPECT_FALSE(Errand()->CurrentSubObjective->IsReadyToCollect);
     });
 }
 
