@@ -15,6 +15,18 @@ std::string StandIn::State() const
     return state;
 }
 
+void StandIn::ReportTrouble() const
+{
+    const char* trouble = IsAbsent()                                                        ? "absent"
+                          : State() == "failing"                                            ? "failing"
+                          : m_Reach == Reach::Network && !Application::IsNetworkReachable() ? "out of reach"
+                                                                                            : nullptr;
+    // Once for each service and trouble: callers ask again and again, and the log is no place for a flood.
+    static std::vector<std::string> reported;
+    if (trouble && AddUnique(reported, fmt::format("{} {}", m_Name, trouble)))
+        Log::Warning("The service {} is {}; the game goes on without it", m_Name, trouble);
+}
+
 bool StandIn::IsAbsent() const { return State() == "absent"; }
 
 bool StandIn::IsFailing() const
@@ -29,6 +41,7 @@ float StandIn::Delay() const
 
 RoutineHandle StandIn::Answer(Callback<bool> done) const
 {
+    ReportTrouble();
     if (IsAbsent())
         return {};
     // The process owns the wait, so that a caller who stops its own routines still gets its answer.
@@ -38,6 +51,7 @@ RoutineHandle StandIn::Answer(Callback<bool> done) const
 
 WebResponse StandIn::Answer(WebResponse response) const
 {
+    ReportTrouble();
     if (IsFailing())
         response = {.status = 503};
     response.delay += IsAbsent() ? Math::Infinity : Delay();
@@ -50,8 +64,10 @@ Path StandIn::LogFile() const { return Application::DataFolder() / Key("jsonl");
 
 bool StandIn::Record(Json entry) const
 {
-    if (!IsWorking())
+    if (!IsWorking()) {
+        ReportTrouble();
         return false;
+    }
     entry.Set("time", Clock::UtcNow().ToString("o"));
     if (Files::AppendLine(LogFile(), entry.Dump()))
         return true;

@@ -24,7 +24,8 @@ public:
     /// In real seconds.
     float Delay() const;
 
-    /// Tells whether it worked, after the delay and never in this frame. An absent service never answers.
+    /// Tells whether it worked, after the delay and never in this frame. An absent service never answers. Like the
+    /// others that answer, it warns the first time a service fails in some way.
     RoutineHandle Answer(Callback<bool> done) const;
     /// For a `SERVER_ROUTE`: the response after the delay, a 503 when failing, and none at all when absent.
     WebResponse Answer(WebResponse response) const;
@@ -40,6 +41,8 @@ public:
 
 private:
     std::string State() const;
+    /// Warns, once for each kind of trouble, that the service does not work.
+    void ReportTrouble() const;
 
     std::string_view m_Name;
     Reach m_Reach;

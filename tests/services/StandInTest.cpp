@@ -48,6 +48,11 @@ TEST_F(StandInTest, SettingsMakeItSlowAbsentOrFailing)
     }
     // The slow answer falls due after its caller is gone.
     Advance(5);
+    // Each trouble is told once, however often the service is asked.
+    EXPECT_EQ(Logged(LogLevel::Warning, "The service scores is absent"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "The service scores is failing"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "The service scores is out of reach"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "The service scores"), 3);
 }
 
 TEST_F(StandInTest, RecordsOnlyWhileItWorks)
@@ -55,6 +60,8 @@ TEST_F(StandInTest, RecordsOnlyWhileItWorks)
     EXPECT_TRUE(Scores.Record(Json::Object({{"score", 1}})));
     Settings::Set("scores.state", "failing");
     EXPECT_FALSE(Scores.Record(Json::Object({{"score", 2}})));
+    EXPECT_FALSE(Scores.Record(Json::Object({{"score", 3}})));
+    EXPECT_EQ(Logged(LogLevel::Warning, "The service scores is failing; the game goes on without it"), 1);
     ASSERT_EQ(Scores.Records().size(), 1u);
     EXPECT_EQ(Scores.Records()[0]["score"].AsInt(), 1);
     EXPECT_TRUE(Files::Exists(DataFolder() / "scores.jsonl"));

@@ -32,7 +32,10 @@ void Currency::Initialize()
     TotalCumulativeAmount = Numbers::Parse<int64_t>(SaveSystem::GetString("cum_" + SaveKey(), "0")).value_or(0);
     _hasInfinity = SaveSystem::GetBool("hasInfinity_" + SaveKey());
     if (CurrencyInAccount() < 0) {
-        TotalCumulativeAmount = _currencyInAccount = StartingAmount;
+        // A lost or negative balance costs only itself: what was earned before still counts.
+        if (!SaveSystem::HasKey("cum_" + SaveKey()))
+            TotalCumulativeAmount = StartingAmount;
+        _currencyInAccount = StartingAmount;
         Save(_currencyInAccount);
         CurrencyInAccountUpdated.Raise(0, _currencyInAccount);
     }

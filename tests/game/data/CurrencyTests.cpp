@@ -101,6 +101,25 @@ TEST_F(Currencies, GarbageInTheSaveReadsAsNothingAndHugeGainsDoNotWrap)
     EXPECT_EQ(shells->CurrencyInAccount(), INT64_MAX);
 }
 
+TEST_F(Currencies, ALostOrNegativeBalanceStartsAgainButKeepsWhatWasEarned)
+{
+    for (const std::optional<std::string> balance : {std::optional<std::string>("-5"), std::optional<std::string>()}) {
+        if (balance)
+            SaveSystem::SetString("Shells_save_data", *balance);
+        else
+            SaveSystem::DeleteKey("Shells_save_data");
+        SaveSystem::SetString("cum_Shells_save_data", "500");
+        const Ref<Currency> shells = Shells("StartingAmount: 10");
+        EXPECT_EQ(shells->CurrencyInAccount(), 10);
+        EXPECT_EQ(shells->TotalCumulativeAmount, 500);
+        EXPECT_EQ(OnDisk("cum_Shells_save_data"), "500");
+    }
+    // A new profile counts its starting amount as earned.
+    SaveSystem::DeleteKey("Shells_save_data");
+    SaveSystem::DeleteKey("cum_Shells_save_data");
+    EXPECT_EQ(Shells("StartingAmount: 10")->TotalCumulativeAmount, 10);
+}
+
 TEST_F(Currencies, SecretAdditionsAreSavedFirstAndShownLast)
 {
     const Ref<Currency> shells = Shells("StartingAmount: 100");
