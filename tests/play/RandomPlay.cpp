@@ -23,17 +23,40 @@ bool IsDeveloperTool(const Ref<SceneObject>& hit) { return hit && hit->Path().st
 /// Whether a tap there would reach the game rather than the developers' console.
 bool ReachesTheGame(Vec2 point) { return !Pointer::IsEnabled() || !IsDeveloperTool(Pointer::Raycast(point)); }
 
-/// Where a finger would press the button now, if anything would take it there.
+/// Where a finger would press the button now, if anything would take it there. Besides the middle, which a
+/// pointing hand may cover, a few spots towards the edges are tried.
 std::optional<Vec2> PressPoint(const Ref<Selectable>& button)
 {
     if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !Pointer::IsEnabled())
         return std::nullopt;
-    const Vec2 point = RectOf(button)->ScreenCenter();
-    if (point != glm::clamp(point, Vec2(0), Screen::Size()))
-        return std::nullopt;
-    const Ref<SceneObject> hit = Pointer::Raycast(point);
-    const Ref<Selectable> taker = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
-    return taker == button && !IsDeveloperTool(hit) ? std::optional(point) : std::nullopt;
+    const Rect area = RectOf(button)->ScreenRect();
+    for (const Vec2 spot : {Vec2(0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f)}) {
+        const Vec2 point = area.Min() + area.Size() * spot;
+        if (point != glm::clamp(point, Vec2(0), Screen::Size()))
+            continue;
+        const Ref<SceneObject> hit = Pointer::Raycast(point);
+        const Ref<Selectable> taker = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+        if (taker == button && !IsDeveloperTool(hit))
+            return point;
+    }
+    return std::nullopt;
+}
+
+/// What shows of the widgets, for the report of a player who got stuck.
+std::string DescribeWidgets()
+{
+    std::vector<std::string> lines;
+    for (const Ref<Selectable>& widget : FindComponents<Selectable>()) {
+        const Vec2 middle = RectOf(widget)->ScreenCenter();
+        if (!widget->IsActiveAndEnabled() || middle != glm::clamp(middle, Vec2(0), Screen::Size()) ||
+            IsDeveloperTool(widget->GetSceneObject()))
+            continue;
+        const Ref<SceneObject> hit = Pointer::IsEnabled() ? Pointer::Raycast(middle) : nullptr;
+        lines.push_back(fmt::format("{}{} (middle takes {})", widget->GetSceneObject()->Path(),
+                                    widget->IsInteractable() ? "" : ", not interactable",
+                                    hit ? hit->Path() : "nothing"));
+    }
+    return Strings::Join(lines, "\n");
 }
 
 /// Any widget a finger can press now: buttons, toggles, cards, and what a lesson's cut-out leaves open.
@@ -156,7 +179,8 @@ void RecoverSteering(Player& player, const std::string& where)
     }
     player.Screenshot("stuck_" + where);
     ADD_FAILURE() << "After " << where << ", taps never got the crab steering again; tapped "
-                  << Strings::Join(tapped, ", ");
+                  << Strings::Join(tapped, ", ") << "\nThe widgets:\n"
+                  << DescribeWidgets();
 }
 
 } // namespace Pelanor

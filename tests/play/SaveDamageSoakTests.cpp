@@ -154,12 +154,13 @@ using FullDiskSoak = SaveDamage;
 TEST_F(FullDiskSoak, PlayGoesOnWhileNothingCanBeWrittenAndTheOldSaveStaysWhole)
 {
     PlayIntoTheLateGame();
-    const std::optional<std::string> before = Files::Read(DataFolder() / "Profile.bin");
-    ASSERT_TRUE(before);
     Launch([&](Player& player) {
         WaitForControl(player);
-        player.AllowError("Could not write save file");
+        // Every writer reports the full disk as an error of its own; all of them say why.
+        player.AllowError("No space left on device");
         const Path data = DataFolder();
+        const std::optional<std::string> before = Files::Read(data / "Profile.bin");
+        ASSERT_TRUE(before);
         Files::FailWrites([data](const Path& path) { return path.native().starts_with(data.native()); });
         RandomPlay random(11);
         for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies())
