@@ -3,9 +3,14 @@
 #include "engine/content/ObjectBuilder.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/utilities/TriggerEventLauncher.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/targets/PlayerPosition.h"
@@ -24,6 +29,24 @@ namespace {
 using Onboarding = GameTest;
 
 } // namespace
+
+TEST_F(Onboarding, TheOpeningOffersItsSkipAfterASecond)
+{
+    Launch([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return static_cast<bool>(CutSceneController::Instance); }, 60));
+        const double began = Time::UnscaledNow();
+        EXPECT_FALSE(player.CanTap("Skip"));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Skip"); }, 3));
+        EXPECT_NEAR(Time::UnscaledNow() - began, 1, 0.25);
+        EXPECT_FALSE(SaveSystem::GetBool("CutSceneShowedKey"));
+        player.Tap("Skip");
+        EXPECT_TRUE(SaveSystem::GetBool("CutSceneShowedKey"));
+        // The crab wakes and speaks before it gets the joystick.
+        Opening::Listen(player);
+        EXPECT_TRUE(SaveSystem::GetBool("DA_ZodeWakeUp"));
+        EXPECT_TRUE(player.StepUntil([] { return JoystickController::Instance->IsInputEnable(); }, 3));
+    });
+}
 
 TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
 {
@@ -50,6 +73,45 @@ TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
         EXPECT_TRUE(player.Sees("Upgrade Screen/Close"));
         player.Tap("Upgrade Screen/Close");
         WaitForControl(player);
+    });
+}
+
+TEST_F(Onboarding, TheUpgradeButtonOpensAtTheNestOnceSixteenMeatWereGathered)
+{
+    Launch(Preset("after-tutorial"), [](Player& player) {
+        WaitForControl(player);
+        Opening::Settle(player);
+        const Vec3 nest = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform()->Position();
+        const auto visit = [&] {
+            Teleport(player, nest + Vec3(0, 0, 8));
+            Teleport(player, nest);
+            player.Advance(3);
+            Opening::Settle(player);
+        };
+        Currency& meat = *CurrencyManager::Instance->MeatCurrency;
+        CurrencyManager::Instance->XpCurrency->AddToAccount(12);
+        Opening::Settle(player);
+        EXPECT_GT(meat.TotalCumulativeAmount, 16);
+
+        // The cove's meat was gathered before the level started again, so it does not count.
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        player.Advance(1);
+        WaitForControl(player);
+        Opening::Settle(player);
+        meat.AddToAccount(15);
+        visit();
+        EXPECT_FALSE(SaveSystem::GetBool("SHOWED_STAT_TUTORIAL"));
+        meat.AddToAccount(1);
+        visit();
+        ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetBool("SHOWED_STAT_TUTORIAL"); }, 5));
+        const auto pointed = [] {
+            const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+            return WorldUITutorialHandler::Instance->IsVisible() && target && target->Name() == "Upgrade Button";
+        };
+        ASSERT_TRUE(player.StepUntil(pointed, 3));
+        player.Advance(0.5);
+        player.Screenshot("upgrade_unlocked");
+        EXPECT_TRUE(player.CanTap("Upgrade Button"));
     });
 }
 
