@@ -156,8 +156,9 @@ TEST_F(Indicators, ATimedFocusGivesTheCameraBackAndTheFirstOfTwoEndsBoth)
         focus.FocusObjectAndGetBack(boat, 2.5f, true, {Owner::Process(), [&] { order.emplace_back("callback"); }});
         player.Advance(0.1);
         EXPECT_TRUE(focus.IsFocusing());
+        player.Advance(1.1);
         player.Screenshot("focus_boat");
-        player.Advance(2.3);
+        player.Advance(1.2);
         EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
         EXPECT_TRUE(order.empty());
         player.Advance(0.2);
