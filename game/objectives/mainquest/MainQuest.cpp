@@ -44,8 +44,12 @@ void MainQuest::OnPlayerEnteredTrigger()
 {
     if (UINavigator::Instance->IsAnyFullFocusUIOpen())
         return;
-    const auto holder = PlayerTransform()->GetComponentInChildren<PlayerMainQuestItemHolder>();
-    if (const Ref<MainQuestItemCollectible> item = holder->PopMainQuestItem())
+    // Kept from the first visit; a crab made anew has a holder of its own.
+    if (!_playerMainQuestItemHolder && PlayerTransform())
+        _playerMainQuestItemHolder = PlayerTransform()->GetComponentInChildren<PlayerMainQuestItemHolder>();
+    if (!_playerMainQuestItemHolder)
+        return;
+    if (const Ref<MainQuestItemCollectible> item = _playerMainQuestItemHolder->PopMainQuestItem())
         StartBound(Deliver(item));
 }
 

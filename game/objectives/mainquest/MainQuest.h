@@ -6,6 +6,7 @@ namespace Pelanor {
 
 class MainQuestItemCollectible;
 class MainQuestItemsCollection;
+class PlayerMainQuestItemHolder;
 class ShipBottleModel;
 class TreasureMapUI;
 
@@ -48,6 +49,7 @@ private:
     Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
     Ref<Transform> m_ItemCollectionPoint;
 
+    Ref<PlayerMainQuestItemHolder> _playerMainQuestItemHolder;
     Ref<ShipBottlesProgress> _shipBottlesProgress;
     Ref<TreasureMapUI> _treasureMapUI;
     bool _allowInteraction = true;

@@ -15,7 +15,12 @@ void MainQuestDoor::Start()
 {
     m_DavyDoorFocusCamera->SetObjectActive(false);
     if (m_MainQuestItemsCollection->IsMainQuestCompleted())
-        Unlock(true);
+        return Unlock(true);
+    _doorShakeTween = Tween::ShakeRotation(m_DoorParent, Vec3(2, 0, 0), 0.3f, 6, 90, true)
+                          .SetLoops(Forever)
+                          .BoundTo(this)
+                          .Keep()
+                          .Paused();
 }
 
 void MainQuestDoor::CheckToUnlock()
@@ -38,10 +43,10 @@ Routine MainQuestDoor::Sink()
 {
     CameraController::Instance->SetActiveCamera(m_DavyDoorFocusCamera);
     co_await Seconds(m_DelayToUnlockDoor);
-    const Tween shake = Tween::ShakeRotation(m_DoorParent, Vec3(2, 0, 0), 0.3f, 6).SetLoops(Forever);
+    _doorShakeTween.Restart();
     co_await Tween::MoveY(m_DoorParent, m_DoorUnlockYOffset, m_DoorDownDuration);
     co_await Seconds(m_DelayAfterUnlockDoor);
-    shake.Kill();
+    _doorShakeTween.Kill();
     CameraController::Instance->ActiveGameplayCamera();
     m_DoorParent->SetObjectActive(false);
 }

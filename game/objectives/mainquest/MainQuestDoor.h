@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ private:
     float m_DoorUnlockYOffset = -6;
     Ref<Transform> m_DoorParent;
 
+    Tween _doorShakeTween;
     bool _isUnlocked = false;
 };
 

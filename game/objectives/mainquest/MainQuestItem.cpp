@@ -10,7 +10,7 @@
 
 namespace Pelanor {
 
-REGISTER(MainQuestItem, m_Icon, Mesh, m_MainQuestItemCollectible, UnlocksOnArea, m_questItemReward);
+REGISTER(MainQuestItem, m_Icon, m_Mesh, m_MainQuestItemCollectible, m_UnlocksOnArea, m_questItemReward);
 REGISTER(MainQuestItemsCollection, m_MainQuestItems);
 
 MainQuestItem::Status MainQuestItem::CurrentStatus() const

@@ -52,14 +52,16 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    OptionalPrefab<SceneObject> Mesh;
-    MainQuestArea UnlocksOnArea = MainQuestArea::mapArea1;
+    const OptionalPrefab<SceneObject>& Mesh() const { return m_Mesh; }
+    MainQuestArea UnlocksOnArea() const { return m_UnlocksOnArea; }
 
 private:
     std::string PositionKey() const { return GetSaveKey() + std::string(PosKeySuffix); }
 
     Ref<Sprite> m_Icon;
+    OptionalPrefab<SceneObject> m_Mesh;
     OptionalPrefab<MainQuestItemCollectible> m_MainQuestItemCollectible;
+    MainQuestArea m_UnlocksOnArea = MainQuestArea::mapArea1;
     QuestItemReward m_questItemReward;
 };
 

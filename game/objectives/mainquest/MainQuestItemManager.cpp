@@ -59,7 +59,7 @@ void MainQuestItemManager::ForceDropAllCollectedMainQuestItem()
 void MainQuestItemManager::ForceDropCollectedMainQuestItemByArea(int areaNumber)
 {
     for (const Ref<MainQuestItem>& item : m_MainQuestItemsCollection->MainQuestItems())
-        if (static_cast<int>(item->UnlocksOnArea) == areaNumber && ForceDrop(item))
+        if (static_cast<int>(item->UnlocksOnArea()) == areaNumber && ForceDrop(item))
             return;
 }
 

@@ -38,7 +38,7 @@ void TreasureQuestItemPreview::InitializeItem(Ref<TreasureMapUI> map)
     RewardKey = fmt::format("{}-Reward{}", _mainQuestItem->GetName(), EnumName(id));
     _hasClaimed = SaveSystem::GetBool(RewardKey);
     _treasureMapUI = map;
-    id = _mainQuestItem->UnlocksOnArea;
+    id = _mainQuestItem->UnlocksOnArea();
     m_Button->OnClick.Subscribe(this, &TreasureQuestItemPreview::ClickedQuest);
 }
 

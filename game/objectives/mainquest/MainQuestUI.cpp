@@ -160,10 +160,9 @@ void MainQuestUIPanel::Start()
             Log::Warning("[Main Quest] A quest of the list is missing.");
             continue;
         }
-        const Ref<QuestUIItem> row = Instantiate(m_QuestUIItemTemplate, m_QuestUIItemParent);
+        quest->UIItem = Instantiate(m_QuestUIItemTemplate, m_QuestUIItemParent);
         quest->LoadData();
-        row->Initialize(quest);
-        _rows.push_back(row);
+        quest->UIItem->Initialize(quest);
     }
     UpdateProgress();
     m_CloseButton->OnClick.Subscribe(this, [this] { PlayHide(); });
@@ -177,19 +176,12 @@ void MainQuestUIPanel::Start()
     });
 }
 
-Ref<QuestUIItem> MainQuestUIPanel::RowOf(const Pelanor::Quest& quest) const
-{
-    for (const Ref<QuestUIItem>& row : _rows)
-        if (row && row->Quest.Get() == &quest)
-            return row;
-    return nullptr;
-}
-
 void MainQuestUIPanel::UpdateProgress()
 {
-    const int total = static_cast<int>(_rows.size());
-    const int done = static_cast<int>(
-        std::ranges::count_if(_rows, [](const Ref<QuestUIItem>& row) { return row && row->Quest->IsCompleted; }));
+    const auto listed = [](const Ref<Pelanor::Quest>& quest) { return static_cast<bool>(quest); };
+    const int total = static_cast<int>(std::ranges::count_if(m_MainQuests, listed));
+    const int done = static_cast<int>(std::ranges::count_if(
+        m_MainQuests, [](const Ref<Pelanor::Quest>& quest) { return quest && quest->IsCompleted; }));
     m_ProgressSlider->SetFillAmount(total == 0 ? 0 : static_cast<float>(done) / static_cast<float>(total));
     m_ProgressText->SetText(Format::Composite("{0}/{1}", done, total));
 }
@@ -204,8 +196,8 @@ void MainQuestUIPanel::CompleteQuest(Ref<Pelanor::Quest> quest)
         LevelController::Instance->ResetQuestTime();
     quest->SetAsCompleted();
     quest->SaveData();
-    if (const Ref<QuestUIItem> row = RowOf(*quest))
-        row->SetCompleted();
+    if (quest->UIItem)
+        quest->UIItem->SetCompleted();
     UpdateProgress();
     CallAfter(m_QuestShowDelay, [this] {
         PlayShow();

@@ -47,6 +47,8 @@ private:
 };
 
 /// One main quest: find a bottle. Done is saved under its label.
+class QuestUIItem;
+
 class Quest : public Asset {
     ENGINE_TYPE(Quest, Asset)
 
@@ -63,6 +65,8 @@ public:
     OptionalRef<MainQuestItem> m_MainQuestItem;
 
     bool IsCompleted = false;
+    /// Its row in the list, once the list has started.
+    Ref<QuestUIItem> UIItem;
 };
 
 /// A row of the main quest list.
@@ -89,7 +93,6 @@ public:
     static inline Ref<MainQuestUIPanel> Instance;
 
     void CompleteQuest(Ref<Pelanor::Quest> quest);
-    Ref<QuestUIItem> RowOf(const Pelanor::Quest& quest) const;
 
 private:
     void OnCreate() override;
@@ -104,8 +107,6 @@ private:
     Ref<Text> m_ProgressText;
     Ref<Button> m_CloseButton, m_QuestFocusButton;
     float m_QuestShowDelay = 2;
-
-    std::vector<Ref<QuestUIItem>> _rows;
 };
 
 /// An objective screen with nothing of its own.

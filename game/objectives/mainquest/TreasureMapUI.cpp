@@ -43,7 +43,7 @@ void TreasureMapUI::Start()
 
 void TreasureMapUI::InitializeQuestItems()
 {
-    const auto areaOf = [](const Ref<MainQuestItem>& item) { return item->UnlocksOnArea; };
+    const auto areaOf = [](const Ref<MainQuestItem>& item) { return item->UnlocksOnArea(); };
     std::vector<Ref<MainQuestItem>> items = m_MainQuestItemsCollection->MainQuestItems();
     std::ranges::stable_sort(items, {}, areaOf);
 
@@ -118,7 +118,7 @@ void TreasureMapUI::OnDiscoveryEnded()
 
 void TreasureMapUI::ShowRewardPreview(const MainQuestItem& item, Vec3 position)
 {
-    const Ref<MapFragment> fragment = FragmentOf(item.UnlocksOnArea);
+    const Ref<MapFragment> fragment = FragmentOf(item.UnlocksOnArea());
     m_TreasureMapRewardPreviewUI->Show(item.Rewards(), Vec2(position),
                                        fragment ? fragment->GetMapSprite() : item.GetIcon());
 }

@@ -52,6 +52,7 @@ void StatUpgradeTutorial::OnLevelLoaded()
 {
     if (LevelManager::Instance->CurrentChapterId() != ChapterId::Chapter1)
         return;
+    _zodeClawQuestIntroduction = ZodeClawQuestIntroduction::Instance;
     const bool bought = SaveSystem::GetBool(UpgradedPlayerStatForFirstTime);
     if (!SaveSystem::GetBool(ShowedStatTutorialKey))
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEntered);
@@ -135,8 +136,7 @@ void StatUpgradeTutorial::OnPurchased()
 void StatUpgradeTutorial::ArmHandOver()
 {
     PlayerUpgradeUI::Instance->OnUIClosed.UnsubscribeAll(this);
-    const Ref<ZodeClawQuestIntroduction> introduction = ZodeClawQuestIntroduction::Instance;
-    if (!introduction || introduction->HasStartedTutorial())
+    if (!_zodeClawQuestIntroduction || _zodeClawQuestIntroduction->HasStartedTutorial())
         return;
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
@@ -145,9 +145,8 @@ void StatUpgradeTutorial::ArmHandOver()
 void StatUpgradeTutorial::OnBaseEnteredForClaw()
 {
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
-    const Ref<ZodeClawQuestIntroduction> introduction = ZodeClawQuestIntroduction::Instance;
-    if (introduction && !introduction->HasStartedTutorial())
-        introduction->StartNpcSpawnFocusSequence();
+    if (_zodeClawQuestIntroduction && !_zodeClawQuestIntroduction->HasStartedTutorial())
+        _zodeClawQuestIntroduction->StartNpcSpawnFocusSequence();
 }
 
 } // namespace Pelanor

@@ -7,6 +7,7 @@ namespace Pelanor {
 class BottomBarStateController;
 class MainObjectiveEventSO;
 class ScriptableInteger;
+class ZodeClawQuestIntroduction;
 
 /// Unlocks the upgrade button once the crab can afford something, and guides the first purchase.
 class StatUpgradeTutorial : public Component {
@@ -36,6 +37,8 @@ private:
     OptionalRef<ScriptableInteger> m_RequiredXp;
 
     int64_t _initialTotalCumulativeMeat = 0;
+    /// The next lesson, in the first chapter only.
+    Ref<ZodeClawQuestIntroduction> _zodeClawQuestIntroduction;
 };
 
 } // namespace Pelanor

@@ -10,22 +10,22 @@ REGISTER(LeftClawData, Icon, m_SaveKey);
 
 bool LeftClawData::IsCollected() const
 {
-    if (!_currentValue)
+    if (!std::exchange(_valueCached, true))
         _currentValue = m_SaveKey->GetValue();
-    return *_currentValue;
+    return _currentValue;
 }
 
 bool LeftClawData::RefreshFromSave()
 {
-    _currentValue.reset();
+    _valueCached = false;
     return IsCollected();
 }
 
 void LeftClawData::SetAsCollected()
 {
-    if (_currentValue.value_or(false))
+    if (_valueCached && _currentValue)
         return;
-    _currentValue = true;
+    _valueCached = _currentValue = true;
     m_SaveKey->SetValue(true);
     OnClawCollected.Raise();
 }

@@ -26,7 +26,8 @@ public:
 
 private:
     Ref<SaveSystemBoolKey> m_SaveKey;
-    mutable std::optional<bool> _currentValue;
+    mutable bool _valueCached = false;
+    mutable bool _currentValue = false;
 };
 
 } // namespace Pelanor
