@@ -95,6 +95,13 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
 
 } // namespace
 
+void PutAwayPopups()
+{
+    for (UIPanel* panel : ShownPanels())
+        if (panel->IsFullFocusUI())
+            panel->InstantHide();
+}
+
 void ScreenSheet::SeedMidGame()
 {
     // Level 9, well into the first chapter, with something of every currency to show.
@@ -117,6 +124,8 @@ void ScreenSheet::SeedMidGame()
         {"SSK_BlessingsUnlocked", "1"},
         {"SSK_TreasureChestStationUnlocked", "1"},
         {"SSK_RightClawSlotUnlocked", "1"},
+        {"SSK_LeftClawSlotUnlocked", "1"},
+        {"SSK_LeftClawCollected", "1"},
         {"InventoryItemMergeTutorialKey", "1"},
         {"InventoryUnlockTutorialShown", "1"},
         {"DiaryTutorialKey", "1"},
@@ -151,6 +160,8 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
             for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
                 std::filesystem::remove_all(entry.path());
             SeedMidGame();
+            for (const auto& [key, value] : GroupSeeds()[group])
+                Seed(key, value);
             WriteSettings(fmt::format("device: {{language: {}}}\nscreen: {{insetTop: {}, insetBottom: {}}}\n",
                                       language.device, shape.insetTop, shape.insetBottom));
             options.size = shape.size;

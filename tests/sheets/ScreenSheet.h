@@ -25,7 +25,21 @@ protected:
 
     /// What the sheet's launches start from: currencies, items, unlocked features and quests underway.
     void SeedMidGame();
+
+public:
+    /// Profile values that one group adds to the mid-game ones, such as the features its screens belong to.
+    static std::map<std::string, std::vector<std::pair<std::string, std::string>>>& GroupSeeds()
+    {
+        static std::map<std::string, std::vector<std::pair<std::string, std::string>>> seeds;
+        return seeds;
+    }
 };
+
+/// `SHEET_SEEDS(Dungeons, {{"SSK_DungeonUnlocked", "1"}});` at namespace scope, beside the group's screens.
+#define SHEET_SEEDS(Group, ...) ENGINE_AT_STARTUP((ScreenSheet::GroupSeeds()[#Group] = __VA_ARGS__, true))
+
+/// Hides the offers and other full-screen panels that popped up by themselves, as the crab walked somewhere.
+void PutAwayPopups();
 
 /// `SCREEN_SHEET(Hud) { return {{"top bar", Open}, ...}; }` in a group's own file adds the test ScreenSheet.Hud.
 #define SCREEN_SHEET(Group)                                                                                            \

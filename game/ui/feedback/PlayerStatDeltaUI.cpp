@@ -76,10 +76,20 @@ void PlayerStatDeltaController::Start()
 
 void PlayerStatDeltaController::ShowStatDeltaUI()
 {
-    if (PlayerLevelManager::JustPlayerLeveledUp)
+    if (PlayerLevelManager::JustPlayerLeveledUp || IsHeld())
         return;
     const int score = StatsManager::Instance->OverallStatScore;
     m_PlayerStatDeltaUI->ShowStatDeltaUI(std::exchange(_previousStatScore, score), score);
+}
+
+void PlayerStatDeltaController::Hold() { ++_holds; }
+
+void PlayerStatDeltaController::Release()
+{
+    if (_holds == 0)
+        return;
+    if (--_holds == 0)
+        ShowStatDeltaUI();
 }
 
 } // namespace Pelanor

@@ -50,6 +50,11 @@ public:
     static inline Ref<PlayerStatDeltaController> Instance;
 
     void ShowStatDeltaUI();
+    /// A screen that shows the stats itself holds the score back; what changed meanwhile plays as one change once the
+    /// last holder lets go.
+    void Hold();
+    void Release();
+    bool IsHeld() const { return _holds > 0; }
 
 private:
     void OnCreate() override { Instance = this; }
@@ -58,6 +63,7 @@ private:
     Ref<PlayerStatDeltaUI> m_PlayerStatDeltaUI;
 
     int _previousStatScore = 0;
+    int _holds = 0;
 };
 
 } // namespace Pelanor

@@ -24,6 +24,7 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/feedback/PlayerStatDeltaUI.h"
 #include "game/ui/widgets/ToasterButton.h"
 #include "tests/support/GameTest.h"
 
@@ -91,6 +92,26 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
         player.Advance(3);
         EXPECT_EQ(meat->CurrencyInAccount(), funds);
         EXPECT_TRUE(helmet->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, TheScoreNoteWaitsForTheScreenToCloseAndThenShowsTheWholeChange)
+{
+    Start([](Player& player) {
+        Give("Coconut Helmet", 5, Rarity::Rare);
+        Give("Kelp Boots", 3, Rarity::Uncommon);
+        const int before = StatsManager::Instance->OverallStatScore;
+        Open(player);
+        player.Tap("Inventory/Equip Best");
+        player.Advance(1);
+        const int after = StatsManager::Instance->OverallStatScore;
+        ASSERT_GT(after, before);
+        EXPECT_FALSE(player.Sees("Stat Change/Plate")) << "it would cover the cards";
+        player.Tap("Inventory/Close");
+        player.Advance(1.2);
+        EXPECT_TRUE(player.Sees("Stat Change/Plate"));
+        EXPECT_EQ(player.Reads("Stat Change/Plate/Delta"), std::to_string(after - before));
+        EXPECT_FALSE(PlayerStatDeltaController::Instance->IsHeld());
     });
 }
 

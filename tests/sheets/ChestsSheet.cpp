@@ -1,0 +1,86 @@
+#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/slots/ChestManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/items/catalogue/ItemData.h"
+#include "tests/sheets/ScreenSheet.h"
+
+using namespace Pelanor;
+
+namespace {
+
+const Vec3 Station{9, 0, -13};
+const Vec3 Nest{0, 0, -11};
+
+void OpenStation(Player& player)
+{
+    ChestManager::Instance->TreasureChestSlots()[0].AssignChest(ChestManager::Instance->GetTreasureChestByID("golden"));
+    GameTest::Teleport(player, Station);
+    player.Advance(2);
+    PutAwayPopups();
+}
+
+void LeaveStation(Player& player)
+{
+    for (const char* close : {"Chest Popup/Close", "Chest Screen/Close"})
+        if (player.CanTap(close)) {
+            player.Tap(close);
+            player.Advance(0.6);
+        }
+    GameTest::Teleport(player, Nest);
+    player.Advance(1);
+}
+
+/// A spread of finds, from a common pair of boots to a legendary trident.
+void Reveal(Player& player)
+{
+    PutAwayPopups();
+    const auto item = [](const char* name, Rarity rarity) {
+        return std::make_shared<ItemRewardData>(Assets::Load<ItemData>(name), 1, rarity);
+    };
+    const RewardList rewards{item("Kelp Boots", Rarity::Common), item("Pearl Ring", Rarity::Rare),
+                             item("Tide Trident", Rarity::Legendary), item("Frost Locket", Rarity::Epic),
+                             std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->MeatCurrency, 120)};
+    TreasureChestRewardReceiveUI::TreasureInstance->Init(
+        rewards, ChestManager::Instance->GetTreasureChestByID("golden"), "Sheet");
+    player.Advance(3.2);
+}
+
+void Collect(Player& player)
+{
+    for (int i = 0; i < 40 && !player.CanTap("Treasure Reveal/Collect"); ++i) {
+        if (player.CanTap("Treasure Reveal/Continue"))
+            player.Tap("Treasure Reveal/Continue");
+        player.Advance(0.5);
+    }
+    if (player.CanTap("Treasure Reveal/Collect"))
+        player.Tap("Treasure Reveal/Collect");
+    player.Advance(1);
+}
+
+} // namespace
+
+SCREEN_SHEET(Chests)
+{
+    return {
+        {"station", OpenStation, LeaveStation},
+        {"chest popup",
+         [](Player& player) {
+             OpenStation(player);
+             player.Tap("Chest Screen/Slot 0");
+             player.Advance(1);
+         },
+         LeaveStation},
+        {"reveal", Reveal, Collect},
+        {"cards",
+         [](Player& player) {
+             Reveal(player);
+             player.Tap("Treasure Reveal/Continue");
+             for (int i = 0; i < 100 && !player.Sees("Treasure Reveal/Bonus"); ++i)
+                 player.Advance(0.1);
+             player.Advance(1);
+         },
+         Collect},
+    };
+}
