@@ -4,6 +4,8 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/objectives/tutorials/LevelStartTutorialUI.h"
 #include "game/objectives/tutorials/TutorialManager.h"
+#include "game/world/cargo/CargoCapacityUI.h"
+#include "game/world/cargo/CargoStorage.h"
 
 namespace Pelanor {
 
@@ -13,6 +15,13 @@ void JoystickTutorial::Start()
 {
     if (TutorialManager::IsDone())
         return;
+    if (!m_CargoCapacityUI && CargoStorage::Instance)
+        m_CargoCapacityUI = CargoStorage::Instance->CapacityUI()->GetSceneObject();
+    // It stands where the hint's hand does, and comes in once the crab has moved.
+    if (m_CargoCapacityUI) {
+        m_CargoCapacityUI->SetActive(false);
+        _cargoHeldBack = true;
+    }
     m_Joystick->SetObjectActive(false);
     CallAfter(m_ShowDelay, [this] {
         m_LevelStartTutorial->PlayShow();
@@ -27,8 +36,21 @@ void JoystickTutorial::Update()
         return;
     _isHinting = false;
     m_LevelStartTutorial->StopTutorialAnimation();
+    CallAfter(0.2f, &JoystickTutorial::ShowCargo);
+}
+
+void JoystickTutorial::ShowCargo()
+{
+    _cargoHeldBack = false;
     if (m_CargoCapacityUI)
-        CallAfter(0.2f, [this] { m_CargoCapacityUI->SetActive(true); });
+        m_CargoCapacityUI->SetActive(true);
+}
+
+// Whatever ends the lesson early gives the display back.
+void JoystickTutorial::OnDisable()
+{
+    if (_cargoHeldBack)
+        ShowCargo();
 }
 
 } // namespace Pelanor

@@ -16,13 +16,17 @@ class JoystickTutorial : public Component {
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void ShowCargo();
 
     Ref<LevelStartTutorialUI> m_LevelStartTutorial;
     Ref<FloatingJoystick> m_Joystick;
+    /// The crab's cargo display when none is set.
     OptionalRef<SceneObject> m_CargoCapacityUI;
     float m_ShowDelay = 0;
 
     bool _isHinting = false;
+    bool _cargoHeldBack = false;
 };
 
 } // namespace Pelanor

@@ -208,8 +208,11 @@ TEST_F(Bottles, AMapWithMoreSlotsAndPiecesThanBottlesLeavesTheRestOut)
     Start([](Player& player) {
         player.Advance(2);
         Teleport(player, Boat);
+        // The bottle takes a second to reach the boat, and the map opens 1.1 s after that.
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::GetInt("MQ_Bottle5") == 3; }));
+        const double delivered = Time::Now();
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Treasure Map/Slot 3"); }, 4));
+        EXPECT_NEAR(Time::Now() - delivered, 1.1, 0.15);
         player.Advance(0.6);
         player.Screenshot("map_few_bottles");
         EXPECT_FALSE(player.Sees("Treasure Map/Slot 4"));

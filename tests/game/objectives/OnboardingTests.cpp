@@ -45,6 +45,15 @@ TEST_F(Onboarding, TheOpeningOffersItsSkipAfterASecond)
         Opening::Listen(player);
         EXPECT_TRUE(SaveSystem::GetBool("DA_ZodeWakeUp"));
         EXPECT_TRUE(player.StepUntil([] { return JoystickController::Instance->IsInputEnable(); }, 3));
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Drag Hint/Label"); }, 3));
+        player.Advance(0.5);
+        player.Screenshot("drag_hint");
+        // The cargo display waits out the hint, and comes in just after the first push.
+        EXPECT_FALSE(player.Sees("Cargo Bar"));
+        player.Steer({0, 1}, 0.1);
+        player.Advance(0.3);
+        EXPECT_TRUE(player.Sees("Cargo Bar"));
+        EXPECT_TRUE(player.StepUntil([&] { return !player.Sees("Drag Hint/Label"); }, 1));
     });
 }
 
