@@ -506,3 +506,33 @@ TEST_F(ObjectiveLife, AFinishedMainQuestCountsOnlyInItsOwnChapter)
         kind->OnDestroy();
     });
 }
+
+TEST_F(ObjectiveLife, KillsInADungeonDoNotCount)
+{
+    for (const char* key : {"Dungeon_HubUnlocked", "Dungeon_Glowcap Grotto_Discovered", "SSK_DungeonButtonUnlock"})
+        Seed(key, "1");
+    beforeStart = [](Player&) {
+        AddQuests(
+            {{"Hunt", "asset: SingleSideQuest\nm_Title: Hunt\nm_Objective: !AnyKillObjective {m_MaxValue: 10}\n"}});
+    };
+    Start([](Player& player) {
+        Quest("Hunt")->StartQuest(false);
+        Teleport(player, {9, 0, 55});
+        player.Advance(1);
+        player.Tap("Glowcap Grotto Gate/Button");
+        player.Advance(1.2);
+        player.Tap("Enter Button");
+        ASSERT_TRUE(player.StepUntil([] {
+            return DungeonManager::Instance && DungeonManager::Instance->CurrentRun() &&
+                   DungeonManager::Instance->CurrentRun()->IsClockRunning;
+        }));
+        WaitForControl(player);
+        ASSERT_TRUE(LevelManager::Instance->IsInDungeon());
+        // Side quests go on running in a dungeon.
+        ASSERT_TRUE(Quest("Hunt")->CurrentSubObjective->IsStarted);
+        const std::vector<Ref<EnemyEntity>> enemies = FindComponents<EnemyEntity>();
+        ASSERT_FALSE(enemies.empty());
+        EnemyMonitor::Instance->EnemyDeathEvent.Raise(enemies.front());
+        EXPECT_EQ(Quest("Hunt")->GetProgressText(), "0/10");
+    });
+}
