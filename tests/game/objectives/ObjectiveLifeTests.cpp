@@ -27,6 +27,7 @@
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/chain/ObjectiveStatRecommendation.h"
 #include "game/objectives/givers/MultipleQuestUI.h"
+#include "game/objectives/givers/QuestPopUpUI.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
@@ -534,5 +535,62 @@ TEST_F(ObjectiveLife, KillsInADungeonDoNotCount)
         ASSERT_FALSE(enemies.empty());
         EnemyMonitor::Instance->EnemyDeathEvent.Raise(enemies.front());
         EXPECT_EQ(Quest("Hunt")->GetProgressText(), "0/10");
+    });
+}
+
+TEST_F(ObjectiveLife, TheQuestPopupOffersOneActionByStatus)
+{
+    beforeStart = [](Player&) {
+        AddQuests({{"Pearls", R"(
+asset: SingleSideQuest
+m_Title: Pearls for Pip
+m_Description: Pip wants something shiny.
+m_Objective: !CollectCurrencyObjective {m_Currency: Gem Currency, m_MaxValue: 500, m_CheckType: DirectAddition}
+m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 250}
+)"}});
+    };
+    Start([](Player& player) {
+        const auto quest = Quest<SingleSideQuest>("Pearls");
+        const auto show = [&](const std::string& name) {
+            QuestPopUpUI::Instance->Init(quest);
+            player.Advance(1);
+            player.Screenshot(name);
+        };
+        const auto offers = [&](bool accept, bool focus, bool complete, bool collect, bool close) {
+            EXPECT_EQ(player.Sees("Quest Popup/Accept"), accept);
+            EXPECT_EQ(player.Sees("Quest Popup/Focus"), focus);
+            EXPECT_EQ(player.Sees("Quest Popup/Complete"), complete);
+            EXPECT_EQ(player.CanTap("Quest Popup/Complete"), collect);
+            EXPECT_EQ(player.Sees("Quest Popup/Close"), close);
+        };
+
+        show("quest_popup_offered");
+        offers(true, false, false, false, false);
+        EXPECT_EQ(player.Reads("Quest Popup/Reward/Gain"), "+250");
+        EXPECT_EQ(player.Reads("Quest Popup/Goal/Amount"), "0/500");
+        player.Tap("Quest Popup/Accept");
+        player.Advance(1);
+        EXPECT_EQ(quest->CurrentStatus(), Status::InProgress);
+
+        show("quest_popup_underway");
+        offers(false, true, true, false, true);
+        player.Tap("Quest Popup/Close");
+        player.Advance(1);
+
+        quest->CurrentSubObjective->SetAsReadyToCollect();
+        show("quest_popup_ready");
+        offers(false, false, true, true, false);
+        player.Tap("Quest Popup/Complete");
+        player.Advance(1);
+        EXPECT_EQ(quest->CurrentStatus(), Status::ReadyToCollect) << "paid once the reward is taken";
+        for (int i = 0; i < 10 && !quest->IsCompleted(); ++i) {
+            Opening::TakeReward(player);
+            player.Advance(0.5);
+        }
+        EXPECT_TRUE(quest->IsCompleted());
+
+        show("quest_popup_done");
+        offers(false, false, true, false, true);
+        player.Tap("Quest Popup/Close");
     });
 }
