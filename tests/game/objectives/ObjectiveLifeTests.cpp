@@ -207,6 +207,15 @@ TEST_F(ObjectiveLife, TheRegistryResumesTheQuestsThatAreUnderwayInTheirListedOrd
             EXPECT_EQ(static_cast<int>(quest->CurrentStatus()), i);
             EXPECT_EQ(quest->GetSubObjectiveAtIndex(0)->IsStarted, i == 2 || i == 3) << i;
         }
+
+        // A collected quest is announced once it has left the list.
+        Lifetime listener;
+        bool listedWhenHeard = true;
+        AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(&listener, [&](Ref<BaseSideQuest> quest) {
+            listedWhenHeard = Contains(AllSideQuestManager::Instance->SideQuests, quest);
+        });
+        Assets::Load<SingleSideQuest>("test/Q3")->CompleteQuest();
+        EXPECT_FALSE(listedWhenHeard);
     });
 }
 
