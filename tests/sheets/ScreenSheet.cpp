@@ -135,8 +135,14 @@ void ScreenSheet::SeedMidGame()
         {"InventoryItemEquipTutorialShown", "1"},
         {"ChestOpenerTutorialKey", "1"},
     };
-    for (const auto& [key, value] : values)
+    for (const auto& [key, value] : values) {
         Seed(key, value);
+        // What was ever earned, which some screens go by, and the first sight of the currency.
+        if (const std::string_view name(key); name.ends_with("_save_data")) {
+            Seed(fmt::format("cum_{}", name), value);
+            Seed(fmt::format("{}CurrencyIntroduceKey", name.substr(0, name.size() - 10)), "1");
+        }
+    }
     // The first three bottles found, brought to the map and their quests done.
     for (const char* area : {"Warm Cove", "Tide Pools", "Lighthouse Point"})
         Seed(fmt::format("MainQuestCompleted_{} Bottle", area), "1");
@@ -146,6 +152,48 @@ void ScreenSheet::SeedMidGame()
     }
 }
 
+namespace {
+
+/// Opens each screen in turn in one launch, from the moment the player has control.
+void DrawInPlay(Player& player, const std::string& group, const std::vector<SheetScreen>& screens,
+                const Language& language, const Shape& shape)
+{
+    ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), 3, Rarity::Rare);
+    ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Butter Knife"), 5, Rarity::Epic);
+    // Two quests underway; their announcements are put away with the offers.
+    int quests = 0;
+    for (const Ref<BaseSideQuest>& quest : SideQuestCollection::Instance->SideQuests())
+        if (quests < 2 && !quest->IsActive() && !quest->IsCompleted() && ++quests)
+            quest->StartQuest(true);
+    // Offers that pop up by themselves at the start, one after another, are drawn as screens of their own.
+    for (double quiet = 0, waited = 0; quiet < 3 && waited < 30; waited += 0.5) {
+        player.Advance(0.5);
+        quiet += 0.5;
+        for (UIPanel* panel : ShownPanels()) {
+            if (panel->IsFullFocusUI()) {
+                std::printf("Put away at the start: %s\n", panel->GetSceneObject()->Path().c_str());
+                panel->PlayHide();
+                quiet = 0;
+            }
+        }
+    }
+    const std::set<UIPanel*> before = ShownPanels();
+    for (const SheetScreen& screen : screens) {
+        screen.open(player);
+        player.Screenshot(TileFile(group, screen, language, shape));
+        if (screen.close) {
+            screen.close(player);
+            player.Advance(0.5);
+        }
+        for (UIPanel* panel : ShownPanels())
+            if (!before.contains(panel))
+                panel->PlayHide();
+        player.Advance(0.5);
+    }
+}
+
+} // namespace
+
 void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>& all)
 {
     if (!std::getenv("PELANOR_SHEETS"))
@@ -154,55 +202,36 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
     std::ranges::copy_if(all, std::back_inserter(screens), Wanted);
     ASSERT_FALSE(screens.empty()) << "No screen of " << group << " is wanted";
 
+    std::vector<SheetScreen> inPlay, atBoot;
+    for (const SheetScreen& screen : screens)
+        (screen.atBoot ? atBoot : inPlay).push_back(screen);
+
     for (const Shape& shape : Shapes) {
         for (const Language& language : Languages) {
             // Every launch starts from the same profile and clock, so the pictures differ only by language and shape.
-            for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
-                std::filesystem::remove_all(entry.path());
-            SeedMidGame();
-            for (const auto& [key, value] : GroupSeeds()[group])
-                Seed(key, value);
-            WriteSettings(fmt::format("device: {{language: {}}}\nscreen: {{insetTop: {}, insetBottom: {}}}\n",
-                                      language.device, shape.insetTop, shape.insetBottom));
-            options.size = shape.size;
-            const bool last =
-                &shape == &Shapes[std::size(Shapes) - 1] && &language == &Languages[std::size(Languages) - 1];
-            Start([&](Player& player) {
-                ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), 3, Rarity::Rare);
-                ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Butter Knife"), 5, Rarity::Epic);
-                // Two quests underway; their announcements are put away with the offers.
-                int quests = 0;
-                for (const Ref<BaseSideQuest>& quest : SideQuestCollection::Instance->SideQuests())
-                    if (quests < 2 && !quest->IsActive() && !quest->IsCompleted() && ++quests)
-                        quest->StartQuest(true);
-                // Offers that pop up by themselves at the start, one after another, are drawn as screens of their own.
-                for (double quiet = 0, waited = 0; quiet < 3 && waited < 30; waited += 0.5) {
-                    player.Advance(0.5);
-                    quiet += 0.5;
-                    for (UIPanel* panel : ShownPanels()) {
-                        if (panel->IsFullFocusUI()) {
-                            std::printf("Put away at the start: %s\n", panel->GetSceneObject()->Path().c_str());
-                            panel->PlayHide();
-                            quiet = 0;
-                        }
-                    }
-                }
-                const std::set<UIPanel*> before = ShownPanels();
-                for (const SheetScreen& screen : screens) {
+            const auto prepare = [&] {
+                for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+                    std::filesystem::remove_all(entry.path());
+                SeedMidGame();
+                for (const auto& [key, value] : GroupSeeds()[group])
+                    Seed(key, value);
+                WriteSettings(fmt::format("device: {{language: {}}}\nscreen: {{insetTop: {}, insetBottom: {}}}\n",
+                                          language.device, shape.insetTop, shape.insetBottom));
+                options.size = shape.size;
+            };
+            if (!inPlay.empty()) {
+                prepare();
+                Start([&](Player& player) { DrawInPlay(player, group, inPlay, language, shape); });
+            }
+            for (const SheetScreen& screen : atBoot) {
+                prepare();
+                Launch([&](Player& player) {
                     screen.open(player);
                     player.Screenshot(TileFile(group, screen, language, shape));
-                    if (screen.close) {
-                        screen.close(player);
-                        player.Advance(0.5);
-                    }
-                    for (UIPanel* panel : ShownPanels())
-                        if (!before.contains(panel))
-                            panel->PlayHide();
-                    player.Advance(0.5);
-                }
-                if (last)
-                    Compose(group, screens);
-            });
+                });
+            }
         }
     }
+    // Laying the sheet out needs the engine, not the game.
+    Launch([&](Player&) { Compose(group, screens); });
 }

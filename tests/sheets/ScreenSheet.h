@@ -10,6 +10,8 @@ struct SheetScreen {
     /// Puts back what hiding the panels would not (time, the camera, a dialogue). Each panel that opened since the
     /// start then plays its hide anyway.
     Play close = {};
+    /// Opened in a launch of its own, as soon as the game starts, rather than in play: the boot and loading screens.
+    bool atBoot = false;
 };
 
 /// Draws a group of screens from the middle of the first chapter, at 9:16 and 9:21, in English, German and Arabic, to

@@ -515,7 +515,7 @@ TEST_F(ShopScreen, AreaPacksFollowSwipesAndTheirDots)
         player.Advance(0.3);
         EXPECT_EQ(slider->CurrentIndex(), 0);
         EXPECT_TRUE(player.Sees("Area Packs/Dots/Dot 0/On"));
-        EXPECT_TRUE(SceneObject::Find("Shop Screen/Canvas/Body/Scroll")->GetComponent<ScrollView>()->Vertical);
+        EXPECT_TRUE(SceneObject::Find("Shop Screen/Canvas/Body/Safe/Scroll")->GetComponent<ScrollView>()->Vertical);
         // At the first page a further swipe that way does nothing; a short one never counts.
         player.Drag(start, start + Vec2(step.x, 0));
         player.Drag(start, start - Vec2(step.x / 10, 0));

@@ -1,0 +1,127 @@
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/shops/ads/AdManager.h"
+#include "game/shops/offers/AdOfferController.h"
+#include "game/shops/topup/TopUpUI.h"
+#include "tests/sheets/ScreenSheet.h"
+
+using namespace Pelanor;
+
+namespace {
+
+CurrencyManager& Money() { return *CurrencyManager::Instance; }
+
+void OpenShop(Player& player)
+{
+    player.Tap("Shop Button");
+    player.Advance(1.2);
+}
+
+/// Opens the shop at one of its sections.
+Play Section(std::string name)
+{
+    return [name](Player& player) {
+        OpenShop(player);
+        player.Tap("Nav/" + name);
+        player.Advance(0.8);
+    };
+}
+
+/// Shows a panel again that popped up by itself at the start.
+Play Again(std::string panel)
+{
+    return [panel](Player& player) {
+        SceneObject::Find(panel)->GetComponent<UIPanel>()->PlayShow();
+        player.Advance(1);
+    };
+}
+
+/// Ads are skipped with a ticket while one is left.
+void SpendSkipTickets()
+{
+    const Ref<Currency> tickets = Assets::Load<Currency>("Skip Ticket Currency");
+    tickets->DeductFromAccount(tickets->CurrencyInAccount());
+}
+
+} // namespace
+
+SCREEN_SHEET(Shop)
+{
+    return {
+        {"shop", [](Player& player) { OpenShop(player); }},
+        {"shop chests", Section("Chests")},
+        {"shop deals", Section("Deals")},
+        {"shop offers", Section("Offers")},
+        {"shop bundles", Section("Bundles")},
+        {"shop boosts", Section("Boosts")},
+        {"shop diamonds", Section("Treasury")},
+        {"shop supplies",
+         [](Player& player) {
+             Section("Treasury")(player);
+             player.Tap("Supplies Tab");
+             player.Advance(0.6);
+         }},
+        {"shop pearls",
+         [](Player& player) {
+             Section("Treasury")(player);
+             player.Tap("Pearls Tab");
+             player.Advance(0.6);
+         }},
+        {"chest odds",
+         [](Player& player) {
+             Section("Chests")(player);
+             player.Tap("Chests Section/Cards/Royal/Info");
+             player.Advance(0.6);
+         }},
+        {"confirm buy",
+         [](Player& player) {
+             Section("Treasury")(player);
+             player.Tap("Supplies Tab");
+             player.Advance(0.5);
+             player.Tap("Meat Group/Pack 1/Buy");
+             player.Advance(0.6);
+         }},
+        {"boost confirm",
+         [](Player& player) {
+             Section("Boosts")(player);
+             player.Tap("Boosts Section/Attack/Buy");
+             player.Advance(0.6);
+         }},
+        {"simulated store",
+         [](Player& player) {
+             Section("Treasury")(player);
+             player.Tap("Diamond Group/Pack 0/Buy");
+             player.Advance(0.8);
+         },
+         [](Player& player) {
+             player.Tap("Simulated Store/Decline");
+             player.Advance(0.5);
+             player.Tap("Alert/Okay");
+         }},
+        {"top-up meat",
+         [](Player& player) {
+             TopUpUI::Offer(Money().MeatCurrency, Money().MeatCurrency->CurrencyInAccount() * 3);
+             player.Advance(0.8);
+         }},
+        {"top-up diamonds",
+         [](Player& player) {
+             TopUpUI::Offer(Money().DiamondCurrency, 500);
+             player.Advance(0.8);
+         }},
+        {"try-out", Again("Frying Pan Try Out")},
+        {"movie night", Again("Movie Night")},
+        {"ad offer",
+         [](Player& player) {
+             AdOfferController::Instance->ShowAdOfferForCurrency(Money().MeatCurrency);
+             player.Advance(1);
+             player.Tap("Ad Offer Button/Offer");
+             player.Advance(0.8);
+         }},
+        {"rewarded ad",
+         [](Player& player) {
+             SpendSkipTickets();
+             AdManager::Instance->ShowRewardedAd(RVAdID::RV_Offer_Meat, {});
+             player.Advance(1.5);
+         },
+         [](Player& player) { player.Advance(6); }},
+    };
+}
