@@ -154,7 +154,7 @@ TEST_F(Bottles, TheLastBottleOpensTheDoor)
         const float shut = door->Position().y;
         ASSERT_TRUE(player.StepUntil([&] { return door->Position().y < shut - 0.01f; }, 10));
         const double began = Time::Now();
-        player.Advance(1);
+        player.Advance(0.4);
         player.Screenshot("vault");
         ASSERT_TRUE(player.StepUntil([&] { return door->Position().y <= -5.99f; }, 3));
         EXPECT_NEAR(Time::Now() - began, 2, 0.1);
