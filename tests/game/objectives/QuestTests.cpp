@@ -13,6 +13,7 @@
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/objectives/sidequests/SingleSideQuest.h"
+#include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
@@ -142,7 +143,13 @@ TEST_F(Quests, ATakenQuestIsShownListedAndTracked)
         hunt->FocusTargetDetected();
         player.Advance(1.5);
         player.Screenshot("quest_target");
+        // The banner holds the camera on the target with the HUD away, until the player goes on.
+        EXPECT_TRUE(FocusObjectController::Instance->IsFocusing());
+        EXPECT_FALSE(player.Sees("Pause Button"));
         player.Tap("Target Detected/Continue");
+        player.Advance(0.5);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+        EXPECT_TRUE(player.Sees("Pause Button"));
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Banner Hand/Finger"); }, 3));
         EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(2)");
         EXPECT_EQ(ActiveSideQuestIndicator::Instance->ActiveSideQuest(), hunt);
