@@ -17,6 +17,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/camera/BossFocusController.h"
+#include "game/world/bases/PlayerHealingZone.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -92,8 +93,15 @@ std::optional<Vec2> WayOutOfWarnings(Vec3 at)
 /// steps out of any warning on the ground.
 void Press(Player& player, const Ref<Entity>& enemy)
 {
-    if (Distance(enemy->GetTransform()->Position(), player.Position()) < 25)
+    // A dodge is a short step; then the crab goes back to the fight for a while, or it would dance for ever beside a
+    // creature that keeps warning.
+    static double dodgeStart = -100;
+    const double now = Time::Real();
+    const bool mayDodge = now - dodgeStart < 0.8 || now - dodgeStart > 2.3;
+    if (mayDodge && Distance(enemy->GetTransform()->Position(), player.Position()) < 25)
         if (const std::optional<Vec2> way = WayOutOfWarnings(player.Position())) {
+            if (now - dodgeStart > 2.3)
+                dodgeStart = now;
             player.HoldStick(*way);
             return;
         }
@@ -146,6 +154,21 @@ bool Walk(Player& player, Vec3 goal, float within, double seconds)
     }
     player.Release();
     return Distance(player.Position(), goal) <= within;
+}
+
+/// Walks to the nearest healing pool and rests there until whole, as a player does before taking on a boss.
+void Heal(Player& player)
+{
+    Ref<PlayerHealingZone> nearest;
+    for (const Ref<PlayerHealingZone>& pool : FindComponents<PlayerHealingZone>())
+        if (!nearest || Distance(pool->GetTransform()->Position(), player.Position()) <
+                            Distance(nearest->GetTransform()->Position(), player.Position()))
+            nearest = pool;
+    if (!nearest || Distance(nearest->GetTransform()->Position(), player.Position()) > 50)
+        return;
+    if (!Walk(player, nearest->GetTransform()->Position(), 0.8f, 60))
+        return;
+    (void)player.StepUntil([] { return IsDead() || Crab().Health()->HealthPercentage() > 0.95f; }, 30);
 }
 
 std::string Describe(const std::vector<Ref<Entity>>& enemies)
@@ -233,6 +256,7 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
             assailedAt = Time::Real();
         });
         bool introduced = false;
+        int heals = 0;
         std::optional<double> pictureAt;
         bool hurt = false;
         while (BossStands(*zone) && !IsDead() && Time::Real() < end) {
@@ -248,16 +272,6 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
                 pictureAt = pictureAt.value_or(Time::Real() + 4);
                 continue;
             }
-            if (std::getenv("FIGHT_TRACE")) {
-                static double dbg = 0;
-                if (Time::Real() > dbg + 1) {
-                    dbg = Time::Real();
-                    std::cout << fmt::format("trace t={:.0f} hp={} pos=({:.1f},{:.1f}) intro={} reach={} {}\n", dbg,
-                                             Crab().Health()->Health, player.Position().x, player.Position().z,
-                                             introduced, InReach(NearestOf(zone->Entities(), player.Position())),
-                                             Describe(zone->Entities()));
-                }
-            }
             if (!hurt && Crab().Health()->HealthPercentage() < 0.5f) {
                 hurt = true;
                 player.Screenshot(fmt::format("fights/{} {} hurt", zoneName, outcome.tries));
@@ -268,6 +282,14 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
             if (Alive(assailant) && Time::Real() - assailedAt < 4 &&
                 Distance(assailant->GetTransform()->Position(), player.Position()) < 6) {
                 Press(player, assailant);
+                continue;
+            }
+            // Worn down on the way, the crab heals before it takes the boss on.
+            if (!introduced && heals < 2 && Crab().Health()->HealthPercentage() < 0.5f) {
+                ++heals;
+                player.Release();
+                Heal(player);
+                assailant = nullptr;
                 continue;
             }
             // Far off, the way leads to the arena before it leads to the boss.

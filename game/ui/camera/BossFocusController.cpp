@@ -5,8 +5,10 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/screens/UIController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/bosses/BossIntroTrigger.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -15,7 +17,20 @@
 namespace Pelanor {
 
 REGISTER(BossFocusController, m_BlendInDuration, m_StayDuration, m_BlendOutDuration, m_BossPlayListController,
-         m_FadeInDuration, OnFightButtonPressed);
+         m_FadeInDuration, m_GraceAfterIntro, OnFightButtonPressed);
+
+namespace {
+
+/// Longer than any intro; its end cuts it short.
+constexpr float IntroInvincibility = 3600;
+
+Ref<HealthComponent> CrabHealth()
+{
+    const Ref<LevelController>& level = LevelController::Instance;
+    return level && level->PlayerEntity ? level->PlayerEntity->Health() : nullptr;
+}
+
+} // namespace
 
 void BossFocusController::OnCreate()
 {
@@ -33,6 +48,9 @@ void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera
     UIController::Instance->HideAllUI();
     if (JoystickController::Instance)
         JoystickController::Instance->DisableJoyStick();
+    // The crab cannot move while the boss is shown, so nothing may hurt it until the fight begins.
+    if (const Ref<HealthComponent> health = CrabHealth())
+        health->SetInvincibleForDuration(IntroInvincibility);
     bossCamera->SetObjectActive(true);
     bossCamera->SetPriority(BOSS_CAMERA_PRIORITY);
     if (const auto trigger = boss->GetComponent<BossIntroTrigger>())
@@ -74,6 +92,9 @@ void BossFocusController::EndIntro()
     UIController::Instance->ShowAllUI();
     if (JoystickController::Instance)
         JoystickController::Instance->EnableJoyStick();
+    // A moment's grace to step out of whatever gathered round during the intro.
+    if (const Ref<HealthComponent> health = CrabHealth())
+        health->SetInvincibleForDuration(m_GraceAfterIntro);
     _currentBossCamera = nullptr;
     _currentBossEntity = nullptr;
     _isCurrentlyShowingBoss = false;

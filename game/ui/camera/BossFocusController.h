@@ -40,6 +40,7 @@ private:
     float m_BlendOutDuration = 1;
     OptionalRef<PlaylistController> m_BossPlayListController;
     float m_FadeInDuration = 1;
+    float m_GraceAfterIntro = 1;
 
     bool _isCurrentlyShowingBoss = false;
     Tween _bossSequence;

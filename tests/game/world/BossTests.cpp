@@ -54,6 +54,23 @@ TEST_F(Bosses, ABeatenBossStaysAwayUntilSummonedAndEachWinOpensATier)
     });
 }
 
+TEST_F(Bosses, NothingHurtsTheCrabWhileTheIntroHoldsItStill)
+{
+    Start([](Player& player) {
+        const Ref<HealthComponent> health = LevelController::Instance->PlayerEntity->Health();
+        Teleport(player, Zone()->GetTransform()->Position() - Vec3{0, 0, 4});
+        ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+        const int whole = health->Health;
+        LevelController::Instance->PlayerEntity->TakeDamage(10, HealthComponent::DamageType::Normal);
+        EXPECT_EQ(health->Health, whole);
+        player.Tap("Boss Intro/Fight", 8);
+        ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+        player.Advance(1.2);
+        LevelController::Instance->PlayerEntity->TakeDamage(10, HealthComponent::DamageType::Normal);
+        EXPECT_EQ(health->Health, whole - 10);
+    });
+}
+
 TEST_F(Bosses, APairCountsOneKillAndItsFirstFindSurvivesAQuit)
 {
     const auto bottle = [] { return Assets::Load<MainQuestItem>("Bottle5"); };
