@@ -11,7 +11,7 @@ namespace Pelanor {
 
 REGISTER(DungeonHubMap, m_AreaAnchors);
 REGISTER(DungeonHubMapPan, m_Viewport, m_Content, m_InitialPosition, m_FocusOffset, m_InertiaDamping, m_SpringDuration);
-REGISTER(DungeonHubMarker, m_Button, m_AreaText, m_NotSelectedState, m_SelectedState, m_Area);
+REGISTER(DungeonHubMarker, m_Button, m_AreaText, m_AreaFormat, m_NotSelectedState, m_SelectedState, m_Area);
 
 Ref<RectTransform> DungeonHubMap::GetAnchor(int areaNumber) const
 {
@@ -136,7 +136,7 @@ void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
 {
     Dungeon = dungeon;
     State = state;
-    m_AreaText->SetText(fmt::format("Area {}", m_Area.AreaNumber));
+    m_AreaText->SetText(m_AreaFormat, m_Area.AreaNumber);
     SetSelected(false, false);
 }
 

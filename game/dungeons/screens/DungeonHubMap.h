@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Pointer.h"
 #include "game/data/areas/AreaId.h"
@@ -100,6 +101,8 @@ private:
 
     Ref<Button> m_Button;
     Ref<Text> m_AreaText;
+    /// "Area {0}", in the player's language.
+    LocalizedString m_AreaFormat;
     Ref<SceneObject> m_NotSelectedState, m_SelectedState;
     Pelanor::AreaId m_Area;
 

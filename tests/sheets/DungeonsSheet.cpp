@@ -1,0 +1,73 @@
+#include "game/boot/levels/LevelManager.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "tests/sheets/ScreenSheet.h"
+
+using namespace Pelanor;
+
+namespace {
+
+DungeonManager& Dungeons() { return *DungeonManager::Instance; }
+
+void OpenHub(Player& player)
+{
+    player.Tap("Dungeon Button");
+    player.Advance(1.5);
+}
+
+void Enter(Player& player)
+{
+    OpenHub(player);
+    player.Tap("Enter Button");
+    ASSERT_TRUE(
+        player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }, 30));
+    GameTest::WaitForControl(player);
+    player.Advance(2);
+}
+
+/// Back from wherever the run ended to the coast.
+void GoHome(Player& player)
+{
+    for (int i = 0; i < 20 && (LevelManager::Instance->IsInDungeon() || player.Sees("Dungeon Hub")); ++i) {
+        for (const char* button : {"Run Pause Screen/Leave", "Failed Screen/Claim", "Reward Panel/Collect",
+                                   "Dungeon Hub/Button_Back", "Run Pause"})
+            if (player.CanTap(button)) {
+                player.Tap(button);
+                break;
+            }
+        player.Advance(1);
+    }
+    ASSERT_TRUE(player.StepUntil([] { return !LevelManager::Instance->IsInDungeon() && Dungeons().CanSwitch(); }, 30));
+    GameTest::WaitForControl(player);
+}
+
+void CloseHub(Player& player)
+{
+    player.Tap("Dungeon Hub/Button_Back");
+    player.Advance(1.5);
+}
+
+} // namespace
+
+SHEET_SEEDS(Dungeons, {{"Dungeon_HubUnlocked", "1"},
+                       {"Dungeon_Glowcap Grotto_Discovered", "1"},
+                       {"SSK_DungeonButtonUnlock", "1"},
+                       {"Dungeon_Glowcap Grotto_HighestClearedTier", "0"}});
+
+// The run's screens follow one another in a single run: the offers that the sheet puts away at the start would keep
+// the HUD down after a trip back to the coast.
+SCREEN_SHEET(Dungeons)
+{
+    return {
+        {"hub", OpenHub, CloseHub},
+        {"run", Enter, [](Player&) {}},
+        {"run over",
+         [](Player& player) {
+             Dungeons().KillAllDungeonEnemies();
+             Dungeons().CurrentRun()->ElapsedSeconds = 179;
+             (void)player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 6);
+             player.Advance(1);
+         },
+         GoHome},
+    };
+}
