@@ -22,7 +22,49 @@ void TargetIndicator::OnCreate()
     m_Indicator->SetActive(false);
 }
 
-void TargetIndicator::OnDisable() { m_Indicator->SetActive(false); }
+namespace {
+
+/// The markers that are on, in the order they came on.
+std::vector<const TargetIndicator*>& Placed()
+{
+    static std::vector<const TargetIndicator*> placed;
+    return placed;
+}
+
+} // namespace
+
+void TargetIndicator::OnEnable() { Placed().push_back(this); }
+
+void TargetIndicator::OnDisable()
+{
+    std::erase(Placed(), this);
+    m_Indicator->SetActive(false);
+}
+
+bool TargetIndicator::ShowsSign() const
+{
+    return m_Indicator->IsActiveSelf() && m_DistanceText && m_DistanceText->GetSceneObject()->IsActiveInHierarchy();
+}
+
+float TargetIndicator::ClearRadius(Vec3 player) const
+{
+    // A sign with its distance is about a unit and a half wide.
+    constexpr float Gap = 1.4f;
+    float radius = m_InitialDistance;
+    if (!ShowsSign())
+        return radius;
+    const auto self = std::ranges::find(Placed(), this);
+    for (int step = 0; step < 4; ++step) {
+        const Vec3 spot = player + _direction * radius;
+        const bool crowded = std::any_of(Placed().begin(), self, [&](const TargetIndicator* other) {
+            return other->ShowsSign() && Math::Length(Math::Flat(other->_spot - spot)) < Gap;
+        });
+        if (!crowded)
+            break;
+        radius += Gap;
+    }
+    return radius;
+}
 
 void TargetIndicator::LateUpdate()
 {
@@ -43,7 +85,8 @@ void TargetIndicator::LateUpdate()
     const float share = wasShown ? 1 - std::exp(-sharpness * Time::Delta()) : 1;
     const Vec3 direction = Math::Normalize(Math::Flat(way));
     _direction = wasShown ? Math::Slerp(_direction, direction, share) : direction;
-    const Vec3 goal = player + _direction * m_InitialDistance + Vec3(0, m_HeightOffset, 0);
+    _spot = player + _direction * ClearRadius(player);
+    const Vec3 goal = _spot + Vec3(0, m_HeightOffset, 0);
     const Ref<Transform> marker = m_Indicator->GetTransform();
     marker->SetPosition(Math::Lerp(marker->Position(), goal, share));
     marker->SetForward(_direction);

@@ -29,8 +29,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// How far out the marker stands: further than the markers placed before it that point almost the same way, so
+    /// that their distances never print over each other.
+    float ClearRadius(Vec3 player) const;
+    bool ShowsSign() const;
     void ShowDistance(float distance);
     void Punch();
 
@@ -47,6 +52,8 @@ private:
 
     Vec3 _restingScale{1};
     Vec3 _direction{0};
+    /// Where the marker is headed, on the ground.
+    Vec3 _spot{0};
     float _shownDistance = 0;
     RoutineHandle _delayedPop;
 };

@@ -146,6 +146,32 @@ TEST_F(Indicators, TheMarkerFloatsBesideTheCrabTellsTheDistanceAndPops)
     });
 }
 
+TEST_F(Indicators, MarkersThatPointAlikeStandApartAndCloseUpAgain)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -5});
+        std::vector<Ref<TargetIndicator>> arrows;
+        std::vector<Ref<Transform>> targets;
+        for (int i = 0; i < 2; ++i) {
+            arrows.push_back(Instantiate(Prefab<TargetIndicator>("hud/quest_arrow")));
+            targets.push_back(SceneObject::Create(fmt::format("Far {}", i))->GetTransform());
+            arrows.back()->SetTarget(targets.back());
+        }
+        const auto marker = [&](int i) { return arrows[i]->GetTransform()->FindDescendant("Marker")->Position(); };
+        // Far to the left, a few degrees apart: their signs would print over each other.
+        targets[0]->SetPosition(PlayerPosition() + Vec3(-30, 0, 1));
+        targets[1]->SetPosition(PlayerPosition() + Vec3(-30, 0, -1));
+        player.Advance(1);
+        EXPECT_GT(Math::Distance(marker(0), marker(1)), 1.3f);
+        EXPECT_NEAR(Math::Distance(Math::Flat(marker(0)), Math::Flat(PlayerPosition())), 3.4f, 0.05f)
+            << "the first stays on the ring";
+
+        targets[1]->SetPosition(PlayerPosition() + Vec3(30, 0, 0));
+        player.Advance(1);
+        EXPECT_NEAR(Math::Distance(Math::Flat(marker(1)), Math::Flat(PlayerPosition())), 3.4f, 0.05f);
+    });
+}
+
 TEST_F(Indicators, ATimedFocusGivesTheCameraBackAndTheFirstOfTwoEndsBoth)
 {
     Start([](Player& player) {
