@@ -18,7 +18,8 @@ using namespace Pelanor;
 namespace {
 
 struct Language {
-    std::string_view code, device;
+    /// As the device gives it, which the game matches to its tables.
+    std::string code;
 };
 struct Shape {
     std::string_view name;
@@ -27,7 +28,19 @@ struct Shape {
     float insetTop, insetBottom;
 };
 
-constexpr Language Languages[] = {{"en", "en-US"}, {"de", "de-DE"}, {"ar", "ar-SA"}};
+/// English, the longest German and the other script by default; PELANOR_SHEET_LANGUAGES=ru,ja draws those instead.
+const std::vector<Language>& Languages()
+{
+    static const std::vector<Language> languages = [] {
+        const char* wanted = std::getenv("PELANOR_SHEET_LANGUAGES");
+        std::vector<Language> list;
+        for (const std::string& code : Strings::Split(wanted && *wanted ? wanted : "en,de,ar", ','))
+            if (!code.empty())
+                list.push_back({code});
+        return list;
+    }();
+    return languages;
+}
 constexpr Shape Shapes[] = {{"9x16", {540, 960}, 0, 0}, {"9x21", {540, 1260}, 44, 17}};
 /// Tiles go onto the sheet at half size, one screen to a row, and a page holds at most this many rows.
 constexpr int RowsPerPage = 6;
@@ -65,7 +78,7 @@ std::set<UIPanel*> ShownPanels()
 /// written on its own, beside the screen's pictures.
 void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
 {
-    const int rowWidth = (Shapes[0].size.x / 2 + 4) * int(std::size(Languages) * std::size(Shapes));
+    const int rowWidth = (Shapes[0].size.x / 2 + 4) * int(Languages().size() * std::size(Shapes));
     std::vector<ContactSheet> pages;
     int row = 0;
     for (const SheetScreen& screen : screens) {
@@ -73,7 +86,7 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
             pages.emplace_back(rowWidth);
         ContactSheet alone(rowWidth);
         for (const Shape& shape : Shapes) {
-            for (const Language& language : Languages) {
+            for (const Language& language : Languages()) {
                 const Path file = TileFile(group, screen, language, shape);
                 if (!Files::Exists(file))
                     continue;
@@ -83,7 +96,7 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
                 alone.Add(half, caption);
             }
         }
-        alone.Compose().Save(TileFile(group, screen, {"all", ""}, {"row", {}, 0, 0}));
+        alone.Compose().Save(TileFile(group, screen, {"all"}, {"row", {}, 0, 0}));
     }
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string number = pages.size() > 1 ? fmt::format("-{}", page + 1) : "";
@@ -207,7 +220,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
         (screen.atBoot ? atBoot : inPlay).push_back(screen);
 
     for (const Shape& shape : Shapes) {
-        for (const Language& language : Languages) {
+        for (const Language& language : Languages()) {
             // Every launch starts from the same profile and clock, so the pictures differ only by language and shape.
             const auto prepare = [&] {
                 for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
@@ -216,7 +229,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
                 for (const auto& [key, value] : GroupSeeds()[group])
                     Seed(key, value);
                 WriteSettings(fmt::format("device: {{language: {}}}\nscreen: {{insetTop: {}, insetBottom: {}}}\n",
-                                          language.device, shape.insetTop, shape.insetBottom));
+                                          language.code, shape.insetTop, shape.insetBottom));
                 options.size = shape.size;
             };
             if (!inPlay.empty()) {
