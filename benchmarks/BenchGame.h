@@ -5,6 +5,16 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 
+#include <sys/resource.h>
+
+/// The most memory that the process has held, in megabytes.
+inline double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 inline void StepUntilLoaded(int loads)
 {
     while (Pelanor::LevelManager::Instance->ChapterLoadedCounter < loads)

@@ -1,34 +1,16 @@
-#include "benchmarks/BenchGame.h"
+#include "benchmarks/BenchPlay.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
 
-#include "game/boot/controls/JoystickController.h"
-#include "game/boot/loading/SceneLoadingUI.h"
-
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sys/resource.h>
 
 using namespace Pelanor;
 
 namespace {
-
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-bool HasControl()
-{
-    return LevelController::Instance && LevelController::Instance->IsLevelLoaded && SceneLoadingUI::Instance &&
-           !SceneLoadingUI::Instance->IsShowing && JoystickController::Instance &&
-           JoystickController::Instance->IsInputEnable();
-}
 
 /// The clock is virtual, so the stated waits cost only their frames.
 void LoadChapter(benchmark::State& state)

@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
+#include <optional>
+
 namespace Engine {
 class LineRenderer;
 }
@@ -30,7 +32,13 @@ private:
     float m_YOffset = 0.2f;
     Ref<LineRenderer> m_LineRenderer;
 
+    /// Where the ends stood at the last search.
+    struct Search {
+        Vec3 crab, target;
+    };
+
     Ref<Transform> _target;
+    std::optional<Search> _searched;
     Tween _fadeInTween, _fadeOutTween;
     bool _isShowing = false;
 };

@@ -1,0 +1,61 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/render/LineRenderer.h"
+#include "game/ui/guide/LineIndicatorController.h"
+#include "tests/support/GameTest.h"
+
+using namespace Pelanor;
+
+namespace {
+
+using GuideLine = GameTest;
+
+std::vector<Vec2> Flat(const std::vector<Vec3>& points)
+{
+    std::vector<Vec2> flat;
+    for (const Vec3& point : points)
+        flat.emplace_back(point.x, point.z);
+    return flat;
+}
+
+std::vector<Vec2> FreshWay(Vec3 from, Vec3 to)
+{
+    return Flat(Navigation::FindPath(from, to, NavAreaMask::All().Without(NavArea::GuideObstacle)).corners);
+}
+
+void ExpectNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected, std::string_view when)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << when;
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_LT(Math::Distance(actual[i], expected[i]), 0.05f) << when << ", corner " << i;
+}
+
+TEST_F(GuideLine, ItsEndFollowsTheCrabAndTheWayIsSearchedAgainOnceTheCrabHasWalkedOn)
+{
+    Start([](Player& player) {
+        const Vec3 target{-10.4f, 0, 8.6f};
+        const Ref<SceneObject> mark = SceneObject::Create("Guide Mark");
+        mark->GetTransform()->SetPosition(target);
+        Teleport(player, {0, 0, -11});
+        LineIndicatorController::Instance->SetTarget(mark->GetTransform());
+        player.Step();
+        const std::vector<Vec3>& points = LineIndicatorController::Instance->GetComponent<LineRenderer>()->Points;
+        ExpectNear(Flat(points), FreshWay(target, player.Position()), "at first");
+
+        // A small step moves only the end.
+        const std::vector<Vec2> before = Flat(points);
+        Teleport(player, player.Position() + Vec3(0.3f, 0, 0));
+        player.Step();
+        const std::vector<Vec2> after = Flat(points);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_LT(Math::Distance(after.back(), Vec2(player.Position().x, player.Position().z)), 0.01f);
+        ExpectNear({after.begin(), after.end() - 1}, {before.begin(), before.end() - 1}, "a step on");
+
+        // Further on, the whole way is searched again.
+        Teleport(player, {0, 0, -3});
+        player.Step();
+        ExpectNear(Flat(points), FreshWay(target, player.Position()), "across the beach");
+        Destroy(mark);
+    });
+}
+
+} // namespace
