@@ -61,11 +61,16 @@ void HuntAnArea(benchmark::State& state)
     FrameTimes times;
     const SaveCounter saves;
     int enemies = 0, renderers = 0, effects = 0, samples = 0, steered = 0;
+    // The wall and CPU times of the frames that saved.
+    std::vector<std::pair<double, double>> saving;
     const int killsBefore = Kestra::SaveSystem::GetInt("KillEnemy RecordKey");
     for (auto _ : state) {
         for (int frame = 0; frame < 30 * 60; ++frame) {
             hunter.Steer(centre, AreaRadius);
+            const int savesBefore = saves.Saves();
             times.Time([] { Runner::StepHeadless(); });
+            if (saves.Saves() > savesBefore)
+                saving.push_back({times.LastWall(), times.LastCpu()});
             steered += Input::PointerHeld();
             if (frame % 60 == 0) {
                 state.PauseTiming();
@@ -87,6 +92,10 @@ void HuntAnArea(benchmark::State& state)
     state.counters["renderers"] = static_cast<double>(renderers) / samples;
     state.counters["effects"] = static_cast<double>(effects) / samples;
     state.counters["saves"] = saves.Saves();
+    for (const auto& [wall, cpu] : saving) {
+        state.counters["max ms saving"] = std::max<double>(state.counters["max ms saving"], wall);
+        state.counters["cpu max ms saving"] = std::max<double>(state.counters["cpu max ms saving"], cpu);
+    }
     state.counters["steering %"] = 100.0 * steered / static_cast<double>(times.Count());
     state.counters["kills"] = Kestra::SaveSystem::GetInt("KillEnemy RecordKey") - killsBefore;
     state.counters["dead"] = crab->IsDead;

@@ -2,7 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
+#include "engine/terrain/TerrainChunk.h"
 #include "engine/terrain/TerrainMeshes.h"
 #include "tests/support/EngineTest.h"
 
@@ -139,4 +142,43 @@ TEST_F(TerrainTest, ItsGroundGoesWithItsScene)
     EXPECT_FALSE(m_Terrain);
     EXPECT_FALSE(Navigation::AreaAt({-17, 0, -10}));
     EXPECT_EQ(Navigation::FindPath({0, 0, 0}, {0, 0, 50}).status, NavPathStatus::Complete);
+}
+
+TEST_F(TerrainTest, AChunkKeepsEachTriangleOnceAndDrawsOnlyThePiecesInView)
+{
+    const Landscape& landscape = m_Terrain->GetLandscape();
+    const MeshData whole = TerrainMeshes::Ground(landscape, {-12, -12});
+    const Ref<TerrainChunk> chunk = SceneObject::Create("Chunk")->AddComponent<TerrainChunk>();
+    chunk->Setup(whole.ComputeBounds(), Material::Default(ShaderKind::Ground), [&] { return whole; });
+
+    int triangles = 0;
+    float area = 0;
+    for (const TerrainChunk::Piece& piece : chunk->Pieces()) {
+        const MeshData& data = piece.mesh.Data();
+        triangles += data.TriangleCount();
+        for (std::size_t i = 0; i < data.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return data.vertices[data.indices[i + n]].position; };
+            area += Math::Cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
+            for (int n = 0; n < 3; ++n)
+                EXPECT_TRUE(piece.bounds.Contains(corner(n)));
+        }
+    }
+    EXPECT_EQ(chunk->Pieces().size(), 4u);
+    EXPECT_EQ(triangles, whole.TriangleCount());
+    EXPECT_NEAR(area, 144, 0.01f);
+
+    // Looking straight down at the chunk's south-west corner, from close by.
+    const auto drawn = [&](Vec3 at, float halfHeight) {
+        DrawList list({.position = at + Vec3(0, 20, 0),
+                       .rotation = Math::Euler(90, 0, 0),
+                       .orthographicSize = halfHeight,
+                       .near = 1,
+                       .far = 40});
+        chunk->Collect(list);
+        return list.items.size();
+    };
+    EXPECT_EQ(drawn({-12, 0, -12}, 1), 1u);
+    EXPECT_EQ(drawn({-6, 0, -6}, 1), 4u);
+    EXPECT_EQ(drawn({-6, 0, -6}, 20), 4u);
+    EXPECT_EQ(drawn({40, 0, 40}, 1), 0u);
 }
