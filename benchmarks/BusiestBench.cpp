@@ -40,8 +40,8 @@ private:
     int m_Saves = 0;
 };
 
-/// The crab hunts an area, banking when its hold is full, for half a minute of game time after a warm-up; the range's
-/// arguments are the chapter and the area. Frames are timed one by one, without drawing.
+/// The crab hunts an area, banking when its hold is full, after a warm-up; the arguments are the chapter, the area and
+/// the seconds of game time. Frames are timed one by one, without drawing.
 void HuntAnArea(benchmark::State& state)
 {
     StartLateGame();
@@ -65,7 +65,7 @@ void HuntAnArea(benchmark::State& state)
     std::vector<std::pair<double, double>> saving;
     const int killsBefore = Kestra::SaveSystem::GetInt("KillEnemy RecordKey");
     for (auto _ : state) {
-        for (int frame = 0; frame < 30 * 60; ++frame) {
+        for (int frame = 0; frame < state.range(2) * 60; ++frame) {
             hunter.Steer(centre, AreaRadius);
             const int savesBefore = saves.Saves();
             times.Time([] { Runner::StepHeadless(); });
@@ -102,14 +102,20 @@ void HuntAnArea(benchmark::State& state)
     EndGame();
 }
 
+/// Half a minute in each area, then three minutes in the one whose frames cost the most.
 void EveryArea(benchmark::internal::Benchmark* benchmark)
 {
     for (int area = 1; area <= 10; ++area)
-        benchmark->Args({0, area});
+        benchmark->Args({0, area, 30});
     for (int area = 1; area <= 5; ++area)
-        benchmark->Args({1, area});
+        benchmark->Args({1, area, 30});
+    benchmark->Args({0, 8, 180});
 }
-BENCHMARK(HuntAnArea)->ArgNames({"chapter", "area"})->Apply(EveryArea)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HuntAnArea)
+    ->ArgNames({"chapter", "area", "seconds"})
+    ->Apply(EveryArea)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// The crab clears a dungeon, room by room, wave by wave; the arguments are the dungeon's place in the list and the
 /// tier. Frames are timed while enemies are up, and apart for the room that has the most of them at once.

@@ -4,6 +4,7 @@
 #include "engine/render/Rendering.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 using namespace Pelanor;
 
@@ -28,12 +29,23 @@ void DrawAnArea(benchmark::State& state)
     }
     Window::Capture();
     int most = 0;
+    const auto clock = [](clockid_t which) {
+        timespec now{};
+        clock_gettime(which, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double threadBegan = clock(CLOCK_THREAD_CPUTIME_ID), processBegan = clock(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         hunter.Steer(centre, AreaRadius);
         Runner::StepHeadless();
         benchmark::DoNotOptimize(Window::Capture());
         most = std::max(most, Rendering::LastFrame.triangles);
     }
+    // What a frame costs whatever else the machine runs: the main thread sends the triangles, the renderer's own
+    // threads fill the pixels.
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["main thread ms"] = (clock(CLOCK_THREAD_CPUTIME_ID) - threadBegan) / frames;
+    state.counters["all threads ms"] = (clock(CLOCK_PROCESS_CPUTIME_ID) - processBegan) / frames;
     hunter.Release();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["triangles"] = Rendering::LastFrame.triangles;
