@@ -9,6 +9,7 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/targets/FocusObjectController.h"
 #include "game/ui/camera/BossFocusController.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/support/GameTest.h"
@@ -143,6 +144,10 @@ TEST_F(Bosses, TheCrownsSerpentPairFallsAsOneBossAndGivesUpItsBottle)
         EXPECT_NE(bottle()->CurrentStatus(), MainQuestItem::Status::None);
         player.Tap("Collect");
         player.Advance(2);
+        // On the crab's back, the bottle has the camera show where it goes, the landing's map boat, and come back.
+        ASSERT_TRUE(player.StepUntil([] { return FocusObjectController::Instance->IsFocusing(); }, 3));
+        ASSERT_TRUE(player.StepUntil([] { return !FocusObjectController::Instance->IsFocusing(); }, 6));
+        player.Advance(1);
 
         // Beaten, the pair can be called back from its volume, and comes back whole.
         EXPECT_TRUE(serpents->CanOfferReSummon());
