@@ -93,7 +93,7 @@ SCREEN_SHEET(Hud)
          }},
         {"combat numbers",
          [](Player& player) {
-             (void)player.HuntUntil("Snail Zone", [] { return false; }, 6);
+             (void)player.HuntUntil("Snail Zone", [] { return false; }, 3);
              const Ref<DamageNumberController> numbers = DamageNumberController::Instance;
              const Ref<Transform> crab = LevelController::Instance->PlayerEntity->GetTransform();
              numbers->ShowDodge(crab);

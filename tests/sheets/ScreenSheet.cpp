@@ -45,6 +45,15 @@ constexpr Shape Shapes[] = {{"9x16", {540, 960}, 0, 0}, {"9x21", {540, 1260}, 44
 /// Tiles go onto the sheet at half size, one screen to a row, and a page holds at most this many rows.
 constexpr int RowsPerPage = 6;
 
+/// Names the sheets of other languages apart from the usual ones.
+std::string LanguagesName()
+{
+    const char* wanted = std::getenv("PELANOR_SHEET_LANGUAGES");
+    std::string name = wanted && *wanted ? wanted : "all";
+    std::ranges::replace(name, ',', '-');
+    return name;
+}
+
 Path SheetFolder() { return Application::ProgramFolder() / "sheets"; }
 
 Path TileFile(const std::string& group, const SheetScreen& screen, const Language& language, const Shape& shape)
@@ -96,11 +105,12 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
                 alone.Add(half, caption);
             }
         }
-        alone.Compose().Save(TileFile(group, screen, {"all"}, {"row", {}, 0, 0}));
+        alone.Compose().Save(TileFile(group, screen, {LanguagesName()}, {"row", {}, 0, 0}));
     }
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string number = pages.size() > 1 ? fmt::format("-{}", page + 1) : "";
-        const Path file = SheetFolder() / fmt::format("{}{}.png", group, number);
+        const std::string languages = LanguagesName() == "all" ? "" : "." + LanguagesName();
+        const Path file = SheetFolder() / fmt::format("{}{}{}.png", group, languages, number);
         if (pages[page].Compose().Save(file))
             std::printf("Sheet: %s\n", file.c_str());
     }
