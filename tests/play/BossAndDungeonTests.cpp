@@ -42,7 +42,7 @@ struct Dungeon {
 
 // The crab grows by its upgrades along the road: a stat's tier runs a little ahead of the level. Chapter 2's crabs
 // also guard against its cold and heat.
-const Crab EndOfTheCoast{.level = 28, .health = 42, .damage = 42, .cargo = 30, .event = "Dungeon Hub Event"};
+const Crab EndOfTheCoast{.level = 28, .health = 43, .damage = 43, .cargo = 30, .event = "Dungeon Hub Event"};
 
 const Fight Bosses[] = {
     {"King Lobster Zone",
@@ -55,24 +55,24 @@ const Fight Bosses[] = {
      {.level = 11, .health = 22, .damage = 22, .cargo = 13, .event = "King Lobster Hunt Event", .pastEvent = true},
      "SnapperKilled"},
     {"Octopus Zone",
-     {.level = 14, .health = 27, .damage = 27, .cargo = 16, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 14, .health = 30, .damage = 30, .cargo = 16, .event = "King Lobster Hunt Event", .pastEvent = true},
      "OctopusKilled"},
     {"Pirate Captain Zone",
-     {.level = 17, .health = 31, .damage = 31, .cargo = 19, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 17, .health = 33, .damage = 33, .cargo = 19, .event = "King Lobster Hunt Event", .pastEvent = true},
      "PirateCaptainKilled"},
     {"Giant Zone",
-     {.level = 20, .health = 35, .damage = 35, .cargo = 22, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 20, .health = 37, .damage = 37, .cargo = 22, .event = "King Lobster Hunt Event", .pastEvent = true},
      "GiantKilled"},
     {"Mage Zone",
-     {.level = 24, .health = 39, .damage = 39, .cargo = 25, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 24, .health = 40, .damage = 40, .cargo = 25, .event = "King Lobster Hunt Event", .pastEvent = true},
      "MageKilled"},
     {"Dragon Zone",
-     {.level = 28, .health = 42, .damage = 42, .cargo = 28, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 28, .health = 43, .damage = 43, .cargo = 28, .event = "King Lobster Hunt Event", .pastEvent = true},
      "DragonKilled"},
     {"Yeti Zone",
      {.level = 34,
-      .health = 48,
-      .damage = 48,
+      .health = 45,
+      .damage = 45,
       .cargo = 32,
       .cold = 10,
       .chapter = ChapterId::Chapter2,
@@ -80,8 +80,8 @@ const Fight Bosses[] = {
      "YetiKilled"},
     {"Kraken Zone",
      {.level = 40,
-      .health = 52,
-      .damage = 52,
+      .health = 48,
+      .damage = 48,
       .cargo = 35,
       .cold = 10,
       .chapter = ChapterId::Chapter2,
@@ -89,8 +89,8 @@ const Fight Bosses[] = {
      "KrakenKilled"},
     {"Pirate Galleon Zone",
      {.level = 46,
-      .health = 56,
-      .damage = 56,
+      .health = 51,
+      .damage = 51,
       .cargo = 38,
       .cold = 10,
       .heat = 10,
@@ -99,8 +99,8 @@ const Fight Bosses[] = {
      "PirateGalleonKilled"},
     {"Magma Serpents Zone",
      {.level = 52,
-      .health = 60,
-      .damage = 60,
+      .health = 54,
+      .damage = 54,
       .cargo = 40,
       .cold = 10,
       .heat = 10,
@@ -112,7 +112,7 @@ const Fight Bosses[] = {
 const Dungeon Dungeons[] = {
     {"Glowcap Grotto", EndOfTheCoast},
     {"Smugglers Hold", EndOfTheCoast},
-    {"Ember Deep", {.level = 30, .health = 42, .damage = 42, .cargo = 31, .chapter = ChapterId::Chapter2}},
+    {"Ember Deep", {.level = 30, .health = 43, .damage = 43, .cargo = 31, .chapter = ChapterId::Chapter2}},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.zone; }

@@ -419,12 +419,25 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
 
         const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
         const double end = Time::Real() + secondsPerTry;
+        // A picture of each wave, a couple of seconds into it.
+        int pictured = -1;
+        std::optional<double> pictureAt;
         while (run && run->IsInRun() && !IsDead() && Time::Real() < end) {
             if (Interrupted(player))
                 continue;
-            if (const Ref<Entity> enemy = NearestOf(DungeonEnemies(), player.Position()))
+            const int cleared = static_cast<int>(std::ranges::count_if(
+                FindComponents<DungeonEnemyZone>(), [](const Ref<DungeonEnemyZone>& zone) { return zone->IsCleared; }));
+            if (pictureAt && Time::Real() >= *pictureAt) {
+                player.Screenshot(fmt::format("fights/{} {} wave {}", name, outcome.tries, cleared + 1));
+                pictureAt.reset();
+            }
+            if (const Ref<Entity> enemy = NearestOf(DungeonEnemies(), player.Position())) {
+                if (pictured != cleared) {
+                    pictured = cleared;
+                    pictureAt = Time::Real() + 2;
+                }
                 Press(player, enemy);
-            else if (const std::optional<Vec3> room = NextRoom(player.Position()))
+            } else if (const std::optional<Vec3> room = NextRoom(player.Position()))
                 player.Approach(*room, 1);
             else
                 player.Step();
