@@ -2,6 +2,7 @@
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/offers/AdOfferController.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/ui/ads/AdPopups.h"
 #include "tests/sheets/ScreenSheet.h"
 
 using namespace Pelanor;
@@ -116,6 +117,24 @@ SCREEN_SHEET(Shop)
              player.Tap("Ad Offer Button/Offer");
              player.Advance(0.8);
          }},
+        {"level pass",
+         [](Player& player) {
+             player.Tap("Level Pass Button");
+             player.Advance(2.5);
+         }},
+        {"ad countdown",
+         [](Player& player) {
+             FindComponent<ISAdCountdownUI>()->ShowCountDownUI(3, {Owner::Process(), [] {}});
+             player.Advance(1);
+         },
+         [](Player& player) { player.Advance(3); }},
+        {"interstitial",
+         [](Player& player) {
+             SpendSkipTickets();
+             AdManager::Instance->ShowInterstitial(AdManager::ISAdID::IS_Reward_Chest, {Owner::Process(), [](bool) {}});
+             player.Advance(1);
+         },
+         [](Player& player) { player.Advance(5); }},
         {"rewarded ad",
          [](Player& player) {
              SpendSkipTickets();
