@@ -15,23 +15,29 @@ std::string StandIn::State() const
     return state;
 }
 
-void StandIn::ReportTrouble() const
+void StandIn::ReportTrouble(const char* trouble) const
 {
-    const char* trouble = IsAbsent()                                                        ? "absent"
-                          : State() == "failing"                                            ? "failing"
-                          : m_Reach == Reach::Network && !Application::IsNetworkReachable() ? "out of reach"
-                                                                                            : nullptr;
     // Once for each service and trouble: callers ask again and again, and the log is no place for a flood.
     static std::vector<std::string> reported;
-    if (trouble && AddUnique(reported, fmt::format("{} {}", m_Name, trouble)))
+    if (AddUnique(reported, fmt::format("{} {}", m_Name, trouble)))
         Log::Warning("The service {} is {}; the game goes on without it", m_Name, trouble);
 }
 
-bool StandIn::IsAbsent() const { return State() == "absent"; }
+bool StandIn::IsAbsent() const
+{
+    const bool absent = State() == "absent";
+    if (absent)
+        ReportTrouble("absent");
+    return absent;
+}
 
 bool StandIn::IsFailing() const
 {
-    return State() == "failing" || (m_Reach == Reach::Network && !Application::IsNetworkReachable());
+    const bool failing = State() == "failing";
+    const bool unreachable = m_Reach == Reach::Network && !Application::IsNetworkReachable();
+    if (failing || unreachable)
+        ReportTrouble(failing ? "failing" : "out of reach");
+    return failing || unreachable;
 }
 
 float StandIn::Delay() const
@@ -41,7 +47,6 @@ float StandIn::Delay() const
 
 RoutineHandle StandIn::Answer(Callback<bool> done) const
 {
-    ReportTrouble();
     if (IsAbsent())
         return {};
     // The process owns the wait, so that a caller who stops its own routines still gets its answer.
@@ -51,7 +56,6 @@ RoutineHandle StandIn::Answer(Callback<bool> done) const
 
 WebResponse StandIn::Answer(WebResponse response) const
 {
-    ReportTrouble();
     if (IsFailing())
         response = {.status = 503};
     response.delay += IsAbsent() ? Math::Infinity : Delay();
@@ -64,10 +68,8 @@ Path StandIn::LogFile() const { return Application::DataFolder() / Key("jsonl");
 
 bool StandIn::Record(Json entry) const
 {
-    if (!IsWorking()) {
-        ReportTrouble();
+    if (!IsWorking())
         return false;
-    }
     entry.Set("time", Clock::UtcNow().ToString("o"));
     if (Files::AppendLine(LogFile(), entry.Dump()))
         return true;

@@ -18,14 +18,14 @@ public:
         : m_Name(name), m_Reach(reach), m_UsualDelay(usualDelay)
     {}
 
+    /// These warn, the first time they find it so, that the service is absent, failing or out of reach.
     bool IsAbsent() const;
     bool IsFailing() const;
     bool IsWorking() const { return !IsAbsent() && !IsFailing(); }
     /// In real seconds.
     float Delay() const;
 
-    /// Tells whether it worked, after the delay and never in this frame. An absent service never answers. Like the
-    /// others that answer, it warns the first time a service fails in some way.
+    /// Tells whether it worked, after the delay and never in this frame. An absent service never answers.
     RoutineHandle Answer(Callback<bool> done) const;
     /// For a `SERVER_ROUTE`: the response after the delay, a 503 when failing, and none at all when absent.
     WebResponse Answer(WebResponse response) const;
@@ -42,7 +42,7 @@ public:
 private:
     std::string State() const;
     /// Warns, once for each kind of trouble, that the service does not work.
-    void ReportTrouble() const;
+    void ReportTrouble(const char* trouble) const;
 
     std::string_view m_Name;
     Reach m_Reach;

@@ -193,12 +193,15 @@ TEST_P(StandInSoak, PlayGoesOnWithTheServiceAbsentOrFailing)
         const Json before = ProfileItems(DataFolder());
         WriteSettings(fmt::format("{}: {{state: {}}}", service, state));
         Launch([&](Player& player) {
+            // A service that times out or refuses may be reported as an error; an exception may not.
+            player.AllowError("");
             WaitForControl(player);
             RandomPlay random(13);
             random.PlayFor(player, 3 * 60);
             RecoverSteering(player, fmt::format("{}_{}", service, state));
             EXPECT_GT(player.Logged(LogLevel::Warning, fmt::format("The service {} is {}", service, state)), 0)
                 << "Nothing asked for " << service << " in three minutes of play";
+            EXPECT_EQ(player.Logged(LogLevel::Error, "xception"), 0);
         });
         WriteSettings("");
         // Play may drop a finished deal's keys, but what was earned stays earned.

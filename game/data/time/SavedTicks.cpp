@@ -13,8 +13,8 @@ int64_t SavedTicks::Read(std::string_view key, int64_t fallback)
     if (!SaveSystem::HasKey(key))
         return fallback;
     const std::optional<int64_t> ticks = SaveSystem::FindLong(key);
-    // The bound keeps differences between two of them from overflowing.
-    if (ticks && *ticks >= -DateTime::MaxTicks && *ticks <= DateTime::MaxTicks)
+    // No point in time comes before the calendar's start; the upper bound keeps differences from overflowing.
+    if (ticks && *ticks >= 0 && *ticks <= DateTime::MaxTicks)
         return *ticks;
     Log::Warning("The saved time '{}' is malformed: '{}'", key, SaveSystem::GetString(key));
     return fallback;

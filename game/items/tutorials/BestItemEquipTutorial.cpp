@@ -5,6 +5,7 @@
 #include "framework/ui/UINavigator.h"
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/info/ItemInfoPanel.h"
+#include "game/items/merge/ItemMergePanel.h"
 #include "game/items/screen/BestItemsHandler.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -42,6 +43,15 @@ void BestItemEquipTutorial::ShowBestItemToEquipTutorial()
     inventory->OnBeforeUIClose.Subscribe(this, &Self::OnInventoryUIClose);
     if (WorldUITutorialHandler::IsBlocking() || _skipTutorial)
         return;
+    // A merge greys out every card that cannot join it, the lesson's own among them, and the lesson's block would
+    // then leave nothing to press: it waits for the merge to end.
+    if (ItemMergePanel::MergeMode) {
+        inventory->OnShowCompletedEvent.UnsubscribeAll(this);
+        inventory->OnShowCompletedEvent.Subscribe(this, &Self::ShowBestItemToEquipTutorial);
+        _afterMerge.Stop();
+        _afterMerge = StartBound(ShowAfterMerge());
+        return;
+    }
     // Merged away or put on since the start.
     if (!_bestItemCardForTutorial || _bestItemCardForTutorial->TargetItem()->Equipped)
         return CancelBestItemTutorial();
@@ -63,6 +73,14 @@ void BestItemEquipTutorial::ShowBestItemToEquipTutorial()
     const Ref<RectTransform> card = RectOf(_bestItemCardForTutorial);
     ShowSpotlight(card);
     TryScrollToItem(card, {this, [this, card] { MoveHandTo(card); }});
+}
+
+Routine BestItemEquipTutorial::ShowAfterMerge()
+{
+    co_await Until([] { return !ItemMergePanel::MergeMode; });
+    // Closed meanwhile, it shows the lesson when it opens again.
+    if (PlayerInventoryUI::Instance()->IsVisible())
+        ShowBestItemToEquipTutorial();
 }
 
 void BestItemEquipTutorial::PressedItemOnInventory()
@@ -104,6 +122,7 @@ bool BestItemEquipTutorial::IsTargetBestItemEquipped() const
 
 void BestItemEquipTutorial::CancelBestItemTutorial()
 {
+    _afterMerge.Stop();
     _startedTutorial = false;
     AllowScrolling();
     ShowButtonHand(false);

@@ -18,6 +18,7 @@ public:
 
 private:
     void ShowBestItemToEquipTutorial();
+    Routine ShowAfterMerge();
     void PressedItemOnInventory();
     void OnItemPanelShowCompleted();
     void OnPressedEquipItem();
@@ -30,6 +31,7 @@ private:
     bool _startedTutorial = false;
     bool _skipTutorial = false;
     bool _isShowingBestItemTutorial = false;
+    RoutineHandle _afterMerge;
 };
 
 } // namespace Pelanor

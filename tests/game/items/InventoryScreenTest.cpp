@@ -187,6 +187,31 @@ TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
     });
 }
 
+TEST_F(InventoryScreen, ALessonThatComesDuringAMergeWaitsForItsEnd)
+{
+    Seed("InventoryItemMergeTutorialKey", "1");
+    Start([](Player& player) {
+        const OwnedItem helmet = Give("Coconut Helmet");
+        Give("Coconut Helmet");
+        const OwnedItem plate = Give("Turtle Plate", 1, Rarity::Rare);
+        Open(player);
+        player.Tap("Inventory/Merge");
+        player.Advance(1);
+        player.Tap(helmet->View->GetSceneObject()->Name());
+        PlayerInventoryUI::Instance()->StartBestEquipTutorial(false, ItemTypes::ARMOR);
+        player.Advance(1.5);
+        // The plate cannot join a helmet's merge, so a hand on it would leave nothing to press.
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
+        player.Tap("Inventory/Back");
+        player.Advance(1.5);
+        EXPECT_TRUE(WorldUITutorialHandler::Instance->IsVisible());
+        player.Tap(plate->View->GetSceneObject()->Name());
+        player.Advance(1);
+        player.Tap("Item Info/Equip");
+        EXPECT_TRUE(plate->Equipped);
+    });
+}
+
 TEST_F(InventoryScreen, WornPerksReachTheFight)
 {
     Start([](Player& player) {
