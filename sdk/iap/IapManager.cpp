@@ -62,11 +62,24 @@ void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const 
         }
     }
     Store::Initialize(_instance, std::move(products));
+    // An absent store never answers, and a purchase that waits for it would hold its screen for ever: the wait
+    // ends as a failure, and an answer that comes later still readies the store.
+    _instance->_initPatience.Stop();
+    _instance->_initPatience = _instance->CallAfter(
+        InitPatienceSeconds,
+        [] {
+            if (_instance->_isReady || !_instance->_initCallback)
+                return;
+            Log::Warning("The store did not answer within {} seconds", InitPatienceSeconds);
+            std::exchange(_instance->_initCallback, nullptr)(false);
+        },
+        TimeMode::Unscaled);
 }
 
 void IapManager::OnInitialized()
 {
     _isReady = true;
+    _initPatience.Stop();
     std::exchange(_initCallback, nullptr)(true);
 }
 

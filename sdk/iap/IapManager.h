@@ -48,9 +48,12 @@ private:
     void OnPurchaseFailed(const Product* product, std::string_view reason) override;
     OnPurchaseCallback& SlotOf(const Product* product);
 
+    static constexpr float InitPatienceSeconds = 10;
+
     static inline Ref<IapManager> _instance;
     bool _isReady = false;
     Callback<bool> _initCallback;
+    RoutineHandle _initPatience;
     OnPurchaseCallback _onPurchaseCallback;
     OnPurchaseCallback _onSubscriptionPurchaseCallback;
 };

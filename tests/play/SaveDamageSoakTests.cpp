@@ -183,6 +183,8 @@ const char* const Services[] = {"ads",          "headerBidding", "appOpenAds",  
                                 "remoteConfig", "social",        "crashLog",    "traces",        "account",
                                 "testLab",      "metrics",       "downloads",   "notifications", "store"};
 
+const std::set<std::string> UnaskedInPlay = {"audioFocus", "crashLog", "testLab", "metrics", "downloads"};
+
 class StandInSoak : public SaveDamage, public testing::WithParamInterface<const char*> {};
 
 TEST_P(StandInSoak, PlayGoesOnWithTheServiceAbsentOrFailing)
@@ -199,8 +201,13 @@ TEST_P(StandInSoak, PlayGoesOnWithTheServiceAbsentOrFailing)
             RandomPlay random(13);
             random.PlayFor(player, 3 * 60);
             RecoverSteering(player, fmt::format("{}_{}", service, state));
-            EXPECT_GT(player.Logged(LogLevel::Warning, fmt::format("The service {} is {}", service, state)), 0)
-                << "Nothing asked for " << service << " in three minutes of play";
+            // Some are asked only on a crash, in a test lab, on another app's sound or for a pack not yet here.
+            const bool asked =
+                player.Logged(LogLevel::Warning, fmt::format("The service {} is {}", service, state)) > 0;
+            if (UnaskedInPlay.contains(service))
+                fmt::print("{} {}: {}\n", service, state, asked ? "asked" : "not asked in three minutes of play");
+            else
+                EXPECT_TRUE(asked) << "Nothing asked for " << service << " in three minutes of play";
             EXPECT_EQ(player.Logged(LogLevel::Error, "xception"), 0);
         });
         WriteSettings("");

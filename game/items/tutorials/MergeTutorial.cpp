@@ -2,12 +2,14 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/merge/ItemMergePanel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 
 namespace Pelanor {
@@ -75,22 +77,73 @@ void MergeTutorial::ClickedMergeButton()
 
     BlockUIInteraction();
     m_AutoMergeButton->SetInteractable(false);
-    for (const OwnedItem& item : _cards)
-        ItemCardView::Of(item)->ItemClickedEvent.Subscribe(this, &MergeTutorial::OnItemClicked);
-    const Ref<RectTransform> first = RectOf(ItemCardView::Of(_cards.front()));
-    TryScrollToItem(first, {this, [this, first] { ShowSpotlight(first); }});
+    FollowCards();
+    const OwnedItem first = _cards.front();
+    TryScrollToItem(RectOf(ItemCardView::Of(first)), {this, [this, first] { PointAt(first, true); }});
+}
+
+bool MergeTutorial::CanPress(const OwnedItem& item)
+{
+    const Ref<ItemCardView> card = ItemCardView::Of(item);
+    const Ref<Selectable> widget = card ? card->GetComponentInChildren<Selectable>() : nullptr;
+    return widget && widget->IsInteractable();
+}
+
+void MergeTutorial::FollowCards()
+{
+    // Every card, since the grid can move another one under the hand's opening; and afresh, since the grid
+    // rearranges itself as cards are picked.
+    for (const Ref<ItemCardView>& card : m_PlayerInventoryUI->ItemCards()) {
+        card->ItemClickedEvent.UnsubscribeAll(this);
+        if (!_cards.empty())
+            card->ItemClickedEvent.Subscribe(this, &MergeTutorial::OnItemClicked);
+    }
+}
+
+void MergeTutorial::PointAt(const OwnedItem& item, bool first)
+{
+    // A card picked before the lesson's turn greys out the lesson's own when it is of another kind, and the
+    // block would then leave nothing to press: the lesson stands aside and comes again another time.
+    if (!CanPress(item))
+        return StandAside();
+    FollowCards();
+    const Ref<RectTransform> card = RectOf(ItemCardView::Of(item));
+    if (first)
+        ShowSpotlight(card);
+    else
+        MoveHandTo(card);
+}
+
+void MergeTutorial::StandAside()
+{
+    _cards.clear();
+    FollowCards();
+    AllowScrolling();
+    HideSpotLight();
+    if (WorldUITutorialHandler::Instance)
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    m_AutoMergeButton->SetInteractable(true);
+    SetExitsOpen(true);
 }
 
 void MergeTutorial::OnItemClicked(const ItemClickEventArgs& click)
 {
-    click.CardView->ItemClickedEvent.UnsubscribeAll(this);
-    std::erase(_cards, click.Item);
-    if (_cards.empty())
+    if (std::erase(_cards, click.Item) == 0) {
+        // Another card went into the merge; once the panel has taken it, the lesson's next card may be greyed out.
+        CallAfterFrames(1, [this] {
+            if (!_cards.empty())
+                PointAt(_cards.front(), false);
+        });
+        return;
+    }
+    if (_cards.empty()) {
+        FollowCards();
         return ConfirmMerge();
+    }
     // The hand follows the card as it glides.
-    const Ref<RectTransform> next = RectOf(ItemCardView::Of(_cards.front()));
-    MoveHandTo(next);
-    TryScrollToItem(next, {this, [this, next] { MoveHandTo(next); }});
+    const OwnedItem next = _cards.front();
+    MoveHandTo(RectOf(ItemCardView::Of(next)));
+    TryScrollToItem(RectOf(ItemCardView::Of(next)), {this, [this, next] { PointAt(next, false); }});
 }
 
 void MergeTutorial::ConfirmMerge()

@@ -24,6 +24,12 @@ private:
     void ClickedInventoryButton();
     void ClickedMergeButton();
     void OnItemClicked(const ItemClickEventArgs& click);
+    static bool CanPress(const OwnedItem& item);
+    /// Listens to the cards that show the items still to be tapped.
+    void FollowCards();
+    /// Shows the hand on the item's card, unless the card cannot be pressed.
+    void PointAt(const OwnedItem& item, bool first);
+    void StandAside();
     void ConfirmMerge();
     void ClickedConfirm();
     void SetExitsOpen(bool open);

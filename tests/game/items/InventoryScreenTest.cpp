@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
@@ -14,6 +15,7 @@
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/items/cards/ItemCardView.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/preview/InventoryModel.h"
@@ -209,6 +211,25 @@ TEST_F(InventoryScreen, ALessonThatComesDuringAMergeWaitsForItsEnd)
         player.Advance(1);
         player.Tap("Item Info/Equip");
         EXPECT_TRUE(plate->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, AMergeLessonWhoseCardsAreGreyedOutStandsAside)
+{
+    Start([](Player& player) {
+        for (int i = 0; i < 3; ++i)
+            Give("Coconut Helmet");
+        const OwnedItem plate = Give("Turtle Plate");
+        Open(player);
+        player.Tap("Inventory/Merge");
+        player.Advance(3);
+        ASSERT_TRUE(WorldUITutorialHandler::Instance->IsVisible());
+        // As when the grid moves the plate under the hand's opening: pressed, it greys out the helmets.
+        ItemCardView::Of(plate)->GetComponentInChildren<Button>()->OnClick.Raise();
+        player.Advance(1);
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
+        player.Tap("Inventory/Back");
+        EXPECT_FALSE(SaveSystem::GetBool("InventoryItemMergeTutorialKey"));
     });
 }
 

@@ -168,6 +168,22 @@ TEST_F(Purchases, CanBeCancelledAndTriedAgain)
     });
 }
 
+TEST_F(Purchases, FailAfterAWhileWhenTheStoreNeverAnswers)
+{
+    WriteSettings("store: {state: absent}");
+    Start([](Player& player) {
+        player.AllowError("[Orvanta.");
+        Purchase purchase;
+        player.Advance(5);
+        EXPECT_TRUE(purchase.results.empty());
+        player.Advance(6);
+        EXPECT_EQ(purchase.results, std::vector{EBuyResult::Fail});
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "The store did not answer within 10 seconds"), 1);
+        // Nothing holds the next one back.
+        EXPECT_FALSE(PurchaseHelper::IsProcessing);
+    });
+}
+
 TEST_F(Purchases, FailBehindTheUpdatePopupInAnOldVersion)
 {
     WriteSettings("remoteConfig: {values: {IAP_CIS: 99.0.0, USPATH_A: 'https://example.org/get'}}");
