@@ -5,7 +5,7 @@
 
 namespace Pelanor {
 
-/// F11 opens a board with the reward rows that nothing in the game shows.
+/// F12 opens a board with the reward rows that nothing in the game shows.
 class RewardsBoard : public Component {
     ENGINE_TYPE(RewardsBoard, Component)
 
@@ -25,7 +25,7 @@ private:
 
     void Update() override
     {
-        if (Input::KeyPressed(Key::F11))
+        if (Input::KeyPressed(Key::F12))
             m_Board->SetActive(!m_Board->IsActiveSelf());
     }
 

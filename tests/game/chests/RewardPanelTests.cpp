@@ -117,10 +117,11 @@ TEST_F(RewardPanelTest, TheGalleryShowsRewardRowsWithTheirIconAndPlainAmount)
     options.scene = "Gallery";
     Launch([](Player& player) {
         player.Advance(1);
-        player.PressKey(Key::F11);
+        player.PressKey(Key::F12);
         player.Advance(0.3);
         player.Screenshot("reward_rows");
         EXPECT_EQ(player.Reads("Rewards Board/Rows/Reward Item/Amount"), "1250");
+        EXPECT_FALSE(player.Sees("UI Shell/Board/Row")) << "each board has a key of its own";
     });
 }
 
