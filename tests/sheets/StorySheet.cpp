@@ -37,7 +37,7 @@ void TapThroughDialogue(Player& player)
 SCREEN_SHEET(Story)
 {
     return {
-        {"giver speech", [](Player& player) { ScreenSheet::Teleport(player, PlaceOf("Barnaby") + Vec3(-2, 0, -1)); }},
+        {"giver sign", [](Player& player) { ScreenSheet::Teleport(player, PlaceOf("Barnaby") + Vec3(-2, 0, -1)); }},
         {"quest popup",
          [](Player& player) {
              Visit(player, "Barnaby");
