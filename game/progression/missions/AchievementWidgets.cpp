@@ -359,7 +359,8 @@ void AchievementRewardPanelUI::TryShowTNextTargetReward()
     for (int i = 0; i < Count(_collection->Rewards) && i < Count(m_AchievementRewards); ++i) {
         const Ref<AchievementRewardUI> step = m_AchievementRewards[i];
         if (!step->Reward->IsClaimed() && !step->CanClaim())
-            return m_RewardPreview->Show(step->Reward->Rewards, step->GetTransform(), 0.5f);
+            // At the chest itself, as a tap on it shows it: the step spans its stretch of the bar.
+            return m_RewardPreview->Show(step->Reward->Rewards, step->ClaimButton()->GetTransform(), 0.5f);
     }
 }
 

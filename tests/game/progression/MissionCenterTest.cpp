@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
+#include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/progression/missions/AchievementCollection.h"
@@ -169,5 +170,24 @@ TEST_F(GameTest, TheSeasonClockDropsDaysAndHoursAsTheEndNears)
 }
 
 } // namespace
+
+TEST_F(GameTest, TheNextChestsPreviewPointsAtThatChest)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Seed("MissionCenterOnboardingKey", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        MissionCenterUI::Instance->OpenFromButton();
+        player.Advance(1.5);
+        ASSERT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble"));
+        const auto steps = MissionCenterUI::Instance->GetComponentsInChildren<AchievementRewardUI>();
+        ASSERT_FALSE(steps.empty());
+        // Nothing is earned yet, so it is the first chest's rewards, shown at that chest and not between two.
+        const Vec2 chest = RectOf(steps.front()->ClaimButton())->ScreenCenter();
+        const Vec2 preview =
+            RectOf(MissionCenterUI::Instance->GetComponentInChildren<SimpleRewardPreviewUI>())->ScreenCenter();
+        EXPECT_NEAR(preview.x, chest.x, 2);
+    });
+}
 
 } // namespace Pelanor
