@@ -3,11 +3,16 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Input.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class RectTransform;
+} // namespace Engine
 
 /// Runs the headless engine for a test: time, real input, the log and screenshots. While one exists, a logged error
 /// that was not expected fails the test.
@@ -50,6 +55,11 @@ public:
     bool CanTap(std::string_view path) const;
     /// Waits a little for a screen that is still opening. Fails the test when it stays covered, hidden or disabled.
     void Tap(std::string_view path, double patience = 2);
+    /// Why a finger could not press it now; empty when it could.
+    std::string Obstacle(std::string_view path) const;
+    /// The same for one object, where several share a path.
+    bool CanTap(const Engine::Ref<Engine::RectTransform>& rect) const;
+    void Tap(const Engine::Ref<Engine::RectTransform>& rect, double patience = 2);
     /// From its middle, in canvas units.
     void Drag(std::string_view path, Engine::Vec2 offset, double seconds = 0.25);
     /// Drags the scroll views around it until it shows.

@@ -132,6 +132,26 @@ void Driver::Tap(std::string_view path, double patience)
     TapAt(*ReachFor(path).point);
 }
 
+std::string Driver::Obstacle(std::string_view path) const
+{
+    const Reach reach = ReachFor(path);
+    return reach.point ? "" : reach.obstacle;
+}
+
+bool Driver::CanTap(const Ref<RectTransform>& rect) const
+{
+    return rect && Pointer::IsEnabled() && ReachFor(rect).point.has_value();
+}
+
+void Driver::Tap(const Ref<RectTransform>& rect, double patience)
+{
+    if (!rect)
+        FAIL() << "There is nothing to tap";
+    if (!StepUntil([&] { return CanTap(rect); }, patience))
+        FAIL() << "Cannot tap '" << rect->Path() << "': " << ReachFor(rect).obstacle;
+    TapAt(*ReachFor(rect).point);
+}
+
 void Driver::Drag(std::string_view path, Vec2 offset, double seconds)
 {
     const Reach reach = ReachFor(path);

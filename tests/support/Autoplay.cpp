@@ -1,0 +1,638 @@
+#include "tests/support/Autoplay.h"
+
+#include "engine/core/Strings.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/platform/Runner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UINavigator.h"
+#include "framework/ui/UIPanel.h"
+#include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/loading/SceneLoadingUI.h"
+#include "game/boot/popups/StartingPopupManager.h"
+#include "game/characters/health/PlayerHealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/kinds/ConditionObjectives.h"
+#include "game/objectives/kinds/CurrencyObjectives.h"
+#include "game/objectives/kinds/KillObjectives.h"
+#include "game/objectives/kinds/ReachXPLevelObjective.h"
+#include "game/objectives/kinds/UpgradeObjectives.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/progression/upgrades/UpgradeStatItemPlayer.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+#include <gtest/gtest.h>
+
+using namespace Pelanor;
+
+namespace {
+
+/// Buttons of screens that only show something or give something away.
+constexpr std::string_view Dismissals[] = {
+    "Collect",          "Claim",    "Area Pack Popup/Close",    "Treasure Trail/Close", "Target Detected/Continue",
+    "Boss Intro/Fight", "Tip/Okay", "Rare Item Panel/Continue", "Merge Result/Done"};
+/// What closes an offer, in the order tried.
+constexpr std::string_view Refusals[] = {"Close", "No Thanks", "Back", "Skip"};
+
+Vec2 Flat(Vec3 offset) { return {offset.x, offset.z}; }
+float Distance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
+
+ObjectiveManager& Chain() { return *ObjectiveManager::Instance; }
+PlayerEntity& Crab() { return *LevelController::Instance->PlayerEntity; }
+bool IsDead() { return Crab().IsDead; }
+float HealthShare() { return Crab().PlayerHealthComponent()->HealthPercentage(); }
+bool IsSpeaking() { return DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking(); }
+
+bool ChainEnded()
+{
+    return Chain().CurrentObjectiveIndex >= static_cast<int>(Chain().ObjectiveCollection()->Objectives.size());
+}
+
+Ref<EnemySpawnZone> ZoneOf(const IFocusTarget* target)
+{
+    if (const auto* group = dynamic_cast<const ObjectiveFocusOnEntity*>(target); group && group->m_FocusPreyZoneKey)
+        if (const Ref<SceneObject> object = group->m_FocusPreyZoneKey->GetSceneObject())
+            return object->GetComponent<EnemySpawnZone>();
+    return {};
+}
+
+Ref<PlayerBase> NearestBase(Vec3 from)
+{
+    Ref<PlayerBase> best;
+    for (const Ref<PlayerBase>& base : FindComponents<PlayerBase>())
+        if (base->IsUnlocked && (!best || Distance(base->GetTransform()->Position(), from) <
+                                              Distance(best->GetTransform()->Position(), from)))
+            best = base;
+    return best;
+}
+
+Ref<PlayerUpgradeData> Upgrades() { return Assets::Load<PlayerUpgradeData>("Player Upgrades"); }
+
+bool CanBuy(const UpgradableStatSo& stat)
+{
+    return !stat.IsMax() && stat.IsTierUnlocked(stat.CurrentTier + 1) && !stat.IsLockedByPlayerLevel() &&
+           stat.GetTier(stat.CurrentTier + 1).HasEnoughCurrency();
+}
+
+bool AnyUpgradeAffordable()
+{
+    return std::ranges::any_of(Upgrades()->UpgradableStats,
+                               [](const Ref<UpgradableStatSo>& stat) { return stat && CanBuy(*stat); });
+}
+
+std::vector<Ref<MainQuestItem>> Bottles()
+{
+    std::vector<Ref<MainQuestItem>> bottles;
+    for (int number = 1; number <= 10; ++number)
+        bottles.push_back(Assets::Load<MainQuestItem>(fmt::format("Bottle{}", number)));
+    return bottles;
+}
+
+std::string Minutes(double seconds) { return fmt::format("{:.1f}", seconds / 60); }
+
+/// With AUTOPILOT_TRACE set, says what the pilot does, for finding out where a run goes wrong.
+template<class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args)
+{
+    static const bool tracing = std::getenv("AUTOPILOT_TRACE") != nullptr;
+    if (tracing)
+        std::printf("autopilot: %s\n", fmt::format(format, std::forward<Args>(args)...).c_str());
+}
+
+} // namespace
+
+Autopilot::Autopilot(Player& player, double played)
+    : m_Player(player), m_PlayedBefore(played), m_StartFrame(Time::FrameCount())
+{}
+
+double Autopilot::Played() const
+{
+    return m_PlayedBefore + (Time::FrameCount() - m_StartFrame) * Engine::Runner::HeadlessFrame;
+}
+
+std::string Autopilot::Report() const
+{
+    std::string lines;
+    for (const Milestone& step : m_Log)
+        lines +=
+            fmt::format("{:>3}  {:>7}  {:>6}  {}\n", step.number, Minutes(step.fell), Minutes(step.took), step.title);
+    return lines;
+}
+
+std::string Autopilot::Summary() const
+{
+    if (m_Log.empty())
+        return "no objective fell\n";
+    std::vector<Milestone> longest = m_Log;
+    std::ranges::sort(longest, std::greater{}, &Milestone::took);
+    longest.resize(std::min<size_t>(longest.size(), 5));
+    std::string text =
+        fmt::format("{} objectives in {} game minutes; the longest:\n", m_Log.size(), Minutes(m_Log.back().fell));
+    for (const Milestone& step : longest)
+        text += fmt::format("  {:>3}  {:>6} min  {}\n", step.number, Minutes(step.took), step.title);
+    return text;
+}
+
+void Autopilot::Restore(const std::string& report)
+{
+    for (const std::string& line : Strings::Split(report, '\n')) {
+        std::istringstream fields(line);
+        Milestone step;
+        double fell = 0, took = 0;
+        if (!(fields >> step.number >> fell >> took))
+            continue;
+        std::getline(fields >> std::ws, step.title);
+        step.fell = fell * 60;
+        step.took = took * 60;
+        m_Log.push_back(step);
+    }
+}
+
+/// The screen or popup that is open over the world, if any.
+Ref<UIPanel> OpenPanel()
+{
+    for (const Ref<UIPanel>& panel : FindComponents<UIPanel>())
+        if (panel->IsVisible() && Strings::Contains(panel->GetSceneObject()->Path(), "/Screens/") &&
+            panel->GetSceneObject()->Name() != "Ad Offer Button")
+            return panel;
+    return {};
+}
+
+/// Whether a finger could take the joystick now.
+bool CanSteer()
+{
+    const Ref<FloatingJoystick> joystick = FindComponent<FloatingJoystick>();
+    return joystick && joystick->FreeSpot() && !UINavigator::Instance->IsAnyFullFocusUIOpen();
+}
+
+bool Autopilot::HasControl() const
+{
+    return LevelController::Instance && LevelController::Instance->IsLevelLoaded && CanSteer() && !IsDead() &&
+           !SceneLoadingUI::Instance->IsShowing && JoystickController::Instance->IsInputEnable() &&
+           !FocusObjectController::Instance->IsFocusing() && !LevelUpActionsController::Instance->IsRunning();
+}
+
+void Autopilot::NoteProgress()
+{
+    if (!ObjectiveManager::Instance)
+        return;
+    // The index moves on as soon as an objective is collected, ahead of the next one's start.
+    const int index = Chain().CurrentObjectiveIndex;
+    if (index == m_WatchedIndex)
+        return;
+    if (m_WatchedIndex >= 0 && index > m_WatchedIndex) {
+        const Milestone step{m_WatchedIndex + 1, m_WatchedTitle, Played(), Played() - m_WatchedSince};
+        m_Log.push_back(step);
+        std::printf("objective %3d fell at %7s min after %6s min: %s\n", step.number, Minutes(step.fell).c_str(),
+                    Minutes(step.took).c_str(), step.title.c_str());
+        std::fflush(stdout);
+    }
+    // An objective that was under way when the last launch ended started when the one before it fell.
+    m_WatchedSince = m_WatchedIndex < 0 && !m_Log.empty() ? m_Log.back().fell : Played();
+    m_WatchedIndex = index;
+    const auto& objectives = Chain().ObjectiveCollection()->Objectives;
+    m_WatchedTitle = index < static_cast<int>(objectives.size()) ? objectives[index]->Title() : "";
+    m_Setbacks = 0;
+}
+
+bool Autopilot::Tend()
+{
+    NoteProgress();
+    if (IsSpeaking()) {
+        m_Player.Tap("Dialogue/Tap Area");
+        m_Player.Advance(0.3);
+        return true;
+    }
+    const bool dead = LevelController::Instance && LevelController::Instance->PlayerEntity && IsDead();
+    if (dead && !m_WasDead) {
+        ++m_Deaths;
+        ++m_Setbacks;
+        Trace("died, {} times so far", m_Deaths);
+    }
+    m_WasDead = dead;
+    // No ad buys a revive: the crab gives up and starts again from its nest.
+    if (dead && m_Player.CanTap("Revive/Give Up")) {
+        m_Player.Tap("Revive/Give Up");
+        m_Player.Advance(1);
+        return true;
+    }
+    for (const std::string_view button : Dismissals)
+        if (m_Player.CanTap(button)) {
+            Trace("taps {}", button);
+            m_Player.Tap(button);
+            m_Player.Advance(0.3);
+            return true;
+        }
+    if (PlayerUpgradeUI::Instance && PlayerUpgradeUI::Instance->IsVisible() &&
+        !WorldUITutorialHandler::Instance->Target()) {
+        BuyUpgrades();
+        return true;
+    }
+    if (!ChainEnded() && Chain().CurrentObjective && Chain().CurrentObjective->IsReadyToCollect &&
+        m_Player.CanTap("Quest List/Objective/Card")) {
+        m_Player.Tap("Quest List/Objective/Card");
+        m_Player.Advance(0.5);
+        return true;
+    }
+    // A lesson's hand shows where to tap.
+    if (const Ref<Transform> target =
+            WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr) {
+        if (const Ref<RectTransform> rect = RectOf(target); rect && m_Player.CanTap(rect)) {
+            Trace("follows the hand to {}", target->Path());
+            m_Player.Advance(0.5);
+            if (m_Player.CanTap(rect))
+                m_Player.Tap(rect);
+            m_Player.Advance(0.5);
+            return true;
+        }
+    }
+    if (HasControl())
+        return false;
+    const bool offering = StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
+    for (const std::string_view button : Refusals)
+        if (m_Player.CanTap(button)) {
+            Trace("refuses with {}", button);
+            m_Player.Tap(button);
+            m_Player.Advance(0.3);
+            return true;
+        }
+    const Ref<UIPanel> panel = OpenPanel();
+    Trace("waits for control{}{}", offering ? " while offers open" : "",
+          panel ? " under " + panel->GetSceneObject()->Path() : "");
+    m_Player.Advance(offering ? 0.5 : 0.2);
+    return true;
+}
+
+void Autopilot::Complain(std::string_view trouble, const Ref<UIPanel>& panel)
+{
+    static int pictures = 0;
+    const std::string picture = fmt::format("autopilot_trouble_{}", ++pictures);
+    m_Player.Screenshot(picture);
+    std::string buttons;
+    if (panel)
+        for (const Ref<Button>& button : panel->GetComponentsInChildren<Button>())
+            buttons += fmt::format(" '{}'{}", button->GetSceneObject()->Path(),
+                                   m_Player.CanTap(RectOf(button)) ? " (tappable)" : "");
+    for (const std::string_view button : Dismissals)
+        if (m_Player.Sees(button))
+            buttons += fmt::format(" '{}' cannot be tapped: {};", button, m_Player.Obstacle(button));
+    std::printf("autopilot %s at objective %d (%s)%s%s\n", std::string(trouble).c_str(), m_WatchedIndex + 1,
+                picture.c_str(), panel ? ", buttons:" : "", buttons.c_str());
+}
+
+void Autopilot::Calm()
+{
+    for (int turns = 0; Tend(); ++turns)
+        if (turns == 400) {
+            Complain("gets no control back", OpenPanel());
+            return;
+        }
+}
+
+bool Autopilot::PlayUntil(const std::function<bool()>& done, double untilPlayed)
+{
+    m_Trouble.clear();
+    double stuckSince = Played();
+    double freeSince = Played();
+    const Objective* last = nullptr;
+    while (!done()) {
+        if (Played() >= untilPlayed) {
+            m_Trouble = "out of time";
+            break;
+        }
+        if (Tend()) {
+            if (Played() - freeSince > 120) {
+                Complain("is held up", OpenPanel());
+                freeSince = Played();
+            }
+            continue;
+        }
+        freeSince = Played();
+        if (ChainEnded()) {
+            m_Trouble = "the chain has ended";
+            break;
+        }
+        Objective& objective = *Chain().CurrentObjective;
+        if (&objective != last) {
+            last = &objective;
+            stuckSince = Played();
+        } else if (Played() - stuckSince > 45 * 60) {
+            m_Trouble = fmt::format("stuck on objective {}: {}", objective.ObjectiveNumber(), objective.Title());
+            m_Player.Screenshot(fmt::format("autopilot_stuck_{}", objective.ObjectiveNumber()));
+            break;
+        }
+        if (HasUndeliveredBottle()) {
+            DeliverBottles();
+            continue;
+        }
+        Pursue(objective);
+    }
+    NoteProgress();
+    m_Player.Release();
+    return done();
+}
+
+void Autopilot::Pursue(Objective& objective)
+{
+    const auto ready = [&] { return objective.IsReadyToCollect || objective.IsComplete; };
+    if (ready()) {
+        // The card is hidden under something; the next tend taps it.
+        m_Player.Advance(0.5);
+        return;
+    }
+    IFocusTarget* target = objective.FindFocusTarget();
+    Trace("pursues objective {}: {}", objective.ObjectiveNumber(), objective.Title());
+    if (const Ref<EnemySpawnZone> zone = ZoneOf(target)) {
+        Hunt(zone, ready, 120);
+        return;
+    }
+    const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr;
+    if (place) {
+        if (const Ref<SideQuestGiver> giver = place->GetComponent<SideQuestGiver>()) {
+            Errand(*giver);
+            return;
+        }
+        if (const Ref<EnemySpawnZone> zone = place->GetComponent<EnemySpawnZone>()) {
+            Hunt(zone, ready, 120);
+            return;
+        }
+    }
+    if (dynamic_cast<UpgradeAnyStatLevelObjective*>(&objective) || dynamic_cast<ReachStatLevelObjective*>(&objective)) {
+        if (AnyUpgradeAffordable())
+            Bank();
+        else
+            Grind(60);
+        return;
+    }
+    if (dynamic_cast<ReachXPLevelObjective*>(&objective) || dynamic_cast<AnyKillObjective*>(&objective) ||
+        dynamic_cast<CollectCurrencyObjective*>(&objective)) {
+        if (place && dynamic_cast<CollectCurrencyObjective*>(&objective) && !CargoStorage::Instance->IsStorageEmpty())
+            Visit(place->Position(), 1.5f, 30);
+        else
+            Grind(60);
+        return;
+    }
+    if (place) {
+        Visit(place->Position(), 1.5f, 60);
+        m_Player.Advance(2);
+        if (!ready())
+            Grind(30);
+        return;
+    }
+    // The row itself shows the way for the rest.
+    if (dynamic_cast<IClickableObjective*>(&objective) && m_Player.CanTap("Quest List/Objective/Card")) {
+        m_Player.Tap("Quest List/Objective/Card");
+        m_Player.Advance(1);
+        if (!Tend())
+            Grind(30);
+        return;
+    }
+    Grind(60);
+}
+
+void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done, double seconds)
+{
+    const double end = Played() + seconds;
+    Trace("hunts in {}", zone->GetSceneObject()->Name());
+    while (!done() && Played() < end) {
+        if (Tend())
+            continue;
+        const int deaths = m_Deaths;
+        const auto pause = [&] {
+            return done() || CargoStorage::Instance->IsStorageFull() || IsDead() || HealthShare() < 0.25f ||
+                   !HasControl() || IsSpeaking();
+        };
+        const int frame = Time::FrameCount();
+        (void)m_Player.HuntUntil(zone->GetSceneObject()->Path(), pause, 30);
+        if (frame == Time::FrameCount())
+            m_Player.Advance(0.2);
+        if (IsDead() || deaths != m_Deaths) {
+            Tend();
+            // Too strong for now: earn elsewhere, and grow.
+            if (m_Setbacks >= 2 && m_Grounds && m_Grounds != zone) {
+                Grind(120);
+                m_Setbacks = 1;
+            }
+            continue;
+        }
+        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.25f)
+            Bank();
+    }
+    if (m_Deaths == 0 || m_Setbacks == 0)
+        m_Grounds = zone;
+}
+
+void Autopilot::Grind(double seconds)
+{
+    if (!m_Grounds)
+        m_Grounds = SceneObject::Find("Snail Zone")->GetComponent<EnemySpawnZone>();
+    const Ref<EnemySpawnZone> grounds = m_Grounds;
+    const double end = Played() + seconds;
+    const Objective* objective = Chain().CurrentObjective;
+    while (Played() < end && Chain().CurrentObjective == objective && !(objective && objective->IsReadyToCollect)) {
+        if (Tend())
+            continue;
+        const int deaths = m_Deaths;
+        const auto pause = [&] {
+            return CargoStorage::Instance->IsStorageFull() || IsDead() || HealthShare() < 0.25f || !HasControl() ||
+                   (objective && objective->IsReadyToCollect);
+        };
+        const int frame = Time::FrameCount();
+        (void)m_Player.HuntUntil(grounds->GetSceneObject()->Path(), pause, 30);
+        if (frame == Time::FrameCount())
+            m_Player.Advance(0.2);
+        if (deaths != m_Deaths || IsDead())
+            continue;
+        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.25f)
+            Bank();
+    }
+    // Grounds that keep killing the crab are given up for the last safe ones.
+    (void)grounds;
+}
+
+void Autopilot::Visit(Vec3 place, float within, double seconds)
+{
+    (void)m_Player.TryWalkTo(place, within, seconds);
+    m_Player.Advance(1);
+}
+
+void Autopilot::Errand(SideQuestGiver& giver)
+{
+    const Ref<BaseSideQuest> quest = giver.SideQuest();
+    const std::string name = giver.GetSceneObject()->Name();
+    const std::string button = name + "/Interaction/Button";
+    const Vec3 spot = giver.GetTransform()->Position();
+    const auto talk = [&] {
+        if (Distance(m_Player.Position(), spot) > 1.6f)
+            Visit(spot, 1.3f, 60);
+        if (!m_Player.StepUntil([&] { return m_Player.CanTap(button); }, 2))
+            return false;
+        m_Player.Tap(button);
+        m_Player.Advance(1);
+        return true;
+    };
+
+    if (!quest->IsActive() && !quest->IsCompleted()) {
+        if (!talk()) {
+            // The giver waits for a bigger crab.
+            Grind(90);
+            return;
+        }
+        if (m_Player.CanTap("Quest Popup/Accept"))
+            m_Player.Tap("Quest Popup/Accept");
+        else if (m_Player.CanTap("Accept"))
+            m_Player.Tap("Accept");
+        m_Player.Advance(1.5);
+        Calm();
+        return;
+    }
+    if (quest->IsReadyToCollect()) {
+        if (!talk())
+            return;
+        for (const char* finish : {"Quest Popup/Complete", "Claim Quest"})
+            if (m_Player.CanTap(finish))
+                m_Player.Tap(finish);
+        for (int i = 0; i < 20 && !quest->IsCompleted(); ++i) {
+            m_Player.Advance(0.5);
+            Tend();
+        }
+        return;
+    }
+    Objective* step = quest->CurrentSubObjective;
+    if (!step) {
+        Grind(30);
+        return;
+    }
+    if (step->IsReadyToCollect) {
+        // A step of a longer errand is claimed with its giver.
+        if (talk()) {
+            for (int i = 0; i < 10 && step->IsReadyToCollect && !step->IsComplete; ++i) {
+                if (!Tend())
+                    m_Player.Advance(0.3);
+            }
+            if (m_Player.CanTap("Claim Quest"))
+                m_Player.Tap("Claim Quest");
+            Calm();
+        }
+        return;
+    }
+    const auto stepDone = [step] { return step->IsReadyToCollect || step->IsComplete; };
+    const IFocusTarget* target = step->FindFocusTarget();
+    if (const Ref<EnemySpawnZone> zone = ZoneOf(target)) {
+        Hunt(zone, stepDone, 120);
+        return;
+    }
+    if (const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr) {
+        if (const Ref<EnemySpawnZone> zone = place->GetComponent<EnemySpawnZone>())
+            Hunt(zone, stepDone, 120);
+        else
+            Visit(place->Position(), 1.5f, 60);
+        return;
+    }
+    Grind(60);
+}
+
+void Autopilot::Bank()
+{
+    const Ref<PlayerBase> base = NearestBase(m_Player.Position());
+    if (!base) {
+        m_Player.Advance(1);
+        return;
+    }
+    Trace("banks {} at {}", CargoStorage::Instance->CurrentStorage(), base->GetSceneObject()->Path());
+    Visit(base->GetTransform()->Position(), 2.2f, 90);
+    // The hold empties and the crab heals while it stands there.
+    (void)m_Player.StepUntil([] { return CargoStorage::Instance->IsStorageEmpty() && HealthShare() > 0.95f; }, 8);
+    Calm();
+    BuyUpgrades();
+}
+
+void Autopilot::BuyUpgrades()
+{
+    if (!PlayerUpgradeUI::Instance->IsVisible()) {
+        if (!AnyUpgradeAffordable() || !m_Player.CanTap("Upgrade Button"))
+            return;
+        Trace("opens the upgrades");
+        m_Player.Tap("Upgrade Button");
+        if (!m_Player.StepUntil([] { return PlayerUpgradeUI::Instance->IsVisible(); }, 3))
+            return;
+    }
+    m_Player.Advance(0.6);
+    for (int bought = 0; bought < 40; ++bought) {
+        // The cheapest first, so that the stats grow together.
+        Ref<UpgradeStatItemPlayer> cheapest;
+        int64_t price = 0;
+        for (const Ref<UpgradeStatItemPlayer>& row : PlayerUpgradeUI::Instance->GetUpgradeStatItemPlayerList()) {
+            const Ref<UpgradableStatSo> stat = row->Stat();
+            if (!stat || !CanBuy(*stat) || !row->GetSceneObject()->IsActiveInHierarchy())
+                continue;
+            const int64_t cost = stat->GetTier(stat->CurrentTier + 1).PriceIn(CurrencyManager::Instance->MeatCurrency);
+            if (!cheapest || cost < price)
+                cheapest = row, price = cost;
+        }
+        if (!cheapest)
+            break;
+        const Ref<RectTransform> rect = RectOf(cheapest->GetButton());
+        if (!m_Player.StepUntil([&] { return m_Player.CanTap(rect); }, 1))
+            break;
+        Trace("buys {} for {}", cheapest->Stat()->Name(), price);
+        const int tier = cheapest->Stat()->CurrentTier;
+        m_Player.Tap(rect);
+        m_Player.Advance(0.4);
+        if (cheapest->Stat()->CurrentTier == tier)
+            break;
+    }
+    if (m_Player.CanTap("Upgrade Screen/Close"))
+        m_Player.Tap("Upgrade Screen/Close");
+    else
+        Trace("cannot close the upgrades");
+    m_Player.Advance(0.5);
+}
+
+bool Autopilot::HasUndeliveredBottle() const
+{
+    return std::ranges::any_of(Bottles(), [](const Ref<MainQuestItem>& bottle) {
+        return bottle->CurrentStatus() == MainQuestItem::Status::OnPlayersBack ||
+               bottle->CurrentStatus() == MainQuestItem::Status::Dropped;
+    });
+}
+
+void Autopilot::DeliverBottles()
+{
+    for (const Ref<MainQuestItem>& bottle : Bottles()) {
+        if (bottle->CurrentStatus() == MainQuestItem::Status::Dropped) {
+            Visit(bottle->GetDropPosition(), 0.5f, 60);
+            m_Player.Advance(1);
+        }
+    }
+    const Ref<SceneObject> boat = SceneObject::Find("Map Boat");
+    if (!boat)
+        return;
+    Visit(boat->GetTransform()->Position(), 2, 90);
+    for (int i = 0; i < 20; ++i) {
+        m_Player.Advance(0.5);
+        if (!Tend() && !HasUndeliveredBottle())
+            break;
+    }
+    Calm();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "tests/support/Player.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Kestra {
+class UIPanel;
+} // namespace Kestra
+
+namespace Pelanor {
+class EnemySpawnZone;
+class Objective;
+class SideQuestGiver;
+} // namespace Pelanor
+
+/// Plays the main chain as a player would, by the joystick and taps only: it reads the current objective and follows
+/// its target, banks its hold, buys upgrades, runs errands for the givers and turns down every offer that costs money
+/// or an ad. It writes down when each objective fell.
+class Autopilot {
+public:
+    struct Milestone {
+        int number = 0;
+        std::string title;
+        /// Game seconds of play, counted from the first launch.
+        double fell = 0;
+        double took = 0;
+    };
+
+    /// `played` is what earlier launches played, so that the log runs on across them.
+    explicit Autopilot(Player& player, double played = 0);
+
+    /// Plays until the condition holds, the chain ends, or that many game seconds of play have passed in all.
+    /// Says whether the condition held.
+    bool PlayUntil(const std::function<bool()>& done, double untilPlayed);
+
+    double Played() const;
+    const std::vector<Milestone>& Log() const { return m_Log; }
+    /// One line per objective, for the test's output.
+    std::string Report() const;
+    /// The total, and the objectives that took longest.
+    std::string Summary() const;
+    /// Why the last stretch of play ended without its condition, if it did.
+    const std::string& Trouble() const { return m_Trouble; }
+    int Deaths() const { return m_Deaths; }
+
+    /// Lines that `Report` wrote earlier, so that a later launch carries the log on.
+    void Restore(const std::string& report);
+
+private:
+    // Keeping the game in hand
+
+    /// Answers whatever screen, dialogue, hand or death stands between the crab and play. Says whether it did anything.
+    bool Tend();
+    /// Tends until the crab can be steered again, or gives up after a while.
+    void Calm();
+    void NoteProgress();
+    /// Says what holds the pilot up, with a picture and the buttons of the screen in the way.
+    void Complain(std::string_view trouble, const Engine::Ref<Kestra::UIPanel>& panel);
+    bool HasControl() const;
+
+    // Doing the objective
+
+    void Pursue(Pelanor::Objective& objective);
+    void Hunt(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
+    /// Where the crab can earn without dying.
+    void Grind(double seconds);
+    void Errand(Pelanor::SideQuestGiver& giver);
+    void Visit(Engine::Vec3 place, float within, double seconds);
+
+    // At home
+
+    void Bank();
+    void BuyUpgrades();
+    void DeliverBottles();
+    bool HasUndeliveredBottle() const;
+
+    Player& m_Player;
+    double m_PlayedBefore = 0;
+    int m_StartFrame = 0;
+
+    std::vector<Milestone> m_Log;
+    int m_WatchedIndex = -1;
+    std::string m_WatchedTitle;
+    double m_WatchedSince = 0;
+    std::string m_Trouble;
+    int m_Deaths = 0;
+    bool m_WasDead = false;
+    /// The toughest grounds where the crab last hunted without dying.
+    Engine::Ref<Pelanor::EnemySpawnZone> m_Grounds;
+    /// How often the crab died in a row at the current target.
+    int m_Setbacks = 0;
+};
