@@ -1,5 +1,7 @@
 #include "tests/support/Autoplay.h"
 
+#include "tests/support/Fighter.h"
+
 #include "engine/core/Strings.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Runner.h"
@@ -18,6 +20,8 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/world/DungeonEntrance.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
@@ -38,6 +42,7 @@
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeStatItemPlayer.h"
 #include "game/world/bases/PlayerBase.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
@@ -49,8 +54,8 @@ namespace {
 
 /// Buttons of screens that only show something or give something away.
 constexpr std::string_view Dismissals[] = {
-    "Collect",          "Claim",    "Area Pack Popup/Close",    "Treasure Trail/Close", "Target Detected/Continue",
-    "Boss Intro/Fight", "Tip/Okay", "Rare Item Panel/Continue", "Merge Result/Done"};
+    "Collect",          "Claim",    "Area Pack Popup/Close", "Treasure Trail/Close", "Target Detected/Continue",
+    "Boss Intro/Fight", "Tip/Okay", "Rare Item/Continue",    "Merge Result/Done"};
 /// What closes an offer, in the order tried.
 constexpr std::string_view Refusals[] = {"Close", "No Thanks", "Back", "Skip"};
 
@@ -363,10 +368,22 @@ void Autopilot::Pursue(Objective& objective)
     IFocusTarget* target = objective.FindFocusTarget();
     Trace("pursues objective {}: {}", objective.ObjectiveNumber(), objective.Title());
     if (const Ref<EnemySpawnZone> zone = ZoneOf(target)) {
-        Hunt(zone, ready, 120);
+        if (zone.As<BossPreyZone>())
+            Fight(zone);
+        else
+            Hunt(zone, ready, 120);
         return;
     }
     const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr;
+    if (const Ref<DungeonEntrance> gate = place ? place->GetComponentInChildren<DungeonEntrance>() : nullptr) {
+        const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, gate->Dungeon()->Name(), 0, 1);
+        Trace("runs {}: {} after {} tries{}", gate->Dungeon()->Name(), run.won ? "cleared" : "failed", run.tries,
+              run.failure.empty() ? "" : ", " + run.failure);
+        m_Deaths += run.deaths;
+        if (!run.won)
+            Grind(240);
+        return;
+    }
     if (place) {
         if (const Ref<SideQuestGiver> giver = place->GetComponent<SideQuestGiver>()) {
             Errand(*giver);
@@ -440,6 +457,19 @@ void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done
     }
     if (m_Deaths == 0 || m_Setbacks == 0)
         m_Grounds = zone;
+}
+
+void Autopilot::Fight(Ref<EnemySpawnZone> zone)
+{
+    const Fighter::Outcome fight = Fighter::FightBoss(m_Player, zone->GetSceneObject()->Name(), 1);
+    Trace("fights {}: {}{}", zone->GetSceneObject()->Name(), fight.won ? "won" : "lost",
+          fight.failure.empty() ? "" : ", " + fight.failure);
+    m_Deaths += fight.deaths;
+    // A lost fight sends the crab to grow before it tries again.
+    if (!fight.won) {
+        Grind(300);
+        Bank();
+    }
 }
 
 void Autopilot::Grind(double seconds)
