@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/MixRecorder.h"
 #include "engine/core/Loop.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/platform/Application.h"
@@ -52,6 +53,12 @@ float Attenuation(const Placement& placement, float distance)
     return Math::Lerp(1, full, placement.spatialBlend);
 }
 
+float PanOf(const Placement& placement, Vec3 offset)
+{
+    const float side = offset.x / std::max({Math::Length(offset), placement.minDistance, 0.01f});
+    return side * placement.spatialBlend * (1 - placement.spread / 180);
+}
+
 AudioDevice::Mix MixOf(Playback& playback, float seconds)
 {
     AudioDevice::Mix mix{Mixer::GainOf(playback), playback.pitch, 0, playback.loop};
@@ -61,8 +68,7 @@ AudioDevice::Mix MixOf(Playback& playback, float seconds)
 
     const Placement& placement = playback.placement;
     const float distance = Math::Length(*offset);
-    const float side = offset->x / std::max({distance, placement.minDistance, 0.01f});
-    mix.pan = side * placement.spatialBlend * (1 - placement.spread / 180);
+    mix.pan = PanOf(placement, *offset);
     if (playback.lastDistance && seconds > 0) {
         const float receding = (distance - *playback.lastDistance) / seconds;
         mix.pitch /=
@@ -115,14 +121,24 @@ void UpdateAudio()
 {
     const float seconds = static_cast<float>(Time::Real() - s_LastReal);
     s_LastReal = Time::Real();
+    const size_t firstFrame = Samples::FramesIn(s_Clock);
     s_Clock += seconds;
+    const bool recording = MixRecorder::IsOn();
 
     for (const std::shared_ptr<Playback>& playback : s_Playbacks) {
         playback->fade = Math::Clamp01(playback->fade + playback->fadeRate * seconds);
         if (!playback->clip || (playback->fade == 0 && playback->fadeRate < 0))
             playback->ended = true;
-        if (!playback->ended)
+        if (!playback->ended) {
+            const double before = playback->elapsed;
             Advance(*playback, seconds);
+            if (recording) {
+                const std::optional<Vec3> offset = OffsetOf(*playback);
+                MixRecorder::Add(*playback, before, playback->elapsed, Mixer::GainOf(*playback),
+                                 offset ? PanOf(playback->placement, *offset) : 0, firstFrame,
+                                 Samples::FramesIn(s_Clock));
+            }
+        }
         if (playback->ended && playback->channel)
             AudioDevice::Stop(std::exchange(playback->channel, 0));
     }
@@ -146,6 +162,7 @@ void StartAudio() { Application::OnPauseChanged.Subscribe(Owner::Process(), OnPa
 
 void StopAudio()
 {
+    MixRecorder::Finish();
     s_Playbacks.clear();
     s_Spares.clear();
     AudioDevice::Close();

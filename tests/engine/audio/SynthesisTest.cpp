@@ -1,3 +1,4 @@
+#include "engine/audio/Levels.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundName.h"
@@ -26,43 +27,6 @@ float SteepestStep(std::span<const float> samples)
     for (size_t i = 1; i < samples.size(); ++i)
         steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
     return steepest;
-}
-
-/// Loudness as the ear weighs it: a shelf that lifts the highs and a cut below 40 Hz, then the loudest tenth of a
-/// second, in decibels. Plain RMS would rank a low thump above a shrill squeak that sounds far louder.
-double Loudness(const Samples& samples)
-{
-    struct Biquad {
-        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double operator()(double x)
-        {
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1, x1 = x, y2 = y1, y1 = y;
-            return y;
-        }
-    };
-    const auto tan = [](double hertz) { return std::tan(Math::Pi * hertz / Samples::Rate); };
-    const double k = tan(1682), q = 0.7072, lift = std::pow(10, 4.0 / 20), band = std::pow(lift, 0.5),
-                 a = 1 + k / q + k * k;
-    const double l = tan(38.1), p = 0.5003, c = 1 + l / p + l * l;
-
-    const size_t window = Samples::Rate / 10, hop = window / 4;
-    std::vector<double> energy(samples.Frames() / hop + 1);
-    for (const std::vector<float>& channel : samples.channels) {
-        Biquad shelf{(lift + band * k / q + k * k) / a, 2 * (k * k - lift) / a, (lift - band * k / q + k * k) / a,
-                     2 * (k * k - 1) / a, (1 - k / q + k * k) / a};
-        Biquad cut{1, -2, 1, 2 * (l * l - 1) / c, (1 - l / p + l * l) / c};
-        for (size_t i = 0; i < channel.size(); ++i) {
-            const double weighted = cut(shelf(channel[i]));
-            energy[i / hop] += weighted * weighted;
-        }
-    }
-    double loudest = 0;
-    for (size_t i = 0; i < energy.size(); ++i)
-        loudest = std::max(
-            loudest, std::reduce(energy.begin() + static_cast<std::ptrdiff_t>(i),
-                                 energy.begin() + static_cast<std::ptrdiff_t>(std::min(i + 4, energy.size())), 0.0));
-    return 10 * std::log10(std::max(loudest / static_cast<double>(window), 1e-12));
 }
 
 Samples ExpectClean(const AudioClip& clip)
@@ -96,7 +60,7 @@ TEST_F(Synthesis, NoClipClipsClicksOrStandsOut)
         const Samples samples = ExpectClean(*clip);
         const auto* sound = dynamic_cast<const Sound*>(clip.Get());
         if (sound && sound->Bus == "Effects" && !sound->IsSeamless())
-            effects.emplace_back(Loudness(samples), clip->Name());
+            effects.emplace_back(AudioLevels::Measure(samples).loudness, clip->Name());
     }
 
     // Big moments may be somewhat louder than the rest; what plays on every hit or tap must not be.
