@@ -103,7 +103,7 @@ TEST_F(Currencies, GarbageInTheSaveReadsAsNothingAndHugeGainsDoNotWrap)
 
 TEST_F(Currencies, ALostOrNegativeBalanceStartsAgainButKeepsWhatWasEarned)
 {
-    for (const std::optional<std::string> balance : {std::optional<std::string>("-5"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& balance : {std::optional<std::string>("-5"), std::optional<std::string>()}) {
         if (balance)
             SaveSystem::SetString("Shells_save_data", *balance);
         else
