@@ -17,7 +17,7 @@ void DrawList::Add(const Renderer& renderer, const Bounds& bounds)
 
 void DrawList::Add(const Mesh& mesh, const Mat4& matrix, const Material* material)
 {
-    if (mesh.Data().indices.empty())
+    if (mesh.TriangleCount() == 0)
         return;
     Item& item = items.emplace_back(m_Current);
     item.mesh = &mesh;

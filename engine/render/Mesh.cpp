@@ -64,15 +64,27 @@ MeshData Build(Primitive primitive)
 struct Mesh::Shared {
     MeshData data;
     Bounds bounds;
+    int triangles = 0;
     Gl::Geometry geometry{sizeof(Vertex), Gl::VertexLayout()};
     bool uploaded = false;
+    bool drawnOnly = false;
 };
 
 Mesh::Mesh(MeshData data) : m_Shared(std::make_shared<Shared>())
 {
     m_Shared->bounds = data.ComputeBounds();
+    m_Shared->triangles = data.TriangleCount();
     m_Shared->data = std::move(data);
 }
+
+Mesh Mesh::DrawnOnly(MeshData data)
+{
+    Mesh mesh(std::move(data));
+    mesh.m_Shared->drawnOnly = true;
+    return mesh;
+}
+
+int Mesh::TriangleCount() const { return m_Shared ? m_Shared->triangles : 0; }
 
 Mesh Mesh::Of(Primitive primitive)
 {
@@ -102,9 +114,12 @@ void Mesh::Draw() const
 {
     if (!m_Shared)
         return;
-    const MeshData& data = m_Shared->data;
-    if (!std::exchange(m_Shared->uploaded, true))
+    MeshData& data = m_Shared->data;
+    if (!std::exchange(m_Shared->uploaded, true)) {
         m_Shared->geometry.Upload(data.vertices.data(), data.vertices.size(), data.indices, GL_STATIC_DRAW);
+        if (m_Shared->drawnOnly)
+            data = {};
+    }
     m_Shared->geometry.Draw();
 }
 

@@ -17,12 +17,17 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(MeshData data);
+    /// For a mesh that is only ever drawn: once it has reached the GPU it keeps no copy of its own, so `Data` is empty
+    /// from then on. A software renderer holds the GPU's copy in the same memory.
+    static Mesh DrawnOnly(MeshData data);
     /// One unit across, centred. A `Quad` faces -Z; `Plane`, `Disc` and `Ring` lie flat and face up.
     static Mesh Of(Primitive primitive);
 
     explicit operator bool() const { return m_Shared != nullptr; }
     bool operator==(const Mesh&) const = default;
     const MeshData& Data() const;
+    /// Also once a drawn-only mesh has let go of its data.
+    int TriangleCount() const;
     Bounds LocalBounds() const;
 
     /// Content names a primitive.

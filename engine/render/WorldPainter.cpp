@@ -62,7 +62,7 @@ void DrawMesh(Gl::Program& program, const Item& item, int& triangleCount)
         program.Set("u_Sway", FloatOf(item, "_Sway", 0.035f));
     glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
     item.mesh->Draw();
-    triangleCount += item.mesh->Data().TriangleCount();
+    triangleCount += item.mesh->TriangleCount();
     ++Rendering::LastFrame.drawCalls;
 }
 

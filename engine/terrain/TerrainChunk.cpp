@@ -43,7 +43,7 @@ std::vector<TerrainChunk::Piece> Cut(const MeshData& data, const Bounds& square)
         if (quarter.TriangleCount() == 0)
             continue;
         const Bounds bounds = quarter.ComputeBounds();
-        pieces.push_back({Mesh(std::move(quarter)), bounds});
+        pieces.push_back({Mesh::DrawnOnly(std::move(quarter)), bounds});
     }
     return pieces;
 }

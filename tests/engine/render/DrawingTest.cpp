@@ -90,6 +90,21 @@ TEST_F(DrawingTest, LeavesOutWhatIsMaskedDisabledOrOutOfView)
     EXPECT_THAT(At(0, 0), Shows(Color::White));
 }
 
+TEST_F(DrawingTest, AMeshThatIsOnlyDrawnLetsGoOfItsTrianglesAndStillShows)
+{
+    const Ref<MeshRenderer> tile = AddTile("name: Tile", "_Color: FF0000");
+    const MeshData plane = Mesh::Of(Primitive::Plane).Data();
+    tile->SetMesh(Mesh::DrawnOnly(plane));
+    EXPECT_EQ(tile->GetMesh().Data().TriangleCount(), 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(At(0, 0), Shows(Color::Red)) << "frame " << frame;
+        EXPECT_EQ(Rendering::LastFrame.triangles, 2);
+    }
+    EXPECT_TRUE(tile->GetMesh().Data().vertices.empty());
+    EXPECT_EQ(tile->GetMesh().TriangleCount(), 2);
+    EXPECT_EQ(tile->WorldBounds().Size().x, 1);
+}
+
 TEST_F(DrawingTest, ShadowsFollowTheQualityAndComeFromBeyondTheView)
 {
     Rendering::Light.sunAngles = {45, 90, 0};
