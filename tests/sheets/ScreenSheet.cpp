@@ -107,10 +107,19 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
         }
         alone.Compose().Save(TileFile(group, screen, {LanguagesName()}, {"row", {}, 0, 0}));
     }
+    const std::string stem = group + (LanguagesName() == "all" ? "" : "." + LanguagesName());
+    // Pages of an earlier run, longer or shorter, would mix with these.
+    for (const auto& entry : std::filesystem::directory_iterator(SheetFolder())) {
+        const std::string name = entry.path().filename().string();
+        const bool page = name.starts_with(stem + "-") && name.ends_with(".png") &&
+                          std::ranges::all_of(name.substr(stem.size() + 1, name.size() - stem.size() - 5),
+                                              [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (name == stem + ".png" || page)
+            std::filesystem::remove(entry.path());
+    }
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string number = pages.size() > 1 ? fmt::format("-{}", page + 1) : "";
-        const std::string languages = LanguagesName() == "all" ? "" : "." + LanguagesName();
-        const Path file = SheetFolder() / fmt::format("{}{}{}.png", group, languages, number);
+        const Path file = SheetFolder() / fmt::format("{}{}.png", stem, number);
         if (pages[page].Compose().Save(file))
             std::printf("Sheet: %s\n", file.c_str());
     }
