@@ -1,12 +1,17 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "tests/play/RandomPlay.h"
 #include "tests/support/GameTest.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <thread>
 #include <unistd.h>
@@ -169,6 +174,17 @@ TEST_P(KillSoak, AKilledGameComesBackWithItsLastSaveAndPlaysOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillSoak, testing::Range(0, KillShards));
+
+using SteeringCheckSoak = GameTest;
+
+TEST_F(SteeringCheckSoak, NoticesACrabThatNoTapSetsFree)
+{
+    Start([](Player& player) {
+        // Its legs gone, the crab stays put whatever the stick says.
+        LevelController::Instance->PlayerEntity->GetComponent<NavAgent>()->SetEnabled(false);
+        EXPECT_NONFATAL_FAILURE(RecoverSteering(player, "held"), "taps never got the crab steering again");
+    });
+}
 
 } // namespace
 } // namespace Pelanor
