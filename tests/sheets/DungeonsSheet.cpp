@@ -54,13 +54,18 @@ SHEET_SEEDS(Dungeons, {{"Dungeon_HubUnlocked", "1"},
                        {"SSK_DungeonButtonUnlock", "1"},
                        {"Dungeon_Glowcap Grotto_HighestClearedTier", "0"}});
 
-// The run's screens follow one another in a single run: the offers that the sheet puts away at the start would keep
-// the HUD down after a trip back to the coast.
+// The run's screens follow one another in a single run, which costs one ticket and one load.
 SCREEN_SHEET(Dungeons)
 {
     return {
         {"hub", OpenHub, CloseHub},
-        {"run", Enter, [](Player&) {}},
+        {.name = "run", .open = Enter, .keep = true},
+        {"pause",
+         [](Player& player) {
+             player.Tap("Run Pause");
+             player.Advance(1);
+         },
+         [](Player& player) { player.Tap("Run Pause Screen/Continue"); }},
         {"run over",
          [](Player& player) {
              Dungeons().KillAllDungeonEnemies();

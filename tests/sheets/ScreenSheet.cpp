@@ -209,16 +209,26 @@ void DrawInPlay(Player& player, const std::string& group, const std::vector<Shee
             }
         }
     }
-    const std::set<UIPanel*> before = ShownPanels();
+    // By path: a trip to another level and back builds the HUD's panels anew.
+    std::set<std::string> before;
+    const auto remember = [&] {
+        for (UIPanel* panel : ShownPanels())
+            before.insert(panel->GetSceneObject()->Path());
+    };
+    remember();
     for (const SheetScreen& screen : screens) {
         screen.open(player);
         player.Screenshot(TileFile(group, screen, language, shape));
+        if (screen.keep) {
+            remember();
+            continue;
+        }
         if (screen.close) {
             screen.close(player);
             player.Advance(0.5);
         }
         for (UIPanel* panel : ShownPanels())
-            if (!before.contains(panel))
+            if (!before.contains(panel->GetSceneObject()->Path()))
                 panel->PlayHide();
         player.Advance(0.5);
     }

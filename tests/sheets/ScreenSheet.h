@@ -12,6 +12,8 @@ struct SheetScreen {
     Play close = {};
     /// Opened in a launch of its own, as soon as the game starts, rather than in play: the boot and loading screens.
     bool atBoot = false;
+    /// What it left showing stays for the next screen, which goes on from there: the HUD of a dungeon run.
+    bool keep = false;
 };
 
 /// Draws a group of screens from the middle of the first chapter, at 9:16 and 9:21, in English, German and Arabic, to
