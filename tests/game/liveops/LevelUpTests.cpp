@@ -30,3 +30,21 @@ TEST_F(LevelUpTest, RaisesTheStatsAndPaysItsRewards)
         EXPECT_EQ(player.Reads("Level Star"), "2");
     });
 }
+
+// The reward screen opens over a popup that was already open; once claimed, the player is back at that popup.
+TEST_F(LevelUpTest, OverAnOpenPopupLeavesItUsable)
+{
+    Start([](Player& player) {
+        player.Tap("Upgrade Button");
+        player.Advance(1.2);
+        CurrencyManager::Instance->XpCurrency->AddToAccount(25);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Claim 5x"); }));
+        EXPECT_FALSE(player.CanTap("Upgrade Screen/Close"));
+        player.Tap("Level Up Reward/Claim");
+        player.Tap("Reward Panel/Collect");
+        ASSERT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Upgrade Screen/Close"); }));
+        player.Tap("Upgrade Screen/Close");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Upgrade Button"); }));
+    });
+}
