@@ -22,6 +22,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/world/DungeonEntrance.h"
+#include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
@@ -57,7 +58,8 @@ constexpr std::string_view Dismissals[] = {
     "Collect",          "Claim",    "Area Pack Popup/Close", "Treasure Trail/Close", "Target Detected/Continue",
     "Boss Intro/Fight", "Tip/Okay", "Rare Item/Continue",    "Merge Result/Done"};
 /// What closes an offer, in the order tried.
-constexpr std::string_view Refusals[] = {"Close", "No Thanks", "Back", "Skip"};
+constexpr std::string_view Refusals[] = {"Close",   "No Thanks", "Keep Ads", "Not Now",
+                                         "Decline", "Cancel",    "Back",     "Skip"};
 
 Vec2 Flat(Vec3 offset) { return {offset.x, offset.z}; }
 float Distance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
@@ -241,6 +243,16 @@ bool Autopilot::Tend()
         m_Player.Advance(1);
         return true;
     }
+    // Turned down once, a weapon's loan comes back for free.
+    for (const Ref<WeaponTryOutPanel>& loan : FindComponents<WeaponTryOutPanel>()) {
+        const std::string name = loan->GetSceneObject()->Name();
+        if (!loan->IsVisible() || m_Player.Sees(name + "/No Thanks") || !m_Player.CanTap(name + "/Get"))
+            continue;
+        Trace("takes the free loan of {}", name);
+        m_Player.Tap(name + "/Get");
+        m_Player.Advance(0.5);
+        return true;
+    }
     for (const std::string_view button : Dismissals)
         if (m_Player.CanTap(button)) {
             Trace("taps {}", button);
@@ -301,6 +313,12 @@ void Autopilot::Complain(std::string_view trouble, const Ref<UIPanel>& panel)
     for (const std::string_view button : Dismissals)
         if (m_Player.Sees(button))
             buttons += fmt::format(" '{}' cannot be tapped: {};", button, m_Player.Obstacle(button));
+    for (const std::string_view button : Refusals)
+        if (m_Player.Sees(button))
+            buttons += fmt::format(" '{}' cannot be tapped: {};", button, m_Player.Obstacle(button));
+    for (const Ref<UIPanel>& open : FindComponents<UIPanel>())
+        if (open->IsVisible() && Strings::Contains(open->GetSceneObject()->Path(), "/Screens/"))
+            buttons += fmt::format(" [open: {}]", open->GetSceneObject()->Name());
     std::printf("autopilot %s at objective %d (%s)%s%s\n", std::string(trouble).c_str(), m_WatchedIndex + 1,
                 picture.c_str(), panel ? ", buttons:" : "", buttons.c_str());
 }
