@@ -285,6 +285,17 @@ bool Autopilot::Tend()
     }
     if (HasControl())
         return false;
+    // A giver's lesson holds everything else until its button is pressed and its errand taken.
+    for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>())
+        if (const Ref<RectTransform> button = RectOf(giver->QuestInteractionButton()); m_Player.CanTap(button)) {
+            Trace("talks to {}", giver->GetSceneObject()->Name());
+            m_Player.Tap(button);
+            m_Player.Advance(1);
+            if (m_Player.CanTap("Quest Popup/Accept"))
+                m_Player.Tap("Quest Popup/Accept");
+            m_Player.Advance(1);
+            return true;
+        }
     const bool offering = StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
     for (const std::string_view button : Refusals)
         if (m_Player.CanTap(button)) {
