@@ -117,8 +117,11 @@ Levels AudioLevels::Measure(const Samples& samples)
     levels.leadingSilence = static_cast<double>(lead) / Samples::Rate;
     levels.trailingSilence = lead == frames ? 0 : static_cast<double>(trail) / Samples::Rate;
 
-    const std::vector<double> loudness = LoudnessOver(samples, 0.1);
+    std::vector<double> loudness = LoudnessOver(samples, 0.1);
     levels.loudness = std::ranges::max(loudness);
+    const auto middle = loudness.begin() + static_cast<std::ptrdiff_t>(loudness.size() / 2);
+    std::ranges::nth_element(loudness, middle);
+    levels.usual = *middle;
     return levels;
 }
 

@@ -12,6 +12,8 @@ struct Levels {
     double rms = -120;
     /// The loudest tenth of a second as the ear weighs it, in decibels.
     double loudness = -120;
+    /// The median tenth of a second, which says more of music and ambience than the loudest.
+    double usual = -120;
     /// Samples that reach full scale, where 16 bits cut them off.
     size_t fullScale = 0;
     /// The mean of the channel that strays furthest from 0.

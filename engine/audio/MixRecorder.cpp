@@ -20,7 +20,7 @@ struct Recorder {
     size_t limit = 0;
     Samples mix;
     std::unordered_map<const AudioClip*, Samples> clips;
-    /// What the music and ambience buses played in each second, to show where the music changed.
+    /// What played in each second, to show where the music changed and what each loud moment was.
     std::map<size_t, std::string> backdrop;
 };
 
@@ -84,10 +84,12 @@ void MixRecorder::Add(const Playback& playback, double from, double to, float ga
         return;
     for (std::vector<float>& channel : recorder.mix.channels)
         channel.resize(std::max(channel.size(), last));
-    if (playback.bus != Audio::EffectsBus) {
+    // The music and ambience of each second, and the effects that began in it.
+    if (playback.bus != Audio::EffectsBus || from == 0) {
         std::string& names = recorder.backdrop[first / Samples::Rate];
-        if (names.find(playback.name) == std::string::npos)
-            names += (names.empty() ? "" : " ") + playback.name;
+        const std::string name = playback.bus == Audio::EffectsBus ? "+" + playback.name : playback.name;
+        if (playback.bus == Audio::EffectsBus || names.find(name) == std::string::npos)
+            names += (names.empty() ? "" : " ") + name;
     }
     if (gain <= 0)
         return;

@@ -58,11 +58,11 @@ int PrintLevels(const Commands::Arguments& arguments)
                 "full", "offset", "lead", "trail", "seam");
     for (auto& [name, clips] : classes) {
         for (const auto& [clip, levels] : clips)
-            std::printf("%-11s %-22s %7.2f %6.3f %7.1f %7.1f %5zu %8.4f %6.3f %6.3f %7.4f\n", name.c_str(),
-                        clip.c_str(), levels.seconds, levels.peak, levels.rms, levels.loudness, levels.fullScale,
-                        levels.offset, levels.leadingSilence, levels.trailingSilence, levels.seam);
+            std::printf("%-11s %-22s %7.2f %6.3f %7.1f %7.1f %7.1f %5zu %8.4f %6.3f %6.3f %7.4f\n", name.c_str(),
+                        clip.c_str(), levels.seconds, levels.peak, levels.rms, levels.loudness, levels.usual,
+                        levels.fullScale, levels.offset, levels.leadingSilence, levels.trailingSilence, levels.seam);
     }
-    std::printf("\n%-11s %5s %21s %21s %6s\n", "class", "clips", "loudness low/mid/high", "rms low/mid/high", "peak");
+    std::printf("\n%-11s %5s %21s %21s %6s\n", "class", "clips", "loudness low/mid/high", "usual low/mid/high", "peak");
     for (auto& [name, clips] : classes) {
         const auto spread = [&](auto field) {
             std::vector<double> values;
@@ -72,10 +72,10 @@ int PrintLevels(const Commands::Arguments& arguments)
             return std::array{values.front(), values[values.size() / 2], values.back()};
         };
         const auto loudness = spread([](const Levels& levels) { return levels.loudness; });
-        const auto rms = spread([](const Levels& levels) { return levels.rms; });
+        const auto usual = spread([](const Levels& levels) { return levels.usual; });
         const auto peak = spread([](const Levels& levels) { return levels.peak; });
         std::printf("%-11s %5zu %6.1f %6.1f %6.1f  %6.1f %6.1f %6.1f  %6.3f\n", name.c_str(), clips.size(), loudness[0],
-                    loudness[1], loudness[2], rms[0], rms[1], rms[2], peak[2]);
+                    loudness[1], loudness[2], usual[0], usual[1], usual[2], peak[2]);
     }
     return 0;
 }

@@ -70,6 +70,27 @@ TEST_F(Synthesis, NoClipClipsClicksOrStandsOut)
         EXPECT_LT(loudness - median, 5) << name << " is far louder than the other effects";
 }
 
+TEST_F(Synthesis, TheInterfaceIsHeardOverTheMusic)
+{
+    // The usual level of the usual piece: the median tenth of a second of the median piece.
+    std::vector<double> music;
+    for (const Ref<Music>& piece : Assets::LoadAll<Music>()) {
+        std::vector<double> loudness = AudioLevels::LoudnessOver(piece->Synthesiser()(), 0.1);
+        std::ranges::nth_element(loudness, loudness.begin() + static_cast<std::ptrdiff_t>(loudness.size() / 2));
+        music.push_back(loudness[loudness.size() / 2]);
+    }
+    ASSERT_FALSE(music.empty());
+    std::ranges::sort(music);
+    const double usual = music[music.size() / 2];
+
+    // What a tap makes must stand clearly above it; the rest must at least not sink beneath it.
+    const std::vector<std::string> taps = {"click", "tab", "pop", "toggle_on", "toggle_off", "card"};
+    for (const Ref<Sound>& sound : Assets::LoadAll<Sound>("audio/interface")) {
+        const double loudness = AudioLevels::Measure(sound->Synthesiser()()).loudness;
+        EXPECT_GT(loudness, usual + (std::ranges::count(taps, sound->Name()) ? 3 : 0)) << sound->Name();
+    }
+}
+
 TEST_F(Synthesis, NotesSoundAtTheirPitchAndTime)
 {
     Content::AddFile("scale.yaml", "{asset: Music, tempo: 60, barsPerSection: 1, reverb: 0,"
