@@ -21,6 +21,7 @@ REGISTER(CurrencyTab, m_CurrencyPacksList, m_RebuildContentOnPurchase, m_Cards);
 REGISTER(ShopCurrencyGroup);
 REGISTER(ResourceTabLayout, m_Entries, m_LayoutRect, m_VerticalLayoutGroup, m_LayoutElement, Refresh);
 REGISTER(NoForceAdTab, m_Icon, m_CostText, m_Button);
+REGISTER(EmptyCurrencyPageNote, m_Tabs, m_Note);
 
 namespace {
 
@@ -210,6 +211,13 @@ void NoForceAdTab::OnClick()
 {
     AudioManager::ButtonClick();
     PurchaseManager::Instance->InitiatePurchase(Data()->IAPItem);
+}
+
+void EmptyCurrencyPageNote::Refresh()
+{
+    const bool empty = std::ranges::none_of(m_Tabs, [](const Ref<CurrencyTab>& tab) { return tab->GetSceneObject()->IsActiveSelf(); });
+    if (m_Note->GetSceneObject()->IsActiveSelf() != empty)
+        m_Note->SetObjectActive(empty);
 }
 
 } // namespace Pelanor

@@ -100,4 +100,18 @@ private:
     Ref<Button> m_Button;
 };
 
+/// A line on a page of currency tabs that says why it is empty, shown while every tab of it is hidden (none of its
+/// currencies earned yet, or all of them infinite).
+class EmptyCurrencyPageNote : public Component {
+    ENGINE_TYPE(EmptyCurrencyPageNote, Component)
+
+private:
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
+    void Refresh();
+
+    std::vector<Ref<CurrencyTab>> m_Tabs;
+    Ref<Text> m_Note;
+};
+
 } // namespace Pelanor

@@ -424,6 +424,38 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
     });
 }
 
+// The tab's badge counts the free pearl pack from the start, so that pack is on show before any pearl is earned; the
+// other pearls wait for their first gain, and a page left with nothing says so.
+TEST_F(ShopScreen, ThePearlPageShowsTheFreePackFirstAndSaysWhenItIsEmpty)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        ASSERT_EQ(Money().PearlCurrencyCyan->TotalCumulativeAmount, 0);
+        OpenShop(player);
+        player.Tap("Nav/Treasury");
+        player.Advance(0.5);
+        player.Tap("Pearls Tab");
+        player.Advance(0.6);
+        player.Screenshot("shop_pearls_first");
+        EXPECT_EQ(player.Reads("Cyan Pearls Group/Pack 0/Buy/Label"), "FREE");
+        EXPECT_TRUE(player.CanTap("Cyan Pearls Group/Pack 0/Buy"));
+        EXPECT_EQ(player.Reads("Pearls Tab/Notification/Dot/Count"), "1");
+        EXPECT_FALSE(player.Sees("Green Pearls Group"));
+        EXPECT_FALSE(player.Sees("Pearls Packs/Empty Note"));
+
+        // As when every pack of it has turned infinite.
+        SceneObject::Find("Cyan Pearls Group")->SetActive(false);
+        player.Advance(0.2);
+        player.Screenshot("shop_pearls_empty");
+        EXPECT_TRUE(player.Sees("Pearls Packs/Empty Note"));
+        Money().PearlCurrencyGreen->AddToAccount(1);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Green Pearls Group"));
+        EXPECT_FALSE(player.Sees("Pearls Packs/Empty Note"));
+    });
+}
+
 TEST_F(ShopScreen, TheShopOpensAtTheNestOnceTheCrabHasGrown)
 {
     Seed("Experience_save_data", "25");
