@@ -215,7 +215,8 @@ void NoForceAdTab::OnClick()
 
 void EmptyCurrencyPageNote::Refresh()
 {
-    const bool empty = std::ranges::none_of(m_Tabs, [](const Ref<CurrencyTab>& tab) { return tab->GetSceneObject()->IsActiveSelf(); });
+    const bool empty =
+        std::ranges::none_of(m_Tabs, [](const Ref<CurrencyTab>& tab) { return tab->GetSceneObject()->IsActiveSelf(); });
     if (m_Note->GetSceneObject()->IsActiveSelf() != empty)
         m_Note->SetObjectActive(empty);
 }
