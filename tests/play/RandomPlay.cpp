@@ -20,9 +20,6 @@ namespace {
 /// The developers' console is no part of the game a player gets; its save tools would reset the profile.
 bool IsDeveloperTool(const Ref<SceneObject>& hit) { return hit && hit->Path().starts_with("Console/"); }
 
-/// Whether a tap there would reach the game rather than the developers' console.
-bool ReachesTheGame(Vec2 point) { return !Pointer::IsEnabled() || !IsDeveloperTool(Pointer::Raycast(point)); }
-
 /// Where a finger would press the button now, if anything would take it there. Besides the middle, which a
 /// pointing hand may cover, a few spots towards the edges are tried.
 std::optional<Vec2> PressPoint(const Ref<Selectable>& button)
@@ -80,6 +77,8 @@ bool LeadsOut(std::string_view name)
 }
 
 } // namespace
+
+bool ReachesTheGame(Vec2 point) { return !Pointer::IsEnabled() || !IsDeveloperTool(Pointer::Raycast(point)); }
 
 void RandomPlay::Act(Player& player)
 {

@@ -25,6 +25,8 @@ private:
     int m_Minimised = 0;
 };
 
+/// Whether a tap there would reach the game rather than the developers' console.
+[[nodiscard]] bool ReachesTheGame(Vec2 point);
 /// Whether the stick moves the crab now.
 [[nodiscard]] bool CanSteer(Player& player);
 /// By taps alone, closes whatever is in the way until the stick moves the crab again; fails the test if it cannot.

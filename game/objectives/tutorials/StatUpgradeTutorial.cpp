@@ -57,10 +57,22 @@ void StatUpgradeTutorial::OnLevelLoaded()
     if (!SaveSystem::GetBool(ShowedStatTutorialKey))
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEntered);
     // Also after a restart between the unlock and the purchase, or the hand-over would never come.
-    if (bought)
+    if (bought) {
         ArmHandOver();
-    else
-        PlayerUpgradeUI::Instance->OnUIOpenedAfterShow.Subscribe(this, &StatUpgradeTutorial::GuidePurchase);
+        return;
+    }
+    PlayerUpgradeUI::Instance->OnUIOpenedAfterShow.Subscribe(this, &StatUpgradeTutorial::GuidePurchase);
+    // A restart between the unlock and the purchase would otherwise leave the open button with no hand on it.
+    if (SaveSystem::GetBool(ShowedStatTutorialKey))
+        StartBound(PointAgain());
+}
+
+Routine StatUpgradeTutorial::PointAgain()
+{
+    co_await RealSeconds(static_cast<float>(m_ButtonUnlockDelay));
+    co_await While([] { return LevelUpActionsController::Instance->IsRunning() || Overlay().IsVisible(); });
+    if (!SaveSystem::GetBool(UpgradedPlayerStatForFirstTime))
+        PointAtButton();
 }
 
 void StatUpgradeTutorial::OnBaseEntered()

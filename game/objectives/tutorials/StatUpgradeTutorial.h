@@ -23,6 +23,7 @@ private:
     void OnLevelLoaded();
     void OnBaseEntered();
     Routine UnlockButton();
+    Routine PointAgain();
     void OnButtonUnlocked();
     void PointAtButton();
     void HidePointer();

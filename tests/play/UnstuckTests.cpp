@@ -1,0 +1,444 @@
+#include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/cutscenes/CutSceneController.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/tutorials/TutorialManager.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/EnemySpawnZone.h"
+#include "tests/play/RandomPlay.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
+
+namespace Pelanor {
+namespace {
+
+// The lessons of a new game, in the order a player meets them, each with the flag that says it is over.
+struct Lesson {
+    const char* name;
+    const char* doneKey;
+};
+
+constexpr Lesson CutScene{"the opening", "CutSceneShowedKey"};
+constexpr Lesson WakeUp{"the wake-up", "ZodeWakeUpCutSceneShowedKey"};
+constexpr Lesson Cove{"the cove", "SSK_TutorialComplete"};
+constexpr Lesson FirstClaim{"the first claim", "CLAIMED_OBJECTIVE_FOR_FIRST_TIME"};
+constexpr Lesson FirstUpgrade{"the first upgrade", "UpgradedPlayerStatForFirstTime"};
+constexpr Lesson ClawGiver{"the claw giver", "ZodeClawQuestIntrodion"};
+
+/// The moments of those lessons at which a player may be interrupted, in the order they come.
+enum class Stage {
+    CutScenePause,
+    CutSceneLaterPause,
+    WakeUpFirstLine,
+    WakeUpSecondLine,
+    DragHint,
+    SnailHunt,
+    GateDialogue,
+    NestCamera,
+    WalkHome,
+    ObjectiveHand,
+    ObjectiveTapped,
+    PreyZoneCamera,
+    HoldFull,
+    UpgradeHand,
+    UpgradeScreen,
+    GiverCamera,
+    GiverDialogue,
+    QuestPopup,
+};
+
+struct StageInfo {
+    Stage stage;
+    const char* name;
+    const Lesson* lesson;
+    /// Whether the crab stands in the world, where creatures could reach it.
+    bool inWorld;
+};
+
+constexpr StageInfo Stages[] = {
+    {Stage::CutScenePause, "CutScenePause", &CutScene, false},
+    {Stage::CutSceneLaterPause, "CutSceneLaterPause", &CutScene, false},
+    {Stage::WakeUpFirstLine, "WakeUpFirstLine", &WakeUp, true},
+    {Stage::WakeUpSecondLine, "WakeUpSecondLine", &WakeUp, true},
+    {Stage::DragHint, "DragHint", &Cove, true},
+    {Stage::SnailHunt, "SnailHunt", &Cove, true},
+    {Stage::GateDialogue, "GateDialogue", &Cove, true},
+    {Stage::NestCamera, "NestCamera", &Cove, true},
+    {Stage::WalkHome, "WalkHome", &Cove, true},
+    {Stage::ObjectiveHand, "ObjectiveHand", &FirstClaim, true},
+    {Stage::ObjectiveTapped, "ObjectiveTapped", &FirstClaim, true},
+    {Stage::PreyZoneCamera, "PreyZoneCamera", &FirstUpgrade, true},
+    {Stage::HoldFull, "HoldFull", &FirstUpgrade, true},
+    {Stage::UpgradeHand, "UpgradeHand", &FirstUpgrade, true},
+    {Stage::UpgradeScreen, "UpgradeScreen", &FirstUpgrade, true},
+    {Stage::GiverCamera, "GiverCamera", &ClawGiver, true},
+    {Stage::GiverDialogue, "GiverDialogue", &ClawGiver, true},
+    {Stage::QuestPopup, "QuestPopup", &ClawGiver, true},
+};
+
+const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
+
+enum class Interruption { Quit, Kill, StrayTaps, Death };
+
+constexpr const char* InterruptionNames[] = {"Quit", "Kill", "StrayTaps", "Death"};
+
+/// A level switch needs a second chapter or a dungeon, which none of these lessons can reach.
+bool Applies(Stage stage, Interruption interruption)
+{
+    return interruption != Interruption::Death || InfoOf(stage).inWorld;
+}
+
+bool IsSpeaking() { return DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking(); }
+bool IsDone(const Lesson& lesson) { return SaveSystem::GetBool(lesson.doneKey); }
+bool IsFocusing() { return FocusObjectController::Instance && FocusObjectController::Instance->IsFocusing(); }
+
+Ref<Transform> HandTarget()
+{
+    return WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr;
+}
+
+bool IsHandOn(std::string_view name)
+{
+    const Ref<Transform> target = HandTarget();
+    return target && target->Path().find(name) != std::string::npos;
+}
+
+Vec3 PositionOf(std::string_view name) { return SceneObject::Find(name)->GetTransform()->Position(); }
+
+/// Where the claw chest's trigger opens it.
+Vec3 ChestSide() { return PositionOf("Pinch/Claw Chest"); }
+
+bool PinchWillTalk()
+{
+    return SceneObject::Find("Pinch")->GetComponent<SideQuestGiver>()->CheckIfPrerequisiteCompleted();
+}
+
+/// A stretch of the hunt that the claw giver waits for: objectives collected and holds banked on the way.
+void HuntTowardsPinch(Player& player)
+{
+    if (CargoStorage::Instance->IsStorageFull()) {
+        (void)player.TryWalkTo(PositionOf("Nest"), 2.4f, 30);
+        return;
+    }
+    const auto pause = [] {
+        return CargoStorage::Instance->IsStorageFull() || PinchWillTalk() ||
+               ObjectiveManager::Instance->CurrentObjective->IsReadyToCollect;
+    };
+    (void)player.HuntUntil("Snail Zone", pause, 30);
+}
+
+bool ZoneCleared(std::string_view zone)
+{
+    const Ref<EnemySpawnZone> grounds = SceneObject::Find(zone)->GetComponent<EnemySpawnZone>();
+    return std::ranges::none_of(grounds->Entities(), [](const auto& entity) { return !entity->IsDead; });
+}
+
+void Require(Player& player, bool held, std::string_view what)
+{
+    if (held)
+        return;
+    player.Screenshot(fmt::format("unstuck_unreached_{}", what));
+    throw std::runtime_error(fmt::format("Never reached {}.", what));
+}
+
+/// Plays a new game, as the main road does, up to that moment.
+void PlayTo(Player& player, Stage stage)
+{
+    const Ref<CutSceneController>& scene = CutSceneController::Instance;
+    const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
+    Require(player, player.StepUntil(paused, 60), "the opening's first pause");
+    if (stage == Stage::CutScenePause)
+        return;
+    player.Tap("Tap Area");
+    Require(player, player.StepUntil(paused), "the opening's second pause");
+    if (stage == Stage::CutSceneLaterPause)
+        return;
+    player.Tap("Skip", 60);
+    Require(player, player.StepUntil(IsSpeaking, 60), "the wake-up");
+    if (stage == Stage::WakeUpFirstLine)
+        return;
+    player.Tap("Dialogue/Tap Area");
+    player.Advance(0.3);
+    if (stage == Stage::WakeUpSecondLine)
+        return;
+    Opening::Listen(player);
+    Require(player, player.StepUntil([&] { return player.Sees("Drag Hint/Label"); }), "the drag hint");
+    if (stage == Stage::DragHint)
+        return;
+    Require(player, player.HuntUntil("Cove Snail Zone", [] { return !CargoStorage::Instance->IsStorageEmpty(); }),
+            "a first snail");
+    if (stage == Stage::SnailHunt)
+        return;
+    Require(player, player.HuntUntil("Cove Snail Zone", IsSpeaking), "the gate");
+    if (stage == Stage::GateDialogue)
+        return;
+    Opening::Listen(player);
+    if (stage == Stage::NestCamera)
+        return;
+    Opening::Settle(player);
+    const Vec3 nest = PositionOf("Nest");
+    if (stage == Stage::WalkHome) {
+        (void)player.TryWalkTo((player.Position() + nest) * 0.5f, 2, 10);
+        return;
+    }
+    (void)player.TryWalkTo(nest, 2.4f, 20);
+    Require(player, player.StepUntil([] { return IsHandOn("Objective"); }), "the hand on the objective");
+    if (stage == Stage::ObjectiveHand)
+        return;
+    player.Advance(1);
+    player.TapAt(RectOf(HandTarget())->ScreenCenter());
+    Require(player, IsDone(FirstClaim), "the first claim");
+    // The experience is still on its way.
+    player.Advance(0.2);
+    if (stage == Stage::ObjectiveTapped)
+        return;
+    Require(player, player.StepUntil(IsFocusing, 5), "the camera on the hunting ground");
+    if (stage == Stage::PreyZoneCamera)
+        return;
+    Opening::Settle(player);
+    player.HuntUntilCargoFull("Snail Zone");
+    if (stage == Stage::HoldFull)
+        return;
+    Opening::Settle(player);
+    (void)player.TryWalkTo(nest, 2.4f);
+    const auto pointed = [&] {
+        Opening::TakeReward(player);
+        return IsHandOn("Upgrade Button");
+    };
+    Require(player, player.StepUntil(pointed), "the hand on the upgrade button");
+    if (stage == Stage::UpgradeHand)
+        return;
+    player.Advance(1);
+    player.Tap("Upgrade Button");
+    Require(player, player.StepUntil([] { return IsHandOn("Screens"); }), "the hand on the upgrade screen");
+    if (stage == Stage::UpgradeScreen)
+        return;
+    player.Advance(1);
+    player.TapAt(RectOf(HandTarget())->ScreenCenter());
+    player.Tap("Upgrade Screen/Close");
+    Opening::Settle(player);
+    (void)player.TryWalkTo(nest + Vec3{0, 0, 10}, 2);
+    (void)player.TryWalkTo(nest, 2.4f);
+    Require(player, player.StepUntil(IsFocusing, 5), "the camera on the giver");
+    if (stage == Stage::GiverCamera)
+        return;
+    Opening::Settle(player);
+    // The giver waits for a later objective.
+    for (int stretch = 0; stretch < 40 && !PinchWillTalk(); ++stretch) {
+        if (ObjectiveManager::Instance->CurrentObjective->IsReadyToCollect)
+            Opening::CollectObjective(player);
+        Opening::Settle(player);
+        HuntTowardsPinch(player);
+    }
+    Opening::Settle(player);
+    (void)player.TryWalkTo(ChestSide(), 1.2f, 20);
+    Require(player, player.StepUntil(IsSpeaking, 5), "the giver's dialogue");
+    if (stage == Stage::GiverDialogue)
+        return;
+    Opening::Listen(player);
+    Require(player, player.StepUntil([&] { return player.CanTap("Quest Popup/Accept"); }, 5), "the quest popup");
+}
+
+/// Taps what the game asks for right now, as a player who follows it would; false when it asks for nothing.
+bool Answer(Player& player)
+{
+    const Ref<CutSceneController>& scene = CutSceneController::Instance;
+    if (scene && scene->IsWaitingForTap()) {
+        player.Tap("Tap Area");
+        return true;
+    }
+    if (IsSpeaking()) {
+        player.Tap("Dialogue/Tap Area");
+        player.Advance(0.3);
+        return true;
+    }
+    if (const Ref<Transform> target = HandTarget(); target && target.As<RectTransform>()) {
+        // The hand stays while a screen that opened later covers its target; then that screen comes first.
+        const Vec2 point = RectOf(target)->ScreenCenter();
+        const Ref<SceneObject> hit = Pointer::IsEnabled() ? Pointer::Raycast(point) : nullptr;
+        if (hit && hit->Path().starts_with(target->Path())) {
+            player.TapAt(point);
+            player.Advance(0.5);
+            return true;
+        }
+    }
+    const Objective* objective = ObjectiveManager::Instance ? ObjectiveManager::Instance->CurrentObjective : nullptr;
+    if (objective && objective->IsReadyToCollect && player.CanTap("Quest List/Objective/Card")) {
+        player.Tap("Quest List/Objective/Card");
+        return true;
+    }
+    for (const char* button : {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up",
+                               "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close"})
+        if (player.CanTap(button)) {
+            player.Tap(button);
+            return true;
+        }
+    return false;
+}
+
+/// Walks on along the lessons, a stretch at a time, while the crab is free.
+void PlayOn(Player& player)
+{
+    const Vec3 nest = PositionOf("Nest");
+    if (!IsDone(Cove)) {
+        if (!ZoneCleared("Cove Snail Zone"))
+            (void)player.HuntUntil("Cove Snail Zone", [] { return IsSpeaking() || IsFocusing(); }, 20);
+        else
+            (void)player.TryWalkTo(nest, 2.4f, 20);
+    } else if (!IsDone(FirstClaim)) {
+        (void)player.TryWalkTo(nest, 2.4f, 20);
+    } else if (!IsDone(FirstUpgrade)) {
+        if (!CargoStorage::Instance->IsStorageFull())
+            (void)player.HuntUntil("Snail Zone", [] { return CargoStorage::Instance->IsStorageFull(); }, 30);
+        else
+            (void)player.TryWalkTo(nest, 2.4f, 30);
+    } else if (!PinchWillTalk()) {
+        HuntTowardsPinch(player);
+    } else if (Math::Distance(player.Position(), ChestSide()) > 1.2f) {
+        // The giver shows at a base entry, so the crab steps out first.
+        (void)player.TryWalkTo(nest + Vec3{0, 0, 10}, 2, 20);
+        (void)player.TryWalkTo(nest, 2.4f, 20);
+        if (!player.StepUntil(IsFocusing, 2))
+            (void)player.TryWalkTo(ChestSide(), 1.2f, 20);
+    }
+    player.Advance(0.5);
+}
+
+/// From any moment of the lessons, follows the game by real input until the stick moves the crab and the lesson is
+/// over. Fails the test, with a picture, when either takes too long.
+void Recover(Player& player, const Lesson& lesson, const std::string& where)
+{
+    // Game seconds; the claw giver waits for two objectives of hunting, some minutes.
+    constexpr double SteerWithin = 60, FinishWithin = 900;
+    const double began = Time::UnscaledNow();
+    bool steered = false;
+    while (!steered || !IsDone(lesson)) {
+        const double spent = Time::UnscaledNow() - began;
+        if ((!steered && spent > SteerWithin) || spent > FinishWithin) {
+            player.Screenshot("unstuck_" + where);
+            ADD_FAILURE() << where << ": after " << spent << " s " << (steered ? "the crab steers but " : "")
+                          << (IsDone(lesson) ? "the lesson is over" : std::string(lesson.name) + " is not over")
+                          << (steered ? "" : ", and the stick does not move the crab");
+            return;
+        }
+        if (Answer(player))
+            continue;
+        if (!CanSteer(player)) {
+            player.Advance(0.5);
+            continue;
+        }
+        steered = true;
+        if (!IsDone(lesson))
+            PlayOn(player);
+    }
+}
+
+/// A tap well away from where the hand points, then a few anywhere.
+void TapAstray(Player& player, uint64_t seed)
+{
+    const Vec2 size = Screen::Size();
+    Vec2 away = size * Vec2(0.15f, 0.6f);
+    if (const Ref<Transform> target = HandTarget(); target && target.As<RectTransform>())
+        away = size - RectOf(target)->ScreenCenter();
+    if (ReachesTheGame(away))
+        player.TapAt(away);
+    RandomSource random(seed);
+    for (int tap = 0; tap < 5; ++tap) {
+        const Vec2 point = size * Vec2{random.Value(), random.Value()};
+        if (ReachesTheGame(point))
+            player.TapAt(point);
+        player.Advance(random.Range(0.0f, 0.3f));
+    }
+}
+
+void Interrupt(Player& player, Interruption interruption, uint64_t seed)
+{
+    switch (interruption) {
+    case Interruption::Quit: player.Quit();
+    case Interruption::Kill: player.Kill();
+    case Interruption::StrayTaps: TapAstray(player, seed); break;
+    case Interruption::Death:
+        // As the creatures would, but at once, whatever the crab is doing.
+        LevelController::Instance->PlayerEntity->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        player.Step();
+        break;
+    }
+}
+
+class Unstuck : public GameTest {
+protected:
+    /// From a fresh profile: plays to the moment, interrupts, and recovers in the same launch or the next.
+    void Check(Stage stage, Interruption interruption, int extraFrames = 0, uint64_t seed = 1)
+    {
+        const StageInfo& info = InfoOf(stage);
+        const std::string where = fmt::format("{}_{}", info.name, InterruptionNames[static_cast<int>(interruption)]);
+        options.seed = seed;
+        // Each case starts from a new game.
+        for (const Path& file : Files::List(DataFolder()))
+            Files::Remove(file);
+        Launch([&](Player& player) {
+            PlayTo(player, stage);
+            player.Step(extraFrames);
+            Interrupt(player, interruption, seed);
+            Recover(player, *info.lesson, where);
+        });
+        if (interruption == Interruption::Quit || interruption == Interruption::Kill)
+            Launch([&](Player& player) { Recover(player, *info.lesson, where); });
+    }
+};
+
+using Case = std::tuple<Stage, Interruption>;
+
+class UnstuckAt : public Unstuck, public testing::WithParamInterface<Case> {};
+
+TEST_P(UnstuckAt, TheLessonResumesOrEndsAndTheCrabSteers)
+{
+    const auto [stage, interruption] = GetParam();
+    Check(stage, interruption);
+}
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const StageInfo& info : Stages)
+        for (const Interruption interruption :
+             {Interruption::Quit, Interruption::Kill, Interruption::StrayTaps, Interruption::Death})
+            if (Applies(info.stage, interruption))
+                cases.emplace_back(info.stage, interruption);
+    return cases;
+}
+
+std::string PrintCase(const testing::TestParamInfo<Case>& info)
+{
+    const auto [stage, interruption] = info.param;
+    return fmt::format("{}_{}", InfoOf(stage).name, InterruptionNames[static_cast<int>(interruption)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, UnstuckAt, testing::ValuesIn(Cases()), PrintCase);
+
+/// The same, at moments a few frames apart across each lesson's stretch, with other taps.
+class UnstuckSoak : public Unstuck, public testing::WithParamInterface<int> {};
+
+TEST_P(UnstuckSoak, InterruptedAtAnyFrameTheLessonsLetThePlayerGo)
+{
+    RandomSource random(GetParam());
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
+        const Case pick = Cases()[random.Range(0, Count(Cases()))];
+        Check(std::get<0>(pick), std::get<1>(pick), random.Range(0, 90), GetParam() * 100 + round);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, UnstuckSoak, testing::Range(0, 10));
+
+} // namespace
+} // namespace Pelanor
