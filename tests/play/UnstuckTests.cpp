@@ -399,15 +399,7 @@ protected:
 
 using Case = std::tuple<Stage, Interruption>;
 
-class UnstuckAt : public Unstuck, public testing::WithParamInterface<Case> {};
-
-TEST_P(UnstuckAt, TheLessonResumesOrEndsAndTheCrabSteers)
-{
-    const auto [stage, interruption] = GetParam();
-    Check(stage, interruption);
-}
-
-std::vector<Case> Cases()
+std::vector<Case> AllCases()
 {
     std::vector<Case> cases;
     for (const StageInfo& info : Stages)
@@ -418,13 +410,51 @@ std::vector<Case> Cases()
     return cases;
 }
 
+/// The claw giver's steps need minutes of hunting before and after each interruption, so the quick run takes one
+/// interruption of each and the soak the rest.
+bool IsQuick(const Case& c)
+{
+    const auto [stage, interruption] = c;
+    switch (stage) {
+    case Stage::GiverCamera: return interruption == Interruption::Kill;
+    case Stage::GiverDialogue: return interruption == Interruption::StrayTaps;
+    case Stage::QuestPopup: return interruption == Interruption::Quit;
+    default: return true;
+    }
+}
+
+std::vector<Case> Cases(bool quick)
+{
+    std::vector<Case> cases;
+    std::ranges::copy_if(AllCases(), std::back_inserter(cases), [&](const Case& c) { return IsQuick(c) == quick; });
+    return cases;
+}
+
 std::string PrintCase(const testing::TestParamInfo<Case>& info)
 {
     const auto [stage, interruption] = info.param;
     return fmt::format("{}_{}", InfoOf(stage).name, InterruptionNames[static_cast<int>(interruption)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, UnstuckAt, testing::ValuesIn(Cases()), PrintCase);
+class UnstuckAt : public Unstuck, public testing::WithParamInterface<Case> {};
+
+TEST_P(UnstuckAt, TheLessonResumesOrEndsAndTheCrabSteers)
+{
+    const auto [stage, interruption] = GetParam();
+    Check(stage, interruption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, UnstuckAt, testing::ValuesIn(Cases(true)), PrintCase);
+
+using UnstuckSoakAt = UnstuckAt;
+
+TEST_P(UnstuckSoakAt, TheLessonResumesOrEndsAndTheCrabSteers)
+{
+    const auto [stage, interruption] = GetParam();
+    Check(stage, interruption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, UnstuckSoakAt, testing::ValuesIn(Cases(false)), PrintCase);
 
 /// The same, at moments a few frames apart across each lesson's stretch, with other taps.
 class UnstuckSoak : public Unstuck, public testing::WithParamInterface<int> {};
@@ -433,7 +463,8 @@ TEST_P(UnstuckSoak, InterruptedAtAnyFrameTheLessonsLetThePlayerGo)
 {
     RandomSource random(GetParam());
     for (int round = 0; round < 8 && !HasFailure(); ++round) {
-        const Case pick = Cases()[random.Range(0, Count(Cases()))];
+        const std::vector<Case> cases = AllCases();
+        const Case pick = cases[random.Range(0, Count(cases))];
         Check(std::get<0>(pick), std::get<1>(pick), random.Range(0, 90), GetParam() * 100 + round);
     }
 }
