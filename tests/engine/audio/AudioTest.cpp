@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Levels.h"
+#include "engine/audio/MixRecorder.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/content/Content.h"
@@ -166,3 +168,36 @@ TEST_F(AudioTest, WithoutADeviceItPlaysSilently)
 }
 
 } // namespace
+
+TEST_F(AudioTest, TheRecordingHoldsWhatWouldBeHeard)
+{
+    // A steady tone, so that any jump in the recording comes from the mixing and not the sound.
+    Content::AddFile("tone.yaml", "{asset: Sound, loop: 0.5, volume: 0.5, pitchSpread: 0,"
+                                  " layers: [{wave: Sine, pitch: 440, length: 0.5, attack: 0, release: 0}]}");
+    Settings::Set("audio.record", (DataFolder() / "mix.wav").string());
+    Settings::Set("audio.recordSeconds", 2);
+    Audio::Play("tone");
+    Audio::Play("beep", {.startAt = Audio::Clock() + 1});
+    for (int frame = 0; frame < 150; ++frame)
+        Advance(1.0 / 60);
+
+    const Samples& mix = MixRecorder::Recording();
+    ASSERT_EQ(mix.channels.size(), 2u);
+    EXPECT_EQ(mix.Frames(), Samples::FramesIn(2)) << "the recording stops at its limit";
+    const std::vector<float>& left = mix.channels[0];
+    // After the loop's ease-in, the tone stands at its peak, 3 dB down in each ear, and each of its many seams is
+    // as smooth as the rest of the wave.
+    float peak = 0, steepest = 0;
+    for (size_t i = Samples::FramesIn(0.2); i < Samples::FramesIn(1); ++i) {
+        peak = std::max(peak, std::abs(left[i]));
+        steepest = std::max(steepest, std::abs(left[i] - left[i - 1]));
+    }
+    EXPECT_NEAR(peak, 0.5f * std::sqrt(0.5f), 0.01f);
+    EXPECT_LT(steepest, 0.5f * std::sqrt(0.5f) * 2 * Math::Pi * 440 / Samples::Rate * 1.1f);
+    EXPECT_EQ(left, mix.channels[1]);
+    EXPECT_GT(AudioLevels::Measure(mix).peak, peak) << "the late beep is heard on top";
+
+    MixRecorder::Finish();
+    EXPECT_TRUE(Files::Exists(DataFolder() / "mix.wav"));
+    EXPECT_THAT(Files::Read(DataFolder() / "mix.wav.levels.txt").value_or(""), testing::HasSubstr("+beep"));
+}
