@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Renders what the device would play, for headless runs that cannot hear it: the setting `audio.record` names a WAV
 /// file, written on shutdown with the levels of each second beside it (FILE.levels.txt). `audio.recordSeconds` bounds
-/// its length (180 by default).
+/// its length (180 by default). Both are read once, on the first frame.
 namespace MixRecorder {
 
 bool IsOn();
