@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/Levels.h"
 #include "engine/audio/MixRecorder.h"
 #include "engine/platform/Settings.h"
@@ -9,6 +10,12 @@ using namespace Pelanor;
 using namespace Opening;
 
 namespace {
+
+bool IsHandOn(std::string_view name)
+{
+    const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+    return target && target->Path().find(name) != std::string::npos;
+}
 
 /// The sum of everything that sounds in the first minutes of play: it must never reach full scale, and the loudest
 /// moments must not stand far above the steady level of play.
@@ -23,16 +30,26 @@ TEST_F(GameTest, TheMixOfTheOpeningNeverClips)
     Launch([&](Player& player) {
         WatchCutScene(player);
         PlayCove(player);
-        ASSERT_TRUE(player.StepUntil([] {
-            const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
-            return target && target->Path().find("Objective") != std::string::npos;
-        }));
+        ASSERT_TRUE(player.StepUntil([] { return IsHandOn("Objective"); }));
         CollectObjective(player);
         Settle(player);
         player.HuntUntilCargoFull("Snail Zone");
         Settle(player);
         ASSERT_TRUE(player.TryWalkTo(Vec3(0, 0, -11), 2.4f));
-        player.Advance(4);
+        // The first upgrade, through its screen, with the taps over the music.
+        ASSERT_TRUE(player.StepUntil([&] {
+            TakeReward(player);
+            return IsHandOn("Upgrade Button");
+        }));
+        player.Advance(1);
+        player.Tap("Upgrade Button");
+        ASSERT_TRUE(player.StepUntil([] { return IsHandOn("Screens"); }));
+        player.Advance(1);
+        player.TapAt(RectOf(WorldUITutorialHandler::Instance->Target())->ScreenCenter());
+        player.Advance(1);
+        player.Tap("Upgrade Screen/Close");
+        player.Advance(3);
+        EXPECT_GT(Audio::TimesPlayed("upgrade"), 0);
 
         const Samples& mix = MixRecorder::Recording();
         const Levels levels = AudioLevels::Measure(mix);
