@@ -42,6 +42,7 @@
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeStatItemPlayer.h"
+#include "game/world/areas/Area.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -91,6 +92,12 @@ Ref<PlayerBase> NearestBase(Vec3 from)
                                               Distance(best->GetTransform()->Position(), from)))
             best = base;
     return best;
+}
+
+int AreaOf(const Ref<EnemySpawnZone>& zone)
+{
+    const Ref<Area> area = zone ? zone->ParentArea() : nullptr;
+    return area ? area->AreaNumber : 0;
 }
 
 Ref<PlayerUpgradeData> Upgrades() { return Assets::Load<PlayerUpgradeData>("Player Upgrades"); }
@@ -397,10 +404,7 @@ void Autopilot::Pursue(Objective& objective)
     IFocusTarget* target = objective.FindFocusTarget();
     Trace("pursues objective {}: {}", objective.ObjectiveNumber(), objective.Title());
     if (const Ref<EnemySpawnZone> zone = ZoneOf(target)) {
-        if (zone.As<BossPreyZone>())
-            Fight(zone);
-        else
-            Hunt(zone, ready, 120);
+        Hunt(zone, ready, 120);
         return;
     }
     const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr;
@@ -458,7 +462,12 @@ void Autopilot::Pursue(Objective& objective)
 
 void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done, double seconds)
 {
+    if (zone.As<BossPreyZone>()) {
+        Fight(zone);
+        return;
+    }
     const double end = Played() + seconds;
+    const int deathsBefore = m_Deaths;
     Trace("hunts in {}", zone->GetSceneObject()->Name());
     while (!done() && Played() < end) {
         if (Tend())
@@ -484,8 +493,12 @@ void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done
         if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.25f)
             Bank();
     }
-    if (m_Deaths == 0 || m_Setbacks == 0)
+    // The toughest grounds the crab has come through alive are where it earns from now on.
+    if (m_Deaths == deathsBefore && done() && (!m_Grounds || AreaOf(zone) >= AreaOf(m_Grounds))) {
+        if (m_Grounds != zone)
+            m_SaferGrounds = m_Grounds;
         m_Grounds = zone;
+    }
 }
 
 void Autopilot::Fight(Ref<EnemySpawnZone> zone)
@@ -520,13 +533,19 @@ void Autopilot::Grind(double seconds)
         (void)m_Player.HuntUntil(grounds->GetSceneObject()->Path(), pause, 30);
         if (frame == Time::FrameCount())
             m_Player.Advance(0.2);
-        if (deaths != m_Deaths || IsDead())
+        if (deaths != m_Deaths || IsDead()) {
+            // Grounds that keep killing the crab are given up for the last safe ones.
+            if (++m_GroundDeaths >= 2 && m_SaferGrounds) {
+                m_Grounds = m_SaferGrounds;
+                m_SaferGrounds = {};
+                m_GroundDeaths = 0;
+                return;
+            }
             continue;
+        }
         if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.25f)
             Bank();
     }
-    // Grounds that keep killing the crab are given up for the last safe ones.
-    (void)grounds;
 }
 
 void Autopilot::Visit(Vec3 place, float within, double seconds)

@@ -93,6 +93,9 @@ private:
     bool m_WasDead = false;
     /// The toughest grounds where the crab last hunted without dying.
     Engine::Ref<Pelanor::EnemySpawnZone> m_Grounds;
+    /// Where it hunted before, for when the grounds prove too tough.
+    Engine::Ref<Pelanor::EnemySpawnZone> m_SaferGrounds;
+    int m_GroundDeaths = 0;
     /// How often the crab died in a row at the current target.
     int m_Setbacks = 0;
 };
