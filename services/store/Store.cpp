@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/text/Localization.h"
 #include "services/SimulatedScreen.h"
 
 namespace Services::Store {
@@ -17,6 +18,21 @@ void SetPrice(Product& product)
     product.localizedPrice = {Numbers::RoundToLong(dollars * 100 * Settings::GetFloat(Backend.Key("rate"), 1))};
     product.isoCurrencyCode = Settings::GetString(Backend.Key("currency"), "USD");
     product.localizedPriceString = Settings::GetString(Backend.Key("sign"), "$") + product.localizedPrice.ToString();
+}
+
+/// The store's listing titles a product by its kind, the start of its name ("diapack2a" is a diamond pack).
+std::string TitleOf(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+        {"dia", "diamonds"},        {"meat", "meat"},       {"pearl", "pearls"},       {"gem", "gems"},
+        {"bundle", "bundle"},       {"noads", "no_ads"},    {"skipkeys", "skips"},     {"weapon", "weapons"},
+        {"area", "area"},           {"ch2area", "area"},    {"plevelpass", "pass"},    {"rolling", "offer"},
+        {"starter", "starter"},     {"welcome", "welcome"}, {"fryingpan", "frying_pan"},
+    };
+    for (const auto& [start, kind] : kinds)
+        if (name.starts_with(start))
+            return Localization::Get(fmt::format("standin/product_{}", kind));
+    return {};
 }
 
 void Finish(const std::string& id, bool accepted)
@@ -59,8 +75,13 @@ const Product* FindProduct(std::string_view id) { return s_Products.Find(id); }
 void InitiatePurchase(const std::string& id)
 {
     const Ref<SimulatedScreen> dialog = SimulatedScreen::Show("purchase");
-    const std::string name = id.substr(0, id.rfind('_'));
-    dialog->SetMessage(fmt::format("{}\n{}", name.substr(name.rfind('.') + 1), s_Products.at(id).localizedPriceString));
+    std::string name = id.substr(0, id.rfind('_'));
+    name.erase(0, name.rfind('.') + 1);
+    const std::string& price = s_Products.at(id).localizedPriceString;
+    const std::string title = TitleOf(name);
+    // The id stays, small, for whoever tests the purchase.
+    dialog->SetMessage(title.empty() ? fmt::format("{}\n{}", name, price)
+                                     : fmt::format("{}\n{}\n<size=55%>{}</size>", title, price, name));
     dialog->OnClosed.Subscribe(s_Listener, [id](bool accepted) { Finish(id, accepted); });
 }
 

@@ -1,8 +1,10 @@
+#include "engine/core/Strings.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/shops/catalogue/ShopData.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "services/store/Store.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -45,6 +47,26 @@ TEST_F(Purchase, ACancelCallbackBelongsToItsOwnPurchase)
         player.Advance(1);
         EXPECT_EQ(secondCancelled, 1);
         EXPECT_EQ(CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount(), 100);
+    });
+}
+
+// The store's dialog names what is bought, in the player's language, with the bare id below.
+TEST_F(Purchase, TheStoreTitlesEveryProductOfTheCatalogue)
+{
+    Start([](Player& player) {
+        player.AllowError("[Orvanta.");
+        player.Advance(1);
+        for (const IAPData& row : Assets::Load<IAPDataCollection>("Store Products")->IAPDatas) {
+            Services::Store::InitiatePurchase(row.m_AndroidID);
+            player.Advance(0.1);
+            const std::vector<std::string> lines = Strings::Split(player.Reads("Simulated Store/Message"), '\n');
+            ASSERT_EQ(lines.size(), 3u) << row.m_AndroidID;
+            EXPECT_NE(lines[0], row.m_CommonID);
+            EXPECT_TRUE(lines[1].ends_with(row.m_AndroidID.substr(row.m_AndroidID.rfind('_') + 1))) << lines[1];
+            EXPECT_NE(lines[2].find(row.m_CommonID), std::string::npos) << lines[2];
+            player.Tap("Simulated Store/Decline");
+            player.Advance(0.5);
+        }
     });
 }
 
