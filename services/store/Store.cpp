@@ -24,10 +24,10 @@ void SetPrice(Product& product)
 std::string TitleOf(std::string_view name)
 {
     static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
-        {"dia", "diamonds"},        {"meat", "meat"},       {"pearl", "pearls"},       {"gem", "gems"},
-        {"bundle", "bundle"},       {"noads", "no_ads"},    {"skipkeys", "skips"},     {"weapon", "weapons"},
-        {"area", "area"},           {"ch2area", "area"},    {"plevelpass", "pass"},    {"rolling", "offer"},
-        {"starter", "starter"},     {"welcome", "welcome"}, {"fryingpan", "frying_pan"},
+        {"dia", "diamonds"},    {"meat", "meat"},       {"pearl", "pearls"},         {"gem", "gems"},
+        {"bundle", "bundle"},   {"noads", "no_ads"},    {"skipkeys", "skips"},       {"weapon", "weapons"},
+        {"area", "area"},       {"ch2area", "area"},    {"plevelpass", "pass"},      {"rolling", "offer"},
+        {"starter", "starter"}, {"welcome", "welcome"}, {"fryingpan", "frying_pan"},
     };
     for (const auto& [start, kind] : kinds)
         if (name.starts_with(start))
