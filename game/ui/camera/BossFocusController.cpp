@@ -8,11 +8,13 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/screens/UIController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
+#include "game/characters/displays/HealthBarUIEntity.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/bosses/BossIntroTrigger.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/bosses/BossScreens.h"
+#include "game/ui/feedback/EnemyDifficultyUI.h"
 
 namespace Pelanor {
 
@@ -28,6 +30,23 @@ Ref<HealthComponent> CrabHealth()
 {
     const Ref<LevelController>& level = LevelController::Instance;
     return level && level->PlayerEntity ? level->PlayerEntity->Health() : nullptr;
+}
+
+/// The bars over the crab and the boss would cross the boss in the close-up, and the banner says how hard it is.
+void ShowOverheadLabels(const Ref<Entity>& entity, bool shown)
+{
+    if (!entity)
+        return;
+    for (const Ref<HealthBarUIEntity>& bar : entity->GetComponentsInChildren<HealthBarUIEntity>(Inactive::Include))
+        bar->SetObjectActive(shown);
+    for (const Ref<EnemyDifficultyUI>& label : entity->GetComponentsInChildren<EnemyDifficultyUI>(Inactive::Include))
+        label->SetObjectActive(shown);
+}
+
+Ref<Entity> Crab()
+{
+    const Ref<LevelController>& level = LevelController::Instance;
+    return level ? Ref<Entity>(level->PlayerEntity) : nullptr;
 }
 
 } // namespace
@@ -51,6 +70,8 @@ void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera
     // The crab cannot move while the boss is shown, so nothing may hurt it until the fight begins.
     if (const Ref<HealthComponent> health = CrabHealth())
         health->SetInvincibleForDuration(IntroInvincibility);
+    ShowOverheadLabels(boss, false);
+    ShowOverheadLabels(Crab(), false);
     bossCamera->SetObjectActive(true);
     bossCamera->SetPriority(BOSS_CAMERA_PRIORITY);
     if (const auto trigger = boss->GetComponent<BossIntroTrigger>())
@@ -79,6 +100,8 @@ void BossFocusController::OnFightButtonPressed()
 {
     if (!_isCurrentlyShowingBoss)
         return;
+    ShowOverheadLabels(_currentBossEntity, true);
+    ShowOverheadLabels(Crab(), true);
     if (_currentBossCamera) {
         _currentBossCamera->SetPriority(0);
         _currentBossCamera->SetObjectActive(false);
