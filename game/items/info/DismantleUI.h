@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIPanel.h"
 #include "game/data/rewards/IRewardData.h"
+#include "game/items/info/ItemInfoPanel.h"
 #include "game/items/inventory/ItemRuntimeData.h"
 
 namespace Pelanor {
@@ -19,6 +20,13 @@ public:
 
 private:
     void OnCreate() override;
+    void BeforeShow() override { CoverItemInfo(true); }
+    void BeforeHide() override { CoverItemInfo(false); }
+    static void CoverItemInfo(bool covered)
+    {
+        if (ItemInfoPanel::Instance)
+            ItemInfoPanel::Instance->SetCovered(covered);
+    }
     void OnDismantleButtonClick();
     void OnCloseButtonClick();
     void UpdateAllView();

@@ -36,6 +36,8 @@ public:
 
     Ref<ItemData> TargetItemData() const { return m_TargetItem ? m_TargetItem->ItemDataReference : nullptr; }
     void ToggleCloseInteraction(bool canClose);
+    /// A smaller popup over it would leave its ribbon peeking out above, so it steps aside meanwhile.
+    void SetCovered(bool covered) { m_Panel->SetAlpha(covered ? 0 : 1); }
     Ref<Transform> GetEquipButtonTransform() const;
 
     Event<> OnEquipItemPressed;
