@@ -187,6 +187,22 @@ TEST_F(GameTest, TheNextChestsPreviewPointsAtThatChest)
         const Vec2 preview =
             RectOf(MissionCenterUI::Instance->GetComponentInChildren<SimpleRewardPreviewUI>())->ScreenCenter();
         EXPECT_NEAR(preview.x, chest.x, 2);
+
+        // Its bubble stands beside the chest, over the ladder, and turns to whichever side has room.
+        const Ref<Transform> shown =
+            MissionCenterUI::Instance->GetComponentInChildren<SimpleRewardPreviewUI>()->GetTransform()->Find("Bubble");
+        const auto bubble = [&] { return RectOf(shown)->ScreenRect(); };
+        EXPECT_GT(bubble().x, chest.x);
+        EXPECT_LT(bubble().y, RectOf(steps.front()->ClaimButton())->ScreenRect().YMax());
+        EXPECT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Left"));
+        const Vec2 last = RectOf(steps.back()->ClaimButton())->ScreenCenter();
+        player.TapAt(last);
+        player.Advance(1);
+        ASSERT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble"));
+        EXPECT_LT(bubble().XMax(), last.x);
+        EXPECT_GE(bubble().x, 0);
+        EXPECT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Right"));
+        EXPECT_FALSE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Left"));
     });
 }
 
