@@ -3,6 +3,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/displays/HealthBarUIEntity.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -40,9 +43,20 @@ TEST_F(BossHunt, TheBossIsAnnouncedAndEachFirstWinIsTickedOnTheBoard)
         player.Screenshot("boss_intro");
         EXPECT_EQ(player.Reads("Boss Intro/Title"), "Snapper!");
         EXPECT_FALSE(player.Reads("Boss Intro/Affinities").empty());
+        // The bars over the crab and the boss stay out of the close-up, and come back for the fight.
+        const auto barsShown = [&] {
+            const auto shown = [](const Component& entity) {
+                return entity.GetComponentInChildren<HealthBarUIEntity>(Inactive::Include)
+                    ->GetSceneObject()
+                    ->IsActiveSelf();
+            };
+            return std::array{shown(*LevelController::Instance->PlayerEntity), shown(*zone->Entities().at(0))};
+        };
+        EXPECT_THAT(barsShown(), testing::Each(false));
         player.Tap("Boss Intro/Fight");
         ASSERT_TRUE(player.StepUntil([] { return JoystickController::Instance->IsInputEnable(); }, 3));
         EXPECT_TRUE(player.CanTap("Pause Button"));
+        EXPECT_THAT(barsShown(), testing::Each(true));
 
         Kill("King Lobster Zone");
         EXPECT_TRUE(SaveSystem::GetBool("BOSS_DEFEATED_King Lobster"));
