@@ -24,6 +24,7 @@ protected:
         Remember("played", "0");
         Remember("log", "");
         Remember("summary", "");
+        Remember("grounds", "");
         for (int launch = 0; launch < launches; ++launch) {
             const Play play = [&](Player& player) {
                 if (launch == 0) {
@@ -34,11 +35,13 @@ protected:
                 }
                 Autopilot pilot(player, Numbers::Parse<double>(Recall("played")).value_or(0));
                 pilot.Restore(Recall("log"));
+                pilot.SetGrounds(Recall("grounds"));
                 const double until = std::min(played, pilot.Played() + played / launches);
                 const bool finished = pilot.PlayUntil(done, until);
                 Remember("played", fmt::format("{:.3f}", pilot.Played()));
                 Remember("log", pilot.Report());
                 Remember("summary", pilot.Summary());
+                Remember("grounds", pilot.Grounds());
                 Remember("finished", finished ? "1" : "0");
                 Remember("trouble", pilot.Trouble());
                 std::printf("launch %d: %.1f game minutes played, %d deaths, objective %d%s%s\n", launch + 1,

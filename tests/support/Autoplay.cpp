@@ -199,6 +199,14 @@ bool CanSteer()
     return joystick && joystick->FreeSpot() && !UINavigator::Instance->IsAnyFullFocusUIOpen();
 }
 
+std::string Autopilot::Grounds() const { return m_Grounds ? m_Grounds->GetSceneObject()->Path() : ""; }
+
+void Autopilot::SetGrounds(std::string_view path)
+{
+    if (const Ref<SceneObject> zone = path.empty() ? nullptr : SceneObject::Find(path))
+        m_Grounds = zone->GetComponent<EnemySpawnZone>();
+}
+
 bool Autopilot::HasControl() const
 {
     return LevelController::Instance && LevelController::Instance->IsLevelLoaded && CanSteer() && !IsDead() &&

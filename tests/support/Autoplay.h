@@ -47,6 +47,10 @@ public:
     const std::string& Trouble() const { return m_Trouble; }
     int Deaths() const { return m_Deaths; }
 
+    /// Where it earns, by the zone's path, so that a later launch goes back there.
+    std::string Grounds() const;
+    void SetGrounds(std::string_view path);
+
     /// Lines that `Report` wrote earlier, so that a later launch carries the log on.
     void Restore(const std::string& report);
 
