@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
 
 namespace Pelanor {
 
@@ -19,6 +20,14 @@ void EnemyDifficultyUI::Start()
 {
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &EnemyDifficultyUI::UpdateDifficultLabel);
     UpdateDifficultLabel();
+    // The dead measure up to nothing; a boat that sinks slowly would otherwise float its word over the water.
+    if (const Ref<EnemyEntity> enemy = GetComponentInParent<EnemyEntity>()) {
+        enemy->DeathEvent.Subscribe(this, [this] { m_EnemyDifficultyText->SetObjectActive(false); });
+        enemy->OnSpawned.Subscribe(this, [this] {
+            m_EnemyDifficultyText->SetObjectActive(_enemyDifficultyFinder != nullptr);
+            UpdateDifficultLabel();
+        });
+    }
 }
 
 void EnemyDifficultyUI::UpdateDifficultLabel()
