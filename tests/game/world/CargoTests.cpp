@@ -167,5 +167,21 @@ TEST_F(Cargo, ANestHealsInASecondAndAHealingPoolByDegrees)
     });
 }
 
+TEST_F(Cargo, TheLastPoolOfTheCoastStillMattersToTheCrabThatReachesIt)
+{
+    // The health tier a crab has by the end of the coast: some six thousand points.
+    Seed("PlayerHealth", "43");
+    Start([](Player& player) {
+        const Ref<HealthComponent> health = LevelController::Instance->PlayerEntity->Health();
+        ASSERT_GT(health->MaxHealth, 5000);
+        const Ref<SceneObject> pool = SceneObject::Find("Healing Pool 10");
+        ASSERT_TRUE(pool);
+        Teleport(player, pool->GetTransform()->Position());
+        health->DecreaseHealth(health->MaxHealth - 100);
+        player.Advance(5);
+        EXPECT_GT(health->Health, health->MaxHealth / 4);
+    });
+}
+
 } // namespace
 } // namespace Pelanor
