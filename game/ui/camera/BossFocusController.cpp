@@ -60,9 +60,11 @@ void BossFocusController::OnCreate()
 
 void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera> bossCamera)
 {
-    if (std::exchange(_isCurrentlyShowingBoss, true))
+    // A boss already beaten or gone would leave the camera on an empty spot.
+    if (!boss || boss->IsDead || !bossCamera || std::exchange(_isCurrentlyShowingBoss, true))
         return;
     _currentBossEntity = boss;
+    boss->DeathEvent.Subscribe(this, &BossFocusController::OnIntroBossDied);
     _currentBossCamera = bossCamera;
     UIController::Instance->HideAllUI();
     if (JoystickController::Instance)
@@ -96,10 +98,23 @@ void BossFocusController::ShowBossUI(Ref<EnemyEntityData> bossData)
     BossIntroUI::Instance->ShowBossInfo(bossData->GetLocalizedName(), difficulty, bossData->DamageAffinities());
 }
 
+void BossFocusController::OnIntroBossDied(Ref<Entity> boss)
+{
+    boss->DeathEvent.Unsubscribe(this, &BossFocusController::OnIntroBossDied);
+    if (!_isCurrentlyShowingBoss || boss != _currentBossEntity)
+        return;
+    // Nothing is left to introduce: leave the close-up as Fight would.
+    if (BossIntroUI::Instance && BossIntroUI::Instance->IsVisible())
+        BossIntroUI::Instance->PlayHide();
+    OnFightButtonPressed();
+}
+
 void BossFocusController::OnFightButtonPressed()
 {
     if (!_isCurrentlyShowingBoss)
         return;
+    if (_currentBossEntity)
+        _currentBossEntity->DeathEvent.Unsubscribe(this, &BossFocusController::OnIntroBossDied);
     ShowOverheadLabels(_currentBossEntity, true);
     ShowOverheadLabels(Crab(), true);
     if (_currentBossCamera) {

@@ -11,6 +11,7 @@ class VirtualCamera;
 namespace Pelanor {
 
 class EnemyEntity;
+class Entity;
 class EnemyEntityData;
 
 /// Introduces a boss: its camera, its screen and its music, until the player chooses to fight.
@@ -34,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void EndIntro();
+    void OnIntroBossDied(Ref<Entity> boss);
 
     float m_BlendInDuration = 1;
     float m_StayDuration = 3;

@@ -6,12 +6,16 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/liveops/raredoubling/RareItemCollectUI.h"
+#include "game/objectives/bosses/BossScreens.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/ui/camera/BossFocusController.h"
 #include "game/world/bosses/BossPreyZone.h"
+#include "game/world/bosses/BossResummonUI.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -70,6 +74,27 @@ TEST_F(Bosses, NothingHurtsTheCrabWhileTheIntroHoldsItStill)
         LevelController::Instance->PlayerEntity->TakeDamage(10, HealthComponent::DamageType::Normal);
         EXPECT_EQ(health->Health, whole - 10);
     });
+}
+
+TEST_F(Bosses, ABossBeatenDuringItsIntroEndsTheCloseUp)
+{
+    // One before its banner drops, one with the banner up.
+    for (const auto& [zoneName, before] : {std::pair{"King Lobster Zone", 0.5}, std::pair{"Snapper Zone", 5.0}}) {
+        SCOPED_TRACE(zoneName);
+        Start([&](Player& player) {
+            const Ref<BossPreyZone> zone = SceneObject::Find(zoneName)->GetComponent<BossPreyZone>();
+            Teleport(player, zone->GetTransform()->Position() - Vec3{0, 0, 4});
+            ASSERT_TRUE(player.StepUntil([] { return BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+            player.Advance(before);
+            for (const auto& boss : zone->Entities())
+                boss->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+            ASSERT_TRUE(player.StepUntil([] { return !BossFocusController::Instance->IsShowingBossIntro(); }, 3));
+            player.Advance(1);
+            EXPECT_FALSE(BossIntroUI::Instance->IsVisible());
+            EXPECT_FALSE(zone->BossIntroCamera()->GetSceneObject()->IsActiveSelf());
+            player.Screenshot(fmt::format("boss_beaten_in_intro_{}", before));
+        });
+    }
 }
 
 TEST_F(Bosses, APairCountsOneKillAndItsFirstFindSurvivesAQuit)
@@ -172,6 +197,35 @@ TEST_F(Bosses, TheCrownsSerpentPairFallsAsOneBossAndGivesUpItsBottle)
         Teleport(player, SceneObject::Find("Magma Serpents Zone/Outro")->GetTransform()->Position());
         player.Advance(0.5);
         EXPECT_EQ(left, 1);
+    });
+}
+
+TEST_F(Bosses, AFindShownOverTheSummonScreenClosesAloneAndTheScreenStaysOpen)
+{
+    Seed("SSK_BossResummonUnlocked", "1");
+    Start([](Player& player) {
+        KillTheBoss();
+        player.Kill();
+    });
+    Start([](Player& player) {
+        CurrencyManager::Instance->ResummonCurrency->AddToAccount(2);
+        Teleport(player, Zone()->GetTransform()->Position() - Vec3{0, 0, 4});
+        player.Advance(1);
+        player.Tap("King Lobster Zone/Offer/Button");
+        player.Advance(1);
+        ASSERT_TRUE(BossResummonUI::Instance->IsVisible());
+
+        const auto meat = std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->MeatCurrency, 30);
+        RareItemCollectUI::Instance->InitAndShow(meat, "World Drop");
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Rare Item/Continue"); }, 4));
+        player.Advance(1);
+        player.Screenshot("boss_resummon_under_find");
+        player.Tap("Rare Item/Continue");
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Rare Item/Continue"));
+        EXPECT_TRUE(BossResummonUI::Instance->IsVisible()) << "the find's tap is the find's alone";
+        EXPECT_FALSE(BossFocusController::Instance->IsShowingBossIntro());
+        EXPECT_TRUE(Zone()->Entities().empty());
     });
 }
 
