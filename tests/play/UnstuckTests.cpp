@@ -1,3 +1,4 @@
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Pointer.h"
@@ -10,6 +11,7 @@
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -26,6 +28,8 @@ namespace {
 struct Lesson {
     const char* name;
     const char* doneKey;
+    /// Reached from a profile a player would have by then, rather than from a new game.
+    bool seeded = false;
 };
 
 constexpr Lesson CutScene{"the opening", "CutSceneShowedKey"};
@@ -34,6 +38,7 @@ constexpr Lesson Cove{"the cove", "SSK_TutorialComplete"};
 constexpr Lesson FirstClaim{"the first claim", "CLAIMED_OBJECTIVE_FOR_FIRST_TIME"};
 constexpr Lesson FirstUpgrade{"the first upgrade", "UpgradedPlayerStatForFirstTime"};
 constexpr Lesson ClawGiver{"the claw giver", "ZodeClawQuestIntrodion"};
+constexpr Lesson Inventory{"the inventory lesson", "InventoryUnlockTutorialShown", true};
 
 /// The moments of those lessons at which a player may be interrupted, in the order they come.
 enum class Stage {
@@ -55,6 +60,9 @@ enum class Stage {
     GiverCamera,
     GiverDialogue,
     QuestPopup,
+    GearHand,
+    ItemHand,
+    EquipHand,
 };
 
 struct StageInfo {
@@ -84,6 +92,9 @@ constexpr StageInfo Stages[] = {
     {Stage::GiverCamera, "GiverCamera", &ClawGiver, true},
     {Stage::GiverDialogue, "GiverDialogue", &ClawGiver, true},
     {Stage::QuestPopup, "QuestPopup", &ClawGiver, true},
+    {Stage::GearHand, "GearHand", &Inventory, true},
+    {Stage::ItemHand, "ItemHand", &Inventory, true},
+    {Stage::EquipHand, "EquipHand", &Inventory, true},
 };
 
 const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
@@ -151,9 +162,68 @@ void Require(Player& player, bool held, std::string_view what)
     throw std::runtime_error(fmt::format("Never reached {}.", what));
 }
 
+Ref<BaseSideQuest> QuestOf(std::string_view giver)
+{
+    return SceneObject::Find(giver)->GetComponent<SideQuestGiver>()->SideQuest();
+}
+
+/// Takes what is offered, and lets the camera come back from a newly found target.
+void Settle(Player& player)
+{
+    if (player.StepUntil([&] { return player.CanTap("Target Detected/Continue"); }, 3))
+        player.Tap("Target Detected/Continue");
+    Opening::Settle(player);
+}
+
+/// Walks up to the giver and taps its button, then the popup's.
+void Visit(Player& player, const std::string& giver, std::string_view button)
+{
+    Settle(player);
+    const Vec3 at = PositionOf(giver);
+    GameTest::Teleport(player, at + Vec3{0, 0, 7});
+    GameTest::Teleport(player, at + Vec3{-1.3f, 0, -0.5f});
+    player.Advance(1.5);
+    Settle(player);
+    player.Tap(giver + "/Interaction/Button");
+    Require(player, player.StepUntil([&] { return player.CanTap(button); }, 3), std::string(button));
+    player.Tap(button);
+}
+
+bool HandShows() { return WorldUITutorialHandler::Instance && WorldUITutorialHandler::Instance->IsVisible(); }
+
+/// From a grown crab: Shelly's pearls, then the inventory lesson's hand on the gear button, the ring and equip.
+void PlayToInventory(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    const Ref<BaseSideQuest> pearls = QuestOf("Shelly");
+    Visit(player, "Shelly", "Quest Popup/Accept");
+    for (int trip = 0; trip < 4 && !pearls->IsReadyToCollect(); ++trip) {
+        (void)player.HuntUntil("Hermit Zone", [&] { return pearls->IsReadyToCollect(); }, 60);
+        Settle(player);
+    }
+    Require(player, pearls->IsReadyToCollect(), "the pearls");
+    Visit(player, "Shelly", "Quest Popup/Complete");
+    for (int i = 0; i < 20 && !pearls->IsCompleted(); ++i) {
+        player.Advance(0.5);
+        Opening::TakeReward(player);
+    }
+    const auto shown = [] { return IsDone(Inventory) && HandShows(); };
+    Require(player, player.StepUntil(shown, 20), "the hand on the gear button");
+    for (const Stage step : {Stage::GearHand, Stage::ItemHand}) {
+        if (stage == step)
+            return;
+        player.Advance(0.5);
+        player.TapAt(RectOf(HandTarget())->ScreenCenter());
+        player.Advance(0.8);
+        Require(player, player.StepUntil(HandShows, 6), InfoOf(step).name);
+    }
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
+    if (InfoOf(stage).lesson->seeded)
+        return PlayToInventory(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -277,8 +347,9 @@ bool Answer(Player& player)
         player.Tap("Quest List/Objective/Card");
         return true;
     }
-    for (const char* button : {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up",
-                               "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close"})
+    for (const char* button :
+         {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up", "Quest Popup/Accept",
+          "Upgrade Screen/Close", "Treasure Trail/Close", "Inventory/Close", "Target Detected/Continue"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;
@@ -377,6 +448,27 @@ void Interrupt(Player& player, Interruption interruption, uint64_t seed)
 
 class Unstuck : public GameTest {
 protected:
+    /// What a player who has come through the opening chapter's first quests has saved.
+    void SeedGrownCrab()
+    {
+        for (const char* lesson :
+             {"CutSceneShowedKey", "ZodeWakeUpCutSceneShowedKey", "SSK_TutorialComplete", "SSK_Onboarded",
+              "SHOWED_STAT_TUTORIAL", "SSK_UpgradeButtonUnlock", "UpgradedPlayerStatForFirstTime",
+              "CLAIMED_OBJECTIVE_FOR_FIRST_TIME", "ZodeClawQuestIntrodion", "DailyReward_Unlocked"})
+            Seed(lesson, "1");
+        // The rolling offer and the pass, which would open by themselves, are out of the way.
+        Seed("SSK_RollingOfferUnlocked", "1");
+        Seed("RollingReward_Activated", "1");
+        Seed("RollingReward_DelayEnd", std::to_string(DateTime::MaxTicks));
+        Seed("SSK_LevelPassUnlocked", "1");
+        Seed("LevelPassTutorialKey", "1");
+        Seed("Experience_save_data", "200");
+        for (const char* stat : {"PlayerHealth", "PlayerDamage", "PlayerCargo"})
+            Seed(stat, "12");
+        // Waddles's quest, which Shelly waits for, is done.
+        Seed("SQ_Ch1 - Noisy Neighbours - Single_", "4");
+    }
+
     /// From a fresh profile: plays to the moment, interrupts, and recovers in the same launch or the next.
     void Check(Stage stage, Interruption interruption, int extraFrames = 0, uint64_t seed = 1)
     {
@@ -386,6 +478,8 @@ protected:
         // Each case starts from a new game.
         for (const Path& file : Files::List(DataFolder()))
             Files::Remove(file);
+        if (info.lesson->seeded)
+            SeedGrownCrab();
         Launch([&](Player& player) {
             PlayTo(player, stage);
             player.Step(extraFrames);
@@ -419,6 +513,10 @@ bool IsQuick(const Case& c)
     case Stage::GiverCamera: return interruption == Interruption::Kill;
     case Stage::GiverDialogue: return interruption == Interruption::StrayTaps;
     case Stage::QuestPopup: return interruption == Interruption::Quit;
+    // The pearls take a hunt among the hermits first.
+    case Stage::GearHand: return interruption == Interruption::Quit;
+    case Stage::ItemHand:
+    case Stage::EquipHand: return false;
     default: return true;
     }
 }
