@@ -511,9 +511,25 @@ void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done
 
 void Autopilot::Fight(Ref<EnemySpawnZone> zone)
 {
-    const Fighter::Outcome fight = Fighter::FightBoss(m_Player, zone->GetSceneObject()->Name(), 1);
-    Trace("fights {}: {}{}", zone->GetSceneObject()->Name(), fight.won ? "won" : "lost",
-          fight.failure.empty() ? "" : ", " + fight.failure);
+    const std::string name = zone->GetSceneObject()->Name();
+    if (dynamic_cast<ResummonBossObjective*>(Chain().CurrentObjective) && zone->Entities().empty()) {
+        // A beaten boss comes back from its offer, for summoning tokens; without them the crab goes on earning.
+        Visit(zone->GetTransform()->Position() - Vec3{0, 0, 4}, 1, 60);
+        const bool summoned =
+            CurrencyManager::Instance->ResummonCurrency->CurrencyInAccount() > 0 &&
+            m_Player.StepUntil([&] { return m_Player.CanTap(name + "/Offer/Button"); }, 3) &&
+            (m_Player.Tap(name + "/Offer/Button"),
+             m_Player.StepUntil([&] { return m_Player.CanTap("Resummon Screen/Summon"); }, 3)) &&
+            (m_Player.Tap("Resummon Screen/Summon"), m_Player.StepUntil([&] { return !zone->Entities().empty(); }, 5));
+        Trace("summons {} again: {}", name, summoned ? "yes" : "no");
+        if (!summoned) {
+            Calm();
+            Grind(120);
+            return;
+        }
+    }
+    const Fighter::Outcome fight = Fighter::FightBoss(m_Player, name, 1);
+    Trace("fights {}: {}{}", name, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
     m_Deaths += fight.deaths;
     // A lost fight sends the crab to grow before it tries again.
     if (!fight.won) {
