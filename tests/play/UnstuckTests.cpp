@@ -6,6 +6,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
@@ -39,6 +40,7 @@ constexpr Lesson FirstClaim{"the first claim", "CLAIMED_OBJECTIVE_FOR_FIRST_TIME
 constexpr Lesson FirstUpgrade{"the first upgrade", "UpgradedPlayerStatForFirstTime"};
 constexpr Lesson ClawGiver{"the claw giver", "ZodeClawQuestIntrodion"};
 constexpr Lesson Inventory{"the inventory lesson", "InventoryUnlockTutorialShown", true};
+constexpr Lesson Merge{"the merge lesson", "InventoryItemMergeTutorialKey", true};
 
 /// The moments of those lessons at which a player may be interrupted, in the order they come.
 enum class Stage {
@@ -63,6 +65,9 @@ enum class Stage {
     GearHand,
     ItemHand,
     EquipHand,
+    MergeButtonHand,
+    MergeCardHand,
+    MergeConfirm,
 };
 
 struct StageInfo {
@@ -95,6 +100,9 @@ constexpr StageInfo Stages[] = {
     {Stage::GearHand, "GearHand", &Inventory, true},
     {Stage::ItemHand, "ItemHand", &Inventory, true},
     {Stage::EquipHand, "EquipHand", &Inventory, true},
+    {Stage::MergeButtonHand, "MergeButtonHand", &Merge, true},
+    {Stage::MergeCardHand, "MergeCardHand", &Merge, true},
+    {Stage::MergeConfirm, "MergeConfirm", &Merge, true},
 };
 
 const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
@@ -219,11 +227,35 @@ void PlayToInventory(Player& player, Stage stage)
     }
 }
 
+/// Three helmets of a kind, as hunts drop them: the inventory's first opening points at the merge.
+void PlayToMerge(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    for (const int level : {3, 7, 5})
+        ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Coconut Helmet"), level, Rarity::Common);
+    Settle(player);
+    player.Advance(1);
+    player.Tap("Inventory Button");
+    Require(player, player.StepUntil(HandShows, 6), "the hand on the merge button");
+    if (stage == Stage::MergeButtonHand)
+        return;
+    for (int card = 0; card < 4; ++card) {
+        player.Advance(0.5);
+        player.TapAt(RectOf(HandTarget())->ScreenCenter());
+        player.Advance(0.8);
+        Require(player, player.StepUntil(HandShows, 6), "the hand on a card");
+        if (stage == Stage::MergeCardHand)
+            return;
+    }
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
-    if (InfoOf(stage).lesson->seeded)
+    if (InfoOf(stage).lesson == &Inventory)
         return PlayToInventory(player, stage);
+    if (InfoOf(stage).lesson == &Merge)
+        return PlayToMerge(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -347,9 +379,9 @@ bool Answer(Player& player)
         player.Tap("Quest List/Objective/Card");
         return true;
     }
-    for (const char* button :
-         {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up", "Quest Popup/Accept",
-          "Upgrade Screen/Close", "Treasure Trail/Close", "Inventory/Close", "Target Detected/Continue"})
+    for (const char* button : {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up",
+                               "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close",
+                               "Merge Result/Done", "Inventory/Close", "Target Detected/Continue"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;
@@ -358,8 +390,15 @@ bool Answer(Player& player)
 }
 
 /// Walks on along the lessons, a stretch at a time, while the crab is free.
-void PlayOn(Player& player)
+void PlayOn(Player& player, const Lesson& lesson)
 {
+    // The merge lesson comes back at the inventory's next opening.
+    if (&lesson == &Merge) {
+        if (player.CanTap("Inventory Button"))
+            player.Tap("Inventory Button");
+        player.Advance(0.5);
+        return;
+    }
     const Vec3 nest = PositionOf("Nest");
     if (!IsDone(Cove)) {
         if (!ZoneCleared("Cove Snail Zone"))
@@ -410,7 +449,7 @@ void Recover(Player& player, const Lesson& lesson, const std::string& where)
         }
         steered = true;
         if (!IsDone(lesson))
-            PlayOn(player);
+            PlayOn(player, lesson);
     }
 }
 
@@ -480,6 +519,10 @@ protected:
             Files::Remove(file);
         if (info.lesson->seeded)
             SeedGrownCrab();
+        if (info.lesson == &Merge)
+            for (const char* key :
+                 {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+                Seed(key, "1");
         Launch([&](Player& player) {
             PlayTo(player, stage);
             player.Step(extraFrames);
