@@ -6,10 +6,13 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/liveops/areapack/AreaPackPopup.h"
 #include "game/liveops/packs/WeaponPack.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/shops/catalogue/ShopPacks.h"
+#include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -246,6 +249,28 @@ TEST_F(PackPlayTest, AWeaponMergedAwayDuringATryOutIsNotBroughtBack)
         EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, nullptr);
         EXPECT_FALSE(own->Equipped);
         EXPECT_TRUE(PlayerEquipment().IsSlotUnlocked(0));
+    });
+}
+
+TEST_F(PackPlayTest, TheAreaPackPopupPricesItsPackOnceTheStoreAnswers)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<AreaPack> pack = FindComponent<AreaPackPopupManager>()->GetPackForAreaNumber(2);
+        ASSERT_TRUE(pack);
+        // Opened before the store has told its prices.
+        PurchaseManager::IsIapInitialized = false;
+        InGameAreaPopupUI::Instance->Show(pack);
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Area Pack Popup/Pack/Area Pack/Buy"); }, 2));
+        EXPECT_EQ(player.Reads("Area Pack Popup/Pack/Area Pack/Buy"), "---");
+        PurchaseManager::IsIapInitialized = true;
+        PurchaseManager::Instance->OnStoreProductRetrieved.Raise();
+        player.Step();
+        const std::string price = player.Reads("Area Pack Popup/Pack/Area Pack/Buy");
+        EXPECT_NE(price, "---");
+        EXPECT_NE(price.find_first_of("0123456789"), std::string::npos) << price;
     });
 }
 
