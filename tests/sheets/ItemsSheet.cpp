@@ -43,13 +43,7 @@ SCREEN_SHEET(Items)
              OpenInventory(player);
          },
          CloseAll},
-        {"item info",
-         [](Player& player) {
-             OpenInventory(player);
-             player.Tap("Inventory/Item 1");
-             player.Advance(0.8);
-         },
-         CloseAll},
+        {"item info", Taps(OpenInventory, {"Inventory/Item 1"}, 0.8), CloseAll},
         {"claw chooser",
          [](Player& player) {
              OpenInventory(player);
@@ -69,21 +63,7 @@ SCREEN_SHEET(Items)
              }
          },
          CloseAll},
-        {"merge",
-         [](Player& player) {
-             OpenInventory(player);
-             player.Tap("Inventory/Merge");
-             player.Advance(1);
-         },
-         CloseAll},
-        {"dismantle",
-         [](Player& player) {
-             OpenInventory(player);
-             player.Tap("Inventory/Item 2");
-             player.Advance(0.6);
-             player.Tap("Item Info/Dismantle");
-             player.Advance(0.8);
-         },
-         CloseAll},
+        {"merge", Taps(OpenInventory, {"Inventory/Merge"}, 1), CloseAll},
+        {"dismantle", Taps(OpenInventory, {"Inventory/Item 2", "Item Info/Dismantle"}, 0.8), CloseAll},
     };
 }

@@ -127,6 +127,18 @@ void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
 
 } // namespace
 
+Play Taps(Play first, std::vector<std::string> paths, double settle)
+{
+    return [first = std::move(first), paths = std::move(paths), settle](Player& player) {
+        if (first)
+            first(player);
+        for (const std::string& path : paths) {
+            player.Tap(path);
+            player.Advance(settle);
+        }
+    };
+}
+
 void PutAwayPopups()
 {
     for (UIPanel* panel : ShownPanels())

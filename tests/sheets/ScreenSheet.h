@@ -42,6 +42,10 @@ public:
 /// `SHEET_SEEDS(Dungeons, {{"SSK_DungeonUnlocked", "1"}});` at namespace scope, beside the group's screens.
 #define SHEET_SEEDS(Group, ...) ENGINE_AT_STARTUP((ScreenSheet::GroupSeeds()[#Group] = __VA_ARGS__, true))
 
+/// Most screens are a few taps deep: runs `first`, then taps each path in turn and lets each screen settle.
+Play Taps(Play first, std::vector<std::string> paths, double settle = 0.6);
+inline Play Taps(std::vector<std::string> paths, double settle = 0.6) { return Taps({}, std::move(paths), settle); }
+
 /// Hides the offers and other full-screen panels that popped up by themselves, as the crab walked somewhere.
 void PutAwayPopups();
 

@@ -55,44 +55,12 @@ SCREEN_SHEET(Shop)
         {"shop bundles", Section("Bundles")},
         {"shop boosts", Section("Boosts")},
         {"shop diamonds", Section("Treasury")},
-        {"shop supplies",
-         [](Player& player) {
-             Section("Treasury")(player);
-             player.Tap("Supplies Tab");
-             player.Advance(0.6);
-         }},
-        {"shop pearls",
-         [](Player& player) {
-             Section("Treasury")(player);
-             player.Tap("Pearls Tab");
-             player.Advance(0.6);
-         }},
-        {"chest odds",
-         [](Player& player) {
-             Section("Chests")(player);
-             player.Tap("Chests Section/Cards/Royal/Info");
-             player.Advance(0.6);
-         }},
-        {"confirm buy",
-         [](Player& player) {
-             Section("Treasury")(player);
-             player.Tap("Supplies Tab");
-             player.Advance(0.5);
-             player.Tap("Meat Group/Pack 1/Buy");
-             player.Advance(0.6);
-         }},
-        {"boost confirm",
-         [](Player& player) {
-             Section("Boosts")(player);
-             player.Tap("Boosts Section/Attack/Buy");
-             player.Advance(0.6);
-         }},
-        {"simulated store",
-         [](Player& player) {
-             Section("Treasury")(player);
-             player.Tap("Diamond Group/Pack 0/Buy");
-             player.Advance(0.8);
-         },
+        {"shop supplies", Taps(Section("Treasury"), {"Supplies Tab"})},
+        {"shop pearls", Taps(Section("Treasury"), {"Pearls Tab"})},
+        {"chest odds", Taps(Section("Chests"), {"Chests Section/Cards/Royal/Info"})},
+        {"confirm buy", Taps(Section("Treasury"), {"Supplies Tab", "Meat Group/Pack 1/Buy"})},
+        {"boost confirm", Taps(Section("Boosts"), {"Boosts Section/Attack/Buy"})},
+        {"simulated store", Taps(Section("Treasury"), {"Diamond Group/Pack 0/Buy"}, 0.8),
          [](Player& player) {
              player.Tap("Simulated Store/Decline");
              player.Advance(0.5);

@@ -81,27 +81,9 @@ SCREEN_SHEET(Story)
              player.Tap("Treasure Map/Slot 8");
              player.Advance(0.6);
          }},
-        {"bottles",
-         [](Player& player) {
-             player.Tap("Bottles Button");
-             player.Advance(1);
-         }},
-        {"main quests",
-         [](Player& player) {
-             player.Tap("Bottles Button");
-             player.Advance(1);
-             player.Tap("Bottles Screen/List");
-             player.Advance(1);
-         }},
-        {"quest guide",
-         [](Player& player) {
-             player.Tap("Bottles Button");
-             player.Advance(1);
-             player.Tap("Bottles Screen/List");
-             player.Advance(1);
-             player.Tap("Main Quests/Help");
-             player.Advance(1);
-         }},
+        {"bottles", Taps({"Bottles Button"}, 1)},
+        {"main quests", Taps({"Bottles Button", "Bottles Screen/List"}, 1)},
+        {"quest guide", Taps({"Bottles Button", "Bottles Screen/List", "Main Quests/Help"}, 1)},
         {"dialogue",
          [](Player& player) {
              DialogueSystemUI::Instance->StartDialogue(SceneObject::Find("Pinch")->GetComponent<GameDialogueActor>());
