@@ -1,8 +1,14 @@
+#include "engine/content/Asset.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/sidequests/BaseSideQuest.h"
 #include "tests/support/Autoplay.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -19,7 +25,8 @@ int ObjectiveNumber() { return ObjectiveManager::Instance->CurrentObjectiveNumbe
 /// launches; the log runs on across them.
 class Finish : public GameTest {
 protected:
-    void PlayLaunches(const std::function<bool()>& done, double played, int launches)
+    /// Without `fromNoSave`, the first launch goes on from whatever the profile holds.
+    void PlayLaunches(const std::function<bool()>& done, double played, int launches, bool fromNoSave = true)
     {
         Remember("played", "0");
         Remember("log", "");
@@ -27,7 +34,7 @@ protected:
         Remember("grounds", "");
         for (int launch = 0; launch < launches; ++launch) {
             const Play play = [&](Player& player) {
-                if (launch == 0) {
+                if (launch == 0 && fromNoSave) {
                     Opening::WatchCutScene(player);
                     Opening::PlayCove(player);
                 } else {
@@ -75,5 +82,70 @@ TEST_F(FinishSoak, TheAutopilotPlaysTheWholeChainFromNoSave)
 {
     const auto crossed = [] { return LevelManager::Instance->CurrentChapterId() == ChapterId::Chapter2; };
     PlayLaunches(crossed, 300 * Minute, 5);
+    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
+}
+
+namespace {
+
+/// Starts where a real first chapter ends: landed across the sea, with what the coast gave the crab, by the game's
+/// own keys.
+class ChapterTwo : public Finish {
+protected:
+    void Land()
+    {
+        StartInTutorial([&](Player& player) {
+            const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
+            // The crossing lifts the crab to level 28.
+            Remember("experience", std::to_string(levels[26].m_CumulativeXpAmount));
+            Remember("index",
+                     std::to_string(Assets::Load<BaseObjectiveEventSO>("Frozen Landing Event")->ObjectiveNumber() - 1));
+            std::string quests;
+            for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
+                if (giver->SideQuest())
+                    quests += giver->SideQuest()->Code() + "\n";
+            Remember("quests", quests);
+            player.Quit();
+        });
+        Seed("CurrentObjectiveIndex", Recall("index"));
+        Seed("Experience_save_data", Recall("experience"));
+        Seed("cum_Experience_save_data", Recall("experience"));
+        Seed(std::string(LevelManager::CurrentChapterKey), std::to_string(static_cast<int>(ChapterId::Chapter2)));
+        Seed("SSK_TotalUnlockedChapters", "2");
+        Seed("SSK_CageUnlocked", "1");
+        Seed("SSK_ShopButtonUnlock", "1");
+        // The upgrades of a crab that has just crossed, a little ahead of its level.
+        Seed("PlayerHealth", "43");
+        Seed("PlayerDamage", "43");
+        Seed("PlayerCargo", "30");
+        // The coast's dungeons: the grotto of its chain cleared, the smugglers' gate passed on the way north.
+        Seed("Dungeon_HubUnlocked", "1");
+        Seed("SSK_DungeonButtonUnlock", "1");
+        Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
+        Seed("Dungeon_Glowcap Grotto_FirstEntryUsed", "1");
+        Seed("Dungeon_Smugglers Hold_Discovered", "1");
+        // The lessons of the coast have been given, and its quest givers pointed out.
+        for (const char* lesson :
+             {"SSK_TutorialComplete", "SSK_Onboarded", "SHOWED_STAT_TUTORIAL", "SSK_UpgradeButtonUnlock",
+              "UpgradedPlayerStatForFirstTime", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
+              "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey", "CutSceneShowedKey",
+              "ZodeWakeUpCutSceneShowedKey"})
+            Seed(lesson, "1");
+        for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
+            for (const char* lesson : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                       "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
+                Seed(fmt::format("{}{}", lesson, code), "1");
+    }
+};
+
+using ChapterTwoSoak = ChapterTwo;
+
+} // namespace
+
+// From the landing across the sea to the end of the frozen coast's chain, with its serpents and their bottle, and the
+// coast's dungeon that no chain asks for.
+TEST_F(ChapterTwoSoak, TheAutopilotPlaysChapterTwo)
+{
+    Land();
+    PlayLaunches(Autopilot::ChapterTwoDone, 240 * Minute, 4, false);
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }

@@ -403,6 +403,8 @@ bool Autopilot::PlayUntil(const std::function<bool()>& done, double untilPlayed)
 
 void Autopilot::Pursue(Objective& objective)
 {
+    if (PursueChapterTwo(objective))
+        return;
     const auto ready = [&] { return objective.IsReadyToCollect || objective.IsComplete; };
     if (ready()) {
         // The card is hidden under something; the next tend taps it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/data/areas/AreaId.h"
 #include "tests/support/Player.h"
 
 #include <functional>
@@ -47,6 +48,12 @@ public:
     const std::string& Trouble() const { return m_Trouble; }
     int Deaths() const { return m_Deaths; }
 
+    // Across the sea (AutoplayChapterTwo.cpp)
+
+    /// The frozen coast's chain has ended, its serpents are beaten and their bottle delivered, the caged crab is
+    /// free, and a tier of every dungeon of both chapters is cleared.
+    static bool ChapterTwoDone();
+
     /// Where it earns, by the zone's path, so that a later launch goes back there.
     std::string Grounds() const;
     void SetGrounds(std::string_view path);
@@ -83,6 +90,23 @@ private:
     void BuyUpgrades();
     void DeliverBottles();
     bool HasUndeliveredBottle() const;
+
+    // Across the sea (AutoplayChapterTwo.cpp)
+
+    /// Plays what the frozen coast needs beyond the common moves; says whether it took the turn.
+    bool PursueChapterTwo(Pelanor::Objective& objective);
+    /// Earns on this coast's grounds once the coast's grounds are left behind.
+    void ComeAshore();
+    /// Birds that strike from the air are out of the claws' reach there: the crab steps out of their circle, lets
+    /// them land, and strikes before they are up again.
+    void HuntFliers(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
+    /// Sails back to the coast, clears the dungeon that no chain asks for, and sails across again.
+    void RaidTheSmugglers();
+    /// Fights the crown's serpents, which no objective names, and brings their bottle to the landing's boat.
+    void TakeTheCrown();
+    void DeliverTheCrownBottle();
+    /// Walks aboard the ship and sails to the other chapter; says whether it arrived.
+    bool Sail(Pelanor::ChapterId to);
 
     Player& m_Player;
     double m_PlayedBefore = 0;

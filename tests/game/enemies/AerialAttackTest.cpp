@@ -80,6 +80,28 @@ TEST_F(EnemyTest, ASkuaHitOnItsWayHomeLandsInPeaceButTheNextHitSendsItUpAgain)
         "Land", ChapterId::Chapter2);
 }
 
+// It can be struck only on the ground, a moment at a time, so what a crab took off it in one moment must still be
+// missing when it lands for the next.
+TEST_F(EnemyTest, ASkuaMendsNoHitWhileItCirclesSoTheNextLandingFindsItAsHurt)
+{
+    StartInArena(
+        [](Player& player) {
+            Crab().m_Health->SetHealth(100000);
+            const auto skua = Spawn(player, AddZone({0, 0, 0}), "Skua");
+            PutCrab(player, {0, 0, -1.6f});
+            ASSERT_TRUE(Hit(skua, 2000));
+            const int hurt = skua->Health()->Health;
+            ASSERT_LT(hurt, skua->Health()->MaxHealth);
+            ASSERT_TRUE(Enters<EnemyAerialOrbitAttackState>(player, skua, 5));
+            PutCrab(player, {0, 0, -16});
+            ASSERT_TRUE(Enters<EnemyAerialGoBackState>(player, skua, 12));
+            ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, skua, 10));
+            player.Advance(5);
+            EXPECT_EQ(skua->Health()->Health, hurt);
+        },
+        "Land", ChapterId::Chapter2);
+}
+
 TEST_F(EnemyTest, ASlowedVultureStillHurtsTheCrabBelowItOncePerStrike)
 {
     StartInArena([](Player& player) {

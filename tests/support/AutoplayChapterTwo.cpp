@@ -1,0 +1,277 @@
+#include "tests/support/Autoplay.h"
+
+#include "tests/support/Fighter.h"
+
+#include "engine/content/Asset.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/boot/loading/SceneLoadingUI.h"
+#include "game/characters/attack/PlayerAttackController.h"
+#include "game/characters/health/PlayerHealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/FlightMovers.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/kinds/ReachXPLevelObjective.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/model/Objective.h"
+#include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/world/cargo/CargoStorage.h"
+#include "game/world/structures/ChapterNavigatorShip.h"
+#include "game/world/zones/EnemySpawnZone.h"
+
+using namespace Pelanor;
+
+namespace {
+
+constexpr std::string_view UnchainedDungeon = "Smugglers Hold";
+constexpr std::string_view CrownBoss = "Magma Serpents Zone";
+
+bool OnTheFrozenCoast() { return LevelManager::Instance->CurrentChapterId() == ChapterId::Chapter2; }
+
+bool Cleared(std::string_view dungeon)
+{
+    return DungeonManager::Instance->GetHighestClearedTier(Assets::Load<DungeonLevel>(dungeon)) >= 0;
+}
+
+Ref<MainQuestItem> CrownBottle() { return Assets::Load<MainQuestItem>("Sun Crown Bottle"); }
+
+bool CrownBottleCarried()
+{
+    const MainQuestItem::Status status = CrownBottle()->CurrentStatus();
+    return status == MainQuestItem::Status::Dropped || status == MainQuestItem::Status::OnPlayersBack;
+}
+
+/// The objectives of the crown's own area, where its serpents wait.
+bool AtTheCrown(const Objective& objective)
+{
+    const int crown = Assets::Load<BaseObjectiveEventSO>("Sun Crown Event")->ObjectiveNumber();
+    return objective.ObjectiveNumber() > crown - 4 && objective.ObjectiveNumber() <= crown;
+}
+
+bool Airborne(const Ref<Entity>& entity)
+{
+    const Ref<AerialOrbitMovement> flight = entity ? entity->GetComponent<AerialOrbitMovement>() : nullptr;
+    return flight && !entity->IsDead && flight->IsFlying();
+}
+
+/// A zone of birds that strike from the air.
+bool OfFliers(const EnemySpawnZone& zone)
+{
+    return std::ranges::any_of(zone.Entities(), [](const Ref<Entity>& entity) {
+        return entity && entity->GetComponent<AerialOrbitMovement>();
+    });
+}
+
+Ref<EnemySpawnZone> ZoneOf(const Objective& objective)
+{
+    const auto* group = dynamic_cast<const ObjectiveFocusOnEntity*>(objective.FindFocusTarget());
+    const Ref<SceneObject> object =
+        group && group->m_FocusPreyZoneKey ? group->m_FocusPreyZoneKey->GetSceneObject() : nullptr;
+    return object ? object->GetComponent<EnemySpawnZone>() : nullptr;
+}
+
+bool IsDead() { return LevelController::Instance->PlayerEntity->IsDead; }
+
+float HealthShare() { return LevelController::Instance->PlayerEntity->PlayerHealthComponent()->HealthPercentage(); }
+
+float Distance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+bool InReach(const Ref<Entity>& enemy)
+{
+    const Ref<PlayerAttackController> attack =
+        LevelController::Instance->PlayerEntity->GetComponent<PlayerAttackController>();
+    return attack && std::ranges::any_of(attack->EnemyTargets,
+                                         [&](const Ref<EnemyEntity>& target) { return target && target == enemy; });
+}
+
+int CrabLevel() { return PlayerLevelManager::Instance->CurrentPlayerXPLevel(); }
+
+template<class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args)
+{
+    static const bool tracing = std::getenv("AUTOPILOT_TRACE") != nullptr;
+    if (tracing)
+        std::printf("autopilot: %s\n", fmt::format(format, std::forward<Args>(args)...).c_str());
+}
+
+} // namespace
+
+bool Autopilot::ChapterTwoDone()
+{
+    const ObjectiveManager& chain = *ObjectiveManager::Instance;
+    return chain.CurrentObjectiveIndex >= static_cast<int>(chain.ObjectiveCollection()->Objectives.size()) &&
+           SaveSystem::GetBool("SSK_MagmaSerpentsKilled") && CrownBottle()->IsDelivered() &&
+           SaveSystem::GetBool("SSK_CageUnlocked") &&
+           std::ranges::all_of(DungeonManager::Instance->Dungeons(),
+                               [](const Ref<DungeonLevel>& dungeon) { return Cleared(dungeon->Name()); });
+}
+
+bool Autopilot::PursueChapterTwo(Objective& objective)
+{
+    if (!OnTheFrozenCoast())
+        return false;
+    ComeAshore();
+    if (CrownBottleCarried()) {
+        DeliverTheCrownBottle();
+        return true;
+    }
+    if (const Ref<EnemySpawnZone> zone = ZoneOf(objective); zone && OfFliers(*zone)) {
+        HuntFliers(zone, [&] { return objective.IsReadyToCollect || objective.IsComplete; }, 120);
+        return true;
+    }
+    // Waiting to grow is the time for the errands that no objective names.
+    if (dynamic_cast<ReachXPLevelObjective*>(&objective) && !Cleared(UnchainedDungeon)) {
+        RaidTheSmugglers();
+        return true;
+    }
+    if (AtTheCrown(objective) && !SaveSystem::GetBool("SSK_MagmaSerpentsKilled")) {
+        TakeTheCrown();
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::ComeAshore()
+{
+    if (m_Grounds)
+        return;
+    m_SaferGrounds = {};
+    SetGrounds("Penguin Zone");
+}
+
+void Autopilot::HuntFliers(Ref<EnemySpawnZone> zone, const std::function<bool()>& done, double seconds)
+{
+    Trace("hunts the birds of {}", zone->GetSceneObject()->Name());
+    const double end = Played() + seconds;
+    while (!done() && Played() < end) {
+        if (Tend())
+            continue;
+        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.35f) {
+            Bank();
+            continue;
+        }
+        // A bird on the ground is struck before it is up again; with all of them up, the crab waits where one of
+        // them lands, and takes their dives meanwhile.
+        Ref<Entity> prey;
+        for (const Ref<Entity>& bird : zone->Entities())
+            if (bird && !bird->IsDead &&
+                (!prey || Airborne(prey) > Airborne(bird) ||
+                 (Airborne(prey) == Airborne(bird) &&
+                  Distance(bird->GetTransform()->Position(), m_Player.Position()) <
+                      Distance(prey->GetTransform()->Position(), m_Player.Position()))))
+                prey = bird;
+        if (!prey) {
+            (void)m_Player.TryWalkTo(zone->GetTransform()->Position(), 2, 10);
+            m_Player.Advance(1);
+            continue;
+        }
+        if (Airborne(prey)) {
+            // Out of the circle that they keep round their homes, they give up and land.
+            const Vec3 home = zone->GetTransform()->Position();
+            Vec3 away = m_Player.Position() - home;
+            away.y = 0;
+            away = glm::length(away) > 0.1f ? glm::normalize(away) : Vec3{0, 0, -1};
+            (void)m_Player.TryWalkTo(home + away * 17.5f, 1, 8);
+            const auto landed = [&] {
+                return done() || std::ranges::any_of(zone->Entities(), [](const Ref<Entity>& bird) {
+                           return bird && !bird->IsDead && !Airborne(bird);
+                       });
+            };
+            (void)m_Player.StepUntil(landed, 15);
+            continue;
+        }
+        Trace("strikes at a landed bird with {} health", prey->Health()->Health);
+        // A landed bird is struck until it is up again.
+        while (!prey->IsDead && !Airborne(prey) && !IsDead() && HasControl()) {
+            if (InReach(prey)) {
+                m_Player.Release();
+                m_Player.Step();
+            } else {
+                m_Player.Approach(prey->GetTransform()->Position(), 0.5f);
+            }
+        }
+    }
+    m_Player.Release();
+}
+
+bool Autopilot::Sail(ChapterId to)
+{
+    const Ref<ChapterNavigatorShip> ship = ChapterNavigatorShip::Instance;
+    if (!ship)
+        return false;
+    const std::string button = ship->GetSceneObject()->Name() + "/Button";
+    Visit(ship->GetTransform()->Position(), 1.5f, 240);
+    if (!m_Player.StepUntil([&] { return m_Player.CanTap(button); }, 5)) {
+        Trace("finds no way aboard at ({:.1f}, {:.1f})", m_Player.Position().x, m_Player.Position().z);
+        return false;
+    }
+    Trace("sails to chapter {}", ChapterNumber(to));
+    m_Player.Tap(button);
+    const auto arrived = [&] {
+        if (m_Player.CanTap("Download Popup/Action"))
+            m_Player.Tap("Download Popup/Action");
+        return LevelManager::Instance->CurrentChapterId() == to && LevelController::Instance &&
+               LevelController::Instance->IsLevelLoaded && !SceneLoadingUI::Instance->IsShowing;
+    };
+    const bool sailed = m_Player.StepUntil(arrived, 90);
+    Calm();
+    return sailed;
+}
+
+void Autopilot::RaidTheSmugglers()
+{
+    const std::string grounds = Grounds();
+    Trace("goes back across the sea for {} at level {}", UnchainedDungeon, CrabLevel());
+    if (!Sail(ChapterId::Chapter1)) {
+        Grind(60);
+        return;
+    }
+    const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, UnchainedDungeon, 0, 2);
+    Trace("runs {}: {} after {} tries{}", UnchainedDungeon, run.won ? "cleared" : "failed", run.tries,
+          run.failure.empty() ? "" : ", " + run.failure);
+    m_Deaths += run.deaths;
+    Calm();
+    for (int attempt = 0; attempt < 3 && !OnTheFrozenCoast(); ++attempt)
+        if (!Sail(ChapterId::Chapter2))
+            m_Player.Advance(2);
+    SetGrounds(grounds);
+}
+
+void Autopilot::TakeTheCrown()
+{
+    const Ref<SceneObject> arena = SceneObject::Find(CrownBoss);
+    if (!arena) {
+        Grind(60);
+        return;
+    }
+    Trace("takes on the serpents at level {}", CrabLevel());
+    Fight(arena->GetComponent<EnemySpawnZone>());
+    if (CrownBottleCarried())
+        DeliverTheCrownBottle();
+}
+
+void Autopilot::DeliverTheCrownBottle()
+{
+    const Ref<MainQuestItem> bottle = CrownBottle();
+    if (bottle->CurrentStatus() == MainQuestItem::Status::Dropped)
+        Visit(bottle->GetDropPosition(), 0.5f, 60);
+    const Ref<SceneObject> boat = SceneObject::Find("Crown Map Boat");
+    if (!boat)
+        return;
+    Trace("brings the crown's bottle to the landing");
+    Visit(boat->GetTransform()->Position(), 2, 240);
+    for (int i = 0; i < 20; ++i) {
+        m_Player.Advance(0.5);
+        if (!Tend() && !CrownBottleCarried())
+            break;
+    }
+    Calm();
+}
