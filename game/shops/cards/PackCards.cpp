@@ -151,9 +151,9 @@ void CurrencyPackUI::ConfirmPurchase()
         return;
     }
     const std::string name = pack->CurrencyRewardData->Currency()->GetLocalizedName();
-    ConfirmBuyWindow::ShowWindow(
-        pack->CurrencyRewardData, m_LocalizedBuy.Get() + " " + name, m_LocalizedBuyDescription.Get() + " " + name + "?",
-        {this, &CurrencyPackUI::PurchaseCurrency}, {this, [this] { CancelledPurchase(); }}, PriceText(*pack));
+    ConfirmBuyWindow::ShowWindow(pack->CurrencyRewardData, m_LocalizedBuy.Get(name),
+                                 m_LocalizedBuyDescription.Get(name), {this, &CurrencyPackUI::PurchaseCurrency},
+                                 {this, [this] { CancelledPurchase(); }}, PriceText(*pack));
 }
 
 void CurrencyPackUI::PurchaseCurrency()

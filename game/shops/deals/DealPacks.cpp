@@ -44,7 +44,7 @@ std::string DealPackData::GetLocalizedName() const
         return "Deal (Missing Currency)";
     if (!_displayName.empty())
         return currency->LocalizedCurrencyName.Get();
-    return LocalizationManager::Instance->CommonFields.Free.Get() + " " + currency->GetLocalizedName();
+    return LocalizationManager::Instance->CommonFields.Free_X.Get(currency->GetLocalizedName());
 }
 
 Ref<Sprite> DealPackData::GetIcon() const

@@ -32,8 +32,8 @@ REGISTER(AreaPacksTab, m_PackContainer, m_PanelSlider);
 REGISTER(PowerUpPackUI, m_PowerUpData, m_Button, m_PackIcon, m_LevelTxt, m_TitleTxt, m_CostTxt, m_HighlightColor,
          LocalizedMax, LocalizedLevel);
 REGISTER(PowerUpTab, m_PowerUpUnlockLevel);
-REGISTER(ConfirmPowerUpBuyWindow, m_MsgText, m_PriceText, m_RewardText, m_RewardIcon, LocalizedIncrease, LocalizedBoost,
-         m_BuyButton, m_CancelButton, m_HighlightColor);
+REGISTER(ConfirmPowerUpBuyWindow, m_MsgText, m_PriceText, m_RewardText, m_RewardIcon, LocalizedIncrease, m_BuyButton,
+         m_CancelButton, m_HighlightColor);
 
 namespace {
 
@@ -488,7 +488,7 @@ void ConfirmPowerUpBuyWindow::BeforeShow()
     if (!_powerUpData)
         return;
     const PowerUpData& powerUp = *_powerUpData;
-    m_MsgText->SetText(LocalizedIncrease.Get() + " " + powerUp.m_DisplayName + " " + LocalizedBoost.Get() + "?");
+    m_MsgText->SetText(LocalizedIncrease.Get(powerUp.LocalizedName.GetOr(powerUp.m_DisplayName)));
     const PriceInfo& price = powerUp.GetNextStat().m_PriceInfo;
     m_PriceText->SetText(PriceText(price.Currency, price.Price));
     m_RewardIcon->SetSprite(powerUp.m_Icon);

@@ -227,7 +227,7 @@ private:
 
     Ref<Text> m_MsgText, m_PriceText, m_RewardText;
     Ref<Image> m_RewardIcon;
-    LocalizedString LocalizedIncrease, LocalizedBoost;
+    LocalizedString LocalizedIncrease;
     Ref<Button> m_BuyButton, m_CancelButton;
     Color m_HighlightColor{1, 0.9f, 0.3f, 1};
 

@@ -690,5 +690,48 @@ TEST_F(ShopScreen, EveryStorePackHasItsPriceAndAnEndlessOneTakesItsCurrencysPack
     });
 }
 
+// A name sits where each language puts it, not after a translated word.
+TEST_F(ShopScreen, ConfirmationsPlaceTheNameAsTheLanguageWants)
+{
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* message;
+        const char* boost;
+        const char* deal;
+    };
+    const Case cases[] = {
+        {"en", "Buy Meat", "Do you want to buy this Meat?", "Power up Bonus Attack for good?", "Free Meat"},
+        {"de", "Fleisch kaufen", "Möchtest du Fleisch kaufen?", "Bonusangriff für immer verstärken?", "Fleisch gratis"},
+        {"ja", "肉を購入", "肉を購入しますか？", "ボーナス攻撃を永久にパワーアップしますか？", "無料の肉"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Seed("SSK_ShopButtonUnlock", "1");
+        Seed("Experience_save_data", "400");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", c.language));
+        Start([&](Player& player) {
+            Money().DiamondCurrency->AddToAccount(500);
+            EXPECT_EQ(Shop().m_DealPacksData->m_MandatoryDeals.front()->GetLocalizedName(), c.deal);
+            OpenShop(player);
+            player.Tap("Nav/Treasury");
+            player.Advance(0.5);
+            player.Tap("Supplies Tab");
+            player.Advance(0.5);
+            player.Tap("Meat Group/Pack 1/Buy");
+            player.Advance(0.5);
+            EXPECT_EQ(player.Reads("Confirm Buy/Title"), c.title);
+            EXPECT_EQ(player.Reads("Confirm Buy/Message"), c.message);
+            player.Tap("Confirm Buy/Cancel");
+            player.Advance(0.5);
+            player.Tap("Nav/Boosts");
+            player.Advance(0.5);
+            player.Tap("Boosts Section/Attack/Buy");
+            player.Advance(0.5);
+            EXPECT_EQ(player.Reads("Power-up Confirm/Message"), c.boost);
+        });
+    }
+}
+
 } // namespace
 } // namespace Pelanor
