@@ -1,19 +1,26 @@
 #include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -25,13 +32,26 @@
 namespace Pelanor {
 namespace {
 
-// The lessons of a new game, in the order a player meets them, each with the flag that says it is over.
+/// Where a case starts: a new game, a crab grown through the first quests, or one whose chain waits at the objective
+/// that gives the lesson.
+enum class Origin { NewGame, GrownCrab, Chain };
+
+// The lessons, in the order a player meets them, each with the flag that says it is over.
 struct Lesson {
     const char* name;
     const char* doneKey;
-    /// Reached from a profile a player would have by then, rather than from a new game.
-    bool seeded = false;
+    Origin origin = Origin::NewGame;
+    /// For a lesson of the chain, whether the objective is the one that gives it.
+    bool (*givenBy)(const Objective&) = nullptr;
+    /// The HUD buttons on which the lesson shows a hand without dimming the screen.
+    std::initializer_list<std::string_view> hands = {};
 };
+
+template<class Kind>
+bool Is(const Objective& objective)
+{
+    return dynamic_cast<const Kind*>(&objective) != nullptr;
+}
 
 constexpr Lesson CutScene{"the opening", "CutSceneShowedKey"};
 constexpr Lesson WakeUp{"the wake-up", "ZodeWakeUpCutSceneShowedKey"};
@@ -39,8 +59,21 @@ constexpr Lesson Cove{"the cove", "SSK_TutorialComplete"};
 constexpr Lesson FirstClaim{"the first claim", "CLAIMED_OBJECTIVE_FOR_FIRST_TIME"};
 constexpr Lesson FirstUpgrade{"the first upgrade", "UpgradedPlayerStatForFirstTime"};
 constexpr Lesson ClawGiver{"the claw giver", "ZodeClawQuestIntrodion"};
-constexpr Lesson Inventory{"the inventory lesson", "InventoryUnlockTutorialShown", true};
-constexpr Lesson Merge{"the merge lesson", "InventoryItemMergeTutorialKey", true};
+constexpr Lesson Inventory{"the inventory lesson", "InventoryUnlockTutorialShown", Origin::GrownCrab};
+constexpr Lesson Merge{"the merge lesson", "InventoryItemMergeTutorialKey", Origin::GrownCrab};
+constexpr Lesson Research{
+    "the research lesson", "ResearchTreeTutorialKey", Origin::Chain, &Is<StartResearchObjective>, {"Research Button"}};
+constexpr Lesson Blessings{
+    "the blessing lesson", "BlessingTutorialKey", Origin::Chain, &Is<BlessingObjective>, {"Blessing Button"}};
+constexpr Lesson Pass{"the pass lesson",
+                      "LevelPassTutorialKey",
+                      Origin::Chain,
+                      &Is<CollectPlayerPassRewardObjective>,
+                      {"Level Pass Button"}};
+
+/// The flags of the lessons that a chain's crab has been through, but for the one it is about to get.
+constexpr const char* LateLessons[] = {"ResearchTreeTutorialKey", "BlessingTutorialKey", "MissionCenterOnboardingKey",
+                                       "LevelPassTutorialKey", "DiaryTutorialKey"};
 
 /// The moments of those lessons at which a player may be interrupted, in the order they come.
 enum class Stage {
@@ -68,6 +101,12 @@ enum class Stage {
     MergeButtonHand,
     MergeCardHand,
     MergeConfirm,
+    ResearchButtonHand,
+    ResearchNodeHand,
+    ResearchStartHand,
+    BlessingButtonHand,
+    BlessingCardHand,
+    PassButtonHand,
 };
 
 struct StageInfo {
@@ -76,6 +115,8 @@ struct StageInfo {
     const Lesson* lesson;
     /// Whether the crab stands in the world, where creatures could reach it.
     bool inWorld;
+    /// For a lesson of the chain, part of the path of what the hand points at.
+    const char* handOn = nullptr;
 };
 
 constexpr StageInfo Stages[] = {
@@ -103,9 +144,18 @@ constexpr StageInfo Stages[] = {
     {Stage::MergeButtonHand, "MergeButtonHand", &Merge, true},
     {Stage::MergeCardHand, "MergeCardHand", &Merge, true},
     {Stage::MergeConfirm, "MergeConfirm", &Merge, true},
+    {Stage::ResearchButtonHand, "ResearchButtonHand", &Research, true, "Research Button"},
+    {Stage::ResearchNodeHand, "ResearchNodeHand", &Research, true, "Tree/"},
+    {Stage::ResearchStartHand, "ResearchStartHand", &Research, true, "Info/Start"},
+    {Stage::BlessingButtonHand, "BlessingButtonHand", &Blessings, true, "Blessing Button"},
+    {Stage::BlessingCardHand, "BlessingCardHand", &Blessings, true, "Blessings/"},
+    {Stage::PassButtonHand, "PassButtonHand", &Pass, true, "Level Pass Button"},
 };
 
 const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
+
+/// The level of a crab that has come to the last lessons of the coast.
+constexpr int CoastEndLevel = 28;
 
 enum class Interruption { Quit, Kill, StrayTaps, Death };
 
@@ -130,6 +180,28 @@ bool IsHandOn(std::string_view name)
 {
     const Ref<Transform> target = HandTarget();
     return target && target->Path().find(name) != std::string::npos;
+}
+
+/// The button under a hand of the lesson's own on the HUD, which points without dimming the screen.
+Ref<Button> HudHandButton(const Lesson& lesson)
+{
+    for (const Ref<HandUIIndicator>& hand : FindComponents<HandUIIndicator>()) {
+        const std::string path = hand->GetTransform()->Path();
+        if (hand->IsVisible() && std::ranges::any_of(lesson.hands, [&](std::string_view button) {
+                return path.find(button) != std::string::npos;
+            }))
+            return hand->GetComponentInParent<Button>();
+    }
+    return nullptr;
+}
+
+/// What the lesson points at now, dimmed or not.
+Ref<Transform> PointedAt(const Lesson& lesson)
+{
+    if (const Ref<Transform> target = HandTarget())
+        return target;
+    const Ref<Button> button = HudHandButton(lesson);
+    return button ? button->GetTransform() : nullptr;
 }
 
 Vec3 PositionOf(std::string_view name) { return SceneObject::Find(name)->GetTransform()->Position(); }
@@ -249,6 +321,28 @@ void PlayToMerge(Player& player, Stage stage)
     }
 }
 
+bool Answer(Player& player, const Lesson& lesson);
+
+/// From the chain's objective: follows the lesson's hands, starting it from the objective's row if need be, until the
+/// hand is on that step.
+void PlayToHand(Player& player, Stage stage)
+{
+    const StageInfo& info = InfoOf(stage);
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const auto there = [&] {
+        const Ref<Transform> target = PointedAt(*info.lesson);
+        return target && target->Path().find(info.handOn) != std::string::npos;
+    };
+    for (int step = 0; step < 60; ++step) {
+        if (player.StepUntil(there, 0.5))
+            return;
+        if (!Answer(player, *info.lesson) && player.CanTap("Quest List/Objective/Card"))
+            player.Tap("Quest List/Objective/Card");
+    }
+    Require(player, false, fmt::format("the hand on {}", info.handOn));
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
@@ -256,6 +350,8 @@ void PlayTo(Player& player, Stage stage)
         return PlayToInventory(player, stage);
     if (InfoOf(stage).lesson == &Merge)
         return PlayToMerge(player, stage);
+    if (InfoOf(stage).handOn)
+        return PlayToHand(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -352,7 +448,7 @@ void PlayTo(Player& player, Stage stage)
 }
 
 /// Taps what the game asks for right now, as a player who follows it would; false when it asks for nothing.
-bool Answer(Player& player)
+bool Answer(Player& player, const Lesson& lesson)
 {
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     if (scene && scene->IsWaitingForTap()) {
@@ -374,14 +470,20 @@ bool Answer(Player& player)
             return true;
         }
     }
+    if (const Ref<Button> button = HudHandButton(lesson); button && player.CanTap(RectOf(button->GetTransform()))) {
+        player.Tap(RectOf(button->GetTransform()));
+        player.Advance(0.5);
+        return true;
+    }
     const Objective* objective = ObjectiveManager::Instance ? ObjectiveManager::Instance->CurrentObjective : nullptr;
     if (objective && objective->IsReadyToCollect && player.CanTap("Quest List/Objective/Card")) {
         player.Tap("Quest List/Objective/Card");
         return true;
     }
-    for (const char* button : {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up",
-                               "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close",
-                               "Merge Result/Done", "Inventory/Close", "Target Detected/Continue"})
+    for (const char* button :
+         {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up", "Quest Popup/Accept",
+          "Upgrade Screen/Close", "Treasure Trail/Close", "Merge Result/Done", "Inventory/Close",
+          "Target Detected/Continue", "No Ads Offer/Keep Ads"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;
@@ -397,6 +499,13 @@ void PlayOn(Player& player, const Lesson& lesson)
         if (player.CanTap("Inventory Button"))
             player.Tap("Inventory Button");
         player.Advance(0.5);
+        return;
+    }
+    // A lesson of the chain starts again from the objective's row.
+    if (lesson.origin == Origin::Chain) {
+        if (player.CanTap("Quest List/Objective/Card"))
+            player.Tap("Quest List/Objective/Card");
+        player.Advance(1);
         return;
     }
     const Vec3 nest = PositionOf("Nest");
@@ -432,6 +541,7 @@ void Recover(Player& player, const Lesson& lesson, const std::string& where)
     constexpr double SteerWithin = 60, FinishWithin = 900;
     const double began = Time::UnscaledNow();
     bool steered = false;
+    int waits = 0;
     while (!steered || !IsDone(lesson)) {
         const double spent = Time::UnscaledNow() - began;
         if ((!steered && spent > SteerWithin) || spent > FinishWithin) {
@@ -441,12 +551,18 @@ void Recover(Player& player, const Lesson& lesson, const std::string& where)
                           << (steered ? "" : ", and the stick does not move the crab");
             return;
         }
-        if (Answer(player))
+        if (Answer(player, lesson))
             continue;
         if (!CanSteer(player)) {
+            // The lessons of the chain end on their feature's screen, which the player closes once it asks no more.
+            if (lesson.origin == Origin::Chain && ++waits > 2 && player.CanTap("Close")) {
+                player.Tap("Close");
+                waits = 0;
+            }
             player.Advance(0.5);
             continue;
         }
+        waits = 0;
         steered = true;
         if (!IsDone(lesson))
             PlayOn(player, lesson);
@@ -508,6 +624,55 @@ protected:
         Seed("SQ_Ch1 - Noisy Neighbours - Single_", "4");
     }
 
+    /// What a crab at the end of the coast has saved, its chain waiting at the objective that gives the lesson.
+    void SeedChain(const Lesson& lesson)
+    {
+        Launch([&](Player& player) {
+            GameTest::WaitForControl(player);
+            const auto& chain = Assets::Load<ObjectiveCollection>(ObjectiveCollection::MainChain)->Objectives;
+            const auto gives =
+                std::ranges::find_if(chain, [&](const auto& objective) { return lesson.givenBy(*objective); });
+            Remember("index", std::to_string(gives - chain.begin()));
+            const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
+            Remember("experience", std::to_string(levels[CoastEndLevel - 2].m_CumulativeXpAmount));
+            std::string quests;
+            for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
+                if (giver->SideQuest())
+                    quests += giver->SideQuest()->Code() + "\n";
+            Remember("quests", quests);
+            player.Quit();
+        });
+        Seed("CurrentObjectiveIndex", Recall("index"));
+        Seed("Experience_save_data", Recall("experience"));
+        Seed("cum_Experience_save_data", Recall("experience"));
+        for (const char* stat : {"PlayerHealth", "PlayerDamage"})
+            Seed(stat, "43");
+        Seed("PlayerCargo", "30");
+        for (const char* key :
+             {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
+              "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey", "Research_LabUnlocked", "SSK_ShopButtonUnlock",
+              "SSK_DiaryUnlocked"})
+            Seed(key, "1");
+        for (const char* key : LateLessons)
+            if (std::string_view(key) != lesson.doneKey)
+                Seed(key, "1");
+        // The blessing's reminders at a launch have all been shown.
+        Seed("BlessingTutorialCounterKey", "99");
+        for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
+            for (const char* given : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                      "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
+                Seed(given + code, "1");
+        Unseed(lesson.doneKey);
+    }
+
+    void Unseed(const std::string& key)
+    {
+        const Path file = DataFolder() / "Profile.bin";
+        Json profile = Json::Parse(Files::Read(file).value_or("{}")).value();
+        profile["dataItems"].Remove(key);
+        ASSERT_TRUE(Files::Replace(file, profile.Dump()));
+    }
+
     /// From a fresh profile: plays to the moment, interrupts, and recovers in the same launch or the next.
     void Check(Stage stage, Interruption interruption, int extraFrames = 0, uint64_t seed = 1)
     {
@@ -517,8 +682,10 @@ protected:
         // Each case starts from a new game.
         for (const Path& file : Files::List(DataFolder()))
             Files::Remove(file);
-        if (info.lesson->seeded)
+        if (info.lesson->origin != Origin::NewGame)
             SeedGrownCrab();
+        if (info.lesson->origin == Origin::Chain)
+            SeedChain(*info.lesson);
         if (info.lesson == &Merge)
             for (const char* key :
                  {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
@@ -560,7 +727,10 @@ bool IsQuick(const Case& c)
     case Stage::GearHand: return interruption == Interruption::Quit;
     case Stage::ItemHand:
     case Stage::EquipHand: return false;
-    default: return true;
+    default:
+        // Of the lessons of the chain, those that relaunch or tap astray.
+        return InfoOf(stage).lesson->origin != Origin::Chain || interruption == Interruption::Kill ||
+               interruption == Interruption::StrayTaps;
     }
 }
 
