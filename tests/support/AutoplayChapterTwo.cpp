@@ -13,6 +13,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/world/DungeonEntrance.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/FlightMovers.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
@@ -208,9 +209,28 @@ bool Autopilot::Sail(ChapterId to)
     if (!ship)
         return false;
     const std::string button = ship->GetSceneObject()->Name() + "/Button";
-    Visit(ship->GetTransform()->Position(), 1.5f, 240);
-    if (!m_Player.StepUntil([&] { return m_Player.CanTap(button); }, 5)) {
+    const Vec3 deck = ship->GetTransform()->Position();
+    // The button comes up as the crab steps aboard; one that landed there steps off and on again.
+    bool aboard = false;
+    for (int attempt = 0; attempt < 3 && !aboard; ++attempt) {
+        if (attempt > 0)
+            Visit(deck + Vec3{-4, 0, 5}, 1.5f, 30);
+        // The gangway is where the ship puts a crab ashore; from there it walks up to the deck.
+        Visit(ship->DropPosition() ? ship->DropPosition()->Position() : deck, 1, 240);
+        aboard = m_Player.StepUntil(
+            [&] {
+                if (!m_Player.CanTap(button))
+                    m_Player.Approach(deck, 0.5f);
+                return m_Player.CanTap(button);
+            },
+            4);
+        m_Player.Release();
+        if (!aboard && Tend())
+            Calm();
+    }
+    if (!aboard) {
         Trace("finds no way aboard at ({:.1f}, {:.1f})", m_Player.Position().x, m_Player.Position().z);
+        m_Player.Screenshot("autopilot_no_way_aboard");
         return false;
     }
     Trace("sails to chapter {}", ChapterNumber(to));
@@ -234,7 +254,17 @@ void Autopilot::RaidTheSmugglers()
         Grind(60);
         return;
     }
+    // The long walk south passes the areas' offers, which the fighter's walk does not close.
+    const Ref<DungeonEntrance> gate = DungeonEntrance::Find(Assets::Load<DungeonLevel>(UnchainedDungeon));
+    // Its arch is entered from the south.
+    const Vec3 door = gate ? gate->GetTransform()->Position() - Vec3{0, 0, 1.2f} : Vec3{};
+    for (int leg = 0; gate && leg < 30 && Distance(m_Player.Position(), door) > 1; ++leg) {
+        Calm();
+        (void)m_Player.TryWalkTo(door, 0.8f, 10);
+    }
     const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, UnchainedDungeon, 0, 2);
+    if (!run.won)
+        m_Player.Screenshot("autopilot_smugglers_failed");
     Trace("runs {}: {} after {} tries{}", UnchainedDungeon, run.won ? "cleared" : "failed", run.tries,
           run.failure.empty() ? "" : ", " + run.failure);
     m_Deaths += run.deaths;
