@@ -17,6 +17,7 @@
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/characters/health/PlayerHealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -314,7 +315,7 @@ bool Autopilot::Tend()
     const bool offering = StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
     for (const std::string_view button : Refusals)
         if (m_Player.CanTap(button)) {
-            Trace("refuses with {}", button);
+            Trace("refuses with {}{}", button, OpenPanel() ? " on " + OpenPanel()->GetSceneObject()->Path() : "");
             m_Player.Tap(button);
             m_Player.Advance(0.3);
             return true;
@@ -514,21 +515,11 @@ void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done
 void Autopilot::Fight(Ref<EnemySpawnZone> zone)
 {
     const std::string name = zone->GetSceneObject()->Name();
+    // A beaten boss comes back from its offer, for a summoning token; one that stands by its own clock is beaten first,
+    // and the offer shows once it has fallen.
     if (dynamic_cast<ResummonBossObjective*>(Chain().CurrentObjective) && zone->Entities().empty()) {
-        // A beaten boss comes back from its offer, for summoning tokens; without them the crab goes on earning.
-        Visit(zone->GetTransform()->Position() - Vec3{0, 0, 4}, 1, 60);
-        const bool summoned =
-            CurrencyManager::Instance->ResummonCurrency->CurrencyInAccount() > 0 &&
-            m_Player.StepUntil([&] { return m_Player.CanTap(name + "/Offer/Button"); }, 3) &&
-            (m_Player.Tap(name + "/Offer/Button"),
-             m_Player.StepUntil([&] { return m_Player.CanTap("Resummon Screen/Summon"); }, 3)) &&
-            (m_Player.Tap("Resummon Screen/Summon"), m_Player.StepUntil([&] { return !zone->Entities().empty(); }, 5));
-        Trace("summons {} again: {}", name, summoned ? "yes" : "no");
-        if (!summoned) {
-            Calm();
-            Grind(120);
-            return;
-        }
+        Summon(zone);
+        return;
     }
     const Fighter::Outcome fight = Fighter::FightBoss(m_Player, name, 1);
     Trace("fights {}: {}{}", name, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
@@ -537,6 +528,58 @@ void Autopilot::Fight(Ref<EnemySpawnZone> zone)
     if (!fight.won) {
         Grind(300);
         Bank();
+    }
+}
+
+void Autopilot::Summon(Ref<EnemySpawnZone> zone)
+{
+    const std::string name = zone->GetSceneObject()->Name();
+    const std::string offer = name + "/Summoning/Offer/Button";
+    const Ref<Currency> tokens = CurrencyManager::Instance->ResummonCurrency;
+    if (tokens->CurrencyInAccount() <= 0) {
+        Trace("has no token to summon {}", name);
+        Grind(120);
+        return;
+    }
+    const Vec3 spot = zone->GetTransform()->Position();
+    const Objective* objective = Chain().CurrentObjective;
+    double waited = 0;
+    const auto summon = [&] {
+        m_Player.Tap("Resummon Screen/Summon");
+        (void)m_Player.StepUntil([&] { return !zone->Entities().empty(); }, 5);
+    };
+    for (int walks = 0;
+         walks < 4 && waited < 10 && Chain().CurrentObjective == objective && zone->Entities().empty();) {
+        // The screen may have opened from a tap meant for a screen over it.
+        if (m_Player.CanTap("Resummon Screen/Summon")) {
+            summon();
+            continue;
+        }
+        if (Tend())
+            continue;
+        if (Distance(m_Player.Position(), spot) > 3) {
+            ++walks;
+            Visit(spot, 1.5f, 120);
+            continue;
+        }
+        if (!m_Player.CanTap(offer)) {
+            // The offer shows a moment after the crab steps in.
+            m_Player.Advance(0.5);
+            waited += 0.5;
+            continue;
+        }
+        m_Player.Tap(offer);
+        if (m_Player.StepUntil([&] { return m_Player.CanTap("Resummon Screen/Summon"); }, 3))
+            summon();
+        else
+            Complain("cannot summon", OpenPanel());
+    }
+    const bool summoned = !zone->Entities().empty();
+    Trace("summons {} again: {}{}", name, summoned ? "yes" : "no",
+          summoned ? "" : ", the offer: " + m_Player.Obstacle(offer));
+    if (!summoned) {
+        Calm();
+        Grind(60);
     }
 }
 

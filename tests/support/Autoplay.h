@@ -79,6 +79,8 @@ private:
     void Hunt(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
     /// By the fighter's moves; a lost fight is followed by a while of growing.
     void Fight(Engine::Ref<Pelanor::EnemySpawnZone> zone);
+    /// Calls a beaten boss back from its offer, for a summoning token.
+    void Summon(Engine::Ref<Pelanor::EnemySpawnZone> zone);
     /// Where the crab can earn without dying.
     void Grind(double seconds);
     void Errand(Pelanor::SideQuestGiver& giver);

@@ -2,8 +2,10 @@
 
 #include "engine/content/Asset.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/UINavigator.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -117,6 +119,8 @@ void Press(Player& player, const Ref<Entity>& enemy)
 
 /// What a player presses on the screens that come up on the way.
 constexpr const char* Answers[] = {"Quest Popup/Accept", "Target Detected/Continue"};
+/// What puts away an offer or a notice that opened by itself over the fight, in the order tried.
+constexpr const char* Closers[] = {"Close", "No Thanks", "Not Now", "Continue", "Okay"};
 
 /// A screen that took the joystick away mid-fight, such as a rare find, is answered as a player would; a hand that
 /// points at something and dims the rest is followed, and a quest it offers is taken.
@@ -126,12 +130,20 @@ bool Interrupted(Player& player)
         WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr;
     const bool paused = !JoystickController::Instance->IsInputEnable() || Time::Scale() == 0;
     const auto offered = std::ranges::find_if(Answers, [&](const char* button) { return player.CanTap(button); });
-    if (!paused && !pointed && offered == std::end(Answers))
+    // A screen over the world, such as a new area's pack, would hold the joystick for ever.
+    const Ref<FloatingJoystick> joystick = FindComponent<FloatingJoystick>();
+    const bool covered = !joystick || !joystick->FreeSpot() || UINavigator::Instance->IsAnyFullFocusUIOpen();
+    const auto closer = covered
+                            ? std::ranges::find_if(Closers, [&](const char* button) { return player.CanTap(button); })
+                            : std::end(Closers);
+    if (!paused && !pointed && offered == std::end(Answers) && closer == std::end(Closers))
         return false;
     if (Input::PointerHeld())
         player.Release();
     if (offered != std::end(Answers))
         player.Tap(*offered);
+    else if (closer != std::end(Closers))
+        player.Tap(*closer);
     else if (pointed && player.CanTap(pointed->Path()))
         player.Tap(pointed->Path());
     else if (pointed && player.CanTap(pointed->Path() + "/Button"))
