@@ -122,12 +122,18 @@ void WorldUITutorialHandler::PlaceHand()
         spotlight->OpenAround(area);
 }
 
-/// A level-up or a death can put another screen over the target; that screen must stay usable.
+/// A level-up or a death can put another screen over the target; that screen must stay usable. A target that has
+/// left the screen, as a button in the world does when the crab walks off, cannot be tapped, so the dim would hold the
+/// player for good: it steps aside until the target is back in sight.
 bool WorldUITutorialHandler::IsTargetCovered() const
 {
     if (!_worldTarget->GetSceneObject()->IsActiveInHierarchy())
         return true;
-    const Ref<SceneObject> top = Pointer::Raycast(ScreenAreaOf(_worldTarget, _targetSpace).Center());
+    const Vec2 centre = ScreenAreaOf(_worldTarget, _targetSpace).Center();
+    const Rect view{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!view.Contains(centre))
+        return true;
+    const Ref<SceneObject> top = Pointer::Raycast(centre);
     const Ref<UIPanel> screen = top ? top->GetComponentInParent<UIPanel>() : nullptr;
     return screen && screen != this && !_worldTarget->IsChildOf(screen->GetTransform());
 }

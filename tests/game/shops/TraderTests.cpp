@@ -81,6 +81,35 @@ TEST_F(Trader, AppearsForTheFirstBankedTrinketAndBuysIt)
     });
 }
 
+// Its lesson dims all but the button; once the crab has left the button off the screen, the dim must let go.
+TEST_F(Trader, ItsLessonLetsGoOfTheScreenWhileTheButtonIsOutOfSight)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        PickUp(SeaGlass(), OpenSand);
+        player.Tap("Rare Item/Continue", 4);
+        player.Advance(1);
+        Teleport(player, NestSpot);
+        ASSERT_TRUE(player.StepUntil([] { return TraderNPCInteraction::AllowsProbabilityDrops(); }, 5));
+        player.Advance(2.5);
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        ASSERT_TRUE(WorldUITutorialHandler::Instance->Target()) << "the lesson points at the button";
+        EXPECT_FALSE(player.CanTap("Upgrade Button")) << "the dim holds the rest";
+
+        Teleport(player, {0, 0, 40});
+        player.Advance(1);
+        EXPECT_TRUE(player.CanTap("Upgrade Button")) << player.Obstacle("Upgrade Button");
+
+        Teleport(player, AtTrader);
+        player.Advance(1);
+        EXPECT_FALSE(player.CanTap("Upgrade Button")) << "back in sight, the lesson points again";
+        player.Tap("Trader NPC Structure/Zone/Interaction/Canvas/Button");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Trader Screen/Row 0/Sell"));
+    });
+}
+
 TEST_F(Trader, TakesTheWantedItemOncePerSpan)
 {
     Seed("SSK_TraderNPCKey", "1");
