@@ -17,12 +17,18 @@
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/characters/health/PlayerHealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/chests/carrying/PlayerChestCarrier.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/TreasureChestManager.h"
+#include "game/chests/station/TreasureChestStation.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/world/DungeonEntrance.h"
+#include "game/items/inventory/ItemInventory.h"
+#include "game/items/merge/ItemMergePanel.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
@@ -56,9 +62,18 @@ using namespace Pelanor;
 namespace {
 
 /// Buttons of screens that only show something or give something away.
-constexpr std::string_view Dismissals[] = {
-    "Collect",          "Claim",    "Area Pack Popup/Close", "Treasure Trail/Close", "Target Detected/Continue",
-    "Boss Intro/Fight", "Tip/Okay", "Rare Item/Continue",    "Merge Result/Done"};
+constexpr std::string_view Dismissals[] = {"Collect",
+                                           "Claim",
+                                           "Area Pack Popup/Close",
+                                           "Treasure Trail/Free",
+                                           "Treasure Trail/Close",
+                                           "Target Detected/Continue",
+                                           "Boss Intro/Fight",
+                                           "Tip/Okay",
+                                           "Rare Item/Continue",
+                                           "Merge Result/Done",
+                                           "Treasure Reveal/Continue",
+                                           "Quest Popup/Accept"};
 /// What closes an offer, in the order tried.
 constexpr std::string_view Refusals[] = {"Close",   "No Thanks", "Keep Ads", "Not Now",
                                          "Decline", "Cancel",    "Back",     "Skip"};
@@ -241,7 +256,8 @@ void Autopilot::NoteProgress()
 bool Autopilot::Tend()
 {
     NoteProgress();
-    if (IsSpeaking()) {
+    // A line that is still up after its speaker is done waits for its tap too.
+    if (IsSpeaking() || m_Player.CanTap("Dialogue/Tap Area")) {
         m_Player.Tap("Dialogue/Tap Area");
         m_Player.Advance(0.3);
         return true;
@@ -346,6 +362,9 @@ void Autopilot::Complain(std::string_view trouble, const Ref<UIPanel>& panel)
     for (const Ref<UIPanel>& open : FindComponents<UIPanel>())
         if (open->IsVisible() && Strings::Contains(open->GetSceneObject()->Path(), "/Screens/"))
             buttons += fmt::format(" [open: {}]", open->GetSceneObject()->Name());
+    if (const Ref<Transform> hand =
+            WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr)
+        buttons += fmt::format(" [the hand points at {}]", hand->Path());
     std::printf("autopilot %s at objective %d (%s)%s%s\n", std::string(trouble).c_str(), m_WatchedIndex + 1,
                 picture.c_str(), panel ? ", buttons:" : "", buttons.c_str());
 }
@@ -412,8 +431,10 @@ void Autopilot::Pursue(Objective& objective)
         m_Player.Advance(0.5);
         return;
     }
-    IFocusTarget* target = objective.FindFocusTarget();
     Trace("pursues objective {}: {}", objective.ObjectiveNumber(), objective.Title());
+    if (PursueLesson(objective))
+        return;
+    IFocusTarget* target = objective.FindFocusTarget();
     if (const Ref<EnemySpawnZone> zone = ZoneOf(target)) {
         Hunt(zone, ready, 120);
         return;
@@ -469,6 +490,175 @@ void Autopilot::Pursue(Objective& objective)
         return;
     }
     Grind(60);
+}
+
+bool Autopilot::PursueLesson(Objective& objective)
+{
+    bool done = true;
+    if (dynamic_cast<BringTreasureChestObjective*>(&objective)) {
+        BringChest();
+        return true;
+    }
+    if (dynamic_cast<MergeItemObjective*>(&objective) || dynamic_cast<EquipBestGearObjective*>(&objective))
+        done = GearUp();
+    else if (dynamic_cast<StartResearchObjective*>(&objective))
+        done = TapThrough({"Research Button", "Research Screen/Tree/Frame", "Research Screen/Start"});
+    else if (dynamic_cast<BlessingObjective*>(&objective))
+        done = TapThrough({"Blessing Button", "Blessing Screen/Damage/Start"});
+    else if (dynamic_cast<MissionCenterObjective*>(&objective))
+        done = TapThrough({"Mission Button", "Mission Screen/Daily/Claim"});
+    else if (dynamic_cast<CollectPlayerPassRewardObjective*>(&objective))
+        done = TapThrough({"Level Pass Button", "Level Pass/Claim All"});
+    else
+        return false;
+    Calm();
+    // What the screens could not give yet, play brings: a mission's kills, the pass's levels.
+    if (!done && !objective.IsReadyToCollect)
+        Grind(90);
+    return true;
+}
+
+bool Autopilot::TapThrough(std::initializer_list<std::string_view> steps)
+{
+    for (const std::string_view step : steps) {
+        bool tapped = false;
+        for (int turn = 0; turn < 16 && !tapped; ++turn) {
+            if (m_Player.CanTap(step)) {
+                Trace("taps {}", step);
+                m_Player.Tap(step);
+                tapped = true;
+                continue;
+            }
+            // A lesson that holds the rest of the screen shows the way itself.
+            const Ref<Transform> hand =
+                WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr;
+            if (const Ref<RectTransform> rect = hand ? RectOf(hand) : nullptr; rect && m_Player.CanTap(rect)) {
+                Trace("follows the hand to {}", hand->Path());
+                m_Player.Tap(rect);
+            } else if (m_Player.CanTap("Reward Panel/Collect")) {
+                m_Player.Tap("Reward Panel/Collect");
+            }
+            m_Player.Advance(0.5);
+        }
+        if (!tapped) {
+            Trace("cannot tap {}: {}", step, m_Player.Obstacle(step));
+            return false;
+        }
+        m_Player.Advance(1.2);
+    }
+    return true;
+}
+
+bool Autopilot::GearUp()
+{
+    m_GearSeen = ItemInventory::Instance->m_AvailableItems.size();
+    if (!TapThrough({"Inventory Button"}))
+        return false;
+    bool equipped = false;
+    int merges = 0;
+    for (int turn = 0; turn < 40; ++turn) {
+        const Ref<Transform> hand =
+            WorldUITutorialHandler::Instance ? WorldUITutorialHandler::Instance->Target() : nullptr;
+        if (const Ref<RectTransform> rect = hand ? RectOf(hand) : nullptr; rect && m_Player.CanTap(rect)) {
+            Trace("follows the hand to {}", hand->Path());
+            m_Player.Tap(rect);
+            m_Player.Advance(0.8);
+            continue;
+        }
+        if (m_Player.CanTap("Merge Result/Done")) {
+            m_Player.Tap("Merge Result/Done");
+            m_Player.Advance(0.8);
+            continue;
+        }
+        if (m_Player.CanTap("Inventory/Confirm")) {
+            Trace("merges");
+            m_Player.Tap("Inventory/Confirm");
+            ++merges;
+            m_Player.Advance(3);
+            continue;
+        }
+        // The best of each kind on the crab, as a player keeps it.
+        if (!equipped && m_Player.CanTap("Inventory/Equip Best")) {
+            Trace("equips the best gear");
+            m_Player.Tap("Inventory/Equip Best");
+            equipped = true;
+            m_Player.Advance(0.8);
+            continue;
+        }
+        // Three alike make one better.
+        const ItemMergePanel::Items three = ItemMergePanel::GetItemCardsToMerge();
+        if (merges < 5 && !three.empty() && !ItemMergePanel::MergeMode && m_Player.CanTap("Inventory/Merge")) {
+            m_Player.Tap("Inventory/Merge");
+            m_Player.Advance(1);
+            for (const OwnedItem& item : three)
+                if (const std::string card = fmt::format("Inventory/Item {}", item->m_Id); m_Player.CanTap(card)) {
+                    m_Player.Tap(card);
+                    m_Player.Advance(0.3);
+                }
+            if (!m_Player.CanTap("Inventory/Confirm")) {
+                Trace("cannot merge {} alike", three.size());
+                break;
+            }
+            continue;
+        }
+        break;
+    }
+    for (const std::string_view close : {"Inventory/Back", "Inventory/Close"})
+        if (m_Player.CanTap(close)) {
+            m_Player.Tap(close);
+            m_Player.Advance(0.6);
+        }
+    return equipped || merges > 0;
+}
+
+void Autopilot::BringChest()
+{
+    const Ref<TreasureChestStation> station = TreasureChestStation::Instance;
+    const Ref<PlayerChestCarrier> carrier = Crab().PlayerChestCarrier();
+    if (!station || !carrier) {
+        Grind(60);
+        return;
+    }
+    // A full station takes no more: what is ready is opened first.
+    if (carrier->IsCarryingChest() || station->IsAnySlotOpenable()) {
+        Trace("takes {} to the station", carrier->IsCarryingChest() ? "a chest" : "nothing");
+        Visit(station->GetTriggerTransform()->Position(), 0.8f, 120);
+        (void)m_Player.StepUntil([&] { return !carrier->IsCarryingChest(); }, 4);
+        OpenChests();
+        return;
+    }
+    std::vector<Ref<ChestSpawner>> chests =
+        TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup();
+    if (chests.empty()) {
+        Grind(60);
+        return;
+    }
+    std::ranges::sort(chests, {}, [&](const Ref<ChestSpawner>& chest) {
+        return Distance(chest->GetTransform()->Position(), m_Player.Position());
+    });
+    Trace("fetches the chest at {}", chests.front()->GetSceneObject()->Path());
+    Visit(chests.front()->GetTransform()->Position(), 0.6f, 120);
+    (void)m_Player.StepUntil([&] { return carrier->IsCarryingChest(); }, 3);
+}
+
+void Autopilot::OpenChests()
+{
+    if (!m_Player.StepUntil([&] { return m_Player.Sees("Chest Screen/Slot 0"); }, 5))
+        return;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string open = fmt::format("Chest Screen/Slot {}/Open", slot);
+        if (!m_Player.CanTap(open))
+            continue;
+        Trace("opens the chest in slot {}", slot);
+        m_Player.Tap(open);
+        m_Player.Advance(1);
+        Calm();
+        if (!m_Player.Sees("Chest Screen/Slot 0"))
+            return;
+    }
+    if (m_Player.CanTap("Chest Screen/Close"))
+        m_Player.Tap("Chest Screen/Close");
+    m_Player.Advance(0.5);
 }
 
 void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done, double seconds)
@@ -619,7 +809,17 @@ void Autopilot::Grind(double seconds)
 
 void Autopilot::Visit(Vec3 place, float within, double seconds)
 {
-    (void)m_Player.TryWalkTo(place, within, seconds);
+    // A screen that opens on the way is answered, and the walk goes on; a stick held under it would get nowhere.
+    int frame = 0;
+    for (const double end = Played() + seconds; Distance(m_Player.Position(), place) > within && Played() < end;) {
+        if (++frame % 15 == 0 && !HasControl()) {
+            m_Player.Release();
+            Tend();
+            continue;
+        }
+        m_Player.Approach(place, within);
+    }
+    m_Player.Release();
     m_Player.Advance(1);
 }
 
@@ -712,6 +912,8 @@ void Autopilot::Bank()
     (void)m_Player.StepUntil([] { return CargoStorage::Instance->IsStorageEmpty() && HealthShare() > 0.95f; }, 8);
     Calm();
     BuyUpgrades();
+    if (ItemInventory::Instance->m_AvailableItems.size() != m_GearSeen)
+        (void)GearUp();
 }
 
 void Autopilot::BuyUpgrades()

@@ -5,6 +5,7 @@
 #include "tests/support/Player.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ private:
     // Doing the objective
 
     void Pursue(Pelanor::Objective& objective);
+    /// The lessons of the coast's last stretch: chests, gear, research, blessings, missions and the pass.
+    bool PursueLesson(Pelanor::Objective& objective);
     void Hunt(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
     /// By the fighter's moves; a lost fight is followed by a while of growing.
     void Fight(Engine::Ref<Pelanor::EnemySpawnZone> zone);
@@ -85,6 +88,16 @@ private:
     void Grind(double seconds);
     void Errand(Pelanor::SideQuestGiver& giver);
     void Visit(Engine::Vec3 place, float within, double seconds);
+
+    // The lessons
+
+    void BringChest();
+    /// At the station, opens what is ready.
+    void OpenChests();
+    /// Taps each in turn once it can, following a lesson's hand where it holds the rest; says whether all were tapped.
+    bool TapThrough(std::initializer_list<std::string_view> steps);
+    /// Opens the gear, wears the best and merges three alike; says whether it changed anything.
+    bool GearUp();
 
     // At home
 
@@ -128,4 +141,6 @@ private:
     int m_GroundDeaths = 0;
     /// How often the crab died in a row at the current target.
     int m_Setbacks = 0;
+    /// How many items the crab owned when it last looked at its gear.
+    size_t m_GearSeen = 0;
 };
