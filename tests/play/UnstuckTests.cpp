@@ -23,6 +23,7 @@
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/diary/DiaryManager.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
 #include "tests/play/RandomPlay.h"
@@ -41,7 +42,8 @@ struct Lesson {
     const char* name;
     const char* doneKey;
     Origin origin = Origin::NewGame;
-    /// For a lesson of the chain, whether the objective is the one that gives it.
+    /// For the lesson of a feature, whether the objective is the one that gives it; none of the chain's does for a
+    /// feature that a level opens.
     bool (*givenBy)(const Objective&) = nullptr;
     /// The HUD buttons on which the lesson shows a hand without dimming the screen.
     std::initializer_list<std::string_view> hands = {};
@@ -53,6 +55,8 @@ bool Is(const Objective& objective)
     return dynamic_cast<const Kind*>(&objective) != nullptr;
 }
 
+bool Never(const Objective&) { return false; }
+
 constexpr Lesson CutScene{"the opening", "CutSceneShowedKey"};
 constexpr Lesson WakeUp{"the wake-up", "ZodeWakeUpCutSceneShowedKey"};
 constexpr Lesson Cove{"the cove", "SSK_TutorialComplete"};
@@ -61,6 +65,7 @@ constexpr Lesson FirstUpgrade{"the first upgrade", "UpgradedPlayerStatForFirstTi
 constexpr Lesson ClawGiver{"the claw giver", "ZodeClawQuestIntrodion"};
 constexpr Lesson Inventory{"the inventory lesson", "InventoryUnlockTutorialShown", Origin::GrownCrab};
 constexpr Lesson Merge{"the merge lesson", "InventoryItemMergeTutorialKey", Origin::GrownCrab};
+constexpr Lesson Diary{"the diary lesson", "DiaryTutorialKey", Origin::GrownCrab, &Never, {"Diary Button"}};
 constexpr Lesson Research{
     "the research lesson", "ResearchTreeTutorialKey", Origin::Chain, &Is<StartResearchObjective>, {"Research Button"}};
 constexpr Lesson Blessings{
@@ -101,6 +106,7 @@ enum class Stage {
     MergeButtonHand,
     MergeCardHand,
     MergeConfirm,
+    DiaryHand,
     ResearchButtonHand,
     ResearchNodeHand,
     ResearchStartHand,
@@ -144,6 +150,7 @@ constexpr StageInfo Stages[] = {
     {Stage::MergeButtonHand, "MergeButtonHand", &Merge, true},
     {Stage::MergeCardHand, "MergeCardHand", &Merge, true},
     {Stage::MergeConfirm, "MergeConfirm", &Merge, true},
+    {Stage::DiaryHand, "DiaryHand", &Diary, true},
     {Stage::ResearchButtonHand, "ResearchButtonHand", &Research, true, "Research Button"},
     {Stage::ResearchNodeHand, "ResearchNodeHand", &Research, true, "Tree/"},
     {Stage::ResearchStartHand, "ResearchStartHand", &Research, true, "Info/Start"},
@@ -343,6 +350,24 @@ void PlayToHand(Player& player, Stage stage)
     Require(player, false, fmt::format("the hand on {}", info.handOn));
 }
 
+/// A crab a few snails short of the level that opens the diary: the level-up shows its button, and a hand on it.
+void PlayToDiary(Player& player)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const auto pointed = [&] {
+        Opening::TakeReward(player);
+        return HudHandButton(Diary) != nullptr;
+    };
+    for (int stretch = 0; stretch < 6 && !pointed(); ++stretch) {
+        if (CargoStorage::Instance->IsStorageFull())
+            (void)player.TryWalkTo(PositionOf("Nest"), 2.4f, 30);
+        (void)player.HuntUntil("Snail Zone", [&] { return pointed() || CargoStorage::Instance->IsStorageFull(); }, 30);
+        Opening::Settle(player);
+    }
+    Require(player, pointed(), "the hand on the diary");
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
@@ -352,6 +377,8 @@ void PlayTo(Player& player, Stage stage)
         return PlayToMerge(player, stage);
     if (InfoOf(stage).handOn)
         return PlayToHand(player, stage);
+    if (InfoOf(stage).lesson == &Diary)
+        return PlayToDiary(player);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -501,6 +528,11 @@ void PlayOn(Player& player, const Lesson& lesson)
         player.Advance(0.5);
         return;
     }
+    // The diary's hand comes back by itself.
+    if (&lesson == &Diary) {
+        player.Advance(1);
+        return;
+    }
     // A lesson of the chain starts again from the objective's row.
     if (lesson.origin == Origin::Chain) {
         if (player.CanTap("Quest List/Objective/Card"))
@@ -554,8 +586,8 @@ void Recover(Player& player, const Lesson& lesson, const std::string& where)
         if (Answer(player, lesson))
             continue;
         if (!CanSteer(player)) {
-            // The lessons of the chain end on their feature's screen, which the player closes once it asks no more.
-            if (lesson.origin == Origin::Chain && ++waits > 2 && player.CanTap("Close")) {
+            // The lessons of a feature end on its screen, which the player closes once it asks no more.
+            if (lesson.givenBy && ++waits > 2 && player.CanTap("Close")) {
                 player.Tap("Close");
                 waits = 0;
             }
@@ -665,6 +697,20 @@ protected:
         Unseed(lesson.doneKey);
     }
 
+    /// Experience a few snails short of the level that opens the diary.
+    void SeedShortOfDiary()
+    {
+        Launch([&](Player& player) {
+            GameTest::WaitForControl(player);
+            const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
+            const int level = DiaryManager::Instance->m_UnlockAtNo;
+            Remember("experience", std::to_string(levels[level - 2].m_CumulativeXpAmount - 20));
+            player.Quit();
+        });
+        Seed("Experience_save_data", Recall("experience"));
+        Seed("cum_Experience_save_data", Recall("experience"));
+    }
+
     void Unseed(const std::string& key)
     {
         const Path file = DataFolder() / "Profile.bin";
@@ -686,6 +732,8 @@ protected:
             SeedGrownCrab();
         if (info.lesson->origin == Origin::Chain)
             SeedChain(*info.lesson);
+        if (info.lesson == &Diary)
+            SeedShortOfDiary();
         if (info.lesson == &Merge)
             for (const char* key :
                  {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
@@ -727,6 +775,8 @@ bool IsQuick(const Case& c)
     case Stage::GearHand: return interruption == Interruption::Quit;
     case Stage::ItemHand:
     case Stage::EquipHand: return false;
+    // The diary waits for a level's worth of hunting.
+    case Stage::DiaryHand: return interruption == Interruption::Kill;
     default:
         // Of the lessons of the chain, those that relaunch or tap astray.
         return InfoOf(stage).lesson->origin != Origin::Chain || interruption == Interruption::Kill ||

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -52,8 +53,11 @@ void DiaryController::OnCreate()
             m_DiaryUI = panel->GetComponent<DiaryUI>();
     for (const Ref<DiaryCollection>& collection : DiaryManager::Instance->m_DiaryCollections)
         collection->Init();
-    if (IsUnlocked())
+    if (IsUnlocked()) {
+        // Only the tap on the button ends the lesson, so a hand that a quit or a crash took away comes back.
+        LevelController::WhenLevelLoaded({this, [this] { m_DiaryTutorial->StartTutorial(false); }});
         return;
+    }
     PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &DiaryController::OnPlayerLevelledUp);
     DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.Subscribe(this, &DiaryController::OnValueChanged);
 }
