@@ -441,8 +441,10 @@ void Autopilot::Pursue(Objective& objective)
     }
     const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr;
     if (const Ref<DungeonEntrance> gate = place ? place->GetComponentInChildren<DungeonEntrance>() : nullptr) {
-        const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, gate->Dungeon()->Name(), 0, 1);
-        Trace("runs {}: {} after {} tries{}", gate->Dungeon()->Name(), run.won ? "cleared" : "failed", run.tries,
+        // The run loads the dungeon's own level, and the gate goes with the chapter.
+        const std::string dungeon = gate->Dungeon()->Name();
+        const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, dungeon, 0, 1);
+        Trace("runs {}: {} after {} tries{}", dungeon, run.won ? "cleared" : "failed", run.tries,
               run.failure.empty() ? "" : ", " + run.failure);
         m_Deaths += run.deaths;
         if (!run.won)
