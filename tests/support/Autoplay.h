@@ -117,6 +117,8 @@ private:
     void HuntFliers(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
     /// Sails back to the coast, clears the dungeon that no chain asks for, and sails across again.
     void RaidTheSmugglers();
+    /// Walks to the dungeon's gate and clears its first tier; says whether it did.
+    bool RunDungeon(std::string_view name);
     /// Fights the crown's serpents, which no objective names, and brings their bottle to the landing's boat.
     void TakeTheCrown();
     void DeliverTheCrownBottle();

@@ -19,6 +19,7 @@
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/kinds/ReachXPLevelObjective.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/model/Objective.h"
@@ -81,6 +82,14 @@ Ref<EnemySpawnZone> ZoneOf(const Objective& objective)
 
 bool IsDead() { return LevelController::Instance->PlayerEntity->IsDead; }
 
+Ref<DungeonEntrance> GateOf(const Objective& objective)
+{
+    const IFocusTarget* target =
+        dynamic_cast<const ClearDungeonTierObjective*>(&objective) ? objective.FindFocusTarget() : nullptr;
+    const Ref<Transform> place = target ? target->GetFocusTransform() : nullptr;
+    return place ? place->GetComponentInChildren<DungeonEntrance>() : nullptr;
+}
+
 float HealthShare() { return LevelController::Instance->PlayerEntity->PlayerHealthComponent()->HealthPercentage(); }
 
 float Distance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
@@ -124,12 +133,19 @@ bool Autopilot::PursueChapterTwo(Objective& objective)
         DeliverTheCrownBottle();
         return true;
     }
+    if (const Ref<DungeonEntrance> gate = GateOf(objective)) {
+        if (!RunDungeon(gate->Dungeon()->Name()))
+            Grind(240);
+        return true;
+    }
     if (const Ref<EnemySpawnZone> zone = ZoneOf(objective); zone && OfFliers(*zone)) {
         HuntFliers(zone, [&] { return objective.IsReadyToCollect || objective.IsComplete; }, 120);
         return true;
     }
     // Waiting to grow is the time for the errands that no objective names.
-    if (dynamic_cast<ReachXPLevelObjective*>(&objective) && !Cleared(UnchainedDungeon)) {
+    // The hold asks for a ticket at its gate; tickets come back with time.
+    if (dynamic_cast<ReachXPLevelObjective*>(&objective) && !Cleared(UnchainedDungeon) &&
+        DungeonManager::Instance->CanAffordEntry(Assets::Load<DungeonLevel>(UnchainedDungeon))) {
         RaidTheSmugglers();
         return true;
     }
@@ -246,6 +262,33 @@ bool Autopilot::Sail(ChapterId to)
     return sailed;
 }
 
+bool Autopilot::RunDungeon(std::string_view name)
+{
+    // The way to a gate passes the areas' offers, which the fighter's walk does not close; the arch is entered from
+    // the south, where the gate's button is within reach.
+    const Ref<DungeonEntrance> gate = DungeonEntrance::Find(Assets::Load<DungeonLevel>(name));
+    if (!gate)
+        return false;
+    const Vec3 door = gate->GetTransform()->Position() - Vec3{0, 0, 1.2f};
+    for (int leg = 0; leg < 30 && Distance(m_Player.Position(), door) > 1; ++leg) {
+        Calm();
+        (void)m_Player.TryWalkTo(door, 0.8f, 10);
+    }
+    // What the crab finds on its way, such as a forage spot beside the gate, is collected before the gate is tried.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Calm();
+        m_Player.Advance(1.5);
+        Calm();
+        const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, name, 0, 1);
+        Trace("runs {}: {}{}", name, run.won ? "cleared" : "failed", run.failure.empty() ? "" : ", " + run.failure);
+        m_Deaths += run.deaths;
+        if (run.won)
+            return true;
+        m_Player.Screenshot(fmt::format("autopilot_{}_failed", name));
+    }
+    return false;
+}
+
 void Autopilot::RaidTheSmugglers()
 {
     const std::string grounds = Grounds();
@@ -254,20 +297,7 @@ void Autopilot::RaidTheSmugglers()
         Grind(60);
         return;
     }
-    // The long walk south passes the areas' offers, which the fighter's walk does not close.
-    const Ref<DungeonEntrance> gate = DungeonEntrance::Find(Assets::Load<DungeonLevel>(UnchainedDungeon));
-    // Its arch is entered from the south.
-    const Vec3 door = gate ? gate->GetTransform()->Position() - Vec3{0, 0, 1.2f} : Vec3{};
-    for (int leg = 0; gate && leg < 30 && Distance(m_Player.Position(), door) > 1; ++leg) {
-        Calm();
-        (void)m_Player.TryWalkTo(door, 0.8f, 10);
-    }
-    const Fighter::Outcome run = Fighter::ClearDungeon(m_Player, UnchainedDungeon, 0, 2);
-    if (!run.won)
-        m_Player.Screenshot("autopilot_smugglers_failed");
-    Trace("runs {}: {} after {} tries{}", UnchainedDungeon, run.won ? "cleared" : "failed", run.tries,
-          run.failure.empty() ? "" : ", " + run.failure);
-    m_Deaths += run.deaths;
+    RunDungeon(UnchainedDungeon);
     Calm();
     for (int attempt = 0; attempt < 3 && !OnTheFrozenCoast(); ++attempt)
         if (!Sail(ChapterId::Chapter2))
