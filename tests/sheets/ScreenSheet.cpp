@@ -2,8 +2,12 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ContactSheet.h"
+#include "engine/text/Font.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Text.h"
 #include "framework/ui/UIPanel.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
@@ -81,6 +85,42 @@ std::set<UIPanel*> ShownPanels()
         if (panel->IsVisible())
             shown.insert(panel.Get());
     return shown;
+}
+
+/// With PELANOR_SHEET_TEXTS set, names the labels on screen that shrank far, spill out of their rectangle, or hold a
+/// character that no typeface has: what a look at the picture should check first.
+void ReportTexts(const Path& picture)
+{
+    if (!std::getenv("PELANOR_SHEET_TEXTS"))
+        return;
+    const Rect screen(0, 0, Screen::Size().x, Screen::Size().y);
+    for (const Ref<Text>& text : FindComponents<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->Alpha() <= 0)
+            continue;
+        const Ref<RectTransform> rect = RectOf(text);
+        if (!rect || !rect->ScreenRect().Overlaps(screen))
+            continue;
+        const TextInfo& info = text->Info();
+        std::string missing;
+        for (const Markup::Character& character : text->Parsed().characters)
+            if (character.sprite < 0 && character.code > ' ' && text->GetFont() &&
+                !text->GetFont()->FindFor(character.code))
+                missing += fmt::format(" U+{:04X}", static_cast<std::uint32_t>(character.code));
+        const float shrink = text->FontSize() > 0 ? info.fontSize / text->FontSize() : 1;
+        // A single line may poke its empty top and bottom out, as the layout allows.
+        const bool spills =
+            info.size.x > rect->Width() + 2 || (info.lines.size() > 1 && info.size.y > rect->Height() + 2);
+        if (shrink >= 0.65f && !spills && missing.empty())
+            continue;
+        std::string line = fmt::format("Text: {} | {} | {:.0f} of {:.0f}", picture.filename().string(),
+                                       text->GetSceneObject()->Path(), info.fontSize, text->FontSize());
+        if (spills)
+            line += fmt::format(" spills {:.0f}x{:.0f} from {:.0f}x{:.0f}", info.size.x, info.size.y, rect->Width(),
+                                rect->Height());
+        if (!missing.empty())
+            line += " missing" + missing;
+        std::printf("%s | %s\n", line.c_str(), text->GetText().c_str());
+    }
 }
 
 /// Lays the pictures that the launches left out in rows, a screen to a row, and writes the pages; each row is also
@@ -231,6 +271,7 @@ void DrawInPlay(Player& player, const std::string& group, const std::vector<Shee
     for (const SheetScreen& screen : screens) {
         screen.open(player);
         player.Screenshot(TileFile(group, screen, language, shape));
+        ReportTexts(TileFile(group, screen, language, shape));
         if (screen.keep) {
             remember();
             continue;
@@ -282,6 +323,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
                 Launch([&](Player& player) {
                     screen.open(player);
                     player.Screenshot(TileFile(group, screen, language, shape));
+                    ReportTexts(TileFile(group, screen, language, shape));
                 });
             }
         }
