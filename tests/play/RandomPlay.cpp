@@ -12,6 +12,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace Pelanor {
@@ -77,6 +78,12 @@ bool LeadsOut(std::string_view name)
 }
 
 } // namespace
+
+uint64_t SoakSeed(uint64_t own)
+{
+    const char* moved = std::getenv("PELANOR_SOAK_SEED");
+    return own + (moved ? Numbers::Parse<uint64_t>(moved).value_or(0) * 7919 : 0);
+}
 
 bool ReachesTheGame(Vec2 point) { return !Pointer::IsEnabled() || !IsDeveloperTool(Pointer::Raycast(point)); }
 

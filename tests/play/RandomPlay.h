@@ -25,6 +25,10 @@ private:
     int m_Minimised = 0;
 };
 
+/// The seed of a soak: its own, moved by `$PELANOR_SOAK_SEED` when set, so that a fault seen once can be hunted with
+/// other runs of the same profile and then replayed.
+[[nodiscard]] uint64_t SoakSeed(uint64_t own);
+
 /// Whether a tap there would reach the game rather than the developers' console.
 [[nodiscard]] bool ReachesTheGame(Vec2 point);
 /// Whether the stick moves the crab now.

@@ -42,7 +42,7 @@ class RandomInputSoak : public GameTest, public testing::WithParamInterface<Begi
 TEST_P(RandomInputSoak, TwoHoursOfAnythingLeaveTheCrabSteerable)
 {
     const Beginning& beginning = GetParam();
-    options.seed = Count(std::string_view(beginning.name));
+    options.seed = SoakSeed(Count(std::string_view(beginning.name)));
     for (int launch = 0; launch < Launches && !HasFailure(); ++launch) {
         const Play play = [&](Player& player) {
             WaitForControl(player);
@@ -53,8 +53,8 @@ TEST_P(RandomInputSoak, TwoHoursOfAnythingLeaveTheCrabSteerable)
             const std::string where = fmt::format("{}_{}", PrintBeginning({beginning, 0}), launch);
             player.Screenshot("soak_" + where);
             RecoverSteering(player, where);
-            fmt::print("{} launch {}: {} clock jumps, {} times minimised\n", beginning.name, launch,
-                       random.ClockJumps(), random.Minimised());
+            fmt::print("{} (seed {}) launch {}: {} clock jumps, {} times minimised\n", beginning.name,
+                       options.seed.value(), launch, random.ClockJumps(), random.Minimised());
             if (launch % 2 == 0)
                 player.Kill();
         };

@@ -169,9 +169,17 @@ int64_t Currency::AllowedPartOf(int64_t amount) const
 
 void Currency::SetCurrencyAmount(int64_t amount, bool sendEvent)
 {
+    const int64_t before = _currencyInAccount;
     _currencyInAccount = Limited(amount);
-    if (IsAddingSecretly())
+    if (IsAddingSecretly()) {
+        // What is spent or taken while a reward is on its way comes off the promised balance too, or the save would
+        // give it back and the reward's arrival would miss its mark.
+        if (_currencyInAccount < before && !_hasInfinity) {
+            _secretCurrencyAmount = std::max(_secretCurrencyAmount - (before - _currencyInAccount), _currencyInAccount);
+            Save(_secretCurrencyAmount);
+        }
         return;
+    }
     Save(CurrencyInAccount());
     if (sendEvent)
         Update.Raise();

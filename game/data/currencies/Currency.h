@@ -50,7 +50,8 @@ public:
     void ForceSendEvent();
 
     /// Saves the balance as it will be once `addAmount` is collected, while it still reads as before. Until the last
-    /// stop, additions are neither saved nor announced by `Update`.
+    /// stop, additions are neither saved nor announced by `Update`; what is spent meanwhile comes off the saved
+    /// balance.
     void StartHandlingSecretCurrencyAddition(int64_t addAmount);
     void StopHandlingSecretCurrencyAddition();
 

@@ -153,6 +153,31 @@ TEST_F(Currencies, ASecretAdditionThatMissesItsTargetKeepsTheLargerBalanceOnDisk
     EXPECT_EQ(OnDisk("Shells_save_data"), "27");
 }
 
+TEST_F(Currencies, WhatIsSpentWhileASecretAdditionIsOnItsWayIsSavedAndMissesNothing)
+{
+    // A price paid, and old keys traded in, while a reward's cards still show.
+    const struct {
+        const char* name;
+        void (*spend)(Currency&);
+        const char *spent, *collected;
+    } cases[] = {
+        {"deduct", [](Currency& shells) { shells.DeductFromAccount(30); }, "80", "80"},
+        {"reset", [](Currency& shells) { shells.ResetAmount(); }, "10", "10"},
+        {"more than there is", [](Currency& shells) { shells.DeductFromAccount(500); }, "10", "10"},
+    };
+    for (const auto& [name, spend, spent, collected] : cases) {
+        SaveSystem::SetLong("Shells_save_data", 100);
+        const Ref<Currency> shells = Shells();
+        shells->StartHandlingSecretCurrencyAddition(10);
+        spend(*shells);
+        EXPECT_EQ(OnDisk("Shells_save_data"), spent) << name;
+        shells->AddToAccount(10);
+        shells->StopHandlingSecretCurrencyAddition();
+        EXPECT_EQ(shells->CurrencyInAccount(), std::stoi(collected)) << name;
+        EXPECT_EQ(OnDisk("Shells_save_data"), collected) << name;
+    }
+}
+
 TEST_F(Currencies, RewardsGrowInStepsWithTheLevel)
 {
     const auto table = Make<CurrencyRewardMultiplyDataList>("Growth", R"(
