@@ -1,8 +1,10 @@
 #include "game/objectives/mainquest/MainQuestItem.h"
 
 #include "engine/content/Register.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
 
@@ -45,6 +47,10 @@ Ref<BaseCollectible> MainQuestItem::GetCollectible()
     if (!m_MainQuestItemCollectible)
         return {};
     const Ref<MainQuestItemCollectible> pickup = Instantiate(m_MainQuestItemCollectible);
+    // New objects land in the scene that outlives levels; a bottle belongs to its level and goes with it, and the next
+    // level puts it back from what it saved.
+    if (LevelController::Instance)
+        Scenes::MoveTo(pickup->GetSceneObject(), LevelController::Instance->GetSceneObject()->GetScene());
     pickup->Init(this);
     return pickup;
 }

@@ -1,5 +1,8 @@
 #include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/chain/ObjectiveManager.h"
@@ -174,6 +177,25 @@ TEST_F(Bottles, ARestoredBottleKeepsItsSavedPlace)
         EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle3"), 2);
         EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle4"), 1);
         EXPECT_EQ(SaveSystem::GetVector3("MQ_Bottle4_pos", Vec3(0)), Vec3(6, 0, -18));
+    });
+}
+
+TEST_F(Bottles, ABottleLeftOnTheGroundGoesWithItsLevelAndComesBackOnce)
+{
+    Seed("MQ_Bottle3", "2");
+    Seed("MQ_Bottle4", "1");
+    Seed("MQ_Bottle4_pos", "6|0|-18");
+    Start([](Player& player) {
+        player.Advance(3);
+        for (int visit = 1; visit <= 2; ++visit) {
+            // A few frames pass between the two levels; a bottle that outlived the first would reach for its crab.
+            LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+            WaitForControl(player);
+            player.Advance(3);
+            EXPECT_EQ(FindComponents<MainQuestItemCollectible>().size(), 2u) << "visit " << visit;
+            EXPECT_EQ(SaveSystem::GetInt("MQ_Bottle4"), 1);
+            EXPECT_EQ(SaveSystem::GetVector3("MQ_Bottle4_pos", Vec3(0)), Vec3(6, 0, -18));
+        }
     });
 }
 
