@@ -66,6 +66,9 @@ void TutorialManager::Update()
 Routine TutorialManager::SetUp()
 {
     _tutorialHelper = FindComponent<TutorialHelper>(Inactive::Include);
+    // The cove lies in its own chapter; a profile that reaches another one unfinished takes the lesson up back there.
+    if (m_TutorialPreyZoneKey && !m_TutorialPreyZoneKey->BelongsToCurrentChapter())
+        co_return Log::Info("TutorialManager: the cove is in another chapter; the lesson waits for it.");
     if (m_TutorialPreyZoneKey)
         _tutorialPreyZone = m_TutorialPreyZoneKey->GetComponentForCurrentChapter<PreyZone>();
     if (!_tutorialPreyZone)

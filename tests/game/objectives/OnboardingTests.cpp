@@ -2,6 +2,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/ui/UINavigator.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
@@ -176,6 +177,24 @@ TEST_F(Onboarding, AnActorWithNothingToSayLeavesTheControlsAlone)
         EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
         EXPECT_FALSE(DialogueSystemUI::Instance->IsVisible());
         EXPECT_TRUE(player.CanTap("Upgrade Button"));
+    });
+}
+
+TEST_F(Onboarding, TheCoveLessonWaitsInTheOtherChapterAndTakesUpAgainInItsOwn)
+{
+    StartInTutorial([](Player& player) {
+        const auto barScale = [] {
+            return UINavigator::Instance->GetSceneObject(UIViewId::BottomBar)->GetTransform()->LocalScale().x;
+        };
+        player.Advance(1);
+        EXPECT_EQ(barScale(), 0) << "the lesson keeps the bottom bar away";
+        for (const ChapterId chapter : {ChapterId::Chapter2, ChapterId::Chapter1}) {
+            LevelManager::Instance->LoadChapter(chapter);
+            WaitForControl(player);
+            player.Advance(2);
+            EXPECT_FALSE(TutorialManager::Instance->TutorialComplete());
+            EXPECT_EQ(barScale(), chapter == ChapterId::Chapter1 ? 0 : 1) << EnumName(chapter);
+        }
     });
 }
 
