@@ -15,6 +15,7 @@
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/sections/PackSections.h"
 #include "game/ui/effects/FlyIntoButton.h"
+#include "game/ui/popups/PopupControls.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
 namespace Pelanor {
@@ -43,7 +44,17 @@ void AreaPackPopupManager::TryShowPopupForLatestUnlockedArea()
     if (area == _shownAreaNumberThisSession || GetValidPackForLatestUnlockedArea(area, pack))
         return;
     _delayTween.Stop();
-    _delayTween = CallAfter(m_DelayTime, [this, pack, area] { ShowPopup(pack, area); }, TimeMode::Unscaled);
+    _delayTween = StartRoutine(OfferWhenFree(area));
+}
+
+Routine AreaPackPopupManager::OfferWhenFree(int areaNumber)
+{
+    co_await RealSeconds(m_DelayTime);
+    co_await Until(MayOfferPopup);
+    // Bought, or offered by another homecoming, while it waited.
+    Ref<AreaPack> pack;
+    if (areaNumber != _shownAreaNumberThisSession && !GetValidPackForLatestUnlockedArea(areaNumber, pack))
+        ShowPopup(pack, areaNumber);
 }
 
 Ref<AreaPack> AreaPackPopupManager::GetPackForAreaNumber(int areaNumber) const
@@ -129,19 +140,26 @@ Sequence InGameAreaPopupUI::PlayShow()
     _closeRect->SetLocalScale(Vec3(0));
     m_CloseButton->SetInteractable(false);
     const Sequence show = UIPanel::PlayShow();
-    Sequence::Create(this)
-        .Unscaled()
-        .Insert(0, Tween::Scale(m_PopUpRect, 1, 0.5f).SetEase(Ease::OutBack))
-        .Insert(0, Tween::AnchoredMove(m_PopUpRect, _initialPopUpRectPos, 0.3f).SetEase(Ease::OutQuad))
-        .Insert(0, Tween::Scale(_closeRect, 1, 0.25f))
-        .AppendCallback(this, [this] {
-            if (const Ref<Timeline> timeline = m_PopUpRect->GetComponentInChildren<Timeline>())
-                timeline->Play();
-        });
+    _showSequence.Kill();
+    _showSequence = Sequence::Create(this)
+                        .Unscaled()
+                        .Insert(0, Tween::Scale(m_PopUpRect, 1, 0.5f).SetEase(Ease::OutBack))
+                        .Insert(0, Tween::AnchoredMove(m_PopUpRect, _initialPopUpRectPos, 0.3f).SetEase(Ease::OutQuad))
+                        .Insert(0, Tween::Scale(_closeRect, 1, 0.25f))
+                        .AppendCallback(this, [this] {
+                            if (const Ref<Timeline> timeline = m_PopUpRect->GetComponentInChildren<Timeline>())
+                                timeline->Play();
+                        });
     return show;
 }
 
 void InGameAreaPopupUI::AfterShow() { m_CloseButton->SetInteractable(true); }
+
+void InGameAreaPopupUI::OnModalClick()
+{
+    if (_isModalEnabled && IsVisible())
+        PlayHide();
+}
 
 void InGameAreaPopupUI::OnPackPurchased()
 {
@@ -162,6 +180,8 @@ Sequence InGameAreaPopupUI::PlayHide()
     _isFlying = true;
     _isAnimating = true;
     m_CloseButton->SetInteractable(false);
+    // A close in the middle of the show flies from wherever the show had got to.
+    _showSequence.Kill();
     _hideSequence.Kill();
     _hideSequence = HideSequence().AppendCallback(this, [this] {
         _isFlying = false;

@@ -28,6 +28,8 @@ public:
 
 private:
     void Start() override;
+    /// After the delay, and once nothing else holds the screen.
+    Routine OfferWhenFree(int areaNumber);
 
     int _shownAreaNumberThisSession = -1;
     RoutineHandle _delayTween;
@@ -49,6 +51,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void AfterShow() override;
+    /// The backdrop closes it as the close button does, from the first frame on, while the panel still flies in.
+    void OnModalClick() override;
     void OnPackPurchased();
     Sequence HideSequence();
     void PlayButtonPop();
@@ -62,7 +66,7 @@ private:
 
     OptionalRef<AreaPack> _areaPack;
     OptionalRef<AreaPackUI> _currentPackUI;
-    Sequence _hideSequence, _buttonPopSequence;
+    Sequence _showSequence, _hideSequence, _buttonPopSequence;
     Vec2 _initialPopUpRectPos{0};
     Ref<RectTransform> _closeRect;
     bool _isFlying = false;

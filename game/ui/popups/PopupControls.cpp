@@ -1,7 +1,11 @@
 #include "game/ui/popups/PopupControls.h"
 
 #include "engine/content/Register.h"
+#include "framework/ui/UINavigator.h"
 #include "framework/ui/UIPanel.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/boot/loading/SceneLoadingUI.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 
 namespace Pelanor {
 
@@ -11,5 +15,14 @@ REGISTER(BackgroundClickBlocker, SetAsActive);
 void BackButtonCloseHandler::OnCreate() { _panel = GetComponent<UIPanel>(); }
 
 void BackButtonCloseHandler::Hide() { _panel->PlayHide(); }
+
+bool MayOfferPopup()
+{
+    const bool playing = LevelController::Instance && LevelController::Instance->IsLevelLoaded &&
+                         !(SceneLoadingUI::Instance && SceneLoadingUI::Instance->IsShowing);
+    return playing && !UIPanel::IsOpeningUI() &&
+           !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
+           !WorldUITutorialHandler::IsBlocking();
+}
 
 } // namespace Pelanor

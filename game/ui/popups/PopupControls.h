@@ -29,4 +29,8 @@ public:
     void SetAsActive(bool active) { SetObjectActive(active); }
 };
 
+/// Whether an offer that opens by itself may open now: a level is there, and no screen shows or opens, no lesson
+/// holds the taps and no loading screen covers the game. Over any of those it would take the taps meant for them.
+[[nodiscard]] bool MayOfferPopup();
+
 } // namespace Pelanor

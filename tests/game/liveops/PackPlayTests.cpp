@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -313,6 +314,28 @@ TEST_F(PackPlayTest, ComingHomeAfterANewAreaOffersItsPackOnce)
         EXPECT_TRUE(SaveSystem::GetBool("Area 2 Packpurchased key"));
         player.Advance(2);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close"));
+    });
+}
+
+TEST_F(PackPlayTest, TheAreaPackWaitsForAnOpenScreenAndATapBesideItClosesItAtOnce)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    Start([](Player& player) {
+        player.Advance(3);
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        player.Tap("Upgrade Button");
+        player.Advance(4);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "not over the screen the player opened";
+        player.Tap("Upgrade Screen/Close");
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Area Pack Popup/Backdrop"); }, 2));
+
+        // Still on its way in, it lets a tap beside it close it.
+        player.TapAt({10, Screen::Size().y / 2});
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Backdrop"));
+        EXPECT_TRUE(player.CanTap("Upgrade Button"));
     });
 }
 
