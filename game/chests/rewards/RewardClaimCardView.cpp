@@ -124,11 +124,16 @@ void RewardClaimCardView::CollectCurrency(const CurrencyRewardData& reward, std:
     const Ref<Currency> currency = reward.Currency();
     const int64_t amount = _amount;
     const RewardProcessType processType = _rewardProcessType;
-    if (processType == RewardProcessType::IgnoreGiving)
-        onComplete();
-    else
+    const auto add = [&] {
         CurrencyController::Instance->AddCurrency(currency, amount, GetTransform()->Position(), false, this,
                                                   onComplete);
+    };
+    if (processType == RewardProcessType::IgnoreGiving)
+        onComplete();
+    else if (processType == RewardProcessType::GiveSecretlyAtBeginning)
+        currency->CollectSecretAddition(add);
+    else
+        add();
     if (processType == RewardProcessType::GiveSecretlyAtBeginning)
         currency->StopHandlingSecretCurrencyAddition();
     AnalyticsController::SendResourceGainEvent(currency, amount, source);

@@ -131,6 +131,18 @@ void Currency::StopHandlingSecretCurrencyAddition()
     Update.Raise();
 }
 
+void Currency::CollectSecretAddition(const std::function<void()>& add)
+{
+    const bool outer = std::exchange(_isCollectingSecretAddition, true);
+    try {
+        add();
+    } catch (...) {
+        _isCollectingSecretAddition = outer;
+        throw;
+    }
+    _isCollectingSecretAddition = outer;
+}
+
 void Currency::AddToCollection(int64_t amount)
 {
     CurrencyInCollection += amount;
@@ -172,10 +184,12 @@ void Currency::SetCurrencyAmount(int64_t amount, bool sendEvent)
     const int64_t before = _currencyInAccount;
     _currencyInAccount = Limited(amount);
     if (IsAddingSecretly()) {
-        // What is spent or taken while a reward is on its way comes off the promised balance too, or the save would
-        // give it back and the reward's arrival would miss its mark.
-        if (_currencyInAccount < before && !_hasInfinity) {
-            _secretCurrencyAmount = std::max(_secretCurrencyAmount - (before - _currencyInAccount), _currencyInAccount);
+        // A change that is not the promised reward moves the promise too: else the save would give back what was
+        // spent, or lose what came from elsewhere, and the reward's arrival would miss its mark.
+        if (!_isCollectingSecretAddition && !_hasInfinity && _currencyInAccount != before) {
+            _secretCurrencyAmount =
+                std::max(Limited(Numbers::SaturatingAdd(_secretCurrencyAmount, _currencyInAccount - before)),
+                         _currencyInAccount);
             Save(_secretCurrencyAmount);
         }
         return;

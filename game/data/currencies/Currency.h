@@ -54,6 +54,9 @@ public:
     /// balance.
     void StartHandlingSecretCurrencyAddition(int64_t addAmount);
     void StopHandlingSecretCurrencyAddition();
+    /// Runs what adds a promised amount. Any other change of the balance while an addition is secret, a price paid or
+    /// a gain from elsewhere, moves the saved balance along, so that the promise still holds when it is kept.
+    void CollectSecretAddition(const std::function<void()>& add);
 
     // The carried amount, which is never saved
 
@@ -126,6 +129,7 @@ private:
     int64_t _currencyInAccount = 0;
     int64_t _secretCurrencyAmount = 0;
     int _secretCurrencyHandlingProcessCount = 0;
+    bool _isCollectingSecretAddition = false;
     bool _hasInfinity = false;
     bool _isInitialized = false;
 };

@@ -130,7 +130,7 @@ TEST_F(Currencies, SecretAdditionsAreSavedFirstAndShownLast)
     EXPECT_EQ(shells->CurrencyInAccount(), 100);
 
     for (const int amount : {10, 5}) {
-        shells->AddToAccount(amount);
+        shells->CollectSecretAddition([&] { shells->AddToAccount(amount); });
         shells->ForceSendEvent();
         shells->StopHandlingSecretCurrencyAddition();
     }
@@ -143,7 +143,7 @@ TEST_F(Currencies, ASecretAdditionThatMissesItsTargetKeepsTheLargerBalanceOnDisk
     const Ref<Currency> shells = Shells();
     ExpectError("Shells secret currency handling failed. Should be 10 but is 17");
     shells->StartHandlingSecretCurrencyAddition(10);
-    shells->AddToAccount(17);
+    shells->CollectSecretAddition([&] { shells->AddToAccount(17); });
     shells->StopHandlingSecretCurrencyAddition();
     EXPECT_EQ(OnDisk("Shells_save_data"), "17");
 
@@ -153,25 +153,26 @@ TEST_F(Currencies, ASecretAdditionThatMissesItsTargetKeepsTheLargerBalanceOnDisk
     EXPECT_EQ(OnDisk("Shells_save_data"), "27");
 }
 
-TEST_F(Currencies, WhatIsSpentWhileASecretAdditionIsOnItsWayIsSavedAndMissesNothing)
+TEST_F(Currencies, WhateverElseChangesTheBalanceWhileASecretAdditionIsOnItsWayIsSavedAndMissesNothing)
 {
-    // A price paid, and old keys traded in, while a reward's cards still show.
+    // A price paid, old keys traded in, or a gain from elsewhere, while a reward's cards still show.
     const struct {
         const char* name;
         void (*spend)(Currency&);
-        const char *spent, *collected;
+        const char *saved, *collected;
     } cases[] = {
         {"deduct", [](Currency& shells) { shells.DeductFromAccount(30); }, "80", "80"},
         {"reset", [](Currency& shells) { shells.ResetAmount(); }, "10", "10"},
         {"more than there is", [](Currency& shells) { shells.DeductFromAccount(500); }, "10", "10"},
+        {"gain", [](Currency& shells) { shells.AddToAccount(7); }, "117", "117"},
     };
-    for (const auto& [name, spend, spent, collected] : cases) {
+    for (const auto& [name, spend, saved, collected] : cases) {
         SaveSystem::SetLong("Shells_save_data", 100);
         const Ref<Currency> shells = Shells();
         shells->StartHandlingSecretCurrencyAddition(10);
         spend(*shells);
-        EXPECT_EQ(OnDisk("Shells_save_data"), spent) << name;
-        shells->AddToAccount(10);
+        EXPECT_EQ(OnDisk("Shells_save_data"), saved) << name;
+        shells->CollectSecretAddition([&] { shells->AddToAccount(10); });
         shells->StopHandlingSecretCurrencyAddition();
         EXPECT_EQ(shells->CurrencyInAccount(), std::stoi(collected)) << name;
         EXPECT_EQ(OnDisk("Shells_save_data"), collected) << name;
@@ -230,7 +231,7 @@ TEST_F(Levels, AreCappedInTheFirstChapterEvenForSecretGains)
     Xp()->StartHandlingSecretCurrencyAddition(plenty);
     const std::string promised = OnDisk(Xp()->CurrencyName + "_save_data");
     for (int i = 0; i < 2; ++i) {
-        Xp()->AddToAccount(plenty);
+        Xp()->CollectSecretAddition([&] { Xp()->AddToAccount(plenty); });
         Xp()->StopHandlingSecretCurrencyAddition();
     }
     const int cap = Level();
