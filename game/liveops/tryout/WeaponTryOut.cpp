@@ -13,6 +13,7 @@
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/ui/popups/PopupControls.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
@@ -364,8 +365,9 @@ void WeaponTryOutTrigger::ShowTryOutPopupDelayed()
 {
     if (!CanTriggerTryOut() || !WeaponTryOutController::Instance)
         return;
-    // A popup over a feature's unlock animation would hide the button the player is being shown.
-    if (UnlockFeatureUI::Instance && UnlockFeatureUI::Instance->IsPlaying()) {
+    // A popup over a feature's unlock animation would hide the button the player is being shown; over a screen or a
+    // lesson it would take the taps meant for them.
+    if ((UnlockFeatureUI::Instance && UnlockFeatureUI::Instance->IsPlaying()) || !MayOfferPopup()) {
         CallAfter(0.5f, &WeaponTryOutTrigger::ShowTryOutPopupDelayed);
         return;
     }
@@ -458,6 +460,11 @@ void WeaponPackOfferController::ShowIAPAndSave()
     _delayedShowTween = {};
     if (_isDestroyed)
         return;
+    // The loan may end while the player is in a screen or a lesson; the offer waits until they are out of it.
+    if (!MayOfferPopup()) {
+        _delayedShowTween = CallAfter(0.5f, &WeaponPackOfferController::ShowIAPAndSave, TimeMode::Unscaled);
+        return;
+    }
     if (IsIAPAlreadyShown() || !CanShowWeaponPackOfferAfterTryOut()) {
         const bool bought = _weaponPackOfferData && _weaponPackOfferData->IsPurchased();
         const bool unlocked = _weaponPackOfferData && _weaponPackOfferData->IsUnlocked();

@@ -8,6 +8,7 @@
 #include "game/data/remote/RemoteConfigDataField.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "game/ui/popups/PopupControls.h"
 
 namespace Pelanor {
 
@@ -103,9 +104,14 @@ void WelcomePackController::OnAllLevelUpActionCompleted()
     LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
 }
 
-void WelcomePackController::OnObjectiveCompletedEvent(Objective&)
+void WelcomePackController::OnObjectiveCompletedEvent(Objective&) { StartRoutine(UnlockAndShowWhenFree()); }
+
+Routine WelcomePackController::UnlockAndShowWhenFree()
 {
-    CallAfter(2, &WelcomePackController::UnlockAndShow, TimeMode::Unscaled);
+    co_await RealSeconds(2);
+    // A step is often done in a screen, an upgrade bought in its own; the offer must not cover it.
+    co_await Until(MayOfferPopup);
+    UnlockAndShow();
 }
 
 // The popup

@@ -54,6 +54,8 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    /// A moment after the step, and once no screen or lesson holds the taps.
+    Routine UnlockAndShowWhenFree();
 
     OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
     Ref<BaseRemoteConfigDataInt> m_WelcomeIAPAtXpLevel;

@@ -381,6 +381,22 @@ TEST_F(PackPlayTest, ASideQuestStepDoneOpensTheWelcomePackOnce)
     });
 }
 
+TEST_F(PackPlayTest, AWelcomePackStepDoneInAScreenWaitsUntilItIsClosed)
+{
+    Seed("Experience_save_data", "20");
+    Start([](Player& player) {
+        const Ref<SideQuestObjectiveEventSO> event = Assets::Load<SideQuestObjectiveEventSO>("Welcome Pack Event");
+        Objective& step = *Assets::Load<BaseSideQuest>("Ch1 - Garden Pests - Single")->GetSubObjectiveAtIndex(0);
+        player.Advance(2);
+        player.Tap("Upgrade Button");
+        event->FireObjectiveCompletedEvent(step);
+        player.Advance(4);
+        EXPECT_FALSE(player.Sees("Welcome Pack/Close"));
+        player.Tap("Upgrade Screen/Close");
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Welcome Pack/Close"); }, 3));
+    });
+}
+
 TEST_F(PackPlayTest, WithNoAdToShowTheTryOutTurnsFree)
 {
     Seed("Experience_save_data", "130");
@@ -432,6 +448,37 @@ TEST_F(PackPlayTest, TheTryOutWaitsForTheUnlockAnimationsToEnd)
             30));
         EXPECT_TRUE(animated);
         EXPECT_FALSE(overlapped);
+    });
+}
+
+TEST_F(PackPlayTest, TheTryOutAndItsPackWaitUntilTheScreenThePlayerOpenedIsClosed)
+{
+    Seed("Experience_save_data", "130");
+    Start([](Player& player) {
+        // Without a claw at the wake-up the trigger waits for the next visit home, which comes with a screen open.
+        player.Advance(3);
+        PlayerEquipment().EquipSlots.at(0).SetUnlock(true);
+        player.Tap("Upgrade Button");
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Raise();
+        player.Advance(4);
+        EXPECT_FALSE(player.Sees("Frying Pan Try Out/No Thanks"));
+        player.Tap("Upgrade Screen/Close");
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 3));
+        player.Tap("Frying Pan Try Out/No Thanks");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
+        player.Advance(1);
+        player.Tap("Frying Pan Try Out/Get");
+        player.Advance(1);
+        ASSERT_TRUE(player.Sees("Frying Pan Try Out Timer/Plate"));
+
+        // The loan ends while the screen is open.
+        player.Tap("Upgrade Button");
+        player.Advance(130);
+        EXPECT_FALSE(player.Sees("Frying Pan Pack/Close"));
+        player.Tap("Upgrade Screen/Close");
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Frying Pan Pack/Close"); }, 5));
     });
 }
 
