@@ -1,6 +1,7 @@
 #include "engine/content/Asset.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -32,6 +33,7 @@ protected:
         Remember("log", "");
         Remember("summary", "");
         Remember("grounds", "");
+        Remember("deaths", "0");
         for (int launch = 0; launch < launches; ++launch) {
             const Play play = [&](Player& player) {
                 if (launch == 0 && fromNoSave) {
@@ -51,9 +53,11 @@ protected:
                 Remember("grounds", pilot.Grounds());
                 Remember("finished", finished ? "1" : "0");
                 Remember("trouble", pilot.Trouble());
+                const int deaths = Numbers::Parse<int>(Recall("deaths")).value_or(0) + pilot.Deaths();
+                Remember("deaths", std::to_string(deaths));
                 std::printf("launch %d: %.1f game minutes played, %d deaths, objective %d%s%s\n", launch + 1,
-                            pilot.Played() / Minute, pilot.Deaths(), ObjectiveNumber(),
-                            pilot.Trouble().empty() ? "" : ": ", pilot.Trouble().c_str());
+                            pilot.Played() / Minute, deaths, ObjectiveNumber(), pilot.Trouble().empty() ? "" : ": ",
+                            pilot.Trouble().c_str());
                 std::fflush(stdout);
                 player.Screenshot(fmt::format("finish_launch_{}", launch + 1));
             };
@@ -62,8 +66,8 @@ protected:
                 break;
             StayAway(TimeSpan::FromHours(8));
         }
-        std::printf("objective log (number, fell at game minute, took minutes, title):\n%s%s", Recall("log").c_str(),
-                    Recall("summary").c_str());
+        std::printf("objective log (number, fell at game minute, took minutes, title):\n%s%s%s deaths\n",
+                    Recall("log").c_str(), Recall("summary").c_str(), Recall("deaths").c_str());
     }
 };
 
@@ -71,17 +75,32 @@ using FinishSoak = Finish;
 
 } // namespace
 
-// The first stretch of the whole run: a player with no save gets through the first two areas by the chain alone.
-TEST_F(Finish, TheAutopilotPlaysTheFirstTwoAreasFromNoSave)
+// The first stretch of the whole run: a player with no save gets through the first three areas and beats their boss
+// by the chain alone.
+TEST_F(Finish, TheAutopilotBeatsTheFirstBossFromNoSave)
 {
-    PlayLaunches([] { return ObjectiveNumber() > 13; }, 40 * Minute, 2);
+    PlayLaunches([] { return ObjectiveNumber() > 19; }, 40 * Minute, 2);
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
 
+namespace {
+
+/// Every boss of both chapters, by the flag that its zone saves when it first falls.
+bool EveryBossBeaten()
+{
+    constexpr std::string_view Bosses[] = {"KingLobster",   "SnailQueen", "Snapper",       "Octopus",
+                                           "PirateCaptain", "Giant",      "Mage",          "Dragon",
+                                           "Yeti",          "Kraken",     "PirateGalleon", "MagmaSerpents"};
+    return std::ranges::all_of(
+        Bosses, [](std::string_view boss) { return SaveSystem::GetBool(fmt::format("SSK_{}Killed", boss)); });
+}
+
+} // namespace
+
+// The whole game: both chapters' chains, every boss, the caged crab and a tier of every dungeon.
 TEST_F(FinishSoak, TheAutopilotPlaysTheWholeChainFromNoSave)
 {
-    const auto crossed = [] { return LevelManager::Instance->CurrentChapterId() == ChapterId::Chapter2; };
-    PlayLaunches(crossed, 300 * Minute, 5);
+    PlayLaunches([] { return Autopilot::ChapterTwoDone() && EveryBossBeaten(); }, 420 * Minute, 7);
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
 

@@ -31,6 +31,7 @@
 #include "game/items/merge/ItemMergePanel.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
@@ -176,8 +177,20 @@ std::string Autopilot::Summary() const
     std::vector<Milestone> longest = m_Log;
     std::ranges::sort(longest, std::greater{}, &Milestone::took);
     longest.resize(std::min<size_t>(longest.size(), 5));
-    std::string text =
-        fmt::format("{} objectives in {} game minutes; the longest:\n", m_Log.size(), Minutes(m_Log.back().fell));
+    std::string text = fmt::format("{} objectives in {} game minutes", m_Log.size(), Minutes(m_Log.back().fell));
+    // The chapters part where the landing across the sea begins.
+    const Ref<BaseObjectiveEventSO> landing = Assets::Load<BaseObjectiveEventSO>("Frozen Landing Event");
+    const int across = landing ? landing->ObjectiveNumber() : 0;
+    const auto crossed = std::ranges::find_if(m_Log, [&](const Milestone& step) { return step.number >= across; });
+    if (across > 0 && crossed != m_Log.begin()) {
+        const double firstEnds = std::prev(crossed)->fell;
+        text += fmt::format(" (the coast, 1 to {}: {}", std::prev(crossed)->number, Minutes(firstEnds));
+        if (crossed != m_Log.end())
+            text += fmt::format("; across the sea, {} to {}: {}", crossed->number, m_Log.back().number,
+                                Minutes(m_Log.back().fell - firstEnds));
+        text += ")";
+    }
+    text += "; the longest:\n";
     for (const Milestone& step : longest)
         text += fmt::format("  {:>3}  {:>6} min  {}\n", step.number, Minutes(step.took), step.title);
     return text;
