@@ -17,7 +17,12 @@ std::string RollingRewardTimerService::ClockText(int64_t ticks)
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key) { return SaveSystem::FindLong(key); }
+std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key)
+{
+    // A number before the first day or after the last is no point in time either.
+    const std::optional<int64_t> ticks = SaveSystem::FindLong(key);
+    return ticks && DateTime::FromTicks(*ticks).IsValid() ? ticks : std::nullopt;
+}
 
 void RollingRewardTimerService::Initialize(std::function<TimeSpan()> getDuration, std::function<TimeSpan()> getDelay)
 {

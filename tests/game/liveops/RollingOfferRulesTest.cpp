@@ -170,12 +170,14 @@ TEST_F(RollingOfferRules, AnAbsenceEitherFinishesTheDelayOrStartsTheNextCycle)
     EXPECT_EQ(offer.GetCurrentRollingOfferId(), 2);
     EXPECT_EQ(offer.GetCurrentIndex(), 0);
 
-    // A cycle start that does not read counts as missing, and a time skip leaves it alone.
-    SaveSystem::SetString(RollingRewardTimerService::TIMER_START_KEY, "soon");
-    EXPECT_FALSE(offer.Timer().HasTimerStarted());
-    EXPECT_EQ(offer.Timer().GetRemainingDurationTicks(), 60 * Minute);
-    offer.FastForwardByAnHour();
-    EXPECT_EQ(SaveSystem::GetString(RollingRewardTimerService::TIMER_START_KEY), "soon");
+    // A cycle start that does not read as a point in time counts as missing, and a time skip leaves it alone.
+    for (const char* garbage : {"soon", "-987654321"}) {
+        SaveSystem::SetString(RollingRewardTimerService::TIMER_START_KEY, garbage);
+        EXPECT_FALSE(offer.Timer().HasTimerStarted()) << garbage;
+        EXPECT_EQ(offer.Timer().GetRemainingDurationTicks(), 60 * Minute) << garbage;
+        offer.FastForwardByAnHour();
+        EXPECT_EQ(SaveSystem::GetString(RollingRewardTimerService::TIMER_START_KEY), garbage);
+    }
 }
 
 TEST_F(RollingOfferRules, TheRemoteTextSetsLevelDurationAndDelay)
