@@ -26,13 +26,15 @@ int ObjectiveNumber() { return ObjectiveManager::Instance->CurrentObjectiveNumbe
 /// launches; the log runs on across them.
 class Finish : public GameTest {
 protected:
-    /// Without `fromNoSave`, the first launch goes on from whatever the profile holds.
-    void PlayLaunches(const std::function<bool()>& done, double played, int launches, bool fromNoSave = true)
+    /// Without `fromNoSave`, the first launch goes on from whatever the profile holds, and the pilot earns on
+    /// `grounds` until it finds its own.
+    void PlayLaunches(const std::function<bool()>& done, double played, int launches, bool fromNoSave = true,
+                      std::string_view grounds = {})
     {
         Remember("played", "0");
         Remember("log", "");
         Remember("summary", "");
-        Remember("grounds", "");
+        Remember("grounds", grounds);
         Remember("deaths", "0");
         for (int launch = 0; launch < launches; ++launch) {
             const Play play = [&](Player& player) {
@@ -68,6 +70,39 @@ protected:
         }
         std::printf("objective log (number, fell at game minute, took minutes, title):\n%s%s%s deaths\n",
                     Recall("log").c_str(), Recall("summary").c_str(), Recall("deaths").c_str());
+    }
+
+    /// Writes, by the game's own keys, a crab of level 28 that has come to the event's objective: with the upgrades
+    /// of the end of the coast, a little ahead of its level, its lessons given and its quest givers pointed out.
+    void BecomeCoastCrab(std::string_view event)
+    {
+        StartInTutorial([&](Player& player) {
+            const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
+            Remember("experience", std::to_string(levels[26].m_CumulativeXpAmount));
+            Remember("index", std::to_string(Assets::Load<BaseObjectiveEventSO>(event)->ObjectiveNumber() - 1));
+            std::string quests;
+            for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
+                if (giver->SideQuest())
+                    quests += giver->SideQuest()->Code() + "\n";
+            Remember("quests", quests);
+            player.Quit();
+        });
+        Seed("CurrentObjectiveIndex", Recall("index"));
+        Seed("Experience_save_data", Recall("experience"));
+        Seed("cum_Experience_save_data", Recall("experience"));
+        Seed("PlayerHealth", "43");
+        Seed("PlayerDamage", "43");
+        Seed("PlayerCargo", "30");
+        for (const char* lesson :
+             {"SSK_TutorialComplete", "SSK_Onboarded", "SHOWED_STAT_TUTORIAL", "SSK_UpgradeButtonUnlock",
+              "UpgradedPlayerStatForFirstTime", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
+              "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey", "CutSceneShowedKey",
+              "ZodeWakeUpCutSceneShowedKey"})
+            Seed(lesson, "1");
+        for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
+            for (const char* lesson : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                       "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
+                Seed(fmt::format("{}{}", lesson, code), "1");
     }
 };
 
@@ -112,47 +147,17 @@ class ChapterTwo : public Finish {
 protected:
     void Land()
     {
-        StartInTutorial([&](Player& player) {
-            const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
-            // The crossing lifts the crab to level 28.
-            Remember("experience", std::to_string(levels[26].m_CumulativeXpAmount));
-            Remember("index",
-                     std::to_string(Assets::Load<BaseObjectiveEventSO>("Frozen Landing Event")->ObjectiveNumber() - 1));
-            std::string quests;
-            for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
-                if (giver->SideQuest())
-                    quests += giver->SideQuest()->Code() + "\n";
-            Remember("quests", quests);
-            player.Quit();
-        });
-        Seed("CurrentObjectiveIndex", Recall("index"));
-        Seed("Experience_save_data", Recall("experience"));
-        Seed("cum_Experience_save_data", Recall("experience"));
+        BecomeCoastCrab("Frozen Landing Event");
         Seed(std::string(LevelManager::CurrentChapterKey), std::to_string(static_cast<int>(ChapterId::Chapter2)));
         Seed("SSK_TotalUnlockedChapters", "2");
         Seed("SSK_CageUnlocked", "1");
         Seed("SSK_ShopButtonUnlock", "1");
-        // The upgrades of a crab that has just crossed, a little ahead of its level.
-        Seed("PlayerHealth", "43");
-        Seed("PlayerDamage", "43");
-        Seed("PlayerCargo", "30");
         // The coast's dungeons: the grotto of its chain cleared, the smugglers' gate passed on the way north.
         Seed("Dungeon_HubUnlocked", "1");
         Seed("SSK_DungeonButtonUnlock", "1");
         Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
         Seed("Dungeon_Glowcap Grotto_FirstEntryUsed", "1");
         Seed("Dungeon_Smugglers Hold_Discovered", "1");
-        // The lessons of the coast have been given, and its quest givers pointed out.
-        for (const char* lesson :
-             {"SSK_TutorialComplete", "SSK_Onboarded", "SHOWED_STAT_TUTORIAL", "SSK_UpgradeButtonUnlock",
-              "UpgradedPlayerStatForFirstTime", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
-              "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey", "CutSceneShowedKey",
-              "ZodeWakeUpCutSceneShowedKey"})
-            Seed(lesson, "1");
-        for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
-            for (const char* lesson : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
-                                       "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
-                Seed(fmt::format("{}{}", lesson, code), "1");
     }
 };
 
@@ -166,5 +171,31 @@ TEST_F(ChapterTwoSoak, TheAutopilotPlaysChapterTwo)
 {
     Land();
     PlayLaunches(Autopilot::ChapterTwoDone, 240 * Minute, 4, false);
+    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
+}
+
+// The last stretch of the coast, from a crab that has just beaten the dragon and brought home the tenth bottle: its
+// first dungeon, its own buildings, a chest of the shop, and the ship.
+TEST_F(FinishSoak, TheAutopilotPlaysTheEndOfTheCoast)
+{
+    BecomeCoastCrab("Dungeon Hub Event");
+    // What the chain's rewards and the hunting of ten areas leave a crab that has bought its upgrades as it went.
+    for (const auto& [key, value] : {std::pair{"Meat", "4000"}, {"Gem", "450"}, {"Resummon", "1"}})
+        for (const char* prefix : {"", "cum_"})
+            Seed(fmt::format("{}{}_save_data", prefix, key), value);
+    for (const char* boss :
+         {"KingLobster", "SnailQueen", "Snapper", "Octopus", "PirateCaptain", "Giant", "Mage", "Dragon"})
+        Seed(fmt::format("SSK_{}Killed", boss), "1");
+    for (const char* lesson :
+         {"DailyReward_Unlocked", "SSK_LevelPassUnlocked", "LevelPassTutorialKey", "SSK_BossResummonUnlocked"})
+        Seed(lesson, "1");
+
+    // The crossing is collected on the far shore.
+    const auto crossed = [] {
+        return LevelManager::Instance->CurrentChapterId() == ChapterId::Chapter2 && ObjectiveManager::Instance &&
+               ObjectiveNumber() > Assets::Load<BaseObjectiveEventSO>("Crossing Event")->ObjectiveNumber();
+    };
+    // It has earned its upgrades in the last area.
+    PlayLaunches(crossed, 120 * Minute, 2, false, "Ash Glider Zone");
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }

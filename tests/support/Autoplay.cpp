@@ -444,6 +444,8 @@ void Autopilot::Pursue(Objective& objective)
         m_Player.Advance(0.5);
         return;
     }
+    if (PursueHome(objective))
+        return;
     Trace("pursues objective {}: {}", objective.ObjectiveNumber(), objective.Title());
     if (PursueLesson(objective))
         return;
@@ -951,6 +953,8 @@ void Autopilot::BuyUpgrades()
             if (!stat || !CanBuy(*stat) || !row->GetSceneObject()->IsActiveInHierarchy())
                 continue;
             const int64_t cost = stat->GetTier(stat->CurrentTier + 1).PriceIn(CurrencyManager::Instance->MeatCurrency);
+            if (cost > CurrencyManager::Instance->MeatCurrency->CurrencyInAccount() - m_MeatKept)
+                continue;
             if (!cheapest || cost < price)
                 cheapest = row, price = cost;
         }

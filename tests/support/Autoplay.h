@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+} // namespace Engine
+
 namespace Kestra {
 class UIPanel;
 } // namespace Kestra
 
 namespace Pelanor {
+class Currency;
 class EnemySpawnZone;
 class Objective;
 class SideQuestGiver;
@@ -125,6 +130,24 @@ private:
     /// Walks aboard the ship and sails to the other chapter; says whether it arrived.
     bool Sail(Pelanor::ChapterId to);
 
+    // The end of the coast: its first dungeon, the crab's own buildings, a chest of the shop and the ship
+
+    /// Takes the objectives of the coast's last stretch; says whether this was one of them.
+    bool PursueHome(Pelanor::Objective& objective);
+    void RunDungeon(const Engine::Ref<Engine::Transform>& place);
+    /// Pays for the structure where it stands, if it is still to be built; says whether it stands now.
+    bool Build(const Engine::Ref<Engine::Transform>& place);
+    /// Opens the structure's screen and buys there, what the objective points at first, until it has enough; says
+    /// whether it bought or fetched what it lacked.
+    bool Shop(const Engine::Ref<Engine::Transform>& place, const std::function<bool()>& enough);
+    /// Buys on the open screen until it has enough or nothing more can be had; says how many it bought.
+    int BuyOnScreen(const Engine::Ref<Kestra::UIPanel>& screen, const std::function<bool()>& enough);
+    /// Trades meat at the converter for that much more of a currency; says whether it got any.
+    bool Convert(const Engine::Ref<Pelanor::Currency>& wanted, int64_t amount);
+    void OpenShopChest();
+    /// Frees the ship's navigator if need be, then sails.
+    void CrossTheSea(const Engine::Ref<Engine::Transform>& ship);
+
     Player& m_Player;
     double m_PlayedBefore = 0;
     int m_StartFrame = 0;
@@ -145,4 +168,6 @@ private:
     int m_Setbacks = 0;
     /// How many items the crab owned when it last looked at its gear.
     size_t m_GearSeen = 0;
+    /// Meat put by for a building, which the upgrades leave alone.
+    int64_t m_MeatKept = 0;
 };

@@ -64,12 +64,16 @@ void Player::Approach(Vec3 goal, float within)
             return Release();
         return Step();
     }
-    Vec3 next = goal;
+    Vec3 next = goal, passed = here;
     for (const Vec3& corner : Navigation::FindPath(here, goal).corners) {
         next = corner;
         if (Distance(corner, here) > 0.3f)
             break;
+        passed = corner;
     }
+    // A near corner is still gone round where cutting it would run into an edge, or the crab stands there pushing.
+    if (Distance(passed, here) > 0.05f && Navigation::Raycast(here, next))
+        next = passed;
     HoldStick(Math::Normalize(Flat(next - here)));
 }
 
