@@ -305,6 +305,16 @@ bool Autopilot::Tend()
             m_Player.Advance(0.3);
             return true;
         }
+    // An offer that opens over the upgrades is turned down before anything is bought.
+    if (PlayerUpgradeUI::Instance && PlayerUpgradeUI::Instance->IsVisible() && !m_Player.CanTap("Upgrade Screen/Close"))
+        for (const Ref<UIPanel>& panel : FindComponents<UIPanel>())
+            if (const std::string close = panel->GetSceneObject()->Name() + "/Close";
+                panel->IsVisible() && m_Player.CanTap(close)) {
+                Trace("refuses with {}", close);
+                m_Player.Tap(close);
+                m_Player.Advance(0.3);
+                return true;
+            }
     if (PlayerUpgradeUI::Instance && PlayerUpgradeUI::Instance->IsVisible() &&
         !WorldUITutorialHandler::Instance->Target()) {
         BuyUpgrades();

@@ -71,8 +71,15 @@ void Player::Approach(Vec3 goal, float within)
             break;
         passed = corner;
     }
-    // A near corner is still gone round where cutting it would run into an edge, or the crab stands there pushing.
-    if (Distance(passed, here) > 0.05f && Navigation::Raycast(here, next))
+    // Cutting a near corner short can run the crab into an edge, where it would push for ever: once it stands still,
+    // it goes round the corners that it cannot cut, for a while.
+    static Vec3 last{0};
+    static int still = 0, careful = 0;
+    still = Distance(here, last) < 0.005f ? still + 1 : 0;
+    last = here;
+    if (still > 10)
+        careful = 120;
+    if (careful > 0 && --careful > 0 && Distance(passed, here) > 0.05f && Navigation::Raycast(here, next))
         next = passed;
     HoldStick(Math::Normalize(Flat(next - here)));
 }
