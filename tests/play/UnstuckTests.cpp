@@ -11,12 +11,15 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/bosses/BossScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/kinds/ConditionObjectives.h"
+#include "game/objectives/kinds/OpenShopChestObjective.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
@@ -24,9 +27,12 @@
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/diary/DiaryManager.h"
+#include "game/ui/camera/BossFocusController.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
 #include "tests/play/RandomPlay.h"
+#include "tests/support/Fighter.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
 
@@ -47,6 +53,12 @@ struct Lesson {
     bool (*givenBy)(const Objective&) = nullptr;
     /// The HUD buttons on which the lesson shows a hand without dimming the screen.
     std::initializer_list<std::string_view> hands = {};
+    /// For a lesson that saves no flag, whether it is over.
+    bool (*isOver)() = nullptr;
+    /// Flags that the profile of the case holds besides.
+    std::initializer_list<const char*> seeds = {};
+    /// For a lesson of the chain, the crab's level and the tier of its health and damage by then.
+    int level = 28, tier = 43;
 };
 
 template<class Kind>
@@ -76,9 +88,48 @@ constexpr Lesson Pass{"the pass lesson",
                       &Is<CollectPlayerPassRewardObjective>,
                       {"Level Pass Button"}};
 
+bool IsKingLobsterHunt(const Objective& objective)
+{
+    return objective.ObjectiveEventSO() == Assets::Load<BaseObjectiveEventSO>("King Lobster Hunt Event");
+}
+
+constexpr const char* BossZoneName = "King Lobster Zone";
+
+Ref<BossPreyZone> BossZone() { return SceneObject::Find(BossZoneName)->GetComponent<BossPreyZone>(); }
+
+bool BossStands()
+{
+    return std::ranges::any_of(BossZone()->Entities(), [](const Ref<Entity>& boss) { return boss && !boss->IsDead; });
+}
+
+/// The crab stands before the boss, with nothing left to show first.
+bool FacesTheBoss()
+{
+    const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+    return BossStands() && !BossFocusController::Instance->IsShowingBossIntro() &&
+           Math::Distance(crab, BossZone()->GetTransform()->Position()) < 9;
+}
+
+constexpr Lesson BossIntro{
+    "the boss's intro", nullptr, Origin::Chain, &IsKingLobsterHunt, {}, &FacesTheBoss, {}, 6, 12};
+/// A beaten boss summoned again comes with no intro.
+constexpr Lesson Resummon{"the summoned boss",        nullptr, Origin::Chain,
+                          &Is<ResummonBossObjective>, {},      &FacesTheBoss,
+                          {"SSK_KingLobsterKilled"}};
+
+template<class Kind>
+bool GivenObjectiveMet()
+{
+    const Objective* objective = ObjectiveManager::Instance->CurrentObjective;
+    return !objective || !Is<Kind>(*objective) || objective->IsReadyToCollect;
+}
+
+constexpr Lesson ShopChest{"the shop's chest",          nullptr,         Origin::Chain,
+                           &Is<OpenShopChestObjective>, {"Shop Button"}, &GivenObjectiveMet<OpenShopChestObjective>};
+
 /// The flags of the lessons that a chain's crab has been through, but for the one it is about to get.
 constexpr const char* LateLessons[] = {"ResearchTreeTutorialKey", "BlessingTutorialKey", "MissionCenterOnboardingKey",
-                                       "LevelPassTutorialKey", "DiaryTutorialKey"};
+                                       "LevelPassTutorialKey",    "DiaryTutorialKey",    "ChestOpenerTutorialKey"};
 
 /// The moments of those lessons at which a player may be interrupted, in the order they come.
 enum class Stage {
@@ -107,6 +158,12 @@ enum class Stage {
     MergeCardHand,
     MergeConfirm,
     DiaryHand,
+    BossIntroCamera,
+    BossIntroBanner,
+    ResummonScreen,
+    ResummonArrival,
+    ShopButtonHand,
+    ShopKeyHand,
     ResearchButtonHand,
     ResearchNodeHand,
     ResearchStartHand,
@@ -151,6 +208,12 @@ constexpr StageInfo Stages[] = {
     {Stage::MergeCardHand, "MergeCardHand", &Merge, true},
     {Stage::MergeConfirm, "MergeConfirm", &Merge, true},
     {Stage::DiaryHand, "DiaryHand", &Diary, true},
+    {Stage::BossIntroCamera, "BossIntroCamera", &BossIntro, true},
+    {Stage::BossIntroBanner, "BossIntroBanner", &BossIntro, true},
+    {Stage::ResummonScreen, "ResummonScreen", &Resummon, true},
+    {Stage::ResummonArrival, "ResummonArrival", &Resummon, true},
+    {Stage::ShopButtonHand, "ShopButtonHand", &ShopChest, true, "Shop Button"},
+    {Stage::ShopKeyHand, "ShopKeyHand", &ShopChest, true, "Open With Key"},
     {Stage::ResearchButtonHand, "ResearchButtonHand", &Research, true, "Research Button"},
     {Stage::ResearchNodeHand, "ResearchNodeHand", &Research, true, "Tree/"},
     {Stage::ResearchStartHand, "ResearchStartHand", &Research, true, "Info/Start"},
@@ -160,9 +223,6 @@ constexpr StageInfo Stages[] = {
 };
 
 const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
-
-/// The level of a crab that has come to the last lessons of the coast.
-constexpr int CoastEndLevel = 28;
 
 enum class Interruption { Quit, Kill, StrayTaps, Death };
 
@@ -175,7 +235,7 @@ bool Applies(Stage stage, Interruption interruption)
 }
 
 bool IsSpeaking() { return DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking(); }
-bool IsDone(const Lesson& lesson) { return SaveSystem::GetBool(lesson.doneKey); }
+bool IsDone(const Lesson& lesson) { return lesson.isOver ? lesson.isOver() : SaveSystem::GetBool(lesson.doneKey); }
 bool IsFocusing() { return FocusObjectController::Instance && FocusObjectController::Instance->IsFocusing(); }
 
 Ref<Transform> HandTarget()
@@ -368,6 +428,55 @@ void PlayToDiary(Player& player)
     Require(player, pointed(), "the hand on the diary");
 }
 
+/// Walks into the arena, and for a beaten boss summons it again from the offer there.
+void ApproachTheBoss(Player& player, const Lesson& lesson)
+{
+    if (&lesson == &Resummon && !BossStands()) {
+        if (player.CanTap("King Lobster Zone/Offer/Button"))
+            player.Tap("King Lobster Zone/Offer/Button");
+        if (player.StepUntil([&] { return player.CanTap("Resummon Screen/Summon"); }, 2)) {
+            player.Advance(1);
+            player.Tap("Resummon Screen/Summon");
+        }
+    }
+    (void)player.TryWalkTo(BossZone()->GetTransform()->Position(), 6, 5);
+}
+
+/// From the chain's hunt of the boss, or its summons after the win, to the moment.
+void PlayToBoss(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const Vec3 arena = BossZone()->GetTransform()->Position();
+    if (stage == Stage::BossIntroCamera || stage == Stage::BossIntroBanner) {
+        const auto shown = [] { return BossFocusController::Instance->IsShowingBossIntro(); };
+        for (int stretch = 0; stretch < 12 && !shown(); ++stretch)
+            (void)player.TryWalkTo(arena, 2, 5);
+        Require(player, shown(), "the boss's intro");
+        if (stage == Stage::BossIntroBanner)
+            Require(player, player.StepUntil([&] { return player.CanTap("Boss Intro/Fight"); }, 15), "Fight");
+        return;
+    }
+    // The boss of the chain's earlier hunt stands until the crab beats it again.
+    if (BossStands())
+        EXPECT_TRUE(Fighter::FightBoss(player, BossZoneName).won);
+    const auto offered = [&] {
+        Opening::TakeReward(player);
+        return player.CanTap("King Lobster Zone/Offer/Button");
+    };
+    for (int stretch = 0; stretch < 12 && !offered(); ++stretch)
+        (void)player.TryWalkTo(arena - Vec3{0, 0, 4}, 1.5f, 5);
+    Require(player, player.StepUntil(offered, 3), "the offer to summon the boss");
+    player.Tap("King Lobster Zone/Offer/Button");
+    Require(player, player.StepUntil([&] { return player.CanTap("Resummon Screen/Summon"); }, 3), "the summons");
+    if (stage == Stage::ResummonScreen)
+        return;
+    // Once the screen has settled.
+    player.Advance(1);
+    player.Tap("Resummon Screen/Summon");
+    Require(player, player.StepUntil(BossStands, 3), "the summoned boss");
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
@@ -379,6 +488,8 @@ void PlayTo(Player& player, Stage stage)
         return PlayToHand(player, stage);
     if (InfoOf(stage).lesson == &Diary)
         return PlayToDiary(player);
+    if (InfoOf(stage).lesson == &BossIntro || InfoOf(stage).lesson == &Resummon)
+        return PlayToBoss(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -510,7 +621,8 @@ bool Answer(Player& player, const Lesson& lesson)
     for (const char* button :
          {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up", "Quest Popup/Accept",
           "Upgrade Screen/Close", "Treasure Trail/Close", "Merge Result/Done", "Inventory/Close",
-          "Target Detected/Continue", "No Ads Offer/Keep Ads"})
+          "Target Detected/Continue", "No Ads Offer/Keep Ads", "Boss Intro/Fight", "Shop Chest Reveal/Skip",
+          "Shop Chest Reveal/Continue", "Treasure Reveal/Skip", "Treasure Reveal/Continue"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;
@@ -533,6 +645,8 @@ void PlayOn(Player& player, const Lesson& lesson)
         player.Advance(1);
         return;
     }
+    if (&lesson == &BossIntro || &lesson == &Resummon)
+        return ApproachTheBoss(player, lesson);
     // A lesson of the chain starts again from the objective's row.
     if (lesson.origin == Origin::Chain) {
         if (player.CanTap("Quest List/Objective/Card"))
@@ -666,7 +780,8 @@ protected:
                 std::ranges::find_if(chain, [&](const auto& objective) { return lesson.givenBy(*objective); });
             Remember("index", std::to_string(gives - chain.begin()));
             const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
-            Remember("experience", std::to_string(levels[CoastEndLevel - 2].m_CumulativeXpAmount));
+            // A little into the level, as a crab that has hunted since.
+            Remember("experience", std::to_string(levels[lesson.level - 2].m_CumulativeXpAmount + 150));
             std::string quests;
             for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
                 if (giver->SideQuest())
@@ -678,23 +793,31 @@ protected:
         Seed("Experience_save_data", Recall("experience"));
         Seed("cum_Experience_save_data", Recall("experience"));
         for (const char* stat : {"PlayerHealth", "PlayerDamage"})
-            Seed(stat, "43");
-        Seed("PlayerCargo", "30");
+            Seed(stat, std::to_string(lesson.tier));
+        Seed("PlayerCargo", std::to_string(lesson.level));
         for (const char* key :
              {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown",
-              "InventoryItemMergeTutorialKey", "ChestOpenerTutorialKey", "Research_LabUnlocked", "SSK_ShopButtonUnlock",
-              "SSK_DiaryUnlocked"})
+              "InventoryItemMergeTutorialKey", "Research_LabUnlocked", "SSK_ShopButtonUnlock", "SSK_DiaryUnlocked"})
             Seed(key, "1");
         for (const char* key : LateLessons)
-            if (std::string_view(key) != lesson.doneKey)
+            if (!lesson.doneKey || std::string_view(key) != lesson.doneKey)
                 Seed(key, "1");
+        // The area packs, which pop up at each homecoming, are bought.
+        for (int area = 2; area <= 10; ++area)
+            Seed(fmt::format("Area {} Pack"
+                             "purchased key",
+                             area),
+                 "1");
         // The blessing's reminders at a launch have all been shown.
         Seed("BlessingTutorialCounterKey", "99");
         for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
             for (const char* given : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
                                       "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
                 Seed(given + code, "1");
-        Unseed(lesson.doneKey);
+        for (const char* flag : lesson.seeds)
+            Seed(flag, "1");
+        if (lesson.doneKey)
+            Unseed(lesson.doneKey);
     }
 
     /// Experience a few snails short of the level that opens the diary.
