@@ -9,6 +9,12 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/chests/carrying/PlayerChestCarrier.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/TreasureChestManager.h"
+#include "game/chests/station/TreasureChestStation.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/bosses/BossScreens.h"
@@ -28,6 +34,7 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/ui/camera/BossFocusController.h"
+#include "game/ui/camera/FocusCameraController.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
@@ -57,8 +64,9 @@ struct Lesson {
     bool (*isOver)() = nullptr;
     /// Flags that the profile of the case holds besides.
     std::initializer_list<const char*> seeds = {};
-    /// For a lesson of the chain, the crab's level and the tier of its health and damage by then.
-    int level = 28, tier = 43;
+    /// For a lesson of the chain, the crab's level and the tier of its health and damage by then, and the experience
+    /// it has made in that level.
+    int level = 28, tier = 43, experience = 150;
 };
 
 template<class Kind>
@@ -124,6 +132,32 @@ bool GivenObjectiveMet()
     return !objective || !Is<Kind>(*objective) || objective->IsReadyToCollect;
 }
 
+bool IsCarryingChest()
+{
+    const Ref<PlayerChestCarrier> carrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier();
+    return carrier && carrier->IsCarryingChest();
+}
+
+/// The free chest of the lesson has reached the station, and the lesson has pointed at its slot.
+bool ChestLessonOver()
+{
+    const Ref<TreasureChestStation>& station = TreasureChestStation::Instance;
+    return SaveSystem::GetBool("ChestOpenerTutorialKey") && station &&
+           (station->IsAnySlotInProgress() || station->IsAnySlotOpenable()) &&
+           !WorldUITutorialHandler::Instance->Target();
+}
+
+/// The station opens at the first homecoming past a little experience, so the crab is a few creatures short of it.
+constexpr Lesson ChestStation{"the chest station's lesson",
+                              "ChestOpenerTutorialKey",
+                              Origin::Chain,
+                              &Is<BringTreasureChestObjective>,
+                              {},
+                              &ChestLessonOver,
+                              {},
+                              3,
+                              12,
+                              0};
 constexpr Lesson ShopChest{"the shop's chest",          nullptr,         Origin::Chain,
                            &Is<OpenShopChestObjective>, {"Shop Button"}, &GivenObjectiveMet<OpenShopChestObjective>};
 
@@ -162,6 +196,9 @@ enum class Stage {
     BossIntroBanner,
     ResummonScreen,
     ResummonArrival,
+    ChestCamera,
+    ChestCarried,
+    ChestSlotHand,
     ShopButtonHand,
     ShopKeyHand,
     ResearchButtonHand,
@@ -212,6 +249,9 @@ constexpr StageInfo Stages[] = {
     {Stage::BossIntroBanner, "BossIntroBanner", &BossIntro, true},
     {Stage::ResummonScreen, "ResummonScreen", &Resummon, true},
     {Stage::ResummonArrival, "ResummonArrival", &Resummon, true},
+    {Stage::ChestCamera, "ChestCamera", &ChestStation, true},
+    {Stage::ChestCarried, "ChestCarried", &ChestStation, true},
+    {Stage::ChestSlotHand, "ChestSlotHand", &ChestStation, true},
     {Stage::ShopButtonHand, "ShopButtonHand", &ShopChest, true, "Shop Button"},
     {Stage::ShopKeyHand, "ShopKeyHand", &ShopChest, true, "Open With Key"},
     {Stage::ResearchButtonHand, "ResearchButtonHand", &Research, true, "Research Button"},
@@ -442,6 +482,53 @@ void ApproachTheBoss(Player& player, const Lesson& lesson)
     (void)player.TryWalkTo(BossZone()->GetTransform()->Position(), 6, 5);
 }
 
+/// Where the chest lesson leads next: to a chest lying out, or with one on the back to the station.
+std::optional<Vec3> ChestWay()
+{
+    if (IsCarryingChest())
+        return TreasureChestStation::Instance->GetTriggerTransform()->Position();
+    const auto lying = TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup();
+    if (lying.empty())
+        return std::nullopt;
+    return lying.front()->GetTransform()->Position();
+}
+
+/// The lesson begins at the nest: the camera shows the station and a chest, the crab carries it over, and the station's
+/// screen points at the first slot.
+void PlayToChest(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const Vec3 nest = PositionOf("Nest");
+    // The hold is banked as the crab comes home, and the station opens at a homecoming past that experience.
+    const auto opened = [] { return FocusCameraController::IsActive(); };
+    for (int trip = 0; trip < 4 && !opened() && !SaveSystem::GetBool("ChestOpenerTutorialKey"); ++trip) {
+        (void)player.HuntUntil("Snail Zone", [] { return CargoStorage::Instance->IsStorageFull(); }, 40);
+        Opening::Settle(player);
+        // The camera takes over on the way in.
+        for (const double end = Time::UnscaledNow() + 20; !opened() && Time::UnscaledNow() < end;)
+            player.Approach(nest, 2);
+        player.Release();
+    }
+    Require(player, player.StepUntil(opened, 5), "the camera on the station");
+    if (stage == Stage::ChestCamera)
+        return;
+    Opening::Settle(player);
+    // The chest jumps onto a crab that steps up to it, so a crab already beside it steps back first.
+    for (int stretch = 0; stretch < 6 && !IsCarryingChest(); ++stretch)
+        if (const std::optional<Vec3> chest = ChestWay()) {
+            (void)player.TryWalkTo(*chest + Vec3{0, 0, 5}, 1, 5);
+            (void)player.TryWalkTo(*chest, 0.5f, 5);
+            (void)player.StepUntil(IsCarryingChest, 1);
+        }
+    Require(player, IsCarryingChest(), "the chest on the crab's back");
+    if (stage == Stage::ChestCarried)
+        return;
+    for (int stretch = 0; stretch < 10 && !HandTarget(); ++stretch)
+        (void)player.TryWalkTo(*ChestWay(), 0.5f, 5);
+    Require(player, player.StepUntil([] { return HandTarget() != nullptr; }, 5), "the hand on the slot");
+}
+
 /// From the chain's hunt of the boss, or its summons after the win, to the moment.
 void PlayToBoss(Player& player, Stage stage)
 {
@@ -490,6 +577,8 @@ void PlayTo(Player& player, Stage stage)
         return PlayToDiary(player);
     if (InfoOf(stage).lesson == &BossIntro || InfoOf(stage).lesson == &Resummon)
         return PlayToBoss(player, stage);
+    if (InfoOf(stage).lesson == &ChestStation)
+        return PlayToChest(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -647,6 +736,15 @@ void PlayOn(Player& player, const Lesson& lesson)
     }
     if (&lesson == &BossIntro || &lesson == &Resummon)
         return ApproachTheBoss(player, lesson);
+    if (&lesson == &ChestStation) {
+        if (const std::optional<Vec3> way = ChestWay()) {
+            (void)player.TryWalkTo(*way + Vec3{0, 0, 5}, 1, 5);
+            (void)player.TryWalkTo(*way, 0.5f, 10);
+        } else
+            (void)player.TryWalkTo(PositionOf("Nest"), 2, 10);
+        player.Advance(0.5);
+        return;
+    }
     // A lesson of the chain starts again from the objective's row.
     if (lesson.origin == Origin::Chain) {
         if (player.CanTap("Quest List/Objective/Card"))
@@ -780,8 +878,7 @@ protected:
                 std::ranges::find_if(chain, [&](const auto& objective) { return lesson.givenBy(*objective); });
             Remember("index", std::to_string(gives - chain.begin()));
             const auto& levels = PlayerLevelManager::Instance->PlayerLevelsData->m_Data;
-            // A little into the level, as a crab that has hunted since.
-            Remember("experience", std::to_string(levels[lesson.level - 2].m_CumulativeXpAmount + 150));
+            Remember("experience", std::to_string(levels[lesson.level - 2].m_CumulativeXpAmount + lesson.experience));
             std::string quests;
             for (const Ref<SideQuestGiver>& giver : FindComponents<SideQuestGiver>(Inactive::Include))
                 if (giver->SideQuest())
