@@ -1,4 +1,6 @@
 #include "engine/platform/Screen.h"
+#include "framework/save/SaveSystem.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/chests/reveal/ChestRevealUI.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
@@ -36,6 +38,28 @@ TEST_F(RewardPanelTest, ASecretRewardSurvivesAKillBeforeCollect)
         player.Kill();
     });
     Start([](Player&) { EXPECT_EQ(Meat()->CurrencyInAccount(), 70); });
+}
+
+TEST_F(RewardPanelTest, OldKeysTradedInWhileTheirCardsShowCostNothingAndAreNotPaidTwice)
+{
+    Start([](Player& player) {
+        Currency& keys = *CurrencyManager::Instance->GemKeyCurrency;
+        Currency& tickets = *CurrencyManager::Instance->SkipKeyCurrency;
+        keys.AddToAccount(1);
+        const int64_t before = tickets.CurrencyInAccount();
+        CollectRewardUI::Instance->Init(RewardList{Reward(&keys, 3), Reward(&tickets, 2)}, "Test",
+                                        RewardProcessType::GiveSecretlyAtBeginning);
+        // The old key becomes a ticket while the panel still shows.
+        StartingPopupManager::OnStartingPopupFlowFinished.Raise();
+        player.Advance(1);
+        player.Tap("Notice/Close", 5);
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(keys.CurrencyInAccount(), 3);
+        EXPECT_EQ(tickets.CurrencyInAccount(), before + 1 + 2);
+        EXPECT_EQ(SaveSystem::GetLong(keys.CurrencyName + "_save_data"), 3);
+        EXPECT_EQ(SaveSystem::GetLong(tickets.CurrencyName + "_save_data"), before + 3);
+    });
 }
 
 TEST_F(RewardPanelTest, EveryRewardIsGrantedOnceWhateverInterrupts)
