@@ -214,7 +214,8 @@ void ReachPlacedStatLevelObjective::OnInitialize()
 void ReachStatLevelBaseObjective::Watch(StatLevelTracker& tracker)
 {
     tracker.Setup(m_UpgradeStat, m_RequiredLevel, ExtraAdditionForChecking());
-    m_UpgradeStat->SetRecommendedLevel(m_RequiredLevel);
+    // The row counts levels from 1; it is recommended for as long as the objective still wants a tier.
+    m_UpgradeStat->SetRecommendedLevel(m_RequiredLevel + 1 - ExtraAdditionForChecking());
 }
 
 void ReachStatLevelObjective::ClickableAction()

@@ -71,6 +71,32 @@ TEST_F(ConditionKinds, StatLevelsCountTheirTiersByKind)
     });
 }
 
+// A building's stat counts its tiers as the objective does, so its row is recommended until the last tier is bought.
+TEST_F(ConditionKinds, AStatStaysRecommendedUntilItsObjectiveIsMet)
+{
+    Start([](Player&) {
+        const auto health = Assets::Load<UpgradableStatSo>("Player Health");
+        const auto speed = Assets::Load<UpgradableStatSo>("Bot Speed");
+        health->CurrentTier = 0;
+        speed->CurrentTier = 0;
+        const auto kinds = StartKinds("!ReachStatLevelObjective {m_UpgradeStat: Player Health, m_RequiredLevel: 3},"
+                                      "!ReachCubShopStatLevelObjective {m_UpgradeStat: Bot Speed, m_RequiredLevel: 2}");
+        for (int tier = 0; tier <= 3; ++tier) {
+            for (const auto& stat : {health, speed}) {
+                stat->CurrentTier = tier;
+                stat->OnStatUpgraded.Raise();
+            }
+            for (int kind = 0; kind < 2; ++kind) {
+                const auto& stat = kind == 0 ? health : speed;
+                EXPECT_NE(stat->NeedToShowRecommendedTier(), kinds[kind]->IsReadyToCollect)
+                    << stat->Name() << " at tier " << tier;
+            }
+        }
+        for (const auto& kind : kinds)
+            kind->OnDestroy();
+    });
+}
+
 TEST_F(ConditionKinds, FlagsAndSummonsReadyOnlyTheirOwnObjective)
 {
     Start([](Player&) {
