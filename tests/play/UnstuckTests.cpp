@@ -26,6 +26,7 @@
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/kinds/OpenShopChestObjective.h"
+#include "game/objectives/kinds/ReachXPLevelObjective.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
@@ -158,6 +159,29 @@ constexpr Lesson ChestStation{"the chest station's lesson",
                               3,
                               12,
                               0};
+Ref<BaseSideQuest> WaddlesQuest() { return SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>()->SideQuest(); }
+
+/// The camera has shown Waddles, and his hand on the quest's button has led to taking the quest.
+bool WaddlesIntroduced()
+{
+    return SaveSystem::GetBool("NPC_SPAWN_FOCUS_TUTORIAL_" + WaddlesQuest()->Code()) &&
+           WaddlesQuest()->CurrentStatus() >= BaseSideQuest::Status::InProgress &&
+           !FocusObjectController::Instance->IsFocusing() && !WorldUITutorialHandler::Instance->Target();
+}
+
+/// A second giver with a camera of his own, shown at the homecoming that brings the crab to his level, and a hand on
+/// his button.
+constexpr Lesson Waddles{"Waddles's introduction",
+                         nullptr,
+                         Origin::Chain,
+                         &Is<ReachXPLevelObjective>,
+                         {},
+                         &WaddlesIntroduced,
+                         {},
+                         2,
+                         12,
+                         30};
+
 constexpr Lesson ShopChest{"the shop's chest",          nullptr,         Origin::Chain,
                            &Is<OpenShopChestObjective>, {"Shop Button"}, &GivenObjectiveMet<OpenShopChestObjective>};
 
@@ -196,6 +220,8 @@ enum class Stage {
     BossIntroBanner,
     ResummonScreen,
     ResummonArrival,
+    WaddlesCamera,
+    WaddlesHand,
     ChestCamera,
     ChestCarried,
     ChestSlotHand,
@@ -249,6 +275,8 @@ constexpr StageInfo Stages[] = {
     {Stage::BossIntroBanner, "BossIntroBanner", &BossIntro, true},
     {Stage::ResummonScreen, "ResummonScreen", &Resummon, true},
     {Stage::ResummonArrival, "ResummonArrival", &Resummon, true},
+    {Stage::WaddlesCamera, "WaddlesCamera", &Waddles, true},
+    {Stage::WaddlesHand, "WaddlesHand", &Waddles, true},
     {Stage::ChestCamera, "ChestCamera", &ChestStation, true},
     {Stage::ChestCarried, "ChestCarried", &ChestStation, true},
     {Stage::ChestSlotHand, "ChestSlotHand", &ChestStation, true},
@@ -476,7 +504,8 @@ void ApproachTheBoss(Player& player, const Lesson& lesson)
             player.Tap("King Lobster Zone/Offer/Button");
         if (player.StepUntil([&] { return player.CanTap("Resummon Screen/Summon"); }, 2)) {
             player.Advance(1);
-            player.Tap("Resummon Screen/Summon");
+            if (player.CanTap("Resummon Screen/Summon"))
+                player.Tap("Resummon Screen/Summon");
         }
     }
     (void)player.TryWalkTo(BossZone()->GetTransform()->Position(), 6, 5);
@@ -529,6 +558,30 @@ void PlayToChest(Player& player, Stage stage)
     Require(player, player.StepUntil([] { return HandTarget() != nullptr; }, 5), "the hand on the slot");
 }
 
+/// Banks a hold or two until the camera turns to Waddles at a homecoming, then walks up to him for the hand.
+void PlayToWaddles(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const Vec3 nest = PositionOf("Nest");
+    const auto focusing = [] { return FocusObjectController::Instance->IsFocusing(); };
+    for (int trip = 0; trip < 4 && !focusing(); ++trip) {
+        (void)player.HuntUntil("Snail Zone", [] { return CargoStorage::Instance->IsStorageFull(); }, 40);
+        Opening::Settle(player);
+        for (const double end = Time::UnscaledNow() + 20; !focusing() && Time::UnscaledNow() < end;) {
+            Opening::TakeReward(player);
+            player.Approach(nest, 2);
+        }
+        player.Release();
+    }
+    Require(player, focusing(), "the camera on Waddles");
+    if (stage == Stage::WaddlesCamera)
+        return;
+    Opening::Settle(player);
+    (void)player.TryWalkTo(PositionOf("Waddles") + Vec3{-1.3f, 0, -0.5f}, 1, 30);
+    Require(player, player.StepUntil([] { return HandTarget() != nullptr; }, 5), "the hand on Waddles's button");
+}
+
 /// From the chain's hunt of the boss, or its summons after the win, to the moment.
 void PlayToBoss(Player& player, Stage stage)
 {
@@ -579,6 +632,8 @@ void PlayTo(Player& player, Stage stage)
         return PlayToBoss(player, stage);
     if (InfoOf(stage).lesson == &ChestStation)
         return PlayToChest(player, stage);
+    if (InfoOf(stage).lesson == &Waddles)
+        return PlayToWaddles(player, stage);
     const Ref<CutSceneController>& scene = CutSceneController::Instance;
     const auto paused = [&] { return scene && scene->IsWaitingForTap(); };
     Require(player, player.StepUntil(paused, 60), "the opening's first pause");
@@ -697,6 +752,15 @@ bool Answer(Player& player, const Lesson& lesson)
             return true;
         }
     }
+    // A hand over the world points at the button that stands there.
+    if (const Ref<Transform> target = HandTarget(); target && !target.As<RectTransform>()) {
+        const Ref<Button> button = target->GetComponentInChildren<Button>();
+        if (button && player.CanTap(RectOf(button->GetTransform()))) {
+            player.Tap(RectOf(button->GetTransform()));
+            player.Advance(0.5);
+            return true;
+        }
+    }
     if (const Ref<Button> button = HudHandButton(lesson); button && player.CanTap(RectOf(button->GetTransform()))) {
         player.Tap(RectOf(button->GetTransform()));
         player.Advance(0.5);
@@ -736,6 +800,20 @@ void PlayOn(Player& player, const Lesson& lesson)
     }
     if (&lesson == &BossIntro || &lesson == &Resummon)
         return ApproachTheBoss(player, lesson);
+    if (&lesson == &Waddles) {
+        if (!SaveSystem::GetBool("NPC_SPAWN_FOCUS_TUTORIAL_" + WaddlesQuest()->Code())) {
+            (void)player.TryWalkTo(PositionOf("Nest") + Vec3{0, 0, 10}, 2, 10);
+            (void)player.TryWalkTo(PositionOf("Nest"), 2, 10);
+        } else {
+            (void)player.TryWalkTo(PositionOf("Waddles") + Vec3{0, 0, 6}, 1, 20);
+            (void)player.TryWalkTo(PositionOf("Waddles") + Vec3{-1.3f, 0, -0.5f}, 1, 20);
+            // His mark asks for a tap on his button even where no hand points any more.
+            if (player.StepUntil([&] { return player.CanTap("Waddles/Interaction/Button"); }, 2))
+                player.Tap("Waddles/Interaction/Button");
+        }
+        player.Advance(0.5);
+        return;
+    }
     if (&lesson == &ChestStation) {
         if (const std::optional<Vec3> way = ChestWay()) {
             (void)player.TryWalkTo(*way + Vec3{0, 0, 5}, 1, 5);
@@ -871,6 +949,9 @@ protected:
     /// What a crab at the end of the coast has saved, its chain waiting at the objective that gives the lesson.
     void SeedChain(const Lesson& lesson)
     {
+        // The launch that looks the chain up would save what it sets going, so the profile is put back after it.
+        const Path profile = DataFolder() / "Profile.bin";
+        const std::string before = Files::Read(profile).value_or("{}");
         Launch([&](Player& player) {
             GameTest::WaitForControl(player);
             const auto& chain = Assets::Load<ObjectiveCollection>(ObjectiveCollection::MainChain)->Objectives;
@@ -886,6 +967,7 @@ protected:
             Remember("quests", quests);
             player.Quit();
         });
+        ASSERT_TRUE(Files::Replace(profile, before));
         Seed("CurrentObjectiveIndex", Recall("index"));
         Seed("Experience_save_data", Recall("experience"));
         Seed("cum_Experience_save_data", Recall("experience"));
@@ -908,11 +990,14 @@ protected:
         // The blessing's reminders at a launch have all been shown.
         Seed("BlessingTutorialCounterKey", "99");
         for (const std::string& code : Strings::Split(Recall("quests"), '\n', true))
-            for (const char* given : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
-                                      "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
-                Seed(given + code, "1");
+            if (&lesson != &Waddles || code.find("Neighbours") == std::string::npos)
+                for (const char* given : {"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                          "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"})
+                    Seed(given + code, "1");
         for (const char* flag : lesson.seeds)
             Seed(flag, "1");
+        if (&lesson == &Waddles)
+            Unseed("SQ_Ch1 - Noisy Neighbours - Single_");
         if (lesson.doneKey)
             Unseed(lesson.doneKey);
     }
