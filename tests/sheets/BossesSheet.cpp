@@ -1,3 +1,5 @@
+#include "engine/core/Time.h"
+#include "framework/ui/UIPanel.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/characters/health/HealthComponent.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -60,14 +62,23 @@ SCREEN_SHEET(Bosses)
              const Ref<BossPreyZone> zone = SceneObject::Find("King Lobster Zone")->GetComponent<BossPreyZone>();
              for (const auto& boss : zone->Entities())
                  boss->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
-             // Its greeting and its drops come first.
-             for (int i = 0; i < 40 && !player.CanTap("King Lobster Zone/Offer/Button"); ++i) {
+             // Its greeting and its drops come first: the first kill's bottle, finds that pause the game a second
+             // after they are picked up, and their panels. The offer is tapped once all that has been quiet a while.
+             const auto busy = [] {
+                 return Time::Scale() == 0 ||
+                        std::ranges::any_of(FindComponents<UIPanel>(), [](const Ref<UIPanel>& panel) {
+                            return panel->IsFullFocusUI() && panel->IsVisible();
+                        });
+             };
+             double quiet = 0;
+             for (int i = 0; i < 60 && (quiet < 2 || !player.CanTap("King Lobster Zone/Offer/Button")); ++i) {
                  for (const char* button : {"Rare Item/Continue", "Reward Panel/Collect", "Boss Intro/Fight"})
                      if (player.CanTap(button))
                          player.Tap(button);
                  player.Advance(0.5);
+                 quiet = busy() ? 0 : quiet + 0.5;
                  // The offer greets a crab that walks in.
-                 if (i % 8 == 7) {
+                 if (i % 8 == 7 && !player.CanTap("King Lobster Zone/Offer/Button")) {
                      GameTest::Teleport(player, Nest);
                      GoNear(player, "King Lobster Zone", {0, 0, -4});
                  }

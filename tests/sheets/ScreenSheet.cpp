@@ -181,9 +181,11 @@ Play Taps(Play first, std::vector<std::string> paths, double settle)
 
 void PutAwayPopups()
 {
+    // Played through rather than switched off, so that what a panel puts back as it closes (the time that a find
+    // paused, the popup queued behind it) is put back too.
     for (UIPanel* panel : ShownPanels())
         if (panel->IsFullFocusUI())
-            panel->InstantHide();
+            panel->PlayHide().Complete();
 }
 
 void ScreenSheet::SeedMidGame()
