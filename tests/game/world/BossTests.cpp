@@ -1,5 +1,8 @@
 #include "engine/content/Content.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -58,6 +61,45 @@ TEST_F(Bosses, ABeatenBossStaysAwayUntilSummonedAndEachWinOpensATier)
         EXPECT_EQ(SaveSystem::GetInt("SSK_KingLobsterKilled_total"), 2);
     });
 }
+
+class OfferPlacement : public Bosses {
+protected:
+    /// Wherever in the zone the crab stands, the offer floats clear of the HUD: a tap on its middle is the offer's.
+    static void ExpectTheOfferInTheClear(Player& player)
+    {
+        for (const Vec3 side : {Vec3{0, 0, -4.8f}, Vec3{0, 0, 4.8f}, Vec3{-4.8f, 0, 0}, Vec3{4.8f, 0, 0}}) {
+            Teleport(player, Zone()->GetTransform()->Position() + side);
+            // What opens on the first day (the summons' own unlock) has its turn first.
+            (void)player.StepUntil([&] { return player.CanTap("King Lobster Zone/Offer/Button"); }, 8);
+            Ref<Button> offer;
+            for (const Ref<Button>& button : FindComponents<Button>())
+                if (button->GetSceneObject()->Path().find("King Lobster Zone/Summoning/Offer") != std::string::npos)
+                    offer = button;
+            ASSERT_TRUE(offer) << fmt::format("no offer with the crab at {}, {}", side.x, side.z);
+            const Ref<SceneObject> hit = Pointer::Raycast(offer->GetRectTransform().ScreenRect().Center());
+            EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(offer->GetTransform())) << fmt::format(
+                "with the crab at {}, {}, {} takes the tap", side.x, side.z, hit ? hit->Path() : "nothing");
+        }
+    }
+
+    void BeatTheLobsterAndWalkRoundItsZone()
+    {
+        Seed("SSK_BossResummonUnlocked", "1");
+        Start([](Player& player) {
+            KillTheBoss();
+            player.Kill();
+        });
+        Start(ExpectTheOfferInTheClear);
+    }
+};
+
+class OfferPlacementOnATallScreen : public OfferPlacement {
+protected:
+    OfferPlacementOnATallScreen() { options.size = Vec2i(540, 1260); }
+};
+
+TEST_F(OfferPlacement, TheOfferFloatsClearOfTheHud) { BeatTheLobsterAndWalkRoundItsZone(); }
+TEST_F(OfferPlacementOnATallScreen, TheOfferFloatsClearOfTheHud) { BeatTheLobsterAndWalkRoundItsZone(); }
 
 TEST_F(Bosses, NothingHurtsTheCrabWhileTheIntroHoldsItStill)
 {
