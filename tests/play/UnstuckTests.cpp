@@ -1080,8 +1080,14 @@ bool IsQuick(const Case& c)
     case Stage::GearHand: return interruption == Interruption::Quit;
     case Stage::ItemHand:
     case Stage::EquipHand: return false;
-    // The diary waits for a level's worth of hunting.
-    case Stage::DiaryHand: return interruption == Interruption::Kill;
+    // The diary waits for a level's worth of hunting, and the chest for a hold or two.
+    case Stage::DiaryHand:
+    case Stage::ChestCamera:
+    case Stage::ChestCarried:
+    case Stage::ChestSlotHand:
+    // A summons spent on a boss that a relaunch loses would be lost.
+    case Stage::ResummonArrival: return interruption == Interruption::Kill;
+    case Stage::ResummonScreen: return interruption == Interruption::StrayTaps;
     default:
         // Of the lessons of the chain, those that relaunch or tap astray.
         return InfoOf(stage).lesson->origin != Origin::Chain || interruption == Interruption::Kill ||
