@@ -117,6 +117,8 @@ private:
     bool PursueChapterTwo(Pelanor::Objective& objective);
     /// Earns on this coast's grounds once the coast's grounds are left behind.
     void ComeAshore();
+    /// Grounds with a single creature that comes back now and then are left for the busiest of their area.
+    void EarnWhereTheyCrowd();
     /// Birds that strike from the air are out of the claws' reach there: the crab steps out of their circle, lets
     /// them land, and strikes before they are up again.
     void HuntFliers(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);

@@ -25,6 +25,8 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/world/areas/Area.h"
+#include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/EnemySpawnZone.h"
@@ -143,6 +145,8 @@ bool Autopilot::PursueChapterTwo(Objective& objective)
         return true;
     }
     // Waiting to grow is the time for the errands that no objective names.
+    if (dynamic_cast<ReachXPLevelObjective*>(&objective))
+        EarnWhereTheyCrowd();
     // The hold asks for a ticket at its gate; tickets come back with time.
     if (dynamic_cast<ReachXPLevelObjective*>(&objective) && !Cleared(UnchainedDungeon) &&
         DungeonManager::Instance->CanAffordEntry(Assets::Load<DungeonLevel>(UnchainedDungeon))) {
@@ -154,6 +158,25 @@ bool Autopilot::PursueChapterTwo(Objective& objective)
         return true;
     }
     return false;
+}
+
+void Autopilot::EarnWhereTheyCrowd()
+{
+    // How many it keeps, the fallen waiting to come back included.
+    const auto crowd = [](const Ref<EnemySpawnZone>& zone) { return zone->Entities().size(); };
+    const Ref<Area> area = m_Grounds ? m_Grounds->ParentArea() : nullptr;
+    if (!area || crowd(m_Grounds) >= 3)
+        return;
+    // A lone boat or bird that comes back now and then is no place to earn a level: the crowd of its area is.
+    Ref<EnemySpawnZone> best;
+    for (const Ref<EnemySpawnZone>& zone : FindComponents<EnemySpawnZone>())
+        if (zone->ParentArea() == area && !zone.As<BossPreyZone>() && !OfFliers(*zone) &&
+            (!best || crowd(zone) > crowd(best)))
+            best = zone;
+    if (best && best != m_Grounds) {
+        Trace("earns in {} rather than {}", best->GetSceneObject()->Name(), m_Grounds->GetSceneObject()->Name());
+        m_Grounds = best;
+    }
 }
 
 void Autopilot::ComeAshore()

@@ -106,11 +106,12 @@ void TentacleParentEntity::OnLegDeath(Ref<Entity>)
     for (const Ref<TentacleLegEntity>& leg : m_TentacleLegEntities)
         if (leg)
             leg->SetAsDead(true);
-    // The creature itself is dead too, and no longer counts as alive.
+    // The creature itself is dead too. Its death is reported as its own, so that a hunt for it, its record and its
+    // rewards count it; the part alone is not what the chain asks for.
     SetAsDead(true);
     DeathEvent.Raise(this);
     if (EnemyMonitor::Instance)
-        EnemyMonitor::Instance->RemoveAliveEnemy(this);
+        EnemyMonitor::Instance->OnEnemyDeath(this);
     DeathEffect();
 }
 

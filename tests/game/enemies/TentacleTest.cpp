@@ -1,6 +1,7 @@
 #include "game/enemies/bosses/Tentacle.h"
 #include "engine/animation/TailAnimator.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/enemies/states/warned/SlamAttackStates.h"
 #include "tests/game/enemies/EnemyTest.h"
@@ -44,9 +45,13 @@ TEST_F(EnemyTest, TheKrakenSlamsItsTentacleAndSinksWholeWhenAnyPartIsBeatenAndCo
             ASSERT_TRUE(player.StepUntil([&] { return !slam.IsAttacking; }, 3));
             EXPECT_EQ(hits, 1);
 
-            // Beating one part sinks all of it.
+            // Beating one part sinks all of it, and counts as a kill of the kraken itself.
             PutCrab(player, {0, 0, -20});
+            std::vector<std::string> deaths;
+            EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(
+                &listening, [&](Ref<EnemyEntity> enemy) { deaths.push_back(enemy->m_EnemyData->Name()); });
             ASSERT_TRUE(Hit(legs[1], legs[1]->m_Health->Health));
+            EXPECT_TRUE(std::ranges::find(deaths, "Kraken Data") != deaths.end()) << deaths.size() << " deaths";
             for (const Ref<TentacleLegEntity>& leg : legs)
                 EXPECT_TRUE(leg->IsDead);
             EXPECT_TRUE(kraken->IsDead);
