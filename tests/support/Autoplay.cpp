@@ -437,7 +437,11 @@ bool Autopilot::PlayUntil(const std::function<bool()>& done, double untilPlayed)
             DeliverBottles();
             continue;
         }
+        // A turn that found nothing to do must still let time pass, or the limits above would never come.
+        const int frame = Time::FrameCount();
         Pursue(objective);
+        if (frame == Time::FrameCount())
+            m_Player.Advance(0.5);
     }
     NoteProgress();
     m_Player.Release();
@@ -741,6 +745,11 @@ void Autopilot::Fight(Ref<EnemySpawnZone> zone)
     const Fighter::Outcome fight = Fighter::FightBoss(m_Player, name, 1);
     Trace("fights {}: {}{}", name, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
     m_Deaths += fight.deaths;
+    // Beaten before and not back yet: the crab earns while it waits for the boss.
+    if (fight.won && fight.tries == 0) {
+        Grind(60);
+        return;
+    }
     // A lost fight sends the crab to grow before it tries again.
     if (!fight.won) {
         Grind(300);
