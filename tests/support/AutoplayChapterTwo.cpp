@@ -165,7 +165,7 @@ void Autopilot::EarnWhereTheyCrowd()
     // How many it keeps, the fallen waiting to come back included.
     const auto crowd = [](const Ref<EnemySpawnZone>& zone) { return zone->Entities().size(); };
     const Ref<Area> area = m_Grounds ? m_Grounds->ParentArea() : nullptr;
-    if (!area || crowd(m_Grounds) >= 3)
+    if (!area || crowd(m_Grounds) >= 2)
         return;
     // A lone boat or bird that comes back now and then is no place to earn a level: the crowd of its area is.
     Ref<EnemySpawnZone> best;
