@@ -79,8 +79,8 @@ void CurrencyMonitoringService::OnItemEquip()
 
 void CurrencyMonitoringService::OnCurrencyUpdate()
 {
-    // On an inactive object the routine does not start, and the mark waits for OnEnable.
-    if (!std::exchange(_waiting, true))
+    // While hidden the mark waits for OnEnable, which starts the recount.
+    if (!std::exchange(_waiting, true) && GetSceneObject()->IsActiveInHierarchy())
         _recount = StartRoutine(WaitThenCheckForUpdate());
 }
 

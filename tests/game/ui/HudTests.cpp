@@ -139,6 +139,7 @@ TEST_F(HudTest, TheUpgradeBadgeRecountsOnceAFewFramesAfterABurstAndWaitsWhileHid
         burst();
         player.Step(6);
         EXPECT_EQ(counts, 1);
+        EXPECT_EQ(player.Logged(LogLevel::Warning, "cannot start a routine"), 0);
         service->GetSceneObject()->SetActive(true);
         player.Step(4);
         EXPECT_EQ(counts, 2);
