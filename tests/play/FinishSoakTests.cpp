@@ -5,6 +5,8 @@
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
@@ -21,6 +23,26 @@ namespace {
 constexpr double Minute = 60;
 
 int ObjectiveNumber() { return ObjectiveManager::Instance->CurrentObjectiveNumber(); }
+
+/// What the whole game still asks for beyond the chain: the bosses by the flag that each zone saves when it first
+/// falls, the caged crab, and the dungeons with no tier cleared.
+std::string WhatIsLeft()
+{
+    constexpr std::string_view Bosses[] = {"KingLobster",   "SnailQueen", "Snapper",       "Octopus",
+                                           "PirateCaptain", "Giant",      "Mage",          "Dragon",
+                                           "Yeti",          "Kraken",     "PirateGalleon", "MagmaSerpents"};
+    std::string left;
+    for (const std::string_view boss : Bosses)
+        if (!SaveSystem::GetBool(fmt::format("SSK_{}Killed", boss)))
+            left += fmt::format(" {}", boss);
+    if (!SaveSystem::GetBool("SSK_CageUnlocked"))
+        left += " the caged crab";
+    if (DungeonManager::Instance)
+        for (const Ref<DungeonLevel>& dungeon : DungeonManager::Instance->Dungeons())
+            if (DungeonManager::Instance->GetHighestClearedTier(dungeon) < 0)
+                left += fmt::format(" {}", dungeon->Name());
+    return left;
+}
 
 /// Plays from no save, through the opening, then by the autopilot, one launch at a time, with a long absence between
 /// launches; the log runs on across them.
@@ -55,6 +77,7 @@ protected:
                 Remember("grounds", pilot.Grounds());
                 Remember("finished", finished ? "1" : "0");
                 Remember("trouble", pilot.Trouble());
+                Remember("left", WhatIsLeft());
                 const int deaths = Numbers::Parse<int>(Recall("deaths")).value_or(0) + pilot.Deaths();
                 Remember("deaths", std::to_string(deaths));
                 std::printf("launch %d: %.1f game minutes played, %d deaths, objective %d%s%s\n", launch + 1,
@@ -118,25 +141,11 @@ TEST_F(Finish, TheAutopilotBeatsTheFirstBossFromNoSave)
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
 
-namespace {
-
-/// Every boss of both chapters, by the flag that its zone saves when it first falls.
-bool EveryBossBeaten()
-{
-    constexpr std::string_view Bosses[] = {"KingLobster",   "SnailQueen", "Snapper",       "Octopus",
-                                           "PirateCaptain", "Giant",      "Mage",          "Dragon",
-                                           "Yeti",          "Kraken",     "PirateGalleon", "MagmaSerpents"};
-    return std::ranges::all_of(
-        Bosses, [](std::string_view boss) { return SaveSystem::GetBool(fmt::format("SSK_{}Killed", boss)); });
-}
-
-} // namespace
-
 // The whole game: both chapters' chains, every boss, the caged crab and a tier of every dungeon.
 TEST_F(FinishSoak, TheAutopilotPlaysTheWholeChainFromNoSave)
 {
-    PlayLaunches([] { return Autopilot::ChapterTwoDone() && EveryBossBeaten(); }, 420 * Minute, 7);
-    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
+    PlayLaunches([] { return Autopilot::ChapterTwoDone() && WhatIsLeft().empty(); }, 420 * Minute, 7);
+    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble") << "; left:" << Recall("left");
 }
 
 namespace {
