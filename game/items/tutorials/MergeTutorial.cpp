@@ -154,10 +154,22 @@ void MergeTutorial::ConfirmMerge()
     m_ConfirmButton->OnClick.Subscribe(this, &MergeTutorial::ClickedConfirm);
     SetExitsOpen(true);
     ShowSpotlight(m_ConfirmButton->GetTransform());
+    _confirmWatch.Stop();
+    _confirmWatch = StartBound(LeaveConfirmWhenEmptied());
+}
+
+Routine MergeTutorial::LeaveConfirmWhenEmptied()
+{
+    // A source tapped before the hand arrives takes its item back out, and the button can no longer be pressed.
+    co_await Until([this] { return !m_ConfirmButton->IsInteractable(); });
+    m_ConfirmButton->OnClick.UnsubscribeAll(this);
+    AllowScrolling();
+    HideSpotLight();
 }
 
 void MergeTutorial::ClickedConfirm()
 {
+    _confirmWatch.Stop();
     AllowScrolling();
     m_ConfirmButton->OnClick.UnsubscribeAll(this);
     HideSpotLight();

@@ -32,6 +32,7 @@ private:
     void StandAside();
     void ConfirmMerge();
     void ClickedConfirm();
+    Routine LeaveConfirmWhenEmptied();
     void SetExitsOpen(bool open);
 
     Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_MergeCloseButton;
@@ -40,6 +41,7 @@ private:
     OptionalRef<ItemData> m_MergeByItem;
 
     bool _showMergeButton = false;
+    RoutineHandle _confirmWatch;
     /// Those still to be tapped.
     std::vector<OwnedItem> _cards;
 };

@@ -18,6 +18,7 @@
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/items/merge/ItemMergePanel.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
@@ -230,6 +231,26 @@ TEST_F(InventoryScreen, AMergeLessonWhoseCardsAreGreyedOutStandsAside)
         EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
         player.Tap("Inventory/Back");
         EXPECT_FALSE(SaveSystem::GetBool("InventoryItemMergeTutorialKey"));
+    });
+}
+
+TEST_F(InventoryScreen, AMergeLessonLeavesTheConfirmButtonOnceASourceIsTakenBackOut)
+{
+    Start([](Player& player) {
+        for (int i = 0; i < 3; ++i)
+            Give("Coconut Helmet");
+        for (const char* step : {"Inventory Button", "Inventory/Merge", "Item 1", "Item 2", "Item 3"}) {
+            player.Advance(1.2);
+            player.Tap(step);
+        }
+        // As a source tapped in the moment the hand leaves the cards for the button.
+        const Ref<ItemMergePanel> panel = FindComponents<ItemMergePanel>().front();
+        panel->RemoveItemFromMergeSlot(panel->SourceItems().front());
+        player.Advance(1);
+        EXPECT_FALSE(player.CanTap("Inventory/Confirm"));
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
+        player.Tap("Inventory/Back");
+        player.Tap("Inventory/Close");
     });
 }
 
