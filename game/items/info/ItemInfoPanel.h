@@ -34,6 +34,7 @@ public:
     bool TryRefreshUI();
     Sequence PlayHide() override;
 
+    const OwnedItem& TargetItem() const { return m_TargetItem; }
     Ref<ItemData> TargetItemData() const { return m_TargetItem ? m_TargetItem->ItemDataReference : nullptr; }
     void ToggleCloseInteraction(bool canClose);
     /// A smaller popup over it would leave its ribbon peeking out above, so it steps aside meanwhile.

@@ -168,6 +168,15 @@ Routine InventoryUITutorial::EquipItem(OwnedItem item)
         BlockUIInteraction();
         TryScrollToItem(card, {this, [this, card] { ShowSpotlight(card); }});
         co_await Until([panel] { return panel->IsVisible(); });
+        // A card tapped before the hand arrived opens another item, whose slot may still be locked: the lesson
+        // puts it away and points at its own again.
+        while (panel->TargetItem() != item) {
+            panel->PlayHide();
+            co_await While([panel] { return panel->IsVisible() || panel->IsAnimating(); });
+            BlockUIInteraction();
+            TryScrollToItem(card, {this, [this, card] { ShowSpotlight(card); }});
+            co_await Until([panel] { return panel->IsVisible(); });
+        }
         AllowScrolling();
         HideSpotLight();
         panel->ToggleCloseInteraction(false);

@@ -17,6 +17,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
+#include "game/items/info/ItemInfoPanel.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/merge/ItemMergePanel.h"
 #include "game/items/preview/InventoryModel.h"
@@ -149,6 +150,41 @@ TEST_F(InventoryScreen, TheFirstFindsOpenTheInventoryAndTheClaw)
         player.Tap("Inventory/Scrolls/Reward Card");
         player.Advance(0.5);
         player.Screenshot("reward_bubble");
+    });
+}
+
+TEST_F(InventoryScreen, TheFirstFindsLessonPutsAwayAnotherItemOpenedBeforeItsHand)
+{
+    for (const char* key :
+         {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
+        Seed(key, "0");
+    Start([](Player& player) {
+        const OwnedItem ring = Give("Pearl Ring");
+        ASSERT_FALSE(PlayerEquipment().IsSlotUnlocked(ItemTypes::RING));
+        const Ref<BaseSideQuest> pearls = SceneObject::Find("Shelly")->GetComponent<SideQuestGiver>()->SideQuest();
+        pearls->StartQuest(true);
+        pearls->GetSubObjectiveAtIndex(0)->SetAsReadyToCollect();
+        const OwnedItem helmet = Give("Coconut Helmet");
+        pearls->CompleteQuest();
+        const std::string card = fmt::format("Item {}", helmet->m_Id);
+        const auto pointsAt = [&](const std::string& step) {
+            return player.StepUntil([&] {
+                const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+                return target && target->Name() == step && player.CanTap(step);
+            });
+        };
+        ASSERT_TRUE(pointsAt("Inventory Button"));
+        player.Tap("Inventory Button");
+        ASSERT_TRUE(player.StepUntil([] { return PlayerInventoryUI::Instance()->IsVisible(); }));
+        // As the ring's card tapped just before the hand reaches the helmet's: its slot is locked, so its Equip
+        // would only say so.
+        ItemInfoPanel::Instance->ShowItemInfo(ring, false, ItemInfoPanel::OwnedItemSortingOrder);
+        for (const std::string& step : {card, std::string("Equip")}) {
+            ASSERT_TRUE(pointsAt(step)) << step;
+            player.Tap(step);
+        }
+        EXPECT_TRUE(helmet->Equipped);
+        player.Tap("Inventory/Close");
     });
 }
 
