@@ -15,6 +15,7 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -103,9 +104,25 @@ void StatUpgradeTutorial::OnButtonUnlocked()
 
 void StatUpgradeTutorial::PointAtButton()
 {
+    _pointing.Stop();
+    _pointing = StartBound(PointWhenTheBarShows());
+}
+
+Routine StatUpgradeTutorial::PointWhenTheBarShows()
+{
+    // After a restart before the first trip home the bar stays away, and a dim over a hidden button would take
+    // every tap, the way home among them.
+    const Ref<BottomBarButtons> bar = m_BottomBarStateController->GetComponentInParent<BottomBarButtons>();
+    if (bar && !bar->IsVisible()) {
+        co_await Until([bar] { return bar->IsVisible(); });
+        // The trip home that brings the bar back has its own lesson first.
+        co_await RealSeconds(0.5f);
+        co_await While([] { return LevelUpActionsController::Instance->IsRunning() || Overlay().IsVisible(); });
+    }
     if (!PlayerUpgradeUI::Instance->IsVisible())
         Overlay().RequestTutorialAt(m_BottomBarStateController->Button()->GetTransform());
-    CallAfter(0.15f, [this] { m_BottomBarStateController->SetButtonInteraction(true); }, TimeMode::Unscaled);
+    co_await RealSeconds(0.15f);
+    m_BottomBarStateController->SetButtonInteraction(true);
 }
 
 void StatUpgradeTutorial::HidePointer()

@@ -26,6 +26,7 @@ private:
     Routine PointAgain();
     void OnButtonUnlocked();
     void PointAtButton();
+    Routine PointWhenTheBarShows();
     void HidePointer();
     void GuidePurchase();
     void OnPurchased();
@@ -40,6 +41,7 @@ private:
     int64_t _initialTotalCumulativeMeat = 0;
     /// The next lesson, in the first chapter only.
     Ref<ZodeClawQuestIntroduction> _zodeClawQuestIntroduction;
+    RoutineHandle _pointing;
 };
 
 } // namespace Pelanor

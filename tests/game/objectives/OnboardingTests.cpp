@@ -86,6 +86,27 @@ TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
     });
 }
 
+TEST_F(Onboarding, AnUpgradeButtonOpenedBeforeARestartWaitsForTheBarToPointAtIt)
+{
+    // Opened on an earlier launch whose hold never filled, so the bar stays away until the crab is home.
+    Seed("SHOWED_STAT_TUTORIAL", "1");
+    StartInTutorial([&](Player& player) {
+        const auto pointed = [] {
+            const Ref<Transform> target = WorldUITutorialHandler::Instance->Target();
+            return WorldUITutorialHandler::Instance->IsVisible() && target && target->Name() == "Upgrade Button";
+        };
+        player.Advance(5);
+        EXPECT_FALSE(pointed());
+        EXPECT_FALSE(player.CanTap("Upgrade Button"));
+        const Vec3 nest = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform()->Position();
+        Teleport(player, nest + Vec3(0, 0, 8));
+        Teleport(player, nest);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Objective/Card"); }, 10));
+        player.Tap("Objective/Card");
+        ASSERT_TRUE(player.StepUntil([&] { return pointed() && player.CanTap("Upgrade Button"); }, 20));
+    });
+}
+
 TEST_F(Onboarding, TheUpgradeButtonOpensAtTheNestOnceSixteenMeatWereGathered)
 {
     Launch(Preset("after-tutorial"), [](Player& player) {
