@@ -37,6 +37,9 @@ namespace {
 
 constexpr std::string_view UnchainedDungeon = "Smugglers Hold";
 constexpr std::string_view CrownBoss = "Magma Serpents Zone";
+/// The coast's bosses that no objective sends the crab to; a boss already beaten costs no try.
+constexpr std::string_view CoastBosses[] = {"King Lobster Zone",   "Snail Queen Zone", "Snapper Zone", "Octopus Zone",
+                                            "Pirate Captain Zone", "Giant Zone",       "Mage Zone",    "Dragon Zone"};
 
 bool OnTheFrozenCoast() { return LevelManager::Instance->CurrentChapterId() == ChapterId::Chapter2; }
 
@@ -322,6 +325,13 @@ void Autopilot::RaidTheSmugglers()
     }
     RunDungeon(UnchainedDungeon);
     Calm();
+    // While on the coast, the bosses that it passed by on the way are taken on too.
+    for (const std::string_view boss : CoastBosses) {
+        const Fighter::Outcome fight = Fighter::FightBoss(m_Player, boss);
+        Trace("fights {}: {}{}", boss, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
+        m_Deaths += fight.deaths;
+        Calm();
+    }
     for (int attempt = 0; attempt < 3 && !OnTheFrozenCoast(); ++attempt)
         if (!Sail(ChapterId::Chapter2))
             m_Player.Advance(2);
