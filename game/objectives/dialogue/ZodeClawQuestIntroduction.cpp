@@ -155,17 +155,7 @@ void ZodeClawQuestIntroduction::StartNpcSpawnFocusSequence()
         _sideQuestGiver->OverridePrerequisiteUIShow(false);
     m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &ZodeClawQuestIntroduction::OnArrived);
     _focusSequence.Kill();
-    _focusSequence = Sequence::Create(this)
-                         .AppendInterval(0.5f)
-                         .AppendCallback(this, [this] { FocusObjectController::Instance->FocusObject(GetTransform()); })
-                         .AppendInterval(1)
-                         .AppendCallback(this, [this] { m_SideQuestGiver->ConsiderWavingToAttractPlayer(); })
-                         .AppendInterval(2)
-                         .AppendCallback(this, [this] {
-                             FocusObjectController::Instance->Reset();
-                             m_SideQuestGiver->CharacterStopWaving();
-                             LineIndicatorController::Instance->SetTarget(GetTransform());
-                         });
+    _focusSequence = m_SideQuestGiver->CallPlayerOver(this, GetTransform());
 }
 
 void ZodeClawQuestIntroduction::OnArrived()

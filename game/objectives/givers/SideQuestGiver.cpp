@@ -24,6 +24,7 @@
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/ScriptableInteger.h"
 #include "game/ui/experience/XpPanelUI.h"
+#include "game/ui/guide/LineIndicatorController.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/keys/ObjectiveKeyAndSceneObjects.h"
 #include "game/world/structures/PlayerTriggerZone.h"
@@ -103,6 +104,21 @@ std::shared_ptr<ObjectiveFocusOnTransform> SideQuestGiver::SourceFocusTarget() c
 void SideQuestGiver::FocusOnSource()
 {
     FocusObjectController::Instance->FocusObjectAndGetBack(GetTransform(), FocusSeconds, true);
+}
+
+Sequence SideQuestGiver::CallPlayerOver(Owner owner, Ref<Transform> spot)
+{
+    return Sequence::Create(owner)
+        .AppendInterval(0.5f)
+        .AppendCallback(this, [spot] { FocusObjectController::Instance->FocusObject(spot); })
+        .AppendInterval(1)
+        .AppendCallback(this, [this] { ConsiderWavingToAttractPlayer(); })
+        .AppendInterval(2)
+        .AppendCallback(this, [this, spot] {
+            FocusObjectController::Instance->Reset();
+            CharacterStopWaving();
+            LineIndicatorController::Instance->SetTarget(spot);
+        });
 }
 
 void SideQuestGiver::Refresh()

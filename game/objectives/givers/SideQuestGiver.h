@@ -38,6 +38,9 @@ public:
     void ConsiderWavingToAttractPlayer();
     void CharacterStopWaving() { SetWaving(false); }
     void FocusOnSource();
+    /// Shows the crab where `spot` is: the camera looks there, this giver waves, and then a guide line leads there.
+    /// The sequence is `owner`'s to kill.
+    Sequence CallPlayerOver(Owner owner, Ref<Transform> spot);
 
     void Validate(Problems& problems) const override;
 

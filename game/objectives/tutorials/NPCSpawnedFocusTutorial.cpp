@@ -89,18 +89,7 @@ void NPCSpawnedFocusTutorial::OnPlayerEnterBase()
 
     m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnArrived);
     npcSpawnFocusSequence.Kill();
-    npcSpawnFocusSequence =
-        Sequence::Create(this)
-            .AppendInterval(0.5f)
-            .AppendCallback(this, [this] { FocusObjectController::Instance->FocusObject(GetTransform()); })
-            .AppendInterval(1)
-            .AppendCallback(this, [this] { m_SideQuestGiver->ConsiderWavingToAttractPlayer(); })
-            .AppendInterval(2)
-            .AppendCallback(this, [this] {
-                FocusObjectController::Instance->Reset();
-                m_SideQuestGiver->CharacterStopWaving();
-                LineIndicatorController::Instance->SetTarget(GetTransform());
-            });
+    npcSpawnFocusSequence = m_SideQuestGiver->CallPlayerOver(this, GetTransform());
 }
 
 void NPCSpawnedFocusTutorial::OnArrived()

@@ -396,13 +396,30 @@ void CustomScrollView::RebuildSizeTablesFrom(int start)
 
 // --- Edits ---
 
+bool CustomScrollView::BeginEdit(EditKind kind, std::optional<int> index)
+{
+    if (!_isInitialized) {
+        Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
+        return false;
+    }
+    // A new item may go one past the end; only one that exists can be removed.
+    const int last = TotalItemCount() - (kind == EditKind::Remove ? 1 : 0);
+    if (index && (*index < 0 || *index > last)) {
+        Log::Warning("[InfiniteScrollView] 범위를 벗어난 인덱스: {} (0~{})", *index, last);
+        return false;
+    }
+    if (_isScrolling && kind == EditKind::Add)
+        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 추가는 부정확할 수 있습니다.");
+    if (_isScrolling && kind == EditKind::Insert)
+        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 삽입은 부정확할 수 있습니다.");
+    StopSnapAnimation();
+    return true;
+}
+
 void CustomScrollView::AddItem(int itemType, std::optional<Vec2> customSize)
 {
-    if (!_isInitialized)
-        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
-    if (_isScrolling)
-        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 추가는 부정확할 수 있습니다.");
-    StopSnapAnimation();
+    if (!BeginEdit(EditKind::Add))
+        return;
     if (!HasTemplate(itemType))
         return Log::Error("[InfiniteScrollView] ItemType {}의 템플릿이 등록되지 않았습니다.", itemType);
     const int index = TotalItemCount();
@@ -418,13 +435,10 @@ void CustomScrollView::AddItem(int itemType, std::optional<Vec2> customSize)
 
 void CustomScrollView::AddItems(const std::vector<int>& itemTypes, const std::vector<Vec2>* customSizes)
 {
-    if (!_isInitialized)
-        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
     if (itemTypes.empty())
         return Log::Warning("[InfiniteScrollView] AddItems: itemTypes가 null 또는 비어있습니다.");
-    if (_isScrolling)
-        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 추가는 부정확할 수 있습니다.");
-    StopSnapAnimation();
+    if (!BeginEdit(EditKind::Add))
+        return;
     const int start = TotalItemCount();
     for (int k = 0; k < Count(itemTypes); ++k) {
         const int itemType = itemTypes[k];
@@ -446,12 +460,8 @@ void CustomScrollView::AddItems(const std::vector<int>& itemTypes, const std::ve
 
 void CustomScrollView::RemoveItem(int index)
 {
-    if (!_isInitialized)
-        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
-    const int n = TotalItemCount();
-    if (index < 0 || index >= n)
-        return Log::Warning("[InfiniteScrollView] 범위를 벗어난 인덱스: {} (0~{})", index, n - 1);
-    StopSnapAnimation();
+    if (!BeginEdit(EditKind::Remove, index))
+        return;
     _itemTypes->erase(_itemTypes->begin() + index);
     if (!_isGridMode && !_isDynamicColumnMode && index < TotalItemCount())
         RebuildSizeTablesFrom(index);
@@ -464,14 +474,8 @@ void CustomScrollView::RemoveItem(int index)
 
 void CustomScrollView::InsertItem(int index, int itemType, std::optional<Vec2> customSize)
 {
-    if (!_isInitialized)
-        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
-    const int n = TotalItemCount();
-    if (index < 0 || index > n)
-        return Log::Warning("[InfiniteScrollView] 범위를 벗어난 인덱스: {} (0~{})", index, n);
-    if (_isScrolling)
-        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 삽입은 부정확할 수 있습니다.");
-    StopSnapAnimation();
+    if (!BeginEdit(EditKind::Insert, index))
+        return;
     if (!HasTemplate(itemType))
         return Log::Error("[InfiniteScrollView] ItemType {}의 템플릿이 등록되지 않았습니다.", itemType);
     _itemTypes->insert(_itemTypes->begin() + index, itemType);
@@ -491,16 +495,10 @@ void CustomScrollView::InsertItem(int index, int itemType, std::optional<Vec2> c
 void CustomScrollView::InsertItems(int startIndex, const std::vector<int>& itemTypes,
                                    const std::vector<Vec2>* customSizes)
 {
-    if (!_isInitialized)
-        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
     if (itemTypes.empty())
         return Log::Warning("[InfiniteScrollView] InsertItems: itemTypes가 null 또는 비어있습니다.");
-    const int n = TotalItemCount();
-    if (startIndex < 0 || startIndex > n)
-        return Log::Warning("[InfiniteScrollView] 범위를 벗어난 인덱스: {} (0~{})", startIndex, n);
-    if (_isScrolling)
-        Log::Warning("[InfiniteScrollView] 스크롤 중 아이템 삽입은 부정확할 수 있습니다.");
-    StopSnapAnimation();
+    if (!BeginEdit(EditKind::Insert, startIndex))
+        return;
     _itemTypes->insert(_itemTypes->begin() + startIndex, itemTypes.begin(), itemTypes.end());
     _itemSizes.clear();
     const int inserted = Count(itemTypes);

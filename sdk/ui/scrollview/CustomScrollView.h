@@ -201,6 +201,12 @@ private:
     float CrossOf(Vec2 size) const { return _config.Direction == EScrollDirection::Vertical ? size.x : size.y; }
     bool HasTemplate(int itemType) const;
 
+    // Edits
+    enum class EditKind { Add, Insert, Remove };
+    /// The checks that every edit makes first; false, with a message, where it must not go ahead. An insertion or a
+    /// removal names the `index` it changes.
+    bool BeginEdit(EditKind kind, std::optional<int> index = {});
+
     // Pools and views
     Ref<ScrollItemComponent> GetFromPool(int itemType);
     void ReturnToPool(const Ref<ScrollItemComponent>& item);

@@ -176,6 +176,16 @@ TEST_F(KitParts, ListSurvivesANewDataSourceAndAnEmptyStart)
     list->RemoveItem(0);
     EXPECT_EQ(list->VisibleItemCount(), 0);
 
+    // Edits outside the list are refused: nothing to remove past the end, nothing to insert beyond one past it.
+    list->RemoveItem(0);
+    list->InsertItem(1, 0);
+    list->InsertItems(-1, {0});
+    EXPECT_EQ(Logged("범위를 벗어난 인덱스"), 3);
+    EXPECT_EQ(list->TotalItemCount(), 0);
+    list->InsertItem(0, 0);
+    list->InsertItems(1, {0, 0});
+    EXPECT_EQ(list->TotalItemCount(), 3);
+
     // Init with the same objects again: the first Init's Release has emptied them.
     list->Init(types, nullptr, templates);
     EXPECT_FALSE(list->IsInitialized());
