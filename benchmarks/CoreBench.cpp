@@ -1,3 +1,4 @@
+#include "benchmarks/BenchEngine.h"
 #include "engine/content/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScratchFolder.h"
@@ -66,18 +67,26 @@ void InstantiateThirtyObjects(benchmark::State& state)
 }
 BENCHMARK(InstantiateThirtyObjects);
 
+/// Saves with the real content's save settings, into a folder of its own; the keys and the folder go back as they were,
+/// since the game's benchmarks that follow in the same process save too.
 void SaveTwoThousandKeys(benchmark::State& state)
 {
     using Kestra::SaveSystem;
+    StartEngine();
     const ScratchFolder folder;
+    const Path dataFolder = Application::DataFolder();
     Application::SetDataFolder(folder.path);
-    Content::AddFile("Singletons/SaveSystemSingleton.yaml", "asset: SaveSystem");
+    const auto key = [](int i) { return fmt::format("Some.Saved.Key{}", i); };
     for (int i = 0; i < 2000; ++i)
-        SaveSystem::SetInt(fmt::format("Some.Saved.Key{}", i), i * 31);
+        SaveSystem::SetInt(key(i), i * 31);
     for (int change = 0; auto _ : state) {
         SaveSystem::SetInt("Changing", ++change);
         SaveSystem::Save();
     }
+    for (int i = 0; i < 2000; ++i)
+        SaveSystem::DeleteKey(key(i));
+    SaveSystem::DeleteKey("Changing");
+    Application::SetDataFolder(dataFolder);
 }
 BENCHMARK(SaveTwoThousandKeys);
 

@@ -1,10 +1,12 @@
-#include "benchmarks/BenchGame.h"
+#include "benchmarks/BenchPlay.h"
 #include "benchmarks/BenchScene.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/areas/AreaId.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
@@ -20,6 +22,8 @@ namespace {
 void AFrameOfEnemies(benchmark::State& state)
 {
     const BenchScene scene;
+    // Without the game around them, creatures still scale their drops by its currencies.
+    Assets::Load<CurrencyManager>("CurrencyManager");
     const int count = static_cast<int>(state.range(0));
     const float reach = std::sqrt(static_cast<float>(count)) * 2;
     scene.Add("NavFloor: {size: [180, 1, 180]}");
@@ -52,6 +56,8 @@ BENCHMARK(AFrameOfEnemies)
 void AFrameOfTheHunt(benchmark::State& state)
 {
     StartGame();
+    // The pools below are the first chapter's; an earlier benchmark may have left the game in the second.
+    GoTo(ChapterId::Chapter1);
     const int count = static_cast<int>(state.range(0));
     const Vec3 arena{300, 0, 0};
     const auto root = InstantiateYaml(
@@ -66,6 +72,10 @@ void AFrameOfTheHunt(benchmark::State& state)
     for (int i = 0; i < count; ++i) {
         const auto enemy =
             zone->SpawnEntityInProperPlace(Assets::Load<ObjectPoolKey>(i % 3 ? "Snail Pool" : "Lobster Pool"));
+        if (!enemy) {
+            state.SkipWithError("a pool gave no creature");
+            return EndGame();
+        }
         enemy->m_Agent->Warp(near());
         enemy->UpdateInitialPositionAndRotation();
     }
