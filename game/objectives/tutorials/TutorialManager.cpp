@@ -87,6 +87,9 @@ Routine TutorialManager::SetUp()
     _tutorialHelper->MoveWithJoystickTextTrigger()->OnTriggerEnterEvent.Subscribe(this,
                                                                                   &TutorialManager::OnHintReached);
     _playerBase->PlayerBaseTrigger()->OnTriggerEnterEvent.Subscribe(this, &TutorialManager::OnNestReached);
+    // A crab that walks past its nest into another gets the bar and the next lessons there, so the lesson ends there
+    // too; else the bar would stay shrunk to nothing under the hands that point at it.
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &TutorialManager::OnHomeReached);
     SetInterfaceScale(0);
 
     _tutorialInitialized = true;
@@ -156,9 +159,14 @@ void TutorialManager::StartChain()
 
 void TutorialManager::OnNestReached(Ref<SceneObject>, Ref<Collider> other)
 {
-    if (!IsPlayer(other))
-        return;
+    if (IsPlayer(other))
+        OnHomeReached();
+}
+
+void TutorialManager::OnHomeReached()
+{
     _playerBase->PlayerBaseTrigger()->OnTriggerEnterEvent.UnsubscribeAll(this);
+    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.UnsubscribeAll(this);
     LineIndicatorController::Instance->Hide();
     SetInterfaceScale(1);
     // A quick player gets here before the camera has.

@@ -17,7 +17,8 @@ class PreyZone;
 class SaveSystemBoolKey;
 class TutorialHelper;
 
-/// The first lesson, in the cove: move, hunt the snails, pass the gate, enter the nest. Only its end is saved.
+/// The first lesson, in the cove: move, hunt the snails, pass the gate, enter the nest (or any other on the way). Only
+/// its end is saved.
 class TutorialManager : public Component {
     ENGINE_TYPE(TutorialManager, Component)
 
@@ -43,6 +44,7 @@ private:
     Routine ShowNest();
     void StartChain();
     void OnNestReached(Ref<SceneObject> trigger, Ref<Collider> other);
+    void OnHomeReached();
     void SetInterfaceScale(float scale);
 
     Ref<Transform> m_TutorialStartTransform;

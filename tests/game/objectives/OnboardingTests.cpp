@@ -219,6 +219,25 @@ TEST_F(Onboarding, TheCoveLessonWaitsInTheOtherChapterAndTakesUpAgainInItsOwn)
     });
 }
 
+TEST_F(Onboarding, ANestFurtherOnEndsTheCoveLessonLikeItsOwn)
+{
+    StartInTutorial([](Player& player) {
+        player.Advance(1);
+        const auto bases = FindComponents<PlayerBase>();
+        const auto other =
+            std::ranges::find_if(bases, [](const Ref<PlayerBase>& base) { return !base->IsDefaultBase(); });
+        ASSERT_NE(other, bases.end());
+        // The crab walks past its own nest and comes home to the next one, which opens the bar and its lessons.
+        const Vec3 at = (*other)->GetTransform()->Position();
+        Teleport(player, at + Vec3(0, 0, 8));
+        Teleport(player, at);
+        player.Advance(1);
+        EXPECT_TRUE(TutorialManager::Instance->TutorialComplete());
+        const Ref<SceneObject> bar = UINavigator::Instance->GetSceneObject(UIViewId::BottomBar);
+        EXPECT_EQ(bar->GetTransform()->LocalScale().x, 1) << "the bar stays shrunk under the lessons' hands";
+    });
+}
+
 TEST_F(Onboarding, OnlyTheCrabFinishesTheTutorialAtTheNest)
 {
     StartInTutorial([](Player& player) {
