@@ -4,9 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
+#include "game/data/keys/SaveSystemKey.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/AchievementWidgets.h"
+#include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 
 namespace Pelanor {
@@ -18,6 +21,13 @@ namespace {
 constexpr std::string_view DoneKey = "MissionCenterOnboardingKey";
 
 void MarkDone() { SaveSystem::SetBool(DoneKey, true); }
+
+bool HasClaimedAny()
+{
+    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
+    const Ref<AchievementCollection> daily = missions ? missions->DailyAchievements : nullptr;
+    return daily && daily->AlreadyUsedOnceBoolKey && daily->AlreadyUsedOnceBoolKey->GetValue();
+}
 
 } // namespace
 
@@ -117,7 +127,10 @@ void MissionCenterTutorial::HideHands()
 {
     const bool wasDone = SaveSystem::HasKey(DoneKey);
     const bool running = _claimButton || _rewardButton;
-    MarkDone();
+    // A screen that opened by itself and was closed untouched has taught nothing, so the hand goes back to the button;
+    // one where a reward was claimed leaves nothing to teach.
+    if (running || HasClaimedAny())
+        MarkDone();
     StopListening();
     StopAllRoutines();
     if (m_ScrollRect)

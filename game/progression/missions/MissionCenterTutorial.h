@@ -13,7 +13,8 @@ namespace Pelanor {
 class AchievementPanelUI;
 class HandUIIndicator;
 
-/// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it.
+/// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it
+/// once the lesson has reached it or a reward was claimed there.
 class MissionCenterTutorial : public BaseUITutorial {
     ENGINE_TYPE(MissionCenterTutorial, BaseUITutorial)
 

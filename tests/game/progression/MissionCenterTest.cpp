@@ -116,6 +116,35 @@ TEST_F(GameTest, ClosingTheMissionsMidLessonEndsItForGood)
     });
 }
 
+/// The screen opens by itself at a launch while a reward waits. Closed untouched, it has taught nothing, and the lesson
+/// stays for the button; closed after a claim, the player has found the missions alone.
+class MissionsOpenedByThemselves : public GameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MissionsOpenedByThemselves, EndTheLessonOnlyOnceSomethingWasClaimed)
+{
+    const bool claims = GetParam();
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([&](Player& player) {
+        player.Advance(4);
+        ASSERT_TRUE(MissionCenterUI::Instance->IsVisible());
+        player.Advance(1.5f);
+        if (claims) {
+            player.Tap("Mission Screen/Daily/Claim");
+            player.Advance(1.5f);
+        }
+        player.Tap("Mission Screen/Close");
+        player.Advance(2);
+        EXPECT_EQ(SaveSystem::HasKey("MissionCenterOnboardingKey"), claims);
+        EXPECT_EQ(player.Sees("Mission Button/Hand"), !claims);
+        player.Tap("Mission Button");
+        player.Advance(2);
+        EXPECT_EQ(player.Sees("Tutorial Overlay/Dim"), !claims) << "the lesson puts an open task in the spotlight";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionsOpenedByThemselves, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterAClaim" : "Untouched"; });
+
 TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
 {
     Seed("SSK_MissionCenterUnlocked", "1");
