@@ -41,6 +41,7 @@ void MapFragment::ButtonClicked() { _treasureMapUI->HideUIAndFocusOnQuest(); }
 
 void MapFragmentUnlocker::OnCreate()
 {
+    Base::OnCreate();
     _startPosition = RectOf(m_MapFragmentImage)->AnchoredPosition();
     _startSize = RectOf(m_MapFragmentImage)->SizeDelta();
 }
@@ -48,6 +49,7 @@ void MapFragmentUnlocker::OnCreate()
 void MapFragmentUnlocker::UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
 {
     IsPlaying = true;
+    InstantShow();
     m_MapFragmentObj->SetActive(true);
     m_CloseButton->SetInteractable(false);
 
@@ -84,6 +86,7 @@ Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFoc
     fragment->UpdateVisual(true);
     m_MapFragmentCanvasGroup->SetAlpha(0);
     m_MapFragmentObj->SetActive(false);
+    InstantHide();
     m_CloseButton->SetInteractable(true);
     IsPlaying = false;
     onCompleted();

@@ -43,7 +43,7 @@ private:
     bool _isCollectedAlready = false;
 };
 
-/// Shows a new fragment large, and flies it to its place on the map. As a screen it is never hidden.
+/// Shows a new fragment large, and flies it to its place on the map; it counts as open only while it does.
 class TreasureMapUIFx;
 
 class MapFragmentUnlocker : public UIPanel {
