@@ -31,6 +31,7 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
+#include "game/objectives/tutorials/NPCSpawnedFocusTutorial.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/diary/DiaryManager.h"
@@ -161,11 +162,17 @@ constexpr Lesson ChestStation{"the chest station's lesson",
                               0};
 Ref<BaseSideQuest> WaddlesQuest() { return SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>()->SideQuest(); }
 
+/// The camera has shown Waddles once.
+bool WaddlesShown()
+{
+    return SceneObject::Find("Waddles")->GetComponent<NPCSpawnedFocusTutorial>()->WasShown(
+        NPCSpawnedFocusTutorial::Hint::Focus);
+}
+
 /// The camera has shown Waddles, and his hand on the quest's button has led to taking the quest.
 bool WaddlesIntroduced()
 {
-    return SaveSystem::GetBool("NPC_SPAWN_FOCUS_TUTORIAL_" + WaddlesQuest()->Code()) &&
-           WaddlesQuest()->CurrentStatus() >= BaseSideQuest::Status::InProgress &&
+    return WaddlesShown() && WaddlesQuest()->CurrentStatus() >= BaseSideQuest::Status::InProgress &&
            !FocusObjectController::Instance->IsFocusing() && !WorldUITutorialHandler::Instance->Target();
 }
 
@@ -801,7 +808,7 @@ void PlayOn(Player& player, const Lesson& lesson)
     if (&lesson == &BossIntro || &lesson == &Resummon)
         return ApproachTheBoss(player, lesson);
     if (&lesson == &Waddles) {
-        if (!SaveSystem::GetBool("NPC_SPAWN_FOCUS_TUTORIAL_" + WaddlesQuest()->Code())) {
+        if (!WaddlesShown()) {
             (void)player.TryWalkTo(PositionOf("Nest") + Vec3{0, 0, 10}, 2, 10);
             (void)player.TryWalkTo(PositionOf("Nest"), 2, 10);
         } else {

@@ -67,7 +67,7 @@ std::string BaseSideQuest::Subtitle() const
     return subtitle.empty() ? Title() : subtitle;
 }
 
-void BaseSideQuest::SetCode(std::string_view prefix)
+std::string BaseSideQuest::CodeWith(std::string_view prefix) const
 {
     std::string_view name = Name();
     if (const std::size_t suffix = name.rfind(" -"); suffix != name.npos && suffix > 0)
@@ -78,8 +78,9 @@ void BaseSideQuest::SetCode(std::string_view prefix)
         chapter = name.substr(0, end + Separator.size());
         name.remove_prefix(chapter.size());
     }
-    m_Code = Strings::Replace(fmt::format("{}{}{}", chapter, prefix, name), Separator, " ");
-    std::ranges::replace(m_Code, ' ', '_');
+    std::string code = Strings::Replace(fmt::format("{}{}{}", chapter, prefix, name), Separator, " ");
+    std::ranges::replace(code, ' ', '_');
+    return code;
 }
 
 int64_t BaseSideQuest::GetRewardAmount() const { return m_RewardData ? m_RewardData->GetRewardAmount() : 0; }

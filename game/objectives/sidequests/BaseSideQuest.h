@@ -41,7 +41,9 @@ public:
     std::string Description() const { return m_DescriptionLocal.GetOr(m_Description); }
     Ref<Sprite> GetIcon() const { return m_Icon; }
     const std::string& Code() const { return m_Code; }
-    void SetCode(std::string_view prefix);
+    void SetCode(std::string_view prefix) { m_Code = CodeWith(prefix); }
+    /// The code that `SetCode(prefix)` would give.
+    std::string CodeWith(std::string_view prefix) const;
 
     std::shared_ptr<IRewardData> RewardData() const { return m_RewardData; }
     int64_t GetRewardAmount() const;

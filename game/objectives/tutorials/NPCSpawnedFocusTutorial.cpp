@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
+#include "game/data/areas/AreaManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/givers/QuestPopUpUI.h"
 #include "game/objectives/givers/SideQuestGiver.h"
@@ -12,6 +13,8 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/guide/LineIndicatorController.h"
 #include "game/world/bases/PlayerBaseOperations.h"
+
+#include <array>
 
 namespace Pelanor {
 
@@ -28,29 +31,47 @@ WorldUITutorialHandler* Overlay() { return WorldUITutorialHandler::Instance.Get(
 
 Ref<BaseSideQuest> NPCSpawnedFocusTutorial::Quest() const { return m_SideQuestGiver->SideQuest(); }
 
-std::string NPCSpawnedFocusTutorial::HaveShownFocusTutorialSaveKey() const
+std::string NPCSpawnedFocusTutorial::HintKey(Hint hint) const
 {
-    return "NPC_SPAWN_FOCUS_TUTORIAL_" + Quest()->Code();
+    constexpr std::array names{"hint_focus", "hint_start", "hint_complete", "hint_popup"};
+    return Quest()->GetSaveKey(names[static_cast<int>(hint)]);
 }
+
+bool NPCSpawnedFocusTutorial::WasShown(Hint hint) const
+{
+    const std::string key = HintKey(hint);
+    if (SaveSystem::HasKey(key))
+        return SaveSystem::GetBool(key);
+    // The old name took the quest's code, which gains the giver's area once the level is up: either may be saved.
+    constexpr std::array formerNames{"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                     "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"};
+    const std::string area = AreaManager::GetAreaName(m_SideQuestGiver->GetSceneObject());
+    const std::array codes{Quest()->Code(), Quest()->CodeWith({}), Quest()->CodeWith(area + " - ")};
+    bool shown = false;
+    for (const std::string& code : codes)
+        if (const std::string former = formerNames[static_cast<int>(hint)] + code; SaveSystem::HasKey(former)) {
+            shown = shown || SaveSystem::GetBool(former);
+            SaveSystem::DeleteKey(former);
+        }
+    if (shown)
+        MarkShown(hint);
+    return shown;
+}
+
+void NPCSpawnedFocusTutorial::MarkShown(Hint hint) const { SaveSystem::SetBool(HintKey(hint), true); }
 
 void NPCSpawnedFocusTutorial::Start()
 {
-    if (!SaveSystem::GetBool(HaveShownFocusTutorialSaveKey()) && PlayerBaseOperations::Instance)
+    if (!WasShown(Hint::Focus) && PlayerBaseOperations::Instance)
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
                                                                        &NPCSpawnedFocusTutorial::OnPlayerEnterBase);
 
-    const std::string& code = Quest()->Code();
-    questStartInteractionTutorialSaveKey = "QUEST_START_INTERACTION_TUTORIAL_" + code;
-    questCompleteInteractionTutorialSaveKey = "QUEST_COMPLETE_INTERACTION_TUTORIAL_" + code;
-    questCompletionPopupTutorialSaveKey = "QUEST_COMPLETION_POPUP_TUTORIAL_" + code;
-
     // One subscription for each interaction hint that is still to come.
-    if (enableQuestStartInteractionTutorial && !SaveSystem::GetBool(questStartInteractionTutorialSaveKey))
+    if (enableQuestStartInteractionTutorial && !WasShown(Hint::Start))
         m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
-    if (enableQuestCompleteInteractionTutorial && !SaveSystem::GetBool(questCompleteInteractionTutorialSaveKey))
+    if (enableQuestCompleteInteractionTutorial && !WasShown(Hint::Complete))
         m_SideQuestGiver->OnQuestTriggerEnter.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
-    if (enableQuestCompletionPopupTutorial && !SaveSystem::GetBool(questCompletionPopupTutorialSaveKey) &&
-        QuestPopUpUI::Instance) {
+    if (enableQuestCompletionPopupTutorial && !WasShown(Hint::Popup) && QuestPopUpUI::Instance) {
         QuestPopUpUI::Instance->OnQuestPopUpUIOpened.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpOpened);
         QuestPopUpUI::Instance->OnQuestPopUpUIClosed.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpClosed);
     }
@@ -81,7 +102,7 @@ void NPCSpawnedFocusTutorial::OnPlayerEnterBase()
         CurrencyManager::Instance->XpCurrency->CurrencyInAccount() < ScriptableInteger::ValueOf(m_RequiredXp))
         return;
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnPlayerEnterBase);
-    SaveSystem::SetBool(HaveShownFocusTutorialSaveKey(), true);
+    MarkShown(Hint::Focus);
     SaveSystem::Save();
     const Status status = Quest()->CurrentStatus();
     if (status != Status::Deactivated && status != Status::AvailableToTake)
@@ -117,20 +138,19 @@ void NPCSpawnedFocusTutorial::OnQuestTriggerEnter()
         return;
 
     const Status status = Quest()->CurrentStatus();
-    if (enableQuestStartInteractionTutorial && !SaveSystem::GetBool(questStartInteractionTutorialSaveKey) &&
-        status < Status::InProgress) {
+    if (enableQuestStartInteractionTutorial && !WasShown(Hint::Start) && status < Status::InProgress) {
         UINavigator::Instance->CloseAllFullFocusUI();
-        SaveSystem::SetBool(questStartInteractionTutorialSaveKey, true);
+        MarkShown(Hint::Start);
         m_SideQuestGiver->OnQuestTriggerExit.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
         ShowInteractionHand(
             {this, [this] {
                  m_SideQuestGiver->OnQuestTriggerExit.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
                  m_SideQuestGiver->OnQuestTriggerEnter.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
              }});
-    } else if (enableQuestCompleteInteractionTutorial &&
-               !SaveSystem::GetBool(questCompleteInteractionTutorialSaveKey) && status == Status::ReadyToCollect) {
+    } else if (enableQuestCompleteInteractionTutorial && !WasShown(Hint::Complete) &&
+               status == Status::ReadyToCollect) {
         UINavigator::Instance->CloseAllFullFocusUI();
-        SaveSystem::SetBool(questCompleteInteractionTutorialSaveKey, true);
+        MarkShown(Hint::Complete);
         m_SideQuestGiver->OnQuestTriggerEnter.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerEnter);
         m_SideQuestGiver->OnQuestTriggerExit.Subscribe(this, &NPCSpawnedFocusTutorial::OnQuestTriggerExit);
         ShowInteractionHand({this, [this] {
@@ -171,7 +191,7 @@ void NPCSpawnedFocusTutorial::OnQuestPopUpOpened(Ref<Transform> target)
         return;
     QuestPopUpUI::Instance->OnQuestPopUpUIOpened.Unsubscribe(this, &NPCSpawnedFocusTutorial::OnQuestPopUpOpened);
     Overlay()->RequestTutorialAt(target, {}, {}, TargetSpace::ScreenOverlay, false, HandPosition::Up, false, true);
-    SaveSystem::SetBool(questCompletionPopupTutorialSaveKey, true);
+    MarkShown(Hint::Popup);
 }
 
 void NPCSpawnedFocusTutorial::OnQuestPopUpClosed(Ref<BaseSideQuest> quest)

@@ -15,7 +15,12 @@ class NPCSpawnedFocusTutorial : public Component {
     ENGINE_TYPE(NPCSpawnedFocusTutorial, Component)
 
 public:
-    std::string HaveShownFocusTutorialSaveKey() const;
+    ENGINE_NESTED_ENUM(Hint, Focus, Start, Complete, Popup);
+
+    /// Kept under the quest's save name, which stays when the quest moves to another area or is reworded.
+    std::string HintKey(Hint hint) const;
+    /// Also takes over a flag that older saves kept under the quest's code.
+    bool WasShown(Hint hint) const;
     bool IsHandTutorialActive() const { return isHandTutorialActive; }
 
 private:
@@ -30,6 +35,7 @@ private:
     void OnQuestPopUpClosed(Ref<BaseSideQuest> quest);
     void StopSpawnFocus();
     Ref<BaseSideQuest> Quest() const;
+    void MarkShown(Hint hint) const;
 
     bool enableNPCSpawnFocusTutorial = true;
     bool enableQuestStartInteractionTutorial = false;
@@ -38,9 +44,6 @@ private:
     OptionalRef<ScriptableInteger> m_RequiredXp;
     Ref<SideQuestGiver> m_SideQuestGiver;
 
-    std::string questStartInteractionTutorialSaveKey;
-    std::string questCompleteInteractionTutorialSaveKey;
-    std::string questCompletionPopupTutorialSaveKey;
     Sequence npcSpawnFocusSequence;
     bool isHandTutorialActive = false;
 };

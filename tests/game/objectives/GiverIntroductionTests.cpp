@@ -9,6 +9,7 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/tutorials/NPCSpawnedFocusTutorial.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/guide/LineIndicatorController.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -28,6 +29,11 @@ protected:
         const Vec3 at = Find(nest)->Position();
         Teleport(player, at + Vec3{0, 0, 6});
         Teleport(player, at);
+    }
+
+    static Ref<NPCSpawnedFocusTutorial> WaddlesHints()
+    {
+        return SceneObject::Find("Waddles")->GetComponent<NPCSpawnedFocusTutorial>();
     }
 
     /// How far the lid's free edge has risen: 0 when shut, about 0.87 when open.
@@ -107,7 +113,7 @@ TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedA
     Seed("ZodeClawQuestIntrodion", "1");
     Start([](Player& player) {
         const Ref<SideQuestGiver> waddles = SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>();
-        const std::string key = "NPC_SPAWN_FOCUS_TUTORIAL_" + waddles->SideQuest()->Code();
+        const std::string key = WaddlesHints()->HintKey(NPCSpawnedFocusTutorial::Hint::Focus);
         EnterNest(player);
         player.Advance(4);
         EXPECT_FALSE(SaveSystem::GetBool(key));
@@ -141,3 +147,48 @@ TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedA
         EXPECT_EQ(waddles->SideQuest()->CurrentStatus(), BaseSideQuest::Status::InProgress);
     });
 }
+
+TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterALaunch)
+{
+    Seed("ZodeClawQuestIntrodion", "1");
+    Start([](Player& player) {
+        CurrencyManager::Instance->XpCurrency->AddToAccount(60);
+        Opening::Settle(player);
+        EnterNest(player);
+        player.Advance(1);
+        ASSERT_TRUE(FocusObjectController::Instance->IsFocusing());
+        player.Advance(4);
+        player.Quit();
+    });
+    Start([](Player& player) {
+        Opening::Settle(player);
+        EnterNest(player);
+        player.Advance(1);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing()) << "Waddles is shown a second time";
+        EXPECT_TRUE(WaddlesHints()->WasShown(NPCSpawnedFocusTutorial::Hint::Focus));
+    });
+}
+
+/// Older saves named the flags after the quest's code, with or without the giver's area in it.
+class FormerHintKey : public GiverIntroduction, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FormerHintKey, StaysShownAndIsKeptUnderTheNewNameOnly)
+{
+    const std::string former = GetParam();
+    Seed("ZodeClawQuestIntrodion", "1");
+    Seed(former, "1");
+    Start([&](Player& player) {
+        CurrencyManager::Instance->XpCurrency->AddToAccount(60);
+        Opening::Settle(player);
+        EnterNest(player);
+        player.Advance(1);
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+        EXPECT_TRUE(SaveSystem::GetBool(WaddlesHints()->HintKey(NPCSpawnedFocusTutorial::Hint::Focus)));
+        EXPECT_FALSE(SaveSystem::HasKey(former));
+        EXPECT_FALSE(WaddlesHints()->WasShown(NPCSpawnedFocusTutorial::Hint::Start));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(GiverIntroduction, FormerHintKey,
+                         testing::Values("NPC_SPAWN_FOCUS_TUTORIAL_Ch1_Noisy_Neighbours",
+                                         "NPC_SPAWN_FOCUS_TUTORIAL_Ch1_Area_2_Noisy_Neighbours"));
