@@ -148,7 +148,7 @@ TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedA
     });
 }
 
-TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterALaunch)
+TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterTheGameIsKilledDuringTheCamera)
 {
     Seed("ZodeClawQuestIntrodion", "1");
     Start([](Player& player) {
@@ -157,8 +157,8 @@ TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterALaunch)
         EnterNest(player);
         player.Advance(1);
         ASSERT_TRUE(FocusObjectController::Instance->IsFocusing());
-        player.Advance(4);
-        player.Quit();
+        // The focus is saved as it starts, so a kill in the middle of it does not bring it back.
+        player.Kill();
     });
     Start([](Player& player) {
         Opening::Settle(player);
@@ -166,6 +166,11 @@ TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterALaunch)
         player.Advance(1);
         EXPECT_FALSE(FocusObjectController::Instance->IsFocusing()) << "Waddles is shown a second time";
         EXPECT_TRUE(WaddlesHints()->WasShown(NPCSpawnedFocusTutorial::Hint::Focus));
+        // The hand on his button is still to come.
+        Teleport(player, Find("Waddles")->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(1);
+        EXPECT_EQ(WorldUITutorialHandler::Instance->Target(),
+                  SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>()->QuestInteractionUI());
     });
 }
 
