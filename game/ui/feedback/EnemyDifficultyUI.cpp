@@ -4,13 +4,17 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/screens/UIController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
 namespace Pelanor {
 
-REGISTER(EnemyDifficultyUI, m_EnemyDifficultyText, m_EasyColor, m_NormalColor, m_HardColor, m_ImpossibleColor);
+REGISTER(EnemyDifficultyUI, m_EnemyDifficultyText, m_Fade, m_EasyColor, m_NormalColor, m_HardColor, m_ImpossibleColor);
 
 namespace {
 
@@ -18,6 +22,8 @@ namespace {
 constexpr float Gap = 2;
 /// How quickly a word eases to its new height: the share of the way left that it keeps after a second is e^-12.
 constexpr float Rate = 12;
+/// Frames between two looks for the HUD's buttons, which come and go with features.
+constexpr int HudListFrames = 30;
 
 } // namespace
 
@@ -59,6 +65,26 @@ void EnemyDifficultyUI::OnDisable()
     std::erase(s_Enabled, this);
     _lift = 0;
     GetTransform()->SetLocalPosition(_restingLocalPosition);
+    _alpha = 1;
+    if (m_Fade)
+        m_Fade->SetAlpha(1);
+}
+
+std::vector<Rect> EnemyDifficultyUI::HudButtons()
+{
+    const Ref<UIController> hud = UIController::Instance;
+    if (!hud || !hud->IsActiveAndEnabled())
+        return {};
+    if (s_HudListedFrame < 0 || Time::FrameCount() - s_HudListedFrame >= HudListFrames ||
+        Time::FrameCount() < s_HudListedFrame) {
+        s_HudButtons = hud->GetComponentsInChildren<Button>();
+        s_HudListedFrame = Time::FrameCount();
+    }
+    std::vector<Rect> rects;
+    for (const Ref<Button>& button : s_HudButtons)
+        if (button && button->IsActiveAndEnabled())
+            rects.push_back(RectOf(button)->ScreenRect());
+    return rects;
 }
 
 void EnemyDifficultyUI::LateUpdate()
@@ -81,6 +107,7 @@ void EnemyDifficultyUI::LiftCoveredLabels()
         Vec2 centre, half;
         float pixelsPerUnit;
         float lift = 0;
+        bool underHud = false;
     };
     std::vector<Word> words;
     words.reserve(s_Enabled.size());
@@ -103,6 +130,8 @@ void EnemyDifficultyUI::LiftCoveredLabels()
 
     // The word lowest on the screen, over the creature nearest the camera, stays where it is; each one above rises
     // just clear of those below it that it would cover.
+    // A word under a button leaves no room there for the words above it, which then fade out in turn.
+    const std::vector<Rect> buttons = words.empty() ? std::vector<Rect>{} : HudButtons();
     std::ranges::sort(words, {}, [](const Word& word) { return word.centre.y; });
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];
@@ -111,6 +140,8 @@ void EnemyDifficultyUI::LiftCoveredLabels()
             moved = false;
             for (std::size_t j = 0; j < i; ++j) {
                 const Word& below = words[j];
+                if (below.underHud)
+                    continue;
                 const float belowAt = below.centre.y + below.lift;
                 if (std::abs(word.centre.x - below.centre.x) < word.half.x + below.half.x &&
                     std::abs(word.centre.y + word.lift - belowAt) < word.half.y + below.half.y) {
@@ -119,12 +150,18 @@ void EnemyDifficultyUI::LiftCoveredLabels()
                 }
             }
         }
+        const Rect box = Rect::FromMinMax(word.centre + Vec2(0, word.lift) - word.half,
+                                          word.centre + Vec2(0, word.lift) + word.half);
+        word.underHud = std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(box); });
     }
     const float step = 1 - std::exp(-Rate * Time::Delta());
     for (const Word& word : words) {
         EnemyDifficultyUI& label = *word.label;
         label._lift += (word.lift / word.pixelsPerUnit - label._lift) * step;
         label.GetTransform()->SetPosition(word.resting + up * label._lift);
+        label._alpha += ((word.underHud ? 0.0f : 1.0f) - label._alpha) * step;
+        if (label.m_Fade)
+            label.m_Fade->SetAlpha(label._alpha);
     }
 }
 

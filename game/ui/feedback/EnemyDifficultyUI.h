@@ -3,15 +3,18 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Button;
+class CanvasGroup;
 class Text;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
 class EnemyDifficultyFinder;
 
 /// Says, in a word and a colour, how the enemy above it compares with the crab. Where the words of creatures that
-/// stand close together would cover one another, the ones higher on the screen rise clear of those below.
+/// stand close together would cover one another, the ones higher on the screen rise clear of those below; a word that
+/// would lie under one of the HUD's buttons fades out instead.
 class EnemyDifficultyUI : public Component {
     ENGINE_TYPE(EnemyDifficultyUI, Component)
 
@@ -27,8 +30,11 @@ private:
 
     /// Once a frame, for every label shown.
     static void LiftCoveredLabels();
+    /// The screen rectangles of the HUD's buttons.
+    static std::vector<Rect> HudButtons();
 
     Ref<Text> m_EnemyDifficultyText;
+    OptionalRef<CanvasGroup> m_Fade;
     Color m_EasyColor, m_NormalColor, m_HardColor, m_ImpossibleColor;
 
     Ref<EnemyDifficultyFinder> _enemyDifficultyFinder;
@@ -36,9 +42,12 @@ private:
     Vec3 _restingLocalPosition{0};
     /// How far it has risen, in world units along the camera's up.
     float _lift = 0;
+    float _alpha = 1;
 
     static inline std::vector<EnemyDifficultyUI*> s_Enabled;
     static inline int s_LiftedFrame = -1;
+    static inline std::vector<Ref<Button>> s_HudButtons;
+    static inline int s_HudListedFrame = -1;
 };
 
 } // namespace Pelanor

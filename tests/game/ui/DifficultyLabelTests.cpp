@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/screens/UIController.h"
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -90,6 +93,52 @@ TEST_F(DifficultyLabels, TheWordsOfAPackRiseClearOfOneAnotherAndSettleBackWhenIt
             EXPECT_NEAR(glm::distance(label->LocalPosition(), Vec3(0, 0.6f, 0)), 0, 1e-3f) << i;
             EXPECT_EQ(pack[i].word->GetText(), words[i]);
         }
+    });
+}
+
+TEST_F(DifficultyLabels, ATallStackFadesOutBeforeItReachesTheHudsButtons)
+{
+    Start([](Player& player) {
+        Teleport(player, QuietSpot);
+        const std::vector<Creature> pack = Pack(16);
+        std::vector<Vec3> offsets;
+        for (int i = 0; i < 16; ++i)
+            offsets.push_back({0.1f * (i % 3), 0, 4 + 0.05f * i});
+        StandAt(pack, offsets);
+        player.Advance(1.5);
+        player.Screenshot("difficulty_labels_stack");
+
+        const auto underHud = [](const Creature& creature) {
+            for (const Ref<Button>& button : UIController::Instance->GetComponentsInChildren<Button>())
+                if (WordBox(creature).Overlaps(RectOf(button)->ScreenRect()))
+                    return true;
+            return false;
+        };
+        const auto shown = [](const Creature& creature) {
+            return creature.word->GetComponent<CanvasGroup>()->Alpha() > 0.95f;
+        };
+        int count = 0;
+        for (std::size_t i = 0; i < pack.size(); ++i)
+            if (shown(pack[i])) {
+                ++count;
+                EXPECT_FALSE(underHud(pack[i])) << "word " << i << " is under a button";
+            }
+        // The stack still rises as far as there is room.
+        EXPECT_GE(count, 3);
+        EXPECT_LT(count, 16);
+
+        // Spread out again, every word that is clear of the buttons comes back.
+        for (std::size_t i = 0; i < pack.size(); ++i)
+            offsets[i] = {-6 + 1.6f * (i % 8), 0, 1 + 4.0f * (i / 8)};
+        StandAt(pack, offsets);
+        player.Advance(1.5);
+        player.Screenshot("difficulty_labels_stack_spread");
+        count = 0;
+        for (std::size_t i = 0; i < pack.size(); ++i) {
+            EXPECT_EQ(shown(pack[i]), !underHud(pack[i])) << i;
+            count += shown(pack[i]);
+        }
+        EXPECT_GE(count, 8);
     });
 }
 
