@@ -88,11 +88,15 @@ std::set<UIPanel*> ShownPanels()
 }
 
 /// With PELANOR_SHEET_TEXTS set, names the labels on screen that shrank far, spill out of their rectangle, or hold a
-/// character that no typeface has: what a look at the picture should check first.
+/// character that no typeface has: what a look at the picture should check first. A share such as 0.9 for its value
+/// names those that shrank below that share of their size instead of two thirds.
 void ReportTexts(const Path& picture)
 {
-    if (!std::getenv("PELANOR_SHEET_TEXTS"))
+    const char* setting = std::getenv("PELANOR_SHEET_TEXTS");
+    if (!setting)
         return;
+    const float asked = std::strtof(setting, nullptr);
+    const float least = asked > 0 && asked < 1 ? asked : 0.65f;
     const Rect screen(0, 0, Screen::Size().x, Screen::Size().y);
     for (const Ref<Text>& text : FindComponents<Text>()) {
         if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->Alpha() <= 0)
@@ -110,7 +114,7 @@ void ReportTexts(const Path& picture)
         // A single line may poke its empty top and bottom out, as the layout allows.
         const bool spills =
             info.size.x > rect->Width() + 2 || (info.lines.size() > 1 && info.size.y > rect->Height() + 2);
-        if (shrink >= 0.65f && !spills && missing.empty())
+        if (shrink >= least && !spills && missing.empty())
             continue;
         std::string line = fmt::format("Text: {} | {} | {:.0f} of {:.0f}", picture.filename().string(),
                                        text->GetSceneObject()->Path(), info.fontSize, text->FontSize());
