@@ -7,8 +7,11 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/ui/ads/AdPopups.h"
+#include "game/ui/camera/BossFocusController.h"
 #include "tests/support/Fighter.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Opening.h"
 
 using namespace Pelanor;
 
@@ -218,6 +221,24 @@ protected:
 };
 
 TEST_F(BossAndDungeon, TheKingLobsterFallsToACrabOfItsArea) { Beat(Bosses[0]); }
+
+// The offer to do away with ads comes before an ad, whatever is on the screen; over a boss's intro it hides the
+// Fight button until it is put away.
+TEST_F(BossAndDungeon, AnOfferOverTheBossIntroIsPutAwayAndTheFightGoesOn)
+{
+    Become(Bosses[0].crab);
+    Start([&](Player& player) {
+        const auto shown = [] { return BossFocusController::Instance->IsShowingBossIntro(); };
+        const Vec3 arena = SceneObject::Find(Bosses[0].zone)->GetTransform()->Position();
+        Opening::Calm(player);
+        for (int stretch = 0; stretch < 40 && !shown(); ++stretch)
+            (void)player.TryWalkTo(arena, 2, 5);
+        ASSERT_TRUE(shown()) << "The crab stopped at " << player.Position().x << ", " << player.Position().z;
+        FindComponent<AdVsNoAdsUI>(Inactive::Include)->ShowNoAdsUI();
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("No Ads Offer/Keep Ads"); }, 3));
+        Report(Bosses[0].zone, Fighter::FightBoss(player, Bosses[0].zone));
+    });
+}
 
 class EveryBoss : public BossAndDungeon, public testing::WithParamInterface<Fight> {};
 

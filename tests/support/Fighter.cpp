@@ -119,8 +119,19 @@ void Press(Player& player, const Ref<Entity>& enemy)
 
 /// What a player presses on the screens that come up on the way.
 constexpr const char* Answers[] = {"Quest Popup/Accept", "Target Detected/Continue"};
-/// What puts away an offer or a notice that opened by itself over the fight, in the order tried.
-constexpr const char* Closers[] = {"Close", "No Thanks", "Not Now", "Continue", "Okay"};
+/// What puts away an offer or a notice that opened by itself over the fight, in the order tried. The offer to do
+/// away with ads comes up before an ad, at any moment of a walk.
+constexpr const char* Closers[] = {"Close", "No Thanks", "Keep Ads", "Not Now", "Decline", "Continue", "Okay"};
+
+/// Taps the first closer that can be tapped; says whether there was one.
+bool CloseOffer(Player& player)
+{
+    const auto closer = std::ranges::find_if(Closers, [&](const char* button) { return player.CanTap(button); });
+    if (closer == std::end(Closers))
+        return false;
+    player.Tap(*closer);
+    return true;
+}
 
 /// A screen that took the joystick away mid-fight, such as a rare find, is answered as a player would; a hand that
 /// points at something and dims the rest is followed, and a quest it offers is taken.
@@ -206,32 +217,33 @@ bool BossStands(const BossPreyZone& zone)
     return std::ranges::any_of(zone.Entities(), [](const Ref<Entity>& entity) { return Alive(entity); });
 }
 
-/// Taps Fight once the intro offers it; the intro may also end by itself.
-void SitThroughIntro(Player& player)
+/// Taps Fight once the intro offers it; the intro may also end by itself. Says whether it ended.
+bool SitThroughIntro(Player& player)
 {
+    // An offer may open over the intro, and hide its button.
     const auto over = [&] {
         if (player.CanTap("Boss Intro/Fight"))
             player.Tap("Boss Intro/Fight");
+        else
+            (void)CloseOffer(player);
         return !BossFocusController::Instance->IsShowingBossIntro();
     };
-    if (!player.StepUntil(over, 15))
-        ADD_FAILURE() << "The boss's intro never let the crab fight.";
+    return player.StepUntil(over, 15);
 }
 
 } // namespace
 
 bool GiveUp(Player& player)
 {
-    if (!IsDead())
-        return false;
-    // From level 3 the revive screen asks first, then shows its offer; both are turned down.
-    while (IsDead() && player.StepUntil([&] { return player.CanTap("Revive/Give Up") || !IsDead(); }, 8))
+    // From level 3 the revive screen asks first, then shows its offer; both are turned down, and so is an offer that
+    // opens over them.
+    const auto answerable = [&] { return player.CanTap("Revive/Give Up") || !IsDead() || CloseOffer(player); };
+    for (int turn = 0; turn < 20 && IsDead() && player.StepUntil(answerable, 8); ++turn) {
         if (player.CanTap("Revive/Give Up"))
             player.Tap("Revive/Give Up");
-    if (!player.StepUntil([] { return !IsDead(); }, 10))
-        ADD_FAILURE() << "The fallen crab never stood up again.";
-    Opening::Settle(player);
-    return true;
+        player.Step();
+    }
+    return player.StepUntil([] { return !IsDead(); }, 10) && Opening::TrySettle(player);
 }
 
 Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double secondsPerTry)
@@ -252,7 +264,12 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
 
     while (outcome.tries < tries) {
         ++outcome.tries;
-        Opening::Calm(player);
+        // The intro may be up already, from a step into the arena before the fight was called.
+        bool introduced = BossFocusController::Instance->IsShowingBossIntro();
+        if (introduced && !SitThroughIntro(player))
+            return finish(false, "The boss's intro never let the crab fight.");
+        if (!Opening::TryCalm(player))
+            return finish(false, "The screens never let the crab go to the boss.");
         if (!player.StepUntil([&] { return BossStands(*zone); }, 30))
             return finish(false, "The boss never appeared.");
 
@@ -267,7 +284,6 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
             assailant = from;
             assailedAt = Time::Real();
         });
-        bool introduced = false;
         int heals = 0;
         std::optional<double> pictureAt;
         bool hurt = false;
@@ -279,7 +295,8 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
             }
             if (BossFocusController::Instance->IsShowingBossIntro()) {
                 player.Release();
-                SitThroughIntro(player);
+                if (!SitThroughIntro(player))
+                    return finish(false, "The boss's intro never let the crab fight.");
                 introduced = true;
                 pictureAt = pictureAt.value_or(Time::Real() + 4);
                 continue;
@@ -313,12 +330,14 @@ Outcome FightBoss(Player& player, std::string_view zoneName, int tries, double s
         player.Release();
         if (!BossStands(*zone)) {
             player.CollectLoot();
-            Opening::Settle(player);
+            (void)Opening::TrySettle(player);
             return finish(true);
         }
         if (IsDead()) {
             ++outcome.deaths;
-            GiveUp(player);
+            if (!GiveUp(player))
+                return finish(
+                    false, fmt::format("The fallen crab never stood up again: {}", player.Obstacle("Revive/Give Up")));
             // The zone may have been rebuilt with the respawn.
             zone = BossZone(zoneName);
             if (!zone)
@@ -391,8 +410,8 @@ std::optional<std::string> Enter(Player& player, const DungeonEntrance& entrance
     return {};
 }
 
-/// Takes the run's result, and its hub's way back out into the chapter.
-void Leave(Player& player, std::string_view screen)
+/// Takes the run's result, and its hub's way back out into the chapter; says whether it got out.
+bool Leave(Player& player, std::string_view screen)
 {
     TapWhenShown(player, fmt::format("{}/Claim", screen), 10);
     const auto out = [&] {
@@ -402,9 +421,9 @@ void Leave(Player& player, std::string_view screen)
         return !LevelManager::Instance->IsInDungeon();
     };
     if (!player.StepUntil(out, 30))
-        ADD_FAILURE() << "The dungeon's screens never led back out.";
+        return false;
     GameTest::WaitForControl(player);
-    Opening::Settle(player);
+    return Opening::TrySettle(player);
 }
 
 } // namespace
@@ -422,7 +441,8 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
     const Ref<DungeonLevel> dungeon = Level(name);
     while (outcome.tries < tries) {
         ++outcome.tries;
-        Opening::Calm(player);
+        if (!Opening::TryCalm(player))
+            return finish(false, "The screens never let the crab go to the gate.");
         const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon);
         if (!entrance)
             return finish(false, fmt::format("No gate of '{}' is loaded.", name));
@@ -463,7 +483,8 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
             return finish(false, fmt::format("The run still went on after {:.0f} s.", secondsPerTry));
         if (cleared)
             player.CollectLoot(3);
-        Leave(player, cleared ? "Cleared Screen" : "Failed Screen");
+        if (!Leave(player, cleared ? "Cleared Screen" : "Failed Screen"))
+            return finish(false, "The dungeon's screens never led back out.");
         if (cleared)
             return finish(true);
     }

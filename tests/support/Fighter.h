@@ -30,7 +30,7 @@ Outcome FightBoss(Player& player, std::string_view zone, int tries = 3, double s
 /// times at most.
 Outcome ClearDungeon(Player& player, std::string_view dungeon, int tier = 0, int tries = 3, double secondsPerTry = 300);
 
-/// Gives up the revive offer of a fallen crab and waits until it stands again; false when it is not dead.
+/// Gives up the revive offer of a fallen crab and waits until it stands again; says whether it stands, settled.
 bool GiveUp(Player& player);
 
 } // namespace Fighter

@@ -86,7 +86,9 @@ void Opening::CollectObjective(Player& player)
     Require(player, player.StepUntil(movedOn), "the next objective");
 }
 
-void Opening::Settle(Player& player)
+void Opening::Settle(Player& player) { Require(player, TrySettle(player), "control"); }
+
+bool Opening::TrySettle(Player& player)
 {
     int calmFrames = 0;
     const auto calm = [&] {
@@ -101,10 +103,12 @@ void Opening::Settle(Player& player)
         calmFrames = busy ? 0 : calmFrames + 1;
         return calmFrames > 60;
     };
-    Require(player, player.StepUntil(calm), "control");
+    return player.StepUntil(calm);
 }
 
-void Opening::Calm(Player& player)
+void Opening::Calm(Player& player) { Require(player, TryCalm(player), "control"); }
+
+bool Opening::TryCalm(Player& player)
 {
     const auto offering = [] {
         return StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
@@ -114,7 +118,7 @@ void Opening::Calm(Player& player)
         if (player.CanTap("Close"))
             player.Tap("Close");
     }
-    Settle(player);
+    return TrySettle(player);
 }
 
 void Opening::TakeReward(Player& player)

@@ -17,7 +17,11 @@ void CollectObjective(Player& player);
 void TakeReward(Player& player);
 /// Takes whatever rewards are offered, until the joystick has been free for a moment.
 void Settle(Player& player);
+/// As `Settle`, but says whether it settled in time rather than end the launch.
+bool TrySettle(Player& player);
 /// Turns down the offers that a strong crab is shown at a launch, then settles.
 void Calm(Player& player);
+/// As `Calm`, but says whether it settled in time.
+bool TryCalm(Player& player);
 
 } // namespace Opening
