@@ -41,6 +41,7 @@
 #include "game/objectives/kinds/ReachXPLevelObjective.h"
 #include "game/objectives/kinds/UpgradeObjectives.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/objectives/mainquest/MapFragment.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
@@ -211,12 +212,14 @@ void Autopilot::Restore(const std::string& report)
     }
 }
 
-/// The screen or popup that is open over the world, if any.
+/// The screen or popup that is open over the world, if any. A map's discovery screen is never hidden, and shows
+/// something only while a piece flies in.
 Ref<UIPanel> OpenPanel()
 {
     for (const Ref<UIPanel>& panel : FindComponents<UIPanel>())
-        if (panel->IsVisible() && Strings::Contains(panel->GetSceneObject()->Path(), "/Screens/") &&
-            panel->GetSceneObject()->Name() != "Ad Offer Button")
+        if (const Ref<MapFragmentUnlocker> discovery = panel.As<MapFragmentUnlocker>();
+            panel->IsVisible() && Strings::Contains(panel->GetSceneObject()->Path(), "/Screens/") &&
+            panel->GetSceneObject()->Name() != "Ad Offer Button" && !(discovery && !discovery->IsPlaying))
             return panel;
     return {};
 }
@@ -361,7 +364,11 @@ bool Autopilot::Tend()
         }
     const Ref<UIPanel> panel = OpenPanel();
     Trace("waits for control{}{}", offering ? " while offers open" : "",
-          panel ? " under " + panel->GetSceneObject()->Path() : "");
+          panel                                             ? " under " + panel->GetSceneObject()->Path()
+          : FocusObjectController::Instance->IsFocusing()   ? " while the camera shows the way"
+          : LevelUpActionsController::Instance->IsRunning() ? " while the level-up plays"
+          : !JoystickController::Instance->IsInputEnable()  ? " while the joystick is off"
+                                                            : "");
     m_Player.Advance(offering ? 0.5 : 0.2);
     return true;
 }
@@ -497,6 +504,10 @@ void Autopilot::Pursue(Objective& objective)
             Grind(60);
         return;
     }
+    // Waiting to grow is the time for the bosses that the chain went past.
+    if ((dynamic_cast<ReachXPLevelObjective*>(&objective) || dynamic_cast<AnyKillObjective*>(&objective)) &&
+        FightPassedBoss())
+        return;
     if (dynamic_cast<ReachXPLevelObjective*>(&objective) || dynamic_cast<AnyKillObjective*>(&objective) ||
         dynamic_cast<CollectCurrencyObjective*>(&objective)) {
         if (place && dynamic_cast<CollectCurrencyObjective*>(&objective) && !CargoStorage::Instance->IsStorageEmpty())
@@ -700,6 +711,7 @@ void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done
     }
     const double end = Played() + seconds;
     const int deathsBefore = m_Deaths;
+    m_FarthestArea = std::max(m_FarthestArea, AreaOf(zone));
     Trace("hunts in {}", zone->GetSceneObject()->Name());
     while (!done() && Played() < end) {
         if (Tend())
@@ -755,6 +767,34 @@ void Autopilot::Fight(Ref<EnemySpawnZone> zone)
         Grind(300);
         Bank();
     }
+}
+
+bool Autopilot::FightPassedBoss()
+{
+    const int level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+    const int reached = std::max(m_FarthestArea, AreaOf(m_Grounds));
+    // Only the areas opened so far have their zones active. A boss of the area where the chain still is may be
+    // one that it names later.
+    for (const Ref<BossPreyZone>& zone : FindComponents<BossPreyZone>()) {
+        const int area = AreaOf(zone);
+        const std::string name = zone->GetSceneObject()->Name();
+        if (zone->HasBossBeenKilled() || area == 0 || area >= reached)
+            continue;
+        // Two levels more than at the last loss, so that a boss too strong for now costs one try a stretch.
+        if (const auto lost = m_BossesLostAt.find(name); lost != m_BossesLostAt.end() && level < lost->second + 2)
+            continue;
+        Trace("takes on {} in area {}, which it passed by, at level {}", name, area, level);
+        const Fighter::Outcome fight = Fighter::FightBoss(m_Player, name, 1);
+        Trace("fights {}: {}{}", name, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
+        m_Deaths += fight.deaths;
+        if (!fight.won)
+            m_BossesLostAt[name] = level;
+        Calm();
+        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.5f)
+            Bank();
+        return true;
+    }
+    return false;
 }
 
 void Autopilot::Summon(Ref<EnemySpawnZone> zone)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
     void Hunt(Engine::Ref<Pelanor::EnemySpawnZone> zone, const std::function<bool()>& done, double seconds);
     /// By the fighter's moves; a lost fight is followed by a while of growing.
     void Fight(Engine::Ref<Pelanor::EnemySpawnZone> zone);
+    /// Takes on a boss that no objective names, once the chain has passed its area and the crab has grown since it
+    /// last lost to it; says whether it fought.
+    bool FightPassedBoss();
     /// Calls a beaten boss back from its offer, for a summoning token.
     void Summon(Engine::Ref<Pelanor::EnemySpawnZone> zone);
     /// Where the crab can earn without dying.
@@ -168,6 +172,10 @@ private:
     int m_GroundDeaths = 0;
     /// How often the crab died in a row at the current target.
     int m_Setbacks = 0;
+    /// The farthest area where the crab has hunted in this launch.
+    int m_FarthestArea = 0;
+    /// The crab's level when it last lost to each boss, by zone.
+    std::map<std::string, int, std::less<>> m_BossesLostAt;
     /// How many items the crab owned when it last looked at its gear.
     size_t m_GearSeen = 0;
     /// Meat put by for a building, which the upgrades leave alone.

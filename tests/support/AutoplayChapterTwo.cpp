@@ -195,9 +195,19 @@ void Autopilot::HuntFliers(Ref<EnemySpawnZone> zone, const std::function<bool()>
     Trace("hunts the birds of {}", zone->GetSceneObject()->Name());
     const double end = Played() + seconds;
     while (!done() && Played() < end) {
-        if (Tend())
+        const int deaths = m_Deaths;
+        if (Tend()) {
+            // Birds that keep winning are left until the crab has grown on its grounds.
+            if (deaths != m_Deaths && m_Setbacks >= 2 && m_Grounds && m_Grounds != zone) {
+                Trace("grows before it takes on the birds again, {} deaths there", m_Setbacks);
+                Calm();
+                Grind(180);
+                m_Setbacks = 1;
+            }
             continue;
-        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.35f) {
+        }
+        // Their dives wear the crab down while it waits for one to land: it goes in whole, or heals first.
+        if (CargoStorage::Instance->IsStorageFull() || HealthShare() < 0.5f) {
             Bank();
             continue;
         }
