@@ -37,7 +37,7 @@ namespace {
 
 constexpr std::string_view UnchainedDungeon = "Smugglers Hold";
 constexpr std::string_view CrownBoss = "Magma Serpents Zone";
-/// The coast's bosses that no objective sends the crab to; a boss already beaten costs no try.
+/// The coast's bosses, for those that the crab did not beat while it was there.
 constexpr std::string_view CoastBosses[] = {"King Lobster Zone",   "Snail Queen Zone", "Snapper Zone", "Octopus Zone",
                                             "Pirate Captain Zone", "Giant Zone",       "Mage Zone",    "Dragon Zone"};
 
@@ -335,9 +335,14 @@ void Autopilot::RaidTheSmugglers()
     }
     RunDungeon(UnchainedDungeon);
     Calm();
-    // While on the coast, the bosses that it passed by on the way are taken on too.
+    // While on the coast, the bosses that it passed by on the way are taken on too; one beaten before is left alone,
+    // though it stands again on its own clock.
     for (const std::string_view boss : CoastBosses) {
-        const Fighter::Outcome fight = Fighter::FightBoss(m_Player, boss);
+        const Ref<SceneObject> arena = SceneObject::Find(boss);
+        const Ref<BossPreyZone> zone = arena ? arena->GetComponent<BossPreyZone>() : nullptr;
+        if (!zone || zone->HasBossBeenKilled())
+            continue;
+        const Fighter::Outcome fight = Fighter::FightBoss(m_Player, boss, 1);
         Trace("fights {}: {}{}", boss, fight.won ? "won" : "lost", fight.failure.empty() ? "" : ", " + fight.failure);
         m_Deaths += fight.deaths;
         Calm();
