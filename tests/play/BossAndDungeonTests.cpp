@@ -1,8 +1,11 @@
 #include "engine/content/Asset.h"
 #include "engine/core/Strings.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/givers/SideQuestGiver.h"
@@ -237,6 +240,23 @@ TEST_F(BossAndDungeon, AnOfferOverTheBossIntroIsPutAwayAndTheFightGoesOn)
         FindComponent<AdVsNoAdsUI>(Inactive::Include)->ShowNoAdsUI();
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("No Ads Offer/Keep Ads"); }, 3));
         Report(Bosses[0].zone, Fighter::FightBoss(player, Bosses[0].zone));
+    });
+}
+
+// The blow that fells the crab may also bring the level that it lacked: the level's reward shows over the revive
+// screen, and is taken before the crab gives up.
+TEST_F(BossAndDungeon, AFallenCrabThatReachedALevelTakesItsRewardAndStandsUp)
+{
+    Become(Bosses[0].crab);
+    Start([&](Player& player) {
+        Opening::Calm(player);
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        CurrencyManager::Instance->XpCurrency->AddToAccount(ExperienceFor(Bosses[0].crab.level + 2));
+        ASSERT_TRUE(player.StepUntil([&] { return !player.CanTap("Revive/Give Up"); }, 5));
+        EXPECT_TRUE(Fighter::GiveUp(player));
+        EXPECT_FALSE(crab->IsDead);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/givers/SideQuestGiver.h"
+#include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "tests/support/Autoplay.h"
 #include "tests/support/GameTest.h"
@@ -180,6 +181,23 @@ TEST_F(ChapterTwoSoak, TheAutopilotPlaysChapterTwo)
 {
     Land();
     PlayLaunches(Autopilot::ChapterTwoDone, 240 * Minute, 4, false);
+    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
+}
+
+// Birds that strike from the air, met by a crab weaker than the coast leaves it: the pilot lands its blows between
+// their flights, heals before it goes in, and grows on its grounds when they keep winning.
+TEST_F(ChapterTwoSoak, TheAutopilotHuntsTheSkuasWithAWeakerCrab)
+{
+    Land();
+    Seed("PlayerHealth", "30");
+    Seed("PlayerDamage", "30");
+    const auto pastTheSkuas = [] {
+        const auto& objectives = ObjectiveManager::Instance->ObjectiveCollection()->Objectives;
+        const auto skuas =
+            std::ranges::find_if(objectives, [](const auto& objective) { return objective->Title() == "Hunt Skua"; });
+        return skuas != objectives.end() && ObjectiveNumber() > (*skuas)->ObjectiveNumber();
+    };
+    PlayLaunches(pastTheSkuas, 30 * Minute, 1, false);
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
 

@@ -705,13 +705,13 @@ void Autopilot::OpenChests()
 
 void Autopilot::Hunt(Ref<EnemySpawnZone> zone, const std::function<bool()>& done, double seconds)
 {
+    m_FarthestArea = std::max(m_FarthestArea, AreaOf(zone));
     if (zone.As<BossPreyZone>()) {
         Fight(zone);
         return;
     }
     const double end = Played() + seconds;
     const int deathsBefore = m_Deaths;
-    m_FarthestArea = std::max(m_FarthestArea, AreaOf(zone));
     Trace("hunts in {}", zone->GetSceneObject()->Name());
     while (!done() && Played() < end) {
         if (Tend())

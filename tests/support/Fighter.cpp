@@ -236,8 +236,13 @@ bool SitThroughIntro(Player& player)
 bool GiveUp(Player& player)
 {
     // From level 3 the revive screen asks first, then shows its offer; both are turned down, and so is an offer that
-    // opens over them.
-    const auto answerable = [&] { return player.CanTap("Revive/Give Up") || !IsDead() || CloseOffer(player); };
+    // opens over them. A level reached by the last blow shows its reward over them.
+    const auto answerable = [&] {
+        if (player.CanTap("Revive/Give Up") || !IsDead())
+            return true;
+        Opening::TakeReward(player);
+        return CloseOffer(player);
+    };
     for (int turn = 0; turn < 20 && IsDead() && player.StepUntil(answerable, 8); ++turn) {
         if (player.CanTap("Revive/Give Up"))
             player.Tap("Revive/Give Up");
