@@ -189,8 +189,14 @@ TEST_F(ChapterTwoSoak, TheAutopilotPlaysChapterTwo)
 TEST_F(ChapterTwoSoak, TheAutopilotHuntsTheSkuasWithAWeakerCrab)
 {
     Land();
-    Seed("PlayerHealth", "30");
-    Seed("PlayerDamage", "30");
+    // The stats that a whole run's crab had bought when it met them.
+    for (const auto& [stat, tier] : {std::pair{"PlayerHealth", "33"},
+                                     {"PlayerDamage", "33"},
+                                     {"PlayerRecovery", "20"},
+                                     {"PlayerSpeed", "13"},
+                                     {"PlayerAttackSpeed", "13"},
+                                     {"PlayerColdGuard", "10"}})
+        Seed(stat, tier);
     const auto pastTheSkuas = [] {
         const auto& objectives = ObjectiveManager::Instance->ObjectiveCollection()->Objectives;
         const auto skuas =

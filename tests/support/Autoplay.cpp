@@ -449,6 +449,8 @@ bool Autopilot::PlayUntil(const std::function<bool()>& done, double untilPlayed)
         Pursue(objective);
         if (frame == Time::FrameCount())
             m_Player.Advance(0.5);
+        // What held the crab up inside the turn was answered there; the next wait counts from here.
+        freeSince = Played();
     }
     NoteProgress();
     m_Player.Release();

@@ -194,6 +194,12 @@ void Autopilot::HuntFliers(Ref<EnemySpawnZone> zone, const std::function<bool()>
 {
     Trace("hunts the birds of {}", zone->GetSceneObject()->Name());
     const double end = Played() + seconds;
+    // A bird that landed where the claws cannot get at it is left alone for a while.
+    std::vector<std::pair<const Entity*, double>> outOfReach;
+    const auto reachable = [&](const Ref<Entity>& bird) {
+        return std::ranges::none_of(
+            outOfReach, [&](const auto& left) { return left.first == bird.Get() && Played() < left.second; });
+    };
     while (!done() && Played() < end) {
         const int deaths = m_Deaths;
         if (Tend()) {
@@ -215,7 +221,7 @@ void Autopilot::HuntFliers(Ref<EnemySpawnZone> zone, const std::function<bool()>
         // them lands, and takes their dives meanwhile.
         Ref<Entity> prey;
         for (const Ref<Entity>& bird : zone->Entities())
-            if (bird && !bird->IsDead &&
+            if (bird && !bird->IsDead && reachable(bird) &&
                 (!prey || Airborne(prey) > Airborne(bird) ||
                  (Airborne(prey) == Airborne(bird) &&
                   Distance(bird->GetTransform()->Position(), m_Player.Position()) <
@@ -234,22 +240,32 @@ void Autopilot::HuntFliers(Ref<EnemySpawnZone> zone, const std::function<bool()>
             away = glm::length(away) > 0.1f ? glm::normalize(away) : Vec3{0, 0, -1};
             (void)m_Player.TryWalkTo(home + away * 17.5f, 1, 8);
             const auto landed = [&] {
-                return done() || std::ranges::any_of(zone->Entities(), [](const Ref<Entity>& bird) {
-                           return bird && !bird->IsDead && !Airborne(bird);
+                return done() || std::ranges::any_of(zone->Entities(), [&](const Ref<Entity>& bird) {
+                           return bird && !bird->IsDead && !Airborne(bird) && reachable(bird);
                        });
             };
             (void)m_Player.StepUntil(landed, 15);
             continue;
         }
         Trace("strikes at a landed bird with {} health", prey->Health()->Health);
-        // A landed bird is struck until it is up again.
-        while (!prey->IsDead && !Airborne(prey) && !IsDead() && HasControl()) {
+        // A landed bird is struck until it is up again, or until the others' dives have worn the crab down. Struck,
+        // it is up within a few seconds; one that the crab cannot get at would hold it there for ever.
+        const double giveUp = Played() + 15;
+        bool struck = false;
+        while (!prey->IsDead && !Airborne(prey) && !IsDead() && HasControl() && HealthShare() >= 0.3f &&
+               Played() < (struck ? giveUp + 30 : giveUp)) {
             if (InReach(prey)) {
+                struck = true;
                 m_Player.Release();
                 m_Player.Step();
             } else {
                 m_Player.Approach(prey->GetTransform()->Position(), 0.5f);
             }
+        }
+        if (!struck && !prey->IsDead && !Airborne(prey) && Played() >= giveUp) {
+            Trace("cannot reach the bird at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", prey->GetTransform()->Position().x,
+                  prey->GetTransform()->Position().z, m_Player.Position().x, m_Player.Position().z);
+            outOfReach.emplace_back(prey.Get(), Played() + 60);
         }
     }
     m_Player.Release();
