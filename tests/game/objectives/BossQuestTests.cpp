@@ -134,16 +134,20 @@ TEST_F(BossHunt, TheSummonScreenScrollsToTheSelectedTierAndFollowsTheLanguage)
     Start([](Player& player) {
         Teleport(player, Zone("King Lobster Zone")->GetTransform()->Position() - Vec3{0, 0, 4});
         player.Advance(1);
+        // Five tiers fit the row; narrowed to half, it must scroll the highest unlocked one, selected on opening,
+        // into sight.
+        ASSERT_TRUE(BossResummonUI::Instance);
+        const Ref<Transform> row = BossResummonUI::Instance->GetTransform()->FindDescendant("Tier Row");
+        ASSERT_TRUE(row);
+        RectOf(row)->SetOffsetMax(RectOf(row)->OffsetMax() - Vec2(RectOf(row)->Width() / 2, 0));
         player.Tap("King Lobster Zone/Offer/Button");
         player.Advance(2);
         player.Screenshot("resummon_last_tier");
 
-        // The row is wider than its view; the highest unlocked tier, selected on opening, is brought into sight.
-        const Ref<Transform> row = BossResummonUI::Instance->GetTransform()->FindDescendant("Tier Row");
-        ASSERT_TRUE(row);
         const Rect view = RectOf(row->Find("Viewport"))->ScreenRect();
         const auto cards = BossResummonUI::Instance->GetComponentsInChildren<BossResummonTierCardUI>();
-        const auto last = std::ranges::find_if(cards, [](const auto& card) { return card->TierNumber == 5; });
+        // The saves of this key count from 1: the fourth tier is the highest unlocked.
+        const auto last = std::ranges::find_if(cards, [](const auto& card) { return card->TierNumber == 4; });
         ASSERT_NE(last, cards.end());
         const Rect card = RectOf(*last)->ScreenRect();
         EXPECT_GE(card.x, view.x - 1);
