@@ -25,6 +25,18 @@ constexpr float Rate = 12;
 /// Frames between two looks for the HUD's buttons, which come and go with features.
 constexpr int HudListFrames = 30;
 
+struct Word {
+    EnemyDifficultyUI* label;
+    Vec3 resting;
+    Vec2 centre, half;
+    float pixelsPerUnit;
+    float lift = 0;
+    bool underHud = false;
+};
+
+/// Kept from frame to frame, so that a steady fight allocates nothing.
+std::vector<Word> s_Words;
+
 } // namespace
 
 void EnemyDifficultyUI::OnCreate()
@@ -70,17 +82,23 @@ void EnemyDifficultyUI::OnDisable()
         m_Fade->SetAlpha(1);
 }
 
-std::vector<Rect> EnemyDifficultyUI::HudButtons()
+const std::vector<Rect>& EnemyDifficultyUI::HudButtons()
 {
+    // Both lists keep their room from frame to frame.
+    static std::vector<Rect> rects;
+    rects.clear();
     const Ref<UIController> hud = UIController::Instance;
     if (!hud || !hud->IsActiveAndEnabled())
-        return {};
+        return rects;
     if (s_HudListedFrame < 0 || Time::FrameCount() - s_HudListedFrame >= HudListFrames ||
         Time::FrameCount() < s_HudListedFrame) {
-        s_HudButtons = hud->GetComponentsInChildren<Button>();
+        s_HudButtons.clear();
+        hud->VisitComponentsInChildren<Button>([](Button& button) {
+            s_HudButtons.push_back(&button);
+            return false;
+        });
         s_HudListedFrame = Time::FrameCount();
     }
-    std::vector<Rect> rects;
     for (const Ref<Button>& button : s_HudButtons)
         if (button && button->IsActiveAndEnabled())
             rects.push_back(RectOf(button)->ScreenRect());
@@ -101,16 +119,8 @@ void EnemyDifficultyUI::LiftCoveredLabels()
     if (!camera)
         return;
     const Vec3 up = camera->GetTransform()->Up();
-    struct Word {
-        EnemyDifficultyUI* label;
-        Vec3 resting;
-        Vec2 centre, half;
-        float pixelsPerUnit;
-        float lift = 0;
-        bool underHud = false;
-    };
-    std::vector<Word> words;
-    words.reserve(s_Enabled.size());
+    std::vector<Word>& words = s_Words;
+    words.clear();
     for (EnemyDifficultyUI* label : s_Enabled) {
         const Ref<Transform> transform = label->GetTransform();
         const Ref<Transform> parent = transform->Parent();
@@ -131,7 +141,8 @@ void EnemyDifficultyUI::LiftCoveredLabels()
     // The word lowest on the screen, over the creature nearest the camera, stays where it is; each one above rises
     // just clear of those below it that it would cover.
     // A word under a button leaves no room there for the words above it, which then fade out in turn.
-    const std::vector<Rect> buttons = words.empty() ? std::vector<Rect>{} : HudButtons();
+    static const std::vector<Rect> none;
+    const std::vector<Rect>& buttons = words.empty() ? none : HudButtons();
     std::ranges::sort(words, {}, [](const Word& word) { return word.centre.y; });
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];

@@ -31,7 +31,7 @@ private:
     /// Once a frame, for every label shown.
     static void LiftCoveredLabels();
     /// The screen rectangles of the HUD's buttons.
-    static std::vector<Rect> HudButtons();
+    static const std::vector<Rect>& HudButtons();
 
     Ref<Text> m_EnemyDifficultyText;
     OptionalRef<CanvasGroup> m_Fade;
