@@ -168,6 +168,9 @@ protected:
         Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
         Seed("Dungeon_Glowcap Grotto_FirstEntryUsed", "1");
         Seed("Dungeon_Smugglers Hold_Discovered", "1");
+        // The coast's ten bottles are home: its map is whole.
+        for (int bottle = 1; bottle <= 10; ++bottle)
+            Seed(fmt::format("MQ_Bottle{}", bottle), "3");
     }
 };
 
