@@ -96,6 +96,14 @@ protected:
                     Recall("log").c_str(), Recall("summary").c_str(), Recall("deaths").c_str());
     }
 
+    /// By the flag that each boss zone saves when it first falls.
+    void BeatTheCoastsBosses()
+    {
+        for (const char* boss :
+             {"KingLobster", "SnailQueen", "Snapper", "Octopus", "PirateCaptain", "Giant", "Mage", "Dragon"})
+            Seed(fmt::format("SSK_{}Killed", boss), "1");
+    }
+
     /// Writes, by the game's own keys, a crab of level 28 that has come to the event's objective: with the upgrades
     /// of the end of the coast, a little ahead of its level, its lessons given and its quest givers pointed out.
     void BecomeCoastCrab(std::string_view event)
@@ -168,9 +176,10 @@ protected:
         Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
         Seed("Dungeon_Glowcap Grotto_FirstEntryUsed", "1");
         Seed("Dungeon_Smugglers Hold_Discovered", "1");
-        // The coast's ten bottles are home: its map is whole.
+        // The coast's ten bottles are home and its bosses beaten.
         for (int bottle = 1; bottle <= 10; ++bottle)
             Seed(fmt::format("MQ_Bottle{}", bottle), "3");
+        BeatTheCoastsBosses();
     }
 };
 
@@ -219,9 +228,7 @@ TEST_F(FinishSoak, TheAutopilotPlaysTheEndOfTheCoast)
     for (const auto& [key, value] : {std::pair{"Meat", "4000"}, {"Gem", "450"}, {"Resummon", "1"}})
         for (const char* prefix : {"", "cum_"})
             Seed(fmt::format("{}{}_save_data", prefix, key), value);
-    for (const char* boss :
-         {"KingLobster", "SnailQueen", "Snapper", "Octopus", "PirateCaptain", "Giant", "Mage", "Dragon"})
-        Seed(fmt::format("SSK_{}Killed", boss), "1");
+    BeatTheCoastsBosses();
     for (const char* lesson :
          {"DailyReward_Unlocked", "SSK_LevelPassUnlocked", "LevelPassTutorialKey", "SSK_BossResummonUnlocked"})
         Seed(lesson, "1");
