@@ -12,6 +12,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -773,6 +774,9 @@ void Autopilot::Fight(Ref<EnemySpawnZone> zone)
 
 bool Autopilot::FightPassedBoss()
 {
+    // Across the sea every boss is named by the chain or by the crown's bottle; the areas count anew there.
+    if (LevelManager::Instance->CurrentChapterId() != ChapterId::Chapter1)
+        return false;
     const int level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
     const int reached = std::max(m_FarthestArea, AreaOf(m_Grounds));
     // Only the areas opened so far have their zones active. A boss of the area where the chain still is may be
