@@ -97,12 +97,7 @@ void DiaryUI::ShowButton()
 {
     if (!IsAvailableNow())
         return;
-    _buttonContext->ButtonObject()->SetActive(true);
-    _buttonContext->FeatureUnlock()->SetButtonInteraction(true);
-    if (m_OpenButtonElement)
-        m_OpenButtonElement->Show();
-    else
-        _buttonContext->FeatureUnlock()->Show();
+    _buttonContext->RevealButton(m_OpenButtonElement);
     OnPopupClosed.Raise();
 }
 

@@ -75,12 +75,7 @@ void MissionCenterUI::ShowButton()
 {
     if (!MissionCenterManager::Instance->IsUnlocked)
         return;
-    _buttonContext->ButtonObject()->SetActive(true);
-    _buttonContext->FeatureUnlock()->SetButtonInteraction(true);
-    if (m_OpenButtonElement)
-        m_OpenButtonElement->Show();
-    else
-        _buttonContext->FeatureUnlock()->Show();
+    _buttonContext->RevealButton(m_OpenButtonElement);
     m_Tutorial->StartTutorial(false);
 }
 

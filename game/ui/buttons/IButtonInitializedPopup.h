@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace Dravenhold {
+class UIElement;
+}
+
 namespace Engine {
 class Button;
 }
@@ -18,6 +22,10 @@ struct IPopupButtonContext {
     virtual Ref<SceneObject> ButtonObject() const = 0;
     /// Empty for a feature that is never locked.
     virtual Ref<NewFeatureUnlock> FeatureUnlock() const = 0;
+
+    /// Brings the button back and lets it be pressed, through its own show animation where it has one, or else its
+    /// lock's.
+    void RevealButton(OptionalRef<Dravenhold::UIElement> shown) const;
 };
 
 /// A screen that a `PopupButtonLoader` creates.

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/PopupButtonLoader.h"
 
 #include "engine/content/Register.h"
+#include "framework/ui/UIElement.h"
 #include "framework/ui/UIPanel.h"
 #include "framework/ui/UIScreenRegistry.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -10,6 +11,16 @@ namespace Pelanor {
 
 REGISTER(PopupButtonLoader, m_OpenButton, m_ButtonObject, m_FeatureUnlock, m_PopupTemplate, m_PopupParent,
          m_HandleButtonClick, m_HideButtonOnAwake, m_RegisterWithStartingPopupManager, OpenPopup);
+
+void IPopupButtonContext::RevealButton(OptionalRef<Dravenhold::UIElement> shown) const
+{
+    ButtonObject()->SetActive(true);
+    FeatureUnlock()->SetButtonInteraction(true);
+    if (shown)
+        shown->Show();
+    else
+        FeatureUnlock()->Show();
+}
 
 void PopupButtonLoader::OnCreate()
 {
