@@ -3,11 +3,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/chests/carrying/PlayerChestCarrier.h"
 #include "game/chests/spawning/ChestSpawner.h"
@@ -16,6 +18,11 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/world/DungeonEnemyZone.h"
+#include "game/dungeons/world/DungeonEntrance.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/bosses/BossScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
@@ -27,6 +34,7 @@
 #include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/kinds/OpenShopChestObjective.h"
 #include "game/objectives/kinds/ReachXPLevelObjective.h"
+#include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
@@ -35,8 +43,11 @@
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/diary/DiaryManager.h"
+#include "game/progression/missions/MissionCenterUI.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/BossFocusController.h"
 #include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
@@ -92,6 +103,11 @@ constexpr Lesson Research{
     "the research lesson", "ResearchTreeTutorialKey", Origin::Chain, &Is<StartResearchObjective>, {"Research Button"}};
 constexpr Lesson Blessings{
     "the blessing lesson", "BlessingTutorialKey", Origin::Chain, &Is<BlessingObjective>, {"Blessing Button"}};
+constexpr Lesson Missions{"the missions' lesson",
+                          "MissionCenterOnboardingKey",
+                          Origin::Chain,
+                          &Is<MissionCenterObjective>,
+                          {"Mission Button"}};
 constexpr Lesson Pass{"the pass lesson",
                       "LevelPassTutorialKey",
                       Origin::Chain,
@@ -192,6 +208,59 @@ constexpr Lesson Waddles{"Waddles's introduction",
 constexpr Lesson ShopChest{"the shop's chest",          nullptr,         Origin::Chain,
                            &Is<OpenShopChestObjective>, {"Shop Button"}, &GivenObjectiveMet<OpenShopChestObjective>};
 
+/// The boat by which a grown crab's first bottle arrives.
+constexpr Vec3 MapBoat{10.5f, 0, 14};
+constexpr const char* FirstBottleKey = "MQ_Bottle1";
+
+bool IsMapShowing()
+{
+    const Ref<TreasureMapUI> map = FindComponent<TreasureMapUI>(Inactive::Include);
+    return map && map->IsVisible();
+}
+
+/// The camera that shows the cage after the first map, which hands back to the crab's after a few seconds.
+bool CageCameraOn()
+{
+    const Ref<SceneObject> view = SceneObject::Find("Cage View");
+    const Ref<VirtualCamera> camera = view ? view->GetComponent<VirtualCamera>() : nullptr;
+    return camera && camera->IsActiveAndEnabled() && camera->Priority() > 0;
+}
+
+constexpr const char* CageShownKey = "FocusOnCageQuestFirstTIme";
+
+/// The first bottle is at the boat, the map has been shown and put away, and the camera is back from the cage. A
+/// relaunch in the middle of the piece's discovery loses only that flight: the piece is on the map all the same.
+bool BottleDelivered()
+{
+    return SaveSystem::GetInt(FirstBottleKey) == 3 && !IsMapShowing() && SaveSystem::GetBool(CageShownKey) &&
+           !WorldUITutorialHandler::IsBlocking() && !CageCameraOn();
+}
+
+/// A grown crab carries the bottle its first giver paid, and brings it to the boat.
+constexpr Lesson Bottle{"the first bottle's delivery", nullptr, Origin::GrownCrab, nullptr, {}, &BottleDelivered};
+
+constexpr const char* FirstDungeonName = "Glowcap Grotto";
+
+bool InDungeon() { return LevelManager::Instance && LevelManager::Instance->IsInDungeon(); }
+
+bool DungeonButtonUnlocked()
+{
+    const Ref<SceneObject> button = SceneObject::Find("Dungeon Button");
+    const Ref<BottomBarStateController> state = button ? button->GetComponent<BottomBarStateController>() : nullptr;
+    return state && state->IsUnlocked();
+}
+
+/// The first tier is cleared, the crab is back on the coast, and the hub's button has been revealed on the bar.
+bool FirstDungeonOver()
+{
+    return DungeonManager::Instance && DungeonManager::Instance->IsHubUnlocked() && !InDungeon() &&
+           DungeonButtonUnlocked() && !UnlockFeatureUI::Instance->IsPlaying();
+}
+
+/// The chain sends the crab through the gate of its first dungeon, and the hub opens once it is cleared.
+constexpr Lesson FirstDungeon{"the first dungeon", nullptr, Origin::Chain, &Is<ClearDungeonTierObjective>, {},
+                              &FirstDungeonOver};
+
 /// The flags of the lessons that a chain's crab has been through, but for the one it is about to get.
 constexpr const char* LateLessons[] = {"ResearchTreeTutorialKey", "BlessingTutorialKey", "MissionCenterOnboardingKey",
                                        "LevelPassTutorialKey",    "DiaryTutorialKey",    "ChestOpenerTutorialKey"};
@@ -229,6 +298,11 @@ enum class Stage {
     ResummonArrival,
     WaddlesCamera,
     WaddlesHand,
+    BottleCarried,
+    BottleFlying,
+    BottleDiscovery,
+    BottleMap,
+    CageCamera,
     ChestCamera,
     ChestCarried,
     ChestSlotHand,
@@ -239,7 +313,15 @@ enum class Stage {
     ResearchStartHand,
     BlessingButtonHand,
     BlessingCardHand,
+    MissionButtonHand,
+    MissionTaskHand,
+    MissionChestHand,
+    MissionsByThemselves,
     PassButtonHand,
+    DungeonGateScreen,
+    DungeonRunStarted,
+    DungeonClearedScreen,
+    DungeonHubReveal,
 };
 
 struct StageInfo {
@@ -284,6 +366,11 @@ constexpr StageInfo Stages[] = {
     {Stage::ResummonArrival, "ResummonArrival", &Resummon, true},
     {Stage::WaddlesCamera, "WaddlesCamera", &Waddles, true},
     {Stage::WaddlesHand, "WaddlesHand", &Waddles, true},
+    {Stage::BottleCarried, "BottleCarried", &Bottle, true},
+    {Stage::BottleFlying, "BottleFlying", &Bottle, true},
+    {Stage::BottleDiscovery, "BottleDiscovery", &Bottle, true},
+    {Stage::BottleMap, "BottleMap", &Bottle, true},
+    {Stage::CageCamera, "CageCamera", &Bottle, true},
     {Stage::ChestCamera, "ChestCamera", &ChestStation, true},
     {Stage::ChestCarried, "ChestCarried", &ChestStation, true},
     {Stage::ChestSlotHand, "ChestSlotHand", &ChestStation, true},
@@ -294,7 +381,16 @@ constexpr StageInfo Stages[] = {
     {Stage::ResearchStartHand, "ResearchStartHand", &Research, true, "Info/Start"},
     {Stage::BlessingButtonHand, "BlessingButtonHand", &Blessings, true, "Blessing Button"},
     {Stage::BlessingCardHand, "BlessingCardHand", &Blessings, true, "Blessings/"},
+    {Stage::MissionButtonHand, "MissionButtonHand", &Missions, true, "Mission Button"},
+    {Stage::MissionTaskHand, "MissionTaskHand", &Missions, true, "Claim"},
+    {Stage::MissionChestHand, "MissionChestHand", &Missions, true, "Chest"},
+    // At a launch the screen opens by itself while a reward waits, before any hand.
+    {Stage::MissionsByThemselves, "MissionsByThemselves", &Missions, true},
     {Stage::PassButtonHand, "PassButtonHand", &Pass, true, "Level Pass Button"},
+    {Stage::DungeonGateScreen, "DungeonGateScreen", &FirstDungeon, true},
+    {Stage::DungeonRunStarted, "DungeonRunStarted", &FirstDungeon, true},
+    {Stage::DungeonClearedScreen, "DungeonClearedScreen", &FirstDungeon, true},
+    {Stage::DungeonHubReveal, "DungeonHubReveal", &FirstDungeon, true},
 };
 
 const StageInfo& InfoOf(Stage stage) { return Stages[static_cast<int>(stage)]; }
@@ -624,9 +720,124 @@ void PlayToBoss(Player& player, Stage stage)
     Require(player, player.StepUntil(BossStands, 3), "the summoned boss");
 }
 
+/// At a launch with a reward waiting, the missions' screen opens by itself.
+void PlayToMissionsByThemselves(Player& player)
+{
+    GameTest::WaitForControl(player);
+    const auto shown = [] { return MissionCenterUI::Instance && MissionCenterUI::Instance->IsVisible(); };
+    // The offers that open before it are put away.
+    for (int pass = 0; pass < 20 && !shown(); ++pass) {
+        player.Advance(1.5);
+        if (!shown() && player.CanTap("Close"))
+            player.Tap("Close");
+    }
+    Require(player, player.StepUntil(shown, 5), "the missions' screen opening by itself");
+    player.Advance(1);
+}
+
+/// The crab carries its first bottle to the boat: the bottle flies aboard, uncovers a piece of the map, the map shows,
+/// and once it is put away the camera shows the cage.
+void PlayToBottle(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    Require(player, SaveSystem::GetInt(FirstBottleKey) == 2, "the bottle on the crab's back");
+    if (stage == Stage::BottleCarried) {
+        (void)player.TryWalkTo((player.Position() + MapBoat) * 0.5f, 2, 10);
+        return;
+    }
+    GameTest::Teleport(player, MapBoat + Vec3{0, 0, -8});
+    GameTest::Teleport(player, MapBoat);
+    Require(player, player.StepUntil(WorldUITutorialHandler::IsBlocking, 2), "the bottle's flight");
+    if (stage == Stage::BottleFlying)
+        return;
+    Require(player, player.StepUntil([] { return SaveSystem::GetInt(FirstBottleKey) == 3; }, 3), "the bottle aboard");
+    player.Advance(1.5);
+    if (stage == Stage::BottleDiscovery)
+        return;
+    Require(player, player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle-1") && IsMapShowing(); }, 15),
+            "the map");
+    player.Advance(0.5);
+    if (stage == Stage::BottleMap)
+        return;
+    player.Tap("Treasure Map/Close");
+    Require(player, player.StepUntil(CageCameraOn, 3), "the camera on the cage");
+}
+
+bool RunOver()
+{
+    const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
+    return run && !run->IsInRun();
+}
+
+/// From the chain's objective: to the gate's screen, into the run, through the rooms to the cleared screen, and back
+/// out to the hub's button coming up on the bar.
+void PlayToDungeon(Player& player, Stage stage)
+{
+    GameTest::WaitForControl(player);
+    Opening::Calm(player);
+    const Ref<DungeonEntrance> gate = DungeonEntrance::Find(Assets::Load<DungeonLevel>(FirstDungeonName));
+    Require(player, static_cast<bool>(gate), "the first dungeon's gate");
+    const Vec3 at = gate->GetTransform()->Position();
+    GameTest::Teleport(player, at + Vec3{0, 0, -6});
+    (void)player.TryWalkTo(at, 1.5f, 10);
+    const std::string button = gate->GetSceneObject()->Name() + "/Interaction/Button";
+    Require(player, player.StepUntil([&] { return player.CanTap(button); }, 5), "the gate's button");
+    player.Tap(button);
+    Require(player, player.StepUntil([&] { return player.CanTap("Dungeon Hub/Enter Button"); }, 10),
+            "the gate's screen");
+    if (stage == Stage::DungeonGateScreen)
+        return;
+    player.Tap("Dungeon Hub/Enter Button");
+    Require(player, player.StepUntil([] { return InDungeon() && LevelController::Instance->IsLevelLoaded; }, 60),
+            "the dungeon");
+    GameTest::WaitForControl(player);
+    player.Advance(1);
+    if (stage == Stage::DungeonRunStarted)
+        return;
+    // The rooms fall at once here; the fights themselves are tested elsewhere.
+    for (const double end = Time::UnscaledNow() + 120; !RunOver() && Time::UnscaledNow() < end;) {
+        for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>())
+            for (const Ref<Entity>& enemy : zone->LivingEnemies())
+                enemy->TakeDamage(1'000'000'000, HealthComponent::DamageType::Normal);
+        std::optional<Vec3> room;
+        for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>())
+            if (!zone->IsCleared && (!room || Math::Distance(zone->GetTransform()->Position(), player.Position()) <
+                                                  Math::Distance(*room, player.Position())))
+                room = zone->GetTransform()->Position();
+        if (room)
+            player.Approach(*room, 1);
+        else
+            player.Step();
+    }
+    player.Release();
+    Require(player, player.StepUntil([&] { return player.CanTap("Cleared Screen/Claim"); }, 15), "the cleared screen");
+    if (stage == Stage::DungeonClearedScreen)
+        return;
+    player.Tap("Cleared Screen/Claim");
+    const auto out = [&] {
+        Opening::TakeReward(player);
+        if (player.CanTap("Dungeon Hub/Button_Back"))
+            player.Tap("Dungeon Hub/Button_Back");
+        return !InDungeon() && LevelController::Instance && LevelController::Instance->IsLevelLoaded;
+    };
+    Require(player, player.StepUntil(out, 60), "the way back out");
+    const auto revealing = [&] {
+        Answer(player, FirstDungeon);
+        return UnlockFeatureUI::Instance && UnlockFeatureUI::Instance->IsPlaying();
+    };
+    Require(player, player.StepUntil(revealing, 30), "the hub's button coming up");
+}
+
 /// Plays a new game, as the main road does, up to that moment.
 void PlayTo(Player& player, Stage stage)
 {
+    if (InfoOf(stage).lesson == &FirstDungeon)
+        return PlayToDungeon(player, stage);
+    if (stage == Stage::MissionsByThemselves)
+        return PlayToMissionsByThemselves(player);
+    if (InfoOf(stage).lesson == &Bottle)
+        return PlayToBottle(player, stage);
     if (InfoOf(stage).lesson == &Inventory)
         return PlayToInventory(player, stage);
     if (InfoOf(stage).lesson == &Merge)
@@ -778,11 +989,21 @@ bool Answer(Player& player, const Lesson& lesson)
         player.Tap("Quest List/Objective/Card");
         return true;
     }
+    if (player.CanTap("Dungeon Hub/Button_Back")) {
+        // The dungeons' screen keeps a tier browsed to before, which may not be open yet; the player steps back to
+        // the first before leaving, so that the gate opens at one it can enter.
+        for (int tap = 0; tap < 6 && player.CanTap("Dungeon Hub/Tier Stepper/Left"); ++tap)
+            player.Tap("Dungeon Hub/Tier Stepper/Left");
+        player.Tap("Dungeon Hub/Button_Back");
+        return true;
+    }
+    // A reward's preview, opened by a tap on its card, goes by a tap beside it.
     for (const char* button :
-         {"Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close", "Revive/Give Up", "Quest Popup/Accept",
-          "Upgrade Screen/Close", "Treasure Trail/Close", "Merge Result/Done", "Inventory/Close",
-          "Target Detected/Continue", "No Ads Offer/Keep Ads", "Boss Intro/Fight", "Shop Chest Reveal/Skip",
-          "Shop Chest Reveal/Continue", "Treasure Reveal/Skip", "Treasure Reveal/Continue"})
+         {"Reward Preview/Backdrop", "Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close",
+          "Revive/Give Up", "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close", "Merge Result/Done",
+          "Inventory/Close", "Target Detected/Continue", "No Ads Offer/Keep Ads", "Boss Intro/Fight",
+          "Shop Chest Reveal/Skip", "Shop Chest Reveal/Continue", "Treasure Reveal/Skip", "Treasure Reveal/Continue",
+          "Treasure Map/Close"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;
@@ -807,6 +1028,34 @@ void PlayOn(Player& player, const Lesson& lesson)
     }
     if (&lesson == &BossIntro || &lesson == &Resummon)
         return ApproachTheBoss(player, lesson);
+    if (&lesson == &FirstDungeon) {
+        if (InDungeon()) {
+            // A run still going is left by its pause screen; the rest of its screens lead out by themselves.
+            if (player.CanTap("Run Pause"))
+                player.Tap("Run Pause");
+            if (player.StepUntil([&] { return player.CanTap("Run Pause Screen/Leave"); }, 1))
+                player.Tap("Run Pause Screen/Leave");
+            if (player.CanTap("Dungeon Hub/Button_Back"))
+                player.Tap("Dungeon Hub/Button_Back");
+            player.Advance(1);
+        } else if (!DungeonManager::Instance->IsHubUnlocked() && !GivenObjectiveMet<ClearDungeonTierObjective>())
+            // A failed attempt, at a tier the screen kept from before, is tried again in the next stretch.
+            (void)Fighter::ClearDungeon(player, FirstDungeonName);
+        player.Advance(0.5);
+        return;
+    }
+    // A bottle still on the crab's back goes to the boat; a map not yet put away once is opened there again.
+    if (&lesson == &Bottle) {
+        if (SaveSystem::GetInt(FirstBottleKey) == 2) {
+            (void)player.TryWalkTo(MapBoat, 1, 30);
+        } else if (!SaveSystem::GetBool(CageShownKey) && !IsMapShowing()) {
+            (void)player.TryWalkTo(MapBoat + Vec3{0, 0, -3}, 1, 30);
+            if (player.StepUntil([&] { return player.CanTap("Map Boat/Interaction/Button"); }, 2))
+                player.Tap("Map Boat/Interaction/Button");
+        }
+        player.Advance(0.5);
+        return;
+    }
     if (&lesson == &Waddles) {
         if (!WaddlesShown()) {
             (void)player.TryWalkTo(PositionOf("Nest") + Vec3{0, 0, 10}, 2, 10);
@@ -1046,6 +1295,11 @@ protected:
             SeedChain(*info.lesson);
         if (info.lesson == &Diary)
             SeedShortOfDiary();
+        if (info.lesson == &Bottle)
+            Seed(FirstBottleKey, "2");
+        // Opened on an earlier launch, so that this one starts with the screen.
+        if (stage == Stage::MissionsByThemselves)
+            Seed("SSK_MissionCenterUnlocked", "1");
         if (info.lesson == &Merge)
             for (const char* key :
                  {"SSK_InventoryButtonUnlock", "InventoryUnlockTutorialShown", "InventoryItemEquipTutorialShown"})
@@ -1095,6 +1349,17 @@ bool IsQuick(const Case& c)
     // A summons spent on a boss that a relaunch loses would be lost.
     case Stage::ResummonArrival: return interruption == Interruption::Kill;
     case Stage::ResummonScreen: return interruption == Interruption::StrayTaps;
+    // A quit relaunches the same as a kill.
+    case Stage::BottleCarried:
+    case Stage::BottleFlying:
+    case Stage::BottleDiscovery:
+    case Stage::BottleMap:
+    case Stage::CageCamera: return interruption != Interruption::Quit;
+    // Most ways back lead through the dungeon again, minutes of fighting; the quick run keeps the short ones.
+    case Stage::DungeonGateScreen:
+    case Stage::DungeonRunStarted: return false;
+    case Stage::DungeonClearedScreen: return interruption == Interruption::StrayTaps;
+    case Stage::DungeonHubReveal: return interruption == Interruption::Kill;
     default:
         // Of the lessons of the chain, those that relaunch or tap astray.
         return InfoOf(stage).lesson->origin != Origin::Chain || interruption == Interruption::Kill ||
