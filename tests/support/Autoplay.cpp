@@ -76,7 +76,8 @@ constexpr std::string_view Dismissals[] = {"Collect",
                                            "Rare Item/Continue",
                                            "Merge Result/Done",
                                            "Treasure Reveal/Continue",
-                                           "Quest Popup/Accept"};
+                                           "Quest Popup/Accept",
+                                           "Quest Popup/Complete"};
 /// What closes an offer, in the order tried.
 constexpr std::string_view Refusals[] = {"Close",   "No Thanks", "Keep Ads", "Not Now",
                                          "Decline", "Cancel",    "Back",     "Skip"};
