@@ -31,6 +31,14 @@ void EnemyBrain::Start()
     Context().SelfEntity->DeathEvent.Subscribe(this, &EnemyBrain::OnDeathEvent);
 }
 
+void EnemyBrain::OnDestroy()
+{
+    // The states live on until the brain's memory goes, after the frame; a burst or a swoop that they timed must not
+    // run on in the meantime without its creature, as it would after its scene is unloaded.
+    for (EnemyState* state : AllStates)
+        state->EndOwned();
+}
+
 void EnemyBrain::RegisterState(const Slot<EnemyState>& state)
 {
     if (state)

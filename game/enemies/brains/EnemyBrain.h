@@ -42,6 +42,7 @@ protected:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     virtual EnemyState* DefaultState() const = 0;
     virtual void RegisterAllStates() = 0;

@@ -26,6 +26,12 @@ public:
     /// Once, before the first entry. Overrides call the base first.
     virtual void Initialize(EnemyContext& context);
     virtual void OnExitingForStunState() {}
+    /// Ends all that the state has started, for a creature that is gone.
+    void EndOwned()
+    {
+        _visit.RenewLifetime();
+        RenewLifetime();
+    }
 
     void TransitionToEnter();
     void TransitionToExit();

@@ -1,3 +1,4 @@
+#include "engine/core/Routine.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -141,6 +142,31 @@ TEST_F(EnemyTest, BundlesStillOnTheirWayWhenTheChapterChangesAreNeverThrown)
         WaitForControl(player);
         player.Advance(8);
         EXPECT_EQ(thrown, atUnload) << "nothing of the old level is thrown into the new one";
+    });
+}
+
+TEST_F(EnemyTest, WhatAStateTimedEndsWithItsCreatureWhenTheLevelIsUnloaded)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        EnemyState* state = StateOf(lobster);
+        ASSERT_NE(state, nullptr);
+        // Due in every frame, as a burst's next shot or a swoop's next pose is; it reads the creature's place.
+        int calls = 0;
+        Routines::CallEvery(0, 1.0f / 60, {state, [lobster, &calls] {
+                                               (void)lobster->GetTransform();
+                                               ++calls;
+                                           }});
+        player.Advance(0.2);
+        ASSERT_GT(calls, 0);
+
+        const Ref<LevelController> before = LevelController::Instance;
+        LevelManager::Instance->GoToAnotherChapter();
+        ASSERT_TRUE(player.StepUntil([&] { return LevelController::Instance && LevelController::Instance != before; }));
+        const int atUnload = calls;
+        WaitForControl(player);
+        player.Advance(1);
+        EXPECT_EQ(calls, atUnload);
     });
 }
 
