@@ -34,7 +34,8 @@ Objective& Current() { return *ObjectiveManager::Instance->CurrentObjective; }
 void HuntFor(Player& player, std::string_view zone)
 {
     const auto dead = [] { return LevelController::Instance->PlayerEntity->IsDead; };
-    for (int trip = 0; trip < 6 && !Current().IsReadyToCollect; ++trip) {
+    // A hunt asks for some five minutes of its zone.
+    for (int trip = 0; trip < 10 && !Current().IsReadyToCollect; ++trip) {
         (void)player.HuntUntil(zone, [&] { return Current().IsReadyToCollect || dead(); }, 90);
         // A fallen crab gives up the revive offer and starts again from the nest.
         while (dead() && player.StepUntil([&] { return player.CanTap("Revive/Give Up") || !dead(); }, 5))
