@@ -59,6 +59,13 @@ SCREEN_SHEET(Dungeons)
 {
     return {
         {"hub", OpenHub, CloseHub},
+        {"hub locked tier",
+         [](Player& player) {
+             OpenHub(player);
+             player.Tap("Dungeon Hub/Tier Stepper/Right");
+             player.Advance(1);
+         },
+         CloseHub},
         {.name = "run", .open = Enter, .keep = true},
         {"pause",
          [](Player& player) {

@@ -89,12 +89,16 @@ void DungeonDetailPanel::RefreshTier()
     _showsLimit = Rules().IsTierAtClearLimit(_dungeon, tier);
     m_TierResetTimerText->SetObjectActive(_showsLimit);
     const bool canSweep = Rules().CanSweep(_dungeon, tier) && !_showsLimit;
+    const bool canEnter = Rules().CanEnterFromHub(_dungeon, tier, _source);
     if (m_SweepShiny)
         m_SweepShiny->SetEnabled(canSweep);
+    // A tier that is not open greys its buttons out; they still take the tap to say why.
+    m_SweepToaster->SetVisualState(Rules().CanSweep(_dungeon, tier));
+    m_EnterToaster->SetVisualState(canEnter);
     ShowCost(*m_SweepCostText, m_SweepCostFormat, m_SweepFreeLabel, Rules().TicketCost(),
              canSweep && Rules().CanAffordTicket(_dungeon));
     ShowCost(*m_EnterCostText, m_EnterCostFormat, m_EnterFreeLabel, Rules().EntryCost(),
-             Rules().CanEnterFromHub(_dungeon, tier, _source) && Rules().CanAffordEntry(_dungeon) && !_showsLimit);
+             canEnter && Rules().CanAffordEntry(_dungeon) && !_showsLimit);
 }
 
 void DungeonDetailPanel::UpdateTierIndicators(int tierCount, int tier)

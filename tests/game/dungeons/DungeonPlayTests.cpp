@@ -7,6 +7,7 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
+#include "game/ui/widgets/ToasterButton.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
@@ -132,6 +133,42 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
     });
 }
 
+bool LooksOpen(const char* button)
+{
+    return SceneObject::Find(std::string("Detail Panel/Buttons/") + button)->GetComponent<ToasterButton>()->IsActive;
+}
+
+TEST_F(DungeonVisit, ATiersButtonsLookShutUntilItIsOpenAndStillSayWhy)
+{
+    SeedFirstClear();
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Advance(1.5);
+        struct Step {
+            const char* tap;
+            bool enterOpen, sweepOpen;
+        };
+        // It opens on the second tier: cleared the first, so it can be entered but not swept.
+        for (const Step& step : {Step{nullptr, true, false}, Step{"Right", false, false}, Step{"Left", true, false},
+                                 Step{"Left", true, true}, Step{"Right", true, false}}) {
+            if (step.tap) {
+                player.Tap(std::string("Tier Stepper/") + step.tap);
+                player.Advance(1);
+            }
+            const std::string tier = player.Reads("Tier Stepper/Value");
+            EXPECT_EQ(LooksOpen("Enter Button"), step.enterOpen) << tier;
+            EXPECT_EQ(LooksOpen("Sweep Button"), step.sweepOpen) << tier;
+        }
+        player.Tap("Tier Stepper/Right");
+        player.Advance(1);
+        player.Tap("Enter Button");
+        player.Step(6);
+        EXPECT_EQ(player.Reads("Button Notice"), "This tier is still locked.");
+        player.Advance(1);
+        EXPECT_FALSE(Dungeons().CurrentRun());
+    });
+}
+
 TEST_F(DungeonVisit, ADungeonThatIsOnlyFoundCannotBeEnteredFromTheMap)
 {
     SeedFirstClear();
@@ -147,6 +184,7 @@ TEST_F(DungeonVisit, ADungeonThatIsOnlyFoundCannotBeEnteredFromTheMap)
         player.Advance(1);
         player.Screenshot("dungeon_hub_found");
         EXPECT_EQ(player.Reads("Detail Panel/Message"), "Enter it at its gate in area 5.");
+        EXPECT_FALSE(LooksOpen("Enter Button"));
         player.Tap("Enter Button");
         player.Advance(1);
         EXPECT_FALSE(Dungeons().CurrentRun());
