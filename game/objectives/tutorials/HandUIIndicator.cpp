@@ -6,10 +6,32 @@ namespace Pelanor {
 
 REGISTER(HandUIIndicator, m_HandParentRectTransform, m_Hands, m_ActiveCheck);
 
+namespace {
+
+// The lesson hand that is up, and those that wait for it, first come first.
+Ref<HandUIIndicator> CurrentHand;
+std::vector<Ref<HandUIIndicator>> WaitingHands;
+
+} // namespace
+
 void HandUIIndicator::ShowHand(HandPosition handPosition, bool hideHand)
 {
     if (m_ActiveCheck && std::exchange(_isActive, true))
         return;
+    _isActive = true;
+    if (TakesTurns && CurrentHand && CurrentHand != this) {
+        _waitingPosition = handPosition;
+        _waitingHidesHand = hideHand;
+        AddUnique(WaitingHands, Ref<HandUIIndicator>(this));
+        return;
+    }
+    if (TakesTurns)
+        CurrentHand = this;
+    Present(handPosition, hideHand);
+}
+
+void HandUIIndicator::Present(HandPosition handPosition, bool hideHand)
+{
     for (const VisualState& state : m_Hands)
         state.Hand->SetActive(!hideHand && state.HandPosition == handPosition);
     PlayShow();
@@ -26,12 +48,41 @@ void HandUIIndicator::InstantHideUI()
     InstantHide();
 }
 
+void HandUIIndicator::BeforeHide()
+{
+    // A hand that never had its turn drops out of the line at once.
+    std::erase(WaitingHands, Ref<HandUIIndicator>(this));
+}
+
 void HandUIIndicator::AfterHide()
 {
     for (const VisualState& state : m_Hands)
         state.Hand->SetActive(false);
     _isActive = false;
+    std::erase(WaitingHands, Ref<HandUIIndicator>(this));
+    if (CurrentHand == this)
+        PassTurn();
     OnHandHideComplete.Raise();
+}
+
+void HandUIIndicator::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    std::erase(WaitingHands, Ref<HandUIIndicator>(this));
+    if (CurrentHand == this)
+        PassTurn();
+}
+
+void HandUIIndicator::PassTurn()
+{
+    CurrentHand = nullptr;
+    std::erase_if(WaitingHands, [](const Ref<HandUIIndicator>& hand) { return !hand; });
+    if (WaitingHands.empty())
+        return;
+    const Ref<HandUIIndicator> next = WaitingHands.front();
+    WaitingHands.erase(WaitingHands.begin());
+    CurrentHand = next;
+    next->Present(next->_waitingPosition, next->_waitingHidesHand);
 }
 
 } // namespace Pelanor

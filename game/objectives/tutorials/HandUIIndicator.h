@@ -15,7 +15,8 @@ struct VisualState {
     FIELDS(HandPosition, Hand)
 };
 
-/// A pointing hand, with one picture for each direction.
+/// A pointing hand, with one picture for each direction. The hands that lessons put beside their buttons take turns:
+/// while one is up, the next waits until it hides, so the player is shown one thing to tap at a time.
 class HandUIIndicator : public UIPanel {
     ENGINE_TYPE(HandUIIndicator, UIPanel)
 
@@ -26,13 +27,20 @@ public:
     void InstantHideUI();
     /// Lets the next `ShowHand` through while this one is still up.
     void AllowNewHand() { _isActive = false; }
+    /// Off for the overlay's hand, which goes with a step of its own and waits for none.
+    bool TakesTurns = true;
 
     Event<> OnHandShowComplete;
     Event<> OnHandHideComplete;
 
 private:
+    void OnDestroy() override;
     void AfterShow() override { OnHandShowComplete.Raise(); }
+    void BeforeHide() override;
     void AfterHide() override;
+    void Present(HandPosition handPosition, bool hideHand);
+    /// Gives the turn up and shows the hand that waited longest.
+    void PassTurn();
 
     Ref<RectTransform> m_HandParentRectTransform;
     std::vector<VisualState> m_Hands;
@@ -40,6 +48,8 @@ private:
     bool m_ActiveCheck = true;
 
     bool _isActive = false;
+    HandPosition _waitingPosition = HandPosition::Left;
+    bool _waitingHidesHand = false;
 };
 
 } // namespace Pelanor

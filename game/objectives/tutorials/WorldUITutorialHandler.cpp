@@ -37,6 +37,7 @@ void WorldUITutorialHandler::OnCreate()
     if (Instance)
         return Destroy(GetSceneObject());
     Instance = this;
+    m_HandUIIndicator->TakesTurns = false;
 }
 
 void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Action onTutorialShowComplete,

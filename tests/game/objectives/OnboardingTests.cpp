@@ -255,3 +255,25 @@ TEST_F(Onboarding, OnlyTheCrabFinishesTheTutorialAtTheNest)
         EXPECT_TRUE(TutorialManager::Instance->TutorialComplete());
     });
 }
+
+TEST_F(GameTest, LessonHandsBesideTheirButtonsTakeTurns)
+{
+    // Both lessons are pending at this launch: the player let the first hand be and reached the next unlock.
+    Seed("SSK_BlessingsUnlocked", "1");
+    Seed("SSK_DiaryUnlocked", "1");
+    Start([](Player& player) {
+        const std::string hands[] = {"Blessing Button/Hand", "Diary Hand"};
+        const std::string buttons[] = {"Blessing Button", "Diary Button"};
+        const auto shown = [&] {
+            return std::ranges::count_if(hands, [&](const std::string& hand) { return player.Sees(hand); });
+        };
+        ASSERT_TRUE(player.StepUntil([&] { return shown() > 0; }, 10));
+        player.Advance(2);
+        ASSERT_EQ(shown(), 1) << "one hand at a time";
+        const int first = player.Sees(hands[0]) ? 0 : 1, second = 1 - first;
+        player.Tap(buttons[first]);
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees(hands[first]));
+        EXPECT_TRUE(player.Sees(hands[second])) << "the next hand comes once the first has gone";
+    });
+}

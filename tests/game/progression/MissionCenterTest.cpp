@@ -59,6 +59,10 @@ TEST_F(GameTest, MissionsTeachThemselvesOnceUnlocked)
 TEST_F(GameTest, EnoughExperienceOpensTheMissionsAtTheNextVisitToTheNest)
 {
     Seed("Experience_save_data", "1400");
+    // The shop and the diary opened before and their lessons are over: lesson hands take turns, and theirs would come
+    // first.
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("DiaryTutorialKey", "1");
     Start([](Player& player) {
         player.Advance(4);
         EXPECT_FALSE(MissionCenterManager::Instance->IsUnlocked);
