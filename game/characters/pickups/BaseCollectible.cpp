@@ -62,7 +62,8 @@ void BaseCollectible::Drop(Vec3 origin, Vec3 dropPosition, float initialYOffset)
 
 void BaseCollectible::Update()
 {
-    if (IsCollected)
+    // While a level is torn down, at a quit or a switch, there is no crab to fly to or be picked up by.
+    if (IsCollected || !LevelController::Instance)
         return;
     if (_throw)
         Fly();
