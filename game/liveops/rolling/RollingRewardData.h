@@ -93,10 +93,16 @@ public:
     /// Falls back on the first list when the index is out of range; empty without lists.
     Ref<RollingRewardListSO> GetRewardListAtIndex(int index) const;
     int GetNextIndexOnTimerReset(int currentIndex) const;
-    void MultiplyCurrentRewards(Ref<RollingRewardListSO> list) const;
+    /// The factor that the list's currency amounts carry in the next cycle, given the one they carry now: one more
+    /// step of `rewardMultiplier`, held at `maxRewardMultiplier`. A list with nothing to multiply stays as it is.
+    int MultiplyCurrentRewards(Ref<RollingRewardListSO> list, int currentMultiplier) const;
+
+    void Validate(Problems& problems) const override;
 
     std::vector<Ref<RollingRewardListSO>> rewardLists;
     TimerResetBehavior timerResetBehavior = TimerResetBehavior::NextIndex;
+    int rewardMultiplier = 2;
+    int maxRewardMultiplier = 8;
 };
 
 /// Chooses the entries of the current cycle.
@@ -107,16 +113,20 @@ public:
     virtual RollingRewardList GetRewardList() = 0;
 };
 
-/// Walks its configuration's lists, one per cycle, keeping the position in the save.
+/// Walks its configuration's lists, one per cycle, or keeps one list and grows its amounts; the position and the
+/// factor are kept in the save.
 class SimpleRewardListProvider : public IRewardListProvider {
     ENGINE_TYPE(SimpleRewardListProvider, IRewardListProvider)
 
 public:
     static constexpr std::string_view LIST_INDEX_KEY = "SimpleRewardListProvider_ListIndex";
+    static constexpr std::string_view MULTIPLIER_KEY = "SimpleRewardListProvider_RewardMultiplier";
 
     RollingRewardList GetRewardList() override;
     int GetCurrentListIndex() const;
     void SetCurrentListIndex(int index);
+    /// What the current cycle's currency amounts are multiplied by; 1 unless the lists multiply.
+    int GetCurrentMultiplier() const;
     void OnTimerReset();
 
     OptionalRef<SimpleRewardListProviderConfigSO> config;
