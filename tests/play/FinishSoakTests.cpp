@@ -215,7 +215,8 @@ TEST_F(ChapterTwoSoak, TheAutopilotHuntsTheSkuasWithAWeakerCrab)
             std::ranges::find_if(objectives, [](const auto& objective) { return objective->Title() == "Hunt Skua"; });
         return skuas != objectives.end() && ObjectiveNumber() > (*skuas)->ObjectiveNumber();
     };
-    PlayLaunches(pastTheSkuas, 30 * Minute, 1, false);
+    // The landing's penguins and hermits come first, some twenty-five minutes of them.
+    PlayLaunches(pastTheSkuas, 60 * Minute, 1, false);
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
 
