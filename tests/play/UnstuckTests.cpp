@@ -714,8 +714,16 @@ void PlayToBoss(Player& player, Stage stage)
     Require(player, player.StepUntil([&] { return player.CanTap("Resummon Screen/Summon"); }, 3), "the summons");
     if (stage == Stage::ResummonScreen)
         return;
-    // Once the screen has settled.
+    // Once the screen has settled; a rare find from the fight may show its reveal over it first.
     player.Advance(1);
+    Require(player,
+            player.StepUntil(
+                [&] {
+                    Opening::TakeReward(player);
+                    return player.CanTap("Resummon Screen/Summon");
+                },
+                3),
+            "the summons, once a reveal over it is put away");
     player.Tap("Resummon Screen/Summon");
     Require(player, player.StepUntil(BossStands, 3), "the summoned boss");
 }
