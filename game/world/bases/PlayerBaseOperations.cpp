@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoader.h"
 #include "game/characters/health/HealthComponent.h"
@@ -15,7 +16,7 @@
 namespace Pelanor {
 
 REGISTER(PlayerBaseOperations, m_CargoStorage, m_PlayerHealthComponent, m_HealthGenerationTime,
-         m_HealthGenerationParticle, m_LifeStealParticleDuration);
+         m_HealthGenerationParticle, m_LifeStealParticleDuration, m_DepositSfx);
 REGISTER(HealthRefillOnPlayerEnterBase);
 
 void PlayerBaseOperations::OnCreate()
@@ -65,8 +66,10 @@ void PlayerBaseOperations::HandlePlayerBaseEntry(const Collider& other)
 
 void PlayerBaseOperations::ItemCollection()
 {
-    if (!m_CargoStorage->CollectibleItemDataToAmount.empty() || !m_CargoStorage->IsStorageEmpty())
-        m_CargoStorage->CollectAllCurrencyAndClearStorage();
+    if (m_CargoStorage->CollectibleItemDataToAmount.empty() && m_CargoStorage->IsStorageEmpty())
+        return;
+    AudioManager::Play(m_DepositSfx);
+    m_CargoStorage->CollectAllCurrencyAndClearStorage();
 }
 
 void PlayerBaseOperations::HealthGeneration()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ private:
     float m_HealthGenerationTime = 1;
     OptionalRef<ParticleSystem> m_HealthGenerationParticle;
     float m_LifeStealParticleDuration = 1;
+    /// As the hold empties into the base; an empty hold is silent.
+    SoundName m_DepositSfx;
 
     Ref<PlayerBase> _defaultPlayerBase;
     bool _ranFindDefaultPlayerBase = false;

@@ -5,6 +5,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "game/boot/audio/AudioManager.h"
 #include "game/boot/downloads/AddressableContentDownloader.h"
 #include "game/boot/downloads/DownloadPopupUI.h"
 #include "game/boot/levels/LevelController.h"
@@ -15,7 +16,7 @@
 namespace Pelanor {
 
 REGISTER(ChapterNavigatorShip, m_Icon, m_DestinationChapter, m_PrerequisiteText, m_NavigationButton, m_DropPosition,
-         m_RequiresPrerequisite, m_PrerequisiteKey, m_PrerequisiteMessage);
+         m_RequiresPrerequisite, m_PrerequisiteKey, m_PrerequisiteMessage, m_SailSfx);
 
 void ChapterNavigatorShip::Start()
 {
@@ -111,6 +112,7 @@ void ChapterNavigatorShip::Sail()
     else
         Log::Warning("[ChapterNavigatorShip] {} has no key to record the voyage under.", Name());
     m_NavigationButton->SetObjectActive(false);
+    AudioManager::Play(m_SailSfx);
     LevelManager::Instance->LoadChapter(m_DestinationChapter);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/text/LocalizedString.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/keys/SaveSystemKey.h"
@@ -47,6 +48,8 @@ private:
     bool m_RequiresPrerequisite = true;
     OptionalRef<SaveSystemBoolKey> m_PrerequisiteKey;
     LocalizedString m_PrerequisiteMessage;
+    /// Sounds as it casts off, and carries over the chapter's loading.
+    SoundName m_SailSfx;
 };
 
 } // namespace Pelanor

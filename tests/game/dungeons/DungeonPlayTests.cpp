@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -80,6 +81,7 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         const int64_t meat = Meat();
         player.Advance(2.2);
         player.Screenshot("dungeon_cleared");
+        EXPECT_EQ(Audio::TimesPlayed("victory"), 1);
         EXPECT_EQ(player.Reads("Bonus Count"), "3/3");
         player.Tap("Cleared Screen/Bonus");
         player.Tap("Reward Panel/Collect", 15);
@@ -209,6 +211,7 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         const int64_t earned = Dungeons().CurrentRun()->EarnedRegular;
         EXPECT_GT(earned, 0);
         player.Tap("Failed Screen/Claim", 4);
+        EXPECT_EQ(Audio::TimesPlayed("defeat"), 1);
         player.Tap("Reward Panel/Collect", 6);
 
         // Straight into the next run, from the hub over the last.

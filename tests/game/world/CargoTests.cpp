@@ -66,12 +66,15 @@ TEST_F(Cargo, AFullHoldSurvivesAQuitAndIsPaidOnceEvenAfterAKill)
         EXPECT_EQ(Meat()->CurrencyInAccount(), 20);
         EXPECT_EQ(player.Reads("Cargo Bar/Capacity"), "Cargo (0/20)");
         EXPECT_TRUE(std::filesystem::exists(SaveSystem::GetBackupPath()));
+        EXPECT_EQ(Audio::TimesPlayed("deposit"), 1);
         player.Kill();
     });
     Start([](Player& player) {
         player.WalkTo("Nest");
         EXPECT_EQ(Meat()->CurrencyInAccount(), 20);
         EXPECT_TRUE(Hold().IsStorageEmpty());
+        // An empty hold banks nothing, so it makes no sound.
+        EXPECT_EQ(Audio::TimesPlayed("deposit"), 0);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 
@@ -105,6 +106,7 @@ TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
         player.Advance(1);
         WaitForControl(player);
         EXPECT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);
+        EXPECT_EQ(Audio::TimesPlayed("ship_horn"), 1);
         EXPECT_LT(glm::distance(player.Position(), ChapterNavigatorShip::Instance->DropPosition()->Position()), 1);
         player.Screenshot("landing");
     });
