@@ -1,4 +1,7 @@
 #include "engine/content/Content.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -42,6 +45,37 @@ TEST_F(Zones, RegularUnitsReturnOneByOneAndConnectedZonesFollow)
         EXPECT_EQ(newest->AreaNumber, 1);
         EXPECT_EQ(newest->KillRewardBehaviour->ExtraDroppableItemContainer.GetCurrency(),
                   CurrencyManager::Instance->GemCurrency);
+    });
+}
+
+TEST_F(Zones, AnEnemyShowsWhatItSurelyDropsAndAQuestsExtraDrop)
+{
+    Start([](Player& player) {
+        const Ref<EnemyEntity> snail = Zone("East Snail Zone")->Entities().front().As<EnemyEntity>();
+        snail->SetObjectActive(true);
+        const auto slot = [&](int index) {
+            return snail->GetTransform()->FindDescendant("Drops")->Find(fmt::format("Drop {}", index));
+        };
+        const auto shows = [&](int index) {
+            const Ref<Transform> drop = slot(index);
+            return drop->GetSceneObject()->IsActiveInHierarchy()
+                       ? drop->Find("Icon")->GetComponent<Image>()->GetSprite()->Name() + " " +
+                             drop->Find("Amount")->GetComponent<Text>()->GetText()
+                       : std::string("-");
+        };
+        player.Advance(0.2);
+        EXPECT_EQ(shows(0), "meat 4");
+        EXPECT_EQ(shows(1), "-");
+
+        Zone("East Snail Zone")->SetExtraDroppableItemSO(CurrencyManager::Instance->GemCurrency);
+        player.Advance(0.2);
+        EXPECT_EQ(shows(0), "meat 4");
+        EXPECT_EQ(shows(1), "gem 1");
+        player.Screenshot("enemy_drops");
+
+        Zone("East Snail Zone")->SetExtraDroppableItemSO(nullptr);
+        player.Advance(0.2);
+        EXPECT_EQ(shows(1), "-");
     });
 }
 
