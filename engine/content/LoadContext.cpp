@@ -75,8 +75,11 @@ std::pair<std::string_view, std::string_view> SplitSelector(std::string_view tex
 
 void LoadContext::Error(const Node& at, std::string_view message)
 {
-    ContentFiles::ReportError(at, trail.empty() ? std::string(message)
-                                                : fmt::format("{}: {}", fmt::join(trail, "."), message));
+    std::string text = trail.empty() ? std::string(message) : fmt::format("{}: {}", fmt::join(trail, "."), message);
+    if (errors)
+        errors->push_back(std::move(text));
+    else
+        ContentFiles::ReportError(at, text);
 }
 
 bool LoadContext::Expect(const Node& node, Node::Kind kind)

@@ -45,6 +45,8 @@ public:
     bool partial = false;
     /// The field being read, outermost first.
     std::vector<std::string_view> trail;
+    /// When set, mistakes are kept here instead of logged, for a caller that reads text of its own.
+    std::vector<std::string>* errors = nullptr;
 
 private:
     SceneObject* FindObject(const Node& at, std::string_view path);

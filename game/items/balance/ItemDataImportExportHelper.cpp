@@ -1,5 +1,6 @@
 #include "game/items/balance/ItemDataImportExportHelper.h"
 
+#include "engine/content/LoadContext.h"
 #include "engine/core/Numbers.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemUpgradeTierConfig.h"
@@ -32,26 +33,48 @@ Json WritePerk(const RarityPerkInfo& perk)
         json.Set("Value", text->Value);
     else if (const auto* number = dynamic_cast<const SingleValuePerkDrawer*>(perk.PerkValues.get()))
         json.Set("Value", number->Value);
-    else if (perk.PerkValues)
+    else if (dynamic_cast<const EmptyPerkDrawer*>(perk.PerkValues.get()))
         json.Set("Value", "empty");
     return json;
 }
 
-std::shared_ptr<BasePerkDrawer> ReadPerkValues(RarityPerkType type, const Json& value)
+/// Fills `values` from a JSON object by its registered fields; gives the first mistake, if any.
+std::optional<std::string> ReadComplexPerkValues(const Json& json, BasePerkDrawer& values)
 {
-    const Type* kind = RarityPerksManager::Instance->GetPerkDrawer(type);
-    const std::string text = value.AsString(value.NumberText());
-    if (kind == &SingleStringPerkDrawer::StaticType()) {
-        const auto values = std::make_shared<SingleStringPerkDrawer>();
-        values->Value = text;
+    // JSON is YAML too, so the content reader fills the fields without a second reader to keep in step.
+    const Node node = Node::Parse(json.Dump(), "PerkValues");
+    std::vector<std::string> errors;
+    LoadContext context;
+    context.errors = &errors;
+    if (!node.IsMap())
+        return "expected an object";
+    context.ReadObject(values, node);
+    return errors.empty() ? std::nullopt : std::optional(errors.front());
+}
+
+std::shared_ptr<BasePerkDrawer> ReadPerkValues(RarityPerkType type, const Json& json)
+{
+    const Type* kind = RarityPerksManager::Instance ? RarityPerksManager::Instance->GetPerkDrawer(type) : nullptr;
+    if (!kind || !kind->create)
+        return nullptr;
+    std::shared_ptr<BasePerkDrawer> values(static_cast<BasePerkDrawer*>(kind->create()));
+    if (const Json* value = json.Find("Value")) {
+        const std::string text = value->AsString(value->NumberText());
+        if (auto* single = dynamic_cast<SingleStringPerkDrawer*>(values.get()))
+            single->Value = text;
+        else if (auto* number = dynamic_cast<SingleValuePerkDrawer*>(values.get()))
+            number->Value = Numbers::Parse<int>(text).value_or(0);
         return values;
     }
-    if (kind == &SingleValuePerkDrawer::StaticType()) {
-        const auto values = std::make_shared<SingleValuePerkDrawer>();
-        values->Value = Numbers::Parse<int>(text).value_or(0);
-        return values;
+    if (const Json* complex = json.Find("PerkValues")) {
+        if (complex->IsNull())
+            return nullptr;
+        if (const std::optional<std::string> error = ReadComplexPerkValues(*complex, *values)) {
+            Log::Error("Failed to deserialize complex perk values for {}: {}", kind->name, *error);
+            values.reset(static_cast<BasePerkDrawer*>(kind->create()));
+        }
     }
-    return kind ? std::make_shared<EmptyPerkDrawer>() : nullptr;
+    return values;
 }
 
 void ReadPerk(const Json& json, RarityPerkInfo& perk)
@@ -61,7 +84,7 @@ void ReadPerk(const Json& json, RarityPerkInfo& perk)
         return;
     }
     ReadEnum(json["Type"], perk.RarityType);
-    perk.PerkValues = ReadPerkValues(perk.RarityType, json["Value"]);
+    perk.PerkValues = ReadPerkValues(perk.RarityType, json);
 }
 
 } // namespace
@@ -95,8 +118,6 @@ Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
 
 void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemData& item)
 {
-    if (const std::string id = json["m_Id"].AsString(); !id.empty())
-        item.SetId(id);
     item.m_Label = json["m_Label"].AsString(item.m_Label);
     item.m_LocalizedLabel.key = json["m_LocalizedLabel"]["key"].AsString(item.m_LocalizedLabel.key);
     item.m_UnlockAtPlayerLevel = json["m_UnlockAtPlayerLevel"].AsInt(item.m_UnlockAtPlayerLevel);
@@ -113,6 +134,9 @@ void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemDa
     for (const std::string_view name : {"UpgradeTiers", "m_UpgradeTiers"})
         if (const Json& maxLevel = json[name]["m_MaxLevel"]; tiers && maxLevel.IsNumber())
             tiers->ApplyJsonData(ItemUpgradeTiersJsonData{maxLevel.AsInt()});
+    // After the other members, so that the hash follows the id that was read.
+    if (const std::string id = json["m_Id"].AsString(); !id.empty())
+        item.SetId(id);
 }
 
 Json ItemDataImportExportHelper::ExportAllItemsToJson()

@@ -38,6 +38,35 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
     });
 }
 
+TEST_F(WelcomeBackTest, AnAmountThatShrinksWhileShownReplaysTheEntranceAndTheCollectClosesOnce)
+{
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        const Ref<WelcomeBackRewardUI> screen = FindComponent<WelcomeBackRewardUI>(Inactive::Include);
+        int closed = 0;
+        screen->OnPopupClosed.Subscribe(controller, [&closed] { ++closed; });
+        player.Advance(3);
+        player.Minimise(13 * 3600);
+        const Ref<Transform> popup = SceneObject::Find("Welcome Back")->GetTransform()->FindDescendant("Panel");
+        ASSERT_TRUE(player.StepUntil([&] { return popup->LocalScale().x < 0.9f; }, 60));
+        player.Advance(4);
+        ASSERT_TRUE(player.CanTap("Welcome Back/Collect"));
+
+        // Only one more fits now, and the amounts on show are no longer the ones on offer.
+        tickets->AddToAccount(tickets->SoftMaxAmount - 1);
+        EXPECT_LT(popup->LocalScale().x, 0.9f) << "the entrance plays again over the new amounts";
+        EXPECT_FALSE(player.CanTap("Welcome Back/Collect"));
+        player.Advance(4);
+        player.Tap("Welcome Back/Collect");
+        player.Advance(3);
+        EXPECT_EQ(tickets->CurrencyInAccount(), tickets->SoftMaxAmount);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(player.Sees("Welcome Back/Collect"));
+    });
+}
+
 TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
 {
     Start([](Player& player) {

@@ -28,6 +28,27 @@ TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
     EXPECT_EQ(config->GetIncrementalBudget(ItemTypes::WEAPON, Rarity::Rare), 5);
 }
 
+TEST_F(ItemBalance, ComplexPerkValuesAreConvertedToThePerksKind)
+{
+    ExpectError("Failed to deserialize complex perk values for SingleValuePerkDrawer: ");
+    const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+    ItemDataImportExportHelper::ImportAllItemDataFromJson(*Json::Parse(R"([{"m_Id": "driftwood_club",
+        "RarityPerksData": {"Common": {"Type": "WeaponStunChance", "PerkValues": {"Value": 9}},
+        "Uncommon": {"Type": "WeaponStunChance", "PerkValues": {"Value": "x"}},
+        "Rare": {"Type": "WeaponStunChance", "PerkValues": null},
+        "Epic": {"Type": "NoSuchPerk"}, "Legendary": null}}])"));
+
+    const RarityPerksData& perks = club->m_RarityPerks;
+    EXPECT_EQ(perks.CommonRarityPerk.SingleValue(), 9);
+    EXPECT_EQ(perks.UnCommonRarityPerk.SingleValue(), 0);
+    EXPECT_TRUE(dynamic_cast<SingleValuePerkDrawer*>(perks.UnCommonRarityPerk.PerkValues.get()));
+    EXPECT_FALSE(perks.RareRarityPerk.PerkValues);
+    EXPECT_EQ(perks.EpicRarityPerk.RarityType, RarityPerkType::WeaponStunChance);
+    EXPECT_EQ(perks.LegendaryRarityPerk.RarityType, RarityPerkType::None);
+    EXPECT_FALSE(perks.LegendaryRarityPerk.PerkValues);
+    EXPECT_EQ(Logged("Imported item data for ID driftwood_club into Driftwood Club"), 1);
+}
+
 TEST_F(ItemBalance, AnExportReadsBackUnchanged)
 {
     const Json exported = ItemDataImportExportHelper::ExportAllItemsToJson();
