@@ -88,7 +88,7 @@ void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcess
 
     const Sequence drop = BeginPhase()
                               .AppendInterval(m_ShowDelay)
-                              .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f).From(0))
+                              .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
                               .AppendInterval(m_ShowDelay);
     _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
                                                  {this, [this] {
@@ -120,7 +120,12 @@ void ChestRevealUI::FinishRevealAt(float at)
 {
     _presentation.InsertCallback(at, this, [this] { m_SkipButton->SetObjectActive(false); });
     const float collectAt = InsertAfterFlip(_presentation, at);
-    // The button grows and fades in together; its fade handle is added on first use.
+    if (TakesTapsAsItFadesIn()) {
+        _presentation.InsertCallback(collectAt, this, &ChestRevealUI::OnFrontsideRevealCompleted);
+        return;
+    }
+    // The button grows and fades in together, and takes taps once it is whole; its fade handle is added on first
+    // use.
     const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     fade->SetAlpha(0);
     _presentation.Insert(collectAt, Tween::Scale(PhaseButton()->GetTransform(), 1, ButtonSeconds))
@@ -141,15 +146,20 @@ void ChestRevealUI::ShowLastPhaseButton()
 {
     // The collect button still carries the collection; without its own button it is the one shown.
     m_CollectButton->SetInteractable(true);
-    if (const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetComponent<CanvasGroup>())
-        fade->SetAlpha(1);
     if (m_CollectAgainButton) {
         m_CollectButton->GetTransform()->SetLocalScale(0);
-        m_CollectAgainButton->GetTransform()->SetLocalScale(1);
         m_CollectAgainButton->SetInteractable(true);
-        return;
     }
-    if (!CollectsAtATapAnywhere())
+    PhaseButton()->GetTransform()->SetLocalScale(1);
+    const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    if (TakesTapsAsItFadesIn()) {
+        Tween::KillOf(fade);
+        fade->SetAlpha(0);
+        Tween::Fade(fade, 1, std::max(0.01f, ButtonSeconds)).SetEase(Ease::OutQuad).Unscaled();
+    } else {
+        fade->SetAlpha(1);
+    }
+    if (m_CollectAgainButton || !CollectsAtATapAnywhere())
         return;
     // Beneath the cards now, which open their previews.
     m_ContinueButton->GetTransform()->SetAsFirstSibling();
@@ -189,6 +199,15 @@ void TreasureChestRewardReceiveUI::BeforeHide()
     AudioManager::Play(m_PopupHideFx);
 }
 
+void TreasureChestRewardReceiveUI::AfterHide()
+{
+    ChestRevealUI::AfterHide();
+    RectOf(m_BonusCanvasGroup)->SetAnchoredPosition(_bonusPanelAnchoredPosition);
+    m_BonusCanvasGroup->SetAlpha(1);
+    m_BonusCanvasGroup->Interactable = true;
+    m_BonusCanvasGroup->BlocksRaycasts = true;
+}
+
 void TreasureChestRewardReceiveUI::UpdateAdText()
 {
     m_AdButtonText->SetText(
@@ -201,6 +220,7 @@ float TreasureChestRewardReceiveUI::InsertAfterFlip(Sequence sequence, float at)
         return at;
     const Ref<RectTransform> panel = RectOf(m_BonusCanvasGroup);
     panel->SetObjectActive(true);
+    m_BonusCanvasGroup->Interactable = false;
     m_BonusCanvasGroup->BlocksRaycasts = false;
     const Vec2 below = _bonusPanelAnchoredPosition - Vec2(0, m_BonusPanelSlideOffsetY);
     const float arrival = at + m_BonusPanelSlideDuration;
@@ -209,7 +229,10 @@ float TreasureChestRewardReceiveUI::InsertAfterFlip(Sequence sequence, float at)
                         .From(below)
                         .SetEase(m_BonusPanelSlideEase))
         .Insert(at, Tween::Fade(m_BonusCanvasGroup, 1, m_BonusPanelSlideDuration).From(0))
-        .InsertCallback(arrival, this, [this] { m_BonusCanvasGroup->BlocksRaycasts = true; });
+        .InsertCallback(arrival, this, [this] {
+            m_BonusCanvasGroup->Interactable = true;
+            m_BonusCanvasGroup->BlocksRaycasts = true;
+        });
     for (const Ref<Transform>& button : {m_AdButton->GetTransform(), m_BuyButton->GetTransform()})
         sequence.Insert(arrival, Tween::Scale(button, 1, BonusButtonSeconds).From(0));
 

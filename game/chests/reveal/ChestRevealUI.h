@@ -24,6 +24,9 @@ protected:
     /// screen allows it.
     void ShowLastPhaseButton();
     virtual bool CollectsAtATapAnywhere() const { return false; }
+    /// Whether the last button takes taps from the start of its fade, rather than once it is whole.
+    virtual bool TakesTapsAsItFadesIn() const { return false; }
+    virtual float TitleFadeSeconds() const { return 0.2f; }
 
     RewardCardRevealSequencePlayer _revealSequencePlayer;
 
@@ -80,8 +83,11 @@ private:
     void OnCreate() override;
     void SetInstance() override { TreasureInstance = this; }
     bool CollectsAtATapAnywhere() const override { return true; }
+    bool TakesTapsAsItFadesIn() const override { return true; }
+    float TitleFadeSeconds() const override { return 0.3f; }
     void BeforeShow() override;
     void BeforeHide() override;
+    void AfterHide() override;
     float InsertAfterFlip(Sequence sequence, float at) override;
     void UpdateAdText();
     void OnBuyButtonClicked();

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/reveal/ChestRevealUI.h"
@@ -106,13 +107,15 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
             if (frame % 3 == 0)
                 player.Screenshot(fmt::format("chest_open/flip {:02}", frame));
         }
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 4));
+        const auto collectFade = screen->GetTransform()->FindDescendant("Collect")->GetComponent<CanvasGroup>();
+        EXPECT_LT(collectFade->Alpha(), 0.9f) << "the last button takes taps from the moment it starts to fade in";
         player.Advance(1);
         player.Screenshot("chest_open/bonus");
         EXPECT_TRUE(shook) << "the Legendary shakes its panel";
         EXPECT_TRUE(player.Sees("Treasure Reveal/Bonus"));
         const int64_t meat = CurrencyManager::Instance->MeatCurrency->CurrencyInAccount();
         // A tap anywhere off the cards and the bonus collects, as the button does.
-        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 4));
         player.TapAt({20, 20});
         player.Advance(2);
         EXPECT_EQ(CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(), meat + 120);
