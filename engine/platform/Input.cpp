@@ -91,6 +91,12 @@ bool KeyPressed(Key key) { return s_Frame.pressed[ButtonOf(key)]; }
 bool AnyKeyPressed() { return s_Frame.pressed.count() > (PointerPressed() ? 1u : 0u); }
 bool KeyReleased(Key key) { return s_Frame.released[ButtonOf(key)]; }
 bool KeyTyped(Key key) { return s_Frame.typed[ButtonOf(key)]; }
+
+void ConsumeKey(Key key)
+{
+    s_Frame.pressed[ButtonOf(key)] = false;
+    s_Frame.typed[ButtonOf(key)] = false;
+}
 bool ControlHeld() { return KeyHeld(Key::LeftControl) || KeyHeld(Key::RightControl); }
 bool ShiftHeld() { return KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift); }
 

@@ -38,6 +38,8 @@ bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 bool AnyKeyPressed();
 bool KeyReleased(Key key);
+/// Nobody else sees this frame's press of the key.
+void ConsumeKey(Key key);
 /// Pressed in this frame, or repeating because it is held.
 bool KeyTyped(Key key);
 bool ControlHeld();

@@ -234,6 +234,9 @@ bool Open(std::optional<Vec2i> size)
     SDL_GL_SetSwapInterval(1);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Screen::SetSize(DrawableSize());
+    float dpi = 0;
+    Screen::SetDisplayDpi(SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s_Window), &dpi, nullptr, nullptr) == 0 ? dpi
+                                                                                                              : 0);
     return true;
 }
 

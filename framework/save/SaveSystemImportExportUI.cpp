@@ -21,12 +21,13 @@ constexpr std::string_view Help = "Use \"Import\" to import from clipboard.\n"
                                   "Use \"Web Export\" to upload and get a save code.\n"
                                   "Use \"Web Import\" to download a save by its code.\n";
 
-float BaseFontSize()
-{
-    return Screen::Dpi() > 0 ? Numbers::Round(Screen::Dpi() / 96 * 16) : std::max(18, Screen::Height() / 30);
-}
-
 } // namespace
+
+float SaveSystemImportExportUI::BaseFontSize()
+{
+    const std::optional<float> dpi = Screen::ReportedDpi();
+    return dpi ? Numbers::Round(*dpi / 96 * 16) : std::max(18, Screen::Height() / 30);
+}
 
 struct SaveSystemImportExportUI::Styles {
     float base = BaseFontSize();
@@ -54,6 +55,7 @@ void SaveSystemImportExportUI::OnCreate()
 {
     _previousTimeScale = Time::Scale();
     Time::SetScale(0);
+    isConfirmingImport = false;
 }
 
 void SaveSystemImportExportUI::OnDestroy() { Time::SetScale(_previousTimeScale); }
@@ -80,7 +82,8 @@ void SaveSystemImportExportUI::DrawMainPanel(const Styles& styles)
         Gui::Label(messageContent, styles.messageStyle);
     }
     Gui::Space(Gap);
-    const float buttonsHeight = (isConfirmingImport ? 2 : 3) * (styles.buttonHeight + Gap) + Gap;
+    const float h = styles.buttonHeight;
+    const float buttonsHeight = (isConfirmingImport ? 2 * h : 3 * h + 2 * Gap) + 2 * Gap;
     Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), styles.textAreaStyle);
     Gui::Space(Gap);
     DrawMainButtons(styles);
@@ -93,7 +96,6 @@ void SaveSystemImportExportUI::DrawMainButtons(const Styles& styles)
     if (isConfirmingImport) {
         if (Gui::Button("Confirm", height, styles.confirmButtonStyle))
             ConfirmImport();
-        Gui::Space(Gap);
         if (Gui::Button("Cancel", height, styles.cancelButtonStyle))
             CancelImport();
         return;
@@ -135,10 +137,13 @@ void SaveSystemImportExportUI::DrawCodeEntry(const Styles& styles)
     Gui::Space(std::max(Gui::FreeHeight() - styles.buttonHeight, 0.0f));
 
     const bool canDownload = idle && SaveSystemWebClient::NormalizeCode(webCode);
-    const bool submitted = Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::KeypadEnter);
+    const bool submitted = canDownload && (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::KeypadEnter));
+    if (submitted) {
+        Input::ConsumeKey(Key::Enter);
+        Input::ConsumeKey(Key::KeypadEnter);
+    }
     Gui::Row(2, Gap);
-    if (Gui::Button("Download", styles.buttonHeight, styles.confirmButtonStyle, canDownload) ||
-        (canDownload && submitted))
+    if (Gui::Button("Download", styles.buttonHeight, styles.confirmButtonStyle, canDownload) || submitted)
         ProcessWebImport();
     if (Gui::Button("Cancel", styles.buttonHeight, styles.cancelButtonStyle, idle))
         CloseWebCodeEntry();

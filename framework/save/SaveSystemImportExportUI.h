@@ -13,6 +13,8 @@ public:
     static inline Event<> OnImportComplete;
 
     const std::string& Message() const { return messageContent; }
+    /// Every text and button size is a share of this: from the screen's reported density, else from its height.
+    static float BaseFontSize();
 
 private:
     struct Styles;

@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveSystem.h"
@@ -63,6 +64,28 @@ TEST_F(SaveOverlay, ACodeTypedInLowerCaseRestoresTheSaveAndQuits)
     TapAt(confirmButton);
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{"meat":"7"}})");
+}
+
+TEST_F(EngineTest, TheOverlaysTextSizesFollowAReportedDensityElseTheScreenHeight)
+{
+    struct Case {
+        Vec2i size;
+        float setting, display;
+        float base;
+    };
+    // The estimate that finger distances use is no report: without one the height decides.
+    for (const Case& c : {Case{{608, 1080}, 0, 0, 36}, Case{{540, 960}, 0, 0, 32}, Case{{300, 400}, 0, 0, 18},
+                          Case{{608, 1080}, 192, 0, 32}, Case{{608, 1080}, 147, 0, 24}, Case{{608, 1080}, 0, 96, 16},
+                          Case{{608, 1080}, 120, 96, 20}}) {
+        Screen::SetSize(c.size);
+        Screen::SetDpi(c.setting);
+        Screen::SetDisplayDpi(c.display);
+        EXPECT_GT(Screen::Dpi(), 0);
+        EXPECT_EQ(SaveSystemImportExportUI::BaseFontSize(), c.base) << c.size.x << "x" << c.size.y << " " << c.setting;
+    }
+    Screen::SetDpi(0);
+    Screen::SetDisplayDpi(0);
+    Screen::SetSize(Screen::DefaultSize);
 }
 
 TEST_F(EngineTest, AnAssetsOwnFileIsWrittenASecondLaterAndADamagedOneResetsIt)
