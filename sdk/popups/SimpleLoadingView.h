@@ -5,6 +5,7 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Sprite;
 } // namespace Engine
 
@@ -26,7 +27,7 @@ public:
     struct PartsOfScreen {
         Color DimdColor = Color::Clear;
         OptionalRef<Sprite> LoadingIcon;
-        /// Only `Rotation` moves the icon.
+        /// Only `Rotation` moves the icon; `HeartBeat` leaves it still.
         EPartsOfScreenIconDirectingStyle DirectingStyle{};
         /// Turns a second.
         float DirectingSpeed = 1;
@@ -54,24 +55,27 @@ public:
 
 private:
     struct ScreenInfo {
+        Ref<SceneObject> Self;
         Ref<Engine::CanvasGroup> CanvasGroup;
         Ref<Image> Dimd;
         Ref<Image> Thumbnail;
-        FIELDS(CanvasGroup, Dimd, Thumbnail)
+        Ref<RectTransform> ThumbnailRtf;
+        FIELDS(Self, CanvasGroup, Dimd, Thumbnail, ThumbnailRtf)
     };
 
     void FadeFullOfScreen(bool show, Action done);
-    Routine Fade(bool show);
+    Routine Fade(bool show, float duration);
     Routine Spin();
+    Routine HeartBeat();
 
     ScreenInfo _fullOfScreen;
     ScreenInfo _partsOfScreen;
 
-    SimpleLoadingSettings::FullOfScreen _full;
-    SimpleLoadingSettings::PartsOfScreen _parts;
+    OptionalRef<SimpleLoadingSettings> _settings;
     Action _doneCallback_fullOfScreen;
     RoutineHandle _coFullOfScreen;
     RoutineHandle _coPartsOfScreen;
+    float _rotZ_partsOfScreenIcon = 0;
 };
 
 } // namespace Orvanta

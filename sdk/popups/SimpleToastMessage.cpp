@@ -1,6 +1,7 @@
 #include "sdk/popups/SimpleToastMessage.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/util/ObjectUtil.h"
-#include "sdk/util/OverTime.h"
 
 namespace Orvanta {
 namespace {
@@ -26,60 +26,113 @@ public:
     Color _bgColor{0, 0, 0, 0.5f};
     Vec2 _posOffset;
     OptionalRef<Font> _fontAsset;
+    OptionalRef<Material> _fontMaterial;
     int _sortingOrder = 20;
 };
 
-class SimpleToastMessageView : public Component {
-    ENGINE_TYPE(SimpleToastMessageView, Component)
+/// The toast's card: its looks, and the rise in, the stay and the rise out.
+class SimpleToastMessageItemView : public Component {
+    ENGINE_TYPE(SimpleToastMessageItemView, Component)
 
 public:
-    void Init(const SimpleToastMessageSettings& settings)
+    void Init(OptionalRef<Sprite> bgSprite, Color bgColor, OptionalRef<Font> font, OptionalRef<Material> material)
     {
-        _rtfAlign->SetAnchoredPosition(_rtfAlign->AnchoredPosition() + settings._posOffset);
-        _imageBg->SetColor(settings._bgColor);
-        if (settings._bgSprite)
-            _imageBg->SetSprite(settings._bgSprite);
-        if (settings._fontAsset)
-            _tmpMessage->SetFont(settings._fontAsset);
+        if (bgSprite)
+            _imageBg->SetSprite(bgSprite);
+        _imageBg->SetColor(bgColor);
+        SetFont(font, material);
+    }
+
+    void SetFont(OptionalRef<Font> font, OptionalRef<Material> material)
+    {
+        // Without them the authored label keeps its own.
+        if (font)
+            _tmpMessage->SetFont(font);
+        if (material)
+            _tmpMessage->SetMaterial(material);
+        _tmpMessage->MarkGlyphsDirty();
     }
 
     void Show(const std::string& message, Action done, int sortingOrder)
     {
         _tmpMessage->SetText(message);
-        _canvas->SetSortingOrder(sortingOrder);
-        StopAllRoutines();
-        StartRoutine(Play(done));
+        if (_canvas)
+            _canvas->SetSortingOrder(sortingOrder);
+        _coShow.Stop();
+        _coShow = StartRoutine(CoShow(done));
     }
 
 private:
-    Routine Play(Action done)
+    Routine CoShow(Action done)
     {
-        co_await Rise(0, RestHeight, 0, 1);
+        co_await Rise(0, RestHeight, [](float t) { return t; });
         co_await Seconds(StaySeconds);
-        co_await Rise(RestHeight, GoneHeight, 1, 0);
-        done();
+        co_await Rise(RestHeight, GoneHeight, [](float t) { return 1 - t; });
+        if (done)
+            done();
+        _coShow = {};
     }
 
-    Routine Rise(float from, float to, float fromAlpha, float toAlpha)
+    Routine Rise(float from, float to, float (*alpha)(float))
     {
-        const auto pose = [&](float height, float alpha) {
-            RectOf(_canvasGroup)->SetAnchoredPosition({0, Math::Lerp(from, to, height)});
-            _canvasGroup->SetAlpha(Math::Lerp(fromAlpha, toAlpha, alpha));
-        };
-        co_await OverTime(RiseSeconds, [&](float progress) { pose(_curve.Evaluate(progress), progress); });
-        pose(1, 1);
+        for (float timer = 0; timer < RiseSeconds; timer += Time::Delta()) {
+            const float t = std::clamp(timer / RiseSeconds, 0.0f, 1.0f);
+            _rtfSelf->SetAnchoredPosition({0, Math::Lerp(from, to, _curve.Evaluate(t))});
+            _canvasGroup->SetAlpha(alpha(t));
+            co_await NextFrame();
+        }
+        _rtfSelf->SetAnchoredPosition({0, to});
+        _canvasGroup->SetAlpha(alpha(1));
     }
 
-    Ref<Canvas> _canvas;
-    Ref<RectTransform> _rtfAlign;
-    Ref<CanvasGroup> _canvasGroup;
     Ref<Image> _imageBg;
     Ref<Text> _tmpMessage;
+    OptionalRef<Canvas> _canvas;
+    Ref<CanvasGroup> _canvasGroup;
     Curve _curve = Curve::EaseInOut();
+    Ref<RectTransform> _rtfSelf;
+    RoutineHandle _coShow;
 };
 
-REGISTER(SimpleToastMessageSettings, _bgSprite, _bgColor, _posOffset, _fontAsset, _sortingOrder);
-REGISTER(SimpleToastMessageView, _canvas, _rtfAlign, _canvasGroup, _imageBg, _tmpMessage, _curve);
+/// Places the toast and hands the rest to its card.
+class SimpleToastMessageView : public Component {
+    ENGINE_TYPE(SimpleToastMessageView, Component)
+
+public:
+    void Init(Vec2 offset, OptionalRef<Sprite> bgSprite, Color bgColor, OptionalRef<Font> font,
+              OptionalRef<Material> material)
+    {
+        // From the authored place every time, so that a second set-up does not move it twice.
+        if (!_orgAlignPos)
+            _orgAlignPos = _rtfAlign->AnchoredPosition();
+        _rtfAlign->SetAnchoredPosition(*_orgAlignPos + offset);
+        _itemView->Init(bgSprite, bgColor, font, material);
+    }
+
+    void SetSortingOrder(int order)
+    {
+        if (!_canvas)
+            _canvas = GetComponent<Canvas>();
+        if (_canvas)
+            _canvas->SetSortingOrder(order);
+    }
+
+    void SetFont(OptionalRef<Font> font, OptionalRef<Material> material) { _itemView->SetFont(font, material); }
+    void Show(const std::string& message, Action done, int sortingOrder)
+    {
+        _itemView->Show(message, done, sortingOrder);
+    }
+
+private:
+    Ref<RectTransform> _rtfAlign;
+    Ref<SimpleToastMessageItemView> _itemView;
+    std::optional<Vec2> _orgAlignPos;
+    OptionalRef<Canvas> _canvas;
+};
+
+REGISTER(SimpleToastMessageSettings, _bgSprite, _bgColor, _posOffset, _fontAsset, _fontMaterial, _sortingOrder);
+REGISTER(SimpleToastMessageItemView, _imageBg, _tmpMessage, _canvas, _canvasGroup, _curve, _rtfSelf);
+REGISTER(SimpleToastMessageView, _rtfAlign, _itemView);
 
 Ref<SimpleToastMessageSettings> _settings;
 Ref<SimpleToastMessageView> _view;
@@ -95,18 +148,22 @@ void Init()
     if (!_view)
         return Log::Error("[SimpleToastMessage.Init] 토스트 팝업 프리팹을 로드하지 못했습니다.");
     _view->GetSceneObject()->KeepAcrossScenes();
-    _view->Init(*_settings);
+    _view->Init(_settings->_posOffset, _settings->_bgSprite, _settings->_bgColor, _settings->_fontAsset,
+                _settings->_fontMaterial);
+    _view->SetSortingOrder(_settings->_sortingOrder);
 }
 
 } // namespace
 
-void SimpleToastMessage::Show(const std::string& message, Action done, std::optional<int> sortingOrder)
+void SimpleToastMessage::Show(const std::string& message, Action done, int sortingOrder)
 {
     if (message.empty())
         return;
     Init();
+    if (sortingOrder == std::numeric_limits<int>::min() && _settings)
+        sortingOrder = _settings->_sortingOrder;
     if (_view)
-        _view->Show(message, done, sortingOrder.value_or(_settings->_sortingOrder));
+        _view->Show(message, done, sortingOrder);
 }
 
 } // namespace Orvanta

@@ -140,6 +140,7 @@ TEST_F(SdkStartUp, TheGalleryShowsWhatTheGameLeavesUnused)
         player.Tap("Simulated Store/Accept");
         player.Advance(1);
         EXPECT_THAT(player.Reads("SimpleToastMessageView"), testing::StartsWith("Subscribed; it was USD"));
+        player.Screenshot("sdk-toast");
 
         player.Tap("Board/Offerwall");
         player.Tap("Board/Rectangle");
