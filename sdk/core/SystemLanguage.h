@@ -2,6 +2,8 @@
 
 #include "engine/core/Enum.h"
 
+#include <string_view>
+
 namespace Orvanta {
 
 /// The values are stored in the preferences.
@@ -10,5 +12,10 @@ ENGINE_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Ca
             Italian, Japanese = 22, Korean = 23, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
             SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
             ChineseTraditional, Hindi, Unknown = 43);
+
+/// The language of a locale code such as "fi-FI" or "zh-Hant-TW"; `Unknown` for one it does not know.
+SystemLanguage SystemLanguageOf(std::string_view locale);
+/// The language the device is set to, whatever the SDK's own setting.
+SystemLanguage DeviceSystemLanguage();
 
 } // namespace Orvanta

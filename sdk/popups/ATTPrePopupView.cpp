@@ -1,29 +1,16 @@
 #include "sdk/popups/ATTPrePopupView.h"
 
 #include "engine/content/Register.h"
-#include "engine/platform/Device.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
 namespace Orvanta {
 namespace {
-
 constexpr std::string_view Table = "tracking";
-
-SystemLanguage DeviceLanguage()
-{
-    const std::string locale = Device::Language();
-    for (const SystemLanguage language : EnumValues<SystemLanguage>())
-        if (HasPopupTexts(Table, language))
-            for (const Node& code : PopupTexts(Table, language)["Codes"].Items())
-                if (locale == code.Text() || (code.Text() != "zh" && locale.starts_with(code.Text() + "-")))
-                    return language;
-    return SystemLanguage::Unknown;
 }
 
-} // namespace
-
-REGISTER(ATTPrePopupView, BTN_OK, TXT_Title, TXT_Message1, TXT_Message2, TXT_OK);
+REGISTER(ATTPrePopupView_Base, BTN_OK, TXT_Title, TXT_Message1, TXT_Message2, TXT_OK);
+REGISTER(ATTPrePopupView);
 
 void ATTPrePopupView::Show(Action onHide)
 {
@@ -31,7 +18,9 @@ void ATTPrePopupView::Show(Action onHide)
     _onHideCallback = onHide;
     if (!RefreshView()) {
         Log::Info("[ATTPrePopupView] RefreshView failed");
-        return onHide();
+        if (onHide)
+            onHide();
+        return;
     }
     Log::Info("[ATTPrePopupView] Setting gameObject active");
     SetObjectActive(true);
@@ -40,7 +29,7 @@ void ATTPrePopupView::Show(Action onHide)
 
 bool ATTPrePopupView::RefreshView()
 {
-    const SystemLanguage language = DeviceLanguage();
+    const SystemLanguage language = DeviceSystemLanguage();
     Log::Info("[ATTPrePopupView] RefreshView called, Language: {}", EnumName(language));
     if (!HasPopupTexts(Table, language))
         Log::Info("[ATTPrePopupView] Language not found, falling back to English");
@@ -59,7 +48,8 @@ bool ATTPrePopupView::RefreshView()
 
 void ATTPrePopupView::Hide()
 {
-    std::exchange(_onHideCallback, nullptr)();
+    if (Action callback = std::exchange(_onHideCallback, nullptr))
+        callback();
     SetObjectActive(false);
 }
 
