@@ -13,6 +13,7 @@ public:
 
     void OnEnable() final
     {
+        BeforeSingletonEnabled();
         InitializeSingletonRuntime(static_cast<T*>(this));
         OnSingletonEnabled();
     }
@@ -32,6 +33,8 @@ public:
     }
 
 protected:
+    /// Before it becomes the instance.
+    virtual void BeforeSingletonEnabled() {}
     /// The asset's own set-up; it is the instance by now.
     virtual void OnSingletonEnabled() {}
 };

@@ -16,6 +16,7 @@
 #include "game/boot/quality/QualityEnforcer.h"
 #include "game/characters/attack/PlayerAttackStrategy.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/areas/AreaCollectionData.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationSettings.h"
@@ -392,6 +393,9 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
         add("SaveSystem", {Option::Action("ClearData", ClearData),
                            Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
         add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
+        add("Diary", {Option::Action("AddRandomForTest", [] {
+                Assets::Load<AreaCollectionData>("Creatures By Area")->AddRandomForTest();
+            })});
         add("Localization", {Option::Int("SetLocal", LocalizationSettings::GetSavedLocal,
                                          [](int id) { LocalizationSettings::ChangeLocal(id); })});
         add("Resolution",

@@ -1,6 +1,7 @@
 #include "game/data/areas/AreaCollectionData.h"
 
 #include "engine/content/Register.h"
+#include "engine/platform/Application.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 
@@ -37,6 +38,23 @@ void AreaCollectionData::AddRandomForTest()
     for (size_t i = 0; i < enemies.size() && !areas.empty(); ++i)
         m_Areas[areas[i % areas.size()]].EnemyEntities.push_back(enemies[i]);
     Log::Info("{}", enemies.size());
+    MarkForSaving();
+}
+
+// There is no editor to save a changed asset later, so its file is written now.
+void AreaCollectionData::MarkForSaving() const
+{
+    std::string yaml = fmt::format("asset: {}\nm_Areas:\n", StaticType().name);
+    for (const auto& [area, data] : m_Areas) {
+        std::vector<std::string> enemies;
+        for (const Ref<EnemyEntityData>& enemy : data.EnemyEntities)
+            enemies.push_back(enemy->Path());
+        yaml += fmt::format("  - [{{Chapter: {}, AreaNumber: {}}}, {{EnemyEntities: [{}]}}]\n", EnumName(area.Chapter),
+                            area.AreaNumber, fmt::join(enemies, ", "));
+    }
+    const Engine::Path file = Application::ContentFolder() / (Path() + ".yaml");
+    if (!Files::Replace(file, yaml))
+        Log::Error("Cannot write {}: {}", file.string(), Files::LastError());
 }
 
 } // namespace Pelanor

@@ -24,10 +24,11 @@ public:
     /// 1 for an enemy that no area lists.
     int GetAreaNumber(Ref<EnemyEntityData> enemyEntityData) const;
 
-    /// Deals all recorded enemies out to the areas in turn.
+    /// Deals all recorded enemies out to the areas in turn, and writes the asset's file.
     void AddRandomForTest();
 
 private:
+    void MarkForSaving() const;
     const AreaDictionary::value_type* FindEntry(Ref<EnemyEntityData> enemy) const;
 
     AreaDictionary m_Areas;

@@ -11,6 +11,8 @@ namespace Pelanor {
 REGISTER(AreaManager, ChapterAreas);
 REGISTER(ChapterAreaData, Areas);
 
+void AreaManager::BeforeSingletonEnabled() { Log::Info("[AreaManager] Enabling the area manager singleton"); }
+
 void AreaManager::OnSingletonEnabled() { Log::Info("Area Manager Initialized"); }
 
 ChapterId AreaManager::CurrentChapterId()
@@ -20,7 +22,6 @@ ChapterId AreaManager::CurrentChapterId()
 
 const std::vector<AreaManager::AreaData>& AreaManager::GetAreas(ChapterId chapter) const
 {
-    static const std::vector<AreaData> EmptyAreas;
     const Ref<ChapterAreaData> data = ChapterAreas.ValueOr(chapter);
     return data ? data->Areas : EmptyAreas;
 }

@@ -75,8 +75,11 @@ public:
     std::vector<SubAreaId> GetAllSubAreaIds() const;
 
     OrderedMap<ChapterId, Ref<ChapterAreaData>> ChapterAreas;
+    /// What a chapter without data has.
+    static inline const std::vector<AreaData> EmptyAreas;
 
 private:
+    void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
     const SubAreaInfo* FindSubArea(SubAreaId id) const;
 };
