@@ -23,6 +23,7 @@ constexpr float TimeOut = 10;
 constexpr float BreakingPoint = 0.4f;
 
 OrderedMap<std::string, Operation> s_Transfers;
+std::optional<std::vector<Ref<ContentPack>>> s_Catalogue;
 
 Ref<ContentPack> PackOf(std::string_view key)
 {
@@ -30,7 +31,8 @@ Ref<ContentPack> PackOf(std::string_view key)
         return nullptr;
     if (const Ref<ContentPack> labelled = Assets::TryLoad<ContentPack>(key))
         return labelled;
-    for (const Ref<ContentPack>& pack : Assets::LoadAll<ContentPack>())
+    Initialize();
+    for (const Ref<ContentPack>& pack : *s_Catalogue)
         if (pack->Holds(key))
             return pack;
     return nullptr;
@@ -84,6 +86,12 @@ Routine Transfer(Ref<ContentPack> pack, Operation operation)
 }
 
 } // namespace
+
+void Initialize()
+{
+    if (!s_Catalogue)
+        s_Catalogue = Assets::LoadAll<ContentPack>();
+}
 
 Operation GetSize(std::string_view key)
 {

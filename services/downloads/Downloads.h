@@ -26,6 +26,8 @@ Wait Finished(std::shared_ptr<DownloadOperation> operation);
 /// no pack ships with the game, and anything else fails. Every operation ends, and never in the frame that began it.
 namespace Downloads {
 
+/// Reads the catalogue of packs, at once; later calls do nothing. The other operations do it when they must.
+void Initialize();
 /// The catalogue is on the device, so this also works offline.
 std::shared_ptr<DownloadOperation> GetSize(std::string_view key);
 /// Asking again for a pack that is on its way joins that download.

@@ -3,7 +3,6 @@
 #include "framework/save/SaveSystemImportExportUI.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "sdk/ads/AdManager.h"
-#include "sdk/core/Loader.h"
 #include "sdk/core/User.h"
 #include "services/notifications/Notifications.h"
 #include "tests/support/GameTest.h"
@@ -16,17 +15,6 @@ namespace {
 using ComingBack = GameTest;
 
 Ref<Currency> Meat() { return CurrencyManager::Instance->MeatCurrency; }
-
-TEST_F(ComingBack, TheWipeOpensOnceThePublishersSplashIsGone)
-{
-    Launch([](Player& player) {
-        ASSERT_TRUE(player.StepUntil([] { return Orvanta::Loader::IsDone; }));
-        player.Advance(0.2);
-        EXPECT_TRUE(player.Sees("Scene Transition/Deep"));
-        player.Advance(0.5);
-        EXPECT_FALSE(player.Sees("Scene Transition/Deep"));
-    });
-}
 
 TEST_F(ComingBack, ADamagedProfileResumesFromTheNestAndADeletedOneStartsAfresh)
 {

@@ -3,7 +3,6 @@
 #include "analytics/game/EventHelpers.h"
 #include "engine/content/Register.h"
 #include "framework/save/SaveSystem.h"
-#include "framework/scenes/SceneTransition.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/boot/migration/SaveDataMigrator.h"
@@ -26,8 +25,7 @@ void AppInitializer::OnCreate()
 void AppInitializer::Start()
 {
     Log::Info("AppInitializer Start");
-    // A game started straight from this scene has no loader to wait for.
-    if (Orvanta::Loader::IsDone || !Orvanta::Loader::Instance)
+    if (Orvanta::Loader::IsDone)
         OnAppInitialized();
     else
         Orvanta::Loader::OnLoadComplete.Subscribe(this, &AppInitializer::OnAppInitialized);
@@ -36,9 +34,6 @@ void AppInitializer::Start()
 void AppInitializer::OnAppInitialized()
 {
     Log::Info("OnAppInitializedAsync");
-    // The wipe's own opening played unseen, behind the publisher's splash.
-    if (Orvanta::Loader::Instance && SceneTransition::Instance)
-        SceneTransition::Instance->TransitIn();
     StartBound(OnAppInitializedAsync());
 }
 
@@ -55,6 +50,7 @@ Routine AppInitializer::OnAppInitializedAsync()
         co_await RealSeconds(seconds);
     OnEverythingLoad.Raise();
 
+    // Said aloud rather than a crash on a boot scene that lacks it.
     if (!LevelManager::Instance)
         Log::Error("[AppInitializer] The level manager is not loaded.");
     else if (SaveSystem::GetBool(CutSceneShowedKey))

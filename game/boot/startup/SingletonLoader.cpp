@@ -1,6 +1,7 @@
 #include "engine/content/Register.h"
 #include "framework/save/SaveSystem.h"
 #include "game/Prelude.h"
+#include "services/downloads/Downloads.h"
 
 namespace Pelanor {
 
@@ -13,6 +14,8 @@ class SingletonLoader : public Component {
 
     std::vector<AssetKey<>> m_SingletonsToLoad;
     std::vector<OptionalPrefab<>> m_ThingsToInstantiate;
+    /// The templates of the boot objects stay loaded for the life of the process.
+    static inline std::vector<Prefab<>> _pinnedBootObjectHandles;
 };
 
 REGISTER(SingletonLoader, m_SingletonsToLoad, m_ThingsToInstantiate);
@@ -20,6 +23,7 @@ REGISTER(SingletonLoader, m_SingletonsToLoad, m_ThingsToInstantiate);
 void SingletonLoader::OnCreate()
 {
     SaveSystem::Init();
+    Services::Downloads::Initialize();
     for (int i = 0; i < Count(m_SingletonsToLoad); ++i) {
         const AssetKey<>& entry = m_SingletonsToLoad[i];
         if (!entry)
@@ -39,8 +43,10 @@ void SingletonLoader::InstantiateBootObjects()
             Log::Error("[SingletonLoader] ThingsToInstantiate entry {} is null/invalid.", i);
         else if (!entry.Get())
             Log::Error("[SingletonLoader] Failed to load boot object {} (key: {}).", i, entry.path);
-        else
+        else {
             Instantiate(entry);
+            _pinnedBootObjectHandles.push_back(entry);
+        }
     }
     Log::Info("[SingletonLoader] {} boot objects instantiated.", m_ThingsToInstantiate.size());
 }
