@@ -54,6 +54,7 @@ void WeaponLoadout::OnCreate()
     _left.isLeft = true;
 
     ItemInventory::Instance->m_EquipmentSystem.EquipEvent.Subscribe(this, &Self::LoadProperWeapons);
+    // A merge raises an equipped weapon's rarity without an equip event; the claw would keep the old weapon.
     ItemInventory::Instance->ItemChangedEvent.Subscribe(this, &Self::LoadProperWeapons);
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &Self::SetDamageForBothWeapons);
     _playerEntity->ReviveHandler()->OnPlayerRespawn.Subscribe(this, &Self::LoadProperWeapons);

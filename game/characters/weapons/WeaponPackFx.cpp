@@ -8,21 +8,7 @@
 namespace Pelanor {
 
 namespace {
-
 constexpr float LetterStagger = 0.05f;
-constexpr float HopSeconds = 0.3f;
-
-/// A letter heads 10 units up for a quarter of a second, but turns back half-way through its hop.
-float HopHeight(float time)
-{
-    if (time <= 0 || time >= HopSeconds)
-        return 0;
-    const float turn = HopSeconds / 2;
-    const float rise = std::min(time, turn) / 0.25f;
-    const float fall = std::max(time - turn, 0.0f) / turn;
-    return 10 * rise * (2 - rise) * (1 - fall * fall);
-}
-
 } // namespace
 
 REGISTER(WeaponPackFx, m_TweenTimeline, m_Particles, m_TitleLabel, m_Pattern, StartFx, PlayParticles, StopParticle,
@@ -31,9 +17,15 @@ REGISTER(WeaponPackFx, m_TweenTimeline, m_Particles, m_TitleLabel, m_Pattern, St
 void WeaponPackFx::OnCreate()
 {
     m_TitleLabel->OnGlyphsPlaced.Subscribe(this, [this](TextInfo& info) {
-        for (int i = 0; _titleTime && i < Count(info.glyphs); ++i)
-            for (Vec3& corner : info.glyphs[i].corners)
-                corner.y += HopHeight(*_titleTime - static_cast<float>(i) * LetterStagger);
+        for (int i = 0; i < std::min(Count(info.glyphs), Count(_characters)); ++i) {
+            TextInfo::Glyph& glyph = info.glyphs[i];
+            const TitleCharacter& character = _characters[i];
+            const Vec3 middle = (glyph.corners[0] + glyph.corners[2]) / 2.0f;
+            for (Vec3& corner : glyph.corners)
+                corner = middle + (corner - middle) * character.scale + Vec3(0, character.offset, 0);
+            for (Color& tint : glyph.tints)
+                tint.a *= character.alpha;
+        }
     });
 }
 
@@ -54,22 +46,32 @@ void WeaponPackFx::StopParticle()
 
 void WeaponPackFx::AnimateTitlePop()
 {
-    const int letters = std::max(Count(m_TitleLabel->Info().glyphs), 1);
-    const float seconds = static_cast<float>(letters - 1) * LetterStagger + HopSeconds;
-    const auto show = [this](float time) {
-        _titleTime = time;
-        m_TitleLabel->MarkGlyphsDirty();
-    };
     _textAnimationSequence.Kill();
-    _textAnimationSequence =
-        Tween::Value(this, 0, seconds, seconds, show).SetEase(Ease::Linear).SetLoops(Forever).Unscaled();
+    _characters.resize(m_TitleLabel->Info().glyphs.size());
+    const auto tweenOf = [this](int i, float TitleCharacter::* value, float to, float seconds) {
+        const auto get = [this, i, value] { return _characters[i].*value; };
+        const auto set = [this, i, value](float now) {
+            _characters[i].*value = now;
+            m_TitleLabel->MarkGlyphsDirty();
+        };
+        return Tween::To(this, get, set, to, seconds);
+    };
+    Sequence sequence = Sequence::Create(this);
+    for (int i = 0; i < Count(_characters); ++i) {
+        const float at = static_cast<float>(i) * LetterStagger;
+        sequence.Insert(at, tweenOf(i, &TitleCharacter::alpha, 1, 0.2f));
+        sequence.Insert(at, tweenOf(i, &TitleCharacter::offset, 10, 0.25f).SetEase(Ease::OutQuad));
+        sequence.Insert(at + 0.15f, tweenOf(i, &TitleCharacter::offset, 0, 0.15f).SetEase(Ease::InQuad));
+        sequence.Insert(at, tweenOf(i, &TitleCharacter::scale, 1, 0.2f).SetEase(Ease::OutBack, 1.5f));
+    }
+    _textAnimationSequence = sequence.SetLoops(Forever, LoopType::Restart).Unscaled();
 }
 
 void WeaponPackFx::ResetAllTitleCharacters()
 {
     _textAnimationSequence.Kill();
     Tween::KillOf(m_TitleLabel);
-    _titleTime.reset();
+    _characters.assign(m_TitleLabel->Info().glyphs.size(), TitleCharacter{});
     m_TitleLabel->MarkGlyphsDirty();
 }
 

@@ -32,10 +32,16 @@ private:
     Ref<Text> m_TitleLabel;
     OptionalRef<Transform> m_Pattern;
 
+    /// How each letter of the title stands apart from its place.
+    struct TitleCharacter {
+        float offset = 0;
+        float alpha = 1;
+        float scale = 1;
+    };
+
     Tween _textAnimationSequence;
     Tween _rotationTween;
-    /// Into the title's wave; none at rest.
-    std::optional<float> _titleTime;
+    std::vector<TitleCharacter> _characters;
 };
 
 } // namespace Pelanor
