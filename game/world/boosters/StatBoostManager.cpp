@@ -36,6 +36,8 @@ void StatBoostManager::Update()
         booster->ProcessUpdateTick();
 }
 
+// The stat calculation subscribes to the update event once for the whole process, so the event keeps its
+// subscribers: dropping them with the scene would leave boosts of every later chapter uncounted.
 void StatBoostManager::OnDestroy()
 {
     for (const Ref<BaseStatBoostSpawnManager>& rule : m_StatBoostSpawnManagers)

@@ -32,8 +32,9 @@ void StatBooster::Start()
 
 void StatBooster::SpawnBooster(const BaseStatBoostSpawnData& spawnData)
 {
-    GetTransform()->SetPosition(spawnData.SpawnPoint->Position());
+    _spawnData = spawnData;
     Initialization(spawnData.Duration, DiamondPrice);
+    GetTransform()->SetPosition(spawnData.SpawnPoint->Position());
 }
 
 void StatBooster::Initialization(int countDownTimer, int getWithCurrencyAmount)

@@ -68,6 +68,7 @@ private:
     int _timerUpdatedAtSeconds = -1;
     float _activatedAt = 0;
     Ref<CullChecker> _cullChecker;
+    std::optional<BaseStatBoostSpawnData> _spawnData;
 };
 
 } // namespace Pelanor

@@ -15,9 +15,18 @@ void PlayerTriggerBase::Init()
         m_Trigger->OnTriggerEnterEvent.Subscribe(this, &PlayerTriggerBase::OnTrigEnter);
         m_Trigger->OnTriggerExitEvent.Subscribe(this, &PlayerTriggerBase::OnTrigExit);
     }
-    _popTween.Kill();
-    if (m_InteractionUI)
-        m_InteractionUI->SetLocalScale(0);
+    CreateInteractionUITween();
+}
+
+void PlayerTriggerBase::CreateInteractionUITween()
+{
+    _popUpTween.Kill();
+    _popDownTween.Kill();
+    if (!m_InteractionUI)
+        return;
+    m_InteractionUI->SetLocalScale(0);
+    _popUpTween = Tween::Scale(m_InteractionUI, 1, 0.25f).SetEase(Ease::OutBack).Keep().Paused();
+    _popDownTween = Tween::Scale(m_InteractionUI, 0, 0.25f).SetEase(Ease::InBack).Keep().Paused();
 }
 
 void PlayerTriggerBase::OnDisable()
@@ -28,16 +37,27 @@ void PlayerTriggerBase::OnDisable()
     m_Trigger->OnTriggerExitEvent.Unsubscribe(this, &PlayerTriggerBase::OnTrigExit);
 }
 
-void PlayerTriggerBase::OnTrigEnter(Ref<SceneObject>, Ref<Collider> other) { ScalePanel(*other, 1, Ease::OutBack); }
-
-void PlayerTriggerBase::OnTrigExit(Ref<SceneObject>, Ref<Collider> other) { ScalePanel(*other, 0, Ease::InBack); }
-
-void PlayerTriggerBase::ScalePanel(const Collider& visitor, float to, Ease ease)
+bool PlayerTriggerBase::IsBot(const Collider& visitor)
 {
-    if (!m_InteractionUI || visitor.GetSceneObject()->Tag == GameLayerTag::Instance->BotTag)
+    return visitor.GetSceneObject()->Tag == GameLayerTag::Instance->BotTag;
+}
+
+void PlayerTriggerBase::OnTrigEnter(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (IsBot(*other))
         return;
-    _popTween.Kill();
-    _popTween = Tween::Scale(m_InteractionUI, to, 0.25f).SetEase(ease);
+    if (_popDownTween.IsPlaying())
+        _popDownTween.Pause();
+    _popUpTween.Restart();
+}
+
+void PlayerTriggerBase::OnTrigExit(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (IsBot(*other))
+        return;
+    if (_popUpTween.IsPlaying())
+        _popUpTween.Pause();
+    _popDownTween.Restart();
 }
 
 } // namespace Pelanor

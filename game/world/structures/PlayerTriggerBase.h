@@ -19,14 +19,16 @@ protected:
     virtual void OnTrigEnter(Ref<SceneObject> trigger, Ref<Collider> other);
     virtual void OnTrigExit(Ref<SceneObject> trigger, Ref<Collider> other);
     void Init();
+    void CreateInteractionUITween();
 
     OptionalRef<TriggerEventLauncher> m_Trigger;
     OptionalRef<Transform> m_InteractionUI;
 
 private:
-    void ScalePanel(const Collider& visitor, float to, Ease ease);
+    static bool IsBot(const Collider& visitor);
 
-    Tween _popTween;
+    Tween _popUpTween;
+    Tween _popDownTween;
 };
 
 } // namespace Pelanor
