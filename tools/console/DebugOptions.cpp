@@ -40,6 +40,7 @@
 #include "game/world/bosses/BossResummonManager.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/foraging/ForageManager.h"
+#include "game/world/foraging/ForagingManager.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/PreyZone.h"
 #include "sdk/ads/AdTestUI.h"
@@ -273,6 +274,11 @@ std::vector<Option> GameOptions(DebugOptions& self)
         With<GamePlayDataManager>("PrintGameplayInfo", PrintGameplayInfo),
         With<ForageManager>("PrintForageInfo", &ForageManager::PrintForageStatus),
         With<ForageManager>("ResetForageTime", &ForageManager::ResetForageTime),
+        Option::Action("PrintForageRewards",
+                       [] {
+                           Assets::Load<ForagingDroppableConfig>("Forage Finds")->PrintRewards();
+                           ForagingManager::Instance->PrintRewards();
+                       }),
         With<CargoStorage>("ClearStorage", &CargoStorage::CollectAllCurrencyAndClearStorage),
         With<MainQuestItemManager>("ForceDropAllCollectedMainQuestItem", ForceDropAllCollectedMainQuestItem),
         Option::Action("ResetPreyZones", PreyZone::ResetAllPreyZoneTime),

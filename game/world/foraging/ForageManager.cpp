@@ -78,13 +78,14 @@ void ForageManager::Initialize(std::vector<Ref<ForageArea>> areas)
     for (const Ref<ForageArea>& area : _forageAreas)
         for (const Ref<ForageSpawner>& spot : area->ForageSpawners())
             spot->SetParentArea(numbered ? numbered->GetAreaByAreaNumber(area->AreaId().AreaNumber) : nullptr);
+    _isInitialized = true;
     _nextForageCheckTime = Time::UnscaledNow() + static_cast<float>(m_InitialDelay);
 }
 
 void ForageManager::Update()
 {
     constexpr float CheckDelay = 3;
-    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_StartsFromXPLevel ||
+    if (!_isInitialized || PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_StartsFromXPLevel ||
         Time::UnscaledNow() < _nextForageCheckTime)
         return;
     for (const Ref<ForageArea>& area : _forageAreas)

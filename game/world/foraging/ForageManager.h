@@ -71,6 +71,7 @@ private:
 
     std::vector<Ref<ForageArea>> _forageAreas;
     float _nextForageCheckTime = 0;
+    bool _isInitialized = false;
 };
 
 /// Hands the forage areas below it to the manager.

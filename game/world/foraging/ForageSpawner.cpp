@@ -78,14 +78,17 @@ void ForageSpawner::UpdateVisualStates()
 
 void ForageSpawner::Update()
 {
-    if (!IsActive || Time::UnscaledNow() < _nextCheckTime)
+    if (!OnForageActiveAnimationPlayed.HasSubscribers() || Time::UnscaledNow() < _nextCheckTime)
+        return;
+    _nextCheckTime = Time::UnscaledNow() + HintCheckDelay;
+    if (!IsActive || !ForageManager::IsInView(*this))
         return;
     const float distance =
         glm::distance(LevelController::Instance->PlayerEntity->GetTransform()->Position(), GetTransform()->Position());
-    const bool hints = distance >= 5 && distance <= 50 && ForageManager::IsInView(*this);
-    _nextCheckTime = Time::UnscaledNow() + (hints ? DelayAfterHint : HintCheckDelay);
-    if (hints)
-        OnForageActiveAnimationPlayed.Raise();
+    if (distance < 5 || distance > 50)
+        return;
+    OnForageActiveAnimationPlayed.Raise();
+    _nextCheckTime = Time::UnscaledNow() + DelayAfterHint;
 }
 
 } // namespace Pelanor

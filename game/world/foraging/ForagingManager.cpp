@@ -91,4 +91,18 @@ void ForageRewardProvider::PresentReward()
             1.5f, [panel, rewards = _rewards] { panel->FeedAndInitialize(rewards, "Forage"); }, TimeMode::Unscaled);
 }
 
+namespace {
+void PrintSample(std::string_view title, const RewardList& rewards)
+{
+    std::string text;
+    for (const std::shared_ptr<IRewardData>& reward : rewards)
+        text += fmt::format("{}{}\n", title, reward->GetRewardText());
+    Log::Info("{}", text);
+}
+} // namespace
+
+void ForagingDroppableConfig::PrintRewards() const { PrintSample("Reward - ", GetMainReward(1)); }
+
+void ForagingManager::PrintRewards() const { PrintSample("Bonus Reward - ", GetBonusReward(2)); }
+
 } // namespace Pelanor

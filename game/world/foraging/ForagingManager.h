@@ -22,6 +22,8 @@ class ForagingDroppableConfig : public Asset {
 public:
     /// With repeats.
     RewardList GetMainReward(int count) const;
+    /// A sample draw, for designers.
+    void PrintRewards() const;
 
 private:
     std::vector<AreaWiseRestrictedRewards> AreaWiseDroppableItems;
@@ -34,6 +36,8 @@ class ForagingManager : public ScriptableSingletonBase<ForagingManager> {
 public:
     /// Different ones, if there are enough.
     RewardList GetBonusReward(int count) const;
+    /// A sample draw, for designers.
+    void PrintRewards() const;
 
     ChestConfig::CurrencyAmountData BonusRewardBuyCostPrice;
     Pelanor::DailyAdsHandler DailyAdsHandler;

@@ -8,6 +8,7 @@
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/foraging/ForageManager.h"
 #include "game/world/foraging/ForageRewardReceiveUI.h"
+#include "game/world/foraging/ForagingManager.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -51,6 +52,12 @@ TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
         player.Tap("Forage Panel/Collect");
         player.Advance(3);
         EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems + 5);
+
+        // The designers' sample: one find, two bonuses, each on a line of its own.
+        Assets::Load<ForagingDroppableConfig>("Forage Finds")->PrintRewards();
+        ForagingManager::Instance->PrintRewards();
+        EXPECT_EQ(player.Logged("Bonus Reward - "), 1);
+        EXPECT_EQ(player.Logged("Reward - "), 2);
     });
 }
 
