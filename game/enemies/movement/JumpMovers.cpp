@@ -17,6 +17,13 @@ namespace {
 constexpr float LandingSampleRadius = 0.5f;
 constexpr float PauseBeforeTakeOff = 0.2f;
 
+/// Along the straight line to the point, so that the body also tilts up or down a slope; as it is where they coincide.
+Quat FacingToward(const Transform& body, Vec3 destination)
+{
+    const Vec3 offset = destination - body.Position();
+    return Math::SqrLength(offset) > 0.001f ? Math::LookRotation(Math::Normalize(offset)) : body.Rotation();
+}
+
 /// The shape both hops share: level motion at an even pace, a quick rise and a softer fall.
 Sequence HopArc(Owner owner, Ref<Transform> mesh, Vec3 destination, float peakY, float endY, float seconds,
                 Action onApex, Action onLanded)
@@ -95,7 +102,7 @@ void EnemyJumpMovement::Request(Vec3 destination, float jumpHeight, std::optiona
     ConsideredJumping = true;
     _animator->SetBool(IsTurn, true);
     const Ref<Transform> body = GetTransform();
-    const Quat facing = Math::LookRotation(Planar::Direction(body->Position(), destination, body->Forward()));
+    const Quat facing = FacingToward(*body, destination);
     _rotationTween.Kill();
     _rotationTween = Tween::Rotate(body, facing, _turnDuration).SetTimeScale(SpeedScale).OnComplete(this, [=, this] {
         _animator->SetBool(IsTurn, false);
@@ -206,12 +213,10 @@ void JumpMovement::LookAndJump(Vec3 destination, float jumpHeight, float speed, 
     if (_animator)
         _animator->SetBool(EnemyJumpMovement::IsTurn, true);
     const Ref<Transform> body = GetTransform();
-    Tween::Rotate(body, Math::LookRotation(Planar::Direction(body->Position(), destination, body->Forward())),
-                  TurnSeconds)
-        .OnComplete(this, [this] {
-            if (_animator)
-                _animator->SetBool(EnemyJumpMovement::IsTurn, false);
-        });
+    Tween::Rotate(body, FacingToward(*body, destination), TurnSeconds).OnComplete(this, [this] {
+        if (_animator)
+            _animator->SetBool(EnemyJumpMovement::IsTurn, false);
+    });
     Tween::Delay(this, TakeOffAfter, [=, this] { Jump(destination, jumpHeight, speed); });
 }
 

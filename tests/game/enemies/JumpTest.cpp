@@ -114,6 +114,14 @@ TEST_F(EnemyTest, AJumpRisesForHalfItsTimeAndFallsForTheOtherHalfAndASecondReque
         EXPECT_NEAR(highest, from.y + 2, 0.05f);
         EXPECT_EQ(landed, 1);
         EXPECT_LT(Math::Distance(frog->GetTransform()->Position(), to), 0.1f);
+
+        // Facing a point up a slope, the body tilts up toward it before it leaves the ground.
+        mover->LookAndJump(to + Vec3{3, 1, 0}, 2, 0.6f, {});
+        player.Step(3);
+        EXPECT_FALSE(mover->IsJumping);
+        const Vec3 forward = frog->GetTransform()->Forward();
+        EXPECT_NEAR(forward.y, 1 / std::sqrt(10.0f), 0.02f);
+        EXPECT_NEAR(forward.x, 3 / std::sqrt(10.0f), 0.02f);
     });
 }
 
