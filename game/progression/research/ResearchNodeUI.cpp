@@ -14,7 +14,7 @@ namespace Pelanor {
 REGISTER(ResearchNodeUI, m_Icon, m_Frame, m_SelectionGlow, m_IconEffect, m_Title, m_UpgradeTxt, m_Button,
          m_ConnectorHandler, m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_ResearchingText,
          m_ResearchingMinAlpha, m_ResearchingMaxAlpha, m_ResearchingFadeDuration, m_ResearchingHoldDuration,
-         m_ResearchingEase);
+         m_ResearchingEase, m_ResearchingTag);
 REGISTER(ResearchNodeGroup, m_Nodes);
 
 void ResearchNodeUI::OnCreate()
@@ -54,6 +54,8 @@ void ResearchNodeUI::UpdateLabel()
     const bool isResearching =
         Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
     m_Title->SetObjectActive(isResearching);
+    if (m_ResearchingTag)
+        m_ResearchingTag->SetActive(isResearching);
     if (!isResearching)
         return _researchingLabelSequence.Kill();
     if (_researchingLabelSequence.IsPlaying() || !IsActiveAndEnabled())

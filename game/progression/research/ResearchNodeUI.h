@@ -44,6 +44,8 @@ private:
     Ref<Image> m_Icon, m_Frame, m_SelectionGlow;
     Ref<ColorEffect> m_IconEffect;
     Ref<Text> m_Title, m_UpgradeTxt;
+    /// The tag that the label sits on, shown with it.
+    OptionalRef<SceneObject> m_ResearchingTag;
     Ref<Button> m_Button;
     Ref<ResearchNodeConnectorHandler> m_ConnectorHandler;
     Ref<Sprite> m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow;
