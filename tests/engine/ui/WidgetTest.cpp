@@ -8,6 +8,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleImage.h"
+#include "engine/ui/ScrollHint.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
@@ -169,6 +170,30 @@ TEST_F(Widgets, DragsGoToTheScrollViewOfTheirDirectionAndCancelTheClick)
     EXPECT_LT(view->VerticalPosition(), released - 0.05f);
     EXPECT_EQ(shelf->HorizontalPosition(), 1);
     EXPECT_EQ(clicks, "Cards");
+}
+
+TEST_F(Widgets, AScrollHintShowsWhileMoreLiesBelow)
+{
+    Show(R"(
+- name: View
+  rect: {size: 1000}
+  RectMask: {}
+  ScrollView: {content: Items}
+  ScrollHint: {m_ScrollView: ., m_Hint: ../More}
+  children: [{name: Items, rect: {anchor: fillTop, height: 3000}}]
+- {name: More, active: false, rect: {anchor: bottom, size: 80}, Image: {}})");
+    const Ref<ScrollView> view = Get<ScrollView>("View");
+    Step(2);
+    EXPECT_TRUE(Get("More")->GetSceneObject()->IsActiveSelf()) << "at the top of a list three times its height";
+    view->SetVerticalPosition(0);
+    Step(2);
+    EXPECT_FALSE(Get("More")->GetSceneObject()->IsActiveSelf()) << "at the bottom";
+    view->SetVerticalPosition(0.5f);
+    Step(2);
+    EXPECT_TRUE(Get("More")->GetSceneObject()->IsActiveSelf());
+    Get("Items")->SetSize(Axis::Vertical, 1001);
+    Step(2);
+    EXPECT_FALSE(Get("More")->GetSceneObject()->IsActiveSelf()) << "a pixel too tall is not a row to scroll to";
 }
 
 TEST_F(Widgets, ScrollViewSpringsBackAndAnnouncesEveryMove)
