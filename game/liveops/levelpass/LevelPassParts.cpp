@@ -19,7 +19,8 @@
 
 namespace Pelanor {
 
-REGISTER(LevelPassClaimHandler, m_ClaimAllButton, m_ClaimAllCountText, m_CurrentStep, OnClaimAllClicked);
+REGISTER(LevelPassClaimHandler, m_ClaimAllButton, m_ClaimAllCountText, m_ClaimAllCountBadge, m_CurrentStep,
+         OnClaimAllClicked);
 REGISTER(LevelPassPremiumIAPPopup, m_PopupPanel, m_PriceText, m_StepText, m_PurchaseButton, m_CloseButton,
          m_RewardCardsUI, m_ScrollRect, m_HeaderImg, m_TierHandlePanel, m_RibbonPanel, m_PopupScaleDuration,
          m_HeaderDelay, m_HeaderDuration, m_TierDelay, m_TierDuration, m_RibbonDelay, m_RibbonDuration,
@@ -47,6 +48,8 @@ void LevelPassClaimHandler::RefreshClaimAllButton(int step)
     m_CurrentStep = step;
     const int count = Pass() ? Pass()->GetClaimableRewardsCountForStep(step) : 0;
     m_ClaimAllCountText->SetText(std::to_string(count));
+    if (m_ClaimAllCountBadge)
+        m_ClaimAllCountBadge->SetActive(count > 0);
     m_ClaimAllButton->SetInteractable(count > 0);
 }
 

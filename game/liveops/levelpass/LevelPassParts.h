@@ -36,6 +36,8 @@ private:
 
     Ref<Button> m_ClaimAllButton;
     Ref<Text> m_ClaimAllCountText;
+    /// The badge that holds the counter; a badge reading 0 would only contradict the step tabs' badges.
+    OptionalRef<SceneObject> m_ClaimAllCountBadge;
     int m_CurrentStep = 1;
 };
 

@@ -80,11 +80,13 @@ TEST_F(LevelPass, ClaimsATierBuysPremiumAndClaimsTheRest)
             return card->GetSceneObject()->IsActiveInHierarchy();
         });
         EXPECT_EQ(shownCards, 11);
+        EXPECT_FALSE(player.Sees("Reward Panel/More")) << "three whole rows fit, with nothing below to scroll to";
         player.Tap("Reward Panel/Collect", 5);
         player.Advance(1);
         player.Screenshot("level_pass_claimed");
         EXPECT_EQ(LevelPassManager::Instance->GetClaimableRewardsCount(), 0);
         EXPECT_FALSE(player.CanTap("Level Pass/Claim All"));
+        EXPECT_FALSE(player.Sees("Level Pass/Claim All/Count")) << "no badge that reads 0";
         EXPECT_FALSE(player.Sees("Level Pass Button/Notification/Dot"));
         EXPECT_EQ(SaveSystem::GetString("LevelPass_Step1_Claims"),
                   "LevelPass_Step_1_1_F,LevelPass_Step_1_1_P,LevelPass_Step_1_2_F,LevelPass_Step_1_2_P,"
