@@ -4,13 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/boot/screens/UIController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/ui/feedback/HudCover.h"
 
 namespace Pelanor {
 
@@ -22,8 +21,6 @@ namespace {
 constexpr float Gap = 2;
 /// How quickly a word eases to its new height: the share of the way left that it keeps after a second is e^-12.
 constexpr float Rate = 12;
-/// Frames between two looks for the HUD's buttons, which come and go with features.
-constexpr int HudListFrames = 30;
 
 struct Word {
     EnemyDifficultyUI* label;
@@ -82,29 +79,6 @@ void EnemyDifficultyUI::OnDisable()
         m_Fade->SetAlpha(1);
 }
 
-const std::vector<Rect>& EnemyDifficultyUI::HudButtons()
-{
-    // Both lists keep their room from frame to frame.
-    static std::vector<Rect> rects;
-    rects.clear();
-    const Ref<UIController> hud = UIController::Instance;
-    if (!hud || !hud->IsActiveAndEnabled())
-        return rects;
-    if (s_HudListedFrame < 0 || Time::FrameCount() - s_HudListedFrame >= HudListFrames ||
-        Time::FrameCount() < s_HudListedFrame) {
-        s_HudButtons.clear();
-        hud->VisitComponentsInChildren<Button>([](Button& button) {
-            s_HudButtons.push_back(&button);
-            return false;
-        });
-        s_HudListedFrame = Time::FrameCount();
-    }
-    for (const Ref<Button>& button : s_HudButtons)
-        if (button && button->IsActiveAndEnabled())
-            rects.push_back(RectOf(button)->ScreenRect());
-    return rects;
-}
-
 void EnemyDifficultyUI::LateUpdate()
 {
     if (s_LiftedFrame == Time::FrameCount())
@@ -140,9 +114,9 @@ void EnemyDifficultyUI::LiftCoveredLabels()
 
     // The word lowest on the screen, over the creature nearest the camera, stays where it is; each one above rises
     // just clear of those below it that it would cover.
-    // A word under a button leaves no room there for the words above it, which then fade out in turn.
+    // A word under the HUD leaves no room there for the words above it, which then fade out in turn.
     static const std::vector<Rect> none;
-    const std::vector<Rect>& buttons = words.empty() ? none : HudButtons();
+    const std::vector<Rect>& buttons = words.empty() ? none : HudCover::Rects();
     std::ranges::sort(words, {}, [](const Word& word) { return word.centre.y; });
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];

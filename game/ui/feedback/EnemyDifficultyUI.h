@@ -3,7 +3,6 @@
 #include "game/Prelude.h"
 
 namespace Engine {
-class Button;
 class CanvasGroup;
 class Text;
 } // namespace Engine
@@ -14,7 +13,7 @@ class EnemyDifficultyFinder;
 
 /// Says, in a word and a colour, how the enemy above it compares with the crab. Where the words of creatures that
 /// stand close together would cover one another, the ones higher on the screen rise clear of those below; a word that
-/// would lie under one of the HUD's buttons fades out instead.
+/// would lie under the HUD fades out instead.
 class EnemyDifficultyUI : public Component {
     ENGINE_TYPE(EnemyDifficultyUI, Component)
 
@@ -30,8 +29,6 @@ private:
 
     /// Once a frame, for every label shown.
     static void LiftCoveredLabels();
-    /// The screen rectangles of the HUD's buttons.
-    static const std::vector<Rect>& HudButtons();
 
     Ref<Text> m_EnemyDifficultyText;
     OptionalRef<CanvasGroup> m_Fade;
@@ -46,8 +43,6 @@ private:
 
     static inline std::vector<EnemyDifficultyUI*> s_Enabled;
     static inline int s_LiftedFrame = -1;
-    static inline std::vector<Ref<Button>> s_HudButtons;
-    static inline int s_HudListedFrame = -1;
 };
 
 } // namespace Pelanor

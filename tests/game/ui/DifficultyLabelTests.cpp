@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/ui/feedback/EnemyDifficultyUI.h"
+#include "game/ui/feedback/HudCover.h"
 #include "game/world/zones/EnemySpawnZone.h"
 #include "tests/support/GameTest.h"
 
@@ -108,12 +110,7 @@ TEST_F(DifficultyLabels, ATallStackFadesOutBeforeItReachesTheHudsButtons)
         player.Advance(1.5);
         player.Screenshot("difficulty_labels_stack");
 
-        const auto underHud = [](const Creature& creature) {
-            for (const Ref<Button>& button : UIController::Instance->GetComponentsInChildren<Button>())
-                if (WordBox(creature).Overlaps(RectOf(button)->ScreenRect()))
-                    return true;
-            return false;
-        };
+        const auto underHud = [](const Creature& creature) { return HudCover::Covers(WordBox(creature)); };
         const auto shown = [](const Creature& creature) {
             return creature.word->GetComponent<CanvasGroup>()->Alpha() > 0.95f;
         };
@@ -121,7 +118,7 @@ TEST_F(DifficultyLabels, ATallStackFadesOutBeforeItReachesTheHudsButtons)
         for (std::size_t i = 0; i < pack.size(); ++i)
             if (shown(pack[i])) {
                 ++count;
-                EXPECT_FALSE(underHud(pack[i])) << "word " << i << " is under a button";
+                EXPECT_FALSE(underHud(pack[i])) << "word " << i << " is under the HUD";
             }
         // The stack still rises as far as there is room.
         EXPECT_GE(count, 3);
@@ -139,6 +136,38 @@ TEST_F(DifficultyLabels, ATallStackFadesOutBeforeItReachesTheHudsButtons)
             count += shown(pack[i]);
         }
         EXPECT_GE(count, 8);
+    });
+}
+
+TEST_F(GameTest, ALabelOfTheWorldFadesUnderTheHudsPanelsAndComesBackWhenClear)
+{
+    Start([](Player& player) {
+        Teleport(player, QuietSpot);
+        player.Advance(1);
+        const Ref<Camera> camera = Camera::Main();
+        const Ref<SceneObject> label = InstantiateYaml(R"(
+name: Sign
+prefab: ui/world_label
+CanvasGroup: {}
+FadeUnderHud: {m_Text: ., m_Fade: .}
+Text: {text: "Opens at level 12"})");
+        // Ten units out along the ray through a point of the screen, facing the camera.
+        const auto standAt = [&](Vec2 screen) {
+            label->GetTransform()->SetPosition(camera->ScreenPointToRay(screen).GetPoint(10));
+            label->GetTransform()->SetRotation(camera->GetTransform()->Rotation());
+        };
+        const auto alpha = [&] { return label->GetComponent<CanvasGroup>()->Alpha(); };
+
+        // Under the level's bar and under the objective, neither of which is a button.
+        const Ref<Transform> hud = UIController::Instance->GetTransform();
+        for (const auto& [piece, part] : {std::pair{"Level", "Bar"}, std::pair{"Quest List", "Objective"}}) {
+            standAt(RectOf(hud->FindDescendant(piece)->FindDescendant(part))->ScreenRect().Center());
+            player.Advance(1);
+            EXPECT_LT(alpha(), 0.05f) << piece;
+            standAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+            player.Advance(1);
+            EXPECT_GT(alpha(), 0.95f) << "clear of " << piece;
+        }
     });
 }
 

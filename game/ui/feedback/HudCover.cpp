@@ -1,0 +1,96 @@
+#include "game/ui/feedback/HudCover.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/screens/UIController.h"
+
+#include <cmath>
+
+namespace Pelanor {
+
+REGISTER(FadeUnderHud, m_Text, m_Fade);
+
+namespace {
+
+/// Frames between two looks for the HUD's pieces, which come and go with features.
+constexpr int ListFrames = 30;
+/// How quickly a label fades: the share of the way left that it keeps after a second is e^-12.
+constexpr float Rate = 12;
+
+std::vector<Ref<Image>> s_Pieces;
+int s_ListedFrame = -1;
+std::vector<Rect> s_Rects;
+int s_MeasuredFrame = -1;
+
+} // namespace
+
+const std::vector<Rect>& HudCover::Rects()
+{
+    const int frame = Time::FrameCount();
+    if (s_MeasuredFrame == frame)
+        return s_Rects;
+    s_MeasuredFrame = frame;
+    s_Rects.clear();
+    const Ref<UIController> hud = UIController::Instance;
+    if (!hud || !hud->IsActiveAndEnabled())
+        return s_Rects;
+    if (s_ListedFrame < 0 || frame - s_ListedFrame >= ListFrames || frame < s_ListedFrame) {
+        s_Pieces.clear();
+        // Every picture that can be seen; the words on them lie inside them anyway.
+        hud->VisitComponentsInChildren<Image>([](Image& image) {
+            s_Pieces.push_back(&image);
+            return false;
+        });
+        s_ListedFrame = frame;
+    }
+    // Anything as big as a quarter of the screen is a catcher behind the HUD, not a piece of it.
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const Ref<Image>& piece : s_Pieces) {
+        if (!piece || !piece->IsActiveAndEnabled() || piece->Alpha() < 0.05f)
+            continue;
+        const Rect rect = RectOf(piece)->ScreenRect();
+        if (rect.width * rect.height < screen / 4)
+            s_Rects.push_back(rect);
+    }
+    return s_Rects;
+}
+
+bool HudCover::Covers(const Rect& box)
+{
+    return std::ranges::any_of(Rects(), [&](const Rect& piece) { return piece.Overlaps(box); });
+}
+
+Rect HudCover::WordBox(Text& text)
+{
+    const Ref<RectTransform> rect = RectOf(&text);
+    const Rect whole = rect->ScreenRect();
+    if (rect->Width() <= 0 || rect->Height() <= 0)
+        return whole;
+    const Vec2 size = whole.Size() * glm::min(text.Info().size / Vec2(rect->Width(), rect->Height()), Vec2(1));
+    return {whole.Center().x - size.x / 2, whole.Center().y - size.y / 2, size.x, size.y};
+}
+
+void FadeUnderHud::LateUpdate()
+{
+    const bool covered =
+        m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() && HudCover::Covers(HudCover::WordBox(*m_Text));
+    const float target = covered ? 0.0f : 1.0f;
+    if (_alpha == target)
+        return;
+    const float step = 1 - std::exp(-Rate * Time::Delta());
+    _alpha = std::abs(target - _alpha) < 0.01f ? target : _alpha + (target - _alpha) * step;
+    m_Fade->SetAlpha(_alpha);
+}
+
+void FadeUnderHud::OnDisable()
+{
+    _alpha = 1;
+    m_Fade->SetAlpha(1);
+}
+
+} // namespace Pelanor
