@@ -34,8 +34,9 @@ void TreasureChestManager::OnLevelLoaded()
 std::vector<Ref<ChestSpawner>> TreasureChestManager::ReachableSpawners(bool holdingChest) const
 {
     std::vector<Ref<ChestSpawner>> spawners;
+    // A chapter that is being left has destroyed its spawners before the next one lists its own.
     for (const Ref<ChestSpawner>& spawner : ChestSpawners)
-        if (spawner->HasChestOnSpawner() == holdingChest && spawner->IsParentAreaUnlocked())
+        if (spawner && spawner->HasChestOnSpawner() == holdingChest && spawner->IsParentAreaUnlocked())
             spawners.push_back(spawner);
     return spawners;
 }

@@ -7,6 +7,7 @@
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/TreasureChestManager.h"
 #include "game/chests/station/ChestOpenerUI.h"
 #include "game/chests/station/TreasureChestStationWorldSlots.h"
 #include "game/data/currencies/Currency.h"
@@ -55,6 +56,20 @@ protected:
         return shown;
     }
 };
+
+TEST_F(ChestEdges, AChapterBeingLeftLeavesNoSpawnerToAskForItsChest)
+{
+    Start([](Player& player) {
+        const Ref<TreasureChestManager> manager = TreasureChestManager::Instance;
+        ASSERT_FALSE(manager->ChestSpawners.empty());
+        // As the old chapter's spawners are when the starting popups look, before the new chapter lists its own.
+        for (const Ref<ChestSpawner>& spawner : manager->ChestSpawners)
+            Destroy(spawner->GetSceneObject());
+        player.Step();
+        EXPECT_TRUE(manager->GetChestSpawnersWithAvailableChestToPickup().empty());
+        EXPECT_FALSE(FindComponent<ChestSpawnerFocusController>()->IsAvailableNow());
+    });
+}
 
 TEST_F(ChestEdges, OneChestFliesAtATimeAndAFreeChestReplacesAForcedOne)
 {
