@@ -50,6 +50,13 @@ const std::vector<Rect>& HudCover::Rects()
     }
     // Anything as big as a quarter of the screen is a catcher behind the HUD, not a piece of it.
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    // Beyond the safe area (a notch, the screen's edges) a word is cut off as surely as under a panel.
+    const Rect safe = Screen::SafeArea();
+    constexpr float Far = 100000;
+    s_Rects.push_back(Rect::FromMinMax({-Far, safe.YMax()}, {Far, Far}));
+    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {Far, safe.y}));
+    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {safe.x, Far}));
+    s_Rects.push_back(Rect::FromMinMax({safe.XMax(), -Far}, {Far, Far}));
     for (const Ref<Image>& piece : s_Pieces) {
         if (!piece || !piece->IsActiveAndEnabled() || piece->Alpha() < 0.05f)
             continue;

@@ -10,7 +10,8 @@ class Text;
 namespace Pelanor {
 
 /// Where the HUD lies on the screen: the pictures of its buttons and panels (the level, the currencies, the objective,
-/// the sidebars, the bottom bar). A word that stands in the world and passes under one would peek out half hidden.
+/// the sidebars, the bottom bar), and what lies outside the safe area. A word that stands in the world and passes under
+/// one of them would peek out half hidden.
 namespace HudCover {
 
 /// The screen rectangles, worked out once a frame.
