@@ -169,6 +169,8 @@ SCREEN_SHEET(LateGame)
         {"level pass after claim", [](Player& player) { Open(player, "Reward Panel/Collect", 2); }, CloseAll},
         {"research running",
          [](Player& player) {
+             // Drawn alone, the claims before it may have left their reward panel.
+             CloseAll(player);
              Open(player, "Research Button");
              Open(player, "Research Screen/Info/Start");
              player.Advance(3);
