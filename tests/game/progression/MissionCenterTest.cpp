@@ -1,4 +1,5 @@
 #include "engine/core/DateTime.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
@@ -221,21 +222,26 @@ TEST_F(GameTest, TheNextChestsPreviewPointsAtThatChest)
             RectOf(MissionCenterUI::Instance->GetComponentInChildren<SimpleRewardPreviewUI>())->ScreenCenter();
         EXPECT_NEAR(preview.x, chest.x, 2);
 
-        // Its bubble stands beside the chest, over the ladder, and turns to whichever side has room.
+        // Its bubble stands below its chest, where it hides no chest of the ladder, also at the ladder's far end.
         const Ref<Transform> shown =
             MissionCenterUI::Instance->GetComponentInChildren<SimpleRewardPreviewUI>()->GetTransform()->Find("Bubble");
         const auto bubble = [&] { return RectOf(shown)->ScreenRect(); };
-        EXPECT_GT(bubble().x, chest.x);
-        EXPECT_LT(bubble().y, RectOf(steps.front()->ClaimButton())->ScreenRect().YMax());
-        EXPECT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Left"));
+        const auto hidesNoChest = [&] {
+            for (const Ref<AchievementRewardUI>& step : steps)
+                if (bubble().Overlaps(RectOf(step->ClaimButton())->ScreenRect()))
+                    return false;
+            return true;
+        };
+        EXPECT_NEAR(bubble().Center().x, chest.x, 2);
+        EXPECT_LT(bubble().YMax(), RectOf(steps.front()->ClaimButton())->ScreenRect().y);
+        EXPECT_TRUE(hidesNoChest());
         const Vec2 last = RectOf(steps.back()->ClaimButton())->ScreenCenter();
         player.TapAt(last);
         player.Advance(1);
         ASSERT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble"));
-        EXPECT_LT(bubble().XMax(), last.x);
-        EXPECT_GE(bubble().x, 0);
-        EXPECT_TRUE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Right"));
-        EXPECT_FALSE(player.Sees("Mission Screen/Chest Preview/Bubble/Tail Left"));
+        EXPECT_NEAR(bubble().Center().x, last.x, 2);
+        EXPECT_TRUE(hidesNoChest());
+        EXPECT_LE(bubble().XMax(), Screen::Width());
     });
 }
 
