@@ -41,14 +41,20 @@ protected:
 class EnemyDiaryCardView : public DiaryCardView {
     ENGINE_TYPE(EnemyDiaryCardView, DiaryCardView)
 
+public:
     void Setup(DiaryInfoData& entry) override;
+
+private:
     void OnCardClick() override;
 };
 
 class ItemDiaryCardView : public DiaryCardView {
     ENGINE_TYPE(ItemDiaryCardView, DiaryCardView)
 
+public:
     void Setup(DiaryInfoData& entry) override;
+
+private:
     void OnCardClick() override;
 };
 

@@ -2,65 +2,126 @@
 
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "game/data/areas/AreaCollectionData.h"
-#include "game/data/areas/AreaId.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/progression/diary/DiaryManager.h"
-#include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/layout/ScrollViewFocusFunctions.h"
 
 #include <algorithm>
 
 namespace Pelanor {
 
-REGISTER(DiarySection, m_Title, m_Container, m_BossContainer);
-REGISTER(DiaryTab, m_CardTemplate, m_ScrollRect, m_SectionTemplate);
-REGISTER(EnemyDiaryTab, m_EnemyDiaryCollection, m_BossCardTemplate, LocalizedChapter, LocalizedArea);
-REGISTER(ItemDiaryTab, m_ItemSectionsInfo);
+REGISTER(AreaSection, m_NormalCardTemplate, m_BossCardTemplate, m_Title, m_Container, m_BossContainer,
+         m_NormalCardsContainer, m_BossCardsContainer, LocalizedChapter, LocalizedArea);
+REGISTER(ItemSection, m_CardTemplate, m_Title, m_Container);
+REGISTER(DiaryTab, m_ScrollRect);
+REGISTER(EnemyDiaryTab, m_EnemyDiaryCollection, m_AreaSections, m_Content);
+REGISTER(ItemDiaryTab, m_ItemSectionsInfo, m_ItemSections);
 
-void DiarySection::SetTitle(std::string title) { m_Title->SetText(std::move(title)); }
+namespace {
 
-void DiarySection::AddCard(const Prefab<DiaryCardView>& card, DiaryInfoData& entry, bool isBoss)
+template<class Card>
+void RefreshCards(const std::vector<Ref<Card>>& cards)
 {
-    const Ref<Transform> group = isBoss ? m_BossContainer : m_Container;
-    group->SetObjectActive(true);
-    _cards.push_back(Instantiate(card, group));
-    _cards.back()->Setup(entry);
-}
-
-void DiarySection::RefreshAllCards() const
-{
-    for (const Ref<DiaryCardView>& card : _cards)
+    for (const Ref<Card>& card : cards)
         card->RefreshUI();
 }
 
-bool DiarySection::HasClaimableReward() const
+template<class Card>
+bool AnyClaimable(const std::vector<Ref<Card>>& cards)
 {
-    return std::ranges::any_of(_cards, [](const Ref<DiaryCardView>& card) { return card->CanClaimNow(); });
+    return std::ranges::any_of(cards, [](const Ref<Card>& card) { return card->CanClaimNow(); });
 }
 
-Ref<DiarySection> DiaryTab::AddSection(std::string title)
+} // namespace
+
+// Sections
+
+void AreaSection::Setup(ChapterId chapter, int areaNumber, const AreaCollectionData::AreaData& area,
+                        Ref<DiaryCollection> diaryCollection)
 {
-    _sections.push_back(Instantiate(m_SectionTemplate, m_ScrollRect->Content));
-    _sections.back()->SetTitle(std::move(title));
-    return _sections.back();
+    _area = &area;
+    _diaryCollection = diaryCollection;
+    m_Title->SetText(fmt::format("{} {}: ", LocalizedChapter.Get(), ChapterNumber(chapter)) +
+                     fmt::format("{} {}", LocalizedArea.Get(), areaNumber));
+    SetupCards(m_NormalCards, m_NormalCardTemplate, m_Container, m_NormalCardsContainer, false);
+    SetupCards(m_BossCards, m_BossCardTemplate, m_BossContainer, m_BossCardsContainer, true);
 }
+
+void AreaSection::SetupCards(std::vector<Ref<EnemyDiaryCardView>>& cards,
+                             const Prefab<EnemyDiaryCardView>& cardTemplate, Ref<Transform> container,
+                             Ref<SceneObject> group, bool bosses)
+{
+    std::vector<Ref<EnemyEntityData>> kinds;
+    for (const Ref<EnemyEntityData>& enemy : _area->EnemyEntities)
+        if (enemy->m_IsBossEntity == bosses)
+            kinds.push_back(enemy);
+    while (cards.size() < kinds.size())
+        cards.push_back(Instantiate(cardTemplate, container));
+    for (int i = 0; i < Count(cards); ++i) {
+        DiaryInfoData* entry = InRange(kinds, i) ? _diaryCollection->Data.ValueOr(kinds[i]) : nullptr;
+        if (InRange(kinds, i) && !entry)
+            Log::Error("The diary has no entry for {}.", kinds[i]->Name());
+        cards[i]->SetObjectActive(entry != nullptr);
+        if (entry)
+            cards[i]->Setup(*entry);
+    }
+    group->SetActive(!kinds.empty());
+}
+
+void AreaSection::RefreshAllCards()
+{
+    RefreshCards(m_NormalCards);
+    RefreshCards(m_BossCards);
+}
+
+bool AreaSection::HasClaimableReward() const { return AnyClaimable(m_NormalCards) || AnyClaimable(m_BossCards); }
+
+void ItemSection::Setup(const ItemDiaryTab::ItemSectionInfo& sectionInfo)
+{
+    m_Title->SetText(sectionInfo.m_LocalizedSectionName ? sectionInfo.m_LocalizedSectionName.Get()
+                                                        : sectionInfo.m_SectionName);
+    _equipmentDiaryCollection = sectionInfo.m_DiaryCollection;
+    const auto& entries = _equipmentDiaryCollection->Data;
+    while (m_NormalCards.size() < entries.size())
+        m_NormalCards.push_back(Instantiate(m_CardTemplate, m_Container));
+    int i = 0;
+    for (const auto& [subject, entry] : entries) {
+        m_NormalCards[i]->Setup(*entry);
+        m_NormalCards[i++]->SetObjectActive(true);
+    }
+    for (; i < Count(m_NormalCards); ++i)
+        m_NormalCards[i]->SetObjectActive(false);
+}
+
+void ItemSection::RefreshAllCards() { RefreshCards(m_NormalCards); }
+
+bool ItemSection::HasClaimableReward() const { return AnyClaimable(m_NormalCards); }
+
+// Tabs
 
 void DiaryTab::Show()
 {
     SimpleTab::Show();
-    RefreshAllCards();
-    m_ScrollRect->SetVerticalPosition(1);
+    ResetScroll();
 }
+
+void DiaryTab::ResetScroll() { m_ScrollRect->SetVerticalPosition(1); }
 
 void DiaryTab::RefreshAllCards()
 {
-    for (const Ref<DiarySection>& section : _sections)
+    for (const Ref<IDiarySection>& section : Sections)
         section->RefreshAllCards();
+}
+
+bool DiaryTab::HasClaimableReward() const
+{
+    return std::ranges::any_of(Sections,
+                               [](const Ref<IDiarySection>& section) { return section->HasClaimableReward(); });
 }
 
 int DiaryTab::CountClaimableSteps() const
@@ -72,18 +133,36 @@ int DiaryTab::CountClaimableSteps() const
     return steps;
 }
 
-Ref<DiarySection> DiaryTab::FirstClaimableSection() const
-{
-    for (const Ref<DiarySection>& section : _sections)
-        if (section->HasClaimableReward())
-            return section;
-    return nullptr;
-}
-
 void DiaryTab::ScrollToProperSection()
 {
-    if (const Ref<DiarySection> section = FirstClaimableSection())
-        StartRoutine(ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, RectOf(section), 2));
+    for (const Ref<IDiarySection>& section : Sections)
+        if (section->HasClaimableReward())
+            return ScrollToSection(section->SectionRectTransform());
+}
+
+void DiaryTab::ScrollToSection(Ref<RectTransform> scrollRect)
+{
+    if (scrollRect)
+        StartRoutine(ScrollAfterAFrame(scrollRect));
+}
+
+Routine DiaryTab::ScrollAfterAFrame(Ref<RectTransform> scrollRect)
+{
+    // The sections' sizes settle in the frame after they are shown.
+    co_await NextFrame();
+    co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, scrollRect, 2);
+}
+
+void EnemyDiaryTab::OnCreate()
+{
+    DiaryTab::OnCreate();
+    StartRoutine(RebuildContentLater());
+}
+
+Routine EnemyDiaryTab::RebuildContentLater()
+{
+    co_await Frames(3);
+    Layout::MarkForRebuild(RectOf(m_Content));
 }
 
 void EnemyDiaryTab::Init()
@@ -93,18 +172,19 @@ void EnemyDiaryTab::Init()
     std::vector<AreaId> ids;
     for (const auto& [id, area] : areas)
         ids.push_back(id);
-    std::ranges::sort(ids);
+    std::ranges::stable_sort(ids);
 
-    for (const AreaId& id : ids) {
-        const Ref<DiarySection> section = AddSection(fmt::format(
-            "{} {}: {} {}", LocalizedChapter.Get(), ChapterNumber(id.Chapter), LocalizedArea.Get(), id.AreaNumber));
-        for (const Ref<EnemyEntityData>& enemy : areas.at(id).EnemyEntities) {
-            if (DiaryInfoData* entry = m_EnemyDiaryCollection->Data.ValueOr(enemy))
-                section->AddCard(enemy->m_IsBossEntity ? m_BossCardTemplate : m_CardTemplate, *entry,
-                                 enemy->m_IsBossEntity);
-            else
-                Log::Error("The diary has no entry for {}.", enemy->Name());
-        }
+    // Without a placed section there is nothing to copy, and the tab stays empty.
+    while (!m_AreaSections.empty() && m_AreaSections.size() < ids.size())
+        m_AreaSections.push_back(Instantiate(m_AreaSections.front(), m_Content));
+    Sections.clear();
+    for (int i = 0; i < Count(m_AreaSections); ++i) {
+        const Ref<AreaSection> section = m_AreaSections[i];
+        section->SetObjectActive(InRange(ids, i));
+        if (!InRange(ids, i))
+            continue;
+        section->Setup(ids[i].Chapter, ids[i].AreaNumber, areas.at(ids[i]), m_EnemyDiaryCollection);
+        Sections.push_back(section);
     }
     GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(this, &EnemyDiaryTab::OnKillRecorded);
 }
@@ -124,11 +204,12 @@ void EnemyDiaryTab::UnInit() { GameplayRecords::Instance->OnKillCountRecordUpdat
 
 void ItemDiaryTab::Init()
 {
-    for (const ItemSectionInfo& info : m_ItemSectionsInfo) {
-        _collections.push_back(info.m_DiaryCollection);
-        const Ref<DiarySection> section = AddSection(info.m_LocalizedSectionName.Get());
-        for (const auto& [subject, entry] : info.m_DiaryCollection->Data)
-            section->AddCard(m_CardTemplate, *entry);
+    Sections.assign(m_ItemSections.begin(), m_ItemSections.end());
+    _collections.clear();
+    for (int i = 0; i < Count(m_ItemSectionsInfo); ++i) {
+        _collections.push_back(m_ItemSectionsInfo[i].m_DiaryCollection);
+        if (InRange(m_ItemSections, i))
+            m_ItemSections[i]->Setup(m_ItemSectionsInfo[i]);
     }
     GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, &ItemDiaryTab::RefreshItem);
     if (ItemInventory::Instance)

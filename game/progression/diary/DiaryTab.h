@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Prelude.h"
+#include "game/data/areas/AreaCollectionData.h"
+#include "game/data/areas/AreaId.h"
 #include "game/progression/diary/DiaryCardView.h"
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
@@ -13,25 +16,46 @@ class Text;
 
 namespace Pelanor {
 
-class DiaryCardView;
 class DiaryCollection;
 class EnemyEntityData;
 class ItemData;
+class ItemSection;
 
-/// A titled group of cards: the creatures of an area, or a kind of gear.
-class DiarySection : public Component {
-    ENGINE_TYPE(DiarySection, Component)
+/// A titled group of cards on a diary tab.
+struct IDiarySection {
+    virtual ~IDiarySection() = default;
+
+    /// Switched-off cards too.
+    virtual void RefreshAllCards() = 0;
+    virtual bool HasClaimableReward() const = 0;
+    virtual Ref<RectTransform> SectionRectTransform() const = 0;
+};
+
+/// The creatures of one area, bosses apart.
+class AreaSection : public Component, public IDiarySection {
+    ENGINE_TYPE(AreaSection, Component)
 
 public:
-    void SetTitle(std::string title);
-    void AddCard(const Prefab<DiaryCardView>& card, DiaryInfoData& entry, bool isBoss = false);
-    void RefreshAllCards() const;
-    bool HasClaimableReward() const;
+    void Setup(ChapterId chapter, int areaNumber, const AreaCollectionData::AreaData& area,
+               Ref<DiaryCollection> diaryCollection);
+    void RefreshAllCards() override;
+    bool HasClaimableReward() const override;
+    Ref<RectTransform> SectionRectTransform() const override { return RectOf(this); }
 
 private:
+    void SetupCards(std::vector<Ref<EnemyDiaryCardView>>& cards, const Prefab<EnemyDiaryCardView>& cardTemplate,
+                    Ref<Transform> container, Ref<SceneObject> group, bool bosses);
+
+    Prefab<EnemyDiaryCardView> m_NormalCardTemplate, m_BossCardTemplate;
     Ref<Text> m_Title;
     Ref<Transform> m_Container, m_BossContainer;
-    std::vector<Ref<DiaryCardView>> _cards;
+    Ref<SceneObject> m_NormalCardsContainer, m_BossCardsContainer;
+    /// Only ever growing; cards that are not needed are switched off.
+    std::vector<Ref<EnemyDiaryCardView>> m_NormalCards, m_BossCards;
+    LocalizedString LocalizedChapter, LocalizedArea;
+
+    Ref<DiaryCollection> _diaryCollection;
+    const AreaCollectionData::AreaData* _area = nullptr;
 };
 
 /// A scrolling page of sections.
@@ -43,53 +67,80 @@ public:
     virtual void UnInit() {}
     void Show() override;
     void RefreshAllCards();
-    bool HasClaimableReward() const { return FirstClaimableSection() != nullptr; }
+    bool HasClaimableReward() const;
     void ScrollToProperSection();
+    void ScrollToSection(Ref<RectTransform> scrollRect);
+    void ResetScroll();
+    /// For the diary button, when it has no badge group of its own.
     int CountClaimableSteps() const;
 
     /// A subject's progress changed while the tab was open.
     Event<DiaryInfoData&> OnUpdate;
+    std::vector<Ref<IDiarySection>> Sections;
 
 protected:
-    Ref<DiarySection> AddSection(std::string title);
-
-    Prefab<DiaryCardView> m_CardTemplate;
+    Ref<ScrollView> m_ScrollRect;
     std::vector<Ref<DiaryCollection>> _collections;
 
 private:
-    Ref<DiarySection> FirstClaimableSection() const;
-
-    Ref<ScrollView> m_ScrollRect;
-    Prefab<DiarySection> m_SectionTemplate;
-    std::vector<Ref<DiarySection>> _sections;
+    Routine ScrollAfterAFrame(Ref<RectTransform> scrollRect);
 };
 
 class EnemyDiaryTab : public DiaryTab {
     ENGINE_TYPE(EnemyDiaryTab, DiaryTab)
 
+    void OnCreate() override;
     void Init() override;
     void UnInit() override;
     void OnKillRecorded(Ref<EnemyEntityData> enemy);
+    Routine RebuildContentLater();
 
     Ref<DiaryCollection> m_EnemyDiaryCollection;
-    Prefab<DiaryCardView> m_BossCardTemplate;
-    LocalizedString LocalizedChapter, LocalizedArea;
+    /// At least one is placed; the first is copied for further areas.
+    std::vector<Ref<AreaSection>> m_AreaSections;
+    Ref<Transform> m_Content;
 };
 
 class ItemDiaryTab : public DiaryTab {
     ENGINE_TYPE(ItemDiaryTab, DiaryTab)
 
+public:
     struct ItemSectionInfo {
+        std::string m_SectionName;
+        /// Used when set.
         LocalizedString m_LocalizedSectionName;
         Ref<DiaryCollection> m_DiaryCollection;
-        FIELDS(m_LocalizedSectionName, m_DiaryCollection)
+        FIELDS(m_SectionName, m_LocalizedSectionName, m_DiaryCollection)
     };
 
+private:
     void Init() override;
     void UnInit() override;
     void RefreshItem(Ref<ItemData> item);
 
     std::vector<ItemSectionInfo> m_ItemSectionsInfo;
+    /// One for each info.
+    std::vector<Ref<ItemSection>> m_ItemSections;
+};
+
+/// One group of gear.
+class ItemSection : public Component, public IDiarySection {
+    ENGINE_TYPE(ItemSection, Component)
+
+public:
+    void Setup(const ItemDiaryTab::ItemSectionInfo& sectionInfo);
+    void RefreshAllCards() override;
+    bool HasClaimableReward() const override;
+    Ref<RectTransform> SectionRectTransform() const override { return RectOf(this); }
+
+private:
+    Prefab<ItemDiaryCardView> m_CardTemplate;
+    Ref<Text> m_Title;
+    Ref<Transform> m_Container;
+    /// Only ever growing.
+    std::vector<Ref<ItemDiaryCardView>> m_NormalCards;
+
+    Ref<DiaryCollection> _equipmentDiaryCollection;
 };
 
 } // namespace Pelanor

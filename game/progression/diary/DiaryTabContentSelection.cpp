@@ -25,6 +25,7 @@ void DiaryTabContentSelection::OnTabButtonClicked(int tabIndex)
 
 void DiaryTabContentSelection::SwitchToTab(int tabIndex)
 {
+    // A default index out of range would otherwise switch to a content that is not there.
     if (tabIndex == _currentTabIndex || tabIndex < 0 || tabIndex >= Count(m_Contents))
         return;
     for (const Ref<RectTransform>& content : m_Contents)

@@ -83,8 +83,16 @@ TEST_F(GameTest, TheOpenDiaryTalliesNewKillsAndItsGearPageListsEveryPerk)
             << player.Reads("Diary Screen/Claim All/Price");
         EXPECT_EQ(player.Reads("Diary Screen/Creatures/Bar/Label"), "100/1") << "the card counts past its target";
 
-        // A weapon found shows on its page with what it becomes at the top rarity.
+        // A weapon found while another tab is open shows from the next opening, with what it becomes at the top
+        // rarity.
         GameplayRecords::Instance->UpdateItemReceivedRecord(Assets::Load<ItemData>("Driftwood Club"));
+        player.Tap("Diary Screen/Gear Tab");
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Diary Screen/Gear/Open"));
+        player.Tap("Diary Screen/Close");
+        player.Advance(1);
+        player.Tap("Diary Button");
+        player.Advance(1);
         player.Tap("Diary Screen/Gear Tab");
         player.Advance(1);
         player.Tap("Diary Screen/Gear/Open");
