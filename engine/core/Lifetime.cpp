@@ -45,7 +45,12 @@ void Lifetime::RenewLifetime()
     BeginLifetime();
 }
 
-Object::Object() { Detail::g_Slots[static_cast<std::uint32_t>(GetHandle().Key())].nextFree = 1; }
+Object::Object()
+{
+    static std::uint64_t made = 0;
+    m_InstanceId = ++made;
+    Detail::g_Slots[static_cast<std::uint32_t>(GetHandle().Key())].nextFree = 1;
+}
 
 Object* Detail::ObjectOf(Handle handle)
 {

@@ -48,12 +48,15 @@ public:
     virtual const std::string& Name() const = 0;
     /// Where to find it, for messages.
     virtual std::string Path() const = 0;
+    /// Grows with each object made in the process, so it orders objects by their making; never reused.
+    std::uint64_t InstanceId() const { return m_InstanceId; }
 
 private:
     friend class Cloner;
     friend class World;
     using Lifetime::EndLifetime;
     Object* m_Clone = nullptr;
+    std::uint64_t m_InstanceId;
 };
 
 namespace Detail {

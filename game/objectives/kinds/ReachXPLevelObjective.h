@@ -4,6 +4,9 @@
 
 namespace Pelanor {
 
+class Currency;
+class UserLevelsData;
+
 /// Measures the experience between the start of the present level and the required one.
 class XPLevelTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(XPLevelTracker, ObjectiveProgressTracker)
@@ -17,7 +20,11 @@ public:
 
 private:
     int _requiredLevel = 1;
+    int64_t _requiredXP = 0;
     int64_t _startLevelXP = 0;
+    Ref<Currency> _xp;
+    /// The gameplay scene's; none outside it.
+    Ref<UserLevelsData> _playerUsersLevelData;
     int64_t _maxLevel = 0;
 };
 
@@ -36,6 +43,11 @@ public:
     void CheckForAutoCompletion() override { EnsureTracker<XPLevelTracker>().CheckForCompletion(); }
 
 private:
+    void OnInitialize() override
+    {
+        Base::OnInitialize();
+        EnsureTracker<XPLevelTracker>();
+    }
     void CalculateMaxValue() override;
 
     int m_RequiredLevel = 1;

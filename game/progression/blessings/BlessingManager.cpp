@@ -25,6 +25,15 @@ namespace {
 
 TimeSpan WholeSeconds(float duration) { return TimeSpan::FromSeconds(std::trunc(duration)); }
 
+/// By the order of their making, the last made first; the signs are authored in that order.
+std::vector<Ref<BlessingButtonState>> FindSigns()
+{
+    std::vector<Ref<BlessingButtonState>> signs = FindComponents<BlessingButtonState>(Inactive::Include);
+    std::ranges::stable_sort(signs, {}, [](const Ref<BlessingButtonState>& sign) { return sign->InstanceId(); });
+    std::ranges::reverse(signs);
+    return signs;
+}
+
 } // namespace
 
 void BlessingManager::OnCreate()
@@ -39,7 +48,7 @@ void BlessingManager::OnCreate()
             RestoreState(entry->second);
     }
     // The HUD signs show their blessings before the screen is first made.
-    const auto signs = FindComponents<BlessingButtonState>(Inactive::Include);
+    const auto signs = FindSigns();
     for (size_t i = 0; i < std::min(signs.size(), definitions.size()); ++i)
         signs[i]->InitializeButton(definitions[i]);
 }
@@ -158,9 +167,9 @@ void BlessingManager::Deactivate(StatBoostType type)
     CurrentlyActivatedBoosters.erase(type);
     state.Stat()->SetTemporaryMultiplier(1);
 
+    state.Data().SetBlessingUsedOnceKey();
     DeleteDataByKey(state.Data().TempMulStartKey());
     DeleteDataByKey(state.Data().TempMulValueKey());
-    state.Data().SetBlessingUsedOnceKey();
 
     const Ref<BlessingItem> item = state.Card ? state.Card : state.Definition;
     RefreshOthersOfType(item);
@@ -199,6 +208,7 @@ void BlessingManager::RegisterUI(Ref<BlessingUI> screen)
     if (!screen || (screen == m_BlessingUI && !m_BlessingItems.empty()))
         return;
     m_BlessingUI = screen;
+    _blessingTutorial = screen->GetComponent<BlessingTutorial>();
     m_BlessingItems = screen->BlessingItems();
     for (auto& [type, state] : _runtimeStates) {
         const auto isOfType = [type](const Ref<BlessingItem>& item) { return item->Data.BoostType() == type; };
@@ -207,7 +217,7 @@ void BlessingManager::RegisterUI(Ref<BlessingUI> screen)
     }
     for (const Ref<BlessingItem>& item : m_BlessingItems)
         item->Initialize();
-    const auto signs = FindComponents<BlessingButtonState>(Inactive::Include);
+    const auto signs = FindSigns();
     for (size_t i = 0; i < std::min(signs.size(), m_BlessingItems.size()); ++i)
         signs[i]->InitializeButton(m_BlessingItems[i]);
 }
@@ -269,14 +279,16 @@ void BlessingManager::StartBlessingTutorial(bool enableClickRestriction)
 {
     if (UIPanel::IsOpeningUI() || !EnsureUI())
         return;
-    m_BlessingUI->GetComponent<BlessingTutorial>()->StartTutorial(enableClickRestriction);
+    if (_blessingTutorial)
+        _blessingTutorial->StartTutorial(enableClickRestriction);
 }
 
 void BlessingManager::TryAttentionGrabbingOnStart()
 {
-    if (!EnsureUI() || !IsAnyIdle() || m_BlessingUI->GetComponent<BlessingTutorial>()->ShowHandOnStart())
+    if (!EnsureUI())
         return;
-    if (m_AttentionGrabber)
+    const bool allRunning = GetActiveBlessingCount() > 2;
+    if ((allRunning || !_blessingTutorial || !_blessingTutorial->ShowHandOnStart()) && m_AttentionGrabber)
         m_AttentionGrabber->GrabAttentionIfAnyBlessingAvailable(1);
 }
 
@@ -300,7 +312,10 @@ void BlessingManager::DeleteDataByKey(std::string_view key) { SaveSystem::Delete
 
 bool BlessingManager::IsTemporaryBoosterAvailable(float duration, std::string_view startKey)
 {
+    if (!SaveSystem::HasKey(startKey))
+        return false;
     const DateTime start = DateTime::FromTicks(SavedTicks::Read(startKey, 0));
+    // A clock set back before the start would stretch the blessing by as much; it counts from now instead.
     if (start > Clock::UtcNow()) {
         SavedTicks::Write(startKey, Clock::UtcNow().ticks);
         return true;

@@ -11,6 +11,7 @@ class Sprite;
 namespace Pelanor {
 
 class BlessingItem;
+class BlessingTutorial;
 class BlessingUI;
 class NewFeatureUnlock;
 class PopupButtonLoader;
@@ -106,6 +107,8 @@ private:
     Ref<BlessingUI> m_BlessingUI;
     std::vector<Ref<BlessingItem>> m_BlessingItems;
     Ref<PopupButtonLoader> _popupLoader;
+    /// None when the screen carries no tutorial.
+    OptionalRef<BlessingTutorial> _blessingTutorial;
     OrderedMap<StatBoostType, BlessingRuntimeState> _runtimeStates;
     bool _isPaused = false;
     bool _showUnlockAnimation = false;

@@ -4,6 +4,7 @@
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/upgrades/BoosterData.h"
+#include "game/progression/blessings/BlessingButtonState.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/blessings/ZodeBuffAttention.h"
 #include "tests/support/GameTest.h"
@@ -25,6 +26,12 @@ TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
         player.Advance(1);
         player.Screenshot("blessings");
         EXPECT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+        // Each HUD sign tells of the blessing that its place and name promise.
+        const Ref<BlessingItem> damage =
+            BlessingManager::Instance->CurrentlyActivatedBoosters.at(StatBoostType::Damage);
+        for (const Ref<BlessingButtonState>& sign : FindComponents<BlessingButtonState>(Inactive::Include))
+            EXPECT_EQ(sign->IsMatchingBlessing(damage), sign->GetSceneObject()->Name() == "Damage Sign")
+                << sign->GetSceneObject()->Name();
     });
     Start([](Player& player) {
         player.Advance(4);
