@@ -31,10 +31,29 @@ WorldUITutorialHandler* Overlay() { return WorldUITutorialHandler::Instance.Get(
 
 Ref<BaseSideQuest> NPCSpawnedFocusTutorial::Quest() const { return m_SideQuestGiver->SideQuest(); }
 
+std::string NPCSpawnedFocusTutorial::QuestCode() const
+{
+    // The giver gives its quest the area's name only once the gameplay scene has loaded, which may come after this
+    // component's first frame; the keys take the code that the quest will have, or a run would read one key and
+    // write another, and show the hint again at every start.
+    const std::string area = AreaManager::GetAreaName(m_SideQuestGiver->GetSceneObject());
+    return Quest()->CodeWith(area.empty() ? area : area + " - ");
+}
+
+std::string NPCSpawnedFocusTutorial::HaveShownFocusTutorialSaveKey() const
+{
+    return "NPC_SPAWN_FOCUS_TUTORIAL_" + QuestCode();
+}
+
 std::string NPCSpawnedFocusTutorial::HintKey(Hint hint) const
 {
-    constexpr std::array names{"hint_focus", "hint_start", "hint_complete", "hint_popup"};
-    return Quest()->GetSaveKey(names[static_cast<int>(hint)]);
+    switch (hint) {
+    case Hint::Focus: return HaveShownFocusTutorialSaveKey();
+    case Hint::Start: return questStartInteractionTutorialSaveKey;
+    case Hint::Complete: return questCompleteInteractionTutorialSaveKey;
+    case Hint::Popup: return questCompletionPopupTutorialSaveKey;
+    }
+    return {};
 }
 
 bool NPCSpawnedFocusTutorial::WasShown(Hint hint) const
@@ -42,14 +61,16 @@ bool NPCSpawnedFocusTutorial::WasShown(Hint hint) const
     const std::string key = HintKey(hint);
     if (SaveSystem::HasKey(key))
         return SaveSystem::GetBool(key);
-    // The old name took the quest's code, which gains the giver's area once the level is up: either may be saved.
-    constexpr std::array formerNames{"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
-                                     "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"};
-    const std::string area = AreaManager::GetAreaName(m_SideQuestGiver->GetSceneObject());
-    const std::array codes{Quest()->Code(), Quest()->CodeWith({}), Quest()->CodeWith(area + " - ")};
+    // Earlier saves kept the flag under the quest's save name, or under its code before the area was known: a flag
+    // found there is moved once.
+    constexpr std::array prefixes{"NPC_SPAWN_FOCUS_TUTORIAL_", "QUEST_START_INTERACTION_TUTORIAL_",
+                                  "QUEST_COMPLETE_INTERACTION_TUTORIAL_", "QUEST_COMPLETION_POPUP_TUTORIAL_"};
+    constexpr std::array names{"hint_focus", "hint_start", "hint_complete", "hint_popup"};
+    const int index = static_cast<int>(hint);
     bool shown = false;
-    for (const std::string& code : codes)
-        if (const std::string former = formerNames[static_cast<int>(hint)] + code; SaveSystem::HasKey(former)) {
+    for (const std::string& former : {Quest()->GetSaveKey(names[index]), prefixes[index] + Quest()->CodeWith({}),
+                                      prefixes[index] + Quest()->Code()})
+        if (former != key && SaveSystem::HasKey(former)) {
             shown = shown || SaveSystem::GetBool(former);
             SaveSystem::DeleteKey(former);
         }
@@ -65,6 +86,10 @@ void NPCSpawnedFocusTutorial::Start()
     if (!WasShown(Hint::Focus) && PlayerBaseOperations::Instance)
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
                                                                        &NPCSpawnedFocusTutorial::OnPlayerEnterBase);
+    const std::string code = QuestCode();
+    questStartInteractionTutorialSaveKey = "QUEST_START_INTERACTION_TUTORIAL_" + code;
+    questCompleteInteractionTutorialSaveKey = "QUEST_COMPLETE_INTERACTION_TUTORIAL_" + code;
+    questCompletionPopupTutorialSaveKey = "QUEST_COMPLETION_POPUP_TUTORIAL_" + code;
 
     // One subscription for each interaction hint that is still to come.
     if (enableQuestStartInteractionTutorial && !WasShown(Hint::Start))

@@ -17,9 +17,10 @@ class NPCSpawnedFocusTutorial : public Component {
 public:
     ENGINE_NESTED_ENUM(Hint, Focus, Start, Complete, Popup);
 
-    /// Kept under the quest's save name, which stays when the quest moves to another area or is reworded.
+    std::string HaveShownFocusTutorialSaveKey() const;
+    /// The three interaction hints' keys are built on the first frame.
     std::string HintKey(Hint hint) const;
-    /// Also takes over a flag that older saves kept under the quest's code.
+    /// Also takes over a flag that older saves kept under another key.
     bool WasShown(Hint hint) const;
     bool IsHandTutorialActive() const { return isHandTutorialActive; }
 
@@ -35,6 +36,7 @@ private:
     void OnQuestPopUpClosed(Ref<BaseSideQuest> quest);
     void StopSpawnFocus();
     Ref<BaseSideQuest> Quest() const;
+    std::string QuestCode() const;
     void MarkShown(Hint hint) const;
 
     bool enableNPCSpawnFocusTutorial = true;
@@ -44,6 +46,9 @@ private:
     OptionalRef<ScriptableInteger> m_RequiredXp;
     Ref<SideQuestGiver> m_SideQuestGiver;
 
+    std::string questStartInteractionTutorialSaveKey;
+    std::string questCompleteInteractionTutorialSaveKey;
+    std::string questCompletionPopupTutorialSaveKey;
     Sequence npcSpawnFocusSequence;
     bool isHandTutorialActive = false;
 };

@@ -114,6 +114,7 @@ TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedA
     Start([](Player& player) {
         const Ref<SideQuestGiver> waddles = SceneObject::Find("Waddles")->GetComponent<SideQuestGiver>();
         const std::string key = WaddlesHints()->HintKey(NPCSpawnedFocusTutorial::Hint::Focus);
+        EXPECT_EQ(key, "NPC_SPAWN_FOCUS_TUTORIAL_" + waddles->SideQuest()->Code()) << "the code with the area in it";
         EnterNest(player);
         player.Advance(4);
         EXPECT_FALSE(SaveSystem::GetBool(key));
@@ -174,7 +175,7 @@ TEST_F(GiverIntroduction, AGiverShownOnceIsNotShownAgainAfterTheGameIsKilledDuri
     });
 }
 
-/// Older saves named the flags after the quest's code, with or without the giver's area in it.
+/// Older saves named the flags after the quest's save name, or after its code before the giver's area was in it.
 class FormerHintKey : public GiverIntroduction, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FormerHintKey, StaysShownAndIsKeptUnderTheNewNameOnly)
@@ -196,4 +197,4 @@ TEST_P(FormerHintKey, StaysShownAndIsKeptUnderTheNewNameOnly)
 
 INSTANTIATE_TEST_SUITE_P(GiverIntroduction, FormerHintKey,
                          testing::Values("NPC_SPAWN_FOCUS_TUTORIAL_Ch1_Noisy_Neighbours",
-                                         "NPC_SPAWN_FOCUS_TUTORIAL_Ch1_Area_2_Noisy_Neighbours"));
+                                         "SQ_Ch1 - Noisy Neighbours - Single_hint_focus"));
