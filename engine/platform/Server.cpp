@@ -9,8 +9,11 @@
 #include "engine/platform/WebRequest.h"
 
 #include <csignal>
+#include <cstring>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace Engine::Server {
 namespace {
@@ -42,6 +45,172 @@ void Serve(const httplib::Request& incoming, httplib::Response& outgoing)
 }
 
 WebResponse AnswerHealth(const WebRequest&) { return {200, "ok", {{"Content-Type", "text/plain"}}}; }
+
+using Clock = std::chrono::steady_clock;
+
+// The library's own time-out starts again with every byte, so that a client sending one now and then would hold its
+// connection for ever. A request's head and body must arrive within this, however they trickle in.
+constexpr auto RequestDeadline = std::chrono::seconds(5);
+constexpr auto KeepAliveWait = std::chrono::seconds(5);
+constexpr auto WriteWait = std::chrono::seconds(5);
+constexpr int KeepAliveRequests = 5;
+// Each connection has a thread of its own, so that stalled ones hold up nobody else; this many at once at most.
+constexpr int MostConnections = 256;
+
+thread_local bool t_Refused = false;
+
+/// A connection's stream: buffered reads that fail once the request's deadline has passed or the server stops.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(int socket, const std::atomic<bool>& stopping) : m_Socket(socket), m_Stopping(stopping) {}
+
+    void BeginRequest() { m_Deadline = Clock::now() + RequestDeadline; }
+
+    /// Whether another request begins within the keep-alive wait.
+    bool AwaitRequest() const { return m_Begin < m_End || Wait(POLLIN, Clock::now() + KeepAliveWait); }
+
+    bool is_readable() const override { return m_Begin < m_End || Wait(POLLIN, m_Deadline); }
+    bool is_writable() const override { return Wait(POLLOUT, Clock::now() + WriteWait); }
+
+    ssize_t read(char* ptr, size_t size) override
+    {
+        if (m_Begin == m_End) {
+            if (!Wait(POLLIN, m_Deadline))
+                return -1;
+            ssize_t count;
+            do
+                count = recv(m_Socket, m_Buffer.data(), m_Buffer.size(), 0);
+            while (count < 0 && errno == EINTR);
+            if (count <= 0)
+                return count;
+            m_Begin = 0;
+            m_End = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, m_End - m_Begin);
+        std::memcpy(ptr, m_Buffer.data() + m_Begin, count);
+        m_Begin += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        return is_writable() ? send(m_Socket, ptr, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return m_Socket; }
+
+private:
+    /// Polls in short slices, so that a stopping server is not kept waiting.
+    bool Wait(short events, Clock::time_point until) const
+    {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+            if (left.count() <= 0 || m_Stopping)
+                return false;
+            pollfd entry{m_Socket, events, 0};
+            const int ready = poll(&entry, 1, static_cast<int>(std::min<int64_t>(left.count(), 100)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
+    void Address(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (get(m_Socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            ip = text.data();
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    const int m_Socket;
+    const std::atomic<bool>& m_Stopping;
+    Clock::time_point m_Deadline = Clock::now() + RequestDeadline;
+    std::array<char, 16 << 10> m_Buffer{};
+    size_t m_Begin = 0, m_End = 0;
+};
+
+/// Runs each connection on a thread of its own, and turns away those beyond the most.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override
+    {
+        std::unique_lock lock(m_Mutex);
+        if (m_Running < MostConnections) {
+            try {
+                std::thread([this, serve] {
+                    serve();
+                    const std::lock_guard ended(m_Mutex);
+                    --m_Running;
+                    m_Ended.notify_all();
+                }).detach();
+                ++m_Running;
+                return;
+            } catch (const std::system_error&) {
+            }
+        }
+        lock.unlock();
+        // Refused here, at once: the connection is closed without a word.
+        t_Refused = true;
+        serve();
+        t_Refused = false;
+    }
+
+    void shutdown() override
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Ended.wait(lock, [this] { return m_Running == 0; });
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Ended;
+    int m_Running = 0;
+};
+
+class GuardedServer : public httplib::Server {
+public:
+    GuardedServer()
+    {
+        new_task_queue = [] { return new ConnectionThreads; };
+    }
+
+    void Stop()
+    {
+        m_Stopping = true;
+        stop();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        bool served = false;
+        if (!t_Refused) {
+            DeadlineStream stream(socket, m_Stopping);
+            for (int left = KeepAliveRequests; left > 0 && !m_Stopping; --left) {
+                if (left < KeepAliveRequests && !stream.AwaitRequest())
+                    break;
+                stream.BeginRequest();
+                bool closed = false;
+                served = process_request(stream, left == 1, closed, nullptr);
+                if (!served || closed)
+                    break;
+            }
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    std::atomic<bool> m_Stopping = false;
+};
 
 } // namespace
 
@@ -75,7 +244,7 @@ int Main(const std::vector<std::string>& arguments)
     Random::Seed(Random::Entropy());
     Random::SeedIds(Random::Entropy());
 
-    httplib::Server server;
+    GuardedServer server;
     server.set_payload_max_length(16 << 20);
     server.set_socket_options([](int socket) {
         // The default would let a second server share the port unnoticed.
@@ -96,7 +265,7 @@ int Main(const std::vector<std::string>& arguments)
     const std::jthread watcher([&](std::stop_token ended) {
         while (!ended.stop_requested() && !(Application::IsQuitRequested() && server.is_running()))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        server.stop();
+        server.Stop();
     });
     Log::Info("Listening on http://{}:{}", Host, port);
     return server.listen_after_bind() ? 0 : 1;

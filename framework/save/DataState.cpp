@@ -18,6 +18,9 @@ std::optional<DataState> DataState::FromJson(std::string_view text)
         return std::nullopt;
     if (!json->IsObject() || (items && !items->IsObject()))
         throw SaveReadError("The text is JSON, but not a profile.");
+    // Every profile that the game writes has the member, so one without it lost its data.
+    if (!items)
+        throw SaveReadError("The profile has no \"dataItems\".");
 
     DataState state;
     for (const auto& [key, value] : json->Get("dataItems").Members()) {

@@ -9,6 +9,9 @@ namespace Kestra {
 
 using DataItems = OrderedMap<std::string, std::string>;
 
+/// Larger save files are damaged ones: a real profile holds some dozens of kilobytes.
+inline constexpr size_t MaxSaveBytes = 16 << 20;
+
 /// A save file or text that cannot be read.
 struct SaveReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -16,7 +19,8 @@ struct SaveReadError : std::runtime_error {
 
 /// Everything that is saved: text under text keys.
 struct DataState {
-    /// Nothing for a blank text or null items; throws `SaveReadError` for anything else that is no profile.
+    /// Nothing for a blank text or null items; throws `SaveReadError` for anything else that is no profile, also for an
+    /// object without "dataItems".
     static std::optional<DataState> FromJson(std::string_view text);
     /// Compact, with the one member "dataItems".
     std::string ToJson() const;

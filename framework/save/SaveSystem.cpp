@@ -126,14 +126,19 @@ void SaveSystem::LoadAllData()
 
     // Without a profile the backup is ignored: deleting the file is how one starts afresh.
     bool loaded = false;
-    if (Files::Exists(GetPath())) {
+    _isNewGame = !Files::Exists(GetPath());
+    if (!_isNewGame) {
         loaded = Load(GetPath());
         _profileIsDamaged = !loaded;
     }
     if (_profileIsDamaged) {
-        if (!Files::Copy(GetPath(), GetPath() += ".corrupt"))
+        if (!Files::Copy(GetPath(), GetPath() += ".corrupt", Files::Sync::No, MaxSaveBytes))
             Log::Warning("Could not keep a copy of the damaged save file: {}", Files::LastError());
         loaded = Files::Exists(GetBackupPath()) && Load(GetBackupPath());
+    }
+    if (loaded && Data.dataItems.empty() && Files::Exists(GetBackupPath())) {
+        Log::Warning("The save file holds no data; the backup is kept as it is");
+        _backupKept = true;
     }
     if (!loaded) {
         for (const Ref<SaveDataScriptable>& sds : m_Config.m_SaveDataScriptable) {
@@ -293,14 +298,27 @@ bool SaveSystem::Save(bool includeSaveDataScriptables)
 
 bool SaveSystem::CreateBackup()
 {
-    return !Open()._profileIsDamaged && Files::Copy(GetPath(), GetBackupPath(), Files::Sync::Yes);
+    const SaveSystem& store = Open();
+    return !store._profileIsDamaged && !store._backupKept &&
+           Files::Copy(GetPath(), GetBackupPath(), Files::Sync::Yes, MaxSaveBytes);
 }
+
+void SaveSystem::KeepBackup()
+{
+    // Without a backup there is nothing to keep, and the first one is worth making.
+    if (Files::Exists(GetBackupPath()))
+        Open()._backupKept = true;
+}
+
+bool SaveSystem::IsNewGame() { return Open()._isNewGame; }
 
 bool SaveSystem::Import(std::string_view jsonText)
 {
     if (!SaveDataFile::IsValidJson(jsonText) || !SerializatorJSON::Import(jsonText, GetPath()))
         return false;
+    // A profile chosen by hand is worth a backup, whatever was loaded.
     Instance->_profileIsDamaged = false;
+    Instance->_backupKept = false;
     SerializatorJSON::BlockWriteToDisk = true;
     return true;
 }

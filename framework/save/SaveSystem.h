@@ -68,8 +68,14 @@ public:
     // The files. A failure is logged and answered with false, and play goes on.
 
     static bool Save(bool includeSaveDataScriptables = false);
-    /// Logs nothing; `Files::LastError` says why it failed. It refuses while the profile on disk is a damaged one.
+    /// Logs nothing; `Files::LastError` says why it failed. It refuses while the profile on disk is a damaged one, and
+    /// after `KeepBackup`.
     static bool CreateBackup();
+    /// When there is a backup file, no backup replaces it until the process ends: what was loaded may have lost what
+    /// the backup holds. Loading an empty profile does this by itself.
+    static void KeepBackup();
+    /// Whether the store was opened without a profile file: a new game, with nothing that a backup could keep.
+    static bool IsNewGame();
     /// Replaces the profile file, then blocks every later write: the caller should quit.
     static bool Import(std::string_view jsonText);
     static std::string GetRawJson();
@@ -117,6 +123,8 @@ private:
     bool _dataAlreadyLoaded = false;
     bool _isInitialized = false;
     bool _profileIsDamaged = false;
+    bool _backupKept = false;
+    bool _isNewGame = false;
 };
 
 } // namespace Kestra

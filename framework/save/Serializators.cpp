@@ -18,7 +18,7 @@ bool WriteIfChanged(std::string_view data, const Path& path)
 
 std::string ReadBytes(const Path& path)
 {
-    std::optional<std::string> bytes = Files::Read(path);
+    std::optional<std::string> bytes = Files::Read(path, MaxSaveBytes);
     if (!bytes)
         throw SaveReadError(Files::LastError());
     return std::move(*bytes);

@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SaveSystemImportExportUI.h"
@@ -40,6 +41,43 @@ TEST_F(ComingBack, ADamagedProfileResumesFromTheNestAndADeletedOneStartsAfresh)
     std::filesystem::remove(profile);
     beforeStart = nullptr;
     Start([](Player&) { EXPECT_EQ(Meat()->CurrencyInAccount(), 0); });
+}
+
+TEST_F(ComingBack, AHollowProfileNeverCostsTheBackupItsMeat)
+{
+    Start([](Player&) { Meat()->AddToAccount(5000); });
+    const Path profile = DataFolder() / "Profile.bin", backup = DataFolder() / "Profile.bin.backup";
+    const std::string good = Files::Read(profile).value();
+    const auto holdsTheMeat = testing::AllOf(testing::HasSubstr(R"("Meat_save_data":"5000")"),
+                                             testing::HasSubstr(R"("SaveDataMigrationVersion":"2")"));
+    ASSERT_THAT(good, holdsTheMeat);
+    ASSERT_TRUE(Files::Replace(backup, good));
+
+    // One that has lost its items goes the way of an unreadable one.
+    ASSERT_TRUE(Files::Replace(profile, "{}"));
+    beforeStart = [](Player& player) { player.ExpectError("Could not load save file: "); };
+    Launch([](Player& player) {
+        WaitForControl(player);
+        EXPECT_EQ(Meat()->CurrencyInAccount(), 5000);
+    });
+    EXPECT_EQ(Files::Read(profile.string() + ".corrupt"), "{}");
+    EXPECT_THAT(Files::Read(backup).value(), holdsTheMeat);
+
+    // One whose version is garbage loads, yet nothing backs it up in that run: not the migrations that it sets off,
+    // nor entering the nest.
+    ASSERT_TRUE(Files::Replace(backup, good));
+    ASSERT_TRUE(Files::Replace(profile, Strings::Replace(Strings::Replace(good, R"("5000")", R"("sea")"),
+                                                         R"("SaveDataMigrationVersion":"2")",
+                                                         R"("SaveDataMigrationVersion":"weed")")));
+    beforeStart = nullptr;
+    Launch([](Player& player) {
+        WaitForControl(player);
+        EXPECT_EQ(Meat()->CurrencyInAccount(), 0);
+        Teleport(player, {0, 0, -3});
+        player.WalkTo("Nest");
+        player.Advance(2);
+    });
+    EXPECT_EQ(Files::Read(backup), good);
 }
 
 TEST_F(ComingBack, AnImportedSaveOutlastsWhateverTheGameSavesOnItsWayOut)

@@ -67,4 +67,19 @@ TEST_F(StandInTest, RecordsOnlyWhileItWorks)
     EXPECT_TRUE(Files::Exists(DataFolder() / "scores.jsonl"));
 }
 
+TEST_F(StandInTest, ADiskThatFillsMidRecordCostsThatRecordOnly)
+{
+    ASSERT_TRUE(Scores.Record(Json::Object({{"score", 1}})));
+    Files::FailWrites([](const Path& path) { return path.filename() == "scores.jsonl"; }, 10);
+    EXPECT_FALSE(Scores.Record(Json::Object({{"score", 2}})));
+    Files::FailWrites({});
+    ASSERT_TRUE(Scores.Record(Json::Object({{"score", 3}})));
+
+    std::vector<int> scores;
+    for (const Json& record : Scores.Records())
+        scores.push_back(record["score"].AsInt());
+    EXPECT_EQ(scores, (std::vector{1, 3}));
+    EXPECT_EQ(Logged(LogLevel::Warning, "No space left on device"), 1);
+}
+
 } // namespace

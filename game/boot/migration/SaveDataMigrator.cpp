@@ -77,6 +77,14 @@ void SaveDataMigrator::TryCreateBackup()
 
 void SaveDataMigrator::RunMigrations(const std::function<void(const MigrationStep&)>& apply) const
 {
+    // Every start records a version, so a save without one has been damaged: it must not replace the backup, which
+    // may still hold what it lost.
+    const bool keepBackup = !SaveSystem::FindLong(MigrationVersionKey) && !SaveSystem::IsNewGame() &&
+                            Files::Exists(SaveSystem::GetBackupPath());
+    if (keepBackup) {
+        Log::Warning("SaveDataMigrator: the save has no valid '{}'; the backup is kept as it is", MigrationVersionKey);
+        SaveSystem::KeepBackup();
+    }
     const int saved = SaveSystem::GetInt(MigrationVersionKey);
     const std::vector<MigrationStep> steps = GetStepsSortedByVersion();
     int reached = saved;
@@ -98,7 +106,8 @@ void SaveDataMigrator::RunMigrations(const std::function<void(const MigrationSte
         return;
 
     // Steps change memory only, so the file still holds the old data.
-    TryCreateBackup();
+    if (!keepBackup)
+        TryCreateBackup();
     SaveSystem::SetInt(MigrationVersionKey, reached);
     SaveSystem::Save();
     Log::Info("SaveDataMigrator: migrated save data from version {} to {}", saved, reached);

@@ -3,7 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/platform/ScratchFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Engine;
 
@@ -60,6 +63,46 @@ TEST(Files, ALogStaysBoundedAndKeepsItsNewestWholeLines)
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines.front(), std::to_string(1100 - lines.size()));
     EXPECT_EQ(lines.back(), "1099");
+}
+
+TEST(Files, ALogRecordIsWrittenWholeOrNotAtAll)
+{
+    const ScratchFolder folder;
+    const Path file = folder.path / "events.jsonl";
+    ASSERT_TRUE(Files::AppendLine(file, "first"));
+
+    // The disk fills in the middle of the record: what was written of it goes again.
+    Files::FailWrites([&](const Path& path) { return path == file; }, 3);
+    EXPECT_FALSE(Files::AppendLine(file, "second"));
+    EXPECT_EQ(Files::Read(file), "first\n");
+    EXPECT_FALSE(Files::AppendLine(file, "third"));
+    Files::FailWrites({});
+
+    // A record that a crash cut short keeps the next one off its line, also when the log is trimmed.
+    ASSERT_TRUE(Files::Replace(file, "first\n{\"cut"));
+    ASSERT_TRUE(Files::AppendLine(file, "fourth"));
+    EXPECT_EQ(Files::Read(file), "first\n{\"cut\nfourth\n");
+    ASSERT_TRUE(Files::Replace(file, std::string(20, 'a') + "\nbb\n{\"c"));
+    ASSERT_TRUE(Files::AppendLine(file, "fifth", 30));
+    EXPECT_EQ(Files::Read(file), "bb\n{\"c\nfifth\n");
+}
+
+TEST(Files, OnlyRegularFilesAreRead)
+{
+    const ScratchFolder folder;
+    const Path pipe = folder.path / "pipe", zero = folder.path / "zero", small = folder.path / "small";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    ASSERT_TRUE(Files::Replace(small, "12345"));
+
+    for (const Path& file : {pipe, zero, folder.path}) {
+        EXPECT_FALSE(Files::Read(file)) << file;
+        EXPECT_FALSE(Files::Copy(file, folder.path / "copy")) << file;
+    }
+    EXPECT_EQ(Files::Read(small, 5), "12345");
+    EXPECT_FALSE(Files::Read(small, 4));
+    EXPECT_THAT(Files::LastError(), testing::HasSubstr("too large"));
+    EXPECT_FALSE(Files::Exists(folder.path / "copy"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "framework/utilities/PersistedDictionary.h"
 #include "tests/support/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace Kestra {
 namespace {
 
@@ -46,8 +48,9 @@ class DamagedProfile : public SaveStore, public testing::WithParamInterface<int>
 
 TEST_P(DamagedProfile, FallsBackOnTheBackupAndNeverReplacesIt)
 {
-    const std::string damaged[] = {"",    GoodProfile.substr(0, 18), "\xff\x01garbage",
-                                   "[1]", R"({"dataItems":3})",      std::string(100'000, '[')};
+    const std::string damaged[] = {"",    GoodProfile.substr(0, 18),  "\xff\x01garbage",
+                                   "[1]", R"({"dataItems":3})",       std::string(100'000, '['),
+                                   "{}",  R"({"items":{"meat":"9"}})"};
     Files::Replace(profile, damaged[GetParam()]);
     Files::Replace(backup, GoodProfile);
     AllowError("Could not load save file: ");
@@ -61,7 +64,38 @@ TEST_P(DamagedProfile, FallsBackOnTheBackupAndNeverReplacesIt)
     EXPECT_EQ(Files::Read(DataFolder() / "Profile.bin.corrupt"), damaged[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedProfile, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedProfile, testing::Range(0, 8));
+
+TEST_F(SaveStore, AnEmptyProfileLoadsEmptyButNeverReplacesTheBackup)
+{
+    Files::Replace(profile, R"({"dataItems":{}})");
+    Files::Replace(backup, GoodProfile);
+    EXPECT_FALSE(SaveSystem::HasKey("meat"));
+    SaveSystem::SetInt("coins", 1);
+    EXPECT_TRUE(SaveSystem::Save());
+    EXPECT_FALSE(SaveSystem::CreateBackup());
+    EXPECT_EQ(Files::Read(backup), GoodProfile);
+    EXPECT_FALSE(SaveSystem::IsNewGame());
+}
+
+TEST_F(SaveStore, WhatIsNoRegularFileOrTooLargeIsADamagedProfile)
+{
+    ASSERT_EQ(mkfifo(profile.c_str(), 0600), 0);
+    Files::Replace(backup, GoodProfile);
+    AllowError("Could not load save file: ");
+    EXPECT_EQ(SaveSystem::GetInt("meat"), 7);
+    EXPECT_FALSE(SaveSystem::CreateBackup());
+
+    const Path zero = DataFolder() / "zero", huge = DataFolder() / "huge";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    Files::Replace(huge, "{");
+    std::filesystem::resize_file(huge, MaxSaveBytes + 1);
+    for (const Path& file : {profile, zero, huge}) {
+        EXPECT_FALSE(Files::Read(file, MaxSaveBytes)) << file;
+        EXPECT_THROW(SerializatorJSON::LoadData(file), SaveReadError) << file;
+        EXPECT_THROW(SerializatorBinary::LoadBinary(file), SaveReadError) << file;
+    }
+}
 
 TEST_F(SaveStore, AMissingProfileIgnoresTheBackup)
 {

@@ -63,5 +63,27 @@ TEST_F(Migration, UndoesOnlyTheVersionThatThrows)
     EXPECT_THAT(*Files::Read(SaveSystem::GetBackupPath()), HasSubstr("\"one\""));
 }
 
+class DamagedVersion : public Migration, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedVersion, KeepsTheBackupForTheWholeRun)
+{
+    const std::string backup = R"({"dataItems":{"Meat_save_data":"5000","SaveDataMigrationVersion":"2"}})";
+    // Written before anything opens the store.
+    Files::Replace(DataFolder() / "Profile.bin.backup", backup);
+    Files::Replace(DataFolder() / "Profile.bin", GetParam());
+    migrator->m_Migrations = {{1, {}, {"retired"}, {}}, {2, {}, {"old"}, {}}};
+
+    migrator->RunMigrations();
+    EXPECT_EQ(SaveSystem::GetInt("SaveDataMigrationVersion"), 2);
+    EXPECT_EQ(Logged(LogLevel::Warning, "the backup is kept as it is"), 1);
+    // A later backup of the same run, as on entering a base, is refused too.
+    EXPECT_FALSE(SaveSystem::CreateBackup());
+    EXPECT_EQ(Files::Read(SaveSystem::GetBackupPath()), backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedVersion,
+                         testing::Values(R"({"dataItems":{"Meat_save_data":"seaweed","SaveDataMigrationVersion":"x"}})",
+                                         R"({"dataItems":{"Meat_save_data":"12"}})"));
+
 } // namespace
 } // namespace Pelanor
