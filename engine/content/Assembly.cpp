@@ -297,7 +297,9 @@ Node Assemble(const std::string& file, Node (*assemble)(const std::string&, cons
         ReportError(source, fmt::format("contains itself: {} > {}", Strings::Join(cache.open, " > "), file));
         return source.WithEntries({});
     }
-    if (source && !source.IsMap())
+    if (!source)
+        ContentFiles::ReportError(fmt::format("{}: the file is empty", file));
+    else if (!source.IsMap())
         ReportError(source, "expected a map");
 
     cache.open.push_back(file);

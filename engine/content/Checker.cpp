@@ -131,8 +131,10 @@ Content::Report Content::Check()
     state.checking = true;
     const int errorsBefore = Log::ErrorCount();
 
+    // Said first, since every file that uses an emptied one reports errors of its own.
     for (const std::string& file : List(".yaml"))
-        ContentFiles::Parse(file);
+        if (!ContentFiles::Parse(file))
+            ContentFiles::ReportError(fmt::format("{}: the file is empty", file));
     Assembly::CheckAdditions();
     for (const std::string& file : AssetStore::ListFiles())
         AssetStore::ReadFile(file);

@@ -1,3 +1,4 @@
+#include "engine/console/DebugConsole.h"
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "engine/navigation/NavAgent.h"
@@ -46,9 +47,15 @@ private:
 
     void Update() override
     {
-        if (Input::KeyPressed(Key::F4))
-            m_Board->SetActive(!m_Board->IsActiveSelf());
+        if (!Input::KeyPressed(Key::F4))
+            return;
+        m_Board->SetActive(!m_Board->IsActiveSelf());
+        m_Cheats->GetSceneObject()->SetActive(CheatsAllowed());
     }
+
+    /// The cheats are the game's own developer tools, so they open only once the console's switch has, as in the
+    /// game; the rest of the board only shows what the gallery holds.
+    static bool CheatsAllowed() { return DebugConsole::IsInitialized(); }
 
     void ListAnchors()
     {
@@ -90,6 +97,8 @@ private:
 
     void OpenCheats()
     {
+        if (!CheatsAllowed())
+            return;
         if (!m_View) {
             m_View = Instantiate(m_CheatPanel);
             m_View->Init(

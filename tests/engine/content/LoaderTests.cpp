@@ -173,5 +173,24 @@ TEST_F(Loader, TheCheckNamesFileLineAndFieldAndEnablesNothing)
     EXPECT_EQ(TakeTrace(), "");
 }
 
+TEST_F(Loader, TheCheckNamesAnEmptiedPrefabBeforeTheFilesThatUseIt)
+{
+    Content::AddFile("a/user.prefab.yaml", "children: [{prefab: z/emptied, overrides: {Label: {}}}]");
+    Content::AddFile("a/other.scene.yaml", "objects: [{prefab: z/emptied, overrides: {Label: {}}}]");
+    Content::AddFile("z/emptied.prefab.yaml", "# nothing left\n");
+    AllowError("overrides: there is no object 'Label'");
+    ExpectError("z/emptied.prefab.yaml: the file is empty");
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(message);
+    });
+    Content::Check();
+    Log::RemoveListener(listener);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "z/emptied.prefab.yaml: the file is empty");
+    EXPECT_EQ(std::ranges::count(errors, errors.front()), 1);
+}
+
 } // namespace
 } // namespace CoreTests

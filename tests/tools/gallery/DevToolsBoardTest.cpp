@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/ui/settings/PauseMenuUI.h"
 #include "tests/support/Playtest.h"
 #include "tools/teleport/Teleport.h"
 #include "tools/utilities/DevUtilities.h"
@@ -18,10 +19,20 @@ protected:
     DevToolsBoardTest() { options.scene = "Gallery"; }
 };
 
-TEST_F(DevToolsBoardTest, TheBoardTeleportsCapturesClicksAndOpensTheCheats)
+TEST_F(DevToolsBoardTest, TheBoardTeleportsCapturesClicksAndOpensTheCheatsOnceTheConsoleIs)
 {
     Launch([](Player& player) {
         player.Step(2);
+        player.PressKey(Key::F4);
+        player.Step();
+        player.Screenshot("devtools_board_locked");
+        EXPECT_TRUE(player.Sees("Board/Capture"));
+        EXPECT_FALSE(player.Sees("Board/Cheats"));
+
+        // The pause menu's hidden switch.
+        Pelanor::PauseMenuUI::OnDebugConsoleRequested.Raise();
+        player.PressKey(Key::F4);
+        player.Step();
         player.PressKey(Key::F4);
         player.Step();
         player.Screenshot("devtools_board");
