@@ -61,6 +61,7 @@ void CollectCurrencyFromPreyZoneObjective::OnInitialize()
     Ensure<ObjectiveFocusOnEntity>(m_FocusTarget).m_FocusPreyZoneKey = m_PreyZoneKey;
 }
 
+// Given back before the tracker listens: a tracker that counts additions to the balance would count it twice.
 void CollectCurrencyFromPreyZoneObjective::BeforeTracking()
 {
     Currency()->AddToAccount(static_cast<int64_t>(CurrentValue));

@@ -25,6 +25,8 @@ void UpgradeCountTracker::OnUpgraded()
     if (static_cast<float>(_upgradeCompletedAlready) >= Progressable().MaxValue())
         return;
     UpdateProgress(static_cast<float>(++_upgradeCompletedAlready));
+    if (static_cast<float>(_upgradeCompletedAlready) >= Progressable().MaxValue() && !Objective->IsReadyToCollect)
+        Objective->SetAsReadyToCollect();
     OnCounted();
 }
 
