@@ -1,6 +1,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
@@ -74,13 +75,20 @@ void Respawn(Player& player)
     player.Advance(1);
 }
 
-/// Through the grotto's gate on the coast, since the hub's map may show no way in.
-void EnterDungeon(Player& player)
+/// Up to the grotto's gate on the coast, since the hub's map may show no way in, once the popups of the start are over.
+void OpenGate(Player& player)
 {
+    (void)player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30);
+    PutAwayPopups();
     ScreenSheet::Teleport(player, {9, 0, 55});
     player.Advance(1);
     PutAwayPopups();
     Open(player, "Glowcap Grotto Gate/Button", 1.5);
+}
+
+void EnterDungeon(Player& player)
+{
+    OpenGate(player);
     player.Tap("Enter Button");
     ASSERT_TRUE(
         player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }, 30));
@@ -131,15 +139,7 @@ SHEET_SEEDS(LateGame, {{"Experience_save_data", "60000"},
 SCREEN_SHEET(LateGame)
 {
     return {
-        {.name = "dungeon hub",
-         .open =
-             [](Player& player) {
-                 ScreenSheet::Teleport(player, {9, 0, 55});
-                 player.Advance(1);
-                 PutAwayPopups();
-                 Open(player, "Glowcap Grotto Gate/Button", 1.5);
-             },
-         .close = CloseAll},
+        {.name = "dungeon hub", .open = OpenGate, .close = CloseAll},
         {.name = "dungeon run", .open = EnterDungeon, .keep = true},
         {"dungeon cleared", ClearRun, GoHome},
         {.name = "chapter 2", .open = ToChapterTwo, .keep = true},
