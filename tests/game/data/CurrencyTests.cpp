@@ -3,6 +3,9 @@
 #include "game/data/areas/AreaManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 #include "game/data/labels/CurrencyLabelSimple.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/liveops/levelpass/LevelPassManager.h"
+#include "game/liveops/rolling/RollingRewardData.h"
 #include "tests/game/data/DataTest.h"
 
 #include <unordered_set>
@@ -304,4 +307,30 @@ TEST_F(Currencies, AButtonLabelShowsInfinityInPlaceOfTheAmount)
     shells->SetAsInfinity();
     EXPECT_TRUE(shown("Infinity"));
     EXPECT_FALSE(shown("Amount") || shown("Plus"));
+}
+
+// The keys of old are turned into skip tickets at every start, with a notice; a reward that still gave them would bring
+// the notice back each time.
+TEST_F(Currencies, NoPassOrTrailHandsOutTheKeysThatBecameSkipTickets)
+{
+    const CurrencyManager& money = *CurrencyManager::Instance;
+    const std::unordered_set<const Currency*> legacy{money.MeatKeyCurrency.Get(), money.GemKeyCurrency.Get(),
+                                                     money.PearlKeyCurrency.Get()};
+    std::vector<std::string> found;
+    const auto check = [&](const std::string& where, const std::shared_ptr<IRewardData>& reward) {
+        if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardData>(reward);
+            currency && legacy.contains(currency->Currency().Get()))
+            found.push_back(where);
+    };
+    for (const Ref<LevelPassStepData>& step : Assets::LoadAll<LevelPassStepData>())
+        for (const LevelPassRewardData& tier : step->LevelRewards())
+            for (const RewardList* list : {&tier.FreeRewards, &tier.PremiumRewards})
+                for (const auto& reward : *list)
+                    check(step->Name(), reward);
+    for (const Ref<RollingRewardListSO>& trail : Assets::LoadAll<RollingRewardListSO>())
+        for (const RollingRewardData& step : trail->Rewards())
+            for (const auto& reward : step.Rewards())
+                check(trail->Name(), reward);
+    EXPECT_THAT(found, testing::IsEmpty());
+    EXPECT_GE(Assets::LoadAll<LevelPassStepData>().size(), 2U);
 }
