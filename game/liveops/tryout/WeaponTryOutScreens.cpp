@@ -46,6 +46,8 @@ void WeaponTryOutPanel::BeforeShow()
 void WeaponTryOutPanel::BeforeHide()
 {
     UIPanel::BeforeHide();
+    // A tap beside the free offer hides it without `HidePopup`.
+    StopShineRotation();
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
 }
@@ -80,6 +82,8 @@ void WeaponTryOutPanel::ShowPopup(const std::shared_ptr<ItemRewardData>& reward,
     if (m_NoThanksCanvasGroup)
         m_NoThanksCanvasGroup->SetAlpha(0);
     m_SimpleCardView->Setup(reward);
+    // The paid offer is refused through No thanks, which leads to the free one.
+    SetModalAsEnabled(false);
     if (m_AttackDamageText && reward->m_ItemData)
         m_AttackDamageText->SetText(WeaponValueText(*reward));
     m_WeaponNameText->SetText(reward->GetLocalizedName());
@@ -92,6 +96,8 @@ void WeaponTryOutPanel::ShowPopup(const std::shared_ptr<ItemRewardData>& reward,
 void WeaponTryOutPanel::SwitchToFreeMode(double seconds)
 {
     m_NoThanksButton->SetObjectActive(false);
+    // With no refusal button of its own, a tap beside the free offer closes it.
+    SetModalAsEnabled(true);
     if (m_TimerPanel)
         m_TimerPanel->SetObjectActive(false);
     SetDurationText(seconds);

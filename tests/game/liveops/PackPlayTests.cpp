@@ -421,6 +421,34 @@ TEST_F(PackPlayTest, WithNoAdToShowTheTryOutTurnsFree)
     });
 }
 
+TEST_F(PackPlayTest, TheFreeTryOutClosesOnATapBesideItAndLendsNothing)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        const OwnedItem own = PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData;
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
+        player.Advance(1);
+        // The paid offer is refused only through No thanks.
+        player.TapAt({20, 20});
+        player.Advance(1);
+        EXPECT_TRUE(player.CanTap("Frying Pan Try Out/No Thanks"));
+
+        player.Tap("Frying Pan Try Out/No Thanks");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
+        player.Advance(1);
+        player.Screenshot("tryout_free_one_row");
+        player.TapAt({20, 20});
+        ASSERT_TRUE(player.StepUntil([&] { return !player.Sees("Frying Pan Try Out/Get"); }, 2));
+        player.Advance(1);
+        EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, own);
+        EXPECT_FALSE(player.Sees("Frying Pan Try Out Timer/Plate"));
+        EXPECT_FALSE(SaveSystem::GetBool("SSK_Frying Pan TryOut Done"));
+    });
+}
+
 TEST_F(PackPlayTest, TheTryOutWaitsForTheUnlockAnimationsToEnd)
 {
     Seed("Experience_save_data", "130");
