@@ -153,6 +153,8 @@ private:
     void OnWorldLoaded();
     Routine RunClock(DungeonRunPtr run);
     void OnRunStateChanged(DungeonRunPtr run);
+    /// The loot of the run that the crab has not picked up yet.
+    void CollectRunLoot();
     void OnRunRewardGranted(DungeonRunPtr run);
     int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const;
 

@@ -9,6 +9,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/screens/DungeonHubUI.h"
+#include "game/world/cargo/CargoStorage.h"
 
 namespace Pelanor {
 namespace {
@@ -152,6 +153,9 @@ void DungeonManager::OnRunStateChanged(DungeonRunPtr run)
         return;
     }
 
+    // What the run has earned is paid by the result screen; its loot still lying about flies to the crab, so that the
+    // hold shows the same sum by then.
+    CollectRunLoot();
     const bool isCleared = run->State == DungeonRunState::Cleared;
     if (isCleared) {
         SendDungeonRunEvent(*run, Status::Completed);
@@ -166,10 +170,18 @@ void DungeonManager::OnRunStateChanged(DungeonRunPtr run)
     }
 
     const auto showResult = [this, run] {
-        if (run == CurrentRun())
-            RunResultReady.Raise(run);
+        if (run != CurrentRun())
+            return;
+        CollectRunLoot();
+        RunResultReady.Raise(run);
     };
     Routines::CallAfter(isCleared ? m_ClearedScreenDelay : m_FailedScreenDelay, {this, showResult}, TimeMode::Unscaled);
+}
+
+void DungeonManager::CollectRunLoot()
+{
+    if (LevelManager::Instance->IsInDungeon() && CargoStorage::Instance)
+        CargoStorage::Instance->CollectEverythingLeft();
 }
 
 void DungeonManager::KillAllDungeonEnemies()

@@ -97,6 +97,13 @@ void CargoStorage::Stow(Ref<BaseCollectible> collectible)
     CollectCollectibleTween(collectible);
 }
 
+void CargoStorage::CollectEverythingLeft()
+{
+    for (const Ref<BaseCollectible>& pickup : FindComponents<BaseCollectible>())
+        if (!pickup->IsCollected)
+            pickup->Collect();
+}
+
 int64_t CargoStorage::GetBoostedCurrencyValue(const BaseCollectible& collectible) const
 {
     const Ref<Currency> currency = collectible.CollectibleItemData().As<Currency>();

@@ -38,6 +38,8 @@ public:
     void CollectCollectible(Ref<BaseCollectible> collectible, bool autoCollect = false);
     /// Credited at once; the hold only shows it.
     void AddQuestCurrency(Ref<QuestCurrency> questCurrency, int64_t amount);
+    /// Takes in every pickup still lying about or on its way down, wherever it is.
+    void CollectEverythingLeft();
     bool HasQuestItem(Ref<QuestCurrency> questCurrency) const;
 
     // Emptying

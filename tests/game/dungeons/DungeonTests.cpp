@@ -9,6 +9,7 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/DungeonStartPoint.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/world/cargo/CargoStorage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -241,6 +242,34 @@ TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
         WaitForControl(player);
         EXPECT_EQ(Scenes::Active()->Name(), "Chapter1");
         EXPECT_FALSE(manager.HasPendingExit() || manager.CurrentRun());
+    });
+}
+
+TEST_F(DungeonPlay, LootLeftLyingWhenARunIsOverFliesToTheCrabSoTheHoldShowsWhatIsPaid)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("Dungeon_Glowcap Grotto_Discovered", "1");
+    Start([](Player& player) {
+        DungeonManager& manager = *DungeonManager::Instance;
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        grotto->TicketCurrency()->AddToAccount(1);
+        manager.EnterDungeon(grotto, 0, true);
+        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
+        WaitForControl(player);
+        const DungeonRunPtr run = manager.CurrentRun();
+
+        // The first wave falls at once, far from the crab, and the clock runs out before it can gather the drops.
+        manager.KillAllDungeonEnemies();
+        player.Step();
+        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8));
+        player.Advance(1);
+        player.Screenshot("dungeon/run over");
+        ASSERT_GT(run->EarnedRegular, 0);
+        const auto& hold = CargoStorage::Instance->CollectibleItemDataToAmount;
+        const auto meat = hold.find(grotto->RegularRewardCurrency());
+        ASSERT_NE(meat, hold.end());
+        EXPECT_EQ(meat->second, run->EarnedRegular);
     });
 }
 
