@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/health/HealthComponent.h"
@@ -12,7 +13,6 @@
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/PreyZone.h"
-#include "framework/utilities/TriggerEventLauncher.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
 
@@ -67,8 +67,8 @@ float Reach(Ref<ObjectPoolKey> pool)
         for (const Ref<SphereCollider>& sphere : detector->TriggerEventLauncher()->GetComponents<SphereCollider>()) {
             const Vec3 scale = sphere->GetTransform()->WorldScale();
             const float largest = std::max({scale.x, scale.y, scale.z});
-            sense = std::max(sense, (sphere->Radius() + Math::Length(Vec2(sphere->Center().x, sphere->Center().z))) *
-                                        largest);
+            sense = std::max(sense,
+                             (sphere->Radius() + Math::Length(Vec2(sphere->Center().x, sphere->Center().z))) * largest);
         }
     return std::max(sense, CrabReach + (enemy ? enemy->EntityRadius : 0)) + Step;
 }
@@ -120,10 +120,12 @@ bool StaysUnharmed(Player& player, double seconds)
     (void)player.StepUntil(
         [&] {
             harmed = crab->IsDead || health->Health < full ||
-                     std::ranges::any_of(EnemyMonitor::Instance->AliveEnemies, [](const Ref<EnemyEntity>& enemy) {
-                         const Ref<EnemyTargetDetector> senses = enemy->GetComponent<EnemyTargetDetector>();
-                         return senses && senses->HasDetectedEnemy();
-                     });
+                     std::ranges::any_of(
+                         EnemyMonitor::Instance->AliveEnemies,
+                         [](const Ref<EnemyEntity>& enemy) {
+                             const Ref<EnemyTargetDetector> senses = enemy->GetComponent<EnemyTargetDetector>();
+                             return senses && senses->HasDetectedEnemy();
+                         });
             return harmed;
         },
         seconds);
