@@ -11,10 +11,11 @@ namespace Pelanor {
 
 namespace {
 
-/// How far a control point of the flight lies from its end, in canvas units.
+/// How far a control point of the flight lies from its end, in world units.
 constexpr float ControlReach = 300;
 
-float SignOf(float value) { return std::abs(value) < 0.00001f ? 0 : std::copysign(1.0f, value); }
+/// One axis of a unit direction, as -1, 0 or 1.
+float SignOf(float component) { return std::abs(component) < 0.00001f ? 0 : std::copysign(1.0f, component); }
 
 } // namespace
 
@@ -67,6 +68,7 @@ void ButtonUnlockAnimator::ResetLook(const IButtonStateAnimate& button)
     m_StateIcon->SetSprite(m_LockSprite);
     m_StateIcon->SetColor(Color::White);
     m_StateIcon->GetTransform()->SetLocalScale(1);
+    // An odd number of swings leaves the lock turned, and the next unlock's wobble would start at its end.
     m_StateIcon->GetTransform()->SetLocalRotation(Math::Identity);
     if (m_TargetMaskCanvasGroup)
         m_TargetMaskCanvasGroup->SetAlpha(1);
@@ -102,9 +104,9 @@ void ButtonUnlockAnimator::AppendFlight(Vec3 target)
 {
     // It sets off sideways and arrives vertically.
     const Vec3 start = _iconRect->Position();
-    const float reach = ControlReach * _iconRect->GetCanvas()->ScaleFactor();
-    const Vec3 leaving = start + Vec3(SignOf(target.x - start.x) * reach, 0, 0);
-    const Vec3 arriving = target - Vec3(0, SignOf(target.y - start.y) * reach, 0);
+    const Vec3 direction = Math::Normalize(target - start);
+    const Vec3 leaving = start + Vec3(SignOf(direction.x) * ControlReach, 0, 0);
+    const Vec3 arriving = target - Vec3(0, SignOf(direction.y) * ControlReach, 0);
 
     _sequence
         .AppendCallback(this,
@@ -117,8 +119,8 @@ void ButtonUnlockAnimator::AppendFlight(Vec3 target)
                     .SetEase(m_DropEase))
         .Join(Tween::Scale(_iconRect, 1, m_ScaleTime).SetEase(m_DropEase))
         .Join(Tween::Fade(m_TitleText, 0, m_TextTime).SetEase(Ease::InSine))
-        .Join(Tween::Fade(m_PanelImage, 0, 0.25f))
-        .Join(Tween::Fade(m_FeatureNameText, 0, m_TextTime).SetEase(Ease::OutBack).SetDelay(0.25f));
+        .Join(Tween::Fade(m_FeatureNameText, 0, m_TextTime).SetEase(Ease::OutBack).SetDelay(0.25f))
+        .Join(Tween::Fade(m_PanelImage, 0, 0.25f));
 }
 
 } // namespace Pelanor

@@ -25,8 +25,11 @@ void UnlockFeatureUI::InitAndShow(Ref<IButtonStateAnimate> animateUpgradableButt
                                   Action onCompleteAnimation)
 {
     animationQueue.push_back({animateUpgradableButton, unlockIconsType, onCompleteAnimation});
-    if (!_processing.IsRunning())
+    // A routine that ended with the panel's deactivation would otherwise leave the queue stuck for good.
+    if (!isAnimating || !_processing.IsRunning()) {
+        isAnimating = true;
         _processing = StartBound(ProcessQueue());
+    }
 }
 
 Routine UnlockFeatureUI::ProcessQueue()
@@ -37,6 +40,7 @@ Routine UnlockFeatureUI::ProcessQueue()
         animationQueue.pop_front();
         co_await Play(entry);
     }
+    isAnimating = false;
 }
 
 Routine UnlockFeatureUI::Play(Entry entry)
@@ -77,12 +81,12 @@ Ref<ButtonUnlockAnimator> UnlockFeatureUI::SelectAnimator(UnlockIconsType type)
 
 void UnlockFeatureUI::Finish(const Entry& entry, Ref<SidebarButtonLayoutRebuilder> sidebar)
 {
-    _entryCompleted = true;
     if (entry.button)
         entry.button->SetUnLockState(true);
     PlayHide();
     if (sidebar)
         sidebar->EndExternalControl();
+    _entryCompleted = true;
     entry.onComplete();
     if (sidebar && entry.button)
         sidebar->RequestUnlockFocus(entry.button->GetUnlockTargetRectTransform());

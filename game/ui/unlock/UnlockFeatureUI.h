@@ -30,7 +30,7 @@ public:
                      Action onCompleteAnimation = {});
     void CompleteAnimation() { PlayHide(); }
     /// While an animation shows or more are queued.
-    bool IsPlaying() const { return _processing.IsRunning() || IsVisible(); }
+    bool IsPlaying() const { return (isAnimating && _processing.IsRunning()) || IsVisible(); }
 
     SoundName m_AppearSFX, m_UnlockSFX, m_FlySFX;
 
@@ -52,6 +52,7 @@ private:
     std::vector<VisualState> m_State;
 
     std::deque<Entry> animationQueue;
+    bool isAnimating = false;
     RoutineHandle _processing;
     bool _entryCompleted = false;
 };
