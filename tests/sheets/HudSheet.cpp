@@ -34,6 +34,14 @@ SCREEN_SHEET(Hud)
              FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1240, 1385);
              player.Advance(0.6);
          }},
+        {"score toast falling under the quest list",
+         [](Player& player) {
+             player.Tap("Banner Button");
+             player.Advance(1);
+             FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1257, 1248);
+             player.Advance(0.6);
+         },
+         [](Player& player) { player.Tap("Banner Button"); }},
         {"toast",
          [](Player& player) {
              ToasterNotificationUI::Instance->ShowNotification("Not enough meat");

@@ -27,7 +27,6 @@
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
-#include "game/ui/feedback/PlayerStatDeltaUI.h"
 #include "game/ui/widgets/FilterButtonController.h"
 #include "game/ui/widgets/TabGroup.h"
 
@@ -133,10 +132,6 @@ void PlayerInventoryUI::BeforeShow()
     m_MergeButtonHandler->SetMergeButtonVisibility(m_MergeTutorial->CanShowMergeButton());
     m_EquipSlotsPanel->RefreshSlots();
     m_LoadoutUIWidget->Show();
-    // The stage shows the score as it changes; the HUD's note of the change would cover the cards and popups here, so
-    // it plays once the screen is gone.
-    if (PlayerStatDeltaController::Instance && !std::exchange(_holdingStatDelta, true))
-        PlayerStatDeltaController::Instance->Hold();
 }
 
 void PlayerInventoryUI::AfterShow()
@@ -162,8 +157,6 @@ void PlayerInventoryUI::AfterHide()
 {
     if (ItemMergePanel::MergeMode)
         m_MergeButtonHandler->OnMergeCloseButtonClick();
-    if (PlayerStatDeltaController::Instance && std::exchange(_holdingStatDelta, false))
-        PlayerStatDeltaController::Instance->Release();
 }
 
 void PlayerInventoryUI::SetPreviewRunning(bool running)

@@ -114,7 +114,6 @@ private:
     Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     ItemSorter::Cards _itemCards;
     OrderedMap<Ref<Currency>, Ref<CardViewBase>> _currencyCards;
-    bool _holdingStatDelta = false;
 };
 
 } // namespace Pelanor

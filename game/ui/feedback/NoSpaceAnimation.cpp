@@ -27,6 +27,14 @@ void NoSpaceAnimation::Initialize()
     });
     _playerAttackController->OnEnemyTargetRemovedEvent.Subscribe(
         m_NoSpaceText, [this](Ref<EnemyEntity> enemy) { RemoveFirst(_enemyEntitiesWhenNoSpaceGotShown, enemy); });
+
+    const Ref<RectTransform> rect = _noSpaceTextRectTransform;
+    _noSpaceSequence = Sequence::Create(m_NoSpaceText)
+                           .Append(Tween::Scale(rect, m_ScaleUpAmount, m_BreathingDuration).SetEase(Ease::OutSine))
+                           .Append(Tween::Scale(rect, 1, 0.85f * m_BreathingDuration).SetEase(Ease::InSine))
+                           .SetLoops(Forever, LoopType::Restart)
+                           .Keep()
+                           .Paused();
     m_NoSpaceText->SetActive(false);
 }
 
@@ -56,15 +64,14 @@ std::string NoSpaceAnimation::Message() const
 
 void NoSpaceAnimation::ShowNoSpaceInAnimation()
 {
-    if (_entrance.IsActive())
+    if (_showingNoSpaceInAnimation)
         return;
-    _isNoSpaceShowing = true;
+    _isNoSpaceShowing = _showingNoSpaceInAnimation = true;
     _enemyEntitiesWhenNoSpaceGotShown = _playerAttackController->EnemyTargets;
     _noSpaceText->SetText(Message());
     m_NoSpaceText->SetActive(true);
-    _noSpaceSequence.Kill();
-    _fadeOut.Kill();
-    _noSpaceTextCanvasGroup->SetAlpha(1);
+    _noSpaceSequence.Rewind();
+    _noSpaceSequence.Pause();
     PopOutOfCrab();
 
     _autoHide.Kill();
@@ -78,38 +85,33 @@ void NoSpaceAnimation::PopOutOfCrab()
     const Vec3 crab = _playerAttackController->GetTransform()->Position();
     const Vec2 onScreen(CameraController::Instance->Camera()->WorldToScreenPoint(crab));
     rect->SetPosition(m_CanvasRect->ScreenToWorld(onScreen).value_or(rect->Position()));
+    _noSpaceTextCanvasGroup->SetAlpha(1);
     rect->SetLocalScale({0, 0, 1});
 
-    _entrance =
-        Sequence::Create(m_NoSpaceText)
-            .Append(Tween::ScaleX(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleXEase))
-            .Join(Tween::ScaleY(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleYEase))
-            .Insert(m_MoveDelay,
-                    Tween::AnchoredMove(rect, _noSpaceTargetPosition, m_NoSpaceMoveDuration).SetEase(m_MoveEase))
-            .OnComplete(m_NoSpaceText, [this] { Breathe(); });
-}
-
-void NoSpaceAnimation::Breathe()
-{
-    const Ref<RectTransform> rect = _noSpaceTextRectTransform;
-    _noSpaceSequence = Sequence::Create(m_NoSpaceText)
-                           .Append(Tween::Scale(rect, m_ScaleUpAmount, m_BreathingDuration).SetEase(Ease::OutSine))
-                           .Append(Tween::Scale(rect, 1, 0.85f * m_BreathingDuration).SetEase(Ease::InSine))
-                           .SetDelay(0.3f)
-                           .SetLoops(Forever);
+    _scaleX = Tween::ScaleX(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleXEase);
+    _scaleY = Tween::ScaleY(rect, _noSpaceTargetScale, m_NoSpaceScaleDuration).SetEase(m_ScaleYEase);
+    _move = Tween::AnchoredMove(rect, _noSpaceTargetPosition, m_NoSpaceMoveDuration)
+                .SetEase(m_MoveEase)
+                .SetDelay(m_MoveDelay)
+                .OnComplete(m_NoSpaceText, [this] {
+                    _showingNoSpaceInAnimation = false;
+                    _breathLater = Tween::Delay(m_NoSpaceText, 0.3f, [this] { _noSpaceSequence.Play(); }).Unscaled();
+                });
 }
 
 void NoSpaceAnimation::ShowNoSpaceOutAnimation()
 {
-    if (_fadeOut.IsActive())
+    if (_showingNoSpaceOutAnimation)
         return;
-    _entrance.Kill();
-    _noSpaceSequence.Kill();
+    _showingNoSpaceOutAnimation = true;
+    _scaleX.Kill();
+    _scaleY.Kill();
+    _move.Kill();
     _autoHide.Kill();
-    _fadeOut = Tween::Fade(_noSpaceTextCanvasGroup, 0, m_NoSpaceFadeOutDuration).From(1);
-    _fadeOut.OnComplete(m_NoSpaceText, [this] {
+    _noSpaceTextCanvasGroup->SetAlpha(1);
+    Tween::Fade(_noSpaceTextCanvasGroup, 0, m_NoSpaceFadeOutDuration).OnComplete(m_NoSpaceText, [this] {
         m_NoSpaceText->SetActive(false);
-        _isNoSpaceShowing = false;
+        _isNoSpaceShowing = _showingNoSpaceInAnimation = _showingNoSpaceOutAnimation = false;
     });
 }
 

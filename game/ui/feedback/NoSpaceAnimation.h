@@ -37,7 +37,6 @@ public:
 private:
     std::string Message() const;
     void PopOutOfCrab();
-    void Breathe();
 
     Ref<RectTransform> m_CanvasRect;
     Ref<SceneObject> m_NoSpaceText;
@@ -56,10 +55,14 @@ private:
     float _noSpaceTargetScale = 1;
     Vec2 _noSpaceTargetPosition{0};
     bool _isNoSpaceShowing = false;
+    bool _showingNoSpaceInAnimation = false;
+    bool _showingNoSpaceOutAnimation = false;
     /// Those that the player was already warned about.
     std::vector<Ref<EnemyEntity>> _enemyEntitiesWhenNoSpaceGotShown;
-    Sequence _noSpaceSequence, _entrance;
-    Tween _autoHide, _fadeOut;
+    /// The breathing loop, built once and played after each entrance.
+    Sequence _noSpaceSequence;
+    Tween _scaleX, _scaleY, _move;
+    Tween _autoHide, _breathLater;
 };
 
 } // namespace Pelanor

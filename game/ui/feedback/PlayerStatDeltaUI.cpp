@@ -4,7 +4,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "framework/ui/UINavigator.h"
 #include "framework/utilities/Helper.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/StatsManager.h"
@@ -22,7 +21,6 @@ void PlayerStatDeltaUI::ShowStatDeltaUI(int previousScore, int currentScore)
     m_ArrowImage->SetSprite(currentScore < previousScore ? m_ArrowRed : m_ArrowGreen);
     m_StatText->SetText(std::to_string(previousScore));
     m_DeltaText->SetText(std::to_string(std::abs(int64_t{currentScore} - previousScore)));
-    PlaceClearOfScreens();
     m_Parent->SetLocalScale(1.1f);
     m_ParentCanvasGroup->SetAlpha(0);
     StartRoutine(FitToScore());
@@ -39,20 +37,6 @@ void PlayerStatDeltaUI::ShowStatDeltaUI(int previousScore, int currentScore)
                     .Append(Helper::AnimateNumberForText(m_StatText, previousScore, currentScore, 0.5f))
                     .AppendInterval(1)
                     .AppendCallback(this, [this] { PlayHide(); });
-}
-
-void PlayerStatDeltaUI::PlaceClearOfScreens()
-{
-    // Under the objective the plate would cover the title or text of a screen that holds the player's attention, such
-    // as the item that was just put on; screens keep their foot clearest, so there it goes while one is open.
-    constexpr float OverScreenLift = 150;
-    if (!_restingPlace)
-        _restingPlace = {m_Parent->AnchorMin(), m_Parent->AnchorMax(), m_Parent->AnchoredPosition()};
-    const bool overScreen = UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen(Id());
-    const Vec2 bottom = PointOf(Anchor::Bottom);
-    m_Parent->SetAnchors(overScreen ? bottom : _restingPlace->anchorMin,
-                         overScreen ? bottom : _restingPlace->anchorMax);
-    m_Parent->SetAnchoredPosition(overScreen ? Vec2(0, OverScreenLift) : _restingPlace->position);
 }
 
 Routine PlayerStatDeltaUI::FitToScore()
@@ -76,20 +60,10 @@ void PlayerStatDeltaController::Start()
 
 void PlayerStatDeltaController::ShowStatDeltaUI()
 {
-    if (PlayerLevelManager::JustPlayerLeveledUp || IsHeld())
+    if (PlayerLevelManager::JustPlayerLeveledUp)
         return;
     const int score = StatsManager::Instance->OverallStatScore;
     m_PlayerStatDeltaUI->ShowStatDeltaUI(std::exchange(_previousStatScore, score), score);
-}
-
-void PlayerStatDeltaController::Hold() { ++_holds; }
-
-void PlayerStatDeltaController::Release()
-{
-    if (_holds == 0)
-        return;
-    if (--_holds == 0)
-        ShowStatDeltaUI();
 }
 
 } // namespace Pelanor

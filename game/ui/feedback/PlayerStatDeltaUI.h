@@ -23,7 +23,6 @@ public:
 private:
     void AfterHide() override { _sequence.Kill(); }
     Routine FitToScore();
-    void PlaceClearOfScreens();
 
     Ref<RectTransform> m_Parent;
     Ref<CanvasGroup> m_ParentCanvasGroup;
@@ -35,11 +34,6 @@ private:
     Ref<Sprite> m_ArrowGreen, m_ArrowRed;
 
     Sequence _sequence;
-
-    struct Place {
-        Vec2 anchorMin, anchorMax, position;
-    };
-    std::optional<Place> _restingPlace;
 };
 
 /// Watches the overall stat score. A level-up has a screen of its own, so its change waits for the next one.
@@ -50,11 +44,6 @@ public:
     static inline Ref<PlayerStatDeltaController> Instance;
 
     void ShowStatDeltaUI();
-    /// A screen that shows the stats itself holds the score back; what changed meanwhile plays as one change once the
-    /// last holder lets go.
-    void Hold();
-    void Release();
-    bool IsHeld() const { return _holds > 0; }
 
 private:
     void OnCreate() override { Instance = this; }
@@ -63,7 +52,6 @@ private:
     Ref<PlayerStatDeltaUI> m_PlayerStatDeltaUI;
 
     int _previousStatScore = 0;
-    int _holds = 0;
 };
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
@@ -99,7 +101,7 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
     });
 }
 
-TEST_F(InventoryScreen, TheScoreNoteWaitsForTheScreenToCloseAndThenShowsTheWholeChange)
+TEST_F(InventoryScreen, TheScoreNoteShowsTheChangeAsTheGearGoesOn)
 {
     Start([](Player& player) {
         Give("Coconut Helmet", 5, Rarity::Rare);
@@ -107,15 +109,26 @@ TEST_F(InventoryScreen, TheScoreNoteWaitsForTheScreenToCloseAndThenShowsTheWhole
         const int before = StatsManager::Instance->OverallStatScore;
         Open(player);
         player.Tap("Inventory/Equip Best");
-        player.Advance(1);
+        player.Advance(0.5);
         const int after = StatsManager::Instance->OverallStatScore;
         ASSERT_GT(after, before);
-        EXPECT_FALSE(player.Sees("Stat Change/Plate")) << "it would cover the cards";
-        player.Tap("Inventory/Close");
-        player.Advance(1.2);
+        // It plays under the screen, which covers it.
         EXPECT_TRUE(player.Sees("Stat Change/Plate"));
         EXPECT_EQ(player.Reads("Stat Change/Plate/Delta"), std::to_string(after - before));
-        EXPECT_FALSE(PlayerStatDeltaController::Instance->IsHeld());
+        const auto arrow = [] {
+            const Ref<Transform> note = FindComponent<PlayerStatDeltaUI>(Inactive::Include)->GetTransform();
+            return note->FindDescendant("Arrow")->GetComponent<Image>()->GetSprite();
+        };
+        EXPECT_EQ(arrow()->Name(), "arrow_gain");
+
+        // Taking the gear off again: a drop, told by its size and a red arrow.
+        player.Advance(3);
+        player.Tap("Inventory/Item " + std::to_string(ItemInventory::Instance->m_AvailableItems.front()->m_Id));
+        player.Tap("Item Info/Unequip");
+        player.Advance(0.5);
+        EXPECT_EQ(StatsManager::Instance->OverallStatScore, before);
+        EXPECT_EQ(player.Reads("Stat Change/Plate/Delta"), std::to_string(after - before));
+        EXPECT_EQ(arrow()->Name(), "arrow_loss");
     });
 }
 

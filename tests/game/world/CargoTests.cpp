@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -122,6 +123,38 @@ TEST_F(Cargo, BotsTakeTheNewestFirstAndNoSpaceIsLeftBehind)
         PickUpMeat(0, 3);
         player.WalkTo("Nest");
         EXPECT_TRUE(Hold().IsStorageEmpty());
+    });
+}
+
+TEST_F(Cargo, AFullHoldSaysSoWhenTheCrabTakesOnACreatureAndBreathesOnceItHasLanded)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        PickUpMeat(20, 20);
+        ASSERT_TRUE(Hold().IsStorageFull());
+        const Ref<SceneObject> note =
+            SceneObject::Find("Cargo Bar")->GetTransform()->FindDescendant("No Space")->GetSceneObject();
+        ASSERT_TRUE(player.HuntUntil("Snail Zone", [note] { return note->IsActiveSelf(); }, 30));
+        // A hold of 20 is past the size at which the note suggests a bigger one.
+        EXPECT_EQ(note->GetComponent<Text>()->GetText(), LocalizedString("world/no_space").Get());
+
+        // Scaled in and moved to its place within half a second; it breathes from 0.3 s after that.
+        const Ref<Transform> rect = note->GetTransform();
+        player.Advance(0.5);
+        const float resting = rect->LocalScale().x;
+        player.Advance(0.2);
+        EXPECT_NEAR(rect->LocalScale().x, resting, 0.001f);
+        float largest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            player.Step();
+            largest = std::max(largest, rect->LocalScale().x);
+        }
+        EXPECT_GT(largest, resting * 1.04f);
+        player.Screenshot("no_space");
+
+        Hold().DropItemsBySize(20);
+        player.Advance(0.5);
+        EXPECT_FALSE(note->IsActiveSelf());
     });
 }
 
