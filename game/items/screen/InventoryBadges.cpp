@@ -8,17 +8,16 @@ namespace Pelanor {
 
 // Only content names these, so they need no header.
 
-/// Counts something about the owned items, again whenever they change.
-class InventoryBadge : public Component, public INotificationBadge {
-    ENGINE_TYPE(InventoryBadge, Component)
+/// Counts the owned items still marked new; only its group shows the number.
+class NotificationNewItems : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationNewItems, Component)
 
 public:
     void Initialize() override
     {
         if (std::exchange(IsInitialized, true))
             return;
-        ItemInventory::Instance->NewItemEvent.Subscribe(this, &Self::Refresh);
-        ItemInventory::Instance->ItemRemovedEvent.Subscribe(this, &Self::Refresh);
+        ItemInventory::Instance->NewItemEvent.Subscribe(this, &NotificationNewItems::Refresh);
         Refresh();
     }
 
@@ -26,37 +25,57 @@ public:
     {
         IsInitialized = false;
         ItemInventory::Instance->NewItemEvent.UnsubscribeAll(this);
+    }
+
+private:
+    void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
+
+    void Refresh()
+    {
+        NumberOfNotification = ItemInventory::Instance->GetTotalNewItems();
+        OnNotificationUpdate.Raise();
+    }
+};
+REGISTER(NotificationNewItems);
+
+/// 1 while three owned items could be merged.
+class NotificationItemMergeAvailable : public Component, public INotificationBadge {
+    ENGINE_TYPE(NotificationItemMergeAvailable, Component)
+
+public:
+    void Initialize() override
+    {
+        if (std::exchange(IsInitialized, true))
+            return;
+        ItemInventory::Instance->ItemAddedEvent.Subscribe(this, [this](auto&&) { Refresh(true); });
+        ItemInventory::Instance->ItemRemovedEvent.Subscribe(this, [this](auto&&) { Refresh(true); });
+        Refresh(false);
+    }
+
+    void Deinitialize() override
+    {
+        IsInitialized = false;
+        ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
         ItemInventory::Instance->ItemRemovedEvent.UnsubscribeAll(this);
     }
 
 private:
-    virtual int CountWaiting() const = 0;
     void Start() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
 
-    void Refresh()
+    /// Only a change is announced: the group reads the first count when it sets itself up.
+    void Refresh(bool announce)
     {
-        NumberOfNotification = CountWaiting();
+        NumberOfNotification = ItemMergePanel::CanMerge() ? 1 : 0;
         if (m_NotificationBadgeUI)
             m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
-        OnNotificationUpdate.Raise();
+        if (announce)
+            OnNotificationUpdate.Raise();
     }
 
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
 };
-REGISTER(InventoryBadge, m_NotificationBadgeUI);
-
-class NotificationNewItems : public InventoryBadge {
-    ENGINE_TYPE(NotificationNewItems, InventoryBadge)
-
-    int CountWaiting() const override { return ItemInventory::Instance->GetTotalNewItems(); }
-};
-REGISTER(NotificationNewItems);
-
-class NotificationItemMergeAvailable : public InventoryBadge {
-    ENGINE_TYPE(NotificationItemMergeAvailable, InventoryBadge)
-
-    int CountWaiting() const override { return ItemMergePanel::CanMerge() ? 1 : 0; }
-};
-REGISTER(NotificationItemMergeAvailable);
+REGISTER(NotificationItemMergeAvailable, m_NotificationBadgeUI);
 
 } // namespace Pelanor

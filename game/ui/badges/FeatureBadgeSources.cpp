@@ -269,7 +269,8 @@ public:
         if (std::exchange(IsInitialized, true))
             return;
         m_BlessingItem->OnBlessingStateUpdated.Subscribe(this, &NotificationBlessingItem::Refresh);
-        // The screen may have set its blessings up before this object was made; until then this reads 0.
+        // The screen sets its blessings up before their cards are made, so their first report comes too early to be
+        // heard: waiting for it would leave every free blessing without its badge.
         Refresh();
     }
 

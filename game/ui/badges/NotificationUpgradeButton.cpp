@@ -18,10 +18,10 @@ void NotificationUpgradeButton::OnCreate()
         m_UpgradeSystem->OnInitialize.Subscribe(this, &NotificationUpgradeButton::Initialize);
 }
 
+// No once-only flag: only the upgrade system's one set-up calls it.
 void NotificationUpgradeButton::Initialize()
 {
-    if (std::exchange(IsInitialized, true))
-        return;
+    IsInitialized = true;
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &NotificationUpgradeButton::Refresh);
     Refresh();
 }
@@ -36,7 +36,6 @@ void NotificationUpgradeButton::Refresh()
 {
     NumberOfNotification = m_UpgradeSystem->PlayerData()->NoOfAvailableUpgrade();
     m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
-    OnNotificationUpdate.Raise();
 }
 
 } // namespace Pelanor

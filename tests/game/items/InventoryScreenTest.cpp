@@ -30,6 +30,7 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/feedback/PlayerStatDeltaUI.h"
 #include "game/ui/widgets/ToasterButton.h"
 #include "tests/support/GameTest.h"
@@ -98,6 +99,34 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
         player.Advance(3);
         EXPECT_EQ(meat->CurrencyInAccount(), funds);
         EXPECT_TRUE(helmet->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, TheBagsBadgeCountsNewItemsAndAPossibleMerge)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const auto count = [](std::string_view path) {
+            return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification;
+        };
+        const auto sum = [&] {
+            return count("Inventory Button/Upgrades Ready") + count("Inventory Button/New Items") +
+                   count("Inventory Button/Merge Ready");
+        };
+        EXPECT_EQ(count("Inventory Button/Merge Ready"), 0);
+        for (int i = 0; i < 3; ++i)
+            Give("Kelp Boots");
+        player.Step();
+        EXPECT_EQ(count("Inventory Button/New Items"), ItemInventory::Instance->GetTotalNewItems());
+        EXPECT_EQ(count("Inventory Button/Merge Ready"), 1);
+        EXPECT_EQ(count("Inventory Button"), sum());
+
+        // Once nothing is new any more, the merge still waits.
+        ItemInventory::Instance->ClearAllNewFlags();
+        player.Step();
+        EXPECT_EQ(count("Inventory Button/New Items"), 0);
+        EXPECT_EQ(count("Inventory Button/Merge Ready"), 1);
+        EXPECT_EQ(count("Inventory Button"), sum());
     });
 }
 
