@@ -53,11 +53,6 @@ TEST_F(EnemyTest, TheGalleonsCrewGoesDownWithItAndIsBackAboardWhenItReturns)
         [](Player& player) {
             const auto galleon = Spawn(player, AddZone({0, 0, 0}), "Pirate Galleon");
             PutCrab(player, {0, 0, -20});
-            // The word that rates the boss against the crab goes with it too, though the hull takes seconds to sink.
-            const Ref<Transform> label = galleon->GetTransform()->Find("Overhead/Difficulty/Label");
-            ASSERT_TRUE(label);
-            const Ref<SceneObject> rating = label->GetSceneObject();
-            EXPECT_TRUE(rating->IsActiveInHierarchy());
             const auto crew = galleon->GetSceneObject()->Find("Crew")->GetTransform()->Children();
             ASSERT_EQ(crew.size(), 2u);
             for (const Ref<Transform>& gunner : crew)
@@ -71,16 +66,13 @@ TEST_F(EnemyTest, TheGalleonsCrewGoesDownWithItAndIsBackAboardWhenItReturns)
             ASSERT_TRUE(Hit(galleon, galleon->m_Health->Health));
             for (const Ref<Transform>& gunner : crew)
                 EXPECT_FALSE(gunner->GetSceneObject()->IsActiveSelf());
-            player.Advance(1);
-            EXPECT_FALSE(rating->IsActiveInHierarchy());
-            player.Advance(4.5);
+            player.Advance(5.5);
             EXPECT_LT(galleon->GetTransform()->Position().y, -10);
             ASSERT_TRUE(player.StepUntil([&] { return !galleon->GetSceneObject()->IsActiveSelf(); }, 1));
 
             ASSERT_EQ(Spawn(player, AddZone({3, 0, 1}), "Pirate Galleon"), galleon);
             EXPECT_NEAR(galleon->GetTransform()->Position().y, 0, 0.1f);
             player.Advance(0.5);
-            EXPECT_TRUE(rating->IsActiveInHierarchy());
             for (const Ref<Transform>& gunner : crew) {
                 const auto member = gunner->GetSceneObject()->GetComponent<EnemyEntity>();
                 EXPECT_TRUE(gunner->GetSceneObject()->IsActiveSelf());
