@@ -65,7 +65,12 @@ SCREEN_SHEET(Dungeons)
              player.Tap("Dungeon Hub/Tier Stepper/Right");
              player.Advance(1);
          },
-         CloseHub},
+         // The hub keeps the tier it showed, and the run that follows needs an open one.
+         [](Player& player) {
+             player.Tap("Dungeon Hub/Tier Stepper/Left");
+             player.Advance(1);
+             CloseHub(player);
+         }},
         {.name = "run", .open = Enter, .keep = true},
         {"pause",
          [](Player& player) {
