@@ -446,6 +446,7 @@ TEST_F(PackPlayTest, TheFreeTryOutClosesOnATapBesideItAndLendsNothing)
         EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, own);
         EXPECT_FALSE(player.Sees("Frying Pan Try Out Timer/Plate"));
         EXPECT_FALSE(SaveSystem::GetBool("SSK_Frying Pan TryOut Done"));
+        EXPECT_TRUE(player.CanTap("Pause Button"));
     });
 }
 
