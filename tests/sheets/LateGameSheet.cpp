@@ -169,7 +169,10 @@ SCREEN_SHEET(LateGame)
         {"level pass after claim", [](Player& player) { Open(player, "Reward Panel/Collect", 2); }, CloseAll},
         {"research running",
          [](Player& player) {
-             // Drawn alone, the claims before it may have left their reward panel.
+             // Drawn alone, the start's popups may still be coming and the claims before it may have left their
+             // reward panel.
+             (void)player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30);
+             PutAwayPopups();
              CloseAll(player);
              Open(player, "Research Button");
              Open(player, "Research Screen/Info/Start");
