@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     /// See Format::Number. A text ignores the format.
     std::string ToString(std::string_view format = {}) const;
     bool operator==(const FormatArg&) const;
+    /// The value of a whole-number argument.
+    std::optional<int64_t> Integer() const
+    {
+        return m_Kind == Kind::Integer ? std::optional<int64_t>(m_Integer) : std::nullopt;
+    }
 
 private:
     // A variant would cost every file that includes this 70 ms to compile.

@@ -6,6 +6,8 @@
 #include "engine/platform/Commands.h"
 #include "engine/platform/Device.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -38,11 +40,23 @@ std::multimap<int, StartupSelector>& Selectors()
     return selectors;
 }
 
+constexpr std::array<std::string_view, 6> PluralNames{"zero", "one", "two", "few", "many", "other"};
+
+/// A map of plural forms rather than of further keys.
+bool IsPluralMap(const Node& value)
+{
+    return value.IsMap() && !value.Entries().empty() && std::ranges::all_of(value.Entries(), [](const auto& entry) {
+               return std::ranges::find(PluralNames, entry.first) != PluralNames.end();
+           });
+}
+
 void AddEntries(Table& table, const std::string& prefix, const Node& map, Problems* problems)
 {
     for (const auto& [name, value] : map.Entries()) {
         const std::string key = prefix + "/" + name;
-        if (value.IsMap())
+        if (IsPluralMap(value) && !value.Has("other") && problems)
+            problems->Error("{}: '{}' has plural forms but no 'other'", value.Where(), key);
+        if (value.IsMap() && !IsPluralMap(value))
             AddEntries(table, key, value, problems);
         else if (value.IsList() && problems)
             problems->Error("{}: '{}' is a list; put the text in quotes", value.Where(), key);
@@ -62,7 +76,7 @@ Table ReadTable(std::string_view name, std::string_view code, Problems* problems
     return table;
 }
 
-const std::string* Find(std::string_view key, std::string_view code)
+const Node* Find(std::string_view key, std::string_view code)
 {
     static std::map<std::string, Table> tables;
     const std::string_view name = key.substr(0, key.find('/'));
@@ -70,16 +84,31 @@ const std::string* Find(std::string_view key, std::string_view code)
     if (isNew)
         table->second = ReadTable(name, code);
     const auto entry = table->second.find(key);
-    return entry == table->second.end() ? nullptr : &entry->second.Text();
+    return entry == table->second.end() ? nullptr : &entry->second;
 }
 
-/// The argument numbers that a text uses.
-std::set<char> ArgumentsOf(std::string_view text)
+/// The text of an entry, or of its plural form for the first whole-number argument (`other` when there is none).
+const std::string& TextOf(const Node& entry, std::string_view code, const std::vector<FormatArg>& arguments)
+{
+    if (!entry.IsMap())
+        return entry.Text();
+    const auto count = std::ranges::find_if(arguments, [](const FormatArg& argument) { return argument.Integer().has_value(); });
+    const std::string_view form = count == arguments.end() ? "other" : NameOf(PluralOf(code, *count->Integer()));
+    return entry.Has(form) ? entry[form].Text() : entry["other"].Text();
+}
+
+/// The argument numbers that a text, or any of its plural forms, uses. A form may leave the count out ("one slot").
+std::set<char> ArgumentsOf(const Node& entry)
 {
     std::set<char> digits;
-    for (size_t i = 1; i < text.size(); ++i)
-        if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9')
-            digits.insert(text[i]);
+    for (const std::string_view form : PluralNames) {
+        const std::string& text = entry.IsMap() ? entry[form].Text() : entry.Text();
+        for (size_t i = 1; i < text.size(); ++i)
+            if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9')
+                digits.insert(text[i]);
+        if (!entry.IsMap())
+            break;
+    }
     return digits;
 }
 
@@ -93,10 +122,10 @@ void CheckTables(Problems& problems)
         if (!seen.emplace(file.table, file.code).second)
             continue;
         for (const auto& [key, text] : ReadTable(file.table, file.code, &problems)) {
-            const std::string* english = Find(key, English);
+            const Node* english = Find(key, English);
             if (!english)
                 problems.Error("{}: there is no English text '{}'", text.Where(), key);
-            else if (ArgumentsOf(*english) != ArgumentsOf(text.Text()))
+            else if (ArgumentsOf(*english) != ArgumentsOf(text))
                 problems.Error("{}: '{}' uses other arguments than in English", text.Where(), key);
         }
     }
@@ -124,7 +153,7 @@ int Untranslated(const Commands::Arguments& arguments)
             for (const auto& [key, text] : ReadTable(table, English)) {
                 ++total;
                 const auto found = translated.find(key);
-                if (found != translated.end() && !found->second.Text().empty())
+                if (found != translated.end() && (found->second.IsMap() || !found->second.Text().empty()))
                     continue;
                 ++lacking;
                 if (listKeys)
@@ -224,18 +253,50 @@ bool AddStartupSelector(int order, StartupSelector selector)
     return true;
 }
 
+Plural PluralOf(std::string_view code, int64_t count)
+{
+    const std::string_view language = LanguageOf(code);
+    const int64_t n = count < 0 ? -count : count, tens = n % 100, ones = n % 10;
+    if (language == "ja" || language == "ko" || language == "zh")
+        return Plural::Other;
+    // These count 0 with 1.
+    if (language == "fr" || language == "pt" || language == "hi")
+        return n <= 1 ? Plural::One : Plural::Other;
+    if (language == "ar") {
+        if (n <= 2)
+            return std::array{Plural::Zero, Plural::One, Plural::Two}[n];
+        if (tens >= 3 && tens <= 10)
+            return Plural::Few;
+        return tens >= 11 ? Plural::Many : Plural::Other;
+    }
+    if (language == "ru") {
+        if (ones == 1 && tens != 11)
+            return Plural::One;
+        if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+            return Plural::Few;
+        return Plural::Many;
+    }
+    return n == 1 ? Plural::One : Plural::Other;
+}
+
+std::string_view NameOf(Plural plural) { return PluralNames[static_cast<size_t>(plural)]; }
+
 bool Has(std::string_view key) { return Find(key, English) != nullptr; }
 
 std::string Get(std::string_view key, const std::vector<FormatArg>& arguments)
 {
-    const std::string* text = Find(key, Selected().Code);
-    if (!text || text->empty())
-        text = Find(key, English);
-    if (!text) {
+    const Node* entry = Find(key, Selected().Code);
+    std::string_view code = Selected().Code;
+    if (!entry || (!entry->IsMap() && entry->Text().empty())) {
+        entry = Find(key, English);
+        code = English;
+    }
+    if (!entry) {
         Log::Error("There is no text '{}'", key);
         return std::string(key);
     }
-    return arguments.empty() ? *text : Format::Composite(*text, arguments);
+    const std::string& text = TextOf(*entry, code, arguments);
+    return arguments.empty() ? text : Format::Composite(text, arguments);
 }
 
 std::string ToUpper(std::string_view text)

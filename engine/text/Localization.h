@@ -39,6 +39,15 @@ using StartupSelector = const Locale* (*)(std::span<const Locale> available);
 /// `ENGINE_AT_STARTUP(Localization::AddStartupSelector(0, MySelector));`
 bool AddStartupSelector(int order, StartupSelector selector);
 
+/// The CLDR plural categories. A table entry may be a map of these (`other` is needed), and `Get` picks the form by
+/// the first whole-number argument: `slots: {one: "{0} slot", other: "{0} slots"}`.
+enum class Plural { Zero, One, Two, Few, Many, Other };
+/// The category of a count in a language, by its code ("ar", "pt-BR"); languages without rules of their own take
+/// `other` for every count but 1.
+Plural PluralOf(std::string_view code, int64_t count);
+/// Its name in the tables: "zero" ... "other".
+std::string_view NameOf(Plural plural);
+
 /// Whether English has that key.
 bool Has(std::string_view key);
 /// The text in the selected language, else in English, with `{0}`... filled in. An unknown key logs an error and gives
