@@ -92,7 +92,8 @@ const std::string& TextOf(const Node& entry, std::string_view code, const std::v
 {
     if (!entry.IsMap())
         return entry.Text();
-    const auto count = std::ranges::find_if(arguments, [](const FormatArg& argument) { return argument.Integer().has_value(); });
+    const auto count =
+        std::ranges::find_if(arguments, [](const FormatArg& argument) { return argument.Integer().has_value(); });
     const std::string_view form = count == arguments.end() ? "other" : NameOf(PluralOf(code, *count->Integer()));
     return entry.Has(form) ? entry[form].Text() : entry["other"].Text();
 }
@@ -277,6 +278,23 @@ Plural PluralOf(std::string_view code, int64_t count)
         return Plural::Many;
     }
     return n == 1 ? Plural::One : Plural::Other;
+}
+
+bool UsesDecimalComma(std::string_view culture)
+{
+    static constexpr std::array<std::string_view, 14> comma{"de", "fr", "es", "it", "pt", "ru", "tr",
+                                                            "nl", "pl", "sv", "da", "nb", "fi", "id"};
+    return std::ranges::find(comma, LanguageOf(culture)) != comma.end();
+}
+
+std::string Number(const FormatArg& value, std::string_view format)
+{
+    std::string text = Format::Number(value, format);
+    if (!UsesDecimalComma(Device::Language()))
+        return text;
+    for (char& character : text)
+        character = character == '.' ? ',' : character == ',' ? '.' : character;
+    return text;
 }
 
 std::string_view NameOf(Plural plural) { return PluralNames[static_cast<size_t>(plural)]; }

@@ -48,6 +48,12 @@ Plural PluralOf(std::string_view code, int64_t count);
 /// Its name in the tables: "zero" ... "other".
 std::string_view NameOf(Plural plural);
 
+/// A number for the player to read: `Format::Number`, with the decimal comma (and the point between thousands) where
+/// the device's culture writes numbers so, as German does.
+std::string Number(const FormatArg& value, std::string_view format = {});
+/// Whether that culture ("de-DE", "pt-BR") writes a decimal comma.
+bool UsesDecimalComma(std::string_view culture);
+
 /// Whether English has that key.
 bool Has(std::string_view key);
 /// The text in the selected language, else in English, with `{0}`... filled in. An unknown key logs an error and gives

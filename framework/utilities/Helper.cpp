@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 
 namespace Kestra::Helper {
 namespace {
@@ -39,14 +40,14 @@ std::string GetRoundUpNumbersAsString(int64_t number, int decimalPlaces)
     const Unit unit = UnitOf(number);
     const float value = static_cast<float>(GetRoundUpNumbers(number, decimalPlaces)) / static_cast<float>(unit.size);
     const std::string picture = decimalPlaces > 0 ? "0." + std::string(decimalPlaces, '#') : "0";
-    return Format::Number(value, picture) + unit.suffix;
+    return Localization::Number(value, picture) + unit.suffix;
 }
 
 std::string ConvertValueToK(int64_t value)
 {
     if (value < 1000)
         return std::to_string(value);
-    return Format::Number(Numbers::Round(static_cast<double>(value) / 100) / 10, "0.#") + "K";
+    return Localization::Number(Numbers::Round(static_cast<double>(value) / 100) / 10, "0.#") + "K";
 }
 
 int64_t RoundToMostSignificantDigits(int64_t number)

@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,7 +129,7 @@ class DungeonClearedUI : public DungeonResultUI {
     void Fill(const RewardList&) override
     {
         const float multiplier = DungeonManager::Instance->ClearAdBonusMultiplier();
-        m_AdBonusLabelText->SetText(m_AdBonusLabelFormat.Get(Format::Number(multiplier, "0.#")));
+        m_AdBonusLabelText->SetText(m_AdBonusLabelFormat.Get(Localization::Number(multiplier, "0.#")));
     }
 
     void SetBusy(bool busy) override

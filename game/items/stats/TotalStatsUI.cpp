@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,8 +26,8 @@ std::string StatDisplayItem::FormatValue(const StatDisplayData& stat)
     if (stat.mode == StatValueDisplayMode::Bool)
         return (stat.value > 0 ? texts.Enabled : texts.Disabled).Get();
     if (stat.mode != StatValueDisplayMode::Percentage)
-        return Format::Number(stat.value, "0.#");
-    const std::string percent = Format::Number(stat.value * 100, "0.#") + "%";
+        return Localization::Number(stat.value, "0.#");
+    const std::string percent = Localization::Number(stat.value * 100, "0.#") + "%";
     return stat.isAtMaxCap ? percent + " " + texts.MaxSuffix.Get() : percent;
 }
 
@@ -67,7 +68,8 @@ void StatsSummeryUI::Start()
 void StatsSummeryUI::Refresh()
 {
     m_AttackText->SetText(std::to_string(StatsManager::Instance->OverallStatScore));
-    m_HealthText->SetText(Numbers::ToString(StatsManager::Instance->GetStatValue(StatsType::HEALTH)));
+    // Whole, as the crab's health bar counts it.
+    m_HealthText->SetText(std::to_string(Numbers::RoundToInt(StatsManager::Instance->GetStatValue(StatsType::HEALTH))));
 }
 
 } // namespace Pelanor

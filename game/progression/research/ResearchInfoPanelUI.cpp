@@ -47,10 +47,10 @@ std::string AdditionText(StatsType stat, float value)
         value *= 100;
 
     if (std::ranges::count(boosts, stat) > 0 || display.DisplayMode == StatValueDisplayMode::Percentage)
-        return Format::Number(value, "0.##") + "%";
+        return Localization::Number(value, "0.##") + "%";
     if (std::abs(value) >= 1000 && value == std::trunc(value))
         return (value < 0 ? "-" : "") + Helper::GetRoundUpNumbersAsString(static_cast<int64_t>(std::abs(value)));
-    return Format::Number(value, "0.##");
+    return Localization::Number(value, "0.##");
 }
 
 } // namespace
@@ -66,7 +66,7 @@ std::string ResearchInfoPanelUI::BonusText(Ref<ResearchNodeData> node, int tier)
     const std::string added = AdditionText(node->Buff(), addition.value_or(0));
     if (!multiplier)
         return added;
-    const std::string multiplied = Format::Number(*multiplier * 100, "0.##") + "%";
+    const std::string multiplied = Localization::Number(*multiplier * 100, "0.##") + "%";
     return addition ? added + "\n" + multiplied : multiplied;
 }
 

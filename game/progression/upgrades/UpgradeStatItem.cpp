@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,7 +69,7 @@ void UpgradeStatItem::UpdateVisual()
     const float current = _stat->CurrentRawValue();
     const float next = NextTier().Value;
     if (_stat->FormatAsPercentage)
-        return ShowValues(Format::Number(current, _stat->ValueStringFormat), FormatGainSinceFirstTier(next));
+        return ShowValues(Localization::Number(current, _stat->ValueStringFormat), FormatGainSinceFirstTier(next));
 
     ShowValues(FormatStatValue(current * _stat->VisualMultiplier), FormatStatValue(next * _stat->VisualMultiplier));
     UpdateRecommendation();
@@ -80,14 +81,14 @@ std::string UpgradeStatItem::FormatStatValue(float value) const
 {
     if (_stat->m_ValueType == UpgradableStatSo::ValueType::Integer)
         return Helper::GetRoundUpNumbersAsString(Numbers::RoundToInt(value));
-    return Format::Number(value, _stat->ValueStringFormat);
+    return Localization::Number(value, _stat->ValueStringFormat);
 }
 
 std::string UpgradeStatItem::FormatGainSinceFirstTier(float value) const
 {
     const float first = _stat->GetTier(0).Value;
     const float percent = first == 0 ? 0 : (value - first) / first * 100 * _stat->VisualMultiplier;
-    return "<color=green>" + Format::Number(percent, _stat->ValueStringFormat) + "</color>";
+    return "<color=green>" + Localization::Number(percent, _stat->ValueStringFormat) + "</color>";
 }
 
 void UpgradeStatItem::ShowValues(std::string current, std::string next)

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include "engine/content/Content.h"
+#include "engine/platform/Settings.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -37,8 +38,21 @@ TEST_F(LocalizationTest, PluralCategoriesFollowEachLanguagesRules)
         {"de", {{1, One}, {5, Other}}},
         {"fr", {{0, One}, {1, One}, {2, Other}}},
         {"pt-BR", {{0, One}, {1, One}, {2, Other}}},
-        {"ar", {{0, Zero}, {1, One}, {2, Two}, {3, Few}, {10, Few}, {11, Many}, {24, Many}, {99, Many}, {100, Other},
-                {101, Other}, {102, Other}, {103, Few}, {111, Many}, {-3, Few}}},
+        {"ar",
+         {{0, Zero},
+          {1, One},
+          {2, Two},
+          {3, Few},
+          {10, Few},
+          {11, Many},
+          {24, Many},
+          {99, Many},
+          {100, Other},
+          {101, Other},
+          {102, Other},
+          {103, Few},
+          {111, Many},
+          {-3, Few}}},
         {"ru", {{1, One}, {21, One}, {11, Many}, {2, Few}, {24, Few}, {12, Many}, {5, Many}, {0, Many}, {111, Many}}},
         {"ja", {{1, Other}, {2, Other}}},
         {"zh-Hant", {{1, Other}}},
@@ -51,7 +65,8 @@ TEST_F(LocalizationTest, PluralCategoriesFollowEachLanguagesRules)
 TEST_F(LocalizationTest, APluralTextTakesTheFormOfTheFirstWholeNumber)
 {
     Content::AddFile("probe.en.text.yaml", "slots: {one: '{0}: one slot', other: '{0}: {1} slots'}");
-    Content::AddFile("probe.ar.text.yaml", "slots: {few: '{0}: {1} فتحات', many: '{0}: {1} فتحة', other: '{0}: {1} فتحة'}");
+    Content::AddFile("probe.ar.text.yaml",
+                     "slots: {few: '{0}: {1} فتحات', many: '{0}: {1} فتحة', other: '{0}: {1} فتحة'}");
     EXPECT_EQ(Localization::Get("probe/slots", {"Gold", 1}), "Gold: one slot");
     EXPECT_EQ(Localization::Get("probe/slots", {"Gold", 3}), "Gold: 3 slots");
     // Without a whole number the text is the `other` form.
@@ -61,6 +76,20 @@ TEST_F(LocalizationTest, APluralTextTakesTheFormOfTheFirstWholeNumber)
     EXPECT_EQ(Localization::Get("probe/slots", {"x", 24}), "x: 24 فتحة");
     // A form that the translation lacks is its `other`.
     EXPECT_EQ(Localization::Get("probe/slots", {"x", 2}), "x: 2 فتحة");
+}
+
+TEST_F(LocalizationTest, NumbersForThePlayerTakeTheDevicesDecimalMark)
+{
+    EXPECT_EQ(Localization::Number(5.6f, "0.#"), "5.6");
+    for (const auto& [culture, expected] : std::vector<std::pair<std::string, std::string>>{{"de-DE", "1.234,5"},
+                                                                                            {"pt-BR", "1.234,5"},
+                                                                                            {"en-GB", "1,234.5"},
+                                                                                            {"ar", "1,234.5"},
+                                                                                            {"ja-JP", "1,234.5"}}) {
+        Settings::Set("device.language", culture);
+        EXPECT_EQ(Localization::Number(1234.5, "#,##0.#"), expected) << culture;
+    }
+    Settings::Reload();
 }
 
 TEST_F(LocalizationTest, CaseFollowsTheLanguage)
