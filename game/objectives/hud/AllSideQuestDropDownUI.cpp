@@ -25,7 +25,7 @@ constexpr std::string_view BannerPressedKey = "QuestDropdownButtonOnClickKey";
 REGISTER(AllSideQuestDropDownUI, m_TutorialHand, m_Shine, m_BannerBackgroundRect, m_QuestBannerParent, m_QuestText,
          m_QuestTextRect, m_ArrowSignRect, m_QuestLayoutParent, m_QuestDropdownButton, m_SideQuestItems,
          m_QuestTextRectsScaleUpAmount, m_ArrowSignTargetXPos, m_Duration, m_BannerBackgroundRectTargetSizeDelta,
-         m_ScrollViewportResizer, m_ViewportExpandThreshold, m_ObjectiveItemUI);
+         m_ScrollViewportResizer, m_ViewportExpandThreshold, m_ObjectiveItemUI, m_QuestCountText, m_EmptyListNote);
 
 void AllSideQuestDropDownUI::OnCreate()
 {
@@ -92,8 +92,13 @@ void AllSideQuestDropDownUI::AddSideQuestUIItem(Ref<BaseSideQuest> quest)
 
 void AllSideQuestDropDownUI::UpdateQuestText()
 {
-    const std::string word = LocalizationManager::Instance->CommonFields.Quest.Get();
-    m_QuestText->SetText(fmt::format("{}({})", word, _sideQuests.size()));
+    const int count = Count(_sideQuests);
+    if (m_QuestCountText)
+        m_QuestText->SetText(m_QuestCountText.Get(count));
+    else
+        m_QuestText->SetText(fmt::format("{}({})", LocalizationManager::Instance->CommonFields.Quest.Get(), count));
+    if (m_EmptyListNote)
+        m_EmptyListNote->SetActive(count == 0);
 }
 
 void AllSideQuestDropDownUI::UpdateViewportResizerButtonState()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 
@@ -65,6 +66,10 @@ private:
     OptionalRef<ScrollViewportResizer> m_ScrollViewportResizer;
     int m_ViewportExpandThreshold = 4;
     Ref<Pelanor::ObjectiveItemUI> m_ObjectiveItemUI;
+    /// The caption, with the number of quests as `{0}`; without it the caption is the common word and the number.
+    LocalizedString m_QuestCountText;
+    /// Says what an empty list would otherwise leave unsaid: where quests come from.
+    OptionalRef<SceneObject> m_EmptyListNote;
 
     Sequence _foldSequence, _attentionSequence;
     float _foldedArrowX = 0;
