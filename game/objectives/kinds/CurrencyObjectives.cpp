@@ -20,7 +20,8 @@ std::string CollectCurrencyObjective::Title() const
     if (!m_Currency)
         return Base::Title();
     const LocalizedString& title = LocalizationManager::Instance->CommonFields.Collect_X_Currency;
-    return TitleOr(title.Get(m_MaxValue, m_Currency->GetLocalizedName()));
+    const std::vector<FormatArg> arguments{m_MaxValue, m_Currency->GetLocalizedName()};
+    return TitleOr(title.Get(arguments), arguments);
 }
 
 Ref<Sprite> CollectCurrencyObjective::GetIcon() const { return m_Currency ? m_Currency->Icon : nullptr; }

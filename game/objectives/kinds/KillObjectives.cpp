@@ -1,6 +1,7 @@
 #include "game/objectives/kinds/KillObjectives.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/tips/PlayerRecommendationTips.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -52,7 +53,9 @@ bool EnemyKillTracker::Counts(Ref<EnemyEntity> enemy) const
 
 std::string AnyKillObjective::Title() const
 {
-    return TitleOr(LocalizationManager::Instance->CommonFields.HuntAnyAnimals.Get(m_MaxValue));
+    // A whole count, so that the text takes the noun's form for it.
+    const int64_t count = Numbers::RoundToLong(m_MaxValue);
+    return TitleOr(LocalizationManager::Instance->CommonFields.HuntAnyAnimals.Get(count));
 }
 
 Ref<Sprite> AnyKillObjective::GetIcon() const { return ObjectiveManager::Instance->IconCollection()->AnyKillsIcon; }

@@ -21,6 +21,11 @@ std::string Objective::TitleOr(std::string generated) const
     return m_UseCustomTitle ? m_CustomTitleLocal.Get() : std::move(generated);
 }
 
+std::string Objective::TitleOr(std::string generated, const std::vector<FormatArg>& arguments) const
+{
+    return m_UseCustomTitle ? m_CustomTitleLocal.Get(arguments) : std::move(generated);
+}
+
 std::shared_ptr<IRewardData> Objective::RewardData()
 {
     if (m_RewardType != RewardType::XP)

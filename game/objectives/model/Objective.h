@@ -79,6 +79,8 @@ protected:
 
     /// For a kind that writes its own title: that one, unless the designer chose a custom one.
     std::string TitleOr(std::string generated) const;
+    /// The same, with the generated title's arguments also given to a custom one, so that it can name the goal.
+    std::string TitleOr(std::string generated, const std::vector<FormatArg>& arguments) const;
 
 private:
     void EndSubscriptions();

@@ -67,7 +67,8 @@ TEST_F(QuestRewards, ShellysPearlsComeFromTheHermitsAndHerRingOpensTheInventoryL
         EXPECT_EQ(QuestOf("Shelly")->CurrentStatus(), Status::Deactivated);
         Teleport(player, SceneObject::Find("Shelly")->GetTransform()->Position() + Vec3{-1.3f, 0, -0.5f});
         player.Advance(3);
-        EXPECT_EQ(player.Reads("Shelly/Speech/Label"), "Finish \"Noisy Neighbours\" first.");
+        EXPECT_EQ(player.Reads("Shelly/Speech/Label"),
+                  "Finish \"Noisy Neighbours\" first: the penguin across the path needs your help.");
         Remember("frogs", QuestOf("Waddles")->Name());
         player.Quit();
     });

@@ -151,7 +151,7 @@ TEST_F(Quests, ATakenQuestIsShownListedAndTracked)
         EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
         EXPECT_TRUE(player.Sees("Pause Button"));
         ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Banner Hand/Finger"); }, 3));
-        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(2)");
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quests (2)");
         EXPECT_EQ(ActiveSideQuestIndicator::Instance->ActiveSideQuest(), hunt);
 
         player.Tap("Banner Button");
@@ -165,7 +165,7 @@ TEST_F(Quests, ATakenQuestIsShownListedAndTracked)
         const Ref<Transform> huntRow = SceneObject::Find("Side Quest 2")->GetTransform();
         EXPECT_EQ(huntRow->SiblingIndex(), 1);
         hunt->CompleteQuest();
-        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(1)");
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest (1)");
         EXPECT_FALSE(huntRow->GetSceneObject()->IsActiveSelf());
         EXPECT_EQ(huntRow->SiblingIndex(), huntRow->Parent()->ChildCount() - 1);
 
@@ -231,7 +231,7 @@ TEST_F(GameTest, MoreQuestsThanRowsStillGetARowEach)
         for (int i = 1; i <= 7; ++i)
             Assets::Load<SingleSideQuest>(fmt::format("test/Chore {}", i))->StartQuest(true);
         player.Advance(1);
-        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quest(7)");
+        EXPECT_EQ(player.Reads("Quest List/Caption"), "Quests (7)");
         const auto rows = AllSideQuestDropDownUI::Instance->SideQuestItems();
         EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->IsActive(); }), 7);
         player.Tap("Banner Button");
