@@ -6,10 +6,10 @@ std::string LocalizationAchievementFields::Countdown(int64_t ticks, bool withSec
 {
     const int64_t seconds = std::max<int64_t>(0, ticks / 10'000'000);
     if (seconds < 60)
-        return fmt::format("{}{}", seconds, SecondsShort.Get());
-    const std::string clock =
-        fmt::format("{}{} {:02}{}", seconds / 3600, HoursShort.Get(), seconds / 60 % 60, MinutesShort.Get());
-    return withSeconds ? fmt::format("{} {:02}{}", clock, seconds % 60, SecondsShort.Get()) : clock;
+        return CountdownSeconds.Get(seconds);
+    const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60;
+    return withSeconds ? CountdownHoursMinutesSeconds.Get(hours, minutes, seconds % 60)
+                       : CountdownHoursMinutes.Get(hours, minutes);
 }
 
 const LocalizedString& LocalizationAchievementFields::GetTitle(RecordType recordType) const

@@ -53,12 +53,12 @@ struct LocalizationAchievementFields {
     LocalizedString Error, DefeatMonster, DefeatBoss, DefeatSpecificEnemy, OpenAnyChest, OpenTreasureChest,
         OpenShopChest, MergeGear, UpgradeGear, UpgradeStats, ReceiveSpecificItem, LogIn, WatchAd, CollectMeatFromFarm,
         MakeAnyPurchase, CompleteAllDailyTasks, ActivateBlessing, TimeRemaining, DaysShort, HoursShort, MinutesShort,
-        SecondsShort, LevelCount;
+        SecondsShort, LevelCount, CountdownHoursMinutes, CountdownHoursMinutesSeconds, CountdownSeconds;
 
     FIELDS(Error, DefeatMonster, DefeatBoss, DefeatSpecificEnemy, OpenAnyChest, OpenTreasureChest, OpenShopChest,
            MergeGear, UpgradeGear, UpgradeStats, ReceiveSpecificItem, LogIn, WatchAd, CollectMeatFromFarm,
            MakeAnyPurchase, CompleteAllDailyTasks, ActivateBlessing, TimeRemaining, DaysShort, HoursShort, MinutesShort,
-           SecondsShort, LevelCount)
+           SecondsShort, LevelCount, CountdownHoursMinutes, CountdownHoursMinutesSeconds, CountdownSeconds)
 };
 
 /// A long and a short description of each rarity perk.
