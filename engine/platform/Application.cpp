@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <thread>
 
 #include <SDL.h>
@@ -113,6 +114,30 @@ bool OpenUrl(std::string_view url)
         return false;
     }
     OnUrlOpened.Raise(std::string(url));
+    return true;
+}
+
+bool OpenContentPage(std::string_view relativePath)
+{
+    std::error_code error;
+    const Path folder = std::filesystem::weakly_canonical(ContentFolder(), error);
+    const Path page = std::filesystem::weakly_canonical(folder / Path(relativePath), error);
+    // The page must stay inside the content folder, whatever ".." or links the path holds.
+    const auto [end, inside] = std::ranges::mismatch(folder, page);
+    if (relativePath.empty() || error || end != folder.end() || !std::filesystem::is_regular_file(page, error)) {
+        Log::Warning("Not opening \"{}\": it is no page of the game's", relativePath);
+        return false;
+    }
+    std::string url = "file://";
+    for (const unsigned char c : page.string())
+        url += std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos
+                   ? std::string(1, static_cast<char>(c))
+                   : fmt::format("%{:02X}", c);
+    if (!s_Headless && !StartBrowser(url)) {
+        Log::Warning("Found no browser to open {}", url);
+        return false;
+    }
+    OnUrlOpened.Raise(url);
     return true;
 }
 

@@ -44,6 +44,9 @@ bool IsNetworkReachable();
 
 /// Shows an http(s) address in the browser; anything else is refused with a warning.
 bool OpenUrl(std::string_view url);
+/// Shows a page that ships with the game, such as "legal/privacy.html", in the browser, offline. Only a file inside
+/// the content folder is opened; `OnUrlOpened` gets its file address.
+bool OpenContentPage(std::string_view relativePath);
 inline Event<const std::string&> OnUrlOpened;
 
 } // namespace Application

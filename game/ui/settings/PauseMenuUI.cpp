@@ -2,8 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Register.h"
+#include "engine/core/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Rendering.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 #include "engine/ui/Slider.h"
@@ -199,8 +201,23 @@ void PauseMenuUI::OnLanguageButtonClick()
 void PauseMenuUI::OnPrivacyPolicyButtonClick()
 {
     AudioManager::ButtonClick();
-    Application::OpenUrl(m_PrivacyPolicyUrl);
+    OpenPrivacyPolicy();
     CheckToEnableDebugConsole();
+}
+
+void PauseMenuUI::OpenPrivacyPolicy() const
+{
+    const std::string& address = m_PrivacyPolicyUrl;
+    if (address.starts_with("http://") || address.starts_with("https://")) {
+        Application::OpenUrl(address);
+        return;
+    }
+    // A page of the game's own, "legal/privacy.html", read as "legal/privacy.de.html" where that language has one.
+    const size_t dot = address.rfind('.');
+    const std::string stem = address.substr(0, dot), ending = dot == std::string::npos ? "" : address.substr(dot);
+    const std::string translated = stem + "." + Localization::Selected().Code + ending;
+    Application::OpenContentPage(Files::Exists(Application::ContentFolder() / translated) ? translated
+                                                                                          : stem + ".en" + ending);
 }
 
 void PauseMenuUI::CheckToEnableDebugConsole()

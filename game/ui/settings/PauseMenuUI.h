@@ -44,6 +44,7 @@ private:
     void OnQualityButtonClick();
     void OnLanguageButtonClick();
     void OnPrivacyPolicyButtonClick();
+    void OpenPrivacyPolicy() const;
     void CheckToEnableDebugConsole();
 
     Ref<Button> m_CloseButton;

@@ -86,6 +86,19 @@ TEST_F(Platform, OnlyWebAddressesAreOpened)
         EXPECT_FALSE(Application::OpenUrl(bad)) << bad;
 }
 
+TEST_F(Platform, OnlyPagesInsideTheContentFolderAreOpenedAsPages)
+{
+    std::string opened;
+    Application::OnUrlOpened.Subscribe(Owner::Process(), [&opened](const std::string& url) { opened = url; });
+    EXPECT_TRUE(Application::OpenContentPage("legal/privacy.en.html"));
+    EXPECT_TRUE(opened.starts_with("file:///")) << opened;
+    EXPECT_TRUE(opened.ends_with("/content/legal/privacy.en.html")) << opened;
+    for (const char* bad :
+         {"", "legal", "legal/absent.html", "../CMakeLists.txt", "legal/../../CMakeLists.txt", "/etc/passwd"})
+        EXPECT_FALSE(Application::OpenContentPage(bad)) << bad;
+    Application::OnUrlOpened.UnsubscribeAll(Owner::Process());
+}
+
 TEST_F(Platform, WorkFromOtherThreadsArrivesOnTheMainThreadUnlessItsOwnerIsGone)
 {
     Lifetime kept, ended;

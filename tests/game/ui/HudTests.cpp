@@ -183,9 +183,15 @@ TEST_F(HudTest, PausingFreezesTheGameAndSettingsLast)
     Start([](Player& player) {
         int consoleRequests = 0;
         PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [&] { ++consoleRequests; });
+        std::vector<std::string> opened;
+        Application::OnUrlOpened.Subscribe(Owner::Process(), [&](const std::string& url) { opened.push_back(url); });
         EXPECT_TRUE(PauseMenuUI::HasUserChangedQualitySettings());
         player.Tap("Pause Button");
         player.Tap("Privacy");
+        // The policy is a page of the game's own, so it opens offline.
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].starts_with("file://") && opened[0].ends_with("/legal/privacy.en.html")) << opened[0];
+        Application::OnUrlOpened.UnsubscribeAll(Owner::Process());
         EXPECT_TRUE(player.Sees("Quality/On"));
         EXPECT_TRUE(player.Sees("Sound/Off"));
         EXPECT_EQ(consoleRequests, 0);
