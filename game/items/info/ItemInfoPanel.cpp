@@ -190,8 +190,15 @@ void ItemInfoPanel::OnEquipButtonClick()
 {
     const ItemEquipmentSystem& equipment = PlayerEquipment();
     const ItemTypes type = TargetItemData()->m_ItemType;
-    if (!equipment.IsSlotUnlocked(type))
+    if (!equipment.IsSlotUnlocked(type)) {
+        // Say when the slot opens, as the slot itself does, rather than only that it is shut.
+        const auto slot = std::ranges::find(equipment.EquipSlots, type, &EquipSlotConfig::m_SlotType);
+        const LocalizationFields& texts = LocalizationManager::Instance->CommonFields;
+        m_EquipButton->SetToasterText(slot == equipment.EquipSlots.end() || slot->m_UnlockManually
+                                          ? texts.IsLocked.Get()
+                                          : texts.UnlockAtLevel.Get(slot->m_UnlockAt + 1));
         return m_EquipButton->PlayToaster();
+    }
 
     if (type == ItemTypes::WEAPON && equipment.IsBothHandUnlocked() && equipment.IsBothHandsAreEquipped()) {
         PlayerInventoryUI::Instance()->m_WeaponSelectionPanel->Init(m_TargetItem);

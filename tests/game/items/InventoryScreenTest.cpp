@@ -32,6 +32,7 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/feedback/PlayerStatDeltaUI.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/ui/widgets/ToasterButton.h"
 #include "tests/support/GameTest.h"
 
@@ -684,6 +685,20 @@ TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMa
         player.Tap("Item Info/Upgrade");
         player.Advance(0.1);
         EXPECT_EQ(shown("inventory/info/maxed"), before + 1);
+
+        // Boots before their slot opens: the grey Equip says when it will.
+        const OwnedItem boots = Give("Kelp Boots");
+        player.Tap("Item Info/Close");
+        player.Advance(0.5);
+        player.Tap(fmt::format("Inventory/Item {}", boots->m_Id));
+        player.Advance(0.5);
+        player.Tap("Item Info/Equip");
+        player.Advance(0.1);
+        EXPECT_FALSE(boots->Equipped);
+        const std::string when = LocalizationManager::Instance->CommonFields.UnlockAtLevel.Get(7);
+        EXPECT_TRUE(std::ranges::any_of(FindComponents<Text>(), [&](const Ref<Text>& label) {
+            return label->IsActiveAndEnabled() && label->GetText() == when;
+        })) << when;
     });
 }
 
