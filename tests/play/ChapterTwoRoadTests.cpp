@@ -106,7 +106,7 @@ TEST_F(ChapterTwoRoad, TheShipCarriesTheChainAcrossAndEachAreaOfTheFrozenCoastLe
 
         HuntFor(player, "Penguin Zone");
         // Clearing a zone asks for all of it at once.
-        EXPECT_EQ(player.Reads("Quest List/Objective/Title"), "Hunt Frost Hermit");
+        EXPECT_EQ(player.Reads("Quest List/Objective/Title"), "Frost Hermit hunt");
         HuntFor(player, "Frost Hermit Zone");
         player.Screenshot("chapter2/skua_objective");
         Remember("next", std::to_string(ObjectiveManager::Instance->CurrentObjectiveIndex));

@@ -212,7 +212,7 @@ TEST_F(ChapterTwoSoak, TheAutopilotHuntsTheSkuasWithAWeakerCrab)
     const auto pastTheSkuas = [] {
         const auto& objectives = ObjectiveManager::Instance->ObjectiveCollection()->Objectives;
         const auto skuas =
-            std::ranges::find_if(objectives, [](const auto& objective) { return objective->Title() == "Hunt Skua"; });
+            std::ranges::find_if(objectives, [](const auto& objective) { return objective->Title() == "Skua hunt"; });
         return skuas != objectives.end() && ObjectiveNumber() > (*skuas)->ObjectiveNumber();
     };
     // The landing's penguins and hermits come first, some twenty-five minutes of them.
