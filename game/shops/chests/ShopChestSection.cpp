@@ -85,9 +85,11 @@ void ShopChestUI::SetChestData(Ref<Pelanor::ShopChestData> chestData)
 std::string ShopChestUI::PityLine(const PityData& entry, bool localized) const
 {
     const int counter = PityManager::Instance->GetPityValue(_chestData->m_ChestConfig->GetKey(entry.m_Rarity));
-    const std::string left = fmt::format("<color={}>{}</color>", ColorTag(m_GuaranteedColor), entry.m_Count - counter);
+    const int opens = entry.m_Count - counter;
+    const std::string left = fmt::format("<color={}>{}</color>", ColorTag(m_GuaranteedColor), opens);
+    // The count once more, bare, so that the text takes the noun's plural form for it.
     if (localized)
-        return LocalizedPityString.Get(ColouredRarity(entry.m_Rarity), left);
+        return LocalizedPityString.Get(ColouredRarity(entry.m_Rarity), left, opens);
     return fmt::format("Guaranteed <color={}>{}</color> Item \nwithin {} opens",
                        ColorTag(Rarities().GetColor(entry.m_Rarity)), Rarities().GetLabel(entry.m_Rarity), left);
 }

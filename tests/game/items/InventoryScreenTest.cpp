@@ -15,6 +15,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/keys/SaveSystemKey.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/items/cards/ItemCardView.h"
@@ -32,7 +33,6 @@
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/feedback/PlayerStatDeltaUI.h"
-#include "game/data/localization/LocalizationManager.h"
 #include "game/ui/widgets/ToasterButton.h"
 #include "tests/support/GameTest.h"
 

@@ -691,6 +691,28 @@ TEST_F(ShopScreen, EveryStorePackHasItsPriceAndAnEndlessOneTakesItsCurrencysPack
 }
 
 // A name sits where each language puts it, not after a translated word.
+TEST_F(ShopScreen, AChestsGuaranteeTakesTheNounsFormForItsCount)
+{
+    // The royal chest promises an epic within 3 opens and a legendary within 15; Arabic says 3 with a plural and 15
+    // with a singular.
+    struct Case {
+        const char* language;
+        const char* three;
+        const char* fifteen;
+    };
+    for (const Case& c :
+         {Case{"en", "within 3 opens", "within 15 opens"}, Case{"ar", "خلال 3 فتحات", "خلال 15 فتحة"}}) {
+        SCOPED_TRACE(c.language);
+        Seed("SSK_ShopButtonUnlock", "1");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", c.language));
+        Start([&](Player& player) {
+            OpenShop(player);
+            EXPECT_THAT(player.Reads("Cards/Royal/Pity/First"), testing::HasSubstr(c.three));
+            EXPECT_THAT(player.Reads("Cards/Royal/Pity/Second"), testing::HasSubstr(c.fifteen));
+        });
+    }
+}
+
 TEST_F(ShopScreen, ConfirmationsPlaceTheNameAsTheLanguageWants)
 {
     struct Case {
