@@ -35,6 +35,7 @@ void AnalyticsManager::Init()
 {
     if (IsInited)
         return;
+    UserLevelEvent.Init();
     const Owner process = Owner::Process();
     AdEventSender::OnRevenuePaid.Subscribe(process, [](const AdRevenuePaidInfo& info) { OnAdRevenuePaid.Raise(info); });
     PaymentEventSender::OnPurchaseSuccess.Subscribe(
@@ -42,6 +43,7 @@ void AnalyticsManager::Init()
     InappReview::OnReport.Subscribe(process, [this](const std::string& eventName) { VerboseEvent.Send(eventName); });
 
     Services::DesignEvents::Initialize();
+    Services::DesignEvents::SubscribeImpressionRevenue();
     AttributionEventHelper::AppFirstOpen();
     SetVersionCohort();
     IsInited = true;

@@ -203,6 +203,12 @@ void StageEventSender::End(int stage, bool isSuccess, int score)
         TellAdapters(&IBaseEventAdapter::StageEnd, stage, isSuccess, score);
 }
 
+void UserLevelEventSender::Init()
+{
+    static LogClassPrinter adapterLog("AnalyticsV3.UserLevelEvent.Adapter", AnalyticsManager::LogColor);
+    adapterLog.GetFuncPrinter("Init").Log("CALLED");
+}
+
 void UserLevelEventSender::Start(int level)
 {
     if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)))

@@ -73,6 +73,8 @@ public:
 
 class UserLevelEventSender {
 public:
+    /// Readies its one adapter, the attribution service's.
+    void Init();
     void Start(int level);
 };
 

@@ -1,6 +1,8 @@
 #include "sdk/ads/ConsentHelper.h"
 
+#include "engine/content/Register.h"
 #include "engine/core/Strings.h"
+#include "sdk/core/App.h"
 #include "sdk/core/FileSaveUtil.h"
 #include "sdk/util/LogClassPrinter.h"
 #include "services/ads/AdServices.h"
@@ -17,72 +19,126 @@ LogClassPrinter s_Log("ConsentHelper", "#9932cc");
 bool s_IsInited = false;
 bool s_IsFirst = false;
 
-struct Answer {
-    bool arrived = false;
-    std::optional<AdError> error;
+/// Writes the first-run marker from the main loop once the flow has cleared the first-run flag.
+class FirstRunMarkerWriter : public Component {
+    ENGINE_TYPE(FirstRunMarkerWriter, Component)
+
+public:
+    void Update() override
+    {
+        if (s_IsFirst)
+            return;
+        FileSaveUtil::Save(FirstRunMarker, "notfirst", true, false);
+        Destroy(GetSceneObject());
+    }
 };
 
-/// An answer that comes after the time-out finds its owner gone.
-Task<Answer> AskInTime(void (*ask)(Consent::Outcome))
+void StartOnApp(Routine routine)
 {
-    const Lifetime waiting;
-    Answer answer;
-    ask({&waiting, [&](const std::optional<AdError>& error) { answer = {true, error}; }});
-    const float deadline = Time::Now() + TimeOutSeconds;
-    co_await Until([&] { return answer.arrived || Time::Now() >= deadline; });
-    co_return answer;
+    if (App::singleton)
+        App::Coroutine(std::move(routine));
+    else
+        Routines::Start(Owner::Process(), std::move(routine));
 }
 
-Task<bool> Init()
+void MarkedAsNotFirst() { s_IsFirst = false; }
+
+} // namespace
+
+REGISTER(FirstRunMarkerWriter);
+
+Routine Co_TimeoutHandler(float seconds, Action onTimeout)
+{
+    co_await Seconds(seconds);
+    if (onTimeout)
+        onTimeout();
+}
+
+void Init(Callback<bool> done)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
     if (s_IsInited) {
         log.Stop("Already inited");
-        co_return true;
+        return done(true);
     }
     s_IsFirst = !FileSaveUtil::Exists(FirstRunMarker, true);
     log.Log(fmt::format("isfirst: {}", s_IsFirst));
+    if (s_IsFirst) {
+        const Ref<SceneObject> marker = SceneObject::Create("ConsentFirstRunMarker");
+        if (marker && marker->AddComponent<FirstRunMarkerWriter>()) {
+            marker->KeepAcrossScenes();
+            log.Log("created COMP");
+        } else {
+            log.Log("failed to create comp");
+        }
+    }
 
-    const Answer answer = co_await AskInTime(Consent::UpdateInformation);
-    if (!answer.arrived)
+    // The first of the time-out and the answer is handled; the other finds it so.
+    const auto handled = std::make_shared<bool>(false);
+    StartOnApp(Co_TimeoutHandler(TimeOutSeconds, {Owner::Process(), [handled, done, &log] {
+        if (std::exchange(*handled, true))
+            return;
         log.Error("The consent update timed out after 10 seconds.");
-    else if (answer.error &&
-             !Strings::Contains(answer.error->Message, "Failed to read publisher's account configuration"))
-        log.Warning(answer.error->Message);
-    co_return s_IsInited = answer.arrived && !answer.error;
+        done(false);
+    }}));
+    Consent::UpdateInformation({Owner::Process(), [handled, done, &log](const std::optional<AdError>& error) {
+                                    if (std::exchange(*handled, true))
+                                        return log.Log("The consent update answered after the time-out.");
+                                    if (error) {
+                                        if (!Strings::Contains(error->Message,
+                                                               "Failed to read publisher's account configuration"))
+                                            log.Warning(error->Message);
+                                        return done(false);
+                                    }
+                                    s_IsInited = true;
+                                    done(true);
+                                }});
 }
 
-Routine LoadAndShowConsentFormIfRequired()
+void LoadAndShowConsentFormIfRequired(FormDismissed onDismissed)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("LoadAndShowConsentFormIfRequired");
-    if (CanRequestAds())
-        co_return log.Stop("true == canRequestAds");
-
-    const Answer answer = co_await AskInTime(Consent::LoadForm);
-    if (!answer.arrived)
-        co_return log.Error("Loading the consent form timed out after 10 seconds.");
-    if (answer.error)
-        co_return log.Warning("Failed to load or show consent form: " + answer.error->Message);
-
-    const Lifetime waiting;
-    bool dismissed = false;
-    Consent::ShowForm({&waiting, [&] { dismissed = true; }});
-    co_await Until([&] { return dismissed; });
-    log.End("status: " + EnumName(Consent::CurrentStatus()));
+    if (CanRequestAds()) {
+        log.Stop("true == canRequestAds");
+        return onDismissed(std::nullopt);
+    }
+    const auto handled = std::make_shared<bool>(false);
+    StartOnApp(Co_TimeoutHandler(TimeOutSeconds, {Owner::Process(), [handled, onDismissed, &log] {
+        if (std::exchange(*handled, true))
+            return;
+        log.Error("Loading the consent form timed out after 10 seconds.");
+        onDismissed(std::nullopt);
+    }}));
+    Consent::LoadForm({Owner::Process(), [handled, onDismissed, &log](const std::optional<AdError>& error) {
+                           if (std::exchange(*handled, true))
+                               return log.Log("The consent form loaded after the time-out.");
+                           if (error) {
+                               log.Log("Failed to load the consent form: " + error->Message);
+                               return onDismissed(error);
+                           }
+                           Consent::ShowForm({Owner::Process(), [onDismissed] { onDismissed(std::nullopt); }});
+                       }});
 }
 
-Routine Run(Action done)
+void RunConsentProc(Action done)
 {
-    if (co_await Init())
-        co_await LoadAndShowConsentFormIfRequired();
-    if (std::exchange(s_IsFirst, false))
-        FileSaveUtil::Save(FirstRunMarker, "notfirst", true, false);
-    done();
+    const auto finish = [done] {
+        MarkedAsNotFirst();
+        done();
+    };
+    Init({Owner::Process(), [finish](bool result) {
+              if (!result || CanRequestAds())
+                  return finish();
+              LoadAndShowConsentFormIfRequired({Owner::Process(), [finish](const std::optional<AdError>& error) {
+                                                    const FuncLogPrinter& log = s_Log.GetFuncPrinter("RunConsentProc");
+                                                    if (error)
+                                                        log.Warning("Failed to load or show consent form");
+                                                    else
+                                                        log.Log("status: " + EnumName(Consent::CurrentStatus()));
+                                                    finish();
+                                                }});
+          }});
 }
-
-} // namespace
-
-void RunConsentProc(Action done) { Routines::Start(Owner::Process(), Run(done)); }
 
 bool IsInited() { return s_IsInited; }
 

@@ -149,7 +149,7 @@ std::optional<std::string> IapManager::GetProductPrice(std::string_view productI
     if (!product)
         return std::nullopt;
     if (displayType >= EPriceDisplayType::PriceOnly && displayType <= EPriceDisplayType::WithSign)
-        return Display(*product, product->localizedPrice, displayType);
+        return Display(*product, Services::Store::LocalPrice(*product), displayType);
     s_Log.Error("GetProductPrice", fmt::format("invalid display type. displayType: {}", static_cast<int>(displayType)));
     return product->localizedPriceString;
 }

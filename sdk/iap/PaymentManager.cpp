@@ -149,4 +149,15 @@ void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback
     AppUpdateNotifyManager::ShowPopup(gate.forced, {Owner::Process(), onAnswer});
 }
 
+std::optional<std::string> PaymentManager::GetProductPrice(const std::string& productId,
+                                                           EPriceDisplayType displayType)
+{
+    return IapManager::GetProductPrice(productId, displayType);
+}
+
+std::string PaymentManager::GetProductCurrencyCode(const std::string& productId)
+{
+    return IapManager::GetProductCurrencyCode(productId);
+}
+
 } // namespace Orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/iap/IapManager.h"
 #include "sdk/iap/ProductCatalogue.h"
 
 namespace Orvanta {
@@ -17,6 +18,21 @@ public:
     static void InitIapManager(Callback<bool> done = {});
     /// True only for a completed purchase. A forced update popup repeats its false at every press.
     static void Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId);
+    static void PurchaseConsumable(Callback<bool> callback, const std::string& productId)
+    {
+        Purchase(EProductCategory::Consumable, callback, productId);
+    }
+    static void PurchaseNonConsumable(Callback<bool> callback, const std::string& productId)
+    {
+        Purchase(EProductCategory::Nonconsumable, callback, productId);
+    }
+    static void PurchaseSubscription(Callback<bool> callback, const std::string& productId)
+    {
+        Purchase(EProductCategory::Subscription, callback, productId);
+    }
+    /// The store wrapper's answers, unchanged.
+    static std::optional<std::string> GetProductPrice(const std::string& productId, EPriceDisplayType displayType);
+    static std::string GetProductCurrencyCode(const std::string& productId);
 };
 
 inline PaymentManager::EProductCategory PaymentCategoryOf(EProductCategory category)

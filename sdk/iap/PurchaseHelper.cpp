@@ -1,8 +1,9 @@
 #include "sdk/iap/PurchaseHelper.h"
 
 #include "sdk/ads/AdsHelper.h"
-#include "sdk/iap/IapManager.h"
+#include "sdk/core/App.h"
 #include "sdk/iap/PaymentManager.h"
+#include "sdk/util/CoroutineWaiter.h"
 #include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
@@ -10,24 +11,47 @@ namespace {
 
 LogClassPrinter s_Log("PurchaseHelper", "#77aaff");
 
-Routine Co_TryBuy(PurchaseItem item, Callback<EBuyResult> callback)
+Routine Co_TryBuy(PurchaseItem item, Callback<bool> completion)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Co_TryBuy");
+    // Held by the callbacks, which may outlive the routine: a forced update popup repeats its answer.
+    const auto waiter = std::make_shared<CoroutineWaiter>();
+    const auto signal = [weak = std::weak_ptr(waiter)] {
+        if (const auto waiting = weak.lock())
+            waiting->Signal();
+    };
+    log.Begin("category: " + EnumName(item.CategoryEnum) + ",  name: " + EnumName(item.NameEnum));
     log.Proc("InitCurrencyCode");
-    PurchaseHelper::InitCurrencyCode();
+    PurchaseHelper::InitCurrencyCode({Owner::Process(), signal});
+    co_await waiter->Wait();
 
-    // A forced update popup answers again and again; by then this owner is gone.
-    const Lifetime waiting;
-    std::optional<bool> bought;
-    PaymentManager::Purchase(PaymentCategoryOf(item.CategoryEnum), {&waiting, [&](bool result) { bought = result; }},
-                             item.ProductId());
-    co_await Until([&] { return bought.has_value(); });
+    const auto isSuccess = std::make_shared<bool>(false);
+    const auto answer = [&log, isSuccess, signal](std::string_view operation) {
+        return Callback<bool>(Owner::Process(), [&log, isSuccess, signal, operation](bool result) {
+            log.Callback(operation, fmt::format("result: {}", result));
+            *isSuccess = result;
+            signal();
+        });
+    };
+    switch (item.CategoryEnum) {
+    case EProductCategory::Consumable:
+        log.Call("PurchaseConsumable");
+        PaymentManager::PurchaseConsumable(answer("PurchaseConsumable"), item.ProductId());
+        break;
+    case EProductCategory::Nonconsumable:
+        log.Call("PurchaseNonConsumable");
+        PaymentManager::PurchaseNonConsumable(answer("PurchaseNonConsumable"), item.ProductId());
+        break;
+    case EProductCategory::Subscription:
+        log.Call("PurchaseSubscription");
+        PaymentManager::PurchaseSubscription(answer("PurchaseSubscription"), item.ProductId());
+        break;
+    default: break;
+    }
+    co_await waiter->Wait();
 
-    const EBuyResult result = *bought ? EBuyResult::Success : EBuyResult::Fail;
-    log.End("result: " + EnumName(result));
-    PurchaseHelper::IsProcessing = false;
-    AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, false);
-    callback(result);
+    log.End();
+    completion(*isSuccess);
 }
 
 } // namespace
@@ -35,17 +59,28 @@ Routine Co_TryBuy(PurchaseItem item, Callback<EBuyResult> callback)
 void PurchaseHelper::TryBuy(EProductCategory category, EProductName name, Callback<EBuyResult> callback)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("TryBuy");
-    const std::string product = fmt::format("category: {},  name: {}", EnumName(category), EnumName(name));
-    log.Begin(product);
+    log.Begin(fmt::format("category: {},  name: {}", EnumName(category), EnumName(name)));
+    if (IsProcessing) {
+        log.Stop("Already processing other job");
+        return callback(EBuyResult::Fail);
+    }
     const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
-    if (IsProcessing || !item) {
-        log.Stop(IsProcessing ? "Already processing other job" : "not found purchaseItem.  " + product);
+    if (!item) {
+        log.Stop(fmt::format("not found purchaseItem.  category: {},  name: {}", EnumName(category), EnumName(name)));
         return callback(EBuyResult::Fail);
     }
     IsProcessing = true;
     log.Call("Co_TryBuy");
     AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, true);
-    Routines::Start(Owner::Process(), Co_TryBuy(*item, callback));
+    const auto onEnd = [&log, callback](bool isSuccess) {
+        const EBuyResult result = isSuccess ? EBuyResult::Success : EBuyResult::Fail;
+        IsProcessing = false;
+        log.Callback("Co_TryBuy", "result: " + EnumName(result));
+        log.End();
+        AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, false);
+        callback(result);
+    };
+    App::Coroutine(Co_TryBuy(*item, {Owner::Process(), onEnd}));
 }
 
 void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
@@ -57,32 +92,53 @@ void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
         return callback();
     }
     for (const IAP_v2::RawData& row : IAP_v2::DataBase::Rows()) {
-        const std::string code = IapManager::GetProductCurrencyCode(row.ProductId);
+        const std::string code = PaymentManager::GetProductCurrencyCode(std::string(row.ProductId));
         if (code.empty())
             continue;
         CurrencyCodeEnum = IAP_v2::ParseCurrencyCode(code);
         if (IsInitedCurrencyCodeEnum())
             break;
     }
-    if (!IsInitedCurrencyCodeEnum())
+    if (!IsInitedCurrencyCodeEnum()) {
         CurrencyCodeEnum = ECurrencyCode::usd;
-    log.End("find currencyCode. currencyCodeEnum: " + EnumName(CurrencyCodeEnum));
+        log.Log("find currencyCode. currencyCodeEnum: " + EnumName(CurrencyCodeEnum));
+    }
+    log.End();
     callback();
 }
 
-std::optional<std::string> PurchaseHelper::TryGetLocalPrice(EProductCategory category, EProductName name)
+bool PurchaseHelper::TryGetLocalPrice(EProductCategory category, EProductName name, std::string& price)
 {
-    const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
-    // Shops ask before the store is ready, which is no error.
-    if (!item || !IsInitedCurrencyCodeEnum())
-        return std::nullopt;
-    return IapManager::GetProductPrice(item->ProductId(), EPriceDisplayType::WithCode);
+    price = "-";
+    try {
+        const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
+        if (!item)
+            return false;
+        const std::optional<std::string> local =
+            PaymentManager::GetProductPrice(item->ProductId(), EPriceDisplayType::WithCode);
+        if (local && !local->empty()) {
+            price = *local;
+            return true;
+        }
+        price = "-";
+        return false;
+    } catch (const std::exception& error) {
+        s_Log.Warning("TryGetLocalPrice", error.what());
+        if (!TryGetPrice(category, name, price))
+            return false;
+        price = "$" + price;
+        return true;
+    }
 }
 
-std::optional<std::string> PurchaseHelper::TryGetPrice(EProductCategory category, EProductName name)
+bool PurchaseHelper::TryGetPrice(EProductCategory category, EProductName name, std::string& price)
 {
+    price = "-";
     const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
-    return item ? std::optional(item->Price()) : std::nullopt;
+    if (!item)
+        return false;
+    price = item->Price();
+    return true;
 }
 
 } // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "sdk/iap/ProductCatalogue.h"
 
-#include <optional>
+#include <string>
 
 namespace Orvanta {
 
@@ -17,10 +17,11 @@ public:
     static void InitCurrencyCode(Action callback = {}, bool forced = false);
     static bool IsInitedCurrencyCodeEnum() { return CurrencyCodeEnum != ECurrencyCode::unknown; }
 
-    /// The store's price with its currency code: "USD 1.99".
-    static std::optional<std::string> TryGetLocalPrice(EProductCategory category, EProductName name);
-    /// The catalogue's price in dollars: "1.99".
-    static std::optional<std::string> TryGetPrice(EProductCategory category, EProductName name);
+    /// The store's price with its currency code: "USD 1.99"; "$1.99" from the catalogue when the store cannot tell
+    /// it, and "-" with false when neither knows it.
+    static bool TryGetLocalPrice(EProductCategory category, EProductName name, std::string& price);
+    /// The catalogue's price in dollars: "1.99", or "-".
+    static bool TryGetPrice(EProductCategory category, EProductName name, std::string& price);
 
     static inline ECurrencyCode CurrencyCodeEnum = ECurrencyCode::unknown;
     static inline bool IsProcessing = false;

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "services/ads/AdServices.h"
 
 namespace Services {
 namespace {
@@ -43,6 +44,22 @@ void DesignEvents::Initialize()
 {
     if (!std::exchange(s_DesignEventsReady, true))
         Backend.Record(Json::Object({{"call", "initialize"}, {"build", Application::Version()}}));
+}
+
+void DesignEvents::SubscribeImpressionRevenue()
+{
+    static bool subscribed = false;
+    if (std::exchange(subscribed, true))
+        return;
+    using Mediation::Format;
+    for (const Format format : {Format::Interstitial, Format::Rewarded, Format::Banner, Format::MREC})
+        Mediation::EventsOf(format).RevenuePaid.Subscribe(Owner::Process(), [](const AdInfo& info) {
+            Backend.Record(Json::Object({{"call", "impression"},
+                                         {"network", info.NetworkName},
+                                         {"format", info.AdFormat},
+                                         {"unit", info.UnitId},
+                                         {"revenue", info.Revenue}}));
+        });
 }
 
 void DesignEvents::SetCustomDimension01(std::string_view dimension)

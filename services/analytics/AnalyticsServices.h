@@ -29,8 +29,10 @@ namespace DesignEvents {
 
 inline constexpr StandIn Backend("design");
 
-/// Takes the build number from the application, and listens to the mediation service's revenue.
+/// Takes the build number from the application.
 void Initialize();
+/// Records the revenue of every impression that the mediation service reports. Once is enough.
+void SubscribeImpressionRevenue();
 void SetCustomDimension01(std::string_view dimension);
 void NewDesignEvent(std::string_view id, std::optional<float> value = {}, Json fields = {});
 void NewProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second,

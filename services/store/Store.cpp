@@ -72,6 +72,13 @@ void Initialize(Ref<IStoreListener> listener, std::vector<Product> products)
 
 const Product* FindProduct(std::string_view id) { return s_Products.Find(id); }
 
+Price LocalPrice(const Product& product)
+{
+    if (Settings::GetBool(Backend.Key("failPrices")))
+        throw PriceUnavailable("The store cannot read the price of " + product.id);
+    return product.localizedPrice;
+}
+
 void InitiatePurchase(const std::string& id)
 {
     const Ref<SimulatedScreen> dialog = SimulatedScreen::Show("purchase");

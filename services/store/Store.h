@@ -2,9 +2,11 @@
 
 #include "services/StandIn.h"
 
+#include <stdexcept>
+
 /// The platform's store. The stand-in asks in a dialog and charges nothing. It prices a product by the dollars at the
 /// end of its id; the settings `store.currency`, `store.sign` and `store.rate` turn those into another currency, and
-/// `store.failPurchases` fails every purchase.
+/// `store.failPurchases` fails every purchase, and `store.failPrices` makes every price query throw.
 namespace Services::Store {
 
 inline constexpr StandIn Backend("store");
@@ -46,6 +48,11 @@ public:
 /// Only the products' ids and types need be given.
 void Initialize(Ref<IStoreListener> listener, std::vector<Product> products);
 const Product* FindProduct(std::string_view id);
+struct PriceUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+/// The product's local price now; throws `PriceUnavailable` when the store cannot tell it.
+Price LocalPrice(const Product& product);
 void InitiatePurchase(const std::string& id);
 
 } // namespace Services::Store

@@ -11,6 +11,7 @@
 #include "sdk/core/FileSaveUtil.h"
 #include "sdk/core/User.h"
 #include "sdk/statics/DataBase.h"
+#include "services/ads/AdServices.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,6 +59,18 @@ TEST_F(Hub, AFunnelStepIsDroppedBeforeInitAndSentOnceAfterIt)
     EXPECT_THAT(EventNames(DesignEvents::Backend), ElementsAre("funnel:open:step_1"));
     EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("funnel_open_step_1"));
     EXPECT_THAT(EventNames(Attribution::Backend), ElementsAre("app_first_open", "last_session_time"));
+}
+
+TEST_F(Hub, TheDesignServiceHearsEveryImpressionTheMediationServiceReportsOnce)
+{
+    hub.Init();
+    hub.Init();
+    Mediation::EventsOf(Mediation::Format::Interstitial).RevenuePaid.Raise({.NetworkName = "NET", .Revenue = 0.02});
+    Mediation::EventsOf(Mediation::Format::Banner).RevenuePaid.Raise({.NetworkName = "NET", .Revenue = 0.001});
+    const auto impressions = std::ranges::count_if(DesignEvents::Backend.Records(), [](const Json& record) {
+        return record["call"].AsString() == "impression" && record["network"].AsString() == "NET";
+    });
+    EXPECT_EQ(impressions, 2);
 }
 
 TEST_F(Hub, ARewardedImpressionReachesEveryServiceAndTheSuitePacesItsEvents)

@@ -78,8 +78,10 @@ std::string PurchaseManager::GetPrice(Ref<IAPItem> item) const
 {
     if (!item || !IsIapInitialized)
         return "---";
-    return PurchaseHelper::TryGetLocalPrice(item->IapId.GetProductCategory(), item->IapId.GetProductName())
-        .value_or("---");
+    std::string price;
+    return PurchaseHelper::TryGetLocalPrice(item->IapId.GetProductCategory(), item->IapId.GetProductName(), price)
+               ? price
+               : "---";
 }
 
 void PurchaseManager::AddIapPurchaseOfferer(Ref<IIapPurchaseOfferer> offerer, bool reset)

@@ -164,7 +164,23 @@ TEST_F(Purchases, CanBeCancelledAndTriedAgain)
         player.Advance(1);
         EXPECT_EQ(bought.results, std::vector{EBuyResult::Success});
         EXPECT_EQ(User::PurchaseCount(), 1);
-        EXPECT_EQ(PurchaseHelper::TryGetLocalPrice(EProductCategory::Consumable, EProductName::Diapack1), "USD 1.99");
+        std::string price;
+        EXPECT_TRUE(PurchaseHelper::TryGetLocalPrice(EProductCategory::Consumable, EProductName::Diapack1, price));
+        EXPECT_EQ(price, "USD 1.99");
+    });
+}
+
+TEST_F(Purchases, PriceTheCatalogueInDollarsWhenTheStoreCannotReadPrices)
+{
+    WriteSettings("store: {failPrices: true}");
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return IapManager::IsInitialized(); }, 5));
+        PurchaseHelper::InitCurrencyCode();
+        std::string price;
+        EXPECT_TRUE(PurchaseHelper::TryGetLocalPrice(EProductCategory::Consumable, EProductName::Diapack1, price));
+        EXPECT_EQ(price, "$1.99");
+        EXPECT_FALSE(PurchaseHelper::TryGetLocalPrice(EProductCategory::Subscription, EProductName::Diapack1, price));
+        EXPECT_EQ(price, "-");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "sdk/ads/ConsentHelper.h"
 #include "sdk/core/App.h"
 #include "sdk/core/Loader.h"
 #include "sdk/core/User.h"
@@ -67,6 +68,20 @@ TEST_F(SdkStartUp, TheConsentFormHoldsTheSplashOnce)
         FinishSplash(player);
     });
     Launch([](Player& player) { FinishSplash(player); });
+}
+
+TEST_F(SdkStartUp, AConsentAnswerAfterTheTimeOutChangesNothing)
+{
+    WriteSettings("consent: {delay: 12}");
+    Launch([](Player& player) {
+        player.AllowError("");
+        EXPECT_EQ(player.Logged("created COMP"), 1);
+        ASSERT_TRUE(player.StepUntil([] { return !App::IsWaitingConsentProc; }, 11));
+        player.Advance(3);
+        EXPECT_FALSE(ConsentHelper::IsInited());
+        EXPECT_EQ(player.Logged("The consent update answered after the time-out."), 1);
+        EXPECT_EQ(player.Logged("timed out after 10 seconds"), 1);
+    });
 }
 
 TEST_F(SdkStartUp, AnOldVersionIsAskedToUpdateOrMadeTo)
