@@ -76,23 +76,23 @@ void Init(Callback<bool> done)
     // The first of the time-out and the answer is handled; the other finds it so.
     const auto handled = std::make_shared<bool>(false);
     StartOnApp(Co_TimeoutHandler(TimeOutSeconds, {Owner::Process(), [handled, done, &log] {
-        if (std::exchange(*handled, true))
-            return;
-        log.Error("The consent update timed out after 10 seconds.");
-        done(false);
-    }}));
-    Consent::UpdateInformation({Owner::Process(), [handled, done, &log](const std::optional<AdError>& error) {
-                                    if (std::exchange(*handled, true))
-                                        return log.Log("The consent update answered after the time-out.");
-                                    if (error) {
-                                        if (!Strings::Contains(error->Message,
-                                                               "Failed to read publisher's account configuration"))
-                                            log.Warning(error->Message);
-                                        return done(false);
-                                    }
-                                    s_IsInited = true;
-                                    done(true);
-                                }});
+                                                      if (std::exchange(*handled, true))
+                                                          return;
+                                                      log.Error("The consent update timed out after 10 seconds.");
+                                                      done(false);
+                                                  }}));
+    Consent::UpdateInformation(
+        {Owner::Process(), [handled, done, &log](const std::optional<AdError>& error) {
+             if (std::exchange(*handled, true))
+                 return log.Log("The consent update answered after the time-out.");
+             if (error) {
+                 if (!Strings::Contains(error->Message, "Failed to read publisher's account configuration"))
+                     log.Warning(error->Message);
+                 return done(false);
+             }
+             s_IsInited = true;
+             done(true);
+         }});
 }
 
 void LoadAndShowConsentFormIfRequired(FormDismissed onDismissed)
@@ -104,11 +104,11 @@ void LoadAndShowConsentFormIfRequired(FormDismissed onDismissed)
     }
     const auto handled = std::make_shared<bool>(false);
     StartOnApp(Co_TimeoutHandler(TimeOutSeconds, {Owner::Process(), [handled, onDismissed, &log] {
-        if (std::exchange(*handled, true))
-            return;
-        log.Error("Loading the consent form timed out after 10 seconds.");
-        onDismissed(std::nullopt);
-    }}));
+                                                      if (std::exchange(*handled, true))
+                                                          return;
+                                                      log.Error("Loading the consent form timed out after 10 seconds.");
+                                                      onDismissed(std::nullopt);
+                                                  }}));
     Consent::LoadForm({Owner::Process(), [handled, onDismissed, &log](const std::optional<AdError>& error) {
                            if (std::exchange(*handled, true))
                                return log.Log("The consent form loaded after the time-out.");

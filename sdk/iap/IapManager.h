@@ -25,7 +25,8 @@ public:
     static void BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
     static void BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
 
-    // Nothing, zero or empty for a product that the store does not know. The price throws when the store cannot read it.
+    // Nothing, zero or empty for a product that the store does not know. The price throws when the store cannot read
+    // it.
     static std::optional<std::string> GetProductPrice(std::string_view productId, EPriceDisplayType displayType);
     static std::optional<std::string> GetProductPriceWithFakeDiscount(std::string_view productId, float discountPercent,
                                                                       EPriceDisplayType displayType);

@@ -149,8 +149,7 @@ void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback
     AppUpdateNotifyManager::ShowPopup(gate.forced, {Owner::Process(), onAnswer});
 }
 
-std::optional<std::string> PaymentManager::GetProductPrice(const std::string& productId,
-                                                           EPriceDisplayType displayType)
+std::optional<std::string> PaymentManager::GetProductPrice(const std::string& productId, EPriceDisplayType displayType)
 {
     return IapManager::GetProductPrice(productId, displayType);
 }
