@@ -11,8 +11,9 @@ Ref<Selectable> s_Selected;
 
 } // namespace
 
-REGISTER(Selectable, m_Interactable, m_Target, Transition, NormalColor, HighlightedColor, PressedColor, SelectedColor,
-         DisabledColor, HighlightedSprite, PressedSprite, SelectedSprite, DisabledSprite, SetInteractable);
+REGISTER(Selectable, m_Interactable, m_Target, Transition, SpriteSwap, NormalColor, HighlightedColor, PressedColor,
+         SelectedColor, DisabledColor, HighlightedSprite, PressedSprite, SelectedSprite, DisabledSprite,
+         SetInteractable);
 
 void Selectable::SetInteractable(bool interactable)
 {
@@ -104,7 +105,7 @@ void Selectable::RefreshLook()
         const Ref<Image> image = graphic.As<Image>();
         if (image)
             image->SetOverrideSprite(sprite);
-        graphic->Surface.tint = image && sprite ? Color::White : tint;
+        graphic->Surface.tint = (image && sprite) || SpriteSwap ? Color::White : tint;
     };
     if (!Transition || !IsEnabled())
         return show(Color::White, nullptr);

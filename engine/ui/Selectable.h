@@ -32,6 +32,10 @@ public:
 
     /// Off for a widget that should never change its look, such as a backdrop.
     bool Transition = true;
+    /// Only the state's sprite shows the state: a state without one shows the plain image, untinted.
+    bool SpriteSwap = false;
+    /// After changing the sprites or colours.
+    void RefreshState() { RefreshLook(); }
     Color NormalColor, HighlightedColor, SelectedColor;
     Color PressedColor{0.85f, 0.85f, 0.85f, 1};
     Color DisabledColor{0.7f, 0.7f, 0.7f, 0.75f};

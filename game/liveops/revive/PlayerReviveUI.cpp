@@ -100,15 +100,18 @@ private:
         m_ReviveOfferDisplayDecision.Initialize();
         ShowNormalUI(true);
         UpdateUI();
-        if (m_ReviveUIFX)
-            m_ReviveUIFX->StartFx();
         PlayShow();
         StartCountdown();
         _resetTimerRoutine.Stop();
         _resetTimerRoutine = StartBound(ResetTimerRoutine());
     }
 
-    void BeforeShow() override { AdManager::Instance->SuppressBanner(this); }
+    void BeforeShow() override
+    {
+        AdManager::Instance->SuppressBanner(this);
+        if (m_ReviveUIFX)
+            m_ReviveUIFX->StartFx();
+    }
 
     void BeforeHide() override
     {
@@ -217,9 +220,18 @@ private:
     void UpdatePayCurrencyButtonVisuals(bool affordable)
     {
         _canAffordState = affordable;
-        const Ref<Sprite> look = affordable ? m_PayButtonDefaultSprite : m_PayButtonInsufficientSprite;
-        if (look)
-            m_PayCurrencyButton->GetComponent<Image>()->SetSprite(look);
+        const OptionalRef<Sprite> look = affordable ? m_PayButtonDefaultSprite : m_PayButtonInsufficientSprite;
+        const OptionalRef<Sprite> pressed =
+            affordable ? m_PayButtonDefaultPressedSprite : m_PayButtonInsufficientSprite;
+        const Ref<Image> image = m_PayCurrencyButton->GetComponent<Image>();
+        if (!look || !pressed || !image)
+            return;
+        image->SetSprite(look);
+        m_PayCurrencyButton->HighlightedSprite = look;
+        m_PayCurrencyButton->SelectedSprite = look;
+        m_PayCurrencyButton->PressedSprite = pressed;
+        m_PayCurrencyButton->SpriteSwap = true;
+        m_PayCurrencyButton->RefreshState();
     }
 
     void HandleCurrencyUpdate()
@@ -242,16 +254,17 @@ private:
                 part->SetActive(show);
         if (m_ReviveText && m_ButtonsObject)
             m_ReviveText->SetActive(show);
-        _isShowingIAPState = !show;
+        if (!show) {
+            // Also on a time-out: a countdown left running would reach zero and offer again.
+            StopCountdown();
+            if (!m_ReviveOfferDisplayDecision.DecideAndShow()) {
+                PlayHide();
+                FinalizePlayerDeath();
+            }
+        }
         if (m_UpgradeTextObject)
             m_UpgradeTextObject->SetActive(!show);
-        if (show)
-            return;
-        StopCountdown();
-        if (!m_ReviveOfferDisplayDecision.DecideAndShow()) {
-            PlayHide();
-            FinalizePlayerDeath();
-        }
+        _isShowingIAPState = !show;
     }
 
     // The buttons

@@ -144,9 +144,8 @@ void OfferSectionActivator::OnAreaPackUnlock()
 
 void OffersNavButtonUnlocker::Init(Ref<OfferSectionActivator> block)
 {
-    const bool wasUnlocked = IsUnlocked();
     _offerSectionActivator = block;
-    if (wasUnlocked)
+    if (IsUnlocked())
         return;
     block->OnActiveStateChange.Subscribe(this, [this] { OnUnlock.Raise(); });
 }
@@ -181,8 +180,14 @@ void CurrencyTabsUnlocker::TryUnlockTabs()
 
 void CurrencyTabsUnlocker::Rebuild()
 {
-    if (m_LayoutGroupRebuilder)
-        m_LayoutGroupRebuilder->RebuildLayout();
+    if (!GetSceneObject()->IsActiveInHierarchy())
+        return;
+    // A frame later, once the tabs switched on or off have their sizes.
+    StartRoutine([this]() -> Routine {
+        co_await NextFrame();
+        if (m_LayoutGroupRebuilder)
+            m_LayoutGroupRebuilder->RebuildLayout();
+    });
 }
 
 } // namespace Pelanor

@@ -1,4 +1,6 @@
 #include "engine/content/Content.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -7,6 +9,8 @@
 
 namespace Pelanor {
 namespace {
+
+using Looks = std::pair<std::string, std::string>;
 
 TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
 {
@@ -25,8 +29,18 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         };
         Teleport(player, {0, 0, -3});
 
+        const auto payLook = [] {
+            Ref<Button> pay;
+            for (const Ref<Button>& button : FindComponents<Button>())
+                if (const std::string path = button->GetSceneObject()->Path();
+                    path.ends_with("/Pay") && path.find("Revive") != path.npos)
+                    pay = button;
+            EXPECT_TRUE(pay->SpriteSwap);
+            return std::pair(pay->HighlightedSprite->Path(), pay->PressedSprite->Path());
+        };
         die();
         player.Screenshot("revive");
+        EXPECT_EQ(payLook(), Looks("ui/kit/button_green", "ui/kit/button_green_pressed"));
         player.Tap("Revive/Watch");
         EXPECT_TRUE(getsUpAt(-3));
         EXPECT_EQ(SaveSystem::GetInt("ReviveSystem_DailyAdCount"), 1);
@@ -38,6 +52,7 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
 
         // The countdown waits for the top-up.
         die();
+        EXPECT_EQ(payLook(), Looks("ui/kit/button_grey", "ui/kit/button_grey"));
         player.Tap("Revive/Pay");
         player.Advance(15);
         EXPECT_TRUE(crab->IsDead);
