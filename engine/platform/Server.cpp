@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <deque>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -54,17 +55,70 @@ constexpr auto RequestDeadline = std::chrono::seconds(5);
 constexpr auto KeepAliveWait = std::chrono::seconds(5);
 constexpr auto WriteWait = std::chrono::seconds(5);
 constexpr int KeepAliveRequests = 5;
-// Each connection has a thread of its own, so that stalled ones hold up nobody else; this many at once at most.
+// Each connection has a thread of its own, so that stalled ones hold up nobody else; this many at once at most, and a
+// few more while those that make room end.
 constexpr int MostConnections = 256;
+constexpr int MostEnding = 64;
 
 thread_local bool t_Refused = false;
+
+/// The connections that wait for a request's head, oldest first. When there are as many connections as may be, a new
+/// one cuts off the oldest of these, so that clients who trickle keep their places only until others come.
+class Waiting {
+public:
+    void Add(int socket)
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Sockets.push_back(socket);
+    }
+
+    /// Before its socket is closed, so that a cut never reaches a socket that took its number.
+    void Remove(int socket)
+    {
+        const std::lock_guard lock(m_Mutex);
+        std::erase(m_Sockets, socket);
+    }
+
+    bool CutOldest()
+    {
+        const std::lock_guard lock(m_Mutex);
+        if (m_Sockets.empty())
+            return false;
+        ::shutdown(m_Sockets.front(), SHUT_RDWR);
+        m_Sockets.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::deque<int> m_Sockets;
+};
+
+Waiting s_Waiting;
 
 /// A connection's stream: buffered reads that fail once the request's deadline has passed or the server stops.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(int socket, const std::atomic<bool>& stopping) : m_Socket(socket), m_Stopping(stopping) {}
 
-    void BeginRequest() { m_Deadline = Clock::now() + RequestDeadline; }
+    void BeginRequest()
+    {
+        m_Deadline = Clock::now() + RequestDeadline;
+        m_Tail = 0;
+    }
+
+    /// Until the next head has come, also while the connection idles between requests.
+    void StartWaiting()
+    {
+        if (!std::exchange(m_Waiting, true))
+            s_Waiting.Add(m_Socket);
+    }
+
+    void EndWaiting()
+    {
+        if (std::exchange(m_Waiting, false))
+            s_Waiting.Remove(m_Socket);
+    }
 
     /// Whether another request begins within the keep-alive wait.
     bool AwaitRequest() const { return m_Begin < m_End || Wait(POLLIN, Clock::now() + KeepAliveWait); }
@@ -89,6 +143,12 @@ public:
         const size_t count = std::min(size, m_End - m_Begin);
         std::memcpy(ptr, m_Buffer.data() + m_Begin, count);
         m_Begin += count;
+        // Once the head has come, the request is no longer one to cut off.
+        for (size_t i = 0; i < count && m_Waiting; ++i) {
+            m_Tail = m_Tail << 8 | static_cast<uint8_t>(ptr[i]);
+            if ((m_Tail & 0xFFFFFFFF) == 0x0D0A0D0A || (m_Tail & 0xFFFF) == 0x0A0A)
+                EndWaiting();
+        }
         return static_cast<ssize_t>(count);
     }
 
@@ -135,15 +195,17 @@ private:
     Clock::time_point m_Deadline = Clock::now() + RequestDeadline;
     std::array<char, 16 << 10> m_Buffer{};
     size_t m_Begin = 0, m_End = 0;
+    uint64_t m_Tail = 0;
+    bool m_Waiting = false;
 };
 
-/// Runs each connection on a thread of its own, and turns away those beyond the most.
+/// Runs each connection on a thread of its own, and makes room for more by cutting off the oldest waiting one.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> serve) override
     {
         std::unique_lock lock(m_Mutex);
-        if (m_Running < MostConnections) {
+        if (m_Running < MostConnections || (m_Running < MostConnections + MostEnding && s_Waiting.CutOldest())) {
             try {
                 std::thread([this, serve] {
                     serve();
@@ -195,14 +257,17 @@ private:
         if (!t_Refused) {
             DeadlineStream stream(socket, m_Stopping);
             for (int left = KeepAliveRequests; left > 0 && !m_Stopping; --left) {
+                stream.StartWaiting();
                 if (left < KeepAliveRequests && !stream.AwaitRequest())
                     break;
                 stream.BeginRequest();
                 bool closed = false;
                 served = process_request(stream, left == 1, closed, nullptr);
+                stream.EndWaiting();
                 if (!served || closed)
                     break;
             }
+            stream.EndWaiting();
         }
         ::shutdown(socket, SHUT_RDWR);
         close(socket);

@@ -53,13 +53,31 @@ private:
     bool m_Connected = false;
 };
 
-TEST(Server, ClientsThatTrickleTheirRequestsHoldUpNobodyAndAreCutOff)
-{
+class Server : public testing::Test {
+protected:
+    Server()
+    {
+        EXPECT_TRUE(server.WaitForOutput("Listening on ")) << server.Output();
+        const std::string output = server.Output();
+        port = Numbers::Parse<uint16_t>(Engine::Strings::Trim(output.substr(output.rfind(':') + 1))).value_or(0);
+    }
+
+    void ExpectHealth() const
+    {
+        const Client health(port);
+        ASSERT_TRUE(health.Send("GET /health HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n"));
+        const std::optional<std::string> answer = health.ReadToEnd();
+        ASSERT_TRUE(answer) << "no answer while the slow clients stall";
+        EXPECT_THAT(*answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("ok")));
+    }
+
     const ScratchFolder data;
-    Process server({"pelanor-server", "--port", "0", "--data-dir", data.path});
-    ASSERT_TRUE(server.WaitForOutput("Listening on ")) << server.Output();
-    const std::string output = server.Output();
-    const uint16_t port = Numbers::Parse<uint16_t>(Engine::Strings::Trim(output.substr(output.rfind(':') + 1))).value();
+    Process server{{"pelanor-server", "--port", "0", "--data-dir", data.path}};
+    uint16_t port = 0;
+};
+
+TEST_F(Server, ClientsThatTrickleTheirRequestsHoldUpNobodyAndAreCutOff)
+{
 
     // Forty clients each send a header line every second, more than the server has workers.
     std::vector<std::unique_ptr<Client>> slow;
@@ -77,13 +95,8 @@ TEST(Server, ClientsThatTrickleTheirRequestsHoldUpNobodyAndAreCutOff)
     });
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    for (int i = 0; i < 3; ++i) {
-        const Client health(port);
-        ASSERT_TRUE(health.Send("GET /health HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n"));
-        const std::optional<std::string> answer = health.ReadToEnd();
-        ASSERT_TRUE(answer) << "no answer while the slow clients stall";
-        EXPECT_THAT(*answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("ok")));
-    }
+    for (int i = 0; i < 3; ++i)
+        ExpectHealth();
 
     // Their requests' deadline passes long before their heads end: each is closed, with at most an error.
     for (const auto& client : slow) {
@@ -95,6 +108,17 @@ TEST(Server, ClientsThatTrickleTheirRequestsHoldUpNobodyAndAreCutOff)
 
     server.Signal(SIGTERM);
     EXPECT_EQ(server.Wait(), 0);
+}
+
+TEST_F(Server, MoreStalledClientsThanItServesAtOnceMakeRoomForANewcomer)
+{
+    std::vector<std::unique_ptr<Client>> stalled;
+    for (int i = 0; i < 400; ++i) {
+        stalled.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(stalled.back()->Send("GET /health HTTP/1.1\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ExpectHealth();
 }
 
 } // namespace
