@@ -250,6 +250,9 @@ public:
         stop();
     }
 
+    /// The library listens with a queue of five, so that a burst of clients would have the rest retry for seconds.
+    void WidenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override
     {
@@ -324,6 +327,7 @@ int Main(const std::vector<std::string>& arguments)
         Log::Error("Cannot listen on port {}", *wantedPort);
         return 1;
     }
+    server.WidenQueue();
 
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { Application::RequestQuit(); });
