@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/save/SaveSystem.h"
@@ -177,7 +178,15 @@ TEST_F(GameTest, SceneTogglesOutliveTheScenesTheyShow)
     Start([](Player& player) {
         PauseMenuUI::OnDebugConsoleRequested.Raise();
         Set("Game", "ToggleEntities", 0);
+        std::vector<std::pair<Ref<Model>, bool>> models;
+        for (const Ref<Model>& model : FindComponents<Model>())
+            models.emplace_back(model, model->HasLimbs());
         Set("Game", "ToggleSkinnedMesh", 0);
+        // Only the bodies with limbs go; rigid props stay.
+        for (const auto& [model, limbed] : models)
+            EXPECT_EQ(model->GetSceneObject()->IsActiveSelf(), !limbed) << model->Path();
+        EXPECT_TRUE(std::ranges::any_of(models, [](const auto& model) { return model.second; }));
+        EXPECT_FALSE(std::ranges::all_of(models, [](const auto& model) { return model.second; }));
         Set("Game", "ToggleTraderNpc", 0);
         Press("UI", "DisableAllCanvas");
         Press("Game", "CreateEnvironmentButtons");

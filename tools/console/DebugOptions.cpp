@@ -297,9 +297,8 @@ std::vector<Option> GameOptions(DebugOptions& self)
             "ToggleUI", [&self] { return self.ToggleUI(); }, [&self](bool value) { self.SetToggleUI(value); }),
         Option::Flag(
             "ToggleWater", [&self] { return self.ToggleWater(); }, [&self](bool value) { self.SetToggleWater(value); }),
-        // This renderer keeps no depth picture that could be switched.
-        Option::Action("ToggleSceneDepth", [] { Log::Info("{} The renderer has no depth texture setting.", Tag); }),
-        Option::Action("ToggleShadow", DebugOptions::ToggleShadow),
+        // The render pipeline has no depth-texture flag to invert, and the option then does nothing.
+        Option::Action("ToggleSceneDepth", [] {}), Option::Action("ToggleShadow", DebugOptions::ToggleShadow),
         With<LevelController>("TogglePlayer",
                               [](LevelController& level) {
                                   if (level.PlayerEntity)
@@ -458,8 +457,12 @@ void DebugOptions::SetToggleNamed(const std::string& name, bool value)
 void DebugOptions::SetToggleSkinnedMesh(bool value)
 {
     _skinnedMeshes = value;
-    if (!_skinnedRenderers)
-        _skinnedRenderers = FindComponents<Model>();
+    if (!_skinnedRenderers) {
+        _skinnedRenderers.emplace();
+        for (const Ref<Model>& model : FindComponents<Model>())
+            if (model->HasLimbs())
+                _skinnedRenderers->push_back(model);
+    }
     for (const Ref<Model>& renderer : *_skinnedRenderers)
         if (renderer)
             renderer->GetSceneObject()->SetActive(value);

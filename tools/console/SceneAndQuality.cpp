@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Rendering.h"
@@ -20,11 +21,12 @@ void AdditiveSceneToggleManager::OnCreate()
 {
     const std::vector<std::string>& build = Scenes::BuildList();
     for (int index = 0; index < Count(build); ++index) {
-        const std::string& name = build[index];
-        if (name.empty()) {
+        if (build[index].empty()) {
             Log::Warning("[AdditiveSceneToggler] Scene at index {} has no valid path.", index);
             continue;
         }
+        // Two entries of one file name share an option, which keeps the later index.
+        const std::string name = Engine::Path(build[index]).stem().string();
         if (!IsExcluded(name))
             _sceneBuildIndices[name] = index;
     }

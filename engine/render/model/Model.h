@@ -20,6 +20,9 @@ public:
     ModelColors Colors() const;
     void SetColor(const std::string& name, Color color);
 
+    /// Whether limbs that move on their own make part of it: an animated body, as against a rigid prop.
+    bool HasLimbs() const { return !m_Limbs.empty(); }
+
     Bounds WorldBounds() const override;
     void Collect(DrawList& list) const override;
     void OnTransformChanged() override { m_BoundsStale = true; }
