@@ -18,124 +18,150 @@
 
 namespace Pelanor {
 
-/// What the two screens at the end of a run share. They grant nothing themselves.
+/// What the two screens at the end of a run show alike. They grant nothing themselves.
 class DungeonResultUI : public UIPanel {
     ENGINE_TYPE(DungeonResultUI, UIPanel)
 
 protected:
-    void OnCreate() override
+    void FillCommon(const DungeonRun& run, const RewardList& rewards)
     {
-        Base::OnCreate();
-        DungeonManager::Instance->RunResultReady.Subscribe(this, &DungeonResultUI::Show);
-        m_ClaimButton->OnClick.Subscribe(this, &DungeonResultUI::Claim);
-    }
-
-    virtual bool IsFor(const DungeonRun& run) const = 0;
-    virtual void Fill(const RewardList& rewards) = 0;
-
-    virtual void SetBusy(bool busy)
-    {
-        _isBusy = busy;
-        m_ClaimButton->SetInteractable(!busy);
-    }
-
-    Ref<Text> m_ClaimButtonText;
-    LocalizedString m_ClaimLabel;
-
-    DungeonRunPtr _run;
-    bool _isBusy = false;
-
-private:
-    void Show(DungeonRunPtr run)
-    {
-        if (!run || run->IsRewardClaimed || !IsFor(*run))
-            return;
-        _run = run;
-        if (!IsVisible())
-            PlayShow();
-        m_AreaNumberText->SetText(m_AreaNumberFormat.Get(run->Dungeon->HomeArea().AreaNumber));
-        m_DungeonNameText->SetText(run->Dungeon->GetLocalizedName());
-        m_TierText->SetText(m_TierFormat.Get(run->TierIndex + 1));
+        m_AreaNumberText->SetText(m_AreaNumberFormat.Get(run.Dungeon->HomeArea().AreaNumber));
+        m_DungeonNameText->SetText(run.Dungeon->GetLocalizedName());
+        m_TierText->SetText(m_TierFormat.Get(run.TierIndex + 1));
         m_TierBadge->SetSprite(
-            ItemCollection::Instance->RarityInfoProvider->GetSprite(DungeonTier::GetDisplayRarity(run->TierIndex)));
-        const RewardList rewards = DungeonManager::GetRunRewardAmounts(*run, 1).ToRewardData();
+            ItemCollection::Instance->RarityInfoProvider->GetSprite(DungeonTier::GetDisplayRarity(run.TierIndex)));
         ShowRewardCards(m_RewardCards, m_RewardCardTemplate, m_RewardCardParent, rewards,
                         {.CompactCurrencyAmount = true});
-        m_ClaimButtonText->SetText(m_ClaimLabel);
-        Fill(rewards);
-        SetBusy(false);
     }
 
-    void Claim()
+    static RewardList RewardsOf(const DungeonRun& run)
     {
-        if (_isBusy || !_run)
-            return;
-        AudioManager::ButtonClick();
-        SetBusy(true);
-        if (DungeonManager::Instance->ClaimRunReward(false))
-            PlayHide();
-        else
-            SetBusy(false);
+        return DungeonManager::GetRunRewardAmounts(run, 1).ToRewardData();
     }
 
-    Ref<Text> m_AreaNumberText, m_DungeonNameText, m_TierText;
+    Ref<Text> m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText;
     Ref<Image> m_TierBadge;
     Ref<Transform> m_RewardCardParent;
     Prefab<CardViewBase> m_RewardCardTemplate;
     std::vector<Ref<CardViewBase>> m_RewardCards;
-    Ref<Button> m_ClaimButton;
-    LocalizedString m_AreaNumberFormat, m_TierFormat;
+    LocalizedString m_AreaNumberFormat, m_TierFormat, m_ClaimLabel;
 };
 
+/// A run that timed out or lost the crab: what was earned before the end, and the way out.
 class DungeonFailedUI : public DungeonResultUI {
     ENGINE_TYPE(DungeonFailedUI, DungeonResultUI)
 
-    bool IsFor(const DungeonRun& run) const override
+public:
+    static inline Ref<DungeonFailedUI> Instance;
+
+private:
+    void OnCreate() override
     {
-        return run.State == DungeonRunState::Failed && run.FailReason != DungeonFailReason::Left;
+        Instance = this;
+        Base::OnCreate();
+        DungeonManager::Instance->RunResultReady.Subscribe(this, &DungeonFailedUI::Show);
+        m_LeaveButton->OnClick.Subscribe(this, &DungeonFailedUI::Leave);
     }
 
-    void Fill(const RewardList& rewards) override
+    void OnDestroy() override
     {
-        if (rewards.empty())
-            m_ClaimButtonText->SetText(m_LeaveLabel);
+        if (Instance == this)
+            Instance = nullptr;
+        if (DungeonManager::Instance)
+            DungeonManager::Instance->RunResultReady.Unsubscribe(this, &DungeonFailedUI::Show);
+        Base::OnDestroy();
     }
 
-    LocalizedString m_LeaveLabel;
+    void Show(DungeonRunPtr run)
+    {
+        if (!run || run->State != DungeonRunState::Failed || run->IsRewardClaimed ||
+            run->FailReason == DungeonFailReason::Left)
+            return;
+        _isLeaving = false;
+        const RewardList rewards = RewardsOf(*run);
+        m_TitleText->SetText(m_Title.Get());
+        FillCommon(*run, rewards);
+        m_LeaveButtonText->SetText(rewards.empty() ? m_LeaveLabel.Get() : m_ClaimLabel.Get());
+        m_LeaveButton->SetInteractable(true);
+        if (!IsVisible())
+            PlayShow();
+    }
+
+    void Leave()
+    {
+        if (_isLeaving)
+            return;
+        AudioManager::ButtonClick();
+        _isLeaving = true;
+        m_LeaveButton->SetInteractable(false);
+        if (DungeonManager::Instance->ClaimRunReward(false)) {
+            PlayHide();
+            return;
+        }
+        _isLeaving = false;
+        m_LeaveButton->SetInteractable(true);
+    }
+
+    Ref<Button> m_LeaveButton;
+    Ref<Text> m_LeaveButtonText;
+    LocalizedString m_Title, m_LeaveLabel;
+
+    bool _isLeaving = false;
 };
 
-/// Also sells the bonus for an ad.
+/// A cleared run: its rewards, to claim as they are or multiplied for an ad.
 class DungeonClearedUI : public DungeonResultUI {
     ENGINE_TYPE(DungeonClearedUI, DungeonResultUI)
 
-    enum class AdBonusButtonState { Busy, Exhausted, Unavailable, Available };
+public:
+    enum class AdBonusButtonState { Busy = 0, Exhausted = 1, Unavailable = 2, Available = 3 };
 
+    static inline Ref<DungeonClearedUI> Instance;
+
+private:
     static DailyAdsHandler& DailyAds() { return DungeonManager::Instance->ClearAdBonusDailyAds(); }
 
     void OnCreate() override
     {
+        Instance = this;
         Base::OnCreate();
+        DungeonManager::Instance->RunResultReady.Subscribe(this, &DungeonClearedUI::Show);
+        m_ClaimButton->OnClick.Subscribe(this, &DungeonClearedUI::Claim);
         m_AdBonusButton->OnClick.Subscribe(this, &DungeonClearedUI::OnAdBonusClicked);
+    }
+
+    void OnDestroy() override
+    {
+        if (Instance == this)
+            Instance = nullptr;
+        if (DungeonManager::Instance)
+            DungeonManager::Instance->RunResultReady.Unsubscribe(this, &DungeonClearedUI::Show);
+        Base::OnDestroy();
+    }
+
+    void Show(DungeonRunPtr run)
+    {
+        if (!run || run->IsRewardClaimed || run->State != DungeonRunState::Cleared)
+            return;
+        _run = run;
+        _isBusy = false;
+        m_TitleText->SetText(m_ClearedTitle.Get());
+        FillCommon(*run, RewardsOf(*run));
+        m_ClaimButtonText->SetText(m_ClaimLabel.Get());
+        if (m_AdBonusGroup)
+            m_AdBonusGroup->SetActive(true);
+        const float multiplier = DungeonManager::Instance->ClearAdBonusMultiplier();
+        m_AdBonusLabelText->SetText(m_AdBonusLabelFormat.Get(Localization::Number(multiplier, "0.#")));
+        RefreshAdBonus(true);
+        RefreshButtons();
+        if (!IsVisible())
+            PlayShow();
     }
 
     void Update() override
     {
-        if (_run && IsVisible())
+        if (_run && IsVisible() && _run->State == DungeonRunState::Cleared)
             RefreshAdBonus(false);
-    }
-
-    bool IsFor(const DungeonRun& run) const override { return run.State == DungeonRunState::Cleared; }
-
-    void Fill(const RewardList&) override
-    {
-        const float multiplier = DungeonManager::Instance->ClearAdBonusMultiplier();
-        m_AdBonusLabelText->SetText(m_AdBonusLabelFormat.Get(Localization::Number(multiplier, "0.#")));
-    }
-
-    void SetBusy(bool busy) override
-    {
-        Base::SetBusy(busy);
-        RefreshAdBonus(true);
     }
 
     void RefreshAdBonus(bool force)
@@ -144,24 +170,50 @@ class DungeonClearedUI : public DungeonResultUI {
         const DailyAdsHandler& ads = DailyAds();
         m_AdBonusCountText->SetText(fmt::format("{}/{}", ads.RemainingAds(), ads.MaxDailyAds()));
         m_AdResetTimerText->SetObjectActive(!ads.HasAdsAvailable());
-        AdBonusButtonState state = AdManager::Instance->IsRewardedAdAvailable() ? Available : Unavailable;
-        if (!ads.HasAdsAvailable()) {
+        AdBonusButtonState state;
+        if (ads.HasAdsAvailable()) {
+            state = _isBusy ? Busy : AdManager::Instance->IsRewardedAdAvailable() ? Available : Unavailable;
+        } else {
             m_AdResetTimerText->SetText(
                 LocalizationManager::Instance->CommonFields.ResetsIn.Get(ads.GetFormattedTimeUntilReset()));
-            state = Exhausted;
+            state = _isBusy ? Busy : Exhausted;
         }
-        if (_isBusy)
-            state = Busy;
-        if (std::exchange(_adBonusButtonState, state) == state && !force)
+        if (!force && state == _adBonusButtonState)
             return;
+        _adBonusButtonState = state;
         if (state == Available) {
             m_AdBonusButton->RvButtonShowed(RVAdID::RV_DUNGEON_CLEAR_BONUS);
             return m_AdBonusButton->EnableRefresh();
         }
         m_AdBonusButton->DisableRefresh();
         // When they are used up, a press explains the limit.
-        if (state == Exhausted)
+        if (state == Exhausted) {
             m_AdBonusButton->ForceUpdateButtonVisual();
+            m_AdBonusButton->ChangeInteractable(true);
+        }
+    }
+
+    void RefreshButtons()
+    {
+        m_ClaimButton->SetInteractable(!_isBusy);
+        if (_isBusy)
+            m_AdBonusButton->DisableRefresh();
+    }
+
+    void Claim()
+    {
+        if (_isBusy || !_run)
+            return;
+        AudioManager::ButtonClick();
+        _isBusy = true;
+        RefreshButtons();
+        if (DungeonManager::Instance->ClaimRunReward(false)) {
+            PlayHide();
+            return;
+        }
+        _isBusy = false;
+        RefreshButtons();
+        RefreshAdBonus(true);
     }
 
     void OnAdBonusClicked()
@@ -174,7 +226,8 @@ class DungeonClearedUI : public DungeonResultUI {
             return ToasterNotificationUI::Instance->ShowNotification(
                 m_AdLimitMessageFormat.Get(DailyAds().GetFormattedTimeUntilReset()));
         }
-        SetBusy(true);
+        _isBusy = true;
+        RefreshButtons();
         DungeonManager::Instance->WatchClearAdBonus({this, &DungeonClearedUI::OnAdFinished});
     }
 
@@ -182,23 +235,32 @@ class DungeonClearedUI : public DungeonResultUI {
     {
         if (!_run)
             return;
-        if (!_run->IsRewardClaimed)
-            SetBusy(false);
-        else if (IsVisible())
-            PlayHide();
+        if (_run->IsRewardClaimed) {
+            if (IsVisible())
+                PlayHide();
+            return;
+        }
+        _isBusy = false;
+        RefreshButtons();
+        RefreshAdBonus(true);
     }
 
+    Ref<Button> m_ClaimButton;
+    Ref<Text> m_ClaimButtonText;
+    OptionalRef<SceneObject> m_AdBonusGroup;
     Ref<AdButton> m_AdBonusButton;
     Ref<Text> m_AdBonusLabelText, m_AdBonusCountText, m_AdResetTimerText;
-    LocalizedString m_AdBonusLabelFormat, m_AdLimitMessageFormat;
+    LocalizedString m_ClearedTitle, m_AdBonusLabelFormat, m_AdLimitMessageFormat;
 
+    DungeonRunPtr _run;
+    bool _isBusy = false;
     AdBonusButtonState _adBonusButtonState = AdBonusButtonState::Busy;
 };
 
-REGISTER(DungeonResultUI, m_AreaNumberText, m_DungeonNameText, m_TierText, m_TierBadge, m_RewardCardParent,
-         m_RewardCardTemplate, m_ClaimButton, m_ClaimButtonText, m_ClaimLabel, m_AreaNumberFormat, m_TierFormat);
-REGISTER(DungeonFailedUI, m_LeaveLabel);
-REGISTER(DungeonClearedUI, m_AdBonusButton, m_AdBonusLabelText, m_AdBonusCountText, m_AdResetTimerText,
-         m_AdBonusLabelFormat, m_AdLimitMessageFormat);
+REGISTER(DungeonResultUI, m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText, m_TierBadge, m_RewardCardParent,
+         m_RewardCardTemplate, m_AreaNumberFormat, m_TierFormat, m_ClaimLabel);
+REGISTER(DungeonFailedUI, m_LeaveButton, m_LeaveButtonText, m_Title, m_LeaveLabel);
+REGISTER(DungeonClearedUI, m_ClaimButton, m_ClaimButtonText, m_AdBonusGroup, m_AdBonusButton, m_AdBonusLabelText,
+         m_AdBonusCountText, m_AdResetTimerText, m_ClearedTitle, m_AdBonusLabelFormat, m_AdLimitMessageFormat);
 
 } // namespace Pelanor

@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UIPanel.h"
@@ -16,13 +17,17 @@ class DungeonPauseUI : public UIPanel {
     ENGINE_TYPE(DungeonPauseUI, UIPanel)
 
 public:
-    static inline Ref<DungeonPauseUI> Instance;
+    static Ref<DungeonPauseUI> Instance() { return s_Instance; }
 
     void Open()
     {
         const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
         if (!run || !run->IsInRun() || IsVisible())
             return;
+        m_TitleText->SetText(m_Title.Get());
+        m_MessageText->SetText(m_Message.Get());
+        m_LeaveButtonText->SetText(m_LeaveLabel.Get());
+        m_ContinueButtonText->SetText(m_ContinueLabel.Get());
         SetButtonsInteractable(true);
         Time::SetScale(0);
         _isPausing = true;
@@ -38,27 +43,36 @@ public:
 private:
     void OnCreate() override
     {
-        Instance = this;
+        s_Instance = this;
         Base::OnCreate();
-        m_ContinueButton->OnClick.Subscribe(this, &DungeonPauseUI::Dismiss);
-        m_LeaveButton->OnClick.Subscribe(this, [this] {
-            SetButtonsInteractable(false);
-            Dismiss();
-            DungeonManager::Instance->LeaveRun();
-        });
+        m_ContinueButton->OnClick.Subscribe(this, &DungeonPauseUI::OnContinue);
+        m_LeaveButton->OnClick.Subscribe(this, &DungeonPauseUI::OnLeave);
     }
 
     void OnDestroy() override
     {
+        if (s_Instance == this)
+            s_Instance = nullptr;
+        m_ContinueButton->OnClick.Unsubscribe(this, &DungeonPauseUI::OnContinue);
+        m_LeaveButton->OnClick.Unsubscribe(this, &DungeonPauseUI::OnLeave);
         Resume();
         Base::OnDestroy();
     }
 
-    void Dismiss()
+    void OnContinue()
     {
         AudioManager::ButtonClick();
         Resume();
         PlayHide();
+    }
+
+    void OnLeave()
+    {
+        AudioManager::ButtonClick();
+        SetButtonsInteractable(false);
+        Resume();
+        PlayHide();
+        DungeonManager::Instance->LeaveRun();
     }
 
     void SetButtonsInteractable(bool interactable)
@@ -67,7 +81,14 @@ private:
         m_ContinueButton->SetInteractable(interactable);
     }
 
-    Ref<Button> m_LeaveButton, m_ContinueButton;
+    static inline Ref<DungeonPauseUI> s_Instance;
+
+    Ref<Text> m_TitleText, m_MessageText;
+    Ref<Button> m_LeaveButton;
+    Ref<Text> m_LeaveButtonText;
+    Ref<Button> m_ContinueButton;
+    Ref<Text> m_ContinueButtonText;
+    LocalizedString m_Title, m_Message, m_LeaveLabel, m_ContinueLabel;
 
     bool _isPausing = false;
 };
@@ -79,12 +100,16 @@ class DungeonRunUI : public UIPanel {
     void OnCreate() override
     {
         Base::OnCreate();
-        m_PauseButton->OnClick.Subscribe(this, [] {
-            if (!DungeonPauseUI::Instance)
-                return;
-            AudioManager::ButtonClick();
-            DungeonPauseUI::Instance->Open();
-        });
+        m_PauseButton->OnClick.Subscribe(this, &DungeonRunUI::OnPauseClicked);
+    }
+
+    void OnPauseClicked()
+    {
+        const Ref<DungeonPauseUI> pause = DungeonPauseUI::Instance();
+        if (!pause)
+            return;
+        AudioManager::ButtonClick();
+        pause->Open();
     }
 
     void Start() override
@@ -93,8 +118,10 @@ class DungeonRunUI : public UIPanel {
         if (!LevelManager::Instance->IsInDungeon())
             return;
         InstantShow();
-        if (UIController::Instance)
+        if (UIController::Instance) {
             UIController::Instance->HideHud(this);
+            _isHidingHud = true;
+        }
     }
 
     void Update() override
@@ -111,13 +138,16 @@ class DungeonRunUI : public UIPanel {
             m_TimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
             m_TimerText->SetColor(seconds <= m_WarningSeconds ? m_TimerWarningColor : m_TimerColor);
         }
-        m_PauseButton->SetObjectActive(run->IsInRun());
+        if (m_PauseButton->GetSceneObject()->IsActiveSelf() != run->IsInRun())
+            m_PauseButton->SetObjectActive(run->IsInRun());
     }
 
     void OnDestroy() override
     {
-        if (UIController::Instance)
+        m_PauseButton->OnClick.Unsubscribe(this, &DungeonRunUI::OnPauseClicked);
+        if (_isHidingHud && UIController::Instance)
             UIController::Instance->ShowHud(this);
+        _isHidingHud = false;
         Base::OnDestroy();
     }
 
@@ -128,9 +158,11 @@ class DungeonRunUI : public UIPanel {
 
     DungeonRunPtr _shownRun;
     int _shownSeconds = -1;
+    bool _isHidingHud = false;
 };
 
-REGISTER(DungeonPauseUI, m_LeaveButton, m_ContinueButton);
+REGISTER(DungeonPauseUI, m_TitleText, m_MessageText, m_LeaveButton, m_LeaveButtonText, m_ContinueButton,
+         m_ContinueButtonText, m_Title, m_Message, m_LeaveLabel, m_ContinueLabel);
 REGISTER(DungeonRunUI, m_DungeonNameText, m_TimerText, m_PauseButton, m_WarningSeconds, m_TimerColor,
          m_TimerWarningColor);
 

@@ -83,6 +83,7 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         player.Screenshot("dungeon_cleared");
         EXPECT_EQ(Audio::TimesPlayed("victory"), 1);
         EXPECT_EQ(player.Reads("Bonus Count"), "3/3");
+        EXPECT_EQ(player.Reads("Cleared Screen/Title"), "Cleared!");
         player.Tap("Cleared Screen/Bonus");
         player.Tap("Reward Panel/Collect", 15);
         GoHome(player);
@@ -210,7 +211,9 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         EXPECT_EQ(Tickets(), 2);
         const int64_t earned = Dungeons().CurrentRun()->EarnedRegular;
         EXPECT_GT(earned, 0);
-        player.Tap("Failed Screen/Claim", 4);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Failed Screen/Claim"); }, 4));
+        EXPECT_EQ(player.Reads("Failed Screen/Title"), "Run Over");
+        player.Tap("Failed Screen/Claim");
         EXPECT_EQ(Audio::TimesPlayed("defeat"), 1);
         player.Tap("Reward Panel/Collect", 6);
 
@@ -221,6 +224,10 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies, 0);
         player.Tap("Run Pause");
         EXPECT_EQ(Time::Scale(), 0);
+        for (const auto& [label, text] : {std::pair{"Run Pause Screen/Title", "Paused"},
+                                          {"Run Pause Screen/Leave", "Leave"},
+                                          {"Run Pause Screen/Continue", "Continue"}})
+            EXPECT_EQ(player.Reads(label), text);
         player.Tap("Run Pause Screen/Leave");
         GoHome(player);
         EXPECT_EQ(Tickets(), 2);
