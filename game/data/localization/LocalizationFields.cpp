@@ -2,16 +2,6 @@
 
 namespace Pelanor {
 
-std::string LocalizationAchievementFields::Countdown(int64_t ticks, bool withSeconds) const
-{
-    const int64_t seconds = std::max<int64_t>(0, ticks / 10'000'000);
-    if (seconds < 60)
-        return CountdownSeconds.Get(seconds);
-    const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60;
-    return withSeconds ? CountdownHoursMinutesSeconds.Get(hours, minutes, seconds % 60)
-                       : CountdownHoursMinutes.Get(hours, minutes);
-}
-
 const LocalizedString& LocalizationAchievementFields::GetTitle(RecordType recordType) const
 {
     switch (recordType) {

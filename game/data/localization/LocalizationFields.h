@@ -46,19 +46,16 @@ struct LocalizationDifficulty {
 struct LocalizationAchievementFields {
     /// `Error` for a kind that has no title.
     const LocalizedString& GetTitle(RecordType recordType) const;
-    /// A countdown in the short units, every hour counted: "5h 07m", or "5h 07m 09s" with the seconds; under a minute,
-    /// the seconds alone. Nothing below zero.
-    std::string Countdown(int64_t ticks, bool withSeconds) const;
 
     LocalizedString Error, DefeatMonster, DefeatBoss, DefeatSpecificEnemy, OpenAnyChest, OpenTreasureChest,
         OpenShopChest, MergeGear, UpgradeGear, UpgradeStats, ReceiveSpecificItem, LogIn, WatchAd, CollectMeatFromFarm,
         MakeAnyPurchase, CompleteAllDailyTasks, ActivateBlessing, TimeRemaining, DaysShort, HoursShort, MinutesShort,
-        SecondsShort, LevelCount, CountdownHoursMinutes, CountdownHoursMinutesSeconds, CountdownSeconds;
+        SecondsShort, LevelCount;
 
     FIELDS(Error, DefeatMonster, DefeatBoss, DefeatSpecificEnemy, OpenAnyChest, OpenTreasureChest, OpenShopChest,
            MergeGear, UpgradeGear, UpgradeStats, ReceiveSpecificItem, LogIn, WatchAd, CollectMeatFromFarm,
            MakeAnyPurchase, CompleteAllDailyTasks, ActivateBlessing, TimeRemaining, DaysShort, HoursShort, MinutesShort,
-           SecondsShort, LevelCount, CountdownHoursMinutes, CountdownHoursMinutesSeconds, CountdownSeconds)
+           SecondsShort, LevelCount)
 };
 
 /// A long and a short description of each rarity perk.

@@ -1,5 +1,4 @@
 #include "game/liveops/packs/OfferPopUpUI.h"
-#include "game/data/localization/LocalizationManager.h"
 
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
@@ -52,8 +51,11 @@ void OfferPopUpUI::RefreshVisual()
     if (m_ButtonRemainingTimeTxt && (moved >= 1.0f || !_isLabelSet)) {
         _lastUsedTimeSpan = _tempTimeSpan;
         _isLabelSet = true;
-        m_ButtonRemainingTimeTxt->SetText(
-            LocalizationManager::Instance->AchievementFields.Countdown(_tempTimeSpan.ticks, false));
+        m_ButtonRemainingTimeTxt->SetText(_tempTimeSpan.ticks <= 599'999'999
+                                              ? Format::Composite("{0:00}s", _tempTimeSpan.Seconds())
+                                              : Format::Composite("{0:00}h.{1:00}m",
+                                                                  static_cast<int64_t>(_tempTimeSpan.TotalHours()),
+                                                                  _tempTimeSpan.Minutes()));
     }
     if (m_PopupRemainingTimeTxt && IsVisible())
         m_PopupRemainingTimeTxt->SetText(Format::Composite("{0:00}:{1:00}:{2:00}",

@@ -274,8 +274,11 @@ void SmallShopChestUI::Update()
     _chestData->RefreshValues();
     if (!m_RemainingTimeTxt->GetSceneObject()->IsActiveSelf())
         return;
-    m_RemainingTimeTxt->SetText(
-        LocalizationManager::Instance->AchievementFields.Countdown(_chestData->RemainingTicks, true));
+    const auto& labels = LocalizationManager::Instance->AchievementFields;
+    const int64_t seconds = std::max<int64_t>(0, _chestData->RemainingTicks / 10'000'000);
+    m_RemainingTimeTxt->SetText(fmt::format("{:02}{}.{:02}{}.{:02}{}", seconds / 3600, labels.HoursShort.Get(),
+                                            seconds / 60 % 60, labels.MinutesShort.Get(), seconds % 60,
+                                            labels.SecondsShort.Get()));
 }
 
 void SmallShopChestUI::OnAdButtonClick()

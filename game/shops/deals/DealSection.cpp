@@ -157,8 +157,7 @@ void DealPackUI::RefreshUI()
 void DealPackUI::Update()
 {
     if (_deal)
-        m_RemainingTime->SetText(
-            LocalizationManager::Instance->AchievementFields.Countdown(_deal->RemainingTicks, true));
+        m_RemainingTime->SetText(ClockText(_deal->RemainingTicks, "{:02}h.{:02}m.{:02}s"));
 }
 
 void DealPackUI::OnClick()

@@ -68,7 +68,7 @@ TEST_F(PackPlayTest, MovieNightPaysOneFreeRewardThenVideos)
 
         player.Tap("Movie Night/Close");
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Movie Night Button"); }, 3));
-        EXPECT_EQ(player.Reads("Movie Night Button/Label"), "2h 00m");
+        EXPECT_EQ(player.Reads("Movie Night Button/Label"), "02h.00m");
 
         // The next night gives the free reward back, also within this scene.
         Clock::Advance(TimeSpan::FromHours(24));
@@ -224,7 +224,7 @@ TEST_F(PackPlayTest, OneWeaponPackIsOfferedAtATimeAndBuyingItPushesTheNextBack)
         EXPECT_TRUE(umbrella->IsOfferAvailable);
         // The new pan's lesson points at the gear button, so the pack's button is only looked at.
         EXPECT_TRUE(player.Sees("Umbrella Pack Button"));
-        EXPECT_EQ(player.Reads("Umbrella Pack Button/Label"), "5h 59m");
+        EXPECT_EQ(player.Reads("Umbrella Pack Button/Label"), "05h.59m");
     });
 }
 

@@ -406,7 +406,7 @@ TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
         ShopUI::Instance->ShowPacks(Money().PearlCurrencyCyan);
         player.Advance(2);
         EXPECT_TRUE(player.Sees("Cyan Pearls Group/Pack 0/Rest"));
-        EXPECT_TRUE(player.Reads("Cyan Pearls Group/Pack 0/Rest/Label").starts_with("11h "))
+        EXPECT_TRUE(player.Reads("Cyan Pearls Group/Pack 0/Rest/Label").starts_with("11h."))
             << player.Reads("Cyan Pearls Group/Pack 0/Rest/Label");
         player.Screenshot("shop_pearl_resting");
         const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
