@@ -26,6 +26,7 @@ bool UIPanel::IsOpeningUI()
 
 void UIPanel::Validate(Problems& problems) const
 {
+    // A pop without its rectangle would fail on the first show, in play rather than at content check.
     if (m_UsePopAnimation && !m_PopRect)
         problems.Error("a panel that pops needs m_PopRect");
 }
@@ -33,15 +34,19 @@ void UIPanel::Validate(Problems& problems) const
 void UIPanel::OnCreate()
 {
     PanelRect = RectOf(m_Panel);
-    _initialAnchoredPosition = PanelRect->AnchoredPosition();
-    if (m_SlideRect)
-        _initialSlideAnchoredPosition = m_SlideRect->AnchoredPosition();
-    SetShown(false);
+    // Every panel starts hidden, whatever its scene says.
+    m_Panel->Interactable = false;
+    m_Canvas->SetObjectActive(false);
 
     if (m_ModalClickHidesUI && m_ModalCanvasGroup)
         _modalButton = m_ModalCanvasGroup->GetComponent<Button>();
     if (_modalButton)
         _modalButton->OnClick.Subscribe(this, &UIPanel::OnModalClick);
+
+    _initialAnchoredPosition = PanelRect->AnchoredPosition();
+    if (m_SlideRect)
+        _initialSlideAnchoredPosition = m_SlideRect->AnchoredPosition();
+    SetModalShown(false);
 }
 
 void UIPanel::Start()
@@ -50,7 +55,12 @@ void UIPanel::Start()
         PlayShow();
 }
 
-void UIPanel::OnDestroy() { _currentSeq.Kill(); }
+void UIPanel::OnDestroy()
+{
+    _currentSeq.Kill();
+    if (_modalButton)
+        _modalButton->OnClick.Unsubscribe(this, &UIPanel::OnModalClick);
+}
 
 void UIPanel::OnModalClick()
 {
@@ -68,14 +78,17 @@ Sequence UIPanel::PlayShow()
 
     BeginSequence();
     m_Panel->SetAlpha(1);
-    _currentSeq.SetDelay(m_ShowDelay)
-        .Append(Entrance())
+    _currentSeq.Append(Entrance())
         .AppendCallback(this, &UIPanel::CompleteShow)
         .AppendCallback(this, &UIPanel::AfterShow);
     if (HasModal()) {
+        // Invisible at first, but it already takes the taps meant for what lies under it.
         SetModalShown(true);
-        _currentSeq.Insert(0, Tween::Fade(m_ModalCanvasGroup, 1, m_AnimateInDuration).From(0));
+        m_ModalCanvasGroup->SetAlpha(0);
+        _currentSeq.Insert(0, Tween::Fade(m_ModalCanvasGroup, 1, m_AnimateInDuration));
     }
+    if (m_ShowDelay > 0)
+        _currentSeq.SetDelay(m_ShowDelay);
     if (m_IsFullFocusUI)
         s_OpeningShows.push_back(_currentSeq);
 
@@ -99,9 +112,19 @@ Sequence UIPanel::PlayHide()
     return _currentSeq;
 }
 
-void UIPanel::InstantShow() { SetShown(true); }
+void UIPanel::InstantShow()
+{
+    m_Canvas->SetObjectActive(true);
+    m_Panel->Interactable = true;
+    SetModalShown(true);
+}
 
-void UIPanel::InstantHide() { SetShown(false); }
+void UIPanel::InstantHide()
+{
+    m_Canvas->SetObjectActive(false);
+    m_Panel->Interactable = false;
+    SetModalShown(false);
+}
 
 void UIPanel::BeginSequence()
 {
@@ -135,14 +158,18 @@ void UIPanel::CompleteShow()
 {
     RemoveFirst(s_OpeningShows, _currentSeq);
     _isAnimating = false;
-    SetShown(true);
+    m_Panel->Interactable = true;
+    m_Canvas->SetObjectActive(true);
+    SetModalShown(true);
     OnShowCompletedEvent.Raise();
 }
 
 void UIPanel::CompleteHide()
 {
     _isAnimating = false;
-    SetShown(false);
+    m_Panel->Interactable = false;
+    SetModalShown(false);
+    m_Canvas->SetObjectActive(false);
     if (UIQueue::Instance)
         UIQueue::Instance->RemoveFromActive(this);
     OnHideCompletedEvent.Raise();
@@ -165,13 +192,6 @@ Tween UIPanel::SlideTo(Vec2 position, SlideDirection direction, float seconds) c
     if (direction == SlideDirection::Left || direction == SlideDirection::Right)
         return Tween::AnchoredMoveX(SlidingRect(), position.x, seconds);
     return Tween::AnchoredMoveY(SlidingRect(), position.y, seconds);
-}
-
-void UIPanel::SetShown(bool shown)
-{
-    m_Panel->Interactable = shown;
-    SetModalShown(shown);
-    m_Canvas->SetObjectActive(shown);
 }
 
 void UIPanel::SetModalShown(bool shown)

@@ -95,7 +95,6 @@ private:
     Tween SlideTo(Vec2 position, SlideDirection direction, float seconds) const;
 
     bool HasModal() const { return m_HasModal && m_ModalCanvasGroup; }
-    void SetShown(bool shown);
     void SetModalShown(bool shown);
 
     Vec2 _initialAnchoredPosition{0};

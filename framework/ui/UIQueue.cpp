@@ -8,6 +8,7 @@ REGISTER(UIQueue, ShowNextInQueue);
 
 void UIQueue::ShowNextInQueue()
 {
+    // A view destroyed while it waited cannot be started.
     std::erase(_uiQueue, nullptr);
     if (_uiQueue.empty())
         return;

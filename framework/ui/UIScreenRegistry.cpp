@@ -14,6 +14,12 @@ void UIScreenRegistry::OnCreate()
         Map(panel);
 }
 
+void UIScreenRegistry::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
 Ref<IUIView> UIScreenRegistry::TryGet(UIViewId id) const
 {
     const auto entry = _map.find(id);
@@ -31,7 +37,6 @@ std::vector<Ref<IUIView>> UIScreenRegistry::AllScreens() const
 
 void UIScreenRegistry::AddScreen(Ref<UIPanel> panel)
 {
-    std::erase(m_Screens, nullptr);
     if (Map(panel))
         AddUnique(m_Screens, panel);
 }
@@ -40,6 +45,8 @@ bool UIScreenRegistry::Map(Ref<UIPanel> panel)
 {
     if (!panel || panel->Id() == UIViewId::None)
         return false;
+    // An entry whose screen went with its scene is free again: otherwise the screen that scene makes anew on its next
+    // load could never be opened.
     if (TryGet(panel->Id())) {
         Log::Warning("Duplicate screen id {} in registry. Skipping.", EnumName(panel->Id()));
         return false;

@@ -30,6 +30,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     bool Map(Ref<UIPanel> panel);
 
     std::vector<OptionalRef<UIPanel>> m_Screens;
