@@ -10,7 +10,8 @@ Sequence UIWidget::Show()
 {
     if (!Active)
         return {};
-    SetObjectActive(true);
+    if (!GetSceneObject()->IsActiveInHierarchy())
+        SetObjectActive(true);
     Initialize();
     m_HideAnimation.StopIfPlaying();
     return m_ShowAnimation.Play();

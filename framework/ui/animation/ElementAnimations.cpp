@@ -16,7 +16,10 @@ Tween UIAnimation::Animate()
     _tween.CompleteAndKill();
     if (!_rectTransform)
         return {};
-    _tween = MakeTween().SetDelay(Delay);
+    _tween = MakeTween();
+    if (!_tween)
+        return {};
+    _tween.SetDelay(Delay);
     return EaseOption.UseCurve ? _tween.SetEase(EaseOption.Curve) : _tween.SetEase(EaseOption.Ease);
 }
 
@@ -29,9 +32,14 @@ Tween MoveAnimation::MakeTween() const
 
 Tween RotateAnimation::MakeTween() const
 {
-    const Tween tween = RotateType == RotateTypes::Rotate
-                            ? Tween::Rotate(_rectTransform, TargetOption.Target, Duration, RotateMode)
-                            : Tween::LocalRotate(_rectTransform, TargetOption.Target, Duration, RotateMode);
+    Tween tween;
+    switch (RotateType) {
+    case RotateTypes::LocalRotate:
+        tween = Tween::LocalRotate(_rectTransform, TargetOption.Target, Duration, RotateMode);
+        break;
+    case RotateTypes::Rotate: tween = Tween::Rotate(_rectTransform, TargetOption.Target, Duration, RotateMode); break;
+    default: throw std::out_of_range("Unknown rotate type " + EnumName(RotateType));
+    }
     return Directed(tween, TargetOption).SpeedBased(SpeedBased);
 }
 
@@ -41,9 +49,17 @@ Tween ScaleAnimation::MakeTween() const
     return Directed(tween, TargetOption).SpeedBased(SpeedBased);
 }
 
+void FadeAnimation::Initialize(Ref<RectTransform> rectTransform)
+{
+    UIAnimation::Initialize(rectTransform);
+    _alpha = Kestra::FadeProperty(rectTransform, TargetType);
+}
+
 Tween FadeAnimation::MakeTween() const
 {
-    const Tween tween = Tween::Of(Kestra::FadeProperty(_rectTransform, TargetType), TargetOption.Target, Duration);
+    if (!_alpha)
+        return {};
+    const Tween tween = Tween::Of(_alpha, TargetOption.Target, Duration);
     return Directed(tween, TargetOption).SpeedBased(SpeedBased);
 }
 
@@ -58,7 +74,8 @@ Sequence UIAnimationGroup::Animate()
     _sequence.CompleteAndKill();
     _sequence = Sequence::Create(&_lifetime);
     for (UIAnimation* animation : SwitchedOn())
-        _sequence.Join(animation->Animate());
+        if (const Tween tween = animation->Animate())
+            _sequence.Join(tween);
     return _sequence;
 }
 

@@ -24,7 +24,7 @@ class UIAnimation {
 public:
     virtual ~UIAnimation() = default;
 
-    void Initialize(Ref<RectTransform> rectTransform) { _rectTransform = rectTransform; }
+    virtual void Initialize(Ref<RectTransform> rectTransform) { _rectTransform = rectTransform; }
     /// Empty before `Initialize`.
     Tween Animate();
 
@@ -76,11 +76,17 @@ struct ScaleAnimation final : UIAnimation {
 struct FadeAnimation final : UIAnimation {
     using TargetTypes = Kestra::FadeAnimationData::TargetTypes;
 
+    /// Also finds the image or canvas group that it fades.
+    void Initialize(Ref<RectTransform> rectTransform) override;
     Tween MakeTween() const override;
 
     Dravenhold::TargetOption<float> TargetOption;
     TargetTypes TargetType = TargetTypes::Image;
 
+private:
+    TweenProperty _alpha;
+
+public:
     FIELDS(Duration, SpeedBased, Delay, EaseOption, TargetOption, TargetType)
 };
 

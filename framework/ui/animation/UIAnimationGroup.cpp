@@ -39,14 +39,27 @@ void UIAnimationGroup::Initialize(Ref<RectTransform> rectTransform)
 Sequence UIAnimationGroup::Play()
 {
     _sequence.Kill();
-    _sequence = Sequence::Create(_rectTransform).SetDelay(Delay);
     if (m_HideSceneObjectOnStart) {
         _rectTransform->SetObjectActive(false);
         Log::Debug("Hiding {} until its animation starts", _rectTransform->Name());
-        _sequence.InsertCallback(0, _rectTransform, [rect = _rectTransform] { rect->SetObjectActive(true); });
     }
-    for (const auto& animation : _animations)
-        _sequence.Insert(0, animation->Animate());
+    _sequence = Sequence::Create(_rectTransform);
+    if (Delay > 0)
+        _sequence.SetDelay(Delay);
+    if (m_HideSceneObjectOnStart)
+        _sequence.InsertCallback(0, _rectTransform, [rect = _rectTransform] { rect->SetObjectActive(true); });
+
+    bool first = true;
+    for (const auto& animation : _animations) {
+        // A kind whose component is missing makes no tween and adds nothing.
+        const Tween tween = animation->Animate();
+        if (!tween)
+            continue;
+        if (std::exchange(first, false))
+            _sequence.Append(tween);
+        else
+            _sequence.Join(tween);
+    }
     return _sequence;
 }
 
