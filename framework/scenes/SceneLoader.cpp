@@ -32,6 +32,7 @@ void SceneLoader::OnCreate()
     if (Instance)
         return;
     Instance = this;
+    // Its routines end with it, so a loader in a scene it unloads would stop half way.
     GetSceneObject()->KeepAcrossScenes();
 }
 
@@ -52,6 +53,7 @@ RoutineHandle SceneLoader::LoadScenesAsync(int first, int second, LoadMode first
 
 RoutineHandle SceneLoader::LoadScenesAsync(std::vector<int> buildIndices, LoadMode firstSceneMode, Action onLoaded)
 {
+    // There would be no first scene to load nor a last one to make active.
     if (buildIndices.empty()) {
         Log::Error("Cannot load an empty list of scenes");
         return {};
@@ -61,7 +63,8 @@ RoutineHandle SceneLoader::LoadScenesAsync(std::vector<int> buildIndices, LoadMo
 
 RoutineHandle SceneLoader::LoadSceneAsync(const std::string& sceneName, Action onLoaded)
 {
-    return StartBound(LoadOne(LoadHeldBack(sceneName, LoadMode::Single), onLoaded));
+    CleanUp();
+    return StartBound(LoadOne(Scenes::Load(sceneName, LoadMode::Single), onLoaded));
 }
 
 RoutineHandle SceneLoader::ReloadCurrentScene() { return LoadSceneAsync(Scenes::Active()->Name()); }
@@ -79,6 +82,7 @@ RoutineHandle SceneLoader::UnloadAllScenesExcept(const std::string& sceneName, A
 
 RoutineHandle SceneLoader::UnloadAllScenesExcept(Ref<Scene> kept, Action onUnloaded)
 {
+    // Without a scene to keep every scene would be unloaded, the loader's own with them.
     if (!kept) {
         Log::Error("The scene to keep is not loaded");
         return {};
@@ -90,6 +94,7 @@ void SceneLoader::IncreaseWaitingForProcessCount()
 {
     ++_waitingForProcessCount;
     ++_TotalProcessCount;
+    UpdateProgress();
     Log::Info("Waiting for process count increased to {}", _waitingForProcessCount);
 }
 
@@ -98,28 +103,33 @@ void SceneLoader::DecreaseWaitingForProcessCount()
     _waitingForProcessCount = std::max(_waitingForProcessCount - 1, 0);
     if (_waitingForProcessCount == 0)
         _TotalProcessCount = 0;
+    UpdateProgress();
     Log::Info("Waiting for process count decreased to {}", _waitingForProcessCount);
 }
 
-float SceneLoader::ProgressValue() const
+void SceneLoader::UpdateProgress()
 {
-    if (_TotalProcessCount == 0)
-        return _sceneLoadingProgress;
+    if (_TotalProcessCount == 0) {
+        _progressValue = _sceneLoadingProgress;
+        return;
+    }
     const auto finished = static_cast<float>(_TotalProcessCount - _waitingForProcessCount);
-    return 0.8f * Math::Clamp01(_sceneLoadingProgress) +
-           0.2f * Math::Clamp01(finished / static_cast<float>(_TotalProcessCount));
+    _progressValue = 0.8f * Math::Clamp01(_sceneLoadingProgress) +
+                     0.2f * Math::Clamp01(finished / static_cast<float>(_TotalProcessCount));
 }
 
-void SceneLoader::Begin()
+void SceneLoader::CleanUp()
 {
     _sceneLoadingProgress = 0;
-    _isLoading = true;
+    _progressValue = 0;
     Tween::KillAll();
 }
 
+// Each load keeps its own callback, so that one started while another runs cannot take over the other's.
 Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstSceneMode, Action onLoaded)
 {
-    Begin();
+    CleanUp();
+    _isLoading = true;
     Log::Info("Scene loading started");
     for (const int index : buildIndices)
         Log::Info("Build Index: {}", index);
@@ -143,10 +153,12 @@ Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstScene
     while (!std::ranges::all_of(loads, IsDone)) {
         const auto done = static_cast<float>(std::ranges::count_if(loads, IsDone));
         _sceneLoadingProgress = (done + (count - done) * ShareBeforeActivation) / count;
+        UpdateProgress();
         co_await RealSeconds(PollSeconds);
     }
     Log::Info("All Scene Loaded and activated");
     _sceneLoadingProgress = 1;
+    UpdateProgress();
     co_await RealSeconds(PollSeconds);
     if (loads.back()->Result)
         Scenes::SetActive(loads.back()->Result);
@@ -163,8 +175,11 @@ Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstScene
 
 Routine SceneLoader::LoadOne(Operation load, Action onLoaded)
 {
-    Begin();
     Log::Info("Scene loading started");
+    _isLoading = true;
+    load->AllowActivation = false;
+    _sceneLoadingProgress = 0;
+    UpdateProgress();
     if (SceneTransition::Instance)
         co_await SceneTransition::Instance->TransitOut();
 
@@ -172,6 +187,7 @@ Routine SceneLoader::LoadOne(Operation load, Action onLoaded)
     load->AllowActivation = true;
     co_await Finished(load);
     _sceneLoadingProgress = 1;
+    UpdateProgress();
     co_await WaitForProcesses();
 
     _isLoading = false;
@@ -184,7 +200,10 @@ Routine SceneLoader::LoadOne(Operation load, Action onLoaded)
 
 Routine SceneLoader::Unload(Ref<Scene> kept, Action onUnloaded)
 {
-    Begin();
+    _isLoading = true;
+    Tween::KillAll();
+    _sceneLoadingProgress = 0;
+    UpdateProgress();
     std::vector<Ref<Scene>> scenes{Scenes::Active()};
     Scenes::SetActive(kept);
     co_await Frames(2);
@@ -208,14 +227,17 @@ Routine SceneLoader::WaitUntilReady(std::vector<Operation> loads, float weight)
         _sceneLoadingProgress = 0;
         for (const Operation& load : loads)
             _sceneLoadingProgress += weight * Math::Clamp01(load->Progress);
+        UpdateProgress();
         co_await RealSeconds(PollSeconds);
     }
 }
 
 Routine SceneLoader::WaitForProcesses()
 {
-    while (_waitingForProcessCount > 0)
+    while (_waitingForProcessCount > 0) {
+        UpdateProgress();
         co_await RealSeconds(PollSeconds);
+    }
 }
 
 } // namespace Kestra

@@ -32,7 +32,7 @@ public:
     void IncreaseWaitingForProcessCount();
     void DecreaseWaitingForProcessCount();
 
-    float ProgressValue() const;
+    float ProgressValue() const { return _progressValue; }
     bool IsLoading() const { return _isLoading; }
 
     Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
@@ -42,7 +42,8 @@ private:
     using Operation = std::shared_ptr<SceneOperation>;
 
     void OnCreate() override;
-    void Begin();
+    void CleanUp();
+    void UpdateProgress();
     Routine LoadMany(std::vector<int> buildIndices, LoadMode firstSceneMode, Action onLoaded);
     Routine LoadOne(Operation load, Action onLoaded);
     Routine Unload(Ref<Scene> kept, Action onUnloaded);
@@ -52,6 +53,7 @@ private:
 
     int _waitingForProcessCount = 0;
     int _TotalProcessCount = 0;
+    float _progressValue = 0;
     float _sceneLoadingProgress = 0;
     bool _isLoading = false;
 };

@@ -23,6 +23,7 @@ void SceneTransition::OnCreate()
     if (Instance)
         return;
     Instance = this;
+    // A later scene's transition never takes over, so the first must outlive the scene that made it.
     GetSceneObject()->KeepAcrossScenes();
 
     const Ref<Material> source = m_TransitionImage->GetMaterial();
@@ -33,6 +34,7 @@ void SceneTransition::OnCreate()
             image->SetMaterial(_sceneTransitionMaterial);
 
     FitToScreen();
+    // A window can change size after start-up, and the wipe must still cover all of it.
     Screen::OnChanged.Subscribe(this, &SceneTransition::FitToScreen);
     TransitIn();
 }

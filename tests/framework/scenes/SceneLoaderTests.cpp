@@ -32,6 +32,7 @@ TEST_F(SceneLoaderTest, SeveralScenesLoadWaitForProcessesAndUnloadInOrder)
     loader->IncreaseWaitingForProcessCount();
     loader->LoadScenesAsync({2, 1, 0}, LoadMode::Single, done);
     loader->DecreaseWaitingForProcessCount();
+    EXPECT_FLOAT_EQ(loader->ProgressValue(), 0.1f);
     Advance(3);
     EXPECT_FLOAT_EQ(loader->ProgressValue(), 0.9f);
     EXPECT_TRUE(loader->IsLoading());
