@@ -13,6 +13,8 @@ public:
     /// Call it after each physics step; gives those that left, the latest first.
     std::vector<Contact> EndStep()
     {
+        // Every missing contact counts, not only when the count went down: one that left as another arrived would
+        // otherwise stay inside for its listeners for ever.
         std::vector<Contact> left;
         for (auto contact = _inTouchPrevious.rbegin(); contact != _inTouchPrevious.rend(); ++contact)
             if (!Contains(_inTouch, *contact))
