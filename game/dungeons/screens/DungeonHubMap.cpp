@@ -65,9 +65,20 @@ void DungeonHubMapPan::ResetToHome(Vec2 position)
     SetPosition(position);
 }
 
+void DungeonHubMapPan::SpringBack()
+{
+    const Vec2 now = m_Content->AnchoredPosition(), inside = Clamped(now);
+    if (glm::dot(inside - now, inside - now) < 0.01f)
+        return;
+    _move.Kill();
+    _move = Tween::AnchoredMove(m_Content, inside, m_SpringDuration).SetEase(Ease::OutCubic).Unscaled();
+}
+
 void DungeonHubMapPan::FocusMarker(Ref<RectTransform> marker, bool animate)
 {
     Stop();
+    if (!marker)
+        return;
     // Where it will be once a transition has brought the map back to its size.
     const Vec2 pivot = InViewport(m_Content->Position());
     const Vec2 at = pivot + (InViewport(marker->WorldCenter()) - pivot) / std::max(m_Content->LocalScale().x, 0.01f);
@@ -97,12 +108,19 @@ void DungeonHubMapPan::OnEndDrag(const PointerEvent&)
 {
     _dragging = false;
     const float speed = glm::length(_velocity);
-    _velocity *= speed < 5 ? 0 : std::min(1.f, 3500 / speed);
+    if (speed > 3500)
+        _velocity *= 3500 / speed;
+    const Vec2 now = m_Content->AnchoredPosition();
+    if (Math::Approximately(Clamped(now), now) && speed >= 5)
+        return;
+    _velocity = Vec2(0);
+    SpringBack();
 }
 
 void DungeonHubMapPan::OnWheel(const PointerEvent& event)
 {
     SetPosition(m_Content->AnchoredPosition() + event.wheel * 35.f);
+    SpringBack();
 }
 
 void DungeonHubMapPan::Update()
@@ -111,11 +129,16 @@ void DungeonHubMapPan::Update()
         return;
     const float seconds = Time::UnscaledDelta();
     _velocity *= std::pow(m_InertiaDamping, seconds * 60);
-    const Vec2 wanted = m_Content->AnchoredPosition() + _velocity * seconds;
-    SetPosition(wanted);
+    const Vec2 asked = _velocity * seconds;
+    const Vec2 moved = SetPosition(m_Content->AnchoredPosition() + asked);
+    // A side of the bounds stops that axis only.
     for (int axis : {0, 1})
-        if (m_Content->AnchoredPosition()[axis] != wanted[axis])
+        if (!Math::Approximately(moved[axis], asked[axis]))
             _velocity[axis] = 0;
+    if (glm::dot(_velocity, _velocity) < 0.0001f) {
+        _velocity = Vec2(0);
+        SpringBack();
+    }
 }
 
 void DungeonHubMapPan::LateUpdate() { SetPosition(m_Content->AnchoredPosition()); }
@@ -145,16 +168,26 @@ void DungeonHubMarker::SetSelected(bool selected, bool animate)
     const bool wasSelected = std::exchange(_isSelected, selected);
     m_NotSelectedState->SetActive(!selected);
     m_SelectedState->SetActive(selected);
-    StopAnimations();
-    Float();
-    if (!animate)
+    if (!selected) {
+        StopFloat();
+        if (wasSelected && animate)
+            Bounce({{{0.88f, 0.88f}, 0.12f}, {{1, 1}, 0.18f}});
+        else
+            StopAnimations();
         return;
-    if (selected && wasSelected)
+    }
+    Float();
+    if (animate && wasSelected)
         Bounce({{{1.12f, 0.92f}, 0.112f}, {{1, 1}, 0.208f}});
-    else if (selected)
+    else if (animate)
         Bounce({{{1.24f, 1.16f}, 0.156f}, {{0.94f, 1.02f}, 0.13f}, {{1.04f, 1.04f}, 0.12f}, {{1, 1}, 0.114f}});
-    else if (wasSelected)
-        Bounce({{{0.88f, 0.88f}, 0.12f}, {{1, 1}, 0.18f}});
+}
+
+void DungeonHubMarker::StopFloat()
+{
+    _floatTween.Kill();
+    if (_selectedHome)
+        VisualRoot()->SetAnchoredPosition(*_selectedHome);
 }
 
 void DungeonHubMarker::CacheRests()
@@ -169,6 +202,7 @@ void DungeonHubMarker::CacheRests()
 
 void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
 {
+    _interactionSequence.Kill();
     CacheRests();
     Sequence bounce = Sequence::Create(this).Unscaled();
     for (const Step& step : steps)
@@ -182,6 +216,7 @@ void DungeonHubMarker::Float()
     if (!_isSelected)
         return;
     CacheRests();
+    _floatTween.Kill();
     VisualRoot()->SetAnchoredPosition(*_selectedHome);
     _floatTween = Tween::AnchoredMoveY(VisualRoot(), _selectedHome->y + 9, 0.9f)
                       .SetEase(Ease::InOutSine)

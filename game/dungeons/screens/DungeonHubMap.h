@@ -53,6 +53,8 @@ private:
     void OnDisable() override { Stop(); }
 
     void Stop();
+    /// Eases the content back inside its bounds when something left it outside.
+    void SpringBack();
     Vec2 InViewport(Vec3 world) const;
     Vec2 Clamped(Vec2 position) const;
     /// Gives the move that was made.
@@ -98,6 +100,8 @@ private:
     Ref<RectTransform> VisualRoot() const;
     void Bounce(std::initializer_list<Step> steps);
     void Float();
+    /// Puts the visual root back where it rests.
+    void StopFloat();
 
     Ref<Button> m_Button;
     Ref<Text> m_AreaText;

@@ -207,6 +207,60 @@ children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 2
     expectAtRest("a cut-short exit");
 }
 
+class HubMapPan : public EngineTest {
+protected:
+    Ref<RectTransform> Map(int contentWidth)
+    {
+        InstantiateYaml(fmt::format(R"(rect: {{}}
+Canvas: {{}}
+children:
+  - name: Viewport
+    rect: {{size: [400, 400]}}
+    Image: {{}}
+    DungeonHubMapPan: {{m_Viewport: ., m_Content: Content}}
+    children: [{{name: Content, rect: {{size: [{}, 1200]}}, Image: {{}}}}])",
+                                    contentWidth));
+        Step();
+        return RectOf(SceneObject::Find("Content"));
+    }
+
+    /// The content's move over the next frame.
+    Vec2 NextMove(const Ref<RectTransform>& content)
+    {
+        const Vec2 before = content->AnchoredPosition();
+        Step();
+        return content->AnchoredPosition() - before;
+    }
+};
+
+TEST_F(HubMapPan, AFlickGlidesAtMost3500AndASideStopsOnlyItsAxis)
+{
+    const Ref<RectTransform> content = Map(1200);
+    // Far faster than the cap, left and a little up.
+    Drag("Viewport", {-300, 60}, 0.05);
+    const Vec2 first = NextMove(content);
+    EXPECT_NEAR(Math::Length(first), 3500.f / 60, 1.5f);
+    Step(4);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -400) << "the right edge holds the map";
+    const Vec2 later = NextMove(content);
+    EXPECT_FLOAT_EQ(later.x, 0);
+    EXPECT_GT(later.y, 5) << "it still glides up";
+
+    content->GetComponentInParent<DungeonHubMapPan>()->ResetToHome({0, 0});
+    Step();
+    Scroll(Vec2(RectOf(SceneObject::Find("Viewport"))->WorldCenter()), 1);
+    EXPECT_NEAR(std::abs(content->AnchoredPosition().y), 35, 0.01f);
+    EXPECT_FLOAT_EQ(NextMove(content).y, 0) << "a wheel step does not glide";
+}
+
+TEST_F(HubMapPan, ContentNarrowerThanTheWindowStaysCentred)
+{
+    const Ref<RectTransform> content = Map(300);
+    Drag("Viewport", {-150, 0}, 0.2);
+    Step(10);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
+}
+
 using DungeonPlay = GameTest;
 
 TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
