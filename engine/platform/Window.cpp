@@ -58,6 +58,7 @@ namespace Window {
 namespace {
 
 SDL_Window* s_Window = nullptr;
+bool s_VerticalSync = true;
 SDL_GLContext s_Context = nullptr;
 bool s_Visible = false;
 
@@ -231,7 +232,7 @@ bool Open(std::optional<Vec2i> size)
     }
     s_Visible = true;
     SDL_SetWindowMinimumSize(s_Window, 90, 160);
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(s_VerticalSync ? 1 : 0);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Screen::SetSize(DrawableSize());
     float dpi = 0;
@@ -245,6 +246,13 @@ void PumpEvents()
     for (SDL_Event event; SDL_PollEvent(&event);)
         HandleEvent(event);
     Screen::SetSize(DrawableSize());
+}
+
+void SetVerticalSync(bool on)
+{
+    s_VerticalSync = on;
+    if (s_Window)
+        SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Present()

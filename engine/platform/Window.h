@@ -44,6 +44,8 @@ bool IsOpen();
 /// Passes the desktop's events to Input, Screen and Application.
 void PumpEvents();
 void Present();
+/// On by default; a window opened later takes the last wish.
+void SetVerticalSync(bool on);
 void Close();
 
 } // namespace Window

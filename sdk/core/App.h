@@ -43,9 +43,8 @@ public:
     /// Has the world drawn at that size, if the screen is at least as large. Gives the size in use.
     static Vec2i SetResolution(ResolutionType type);
 
-    void OnCreate() override;
     /// Starts the consent flow; the rest of start-up follows from the first frame.
-    void OnEnable() override;
+    void OnCreate() override;
     void Start() override;
     void OnQuit() override;
     void OnApplicationPaused(bool paused) override;
@@ -58,6 +57,8 @@ public:
     static inline bool IsWaitingConsentProc = false;
     static inline bool IsBannedUser = false;
     static inline bool IsMultiBannedUser = false;
+    /// The social-service step has run.
+    static inline bool _initSocial = false;
 
     static inline bool IsDoneRemoteConfig = false;
     static inline std::string RemoteConfigFetchStatus = "none";
@@ -76,6 +77,8 @@ private:
     static inline SystemLanguage _language = SystemLanguage::Unknown;
 
     bool _isInitialized = false;
+    /// The account-status answer is outstanding.
+    bool _isWaitingAccount = false;
     std::optional<int> _errorListener;
     /// Local; set while paused.
     std::optional<DateTime> _pausedTime;

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Background.h"
+#include "engine/platform/Window.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/ads/ConsentHelper.h"
@@ -15,6 +16,7 @@
 #include "sdk/core/AttributionVersionHelper.h"
 #include "sdk/core/BuildSetting.h"
 #include "sdk/core/GSManager.h"
+#include "sdk/core/HookManager.h"
 #include "sdk/core/MobileNotificationRegister.h"
 #include "sdk/core/PerfTraceBridge.h"
 #include "sdk/core/PerformanceManager.h"
@@ -45,11 +47,17 @@ void Proc(std::string_view name, Step step)
     Note(fmt::format("Proc {}. End", name));
 }
 
-/// Waits until the condition holds or the deadline passes, and says which it was.
-Task<bool> InTime(float deadline, std::function<bool()> condition)
+/// Waits a frame at a time while `waiting` holds, taking each frame's time from the budget; false once the budget
+/// fell below 0 with the answer still missing.
+Task<bool> WithinBudget(float& budget, std::function<bool()> waiting)
 {
-    co_await Until([&] { return condition() || Time::Now() > deadline; });
-    co_return condition();
+    co_await Until([&] {
+        if (!waiting())
+            return true;
+        budget -= Time::Delta();
+        return budget < 0;
+    });
+    co_return !waiting();
 }
 
 void InitSessionManager()
@@ -63,26 +71,47 @@ void InitAttribution() { AttributionVersionHelper::Instance()->InitAttribution()
 
 void InitSocial()
 {
+    if (App::_initSocial)
+        return;
     if (Social::IsInitialized())
         Social::ActivateApp();
     else
         Social::Initialize({Owner::Process(), Social::ActivateApp});
+    App::_initSocial = true;
 }
 
-void InitStatics()
+// The parser is linked in, so it needs no look-up by name and cannot be missing.
+Routine Co_InitStatics()
 {
-    const auto onLoaded = [](bool isSucceed) {
+    Note("Proc Statics. Begin");
+    const auto waiting = std::make_shared<bool>(true);
+    const auto onLoaded = [waiting](bool isSucceed) {
+        *waiting = false;
         if (isSucceed)
             Statics::DataBase::SetInitialized();
     };
     Statics::Helper::Init(std::make_unique<Statics::Parser>());
     Statics::Helper::Load({Owner::Process(), onLoaded});
+    co_await While([waiting] { return *waiting; });
+    Note("Proc Statics. End");
 }
 
-void InitMobileNotification()
+Routine Co_InitAdManager()
 {
+    Note("Proc AdManager. Begin");
+    const auto waiting = std::make_shared<bool>(true);
+    AdManager::Init({Owner::Process(), [waiting] { *waiting = false; }});
+    co_await While([waiting] { return *waiting; });
+    Note("Proc AdManager. End");
+}
+
+Routine Co_InitMobileNotification()
+{
+    Note("Proc MobileNotification. Begin");
     MobileNotificationRegister::Initilize();
+    co_await While([] { return !MobileNotificationRegister::isInitialized; });
     MobileNotificationRegister::RegistMobileNotification();
+    Note("Proc MobileNotification. End");
 }
 
 void SetAdvertiserTrackingEnabled()
@@ -94,26 +123,26 @@ void SetAdvertiserTrackingEnabled()
 
 Routine Co_UpdateRemoteConfigWithAbConfig()
 {
-    const float deadline = Time::Now() + AbConfigBudget;
+    float budget = AbConfigBudget;
     PerfTraceBridge::StartTrace("OV_RemoteConfig_b");
     Note("Proc AbConfig. Begin");
     AbConfigHelper::Init();
-    if (co_await InTime(deadline, AbConfigHelper::IsInited)) {
-        // Shared, since a late answer still counts.
-        const auto answered = std::make_shared<bool>(false);
-        const auto onAnswer = [answered](bool changed) {
-            *answered = true;
-            Note(fmt::format("Proc AbConfig. isChanged: {}", changed));
-            if (changed)
-                App::OnChangedRemoteConfig.Raise();
-        };
-        AbConfigHelper::UpdateRemoveConfig({Owner::Process(), onAnswer});
-        if (!co_await InTime(deadline, [&] { return *answered; }))
-            Note("Proc AbConfig. Stop. Timeout");
-        Note("Proc AbConfig. End");
-    } else {
+    if (!co_await WithinBudget(budget, [] { return !AbConfigHelper::IsInited(); })) {
         Note("Proc AbConfig. STOP. Timeout");
+        co_return PerfTraceBridge::StopTrace("OV_RemoteConfig_b");
     }
+    // Set before the call, so that an answer given at once is not lost; shared, since a late one still counts.
+    const auto waiting = std::make_shared<bool>(true);
+    const auto onAnswer = [waiting](bool changed) {
+        *waiting = false;
+        Note(fmt::format("Proc AbConfig. isChanged: {}", changed));
+        if (changed)
+            App::OnChangedRemoteConfig.Raise();
+    };
+    AbConfigHelper::UpdateRemoveConfig({Owner::Process(), onAnswer});
+    if (!co_await WithinBudget(budget, [waiting] { return *waiting; }))
+        Note("Proc AbConfig. Stop. Timeout");
+    Note("Proc AbConfig. End");
     PerfTraceBridge::StopTrace("OV_RemoteConfig_b");
 }
 
@@ -132,10 +161,17 @@ void AppendCampaignInfoToUserProperty()
     Log::Info("[Orvanta.App.AppendCampaign] id: {}", id);
 }
 
+/// Appends the campaign once, at the first change of the attribution.
+void OnAttributionChanged()
+{
+    AppendCampaignInfoToUserProperty();
+    AttributionVersionHelper::Instance()->OnChangedAttribution.Unsubscribe(Owner::Process(), OnAttributionChanged);
+}
+
 void StoreAnalyticsInstanceId(const std::string& id)
 {
     if (id.empty())
-        return Log::Warning("[Orvanta.App.Start] The backend gave no analytics instance id.");
+        return Log::Error("[Orvanta.App.Start] Proc Backend. GetAnalyticsInstanceId failed: no id was given");
     Note("Analytics instance id: " + id);
     DeviceInstallationInfo::SetAnalyticsInstanceId(id);
     AttributionVersionHelper::Instance()->SetCustomerUserId(id);
@@ -153,10 +189,18 @@ void GuardReleaseVersion()
     Application::RequestQuit();
 }
 
+/// Only development builds talk to the team chat, and this game has none.
+namespace TeamChatLogger {
+[[maybe_unused]] void Send(std::string_view) {}
+} // namespace TeamChatLogger
+
+// The engine's log has no stack traces to append.
 void ForwardError(LogLevel level, std::string_view message)
 {
     if (level != LogLevel::Error)
         return;
+    if constexpr (BuildSetting::IS_DEV)
+        TeamChatLogger::Send(message);
     const auto record = [text = std::string(message)] { CrashLog.Record(Json::Object({{"message", text}})); };
     if (MainThread::IsCurrent())
         record();
@@ -168,24 +212,26 @@ void ForwardError(LogLevel level, std::string_view message)
 
 void App::OnCreate()
 {
-    if (singleton)
-        return Destroy(GetSceneObject());
-    singleton = this;
-    User::Init(true);
-    if (!BuildSetting::IS_DEV && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE())
-        Log::SetFilter(LogLevel::Error);
-    Time::SetTargetFrameRate(60);
-}
-
-void App::OnEnable()
-{
-    if (_errorListener)
-        return;
-    _errorListener = Log::AddListener(ForwardError);
+    const bool duplicate = singleton && singleton != this;
     TestLabManager::Instance()->Initialize();
     Log::Info("[Orvanta.App] CALL | RunConsentProc");
     IsWaitingConsentProc = true;
-    ConsentHelper::RunConsentProc({this, [] { IsWaitingConsentProc = false; }});
+    // Owned by the process: a duplicate destroyed below must still end the wait.
+    ConsentHelper::RunConsentProc({Owner::Process(), [] { IsWaitingConsentProc = false; }});
+    // Reading the record again under a duplicate would drop the kept instance's unsaved changes.
+    if (!duplicate)
+        User::Init(true);
+    if (!BuildSetting::IS_DEV && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE())
+        Log::SetFilter(LogLevel::Error);
+    _isInitialized = false;
+    Time::SetTargetFrameRate(60);
+    Window::SetVerticalSync(false);
+    if (duplicate)
+        Destroy(GetSceneObject());
+    else
+        singleton = this;
+    HookManager::Init();
+    _errorListener = Log::AddListener(ForwardError);
 }
 
 void App::Start() { StartBound(Co_Start()); }
@@ -194,17 +240,11 @@ Routine App::Co_Start()
 {
     // One a frame, so that the splash keeps moving.
     static constexpr void (*EarlySteps[])() = {
-        InitSessionManager,
-        InitAttribution,
+        [] { Proc("SessionManager", InitSessionManager); },
+        [] { Proc("Attribution", InitAttribution); },
         [] { Note("Proc SecondAttribution. Not USE"); },
-        InitSocial,
+        [] { Proc("Social", InitSocial); },
         [] { Proc("PaymentManager", PaymentManager::Initialize); },
-        [] { Proc("Statics", InitStatics); },
-        [] { Note("Proc AnalyticsV3 Config. Not USE"); },
-        [] { Note("Proc AudioManager. Use CustomSoundManager"); },
-        [] { Proc("Analytics v3", [] { AnalyticsManager::Instance().Init(); }); },
-        [] { Proc("AdManager", [] { AdManager::Init(); }); },
-        [] { OnIdleStep.Raise(); },
     };
 
     Note("Begin");
@@ -215,25 +255,42 @@ Routine App::Co_Start()
         Loop::Guarded(this, step);
         co_await NextFrame();
     }
-    co_await Frames(4);
+    co_await Co_InitStatics();
+    Note("Proc AnalyticsV3 Config. Not USE");
+    Note("Proc AudioManager. Use CustomSoundManager");
+    co_await NextFrame();
+    Note("Proc UpdateRemoteConfigWithSecondAnalytics. Not USE");
+    co_await NextFrame();
+    Proc("Analytics v3", [] { AnalyticsManager::Instance().Init(); });
+    co_await NextFrame();
+    co_await Co_InitAdManager();
+    // The developer tools start in the first of the five idle frames.
+    OnIdleStep.Raise();
+    co_await Frames(5);
     SetAdvertiserTrackingEnabled();
     co_await NextFrame();
     co_await Co_UpdateRemoteConfigWithAbConfig();
-    Proc("MobileNotification", InitMobileNotification);
+    co_await Co_InitMobileNotification();
     Proc("AppOpenAd", [] { AppOpenAdManager::Instance().LoadAd(); });
     co_await NextFrame();
     if (!IsInitedBackend)
         co_await InitBackend();
     OfferwallManager::Instance()->Initialize();
+    _isWaitingAccount = true;
     co_await NextFrame();
 
+    _isWaitingAccount = true;
     const auto onAccountStatus = [this](bool success, bool banned, bool multiBanned) {
+        _isWaitingAccount = false;
         IsBannedUser = success && banned;
         IsMultiBannedUser = success && multiBanned;
-        _isInitialized = true;
     };
     GSManager::Init({this, onAccountStatus});
-    co_await Until([this] { return _isInitialized; });
+    if (!_isWaitingAccount)
+        _isInitialized = true;
+    co_await NextFrame();
+    co_await While([this] { return _isWaitingAccount; });
+    _isInitialized = true;
 
     Note("Proc. Foot tail");
     GuardReleaseVersion();
@@ -243,47 +300,54 @@ Routine App::Co_Start()
 
 Routine App::InitBackend()
 {
-    const float deadline = Time::Now() + BackendBudget;
-    // Counted and shared, since an answer may come after its wait was given up.
-    const auto answers = std::make_shared<int>(0);
-    const auto haveAnswers = [&](int count) {
-        return InTime(deadline, [answers, count] { return *answers >= count; });
-    };
+    float budget = BackendBudget;
+    // Set before each call, so that an answer given at once is not lost; shared, since it may come after the wait
+    // was given up, and from another thread.
+    const auto waiting = std::make_shared<std::atomic<bool>>(false);
+    const auto answered = [&] { return WithinBudget(budget, [waiting] { return waiting->load(); }); };
 
     Note("Proc Backend. Begin");
-    const auto onChecked = [answers](bool available) {
-        IsInitedBackend = available;
-        if (!available)
-            Log::Warning("[Orvanta.App.Start] The backend's dependencies are unavailable.");
-        ++*answers;
+    Note("Proc Backend. CheckDependencies");
+    *waiting = true;
+    const auto onChecked = [waiting](bool available) {
+        if (available)
+            IsInitedBackend = true;
+        else
+            Log::Error("[Orvanta.App.Start] Proc Backend. Could not resolve all dependencies: {}", "Unavailable");
+        *waiting = false;
     };
-    AnalyticsSuite::CheckDependencies({this, onChecked});
-    if (!co_await haveAnswers(1))
+    AnalyticsSuite::CheckDependencies({Owner::Process(), onChecked});
+    if (!co_await answered())
         co_return Note("Proc Backend. STOP1 | Timeout");
 
-    const auto onInstanceId = [answers](const std::string& id) {
+    *waiting = true;
+    const auto onInstanceId = [waiting](const std::string& id) {
         StoreAnalyticsInstanceId(id);
-        ++*answers;
+        *waiting = false;
     };
-    AnalyticsSuite::GetInstanceId({this, onInstanceId});
-    if (!co_await haveAnswers(2))
+    AnalyticsSuite::GetInstanceId({Owner::Process(), onInstanceId});
+    if (!co_await answered())
         co_return Note("Proc Backend. STOP3 | Timeout");
 
     if (IsInitedBackend) {
         Note("Proc Backend. remoteconfig Begin");
         co_await Seconds(0.1f);
-        InitRemoteConfig({this, [answers] { ++*answers; }});
-        if (!co_await haveAnswers(3)) {
+        *waiting = true;
+        InitRemoteConfig({Owner::Process(), [waiting] { *waiting = false; }});
+        if (!co_await answered()) {
             Note("remoteconfig Timeout. Continue without Remote Config.");
             MarkRemoteConfigDone("timeout");
         }
+        Note("Proc Backend. remoteconfig End");
+    }
+    if (IsInitedBackend) {
         Note("Proc Backend. SetUserProperty");
         AnalyticsSuite::SetUserProperty("version", Application::Version());
         const Ref<AttributionVersionHelper> attribution = AttributionVersionHelper::Instance();
         if (attribution->IsChangedAttribution)
             AppendCampaignInfoToUserProperty();
         else
-            attribution->OnChangedAttribution.Subscribe(this, AppendCampaignInfoToUserProperty);
+            attribution->OnChangedAttribution.Subscribe(Owner::Process(), OnAttributionChanged);
     }
     Note("Proc Backend. END");
     co_await NextFrame();
@@ -293,34 +357,35 @@ void App::OnApplicationPaused(bool paused)
 {
     if (singleton != this)
         return;
-    Log::Info("[Orvanta.App.OnApplicationPaused] paused: {}", paused);
+    Log::Info("[Orvanta.App.OnApplicationPaused] Begin. paused: {}", paused);
     if (paused) {
         SessionTimeTracker::Pause();
         PerformanceManager::Instance().Pause();
         _pausedTime = Clock::Now();
-        return;
+    } else {
+        SessionTimeTracker::Resume();
+        PerformanceManager::Instance().Resume();
+        // A resume without a pause before it counts as no time away.
+        const double away = _pausedTime ? (Clock::Now() - *std::exchange(_pausedTime, std::nullopt)).TotalSeconds() : 0;
+        if (away > ShortPauseSeconds && _isInitialized) {
+            if (Social::IsInitialized())
+                Social::ActivateApp();
+            if (AdManager::EnablePauseAd && away > PauseAdSeconds)
+                AdManager::ShowInterstitialByCondition({}, "paused", true);
+        }
     }
-    SessionTimeTracker::Resume();
-    PerformanceManager::Instance().Resume();
-
-    const double away = _pausedTime ? (Clock::Now() - *std::exchange(_pausedTime, std::nullopt)).TotalSeconds() : 0;
-    if (away <= ShortPauseSeconds || !_isInitialized)
-        return;
-    if (Social::IsInitialized())
-        Social::ActivateApp();
-    if (AdManager::EnablePauseAd && away > PauseAdSeconds)
-        AdManager::ShowInterstitialByCondition({}, "paused", true);
+    Log::Info("[Orvanta.App.OnApplicationPaused] End. paused: {}", paused);
 }
 
 void App::OnQuit() { SessionTimeTracker::Quit(); }
 
 void App::OnDestroy()
 {
-    if (singleton != this)
-        return;
-    PerformanceManager::Instance().Cleanup();
     if (_errorListener)
-        Log::RemoveListener(*_errorListener);
+        Log::RemoveListener(*std::exchange(_errorListener, std::nullopt));
+    // A destroyed duplicate must not end the measurement of the kept instance.
+    if (singleton == this)
+        PerformanceManager::Instance().Cleanup();
 }
 
 } // namespace Orvanta
