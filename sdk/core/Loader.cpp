@@ -21,6 +21,8 @@
 #include "sdk/core/User.h"
 #include "sdk/statics/RemoteValues.h"
 
+#include <locale>
+
 namespace Orvanta {
 namespace {
 
@@ -55,6 +57,10 @@ void Loader::OnCreate()
     IsDoneLogoAnim = IsDone = IsDoneUpdateCheck = IsMvfOn = false;
 }
 
+void Loader::OnEnable() { Log::Info("[Orvanta.Loader.OnEnable]"); }
+
+void Loader::OnDisable() { Log::Info("[Orvanta.Loader.OnDisable]"); }
+
 void Loader::Start() { StartBound(Run()); }
 
 void Loader::Update()
@@ -66,14 +72,18 @@ void Loader::Update()
 
 Routine Loader::Run()
 {
+    // Numbers are written and read the same way whatever the player's region.
+    std::locale::global(std::locale::classic());
     PerfTraceBridge::StartTrace("OV_Loader");
     Log::Info("[Orvanta.Loader.Start] Begin");
     GetSceneObject()->KeepAcrossScenes();
     if (Screen::Aspect() > 1)
         FitLandscape();
+    std::vector<Ref<Animator>> animators;
+    const Ref<CanvasGroup> logo = ChooseLogo(animators);
 
     Log::Info("[Orvanta.Loader.Start] Proc Co_Loading");
-    co_await Co_Loading();
+    co_await Co_Loading(logo, std::move(animators));
 
     Log::Info("[Orvanta.Loader.Start] Invoke onload complete");
     Loop::Guarded(this, [] { std::exchange(OnLoadComplete, {}).Raise(); });
@@ -93,31 +103,35 @@ void Loader::FitLandscape()
         logo->SetAnchoredPosition(logo->AnchoredPosition() + Vec2(0, shift));
 }
 
-Ref<CanvasGroup> Loader::ChooseLogo()
+Ref<CanvasGroup> Loader::ChooseLogo(std::vector<Ref<Animator>>& animators)
 {
     const Ref<Sprite> partner = BuildSetting::PartnerLogo();
+    // The hidden layout is also switched off, so that it neither draws nor animates.
     _logoOrvantaOnly._canvasGroup->SetObjectActive(!partner);
+    _logoOrvantaOnly._canvasGroup->SetAlpha(partner ? 0 : 1);
     _logoWithParnter._canvasGroup->SetObjectActive(static_cast<bool>(partner));
-    if (!partner)
+    _logoWithParnter._canvasGroup->SetAlpha(partner ? 1 : 0);
+    if (!partner) {
+        animators = {_logoOrvantaOnly._orvanta._animator};
         return _logoOrvantaOnly._canvasGroup;
+    }
 
-    std::vector<Ref<Image>> images = _logoWithParnter._partner._subLogos;
-    images.push_back(_logoWithParnter._partner._mainLogo);
+    std::vector<Ref<Image>> images = {_logoWithParnter._partner._mainLogo};
+    images.insert(images.end(), _logoWithParnter._partner._subLogos.begin(), _logoWithParnter._partner._subLogos.end());
     for (const Ref<Image>& image : images) {
         image->SetSprite(partner);
         image->SetNativeSize();
     }
+    animators = {_logoWithParnter._orvanta._animator, _logoWithParnter._partner._animator};
     return _logoWithParnter._canvasGroup;
 }
 
-Routine Loader::ShowLogo(Ref<CanvasGroup> logo)
+Routine Loader::ShowLogo(Ref<CanvasGroup> logo, std::vector<Ref<Animator>> animators)
 {
-    logo->SetAlpha(1);
-    co_await NextFrame();
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. UI Directing");
-    for (const LogoInfo* info : {&_logoOrvantaOnly._orvanta, &_logoWithParnter._orvanta, &_logoWithParnter._partner})
-        if (info->_animator->IsActiveAndEnabled())
-            info->_animator->Play("Logo");
+    for (const Ref<Animator>& animator : animators)
+        if (animator)
+            animator->Play("Logo");
     co_await Seconds(1);
 
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. UI Alpha Directing");
@@ -131,54 +145,64 @@ Routine Loader::ShowLogo(Ref<CanvasGroup> logo)
         logo->SetAlpha(1 - progress);
         co_await NextFrame();
     }
-    logo->SetAlpha(0);
-    IsDoneLogoAnim = true;
 }
 
 void Loader::ShowBar()
 {
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. Bar Show");
     _bar->SetActive(true);
+    _loadingMessage->SetObjectActive(false);
     const SystemLanguage language = App::Language();
     const std::vector<std::string>& messages = language == SystemLanguage::Japanese ? _loadingMessages_jp
                                                : language == SystemLanguage::Korean ? _loadingMessages_kr
                                                                                     : _loadingMessages;
-    _loadingMessage->SetObjectActive(!messages.empty());
-    if (!messages.empty())
-        _loadingMessage->SetText(Random::Pick(messages));
+    if (messages.empty())
+        return;
+    _loadingMessage->SetText(Random::Pick(messages));
+    _loadingMessage->SetObjectActive(true);
 }
 
 void Loader::DrainGauge(float seconds)
 {
     _loadingTimer -= seconds;
-    _loadingGauge->SetSizeDelta(
-        {Math::Lerp(EmptyGaugeWidth, _fullGaugeSize.x, 1 - _loadingTimer / LoadingSeconds), _fullGaugeSize.y});
+    const float fill = std::clamp(1 - _loadingTimer / LoadingSeconds, 0.0f, 1.0f);
+    _loadingGauge->SetSizeDelta({EmptyGaugeWidth + (_fullGaugeSize.x - EmptyGaugeWidth) * fill, _fullGaugeSize.y});
 }
 
-Routine Loader::Co_Loading()
+Routine Loader::Co_Loading(Ref<CanvasGroup> logo, std::vector<Ref<Animator>> animators)
 {
     Log::Info("[Orvanta.Loader.CO_Loading] Begin");
     _loadingTimer = LoadingSeconds;
     _fullGaugeSize = _loadingGauge->SizeDelta();
+    // Starts the hidden gauge empty, so that it never shows full for a frame.
     DrainGauge(0);
-    co_await ShowLogo(ChooseLogo());
+    co_await NextFrame();
+    co_await ShowLogo(logo, std::move(animators));
+    IsDoneLogoAnim = true;
     ShowBar();
+    logo->SetAlpha(0);
     for (; !App::IsInitialized(); co_await NextFrame())
         DrainGauge(Time::Delta());
 
+    // The engine has no separate event-system object; the splash takes no input, so there is none to hand over.
     Scenes::Load(NextSceneIdx);
-    const float adDeadline = Time::Now() + AdWaitSeconds;
-    const auto mayWait = [&] { return Time::Now() < adDeadline && _loadingTimer > 0; };
+    float adTimer = AdWaitSeconds;
+    const auto mayWait = [&] { return adTimer > 0 && _loadingTimer > 0; };
+    const auto tick = [&] {
+        adTimer -= Time::Delta();
+        DrainGauge(Time::Delta());
+    };
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. APP_OPEN_ADS");
     for (; !AppOpenAdManager::Instance().IsAdAvailable() && mayWait(); co_await NextFrame())
-        DrainGauge(Time::Delta());
+        tick();
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. AD_MONETIZATION");
     for (; !AdManager::IsInterstitialReady() && mayWait(); co_await NextFrame())
-        DrainGauge(Time::Delta());
+        tick();
 
     Log::Info("[Orvanta.Loader.CO_Loading] Proc. finish timer");
     for (; _loadingTimer > 0; co_await NextFrame())
         DrainGauge(FinishSpeed * Time::Delta());
+    _loadingGauge->SetSizeDelta(_fullGaugeSize);
     co_await NextFrame();
     Log::Info("[Orvanta.Loader.CO_Loading] End.");
 }
@@ -186,10 +210,15 @@ Routine Loader::Co_Loading()
 void Loader::CheckMinimumVersion()
 {
     const VersionGate gate("AO_MV");
-    const bool required = gate.IsOn() && gate.IsOutdated() && !gate.IsExempt();
-    IsMvfOn = required && gate.forced;
+    if (!gate.IsOn()) {
+        IsDoneUpdateCheck = true;
+        return AfterProc(false);
+    }
+    const bool outdated = gate.IsOutdated();
+    const bool exempt = gate.IsExempt();
+    IsMvfOn = outdated && !exempt && gate.forced;
     IsDoneUpdateCheck = true;
-    if (!required)
+    if (!outdated || exempt)
         return AfterProc(false);
 
     const auto onAnswer = [this, gate](AppUpdateNotifyManager::EResult result) {
@@ -218,12 +247,14 @@ void Loader::AfterProc(bool skipAppOpenAd)
 
 void Loader::OnDestroy()
 {
+    Log::Info("[Orvanta.Loader.OnDestroy] Begin");
     const std::string version = Application::Version();
-    if (Numbers::Parse<int>(version.substr(version.rfind('.') + 1)) == 0)
-        return;
-    AnalyticsParamSet parameters;
-    parameters.StringParamList.Add("version", version);
-    AnalyticsManager::Instance().VerboseEvent.Send("last_promo_fail", parameters);
+    if (Numbers::Parse<int>(version.substr(version.rfind('.') + 1)) != 0) {
+        AnalyticsParamSet parameters;
+        parameters.StringParamList.Add("version", version);
+        AnalyticsManager::Instance().VerboseEvent.Send("last_promo_fail", parameters);
+    }
+    Log::Info("[Orvanta.Loader.OnDestroy] End");
 }
 
 } // namespace Orvanta

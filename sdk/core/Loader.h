@@ -49,6 +49,8 @@ private:
     };
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -56,10 +58,10 @@ private:
     Routine Run();
     void FitLandscape();
     /// Gives the layout that it shows.
-    Ref<CanvasGroup> ChooseLogo();
-    Routine ShowLogo(Ref<CanvasGroup> logo);
+    Ref<CanvasGroup> ChooseLogo(std::vector<Ref<Animator>>& animators);
+    Routine ShowLogo(Ref<CanvasGroup> logo, std::vector<Ref<Animator>> animators);
     void ShowBar();
-    Routine Co_Loading();
+    Routine Co_Loading(Ref<CanvasGroup> logo, std::vector<Ref<Animator>> animators);
     void DrainGauge(float seconds);
     void CheckMinimumVersion();
     void AfterProc(bool skipAppOpenAd);
