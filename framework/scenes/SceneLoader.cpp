@@ -120,8 +120,10 @@ void SceneLoader::UpdateProgress()
 
 void SceneLoader::CleanUp()
 {
-    _sceneLoadingProgress = 0;
-    _progressValue = 0;
+    // Clears the progress of the loader in charge, whichever loader is asked.
+    SceneLoader& shown = Instance ? *Instance : *this;
+    shown._sceneLoadingProgress = 0;
+    shown._progressValue = 0;
     Tween::KillAll();
 }
 
@@ -163,6 +165,7 @@ Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstScene
     if (loads.back()->Result)
         Scenes::SetActive(loads.back()->Result);
     co_await RealSeconds(PollSeconds);
+    // Daylight needs no refresh: it follows the scene lighting enabled last.
 
     OnAllSceneLoadedButWaitingOnProcessCompleted.Raise();
     co_await WaitForProcesses();

@@ -139,4 +139,29 @@ TEST_F(WidgetTest, SwipesAndTapsAreMeasuredInInches)
     EXPECT_EQ(seen, "Left");
 }
 
+TEST_F(WidgetTest, ALongDragSwipesAgainFromWhereTheLastSwipeEndedUnlessItIsTooSlow)
+{
+    const auto swipes = Make<SwipeEventListeners>("{SwipeEventListeners: {m_UseTimeout: true, m_Timeout: 0.5}}");
+    std::vector<SwipeEventListeners::Direction> seen;
+    std::vector<Vec2> starts;
+    swipes->SwipeEvent.Subscribe(swipes, [&](Vec2 start, SwipeEventListeners::Direction way) {
+        seen.push_back(way);
+        starts.push_back(start);
+    });
+
+    const Vec2 from(100, 400);
+    Drag(from, from + Vec2(2, 0) * Screen::Dpi(), 0.3);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(seen, [](auto way) { return way == SwipeEventListeners::Direction::Right; }));
+    EXPECT_EQ(starts.front(), from);
+    EXPECT_GT(starts.back().x, starts.front().x);
+
+    seen.clear();
+    PressAt(from);
+    Advance(0.6);
+    MoveTo(from + Vec2(0, 1) * Screen::Dpi());
+    Release();
+    EXPECT_TRUE(seen.empty());
+}
+
 } // namespace
