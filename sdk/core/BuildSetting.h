@@ -115,7 +115,6 @@ private:
     std::string _androidActivityName;
     std::string _attributionDevKey;
     std::string _attributionAppId_aos, _attributionAppId_ios;
-    std::string _mediationSdkKey;
     std::string _teamChatChannel;
     std::string _developerId;
     Texts _exDeveloperIds;
@@ -137,6 +136,8 @@ private:
     bool _optimizedFramePacing = true;
     std::string _offerwall_sdk_key_aos, _offerwall_sdk_key_ios;
     int64_t _cloudProjectNumber = 0;
+    /// After the publisher's fields: the mediation service needs it to start.
+    std::string _mediationSdkKey;
 };
 
 } // namespace Orvanta

@@ -38,6 +38,7 @@ void User::Save()
         return;
     const bool recordSaved = _data->SaveToLocal();
     const bool coinSaved = FileSaveUtil::Save(BigCoinFile, _bigCoin, true, true);
+    // Stays marked after a failed write, so that the change is not lost until the next one.
     _dirty = !recordSaved || !coinSaved;
 }
 

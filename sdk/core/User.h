@@ -40,7 +40,8 @@ public:
     static float TotalIapRev() { return Data().totalIapRev; }
     static void SetTotalIapRev(float value) { Edit().totalIapRev = value; }
 
-    static std::string BACKEND_UID() { return Data().fb_id; }
+    /// Empty before the record is loaded.
+    static std::string BACKEND_UID() { return _data ? _data->fb_id : ""; }
     static void SetIsRewardShown(bool value) { Edit().is_reward_shown = value; }
     static bool NoAds() { return Data().no_ads; }
     static void SetNoAds(bool value);
