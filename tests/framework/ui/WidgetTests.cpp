@@ -139,6 +139,26 @@ TEST_F(WidgetTest, SwipesAndTapsAreMeasuredInInches)
     EXPECT_EQ(seen, "Left");
 }
 
+TEST_F(WidgetTest, SwipesAndTapsCountOnlyWhenTheyStartInTheirRegion)
+{
+    const auto swipes = Make<SwipeEventListeners>("{rect: {size: 300}, SwipeEventListeners: {m_FingerUpRequired: true, "
+                                                  "m_TouchRegionRect: .}, TapEventListeners: {m_TouchRegionRect: .}}");
+    std::string seen;
+    swipes->SwipeEvent.Subscribe(swipes, [&](Vec2, SwipeEventListeners::Direction way) { seen += EnumName(way); });
+    swipes->GetComponent<TapEventListeners>()->TapEvent.Subscribe(swipes, [&] { seen += "Tap"; });
+    Step();
+
+    const Rect region = swipes->GetComponent<RectTransform>()->ScreenRect();
+    const Vec2 inside(region.x + 10, region.Center().y);
+    const Vec2 outside(region.x - 10, region.Center().y);
+    const std::pair<Vec2, std::string> cases[] = {{inside, "RightTap"}, {outside, ""}};
+    for (const auto& [start, expected] : cases) {
+        Drag(start, start + Vec2(1, 0) * Screen::Dpi(), 0.2);
+        Drag(start, start, 0.1);
+        EXPECT_EQ(std::exchange(seen, {}), expected) << start.x;
+    }
+}
+
 TEST_F(WidgetTest, ALongDragSwipesAgainFromWhereTheLastSwipeEndedUnlessItIsTooSlow)
 {
     const auto swipes = Make<SwipeEventListeners>("{SwipeEventListeners: {m_UseTimeout: true, m_Timeout: 0.5}}");
