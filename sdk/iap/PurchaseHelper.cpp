@@ -80,7 +80,12 @@ void PurchaseHelper::TryBuy(EProductCategory category, EProductName name, Callba
         AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, false);
         callback(result);
     };
-    App::Coroutine(Co_TryBuy(*item, {Owner::Process(), onEnd}));
+    Routine routine = Co_TryBuy(*item, {Owner::Process(), onEnd});
+    // Without the start-up object the purchase still has to end, or no other could start.
+    if (App::singleton)
+        App::Coroutine(std::move(routine));
+    else
+        Routines::Start(Owner::Process(), std::move(routine));
 }
 
 void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
