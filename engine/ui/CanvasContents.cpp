@@ -4,6 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 CanvasContents::CanvasContents(const Camera* camera) { Rebuild(camera); }
@@ -25,6 +28,8 @@ void CanvasContents::Rebuild(const Camera* camera)
     m_LayerCount = 0;
     m_Masks.clear();
     for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas)
+            continue;
         const bool inWorld = canvas->Mode() == CanvasMode::World;
         if (!canvas->IsRoot() || (inWorld && !camera) || canvas->GetCamera().Get() != camera)
             continue;
@@ -36,14 +41,25 @@ void CanvasContents::Rebuild(const Camera* camera)
         const CanvasGroup::Effect effect = parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
         Collect(transform, layer, {nullptr, nullptr, nullptr, canvas, effect});
     }
-    // An insertion sort: stable, as few layers as there are canvases, and it needs no scratch storage, which a stable
-    // sort of the library would take on every pick.
-    const auto key = [](const Layer& layer) {
-        return std::tuple(layer.root->Mode() != CanvasMode::World, layer.order, -layer.distance);
-    };
-    for (std::size_t i = 1; i < m_LayerCount; ++i)
-        for (std::size_t j = i; j > 0 && key(m_Layers[j]) < key(m_Layers[j - 1]); --j)
-            std::swap(m_Layers[j], m_Layers[j - 1]);
+    SortLayers();
+}
+
+void CanvasContents::SortLayers()
+{
+    // Back to front: world canvases first, then by order, the farthest first, and ties in the order of collection.
+    // The world can hold a canvas over every creature, so each layer's key is read once and the sort is no slower
+    // than n log n; the index makes it stable, and the kept vectors spare a rebuild every allocation.
+    m_Keys.clear();
+    for (std::size_t i = 0; i < m_LayerCount; ++i) {
+        const Layer& layer = m_Layers[i];
+        const float nearness = std::isnan(layer.distance) ? 0 : -layer.distance;
+        m_Keys.push_back({layer.root->Mode() != CanvasMode::World, layer.order, nearness, i});
+    }
+    std::ranges::sort(m_Keys);
+    m_Sorted.resize(m_Layers.size());
+    for (std::size_t i = 0; i < m_Layers.size(); ++i)
+        std::swap(m_Sorted[i], m_Layers[i < m_LayerCount ? m_Keys[i].index : i]);
+    std::swap(m_Layers, m_Sorted);
 }
 
 void CanvasContents::Collect(Transform& transform, std::size_t layer, Item item)

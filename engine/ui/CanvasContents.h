@@ -44,11 +44,22 @@ public:
 private:
     void Collect(Transform& transform, std::size_t layer, Item inherited);
     std::size_t AddLayer(const Canvas* root, int order, float distance);
+    void SortLayers();
+
+    struct SortKey {
+        bool overlay;
+        int order;
+        float nearness;
+        std::size_t index;
+        auto operator<=>(const SortKey&) const = default;
+    };
 
     /// Those past `m_LayerCount` are left over from an earlier rebuild, kept for their room.
     std::vector<Layer> m_Layers;
     std::size_t m_LayerCount = 0;
     std::deque<MaskLink> m_Masks;
+    std::vector<SortKey> m_Keys;
+    std::vector<Layer> m_Sorted;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasContents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -108,6 +109,34 @@ children:
     TapAt({530, 950});
     TapAt({430, 950});
     EXPECT_EQ(clicks, "SignCorner");
+}
+
+TEST_F(Widgets, WorldCanvasesLieFarthestFirstByOrderAndTiesKeepTheOrderEnabled)
+{
+    root = InstantiateYaml(R"(
+children:
+  - {name: Eye, Camera: {}}
+  - {name: Near, position: [0, 0, 2], rect: {}, Canvas: {mode: world}}
+  - {name: Far, position: [0, 0, 9], rect: {}, Canvas: {mode: world}}
+  - {name: Beside, position: [0, 2, 0], rect: {}, Canvas: {mode: world}}
+  - {name: Raised, position: [0, 0, 30], rect: {}, Canvas: {mode: world, order: 1}}
+  - {name: Middle, position: [0, 0, 5], rect: {}, Canvas: {mode: world}}
+  - {name: Again, position: [0, 0, 9], rect: {}, Canvas: {mode: world}}
+  - {name: Off, position: [0, 0, 7], rect: {}, Canvas: {mode: world}})");
+    Step();
+    Get<Canvas>("Off")->SetEnabled(false);
+    const auto layers = [&] {
+        std::string names;
+        const CanvasContents contents(Get<Camera>("Eye").Get());
+        for (const CanvasContents::Layer& layer : contents.Layers())
+            names += layer.root->Name() + " ";
+        return names;
+    };
+    EXPECT_EQ(layers(), "Far Again Middle Near Beside Raised ");
+    Get<Canvas>("Off")->SetEnabled(true);
+    Get<Canvas>("Far")->SetEnabled(false);
+    Get<Canvas>("Far")->SetEnabled(true);
+    EXPECT_EQ(layers(), "Again Far Off Middle Near Beside Raised ");
 }
 
 TEST_F(Widgets, TapRefusesWhatAFingerCouldNotPress)
