@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -55,5 +57,79 @@ bool RemoveFirst(List& list, const T& value)
         list.erase(list.begin() + index);
     return index >= 0;
 }
+
+/// Members in the order in which they joined, for registries that many join and leave: leaving takes no search. Each
+/// member lends an `int` that holds its place. A place left empty is closed up when no walk is under way.
+template<class T>
+class Roster {
+public:
+    void Join(T* member, int& place)
+    {
+        if (IsMember(place))
+            return;
+        place = Count(m_Members);
+        m_Members.push_back(member);
+        m_Places.push_back(&place);
+    }
+
+    /// Harmless for one that is not a member.
+    void Leave(int& place)
+    {
+        if (!IsMember(place))
+            return;
+        m_Members[place] = nullptr;
+        m_Places[place] = nullptr;
+        place = -1;
+        ++m_Gaps;
+    }
+
+    bool IsMember(const int& place) const { return InRange(m_Places, place) && m_Places[place] == &place; }
+
+    /// Good until the next join; holds nulls for those that left during a walk.
+    std::span<T* const> Members()
+    {
+        Close();
+        return m_Members;
+    }
+
+    /// Visits each member, those that join on the way included; one that leaves before its turn is skipped.
+    template<class Visit>
+    void ForEach(Visit&& visit)
+    {
+        Close();
+        struct Walk {
+            int& depth;
+            explicit Walk(int& d) : depth(++d) {}
+            ~Walk() { --depth; }
+        } walk(m_Walking);
+        for (std::size_t i = 0; i < m_Members.size(); ++i)
+            if (T* member = m_Members[i])
+                visit(*member);
+    }
+
+private:
+    void Close()
+    {
+        if (m_Gaps == 0 || m_Walking > 0)
+            return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_Members.size(); ++i) {
+            if (!m_Members[i])
+                continue;
+            m_Members[kept] = m_Members[i];
+            m_Places[kept] = m_Places[i];
+            *m_Places[kept] = static_cast<int>(kept);
+            ++kept;
+        }
+        m_Members.resize(kept);
+        m_Places.resize(kept);
+        m_Gaps = 0;
+    }
+
+    std::vector<T*> m_Members;
+    std::vector<int*> m_Places;
+    int m_Gaps = 0;
+    int m_Walking = 0;
+};
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -20,15 +21,16 @@ float FlatDistance(Vec3 a, Vec3 b) { return Math::Length(Math::Flat(a - b)); }
 /// Moves all enabled agents, in the order in which they were enabled.
 class NavCrowd {
 public:
-    static inline std::vector<NavAgent*> Agents;
+    static inline Roster<NavAgent> Agents;
 
     static void Update()
     {
         std::vector<NavAgent*>& onMesh = s_OnMesh;
         onMesh.clear();
-        for (NavAgent* agent : Agents)
-            if (agent->Locate())
-                onMesh.push_back(agent);
+        Agents.ForEach([&](NavAgent& agent) {
+            if (agent.Locate())
+                onMesh.push_back(&agent);
+        });
 
         const float seconds = Time::Delta();
         const std::vector<Vec3>& pushes = Separate(onMesh);
@@ -90,13 +92,13 @@ REGISTER(NavAgent, Speed, Acceleration, AngularSpeed, StoppingDistance, AutoBrak
 
 void NavAgent::OnEnable()
 {
-    NavCrowd::Agents.push_back(this);
+    NavCrowd::Agents.Join(this, m_CrowdPlace);
     m_MeshVersion = -1;
 }
 
 void NavAgent::OnDisable()
 {
-    std::erase(NavCrowd::Agents, this);
+    NavCrowd::Agents.Leave(m_CrowdPlace);
     ResetPath();
     Velocity = Math::Zero;
     IsStopped = false;

@@ -85,6 +85,7 @@ private:
     Vec3 m_Position{0};
     std::uint32_t m_Polygon = 0;
     int m_MeshVersion = -1;
+    int m_CrowdPlace = -1;
     /// Where it last left the transform, to notice moves made by others.
     Vec3 m_Placed{0};
 };

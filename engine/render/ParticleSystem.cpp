@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr float LongestStep = 1.0f / 20;
 constexpr float TilePixels = 48;
 
-std::vector<Ref<ParticleSystem>> s_Enabled;
+// Every creature carries a few, switched on and off as it wakes and sleeps.
+Roster<ParticleSystem> s_Enabled;
 std::uint64_t s_NextSeed = 1;
 
 void UpdateParticles()
@@ -23,7 +25,10 @@ void UpdateParticles()
     static bool updating = false;
     std::vector<Ref<ParticleSystem>> own;
     std::vector<Ref<ParticleSystem>>& systems = updating ? own : kept;
-    systems.assign(s_Enabled.begin(), s_Enabled.end());
+    systems.clear();
+    for (ParticleSystem* system : s_Enabled.Members())
+        if (system)
+            systems.emplace_back(system);
     const bool outer = !std::exchange(updating, true);
     for (const Ref<ParticleSystem>& system : systems)
         if (system && system->IsActiveAndEnabled())
@@ -61,7 +66,7 @@ void ParticleSystem::ForEach(WithChildren children, F function)
 void ParticleSystem::OnEnable()
 {
     Renderer::OnEnable();
-    s_Enabled.push_back(this);
+    s_Enabled.Join(this, m_EnabledPlace);
     if (PlayOnEnable)
         Play(WithChildren::No);
 }
@@ -69,7 +74,7 @@ void ParticleSystem::OnEnable()
 void ParticleSystem::OnDisable()
 {
     Renderer::OnDisable();
-    std::erase(s_Enabled, Ref<ParticleSystem>(this));
+    s_Enabled.Leave(m_EnabledPlace);
     StopAndClear(WithChildren::No);
 }
 

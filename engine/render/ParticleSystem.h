@@ -151,6 +151,7 @@ private:
     float m_Time = 0;
     float m_Owed = 0;
     bool m_Emitting = false, m_Paused = false, m_BurstDue = false, m_Unfinished = false;
+    int m_EnabledPlace = -1;
 };
 
 } // namespace Engine

@@ -1,18 +1,19 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Lists.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
 
-std::vector<Canvas*> s_Enabled;
+// There is one over every creature, and they come and go as creatures wake and sleep.
+Roster<Canvas> s_Enabled;
 
 void FitCanvases()
 {
-    for (Canvas* canvas : s_Enabled)
-        canvas->FitToScreen();
+    s_Enabled.ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
 }
 
 } // namespace
@@ -85,7 +86,7 @@ Ray Canvas::ScreenPointToRay(Vec2 screen) const
     return camera ? camera->ScreenPointToRay(screen) : OverlayRay(screen);
 }
 
-std::span<Canvas* const> Canvas::All() { return s_Enabled; }
+std::span<Canvas* const> Canvas::All() { return s_Enabled.Members(); }
 
 void Canvas::FitToScreen()
 {
@@ -154,11 +155,11 @@ void Canvas::OnCreate()
 
 void Canvas::OnEnable()
 {
-    s_Enabled.push_back(this);
+    s_Enabled.Join(this, m_EnabledPlace);
     FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(s_Enabled, this); }
+void Canvas::OnDisable() { s_Enabled.Leave(m_EnabledPlace); }
 
 void Canvas::OnDestroy() { GetRectTransform().Attached.canvas = nullptr; }
 

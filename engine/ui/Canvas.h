@@ -47,7 +47,7 @@ public:
     /// Lets the scene hide a world canvas.
     bool DepthTest = false;
 
-    /// The enabled ones, in the order enabled.
+    /// The enabled ones, in the order enabled; null for one disabled while they are walked.
     static std::span<Canvas* const> All();
     /// Sizes and places a screen canvas; the engine does so every frame.
     void FitToScreen();
@@ -65,6 +65,7 @@ private:
     std::optional<int> m_Order;
     mutable Ref<Canvas> m_Root;
     bool m_Fitted = false;
+    int m_EnabledPlace = -1;
 };
 
 } // namespace Engine
