@@ -76,8 +76,7 @@ void Layout::MarkForRebuild(Ref<RectTransform> rect)
         return;
     for (RectTransform* parent = ParentOf(*top); parent && parent->Attached.layout; parent = ParentOf(*top))
         top = parent;
-    if ((top->Attached.layout || top->Attached.fitter) &&
-        std::find(s_Waiting.rbegin(), s_Waiting.rend(), top) == s_Waiting.rend())
+    if ((top->Attached.layout || top->Attached.fitter) && !std::exchange(top->AwaitsLayout, true))
         s_Waiting.push_back(top);
 }
 
@@ -93,10 +92,15 @@ void Layout::RebuildNow(Ref<RectTransform> rect)
 
 void Layout::Flush()
 {
-    for (int round = 0; round < MostRounds && !s_Waiting.empty(); ++round)
-        for (const Ref<RectTransform>& rect : std::exchange(s_Waiting, {}))
+    for (int round = 0; round < MostRounds && !s_Waiting.empty(); ++round) {
+        const std::vector<Ref<RectTransform>> batch = std::exchange(s_Waiting, {});
+        for (const Ref<RectTransform>& rect : batch)
+            if (rect)
+                rect->AwaitsLayout = false;
+        for (const Ref<RectTransform>& rect : batch)
             if (rect)
                 Rebuild(*rect);
+    }
 }
 
 LayoutSize Layout::Measure(const RectTransform& rect, Axis axis)

@@ -92,6 +92,8 @@ public:
         Fitter* fitter = nullptr;
     };
     Parts Attached;
+    /// Whether it waits in the layouts' queue, which keeps the queue free of copies without searching it.
+    bool AwaitsLayout = false;
 
     void OnCreate() override;
     void OnFieldsLoaded() override;
