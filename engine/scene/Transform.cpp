@@ -26,7 +26,7 @@ void Transform::MarkStale()
         return;
     for (Transform* child : m_Children)
         child->MarkStale();
-    if (m_SceneObject->m_Hooks & TransformHook)
+    if (m_Notifies)
         for (const auto& component : m_SceneObject->m_Components)
             if (component->HasHook(TransformHook))
                 component->OnTransformChanged();

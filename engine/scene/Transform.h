@@ -92,9 +92,12 @@ private:
     Vec3 m_LocalScale{1};
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    // Beside the children, which marking reads with them: a moved creature marks dozens of transforms a frame.
+    mutable bool m_Stale = true;
+    /// Whether a component of its object hears of moves, so that marking need not visit the object.
+    bool m_Notifies = false;
     mutable Mat4 m_WorldMatrix{1};
     mutable Quat m_WorldRotation{1, 0, 0, 0};
-    mutable bool m_Stale = true;
 };
 
 } // namespace Engine

@@ -40,6 +40,7 @@ SceneObject& World::NewObject(const Type& transform, std::string name, SceneObje
     object.m_Name = std::move(name);
     object.m_Components.reserve(4);
     object.m_Transform = static_cast<Transform*>(&NewComponent(object, transform));
+    object.m_Transform->m_Notifies = (object.m_Hooks & Component::TransformHook) != 0;
     if (parent) {
         object.m_Transform->m_Parent = parent->m_Transform;
         parent->m_Transform->m_Children.push_back(object.m_Transform);
@@ -54,6 +55,8 @@ Component& World::NewComponent(SceneObject& object, const Type& type)
     component.m_Doomed = object.m_Doomed;
     component.m_Hooks = type.hooks;
     object.m_Hooks |= type.hooks;
+    if ((type.hooks & Component::TransformHook) && object.m_Transform)
+        object.m_Transform->m_Notifies = true;
     return component;
 }
 
