@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
+#include "sdk/core/Loader.h"
 
 #include <sys/resource.h>
 
@@ -25,6 +26,8 @@ inline void StepUntilLoaded(int loads)
 inline void StartGame()
 {
     StartEngine();
+    // Booted straight into its scene, the game has no splash whose loading it should wait for.
+    Orvanta::Loader::IsDone = true;
     for (const char* key : {"CutSceneShowedKey", "ZodeWakeUpCutSceneShowedKey", "SSK_TutorialComplete"})
         Kestra::SaveSystem::SetBool(key, true);
     const int loads = Pelanor::LevelManager::Instance ? Pelanor::LevelManager::Instance->ChapterLoadedCounter : 0;
