@@ -1,4 +1,5 @@
 #include "benchmarks/BenchScene.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
@@ -55,6 +56,24 @@ void PickAmong500Widgets(benchmark::State& state)
         benchmark::DoNotOptimize(Pointer::Raycast({20, 950}));
 }
 BENCHMARK(PickAmong500Widgets)->Unit(benchmark::kMicrosecond);
+
+/// A pick in the world while that many creatures carry a bar on a canvas of their own, as the tutorial's hand does
+/// in every frame to see whether its target is covered.
+void PickAmongWorldCanvases(benchmark::State& state)
+{
+    const BenchScene scene;
+    scene.Add("{tag: MainCamera, rotation: [50, 0, 0], Camera: {}}", {0, 20, -17});
+    const int count = static_cast<int>(state.range(0));
+    const float reach = std::sqrt(static_cast<float>(count)) * 2;
+    RandomSource random(3);
+    for (int i = 0; i < count; ++i)
+        scene.Add("{scale: 0.01, rect: {size: [120, 20]}, Canvas: {mode: world}, Image: {}}",
+                  {random.Range(-reach, reach), 1.4f, random.Range(-reach, reach)});
+    Runner::StepHeadless();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Pointer::Raycast({270, 480}));
+}
+BENCHMARK(PickAmongWorldCanvases)->ArgNames({"canvases"})->Arg(150)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void Draw500Widgets(benchmark::State& state)
 {
