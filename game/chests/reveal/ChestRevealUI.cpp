@@ -34,14 +34,58 @@ void ChestRevealUI::OnCreate()
     m_SkipButton->OnClick.Subscribe(this, &ChestRevealUI::OnSkipButtonClicked);
     if (m_CollectAgainButton)
         m_CollectAgainButton->OnClick.Subscribe(this, &ChestRevealUI::OnCollectButtonClick);
+    if (FirstTapOnCollectButton()) {
+        m_CollectButton->OnClick.Clear();
+        m_CollectButton->OnClick.Subscribe(this, &ChestRevealUI::OnPhaseButtonClicked);
+    }
 }
 
 void ChestRevealUI::OnContinueTapped()
 {
+    if (FirstTapOnCollectButton())
+        return OnPhaseButtonClicked();
     if (!_hasRevealedFrontside)
         PlayFrontsideRevealSequence();
     else if (!m_CollectAgainButton && CollectsAtATapAnywhere())
         OnCollectButtonClick();
+}
+
+void ChestRevealUI::OnPhaseButtonClicked()
+{
+    if (_isRevealSequencePlaying)
+        return;
+    if (_hasRevealedFrontside) {
+        m_ContinueButton->SetObjectActive(false);
+        return OnCollectButtonClick();
+    }
+    // Before the flip the button and the surface take the tap only once the button has begun to fade in.
+    if (!_hasShownInitialContinue || !m_CollectButton->Interactable())
+        return;
+    PlayFrontsideRevealSequence();
+}
+
+void ChestRevealUI::ShowContinueButton()
+{
+    if (std::exchange(_hasShownInitialContinue, true) || _hasRevealedFrontside)
+        return;
+    // Beneath the collect button, so that a tap on the button is the button's, and still above the cards.
+    const Ref<Transform> surface = m_ContinueButton->GetTransform(), collect = m_CollectButton->GetTransform();
+    if (surface->Parent() == collect->Parent() && surface->SiblingIndex() > collect->SiblingIndex())
+        surface->SetSiblingIndex(collect->SiblingIndex());
+    m_ContinueButton->SetObjectActive(true);
+    if (m_ContinuePrompt)
+        m_ContinuePrompt->SetActive(false);
+    FadeInCollectButton();
+}
+
+void ChestRevealUI::FadeInCollectButton()
+{
+    m_CollectButton->SetInteractable(true);
+    m_CollectButton->GetTransform()->SetLocalScale(1);
+    const Ref<CanvasGroup> fade = m_CollectButton->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    Tween::KillOf(fade);
+    fade->SetAlpha(0);
+    Tween::Fade(fade, 1, std::max(0.01f, ButtonSeconds)).SetEase(Ease::OutQuad).Unscaled();
 }
 
 void ChestRevealUI::CollectReward()
@@ -54,6 +98,7 @@ void ChestRevealUI::CollectReward()
 
 void ChestRevealUI::ResetPhaseState()
 {
+    _isRevealSequencePlaying = false;
     _revealSequencePlayer.ResetCards(m_RewardCardsUI);
     RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
     m_ContinueButton->SetObjectActive(false);
@@ -79,6 +124,7 @@ void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcess
     _rewardProcessType = processType;
     ResetPhaseState();
     _hasRevealedFrontside = false;
+    _hasShownInitialContinue = false;
     m_SkipButton->SetObjectActive(true);
     RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, true);
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI) {
@@ -90,18 +136,27 @@ void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcess
                               .AppendInterval(m_ShowDelay)
                               .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
                               .AppendInterval(m_ShowDelay);
-    _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
-                                                 {this, [this] {
-                                                      m_ContinueButton->SetObjectActive(true);
-                                                      if (m_ContinuePrompt)
-                                                          m_ContinuePrompt->SetActive(true);
-                                                  }});
+    if (FirstTapOnCollectButton()) {
+        _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
+                                                     {this, &ChestRevealUI::ShowContinueButton});
+        drop.AppendCallback(this, &ChestRevealUI::ShowContinueButton);
+    } else {
+        _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
+                                                     {this, [this] {
+                                                          m_ContinueButton->SetObjectActive(true);
+                                                          if (m_ContinuePrompt)
+                                                              m_ContinuePrompt->SetActive(true);
+                                                      }});
+    }
     PlayShow();
 }
 
 void ChestRevealUI::PlayFrontsideRevealSequence()
 {
     AudioManager::ButtonClick();
+    _isRevealSequencePlaying = _hasShownInitialContinue = true;
+    m_CollectButton->SetInteractable(false);
+    m_CollectButton->GetTransform()->SetLocalScale(0);
     FinishRevealAt(_revealSequencePlayer.InsertFrontsideRevealSequence(BeginPhase(), m_RewardCardsUI, _iRewardsData));
 }
 
@@ -110,6 +165,9 @@ void ChestRevealUI::OnSkipButtonClicked()
     AudioManager::ButtonClick();
     m_SkipButton->SetObjectActive(false);
     _presentation.Kill();
+    _isRevealSequencePlaying = _hasShownInitialContinue = true;
+    m_CollectButton->SetInteractable(false);
+    m_CollectButton->GetTransform()->SetLocalScale(0);
     _revealSequencePlayer.CompleteFrontsideRevealSequence(m_RewardCardsUI, _iRewardsData, _rewardProcessType);
     m_TitleCanvasGroup->SetAlpha(1);
     _revealSequencePlayer.InsertRevealCompletionShinySequence(BeginPhase(), m_RewardCardsUI, _iRewardsData, 0);
@@ -136,6 +194,7 @@ void ChestRevealUI::FinishRevealAt(float at)
 void ChestRevealUI::OnFrontsideRevealCompleted()
 {
     _hasRevealedFrontside = true;
+    _isRevealSequencePlaying = false;
     ShowLastPhaseButton();
     RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)

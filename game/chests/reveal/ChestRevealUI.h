@@ -27,6 +27,8 @@ protected:
     /// Whether the last button takes taps from the start of its fade, rather than once it is whole.
     virtual bool TakesTapsAsItFadesIn() const { return false; }
     virtual float TitleFadeSeconds() const { return 0.2f; }
+    /// Whether the collect button fades in after the drop and its first tap turns the cards.
+    virtual bool FirstTapOnCollectButton() const { return false; }
 
     RewardCardRevealSequencePlayer _revealSequencePlayer;
 
@@ -35,6 +37,9 @@ private:
     void PlayFrontsideRevealSequence();
     void OnSkipButtonClicked();
     void OnContinueTapped();
+    void ShowContinueButton();
+    void OnPhaseButtonClicked();
+    void FadeInCollectButton();
     Ref<Button> PhaseButton() const
     {
         return m_CollectAgainButton ? Ref<Button>(m_CollectAgainButton) : m_CollectButton;
@@ -51,6 +56,8 @@ private:
     OptionalRef<RectTransform> m_LegendaryPanelShakeRoot;
 
     bool _hasRevealedFrontside = true;
+    bool _isRevealSequencePlaying = false;
+    bool _hasShownInitialContinue = false;
     int _continueSiblingIndex = 0;
 };
 
@@ -84,6 +91,7 @@ private:
     void SetInstance() override { TreasureInstance = this; }
     bool CollectsAtATapAnywhere() const override { return true; }
     bool TakesTapsAsItFadesIn() const override { return true; }
+    bool FirstTapOnCollectButton() const override { return true; }
     float TitleFadeSeconds() const override { return 0.3f; }
     void BeforeShow() override;
     void BeforeHide() override;

@@ -30,10 +30,11 @@ REGISTER(WelcomeBackRewardUI, m_CardPrefab, m_CardsRoot, m_CardsLayout, m_Collec
 void WelcomeBackRewardUIFx::OnCreate()
 {
     m_Title->OnGlyphsPlaced.Subscribe(this, [this](TextInfo& info) {
-        const float count = static_cast<float>(std::max<size_t>(1, info.glyphs.size()));
-        for (int i = 0; i < Count(info.glyphs); ++i) {
-            const float hop = (_letterProgress - static_cast<float>(i) / count * 0.55f) / 0.45f;
-            for (Vec3& corner : info.glyphs[i].corners)
+        // Spaces count in the order of the hops, though they draw nothing.
+        const float count = static_cast<float>(std::max<size_t>(1, info.characters.size()));
+        for (TextInfo::Glyph& glyph : info.glyphs) {
+            const float hop = (_letterProgress - static_cast<float>(glyph.character) / count * 0.55f) / 0.45f;
+            for (Vec3& corner : glyph.corners)
                 corner.y += std::sin(Math::Clamp01(hop) * Math::Pi) * 58;
         }
     });
@@ -71,7 +72,6 @@ void WelcomeBackRewardUIFx::ResetFx(const std::vector<Ref<RewardClaimCardView>>&
         const Ref<Transform> label = card->AmountText()->GetTransform();
         Tween::KillOf(label);
         label->SetLocalScale(1);
-        Tween::KillOf(card->GetTransform());
         card->GetTransform()->SetLocalScale(1);
         card->GetTransform()->SetLocalRotation(Math::Identity);
     }

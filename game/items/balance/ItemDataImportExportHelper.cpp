@@ -24,6 +24,24 @@ void ReadEnum(const Json& json, E& value)
     value = ParseEnum<E>(json.AsString()).value_or(value);
 }
 
+/// The plain fields of a perk-value kind other than the three simple ones, by their registered names.
+Json WriteComplexPerkValues(const BasePerkDrawer& values)
+{
+    Json json = Json::Object();
+    auto& owner = const_cast<BasePerkDrawer&>(values);
+    for (const Field& field : values.GetType().fields) {
+        if (const int* number = field.In<int>(owner); number || field.type->isEnum)
+            json.Set(field.name, number ? *number : *static_cast<const int*>(field.AddressIn(owner)));
+        else if (const float* real = field.In<float>(owner))
+            json.Set(field.name, *real);
+        else if (const bool* flag = field.In<bool>(owner))
+            json.Set(field.name, *flag);
+        else if (const std::string* text = field.In<std::string>(owner))
+            json.Set(field.name, *text);
+    }
+    return json;
+}
+
 Json WritePerk(const RarityPerkInfo& perk)
 {
     if (perk.RarityType == RarityPerkType::None)
@@ -35,6 +53,8 @@ Json WritePerk(const RarityPerkInfo& perk)
         json.Set("Value", number->Value);
     else if (dynamic_cast<const EmptyPerkDrawer*>(perk.PerkValues.get()))
         json.Set("Value", "empty");
+    else if (perk.PerkValues)
+        json.Set("PerkValues", WriteComplexPerkValues(*perk.PerkValues));
     return json;
 }
 

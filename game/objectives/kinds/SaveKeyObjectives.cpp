@@ -37,8 +37,9 @@ void SaveSystemIntegerKeyTracker::CheckForCompletion()
     if (_isProgressionBased) {
         UpdateProgress(static_cast<float>(value));
     } else if (value == _requiredValue) {
-        _isCompleted = true;
         Objective->SetAsReadyToCollect();
+        _isCompleted = true;
+        _saveSystemIntegerKey->OnValueChanged.Unsubscribe(this, &SaveSystemIntegerKeyTracker::CheckForCompletion);
     }
 }
 
@@ -54,12 +55,14 @@ void SaveSystemIntegerKeyProgressableObjective::OnInitialize()
     Ref<SaveSystemKey<int>> key = _saveSystemIntegerKey;
     if (m_StructureInfo)
         key = m_StructureInfo->GetSaveSystemKey<int>();
-    EnsureTracker<SaveSystemIntegerKeyTracker>().Setup(key, static_cast<int>(MaxValue()), true, ExtraAdditionalValue());
+    auto tracker = std::make_shared<SaveSystemIntegerKeyTracker>();
+    tracker->Setup(key, static_cast<int>(MaxValue()), true, ExtraAdditionalValue());
+    m_Tracker = std::move(tracker);
 }
 
 std::string MeatFarmLevelObjective::Title() const
 {
-    return TitleOr(LocalizationManager::Instance->CommonFields.Upgrade_Farm_To_Lvl_X.Get(static_cast<int>(m_MaxValue)));
+    return TitleOr(LocalizationManager::Instance->CommonFields.Upgrade_Farm_To_Lvl_X.Get(static_cast<int>(MaxValue())));
 }
 
 } // namespace Pelanor

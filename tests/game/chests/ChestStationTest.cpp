@@ -76,6 +76,38 @@ TEST_F(ChestStationTest, BuyingASlotOffersTheNextAndAChestCanBeOpenedEarly)
     });
 }
 
+TEST_F(ChestStationTest, TheCollectButtonFadesInAfterTheDropAndItsFirstTapTurnsTheCards)
+{
+    Seed("ChestOpenerTutorialKey", "1");
+    Seed("SSK_TreasureChestStationUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        const RewardList rewards{
+            std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Kelp Boots"), 1, Rarity::Common),
+            std::make_shared<CurrencyRewardData>(meat, 120)};
+        TreasureChestRewardReceiveUI::TreasureInstance->Init(
+            rewards, ChestManager::Instance->GetTreasureChestByID("golden"), "Test");
+        const int64_t before = meat->CurrencyInAccount();
+        player.Advance(0.3);
+        EXPECT_FALSE(player.CanTap("Treasure Reveal/Collect")) << "only the skip button acts during the drop";
+        player.TapAt({540, 960});
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 8));
+        player.Advance(0.3);
+        player.Screenshot("chest_open/first tap");
+
+        player.Tap("Treasure Reveal/Collect");
+        player.Advance(0.1);
+        EXPECT_FALSE(player.CanTap("Treasure Reveal/Collect")) << "the first tap turns the cards and collects nothing";
+        EXPECT_TRUE(player.Sees("Treasure Reveal"));
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 8));
+        player.Tap("Treasure Reveal/Collect");
+        player.Advance(2);
+        EXPECT_EQ(meat->CurrencyInAccount(), before + 120);
+        EXPECT_FALSE(player.Sees("Treasure Reveal"));
+    });
+}
+
 TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
 {
     Seed("ChestOpenerTutorialKey", "1");
