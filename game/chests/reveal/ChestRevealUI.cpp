@@ -32,12 +32,16 @@ void ChestRevealUI::OnCreate()
     _continueSiblingIndex = m_ContinueButton->GetTransform()->SiblingIndex();
     m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
     m_SkipButton->OnClick.Subscribe(this, &ChestRevealUI::OnSkipButtonClicked);
-    if (m_CollectAgainButton)
-        m_CollectAgainButton->OnClick.Subscribe(this, &ChestRevealUI::OnCollectButtonClick);
-    if (FirstTapOnCollectButton()) {
-        m_CollectButton->OnClick.Clear();
-        m_CollectButton->OnClick.Subscribe(this, &ChestRevealUI::OnPhaseButtonClicked);
+    if (!FirstTapOnCollectButton()) {
+        if (m_CollectAgainButton)
+            m_CollectAgainButton->OnClick.Subscribe(this, &ChestRevealUI::OnCollectButtonClick);
+        return;
     }
+    for (const Ref<Button>& button : {OptionalRef<Button>(m_CollectButton), m_CollectAgainButton})
+        if (button) {
+            button->OnClick.Clear();
+            button->OnClick.Subscribe(this, &ChestRevealUI::OnPhaseButtonClicked);
+        }
 }
 
 void ChestRevealUI::OnContinueTapped()
@@ -337,8 +341,14 @@ void TreasureChestRewardReceiveUI::CollectAndShowBonusRewards(std::string_view m
     // Setting up collects the chest's own rewards; the completion waits for the bonus.
     SetupRewardData(std::exchange(_bonusRewardsData, {}), _rewardSource, std::exchange(_onComplete, nullptr), {});
     ResetPhaseState();
-    LoadRewards();
-    _presentation.AppendCallback(this, &Self::ShowLastPhaseButton);
+    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, true);
+    _presentation = Sequence::Create(this)
+                        .Unscaled()
+                        .AppendInterval(m_ShowDelay)
+                        .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
+                        .AppendInterval(m_ShowDelay);
+    DisplayRewardCard(_presentation, m_RewardCardsUI, _iRewardsData, _rewardProcessType);
+    _presentation.AppendCallback(this, &Self::OnFrontsideRevealCompleted);
 }
 
 } // namespace Pelanor

@@ -30,6 +30,9 @@ protected:
     /// Whether the collect button fades in after the drop and its first tap turns the cards.
     virtual bool FirstTapOnCollectButton() const { return false; }
 
+    /// Faces shown: the cards open their previews and the last button fades in.
+    void OnFrontsideRevealCompleted();
+
     RewardCardRevealSequencePlayer _revealSequencePlayer;
 
 private:
@@ -45,7 +48,6 @@ private:
         return m_CollectAgainButton ? Ref<Button>(m_CollectAgainButton) : m_CollectButton;
     }
     void FinishRevealAt(float at);
-    void OnFrontsideRevealCompleted();
 
     Ref<Button> m_ContinueButton;
     Ref<Button> m_SkipButton;

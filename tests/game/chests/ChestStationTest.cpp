@@ -108,6 +108,31 @@ TEST_F(ChestStationTest, TheCollectButtonFadesInAfterTheDropAndItsFirstTapTurnsT
     });
 }
 
+TEST_F(ChestStationTest, ABonusTakenAsSoonAsItsPanelArrivesIsCollectedByTheNextTap)
+{
+    Seed("ChestOpenerTutorialKey", "1");
+    Seed("SSK_TreasureChestStationUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        CurrencyManager::Instance->DiamondCurrency->AddToAccount(500);
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        TreasureChestRewardReceiveUI::TreasureInstance->Init({std::make_shared<CurrencyRewardData>(meat, 120)},
+                                                             ChestManager::Instance->GetTreasureChestByID("golden"),
+                                                             "Test");
+        const int64_t before = meat->CurrencyInAccount();
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Skip"); }, 4));
+        player.Tap("Treasure Reveal/Skip");
+        // Before the faces of the chest's own cards count as shown.
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Bonus/Buy"); }, 1));
+        player.Tap("Treasure Reveal/Bonus/Buy");
+        EXPECT_EQ(meat->CurrencyInAccount(), before + 120) << "taking the bonus collects the chest's own rewards";
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 4));
+        player.Tap("Treasure Reveal/Collect");
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Treasure Reveal")) << "the bonus cards show their faces, so the tap collects them";
+    });
+}
+
 TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
 {
     Seed("ChestOpenerTutorialKey", "1");
