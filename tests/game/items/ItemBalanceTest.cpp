@@ -1,3 +1,4 @@
+#include "engine/content/Register.h"
 #include "game/items/balance/ItemBalanceConfig.h"
 #include "game/items/balance/ItemDataImportExportHelper.h"
 #include "game/items/merge/ItemMergePanel.h"
@@ -47,6 +48,33 @@ TEST_F(ItemBalance, ComplexPerkValuesAreConvertedToThePerksKind)
     EXPECT_EQ(perks.LegendaryRarityPerk.RarityType, RarityPerkType::None);
     EXPECT_FALSE(perks.LegendaryRarityPerk.PerkValues);
     EXPECT_EQ(Logged("Imported item data for ID driftwood_club into Driftwood Club"), 1);
+}
+
+/// A perk-value kind of more than one value, which the game itself does not have yet.
+class RangePerkDrawer : public BasePerkDrawer {
+    ENGINE_TYPE(RangePerkDrawer, BasePerkDrawer)
+
+public:
+    int Low = 0;
+    float High = 0;
+    std::string Unit;
+};
+
+REGISTER(RangePerkDrawer, Low, High, Unit);
+
+TEST_F(ItemBalance, OtherPerkValueKindsAreExportedByTheirFields)
+{
+    const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+    auto values = std::make_shared<RangePerkDrawer>();
+    values->Low = 3;
+    values->High = 4.5f;
+    values->Unit = "m";
+    club->m_RarityPerks.EpicRarityPerk = {RarityPerkType::WeaponKnockback, values};
+    club->m_RarityPerks.LegendaryRarityPerk = {RarityPerkType::WeaponKnockback, nullptr};
+
+    const Json perks = ItemDataImportExportHelper::ExportItemDataToJson(*club)["RarityPerksData"];
+    EXPECT_EQ(perks["Epic"].Dump(), R"({"Type":"WeaponKnockback","PerkValues":{"Low":3,"High":4.5,"Unit":"m"}})");
+    EXPECT_EQ(perks["Legendary"].Dump(), R"({"Type":"WeaponKnockback"})");
 }
 
 TEST_F(ItemBalance, AnExportReadsBackUnchanged)
