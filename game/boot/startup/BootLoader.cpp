@@ -20,8 +20,9 @@ void LoadSplash(const SceneRef& splash)
 
 void LoadNextBuildScene()
 {
-    const int next = Scenes::Active()->BuildIndex() + 1;
-    if (next == 0) {
+    const int index = Scenes::Active()->BuildIndex();
+    const int next = index + 1;
+    if (index < 0) {
         Log::Error("OneTimeNextSceneLoader cannot load the next scene because the active scene is not in Build "
                    "Settings.");
         return;
@@ -56,6 +57,7 @@ void OneTimeNextSceneLoader::Start()
 {
     if (!std::exchange(CanLoadScene, false))
         return;
+    // Said aloud rather than a crash on a boot scene that lacks it.
     if (!LevelManager::Instance)
         Log::Error("[OneTimeNextSceneLoader] The level manager is not loaded.");
     else if (const SceneRef& splash = LevelManager::Instance->SplashSceneRef())

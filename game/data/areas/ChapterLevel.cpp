@@ -12,6 +12,7 @@ REGISTER(ChapterLevel, m_ChapterName, m_ShipOGK, m_StatModifiers, m_SceneGroupLa
 
 void ChapterLevel::OnEnable()
 {
+    // A target without a key would focus on nothing; callers take none as no ship to show.
     if (!m_ShipOGK)
         return;
     _shipFocusTargetTransform = std::make_shared<ObjectiveFocusOnTransform>();

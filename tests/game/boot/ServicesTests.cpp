@@ -5,6 +5,8 @@
 #include "game/boot/controls/CameraZoomOutController.h"
 #include "game/boot/quality/FPSTracker.h"
 #include "game/boot/quality/QualityEnforcer.h"
+#include "game/boot/startup/EmptyRoutineHost.h"
+#include "game/boot/startup/GameController.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pelanor {
@@ -28,6 +30,25 @@ TEST_F(BootServices, EffectsNeedTheManagerTheSwitchAndARealVariation)
     AudioManager::PlayVariation("coin", 0);
     AudioManager::ButtonClick();
     EXPECT_THAT(Audio::History(), testing::ElementsAre("coin", "click"));
+}
+
+TEST_F(BootServices, TheProcessKeepsOneControllerAndOneRoutineHost)
+{
+    const Ref<GameController> first = SceneObject::Create("First")->AddComponent<GameController>();
+    const Ref<SceneObject> second = SceneObject::Create("Second");
+    second->AddComponent<GameController>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameController::Instance, first);
+
+    const Ref<EmptyRoutineHost> host = EmptyRoutineHost::Instance();
+    EXPECT_EQ(EmptyRoutineHost::Instance(), host);
+    EXPECT_EQ(host->GetSceneObject()->Name(), "EmptyRoutineHost");
+    Destroy(host->GetSceneObject());
+    Step();
+    const Ref<EmptyRoutineHost> next = EmptyRoutineHost::Instance();
+    EXPECT_TRUE(next);
+    EXPECT_NE(next, host);
 }
 
 TEST_F(BootServices, TheThemeComesBackAfterABossEvenDuringItsFadeOut)
