@@ -33,7 +33,7 @@ private:
     }
 
     Pelanor::AreaId m_AreaId;
-    /// Negative for no limit.
+    /// 0 or below: no limit on the regular checks. At the unlock level a negative limit fills every spot, 0 none.
     int m_MaxActiveSpawners = -1;
 
     std::vector<Ref<ForageSpawner>> _forageSpawners;
@@ -50,7 +50,7 @@ public:
 
     void Initialize(std::vector<Ref<ForageArea>> areas);
     static bool IsInView(const ForageSpawner& spot);
-    Ref<ObjectPoolKey> GetObjectPoolKey(ForageSpawner::Kind type) const
+    Ref<ObjectPoolKey> GetObjectPoolKey(ForageSpawner::Type type) const
     {
         return m_ForageTypeByObjectPoolKey.ValueOr(type);
     }
@@ -67,7 +67,7 @@ private:
     int m_InitialDelay = 0;
     Vec2i m_CollectionDelayRange{70, 200};
     int m_StartsFromXPLevel = 0;
-    OrderedMap<ForageSpawner::Kind, Ref<ObjectPoolKey>> m_ForageTypeByObjectPoolKey;
+    OrderedMap<ForageSpawner::Type, Ref<ObjectPoolKey>> m_ForageTypeByObjectPoolKey;
 
     std::vector<Ref<ForageArea>> _forageAreas;
     float _nextForageCheckTime = 0;

@@ -33,6 +33,8 @@ bool ForageSpawner::CreateZone()
     _preyZone->SetParentArea(_parentArea);
     _preyZone->SetEntityUsesZonePositionAndRotation(true);
     _preyZone->ReplaceTimedUnit(pool, 1);
+    _preyZone->ResetDefaultPreyZone();
+    _preyZone->ResetPreyZoneTime();
     _preyZone->SetTimedUnitSpawnInterval(99999);
     _preyZone->AllEntitiesDeathEvent.Subscribe(this, &ForageSpawner::OnAllEntitiesDied);
     return true;
@@ -40,9 +42,12 @@ bool ForageSpawner::CreateZone()
 
 void ForageSpawner::SpawnForageItem(Action onCollected)
 {
-    if (!_preyZone && !CreateZone())
-        return;
-    _preyZone->ResetPreyZoneTime();
+    if (!_preyZone) {
+        if (!CreateZone())
+            return;
+    } else {
+        _preyZone->ResetPreyZoneTime();
+    }
     _onForageEntityKilled = onCollected;
     IsActive = true;
     _nextCheckTime = Time::UnscaledNow() + HintCheckDelay;
@@ -62,6 +67,7 @@ void ForageSpawner::RemoveForageItem()
     if (!_preyZone)
         return;
     IsActive = false;
+    // Handed back to their pool rather than destroyed, which would leave the pool holding dead objects.
     for (const Ref<Entity>& entity : std::vector(_preyZone->Entities()))
         entity.As<EnemyEntity>()->DespawnWithoutDeath();
     Destroy(std::exchange(_preyZone, nullptr));

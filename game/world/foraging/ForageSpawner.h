@@ -12,7 +12,7 @@ class ForageSpawner : public Component, public IRespawnKeyOwner {
     ENGINE_TYPE(ForageSpawner, Component)
 
 public:
-    ENGINE_NESTED_ENUM(Kind, Bush = 0, FloatingBox = 1, BuriedChest = 2, BuriedChest_2 = 3, SnowyBush = 4,
+    ENGINE_NESTED_ENUM(Type, Bush = 0, FloatingBox = 1, BuriedChest = 2, BuriedChest_2 = 3, SnowyBush = 4,
                        BuriedClaypot = 5, CactusBush = 6);
 
     /// Rolls its chance.
@@ -34,7 +34,7 @@ private:
     bool CreateZone();
     void OnAllEntitiesDied();
 
-    Kind m_SelectedType = Kind::Bush;
+    Type m_SelectedType = Type::Bush;
     float m_Probability = 0.5f;
     bool m_HasDifferentVisualState = false;
     OptionalRef<SceneObject> m_ActiveVisual, m_DeActiveVisual;

@@ -63,7 +63,11 @@ void ForageRewardProvider::OnCreate()
     const Ref<EnemyEntity> entity = GetComponentInParent<EnemyEntity>();
     // A frame later, when the entity has set up its own drops.
     entity->OnSpawned.Subscribe(this, [this] { CallAfterFrames(1, [this] { PickReward(); }); });
-    entity->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
+}
+
+void ForageRewardProvider::Start()
+{
+    GetComponentInParent<EnemyEntity>()->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
 }
 
 void ForageRewardProvider::PickReward()
@@ -83,9 +87,12 @@ void ForageRewardProvider::PickReward()
 
 void ForageRewardProvider::PresentReward()
 {
+    std::string names;
     for (const std::shared_ptr<IRewardData>& reward : _rewards)
-        Log::Info("Rewards: {}", reward->GetName());
+        names += reward->GetName();
+    Log::Info("Rewards: {}", names);
     const Ref<ForageRewardReceiveUI> panel = ForageRewardReceiveUI::ForageInstance;
+    // Nothing was eligible: an empty reward panel would only be closed again.
     if (panel && !_rewards.empty())
         panel->CallAfter(
             1.5f, [panel, rewards = _rewards] { panel->FeedAndInitialize(rewards, "Forage"); }, TimeMode::Unscaled);

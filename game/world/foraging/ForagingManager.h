@@ -51,6 +51,7 @@ class ForageRewardProvider : public Component {
     ENGINE_TYPE(ForageRewardProvider, Component)
 
     void OnCreate() override;
+    void Start() override;
     void PickReward();
     void PresentReward();
 

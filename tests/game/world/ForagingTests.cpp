@@ -116,6 +116,31 @@ TEST_F(Foraging, TheOtherKindsOfChapterOneBreakToo)
     });
 }
 
+// The regular check rolls only for spots out of sight, and stops at the area's limit of one.
+TEST_F(Foraging, ARegularCheckFillsOneHiddenSpotAndLeavesTheOneInSight)
+{
+    Start([](Player& player) {
+        ForageManager::Instance->SetEnabled(false);
+        const Ref<ForageArea> area = ForageAreasInOrder().at(0);
+        const std::vector<Ref<ForageSpawner>>& spots = area->ForageSpawners();
+        ASSERT_GE(spots.size(), 2u);
+        for (const Ref<ForageSpawner>& spot : spots)
+            spot->RemoveForageItem();
+        ASSERT_EQ(area->GetCurrentActiveSpawnersCount(), 0);
+        Teleport(player, spots[0]->GetTransform()->Position() - Vec3{0, 0, 3.5f});
+        player.Step(2);
+        ASSERT_TRUE(ForageManager::IsInView(*spots[0]));
+        // Past the wait that every area starts with.
+        area->ResetTime();
+
+        for (int check = 0; check < 60; ++check) {
+            area->CheckForSpawning();
+            ASSERT_FALSE(spots[0]->IsActive);
+        }
+        EXPECT_EQ(area->GetCurrentActiveSpawnersCount(), 1);
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
