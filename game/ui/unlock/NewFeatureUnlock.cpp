@@ -1,6 +1,8 @@
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
 #include "engine/content/Register.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "framework/ui/UIElement.h"
 #include "framework/ui/UIWidget.h"
@@ -65,6 +67,11 @@ void NewFeatureUnlock::Hide()
     m_UIElement->Hide();
 }
 
+std::string NewFeatureUnlock::GetFeatureName() const
+{
+    return Localization::Has(m_FeatureName.key) ? m_FeatureName.Get() : std::string();
+}
+
 Ref<Sprite> NewFeatureUnlock::GetIcon() const { return m_IconImage->GetSprite(); }
 
 Ref<RectTransform> NewFeatureUnlock::GetUnlockTargetRectTransform() const
@@ -77,14 +84,25 @@ Vec3 NewFeatureUnlock::GetUnlockAnimationTargetPosition()
     const Ref<RectTransform> target = GetUnlockTargetRectTransform();
     if (!target)
         return GetPosition();
-    const Ref<SceneObject> root = VisibilityRoot();
-    if (root->IsActiveSelf())
+    if (target->GetSceneObject()->IsActiveInHierarchy())
         return SettledPositionOf(target);
+    const Ref<SceneObject> root = VisibilityRoot();
+    if (!root)
+        return target->Position();
 
-    // A button that has never shown has no place yet. It is off again before anything is drawn.
+    // A button that has never shown has no place yet. It is measured unseen and left as it was.
+    const bool wasActive = root->IsActiveSelf();
+    const Ref<CanvasGroup> preview = !m_UseUIWidget && m_UIElement ? Ref<CanvasGroup>(m_UIElement->m_CanvasGroup)
+                                                                   : root->GetComponent<CanvasGroup>();
+    const float alpha = preview ? preview->Alpha() : 1;
     root->SetActive(true);
+    if (preview)
+        preview->SetAlpha(0);
     const Vec3 position = SettledPositionOf(target);
-    root->SetActive(false);
+    if (preview)
+        preview->SetAlpha(alpha);
+    if (!wasActive)
+        root->SetActive(false);
     return position;
 }
 

@@ -38,7 +38,7 @@ public:
     virtual Vec3 GetPosition() const { return GetTransform()->Position(); }
 
     Ref<Sprite> GetIcon() const override;
-    std::string GetFeatureName() const override { return m_FeatureName.Get(); }
+    std::string GetFeatureName() const override;
     Vec3 GetUnlockAnimationTargetPosition() override;
     Ref<RectTransform> GetUnlockTargetRectTransform() const override;
     void SetUnLockState(bool unlocked) override;

@@ -1,6 +1,7 @@
 #include "game/ui/unlock/UnlockFeatureUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Layout.h"
 #include "game/ui/sidebar/SidebarButtonLayoutRebuilder.h"
 #include "game/ui/unlock/ButtonUnlockAnimator.h"
 
@@ -50,6 +51,7 @@ Routine UnlockFeatureUI::Play(Entry entry)
         sidebar = entry.button->GetSideButtonLayout();
     if (sidebar) {
         sidebar->BeginExternalControl();
+        Layout::Flush();
         co_await Frames(2);
     }
 
@@ -84,8 +86,10 @@ void UnlockFeatureUI::Finish(const Entry& entry, Ref<SidebarButtonLayoutRebuilde
     if (entry.button)
         entry.button->SetUnLockState(true);
     PlayHide();
-    if (sidebar)
+    if (sidebar) {
         sidebar->EndExternalControl();
+        Layout::Flush();
+    }
     _entryCompleted = true;
     entry.onComplete();
     if (sidebar && entry.button)

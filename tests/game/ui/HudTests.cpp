@@ -2,8 +2,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/ui/UIWidget.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -86,6 +88,27 @@ TEST_F(HudTest, AnUnlockWithoutItsAnimationStillLandsAndTheQueueGoesOn)
         EXPECT_TRUE(SaveSystem::GetBool("SSK_ShopButtonUnlock"));
         ASSERT_TRUE(player.StepUntil([&] { return done == "sr"; }));
         EXPECT_TRUE(SaveSystem::GetBool("SSK_ResearchButtonUnlock"));
+    });
+}
+
+TEST_F(HudTest, AButtonThatHasNeverShownGivesItsPlaceUnseenAndIsLeftAsItWas)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<NewFeatureUnlock> button = BarButton("Dungeon Button");
+        const Ref<SceneObject> root = button->GetComponent<UIWidget>()->GetSceneObject();
+        const Vec3 shown = button->GetUnlockAnimationTargetPosition();
+        Ref<CanvasGroup> group = root->GetComponent<CanvasGroup>();
+        if (!group)
+            group = root->AddComponent<CanvasGroup>();
+        group->SetAlpha(0.6f);
+        root->SetActive(false);
+        player.Step();
+
+        const Vec3 measured = button->GetUnlockAnimationTargetPosition();
+        EXPECT_LT(Math::Distance(measured, shown), 0.01f);
+        EXPECT_FALSE(root->IsActiveSelf());
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.6f);
     });
 }
 
