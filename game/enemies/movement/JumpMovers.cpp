@@ -151,9 +151,7 @@ void EnemyJumpMovement::StopJump(bool resetToRegularHeight)
     _animator->SetBool(IsTurn, false);
     _animator->ResetTrigger(IsJump);
     _jumpTriggerSetFrame = -1;
-    if (_agent && !_agent->IsEnabled() && IsJumping)
-        LandAgent(_agent, m_MeshToMove->Position(), GetTransform()->Position());
-    else if (_agent)
+    if (_agent)
         _agent->SetEnabled(true);
     if (resetToRegularHeight) {
         const Vec3 at = m_MeshToMove->Position();
@@ -236,7 +234,11 @@ void JumpMovement::Jump(Vec3 destination, float jumpHeight, float speed)
 
 void JumpMovement::Land()
 {
-    LandAgent(_agent, m_MeshToMove->Position(), m_MeshToMove->Position());
+    if (_agent) {
+        _agent->SetEnabled(true);
+        const Vec3 at = m_MeshToMove->Position();
+        _agent->Warp(Navigation::Sample(at, LandingSampleRadius, _agent->Areas).value_or(at));
+    }
     if (m_Shadow)
         m_Shadow->SetActive(true);
     IsJumping = ConsideredJumping = false;
