@@ -242,9 +242,11 @@ private:
 
     void TakeCardChest()
     {
-        Follow(_chestData, OptionalRef<ShopChestData>(m_ShopChestUI->ShopChestData()),
-               &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);
+        Follow(_chestData, {}, &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);
+        _chestData = m_ShopChestUI->ShopChestData();
         Refresh();
+        if (_chestData)
+            _chestData->OnAdWatchedValueChanged.Subscribe(this, &NotificationChestRv::Refresh);
     }
 
     void Refresh()

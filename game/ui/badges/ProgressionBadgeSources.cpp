@@ -184,8 +184,7 @@ private:
             m_AchievementCollection->RewardCurrency->Update.Subscribe(this, &NotificationMCAchievementTab::OnChange);
         m_AchievementCollection->OnNewSeasonStart.Subscribe(this, &NotificationMCAchievementTab::OnChange);
         for (const auto& achievement : m_AchievementCollection->CurrentAchievements()) {
-            // A task reports its unlock through its progress.
-            achievement->OnUpdate.Subscribe(this, &NotificationMCAchievementTab::OnChange);
+            achievement->OnUnlock.Subscribe(this, &NotificationMCAchievementTab::OnChange);
             achievement->OnCollect.Subscribe(this, &NotificationMCAchievementTab::OnChange);
         }
         for (AchievementReward& reward : m_AchievementCollection->Rewards)
@@ -199,7 +198,7 @@ private:
             m_AchievementCollection->RewardCurrency->Update.UnsubscribeAll(this);
         m_AchievementCollection->OnNewSeasonStart.UnsubscribeAll(this);
         for (const auto& achievement : m_AchievementCollection->CurrentAchievements()) {
-            achievement->OnUpdate.UnsubscribeAll(this);
+            achievement->OnUnlock.UnsubscribeAll(this);
             achievement->OnCollect.UnsubscribeAll(this);
         }
         for (AchievementReward& reward : m_AchievementCollection->Rewards)

@@ -42,9 +42,8 @@ public:
         const Ref<ShopData> shop = CurrentShopData();
         const Ref<DealPacksList> deals = shop ? Ref<DealPacksList>(shop->m_DealPacksData) : nullptr;
         if (deals && deals->IsAvailable())
-            TakeList();
-        else
-            PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &NotificationAllDealPacks::OnLevelUp);
+            return TakeList();
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &NotificationAllDealPacks::OnLevelUp);
         Refresh();
     }
 
