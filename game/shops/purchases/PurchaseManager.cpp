@@ -3,6 +3,7 @@
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/startup/EmptyRoutineHost.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/records/GameplayRecords.h"
@@ -22,7 +23,7 @@ REGISTER(PurchaseManager, IAPDataCollection, m_ShopData, m_EnableNoAds, m_IAPIte
 void PurchaseManager::OnSingletonEnabled()
 {
     IgnoreNoAdPurchase = false;
-    Routines::Start(this, AwaitStore());
+    EmptyRoutineHost::Instance()->StartBound(AwaitStore());
     Log::Info("[IAPItem] Iniitalizing the item");
     for (const Ref<IAPItem>& item : m_IAPItems)
         item->Initialize(*this);
