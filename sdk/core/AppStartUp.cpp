@@ -285,7 +285,7 @@ Routine App::Co_Start()
         IsBannedUser = success && banned;
         IsMultiBannedUser = success && multiBanned;
     };
-    GSManager::Init({this, onAccountStatus});
+    GSManager::Instance().Init({this, onAccountStatus});
     if (!_isWaitingAccount)
         _isInitialized = true;
     co_await NextFrame();

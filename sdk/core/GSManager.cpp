@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "sdk/core/App.h"
 #include "sdk/core/BuildSetting.h"
 #include "sdk/core/User.h"
 #include "sdk/util/JsonViews.h"
@@ -15,63 +16,44 @@
 namespace Orvanta {
 namespace {
 
-constexpr float TimeOutSeconds = 10;
-
 LogClassPrinter s_SettingsLog("GSSettings", "#ff8855");
 LogClassPrinter s_Log("GSManager", "#5588ff");
 
 std::string Decoded(const std::string& text) { return Encoding::FromBase64(text).value_or(""); }
 
-std::string AccountAddress()
+// The request itself sets none; start-up waits for this answer, so it is bounded here.
+constexpr float RequestTimeOutSeconds = 10;
+
+std::string_view ResultName(WebResponse::Result result)
 {
-    const GSSettings& settings = *GSSettings::Instance();
-    if (settings.GSU().empty())
-        return {};
-    using Encoding::EscapeUrl;
-    return fmt::format("{}{}v{}?user_id={}&app_version={}&device_id={}&device_model={}&device_os=Linux"
-                       "&ad_id=00000000-0000-0000-0000-000000000000",
-                       settings.GSU(), settings.AI(), settings.Version(), EscapeUrl(User::BACKEND_UID()),
-                       EscapeUrl(Application::Version()), EscapeUrl(Device::UniqueId()), EscapeUrl(Device::Model()));
+    switch (result) {
+    case WebResponse::Result::Success: return "Success";
+    case WebResponse::Result::ConnectionError: return "ConnectionError";
+    default: return "ProtocolError";
+    }
 }
 
-/// Nothing unless the reply is a JSON object; the code inside it does not matter.
-Task<std::optional<GSResult>> Co_CallA(std::string address)
-{
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Co_CallA");
-    log.Begin();
-    WebRequest request = WebRequest::Get(address);
-    request.timeout = TimeOutSeconds;
-    const WebResponse response = co_await request.Fetch();
-    if (!response.Succeeded()) {
-        log.Stop(fmt::format("request.result is not success: {}, error: {}", response.status, response.error));
-        co_return std::nullopt;
-    }
-    const std::optional<Json> json = Json::Parse(response.body);
-    if (!json || !json->IsObject()) {
-        log.Stop("Failed to parse json. result-text: " + response.body);
-        co_return std::nullopt;
-    }
-    const GSResult result = GSResult::FromJson(*json);
-    log.End("result: " + result.ToString());
-    co_return result;
-}
-
-Routine LookUp(Callback<bool, bool, bool> callback)
+void OnCallA(const Callback<bool, bool, bool>& callback, bool success, const std::optional<GSResult>& result)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
-    log.Begin();
-    const std::string address = AccountAddress();
-    std::optional<GSResult> result;
-    if (!address.empty())
-        result = co_await Co_CallA(address);
-    if (!result || !result->Data.IsObject()) {
-        log.Stop(address.empty() ? "u is null or empty" : result ? "result.Data is null" : "Failed to call API");
-        co_return callback(false, false, false);
+    log.Callback("Co_CallA", fmt::format("success: {}", success));
+    if (!success) {
+        log.Stop("Failed to call API");
+        return callback(false, false, false);
     }
-
-    const auto flag = [&](const std::string& key) { return !key.empty() && JsonViews::Bool(result->Data.Get(key)); };
+    if (!result) {
+        log.Stop("result is null");
+        return callback(false, false, false);
+    }
+    if (!result->Data.IsObject()) {
+        log.Stop("result.Data is null");
+        return callback(false, false, false);
+    }
+    const auto flag = [&](const std::string& key) {
+        return !key.empty() && result->Data.Contains(key) && JsonViews::Bool(result->Data[key]);
+    };
     const bool banned = flag(GSSettings::Instance()->ISBKey()), multiBanned = flag(GSSettings::Instance()->ISMBKey());
-    log.End(fmt::format("isB: {}, isMB: {}", banned, multiBanned));
+    log.Log(fmt::format("isB: {}, isMB: {}", banned, multiBanned));
     callback(true, banned, multiBanned);
 }
 
@@ -97,15 +79,28 @@ std::string GSSettings::GSU() const
     return address.empty() || address.ends_with('/') ? address : address + "/";
 }
 
+bool GSSettings::IsQATarget() { return BuildSetting::IS_DEV && BuildSetting::IS_DeployAll; }
+
 std::string GSSettings::AI() const { return Decoded(_ai); }
 std::string GSSettings::ISBKey() const { return Decoded(_isBKey); }
 std::string GSSettings::ISMBKey() const { return Decoded(_isMBKey); }
 
+GSResult GSResult::ErrorResult(std::string message, EGSResultCode code)
+{
+    GSResult result;
+    result.Code = code;
+    result.ErrorMessage = std::move(message);
+    return result;
+}
+
 GSResult GSResult::FromJson(const Json& json)
 {
+    if (!json.IsObject())
+        return ErrorResult("", EGSResultCode::UnknowError);
+    const auto text = [&](std::string_view key) { return json[key].IsString() ? json[key].AsString() : ""; };
     const auto code = static_cast<EGSResultCode>(JsonViews::Int(json["code"]));
-    return {Contains(EnumValues<EGSResultCode>(), code) ? code : EGSResultCode::UnknowError, json["message"].AsString(),
-            json["error_msg"].AsString(), json["detail"].AsString(), json["data"]};
+    return {Contains(EnumValues<EGSResultCode>(), code) ? code : EGSResultCode::UnknowError, text("message"),
+            text("error_msg"), text("detail"), json["data"].IsObject() ? json["data"] : Json()};
 }
 
 std::string GSResult::ToString() const
@@ -114,6 +109,77 @@ std::string GSResult::ToString() const
                        EnumName(Code), Message, ErrorMessage, Detail);
 }
 
-void GSManager::Init(Callback<bool, bool, bool> callback) { Routines::Start(Owner::Process(), LookUp(callback)); }
+GSManager& GSManager::Instance()
+{
+    static GSManager _instance;
+    return _instance;
+}
+
+void GSManager::Init(Callback<bool, bool, bool> callback)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
+    log.Begin(callback ? "callback: set" : "callback: null");
+    std::string address = GetFullU(EAType::I);
+    if (address.empty()) {
+        log.Stop("u is null or empty");
+        return callback(false, false, false);
+    }
+    using Encoding::EscapeUrl;
+    // The desktop build names its platform itself; the advertising id is never sent.
+    address += fmt::format("?user_id={}&app_version={}&device_id={}&device_model={}&device_os={}"
+                           "&ad_id=00000000-0000-0000-0000-000000000000",
+                           EscapeUrl(User::BACKEND_UID()), EscapeUrl(Application::Version()),
+                           EscapeUrl(Device::UniqueId()), EscapeUrl(Device::Model()), EscapeUrl("Linux"));
+    log.Call("Co_CallA", "u: " + address);
+    App::Coroutine(Co_CallA(address, {Owner::Process(), [callback](bool success, std::optional<GSResult> result) {
+                                          OnCallA(callback, success, result);
+                                      }}));
+}
+
+std::string GSManager::GetFullU(EAType type)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("GetFullU");
+    if (const auto cached = _fullUSet.find(type); cached != _fullUSet.end())
+        return cached->second;
+    const GSSettings& settings = *GSSettings::Instance();
+    const std::string base = settings.GSU();
+    if (base.empty()) {
+        log.Stop("u is null or empty");
+        return {};
+    }
+    if (type != EAType::I) {
+        log.Stop("type is not valid");
+        return {};
+    }
+    return _fullUSet[type] = fmt::format("{}{}v{}", base, settings.AI(), settings.Version());
+}
+
+Routine GSManager::Co_CallA(std::string address, ResultCallback callback, WebHeaders headers)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Co_CallA");
+    log.Begin();
+    if (address.empty()) {
+        log.Stop("u is null or empty");
+        co_return callback(false, GSResult::ErrorResult("", EGSResultCode::UnknowError));
+    }
+    WebRequest request = WebRequest::Get(address);
+    for (auto& [name, value] : headers)
+        request.headers[name] = value;
+    request.timeout = RequestTimeOutSeconds;
+    const WebResponse response = co_await request.Fetch();
+    if (!response.Succeeded()) {
+        log.Stop(fmt::format("request.result is not success: {}, error: {}", ResultName(response.GetResult()),
+                             response.error));
+        co_return callback(false, GSResult::ErrorResult(response.error, EGSResultCode::UnknowError));
+    }
+    const std::optional<Json> json = Json::Parse(response.body);
+    if (!json || !json->IsObject()) {
+        log.Stop("Failed to parse json. result-text: " + response.body);
+        co_return callback(false, GSResult::ErrorResult("Invalid JSON", EGSResultCode::UnknowError));
+    }
+    const GSResult result = GSResult::FromJson(*json);
+    log.End("result: " + result.ToString());
+    callback(true, result);
+}
 
 } // namespace Orvanta

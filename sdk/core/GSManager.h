@@ -20,6 +20,8 @@ public:
     std::string ISBKey() const;
     std::string ISMBKey() const;
     int Version() const { return _gsVersion; }
+    /// Development builds that deploy to all would use the quality-assurance server.
+    static bool IsQATarget();
 
 private:
     std::string _gsDU, _gsQU, _gsLU;
@@ -32,6 +34,7 @@ ENGINE_ENUM(EGSResultCode, Success = 200, RequestValidationFailed = 422, Interna
             UnknowError = -2147483648);
 
 struct GSResult {
+    static GSResult ErrorResult(std::string message, EGSResultCode code);
     static GSResult FromJson(const Json& json);
     bool IsSuccess() const { return Code == EGSResultCode::Success; }
     std::string ToString() const;
@@ -43,11 +46,25 @@ struct GSResult {
     Json Data;
 };
 
-/// Asks the game server whether this player is banned.
-namespace GSManager {
+ENGINE_ENUM(EAType, I = 0, B = 1);
 
-/// Always answers, within 10 seconds. Any failure counts as good standing.
-void Init(Callback<bool /*success*/, bool /*banned*/, bool /*multiBanned*/> callback);
+/// Asks the game server whether this player is banned. One per process.
+class GSManager {
+public:
+    using ResultCallback = Callback<bool /*success*/, std::optional<GSResult>>;
 
-} // namespace GSManager
+    static GSManager& Instance();
+
+    /// Answers through the SDK's routine host, at the latest when the request's time-out ends it. Any failure counts
+    /// as good standing.
+    void Init(Callback<bool /*success*/, bool /*banned*/, bool /*multiBanned*/> callback);
+    /// Empty for a type without an address, or without a server.
+    std::string GetFullU(EAType type);
+    /// Success means a JSON object came back; neither the HTTP status nor the reply's code changes that.
+    static Routine Co_CallA(std::string address, ResultCallback callback, WebHeaders headers = {});
+
+private:
+    std::map<EAType, std::string> _fullUSet;
+};
+
 } // namespace Orvanta
