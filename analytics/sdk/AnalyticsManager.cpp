@@ -4,7 +4,6 @@
 #include "analytics/sdk/SuiteEventHelper.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
-#include "sdk/core/InappReview.h"
 #include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
@@ -40,7 +39,6 @@ void AnalyticsManager::Init()
     AdEventSender::OnRevenuePaid.Subscribe(process, [](const AdRevenuePaidInfo& info) { OnAdRevenuePaid.Raise(info); });
     PaymentEventSender::OnPurchaseSuccess.Subscribe(
         process, [](const PaymentPurchaseInfo& info) { OnPurchaseSuccess.Raise(info); });
-    InappReview::OnReport.Subscribe(process, [this](const std::string& eventName) { VerboseEvent.Send(eventName); });
 
     Services::DesignEvents::Initialize();
     Services::DesignEvents::SubscribeImpressionRevenue();

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "sdk/Prelude.h"
-
 /// The game's way to ask for a rating. No store dialog opens: the prompt is only reported.
 namespace Orvanta::InappReview {
 
-/// The analytics manager sends this as a verbose event without parameters.
-inline Event<const std::string& /*eventName*/> OnReport;
-
-inline void Show() { OnReport.Raise("prompt_ratings"); }
+/// Sends the verbose analytics event "prompt_ratings".
+void Show();
 
 } // namespace Orvanta::InappReview

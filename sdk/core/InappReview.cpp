@@ -1,0 +1,9 @@
+#include "sdk/core/InappReview.h"
+
+#include "analytics/sdk/AnalyticsManager.h"
+
+namespace Orvanta {
+
+void InappReview::Show() { AnalyticsManager::Instance().VerboseEvent.Send("prompt_ratings"); }
+
+} // namespace Orvanta
