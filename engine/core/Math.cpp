@@ -53,6 +53,26 @@ bool Bounds::Intersects(const Bounds& other) const
     return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
 }
 Vec3 Bounds::ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
+
+bool Bounds::TouchesSegment(Vec3 from, Vec3 to) const
+{
+    // The share of the way that lies between each pair of faces; the line touches where all three overlap.
+    float enter = 0, leave = 1;
+    const Vec3 way = to - from, min = Min(), max = Max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < min[axis] || from[axis] > max[axis])
+                return false;
+            continue;
+        }
+        const float a = (min[axis] - from[axis]) / way[axis], b = (max[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
 void Bounds::Encapsulate(Vec3 point) { Encapsulate(Bounds{point, {}}); }
 void Bounds::Encapsulate(const Bounds& other)
 {

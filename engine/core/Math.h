@@ -115,6 +115,8 @@ struct Bounds {
     bool Contains(Vec3 point) const;
     bool Intersects(const Bounds& other) const;
     Vec3 ClosestPoint(Vec3 point) const;
+    /// Whether the straight line from one point to the other passes through it.
+    bool TouchesSegment(Vec3 from, Vec3 to) const;
     /// The box around this one after a transformation.
     Bounds Transformed(const Mat4& matrix) const;
     void Encapsulate(Vec3 point);

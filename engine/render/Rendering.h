@@ -30,6 +30,19 @@ struct Daylight {
     FIELDS(sunAngles, sunColor, shadeColor, fogColor, fogStart, fogEnd, fog, shadows)
 };
 
+/// What the camera must always see: scenery marked `_SeeThrough` fades where it stands between the eye and a ball of
+/// `radius` round `target`, so that props never hide the hero. A radius of 0 turns it off.
+struct SightLine {
+    Vec3 target{0};
+    float radius = 0;
+    /// Of the way from the target towards the eye in which nothing thins out yet.
+    float margin = 0.3f;
+    /// Lower parts stay solid, so that the ground round the target does not fade.
+    float fromHeight = 0.3f;
+    /// How much of a faded surface still shows.
+    float alpha = 0.3f;
+};
+
 /// `Low` has blob shadows only, `Medium` adds the sun's shadows, `High` smooths edges too.
 ENGINE_ENUM(QualityLevel, Low, Medium, High);
 
@@ -42,6 +55,7 @@ inline ShaderValues Globals;
 inline QualityLevel Quality = QualityLevel::High;
 /// The size at which cameras draw, relative to the screen's. Overlay canvases stay sharp.
 inline float RenderScale = 1;
+inline SightLine Sight;
 /// Switches every material's outline.
 inline bool Outlines = true;
 /// Above 1, level-of-detail groups keep their finer levels further away.

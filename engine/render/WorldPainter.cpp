@@ -52,6 +52,19 @@ Stage StageOf(const Item& item)
     return material.Shader == ShaderKind::Ground ? Stage::Ground : Stage::Solid;
 }
 
+/// Scenery that may be seen through and stands in the way of the sight line, which it must then let through.
+bool BlocksSight(const Item& item, Vec3 eye)
+{
+    const SightLine& sight = Rendering::Sight;
+    if (sight.radius <= 0 || !item.mesh || FloatOf(item, "_SeeThrough", 0) == 0)
+        return false;
+    const Bounds bounds = item.mesh->LocalBounds().Transformed(item.matrix);
+    if (bounds.Max().y < sight.fromHeight)
+        return false;
+    // The cone is widest at the target, so a box grown by the radius holds all that it can touch.
+    return Bounds{bounds.center, bounds.extents + Vec3(sight.radius)}.TouchesSegment(eye, sight.target);
+}
+
 /// Wraps before floats get too coarse for the waves.
 float ShaderTime() { return static_cast<float>(std::fmod(Time::Exact(TimeMode::Scaled), 3600.0)); }
 
@@ -78,7 +91,7 @@ public:
 private:
     Gl::Program& Use(ShaderKind kind, unsigned features);
     void SetSurface(Gl::Program& program, const Item& item);
-    void Draw(const Item& item, Stage stage);
+    void Draw(const Item& item, Stage stage, bool seenThrough);
     void DrawOutline(const Item& item, unsigned features);
     void DrawLoose(const Item& item, std::uint32_t firstIndex, std::uint32_t indexCount);
 
@@ -153,7 +166,7 @@ void Pass::SetSurface(Gl::Program& program, const Item& item)
     }
 }
 
-void Pass::Draw(const Item& item, Stage stage)
+void Pass::Draw(const Item& item, Stage stage, bool seenThrough)
 {
     const Material& material = *item.material;
     const float dissolve = FloatOf(item, "_DissolveAmount", 0);
@@ -162,6 +175,8 @@ void Pass::Draw(const Item& item, Stage stage)
 
     const bool lit = material.Shader != ShaderKind::Unlit && material.Shader != ShaderKind::Mist;
     unsigned features = dissolve > 0 ? WorldShaders::Dissolve : 0u;
+    if (seenThrough)
+        features |= WorldShaders::Sight;
     if (lit && m_Shadows.texture)
         features |= WorldShaders::Shadows;
     if (lit && m_WarmthMap)
@@ -173,6 +188,14 @@ void Pass::Draw(const Item& item, Stage stage)
 
     Gl::Program& program = Use(material.Shader, features);
     SetSurface(program, item);
+    if (seenThrough) {
+        const SightLine& sight = Rendering::Sight;
+        const float length = std::max(Math::Distance(m_List.view.position, sight.target), 0.01f);
+        program.Set("u_Sight", Vec4(sight.target, sight.radius));
+        // Thinning ends just short of the target, so that what stands beside or behind it stays whole.
+        program.Set("u_SightFade", Vec4(1 - (sight.margin + 0.6f) / length, 1 - sight.margin / length, sight.fromHeight,
+                                        std::clamp(sight.alpha, 0.0f, 1.0f)));
+    }
     Gl::Switch(GL_CULL_FACE, !material.TwoSided);
     Gl::Switch(GL_BLEND, stage >= Stage::Water);
     Gl::Switch(GL_DEPTH_TEST, stage != Stage::OnTop);
@@ -222,10 +245,21 @@ void Pass::Run()
     struct Entry {
         Stage stage;
         const Item* item;
+        bool seenThrough = false;
     };
     std::vector<Entry> entries;
-    for (const Item& item : m_List.items)
-        entries.push_back({StageOf(item), &item});
+    for (const Item& item : m_List.items) {
+        Entry entry{StageOf(item), &item};
+        // Thinned out, a solid is blended, so it joins the see-through things.
+        const ShaderKind shader = item.material->Shader;
+        const bool solidKind =
+            shader == ShaderKind::Lit || shader == ShaderKind::Foliage || shader == ShaderKind::Ground;
+        if (solidKind && entry.stage != Stage::OnTop && BlocksSight(item, m_List.view.position)) {
+            entry.stage = Stage::SeeThrough;
+            entry.seenThrough = true;
+        }
+        entries.push_back(entry);
+    }
     std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
         const bool blended = entry.stage >= Stage::Water;
         return std::tuple(entry.stage, blended ? entry.item->sortingOrder : 0,
@@ -234,9 +268,9 @@ void Pass::Run()
 
     // In drawing order, neighbours with one texture become one call.
     std::vector<std::uint32_t> indices;
-    for (const auto& [stage, item] : entries)
-        indices.insert(indices.end(), m_List.loose.indices.begin() + item->firstIndex,
-                       m_List.loose.indices.begin() + item->firstIndex + item->indexCount);
+    for (const Entry& entry : entries)
+        indices.insert(indices.end(), m_List.loose.indices.begin() + entry.item->firstIndex,
+                       m_List.loose.indices.begin() + entry.item->firstIndex + entry.item->indexCount);
     if (!indices.empty())
         LooseGeometry().Upload(m_List.loose.vertices.data(), m_List.loose.vertices.size(), indices);
 
@@ -254,9 +288,9 @@ void Pass::Run()
 
     std::uint32_t drawn = 0, pending = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto& [stage, item] = entries[i];
+        const auto& [stage, item, seenThrough] = entries[i];
         if (item->mesh) {
-            Draw(*item, stage);
+            Draw(*item, stage, seenThrough);
             continue;
         }
         pending += item->indexCount;

@@ -77,6 +77,7 @@ uniform sampler2DShadow u_ShadowMap;
 uniform vec4 u_WarmthBounds, u_WaterFeatures;
 uniform vec3 u_EdgeColor, u_HullColor, u_ShallowColor, u_DeepColor, u_FoamColor;
 uniform float u_ShadowTexel, u_Dissolve, u_Gloss, u_Pattern, u_DepthRange, u_Coverage, u_WaterSeeThrough;
+uniform vec4 u_Sight, u_SightFade;
 out vec4 o_Color;
 
 // Close to a sine with a period of 1.
@@ -207,6 +208,15 @@ void main()
     color.rgb = mix(u_EdgeColor, color.rgb, step(0.05, left));
 #endif
     color = clamp(color, 0.0, 1.0);
+#ifdef SIGHT
+    // A cone from the eye to the ball round the target: inside it, and short of the target, the surface thins out.
+    vec3 toTarget = u_Sight.xyz - u_Eye;
+    float along = dot(world - u_Eye, toTarget) / dot(toTarget, toTarget);
+    float off = distance(world, u_Eye + toTarget * along) / (u_Sight.w * max(along, 0.05));
+    float inside = (1.0 - smoothstep(0.6, 1.0, off)) * (1.0 - smoothstep(u_SightFade.x, u_SightFade.y, along)) *
+                   smoothstep(u_SightFade.z, u_SightFade.z + 0.4, world.y);
+    color.a *= 1.0 - (1.0 - u_SightFade.w) * inside;
+#endif
     o_Color = vec4(mix(color.rgb, u_FogColor, v_WorldAndFog.w), u_Coverage) * color.a;
 #endif
 #endif
@@ -223,7 +233,7 @@ Gl::Program& Get(ShaderKind kind, unsigned features)
 
     static constexpr const char* KindNames[] = {"LIT", "GROUND", "FOLIAGE", "UNLIT", "WATER", "MIST", "UNLIT"};
     static constexpr const char* FeatureNames[] = {"SHADOWS", "DISSOLVE",   "TEXTURED", "WARMTH",
-                                                   "HULL",    "DEPTH_ONLY", "LOOSE"};
+                                                   "HULL",    "DEPTH_ONLY", "LOOSE",    "SIGHT"};
     std::string head = std::string("#define ") + KindNames[static_cast<int>(kind)] + "\n";
     for (std::size_t bit = 0; bit < std::size(FeatureNames); ++bit)
         if (features >> bit & 1)

@@ -16,6 +16,8 @@ enum Feature : unsigned {
     Hull = 1 << 4,
     DepthOnly = 1 << 5,
     Loose = 1 << 6,
+    /// Fades what stands between the eye and `Rendering::Sight`.
+    Sight = 1 << 7,
 };
 
 Gl::Program& Get(ShaderKind kind, unsigned features);

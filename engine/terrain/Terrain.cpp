@@ -39,12 +39,19 @@ bool Anywhere(Vec2 corner, F test)
     return false;
 }
 
-void AddChunk(SceneObject& holder, Bounds bounds, Ref<Material> material, bool castShadows,
-              std::function<MeshData()> build)
+Ref<TerrainChunk> AddChunk(SceneObject& holder, Bounds bounds, Ref<Material> material, bool castShadows,
+                           std::function<MeshData()> build)
 {
     const Ref<TerrainChunk> chunk = holder.AddComponent<TerrainChunk>();
     chunk->CastShadows = castShadows;
     chunk->Setup(bounds, material, std::move(build));
+    return chunk;
+}
+
+/// Palms, rocks and cliffs thin out where they would hide the hero.
+void AddSceneryChunk(SceneObject& holder, Bounds bounds, Ref<Material> material, std::function<MeshData()> build)
+{
+    AddChunk(holder, bounds, material, true, std::move(build))->Overrides.SetFloat("_SeeThrough", 1);
 }
 
 struct PropShape {
@@ -192,23 +199,23 @@ void Terrain::AddScenery()
         const bool hasCliff = Anywhere(corner, [&](Vec2 at) { return landscape.cliffs.At(at) > -0.5f; });
         if (hasCliff || !contents.still.empty()) {
             const Bounds base = BoxOver(ChunkAt(corner, hasCliff ? 1.5f : 0), -1, hasCliff ? cliffTop : 0);
-            AddChunk(*scenery, boundsWith(base, contents.still), Material::Default(), true,
-                     [&landscape, corner, contents] {
-                         MeshData mesh;
-                         TerrainMeshes::AddCliffTop(mesh, landscape, corner);
-                         for (const CliffColumn& column : contents.columns)
-                             TerrainMeshes::AddCliffColumn(mesh, landscape, column);
-                         AddProps(mesh, contents.still);
-                         return mesh;
-                     });
+            AddSceneryChunk(*scenery, boundsWith(base, contents.still), Material::Default(),
+                            [&landscape, corner, contents] {
+                                MeshData mesh;
+                                TerrainMeshes::AddCliffTop(mesh, landscape, corner);
+                                for (const CliffColumn& column : contents.columns)
+                                    TerrainMeshes::AddCliffColumn(mesh, landscape, column);
+                                AddProps(mesh, contents.still);
+                                return mesh;
+                            });
         }
         if (!contents.swaying.empty())
-            AddChunk(*scenery, boundsWith(BoxOver(ChunkAt(corner), 0, 0), contents.swaying),
-                     Material::Default(ShaderKind::Foliage), true, [props = contents.swaying] {
-                         MeshData mesh;
-                         AddProps(mesh, props);
-                         return mesh;
-                     });
+            AddSceneryChunk(*scenery, boundsWith(BoxOver(ChunkAt(corner), 0, 0), contents.swaying),
+                            Material::Default(ShaderKind::Foliage), [props = contents.swaying] {
+                                MeshData mesh;
+                                AddProps(mesh, props);
+                                return mesh;
+                            });
     }
 }
 

@@ -164,6 +164,28 @@ TEST_F(DrawingTest, WaterShowsWhatLiesBelowUnlessItsSeeThroughIsOff)
     EXPECT_NEAR(At(0, 0).r, seen, 0.01f);
 }
 
+TEST_F(DrawingTest, SceneryThinsOutOnlyWhereItStandsBeforeTheSightLinesTarget)
+{
+    AddTile("scale: 9", "_Color: FF0000");
+    // Two slabs over the target; only the marked one may be seen through, and only near the line to the target.
+    const Ref<MeshRenderer> marked = AddTile("position: [-2, 3, 0], scale: [4, 1, 9]", "_Color: 0000FF", "Lit");
+    marked->Overrides.SetFloat("_SeeThrough", 1);
+    AddTile("position: [2, 3, 0], scale: [4, 1, 9]", "_Color: 0000FF", "Lit");
+    const Color solid = At(-2, 4);
+
+    Rendering::Sight = {.target = {-2, 0, 0}, .radius = 1};
+    EXPECT_GT(At(-2, 0).r, 0.5f) << "the target shows through the marked slab";
+    EXPECT_LT(At(-2, 0).b, solid.b * 0.5f);
+    EXPECT_THAT(At(-2, 4), Shows(solid)) << "away from the line the slab stays whole";
+
+    Rendering::Sight.target = {2, 0, 0};
+    EXPECT_THAT(At(2, 0), Shows(solid)) << "unmarked scenery always hides";
+
+    Rendering::Sight = {.target = {-2, 5, 0}, .radius = 1};
+    EXPECT_THAT(At(-2, 0), Shows(solid)) << "a target in front of the slab needs nothing thinned";
+    Rendering::Sight = {};
+}
+
 class TestOverlay : public Component {
     ENGINE_TYPE(TestOverlay, Component)
 
