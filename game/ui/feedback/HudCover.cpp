@@ -13,6 +13,7 @@
 
 namespace Pelanor {
 
+REGISTER(HudPiece);
 REGISTER(FadeUnderHud, m_Text, m_Fade);
 
 namespace {
@@ -25,6 +26,8 @@ constexpr float Rate = 12;
 std::vector<Ref<Image>> s_Pieces;
 int s_ListedFrame = -1;
 std::vector<Rect> s_Rects;
+/// Beside each rectangle, the piece outside the HUD that it belongs to, if any.
+std::vector<const HudPiece*> s_Owners;
 int s_MeasuredFrame = -1;
 
 } // namespace
@@ -36,9 +39,17 @@ const std::vector<Rect>& HudCover::Rects()
         return s_Rects;
     s_MeasuredFrame = frame;
     s_Rects.clear();
+    s_Owners.clear();
+    for (const HudPiece* piece : HudPiece::All())
+        if (const Ref<RectTransform> rect = RectOf(piece)) {
+            s_Rects.push_back(rect->ScreenRect());
+            s_Owners.push_back(piece);
+        }
     const Ref<UIController> hud = UIController::Instance;
-    if (!hud || !hud->IsActiveAndEnabled())
+    if (!hud || !hud->IsActiveAndEnabled()) {
+        s_Owners.resize(s_Rects.size());
         return s_Rects;
+    }
     if (s_ListedFrame < 0 || frame - s_ListedFrame >= ListFrames || frame < s_ListedFrame) {
         s_Pieces.clear();
         // Every picture that can be seen; the words on them lie inside them anyway.
@@ -64,13 +75,25 @@ const std::vector<Rect>& HudCover::Rects()
         if (rect.width * rect.height < screen / 4)
             s_Rects.push_back(rect);
     }
+    s_Owners.resize(s_Rects.size());
     return s_Rects;
 }
 
-bool HudCover::Covers(const Rect& box)
+bool HudCover::Covers(const Rect& box, const Transform* except)
 {
-    return std::ranges::any_of(Rects(), [&](const Rect& piece) { return piece.Overlaps(box); });
+    const std::vector<Rect>& rects = Rects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const HudPiece* owner = s_Owners[i];
+        const bool own = except && owner && owner->GetTransform()->IsChildOf(const_cast<Transform*>(except));
+        if (!own && rects[i].Overlaps(box))
+            return true;
+    }
+    return false;
 }
+
+void HudPiece::OnEnable() { s_Enabled.push_back(this); }
+
+void HudPiece::OnDisable() { std::erase(s_Enabled, this); }
 
 Rect HudCover::WordBox(Text& text)
 {
@@ -82,11 +105,25 @@ Rect HudCover::WordBox(Text& text)
     return {whole.Center().x - size.x / 2, whole.Center().y - size.y / 2, size.x, size.y};
 }
 
+bool FadeUnderHud::IsCovered()
+{
+    const Transform* self = GetTransform().Get();
+    if (m_Text)
+        return m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() &&
+               HudCover::Covers(HudCover::WordBox(*m_Text), self);
+    // A word cut in two reads worse than none, so any part of the marker counts.
+    if (HudCover::Covers(RectOf(this)->ScreenRect(), self))
+        return true;
+    for (const Ref<Transform>& child : GetTransform()->Children())
+        if (const Ref<RectTransform> rect = RectOf(child); rect && child->GetSceneObject()->IsActiveInHierarchy())
+            if (HudCover::Covers(rect->ScreenRect(), self))
+                return true;
+    return false;
+}
+
 void FadeUnderHud::LateUpdate()
 {
-    const bool covered =
-        m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() && HudCover::Covers(HudCover::WordBox(*m_Text));
-    const float target = covered ? 0.0f : 1.0f;
+    const float target = IsCovered() ? 0.0f : 1.0f;
     if (_alpha == target)
         return;
     const float step = 1 - std::exp(-Rate * Time::Delta());

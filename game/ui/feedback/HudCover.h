@@ -16,21 +16,39 @@ namespace HudCover {
 
 /// The screen rectangles, worked out once a frame.
 const std::vector<Rect>& Rects();
-bool Covers(const Rect& box);
+/// Pieces at or below `except` do not count, so that a board that is a piece itself is not hidden by itself.
+bool Covers(const Rect& box, const Transform* except = nullptr);
 /// The screen box of a label's words, which is narrower than its rectangle.
 Rect WordBox(Text& text);
 
 } // namespace HudCover
 
-/// Fades a label of the world out while its words lie under the HUD, and back in once they are clear.
+/// Counts as a piece of the HUD though it lies outside it: the cargo bar under the crab, a lesson's prompt, or a board
+/// in the world that carries a price, which the crab's arrows must not run into.
+class HudPiece : public Component {
+    ENGINE_TYPE(HudPiece, Component)
+
+public:
+    static std::span<HudPiece* const> All() { return s_Enabled; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static inline std::vector<HudPiece*> s_Enabled;
+};
+
+/// Fades a label or a marker of the world out while it lies under the HUD, and back in once it is clear. Without a
+/// text it measures its own rectangle and those of its children, which a label may reach beyond.
 class FadeUnderHud : public Component {
     ENGINE_TYPE(FadeUnderHud, Component)
 
 private:
     void LateUpdate() override;
     void OnDisable() override;
+    bool IsCovered();
 
-    Ref<Text> m_Text;
+    OptionalRef<Text> m_Text;
     Ref<CanvasGroup> m_Fade;
     float _alpha = 1;
 };

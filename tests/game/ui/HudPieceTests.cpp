@@ -1,0 +1,60 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/world/cargo/CargoCapacityUI.h"
+#include "tests/support/GameTest.h"
+
+namespace Pelanor {
+
+namespace {
+
+using HudPieces = GameTest;
+
+float AlphaOf(const Ref<Transform>& marker) { return marker->GetComponent<CanvasGroup>()->Alpha(); }
+
+void PlaceAt(const Ref<Transform>& marker, Vec2 screen) { marker->SetPosition({screen, 0}); }
+
+TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        // On an overlay canvas, world positions are screen pixels.
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Markers, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: Marker, rect: {size: 40}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}},
+                       {name: Board, rect: {size: 120}, HudPiece: {}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}}]})");
+        const Ref<Transform> marker = layer->GetTransform()->FindDescendant("Marker");
+        const Ref<Transform> board = layer->GetTransform()->FindDescendant("Board");
+        const Vec2 size = Screen::Size();
+        const Vec2 cargo =
+            RectOf(FindComponent<CargoCapacityUI>()->GetTransform()->FindDescendant("Shaker"))->ScreenRect().Center();
+        PlaceAt(board, size * Vec2(0.5f, 0.7f));
+
+        const std::tuple<const char*, Vec2, bool> cases[] = {
+            {"on the cargo bar", cargo, false},
+            {"in the open", size * Vec2(0.5f, 0.45f), true},
+            {"on the board", size * Vec2(0.5f, 0.7f), false},
+        };
+        for (const auto& [where, at, shown] : cases) {
+            PlaceAt(marker, at);
+            player.Advance(1);
+            EXPECT_EQ(AlphaOf(marker) > 0.95f, shown) << where;
+            EXPECT_EQ(AlphaOf(marker) < 0.05f, !shown) << where;
+            EXPECT_GT(AlphaOf(board), 0.95f) << "a board does not hide under itself, " << where;
+        }
+
+        // The board itself fades under the HUD, and the marker on it shows once the board has gone.
+        PlaceAt(board, cargo);
+        PlaceAt(marker, size * Vec2(0.5f, 0.45f));
+        player.Advance(1);
+        EXPECT_LT(AlphaOf(board), 0.05f);
+        board->GetSceneObject()->SetActive(false);
+        PlaceAt(marker, size * Vec2(0.5f, 0.7f));
+        player.Advance(1);
+        EXPECT_GT(AlphaOf(marker), 0.95f);
+    });
+}
+
+} // namespace
+
+} // namespace Pelanor
