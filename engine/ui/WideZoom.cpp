@@ -1,0 +1,51 @@
+#include "engine/content/Register.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponent.h"
+
+namespace Engine {
+
+/// In a window wider than the reference, a canvas keeps the reference height and everything on it grows small. This
+/// enlarges what is below it as if its parent were only `MinHeight` units high, yet never narrower than the reference.
+/// It fills its parent, and leaves a portrait window alone.
+class WideZoom final : public UIComponent {
+    ENGINE_TYPE(WideZoom, UIComponent)
+
+public:
+    float MinHeight = 1500;
+
+private:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+    void OnDisable() override
+    {
+        m_Fitted.reset();
+        GetTransform()->SetLocalScale(1);
+    }
+
+    void Fit()
+    {
+        const Ref<Transform> parent = GetTransform()->Parent();
+        const Ref<RectTransform> outer = parent ? RectOf(parent) : nullptr;
+        if (!outer)
+            return;
+        const Vec2 room = outer->Size();
+        if (m_Fitted == room)
+            return;
+        m_Fitted = room;
+        const float zoom =
+            std::max(1.0f, std::min(room.x / Canvas::ReferenceSize.x, room.y / std::max(MinHeight, 1.0f)));
+        RectTransform& rect = GetRectTransform();
+        rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        // The position is left alone: a banner may have lifted it.
+        rect.SetPivot(Vec2(0.5f));
+        rect.SetSizeDelta(room / zoom);
+        GetTransform()->SetLocalScale(zoom);
+    }
+
+    std::optional<Vec2> m_Fitted;
+};
+
+REGISTER(WideZoom, MinHeight);
+
+} // namespace Engine
