@@ -127,7 +127,11 @@ const std::string& RewardCardUIFx::GetItemFlipSfx(const RewardCardFxSO& settings
 Tween RewardCardUIFx::PlayRevealFrontside(float baseDuration, const RewardCardFxSO& settings)
 {
     ShowFace(false);
-    const Sequence timeline = Sequence::Create(this).Unscaled();
+    // A tap that cuts the turn short must not leave a face half faded: killed, the card lies face up and whole.
+    const Sequence timeline = Sequence::Create(this).Unscaled().OnKill(this, [this] {
+        if (!IsBeingDestroyed())
+            ShowFace(true);
+    });
     const float total = GetRevealDuration(baseDuration, settings);
     const Action sound(this, [name = GetItemFlipSfx(settings)] { PlayIfExists(name); });
     if (!HasSpecialReveal()) {
@@ -143,8 +147,7 @@ Tween RewardCardUIFx::PlayRevealFrontside(float baseDuration, const RewardCardFx
     if (CurrentSetup().m_EnableImpactFx)
         timeline.Insert(0, Flash(0, 1, impact).SetEase(settings.LegendaryColorFilterInEase));
     return timeline.InsertCallback(std::max(0.0f, settings.SpecialItemFlipSfxDelay), sound)
-        .InsertCallback(total, this, [] {})
-        .OnKill(this, [this] { RestPose(); });
+        .InsertCallback(total, this, [] {});
 }
 
 Tween RewardCardUIFx::Flash(float from, float to, float seconds)

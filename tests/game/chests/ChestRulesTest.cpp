@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
@@ -15,6 +16,7 @@
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
+#include "game/items/catalogue/ItemData.h"
 #include "tests/game/items/ItemRulesTest.h"
 
 namespace Pelanor {
@@ -176,6 +178,38 @@ TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
     EXPECT_FLOAT_EQ(timings(std::string("ShinyStartDelay: -5")).second, timings(std::string()).second);
     EXPECT_EQ(timings(std::nullopt), timings(std::string())) << "without settings, the defaults";
     EXPECT_GE(timings(std::string("ShinyStartDelay: -5")).second, 0);
+}
+
+TEST_F(ChestRules, AFlipCutShortAtAnyMomentLeavesEveryCardFaceUpAndWhole)
+{
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Cards, rect: {}, GridLayout: {cellSize: 200}, children: "
+        "[{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 2}]}]}");
+    const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    // A plain turn, and the long one of a rare item.
+    const RewardList rewards{
+        std::make_shared<CurrencyRewardData>(Meat(), 5),
+        std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Coconut Helmet"), 1, Rarity::Rare)};
+    for (const float cut : {0.05f, 0.2f, 0.45f, 0.8f}) {
+        RewardCardRevealSequencePlayer player;
+        player.PanelRect = RectOf(canvas);
+        player.ResetCards(cards);
+        Lifetime owner;
+        player.AppendBacksideCardDrop(Sequence::Create(&owner).Unscaled(), cards, rewards,
+                                      RewardProcessType::IgnoreGiving, {});
+        Advance(1);
+        const Sequence reveal = Sequence::Create(&owner).Unscaled();
+        player.InsertFrontsideRevealSequence(reveal, cards, rewards);
+        Advance(cut);
+        reveal.Kill();
+        for (const Ref<RewardClaimCardView>& card : cards) {
+            const Ref<Transform> face = card->FrontsideTransform();
+            EXPECT_EQ(face->GetComponent<CanvasGroup>()->Alpha(), 1) << card->GetSceneObject()->Name() << " at " << cut;
+            EXPECT_EQ(face->Parent()->FindDescendant("Backside")->GetComponent<CanvasGroup>()->Alpha(), 0)
+                << card->GetSceneObject()->Name() << " at " << cut;
+            EXPECT_FLOAT_EQ(face->LocalScale().x, 1) << card->GetSceneObject()->Name() << " at " << cut;
+        }
+    }
 }
 
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
