@@ -37,6 +37,24 @@ TEST_F(UILayout, CanvasGrowsWithTheScreenButNeverShrinksBelowItsReference)
     }
 }
 
+TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
+{
+    Show("[{name: Part, WideZoom: {}, children: [{name: Corner, rect: {anchor: topRight, size: 100}}]}]");
+    // 1200x600 lays the canvas out on 3840x1920 units; the part counts 1500 of their height.
+    const std::tuple<Vec2i, float, Vec2> cases[] = {
+        {{540, 960}, 1, {1080, 1920}}, {{540, 1260}, 1, {1080, 2520}}, {{1200, 600}, 1.28f, {3000, 1500}}};
+    for (const auto& [pixels, zoom, units] : cases) {
+        Screen::SetSize(pixels);
+        Step(2);
+        EXPECT_NEAR(Get("Part")->GetTransform()->LocalScale().x, zoom, 1e-4f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(Get("Part")->Size().x, units.x, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(Get("Part")->Size().y, units.y, 0.5f) << pixels.x << "x" << pixels.y;
+        // Whatever the zoom, the part still reaches the screen's corner.
+        EXPECT_NEAR(Get("Corner")->ScreenRect().XMax(), pixels.x, 0.5f);
+        EXPECT_NEAR(Get("Corner")->ScreenRect().YMax(), pixels.y, 0.5f);
+    }
+}
+
 TEST_F(UILayout, PositionsStayInStepThroughMovesClonesAndNewParents)
 {
     Show("[{name: Box, rect: {anchor: topLeft, size: 100}}, {name: Other, rect: {anchor: bottom, size: 300}}]");
