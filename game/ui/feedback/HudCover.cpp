@@ -14,7 +14,7 @@
 namespace Pelanor {
 
 REGISTER(HudPiece);
-REGISTER(FadeUnderHud, m_Text, m_Fade);
+REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect);
 
 namespace {
 
@@ -112,7 +112,7 @@ bool FadeUnderHud::IsCovered()
         return m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() &&
                HudCover::Covers(HudCover::WordBox(*m_Text), self);
     // A word cut in two reads worse than none, so any part of the marker counts.
-    if (HudCover::Covers(RectOf(this)->ScreenRect(), self))
+    if (m_OwnRect && HudCover::Covers(RectOf(this)->ScreenRect(), self))
         return true;
     for (const Ref<Transform>& child : GetTransform()->Children())
         if (const Ref<RectTransform> rect = RectOf(child); rect && child->GetSceneObject()->IsActiveInHierarchy())

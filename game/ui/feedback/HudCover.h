@@ -50,6 +50,8 @@ private:
 
     OptionalRef<Text> m_Text;
     Ref<CanvasGroup> m_Fade;
+    /// Off for a row that is wider than what it shows: then only its children count.
+    bool m_OwnRect = true;
     float _alpha = 1;
 };
 
