@@ -29,9 +29,18 @@ struct DeviceInstallationInfoData {
 };
 
 DeviceInfoData s_Device;
+Action s_OnInitialized;
 DateTime s_LastCheckedDate;
 
-Routine FetchCountryCodeFromApi(std::string address, Action done)
+/// Calls back once, as soon as there is a country code.
+void CheckCompletion()
+{
+    if (!s_Device.countryCode.empty() && s_OnInitialized)
+        std::exchange(s_OnInitialized, {})();
+}
+
+/// A routine rather than a thread of its own, so that its writes to the record cannot race those of the main thread.
+Routine FetchCountryCodeFromApi(std::string address)
 {
     WebRequest request = WebRequest::Get(Strings::TrimEnd(address, "/") + "/country");
     request.timeout = CountryLookupTimeout;
@@ -44,8 +53,7 @@ Routine FetchCountryCodeFromApi(std::string address, Action done)
         Log::Error("Error fetching country code: {}", response.error);
         s_Device.countryCode = Unknown;
     }
-    if (!s_Device.countryCode.empty())
-        done();
+    CheckCompletion();
 }
 
 /// Old records hold both in the channel: the campaign starts at the first later word that has an underscore inside.
@@ -96,22 +104,31 @@ DeviceInstallationInfoData& Installation()
 
 void DeviceInfoManager::Initialize(Action onInitialized)
 {
+    s_OnInitialized = std::move(onInitialized);
     DeviceFile.Load(s_Device);
+
+    bool countryFetched = true;
+    std::string lookup;
+    if (s_Device.countryCode.empty() || s_Device.countryCode == Unknown) {
+        countryFetched = false;
+        lookup = Settings::GetString("country.url");
+        if (!lookup.empty())
+            Routines::Start(Owner::Process(), FetchCountryCodeFromApi(lookup));
+    }
     if (s_Device.deviceId.empty())
         s_Device.deviceId = Device::UniqueId();
     if (s_Device.operatingSystem.empty())
         s_Device.operatingSystem = Device::OperatingSystem();
+    if (countryFetched)
+        CheckCompletion();
     DeviceFile.Save(s_Device);
 
-    const bool countryKnown = !s_Device.countryCode.empty() && s_Device.countryCode != Unknown;
-    const std::string lookup = Settings::GetString("country.url");
-    if (!countryKnown && !lookup.empty()) {
-        Routines::Start(Owner::Process(), FetchCountryCodeFromApi(lookup, onInitialized));
-        return;
-    }
-    if (!countryKnown)
+    // The game contacts nothing by default: without a service to ask, the lookup ends as a failed one would, with
+    // the country unknown until the next start.
+    if (!countryFetched && lookup.empty()) {
         s_Device.countryCode = Unknown;
-    onInitialized();
+        CheckCompletion();
+    }
 }
 
 void DeviceInfoManager::SetGoogleAdId(const std::string& googleAdId)
@@ -173,6 +190,7 @@ int DeviceInstallationInfo::GetDaysSinceInstallation()
 }
 
 int DeviceInstallationInfo::GetActiveDaysCount() { return Count(Installation().accessedDates) - 1; }
+// Kept in UTC also once read back, so that the days since installation do not shift with the time zone.
 DateTime DeviceInstallationInfo::InstallationDate() { return *DateTime::Parse(Installation().installationDate); }
 const std::string& DeviceInstallationInfo::FirstInstallVersion() { return Installation().firstInstallVersion; }
 const std::string& DeviceInstallationInfo::InstallationsId() { return Installation().installationsId; }

@@ -60,11 +60,21 @@ Task<bool> WithinBudget(float& budget, std::function<bool()> waiting)
     co_return !waiting();
 }
 
+/// Development builds show what the device record holds once it is complete.
+void OnDeviceInfoInitialized()
+{
+    if constexpr (BuildSetting::IS_DEV)
+        Log::Info(
+            "[Orvanta.App.Start] DeviceInfo. country: {}, deviceId: {}, os: {}, googleAdId: {}, attributionId: {}",
+            DeviceInfoManager::CountryCode(), DeviceInfoManager::DeviceId(), DeviceInfoManager::OperatingSystem(),
+            DeviceInfoManager::GoogleAdId(), DeviceInfoManager::AttributionId());
+}
+
 void InitSessionManager()
 {
     SessionTimeTracker::Initialize();
     DeviceInstallationInfo::RecordAccessDate();
-    DeviceInfoManager::Initialize();
+    DeviceInfoManager::Initialize({Owner::Process(), OnDeviceInfoInitialized});
 }
 
 void InitAttribution() { AttributionVersionHelper::Instance()->InitAttribution(); }
@@ -355,6 +365,7 @@ Routine App::InitBackend()
 
 void App::OnApplicationPaused(bool paused)
 {
+    // A duplicate waiting for its destruction would pause and resume the session a second time.
     if (singleton != this)
         return;
     Log::Info("[Orvanta.App.OnApplicationPaused] Begin. paused: {}", paused);

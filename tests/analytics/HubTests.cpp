@@ -273,8 +273,12 @@ TEST_F(EngineTest, AnOldInstallationRecordIsSplitAndItsDaysAreCountedInUtc)
 
 TEST_F(EngineTest, TheCountryIsLookedUpOnlyWhenAServiceIsNamed)
 {
-    DeviceInfoManager::Initialize();
+    // Without a service the lookup ends as a failed one: unknown in memory, not in the file, and the caller told.
+    bool told = false;
+    DeviceInfoManager::Initialize({Owner::Process(), [&] { told = true; }});
+    EXPECT_TRUE(told);
     EXPECT_EQ(DeviceInfoManager::CountryCode(), "Unknown");
+    EXPECT_THAT(*Files::Read(DataFolder() / "device_info.json"), testing::HasSubstr(R"("countryCode": "")"));
 
     Settings::Set("country.url", "https://where.example.org");
     Web::AnswerLocally("https://where.example.org/country", [](const WebRequest&) { return WebResponse{200, "KR\n"}; });
