@@ -12,14 +12,22 @@ ENGINE_ENUM(ESpecificValueStyle, Unknown = 0, Level = 10, User_Level = 11, AdImp
 ENGINE_ENUM(ESpecificActionStyle, Unknown = 0, Start = 1, End = 2, Allways = 3);
 ENGINE_ENUM(EIapActionStyle, Unknown = 0, NoAds = 1);
 
-/// The event-token tracker's token for each milestone, by the milestone's name: "first_open", "level_20_end".
+/// The event-token tracker's token for each milestone event.
 class TokenTrackerEvents : public Asset {
     ENGINE_TYPE(TokenTrackerEvents, Asset)
 
 public:
     static Ref<TokenTrackerEvents> singleton();
 
-    OrderedMap<std::string, std::string> Tokens;
+    std::string first_open;
+    std::string level_1_start, level_1_end, level_2_start, level_2_end, level_3_start, level_3_end;
+    std::string level_4_end, level_5_end, level_6_end, level_7_end, level_8_end, level_9_end, level_10_end;
+    std::string level_20_end, level_30_end, level_40_end, level_50_end, level_60_end, level_70_end, level_80_end,
+        level_90_end, level_100_end, level_110_end, level_120_end, level_130_end, level_140_end, level_150_end;
+    std::string ad_impression_1, ad_impression_3, ad_impression_5, ad_impression_10, ad_impression_20, ad_impression_30,
+        ad_impression_40, ad_impression_50, ad_impression_60, ad_impression_70, ad_impression_80, ad_impression_90,
+        ad_impression_100;
+    std::string first_visit_shop, first_shop_ad_reward;
 };
 
 /// The tracker's tokens by kind of happening. Where entries repeat, the last one holds.
