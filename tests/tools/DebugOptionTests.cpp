@@ -15,6 +15,7 @@
 #include "sdk/ads/AdTestUI.h"
 #include "tests/support/GameTest.h"
 #include "tools/console/DebugOptions.h"
+#include "tools/console/DevTools.h"
 
 namespace Pelanor {
 namespace {
@@ -206,6 +207,15 @@ TEST_F(GameTest, SceneTogglesOutliveTheScenesTheyShow)
         EXPECT_EQ(Get("Scenes", "Gallery"), 1);
         Set("Scenes", "Gallery", 0);
         ASSERT_TRUE(player.StepUntil([] { return !Scenes::Find("Gallery"); }, 5));
+        const Ref<AdditiveSceneToggleManager> toggles = FindComponent<AdditiveSceneToggleManager>();
+        for (const auto& [name, excluded] : {std::pair("MainGameplay", true), std::pair("cut scene 2", true),
+                                             std::pair("Chapter2", false), std::pair("Gallery", false)})
+            EXPECT_EQ(toggles->IsExcluded(name), excluded) << name;
+        // The active scene stays, whatever its switch is told.
+        const std::string active = Scenes::Active()->Name();
+        toggles->SetSceneState(active, Scenes::Active()->BuildIndex(), false);
+        player.Step(10);
+        EXPECT_TRUE(Scenes::Find(active));
         Press("Game", "ToggleSceneUnloader");
         EXPECT_EQ(DebugConsole::Find("Scenes", "Gallery"), nullptr);
 

@@ -36,7 +36,7 @@ bool AdditiveSceneToggleManager::IsExcluded(std::string_view sceneName) const
 {
     const std::string name = Strings::ToLower(sceneName);
     return std::ranges::any_of(excludedKeywords, [&](const std::string& keyword) {
-        return !keyword.empty() && name.find(Strings::ToLower(keyword)) != std::string::npos;
+        return name.find(Strings::ToLower(keyword)) != std::string::npos;
     });
 }
 
@@ -81,8 +81,6 @@ void AdditiveSceneToggleManager::SetSceneState(const std::string& sceneName, int
 
 void AreaTogglerForDebugOptions::CreateAllEnvironmentButtons()
 {
-    for (const DebugConsole::OptionId id : std::exchange(_options, {}))
-        DebugConsole::RemoveOption(id);
     _toggleValues.clear();
     _environmentObjects.clear();
     for (const std::string& name : m_SceneNames) {
@@ -102,6 +100,7 @@ void AreaTogglerForDebugOptions::ToggleRootObjects(const std::string& sceneName,
         return;
     _toggleValues[sceneName] = value;
     std::vector<Ref<SceneObject>>& objects = _environmentObjects[sceneName];
+    // Objects of a scene since unloaded are gone; switching them would throw.
     std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
     if (objects.empty())
         if (const Ref<Scene> scene = Scenes::Find(sceneName))
