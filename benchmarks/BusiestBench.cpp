@@ -28,7 +28,7 @@ public:
     SaveCounter()
     {
         Files::FailWrites([this](const Path& path) {
-            if (path.filename() == Kestra::SaveSystemConfig{}.m_FileName)
+            if (path.filename() == Kestra::SaveSystemConfig{}.FileName())
                 ++m_Saves;
             return false;
         });

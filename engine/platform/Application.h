@@ -13,6 +13,8 @@ namespace Application {
 
 inline constexpr std::string_view ProductName = "Pelanor";
 inline constexpr std::string_view Identifier = "com.kestra.pelanor";
+/// The platform that the game runs on, by the name that reports and services are given.
+inline constexpr std::string_view Platform = "Linux";
 /// Of the form x.y.0.
 std::string Version();
 

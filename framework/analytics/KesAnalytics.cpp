@@ -20,6 +20,7 @@ void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log
 
 void KesAnalytics::AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter)
 {
+    // An empty adapter would have no `Init` to call; events skip it anyway.
     if (!adapter)
         return;
     _adapterList.push_back(adapter);

@@ -18,11 +18,11 @@ namespace {
 
 constexpr float PendingSaveDelay = 1;
 
-template<class T>
-T ParseOrZero(std::string_view text)
-{
-    return Numbers::Parse<T>(text).value_or(0);
-}
+// Saves are read and written in no locale. A device's own locale would be the second try, but the engine has none: it
+// is the same invariant form. Overflow, not-a-number and infinities give 0.
+int intParse(std::string_view text) { return Numbers::Parse<int>(text).value_or(0); }
+int64_t longParse(std::string_view text) { return Numbers::Parse<int64_t>(text).value_or(0); }
+float floatParse(std::string_view text) { return Numbers::Parse<float>(text).value_or(0); }
 
 std::string JoinFloats(std::initializer_list<float> values)
 {
@@ -40,7 +40,7 @@ std::optional<Vec4> SplitFloats(const std::optional<std::string>& text, int coun
         return std::nullopt;
     Vec4 values;
     for (int i = 0; i < count; ++i)
-        values[i] = ParseOrZero<float>(parts[i]);
+        values[i] = floatParse(parts[i]);
     return values;
 }
 
@@ -74,10 +74,12 @@ std::string SaveSystemConfig::WebSecret()
     return Settings::GetString("saveTransfer.secret", fromEnvironment ? fromEnvironment : "");
 }
 
+void SaveSystem::BeforeSingletonEnabled() { Log::Info("SaveSystem Enabled"); }
+
 void SaveSystem::OnSingletonEnabled()
 {
-    Log::Info("SaveSystem Enabled");
     Initialize();
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
     Application::OnPauseChanged.Subscribe(this, [](bool paused) {
         if (paused)
             WaitForDisk();
@@ -141,7 +143,7 @@ void SaveSystem::LoadAllData()
         _backupKept = true;
     }
     if (!loaded) {
-        for (const Ref<SaveDataScriptable>& sds : m_Config.m_SaveDataScriptable) {
+        for (const Ref<SaveDataScriptable>& sds : m_Config.SaveDataScriptable()) {
             Log::Info("Resetting: {}", sds->Name());
             sds->ResetToDefault();
         }
@@ -154,15 +156,16 @@ bool SaveSystem::Load(const Engine::Path& path)
     Log::Info("[SaveGame] --> Loading the save file: {}", path.string());
     std::optional<DataState> state;
     try {
-        state = m_Config.m_SaveFormat == SaveFormat::Binary ? SerializatorBinary::LoadBinary(path)
+        state = m_Config.SaveFormat() == SaveFormat::Binary ? SerializatorBinary::LoadBinary(path)
                                                             : SerializatorJSON::LoadData(path);
     } catch (const SaveReadError& error) {
+        // What is in memory stays: a reload that fails must not leave the running game without its data.
         Log::Error("Could not load save file: {}", error.what());
         return false;
     }
     if (state)
         Data = std::move(*state);
-    for (const Ref<SaveDataScriptable>& sds : m_Config.m_SaveDataScriptable)
+    for (const Ref<SaveDataScriptable>& sds : m_Config.SaveDataScriptable())
         LoadSaveDataScriptable(sds);
     return state.has_value();
 }
@@ -172,7 +175,7 @@ void SaveSystem::ForceReloadData() { Load(GetPath()); }
 std::string SaveSystem::Crypt(std::string_view text) const
 {
     std::string result(text);
-    if (!m_Config.m_EncryptData)
+    if (!m_Config.EncryptData())
         return result;
     // Only the low bits of ASCII change, so the result is still valid UTF-8.
     for (char& character : result)
@@ -189,10 +192,14 @@ std::optional<std::string> SaveSystem::Find(std::string_view name)
 
 void SaveSystem::SetString(std::string_view name, std::string_view val)
 {
-    if (name.empty())
-        return;
+    if (!name.empty())
+        ReplaceItem(name, val);
+}
+
+void SaveSystem::ReplaceItem(std::string_view name, std::string_view text)
+{
     SaveSystem& store = Open();
-    store.Data.AddItem(name, store.Crypt(val));
+    store.Data.AddItem(name, store.Crypt(text));
 }
 
 void SaveSystem::SetBool(std::string_view name, bool val) { SetString(name, val ? "1" : "0"); }
@@ -226,7 +233,7 @@ std::optional<int64_t> SaveSystem::FindLong(std::string_view name)
     std::array<char, 32> buffer{};
     if (stored->size() > buffer.size())
         return Numbers::Parse<int64_t>(Instance->Crypt(*stored));
-    const bool encrypted = Instance->m_Config.m_EncryptData;
+    const bool encrypted = Instance->m_Config.EncryptData();
     for (std::size_t i = 0; i < stored->size(); ++i) {
         char character = (*stored)[i];
         if (encrypted && static_cast<uint8_t>(character) >= 0x20 && static_cast<uint8_t>(character) < 0x80)
@@ -245,19 +252,19 @@ bool SaveSystem::GetBool(std::string_view name, bool defaultValue)
 int SaveSystem::GetInt(std::string_view name, int defaultValue)
 {
     const std::optional<std::string> text = Find(name);
-    return text ? ParseOrZero<int>(*text) : defaultValue;
+    return text ? intParse(*text) : defaultValue;
 }
 
 int64_t SaveSystem::GetLong(std::string_view name, int64_t defaultValue)
 {
     const std::optional<std::string> text = Find(name);
-    return text ? ParseOrZero<int64_t>(*text) : defaultValue;
+    return text ? longParse(*text) : defaultValue;
 }
 
 float SaveSystem::GetFloat(std::string_view name, float defaultValue)
 {
     const std::optional<std::string> text = Find(name);
-    return text ? ParseOrZero<float>(*text) : defaultValue;
+    return text ? floatParse(*text) : defaultValue;
 }
 
 Vec2 SaveSystem::GetVector2(std::string_view name, Vec2 defaultValue)
@@ -285,14 +292,14 @@ void SaveSystem::DeleteKey(std::string_view name) { Open().Data.RemoveItem(name)
 bool SaveSystem::Save(bool includeSaveDataScriptables)
 {
     SaveSystem& store = Open();
-    const bool written = store.m_Config.m_SaveFormat == SaveFormat::Binary
+    const bool written = store.m_Config.SaveFormat() == SaveFormat::Binary
                              ? SerializatorBinary::SaveBinary(store.Data, GetPath())
                              : SerializatorJSON::SaveData(store.Data, GetPath());
     if (written)
         store._profileIsDamaged = false;
     if (includeSaveDataScriptables)
-        for (const Ref<SaveDataScriptable>& sds : store.m_Config.m_SaveDataScriptable)
-            SaveScriptable(sds, true);
+        for (const Ref<SaveDataScriptable>& sds : store.m_Config.SaveDataScriptable())
+            SaveScriptableInternal(sds);
     return written;
 }
 
@@ -314,6 +321,7 @@ bool SaveSystem::IsNewGame() { return Open()._isNewGame; }
 
 bool SaveSystem::Import(std::string_view jsonText)
 {
+    // While writes are blocked nothing is written, and saying so keeps a second import from passing for a done one.
     if (!SaveDataFile::IsValidJson(jsonText) || !SerializatorJSON::Import(jsonText, GetPath()))
         return false;
     // A profile chosen by hand is worth a backup, whatever was loaded.
@@ -338,12 +346,15 @@ bool SaveSystem::DeleteAll()
     Log::Info("Resetting Data");
     SaveSystem& store = Open();
     store.Data.DeleteAll();
-    for (const Ref<SaveDataScriptable>& sds : store.m_Config.m_SaveDataScriptable)
+    bool written = Save(false);
+    for (const Ref<SaveDataScriptable>& sds : store.m_Config.SaveDataScriptable()) {
         sds->ResetToDefault();
-    return Save(true);
+        written = SaveScriptableInternal(sds) && written;
+    }
+    return written;
 }
 
-Engine::Path SaveSystem::GetPath() { return Application::DataFolder() / Open().m_Config.m_FileName; }
+Engine::Path SaveSystem::GetPath() { return Application::DataFolder() / Open().m_Config.FileName(); }
 
 Engine::Path SaveSystem::GetBackupPath() { return GetPath() += ".backup"; }
 
@@ -361,10 +372,10 @@ void SaveSystem::OpenSaveFolder() { Log::Info(GetPath().string()); }
 void SaveSystem::SaveScriptable(Ref<SaveDataScriptable> saveDataScriptable, bool forceImmediate)
 {
     SaveSystem& store = Open();
-    if (!Contains(store.m_Config.m_SaveDataScriptable, saveDataScriptable))
+    if (!Contains(store.m_Config.SaveDataScriptable(), saveDataScriptable))
         return;
     if (forceImmediate) {
-        SerializatorJSON::SaveScriptable(*saveDataScriptable, GetPath(saveDataScriptable));
+        SaveScriptableInternal(saveDataScriptable);
         return;
     }
     AddUnique(store.PendingSave, saveDataScriptable);
@@ -372,10 +383,15 @@ void SaveSystem::SaveScriptable(Ref<SaveDataScriptable> saveDataScriptable, bool
     store.PendingSaveTween = Routines::CallAfter(PendingSaveDelay, {&store, &SaveSystem::SaveAllPendingScriptable});
 }
 
+bool SaveSystem::SaveScriptableInternal(Ref<SaveDataScriptable> saveDataScriptable)
+{
+    return SerializatorJSON::SaveScriptable(*saveDataScriptable, GetPath(saveDataScriptable));
+}
+
 void SaveSystem::SaveAllPendingScriptable()
 {
     for (const Ref<SaveDataScriptable>& sds : PendingSave)
-        if (!SerializatorJSON::SaveScriptable(*sds, GetPath(sds)))
+        if (!SaveScriptableInternal(sds))
             return;
     PendingSave.clear();
 }
@@ -383,6 +399,7 @@ void SaveSystem::SaveAllPendingScriptable()
 void SaveSystem::LoadSaveDataScriptable(Ref<SaveDataScriptable> sds)
 {
     Open();
+    // A damaged file of one asset gives that asset its default, rather than ending the start-up.
     try {
         SerializatorJSON::LoadScriptable(*sds, GetPath(sds));
     } catch (const SaveReadError& error) {

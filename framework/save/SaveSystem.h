@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "framework/save/DataState.h"
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 
 namespace Kestra {
@@ -13,28 +14,39 @@ class SaveSystemReadWriteConf;
 ENGINE_ENUM(SaveFormat, JSON = 0, Binary = 1);
 
 struct SaveSystemConfig {
+    static constexpr std::string_view FOLDOUT_SAVEDATA_FILE = "Save Data File";
+    static constexpr std::string_view FOLDOUT_WEB = "Web";
+
+    const std::string& FileName() const { return m_FileName; }
+    Kestra::SaveFormat SaveFormat() const { return m_SaveFormat; }
+    bool EncryptData() const { return m_EncryptData; }
+    const std::vector<Ref<Kestra::SaveDataScriptable>>& SaveDataScriptable() const { return m_SaveDataScriptable; }
     Ref<SaveDataFile> ReadDataFile() const;
     Ref<SaveDataFile> WriteDataFile() const;
     /// The setting `saveTransfer.url` takes the place of the authored address.
     std::string WebBaseUrl() const;
+    const std::string& WebProjectCode() const { return m_WebProjectCode; }
     /// The signing key is never content: it is the setting `saveTransfer.secret`, or $PELANOR_SAVE_SECRET.
     static std::string WebSecret();
 
-    std::string m_FileName = "Profile.bin";
-    SaveFormat m_SaveFormat = SaveFormat::JSON;
-    bool m_EncryptData = false;
-    OptionalRef<SaveSystemReadWriteConf> m_SaveSystemReadWriteConf;
-    std::vector<Ref<SaveDataScriptable>> m_SaveDataScriptable;
-    std::string m_WebBaseUrl;
-    std::string m_WebProjectCode;
-
     FIELDS(m_FileName, m_SaveFormat, m_EncryptData, m_SaveSystemReadWriteConf, m_SaveDataScriptable, m_WebBaseUrl,
            m_WebProjectCode)
+
+private:
+    std::string m_FileName = "Profile.bin";
+    Kestra::SaveFormat m_SaveFormat = Kestra::SaveFormat::JSON;
+    bool m_EncryptData = false;
+    // The inspector's "Save Data File" group.
+    OptionalRef<SaveSystemReadWriteConf> m_SaveSystemReadWriteConf;
+    std::vector<Ref<Kestra::SaveDataScriptable>> m_SaveDataScriptable;
+    // The inspector's "Web" group.
+    std::string m_WebBaseUrl;
+    std::string m_WebProjectCode;
 };
 
 /// The one persistent store: text under text keys. Setters change memory only, and nothing reaches the disk until
 /// `Save`. A missing key gives the default; a present one that does not parse gives 0 or false. Any use opens it.
-class SaveSystem : public ScriptableSingletonBase<SaveSystem> {
+class SaveSystem : public ScriptableSingletonBase<SaveSystem>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(SaveSystem, Asset)
 
 public:
@@ -98,6 +110,8 @@ public:
     void SaveAll() { Save(true); }
     void DeleteData() { DeleteAll(); }
     void OpenSaveFolder();
+    /// Only the initialised flag: what was loaded stays loaded.
+    void Cleanup() override { _isInitialized = false; }
 
     const SaveSystemConfig& Config() const { return m_Config; }
     using DefaultTwins = OrderedMap<Ref<SaveDataScriptable>, Ref<SaveDataScriptable>>;
@@ -110,8 +124,11 @@ private:
     static SaveSystem& Open();
     static std::optional<std::string> Find(std::string_view name);
 
+    void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
     bool Load(const Engine::Path& path);
+    static void ReplaceItem(std::string_view name, std::string_view text);
+    static bool SaveScriptableInternal(Ref<SaveDataScriptable> saveDataScriptable);
     void SaveAllPendingScriptable();
     std::string Crypt(std::string_view text) const;
 

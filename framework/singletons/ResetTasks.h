@@ -11,6 +11,23 @@ struct ResetTask {
     bool Enabled = true;
 };
 
+/// A data asset with run-time state that an editor must clear when a play session ends. The game has no such sessions,
+/// so registering does nothing here.
+class ICleanupOnExitingPlaymode {
+public:
+    virtual ~ICleanupOnExitingPlaymode() = default;
+    virtual void Cleanup() = 0;
+
+    static void Register(ICleanupOnExitingPlaymode&) {}
+};
+
+namespace CleanUpOnExitingPlayModeExtensionMethods {
+inline void RegisterForCleanupOnExitingPlayMode(ICleanupOnExitingPlaymode& obj)
+{
+    ICleanupOnExitingPlaymode::Register(obj);
+}
+} // namespace CleanUpOnExitingPlayModeExtensionMethods
+
 class ResetTasksList {
 public:
     /// Ignores a task whose name and action are both listed already.

@@ -23,6 +23,8 @@ private:
     Routine Check();
 
     static inline bool _IsReachable = false;
+    /// Whether a check runs is the routine's own state, so that a check that ended with its component does not block
+    /// every later one.
     static inline RoutineHandle _Check;
 };
 

@@ -26,6 +26,8 @@ public:
     /// The default value when there are no items.
     T GetRandom()
     {
+        // Raised before the total: a weight below 1 would otherwise shrink the total, or make it negative, while the
+        // walk still counts it as 1, and the heaviest items would lose their share.
         RaiseWeights();
         std::vector<std::pair<T, int>> lightestFirst(this->begin(), this->end());
         std::ranges::stable_sort(lightestFirst, {}, &std::pair<T, int>::second);

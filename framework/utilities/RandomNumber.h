@@ -17,7 +17,7 @@ inline float GetProbability() { return static_cast<float>(Random::Range(0, 100))
 /// One hundredth more generous than it reads: even 0 succeeds once in 100. The drop tables are tuned to that.
 inline bool CheckProbability(float val) { return val >= GetProbability(); }
 
-/// An empty list logs an error and gives the empty value.
+/// An empty list logs an error and gives the empty value, rather than reading past its end.
 template<class List>
 typename List::value_type GetRandomElement(const List& list)
 {

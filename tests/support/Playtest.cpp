@@ -76,7 +76,7 @@ void Playtest::Launch(const Preset& preset, const Play& play)
         const Play earlier = beforeStart;
         beforeStart = [saved, earlier](Player& player) {
             const std::string json = Assets::Load<Kestra::SaveDataFile>(saved)->GetDataAsJson();
-            ASSERT_TRUE(Files::Replace(Application::DataFolder() / Kestra::SaveSystemConfig{}.m_FileName, json));
+            ASSERT_TRUE(Files::Replace(Application::DataFolder() / Kestra::SaveSystemConfig{}.FileName(), json));
             if (earlier)
                 earlier(player);
         };
