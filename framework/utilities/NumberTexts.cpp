@@ -13,8 +13,13 @@ Tween AnimateNumberForTextRoundUp(Ref<Text> txt, int from, int to, float duratio
 Tween AnimateNumberForText(Ref<Text> txt, int from, int to, float duration, bool covertToRoundUpString,
                            std::string prefix, std::string suffix, Action onComplete)
 {
-    return AnimateNumberForText(txt, int64_t{from}, int64_t{to}, duration, covertToRoundUpString, std::move(prefix),
-                                std::move(suffix), onComplete);
+    // A whole-number tween: each step shows the nearest whole number.
+    const auto show = [=](float t) {
+        const int value = Numbers::RoundToInt(from + (static_cast<double>(to) - from) * t);
+        txt->SetText(prefix + (covertToRoundUpString ? GetRoundUpNumbersAsString(value, 2) : std::to_string(value)) +
+                     suffix);
+    };
+    return Tween::Value(txt, 0, 1, duration, show).OnComplete(onComplete);
 }
 
 Tween AnimateNumberForText(Ref<Text> txt, int64_t from, int64_t to, float duration, bool covertToRoundUpString,

@@ -4,6 +4,7 @@
 #include "engine/platform/WebRequest.h"
 #include "framework/analytics/KesAnalytics.h"
 #include "framework/events/GameEvent.h"
+#include "framework/singletons/ResetTasks.h"
 #include "framework/utilities/BuildInfo.h"
 #include "framework/utilities/Helper.h"
 #include "framework/utilities/InternetReachabilityService.h"
@@ -99,6 +100,22 @@ TEST_F(UtilityTest, ClearingAChannelKeepsItsTypedHandlers)
     channel->Clear();
     Ref<GameEvent>(channel)->TestRaise();
     EXPECT_EQ(sum, 5);
+}
+
+TEST_F(UtilityTest, AResetTaskIsListedOncePerNameAndAction)
+{
+    struct Wipe : Lifetime {
+        void Coins() {}
+        void Gems() {}
+    } wipe;
+    const std::vector<ResetTask> before = ResetTasksList::ResetTasks;
+    ResetTasksList::Register({.Task = {&wipe, &Wipe::Coins}, .Name = "Wallet"});
+    ResetTasksList::Register({.Task = {&wipe, &Wipe::Coins}, .Name = "Wallet"});
+    ResetTasksList::Register({.Task = {&wipe, &Wipe::Gems}, .Name = "Wallet"});
+    ResetTasksList::Register({.Task = {&wipe, &Wipe::Gems}, .Name = "Purse"});
+    EXPECT_EQ(ResetTasksList::ResetTasks.size(), before.size() + 3);
+    EXPECT_TRUE(ResetTasksList::ResetTasks.back().Enabled);
+    ResetTasksList::ResetTasks = before;
 }
 
 TEST_F(UtilityTest, DesignEventsReachOnlyThePresentAdapters)
