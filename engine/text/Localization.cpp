@@ -290,7 +290,10 @@ bool UsesDecimalComma(std::string_view culture)
 std::string Number(const FormatArg& value, std::string_view format)
 {
     std::string text = Format::Number(value, format);
-    if (!UsesDecimalComma(Device::Language()))
+    // The language the player picked decides; the device's region only refines it when it speaks that language.
+    const std::string device = Device::Language();
+    const std::string_view selected = Selected().Code;
+    if (!UsesDecimalComma(LanguageOf(device) == LanguageOf(selected) ? std::string_view(device) : selected))
         return text;
     for (char& character : text)
         character = character == '.' ? ',' : character == ',' ? '.' : character;

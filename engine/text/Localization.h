@@ -49,7 +49,8 @@ Plural PluralOf(std::string_view code, int64_t count);
 std::string_view NameOf(Plural plural);
 
 /// A number for the player to read: `Format::Number`, with the decimal comma (and the point between thousands) where
-/// the device's culture writes numbers so, as German does.
+/// the selected language writes numbers so, as German does. The device's culture refines it when it is of that
+/// language.
 std::string Number(const FormatArg& value, std::string_view format = {});
 /// Whether that culture ("de-DE", "pt-BR") writes a decimal comma.
 bool UsesDecimalComma(std::string_view culture);

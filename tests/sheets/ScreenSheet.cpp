@@ -45,7 +45,21 @@ const std::vector<Language>& Languages()
     }();
     return languages;
 }
-constexpr Shape Shapes[] = {{"9x16", {540, 960}, 0, 0}, {"9x21", {540, 1260}, 44, 17}};
+constexpr Shape AllShapes[] = {{"9x16", {540, 960}, 0, 0}, {"9x21", {540, 1260}, 44, 17}, {"wide", {1200, 600}, 0, 0}};
+
+/// The two phones by default; PELANOR_SHEET_SHAPES=wide draws a desktop window on its side instead.
+const std::vector<Shape>& Shapes()
+{
+    static const std::vector<Shape> shapes = [] {
+        const char* wanted = std::getenv("PELANOR_SHEET_SHAPES");
+        const std::vector<std::string> names = Strings::Split(wanted && *wanted ? wanted : "9x16,9x21", ',');
+        std::vector<Shape> list;
+        std::ranges::copy_if(AllShapes, std::back_inserter(list),
+                             [&](const Shape& shape) { return std::ranges::find(names, shape.name) != names.end(); });
+        return list;
+    }();
+    return shapes;
+}
 /// Tiles go onto the sheet at half size, one screen to a row, and a page holds at most this many rows.
 constexpr int RowsPerPage = 6;
 
@@ -131,14 +145,16 @@ void ReportTexts(const Path& picture)
 /// written on its own, beside the screen's pictures.
 void Compose(const std::string& group, const std::vector<SheetScreen>& screens)
 {
-    const int rowWidth = (Shapes[0].size.x / 2 + 4) * int(Languages().size() * std::size(Shapes));
+    int rowWidth = 0;
+    for (const Shape& shape : Shapes())
+        rowWidth += (shape.size.x / 2 + 4) * int(Languages().size());
     std::vector<ContactSheet> pages;
     int row = 0;
     for (const SheetScreen& screen : screens) {
         if (row++ % RowsPerPage == 0)
             pages.emplace_back(rowWidth);
         ContactSheet alone(rowWidth);
-        for (const Shape& shape : Shapes) {
+        for (const Shape& shape : Shapes()) {
             for (const Language& language : Languages()) {
                 const Path file = TileFile(group, screen, language, shape);
                 if (!Files::Exists(file))
@@ -307,7 +323,7 @@ void ScreenSheet::Draw(const std::string& group, const std::vector<SheetScreen>&
     for (const SheetScreen& screen : screens)
         (screen.atBoot ? atBoot : inPlay).push_back(screen);
 
-    for (const Shape& shape : Shapes) {
+    for (const Shape& shape : Shapes()) {
         for (const Language& language : Languages()) {
             // Every launch starts from the same profile and clock, so the pictures differ only by language and shape.
             const auto prepare = [&] {

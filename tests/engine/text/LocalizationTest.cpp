@@ -78,16 +78,24 @@ TEST_F(LocalizationTest, APluralTextTakesTheFormOfTheFirstWholeNumber)
     EXPECT_EQ(Localization::Get("probe/slots", {"x", 2}), "x: 2 فتحة");
 }
 
-TEST_F(LocalizationTest, NumbersForThePlayerTakeTheDevicesDecimalMark)
+TEST_F(LocalizationTest, NumbersForThePlayerFollowThePickedLanguage)
 {
     EXPECT_EQ(Localization::Number(5.6f, "0.#"), "5.6");
-    for (const auto& [culture, expected] : std::vector<std::pair<std::string, std::string>>{{"de-DE", "1.234,5"},
-                                                                                            {"pt-BR", "1.234,5"},
-                                                                                            {"en-GB", "1,234.5"},
-                                                                                            {"ar", "1,234.5"},
-                                                                                            {"ja-JP", "1,234.5"}}) {
+    // {device culture, picked language, expected}
+    for (const auto& [culture, picked, expected] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"de-DE", "de", "1.234,5"},
+             {"pt-BR", "pt-BR", "1.234,5"},
+             {"en-GB", "en", "1,234.5"},
+             {"ar", "ar", "1,234.5"},
+             {"ja-JP", "ja", "1,234.5"},
+             // Picked in the game, against the device's language.
+             {"en-US", "de", "1.234,5"},
+             {"de-DE", "en", "1,234.5"},
+             {"de-CH", "fr", "1.234,5"},
+         }) {
         Settings::Set("device.language", culture);
-        EXPECT_EQ(Localization::Number(1234.5, "#,##0.#"), expected) << culture;
+        Localization::Select(*Localization::FindLocale(picked));
+        EXPECT_EQ(Localization::Number(1234.5, "#,##0.#"), expected) << culture << " " << picked;
     }
     Settings::Reload();
 }
