@@ -55,6 +55,22 @@ TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
     }
 }
 
+TEST_F(UILayout, AShrinkToFitPanelShrinksOnlyWhereItsParentIsTooShort)
+{
+    Show("[{name: Zoomed, WideZoom: {}, children: [{name: Panel, rect: {at: [0, -30], size: [1000, 1660]}, "
+         "ShrinkToFit: {Top: 110, Bottom: 20}}]}]");
+    // 1500 units high: above its centre, 30 below the middle, the panel has 750 - 110 + 30 of its 830 units.
+    const std::pair<Vec2i, float> cases[] = {{{540, 960}, 1}, {{540, 1260}, 1}, {{1200, 600}, 670.0f / 830}};
+    for (const auto& [pixels, scale] : cases) {
+        Screen::SetSize(pixels);
+        Step(2);
+        EXPECT_NEAR(Get("Panel")->GetTransform()->LocalScale().y, scale, 1e-4f) << pixels.x << "x" << pixels.y;
+    }
+    const Rect panel = Get("Panel")->ScreenRect(), screen(0, 0, 1200, 600);
+    EXPECT_GE(panel.y, 0);
+    EXPECT_LE(panel.YMax(), screen.YMax());
+}
+
 TEST_F(UILayout, PositionsStayInStepThroughMovesClonesAndNewParents)
 {
     Show("[{name: Box, rect: {anchor: topLeft, size: 100}}, {name: Other, rect: {anchor: bottom, size: 300}}]");
