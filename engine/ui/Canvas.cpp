@@ -18,7 +18,7 @@ void FitCanvases()
 
 } // namespace
 
-REGISTER(Canvas, m_Mode, m_Camera, m_Order, ReceivesInput, PlaneDistance, DepthTest);
+REGISTER(Canvas, m_Mode, m_Camera, m_Order, ReferenceResolution, ReceivesInput, PlaneDistance, DepthTest);
 
 // Once for a window that was resized, and again for cameras that moved.
 LOOP_SYSTEM(Input, FitCanvases, -10);
@@ -70,7 +70,8 @@ float Canvas::ScaleFactor() const
     if (Mode() == CanvasMode::World)
         return 1;
     const Ref<Camera> camera = GetCamera();
-    const Vec2 ratio = glm::max(camera ? camera->PixelSize() : Screen::Size(), Vec2(1)) / ReferenceSize;
+    const Vec2 ratio = glm::max(camera ? camera->PixelSize() : Screen::Size(), Vec2(1)) /
+                       glm::max(RootCanvas()->ReferenceResolution, Vec2(1));
     return std::min(ratio.x, ratio.y);
 }
 

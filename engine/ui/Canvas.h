@@ -16,7 +16,7 @@ class Canvas final : public UIComponent {
     ENGINE_TYPE(Canvas, UIComponent)
 
 public:
-    /// A screen canvas is at least this large either way.
+    /// A screen canvas is at least this large either way, unless it names a size of its own.
     static constexpr Vec2 ReferenceSize{1080, 1920};
 
     CanvasMode Mode() const;
@@ -40,6 +40,8 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     static Ray OverlayRay(Vec2 screen) { return {{screen, -10000}, Math::Forward}; }
 
+    /// The size that a screen canvas is scaled from; a screen of another shape adds room along one side.
+    Vec2 ReferenceResolution = ReferenceSize;
     /// Whether what it holds can take the pointer.
     bool ReceivesInput = true;
     /// How far in front of its camera a camera canvas stands.

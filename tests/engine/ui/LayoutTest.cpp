@@ -35,6 +35,11 @@ TEST_F(UILayout, CanvasGrowsWithTheScreenButNeverShrinksBelowItsReference)
         EXPECT_EQ(RectOf(root)->Size(), units);
         EXPECT_EQ(Get("Corner")->ScreenRect().Max(), Vec2(pixels));
     }
+    // A canvas that names its own reference scales from that instead.
+    root->GetComponent<Canvas>()->ReferenceResolution = {1280, 720};
+    Screen::SetSize({1920, 1080});
+    Step();
+    EXPECT_EQ(RectOf(root)->Size(), Vec2(1280, 720));
 }
 
 TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
