@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,14 +49,10 @@ void ShowAppOpenAdIfAvailable()
 
 } // namespace
 
-REGISTER(Loader, _bgRtf, _loadingGauge, _bar, _loadingMessage, _loadingMessages, _loadingMessages_kr,
+REGISTER(Loader, _canvasScaler, _bgRtf, _loadingGauge, _bar, _loadingMessage, _loadingMessages, _loadingMessages_kr,
          _loadingMessages_jp, _logoOrvantaOnly, _logoWithParnter);
 
-void Loader::OnCreate()
-{
-    Instance = this;
-    IsDoneLogoAnim = IsDone = IsDoneUpdateCheck = IsMvfOn = false;
-}
+void Loader::OnCreate() { IsDoneLogoAnim = IsDone = IsDoneUpdateCheck = IsMvfOn = false; }
 
 void Loader::OnEnable() { Log::Info("[Orvanta.Loader.OnEnable]"); }
 
@@ -96,11 +93,13 @@ Routine Loader::Run()
 
 void Loader::FitLandscape()
 {
+    _canvasScaler->ReferenceResolution = {1280, 720};
     _bgRtf->SetOffsetMin({-300, -600});
     _bgRtf->SetOffsetMax({300, 600});
     for (const auto& [logo, shift] :
          {std::pair(_logoWithParnter._orvanta._rtfSelf, -50.0f), {_logoWithParnter._partner._rtfSelf, 50.0f}})
         logo->SetAnchoredPosition(logo->AnchoredPosition() + Vec2(0, shift));
+    _canvasScaler->FitToScreen();
 }
 
 Ref<CanvasGroup> Loader::ChooseLogo(std::vector<Ref<Animator>>& animators)

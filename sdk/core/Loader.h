@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Animator;
+class Canvas;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -20,8 +21,6 @@ class Loader : public Component {
 public:
     static constexpr int NextSceneIdx = 1;
 
-    /// Set while one is running, so that the game knows that there is something to wait for.
-    static inline Ref<Loader> Instance;
     static inline bool IsDoneLogoAnim = false;
     static inline bool IsDone = false;
     static inline bool IsDoneUpdateCheck = false;
@@ -66,6 +65,7 @@ private:
     void CheckMinimumVersion();
     void AfterProc(bool skipAppOpenAd);
 
+    Ref<Canvas> _canvasScaler;
     Ref<RectTransform> _bgRtf;
     Ref<RectTransform> _loadingGauge;
     Ref<SceneObject> _bar;
