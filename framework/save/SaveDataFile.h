@@ -9,6 +9,8 @@ class SaveDataFile : public Asset {
     ENGINE_TYPE(SaveDataFile, Asset)
 
 public:
+    using DataItems = Kestra::DataItems;
+
     /// Whether the text is a profile with at least one entry.
     static bool IsValidJson(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "engine/platform/WebRequest.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SaveSystemWebClient.h"
+#include "framework/save/SaveTest.h"
 #include "framework/save/Serializators.h"
 #include "framework/utilities/PersistedDictionary.h"
 #include "tests/support/EngineTest.h"
@@ -141,6 +142,53 @@ TEST_F(SaveStore, TheScrambledBinaryFormReadsBackAndRefusesACutFile)
     EXPECT_THAT(bytes, testing::AllOf(testing::HasSubstr("key"), testing::Not(testing::HasSubstr("secret"))));
     Files::Replace(profile, bytes.substr(0, bytes.size() - 1));
     EXPECT_THROW(SerializatorBinary::LoadBinary(profile), SaveReadError);
+}
+
+TEST_F(SaveStore, AnAssetWithAFileOfItsOwnIsWrittenASecondOfGameTimeAfterTheLastRequest)
+{
+    Content::AddFile("Crab Log_Default.yaml", "{asset: PlayerDataTest, Level: 3}");
+    Content::AddFile("Crab Log.yaml", "{asset: PlayerDataTest, Level: 1}");
+    Content::AddFile("Stray Log.yaml", "{asset: PlayerDataTest, Level: 1}");
+    Content::AddFile("Singletons/SaveSystemSingleton.yaml",
+                     "{asset: SaveSystem, m_Config: {m_SaveDataScriptable: "
+                     "[Crab Log]}, m_SDSDefaultDict: {Crab Log: Crab Log_Default}}");
+    const Ref<PlayerDataTest> log = Assets::Load<PlayerDataTest>("Crab Log");
+    SaveSystem::Init();
+    EXPECT_EQ(log->Level, 3);
+    const Path file = SaveSystem::GetPath(log);
+
+    log->Level = 4;
+    for (int i = 0; i < 3; ++i) {
+        log->Save();
+        Advance(0.5);
+    }
+    EXPECT_FALSE(Files::Exists(file));
+    Advance(0.6);
+    EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr(R"("Level":4)")));
+
+    Time::SetScale(0);
+    log->Level = 5;
+    log->Save();
+    Advance(2);
+    EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr(R"("Level":4)")));
+    Time::SetScale(1);
+    Advance(1.1);
+    EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr(R"("Level":5)")));
+
+    const Ref<PlayerDataTest> stray = Assets::Load<PlayerDataTest>("Stray Log");
+    stray->Save(true);
+    stray->Save();
+    Advance(1.5);
+    EXPECT_FALSE(Files::Exists(SaveSystem::GetPath(stray)));
+
+    // An empty file and a damaged one both give the default.
+    for (const std::string text : {"", "[1"}) {
+        Files::Replace(file, text);
+        log->Level = 9;
+        AllowError("Could not load the save file of Crab Log");
+        log->Load();
+        EXPECT_EQ(log->Level, 3) << text;
+    }
 }
 
 class SaveTransfer : public EngineTest {
