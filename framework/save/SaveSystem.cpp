@@ -6,7 +6,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/text/Localization.h"
 #include "framework/save/SaveDataFile.h"
 #include "framework/save/SaveDataScriptable.h"
 #include "framework/save/Serializators.h"
@@ -18,11 +20,23 @@ namespace {
 
 constexpr float PendingSaveDelay = 1;
 
-// Saves are read and written in no locale. A device's own locale would be the second try, but the engine has none: it
-// is the same invariant form. Overflow, not-a-number and infinities give 0.
+// Saves are written in no locale, and read so first: white space around, a leading sign, for floats a point and an
+// exponent, never a separator between thousands. Overflow, not-a-number and infinities give 0. The device's own locale
+// is the second try; it writes whole numbers alike.
 int intParse(std::string_view text) { return Numbers::Parse<int>(text).value_or(0); }
 int64_t longParse(std::string_view text) { return Numbers::Parse<int64_t>(text).value_or(0); }
-float floatParse(std::string_view text) { return Numbers::Parse<float>(text).value_or(0); }
+
+float floatParse(std::string_view text)
+{
+    if (const std::optional<float> value = Numbers::Parse<float>(text))
+        return *value;
+    // A decimal comma, where the device writes one; there a point would separate thousands, which is not accepted.
+    if (!Localization::UsesDecimalComma(Device::Language()) || Strings::Contains(text, "."))
+        return 0;
+    std::string withPoint(text);
+    std::ranges::replace(withPoint, ',', '.');
+    return Numbers::Parse<float>(withPoint).value_or(0);
+}
 
 std::string JoinFloats(std::initializer_list<float> values)
 {

@@ -41,6 +41,15 @@ TEST_F(SaveStore, ValuesRoundTripAndGarbageGivesZeroRatherThanTheDefault)
     EXPECT_EQ(SaveSystem::GetVector3("parts"), Vec3(1, 0, 3));
     EXPECT_EQ(SaveSystem::GetVector3("v", Math::Up), Math::Up);
 
+    // A decimal comma reads only where the device writes one.
+    SaveSystem::SetString("comma", "1,5");
+    EXPECT_EQ(SaveSystem::GetFloat("comma"), 0);
+    Settings::Set("device.language", "de-DE");
+    EXPECT_EQ(SaveSystem::GetFloat("comma"), 1.5f);
+    EXPECT_EQ(SaveSystem::GetFloat("f"), 0.1f);
+    SaveSystem::SetString("comma", "1.000,5");
+    EXPECT_EQ(SaveSystem::GetFloat("comma"), 0);
+
     SaveSystem::DeleteAll();
     EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{}})");
 }
