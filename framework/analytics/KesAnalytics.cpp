@@ -1,6 +1,6 @@
 #include "framework/analytics/KesAnalytics.h"
 
-#include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 
 namespace Kestra {
 namespace {
@@ -13,7 +13,7 @@ void DebugAnalyticsAdapter::Init() { Log::Info("Debug Analytics Initialized"); }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType, float value)
 {
-    Log::Info("DesignEvent: {}: {}", eventType, Numbers::ToString(value));
+    Log::Info("DesignEvent: {}: {}", eventType, Localization::Number(value));
 }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log::Info("DesignEvent: {}", eventType); }
