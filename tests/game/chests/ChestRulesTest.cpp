@@ -212,6 +212,42 @@ TEST_F(ChestRules, AFlipCutShortAtAnyMomentLeavesEveryCardFaceUpAndWhole)
     }
 }
 
+TEST_F(ChestRules, ARareFindsGlowStaysBehindItsCardOnceTheCardHasLanded)
+{
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Cards, rect: {}, GridLayout: {cellSize: 200}, children: "
+        "[{name: Card, prefab: rewards/claim_card}]}]}");
+    const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    const RewardList rewards{
+        std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Coconut Helmet"), 1, Rarity::Rare)};
+    RewardCardRevealSequencePlayer player;
+    player.PanelRect = RectOf(canvas);
+    player.ResetCards(cards);
+    Lifetime owner;
+    player.AppendBacksideCardDrop(Sequence::Create(&owner).Unscaled(), cards, rewards, RewardProcessType::IgnoreGiving,
+                                  {});
+    Advance(1);
+    player.InsertFrontsideRevealSequence(Sequence::Create(&owner).Unscaled(), cards, rewards);
+    Advance(3);
+
+    // Drawing follows the hierarchy, depth first: what comes later covers what came before.
+    std::vector<Ref<Transform>> drawn;
+    const auto walk = [&drawn](const auto& self, const Ref<Transform>& at) -> void {
+        drawn.push_back(at);
+        for (const Ref<Transform>& child : at->Children())
+            self(self, child);
+    };
+    walk(walk, cards[0]->GetTransform());
+    const auto order = [&drawn](std::string_view name) {
+        return std::ranges::find_if(drawn,
+                                    [name](const Ref<Transform>& t) { return t->GetSceneObject()->Name() == name; }) -
+               drawn.begin();
+    };
+    const Ref<Transform> glow = cards[0]->GetTransform()->FindDescendant("Rare Glow");
+    ASSERT_TRUE(glow->GetSceneObject()->IsActiveInHierarchy()) << "the find glows";
+    EXPECT_LT(order("Rare Glow"), order("Frontside")) << "the glow lies behind the face, not over it";
+}
+
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
 {
     const int before = LevelController::OnGameplaySceneLoaded.Count();
