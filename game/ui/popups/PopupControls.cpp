@@ -5,6 +5,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoadingUI.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 
 namespace Pelanor {
@@ -22,7 +23,8 @@ bool MayOfferPopup()
                          !(SceneLoadingUI::Instance && SceneLoadingUI::Instance->IsShowing);
     return playing && !UIPanel::IsOpeningUI() &&
            !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
-           !WorldUITutorialHandler::IsBlocking();
+           !WorldUITutorialHandler::IsBlocking() &&
+           !(DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking());
 }
 
 } // namespace Pelanor

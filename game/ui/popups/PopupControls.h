@@ -30,7 +30,8 @@ public:
 };
 
 /// Whether an offer that opens by itself may open now: a level is there, and no screen shows or opens, no lesson
-/// holds the taps and no loading screen covers the game. Over any of those it would take the taps meant for them.
+/// holds the taps, nobody speaks and no loading screen covers the game. Over any of those it would take the taps meant
+/// for them, and a speaker's lines move on at any tap, also one meant for the offer's close button.
 [[nodiscard]] bool MayOfferPopup();
 
 } // namespace Pelanor

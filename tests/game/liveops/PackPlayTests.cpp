@@ -11,6 +11,8 @@
 #include "game/liveops/packs/WeaponPack.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/shops/catalogue/ShopPacks.h"
 #include "game/shops/purchases/PurchaseManager.h"
@@ -336,6 +338,30 @@ TEST_F(PackPlayTest, TheAreaPackWaitsForAnOpenScreenAndATapBesideItClosesItAtOnc
         player.Advance(1.5);
         EXPECT_FALSE(player.Sees("Area Pack Popup/Backdrop"));
         EXPECT_TRUE(player.CanTap("Upgrade Button"));
+    });
+}
+
+TEST_F(PackPlayTest, TheAreaPackWaitsWhileSomeoneSpeaks)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    Start([](Player& player) {
+        player.Advance(3);
+        Teleport(player, {0, 0, 6});
+        // A speaker met on the way home: every tap moves the lines on, one on the offer's close button too.
+        const Ref<GameDialogueActor> speaker = FindComponent<GameDialogueActor>();
+        ASSERT_TRUE(speaker && speaker->StartDialogue(false, true));
+        player.WalkTo("Nest");
+        player.Advance(4);
+        ASSERT_TRUE(DialogueSystemUI::Instance->IsSpeaking());
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "not while someone speaks";
+        for (int taps = 0; taps < 40 && DialogueSystemUI::Instance->IsSpeaking(); ++taps) {
+            player.Tap("Dialogue/Tap Area");
+            player.Advance(0.3);
+        }
+        ASSERT_FALSE(DialogueSystemUI::Instance->IsSpeaking());
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Area Pack Popup/Close"); }, 4))
+            << "once the lines end";
     });
 }
 
