@@ -109,8 +109,8 @@ private:
     void BeforeShow() override
     {
         AdManager::Instance->SuppressBanner(this);
-        if (m_ReviveUIFX)
-            m_ReviveUIFX->StartFx();
+        if (m_ReviveUIFx)
+            m_ReviveUIFx->StartFx();
     }
 
     void BeforeHide() override
@@ -186,8 +186,8 @@ private:
         if (std::exchange(tempCount, count) == count)
             return;
         m_CountdownText->SetText(std::to_string(count));
-        if (m_ReviveUIFX)
-            m_ReviveUIFX->CountFX();
+        if (m_ReviveUIFx)
+            m_ReviveUIFx->CountFX();
         AudioManager::Play(m_CountdownSfx);
     }
 
@@ -245,10 +245,16 @@ private:
 
     // The two states
 
-    void ShowNormalUI(bool show)
+    void SetGiveUpButtonText(bool isNormalState)
     {
         if (m_GiveUpButtonText)
-            m_GiveUpButtonText->SetText(show ? LocalizedGiveUp.Get() : LocalizedRespawnMsg.Get());
+            m_GiveUpButtonText->SetText(isNormalState ? LocalizedGiveUp.GetOr(GIVE_UP_TEXT)
+                                                      : LocalizedRespawnMsg.GetOr(RESPAWN_TEXT));
+    }
+
+    void ShowNormalUI(bool show)
+    {
+        SetGiveUpButtonText(show);
         for (const OptionalRef<SceneObject>& part : {m_CountdownObject, m_ButtonsObject})
             if (part)
                 part->SetActive(show);
@@ -337,6 +343,9 @@ private:
         });
     }
 
+    static constexpr std::string_view GIVE_UP_TEXT = "Give Up";
+    static constexpr std::string_view RESPAWN_TEXT = "Respawn at Base";
+
     Ref<ReviveSystemData> m_ReviveSystemData;
     OptionalRef<SceneObject> m_CountdownObject, m_ButtonsObject, m_ReviveText;
     Ref<Image> m_TimerFillImage;
@@ -348,7 +357,7 @@ private:
     OptionalRef<SceneObject> m_UpgradeTextObject;
     LocalizedString LocalizedGiveUp, LocalizedRespawnMsg;
     SoundName m_CountdownSfx;
-    OptionalRef<ReviveUIFX> m_ReviveUIFX;
+    OptionalRef<ReviveUIFX> m_ReviveUIFx;
     ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
 
     float _currentTime = 0;
@@ -365,6 +374,6 @@ REGISTER(PlayerReviveUI, m_ReviveSystemData, m_CountdownObject, m_ButtonsObject,
          m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText, m_GiveUpButton,
          m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
          m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_CountdownSfx,
-         m_ReviveOfferDisplayDecision, m_ReviveUIFX);
+         m_ReviveOfferDisplayDecision, m_ReviveUIFx);
 
 } // namespace Pelanor

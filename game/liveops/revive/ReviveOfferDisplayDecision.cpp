@@ -50,12 +50,16 @@ bool ReviveOfferDisplayDecision::ShouldShowIapOffer()
         return true;
     const Ref<BlessingManager> blessings = BlessingManager::Instance;
     const int total = blessings ? blessings->GetTotalBlessingCount() : 0;
-    const bool damageTaken = blessings && blessings->IsActive(StatBoostType::Damage);
     const int active = blessings ? blessings->GetActiveBlessingCount() : 0;
-    if (m_ReviveBlessingListUI && total > 0 && !damageTaken && active < total)
+    if (m_ReviveBlessingListUI && total > 0 && !HasTakenAttackDamageBlessing() && active < total)
         return RandomNumber::CheckProbability(active == 0 ? m_ZeroActiveBlessingIapProbability
                                                           : m_HasActiveBlessingIapProbability);
     return true;
+}
+
+bool ReviveOfferDisplayDecision::HasTakenAttackDamageBlessing() const
+{
+    return BlessingManager::Instance && BlessingManager::Instance->IsActive(StatBoostType::Damage);
 }
 
 bool ReviveOfferDisplayDecision::ShowIapOffer()

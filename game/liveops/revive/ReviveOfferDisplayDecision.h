@@ -37,6 +37,7 @@ public:
            m_AreaPackUI, m_ReviveBlessingListUI)
 
 private:
+    bool HasTakenAttackDamageBlessing() const;
     bool ShowIapOffer();
     bool ShowAreaPackOffer(Ref<AreaPack> pack);
     bool ShowSpecialPackOffer();
