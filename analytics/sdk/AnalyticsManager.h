@@ -21,6 +21,8 @@ public:
     void SetExParamFunc(const std::string& paramName, Provider provider);
     /// What the providers say now, without the empty answers.
     OrderedMap<std::string, std::string> ExtraParameters() const;
+    /// User properties beyond the suite's common ones; nothing adds to them yet.
+    const OrderedMap<std::string, Provider>& UserPropertyFuncSet() const { return _userPropertyFuncSet; }
 
     AdEventSender AdEvent;
     PaymentEventSender PaymentEvent;
@@ -29,6 +31,8 @@ public:
     StageEventSender StageEvent;
     VerboseEventSender VerboseEvent;
     UserLevelEventSender UserLevelEvent;
+    CustomEventSender CustomEvent;
+    TokenTrackerEventSender TokenTrackerEvent;
 
     bool IsInited = false;
     bool IsOnABTest = false;
@@ -39,6 +43,7 @@ public:
     static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
 private:
+    OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;
 };
 

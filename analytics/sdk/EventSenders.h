@@ -78,4 +78,15 @@ public:
     void Start(int level);
 };
 
+/// Its one adapter is the attribution service's; neither declares an event yet.
+class CustomEventSender {};
+
+/// The event-token tracker's sender declares no event: the tracker hears nothing.
+class ITokenTrackerEventSender {
+public:
+    virtual ~ITokenTrackerEventSender() = default;
+};
+
+class TokenTrackerEventSender : public ITokenTrackerEventSender {};
+
 } // namespace Orvanta

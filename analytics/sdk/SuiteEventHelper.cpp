@@ -111,6 +111,10 @@ void SuiteEventHelper::SetUserProperties()
     for (const auto& [name, value] : properties)
         if (!value.empty())
             AnalyticsSuite::SetUserProperty(name, value);
+    for (const auto& [name, provider] : AnalyticsManager::Instance().UserPropertyFuncSet())
+        if (!name.empty() && provider)
+            if (const std::string value = provider(); !value.empty())
+                AnalyticsSuite::SetUserProperty(name, value);
 }
 
 void SuiteEventHelper::SetDefaultParameter()
