@@ -89,6 +89,7 @@ Vec2 Wheel() { return s_Frame.wheel; }
 bool KeyHeld(Key key) { return s_Held[ButtonOf(key)]; }
 bool KeyPressed(Key key) { return s_Frame.pressed[ButtonOf(key)]; }
 bool AnyKeyPressed() { return s_Frame.pressed.count() > (PointerPressed() ? 1u : 0u); }
+bool AnyKeyHeld() { return s_Held.count() > (PointerHeld() ? 1u : 0u); }
 bool KeyReleased(Key key) { return s_Frame.released[ButtonOf(key)]; }
 bool KeyTyped(Key key) { return s_Frame.typed[ButtonOf(key)]; }
 

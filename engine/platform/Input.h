@@ -37,6 +37,7 @@ Vec2 Wheel();
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 bool AnyKeyPressed();
+bool AnyKeyHeld();
 bool KeyReleased(Key key);
 /// Nobody else sees this frame's press of the key.
 void ConsumeKey(Key key);

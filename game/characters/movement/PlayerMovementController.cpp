@@ -26,6 +26,7 @@ void PlayerMovementController::Start()
 {
     _playerAttackController = GetComponent<PlayerAttackController>();
     _cargoStorage = GetComponent<CargoStorage>();
+    // The runtime record may not be filled yet; its turn speed is the base one.
     _turnSpeed = m_PlayerEntity->m_PlayerData->m_TurnSpeed;
 }
 
@@ -50,14 +51,14 @@ void PlayerMovementController::ReadInput()
     const JoystickController& joystick = *JoystickController::Instance;
     // This includes the keyboard.
     const Vec2 input = joystick.FloatingJoystick->Direction();
-    IsPressingMovementKey = Input::PointerHeld() || Math::SqrLength(Input::MoveAxis()) > 0;
+    IsPressingMovementKey = Input::PointerHeld() || Input::AnyKeyHeld();
     if (Math::Length(input) < DEADZONE_THRESHOLD || !joystick.IsInputEnable()) {
         Direction = Math::Zero;
         return;
     }
 
     const Quat heading = Math::LookRotation(Math::Flat(Camera::Main()->GetTransform()->Forward()));
-    const Vec3 onGround = heading * Vec3(input.x, 0, input.y);
+    const Vec3 onGround = heading * Vec3(Math::Clamp(input.x, -1, 1), 0, Math::Clamp(input.y, -1, 1));
     Direction = Math::Normalize(onGround) * Math::Clamp01(m_InputCurve.Evaluate(Math::Length(onGround)));
 }
 
