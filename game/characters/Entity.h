@@ -25,8 +25,6 @@ public:
     virtual void OnDeath();
     virtual void HitEffect() {}
 
-    /// What an attacker turns to.
-    virtual Vec3 AimPosition() const { return GetTransform()->Position(); }
     Ref<HealthComponent> Health() const { return m_Health; }
     void SetEntityRadius(float radius) { EntityRadius = radius; }
     /// Without an event.

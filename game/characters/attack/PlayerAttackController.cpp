@@ -9,6 +9,7 @@
 #include "game/characters/movement/PlayerMovementController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
+#include "game/enemies/bosses/Tentacle.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/world/cargo/CargoStorage.h"
 
@@ -79,7 +80,9 @@ void PlayerAttackController::OnRangeLeft(Ref<SceneObject>, Ref<Collider> other)
 {
     const Ref<EnemyEntity> enemy = other->GetComponent<EnemyEntity>();
     if (enemy && enemy == CurrentTarget) {
-        DropTarget();
+        CurrentTarget->IsGettingAttacked = false;
+        IsAttacking = false;
+        SetCurrentTarget({});
         if (!enemy->IsDead)
             OnLostActiveTargetEvent.Raise(enemy);
     }
@@ -102,7 +105,7 @@ void PlayerAttackController::ProcessEnemyElimination(Ref<EnemyEntity> enemy)
 {
     RemoveFirst(EnemyTargets, enemy);
     RemoveFirst(EnemyTargetsInAttackCone, enemy);
-    DropTarget();
+    ReleaseTarget();
     OnTargetEnemyDiedEvent.Raise(enemy);
     OnEnemyTargetRemovedEvent.Raise(enemy);
 }
@@ -120,12 +123,12 @@ void PlayerAttackController::ForgetVanishedEnemies()
     }
 }
 
-void PlayerAttackController::DropTarget()
+void PlayerAttackController::ReleaseTarget()
 {
     if (CurrentTarget)
         CurrentTarget->IsGettingAttacked = false;
-    IsAttacking = false;
     SetCurrentTarget({});
+    IsAttacking = false;
 }
 
 void PlayerAttackController::PickTarget()
@@ -187,8 +190,10 @@ void PlayerAttackController::TurnToTarget()
     if (m_PlayerMovementController->IsMoving() && !AllowRotationWhenMoving)
         return;
 
+    const Ref<TentacleLegEntity> leg = CurrentTarget.As<TentacleLegEntity>();
+    const Vec3 aim = leg ? leg->ProceduralPosition : CurrentTarget->GetTransform()->Position();
     const Ref<Transform> transform = GetTransform();
-    const Vec3 direction = Math::Normalize(Math::Flat(CurrentTarget->AimPosition() - transform->Position()));
+    const Vec3 direction = Math::Normalize(Math::Flat(aim - transform->Position()));
     if (direction != Math::Zero)
         transform->SetRotation(
             Math::Slerp(transform->Rotation(), Math::LookRotation(direction), Time::Delta() * TurnToTargetSpeed));
@@ -220,8 +225,7 @@ float PlayerAttackController::AttackRadius() const { return _capsuleCollider->Ra
 void PlayerAttackController::SetAttackAsDisabled(bool disabled)
 {
     IsAttackDisabled = disabled;
-    if (disabled)
-        DropTarget();
+    ReleaseTarget();
 }
 
 void PlayerAttackController::ResetTargets()
@@ -230,7 +234,7 @@ void PlayerAttackController::ResetTargets()
     m_AttackConeTriggerEventLauncher->ResetSelfColliders();
     EnemyTargets.clear();
     EnemyTargetsInAttackCone.clear();
-    DropTarget();
+    ReleaseTarget();
 }
 
 } // namespace Pelanor

@@ -65,7 +65,8 @@ private:
     void OnConeLeft(Ref<SceneObject> self, Ref<Collider> other);
     void ProcessEnemyElimination(Ref<EnemyEntity> enemy);
     void ForgetVanishedEnemies();
-    void DropTarget();
+    /// Unmarks the target, clears it, and stops attacking.
+    void ReleaseTarget();
     void PickTarget();
     bool HasRotationRules() const { return IntelligentRotation && AllowAttackWhileMoving; }
     void DecideRotation();
