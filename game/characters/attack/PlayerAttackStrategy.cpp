@@ -32,14 +32,20 @@ REGISTER(PlayerAttackStrategy, m_PlayerMovementController, m_PlayerEntity, m_Pla
 
 void PlayerAttackStrategy::OnCreate()
 {
-    m_Animator = GetComponent<PlayerModelHandler>()->CurrentModel->Animator;
+    _modelHandler = GetComponent<PlayerModelHandler>();
     _legsAnimator = GetComponentInChildren<LegsAnimator>();
     _weaponLoadout = GetComponent<WeaponLoadout>();
-    _weaponLoadout->OnLoadoutChanged.Subscribe(this, &Self::SetHandAttackIds);
+    _weaponLoadout->OnLoadoutChanged.Subscribe(this, [this] {
+        LoadWeaponAnimEvents();
+        SetHandAttackIds();
+    });
+    // Already now, for a loadout that announces its weapons before the first frame.
+    m_Animator = _modelHandler->CurrentModel->Animator;
 }
 
 void PlayerAttackStrategy::Start()
 {
+    LoadWeaponAnimEvents();
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &Self::SetAttackSpeed);
     SetAttackSpeed();
 }
@@ -64,6 +70,7 @@ void PlayerAttackStrategy::Update()
 
 void PlayerAttackStrategy::Attack()
 {
+    // A record that is not filled yet has speed 0, which would put the weapons' next strike at infinity.
     if (Time::Now() < _attackUnavailableTill || PlayerRuntimeData()->m_AttackSpeed <= 0)
         return;
     const bool isArmed = !_weaponLoadout->IsUsingDefaultWeapons();
@@ -76,14 +83,17 @@ void PlayerAttackStrategy::Attack()
     if (jumps) {
         // The jump's end puts the weapons back.
         _weaponLoadout->SilentlySwitchToDefaultWeapons();
+        LoadWeaponAnimEvents();
         SetHandAttackIds();
+        m_Animator->SetTrigger("Attack");
         CallAfter(m_PelvisImpulseDelay, &Self::DoPelvisImpulse);
         _lastAttackedWeapon = {};
     } else if (isArmed) {
         AttackWithWeapons();
         return;
+    } else {
+        m_Animator->SetTrigger("Attack");
     }
-    m_Animator->SetTrigger("Attack");
     _attackUnavailableTill = Time::Now() + PlayerRuntimeData()->m_AttackInterval;
 }
 
@@ -104,11 +114,12 @@ void PlayerAttackStrategy::AttackWithWeapons()
 {
     const Ref<Weapon> right = _weaponLoadout->RightClawWeapon();
     const Ref<Weapon> left = _weaponLoadout->LeftClawWeapon();
-    const bool leftFirst = right && _lastAttackedWeapon == right;
-    if (leftFirst && TryAttack(left, "Left Attack"))
-        return;
-    if (!TryAttack(right, "Right Attack"))
+    if (right && _lastAttackedWeapon == right) {
+        if (!TryAttack(left, "Left Attack"))
+            TryAttack(right, "Right Attack");
+    } else if (!TryAttack(right, "Right Attack")) {
         TryAttack(left, "Left Attack");
+    }
 }
 
 bool PlayerAttackStrategy::TryAttack(Ref<Weapon> weapon, std::string_view trigger)
@@ -137,17 +148,22 @@ void PlayerAttackStrategy::SetAttackSpeed()
     m_Animator->SetFloat("Attack Speed Multiplier", StatsManager::Instance->GetStatValue(StatsType::ATTACK_SPEED));
 }
 
+void PlayerAttackStrategy::LoadWeaponAnimEvents()
+{
+    _weaponAnimEvents.clear();
+    const auto copy = [this](Ref<Weapon> weapon, std::string_view prefix) {
+        if (!weapon)
+            return;
+        for (const auto& [name, handler] : weapon->GetAnimEvents())
+            _weaponAnimEvents[std::string(prefix) + name] = handler;
+    };
+    copy(_weaponLoadout->RightClawWeapon(), RightPrefix);
+    copy(_weaponLoadout->LeftClawWeapon(), LeftPrefix);
+}
+
 void PlayerAttackStrategy::Weapon_AnimEvent(const std::string& name)
 {
-    const bool isRight = name.starts_with(RightPrefix);
-    if (!isRight && !name.starts_with(LeftPrefix))
-        return;
-    const Ref<Weapon> weapon = isRight ? _weaponLoadout->RightClawWeapon() : _weaponLoadout->LeftClawWeapon();
-    if (!weapon)
-        return;
-
-    const std::string_view event = std::string_view(name).substr((isRight ? RightPrefix : LeftPrefix).size());
-    if (const Action* handler = weapon->GetAnimEvents().Find(event))
+    if (const Action* handler = _weaponAnimEvents.Find(name))
         (*handler)();
 }
 

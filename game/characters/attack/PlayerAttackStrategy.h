@@ -17,6 +17,7 @@ class EnemyEntity;
 class PlayerAttackController;
 class PlayerData;
 class PlayerEntity;
+class PlayerModelHandler;
 class PlayerMovementController;
 class Weapon;
 class WeaponLoadout;
@@ -49,7 +50,7 @@ public:
                                     addLastOrCurrentTargetIfNeeded, sourceWeapon);
     }
 
-    /// "Right_" or "Left_", then the name of one of that weapon's events.
+    /// Unknown names do nothing.
     void Weapon_AnimEvent(const std::string& name);
     void JumpAttackEnded_AnimEvent();
     void DoPelvisImpulse();
@@ -67,6 +68,7 @@ private:
     bool AreWeaponsReady() const;
     void AttackWithWeapons();
     bool TryAttack(Ref<Weapon> weapon, std::string_view trigger);
+    void LoadWeaponAnimEvents();
     void SetHandAttackIds();
     void SetAttackSpeed();
     bool IsInRange(Ref<EnemyEntity> enemy) const;
@@ -84,10 +86,13 @@ private:
 
     Ref<Animator> m_Animator;
     Ref<WeaponLoadout> _weaponLoadout;
+    Ref<PlayerModelHandler> _modelHandler;
     Ref<LegsAnimator> _legsAnimator;
     Enemies _newEnemyList;
     Ref<EnemyEntity> _lastAttackingTarget;
     Ref<Weapon> _lastAttackedWeapon;
+    /// The claws' events, under "Right_" or "Left_" and their names.
+    OrderedMap<std::string, Action> _weaponAnimEvents;
     float _timePassedSinceNoTargetFound = 0;
     float _attackUnavailableTill = 0;
 };
