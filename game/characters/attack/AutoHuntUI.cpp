@@ -24,6 +24,8 @@ void AutoHuntUI::Update()
     const bool activated = IsActivated();
     if (std::exchange(_wasActivated, activated) != activated)
         activated ? ShowRange() : HideRange();
+    if (activated)
+        m_RangeVisualizer->SetActive(true);
     m_AutoHuntingUI->SetAlpha(Math::Lerp(m_AutoHuntingUI->Alpha(), activated ? 1 : 0, Time::Delta() * 10));
 }
 
@@ -31,7 +33,6 @@ void AutoHuntUI::ShowRange()
 {
     Tween::KillOf(m_RangeVisualizer->GetTransform());
     m_RangeVisualizer->GetTransform()->SetLocalScale(_initialScale);
-    m_RangeVisualizer->SetActive(true);
 }
 
 void AutoHuntUI::HideRange()

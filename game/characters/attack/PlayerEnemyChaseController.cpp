@@ -80,7 +80,8 @@ void PlayerEnemyChaseController::OnLostActiveTarget(Ref<EnemyEntity> enemy)
     if (!MayHunt() || !Contains(_enemyTargets, enemy))
         return;
     IsActivated = true;
-    SetChaseTarget(enemy);
+    if (!enemy->IsDead)
+        SetChaseTarget(enemy);
 }
 
 void PlayerEnemyChaseController::OnTargetDied()
@@ -89,6 +90,7 @@ void PlayerEnemyChaseController::OnTargetDied()
         return;
     IsActivated = true;
     _canStartChasingAfter = Time::Now() + m_DelayAfterKilling;
+    // It stands through the pause, rather than walking on to where the prey fell.
     StopMoving();
 }
 
@@ -118,10 +120,13 @@ void PlayerEnemyChaseController::FindNextChaseTarget()
 
 void PlayerEnemyChaseController::SetChaseTarget(Ref<EnemyEntity> enemy)
 {
+    if (_playerEntity->IsDead || (m_DisableWhenCargoIsFull && m_CargoStorage->IsStorageFull()))
+        return;
+
     _isChasing = true;
-    _currentMoveTargetPos = enemy->GetTransform()->Position();
     _agent->Speed = m_ChaseSpeedPercentage * _playerEntity->m_PlayerRuntimeData->m_MoveSpeed;
     _agent->IsStopped = false;
+    _currentMoveTargetPos = enemy->GetTransform()->Position();
     _agent->SetDestination(_currentMoveTargetPos);
     _playerAttackController->SetCurrentTarget(enemy);
 }
