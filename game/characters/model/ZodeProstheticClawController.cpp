@@ -9,7 +9,11 @@ namespace Pelanor {
 
 REGISTER(ZodeProstheticClawController, m_LeftClaw);
 
-void ZodeProstheticClawController::OnCreate() { _playerEntity = GetComponent<PlayerEntity>(); }
+void ZodeProstheticClawController::OnCreate()
+{
+    _playerEntity = GetComponent<PlayerEntity>();
+    _zodeClawAnimation = GetComponent<ZodeClawAnimation>();
+}
 
 void ZodeProstheticClawController::LateUpdate()
 {
@@ -20,7 +24,7 @@ void ZodeProstheticClawController::LateUpdate()
 void ZodeProstheticClawController::GetProstheticClaw(bool animate)
 {
     if (animate)
-        GetComponent<ZodeClawAnimation>()->StartEffect();
+        _zodeClawAnimation->StartEffect();
     else
         m_LeftClaw->SetLocalScale(1);
 

@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class PlayerEntity;
+class ZodeClawAnimation;
 
 /// Keeps the left claw out of sight until the crab has earned it.
 class ZodeProstheticClawController : public Component {
@@ -20,6 +21,7 @@ private:
 
     Ref<Transform> m_LeftClaw;
     Ref<PlayerEntity> _playerEntity;
+    Ref<ZodeClawAnimation> _zodeClawAnimation;
 };
 
 } // namespace Pelanor

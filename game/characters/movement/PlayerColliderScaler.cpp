@@ -38,7 +38,8 @@ void PlayerColliderScaler::OnCreate()
 
 void PlayerColliderScaler::Apply()
 {
-    const float increment = _incrementDueToWeapon * _incrementDueToModel;
+    _currentIncrementValue = _incrementDueToWeapon * _incrementDueToModel;
+    const float increment = _currentIncrementValue;
     if (increment <= 0)
         return;
 

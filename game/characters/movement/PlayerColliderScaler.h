@@ -33,6 +33,7 @@ class PlayerColliderScaler : public Component {
     Sizes _initial{};
     float _incrementDueToWeapon = 1;
     float _incrementDueToModel = 1;
+    float _currentIncrementValue = 1;
 };
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@ namespace Pelanor {
 
 REGISTER(PlayerLookAheadPos, m_LookAheadMagnitude, m_LookAheadSpeed, m_PlayerMovementController, m_Sphere);
 
-void PlayerLookAheadPos::Start() { LookAheadPoint = GetTransform()->Parent()->Position(); }
+void PlayerLookAheadPos::Start() { _lookAheadPos = LookAheadPoint = GetTransform()->Parent()->Position(); }
 
 void PlayerLookAheadPos::Update()
 {
@@ -15,9 +15,8 @@ void PlayerLookAheadPos::Update()
     if (!_hasSeenInput)
         return;
 
-    const Vec3 ahead =
-        GetTransform()->Parent()->Position() + m_PlayerMovementController->Direction * m_LookAheadMagnitude;
-    LookAheadPoint = Math::Lerp(LookAheadPoint, ahead, Time::Delta() * m_LookAheadSpeed);
+    _lookAheadPos = GetTransform()->Parent()->Position() + m_PlayerMovementController->Direction * m_LookAheadMagnitude;
+    LookAheadPoint = Math::Lerp(LookAheadPoint, _lookAheadPos, Time::Delta() * m_LookAheadSpeed);
 }
 
 } // namespace Pelanor

@@ -11,6 +11,7 @@ class PlayerLookAheadPos : public Component {
     ENGINE_TYPE(PlayerLookAheadPos, Component)
 
 public:
+    /// Smoothed.
     Vec3 LookAheadPoint;
 
 private:
@@ -21,6 +22,7 @@ private:
     float m_LookAheadSpeed = 5;
     Ref<PlayerMovementController> m_PlayerMovementController;
     OptionalRef<Transform> m_Sphere;
+    Vec3 _lookAheadPos;
     bool _hasSeenInput = false;
 };
 

@@ -66,12 +66,12 @@ void PlayerEntity::FollowBoosts()
 
 void PlayerEntity::Init()
 {
+    PlayerBaseOperations = GetComponent<Pelanor::PlayerBaseOperations>();
     m_Animator = _modelHandler->CurrentModel->Animator;
     m_HitParticle = _modelHandler->CurrentModel->HitParticle;
     ParticleEffects::Hide(m_HitParticle);
     m_Health->SetHealth(m_PlayerRuntimeData->m_MaxHealth);
 
-    PlayerBaseOperations = GetComponent<Pelanor::PlayerBaseOperations>();
     PlayerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &PlayerEntity::ResetAllDamageStatusEffect);
     m_LeftClawData->OnClawCollected.Subscribe(this, &PlayerEntity::SetClawAsCollected);
 
@@ -100,6 +100,7 @@ void PlayerEntity::SetData()
     data.m_TurnSpeed = base.m_TurnSpeed;
     data.m_MaxHealth = Numbers::RoundToInt(stat(HEALTH));
     data.m_AttackSpeed = stat(ATTACK_SPEED);
+    // Not a number when both are 0.
     data.m_AttackInterval = data.m_AttackSpeed > 0 ? base.m_AttackInterval / data.m_AttackSpeed : Math::Infinity;
     data.m_HealthGenerationSpeed = stat(HEALTH_REGEN);
     data.m_DamageAmount = Numbers::RoundToInt(stat(BASE_ATTACK));

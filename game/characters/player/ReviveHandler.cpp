@@ -57,7 +57,8 @@ void ReviveHandler::RespawnPlayer()
 
 void ReviveHandler::RevivePlayerInPlace(float invincibilityDuration, float healthPercentage)
 {
-    ParticleEffects::Show(m_ReviveParticle);
+    m_ReviveParticle->SetObjectActive(true);
+    m_ReviveParticle->Restart();
     CallAfter(ReviveEffectSeconds, [=, this] {
         ResetPlayerState(true, healthPercentage);
         if (invincibilityDuration > 0)
