@@ -1,5 +1,7 @@
+#include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/save/SaveSystem.h"
+#include "game/characters/Entity.h"
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/health/KnockbackHandler.h"
 #include "game/characters/helpers/GeneralHelper.h"
@@ -14,6 +16,17 @@ namespace Pelanor {
 namespace {
 
 using Kind = HealthComponent::DamageType;
+
+/// Counts its hit effects.
+class Dummy : public Entity {
+    ENGINE_TYPE(Dummy, Entity)
+
+public:
+    void HitEffect() override { ++Effects; }
+
+    int Effects = 0;
+};
+REGISTER(Dummy, Effects);
 
 class CharacterRules : public EngineTest {
 protected:
@@ -57,6 +70,52 @@ TEST_F(CharacterRules, HitsAreCappedClampedAndAnnounced)
         EXPECT_EQ(announced, hit.announced);
     }
     EXPECT_EQ(MakeHealth("{MaxHealth: 0, Health: 0}")->HealthPercentage(), 0);
+}
+
+TEST_F(CharacterRules, EveryHitTakesTheEntitysRoadAndKillsOnce)
+{
+    const auto make = [](std::string_view name) {
+        return InstantiateYaml(fmt::format("{{name: {}, HealthComponent: {{}}, Dummy: {{m_Health: .}}}}", name))
+            ->GetComponent<Dummy>();
+    };
+    const Ref<Dummy> crab = make("Crab");
+    const Ref<Dummy> snail = make("Snail");
+    const Ref<Dummy> ghost = make("Ghost");
+    EXPECT_EQ(crab->EntityRadius, 1);
+    int deaths = 0;
+    crab->DeathEvent.Subscribe(crab, [&](Ref<Entity> dead) { deaths += dead == crab ? 1 : 100; });
+
+    // Inside the invincibility window the hit is ignored, but still felt and taken.
+    crab->Health()->IsInvincible = true;
+    EXPECT_TRUE(crab->TakeDamageFromEntity(snail, 30, HealthComponent::DamageType::Normal));
+    EXPECT_EQ(std::pair(crab->Health()->Health, crab->Effects), std::pair(100, 1));
+    EXPECT_EQ(crab->LastReceivedDamageFromEntity, snail);
+    crab->Health()->IsInvincible = false;
+
+    // A dead attacker's late hit deals nothing and is not recorded.
+    ghost->SetAsDead(true);
+    EXPECT_FALSE(crab->TakeDamageFromEntity(ghost, 30, HealthComponent::DamageType::Normal));
+    EXPECT_EQ(crab->LastReceivedDamageFromEntity, snail);
+    EXPECT_EQ(std::pair(crab->Health()->Health, crab->Effects), std::pair(100, 1));
+
+    // A hazard leaves the attacker as it was; a hit that names none forgets it.
+    EXPECT_TRUE(crab->TakeDamage(10, HealthComponent::DamageType::Heat));
+    EXPECT_EQ(crab->LastReceivedDamageFromEntity, snail);
+    EXPECT_TRUE(crab->TakeDamageFromEntity({}, 10, HealthComponent::DamageType::Normal));
+    EXPECT_FALSE(crab->LastReceivedDamageFromEntity);
+
+    EXPECT_TRUE(crab->TakeDamageFromEntity(snail, 80, HealthComponent::DamageType::Normal));
+    EXPECT_TRUE(crab->IsDead);
+    EXPECT_FALSE(crab->TakeDamageFromEntity(snail, 80, HealthComponent::DamageType::Normal));
+    EXPECT_FALSE(crab->TakeDamage(80, HealthComponent::DamageType::Normal));
+    EXPECT_EQ(std::pair(deaths, crab->Effects), std::pair(1, 4));
+
+    // Coming back raises nothing, and the next life can end once more.
+    crab->SetAsDead(false);
+    crab->Health()->Health = 5;
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(crab->TakeDamage(5, HealthComponent::DamageType::Normal));
+    EXPECT_EQ(deaths, 2);
 }
 
 TEST_F(CharacterRules, InvincibilityEndsOnTime)

@@ -31,8 +31,10 @@
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/unlocks/LeftClawData.h"
+#include "game/progression/research/ResearchTreeManager.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/zones/EnemySpawnZone.h"
+#include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -311,6 +313,40 @@ TEST_F(Combat, DeathCostsTheCargoUnlessTheCrabIsRevived)
         EXPECT_EQ(Health(), 100);
         EXPECT_EQ(Cargo().CurrentStorage(), 0);
         EXPECT_GT(Math::Distance(player.Position(), QuietSpot), 2);
+    });
+}
+
+TEST_F(Combat, TheHealthStatMovesHealthByItsChangeAndADeathNamesItsKiller)
+{
+    StartOnTheRoad([](Player& player) {
+        ResearchTreeManager& research = *Assets::Load<ResearchTreeManager>("ResearchTreeManager");
+        HealthComponent& health = *Crab().Health();
+        health.Health = 50;
+        research.SetResearchBonuses({{StatsType::HEALTH, 20}}, {});
+        EXPECT_EQ(std::pair(health.Health, health.MaxHealth), std::pair(70, 120));
+        health.Health = 110;
+        research.SetResearchBonuses({}, {});
+        EXPECT_EQ(std::pair(health.Health, health.MaxHealth), std::pair(90, 100));
+
+        const auto deaths = [] {
+            std::vector<std::string> found;
+            for (const std::string& name : EventNames(Services::DesignEvents::Backend))
+                if (name.starts_with("Death:"))
+                    found.push_back(name);
+            return found;
+        };
+        Crab().TakeDamage(500, Kind::Heat);
+        ASSERT_TRUE(Crab().IsDead);
+        EXPECT_THAT(deaths(), testing::IsEmpty());
+
+        player.Advance(2.5);
+        ASSERT_FALSE(Crab().IsDead);
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 8}));
+        Crab().TakeDamageFromEntity(snail, 10, Kind::Normal);
+        player.Advance(1);
+        Crab().TakeDamage(500, Kind::Heat);
+        ASSERT_TRUE(Crab().IsDead);
+        EXPECT_THAT(deaths(), testing::ElementsAre(testing::HasSubstr("_" + snail->EntityName + ":_:XPLevel_")));
     });
 }
 
