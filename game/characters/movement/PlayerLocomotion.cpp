@@ -14,6 +14,13 @@
 
 namespace Pelanor {
 
+namespace {
+
+/// Of the surfaces under the crab, the nearest that count.
+constexpr int MaxHits = 10;
+
+} // namespace
+
 REGISTER(PlayerLocomotion, m_WaterLevel, OnEnteredWater, OnLeftWater);
 
 void PlayerLocomotion::Start()
@@ -36,6 +43,8 @@ void PlayerLocomotion::ClassifySurface()
     const float height = _playerEntity->m_Agent->Height;
     const Ray down{GetTransform()->Position() + Math::Up * height, Math::Down};
     Physics::RaycastAll(_hits, down, height * 2, layers.GroundWaterLayerMask());
+    if (Count(_hits) > MaxHits)
+        _hits.resize(MaxHits);
     if (_hits.empty())
         return;
 

@@ -95,6 +95,7 @@ void PlayerEntity::SetData()
     const PlayerData& base = *m_PlayerData;
     PlayerData& data = *m_PlayerRuntimeData;
     const int previousMaxHealth = data.m_MaxHealth;
+    data.ResetAll();
 
     data.m_MoveSpeed = stat(MOVEMENT_SPEED) * base.m_MoveSpeed;
     data.m_TurnSpeed = base.m_TurnSpeed;

@@ -1,5 +1,6 @@
 #include "engine/animation/AimRig.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/boot/controls/CameraController.h"
@@ -127,6 +128,92 @@ TEST_F(Combat, LiftingTheFingerHuntsFromOnePreyToTheNext)
         player.HoldStick({0, -1});
         player.Step(2);
         EXPECT_FALSE(IsHunting());
+    });
+}
+
+TEST_F(Combat, SteeringPicksFromTheConeAndHuntingTheNearestAndTheEventsSayWhy)
+{
+    StartOnTheRoad([](Player& player) {
+        PlayerAttackController& attack = *LevelController::Instance->PlayerAttackController;
+        std::string events;
+        const auto note = [&](char what) { return [&events, what](Ref<EnemyEntity>) { events += what; }; };
+        attack.OnLostActiveTargetEvent.Subscribe(&Crab(), note('L'));
+        attack.OnTargetEnemyDiedEvent.Subscribe(&Crab(), note('D'));
+        attack.OnEnemyTargetRemovedEvent.Subscribe(&Crab(), note('R'));
+
+        // A thumb on the stick that does not tilt it is steering that goes nowhere.
+        ASSERT_TRUE(player.HoldStick({0, 0}));
+        const Ref<EnemyEntity> ahead = AddSnail(AddZone({0, 0, 1.8f}), 1000);
+        const Ref<EnemyEntity> aside = AddSnail(AddZone({1.2f, 0, -0.8f}), 1000);
+        player.Advance(0.5);
+        ASSERT_TRUE(Contains(attack.EnemyTargets, ahead) && Contains(attack.EnemyTargets, aside));
+        ASSERT_TRUE(Contains(attack.EnemyTargetsInAttackCone, ahead));
+        ASSERT_FALSE(Contains(attack.EnemyTargetsInAttackCone, aside));
+        EXPECT_EQ(attack.CurrentTarget, ahead);
+
+        player.Release();
+        player.Step(2);
+        attack.SetCurrentTarget({});
+        player.Step();
+        EXPECT_TRUE(IsHunting());
+        EXPECT_EQ(attack.CurrentTarget, aside);
+
+        events.clear();
+        aside->Health()->Health = 1;
+        ASSERT_TRUE(player.StepUntil([&] { return !events.empty(); }, 2));
+        EXPECT_EQ(events, "DR");
+
+        events.clear();
+        attack.SetCurrentTarget(ahead);
+        ahead->GetComponent<NavAgent>()->Warp(QuietSpot + Vec3(0, 0, 9));
+        ASSERT_TRUE(player.StepUntil([&] { return !events.empty(); }, 1));
+        EXPECT_EQ(events, "LR");
+    });
+}
+
+TEST_F(Combat, AClawHitReachesWhatFacesItAndRollsItsCriticals)
+{
+    StartOnTheRoad([](Player& player) {
+        PlayerAttackStrategy& strategy = *LevelController::Instance->PlayerAttackStrategy;
+        PlayerAttackController& attack = *LevelController::Instance->PlayerAttackController;
+        const Ref<EnemyEntity> ahead = AddSnail(AddZone({0, 0, 1.5f}), 1 << 30);
+        const Ref<EnemyEntity> behind = AddSnail(AddZone({1.1f, 0, -0.9f}), 1 << 30);
+        player.Advance(1);
+        const Vec3 toBehind = behind->GetTransform()->Position() - Crab().GetTransform()->Position();
+        ASSERT_GT(Math::Angle(Crab().GetTransform()->Forward(), toBehind), 125);
+        ASSERT_TRUE(Contains(attack.EnemyTargets, behind));
+
+        // While hunting the cone does not count, so only the facing keeps the one behind out.
+        ASSERT_TRUE(IsHunting());
+        EXPECT_THAT(strategy.DealDamageToEntities(std::vector{ahead, behind}, 10, true, false),
+                    testing::ElementsAre(ahead));
+        EXPECT_THAT(strategy.DealDamageToEntities(std::vector{ahead, behind}, 10, false, false),
+                    testing::ElementsAre(ahead, behind));
+
+        std::vector<int> dealt;
+        ahead->Health()->DamageEvent.Subscribe(&Crab(), [&](int damage, Kind) { dealt.push_back(damage); });
+        PlayerData& data = *Crab().m_PlayerRuntimeData;
+        data.m_CriticalDamage = 0.5f;
+        Weapon& claw = *Loadout().RightClawWeapon();
+        const auto criticalShare = [&](float chance, float bonusPercent) {
+            data.m_CriticalChance = chance;
+            claw.CriticalChanceBonusPercent = bonusPercent;
+            dealt.clear();
+            for (int hit = 0; hit < 400; ++hit)
+                strategy.DealDamageToEntities(ahead, 10, false, false, &claw);
+            EXPECT_THAT(dealt, testing::Each(testing::AnyOf(10, 15)));
+            return static_cast<float>(std::ranges::count(dealt, 15)) / static_cast<float>(dealt.size());
+        };
+        EXPECT_NEAR(criticalShare(0.2f, 0), 0.21f, 0.06f);
+        EXPECT_NEAR(criticalShare(0.2f, 30), 0.51f, 0.07f);
+
+        data.m_CriticalChance = -1;
+        claw.CriticalChanceBonusPercent = 0;
+        PlayerAttackStrategy::TestMaxDamage = true;
+        dealt.clear();
+        strategy.DealDamageToEntities(ahead, 10, false, false);
+        PlayerAttackStrategy::TestMaxDamage = false;
+        EXPECT_THAT(dealt, testing::ElementsAre(999999));
     });
 }
 
