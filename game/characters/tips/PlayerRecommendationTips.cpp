@@ -7,6 +7,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 #include "game/ui/popups/NonBlockingMsg.h"
+#include "game/ui/popups/PopupControls.h"
 #include "game/world/zones/PreyZone.h"
 
 namespace Pelanor {
@@ -44,7 +45,19 @@ void PlayerRecommendationTips::OnPlayerDeath()
     if (!m_ShowDeathTipsUI || level > m_ShowTillPlayerLevel || _deathCount < m_ShowAtDeath)
         return;
     _hasShown = true;
-    CallAfter(m_ShowDelay, [this] { ShowTip(); }, TimeMode::Unscaled);
+    StartRoutine(ShowWhenFree());
+}
+
+// The revive offer opens at the same death: over it, the tip would cover its buttons. So it waits for the crab to be
+// back on its legs.
+Routine PlayerRecommendationTips::ShowWhenFree()
+{
+    co_await RealSeconds(m_ShowDelay);
+    co_await Until([] {
+        const Ref<PlayerEntity> crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+        return crab && !crab->IsDead && MayOfferPopup();
+    });
+    ShowTip();
 }
 
 void PlayerRecommendationTips::AddRecommendedStats()

@@ -15,6 +15,7 @@ public:
 private:
     void Start() override;
     void OnPlayerDeath();
+    Routine ShowWhenFree();
     void ShowTip() const;
 
     std::vector<UpgradeStatWithLevel> m_StatsToRecommend;

@@ -4,6 +4,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/ui/effects/ReviveUIFX.h"
+#include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -29,6 +30,30 @@ TEST_F(GameTest, TheReviveScreenComesInAndBeatsWithItsCountdown)
         EXPECT_NEAR(Scale(countdown, "Count"), 1, 0.01f);
         EXPECT_NEAR(RectOf(countdown->Parent()->FindDescendant("Buttons"))->AnchoredPosition().y, 0, 0.01f);
         EXPECT_TRUE(player.CanTap("Revive/Give Up"));
+    });
+}
+
+TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
+{
+    Seed("Experience_save_data", "60");
+    Seed("SSK_UpgradeButtonUnlock", "1");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        const Ref<PreyZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<PreyZone>();
+        ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
+        crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Advance(6);
+        EXPECT_FALSE(player.Sees("Tip/Okay")) << "not over the revive screen's buttons";
+        ASSERT_TRUE(player.CanTap("Revive/Give Up"));
+        // Giving up first offers a way to come back stronger, the same button then takes the crab home.
+        player.Tap("Revive/Give Up");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Advance(3);
+        EXPECT_FALSE(player.Sees("Tip/Okay")) << "nor over the offer to come back stronger";
+        player.Tap("Revive/Give Up");
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Tip/Okay"); }, 8)) << "once the crab is back";
     });
 }
 
