@@ -52,8 +52,17 @@ Vec2 DungeonHubMapPan::SetPosition(Vec2 position)
     return m_Content->AnchoredPosition() - before;
 }
 
+void DungeonHubMapPan::ResolveDefaults()
+{
+    if (!m_Viewport)
+        m_Viewport = RectOf(this);
+    if (!m_Content)
+        m_Content = RectOf(this);
+}
+
 void DungeonHubMapPan::Stop()
 {
+    ResolveDefaults();
     _dragging = false;
     _velocity = Vec2(0);
     _move.Kill();
@@ -92,6 +101,8 @@ void DungeonHubMapPan::FocusMarker(Ref<RectTransform> marker, bool animate)
 void DungeonHubMapPan::OnBeginDrag(const PointerEvent& event)
 {
     Stop();
+    if (!m_Content)
+        return;
     _dragging = true;
     _dragStartPointer = m_Viewport->ScreenToLocal(event.position).value_or(Vec2(0));
     _dragStartPosition = m_Content->AnchoredPosition();
@@ -145,6 +156,14 @@ void DungeonHubMapPan::LateUpdate() { SetPosition(m_Content->AnchoredPosition())
 
 void DungeonHubMarker::OnCreate()
 {
+    if (const Ref<Transform> looks = GetTransform()->Find("VisualState")) {
+        for (auto [look, name] : {std::pair(&m_NotSelectedState, "NotSelected"), {&m_SelectedState, "Selected"}})
+            if (!*look)
+                if (const Ref<Transform> found = looks->Find(name))
+                    *look = found->GetSceneObject();
+    }
+    if (m_AreaFormat)
+        m_AreaText->SetText(m_AreaFormat, m_Area.AreaNumber);
     _canvasGroup = GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     _homeAlpha = _canvasGroup->Alpha();
     m_Button->OnClick.Subscribe(this, [this] {
@@ -153,7 +172,12 @@ void DungeonHubMarker::OnCreate()
     });
 }
 
-Ref<RectTransform> DungeonHubMarker::VisualRoot() const { return RectOf(m_SelectedState->GetTransform()->Parent()); }
+Ref<RectTransform> DungeonHubMarker::VisualRoot() const
+{
+    const Ref<Transform> parent = m_SelectedState ? m_SelectedState->GetTransform()->Parent() : nullptr;
+    const Ref<RectTransform> rect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect : RectOf(this);
+}
 
 void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
 {
@@ -166,21 +190,24 @@ void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
 void DungeonHubMarker::SetSelected(bool selected, bool animate)
 {
     const bool wasSelected = std::exchange(_isSelected, selected);
-    m_NotSelectedState->SetActive(!selected);
-    m_SelectedState->SetActive(selected);
+    if (m_NotSelectedState)
+        m_NotSelectedState->SetActive(!selected);
+    if (m_SelectedState)
+        m_SelectedState->SetActive(selected);
     if (!selected) {
         StopFloat();
         if (wasSelected && animate)
-            Bounce({{{0.88f, 0.88f}, 0.12f}, {{1, 1}, 0.18f}});
+            Bounce({{{0.88f, 0.88f, 0.88f}, 0.12f}, {{1, 1, 1}, 0.18f}});
         else
             StopAnimations();
         return;
     }
     Float();
     if (animate && wasSelected)
-        Bounce({{{1.12f, 0.92f}, 0.112f}, {{1, 1}, 0.208f}});
+        Bounce({{{1.12f, 0.92f, 1}, 0.112f}, {{1, 1, 1}, 0.208f}});
     else if (animate)
-        Bounce({{{1.24f, 1.16f}, 0.156f}, {{0.94f, 1.02f}, 0.13f}, {{1.04f, 1.04f}, 0.12f}, {{1, 1}, 0.114f}});
+        Bounce(
+            {{{1.24f, 1.16f, 1}, 0.156f}, {{0.94f, 1.02f, 1}, 0.13f}, {{1.04f, 1.04f, 1}, 0.12f}, {{1, 1, 1}, 0.114f}});
 }
 
 void DungeonHubMarker::StopFloat()
@@ -206,8 +233,7 @@ void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
     CacheRests();
     Sequence bounce = Sequence::Create(this).Unscaled();
     for (const Step& step : steps)
-        bounce.Append(
-            Tween::Scale(VisualRoot(), *_visualHomeScale * Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic));
+        bounce.Append(Tween::Scale(VisualRoot(), *_visualHomeScale * step.scale, step.seconds).SetEase(Ease::OutCubic));
     _interactionSequence = bounce;
 }
 
@@ -226,7 +252,7 @@ void DungeonHubMarker::Float()
 
 void DungeonHubMarker::PlayEntry(float delay, float speed)
 {
-    StopAnimations();
+    StopAll(false);
     const Ref<RectTransform> root = RectOf(this);
     const float home = _rootHomePosition->y;
     const Vec3 rest = *_rootHomeScale;
@@ -234,9 +260,10 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
     root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
     _canvasGroup->SetAlpha(0);
     Sequence entry = Sequence::Create(this).Unscaled().SetTimeScale(speed).AppendInterval(delay);
-    for (const auto& [step, y] :
-         {std::pair<Step, float>{{{1.08f, 0.92f}, 0.312f}, -10}, {{{0.98f, 1.03f}, 0.114f}, 4}, {{{1, 1}, 0.094f}, 0}})
-        entry.Append(Tween::Scale(root, rest * Vec3(step.scale, 1), step.seconds).SetEase(Ease::OutCubic))
+    for (const auto& [step, y] : {std::pair<Step, float>{{{1.08f, 0.92f, 1}, 0.312f}, -10},
+                                  {{{0.98f, 1.03f, 1}, 0.114f}, 4},
+                                  {{{1, 1, 1}, 0.094f}, 0}})
+        entry.Append(Tween::Scale(root, rest * step.scale, step.seconds).SetEase(Ease::OutCubic))
             .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
     entry.Insert(delay, Tween::Fade(_canvasGroup, _homeAlpha, 0.312f).SetEase(Ease::OutCubic));
     _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
@@ -255,18 +282,21 @@ void DungeonHubMarker::PlayExit(float delay, float speed)
             .Join(Tween::Fade(_canvasGroup, 0, 0.182f).SetEase(Ease::InCubic));
 }
 
-void DungeonHubMarker::StopAnimations()
+void DungeonHubMarker::StopAnimations() { StopAll(true); }
+
+void DungeonHubMarker::StopAll(bool restore)
 {
     _interactionSequence.Kill();
-    _floatTween.Kill();
     CacheRests();
+    StopFloat();
+    if (!restore)
+        return;
     const Ref<RectTransform> root = RectOf(this);
     root->SetAnchoredPosition(*_rootHomePosition);
     root->SetLocalScale(*_rootHomeScale);
     if (_canvasGroup)
         _canvasGroup->SetAlpha(_homeAlpha);
     VisualRoot()->SetLocalScale(*_visualHomeScale);
-    VisualRoot()->SetAnchoredPosition(*_selectedHome);
 }
 
 } // namespace Pelanor

@@ -48,10 +48,13 @@ public:
     void OnWheel(const PointerEvent& event) override;
 
 private:
+    void OnCreate() override { ResolveDefaults(); }
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override { Stop(); }
 
+    /// Both default to the map's own rectangle.
+    void ResolveDefaults();
     void Stop();
     /// Eases the content back inside its bounds when something left it outside.
     void SpringBack();
@@ -60,7 +63,7 @@ private:
     /// Gives the move that was made.
     Vec2 SetPosition(Vec2 position);
 
-    Ref<RectTransform> m_Viewport, m_Content;
+    OptionalRef<RectTransform> m_Viewport, m_Content;
     Vec2 m_InitialPosition{280, 120}, m_FocusOffset{0, 250};
     /// What is left of the speed after 1/60 s.
     float m_InertiaDamping = 0.9965f;
@@ -91,7 +94,7 @@ public:
 
 private:
     struct Step {
-        Vec2 scale;
+        Vec3 scale;
         float seconds;
     };
 
@@ -102,12 +105,15 @@ private:
     void Float();
     /// Puts the visual root back where it rests.
     void StopFloat();
+    /// Ends every animation, and puts the marker back to rest when asked.
+    void StopAll(bool restore);
 
     Ref<Button> m_Button;
     Ref<Text> m_AreaText;
     /// "Area {0}", in the player's language.
     LocalizedString m_AreaFormat;
-    Ref<SceneObject> m_NotSelectedState, m_SelectedState;
+    /// Found under "VisualState" when left unset.
+    OptionalRef<SceneObject> m_NotSelectedState, m_SelectedState;
     Pelanor::AreaId m_Area;
 
     /// Caches the resting pose of the marker and of its visual root, the first time each is asked for.
