@@ -3,6 +3,7 @@
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
 #include "engine/core/DateTime.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,9 +48,9 @@ void StatBooster::Initialization(int countDownTimer, int getWithCurrencyAmount)
 
     const std::string label = Data.Stat()->LocalizedLabel.GetOr(Data.Stat()->Label);
     if (m_Text)
-        m_Text->SetText(Format::Composite("{0}\n{1}x", label, GetCurrentBoostMultiplier()));
+        m_Text->SetText(Format::Composite("{0}\n{1}x", label, Localization::Number(GetCurrentBoostMultiplier())));
     if (m_ButtonText)
-        m_ButtonText->SetText(Format::Composite("{0} {1}x", label, GetCurrentBoostMultiplier()));
+        m_ButtonText->SetText(Format::Composite("{0} {1}x", label, Localization::Number(GetCurrentBoostMultiplier())));
     if (m_ButtonIcon)
         m_ButtonIcon->SetSprite(Data.Stat()->Icon);
     if (m_Button) {

@@ -47,7 +47,8 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
     const Ref<UpgradableStatSo> stat = statBooster->Data.Stat();
     const Ref<LocalizationManager> words = LocalizationManager::Instance;
     m_DescriptionText->SetText(words->CommonFields.Booster.Get(stat->LocalizedLabel.GetOr(stat->Label)));
-    m_BoosterMultiplierText->SetText(Format::Composite("{0}x", statBooster->GetCurrentBoostMultiplier()));
+    m_BoosterMultiplierText->SetText(
+        Format::Composite("{0}x", Localization::Number(statBooster->GetCurrentBoostMultiplier())));
     m_GetWithOtherCurrencyText->SetText(fmt::format(
         "<size=75>{}</size> {}", CurrencyManager::Instance->DiamondCurrency->TMPSpriteText, getWithCurrencyAmount));
     m_DurationText->SetText(Format::Composite(
