@@ -20,6 +20,7 @@ REGISTER(NoForceAdTabUnlocker, m_NoForceAdTab);
 REGISTER(OfferSectionActivator, m_OfferSection, m_OffersNavButtonUnlocker, m_SpecialPackageTabUnlocker,
          m_AreaPackTabUnlocker, m_NoForceAdTabUnlocker);
 REGISTER(OffersNavButtonUnlocker);
+REGISTER(SectionNavButtonUnlocker, m_PanelUnlocker);
 REGISTER(CurrencyTabsUnlocker, m_UnlockablesForCurrency, m_LayoutGroupRebuilder);
 
 namespace {
@@ -148,6 +149,12 @@ void OffersNavButtonUnlocker::Init(Ref<OfferSectionActivator> block)
     if (IsUnlocked())
         return;
     block->OnActiveStateChange.Subscribe(this, [this] { OnUnlock.Raise(); });
+}
+
+void SectionNavButtonUnlocker::OnCreate()
+{
+    if (!IsUnlocked())
+        m_PanelUnlocker->OnUnlock.Subscribe(this, [this] { OnUnlock.Raise(); });
 }
 
 // Currency tabs

@@ -133,6 +133,19 @@ private:
     Ref<OfferSectionActivator> _offerSectionActivator;
 };
 
+/// The button of a section that a level rule hides: locked while the section is, so that it never leads nowhere.
+class SectionNavButtonUnlocker : public Component, public INavButtonUnlocker {
+    ENGINE_TYPE(SectionNavButtonUnlocker, Component)
+
+public:
+    bool IsUnlocked() const override { return m_PanelUnlocker && m_PanelUnlocker->IsUnlocked(); }
+
+private:
+    void OnCreate() override;
+
+    Ref<PanelUnlocker> m_PanelUnlocker;
+};
+
 /// Shows a currency's tab once the player has ever had some.
 class CurrencyTabsUnlocker : public Component {
     ENGINE_TYPE(CurrencyTabsUnlocker, Component)

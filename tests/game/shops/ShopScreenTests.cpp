@@ -184,6 +184,32 @@ TEST_F(ShopScreen, SellsDiamondsFromTheBarAtRealPrices)
     });
 }
 
+TEST_F(ShopScreen, ButtonsOfSectionsThatTheLevelHidesStayLockedUntilTheyOpen)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        OpenShop(player);
+        for (const char* button : {"Nav/Boosts", "Nav/Bundles"}) {
+            EXPECT_EQ(SceneObject::Find(button)->GetComponent<NavButton>()->CurrentVisualState(),
+                      NavButton::VisualState::Locked)
+                << button;
+            EXPECT_FALSE(player.CanTap(button)) << button << " leads to a section that is not there";
+        }
+        player.Screenshot("shop_sections_locked");
+        player.Kill();
+    });
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        OpenShop(player);
+        ASSERT_TRUE(player.CanTap("Nav/Boosts"));
+        player.Tap("Nav/Boosts");
+        player.Advance(0.5);
+        EXPECT_TRUE(SceneObject::Find("Nav/Boosts")->GetComponent<NavButton>()->IsSelected());
+        EXPECT_TRUE(player.Sees("Boosts Section/Attack/Buy"));
+    });
+}
+
 TEST_F(ShopScreen, DealsFollowTheLevelAndTheDay)
 {
     Seed("SSK_ShopButtonUnlock", "1");
