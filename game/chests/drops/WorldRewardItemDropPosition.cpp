@@ -2,6 +2,8 @@
 
 #include "engine/content/Register.h"
 
+#include <limits>
+
 namespace Pelanor {
 
 REGISTER(WorldRewardItemDropPosition);
@@ -9,22 +11,28 @@ REGISTER(WorldRewardItemDropPositionManager);
 
 void WorldRewardItemDropPosition::Start() { WorldRewardItemDropPositionManager::Instance->AddDropPosition(this); }
 
-std::optional<Vec3> WorldRewardItemDropPositionManager::GetClosestDropPosition(Vec3 origin, int maxDistance) const
+bool WorldRewardItemDropPositionManager::GetClosestDropPosition(Vec3 origin, int maxDistance, Vec3& dropPosition) const
 {
-    std::optional<Vec3> best;
-    auto bestDistance = static_cast<float>(maxDistance);
+    dropPosition = Vec3(0);
+    if (_dropPositions.empty())
+        return false;
+    Ref<WorldRewardItemDropPosition> best;
+    float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<WorldRewardItemDropPosition>& point : _dropPositions) {
         if (!point)
             continue;
-        const Vec3 position = point->GetTransform()->Position();
-        if (const float distance = glm::distance(position, origin); distance < bestDistance) {
-            best = position;
+        const float distance = glm::distance(point->GetTransform()->Position(), origin);
+        if (distance < bestDistance && distance < static_cast<float>(maxDistance)) {
+            best = point;
             bestDistance = distance;
         }
     }
-    if (!best && !_dropPositions.empty())
+    if (!best) {
         Log::Error("Could not find drop position");
-    return best;
+        return false;
+    }
+    dropPosition = best->GetTransform()->Position();
+    return true;
 }
 
 } // namespace Pelanor

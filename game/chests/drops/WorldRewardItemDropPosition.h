@@ -21,7 +21,7 @@ public:
 
     void AddDropPosition(Ref<WorldRewardItemDropPosition> point) { _dropPositions.push_back(point); }
     /// It is an error if the level has points, but none that near.
-    std::optional<Vec3> GetClosestDropPosition(Vec3 origin, int maxDistance) const;
+    bool GetClosestDropPosition(Vec3 origin, int maxDistance, Vec3& dropPosition) const;
 
 private:
     void OnCreate() override { Instance = this; }

@@ -27,8 +27,8 @@ void WorldCollectibleRewardData::GiveReward()
         return;
     }
     const Ref<WorldRewardItemDropPositionManager> points = WorldRewardItemDropPositionManager::Instance;
-    if (const std::optional<Vec3> point = points ? points->GetClosestDropPosition(_dropOrigin, 30) : std::nullopt)
-        return collectible->Drop(_dropOrigin, *point, 2);
+    if (Vec3 point; points && points->GetClosestDropPosition(_dropOrigin, 30, point))
+        return collectible->Drop(_dropOrigin, point, 2);
     collectible->Drop(_dropOrigin + Vec3(0, 2, 4), ground.y, 30, {3, 4}, 2);
 }
 

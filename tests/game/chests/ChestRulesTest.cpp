@@ -138,15 +138,21 @@ TEST_F(ChestRules, ADropLandsAtTheNearestPointStrictlyInReach)
 {
     const Ref<WorldRewardItemDropPositionManager> points =
         InstantiateYaml("{WorldRewardItemDropPositionManager: {}}")->GetComponent<WorldRewardItemDropPositionManager>();
-    EXPECT_FALSE(points->GetClosestDropPosition({0, 0, 0}, 30)) << "none registered, and nothing logged";
+    const auto closest = [&](Vec3 origin, int maxDistance) {
+        Vec3 at(-1);
+        const bool found = points->GetClosestDropPosition(origin, maxDistance, at);
+        EXPECT_TRUE(found || at == Vec3(0)) << "a failed search leaves the zero vector";
+        return found ? std::optional<Vec3>(at) : std::nullopt;
+    };
+    EXPECT_FALSE(closest({0, 0, 0}, 30)) << "none registered, and nothing logged";
 
     for (const char* at : {"[10, 0, 0]", "[-10, 0, 0]", "[0, 0, 20]", "[40, 0, 0]"})
         InstantiateYaml(fmt::format("{{position: {}, WorldRewardItemDropPosition: {{}}}}", at));
     Step();
-    EXPECT_EQ(points->GetClosestDropPosition({0, 0, 0}, 30), Vec3(10, 0, 0)) << "a tie goes to the first";
-    EXPECT_EQ(points->GetClosestDropPosition({0, 0, 25}, 30), Vec3(0, 0, 20));
-    EXPECT_EQ(points->GetClosestDropPosition({30, 0, 0}, 20), Vec3(40, 0, 0));
-    EXPECT_FALSE(points->GetClosestDropPosition({0, 0, 0}, 10)) << "exactly at the limit is out";
+    EXPECT_EQ(closest({0, 0, 0}, 30), Vec3(10, 0, 0)) << "a tie goes to the first";
+    EXPECT_EQ(closest({0, 0, 25}, 30), Vec3(0, 0, 20));
+    EXPECT_EQ(closest({30, 0, 0}, 20), Vec3(40, 0, 0));
+    EXPECT_FALSE(closest({0, 0, 0}, 10)) << "exactly at the limit is out";
     ExpectError("Could not find drop position");
 }
 
