@@ -5,6 +5,11 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/pools/ObjectPoolKey.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/DungeonRun.h"
+#include "game/dungeons/DungeonStartPoint.h"
+#include "game/dungeons/world/DungeonEnemyZone.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -165,6 +170,58 @@ TEST_F(Respawn, AWeakCrabThatSailsHomeAndFallsGetsUpOutOfHarmsWay)
             FallAndGetUp(player);
             player.Screenshot(fmt::format("respawn/up {}", fall));
             EXPECT_TRUE(StaysUnharmed(player, 6)) << "after fall " << fall;
+        }
+    });
+}
+
+/// Each dungeon's creatures that wait from the start, as "zone (gap)" where they could reach the crab at the door.
+std::vector<std::string> CrowdedDungeonStart()
+{
+    std::vector<std::string> crowded;
+    const Vec3 start = DungeonStartPoint::Instance->GetTransform()->Position();
+    for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>(Inactive::Include)) {
+        const auto* pool = FieldOf<OptionalRef<ObjectPoolKey>>(*zone, "m_PoolKey");
+        if (!zone->SpawnAtStart() || !pool || !*pool)
+            continue;
+        const float reach = Reach(*pool);
+        if (const float gap = DistanceToRectangle(*zone, start); gap <= reach)
+            crowded.push_back(fmt::format("{} ({:.1f} of {:.1f})", zone->Name(), gap, reach));
+    }
+    return crowded;
+}
+
+TEST_F(Respawn, EveryDungeonLetsTheCrabStandAtItsDoorUnnoticed)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("DungeonTicket_save_data", "9");
+    Start([](Player& player) {
+        ASSERT_EQ(DungeonManager::Instance->Dungeons().size(), 3U);
+        for (const Ref<DungeonLevel>& dungeon : DungeonManager::Instance->Dungeons()) {
+            DungeonManager::Instance->EnterDungeon(dungeon, 0, true);
+            ASSERT_TRUE(player.StepUntil(
+                [&] {
+                    // The second chapter's dungeon is fetched first.
+                    if (player.CanTap("Download Popup/Action"))
+                        player.Tap("Download Popup/Action");
+                    const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
+                    return LevelManager::Instance->IsInDungeon() && run && run->IsClockRunning;
+                },
+                60))
+                << dungeon->Name();
+            WaitForControl(player);
+            EXPECT_THAT(CrowdedDungeonStart(), testing::IsEmpty()) << dungeon->Name();
+            EXPECT_TRUE(StaysUnharmed(player, 6)) << dungeon->Name();
+            DungeonManager::Instance->LeaveRun();
+            ASSERT_TRUE(player.StepUntil(
+                [&] {
+                    for (const char* button :
+                         {"Failed Screen/Claim", "Reward Panel/Collect", "Dungeon Hub/Button_Back"})
+                        if (player.CanTap(button))
+                            player.Tap(button);
+                    return !LevelManager::Instance->IsInDungeon() && DungeonManager::Instance->CanSwitch();
+                },
+                60));
+            WaitForControl(player);
         }
     });
 }
