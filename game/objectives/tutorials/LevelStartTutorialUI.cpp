@@ -11,6 +11,7 @@ void LevelStartTutorialUI::BeforeShow()
 {
     const float half = m_DragTextBlinkDuration / 2;
     m_TutorialText->SetAlpha(m_DragTextOpacity.y);
+    // A second show would leave two blinks fighting over the one text's alpha, and the hint would flicker.
     _touchTutorial.Kill();
     _touchTutorial = Sequence::Create(this)
                          .Append(Tween::Fade(m_TutorialText, m_DragTextOpacity.x, half))

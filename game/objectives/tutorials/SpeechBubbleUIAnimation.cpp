@@ -16,6 +16,7 @@ void SpeechBubbleUIAnimation::OnCreate()
 
 void SpeechBubbleUIAnimation::OnEnable()
 {
+    _loopSequence.Kill();
     _loopSequence = Sequence::Create(this)
                         .Append(Tween::ShakeAnchored(bubbleRect, Vec2(m_Strength, 0), m_ShakeDuration, m_Vibrato, 0))
                         .AppendInterval(loopDelay)
