@@ -66,6 +66,7 @@ void DialogueOnTrigger::ShowDialogue()
     _popUpTween.Restart();
     m_DialogueContainer->SetObjectActive(true);
     m_DialogueText->SetText("");
+    // On a quick return the line still waiting would type first and be replaced by the new one at once.
     _typing.Stop();
     _typing = CallAfter(
         0.2f,
@@ -80,7 +81,6 @@ void DialogueOnTrigger::HideDialogue()
 {
     if (_popUpTween.IsPlaying())
         _popUpTween.Pause();
-    _typing.Stop();
     _popDownTween.Restart();
 }
 
@@ -110,6 +110,7 @@ void DialoguePopUp::Show()
         m_TypewriterByCharacter->Restart();
     else
         m_TypewriterByCharacter->ShowText(line);
+    // The last pop still running would fight this one over the bubble's scale.
     _popTween.Kill();
     m_Panel->SetLocalScale(0);
     _popTween = Tween::Scale(m_Panel, m_PopUpScale, m_PopUpDuration).SetEase(Ease::OutBack);
