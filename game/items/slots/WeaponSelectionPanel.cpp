@@ -37,8 +37,8 @@ void WeaponSelectionPanel::Init(OwnedItem item)
         return item->RefreshView();
 
     _targetItem = std::move(item);
-    IsSelectionMode = true;
     m_Panel->SetObjectActive(true);
+    IsSelectionMode = true;
     for (const Ref<EquipSlotView>& slot : m_SelectableSlots)
         slot->m_CardCanvasGroup->BlocksRaycasts = false;
     m_ItemCard->GetTransform()->SetPosition(m_InitialPos->Position());
@@ -65,15 +65,16 @@ void WeaponSelectionPanel::StartWobble()
 
 void WeaponSelectionPanel::OnSelect(Ref<EquipSlotView> slot)
 {
+    // A second tap while the card flies would empty the other claw as well and send the card there instead.
     if (!IsSelectionMode || std::exchange(_isFlying, true))
         return;
     AudioManager::ButtonClick();
 
     // The stats are worked out once, when the new weapon lands.
-    if (slot->EquippedItemRuntimeData) {
+    const bool emptied = static_cast<bool>(slot->EquippedItemRuntimeData);
+    if (emptied) {
         StatsManager::Instance->IncreaseSusequentWaitingCount();
         PlayerEquipment().UnequipItem(slot->EquippedItemRuntimeData, slot->GetConfig());
-        StatsManager::Instance->DecreaseSusequentWaitingCount();
     }
 
     constexpr float seconds = 0.3f;
@@ -86,6 +87,8 @@ void WeaponSelectionPanel::OnSelect(Ref<EquipSlotView> slot)
                     .OnComplete(this, [this, slot] { Land(slot); });
     for (const Ref<EquipSlotView>& each : m_SelectableSlots)
         _sequence.Join(Tween::LocalRotate(each->GetTransform(), Vec3(0), seconds));
+    if (emptied)
+        StatsManager::Instance->DecreaseSusequentWaitingCount();
 }
 
 void WeaponSelectionPanel::Land(Ref<EquipSlotView> slot)
@@ -99,13 +102,13 @@ void WeaponSelectionPanel::Land(Ref<EquipSlotView> slot)
 void WeaponSelectionPanel::OnComplete()
 {
     IsSelectionMode = _isFlying = false;
+    m_Panel->SetObjectActive(false);
     m_ItemCard->GetTransform()->SetLocalScale(1);
     for (const Ref<EquipSlotView>& slot : m_SelectableSlots) {
         slot->m_CardCanvasGroup->BlocksRaycasts = true;
         slot->GetTransform()->SetLocalRotation(Math::Identity);
     }
     m_Panel->HideInstant();
-    m_Panel->SetObjectActive(false);
     for (const Ref<UIWidget>& widget : m_HideWidgets)
         widget->Show();
     _targetItem = nullptr;
