@@ -37,6 +37,8 @@ void InventorySlotUnlocker::SetAsUnlocked() { PlayerEquipment().SetUnlockState(m
 
 void InventorySlotUnlocker::ResetLockIcon()
 {
+    if (!m_LockStateIcon)
+        return;
     const Ref<Transform> padlock = m_LockStateIcon->GetTransform();
     Tween::KillOf(padlock);
     padlock->SetLocalScale(1);
@@ -47,7 +49,7 @@ void InventorySlotUnlocker::ResetLockIcon()
 
 Sequence InventorySlotUnlocker::UnlockSlot()
 {
-    m_ParticleSystem->Play();
+    m_ParticleSystem->Restart();
     m_LockStateIcon->SetSprite(m_LockSprite);
     m_LockStateIcon->SetObjectActive(true);
     const Ref<Transform> padlock = m_LockStateIcon->GetTransform();
