@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -163,9 +164,16 @@ std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen) const
 
 Rect RectTransform::ScreenRect() const
 {
+    // As `LocalToScreen` for each corner, but with one search for the canvas and one view of its camera: labels over
+    // every creature measure themselves in every frame.
+    const Ref<Canvas> canvas = GetCanvas();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    const CameraView view = camera ? camera->View() : CameraView{};
+    const Mat4& world = WorldMatrix();
     Vec2 min(Math::Infinity), max(-Math::Infinity);
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        const Vec2 point = LocalToScreen(m_Rect.Min() + Size() * corner);
+        const Vec3 at = Math::TransformPoint(world, {m_Rect.Min() + Size() * corner, 0});
+        const Vec2 point = camera ? Vec2(view.WorldToViewport(at) * Vec3(view.size, 1)) : Vec2(at);
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

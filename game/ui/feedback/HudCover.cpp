@@ -114,9 +114,10 @@ bool FadeUnderHud::IsCovered()
     // A word cut in two reads worse than none, so any part of the marker counts.
     if (m_OwnRect && HudCover::Covers(RectOf(this)->ScreenRect(), self))
         return true;
-    for (const Ref<Transform>& child : GetTransform()->Children())
-        if (const Ref<RectTransform> rect = RectOf(child); rect && child->GetSceneObject()->IsActiveInHierarchy())
-            if (HudCover::Covers(rect->ScreenRect(), self))
+    // Covering changes nothing in the hierarchy, so the children need no copy.
+    for (const Transform* child : self->ChildSpan())
+        if (child->GetSceneObject()->IsActiveInHierarchy())
+            if (const Ref<RectTransform> rect = RectOf(child); rect && HudCover::Covers(rect->ScreenRect(), self))
                 return true;
     return false;
 }

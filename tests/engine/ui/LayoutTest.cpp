@@ -216,3 +216,28 @@ children:
     EXPECT_NEAR(Get("Bubble")->ScreenCenter().x, Get("Tail")->ScreenCenter().x, 1);
     EXPECT_NEAR(Get("Bubble")->ScreenCenter().x, Screen::Width() / 2.0f, 2);
 }
+
+TEST_F(UILayout, AScreenRectHoldsTheCornersOfItsRectangleOnTheScreenOnEveryKindOfCanvas)
+{
+    // A turned and scaled sign seen by a camera, an overlay, and a rectangle with no canvas above it.
+    const char* const cases[] = {
+        R"(children:
+  - {name: Eye, position: [0, 8, -8], rotation: [45, 0, 0], Camera: {}}
+  - {name: Sign, position: [1, 0, 2], rotation: [0, 30, 10], scale: 0.01, rect: {size: 0}, Canvas: {mode: world},
+     children: [{name: Box, rect: {size: [300, 120], pivot: [0.2, 0.7]}}]})",
+        "{rect: {}, Canvas: {}, children: [{name: Box, rect: {anchor: topLeft, at: [32, -32], size: [200, 80]}}]}",
+        "{children: [{name: Box, rect: {size: [200, 80]}, position: [5, 6, 0]}]}",
+    };
+    for (const char* yaml : cases) {
+        root = InstantiateYaml(yaml);
+        const Ref<RectTransform> box = Get("Box");
+        Vec2 min(Math::Infinity), max(-Math::Infinity);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            min = glm::min(min, box->LocalToScreen(box->GetRect().Min() + box->Size() * corner));
+            max = glm::max(max, box->LocalToScreen(box->GetRect().Min() + box->Size() * corner));
+        }
+        EXPECT_EQ(box->ScreenRect(), Rect::FromMinMax(min, max)) << yaml;
+        Destroy(root);
+        Step();
+    }
+}
