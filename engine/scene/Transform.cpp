@@ -26,7 +26,9 @@ void Transform::MarkStale()
         return;
     for (Transform* child : m_Children)
         child->MarkStale();
-    if (m_Notifies)
+    if (m_Hearer)
+        m_Hearer->OnTransformChanged();
+    else if (m_Notifies)
         for (const auto& component : m_SceneObject->m_Components)
             if (component->HasHook(TransformHook))
                 component->OnTransformChanged();

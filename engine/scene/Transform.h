@@ -96,6 +96,9 @@ private:
     mutable bool m_Stale = true;
     /// Whether a component of its object hears of moves, so that marking need not visit the object.
     bool m_Notifies = false;
+    /// That component, while it is the only one: a creature's root carries a score of components, and marking
+    /// would read each of them to find its collider.
+    Component* m_Hearer = nullptr;
     mutable Mat4 m_WorldMatrix{1};
     mutable Quat m_WorldRotation{1, 0, 0, 0};
 };

@@ -41,6 +41,7 @@ SceneObject& World::NewObject(const Type& transform, std::string name, SceneObje
     object.m_Components.reserve(4);
     object.m_Transform = static_cast<Transform*>(&NewComponent(object, transform));
     object.m_Transform->m_Notifies = (object.m_Hooks & Component::TransformHook) != 0;
+    object.m_Transform->m_Hearer = object.m_Transform->m_Notifies ? object.m_Transform : nullptr;
     if (parent) {
         object.m_Transform->m_Parent = parent->m_Transform;
         parent->m_Transform->m_Children.push_back(object.m_Transform);
@@ -55,8 +56,11 @@ Component& World::NewComponent(SceneObject& object, const Type& type)
     component.m_Doomed = object.m_Doomed;
     component.m_Hooks = type.hooks;
     object.m_Hooks |= type.hooks;
-    if ((type.hooks & Component::TransformHook) && object.m_Transform)
-        object.m_Transform->m_Notifies = true;
+    if ((type.hooks & Component::TransformHook) && object.m_Transform) {
+        Transform& transform = *object.m_Transform;
+        transform.m_Hearer = transform.m_Notifies ? nullptr : &component;
+        transform.m_Notifies = true;
+    }
     return component;
 }
 
@@ -327,6 +331,11 @@ void World::DestroyDoomed()
             BuryTree(object);
         } else {
             const auto owned = std::ranges::find_if(object.m_Components, [&](auto& c) { return target == c.get(); });
+            // The only one that heard of moves leaves none behind.
+            if (object.m_Transform->m_Hearer == owned->get()) {
+                object.m_Transform->m_Hearer = nullptr;
+                object.m_Transform->m_Notifies = false;
+            }
             BuryComponent(**owned);
             Bury(std::move(*owned));
             object.m_Components.erase(owned);

@@ -16,6 +16,16 @@ void Probe::Note(const std::string& hook)
 
 namespace {
 
+/// Counts the moves that it hears of.
+class MoveListener : public Component {
+    ENGINE_TYPE(MoveListener, Component)
+
+public:
+    void OnTransformChanged() override { ++heard; }
+    int heard = 0;
+};
+REGISTER(MoveListener);
+
 class Lifecycle : public EngineTest {
     void TearDown() override
     {
@@ -169,6 +179,39 @@ TEST_F(Lifecycle, APoolIgnoresADoubleReturnAndSkipsDestroyedObjects)
     Destroy(first);
     Step();
     EXPECT_TRUE(pool.Get());
+}
+
+TEST_F(Lifecycle, EveryComponentThatHearsOfMovesHearsOnceAPoseIsReadUntilItIsDestroyed)
+{
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    const Ref<Transform> child = SceneObject::Create("Child", parent->GetTransform())->GetTransform();
+    const auto move = [&] {
+        child->Position();
+        parent->GetTransform()->Translate(Math::Up);
+        parent->GetTransform()->Translate(Math::Up);
+        return child->Position();
+    };
+    const Ref<MoveListener> first = child->GetSceneObject()->AddComponent<MoveListener>();
+    move();
+    EXPECT_EQ(first->heard, 1);
+
+    const Ref<MoveListener> second = child->GetSceneObject()->AddComponent<MoveListener>();
+    move();
+    EXPECT_EQ(first->heard, 2);
+    EXPECT_EQ(second->heard, 1);
+
+    Destroy(first);
+    Step();
+    move();
+    EXPECT_EQ(second->heard, 2);
+
+    // The last one gone, a move reaches nothing destroyed, and a newcomer hears.
+    Destroy(second);
+    Step();
+    move();
+    const Ref<MoveListener> third = child->GetSceneObject()->AddComponent<MoveListener>();
+    EXPECT_EQ(move(), Vec3(0, 10, 0));
+    EXPECT_EQ(third->heard, 1);
 }
 
 } // namespace
