@@ -49,7 +49,7 @@ void InventorySlotUnlocker::ResetLockIcon()
 
 Sequence InventorySlotUnlocker::UnlockSlot()
 {
-    m_ParticleSystem->Restart();
+    m_ParticleSystem->Play();
     m_LockStateIcon->SetSprite(m_LockSprite);
     m_LockStateIcon->SetObjectActive(true);
     const Ref<Transform> padlock = m_LockStateIcon->GetTransform();
