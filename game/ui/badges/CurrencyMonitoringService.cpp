@@ -23,6 +23,8 @@ void CurrencyMonitoringService::Initialize()
 {
     if (std::exchange(IsInitialized, true))
         return;
+    // The inventory screen is loaded by its button, long after the HUD starts: the badge follows the equipment
+    // itself, and the screen's slots show their own markers when they are filled.
     Equipment().EquipEvent.Subscribe(this, &CurrencyMonitoringService::OnItemEquip);
     OnItemEquip();
 }
@@ -46,6 +48,7 @@ void CurrencyMonitoringService::UpdateSlotUpgradeIndicatorsState()
     if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing())
         for (const Ref<EquipSlotView>& slot : inventory->m_EquipSlotsPanel->m_EquipSlots)
             slot->m_CardView->TryShowUpgradeIndicator();
+    // Counted from the equipment, so the badge is right before the screen has ever been opened.
     NumberOfNotification = 0;
     for (const OwnedItem& item : Equipment().EquippedItems)
         NumberOfNotification += item->IsUpgradable() && item->CanAffordToUpgrade();
@@ -75,6 +78,7 @@ void CurrencyMonitoringService::OnItemEquip()
 {
     SubscribeToEquippedItemsUpgradeCurrency();
     UpdateSlotUpgradeIndicatorsState();
+    OnNotificationUpdate.Raise();
 }
 
 void CurrencyMonitoringService::OnCurrencyUpdate()
