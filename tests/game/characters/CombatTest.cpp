@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/Input.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/controls/JoystickController.h"
@@ -141,8 +142,8 @@ TEST_F(Combat, SteeringPicksFromTheConeAndHuntingTheNearestAndTheEventsSayWhy)
         attack.OnTargetEnemyDiedEvent.Subscribe(&Crab(), note('D'));
         attack.OnEnemyTargetRemovedEvent.Subscribe(&Crab(), note('R'));
 
-        // A thumb on the stick that does not tilt it is steering that goes nowhere.
-        ASSERT_TRUE(player.HoldStick({0, 0}));
+        // Any held key counts as steering, even one that steers nowhere.
+        Input::InjectKey(Key::LeftShift, true);
         const Ref<EnemyEntity> ahead = AddSnail(AddZone({0, 0, 1.8f}), 1000);
         const Ref<EnemyEntity> aside = AddSnail(AddZone({1.2f, 0, -0.8f}), 1000);
         player.Advance(0.5);
@@ -151,7 +152,9 @@ TEST_F(Combat, SteeringPicksFromTheConeAndHuntingTheNearestAndTheEventsSayWhy)
         ASSERT_FALSE(Contains(attack.EnemyTargetsInAttackCone, aside));
         EXPECT_EQ(attack.CurrentTarget, ahead);
 
-        player.Release();
+        EXPECT_FALSE(IsHunting());
+
+        Input::InjectKey(Key::LeftShift, false);
         player.Step(2);
         attack.SetCurrentTarget({});
         player.Step();
