@@ -76,7 +76,8 @@ void SimpleRewardPreviewUI::Update()
 bool SimpleRewardPreviewUI::IsPointerInsidePreview() const
 {
     const Vec2 pointer = Input::PointerPosition();
-    return (m_RectTransform && m_RectTransform->ContainsScreenPoint(pointer)) || std::ranges::any_of(m_Cards, [&](const auto& card) {
+    return (m_RectTransform && m_RectTransform->ContainsScreenPoint(pointer)) ||
+           std::ranges::any_of(m_Cards, [&](const auto& card) {
                return card->GetSceneObject()->IsActiveInHierarchy() && RectOf(card)->ContainsScreenPoint(pointer);
            });
 }

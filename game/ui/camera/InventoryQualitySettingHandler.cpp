@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Pelanor {
 
 REGISTER(InventoryQualitySettingHandler, m_Camera, m_GameplayLayerMask, m_UILayerMask);
@@ -30,7 +33,13 @@ void InventoryQualitySettingHandler::InitializeQualitySettings()
 
 int InventoryQualitySettingHandler::GetMainMenuQualityLevelIndex()
 {
-    // The renderer has no level of its own for the inventory.
+    for (const QualityLevel level : EnumValues<QualityLevel>()) {
+        std::string name = EnumName(level);
+        std::erase(name, ' ');
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "inventory")
+            return static_cast<int>(level);
+    }
     return static_cast<int>(Rendering::Quality);
 }
 
