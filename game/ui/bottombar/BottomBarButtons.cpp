@@ -37,6 +37,7 @@ void BottomBarButtons::DeactivateSneakyVisibility()
 {
     for (const Ref<BottomBarStateController>& button : m_BottomBarButton) {
         button->SetSneakyState(true);
+        // Else a locked button comes back lit and tappable, and opens its screen before the feature is earned.
         button->UpdateVisualAndInteraction();
     }
 }
