@@ -40,6 +40,9 @@ public:
     static void ReleaseCoroutine(RoutineHandle& slot) { SwapCoroutine(slot, std::nullopt); }
     static void RegistDontDestroy();
 
+    /// Store builds have exactly three parts, the last of them "0"; start-up quits any other.
+    static bool IsReleaseVersion(std::string_view version);
+
     /// Has the world drawn at that size, if the screen is at least as large. Gives the size in use.
     static Vec2i SetResolution(ResolutionType type);
 

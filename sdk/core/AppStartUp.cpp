@@ -187,11 +187,10 @@ void StoreAnalyticsInstanceId(const std::string& id)
     AttributionVersionHelper::Instance()->SetCustomerUserId(id);
 }
 
-/// Store builds end in ".0"; anything else was never meant to leave the house.
+/// Anything but a store build was never meant to leave the house.
 void GuardReleaseVersion()
 {
-    const std::vector<std::string> parts = Strings::Split(Application::Version(), '.');
-    if (BuildSetting::IS_DEV || (parts.size() == 3 && parts[2] == "0"))
+    if (BuildSetting::IS_DEV || App::IsReleaseVersion(Application::Version()))
         return;
     AnalyticsParamSet parameters;
     parameters.StringParamList.Add("version", Application::Version());
@@ -219,6 +218,12 @@ void ForwardError(LogLevel level, std::string_view message)
 }
 
 } // namespace
+
+bool App::IsReleaseVersion(std::string_view version)
+{
+    const std::vector<std::string> parts = Strings::Split(version, '.');
+    return parts.size() == 3 && parts[2] == "0";
+}
 
 void App::OnCreate()
 {

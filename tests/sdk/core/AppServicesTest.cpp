@@ -40,6 +40,18 @@ TEST_F(AppServices, RoutinesNeedTheKeptInstanceWhichADuplicateLeavesAlone)
     EXPECT_TRUE(PerformanceManager::Instance().IsMeasuring());
 }
 
+TEST_F(AppServices, OnlyThreePartVersionsEndingInZeroPassTheReleaseGuard)
+{
+    for (const auto& [version, passes] : {std::pair("1.4.0", true),
+                                          {"2.0.0", true},
+                                          {"1.4", false},
+                                          {"2.0", false},
+                                          {"1.4.1", false},
+                                          {"1.4.0.2", false},
+                                          {"1.4.00", false}})
+        EXPECT_EQ(App::IsReleaseVersion(version), passes) << version;
+}
+
 TEST_F(AppServices, AnUndefinedLanguageReadsAsEnglish)
 {
     Preferences::SetInt("oa_l", 99);
