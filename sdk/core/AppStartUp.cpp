@@ -90,17 +90,33 @@ void InitSocial()
     App::_initSocial = true;
 }
 
-// The parser is linked in, so it needs no look-up by name and cannot be missing.
+/// The parser that the build brings, found by its name; none gives empty tables.
+std::unique_ptr<Statics::IParser> MakeParser()
+{
+    const std::vector<const Type*> types = Type::Find("Orvanta.Statics.Parser");
+    if (types.empty() || !types.front()->create)
+        return nullptr;
+    std::unique_ptr<Serializable> made(types.front()->create());
+    auto* const parser = dynamic_cast<Statics::IParser*>(made.get());
+    if (!parser)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<Statics::IParser>(parser);
+}
+
 Routine Co_InitStatics()
 {
     Note("Proc Statics. Begin");
+    std::unique_ptr<Statics::IParser> parser = MakeParser();
+    if (!parser)
+        co_return Log::Error("[Orvanta.App.Start] Proc Statics. Fail. Orvanta.Statics.Parser is null");
     const auto waiting = std::make_shared<bool>(true);
     const auto onLoaded = [waiting](bool isSucceed) {
         *waiting = false;
         if (isSucceed)
             Statics::DataBase::SetInitialized();
     };
-    Statics::Helper::Init(std::make_unique<Statics::Parser>());
+    Statics::Helper::Init(std::move(parser));
     Statics::Helper::Load({Owner::Process(), onLoaded});
     co_await While([waiting] { return *waiting; });
     Note("Proc Statics. End");

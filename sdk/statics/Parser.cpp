@@ -1,8 +1,11 @@
 #include "sdk/statics/Parser.h"
 
+#include "engine/content/Register.h"
 #include "sdk/statics/DataBase.h"
 
 namespace Orvanta::Statics {
+
+REGISTER(Parser);
 
 void Parser::ParseStatic(std::string_view key, std::string_view jsonString)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/Prelude.h"
+
 #include <string_view>
 
 namespace Orvanta::Statics {
@@ -11,8 +13,10 @@ public:
     virtual void ParseStatic(std::string_view key, std::string_view jsonString) = 0;
 };
 
-/// Files each known table in the `DataBase` under its row type, and ignores the rest.
-class Parser : public IParser {
+/// Files each known table in the `DataBase` under its row type, and ignores the rest. Start-up finds it by its name.
+class Parser : public Serializable, public IParser {
+    ENGINE_TYPE(Parser, Serializable)
+
 public:
     void ParseStatic(std::string_view key, std::string_view jsonString) override;
 };
