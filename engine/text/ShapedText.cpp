@@ -57,8 +57,10 @@ void FindLevels(const std::vector<std::uint32_t>& codes, std::vector<ShapedText:
         FriBidiParType direction = FRIBIDI_PAR_ON;
         if (fribidi_get_par_embedding_levels_ex(&types[first], &brackets[first], end - first, &direction,
                                                 &levels[first]))
-            for (int i = first; i < end; ++i)
+            for (int i = first; i < end; ++i) {
                 cells[i].level = levels[i];
+                cells[i].rightToLeft = FRIBIDI_IS_RTL(direction);
+            }
         first = end + 1;
     }
 }

@@ -26,6 +26,8 @@ struct ShapedText {
         float advance = 0;
         /// Odd levels run from right to left.
         std::int8_t level = 0;
+        /// Whether its paragraph as a whole reads from right to left.
+        bool rightToLeft = false;
         bool startsCluster = false;
         /// Whether a line may begin with it.
         bool mayStartLine = false;

@@ -154,8 +154,12 @@ void TextLayout::Place(const Rect& box, Vec2 alignment, TextInfo& info) const
     info.size = m_Size;
     thread_local std::vector<int> order;
     const float top = box.y + m_Size.y + (box.height - m_Size.y) * alignment.y;
+    const float blockLeft = box.x + (box.width - m_Size.x) * alignment.x;
     for (const Line& line : m_Lines) {
         Vec2 pen(box.x + (box.width - line.width) * alignment.x, top - line.baseline);
+        // A right-to-left paragraph set to the left keeps its block there, but starts each line at the block's right.
+        if (alignment.x < 0.5f && line.first < m_Text->Count() && m_Text->cells[line.first].rightToLeft)
+            pen.x = blockLeft + m_Size.x - line.width;
         TextInfo::Line placed{line.first, line.next - 1, line.first, line.end - 1, pen.y, pen.x, line.width};
         while (placed.firstVisibleCharacter < line.end && m_Text->IsSpace(placed.firstVisibleCharacter))
             ++placed.firstVisibleCharacter;

@@ -111,6 +111,31 @@ TEST_F(TextTest, ArabicJoinsAndRunsLeftwardsAroundItsNumbers)
     EXPECT_GE(forms.size(), 3u);
 }
 
+TEST_F(TextTest, AWrappedArabicParagraphSetToTheLeftStartsEachLineAtTheRight)
+{
+    // The block keeps its place at the left; only the lines inside it hang from the right, as Arabic reads.
+    const auto lines = [&](const char* text, TextAlign align) {
+        const Ref<Text> label = Make(fmt::format("style: body, autoSize: false, text: {}", text), {420, 400});
+        label->SetAlign(align);
+        return label->Info().lines;
+    };
+    const auto arabic = lines("سرطان صغير يمشي على الشاطئ الكبير كل صباح", TextAlign::Left);
+    const auto english = lines("a small crab walks on the big beach every morning", TextAlign::Left);
+    ASSERT_GE(arabic.size(), 2u);
+    ASSERT_GE(english.size(), 2u);
+    const auto widest = std::ranges::max_element(arabic, {}, &TextInfo::Line::width);
+    EXPECT_NEAR(widest->left, english[0].left, 0.01f);
+    for (const TextInfo::Line& line : arabic)
+        EXPECT_NEAR(line.left + line.width, widest->left + widest->width, 0.01f);
+    EXPECT_NE(arabic.back().left, english.back().left);
+    EXPECT_NEAR(english.back().left, english[0].left, 0.01f);
+
+    // Centred lines stay centred in either direction.
+    const auto centred = lines("سرطان صغير يمشي على الشاطئ الكبير كل صباح", TextAlign::Center);
+    for (const TextInfo::Line& line : centred)
+        EXPECT_NEAR(line.left + line.width / 2, centred[0].left + centred[0].width / 2, 0.01f);
+}
+
 TEST_F(TextTest, AMissingFontFallsBackWithAWarning)
 {
     Content::AddFile("gone.yaml", "{asset: Font, file: /nowhere.ttf, pattern: No Such Family}");
