@@ -55,8 +55,7 @@ void ADOfferButtonUI::PrepareView()
     m_Amount->SetText(Helper::GetRoundUpNumbersAsString(_rewardData->GetRewardAmount(), 2));
     _timer.Kill();
     m_FillBar->SetFillAmount(1);
-    m_FillBarText->SetText(
-        fmt::format("{}{}", _duration, LocalizationManager::Instance->AchievementFields.SecondsShort.Get()));
+    ShowSecondsLeft(_duration);
     _bounce.Kill();
     m_Button->GetTransform()->SetLocalScale(1);
 }
@@ -81,11 +80,16 @@ void ADOfferButtonUI::StartTimer()
     _timer = Sequence::Create(this)
                  .Append(Tween::Value(this, 1.0f, 0.0f, seconds, [this](float fill) { m_FillBar->SetFillAmount(fill); })
                              .SetEase(Ease::Linear))
-                 .Join(Tween::Value(
-                           this, seconds, 0.0f, seconds,
-                           [this](float left) { m_FillBarText->SetText(fmt::format("{}s", Numbers::CeilToInt(left))); })
+                 .Join(Tween::Value(this, seconds, 0.0f, seconds,
+                                    [this](float left) { ShowSecondsLeft(Numbers::CeilToInt(left)); })
                            .SetEase(Ease::Linear))
                  .AppendCallback(this, [this] { PlayHide(); });
+}
+
+void ADOfferButtonUI::ShowSecondsLeft(int seconds)
+{
+    m_FillBarText->SetText(
+        fmt::format("{}{}", seconds, LocalizationManager::Instance->AchievementFields.SecondsShort.Get()));
 }
 
 void ADOfferButtonUI::Pause(bool paused)

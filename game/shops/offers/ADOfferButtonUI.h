@@ -34,6 +34,8 @@ private:
     void PrepareView();
     void StartBounce();
     void StartTimer();
+    /// The bar's count, with the short word for seconds of the player's language from the first frame to the last.
+    void ShowSecondsLeft(int seconds);
     void Pause(bool paused);
     void OnClick();
     void OnAdSuccess(Ref<Currency> chosen);

@@ -122,6 +122,24 @@ TEST_F(AdOffer, ComesSeventySecondsAfterTheFirstLessons)
     });
 }
 
+TEST_F(AdOffer, ItsCountdownKeepsTheWordForSecondsOfThePlayersLanguage)
+{
+    for (const auto& [language, word] : {std::pair{"en", "s"}, std::pair{"ar", "ث"}, std::pair{"de", "Sek"}}) {
+        SCOPED_TRACE(language);
+        Seed("SkipTicket_save_data", "1");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+        Start([&](Player& player) {
+            AdOfferController::Instance->ShowAdOfferForCurrency(CurrencyManager::Instance->MeatCurrency);
+            player.Advance(0.1);
+            EXPECT_EQ(player.Reads("Ad Offer Button/Offer/Timer/Label"), fmt::format("30{}", word));
+            player.Advance(5);
+            const std::string later = player.Reads("Ad Offer Button/Offer/Timer/Label");
+            EXPECT_NE(later, fmt::format("30{}", word)) << "it counts down";
+            EXPECT_THAT(later, testing::EndsWith(word));
+        });
+    }
+}
+
 TEST_F(AdOffer, AScrollOfferLetsThePlayerPickOneOfTheGroup)
 {
     Seed("SkipTicket_save_data", "1");
