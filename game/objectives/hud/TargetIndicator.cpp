@@ -48,20 +48,27 @@ bool TargetIndicator::ShowsSign() const
 
 float TargetIndicator::ClearRadius(Vec3 player) const
 {
-    // A sign with its distance is about a unit and a half wide.
-    constexpr float Gap = 1.4f;
+    // A sign with its distance is about a unit and a half wide. The camera looks north from above, so a step north or
+    // south shows as less than a step across, while signs (and the objective's caption below its sign) are tall:
+    // along the view they need more room. Two signs crowd each other when they are too close both ways.
+    constexpr float Across = 1.4f, Along = 2.4f;
+    const auto crowds = [](Vec3 offset) { return std::abs(offset.x) < Across && std::abs(offset.z) < Along; };
     float radius = m_InitialDistance;
     if (!ShowsSign())
         return radius;
+    // Far enough out along its own direction to clear a sign standing where it would have stood.
+    const float sideways = std::abs(_direction.x) > 0.001f ? Across / std::abs(_direction.x) : Along;
+    const float ahead = std::abs(_direction.z) > 0.001f ? Along / std::abs(_direction.z) : Across;
+    const float step = std::min(sideways, ahead);
     const auto self = std::ranges::find(Placed(), this);
-    for (int step = 0; step < 4; ++step) {
+    for (int tries = 0; tries < 4; ++tries) {
         const Vec3 spot = player + _direction * radius;
         const bool crowded = std::any_of(Placed().begin(), self, [&](const TargetIndicator* other) {
-            return other->ShowsSign() && Math::Length(Math::Flat(other->_spot - spot)) < Gap;
+            return other->ShowsSign() && crowds(Math::Flat(other->_spot - spot));
         });
         if (!crowded)
             break;
-        radius += Gap;
+        radius += step;
     }
     return radius;
 }

@@ -169,6 +169,12 @@ TEST_F(Indicators, MarkersThatPointAlikeStandApartAndCloseUpAgain)
         targets[1]->SetPosition(PlayerPosition() + Vec3(30, 0, 0));
         player.Advance(1);
         EXPECT_NEAR(Math::Distance(Math::Flat(marker(1)), Math::Flat(PlayerPosition())), 3.4f, 0.05f);
+
+        // Far to the north the view shortens the ground between them while the signs stand tall: more room.
+        targets[0]->SetPosition(PlayerPosition() + Vec3(1, 0, 30));
+        targets[1]->SetPosition(PlayerPosition() + Vec3(-1, 0, 30));
+        player.Advance(1);
+        EXPECT_GT(Math::Distance(marker(0), marker(1)), 2.3f);
     });
 }
 
