@@ -8,8 +8,11 @@ namespace Kestra {
 /// loads anything.
 template<class T>
 class ScriptableSingletonBase : public Asset {
+    static inline Ref<T> _Instance;
+
 public:
-    static inline Ref<T> Instance;
+    /// The registered instance, or null; read only.
+    static inline const Ref<T>& Instance = _Instance;
 
     void OnEnable() final
     {
@@ -20,7 +23,7 @@ public:
 
     static void InitializeSingletonRuntime(Ref<T> current)
     {
-        Instance = current;
+        _Instance = current;
         Log::Info("Singleton Initialized : {} at Runtime", T::StaticType().name);
     }
 
@@ -29,7 +32,7 @@ public:
         const std::vector<Ref<T>> found = Assets::LoadAll<T>("Singletons");
         if (found.size() > 1)
             Log::Error("Multiple Singleton asset of type {} found!", T::StaticType().fullName);
-        Instance = found.empty() ? nullptr : found.front();
+        _Instance = found.empty() ? nullptr : found.front();
     }
 
 protected:
@@ -40,3 +43,12 @@ protected:
 };
 
 } // namespace Kestra
+
+/// Markers for the developer inspector: an operation shown as a button, a field shown read-only. At run time they mean
+/// nothing.
+namespace Kestra::Attributes {
+
+struct DebugButton {};
+struct DebugShowReadonly {};
+
+} // namespace Kestra::Attributes
