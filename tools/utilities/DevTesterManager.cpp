@@ -7,7 +7,9 @@ namespace Orvanta::Core::DevTester {
 void DevTesterManager::Init(const Engine::Action& done)
 {
     static LogClassPrinter printer("DevTester", "#ff5588");
-    printer.GetFuncPrinter("Init").Begin("Partner project. Skip DevTesterManager");
+    const FuncLogPrinter& init = printer.GetFuncPrinter("Init");
+    init.Begin();
+    init.Log("Partner project. Skip DevTesterManager");
     if (done)
         done();
 }
