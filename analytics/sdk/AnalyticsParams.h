@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
@@ -11,6 +12,10 @@ struct AnalyticsParam {
     std::string Key;
     T Value{};
 };
+
+using AnalyticsStringParam = AnalyticsParam<std::string>;
+using AnalyticsLongParam = AnalyticsParam<int64_t>;
+using AnalyticsDoubleParam = AnalyticsParam<double>;
 
 /// An event's parameters of one type, in the order added.
 template<class T>
@@ -43,7 +48,7 @@ public:
     {
         for (const auto& [key, value] : _list) {
             if constexpr (!std::is_same_v<T, std::string>)
-                texts.emplace(key, Numbers::ToString(value));
+                texts.emplace(key, Engine::Localization::Number(value));
             else if (IsValidValue(value))
                 texts.emplace(key, value);
         }
