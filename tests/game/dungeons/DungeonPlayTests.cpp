@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/data/ads/DailyAdsHandler.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/dungeons/DungeonLevel.h"
@@ -94,6 +95,36 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         EXPECT_EQ(SaveSystem::GetInt("Dungeon_Glowcap Grotto_Tier0_ClearCount"), 1);
         EXPECT_NEAR(player.Position().z, 52.4, 1);
         EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Dungeon Button"); }));
+    });
+}
+
+TEST_F(DungeonVisit, WithTodaysBonusAdsUsedUpTheBonusButtonOnlyExplains)
+{
+    SeedFirstClear();
+    Start([](Player& player) {
+        DailyAdsHandler& bonusAds = Dungeons().ClearAdBonusDailyAds();
+        while (bonusAds.TryConsumeAd()) {
+        }
+        player.Tap("Dungeon Button");
+        player.Tap("Enter Button");
+        AwaitRun(player);
+        const DungeonRunPtr run = Dungeons().CurrentRun();
+        for (int second = 0; second < 90 && run->IsInRun(); ++second) {
+            Dungeons().KillAllDungeonEnemies();
+            player.Steer({-player.Position().x / 8, 1}, 1);
+        }
+        ASSERT_EQ(run->State, DungeonRunState::Cleared);
+        player.Advance(2.2);
+        EXPECT_EQ(player.Reads("Bonus Count"), "0/3");
+        EXPECT_TRUE(player.Sees("Bonus Timer"));
+        // Still pressable, so that the press can say why nothing comes of it.
+        player.Tap("Cleared Screen/Bonus");
+        EXPECT_TRUE(player.StepUntil([&] { return player.Reads("Slots").starts_with("No bonus left today."); }, 2));
+        EXPECT_FALSE(run->IsRewardClaimed);
+        EXPECT_TRUE(player.CanTap("Cleared Screen/Claim"));
+        player.Tap("Cleared Screen/Claim");
+        player.Tap("Reward Panel/Collect", 15);
+        EXPECT_TRUE(run->IsRewardClaimed);
     });
 }
 
