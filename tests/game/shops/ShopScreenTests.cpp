@@ -22,6 +22,7 @@
 #include "game/shops/screen/ShopUI.h"
 #include "game/shops/sections/CurrencySection.h"
 #include "game/shops/sections/PackSections.h"
+#include "game/shops/sections/SectionUnlockers.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
@@ -542,6 +543,45 @@ TEST_F(ShopScreen, SectionsOpenWithTheLevel)
         player.Advance(0.5);
         EXPECT_TRUE(player.Sees("Bundles Section"));
         EXPECT_TRUE(SaveSystem::GetBool("Deals IsUnlockedAlready"));
+    });
+}
+
+TEST_F(ShopScreen, ASectionOrTabThatOpensLaterSaysSoOnce)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        OpenShop(player);
+        player.Tap("Shop Screen/Close");
+        player.Advance(0.5);
+        const Ref<BundleTabUnlocker> bundles = FindComponent<BundleTabUnlocker>(Inactive::Include);
+        ASSERT_TRUE(bundles && !bundles->IsUnlocked());
+        int unlocks = 0;
+        bundles->OnUnlock.Subscribe(Owner::Process(), [&] { ++unlocks; });
+        for (const int xp : {40, 200}) {
+            Money().XpCurrency->AddToAccount(xp);
+            player.Advance(0.5);
+            EXPECT_TRUE(bundles->IsUnlocked());
+            EXPECT_EQ(unlocks, 1) << "after " << xp << " more experience";
+        }
+
+        // A currency earned for the first time announces its tab before the tab shows.
+        const Ref<CurrencyTabsUnlocker> tabs = FindComponent<CurrencyTabsUnlocker>(Inactive::Include);
+        Ref<Currency> fresh;
+        for (const char* name : {"Resummon Currency", "Gem Blue Currency", "Pearl Black Currency"})
+            if (const Ref<Currency> currency = Assets::Load<Currency>(name); currency->TotalCumulativeAmount == 0) {
+                fresh = currency;
+                break;
+            }
+        ASSERT_TRUE(fresh);
+        std::vector<bool> shownWhenAnnounced;
+        tabs->OnTabUnlocked.Subscribe(Owner::Process(), [&](Ref<CurrencyTab> tab) {
+            shownWhenAnnounced.push_back(tab->GetSceneObject()->IsActiveSelf());
+        });
+        fresh->AddToAccount(1);
+        fresh->AddToAccount(1);
+        EXPECT_EQ(shownWhenAnnounced, std::vector<bool>{false});
+        EXPECT_TRUE(tabs->Unlocked().back()->GetSceneObject()->IsActiveSelf());
     });
 }
 
