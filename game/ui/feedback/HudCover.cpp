@@ -14,7 +14,7 @@
 namespace Pelanor {
 
 REGISTER(HudPiece);
-REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect);
+REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect, m_Crowd);
 
 namespace {
 
@@ -29,6 +29,9 @@ std::vector<Rect> s_Rects;
 /// Beside each rectangle, the piece outside the HUD that it belongs to, if any.
 std::vector<const HudPiece*> s_Owners;
 int s_MeasuredFrame = -1;
+
+std::vector<FadeUnderHud*> s_Crowd;
+int s_CrowdFrame = -1;
 
 } // namespace
 
@@ -105,8 +108,56 @@ Rect HudCover::WordBox(Text& text)
     return {whole.Center().x - size.x / 2, whole.Center().y - size.y / 2, size.x, size.y};
 }
 
+std::optional<Rect> FadeUnderHud::Box()
+{
+    if (m_Text) {
+        if (!m_Text->IsActiveAndEnabled() || m_Text->GetText().empty())
+            return std::nullopt;
+        return HudCover::WordBox(*m_Text);
+    }
+    std::optional<Rect> box;
+    const auto add = [&box](const Rect& rect) {
+        box = box ? Rect::FromMinMax(glm::min(box->Min(), rect.Min()), glm::max(box->Max(), rect.Max())) : rect;
+    };
+    if (m_OwnRect)
+        add(RectOf(this)->ScreenRect());
+    for (const Ref<Transform>& child : GetTransform()->Children())
+        if (const Ref<RectTransform> rect = RectOf(child); rect && child->GetSceneObject()->IsActiveInHierarchy())
+            add(rect->ScreenRect());
+    return box;
+}
+
+void FadeUnderHud::SortOutCrowd()
+{
+    const int frame = Time::FrameCount();
+    if (s_CrowdFrame == frame)
+        return;
+    s_CrowdFrame = frame;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    std::vector<std::pair<FadeUnderHud*, Rect>> open;
+    for (FadeUnderHud* label : s_Crowd) {
+        label->_crowded = false;
+        // Those under the HUD or off the screen show nothing, so nothing gives way to them.
+        if (const std::optional<Rect> box = label->Box();
+            box && box->Overlaps(screen) && !HudCover::Covers(*box, label->GetTransform().Get()))
+            open.emplace_back(label, *box);
+    }
+    std::ranges::stable_sort(open, {}, [](const auto& entry) { return entry.second.Center().y; });
+    std::vector<Rect> shown;
+    for (const auto& [label, box] : open) {
+        label->_crowded = std::ranges::any_of(shown, [&box](const Rect& other) { return other.Overlaps(box); });
+        if (!label->_crowded)
+            shown.push_back(box);
+    }
+}
+
 bool FadeUnderHud::IsCovered()
 {
+    if (m_Crowd) {
+        SortOutCrowd();
+        if (_crowded)
+            return true;
+    }
     const Transform* self = GetTransform().Get();
     if (m_Text)
         return m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() &&
@@ -124,6 +175,11 @@ bool FadeUnderHud::IsCovered()
 
 void FadeUnderHud::LateUpdate()
 {
+    // Listed at its first frame, once its fields are surely read.
+    if (m_Crowd && !_listed) {
+        s_Crowd.push_back(this);
+        _listed = true;
+    }
     const float target = IsCovered() ? 0.0f : 1.0f;
     if (_alpha == target)
         return;
@@ -134,6 +190,8 @@ void FadeUnderHud::LateUpdate()
 
 void FadeUnderHud::OnDisable()
 {
+    std::erase(s_Crowd, this);
+    _listed = _crowded = false;
     _alpha = 1;
     m_Fade->SetAlpha(1);
 }

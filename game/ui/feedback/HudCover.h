@@ -47,12 +47,20 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     bool IsCovered();
+    /// What it shows on the screen; none while it shows nothing.
+    std::optional<Rect> Box();
+    /// Settles once a frame which labels of a crowd give way.
+    static void SortOutCrowd();
 
     OptionalRef<Text> m_Text;
     Ref<CanvasGroup> m_Fade;
     /// Off for a row that is wider than what it shows: then only its children count.
     bool m_OwnRect = true;
+    /// One of many alike, such as the words over a pack of creatures: where two would run into each other, the one
+    /// lower on the screen, nearer the eye, shows and the other fades.
+    bool m_Crowd = false;
     float _alpha = 1;
+    bool _listed = false, _crowded = false;
 };
 
 } // namespace Pelanor

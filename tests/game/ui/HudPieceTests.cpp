@@ -55,6 +55,38 @@ TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
     });
 }
 
+TEST_F(HudPieces, OfTwoWordsOfACrowdThatRunTogetherTheLowerShows)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Words, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: "Word {i}", repeat: 2, rect: {size: [120, 40]}, CanvasGroup: {},
+                        FadeUnderHud: {m_Fade: ., m_Crowd: true}}]})");
+        const Ref<Transform> first = layer->GetTransform()->FindDescendant("Word 0");
+        const Ref<Transform> second = layer->GetTransform()->FindDescendant("Word 1");
+        const Vec2 size = Screen::Size();
+        const Vec2 cargo =
+            RectOf(FindComponent<CargoCapacityUI>()->GetTransform()->FindDescendant("Shaker"))->ScreenRect().Center();
+        const Vec2 open = size * Vec2(0.5f, 0.45f);
+
+        // Bottom left is the origin: the second word stands a little lower.
+        const std::tuple<const char*, Vec2, Vec2, bool, bool> cases[] = {
+            {"apart", open, open + Vec2(0, 200), true, true},
+            {"running together", open, open - Vec2(15, 8), false, true},
+            {"the other way round", open - Vec2(15, 8), open, true, false},
+            {"the lower one under the HUD", open, cargo, true, false},
+        };
+        for (const auto& [where, one, two, firstShown, secondShown] : cases) {
+            PlaceAt(first, one);
+            PlaceAt(second, two);
+            player.Advance(1);
+            EXPECT_EQ(AlphaOf(first) > 0.95f, firstShown) << where;
+            EXPECT_EQ(AlphaOf(second) > 0.95f, secondShown) << where;
+        }
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
