@@ -41,7 +41,7 @@ bool ApplyValues()
     }
     if (const std::string test = CleanValue("AB_TEST"); !test.empty())
         AnalyticsManager::Instance().SetABStatus(test, CleanValue(test));
-    log.End(fmt::format("isChanged: {}", isChanged));
+    log.End(fmt::format("isChanged: {}", isChanged ? "True" : "False"));
     return isChanged;
 }
 
@@ -52,9 +52,13 @@ void AbConfigHelper::Init()
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
     if (!PrefabExists(ServiceTemplate))
         return log.Error("Failed to load the test-group service's template.");
-    Instantiate(Prefab<>(std::string(ServiceTemplate)))->KeepAcrossScenes();
+    const Ref<SceneObject> service = Instantiate(Prefab<>(std::string(ServiceTemplate)));
+    if (!service)
+        return log.Error("Failed to create the test-group service's object.");
+    service->SetName(Engine::Path(ServiceTemplate).filename().string());
+    service->KeepAcrossScenes();
     TestGroups::Initialize();
-    log.End(fmt::format("result: {}", IsInited()));
+    log.End(fmt::format("result: {}", IsInited() ? "True" : "False"));
 }
 
 bool AbConfigHelper::IsInited() { return TestGroups::IsInitialized(); }
