@@ -15,13 +15,15 @@ using namespace Services;
 
 LogClassPrinter _logPrinter("DirectNetworkAppOpenAdapter", "#8b4513");
 
-void ReportRevenue(int64_t micros, const std::string& currency)
+void ReportRevenue(std::optional<int64_t> micros, const std::string& currency)
 {
-    _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, micros));
+    if (!micros)
+        return _logPrinter.GetFuncPrinter("OnAdPaid").Error("value is null");
+    _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, *micros));
     const std::string label = "APP_OPEN";
     AnalyticsManager::Instance().AdEvent.RevenuePaid(
         {EAdType::AppOpen, std::string(AdNetworks::Second), BuildSetting::APPOPEN_AD_ID(), label, label, label, label,
-         static_cast<float>(micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
+         static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
 }
 
 } // namespace
@@ -34,41 +36,59 @@ AppOpenAdManager& AppOpenAdManager::Instance()
 
 void AppOpenAdManager::LoadAd()
 {
-    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("LoadAd");
-    log.Call("AppOpenAd.Load");
-    const auto onLoaded = [this, &log](const std::optional<AdError>& error) {
-        log.Log(fmt::format("AppOpenAd.Load. result: {}", !error));
-        if (error)
-            return log.Stop("Failed to load ad. reason: " + error->Message);
-        _isLoaded = true;
-    };
-    DirectNetwork::LoadAppOpenAd(BuildSetting::APPOPEN_AD_ID(), {this, onLoaded});
+    if (_adapter)
+        _adapter->LoadAd();
 }
 
 void AppOpenAdManager::ShowAdIfAvailable()
 {
-    if (TestLabManager::IsDisableAds)
+    if (TestLabManager::IsDisableAds || !_adapter)
         return;
+    _adapter->ShowAdIfAvailable();
+}
+
+void DirectNetworkAppOpenAdapter::LoadAd()
+{
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("LoadAd");
+    log.Call("AppOpenAd.Load");
+    const std::string unit = BuildSetting::APPOPEN_AD_ID();
+    const auto onLoaded = [this, &log, unit](const std::optional<AdError>& error) {
+        log.Log(fmt::format("AppOpenAd.Load. result: {}", error ? "False" : "True"));
+        if (error)
+            return log.Stop("Failed to load ad. reason: " + error->Message);
+        _appOpenAd = unit;
+    };
+    DirectNetwork::LoadAppOpenAd(unit, {this, onLoaded});
+}
+
+void DirectNetworkAppOpenAdapter::ShowAdIfAvailable()
+{
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("ShowAdIfAvailable");
-    if (!_isLoaded)
+    if (!_appOpenAd)
         return log.Stop("is not ad available");
     if (IsShowingAd)
         return log.Stop("Is showing ad");
 
-    const auto onFailed = [this, &log](const AdError& error) {
-        log.Log("reason: " + error.Message);
-        Reload();
+    const auto onFailed = [this](const std::optional<AdError>& error) {
+        _logPrinter.Log("OnAdFailedToShow", "reason: " + (error ? error->Message : std::string("unknown")));
+        Forget();
+        LoadAd();
+    };
+    const auto onClosed = [this] {
+        Forget();
+        LoadAd();
     };
     DirectNetwork::ShowAppOpenAd({.Opened = {this, [this] { IsShowingAd = true; }},
-                                  .Closed = {this, &AppOpenAdManager::Reload},
+                                  .Closed = {this, onClosed},
+                                  .ImpressionRecorded = {this, [] { _logPrinter.Log("OnAdImpressionRecorded", ""); }},
                                   .FailedToShow = {this, onFailed},
                                   .Paid = {this, ReportRevenue}});
 }
 
-void AppOpenAdManager::Reload()
+void DirectNetworkAppOpenAdapter::Forget()
 {
-    _isLoaded = IsShowingAd = false;
-    LoadAd();
+    _appOpenAd.reset();
+    IsShowingAd = false;
 }
 
 } // namespace Orvanta

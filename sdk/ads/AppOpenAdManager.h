@@ -4,22 +4,43 @@
 
 namespace Orvanta {
 
-/// The ad shown at launch and after a stay in the background. It comes straight from the second network.
-class AppOpenAdManager : public Lifetime {
+/// What the app-open ads need of the network that serves them.
+class IAppOpenAdapter {
 public:
-    static AppOpenAdManager& Instance();
+    virtual ~IAppOpenAdapter() = default;
+    virtual bool IsAdAvailable() const = 0;
+    virtual void LoadAd() = 0;
+    virtual void ShowAdIfAvailable() = 0;
+};
 
-    bool IsAdAvailable() const { return _isLoaded; }
+/// Asks the second network, directly, for the app-open ad unit of the build settings.
+class DirectNetworkAppOpenAdapter : public IAppOpenAdapter, public Lifetime {
+public:
+    bool IsAdAvailable() const override { return _appOpenAd.has_value(); }
     /// A failed load is not tried again.
-    void LoadAd();
-    void ShowAdIfAvailable();
+    void LoadAd() override;
+    void ShowAdIfAvailable() override;
 
     bool IsShowingAd = false;
 
 private:
-    void Reload();
+    void Forget();
 
-    bool _isLoaded = false;
+    /// The unit of the ad that is loaded, if one is.
+    std::optional<std::string> _appOpenAd;
+};
+
+/// The ad shown at launch and after a stay in the background. It comes straight from the second network.
+class AppOpenAdManager {
+public:
+    static AppOpenAdManager& Instance();
+
+    bool IsAdAvailable() const { return _adapter && _adapter->IsAdAvailable(); }
+    void LoadAd();
+    void ShowAdIfAvailable();
+
+private:
+    std::unique_ptr<IAppOpenAdapter> _adapter = std::make_unique<DirectNetworkAppOpenAdapter>();
 };
 
 } // namespace Orvanta

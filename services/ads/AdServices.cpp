@@ -182,6 +182,7 @@ void DirectNetwork::ShowAppOpenAd(AppOpenListener listener)
     Backend.Record(Json::Object({{"call", "show"}}));
     SimulatedScreen::Show("app_open")->OnClosed.Subscribe(Owner::Process(), [=] { listener.Closed(); });
     listener.Opened();
+    listener.ImpressionRecorded();
     listener.Paid(1500, "USD");
 }
 

@@ -71,9 +71,10 @@ namespace DirectNetwork {
 inline constexpr StandIn Backend("appOpenAds", StandIn::Reach::Network, 0.2f);
 
 struct AppOpenListener {
-    Action Opened, Closed;
-    Callback<const AdError&> FailedToShow;
-    Callback<int64_t /*micros*/, const std::string& /*currency*/> Paid;
+    Action Opened, Closed, ImpressionRecorded;
+    Callback<const std::optional<AdError>&> FailedToShow;
+    /// No value when the network could not tell what the impression earned.
+    Callback<std::optional<int64_t> /*micros*/, const std::string& /*currency*/> Paid;
 };
 
 void LoadAppOpenAd(const std::string& unitId, Callback<const std::optional<AdError>&> done);

@@ -1,9 +1,11 @@
+#include "analytics/sdk/AnalyticsManager.h"
 #include "engine/platform/Settings.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/time/GamePlayDataManager.h"
 #include "game/shops/ads/AdManager.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHelper.h"
+#include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/core/User.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/PurchaseHelper.h"
@@ -144,6 +146,27 @@ TEST_F(Ads, ALongAbsenceEndsWithAnAdUnlessAPurchaseCausedIt)
         Purchase purchase;
         player.Advance(1);
         EXPECT_FALSE(showsAdAfter(80));
+    });
+}
+
+TEST_F(Ads, AnOpeningAdShowsOneAtATimeReportsItsEarningsAndLoadsTheNextWhenClosed)
+{
+    Start([](Player& player) {
+        AppOpenAdManager& ads = AppOpenAdManager::Instance();
+        ASSERT_TRUE(player.StepUntil([&] { return ads.IsAdAvailable(); }, 5));
+        std::vector<AdRevenuePaidInfo> paid;
+        Lifetime listener;
+        AnalyticsManager::OnAdRevenuePaid.Subscribe(&listener,
+                                                    [&](const AdRevenuePaidInfo& info) { paid.push_back(info); });
+        ads.ShowAdIfAvailable();
+        ads.ShowAdIfAvailable();
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Simulated Opening Ad"); }, 2));
+        ASSERT_EQ(paid.size(), 1u) << "the second request finds one on screen";
+        EXPECT_EQ(paid[0].AdType, EAdType::AppOpen);
+        EXPECT_EQ(paid[0].Placement, "APP_OPEN");
+        EXPECT_FLOAT_EQ(static_cast<float>(paid[0].Revenue), 0.0015f) << "1,500 micros";
+        player.Advance(6);
+        EXPECT_TRUE(player.StepUntil([&] { return ads.IsAdAvailable(); }, 5)) << "the next is asked for on closing";
     });
 }
 
