@@ -14,7 +14,7 @@
 namespace Pelanor {
 
 REGISTER(HudPiece);
-REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect, m_Crowd);
+REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect, m_Crowd, m_Within);
 
 namespace {
 
@@ -139,7 +139,7 @@ void FadeUnderHud::SortOutCrowd()
         label->_crowded = false;
         // Those under the HUD or off the screen show nothing, so nothing gives way to them.
         if (const std::optional<Rect> box = label->Box();
-            box && box->Overlaps(screen) && !HudCover::Covers(*box, label->GetTransform().Get()))
+            box && box->Overlaps(screen) && !HudCover::Covers(*box, label->Within()))
             open.emplace_back(label, *box);
     }
     std::ranges::stable_sort(open, {}, [](const auto& entry) { return entry.second.Center().y; });
@@ -151,6 +151,8 @@ void FadeUnderHud::SortOutCrowd()
     }
 }
 
+const Transform* FadeUnderHud::Within() { return m_Within ? m_Within.Get() : GetTransform().Get(); }
+
 bool FadeUnderHud::IsCovered()
 {
     if (m_Crowd) {
@@ -158,7 +160,7 @@ bool FadeUnderHud::IsCovered()
         if (_crowded)
             return true;
     }
-    const Transform* self = GetTransform().Get();
+    const Transform* self = Within();
     if (m_Text)
         return m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() &&
                HudCover::Covers(HudCover::WordBox(*m_Text), self);

@@ -47,6 +47,7 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     bool IsCovered();
+    const Transform* Within();
     /// What it shows on the screen; none while it shows nothing.
     std::optional<Rect> Box();
     /// Settles once a frame which labels of a crowd give way.
@@ -56,6 +57,9 @@ private:
     Ref<CanvasGroup> m_Fade;
     /// Off for a row that is wider than what it shows: then only its children count.
     bool m_OwnRect = true;
+    /// Pieces of the HUD under this object do not hide it; itself when unset. A marker's pointer names the marker,
+    /// whose sign it must not fade under.
+    OptionalRef<Transform> m_Within;
     /// One of many alike, such as the words over a pack of creatures: where two would run into each other, the one
     /// lower on the screen, nearer the eye, shows and the other fades.
     bool m_Crowd = false;

@@ -55,6 +55,30 @@ TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
     });
 }
 
+TEST_F(HudPieces, APointerFadesOnTheHudButNotUnderItsOwnMarkersSign)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Markers, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: Marker, rect: {}, children: [
+                {name: Sign, rect: {size: 100}, HudPiece: {}},
+                {name: Pointer, rect: {size: 60}, CanvasGroup: {}, FadeUnderHud: {m_Fade: ., m_Within: ..}}]}]})");
+        const Ref<Transform> sign = layer->GetTransform()->FindDescendant("Sign");
+        const Ref<Transform> pointer = layer->GetTransform()->FindDescendant("Pointer");
+        const Vec2 cargo =
+            RectOf(FindComponent<CargoCapacityUI>()->GetTransform()->FindDescendant("Shaker"))->ScreenRect().Center();
+        const Vec2 open = Screen::Size() * Vec2(0.5f, 0.45f);
+        PlaceAt(sign, open);
+        PlaceAt(pointer, open + Vec2(20, 20));
+        player.Advance(1);
+        EXPECT_GT(AlphaOf(pointer), 0.95f) << "on its own sign";
+        PlaceAt(pointer, cargo);
+        player.Advance(1);
+        EXPECT_LT(AlphaOf(pointer), 0.05f) << "on the cargo bar";
+    });
+}
+
 TEST_F(HudPieces, OfTwoWordsOfACrowdThatRunTogetherTheLowerShows)
 {
     Start([](Player& player) {
