@@ -8,6 +8,8 @@ namespace {
 
 /// The shows of full-focus panels. One that is killed, by whatever means, goes stale and so stops counting.
 std::vector<Sequence> s_OpeningShows;
+/// Every live panel that takes the whole focus or stands over a backdrop, shown or not.
+std::vector<const UIPanel*> s_BlockingPanels;
 
 } // namespace
 
@@ -24,6 +26,11 @@ bool UIPanel::IsOpeningUI()
     return !s_OpeningShows.empty();
 }
 
+bool UIPanel::IsAnyBlockingPanelShown()
+{
+    return std::ranges::any_of(s_BlockingPanels, [](const UIPanel* panel) { return panel->IsVisible(); });
+}
+
 void UIPanel::Validate(Problems& problems) const
 {
     // A pop without its rectangle would fail on the first show, in play rather than at content check.
@@ -33,6 +40,8 @@ void UIPanel::Validate(Problems& problems) const
 
 void UIPanel::OnCreate()
 {
+    if (m_IsFullFocusUI || HasModal())
+        s_BlockingPanels.push_back(this);
     PanelRect = RectOf(m_Panel);
     // Every panel starts hidden, whatever its scene says.
     m_Panel->Interactable = false;
@@ -57,6 +66,7 @@ void UIPanel::Start()
 
 void UIPanel::OnDestroy()
 {
+    std::erase(s_BlockingPanels, this);
     _currentSeq.Kill();
     if (_modalButton)
         _modalButton->OnClick.Unsubscribe(this, &UIPanel::OnModalClick);

@@ -23,6 +23,8 @@ public:
     Ref<SceneObject> GetSceneObject() const final { return Component::GetSceneObject(); }
     /// Whether any full-focus panel is in the middle of its show.
     static bool IsOpeningUI();
+    /// Whether a full-focus panel or one over a backdrop is showing, registered under an id or not.
+    static bool IsAnyBlockingPanelShown();
 
     /// Each cuts the other short. The caller may append to the sequence, or wait for it.
     Sequence PlayShow() override;

@@ -21,7 +21,8 @@ bool MayOfferPopup()
 {
     const bool playing = LevelController::Instance && LevelController::Instance->IsLevelLoaded &&
                          !(SceneLoadingUI::Instance && SceneLoadingUI::Instance->IsShowing);
-    return playing && !UIPanel::IsOpeningUI() &&
+    // Popups have no ids, so the navigator knows nothing of one that is up: none opens over another.
+    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() &&
            !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
            !WorldUITutorialHandler::IsBlocking() &&
            !(DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking());

@@ -341,6 +341,22 @@ TEST_F(PackPlayTest, TheAreaPackWaitsForAnOpenScreenAndATapBesideItClosesItAtOnc
     });
 }
 
+TEST_F(PackPlayTest, TheAreaPackWaitsUntilTheTryOutIsAnswered)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Seed("Area 2 Packpurchased key", "0");
+    Start([](Player& player) {
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/Get", 8));
+        Teleport(player, {0, 0, 6});
+        Teleport(player, SceneObject::Find("Nest")->GetTransform()->Position());
+        player.Advance(4);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Backdrop")) << "not over the try-out";
+        player.Tap("Frying Pan Try Out/No Thanks");
+        EXPECT_TRUE(player.StepUntil([&] { return player.Sees("Area Pack Popup/Backdrop"); }, 4));
+    });
+}
+
 TEST_F(PackPlayTest, TheAreaPackWaitsWhileSomeoneSpeaks)
 {
     Seed("Experience_save_data", "60");
