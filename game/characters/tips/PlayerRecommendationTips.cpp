@@ -68,11 +68,18 @@ void PlayerRecommendationTips::AddRecommendedStats()
 
 void PlayerRecommendationTips::ShowTip() const
 {
-    std::string stats;
-    for (const UpgradeStatWithLevel& entry : m_StatsToRecommend)
-        stats += fmt::format("{}<color=yellow>\"{}\"</color> ", stats.empty() ? "" : " and ", entry.Stat->Label);
-
+    // The stats' names and the word between them in the player's language: an English "and" between English labels
+    // read as a broken sentence anywhere else.
     const LocalizationFields& texts = LocalizationManager::Instance->CommonFields;
+    std::string stats;
+    for (const UpgradeStatWithLevel& entry : m_StatsToRecommend) {
+        const std::string name =
+            fmt::format("<color=yellow>\"{}\"</color>", entry.Stat->LocalizedLabel.GetOr(entry.Stat->Label));
+        stats = stats.empty() ? name : texts.AndPair.Get(stats, name);
+    }
+    if (!stats.empty())
+        stats += ' ';
+
     NonBlockingMsg::ShowMsg(texts.UpgradeZodeTip.Get(stats), texts.Tips.Get(), {Owner::Process(), OpenUpgrades},
                             texts.Upgrade.Get());
 }

@@ -19,7 +19,7 @@ struct LocalizationFields {
         Sec, Hrs, Hunt_X, HuntAnyAnimals, Resummon_X, ResummonAnyBoss, Collect_X_Currency, Accept_X_Quest,
         Complete_X_Quest, Reach_X_Lvl_Y, Reach_Farm_X_Lvl_Y, Reach_XP_Lvl_X, Upgrade_Farm_To_Lvl_X, Equip_Best_X,
         Open_X, Play_Dungeon_X, Clear_Dungeon_X_Tier_Y, Start_Research_X, BringTreasureChest, UseBuff, UpgradeAnyStats,
-        MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats, GetDailyReward;
+        MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats, GetDailyReward, AndPair;
 
     FIELDS(Yes, No, YourPurchaseHasBeenSuccessful, PurchaseSucceed, ProcessingPayment, RestoringPurchases, TryAgain,
            ConfirmPurchase, TestInterstitialAd, TestRewardedAd, Success, Fail, Okay, Cancel, Free, Loading, Download,
@@ -32,7 +32,7 @@ struct LocalizationFields {
            Accept_X_Quest, Complete_X_Quest, Reach_X_Lvl_Y, Reach_Farm_X_Lvl_Y, Reach_XP_Lvl_X, Upgrade_Farm_To_Lvl_X,
            Equip_Best_X, Open_X, Play_Dungeon_X, Clear_Dungeon_X_Tier_Y, Start_Research_X, BringTreasureChest, UseBuff,
            UpgradeAnyStats, MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats,
-           GetDailyReward)
+           GetDailyReward, AndPair)
 };
 
 /// The names of the difficulties.

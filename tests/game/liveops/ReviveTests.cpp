@@ -5,6 +5,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/world/zones/EnemySpawnZone.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -68,6 +69,42 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(getsUpAt(-11));
     });
+}
+
+TEST_F(GameTest, TheTipAfterAFallToLobstersWaitsForTheReviveAndNamesTheUpgradesInThePlayersLanguage)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> words;
+        const char* foreign;
+    } cases[] = {
+        {"en", {"\"Damage\" and \"Health\" to"}, nullptr},
+        {"ar", {"\"الضرر\" و\"الصحة\" لتردّ"}, "Damage"},
+        {"de", {"\"Schaden\" und \"Lebenspunkte\" und"}, "Damage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Seed("Experience_save_data", "60");
+        Seed("SSK_UpgradeButtonUnlock", "1");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", c.language));
+        Start([&](Player& player) {
+            const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+            const Ref<EnemySpawnZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<EnemySpawnZone>();
+            ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
+            player.Advance(1.5);
+            crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+            player.Advance(5);
+            EXPECT_FALSE(player.Sees("Tip/Message")) << "not over the revive's buttons";
+            player.Tap("Revive/Watch");
+            ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Tip/Message"); }, 20));
+            const std::string tip = player.Reads("Tip/Message");
+            for (const std::string& word : c.words)
+                EXPECT_THAT(tip, testing::HasSubstr(word));
+            if (c.foreign)
+                EXPECT_THAT(tip, testing::Not(testing::HasSubstr(c.foreign)));
+        });
+    }
 }
 
 TEST_F(GameTest, WithEveryPackBoughtGivingUpOffersTheBlessings)
