@@ -86,8 +86,9 @@ void TimedCurrencyLabelUI::OnCurrencyUpdated()
 
 void TimedCurrencyLabelUI::RefreshAmount()
 {
-    if (!std::exchange(_amountDirty, false))
+    if (!_amountDirty || !m_AmountText)
         return;
+    _amountDirty = false;
     if (!m_Currency)
         return m_AmountText->SetText(std::string());
     const std::string prefix = m_IncludeCurrencySprite ? m_Currency->TMPSpriteText + " " : "";
@@ -98,7 +99,7 @@ void TimedCurrencyLabelUI::RefreshAmount()
 void TimedCurrencyLabelUI::RefreshTimer()
 {
     const std::optional<TimeSpan> left =
-        m_Currency && _controller ? _controller->TryGetRemainingTime(m_Currency) : std::nullopt;
+        m_TimerText && m_Currency && _controller ? _controller->TryGetRemainingTime(m_Currency) : std::nullopt;
     if (!left)
         return HideTimer();
     const int64_t seconds = left->ticks / TimeSpan::TicksPerSecond;
@@ -112,7 +113,8 @@ void TimedCurrencyLabelUI::RefreshTimer()
 
 void TimedCurrencyLabelUI::HideTimer()
 {
-    m_TimerText->SetObjectActive(false);
+    if (m_TimerText)
+        m_TimerText->SetObjectActive(false);
     _lastTimerSeconds = -1;
 }
 
