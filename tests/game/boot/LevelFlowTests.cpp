@@ -206,7 +206,8 @@ TEST_F(LevelFlow, AWallOpensAfterTheRewardAndStaysOpen)
 {
     const auto isOpen = [] { return !Navigation::Raycast({0, 0, 18}, {0, 0, 24}); };
     Start([&](Player& player) {
-        Teleport(player, {2, 0, 17});
+        // West of the gull on the barrel, whose bark would cover the wall's level.
+        Teleport(player, {-3, 0, 16});
         player.Advance(0.5);
         player.Screenshot("wall_closed");
         EXPECT_EQ(player.Reads("Wall 2/Level"), "03");
