@@ -74,6 +74,14 @@ void ItemData::OnEnable()
         GenerateId();
     else
         SetId(m_Id);
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
+void ItemData::OnRarityChange()
+{
+    const Ref<ItemCollection>& catalogue = ItemCollection::Instance;
+    if (catalogue && Contains(catalogue->AllItems, Ref<ItemData>(this)))
+        catalogue->UpdateRarityTable();
 }
 
 Ref<Sprite> ItemData::DamageTypeIcon() const { return Icons().GetDamageTypeIcon(m_DamageType); }

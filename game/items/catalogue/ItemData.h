@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/singletons/ResetTasks.h"
 #include "game/characters/health/DamageType.h"
 #include "game/items/ItemEffects.h"
 #include "game/items/ItemTypes.h"
@@ -19,7 +20,7 @@ class UserLevelsData;
 class Weapon;
 
 /// One kind of equipment. The copies that the player owns are `ItemRuntimeData`.
-class ItemData : public Asset, public IDiarySubject {
+class ItemData : public Asset, public IDiarySubject, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(ItemData, Asset)
 
 public:
@@ -62,6 +63,10 @@ public:
     DiscoveryRewardTier GetDiscoveryRewardTier() const override { return m_DiscoveryRewardTier; }
 
     void OnEnable() override;
+    /// Forgets the shared level, which only a save may set.
+    void Cleanup() override { CurrentLevel = 1; }
+    /// A new starting rarity moves the item in the catalogue's rarity table.
+    void OnRarityChange();
     void Validate(Problems& problems) const override;
 
     /// Generated when content leaves it out.

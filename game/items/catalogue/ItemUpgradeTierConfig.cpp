@@ -40,15 +40,24 @@ ItemUpgradeTiers* ItemUpgradeTierConfig::GetUpgradeTiers(ItemTypes type)
         Log::Error("{}: Base upgrade tiers are not assigned.", Name());
         return nullptr;
     }
-    if (ItemUpgradeTiers* cached = _replacedTiers.Find(type))
-        return cached;
+    if (ItemUpgradeTiers** cached = _resolvedTiers.Find(type))
+        return *cached;
 
+    ItemUpgradeTiers* tiers = &*m_BaseUpgradeTiers;
     const auto entry = std::ranges::find(m_CurrencyOverrides, type, &ItemUpgradeCurrencyOverride::m_ItemType);
-    if (entry == m_CurrencyOverrides.end())
-        return &*m_BaseUpgradeTiers;
-    _replacedTiers[type] =
-        m_BaseUpgradeTiers->CreateCurrencyReplacedCopy(SourceCurrency(), entry->m_ReplacementCurrency);
-    return _replacedTiers.Find(type);
+    if (entry != m_CurrencyOverrides.end()) {
+        _replacedTiers[type] =
+            m_BaseUpgradeTiers->CreateCurrencyReplacedCopy(SourceCurrency(), entry->m_ReplacementCurrency);
+        tiers = _replacedTiers.Find(type);
+    }
+    _resolvedTiers[type] = tiers;
+    return tiers;
+}
+
+void ItemUpgradeTierConfig::OnEnable()
+{
+    _resolvedTiers.clear();
+    _replacedTiers.clear();
 }
 
 Ref<Currency> ItemUpgradeTierConfig::SourceCurrency() const

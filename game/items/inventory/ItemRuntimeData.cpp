@@ -77,10 +77,7 @@ bool ItemRuntimeData::LoadItemDataReference(const std::vector<Ref<ItemData>>& al
     return true;
 }
 
-void ItemRuntimeData::EnsureDataIntegrity()
-{
-    m_Level = std::clamp(m_Level, 0, RarityHelper::GetMaxUpgradeLevel(m_Rarity));
-}
+void ItemRuntimeData::EnsureDataIntegrity() { m_Level = std::min(m_Level, RarityHelper::GetMaxUpgradeLevel(m_Rarity)); }
 
 std::span<const ItemUpgradeTier> ItemRuntimeData::Tiers() const
 {
@@ -95,11 +92,16 @@ int ItemRuntimeData::GetMaxUpgradeLevel() const
 
 bool ItemRuntimeData::IsUpgradable(bool* maxLevelReached) const
 {
-    const bool hasTiers = !Tiers().empty();
-    const bool isMaxed = Level() >= GetMaxUpgradeLevel();
     if (maxLevelReached)
-        *maxLevelReached = hasTiers && isMaxed;
-    return hasTiers && !isMaxed;
+        *maxLevelReached = false;
+    const ItemUpgradeTiers* tiers = ItemDataReference ? ItemDataReference->UpgradeTiers() : nullptr;
+    if (!tiers)
+        return false;
+    if (Level() < GetMaxUpgradeLevel())
+        return !tiers->m_Upgrades.empty();
+    if (maxLevelReached)
+        *maxLevelReached = true;
+    return false;
 }
 
 const std::vector<PriceInfo>* ItemRuntimeData::GetNextUpgradeCost() const
@@ -204,10 +206,13 @@ std::vector<int> ItemRuntimeData::PerkValues(RarityPerkType type) const
 
 std::vector<int> ItemRuntimeData::PerkValues(StatsType stat) const
 {
-    for (const RarityPerkType type : EnumValues<RarityPerkType>())
-        if (RarityPerksManager::IsRarityPerkTypeAndStatTypeSame(type, stat))
-            return PerkValues(type);
-    return {};
+    std::vector<int> values;
+    for (const Rarity rarity : GetAllRaritiesTillCurrent()) {
+        const RarityPerkInfo& perk = ItemDataReference->m_RarityPerks.GetRarityPerk(rarity);
+        if (RarityPerksManager::IsRarityPerkTypeAndStatTypeSame(perk.RarityType, stat))
+            values.push_back(perk.SingleValue());
+    }
+    return values;
 }
 
 int ItemRuntimeData::GetRarityPerkSingleValue(RarityPerkType type, bool takeMaxValue) const

@@ -38,6 +38,48 @@ TEST(ItemIds, HashAsSavedItemsExpect)
     EXPECT_EQ(ItemData::HashOf("abc"), 1099313834);
 }
 
+TEST_F(Items, ATierConfigResolvesEachTypeOnceUntilItIsEnabledAgain)
+{
+    const Ref<ItemUpgradeTierConfig> config = Make<ItemUpgradeTierConfig>("Test Tiers", R"(asset: ItemUpgradeTierConfig
+m_CurrencyOverrides:
+  - {m_ItemType: RING, m_ReplacementCurrency: Scroll Rings Currency}
+  - {m_ItemType: RING, m_ReplacementCurrency: Scroll Amulet Currency}
+m_BaseUpgradeTiers:
+  m_Currencies: [Meat Currency, Scroll Weapon Currency]
+  m_Upgrades:
+    - {m_Value: 10, m_Prices: [{Currency: Meat Currency, Price: 40}, {Currency: Scroll Weapon Currency, Price: 1}]}
+)");
+    const auto scrolls = [&](ItemTypes type) {
+        return config->GetUpgradeTiers(type)->m_Upgrades[0].m_Prices[1].Currency;
+    };
+    EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollRingsCurrency);
+    EXPECT_EQ(config->GetUpgradeTiers(ItemTypes::RING), config->GetUpgradeTiers(ItemTypes::RING));
+    EXPECT_EQ(config->GetUpgradeTiers(ItemTypes::BOOTS), &*config->m_BaseUpgradeTiers);
+    EXPECT_EQ(config->GetUpgradeTiers(ItemTypes::ARMOR), config->GetUpgradeTiers(ItemTypes::BOOTS));
+
+    config->m_CurrencyOverrides.erase(config->m_CurrencyOverrides.begin());
+    EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollRingsCurrency);
+    config->OnEnable();
+    EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollAmuletCurrency);
+}
+
+TEST_F(Items, ANewStartingRarityMovesTheItemInTheRarityTable)
+{
+    const Ref<ItemData> boots = Assets::Load<ItemData>("Kelp Boots");
+    const auto listedAt = [&](Rarity rarity) {
+        return Contains(ItemCollection::Instance->RuntimeRarityTable.ValueOr(rarity), boots);
+    };
+    const Rarity starting = boots->m_StartingRarity;
+    boots->m_StartingRarity = Rarity::Epic;
+    EXPECT_TRUE(listedAt(Rarity::Uncommon));
+    boots->OnRarityChange();
+    EXPECT_FALSE(listedAt(Rarity::Rare));
+    EXPECT_TRUE(listedAt(Rarity::Epic));
+    EXPECT_TRUE(listedAt(Rarity::Legendary));
+    boots->m_StartingRarity = starting;
+    boots->OnRarityChange();
+}
+
 TEST_F(Items, RollsRespectStartingRarityAndPlayerLevel)
 {
     const Ref<ItemData> cutlass = Assets::Load<ItemData>("Captains Cutlass");
@@ -145,7 +187,8 @@ TEST_F(Items, ABadSavedEntryCostsOnlyItself)
     std::vector<int> levels;
     for (const OwnedItem& item : Inventory().m_AvailableItems)
         levels.push_back(item->Level());
-    EXPECT_EQ(levels, (std::vector{1, 30, 0}));
+    // Loading caps a level at its rarity's maximum and leaves a low one as it was.
+    EXPECT_EQ(levels, (std::vector{1, 30, -3}));
     EXPECT_EQ(Equipment().EquippedItems, std::vector{Inventory().m_AvailableItems.front()});
 
     SaveSystem::SetString(ItemsKey, "[{broken");
@@ -217,6 +260,16 @@ TEST_F(Items, AnItemWithoutTiersIsWorthOnlyItsRarityAndNeverUpgrades)
     Fund(1000, 1000);
     EXPECT_FALSE(ring->Upgrade());
     EXPECT_FALSE(ring->UpgradeMax());
+    bool maxed = true;
+    EXPECT_FALSE(ring->IsUpgradable(&maxed));
+    EXPECT_FALSE(maxed);
+
+    // An empty tier list is a reached maximum, unlike no tiers at all.
+    Make<ItemUpgradeTierConfig>("Empty Tiers", "asset: ItemUpgradeTierConfig\nm_BaseUpgradeTiers: {m_Upgrades: []}\n");
+    const Ref<ItemData> plain = Make<ItemData>(
+        "Plain Ring", "asset: ItemData\nm_ItemType: RING\nm_ItemEffect: HEALTH\nm_UpgradeTierConfig: Empty Tiers\n");
+    EXPECT_FALSE(ItemFactory::CreateItemRuntimeData(plain, 1)->IsUpgradable(&maxed));
+    EXPECT_TRUE(maxed);
 }
 
 TEST_F(Items, ADismantledLevelStaysResetAfterARestartAlsoWhenLevelsAreShared)
