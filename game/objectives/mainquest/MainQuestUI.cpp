@@ -75,6 +75,7 @@ void MainQuestUI::BeforeShow()
 {
     if (m_ShowTimeline)
         m_ShowTimeline->Restart();
+    // Bottles are delivered while the screen is closed, and nothing else refreshes its slots.
     RefreshUI();
 }
 
