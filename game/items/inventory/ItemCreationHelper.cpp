@@ -31,6 +31,7 @@ void RandomItemGenerator::Generate()
 {
     if (m_ItemDataList.empty())
         return Log::Error("No item data available for generation.");
+    ItemInventory::Instance->LoadIdGenerator();
     for (int i = 0; i < m_ItemAmount; ++i)
         if (const OwnedItem item = CreateRandomItem())
             ItemInventory::Instance->AddItem(item);

@@ -108,6 +108,10 @@ EquipSlotConfig* ItemEquipmentSystem::EquipItem(OwnedItem item, EquipSlotConfig*
 
 EquipSlotConfig* ItemEquipmentSystem::EquipItemToAppropriateSlot(const OwnedItem& item, EquipSlotConfig* slot)
 {
+    if (!item) {
+        Log::Error("Can not equip an Item that is null.");
+        return nullptr;
+    }
     if (!item->ItemDataReference) {
         Log::Error("Cannot equip item with ID {} is not a player item.", item->m_Id);
         return nullptr;
@@ -169,6 +173,7 @@ void ItemEquipmentSystem::UnequipItem(OwnedItem item, EquipSlotConfig* slot)
     if (!item)
         return;
     item->SetEquipped(false);
+    _equippedItemIds.erase(item->m_Id);
     std::erase(EquippedItems, item);
     if (slot)
         slot->EquippedItemRuntimeData = nullptr;
@@ -226,6 +231,15 @@ void ItemEquipmentSystem::Load(const std::vector<OwnedItem>& owned)
     LoadEquippedItems(owned);
 }
 
+void ItemEquipmentSystem::Cleanup()
+{
+    EquippedItems.clear();
+    EquipEvent.Clear();
+    _equippedItemIds.clear();
+    for (EquipSlotConfig& slot : EquipSlots)
+        slot.EquippedItemRuntimeData = nullptr;
+}
+
 void ItemEquipmentSystem::ResetSlot()
 {
     for (int i = 0; i < Count(EquipSlots); ++i) {
@@ -260,6 +274,7 @@ void ItemEquipmentSystem::ValidateEquippedItemIds(EquippedItemIds& ids, const st
             Log::Warning("Invalid slot index {} for item ID {}. Removing from equipped items.", index, id);
         else if (!item || !item->ItemDataReference)
             Log::Warning("Item with ID {} not found in available items. Removing from equipped items.", id);
+        // A second item saved in a taken slot would stay flagged as worn without being worn.
         else if (item->ItemDataReference->m_ItemType != EquipSlots[index].m_SlotType || !AddUnique(takenSlots, index))
             Log::Warning("Item with ID {} is not valid for slot index {}. Removing from equipped items.", id, index);
         else

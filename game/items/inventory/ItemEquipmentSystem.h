@@ -80,6 +80,8 @@ public:
 
     void SaveEquippedItems();
     void Load(const std::vector<OwnedItem>& owned);
+    /// Forgets the run: what is worn, who listens and the saved picture.
+    void Cleanup();
 
     std::vector<EquipSlotConfig> EquipSlots;
 

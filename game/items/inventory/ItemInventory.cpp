@@ -16,6 +16,19 @@ namespace Pelanor {
 REGISTER(ItemInventory, InventoryIcon, ItemsMergedKey, m_UseSameLevelForSameItemInstances,
          m_DismantleAvailableAfterLevel, m_EquipmentSystem, m_ItemCreationHelper);
 
+void ItemInventory::OnSingletonEnabled()
+{
+    Initialize();
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
+void ItemInventory::Cleanup()
+{
+    m_EquipmentSystem.Cleanup();
+    ItemAddedEvent.Clear();
+    ItemRemovedEvent.Clear();
+}
+
 void ItemInventory::Initialize()
 {
     Log::Info("Initializing ItemInventory");
@@ -42,8 +55,12 @@ void ItemInventory::AddItem(Ref<ItemData> definition, int level, Rarity rarity)
 {
     if (!definition)
         return Log::Warning("No item selected to add!");
+    LoadIdGenerator();
     level = std::max(level, 1);
-    AddItem(ItemFactory::CreateItemRuntimeData(definition, level, rarity));
+    const OwnedItem item = ItemFactory::CreateItemRuntimeData(definition, level, rarity);
+    if (!item)
+        return;
+    AddItem(item);
     Log::Info("Added {} (Level {}, {}) to inventory", definition->LocalizedLabel(), level, EnumName(rarity));
 }
 
@@ -54,7 +71,6 @@ void ItemInventory::AddItem(OwnedItem item)
     if (!item->ItemDataReference)
         return Log::Error("Cannot add item with an invalid (NULL) ItemDataReference");
 
-    LoadIdGenerator();
     item->m_Id = IDGenerator.GetNextId();
     ItemInventorySaveService::SaveIdGeneratorState(item->m_Id);
     m_AvailableItems.push_back(item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/items/inventory/ItemCreationHelper.h"
 #include "game/items/inventory/ItemEquipmentSystem.h"
@@ -22,7 +23,7 @@ private:
 };
 
 /// Every item that the player owns. Each change is saved at once.
-class ItemInventory : public ScriptableSingletonBase<ItemInventory> {
+class ItemInventory : public ScriptableSingletonBase<ItemInventory>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(ItemInventory, Asset)
 
 public:
@@ -30,6 +31,8 @@ public:
     void Initialize();
     void LoadAvailableItems();
     void SaveAvailableItems() const;
+    /// Takes the counter from the save again.
+    void LoadIdGenerator();
 
     // Items
 
@@ -55,6 +58,7 @@ public:
 
     void ClearAvailableItems();
     void AddRandomItems() { m_ItemCreationHelper.m_RandomItemGenerator.Generate(); }
+    void Cleanup() override;
 
     OptionalRef<Sprite> InventoryIcon;
     OptionalRef<SaveSystemBoolKey> ItemsMergedKey;
@@ -77,8 +81,7 @@ public:
     Event<> NewItemEvent;
 
 private:
-    void OnSingletonEnabled() override { Initialize(); }
-    void LoadIdGenerator();
+    void OnSingletonEnabled() override;
 };
 
 inline ItemEquipmentSystem& PlayerEquipment() { return ItemInventory::Instance->m_EquipmentSystem; }

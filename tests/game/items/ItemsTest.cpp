@@ -197,6 +197,27 @@ TEST_F(Items, ABadSavedEntryCostsOnlyItself)
     EXPECT_EQ(SaveSystem::GetString("ItemInventory_availableItems_backup"), "[{broken");
 }
 
+TEST_F(Items, LeavingPlayForgetsWhatIsWornWhoListensAndSharedLevels)
+{
+    const OwnedItem helmet = Give("Coconut Helmet");
+    Equipment().EquipItem(helmet);
+    helmet->ItemDataReference->CurrentLevel = 6;
+    int heard = 0;
+    Inventory().ItemAddedEvent.Subscribe(helmet->ItemDataReference, [&](const ItemAddedEventArgs&) { ++heard; });
+    Inventory().ItemRemovedEvent.Subscribe(helmet->ItemDataReference, [&](const ItemAddedEventArgs&) { ++heard; });
+    Equipment().EquipEvent.Subscribe(helmet->ItemDataReference, [&](const ItemEquipEventArgs&) { ++heard; });
+
+    Inventory().Cleanup();
+    helmet->ItemDataReference->Cleanup();
+    EXPECT_EQ(Equipment().GetRightClawEquippedItemRuntimeData(), nullptr);
+    EXPECT_FALSE(Equipment().IsItemEquipped(helmet));
+    EXPECT_TRUE(Equipment().EquippedItems.empty());
+    EXPECT_EQ(helmet->ItemDataReference->CurrentLevel, 1);
+    Inventory().RemoveItem(Give("Kelp Boots"));
+    Equipment().EquipItem(helmet);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(Items, ArmourRaisesHealth)
 {
     AllUpgradeStatDataHolder::Instance->PlayerUpgradeData->LoadData();
