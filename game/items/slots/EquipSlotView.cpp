@@ -21,9 +21,8 @@ void EquipSlotView::OnCreate() { m_SlotButton->OnClick.Subscribe(this, &EquipSlo
 
 void EquipSlotView::OnEnable()
 {
-    m_CardView->m_ShowUpgradeIndicatorInThisView = EquipSlotConfigData != nullptr;
-    if (EquipSlotConfigData)
-        m_CardView->TryShowUpgradeIndicator();
+    m_CardView->m_ShowUpgradeIndicatorInThisView = true;
+    m_CardView->TryShowUpgradeIndicator();
     ResetCardSetting();
 }
 
@@ -51,6 +50,8 @@ void EquipSlotView::EquipItem(OwnedItem item)
 
 void EquipSlotView::UnEquipItem()
 {
+    if (!EquippedItemRuntimeData)
+        return;
     EquippedItemRuntimeData = nullptr;
     UpdateView();
 }
@@ -65,7 +66,7 @@ void EquipSlotView::UpdateView()
 {
     if (!EquippedItemRuntimeData && !m_CardView->TargetItem())
         return;
-    m_CardView->m_ShowUpgradeIndicatorInThisView = EquipSlotConfigData != nullptr;
+    m_CardView->m_ShowUpgradeIndicatorInThisView = true;
     m_CardView->m_DisableBestTag = true;
     m_CardView->SetTargetItem(EquippedItemRuntimeData);
     m_CardWidget->Active = EquippedItemRuntimeData != nullptr;
@@ -84,6 +85,8 @@ void EquipSlotView::SetVisualAsUnlocked(bool unlocked)
     const Ref<InventorySlotUnlocker> unlocker = GetComponent<InventorySlotUnlocker>();
     if (UnlockManually)
         unlocked = unlocker->IsSlotUnlocked();
+    // The button follows the shown state for a manual slot as well: a locked look would make a tap on the open claw
+    // slot say that it is locked.
     m_SlotButton->SetVisualState(unlocked);
     for (const Ref<SceneObject>& object : m_InactiveInLockView)
         object->SetActive(unlocked);

@@ -14,7 +14,7 @@ namespace Pelanor {
 class ItemCardView;
 class ToasterButton;
 
-/// Shows one equipment slot, or one place of the merge panel.
+/// Shows one equipment slot.
 class EquipSlotView : public Component {
     ENGINE_TYPE(EquipSlotView, Component)
 

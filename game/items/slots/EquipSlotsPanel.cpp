@@ -40,20 +40,22 @@ void EquipSlotsPanel::EquipItemInInventorySlot(OwnedItem item)
     const EquipSlotConfig* slot = PlayerEquipment().EquipItem(std::move(item));
     if (!slot)
         return;
-    RefreshSlots();
+    const Ref<EquipSlotView> view = GetSlotView(slot);
+    if (view)
+        view->EquipItem(slot->EquippedItemRuntimeData);
     PlayerEquipment().SaveEquippedItems();
-    OnItemEquip.Raise(GetSlotView(slot));
+    OnItemEquip.Raise(view);
 }
 
 void EquipSlotsPanel::UnequipItemFromInventorySlot(OwnedItem item)
 {
     const Ref<EquipSlotView> view = FindViewShowing(item);
     PlayerEquipment().UnequipItem(item);
+    if (view)
+        view->UnEquipItem();
     item->RefreshView();
-    if (!view)
-        return;
-    view->UnEquipItem();
-    OnItemEquip.Raise(view);
+    if (view)
+        OnItemEquip.Raise(view);
 }
 
 Ref<EquipSlotView> EquipSlotsPanel::GetSlotView(const EquipSlotConfig* slot) const
