@@ -88,6 +88,7 @@ void ItemMergePanel::OnCreate()
 void ItemMergePanel::PrepareForMerge()
 {
     MergeMode = true;
+    _previousSortMode = m_PlayerInventoryUI->m_ItemSorter.m_SortBy;
     m_FilterButtonController->SetObjectActive(true);
     for (const Ref<ItemsSection>& section : {m_ScrollSection, m_TrinketsSection, m_ResourceSection})
         section->SetObjectActive(false);
@@ -109,7 +110,7 @@ void ItemMergePanel::ResetMergeMode()
     ItemSorter& sorter = m_PlayerInventoryUI->m_ItemSorter;
     sorter.ResetFilter();
     sorter.Filter(ItemTypes::None);
-    sorter.Sort(sorter.m_SortBy);
+    sorter.Sort(_previousSortMode);
 }
 
 ItemMergePanel::Items ItemMergePanel::SourceItems() const
@@ -175,31 +176,34 @@ void ItemMergePanel::MergeItems()
     const Items sources = SourceItems();
     if (Count(sources) < ItemsPerMerge)
         return;
-    const std::vector<Rarity> rarities(sources.size(), sources.front()->m_Rarity);
-    ClearSlots();
+    std::vector<Rarity> rarities;
+    for (const OwnedItem& item : sources)
+        rarities.push_back(item->m_Rarity);
     const OwnedItem survivor = MergeInternal(sources);
-    Refresh();
-
-    ItemInventory& inventory = *ItemInventory::Instance;
-    if (!SaveSystem::HasKey(m_InventoryItemMergeTutorialKey))
-        SaveSystem::SetBool(m_InventoryItemMergeTutorialKey, true);
-    inventory.SaveAvailableItems();
-    inventory.SaveLevelOfSameItemInstances();
-    inventory.m_EquipmentSystem.SaveEquippedItems();
-    inventory.ItemChangedEvent.Raise({survivor});
-    m_PlayerInventoryUI->RefreshItem(survivor);
 
     MergedItemUI::Instance->Show(
         std::make_shared<ItemRewardData>(survivor->ItemDataReference, survivor->Level(), survivor->m_Rarity), sources,
         rarities);
+    ItemInventory& inventory = *ItemInventory::Instance;
+    inventory.SaveAvailableItems();
+    inventory.SaveLevelOfSameItemInstances();
+    inventory.m_EquipmentSystem.SaveEquippedItems();
+    inventory.ItemChangedEvent.Raise({survivor});
+
+    ClearSlots();
+    Refresh();
     GameplayRecords::Instance->UpdateRecord(RecordType::MergeItem, 1);
     if (inventory.ItemsMergedKey && !inventory.ItemsMergedKey->GetValue())
         inventory.ItemsMergedKey->SetValue(true);
+    if (!SaveSystem::HasKey(m_InventoryItemMergeTutorialKey))
+        SaveSystem::SetBool(m_InventoryItemMergeTutorialKey, true);
 }
 
 OwnedItem ItemMergePanel::MergeInternal(const Items& items)
 {
     const auto isEquipped = [](const OwnedItem& item) { return PlayerEquipment().IsItemEquipped(item); };
+    for (const OwnedItem& item : items)
+        item->SetEquipped(isEquipped(item));
     const auto equipped = std::ranges::find_if(items, isEquipped);
     const OwnedItem main = equipped == items.end() ? items.front() : *equipped;
     main->Ascend();
@@ -211,6 +215,8 @@ OwnedItem ItemMergePanel::MergeInternal(const Items& items)
             PlayerEquipment().UnequipItem(item);
         m_PlayerInventoryUI->RemoveFromInventorySlot(item);
     }
+    // Its card and, when worn, its slot show the new rarity and level.
+    m_PlayerInventoryUI->RefreshItem(main);
     return main;
 }
 

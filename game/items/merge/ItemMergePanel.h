@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/inventory/ItemRuntimeData.h"
+#include "game/items/screen/ItemSorter.h"
 
 namespace Engine {
 class Button;
@@ -65,6 +66,7 @@ private:
     Ref<ItemsSection> m_ScrollSection, m_TrinketsSection, m_ResourceSection;
     Ref<SceneObject> m_InstructionText, m_StatsPanel;
     Ref<Text> m_StatNameText, m_tierLevelText, m_PerkValueText;
+    ItemSorter::SortBy _previousSortMode = ItemSorter::SortBy::Part;
 };
 
 } // namespace Pelanor
