@@ -133,6 +133,7 @@ void DailyWantedItem::ExchangeCurrency()
     AnalyticsController::SendRareItemTrackEvent(wanted.m_SourceCurrency,
                                                 AnalyticsController::RareItemTrackState::Exchange,
                                                 wanted.m_SourceAmount, "daily_offer");
+    // Once a period: else the offer stays up and pays again for as long as the player has the items.
     _isTaken = true;
     SaveData();
     UpdateUI();
