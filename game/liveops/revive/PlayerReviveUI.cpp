@@ -16,6 +16,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/liveops/levelup/LevelUpRewardUI.h"
 #include "game/liveops/revive/ReviveOfferDisplayDecision.h"
 #include "game/progression/blessings/BlessingItemListUI.h"
 #include "game/shops/sections/PackSections.h"
@@ -136,10 +137,21 @@ private:
         _resetTimerRoutine.Stop();
     }
 
+    /// A level gained as the crab fell puts its screens over this one, and the time to choose must not run out
+    /// unseen behind them.
+    bool IsCoveredByLevelUp()
+    {
+        if (!_levelUpScreen)
+            _levelUpScreen = FindComponent<LevelUpRewardUI>(Inactive::Include);
+        return (_levelUpScreen && _levelUpScreen->IsVisible()) ||
+               (CollectRewardUI::Instance && CollectRewardUI::Instance->IsVisible());
+    }
+
     Routine Countdown()
     {
         while (_isCountingDown && _currentTime > 0) {
-            _currentTime = std::max(_currentTime - Time::Delta(), 0.f);
+            if (!IsCoveredByLevelUp())
+                _currentTime = std::max(_currentTime - Time::Delta(), 0.f);
             UpdateTimerUI();
             co_await NextFrame();
         }
@@ -366,6 +378,7 @@ private:
     bool _adWatchedSuccessfully = false;
     /// The number last shown.
     int tempCount = -1;
+    Ref<LevelUpRewardUI> _levelUpScreen;
     bool _isShowingIAPState = false;
     bool _canAffordState = false;
 };

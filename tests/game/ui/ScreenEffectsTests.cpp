@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/ui/effects/ReviveUIFX.h"
 #include "game/world/zones/PreyZone.h"
@@ -54,6 +55,27 @@ TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
         EXPECT_FALSE(player.Sees("Tip/Okay")) << "nor over the offer to come back stronger";
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Tip/Okay"); }, 8)) << "once the crab is back";
+    });
+}
+
+TEST_F(GameTest, TheReviveCountdownWaitsBehindALevelGainedAsTheCrabFell)
+{
+    Seed("Experience_save_data", "60");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        crab->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        CurrencyManager::Instance->XpCurrency->AddToAccount(80);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }, 5));
+        // Longer than the whole countdown, spent looking at the new level.
+        player.Advance(15);
+        player.Tap("Level Up Reward/Claim");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Reward Panel/Collect"); }, 5));
+        player.Tap("Reward Panel/Collect");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Revive/Heart")) << "the choice to get back up is still there";
+        EXPECT_TRUE(crab->IsDead);
     });
 }
 
