@@ -287,17 +287,31 @@ bool UsesDecimalComma(std::string_view culture)
     return std::ranges::find(comma, LanguageOf(culture)) != comma.end();
 }
 
-std::string Number(const FormatArg& value, std::string_view format)
+namespace {
+
+std::string NumberIn(std::string_view culture, const FormatArg& value, std::string_view format)
 {
     std::string text = Format::Number(value, format);
-    // The language the player picked decides; the device's region only refines it when it speaks that language.
-    const std::string device = Device::Language();
-    const std::string_view selected = Selected().Code;
-    if (!UsesDecimalComma(LanguageOf(device) == LanguageOf(selected) ? std::string_view(device) : selected))
+    if (!UsesDecimalComma(culture))
         return text;
     for (char& character : text)
         character = character == '.' ? ',' : character == ',' ? '.' : character;
     return text;
+}
+
+} // namespace
+
+std::string Number(const FormatArg& value, std::string_view format)
+{
+    // The language the player picked decides; the device's region only refines it when it speaks that language.
+    const std::string device = Device::Language();
+    const std::string_view selected = Selected().Code;
+    return NumberIn(LanguageOf(device) == LanguageOf(selected) ? std::string_view(device) : selected, value, format);
+}
+
+std::string DeviceNumber(const FormatArg& value, std::string_view format)
+{
+    return NumberIn(Device::Language(), value, format);
 }
 
 std::string_view NameOf(Plural plural) { return PluralNames[static_cast<size_t>(plural)]; }

@@ -52,6 +52,8 @@ std::string_view NameOf(Plural plural);
 /// the selected language writes numbers so, as German does. The device's culture refines it when it is of that
 /// language.
 std::string Number(const FormatArg& value, std::string_view format = {});
+/// `Format::Number` as the device's own culture writes it, whatever language is selected: for logs.
+std::string DeviceNumber(const FormatArg& value, std::string_view format = {});
 /// Whether that culture ("de-DE", "pt-BR") writes a decimal comma.
 bool UsesDecimalComma(std::string_view culture);
 

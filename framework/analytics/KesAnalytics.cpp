@@ -13,7 +13,7 @@ void DebugAnalyticsAdapter::Init() { Log::Info("Debug Analytics Initialized"); }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType, float value)
 {
-    Log::Info("DesignEvent: {}: {}", eventType, Localization::Number(value));
+    Log::Info("DesignEvent: {}: {}", eventType, Localization::DeviceNumber(value));
 }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log::Info("DesignEvent: {}", eventType); }

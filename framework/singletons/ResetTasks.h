@@ -5,10 +5,18 @@
 namespace Kestra {
 
 /// A named way to wipe some saved state, for developer tools.
-struct ResetTask {
-    Action Task;
-    std::string Name;
+class ResetTask {
+public:
+    ResetTask(Action task, std::string name) : m_Task(std::move(task)), m_Name(std::move(name)) {}
+
+    const Action& Task() const { return m_Task; }
+    const std::string& Name() const { return m_Name; }
+
     bool Enabled = true;
+
+private:
+    Action m_Task;
+    std::string m_Name;
 };
 
 /// A data asset with run-time state that an editor must clear when a play session ends. The game has no such sessions,
@@ -34,7 +42,7 @@ public:
     static void Register(const ResetTask& task)
     {
         for (const ResetTask& listed : ResetTasks)
-            if (listed.Name == task.Name && listed.Task == task.Task)
+            if (listed.Name() == task.Name() && listed.Task() == task.Task())
                 return;
         ResetTasks.push_back(task);
     }

@@ -24,12 +24,19 @@ SERVER_ROUTE(PingPath, AnswerPing);
 
 void InternetReachabilityService::CheckConnection()
 {
-    if (Instance && !IsChecking())
-        _Check = Instance->StartRoutine(Instance->Check());
+    // Without an instance there is nothing to run the check on.
+    if (!_IsChecking && Instance)
+        Instance->StartRoutine(Instance->Check());
 }
 
 Routine InternetReachabilityService::Check()
 {
+    _IsChecking = true;
+    // Cleared last, after the request is released, and also when the routine ends with its component: a flag left set
+    // would refuse every later check.
+    struct ClearChecking {
+        ~ClearChecking() { _IsChecking = false; }
+    } clearChecking;
     WebRequest request = WebRequest::Get(Settings::GetString("network.host", Web::LocalOrigin) + PingPath);
     request.timeout = PingTimeout;
     const WebResponse response = co_await request.Fetch();

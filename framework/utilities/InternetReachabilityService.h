@@ -13,7 +13,6 @@ public:
 
     /// The result of the last completed check; false before any.
     static bool IsInternetReachable() { return _IsReachable; }
-    static bool IsChecking() { return _Check.IsRunning(); }
     /// Does nothing while a check is running.
     static void CheckConnection();
 
@@ -23,9 +22,7 @@ private:
     Routine Check();
 
     static inline bool _IsReachable = false;
-    /// Whether a check runs is the routine's own state, so that a check that ended with its component does not block
-    /// every later one.
-    static inline RoutineHandle _Check;
+    static inline bool _IsChecking = false;
 };
 
 } // namespace Kestra

@@ -15,7 +15,7 @@ REGISTER(PlayerUpgradeData, MovementSpeed, AttackSpeed, AttackDamage, Health, He
 
 void PlayerUpgradeData::OnEnable()
 {
-    ResetTasksList::Register({.Task = {this, &PlayerUpgradeData::ResetData}, .Name = "Player Upgrades"});
+    ResetTasksList::Register(ResetTask({this, &PlayerUpgradeData::ResetData}, "Player Upgrades"));
 }
 
 void PlayerUpgradeData::AddAllStatsToUpgradableStatsList()

@@ -1,10 +1,12 @@
 #include "engine/content/Content.h"
+#include "engine/content/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/analytics/KesAnalytics.h"
 #include "framework/events/GameEvent.h"
 #include "framework/singletons/ResetTasks.h"
+#include "framework/singletons/ScriptableSingletonBase.h"
 #include "framework/utilities/BuildInfo.h"
 #include "framework/utilities/Helper.h"
 #include "framework/utilities/InternetReachabilityService.h"
@@ -16,6 +18,19 @@
 
 using namespace Kestra;
 using testing::ElementsAre;
+
+namespace Charts {
+
+class TideChart : public ScriptableSingletonBase<TideChart> {
+    ENGINE_TYPE(TideChart, Asset)
+};
+class StarChart : public ScriptableSingletonBase<StarChart> {
+    ENGINE_TYPE(StarChart, Asset)
+};
+REGISTER(TideChart);
+REGISTER(StarChart);
+
+} // namespace Charts
 
 namespace {
 
@@ -109,13 +124,43 @@ TEST_F(UtilityTest, AResetTaskIsListedOncePerNameAndAction)
         void Gems() {}
     } wipe;
     const std::vector<ResetTask> before = ResetTasksList::ResetTasks;
-    ResetTasksList::Register({.Task = {&wipe, &Wipe::Coins}, .Name = "Wallet"});
-    ResetTasksList::Register({.Task = {&wipe, &Wipe::Coins}, .Name = "Wallet"});
-    ResetTasksList::Register({.Task = {&wipe, &Wipe::Gems}, .Name = "Wallet"});
-    ResetTasksList::Register({.Task = {&wipe, &Wipe::Gems}, .Name = "Purse"});
+    const ResetTask coins({&wipe, &Wipe::Coins}, "Wallet");
+    ResetTasksList::Register(coins);
+    ResetTasksList::Register(coins);
+    ResetTasksList::Register(ResetTask({&wipe, &Wipe::Coins}, "Wallet"));
+    ResetTasksList::Register(ResetTask({&wipe, &Wipe::Gems}, "Wallet"));
+    ResetTasksList::Register(ResetTask({&wipe, &Wipe::Gems}, "Purse"));
     EXPECT_EQ(ResetTasksList::ResetTasks.size(), before.size() + 3);
     EXPECT_TRUE(ResetTasksList::ResetTasks.back().Enabled);
     ResetTasksList::ResetTasks = before;
+}
+
+TEST_F(UtilityTest, TheLastEnabledAssetIsTheSingleton)
+{
+    using Charts::TideChart;
+    EXPECT_FALSE(TideChart::Instance);
+    const Ref<TideChart> first = Assets::Create<TideChart>("First");
+    const Ref<TideChart> second = Assets::Create<TideChart>("Second");
+    EXPECT_FALSE(TideChart::Instance) << "creating is not enabling";
+    Assets::Enable(*first);
+    Assets::Enable(*second);
+    EXPECT_EQ(TideChart::Instance, second);
+    EXPECT_EQ(Logged("Singleton Initialized : TideChart at Runtime"), 2);
+}
+
+TEST_F(UtilityTest, ASingletonFromResourcesIsTheFirstOneFound)
+{
+    using Charts::StarChart;
+    StarChart::InitializeSingletonFromResources();
+    EXPECT_FALSE(StarChart::Instance);
+    EXPECT_EQ(Logged("Multiple Singleton"), 0);
+
+    Content::AddFile("charts/Singletons/B Chart.yaml", "{asset: StarChart}");
+    Content::AddFile("charts/Singletons/A Chart.yaml", "{asset: StarChart}");
+    ExpectError("Multiple Singleton asset of type Charts.StarChart found!");
+    StarChart::InitializeSingletonFromResources();
+    ASSERT_TRUE(StarChart::Instance);
+    EXPECT_EQ(StarChart::Instance->Name(), "A Chart");
 }
 
 TEST_F(UtilityTest, DesignEventsReachOnlyThePresentAdapters)
@@ -128,6 +173,11 @@ TEST_F(UtilityTest, DesignEventsReachOnlyThePresentAdapters)
     EXPECT_EQ(Logged("Debug Analytics Initialized"), 2);
     EXPECT_EQ(Logged("DesignEvent: "), 1);
     EXPECT_EQ(Logged("DesignEvent: Kill: 2.5"), 1);
+
+    // The device's culture writes the value, whatever language the player picked.
+    Settings::Set("device.language", "de-DE");
+    KesAnalytics::TrackDesignEvents("Kill", 2.5f);
+    EXPECT_EQ(Logged("DesignEvent: Kill: 2,5"), 1);
 }
 
 TEST_F(UtilityTest, ReachabilityFollowsOnePingAtATime)
@@ -142,6 +192,15 @@ TEST_F(UtilityTest, ReachabilityFollowsOnePingAtATime)
     Advance(3.5);
     EXPECT_FALSE(InternetReachabilityService::IsInternetReachable());
     EXPECT_EQ(Logged("NetworkError: "), 1);
+
+    // A check that ends with its component leaves the next one free to run.
+    Settings::Set("network.delay", 0);
+    InternetReachabilityService::CheckConnection();
+    InternetReachabilityService::Instance->GetSceneObject()->SetActive(false);
+    Advance(1);
+    InstantiateYaml("InternetReachabilityService: {}");
+    Advance(1);
+    EXPECT_TRUE(InternetReachabilityService::IsInternetReachable());
 }
 
 TEST_F(UtilityTest, ImpactsAreRateLimitedAndAForcedOneLeavesTheWindowAlone)
