@@ -48,6 +48,14 @@ const std::vector<Rect>& HudCover::Rects()
             s_Rects.push_back(rect->ScreenRect());
             s_Owners.push_back(piece);
         }
+    // Beyond the safe area (a notch, the screen's edges) a word is cut off as surely as under a panel, also while the
+    // HUD is hidden: a sign at the bottom edge would otherwise peek in half.
+    const Rect safe = Screen::SafeArea();
+    constexpr float Far = 100000;
+    s_Rects.push_back(Rect::FromMinMax({-Far, safe.YMax()}, {Far, Far}));
+    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {Far, safe.y}));
+    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {safe.x, Far}));
+    s_Rects.push_back(Rect::FromMinMax({safe.XMax(), -Far}, {Far, Far}));
     const Ref<UIController> hud = UIController::Instance;
     if (!hud || !hud->IsActiveAndEnabled()) {
         s_Owners.resize(s_Rects.size());
@@ -64,13 +72,6 @@ const std::vector<Rect>& HudCover::Rects()
     }
     // Anything as big as a quarter of the screen is a catcher behind the HUD, not a piece of it.
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
-    // Beyond the safe area (a notch, the screen's edges) a word is cut off as surely as under a panel.
-    const Rect safe = Screen::SafeArea();
-    constexpr float Far = 100000;
-    s_Rects.push_back(Rect::FromMinMax({-Far, safe.YMax()}, {Far, Far}));
-    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {Far, safe.y}));
-    s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {safe.x, Far}));
-    s_Rects.push_back(Rect::FromMinMax({safe.XMax(), -Far}, {Far, Far}));
     for (const Ref<Image>& piece : s_Pieces) {
         if (!piece || !piece->IsActiveAndEnabled() || piece->Alpha() < 0.05f)
             continue;

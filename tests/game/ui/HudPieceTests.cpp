@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/screens/UIController.h"
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "tests/support/GameTest.h"
 
@@ -76,6 +77,30 @@ TEST_F(HudPieces, APointerFadesOnTheHudButNotUnderItsOwnMarkersSign)
         PlaceAt(pointer, cargo);
         player.Advance(1);
         EXPECT_LT(AlphaOf(pointer), 0.05f) << "on the cargo bar";
+    });
+}
+
+TEST_F(HudPieces, WhileTheHudIsHiddenAMarkerStillFadesWhereTheScreenCutsItOff)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Markers, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: Marker, rect: {size: 40}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}}]})");
+        const Ref<Transform> marker = layer->GetTransform()->FindDescendant("Marker");
+        const Vec2 size = Screen::Size();
+        UIController::Instance->HideAllUI();
+        const std::tuple<const char*, Vec2, bool> cases[] = {
+            {"half over the bottom edge", size * Vec2(0.5f, 0), false},
+            {"half over the left edge", size * Vec2(0, 0.5f), false},
+            {"where the bar would be", size * Vec2(0.5f, 0.06f), true},
+        };
+        for (const auto& [where, at, shown] : cases) {
+            PlaceAt(marker, at);
+            player.Advance(1);
+            EXPECT_EQ(AlphaOf(marker) > 0.95f, shown) << where;
+            EXPECT_EQ(AlphaOf(marker) < 0.05f, !shown) << where;
+        }
+        UIController::Instance->ShowAllUI();
     });
 }
 
