@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/text/Text.h"
 #include "framework/analytics/KesAnalytics.h"
 #include "framework/events/GameEvent.h"
 #include "framework/singletons/ResetTasks.h"
@@ -59,6 +60,16 @@ TEST(Helper, RoundsToNiceNumbers)
     for (const auto& [value, nice] : cases)
         EXPECT_EQ(Helper::RoundToNiceNumber(value, true), nice);
     EXPECT_EQ(Helper::RoundToNiceNumber(57, false), 57);
+
+    const std::pair<int64_t, int64_t> threeDigits[] = {
+        {0, 0}, {999, 999}, {12345, 12300}, {99950, 100'000}, {-1255, -1250}};
+    for (const auto& [value, kept] : threeDigits)
+        EXPECT_EQ(Helper::RoundToMostSignificantDigits(value), kept) << value;
+
+    // Halves go away from zero; a multiple below 1 changes nothing.
+    const std::tuple<int64_t, int64_t, int64_t> multiples[] = {{25, 10, 30}, {-25, 10, -30}, {24, 10, 20}, {7, 0, 7}};
+    for (const auto& [value, multiple, rounded] : multiples)
+        EXPECT_EQ(Helper::RoundToNearestMultiple(value, multiple), rounded) << value << " by " << multiple;
 }
 
 TEST_F(UtilityTest, RandomDrawsKeepTheirOddsAndSurviveAnEmptyList)
@@ -71,6 +82,12 @@ TEST_F(UtilityTest, RandomDrawsKeepTheirOddsAndSurviveAnEmptyList)
     EXPECT_NEAR(never, 1000, 150);
     EXPECT_NEAR(quarter, 26000, 500);
     EXPECT_THAT(RandomNumber::GetRandomElements(std::vector{1, 2, 3}, 9), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_TRUE(RandomNumber::GetRandomElements(std::vector{1, 2, 3}, 0).empty());
+
+    const Random::State state = Random::GetState();
+    std::vector<int> one{4};
+    Helper::Shuffle(one);
+    EXPECT_EQ(Random::GetState(), state) << "a single element draws nothing";
     ExpectError("empty list");
     EXPECT_EQ(RandomNumber::GetRandomElement(std::vector<int>()), 0);
 }
@@ -96,6 +113,26 @@ TEST_F(UtilityTest, ADynamicMoveEndsOnAMovingTarget)
     Helper::DoMoveDynamic(coin, crab, 1);
     Advance(1);
     EXPECT_EQ(coin->Position(), Vec3(5, 0, 5));
+}
+
+TEST_F(UtilityTest, CountingLabelsEndOnTheirExactNumber)
+{
+    const Ref<Text> wide = InstantiateYaml("{rect: {size: [900, 100]}, Text: {}}")->GetComponent<Text>();
+    const Ref<Text> small = InstantiateYaml("{rect: {size: [900, 100]}, Text: {}}")->GetComponent<Text>();
+    std::string shownWhenDone;
+    Lifetime owner;
+    Helper::AnimateNumberForText(wide, int64_t{0}, int64_t{123'456'789}, 1, false, "x", "!",
+                                 {&owner, [&] { shownWhenDone = wide->GetText(); }});
+    Helper::AnimateNumberForTextRoundUp(small, 0, 2000, 1, "+");
+    Advance(0.5);
+    EXPECT_THAT(small->GetText(), testing::MatchesRegex(R"(\+1\.[0-9]+K)"));
+    Advance(1);
+    EXPECT_EQ(shownWhenDone, "x123456789!");
+    EXPECT_EQ(small->GetText(), "+2K");
+
+    Helper::AnimateNumberForText(wide, int64_t{5}, int64_t{9}, 1);
+    Destroy(wide->GetSceneObject());
+    Advance(1.5);
 }
 
 TEST_F(UtilityTest, TheBuildInfoMarksWhatIsMissing)
