@@ -9,6 +9,17 @@
 
 namespace Pelanor {
 
+namespace {
+
+void Restart(const Ref<ParticleImage>& particles)
+{
+    particles->Stop();
+    particles->Clear();
+    particles->Play();
+}
+
+} // namespace
+
 REGISTER(MergeItemUIFx, m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m_FlashCanvasGroup, m_ImpactCanvasGroup,
          m_ImpactIconImage, m_ImpactEffects, m_MergeParticleEffect, m_RevealParticle, m_BackgroundParticle,
          m_StarBurstParticle, m_FadeInDuration, m_FadeInAlpha, m_PopDuration, m_PopStartScale,
@@ -33,15 +44,14 @@ void MergeItemUIFx::ResetEffects()
     Tween::KillOf(this);
     for (const auto& [source, position] : _originalAnchoredPositions) {
         source->SetAnchoredPosition(position);
-        source->SetLocalScale(m_PopStartScale);
-        source->GetComponent<CanvasGroup>()->SetAlpha(0);
+        source->SetLocalScale(1);
+        source->SetLocalRotation(Math::Identity);
+        source->GetComponent<CanvasGroup>()->SetAlpha(1);
     }
     for (const auto& group :
          {m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m_FlashCanvasGroup, m_ImpactCanvasGroup})
         group->SetAlpha(0);
-    RectOf(m_ImpactCanvasGroup)->SetLocalScale(m_ImpactStartScale);
-    RectOf(m_ImpactCanvasGroup)->SetAnchoredPosition(Vec2(0));
-    SetImpactAdditiveIntensity(0);
+    ResetImpactImage();
     for (const auto& particles : {m_MergeParticleEffect, m_RevealParticle, m_BackgroundParticle, m_StarBurstParticle}) {
         particles->Stop();
         particles->Clear();
@@ -56,6 +66,8 @@ void MergeItemUIFx::PlayMergeAnimation(Action onComplete)
                               .Insert(0, Tween::Fade(m_SourceItemAnimPanelCanvasGroup, 1, m_FadeInDuration));
     float entrance = m_SourceItemRevealDelay;
     for (const auto& [source, position] : _originalAnchoredPositions) {
+        source->SetLocalScale(m_PopStartScale);
+        source->GetComponent<CanvasGroup>()->SetAlpha(0);
         show.Insert(entrance, Tween::Fade(source->GetComponent<CanvasGroup>(), 1, m_SourceItemFadeInDuration))
             .Insert(entrance, Tween::Scale(source, 1, m_PopDuration).SetEase(Ease::OutBack))
             .Insert(0, CreateOrbitToCenterTween(source, position));
@@ -63,9 +75,15 @@ void MergeItemUIFx::PlayMergeAnimation(Action onComplete)
     }
     show.Insert(m_MoveToCenterDuration * m_ParticleTriggerThreshold, CreateMergeTransitionTween())
         .Append(CreateImpactTween())
+        .AppendCallback(this,
+                        [this] {
+                            Sequence::Create(this)
+                                .Append(
+                                    Tween::Fade(m_ImpactCanvasGroup, 0, m_ImpactFadeOutDuration).SetEase(Ease::InQuad))
+                                .AppendCallback(this, &MergeItemUIFx::ResetImpactImage);
+                        })
         .AppendCallback(this, &MergeItemUIFx::PlayRevealParticles)
         .AppendCallback(onComplete)
-        .Append(Tween::Fade(m_ImpactCanvasGroup, 0, m_ImpactFadeOutDuration).SetEase(Ease::InQuad))
         .AppendInterval(m_Phase4Delay);
 }
 
@@ -96,7 +114,7 @@ Sequence MergeItemUIFx::CreateMergeTransitionTween()
             .Join(
                 Tween::Fade(source->GetComponent<CanvasGroup>(), 0, m_SourceItemFadeOutDuration).SetEase(Ease::InQuad));
     }
-    return transition.AppendCallback(this, [this] { m_MergeParticleEffect->Play(); });
+    return transition.AppendCallback(this, [this] { Restart(m_MergeParticleEffect); });
 }
 
 Sequence MergeItemUIFx::CreateImpactTween()
@@ -104,6 +122,13 @@ Sequence MergeItemUIFx::CreateImpactTween()
     const Ref<RectTransform> impact = RectOf(m_ImpactCanvasGroup);
     const auto glow = [this](float intensity) { SetImpactAdditiveIntensity(intensity); };
     return Sequence::Create(this)
+        .AppendCallback(this,
+                        [this, impact] {
+                            impact->SetLocalScale(m_ImpactStartScale);
+                            m_ImpactCanvasGroup->SetAlpha(0);
+                            SetImpactAdditiveIntensity(0);
+                            impact->SetObjectActive(true);
+                        })
         .Append(Tween::Fade(m_ImpactCanvasGroup, 1, m_ImpactDuration * 0.35f))
         .Join(Tween::Scale(impact, m_ImpactEndScale, m_ImpactDuration))
         .Join(Tween::ShakeAnchored(impact, m_ImpactShakeStrength, m_ImpactDuration, m_ImpactShakeVibrato))
@@ -116,10 +141,20 @@ void MergeItemUIFx::SetImpactAdditiveIntensity(float intensity)
         effect->SetIntensity(intensity);
 }
 
+void MergeItemUIFx::ResetImpactImage()
+{
+    const Ref<RectTransform> impact = RectOf(m_ImpactCanvasGroup);
+    impact->SetLocalScale(1);
+    impact->SetAnchoredPosition(Vec2(0));
+    m_ImpactCanvasGroup->SetAlpha(0);
+    SetImpactAdditiveIntensity(0);
+    impact->SetObjectActive(false);
+}
+
 void MergeItemUIFx::PlayRevealParticles()
 {
     for (const Ref<ParticleImage>& particles : {m_RevealParticle, m_BackgroundParticle, m_StarBurstParticle})
-        particles->Play();
+        Restart(particles);
 }
 
 void MergeItemUIFx::PlayRewardReveal(Ref<Transform> card, Action onKick)
@@ -141,6 +176,7 @@ void MergeItemUIFx::PlayRewardReveal(Ref<Transform> card, Action onKick)
 
 void MergeItemUIFx::FlashEffect()
 {
+    m_FlashCanvasGroup->SetAlpha(0);
     Sequence::Create(this)
         .Append(Tween::Fade(m_FlashCanvasGroup, 0.05f, m_FlashDuration / 2))
         .Append(Tween::Fade(m_FlashCanvasGroup, 0, m_FlashDuration / 2).SetEase(Ease::InQuad));

@@ -34,6 +34,7 @@ private:
     Sequence CreateMergeTransitionTween();
     Sequence CreateImpactTween();
     void SetImpactAdditiveIntensity(float intensity);
+    void ResetImpactImage();
     void PlayRevealParticles();
     void FlashEffect();
 

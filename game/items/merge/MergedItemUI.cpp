@@ -26,19 +26,25 @@ void MergedItemUI::OnCreate()
 void MergedItemUI::Show(std::shared_ptr<IRewardData> reward, const std::vector<OwnedItem>& sourceItems,
                         const std::vector<Rarity>& sourceRarities)
 {
-    _reward = std::move(reward);
+    // Whatever an earlier show left running stops before this one starts.
+    if (m_Fx)
+        m_Fx->ResetEffects();
     m_RewardCardUI->SetObjectActive(false);
     m_CloseButton->SetObjectActive(false);
+    _reward = std::move(reward);
+    if (m_Fx)
+        m_Fx->SetImpactIcon(_reward ? _reward->GetRewardIcon() : nullptr);
     SetupSourceItems(sourceItems, sourceRarities);
-    PlayShow();
-    if (m_Fx) {
-        m_Fx->ResetEffects();
-        m_Fx->SetImpactIcon(_reward->GetRewardIcon());
+    if (sourceItems.empty()) {
+        ShowMergedResult();
+        PlayShow();
+        return;
     }
-    if (m_Fx && !sourceItems.empty())
+    if (m_Fx)
         m_Fx->PlayMergeAnimation({this, &MergedItemUI::ShowMergedResult});
     else
         ShowMergedResult();
+    PlayShow();
 }
 
 void MergedItemUI::SetupSourceItems(const std::vector<OwnedItem>& items, const std::vector<Rarity>& rarities)
