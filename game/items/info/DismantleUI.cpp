@@ -40,21 +40,22 @@ void DismantleUI::OnCreate()
 
 void DismantleUI::Show(OwnedItem item)
 {
+    _runtimeData = item;
+    _rewards.clear();
     if (item->Level() <= 1)
         return;
-    _runtimeData = item;
+    m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity),
+                     RewardProcessType::IgnoreGiving);
     _rewards = {std::make_shared<ResetItemRuntimeData>(item)};
     for (const auto& [currency, amount] : RefundOf(*item))
         _rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
 
-    PlayShow();
-    m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity),
-                     RewardProcessType::IgnoreGiving);
     for (int i = 0; i < Count(m_FinalItems); ++i) {
         m_FinalItems[i]->SetObjectActive(InRange(_rewards, i));
         if (InRange(_rewards, i))
             m_FinalItems[i]->Init(_rewards[i], RewardProcessType::IgnoreGiving);
     }
+    PlayShow();
 }
 
 void DismantleUI::OnDismantleButtonClick()
