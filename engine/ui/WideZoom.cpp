@@ -48,4 +48,42 @@ private:
 
 REGISTER(WideZoom, MinHeight);
 
+/// Moves its rectangle by `Offset` units in a window wider than a phone, where a zoomed HUD has less height to share
+/// and more width to spare; a portrait window keeps it where it was placed.
+class WideShift final : public UIComponent {
+    ENGINE_TYPE(WideShift, UIComponent)
+
+public:
+    Vec2 Offset{0, 0};
+
+private:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+    void OnDisable() override
+    {
+        if (m_Shifted)
+            GetRectTransform().SetAnchoredPosition(GetRectTransform().AnchoredPosition() - Offset);
+        m_Shifted = false;
+    }
+
+    void Fit()
+    {
+        const Ref<Transform> parent = GetTransform()->Parent();
+        const Ref<RectTransform> outer = parent ? RectOf(parent) : nullptr;
+        if (!outer)
+            return;
+        const Vec2 room = outer->Size();
+        const bool wide = room.x * Canvas::ReferenceSize.y > room.y * Canvas::ReferenceSize.x * 1.01f;
+        if (wide == m_Shifted)
+            return;
+        RectTransform& rect = GetRectTransform();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + (wide ? Offset : -Offset));
+        m_Shifted = wide;
+    }
+
+    bool m_Shifted = false;
+};
+
+REGISTER(WideShift, Offset);
+
 } // namespace Engine

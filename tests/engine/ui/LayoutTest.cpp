@@ -60,6 +60,19 @@ TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
     }
 }
 
+TEST_F(UILayout, AWideShiftMovesOnlyInWindowsWiderThanAPhone)
+{
+    Show("[{name: Part, WideZoom: {}, children: [{name: Dials, rect: {anchor: bottomLeft, at: [24, 380], size: 100}, "
+         "WideShift: {Offset: [160, 0]}}]}]");
+    const std::pair<Vec2i, Vec2> cases[] = {
+        {{540, 960}, {24, 380}}, {{1200, 600}, {184, 380}}, {{540, 1260}, {24, 380}}, {{1200, 600}, {184, 380}}};
+    for (const auto& [pixels, at] : cases) {
+        Screen::SetSize(pixels);
+        Step(2);
+        EXPECT_EQ(Get("Dials")->AnchoredPosition(), at) << pixels.x << "x" << pixels.y;
+    }
+}
+
 TEST_F(UILayout, AShrinkToFitPanelShrinksOnlyWhereItsParentIsTooShort)
 {
     Show("[{name: Zoomed, WideZoom: {}, children: [{name: Panel, rect: {at: [0, -30], size: [1000, 1660]}, "
