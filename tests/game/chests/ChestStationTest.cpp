@@ -152,7 +152,7 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
             player.Screenshot(fmt::format("chest_open/drop {:02}", frame));
         }
         EXPECT_TRUE(Audio::IsPlaying("UniqueItemSparkSfx")) << "the great finds' spark rings until the flip";
-        const Ref<RectTransform> panel = RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Scroll"));
+        const Ref<RectTransform> panel = RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Fit/Scroll"));
         const Vec3 rest = panel->LocalPosition();
         player.Tap("Treasure Reveal/Continue");
         player.Advance(0.1);
