@@ -34,6 +34,12 @@ SCREEN_SHEET(Hud)
              FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1240, 1385);
              player.Advance(0.6);
          }},
+        // Counted up to a score a digit longer than the one its box was fitted to.
+        {"score toast counted up a digit",
+         [](Player& player) {
+             FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(98760, 104230);
+             player.Advance(1.7);
+         }},
         {"score toast falling under the quest list",
          [](Player& player) {
              player.Tap("Banner Button");
