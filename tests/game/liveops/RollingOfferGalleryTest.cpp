@@ -74,6 +74,7 @@ TEST_F(RollingOfferTallScreen, TheTrailFitsA21By9Screen)
         player.Screenshot("rolling_gallery_tall");
         EXPECT_TRUE(player.CanTap("Trail Popup/Close"));
         EXPECT_TRUE(player.CanTap("Trail Popup/Trail Card/Free"));
+        EXPECT_TRUE(player.Sees("Trail Popup/More")) << "the third row is cut by the edge";
     });
 }
 
