@@ -2,7 +2,6 @@
 
 #include "engine/content/Register.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/chests/rewards/CardViewBase.h"
 
@@ -10,8 +9,7 @@
 
 namespace Pelanor {
 
-REGISTER(SimpleRewardPreviewUI, m_Widget, m_Target, m_RectTransform, m_CanvasGroup, m_Cards, m_BesideTarget,
-         m_TailPointingLeft, m_TailPointingRight);
+REGISTER(SimpleRewardPreviewUI, m_Widget, m_Target, m_RectTransform, m_CanvasGroup, m_Cards);
 
 void SimpleRewardPreviewUI::Show(const RewardList& rewards, Vec2 screenPosition)
 {
@@ -24,8 +22,7 @@ void SimpleRewardPreviewUI::Show(const RewardList& rewards, Vec2 screenPosition)
         }
     }
     m_Target->SetPosition({screenPosition, 0});
-    if (m_BesideTarget)
-        TurnTowardRoom(screenPosition);
+    // Kept as the pending call too, so a stop before the next update does not bring the bubble back.
     _delayTween = Tween::Delay(this, 0, [this] {
         m_CanvasGroup->BlocksRaycasts = true;
         m_Widget->Show();
@@ -39,18 +36,6 @@ void SimpleRewardPreviewUI::Show(const RewardList& rewards, Ref<Transform> place
     _delayTween = Tween::Delay(this, delay, [=, this] { Show(rewards, RectOf(place)->ScreenCenter()); })
                       .BoundTo(place)
                       .Unscaled();
-}
-
-void SimpleRewardPreviewUI::TurnTowardRoom(Vec2 screenPosition)
-{
-    const bool toTheRight = screenPosition.x < static_cast<float>(Screen::Width()) / 2;
-    const float gap = std::abs(m_RectTransform->AnchoredPosition().x);
-    m_RectTransform->SetPivot({toTheRight ? 0.f : 1.f, m_RectTransform->Pivot().y});
-    m_RectTransform->SetAnchoredPosition({toTheRight ? gap : -gap, m_RectTransform->AnchoredPosition().y});
-    if (m_TailPointingLeft)
-        m_TailPointingLeft->SetActive(toTheRight);
-    if (m_TailPointingRight)
-        m_TailPointingRight->SetActive(!toTheRight);
 }
 
 void SimpleRewardPreviewUI::StopDelayTween()

@@ -33,16 +33,12 @@ protected:
 private:
     void Update() override;
     bool IsPointerInsidePreview() const;
-    void TurnTowardRoom(Vec2 screenPosition);
 
     Ref<UIWidget> m_Widget;
     Ref<Transform> m_Target;
     Ref<RectTransform> m_RectTransform;
     Ref<CanvasGroup> m_CanvasGroup;
     std::vector<Ref<CardViewBase>> m_Cards;
-    /// Beside the target rather than above or below it, on the side with more room; each tail points back at it.
-    bool m_BesideTarget = false;
-    OptionalRef<SceneObject> m_TailPointingLeft, m_TailPointingRight;
 
     Tween _delayTween;
 };

@@ -146,14 +146,19 @@ TEST_F(ChestRules, ADropLandsAtTheNearestPointStrictlyInReach)
     };
     EXPECT_FALSE(closest({0, 0, 0}, 30)) << "none registered, and nothing logged";
 
+    std::vector<Ref<SceneObject>> placed;
     for (const char* at : {"[10, 0, 0]", "[-10, 0, 0]", "[0, 0, 20]", "[40, 0, 0]"})
-        InstantiateYaml(fmt::format("{{position: {}, WorldRewardItemDropPosition: {{}}}}", at));
+        placed.push_back(InstantiateYaml(fmt::format("{{position: {}, WorldRewardItemDropPosition: {{}}}}", at)));
     Step();
     EXPECT_EQ(closest({0, 0, 0}, 30), Vec3(10, 0, 0)) << "a tie goes to the first";
     EXPECT_EQ(closest({0, 0, 25}, 30), Vec3(0, 0, 20));
     EXPECT_EQ(closest({30, 0, 0}, 20), Vec3(40, 0, 0));
     EXPECT_FALSE(closest({0, 0, 0}, 10)) << "exactly at the limit is out";
     ExpectError("Could not find drop position");
+
+    Destroy(placed[0]);
+    Step();
+    EXPECT_EQ(closest({0, 0, 0}, 30), Vec3(-10, 0, 0)) << "a destroyed point stays listed but is passed over";
 }
 
 TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
