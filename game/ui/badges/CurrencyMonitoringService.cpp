@@ -25,8 +25,9 @@ void CurrencyMonitoringService::Initialize()
         return;
     // The inventory screen is loaded by its button, long after the HUD starts: the badge follows the equipment
     // itself, and the screen's slots show their own markers when they are filled.
+    UpdateSlotUpgradeIndicatorsState();
+    SubscribeToEquippedItemsUpgradeCurrency();
     Equipment().EquipEvent.Subscribe(this, &CurrencyMonitoringService::OnItemEquip);
-    OnItemEquip();
 }
 
 void CurrencyMonitoringService::Deinitialize()
@@ -51,7 +52,7 @@ void CurrencyMonitoringService::UpdateSlotUpgradeIndicatorsState()
     // Counted from the equipment, so the badge is right before the screen has ever been opened.
     NumberOfNotification = 0;
     for (const OwnedItem& item : Equipment().EquippedItems)
-        NumberOfNotification += item->IsUpgradable() && item->CanAffordToUpgrade();
+        NumberOfNotification += item->CanAffordToUpgrade();
     OnNotificationUpdate.Raise();
 }
 
