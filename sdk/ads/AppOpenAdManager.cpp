@@ -85,6 +85,7 @@ void DirectNetworkAppOpenAdapter::ShowAdIfAvailable()
                                   .Paid = {this, ReportRevenue}});
 }
 
+// Also after a failed show: one that failed once open must not block every later one.
 void DirectNetworkAppOpenAdapter::Forget()
 {
     _appOpenAd.reset();

@@ -183,7 +183,8 @@ void DirectNetwork::ShowAppOpenAd(AppOpenListener listener)
     SimulatedScreen::Show("app_open")->OnClosed.Subscribe(Owner::Process(), [=] { listener.Closed(); });
     listener.Opened();
     listener.ImpressionRecorded();
-    listener.Paid(1500, "USD");
+    listener.Paid(Settings::GetBool(Backend.Key("earningUnknown")) ? std::nullopt : std::optional<int64_t>(1500),
+                  "USD");
 }
 
 void Consent::UpdateInformation(Outcome done)

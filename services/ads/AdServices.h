@@ -65,7 +65,8 @@ void Request(const std::string& slotId, Vec2i size, Callback<bool, const std::st
 
 } // namespace HeaderBidding
 
-/// The second network, which is asked directly for app-open ads. `appOpenAds.failDisplay` fails the showing.
+/// The second network, which is asked directly for app-open ads. `appOpenAds.failDisplay` fails the showing;
+/// `appOpenAds.earningUnknown` reports an impression without its value.
 namespace DirectNetwork {
 
 inline constexpr StandIn Backend("appOpenAds", StandIn::Reach::Network, 0.2f);

@@ -170,6 +170,43 @@ TEST_F(Ads, AnOpeningAdShowsOneAtATimeReportsItsEarningsAndLoadsTheNextWhenClose
     });
 }
 
+TEST_F(Ads, AnOpeningAdThatFailsToLoadOrShowIsSkippedOrAskedForAgain)
+{
+    WriteSettings("appOpenAds: {state: failing}");
+    beforeStart = [](Player& player) { player.AllowError("[Orvanta."); };
+    Start([](Player& player) {
+        AppOpenAdManager& ads = AppOpenAdManager::Instance();
+        player.Advance(3);
+        EXPECT_FALSE(ads.IsAdAvailable()) << "a failed load is not tried again";
+        EXPECT_GE(player.Logged("Failed to load ad. reason: "), 1);
+        ads.ShowAdIfAvailable();
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Simulated Opening Ad"));
+        EXPECT_EQ(player.Logged("is not ad available"), 1);
+
+        Settings::Set("appOpenAds.state", "working");
+        ads.LoadAd();
+        ASSERT_TRUE(player.StepUntil([&] { return ads.IsAdAvailable(); }, 2));
+        Settings::Set("appOpenAds.failDisplay", true);
+        ads.ShowAdIfAvailable();
+        player.Step(2);
+        EXPECT_EQ(player.Logged("reason: The ad could not be shown."), 1);
+        EXPECT_FALSE(player.Sees("Simulated Opening Ad"));
+        EXPECT_TRUE(player.StepUntil([&] { return ads.IsAdAvailable(); }, 2)) << "a failed show asks for the next";
+
+        Settings::Set("appOpenAds.failDisplay", false);
+        Settings::Set("appOpenAds.earningUnknown", true);
+        std::vector<AdRevenuePaidInfo> paid;
+        Lifetime listener;
+        AnalyticsManager::OnAdRevenuePaid.Subscribe(&listener,
+                                                    [&](const AdRevenuePaidInfo& info) { paid.push_back(info); });
+        ads.ShowAdIfAvailable();
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Simulated Opening Ad"); }, 2));
+        EXPECT_EQ(player.Logged(LogLevel::Error, "value is null"), 1);
+        EXPECT_TRUE(paid.empty()) << "an earning without a value is not reported";
+    });
+}
+
 TEST_F(Purchases, CanBeCancelledAndTriedAgain)
 {
     Start([](Player& player) {
