@@ -26,7 +26,8 @@ void AutoHuntUI::Update()
         activated ? ShowRange() : HideRange();
     if (activated)
         m_RangeVisualizer->SetActive(true);
-    m_AutoHuntingUI->SetAlpha(Math::Lerp(m_AutoHuntingUI->Alpha(), activated ? 1 : 0, Time::Delta() * 10));
+    _targetAlpha = activated ? 1 : 0;
+    m_AutoHuntingUI->SetAlpha(Math::Lerp(m_AutoHuntingUI->Alpha(), _targetAlpha, Time::Delta() * 10));
 }
 
 void AutoHuntUI::ShowRange()

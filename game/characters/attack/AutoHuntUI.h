@@ -33,6 +33,7 @@ private:
 
     Vec3 _initialScale;
     bool _wasActivated = false;
+    float _targetAlpha = 0;
 };
 
 /// Keeps its object as wide as the hunting sphere.

@@ -20,8 +20,12 @@ void IKArmAttackController::Start()
 
 void IKArmAttackController::Update()
 {
-    if (CurrentTarget && !GeneralHelper::IsPresent(CurrentTarget))
-        Forget(CurrentTarget);
+    if (CurrentTarget && !GeneralHelper::IsPresent(CurrentTarget)) {
+        RemoveFirst(_enemyTargets, CurrentTarget);
+        CurrentTarget = {};
+        m_IsAttacking = false;
+    }
+    // A collider that is switched off sends no exit, so a pooled enemy would stay listed and be reached for.
     std::erase_if(_enemyTargets, std::not_fn(GeneralHelper::IsPresent));
 
     if (CurrentTarget)

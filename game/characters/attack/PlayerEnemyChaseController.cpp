@@ -24,6 +24,7 @@ void PlayerEnemyChaseController::Start()
     _playerEntity = GetComponent<PlayerEntity>();
     _playerAttackController = GetComponent<PlayerAttackController>();
     _playerMovementController = GetComponent<PlayerMovementController>();
+    _playerRuntimeData = _playerEntity->m_PlayerRuntimeData;
     _sphereCollider = m_TriggerEventLauncher->GetComponent<SphereCollider>();
     _agent = _playerEntity->m_Agent;
 
@@ -124,7 +125,7 @@ void PlayerEnemyChaseController::SetChaseTarget(Ref<EnemyEntity> enemy)
         return;
 
     _isChasing = true;
-    _agent->Speed = m_ChaseSpeedPercentage * _playerEntity->m_PlayerRuntimeData->m_MoveSpeed;
+    _agent->Speed = m_ChaseSpeedPercentage * _playerRuntimeData->m_MoveSpeed;
     _agent->IsStopped = false;
     _currentMoveTargetPos = enemy->GetTransform()->Position();
     _agent->SetDestination(_currentMoveTargetPos);

@@ -16,6 +16,7 @@ namespace Pelanor {
 class CargoStorage;
 class EnemyEntity;
 class PlayerAttackController;
+class PlayerData;
 class PlayerEntity;
 class PlayerMovementController;
 
@@ -55,6 +56,7 @@ private:
     Ref<PlayerEntity> _playerEntity;
     Ref<PlayerAttackController> _playerAttackController;
     Ref<PlayerMovementController> _playerMovementController;
+    Ref<PlayerData> _playerRuntimeData;
     Ref<SphereCollider> _sphereCollider;
     Ref<NavAgent> _agent;
     std::vector<Ref<EnemyEntity>> _enemyTargets;

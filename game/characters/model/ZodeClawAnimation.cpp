@@ -14,8 +14,19 @@ namespace Pelanor {
 REGISTER(ZodeClawAnimation, m_LeftClaw, m_FOVInDuration, m_FOVOutDuration, m_ZoomedFOV, m_ShakeStrength,
          m_ClawScaleCurve, m_Particle, m_UpgradeSfx, m_TargetRotation);
 
+void ZodeClawAnimation::Start()
+{
+    const Ref<VirtualCamera> camera = CameraController::Instance->GameplayCam();
+    _initialFOV = camera->FieldOfView;
+    _initialTarget = camera->Follow;
+    _cameraNoiseComp = camera;
+    _initialLookAt = camera->LookAt;
+    _initialRotation = camera->GetTransform()->Rotation();
+}
+
 void ZodeClawAnimation::StartEffect()
 {
+    // A second start would hide the interface again and finish twice.
     if (_sequence)
         return;
 
@@ -25,18 +36,18 @@ void ZodeClawAnimation::StartEffect()
     m_LeftClaw->SetLocalScale(0);
 
     const Ref<VirtualCamera> camera = CameraController::Instance->GameplayCam();
-    const float normalFov = camera->FieldOfView;
-    const auto lookBack = [camera, follow = camera->Follow, lookAt = camera->LookAt,
-                           rotation = camera->GetTransform()->Rotation()] {
-        camera->Follow = follow;
-        camera->LookAt = lookAt;
-        camera->GetTransform()->SetRotation(rotation);
+    // The gameplay view has a fixed angle and no look-at target, so its angle comes back with its target; else it
+    // would stay aimed at where the claw was.
+    const auto lookBack = [this, camera] {
+        camera->Follow = _initialTarget;
+        camera->LookAt = _initialLookAt;
+        camera->GetTransform()->SetRotation(_initialRotation);
     };
-    const auto shake = [camera](float strength) {
-        camera->NoiseAmplitude = strength * 0.5f;
-        camera->NoiseFrequency = strength;
+    const auto shake = [this](float strength) {
+        _cameraNoiseComp->NoiseAmplitude = strength * 0.5f;
+        _cameraNoiseComp->NoiseFrequency = strength;
     };
-    const auto zoom = [=, this](float t) { camera->FieldOfView = Math::Lerp(normalFov, m_ZoomedFOV, t); };
+    const auto zoom = [this, camera](float t) { camera->FieldOfView = Math::Lerp(_initialFOV, m_ZoomedFOV, t); };
     const auto closeIn = [=, this](float t) {
         zoom(t);
         shake(m_ShakeStrength * t);

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class VirtualCamera;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -21,6 +22,7 @@ public:
     Event<> OnAnimationCompleted;
 
 private:
+    void Start() override;
     void Finish();
 
     Ref<Transform> m_LeftClaw;
@@ -33,6 +35,12 @@ private:
     SoundName m_UpgradeSfx;
     Vec3 m_TargetRotation;
 
+    float _initialFOV = 0;
+    Ref<Transform> _initialTarget;
+    /// The gameplay camera, whose noise shakes the view.
+    Ref<VirtualCamera> _cameraNoiseComp;
+    Ref<Transform> _initialLookAt;
+    Quat _initialRotation;
     Sequence _sequence;
 };
 

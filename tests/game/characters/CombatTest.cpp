@@ -19,6 +19,7 @@
 #include "game/characters/hitboxes/Projectile.h"
 #include "game/characters/model/PlayerModel.h"
 #include "game/characters/model/PlayerModelHandler.h"
+#include "game/characters/model/ZodeClawAnimation.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
@@ -278,11 +279,22 @@ TEST_F(Combat, TheSecondClawGrowsInAndTakesTurns)
         const float fieldOfView = camera->FieldOfView;
         EXPECT_EQ(claw->LocalScale().x, 0);
 
+        const Ref<Transform> followed = camera->Follow;
+        int completions = 0;
+        Crab().GetComponent<ZodeClawAnimation>()->OnAnimationCompleted.Subscribe(&Crab(), [&] { ++completions; });
         Crab().LeftClawData()->SetAsCollected();
-        player.Advance(1.75);
+        // The claw grows only after the zoom-in and a pause, and the end is told after the zoom-out.
+        player.Advance(1.2);
+        EXPECT_EQ(claw->LocalScale().x, 0);
+        EXPECT_EQ(camera->Follow, claw);
+        player.Advance(0.55);
         EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
         player.Screenshot("crab_new_claw");
-        player.Advance(1.5);
+        player.Advance(1.1);
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(camera->Follow, followed);
+        player.Advance(0.4);
+        EXPECT_EQ(completions, 1);
         EXPECT_EQ(claw->LocalScale().x, 1);
         EXPECT_EQ(camera->FieldOfView, fieldOfView);
         EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
