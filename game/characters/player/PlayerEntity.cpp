@@ -29,8 +29,8 @@
 
 namespace Pelanor {
 
-REGISTER(PlayerEntity, m_ZodeFeedbacks, m_PlayerRuntimeData, m_PlayerData, m_LeftClawData, m_PlayerBackpack,
-         m_PlayerChestCarrier, m_PoofParticle, m_ReviveHandler);
+REGISTER(PlayerEntity, m_ZodeFeedbacks, m_PlayerRuntimeData, m_PlayerData, m_LeftClawData, m_PlayerChestCarrier,
+         m_PlayerBackpack, m_PoofParticle, m_ReviveHandler);
 
 void PlayerEntity::OnCreate()
 {
@@ -101,8 +101,8 @@ void PlayerEntity::SetData()
     data.m_TurnSpeed = base.m_TurnSpeed;
     data.m_MaxHealth = Numbers::RoundToInt(stat(HEALTH));
     data.m_AttackSpeed = stat(ATTACK_SPEED);
-    // Not a number when both are 0.
-    data.m_AttackInterval = data.m_AttackSpeed > 0 ? base.m_AttackInterval / data.m_AttackSpeed : Math::Infinity;
+    // No speed at all never strikes; 0 / 0 would be not a number.
+    data.m_AttackInterval = data.m_AttackSpeed != 0 ? base.m_AttackInterval / data.m_AttackSpeed : Math::Infinity;
     data.m_HealthGenerationSpeed = stat(HEALTH_REGEN);
     data.m_DamageAmount = Numbers::RoundToInt(stat(BASE_ATTACK));
     data.m_CriticalChance = stat(CriticalChance);

@@ -59,8 +59,27 @@ public:
     Ref<ZodeFeedbacks> m_ZodeFeedbacks;
     Ref<PlayerData> m_PlayerRuntimeData;
     Ref<PlayerData> m_PlayerData;
+
+private:
+    Ref<Pelanor::PlayerHealthComponent> _playerHealthComponent;
+
+public:
     Ref<Pelanor::PlayerBaseOperations> PlayerBaseOperations;
 
+private:
+    Ref<ParticleSystem> m_HitParticle;
+    Ref<Engine::Animator> m_Animator;
+    Ref<PlayerModelHandler> _modelHandler;
+    Ref<Pelanor::LeftClawData> m_LeftClawData;
+    OptionalRef<Pelanor::PlayerChestCarrier> m_PlayerChestCarrier;
+    Ref<PlayerBackpackSystem> m_PlayerBackpack;
+    Ref<ParticleSystem> m_PoofParticle;
+    Ref<Pelanor::ReviveHandler> m_ReviveHandler;
+    Ref<PlayerLocomotion> _playerLocomotion;
+    Ref<ZodeProstheticClawController> _zodeProstheticClawController;
+    bool _lastInvincibilityState = false;
+
+public:
     Event<> OnDodge;
     /// Before a hit that was not dodged is applied.
     TakeDamageFromEnemyDelegate OnTakeDamageFromEnemy;
@@ -73,20 +92,6 @@ private:
     void Init();
     void FollowBoosts();
     void ReportDeath() const;
-
-    Ref<Pelanor::LeftClawData> m_LeftClawData;
-    OptionalRef<Pelanor::PlayerChestCarrier> m_PlayerChestCarrier;
-    Ref<PlayerBackpackSystem> m_PlayerBackpack;
-    Ref<ParticleSystem> m_PoofParticle;
-    Ref<Pelanor::ReviveHandler> m_ReviveHandler;
-
-    Ref<ParticleSystem> m_HitParticle;
-    Ref<Engine::Animator> m_Animator;
-    Ref<Pelanor::PlayerHealthComponent> _playerHealthComponent;
-    Ref<PlayerModelHandler> _modelHandler;
-    Ref<PlayerLocomotion> _playerLocomotion;
-    Ref<ZodeProstheticClawController> _zodeProstheticClawController;
-    bool _lastInvincibilityState = false;
 };
 
 } // namespace Pelanor
