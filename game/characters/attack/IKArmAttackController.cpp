@@ -1,6 +1,5 @@
 #include "game/characters/attack/IKArmAttackController.h"
 
-#include "engine/animation/AimRig.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
 #include "framework/utilities/TriggerEventLauncher.h"
@@ -9,7 +8,7 @@
 
 namespace Pelanor {
 
-REGISTER(IKArmAttackController, m_TriggerEventLauncher, m_ArmRig, m_AimSpeed, AttackHelper);
+REGISTER(IKArmAttackController, m_TriggerEventLauncher, AttackHelper);
 
 void IKArmAttackController::Start()
 {
@@ -32,19 +31,6 @@ void IKArmAttackController::Update()
         m_IsAttacking = true;
     else
         CurrentTarget = GeneralHelper::GetNearestEnemy(_enemyTargets, GetTransform()->Position());
-    DriveArm();
-}
-
-void IKArmAttackController::DriveArm()
-{
-    if (!m_ArmRig)
-        return;
-    // The last target is kept while the arm lowers, so that it does not jump.
-    if (m_IsAttacking && CurrentTarget)
-        m_ArmRig->Target = CurrentTarget->GetTransform();
-    m_ArmRig->Weight = Math::MoveTowards(m_ArmRig->Weight, m_IsAttacking ? 1.0f : 0.0f, m_AimSpeed * Time::Delta());
-    if (m_ArmRig->Weight == 0)
-        m_ArmRig->Target = {};
 }
 
 void IKArmAttackController::OnEntered(Ref<SceneObject>, Ref<Collider> other)

@@ -2,10 +2,6 @@
 
 #include "game/Prelude.h"
 
-namespace Engine {
-class AimRig;
-}
-
 namespace Kestra {
 class TriggerEventLauncher;
 }
@@ -14,8 +10,7 @@ namespace Pelanor {
 
 class EnemyEntity;
 
-/// Keeps the nearest enemy of its own trigger as the target of one arm, and turns the arm's rig, if it has one,
-/// towards it while attacking.
+/// Keeps the nearest enemy of its own trigger as the target of one arm.
 class IKArmAttackController : public Component {
     ENGINE_TYPE(IKArmAttackController, Component)
 
@@ -31,12 +26,8 @@ private:
     void OnEntered(Ref<SceneObject> self, Ref<Collider> other);
     void OnLeft(Ref<SceneObject> self, Ref<Collider> other);
     void Forget(Ref<EnemyEntity> enemy);
-    void DriveArm();
 
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
-    OptionalRef<AimRig> m_ArmRig;
-    /// Of the rig's weight, per second, so that the arm swings over rather than snapping.
-    float m_AimSpeed = 5;
     std::vector<Ref<EnemyEntity>> _enemyTargets;
 };
 
