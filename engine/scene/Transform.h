@@ -53,6 +53,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 InverseTransformDirection(Vec3 world) const;
 
+    /// Its object's, kept beside the hierarchy, so that a walk over children need not read each child's object.
+    bool IsActiveInHierarchy() const { return m_ActiveInHierarchy; }
+
     Ref<Transform> Parent() const { return m_Parent; }
     Ref<Transform> Root() const;
     /// A parent below this object is refused with an error.
@@ -96,6 +99,7 @@ private:
     mutable bool m_Stale = true;
     /// Whether a component of its object hears of moves, so that marking need not visit the object.
     bool m_Notifies = false;
+    bool m_ActiveInHierarchy = false;
     /// That component, while it is the only one: a creature's root carries a score of components, and marking
     /// would read each of them to find its collider.
     Component* m_Hearer = nullptr;

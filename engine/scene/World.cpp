@@ -176,6 +176,7 @@ void World::Collect(SceneObject& object, bool parentActive)
     const bool active = parentActive && object.m_ActiveSelf;
     if (std::exchange(object.m_ActiveInHierarchy, active) == active)
         return;
+    object.m_Transform->m_ActiveInHierarchy = active;
     for (const auto& component : object.m_Components) {
         if (!active && component->m_Activation)
             component->m_Activation->RenewLifetime();
@@ -287,7 +288,7 @@ void World::RefreshDoom(SceneObject& object)
 
 void World::CollectDoomed(SceneObject& object, std::vector<Component*>& components)
 {
-    object.m_ActiveSelf = object.m_ActiveInHierarchy = false;
+    object.m_ActiveSelf = object.m_ActiveInHierarchy = object.m_Transform->m_ActiveInHierarchy = false;
     for (const auto& component : object.m_Components)
         components.push_back(component.get());
     for (Transform* child : object.m_Transform->m_Children)

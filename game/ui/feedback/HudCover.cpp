@@ -168,9 +168,9 @@ bool FadeUnderHud::IsCovered()
     // A word cut in two reads worse than none, so any part of the marker counts.
     if (m_OwnRect && HudCover::Covers(RectOf(this)->ScreenRect(), self))
         return true;
-    // Covering changes nothing in the hierarchy, so the children need no copy.
+    // Covering changes nothing in the hierarchy, so the children need no copy; most rows of a drop preview are off.
     for (const Transform* child : self->ChildSpan())
-        if (child->GetSceneObject()->IsActiveInHierarchy())
+        if (child->IsActiveInHierarchy())
             if (const Ref<RectTransform> rect = RectOf(child); rect && HudCover::Covers(rect->ScreenRect(), self))
                 return true;
     return false;

@@ -214,5 +214,35 @@ TEST_F(Lifecycle, EveryComponentThatHearsOfMovesHearsOnceAPoseIsReadUntilItIsDes
     EXPECT_EQ(third->heard, 1);
 }
 
+TEST_F(Lifecycle, ATransformKnowsWhetherItsObjectIsActiveInTheHierarchy)
+{
+    const Ref<SceneObject> parent =
+        InstantiateYaml("{name: Parent, children: [{name: Child, Probe: {}}, {name: Off, active: false}]}");
+    const Ref<Transform> child = parent->GetTransform()->Find("Child");
+    const Ref<Transform> off = parent->GetTransform()->Find("Off");
+    const auto agree = [&](const char* when) {
+        for (const Ref<Transform>& transform : {parent->GetTransform(), child, off})
+            EXPECT_EQ(transform->IsActiveInHierarchy(), transform->GetSceneObject()->IsActiveInHierarchy())
+                << transform->Name() << " " << when;
+    };
+    agree("at first");
+    EXPECT_TRUE(child->IsActiveInHierarchy());
+    EXPECT_FALSE(off->IsActiveInHierarchy());
+    parent->SetActive(false);
+    agree("with the parent off");
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+    parent->SetActive(true);
+    off->GetSceneObject()->SetActive(true);
+    agree("all on");
+    bool offWhenDestroyed = false;
+    Probe::OnHook = [&](Probe& probe, const std::string& hook) {
+        if (hook == "destroy")
+            offWhenDestroyed = !probe.GetTransform()->IsActiveInHierarchy();
+    };
+    Destroy(child->GetSceneObject());
+    Step();
+    EXPECT_TRUE(offWhenDestroyed);
+}
+
 } // namespace
 } // namespace CoreTests
