@@ -62,7 +62,11 @@ void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
 void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
 void Collider::OnTransformChanged() { Invalidate(); }
 void Collider::OnParentChanged() { Invalidate(); }
-void Collider::OnLayerChanged() { Invalidate(); }
+void Collider::OnLayerChanged()
+{
+    m_Volume->layerStale = true;
+    Invalidate();
+}
 void Collider::Invalidate() { PhysicsWorld::Get().Invalidate(*this); }
 
 const Shape& Collider::CurrentShape() const

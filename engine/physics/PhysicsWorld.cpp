@@ -83,6 +83,7 @@ bool PhysicsWorld::Side::IsCurrent() const { return collider && collider->m_Volu
 void PhysicsWorld::Add(Collider& collider)
 {
     collider.m_Volume->serial = ++m_LastSerial;
+    collider.m_Volume->layerStale = true;
     Invalidate(collider);
 }
 
@@ -122,9 +123,13 @@ void PhysicsWorld::Refit()
         volume.awaitsRefit = false;
         if (volume.serial == 0)
             continue;
-        if (volume.layer != collider->Layer())
-            Unlink(volume);
-        volume.layer = collider->Layer();
+        // Colliders refit whenever they move, and reading each one's object would cost a creature a wait each time.
+        if (std::exchange(volume.layerStale, false)) {
+            const int layer = collider->Layer();
+            if (volume.layer != layer)
+                Unlink(volume);
+            volume.layer = layer;
+        }
 
         const Shape& shape = collider->CurrentShape();
         btDbvtVolume box = BoxOf(shape.min, shape.max);

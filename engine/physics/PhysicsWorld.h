@@ -18,6 +18,8 @@ struct Volume {
     std::uint64_t serial = 0;
     btDbvtNode* leaf = nullptr;
     int layer = 0;
+    /// The object's layer may have changed since `layer` was read: a refit reads the object only then.
+    bool layerStale = true;
     bool awaitsRefit = false;
     bool awaitsContacts = false;
     /// How far its body carried it in this step.

@@ -111,6 +111,15 @@ TEST_F(PhysicsTest, OnlyLayersThatMeetNotifyAndNeverTwoFixedVolumes)
 
     sensor->SetLayer(Layers::Index("Player"));
     EXPECT_THAT(Notices(), ElementsAre("Zone enter Sensor"));
+
+    // A layer changed while the collider is off holds once it is on again.
+    sensor->SetActive(false);
+    Notices();
+    sensor->SetLayer(Layers::Index("PlayerSensor"));
+    sensor->SetActive(true);
+    EXPECT_THAT(Notices(), IsEmpty());
+    sensor->SetLayer(Layers::Index("Player"));
+    EXPECT_THAT(Notices(), ElementsAre("Zone enter Sensor"));
 }
 
 TEST_F(PhysicsTest, AFastShotHitsTheFirstThinThingOnItsWayAndNothingOnceItIsOff)
