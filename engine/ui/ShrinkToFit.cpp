@@ -1,13 +1,12 @@
 #include "engine/content/Register.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIComponent.h"
+#include "engine/ui/ParentFit.h"
 
 namespace Engine {
 
 /// A panel drawn for a phone's height can be taller than a zoomed screen in a wide window. This shrinks it evenly,
 /// about its pivot, until it keeps `Top` and `Bottom` units clear of its parent's edges; where it fits it keeps its
 /// own size, so a phone sees no change.
-class ShrinkToFit final : public UIComponent {
+class ShrinkToFit final : public ParentFit<Vec4> {
     ENGINE_TYPE(ShrinkToFit, UIComponent)
 
 public:
@@ -16,27 +15,16 @@ public:
     float Bottom = 0;
 
 private:
-    void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
-    void OnDisable() override
+    Vec4 Read(const RectTransform& parent) const override
     {
-        m_Fitted.reset();
-        GetTransform()->SetLocalScale(1);
+        const Rect room = parent.GetRect(), own = GetRectTransform().GetRect();
+        return {room.y, room.YMax(), own.y, GetRectTransform().LocalPosition().y + own.YMax()};
     }
 
-    void Fit()
+    void Apply(const RectTransform& parent) override
     {
-        const Ref<Transform> parent = GetTransform()->Parent();
-        const Ref<RectTransform> outer = parent ? RectOf(parent) : nullptr;
-        if (!outer)
-            return;
-        const RectTransform& rect = GetRectTransform();
-        const Rect room = outer->GetRect(), own = rect.GetRect();
-        const float y = rect.LocalPosition().y;
-        const Vec4 seen(room.y, room.YMax(), own.y, y + own.YMax());
-        if (m_Fitted == seen)
-            return;
-        m_Fitted = seen;
+        const Rect room = parent.GetRect(), own = GetRectTransform().GetRect();
+        const float y = GetRectTransform().LocalPosition().y;
         float scale = 1;
         if (own.YMax() > 0)
             scale = std::min(scale, (room.YMax() - Top - y) / own.YMax());
@@ -46,8 +34,6 @@ private:
         if (GetTransform()->LocalScale().x != scale)
             GetTransform()->SetLocalScale(scale);
     }
-
-    std::optional<Vec4> m_Fitted;
 };
 
 REGISTER(ShrinkToFit, Top, Bottom);

@@ -1,38 +1,24 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIComponent.h"
+#include "engine/ui/ParentFit.h"
 
 namespace Engine {
 
 /// In a window wider than the reference, a canvas keeps the reference height and everything on it grows small. This
 /// enlarges what is below it as if its parent were only `MinHeight` units high, yet never narrower than the reference.
 /// It fills its parent, and leaves a portrait window alone.
-class WideZoom final : public UIComponent {
+class WideZoom final : public ParentFit<Vec2> {
     ENGINE_TYPE(WideZoom, UIComponent)
 
 public:
     float MinHeight = 1500;
 
 private:
-    void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
-    void OnDisable() override
-    {
-        m_Fitted.reset();
-        GetTransform()->SetLocalScale(1);
-    }
+    Vec2 Read(const RectTransform& parent) const override { return parent.Size(); }
 
-    void Fit()
+    void Apply(const RectTransform& parent) override
     {
-        const Ref<Transform> parent = GetTransform()->Parent();
-        const Ref<RectTransform> outer = parent ? RectOf(parent) : nullptr;
-        if (!outer)
-            return;
-        const Vec2 room = outer->Size();
-        if (m_Fitted == room)
-            return;
-        m_Fitted = room;
+        const Vec2 room = parent.Size();
         const float zoom =
             std::max(1.0f, std::min(room.x / Canvas::ReferenceSize.x, room.y / std::max(MinHeight, 1.0f)));
         RectTransform& rect = GetRectTransform();
@@ -42,8 +28,6 @@ private:
         rect.SetSizeDelta(room / zoom);
         GetTransform()->SetLocalScale(zoom);
     }
-
-    std::optional<Vec2> m_Fitted;
 };
 
 REGISTER(WideZoom, MinHeight);
