@@ -23,10 +23,12 @@ void Lighting::Apply()
         Rendering::Light = Light;
 }
 
+void Lighting::Refresh() { Rendering::Light = s_Enabled.empty() ? Daylight{} : s_Enabled.back()->Light; }
+
 void Lighting::OnDisable()
 {
     std::erase(s_Enabled, Ref<Lighting>(this));
-    Rendering::Light = s_Enabled.empty() ? Daylight{} : s_Enabled.back()->Light;
+    Refresh();
 }
 
 } // namespace Engine

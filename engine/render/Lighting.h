@@ -14,6 +14,8 @@ public:
 
     /// Makes a change of `Light` show, if this one holds.
     void Apply();
+    /// Takes the daylight again from the one that holds, after scenes came or went.
+    static void Refresh();
 
     void OnEnable() override;
     void OnDisable() override;

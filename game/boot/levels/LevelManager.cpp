@@ -119,6 +119,7 @@ void LevelManager::LoadDungeon(Ref<DungeonLevel> dungeon)
 
 Routine LevelManager::SwitchLevel()
 {
+    // The loader is idle for a few frames before the unloading starts, so its own flag cannot keep a second switch out.
     _isSwitchingLevel = true;
     co_await EnsureSceneLoaderSceneLoaded();
     SceneLoadingUI::ShowIfPresent();
@@ -128,29 +129,30 @@ Routine LevelManager::SwitchLevel()
 void LevelManager::LoadGamesScenes()
 {
     GameSceneLoadWasRequested = true;
-    if (!m_MainSceneRef) {
+    if (!m_MainSceneRef || !Scenes::Exists(m_MainSceneRef.name)) {
         Log::Error("[LevelManager] m_MainSceneRef is not set/valid — click 'Sync Main Scene Ref'. Gameplay will not "
                    "load.");
+        // The level's scenes throw in every zone without the gameplay root, so the player is told instead.
         OnLevelLoadFailed();
         return;
     }
+    std::vector<SceneRef> scenes{m_MainSceneRef};
+    const std::vector<SceneRef> levelScenes = GetCurrentSceneRefs();
+    scenes.insert(scenes.end(), levelScenes.begin(), levelScenes.end());
 
     for (int i = 0; i < ProcessesOfALevel; ++i)
         SceneLoader::Instance->IncreaseWaitingForProcessCount();
     // A listener that throws must not leave the loading screen up with nothing on its way.
     Loop::Guarded(this, [this] { OnChapterUnloadingStarted.Raise(); });
-    const auto unload = [this] {
+    const auto unload = [this, scenes = std::move(scenes)] {
         SceneLoader::Instance->UnloadAllScenesExcept(m_SceneLoaderScene.BuildIndex(),
-                                                     {this, &LevelManager::LoadCurrentScenes});
+                                                     {this, [this, scenes] { LoadCurrentScenes(scenes); }});
     };
     Routines::CallAfterFrames(1, {this, unload});
 }
 
-void LevelManager::LoadCurrentScenes()
+void LevelManager::LoadCurrentScenes(std::vector<SceneRef> scenes)
 {
-    std::vector<SceneRef> scenes = GetCurrentSceneRefs();
-    scenes.insert(scenes.begin(), m_MainSceneRef);
-
     SceneLoader& loader = *SceneLoader::Instance;
     loader.OnLoadFailed.UnsubscribeAll(this);
     loader.OnLoadFailed.Subscribe(this, &LevelManager::OnLevelLoadFailed);
@@ -166,6 +168,7 @@ void LevelManager::OnLevelLoadCompleted()
     SceneLoadingUI::HideIfPresent();
 }
 
+// The loader gives up on a level whose gameplay scene would not load; the player is offered another try.
 void LevelManager::OnLevelLoadFailed()
 {
     _isSwitchingLevel = false;
@@ -190,6 +193,7 @@ void LevelManager::LoadCutScene()
 
 void LevelManager::OnCutSceneLoaded(bool loaded)
 {
+    // Without its cut scene the new game would stop at an empty screen; it starts with the level instead.
     if (!loaded) {
         Log::Warning("[LevelManager] The opening cut scene is missing; starting the game without it.");
         LoadGamesScenes();

@@ -68,7 +68,7 @@ private:
     void OnSingletonEnabled() override { Initialize(); }
 
     Routine SwitchLevel();
-    void LoadCurrentScenes();
+    void LoadCurrentScenes(std::vector<SceneRef> scenes);
     void OnLevelLoadCompleted();
     void OnLevelLoadFailed();
     void OnCutSceneLoaded(bool loaded);

@@ -1,6 +1,7 @@
 #include "game/boot/loading/SceneLoader.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Lighting.h"
 #include "framework/scenes/SceneTransition.h"
 #include "game/boot/downloads/AddressableContentDownloader.h"
 #include "game/boot/loading/SceneLoadingUI.h"
@@ -102,6 +103,7 @@ Routine SceneLoader::Finish(Ref<Scene> active)
     co_await Poll();
     Scenes::SetActive(active);
     co_await Poll();
+    Lighting::Refresh();
     OnAllSceneLoadedButWaitingOnProcessCompleted.Raise();
 
     while (_waitingForProcessCount > 0)
@@ -140,6 +142,7 @@ Routine SceneLoader::LoadGame(std::vector<int> buildIndices, std::vector<SceneRe
         co_await EnsureSceneDownloadedAsync(scene);
         const Operation operation = Scenes::Load(scene.name, LoadMode::Additive);
         co_await Follow(operation, completed++, total);
+        // Other scenes can be done without, but a level without its gameplay root cannot be played.
         if (!KeepLoaded(scene, *operation) && scene == required)
             throw std::runtime_error(fmt::format("The level cannot do without the scene '{}'.", scene.name));
     }
@@ -277,12 +280,16 @@ Routine SceneLoader::LoadBehindWipe(Operation operation)
     while (!operation->IsDone)
         co_await Poll();
     SetSceneProgress(1);
-    while (_waitingForProcessCount > 0)
+    while (_waitingForProcessCount > 0) {
+        UpdateProgressValue();
         co_await Poll();
+    }
 
     IsLoading = false;
     if (SceneTransition::Instance)
         co_await SceneTransition::Instance->TransitIn();
+    if (Loop::IsQuitting())
+        co_return;
     AnnounceCompletion();
     Log::Info("Scene Loading Completed");
 }
@@ -294,15 +301,19 @@ RoutineHandle SceneLoader::LoadAddressableSceneAsync(SceneRef scene, Callback<bo
 
 Routine SceneLoader::LoadAddressable(SceneRef scene, Callback<bool> onDone)
 {
-    if (!scene) {
+    if (!scene || !Scenes::Exists(scene.name)) {
         Log::Error("[SceneLoader] LoadAddressableSceneAsync called with an invalid AssetReference.");
         onDone(false);
         co_return;
     }
     const Operation operation = Scenes::Load(scene.name, LoadMode::Additive);
     co_await Finished(operation);
-    Scenes::SetActive(operation->Result);
-    onDone(KeepLoaded(scene, *operation));
+    const bool loaded = KeepLoaded(scene, *operation);
+    if (loaded && operation->Result) {
+        Scenes::SetActive(operation->Result);
+        Lighting::Refresh();
+    }
+    onDone(loaded);
 }
 
 Routine SceneLoader::EnsureSceneDownloadedAsync(SceneRef scene)
@@ -321,14 +332,16 @@ Routine SceneLoader::EnsureSceneDownloadedAsync(SceneRef scene)
     };
     const auto started = [&](int64_t total) {
         totalBytes = total;
-        showProgress(0);
-        if (SceneLoadingUI::Instance)
-            SceneLoadingUI::Instance->ShowDownloading(true);
+        if (!SceneLoadingUI::Instance)
+            return;
+        SceneLoadingUI::Instance->ShowDownloading(true);
+        SceneLoadingUI::Instance->SetDownloadSize(0, total);
+        SceneLoadingUI::Instance->SetProgression(0);
     };
     const auto succeeded = [&] {
-        finished = true;
         if (SceneLoadingUI::Instance)
             SceneLoadingUI::Instance->ShowDownloading(false);
+        finished = true;
     };
     AddressableContentDownloader::Instance->StartMandatoryDownload(scene.name, {&waiting, started},
                                                                    {&waiting, showProgress}, {&waiting, succeeded});
@@ -366,7 +379,11 @@ Routine SceneLoader::Unload(Ref<Scene> kept, Action onUnloaded)
     RemoveFirst(leaving, kept);
 
     for (const Ref<Scene>& scene : leaving) {
+        const int addressable = FindLoadedAddressableIndex(scene);
         co_await Finished(Scenes::Unload(scene));
+        // The reference reads empty once the scene is gone, so it is removed by its place.
+        if (InRange(_loadedAddressableScenes, addressable))
+            _loadedAddressableScenes.erase(_loadedAddressableScenes.begin() + addressable);
         co_await NextFrame();
     }
     std::erase(_loadedAddressableScenes, nullptr);

@@ -92,5 +92,19 @@ TEST_F(LevelLoading, LoadsBuildListsOfAnyLength)
     EXPECT_EQ(Scenes::Loaded(), std::vector{Scenes::Find("Kept")});
 }
 
+TEST_F(LevelLoading, ALoneSceneCallsBackWhetherOrNotItCame)
+{
+    AllowError("invalid AssetReference");
+    for (const auto& [name, arrives] : {std::pair{"", false}, {"Gone", false}, {"Land", true}}) {
+        std::optional<bool> told;
+        loader->LoadAddressableSceneAsync({name}, {loader, [&](bool loaded) { told = loaded; }});
+        Advance(0.2);
+        EXPECT_EQ(told, arrives) << name;
+    }
+    EXPECT_EQ(Logged("called with an invalid AssetReference"), 2);
+    EXPECT_EQ(Scenes::Active()->Name(), "Land");
+    EXPECT_EQ(loader->FindLoadedAddressableIndex(Scenes::Active()), 0);
+}
+
 } // namespace
 } // namespace Pelanor
