@@ -88,9 +88,11 @@ Routine AddressableContentDownloader::StartDownload_Internal(Request request)
             request.started(*size);
         while (!(succeeded = co_await DownloadContent(request, *size)) && request.mandatory)
             co_await AskToRetry();
-    }
-    if (succeeded)
+        if (succeeded && IsCurrent(request))
+            _isContentDownloaded.insert(request.key);
+    } else if (succeeded) {
         _isContentDownloaded.insert(request.key);
+    }
 
     // Without a size, a level's load goes on all the same: the scene may well be there. Nor may it wait for ever
     // because another download has started since.
@@ -104,7 +106,10 @@ Task<bool> AddressableContentDownloader::DownloadContent(Request request, int64_
 {
     bool succeeded = false;
     if (Application::IsNetworkReachable()) {
-        const auto download = _downloadHandles[request.key] = Downloads::Start(request.key);
+        std::shared_ptr<Services::DownloadOperation>& held = _downloadHandles[request.key];
+        if (!held)
+            held = Downloads::Start(request.key);
+        const auto download = held;
         for (float reported = 0; !download->IsDone; co_await NextFrame()) {
             if (!IsCurrent(request) || download->Progress <= reported * ReportGrowth)
                 continue;

@@ -52,6 +52,7 @@ void DownloadPopupUI::CheckSize()
     _request.RenewLifetime();
     _totalBytes = _downloadedBytes = 0;
     SetState(State::CheckingSize);
+    // A size that could not be read must not tell the player the content is ready; it offers another try.
     AddressableContentDownloader::Instance->GetDownloadSize(
         _downloadKey, {&_request, [this](int64_t bytes) { OnDownloadSizeResult(bytes); }},
         {&_request, [this] { SetState(State::Failed); }});
@@ -59,6 +60,8 @@ void DownloadPopupUI::CheckSize()
 
 void DownloadPopupUI::OnDownloadSizeResult(int64_t bytes)
 {
+    if (_state != State::CheckingSize)
+        return;
     _totalBytes = bytes;
     SetState(bytes < 1 ? State::Done : State::Ask);
 }

@@ -96,6 +96,7 @@ void SaveDataMigrator::RunMigrations(const std::function<void(const MigrationSte
             for (; step != steps.end() && step->Version == version; ++step)
                 apply(*step);
         } catch (const std::exception& error) {
+            // Half a version left in memory would be saved, and run again over itself at the next start.
             Log::Error("SaveDataMigrator: version {} failed and was undone: {}", version, error.what());
             SaveSystem::Instance->Data = before;
             break;
