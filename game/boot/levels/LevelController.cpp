@@ -87,6 +87,7 @@ void LevelController::Start()
     if (m_UsersLevelData->GetCurrentTier(m_Xp->CurrencyInAccount()) == 1)
         ResetAreaTime();
     AudioManager::SetDefaultPlaylistController(m_DefaultPlayListController);
+    // A listener that throws must not keep the level's later moments from coming.
     Loop::Guarded(this, [] { OnLevelStartedLoading.Raise(); });
     StartBound(FireLevelLoadedAfterCurrentFrame());
 }
@@ -94,6 +95,7 @@ void LevelController::Start()
 Routine LevelController::FireLevelLoadedAfterCurrentFrame()
 {
     co_await EndOfFrame();
+    // Not a bare count of open scenes: that counts the loader's own scene and can pass before the essential one.
     co_await Until([] { return LevelManager::Instance->AreGameScenesLoaded(); });
     IsGameplaySceneLoaded = true;
     Log::Info("On Gameplay scene Loaded");
@@ -107,6 +109,7 @@ Routine LevelController::FireLevelLoadedAfterCurrentFrame()
 
 void LevelController::OnAllSceneLoaded()
 {
+    // Another load finishing while this level stands (an additive scene) must not start its popups again.
     if (!std::exchange(IsLevelLoaded, true))
         OnLevelLoaded.Raise();
 }
@@ -127,12 +130,21 @@ void LevelController::Update()
 
 void LevelController::OnDestroy()
 {
+    const bool inCharge = Instance == this;
+    if (inCharge)
+        Instance = nullptr;
     IsGameplaySceneLoaded = IsLevelLoaded = false;
-    if (Instance != this)
-        return;
-    OnLevelStartedLoading.Clear();
-    OnGameplaySceneLoaded.Clear();
-    OnLevelLoaded.Clear();
+    // A rejected second controller must not take the level's subscribers with it.
+    if (inCharge) {
+        OnLevelStartedLoading.Clear();
+        OnGameplaySceneLoaded.Clear();
+        OnLevelLoaded.Clear();
+    }
+    if (SceneLoader::Instance) {
+        SceneLoader::Instance->OnAllSceneLoadingProcessCompleted.Unsubscribe(this, &LevelController::OnAllSceneLoaded);
+        SceneLoader::Instance->OnAllSceneLoadingProcessCompleted.Unsubscribe(this,
+                                                                             &LevelController::ReassignWallBlocks);
+    }
 }
 
 void LevelController::SetGameState(GameStates state)
