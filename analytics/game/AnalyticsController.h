@@ -71,7 +71,9 @@ public:
     // Rewards, ads and purchases
 
     /// Accepted, but no dashboard reads it: nothing is sent.
-    static void SendResourceGainEvent(Ref<Currency> currency, int64_t amount, std::string_view sourceName) {}
+    static void SendResourceGainEvent(Ref<Currency> currency, int64_t amount, std::string_view sourceName,
+                                      int playerLevel = 0, int currentlyRunningObjectiveId = 0)
+    {}
     static void SendRewardVideoAdEvent(std::string_view adId, std::string_view status);
     static void SendInterstitialAdEvent(std::string_view adId, std::string_view status);
     static void SendAdOfferEvent(IRewardData& rewardData, std::string_view status);

@@ -48,6 +48,13 @@ void CardViewBase::OnCreate()
         button->OnClick.Subscribe(this, &CardViewBase::OnClicked);
 }
 
+void CardViewBase::OnDestroy()
+{
+    if (const Ref<Button> button = ClickButton())
+        button->OnClick.Unsubscribe(this, &CardViewBase::OnClicked);
+    ReleaseTargetCurrency();
+}
+
 void CardViewBase::SetContent(std::shared_ptr<IRewardData> reward, Ref<ICollectibleItemData> collectible)
 {
     RewardData = std::move(reward);
@@ -273,15 +280,17 @@ void CardViewBase::CacheRaycastTargets()
     if (std::exchange(_hasCachedRaycastTargets, true))
         return;
     _raycastGraphics = GetComponentsInChildren<Graphic>(Inactive::Include);
-    std::erase_if(_raycastGraphics, [](const Ref<Graphic>& graphic) { return !graphic->RaycastTarget; });
+    _initialRaycastTargets.clear();
+    for (const Ref<Graphic>& graphic : _raycastGraphics)
+        _initialRaycastTargets.push_back(graphic->RaycastTarget);
 }
 
 void CardViewBase::SetRaycastTargetEnabled(bool enabled)
 {
     CacheRaycastTargets();
-    for (const Ref<Graphic>& graphic : _raycastGraphics)
-        if (graphic)
-            graphic->RaycastTarget = enabled;
+    for (size_t i = 0; i < _raycastGraphics.size(); ++i)
+        if (_raycastGraphics[i])
+            _raycastGraphics[i]->RaycastTarget = enabled && _initialRaycastTargets[i];
 }
 
 void CardViewBase::SetRewardPreviewOnClickEnabled(bool enabled, bool usePointerClick)

@@ -22,10 +22,20 @@ class ItemRarityBasedVisual;
 class RewardCardTierBasedVisual;
 
 /// The card that shows a reward, a currency or a collectible in any screen. Content switches each of its parts on.
-class CardViewBase : public Component, public IPointerClickHandler {
+class CardViewBase : public Component, public IPointerClickHandler, public IPointerPressHandler {
     ENGINE_TYPE(CardViewBase, Component)
 
 public:
+    // The names under which its parts are grouped.
+    static constexpr std::string_view BackgroundGroup = "Background", IconGroup = "Icon", AmountGroup = "Amount",
+                                      InfinityIconGroup = "Infinity Icon", ItemBadgeGroup = "Item Badge",
+                                      TypeIndicatorGroup = "Type Indicator", ItemLevelGroup = "Item Level",
+                                      ItemRarityVisualsGroup = "Item Rarity Visuals",
+                                      CurrencyTierVisualsGroup = "Currency Tier Visuals", ClickGroup = "Click",
+                                      RewardPreviewClickGroup = "Reward Preview Click",
+                                      StateVisualsGroup = "State Visuals", SelectionGroup = "Selection",
+                                      ShinyGroup = "Shiny";
+
     struct VisualOptions {
         static const VisualOptions DisplayDefault, GenericPreview, CollectReward;
 
@@ -85,12 +95,16 @@ public:
     void SetRewardPreviewOnClickEnabled(bool enabled, bool usePointerClick = true);
     void ShowRewardPreview();
     void OnPointerClick(const PointerEvent& event) override;
+    /// Taken, so that no control behind the card gets a press that opens the bubble.
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerUp(const PointerEvent&) override {}
 
     std::shared_ptr<IRewardData> RewardData;
     Event<Ref<CardViewBase>> Clicked;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
     bool m_UseBackground = false;
     OptionalRef<Image> m_Bg;
@@ -142,8 +156,9 @@ private:
 
     Ref<Currency> _targetCurrency;
     Ref<ICollectibleItemData> _targetCollectible;
-    /// Those that took taps when first asked.
     std::vector<Ref<Graphic>> _raycastGraphics;
+    /// Whether each of them took taps when first asked.
+    std::vector<bool> _initialRaycastTargets;
     bool _hasCachedRaycastTargets = false;
 };
 

@@ -40,8 +40,8 @@ void CollectRewardUI::Init(std::shared_ptr<IRewardData> rewardData, std::string 
 void CollectRewardUI::Init(RewardList rewardData, std::string rewardSource, RewardProcessType rewardProcessType,
                            Action onComplete, Action onGrant)
 {
-    SetupRewardData(std::move(rewardData), std::move(rewardSource), onComplete, onGrant);
     _rewardProcessType = rewardProcessType;
+    SetupRewardData(std::move(rewardData), std::move(rewardSource), onComplete, onGrant);
     LoadRewards();
     PlayShow();
 }
@@ -66,7 +66,8 @@ void CollectRewardUI::SetupRewardData(RewardList rewards, std::string source, Ac
 
 void CollectRewardUI::SettlePresentation()
 {
-    // Its callbacks may open yet another one.
+    // A presentation replaced while open would lose the rewards owed at collect and leave its caller waiting for
+    // callbacks that never come, so it is collected and closed first. Its callbacks may open yet another one.
     while (_stage != Stage::Closed) {
         if (_stage == Stage::Uncollected)
             Grant();
@@ -99,15 +100,15 @@ void CollectRewardUI::DisplayRewardCard(Sequence sequence, const std::vector<Ref
         card->SetObjectActive(true);
         card->Init(rewards[i], processType);
         card->ShowFrontsideImmediate();
-        sequence.Insert(popAt, Tween::Scale(card->FrontsideTransform(), 1, PopSeconds).From(0).SetEase(Ease::OutBack))
-            .InsertCallback(popAt + PopSeconds, card, &RewardClaimCardView::PlayBackGlowFx);
+        sequence.Insert(popAt, Tween::Scale(card->FrontsideTransform(), 1, PopSeconds)
+                                   .From(0)
+                                   .SetEase(Ease::OutBack)
+                                   .OnStart(this, &CollectRewardUI::PlayCardShowAudio)
+                                   .OnComplete(card, &RewardClaimCardView::PlayBackGlowFx));
     }
-    // They pop together, so one sound serves them all.
-    if (!rewards.empty())
-        sequence.InsertCallback(popAt, this, &CollectRewardUI::PlayCardShowAudio);
 }
 
-void CollectRewardUI::PlayCardShowAudio() { AudioManager::Play(m_CardShowFx); }
+void CollectRewardUI::PlayCardShowAudio() { AudioManager::Play(m_CardShowFx, 1); }
 
 void CollectRewardUI::OnCollectButtonClick()
 {
@@ -160,16 +161,25 @@ Sequence CollectRewardUI::PlayHide()
     return UIPanel::PlayHide();
 }
 
+void CollectRewardUI::AfterShow()
+{
+    UIPanel::AfterShow();
+    ResetScrollPosition();
+}
+
 void CollectRewardUI::AfterHide()
 {
+    UIPanel::AfterHide();
     NotifyClosed();
     OnUIClosed.Raise();
 }
 
 void CollectRewardUI::ResetScrollPosition()
 {
-    if (m_ScrollRect)
-        m_ScrollRect->SetVerticalPosition(1);
+    if (!m_ScrollRect)
+        return;
+    m_ScrollRect->StopMovement();
+    m_ScrollRect->SetVerticalPosition(1);
 }
 
 void CollectRewardItem::Init(Ref<Sprite> icon, int amount)

@@ -37,7 +37,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void AfterShow() override { ResetScrollPosition(); }
+    void AfterShow() override;
     void AfterHide() override;
     virtual void SetInstance();
     virtual void CollectReward();

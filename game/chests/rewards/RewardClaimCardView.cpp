@@ -7,11 +7,13 @@
 #include "framework/utilities/Helper.h"
 #include "game/chests/rewards/RewardCardUIFx.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/items/cards/ItemRarityBasedVisual.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemIconProvider.h"
 #include "game/items/preview/ItemInfoPreviewUI.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/ui/feedback/RewardCardTierBasedVisual.h"
 
@@ -66,12 +68,12 @@ void RewardClaimCardView::UpdateRarityVisuals()
     for (const RarityVisualBinding& binding : m_RarityVisualBindings)
         if (binding.Visual && binding.Side == VisualSide::Frontside)
             binding.Visual->UpdateVisual(rarity.value_or(Rarity::Common));
-    if (m_Fx)
-        m_Fx->RefreshForReward(rarity);
-
     const auto* item = dynamic_cast<const IItemReward*>(RewardData.get());
     m_TypeIndicator->SetActive(item != nullptr);
     m_LevelText->SetObjectActive(item != nullptr);
+    if (m_Fx)
+        m_Fx->RefreshForReward(rarity);
+
     if (!item)
         return;
     m_TypeIcon->SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(item->ItemTypes()));
@@ -110,6 +112,8 @@ void RewardClaimCardView::Collect(std::string_view source, const Action& onCompl
         return CollectCurrency(*currency, source, onComplete);
 
     if (_rewardProcessType != RewardProcessType::IgnoreGiving) {
+        // An infinite currency shown with GiveAtEnd is granted here, as nothing grants it at set-up either; it
+        // would otherwise be lost. It has no grant effect.
         if (_rewardProcessType == RewardProcessType::GiveAtEnd || !reward->CanBeGivenSecretly())
             reward->GiveReward();
         if (!currency)
@@ -136,7 +140,10 @@ void RewardClaimCardView::CollectCurrency(const CurrencyRewardData& reward, std:
         add();
     if (processType == RewardProcessType::GiveSecretlyAtBeginning)
         currency->StopHandlingSecretCurrencyAddition();
-    AnalyticsController::SendResourceGainEvent(currency, amount, source);
+    // Outside the world, as in the gallery, there is no objective running.
+    const int level = PlayerLevelManager::Instance ? PlayerLevelManager::Instance->CurrentPlayerXPLevel() : 0;
+    const int objective = ObjectiveManager::Instance ? ObjectiveManager::Instance->CurrentObjectiveNumber() : 0;
+    AnalyticsController::SendResourceGainEvent(currency, amount, source, level, objective);
 }
 
 void RewardClaimCardView::SendRewardCard(Ref<RectTransform> target, const Action& onComplete)
