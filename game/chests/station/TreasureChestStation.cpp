@@ -68,15 +68,28 @@ void TreasureChestStation::TryInitializeStation()
 
 void TreasureChestStation::OnDataInitialized(std::vector<TreasureChestSlotData>& slots)
 {
+    _chestOpenerUI = FindComponent<ChestOpenerUI>(Inactive::Include);
     _slotDataReferences = slots;
     for (TreasureChestSlotData& slot : slots) {
         slot.RegisterForFastForwardCallback();
+        // Bound for the station's life, not only while the crab stands in it: the countdown also opens the screen
+        // after an entry that a full-focus screen kept from counting, and a slot bought then must still offer the
+        // next one.
         slot.OnUnlockedSlot.UnsubscribeAll(this);
         slot.OnUnlockedSlot.Subscribe(this, &TreasureChestStation::AddWorldSlot);
     }
-    if (ChestOpenerUI::Instance)
-        ChestOpenerUI::Instance->OnDataInitialized(slots);
+    if (_chestOpenerUI)
+        _chestOpenerUI->OnDataInitialized(slots);
     m_TreasureChestStationWorldSlots->OnDataInitialized(slots);
+}
+
+void TreasureChestStation::OnDestroy()
+{
+    if (ChestManager::Instance)
+        ChestManager::Instance->OnDataInitialized.UnsubscribeAll(this);
+    m_TimerCountdown->TimerCompleteEvent.UnsubscribeAll(this);
+    for (TreasureChestSlotData& slot : _slotDataReferences)
+        slot.OnUnlockedSlot.UnsubscribeAll(this);
 }
 
 void TreasureChestStation::Update()
@@ -122,6 +135,7 @@ void TreasureChestStation::PlayerDropChestToSlot()
 {
     const Ref<TreasureChestWorldSlotView> view = m_TreasureChestStationWorldSlots->GetFreeWorldSlotView();
     const Ref<PlayerChestCarrier> carrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier();
+    // Without a free slot the crab keeps its chest, which would otherwise be taken and never placed.
     if (!view || !carrier->IsCarryingChest())
         return;
     const Ref<TreasureChestData> chest = carrier->GetPlayerChestData();

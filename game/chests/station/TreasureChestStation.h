@@ -12,6 +12,7 @@ class ParticleSystem;
 namespace Pelanor {
 
 class SaveSystemBoolKey;
+class ChestOpenerUI;
 class TimerCountdown;
 class TreasureChestStationWorldSlots;
 
@@ -56,6 +57,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void TryInitializeStation();
     void OnDataInitialized(std::vector<TreasureChestSlotData>& slots);
     void OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other);
@@ -77,6 +79,7 @@ private:
     std::span<TreasureChestSlotData> _slotDataReferences;
     /// Whether the crab is here.
     bool _isUIOpen = false;
+    Ref<ChestOpenerUI> _chestOpenerUI;
 };
 
 } // namespace Pelanor

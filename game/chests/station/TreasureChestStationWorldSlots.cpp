@@ -48,28 +48,44 @@ void TreasureChestWorldSlotView::UpdateTimerDisplay()
         _slotData->SetRemainingTime(timerText);
     }
     const int64_t duration = isRunning ? _slotData->UnlockDuration().ticks : 0;
-    const auto elapsed = static_cast<float>(duration - _slotData->RemainingTicks);
-    m_ProgressBarImage->SetFillAmount(Math::InverseLerp(0, static_cast<float>(duration), elapsed));
+    float fill = 0;
+    if (duration >= 1)
+        fill = std::clamp(static_cast<float>(duration - _slotData->RemainingTicks) / static_cast<float>(duration), 0.f,
+                          1.f);
+    m_ProgressBarImage->SetFillAmount(fill);
+}
+
+void TreasureChestWorldSlotView::OnDestroy()
+{
+    if (_slotData)
+        for (Event<>* event : {&_slotData->OnStateChanged, &_slotData->OnTickUpdate, &_slotData->OnUnlockedSlot})
+            event->UnsubscribeAll(this);
 }
 
 void TreasureChestStationWorldSlots::OnDataInitialized(std::vector<TreasureChestSlotData>& slots)
 {
-    for (int i = 0; i < std::min(Count(m_Slots), Count(slots)); ++i)
+    for (int i = 0; i < std::min(Count(m_Slots), Count(slots)); ++i) {
         m_Slots[i]->Initialize(slots[i]);
+        m_Slots[i]->SetObjectActive(false);
+    }
     RebuildLayout();
 }
 
 void TreasureChestStationWorldSlots::RebuildLayout()
 {
-    int visible = 0;
-    for (const Ref<TreasureChestWorldSlotView>& view : m_Slots) {
-        const TreasureChestSlotData* slot = view->SlotData();
-        const bool isOwned = slot && slot->State() != Unlockable && slot->State() != Locked;
-        view->SetObjectActive(isOwned);
-        if (!isOwned)
-            continue;
-        view->Index = visible++;
-        view->RefreshVisuals();
+    std::vector<Ref<TreasureChestWorldSlotView>> visible;
+    for (const Ref<TreasureChestWorldSlotView>& view : m_Slots)
+        if (const TreasureChestSlotData* slot = view->SlotData();
+            slot && (slot->State() == Openable || slot->State() == InProgress || slot->State() == UnlockedAndEmpty))
+            visible.push_back(view);
+    // With none laid out the bubble keeps its state.
+    if (visible.empty())
+        return;
+    _visibleSlots = visible;
+    for (int p = 0; p < Count(visible); ++p) {
+        visible[p]->SetObjectActive(true);
+        visible[p]->Index = p;
+        visible[p]->RefreshVisuals();
     }
     UpdateSpeechBubbleVisibility();
 }
@@ -84,7 +100,7 @@ Ref<TreasureChestWorldSlotView> TreasureChestStationWorldSlots::GetFreeWorldSlot
 
 void TreasureChestStationWorldSlots::UpdateSpeechBubbleVisibility()
 {
-    m_SpeechBubble->SetActive(std::ranges::any_of(m_Slots, &TreasureChestWorldSlotView::IsOpenable));
+    m_SpeechBubble->SetActive(std::ranges::any_of(_visibleSlots, &TreasureChestWorldSlotView::IsOpenable));
 }
 
 } // namespace Pelanor

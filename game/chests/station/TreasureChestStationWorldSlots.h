@@ -32,6 +32,7 @@ public:
     int Index = 0;
 
 private:
+    void OnDestroy() override;
     void UpdateTimerDisplay();
 
     Ref<Pelanor::InGameChestCarrierModelHandler> m_InGameChestCarrierModelHandler;
@@ -57,6 +58,7 @@ public:
 private:
     std::vector<Ref<TreasureChestWorldSlotView>> m_Slots;
     Ref<SceneObject> m_SpeechBubble;
+    std::vector<Ref<TreasureChestWorldSlotView>> _visibleSlots;
 };
 
 } // namespace Pelanor
