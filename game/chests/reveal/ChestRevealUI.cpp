@@ -285,7 +285,7 @@ float TreasureChestRewardReceiveUI::InsertAfterFlip(Sequence sequence, float at)
     panel->SetObjectActive(true);
     m_BonusCanvasGroup->Interactable = false;
     m_BonusCanvasGroup->BlocksRaycasts = false;
-    const Vec2 below = _bonusPanelAnchoredPosition - Vec2(0, m_BonusPanelSlideOffsetY);
+    const Vec2 below = _bonusPanelAnchoredPosition - Vec2(0, std::abs(m_BonusPanelSlideOffsetY));
     const float arrival = at + m_BonusPanelSlideDuration;
     sequence
         .Insert(at, Tween::AnchoredMove(panel, _bonusPanelAnchoredPosition, m_BonusPanelSlideDuration)

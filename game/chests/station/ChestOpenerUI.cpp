@@ -81,7 +81,11 @@ void TreasureChestUISlot::UnbindEvents()
 
 void TreasureChestUISlot::RefreshUI()
 {
-    Chests::VisualState::Show(m_VisualStates, _treasureChestSlotData->State());
+    for (const Chests::VisualState& visual : m_VisualStates)
+        visual.state->SetActive(false);
+    const auto shown = std::ranges::find(m_VisualStates, _treasureChestSlotData->State(), &Chests::VisualState::Type);
+    if (shown != m_VisualStates.end())
+        shown->state->SetActive(true);
     UpdateButtonInteraction();
     UpdateUnlockableCurrency();
     UpdateChestImage();
@@ -94,6 +98,7 @@ void TreasureChestUISlot::UpdateButtonInteraction()
         m_AdButton->EnableRefresh();
     else
         m_AdButton->DisableRefresh();
+    m_Button->SetInteractable(_treasureChestSlotData->IsInteractable());
     m_AdButton->SetEnabled(_treasureChestSlotData->IsInteractable());
 }
 
@@ -170,9 +175,6 @@ void TreasureChestSlotPopupUI::OnCreate()
     UIPanel::OnCreate();
     if (!Instance)
         Instance = this;
-    m_BuyButton->OnClick.Subscribe(this, &TreasureChestSlotPopupUI::OnClickBuyButton);
-    m_WatchAd->OnClick.Subscribe(this, &TreasureChestSlotPopupUI::OnClickAdButton);
-    m_CloseButton->OnClick.Subscribe(this, &TreasureChestSlotPopupUI::PlayHide);
 }
 
 void TreasureChestSlotPopupUI::InitializeAndShow(TreasureChestSlotData& slot)
@@ -184,18 +186,25 @@ void TreasureChestSlotPopupUI::InitializeAndShow(TreasureChestSlotData& slot)
     BindEvents();
     m_ChestIconImage->SetSprite(slot.TreasureChestData->chestIcon);
     m_BuyText->SetText(slot.GetChestBuyAmount());
-    UpdateTimer();
     PlayShow();
 }
 
-void TreasureChestSlotPopupUI::BindEvents() { _slotData->OnTickUpdate.Subscribe(this, &Self::UpdateTimer); }
+void TreasureChestSlotPopupUI::BindEvents()
+{
+    _slotData->OnTickUpdate.Subscribe(this, &Self::UpdateTimer);
+    m_BuyButton->OnClick.Subscribe(this, &Self::OnClickBuyButton);
+    m_WatchAd->OnClick.Subscribe(this, &Self::OnClickAdButton);
+    m_CloseButton->OnClick.Subscribe(this, &Self::OnCloseButtonClicked);
+}
 
-// Also forgets the slot, so that a late tap on a hiding popup opens nothing.
+// The buttons let go too, so that a late tap on a hiding popup opens nothing.
 void TreasureChestSlotPopupUI::UnBindEvents()
 {
     if (_slotData)
         _slotData->OnTickUpdate.UnsubscribeAll(this);
-    _slotData = nullptr;
+    m_BuyButton->OnClick.UnsubscribeAll(this);
+    m_WatchAd->OnClick.UnsubscribeAll(this);
+    m_CloseButton->OnClick.UnsubscribeAll(this);
 }
 
 void TreasureChestSlotPopupUI::UpdateTimer()
@@ -227,8 +236,10 @@ void TreasureChestSlotPopupUI::ChestOpen(std::string_view openMethod)
 {
     if (!_slotData)
         return;
-    AudioManager::Play(m_CardShowSfx);
-    OpenChest(*_slotData, openMethod);
+    AnalyticsController::SendTreasureChestEvent(_slotData->TreasureChestData->Name(),
+                                                AnalyticsController::ChestStateEnum::Opened, openMethod);
+    AudioManager::Play(m_CardShowSfx, 1);
+    _slotData->OpenChestOnSlot();
     PlayHide();
 }
 

@@ -94,6 +94,7 @@ private:
     void OnClickBuyButton();
     void OnClickAdButton();
     void ChestOpen(std::string_view openMethod);
+    void OnCloseButtonClicked() { PlayHide(); }
 
     Ref<Image> m_ChestIconImage;
     Ref<Button> m_BuyButton;
@@ -103,7 +104,6 @@ private:
     Ref<Text> m_TimerText;
     SoundName m_CardShowSfx;
 
-    /// None once it hides, so that a second tap opens nothing.
     TreasureChestSlotData* _slotData = nullptr;
     bool _disablePopup = false;
 };
