@@ -32,28 +32,52 @@ static Ref<Button> FirstSlotButton() { return ChestOpenerUI::Instance->TreasureC
 
 bool TreasureChestTutorialController::WasTutorialShown() { return SaveSystem::GetBool(ShowedChestOpenerTutorialKey); }
 
+void TreasureChestTutorialController::OnCreate()
+{
+    _chestPickupHandler = m_ChestSpawner->GetComponent<ChestPickupHandler>();
+    if (!m_TreasureChestStation)
+        m_TreasureChestStation = FindComponent<TreasureChestStation>(Inactive::Include);
+}
+
 void TreasureChestTutorialController::Start()
 {
     if (WasTutorialShown())
         return;
     m_TreasureChestStation->ToggleTimerVisibility(false);
+    LevelController::WhenGameplaySceneLoaded({this, &Self::RegisterPlayerEnterBaseEvent});
     m_TreasureChestStationKey->OnValueChanged.Subscribe(this, &Self::OnTreasureChestVisibilityToggle);
-    LevelController::WhenGameplaySceneLoaded(
-        {this, [this] {
-             LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.Subscribe(
-                 this, &Self::CheckTreasureChestUnlock);
-         }});
+}
+
+void TreasureChestTutorialController::RegisterPlayerEnterBaseEvent()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.Subscribe(
+        this, &Self::CheckTreasureChestUnlock);
+}
+
+void TreasureChestTutorialController::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    if (LevelController::Instance && LevelController::Instance->PlayerEntity &&
+        LevelController::Instance->PlayerEntity->PlayerBaseOperations)
+        LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.UnsubscribeAll(this);
+    if (_chestPickupHandler)
+        _chestPickupHandler->OnPlayerEnterTrigger.UnsubscribeAll(this);
+    if (m_TreasureChestStationKey)
+        m_TreasureChestStationKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 void TreasureChestTutorialController::CheckTreasureChestUnlock()
 {
-    if (WasTutorialShown() || (m_RequiredSideQuest && !m_RequiredSideQuest->IsCompleted()))
+    if (m_RequiredSideQuest && !m_RequiredSideQuest->IsCompleted())
         return;
     const int objective = m_RequiredMinObjective ? m_RequiredMinObjective->ObjectiveNumber() : 0;
     if (objective > 0 && objective <= ObjectiveManager::Instance->CurrentObjectiveNumber())
         return;
-    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() > m_RequiredXp->Value())
-        m_TreasureChestStationKey->SetValue(true);
+    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() <= m_RequiredXp->Value())
+        return;
+    LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.UnsubscribeAll(this);
+    m_TreasureChestStationKey->SetValue(true);
 }
 
 void TreasureChestTutorialController::OnTreasureChestVisibilityToggle()
@@ -71,8 +95,7 @@ void TreasureChestTutorialController::OnTreasureChestVisibilityToggle()
 
 void TreasureChestTutorialController::OnCompleteFocusOnChestSpawner()
 {
-    m_ChestSpawner->GetComponent<ChestPickupHandler>()->OnPlayerEnterTrigger.Subscribe(this,
-                                                                                       &Self::OnEnterChestSpawnerArea);
+    _chestPickupHandler->OnPlayerEnterTrigger.Subscribe(this, &Self::OnEnterChestSpawnerArea);
     LineIndicatorController::Instance->SetTarget(m_ChestSpawner->GetTransform());
 }
 
@@ -80,7 +103,7 @@ void TreasureChestTutorialController::OnEnterChestSpawnerArea()
 {
     if (LevelController::Instance->PlayerEntity->PlayerBackpack()->HasItemOnBack)
         return;
-    m_ChestSpawner->GetComponent<ChestPickupHandler>()->OnPlayerEnterTrigger.UnsubscribeAll(this);
+    _chestPickupHandler->OnPlayerEnterTrigger.UnsubscribeAll(this);
     m_TreasureChestStation->OnReachedStation.Subscribe(this, &Self::OnReachedStation);
     LineIndicatorController::Instance->Hide();
     CallAfter(
@@ -102,14 +125,17 @@ void TreasureChestTutorialController::StartChestUITutorial()
     UINavigator::Instance->CloseAllFullFocusUI(UIViewId::ChestOpenerUI);
     ChestOpenerUI::Instance->OnOpenUI.UnsubscribeAll(this);
     TreasureChestSlotPopupUI::Instance->SetDeactivate(true);
-    ChestManager::Instance->TreasureChestSlots().at(0).OnClaimedChest.Subscribe(this, &Self::HideUITutorialOnFirstSlot);
+    FirstSlotButton()->OnClick.Subscribe(this, &Self::HideUITutorialOnFirstSlot);
     WorldUITutorialHandler::Instance->RequestTutorialAt(FirstSlotButton()->GetTransform(), {}, {},
                                                         TargetSpace::ScreenOverlay, true, HandPosition::Down);
 }
 
 void TreasureChestTutorialController::HideUITutorialOnFirstSlot()
 {
-    ChestManager::Instance->TreasureChestSlots().at(0).OnClaimedChest.UnsubscribeAll(this);
+    // Its chest is opened by the same click, which the slot hears first.
+    if (!ChestManager::Instance->TreasureChestSlots().at(0).IsAvailable())
+        return;
+    FirstSlotButton()->OnClick.UnsubscribeAll(this);
     TreasureChestSlotPopupUI::Instance->SetDeactivate(false);
     WorldUITutorialHandler::Instance->PlayHide();
     m_TreasureChestStation->OnReachedStation.UnsubscribeAll(this);

@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+class ChestPickupHandler;
 class ChestSpawner;
 class MainObjectiveEventSO;
 class SaveSystemBoolKey;
@@ -21,7 +22,10 @@ public:
     static bool WasTutorialShown();
 
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
+    void RegisterPlayerEnterBaseEvent();
     void CheckTreasureChestUnlock();
     void OnTreasureChestVisibilityToggle();
     void OnCompleteFocusOnChestSpawner();
@@ -34,8 +38,10 @@ private:
     Ref<ScriptableInteger> m_RequiredXp;
     OptionalRef<BaseSideQuest> m_RequiredSideQuest;
     OptionalRef<MainObjectiveEventSO> m_RequiredMinObjective;
-    Ref<TreasureChestStation> m_TreasureChestStation;
+    OptionalRef<TreasureChestStation> m_TreasureChestStation;
     Ref<ChestSpawner> m_ChestSpawner;
+
+    Ref<ChestPickupHandler> _chestPickupHandler;
 };
 
 } // namespace Pelanor

@@ -10,6 +10,7 @@
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/items/catalogue/ItemData.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -37,8 +38,11 @@ TEST_F(ChestStationTest, TheTutorialLeadsFromTheFreeChestToItsRewards)
         player.Screenshot("chest_station");
         player.Advance(5);
         player.Screenshot("chest_screen");
+        EXPECT_TRUE(WorldUITutorialHandler::Instance->IsVisible());
         player.Tap("Chest Screen/Slots/Open");
         player.Advance(2);
+        // The hand leaves the slot once its chest is open, and the station counts down again.
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
         player.Tap("Treasure Reveal/Continue");
         player.Advance(6);
         player.Tap("Treasure Reveal/Collect");
