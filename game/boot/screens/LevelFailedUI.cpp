@@ -13,17 +13,17 @@ class LevelFailedUI : public UIPanel {
     void Start() override
     {
         UIPanel::Start();
-        m_RestartButton->OnClick.Subscribe(this, &LevelFailedUI::Restart);
         LevelController::Instance->GameStateChangeEvent.Subscribe(this, [this](GameStates state) {
             if (state == GameStates::Failed)
                 PlayShow();
         });
+        m_RestartButton->OnClick.Subscribe(this, &LevelFailedUI::Restart);
     }
 
-    /// The scenes' routines end with them.
     void Restart()
     {
         Tween::KillAll();
+        StopAllRoutines();
         PlayHide();
         Scenes::Load(BootSceneIndex);
     }

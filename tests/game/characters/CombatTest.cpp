@@ -293,11 +293,18 @@ TEST_F(Combat, TheSecondClawGrowsInAndTakesTurns)
         player.Advance(1.1);
         EXPECT_EQ(completions, 0);
         EXPECT_EQ(camera->Follow, followed);
+        const auto ratingPrompts = [] {
+            return std::ranges::count(EventNames(Services::TestGroups::Backend), "prompt_ratings");
+        };
         player.Advance(0.4);
         EXPECT_EQ(completions, 1);
+        EXPECT_EQ(ratingPrompts(), 0);
         EXPECT_EQ(claw->LocalScale().x, 1);
         EXPECT_EQ(camera->FieldOfView, fieldOfView);
         EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+        // The rating prompt follows the claw's end by half a second, once.
+        player.Advance(0.6);
+        EXPECT_EQ(ratingPrompts(), 1);
 
         Equip("Swordfish Blade");
         Equip("Coral Scissors", Rarity::Common, ItemEquipmentSystem::LEFT_WEAPON_SLOT_INDEX);
