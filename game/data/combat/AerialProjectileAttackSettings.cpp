@@ -29,9 +29,11 @@ std::vector<Vec3> AerialProjectileAttackSettings::GenerateProjectilePositions(Re
     const std::vector<float> angles = FanAngles();
     float turn = 0;
     if (m_TargetPlayerFirst && LevelController::Instance && LevelController::Instance->PlayerEntity) {
-        const Vec3 player = LevelController::Instance->PlayerEntity->GetTransform()->Position();
-        turn = Math::SignedAngle(origin->Forward(), Math::Flat(player - origin->Position()), Math::Up) -
-               Random::Pick(angles);
+        const Vec3 toPlayer = Math::Flat(LevelController::Instance->PlayerEntity->GetTransform()->Position() -
+                                         origin->Position());
+        const Vec3 direction = Math::Length(toPlayer) > 0.00001f ? Math::Normalize(toPlayer) : Vec3{};
+        const float angleToPlayer = Math::SignedAngle(origin->Forward(), direction, Math::Up);
+        turn = angleToPlayer - angles[Random::Range(0, Count(angles))];
     }
     std::vector<Vec3> points;
     for (const float angle : angles)
@@ -41,7 +43,8 @@ std::vector<Vec3> AerialProjectileAttackSettings::GenerateProjectilePositions(Re
 
 Vec3 AerialProjectileAttackSettings::AngleToPosition(Vec3 center, Vec3 forward, float angle) const
 {
-    return center + Math::Flat(Math::AngleAxis(angle, Math::Up) * Math::Normalize(forward)) * m_ProjectileDistance;
+    const Vec3 turned = Math::LookRotation(forward, Math::Up) * Math::AngleAxis(angle, Math::Up) * Math::Forward;
+    return {center.x + turned.x * m_ProjectileDistance, center.y, center.z + turned.z * m_ProjectileDistance};
 }
 
 } // namespace Pelanor
