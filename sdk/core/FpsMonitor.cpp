@@ -51,6 +51,7 @@ Routine FpsMonitor::Measure()
 {
     while (totalTime < measurementDuration) {
         co_await NextFrame();
+        // A frame of no time would be an infinite rate and spoil the maximum for the whole window.
         if (!isPaused && Time::UnscaledDelta() > 0)
             CountFrame();
     }

@@ -3,23 +3,33 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "sdk/core/App.h"
 #include "sdk/popups/ShowHideDirector.h"
 
 namespace Orvanta {
 namespace {
 
-std::string RefundText(std::string_view key) { return PopupTexts("refund", App::Language())[key].Text(); }
+/// The current language's entry, else the English one, else nothing.
+std::string RefundText(std::string_view key)
+{
+    for (const SystemLanguage language : {CustomerServiceMessageDB::CurrentLanguage(), SystemLanguage::English})
+        if (HasPopupTexts("refund", language) && PopupTexts("refund", language).Has(key))
+            return PopupTexts("refund", language)[key].Text();
+    return {};
+}
 
 } // namespace
 
+SystemLanguage CustomerServiceMessageDB::CurrentLanguage() { return App::Language(); }
 std::string CustomerServiceMessageDB::GetiOSRefundTitle() { return RefundText("Title"); }
 std::string CustomerServiceMessageDB::GetiOSRefundMessage() { return RefundText("Message"); }
 std::string CustomerServiceMessageDB::GetiOSRefundWebsiteLine() { return RefundText("Link"); }
 std::string CustomerServiceMessageDB::GetiOSRefundBtnOKCaption() { return RefundText("OK"); }
 
-REGISTER(AppleRefundHelpPopupView, BTN_AppleLink, BTN_OK, TXT_Title, TXT_Message, TXT_AppleLink, TXT_BtnOKCaption,
-         _showHideDirector, _refundHost);
+REGISTER(AppleRefundHelpPopupView_Base, BTN_AppleLink, BTN_OK, IMG_Dimd, RTF_Contents, TXT_Title, TXT_Message,
+         TXT_AppleLink, TXT_BtnOKCaption);
+REGISTER(AppleRefundHelpPopupView, _showHideDirector, _refundHost);
 
 void AppleRefundHelpPopupView::Init()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
 #include "sdk/popups/UIBase.h"
 
 namespace Orvanta {
@@ -9,6 +10,7 @@ class ShowHideDirector;
 /// Customer-service texts in the SDK's language, or else in English.
 namespace CustomerServiceMessageDB {
 
+SystemLanguage CurrentLanguage();
 std::string GetiOSRefundTitle();
 std::string GetiOSRefundMessage();
 std::string GetiOSRefundWebsiteLine();
@@ -16,9 +18,22 @@ std::string GetiOSRefundBtnOKCaption();
 
 } // namespace CustomerServiceMessageDB
 
+/// The refund guide's layout.
+class AppleRefundHelpPopupView_Base : public UIBase {
+    ENGINE_TYPE(AppleRefundHelpPopupView_Base, UIBase)
+
+protected:
+    AppleRefundHelpPopupView_Base() = default;
+
+    Ref<Button> BTN_AppleLink, BTN_OK;
+    Ref<Image> IMG_Dimd;
+    Ref<RectTransform> RTF_Contents;
+    Ref<Text> TXT_Title, TXT_Message, TXT_AppleLink, TXT_BtnOKCaption;
+};
+
 /// The refund guide. Its buttons only call back: the caller hides it and opens the site.
-class AppleRefundHelpPopupView : public UIBase {
-    ENGINE_TYPE(AppleRefundHelpPopupView, UIBase)
+class AppleRefundHelpPopupView : public AppleRefundHelpPopupView_Base {
+    ENGINE_TYPE(AppleRefundHelpPopupView, AppleRefundHelpPopupView_Base)
 
 public:
     void Init();
@@ -29,8 +44,6 @@ public:
     void OnButtonEvent(Ref<Button> button) override;
 
 private:
-    Ref<Button> BTN_AppleLink, BTN_OK;
-    Ref<Text> TXT_Title, TXT_Message, TXT_AppleLink, TXT_BtnOKCaption;
     Ref<ShowHideDirector> _showHideDirector;
     std::string _refundHost;
 

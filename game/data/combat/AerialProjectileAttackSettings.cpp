@@ -29,8 +29,8 @@ std::vector<Vec3> AerialProjectileAttackSettings::GenerateProjectilePositions(Re
     const std::vector<float> angles = FanAngles();
     float turn = 0;
     if (m_TargetPlayerFirst && LevelController::Instance && LevelController::Instance->PlayerEntity) {
-        const Vec3 toPlayer = Math::Flat(LevelController::Instance->PlayerEntity->GetTransform()->Position() -
-                                         origin->Position());
+        const Vec3 toPlayer =
+            Math::Flat(LevelController::Instance->PlayerEntity->GetTransform()->Position() - origin->Position());
         const Vec3 direction = Math::Length(toPlayer) > 0.00001f ? Math::Normalize(toPlayer) : Vec3{};
         const float angleToPlayer = Math::SignedAngle(origin->Forward(), direction, Math::Up);
         turn = angleToPlayer - angles[Random::Range(0, Count(angles))];
