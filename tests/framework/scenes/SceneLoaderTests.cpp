@@ -1,5 +1,8 @@
 #include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/scenes/SceneTransition.h"
 #include "tests/support/EngineTest.h"
@@ -74,6 +77,15 @@ TEST_F(SceneLoaderTest, ALoadByNameHappensBehindTheWipe)
     wipe->TransitIn();
     Tween::KillAll();
     EXPECT_FALSE(canvas->IsActiveAndEnabled());
+
+    // A later scene's wipe neither takes over nor opens; the wipe's full radius is the screen's diagonal.
+    const auto later = Instantiate(Prefab<SceneTransition>("scene_transition"));
+    EXPECT_EQ(SceneTransition::Instance, wipe);
+    EXPECT_FALSE(wipe->IsSceneTransiting());
+    Screen::SetSize({1080, 1920});
+    const Ref<Material> mask = wipe->GetComponentInChildren<Image>(Inactive::Include)->GetMaterial();
+    EXPECT_NEAR(mask->Properties.GetFloat("_RadiusMax"), 2202.9f, 0.1f);
+    EXPECT_NE(later->GetComponentInChildren<Image>(Inactive::Include)->GetMaterial(), mask);
 }
 
 } // namespace
