@@ -6,6 +6,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Tween.h"
 #include "game/boot/controls/CameraController.h"
+#include "game/boot/layers/RoutineLifetimeExtensions.h"
 #include "game/boot/loading/SceneLoader.h"
 #include "game/data/pools/ObjectPoolKey.h"
 
@@ -25,11 +26,17 @@ REGISTER(LevelWarmUpPositionSetter, m_Positions);
 
 void LevelWarmUpController::Start()
 {
-    SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(this,
-                                                                                  &LevelWarmUpController::RunTour);
     m_VirtualCamera->SetObjectActive(false);
     for (const auto& effect : m_PreloadAssetsContainer->m_PreloadAssets)
         Instantiate(effect, m_PreloadPosition->Position(), Quat(1, 0, 0, 0), m_PreloadPosition)->Play();
+    SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(this,
+                                                                                  &LevelWarmUpController::RunTour);
+}
+
+void LevelWarmUpController::OnDestroy()
+{
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);
 }
 
 void LevelWarmUpController::RunTour()
@@ -53,7 +60,14 @@ void LevelWarmUpController::RunTour()
     tour.Append(Tween::Move(camera, view->Position(), ReturnSeconds))
         .Join(Tween::Rotate(camera, view->Rotation(), ReturnSeconds))
         .AppendInterval(StaySeconds)
-        .OnComplete(this, [this] { CallAfterFrames(SettleFrames, &ReportProcess); });
+        .OnComplete(this, [this] {
+            RoutineLifetimeExtensions::CancelWhenDestroyed(
+                []() -> Routine {
+                    co_await Frames(SettleFrames);
+                    ReportProcess();
+                }(),
+                GetSceneObject());
+        });
 }
 
 void LevelWarmUpPositionSetter::Start()

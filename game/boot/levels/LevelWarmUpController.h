@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
+    void OnDestroy() override;
     void RunTour();
 
     Ref<PreloadAssetsContainer> m_PreloadAssetsContainer;

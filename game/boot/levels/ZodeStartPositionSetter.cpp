@@ -43,6 +43,12 @@ void ZodeStartPositionSetter::Start()
             this, &ZodeStartPositionSetter::OnScenesLoaded);
 }
 
+void ZodeStartPositionSetter::OnDestroy()
+{
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);
+}
+
 void ZodeStartPositionSetter::OnScenesLoaded()
 {
     SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);

@@ -31,6 +31,7 @@ private:
 
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnScenesLoaded();
 
     Routine PlaceAndReport();
