@@ -267,7 +267,8 @@ void AnalyticsController::SendReviveEvents(std::string_view reviveMethod, int pl
 }
 
 void AnalyticsController::SendBossKilledEvents(std::string_view bossName, int cumulativeKillCount, int areaNumber,
-                                               float gameplayTime, int playerLevel)
+                                               float gameplayTime, int playerLevel,
+                                               const std::vector<Ref<StatBooster>>&)
 {
     const bool first = cumulativeKillCount == 1;
     TrackValue(gameplayTime, "BossKilled:{}:{}:XPLevel_{}:{}", bossName, first ? "FirstTime" : "_", playerLevel,

@@ -11,6 +11,7 @@ class BaseSideQuest;
 class Currency;
 class IRewardData;
 class PowerUpData;
+class StatBooster;
 class UpgradableStatSo;
 
 /// Turns what happens in the game into design events, whose identifiers the dashboards depend on. Until a controller
@@ -63,8 +64,10 @@ public:
 
     static void SendDeathEvents(std::string_view deathReason, int totalDeathCount, float gameplayTime, int playerLevel);
     static void SendReviveEvents(std::string_view reviveMethod, int playerLevel);
+    /// The boosters active at the kill are not part of the report.
     static void SendBossKilledEvents(std::string_view bossName, int cumulativeKillCount, int areaNumber,
-                                     float gameplayTime, int playerLevel);
+                                     float gameplayTime, int playerLevel,
+                                     const std::vector<Ref<StatBooster>>& statBoosters);
     static void SendBossResummonEvent(std::string_view bossName, int bossTierNumber);
     static void SendDungeonEvent(std::string_view dungeonName, int tier, DungeonEventStatus status);
 

@@ -11,6 +11,8 @@ struct PointWithRotation {
     Vec3 Position{0};
     float Rotation = 0;
 
+    bool operator==(const PointWithRotation&) const = default;
+
     FIELDS(Position, Rotation)
 };
 

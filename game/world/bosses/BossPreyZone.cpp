@@ -21,6 +21,7 @@
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/areas/Area.h"
+#include "game/world/boosters/StatBoostManager.h"
 #include "game/world/bosses/BossResummonHandler.h"
 #include "game/world/bosses/BossResummonManager.h"
 
@@ -49,12 +50,19 @@ void BossPreyZone::Start()
     if (m_FirstTimeKillRewardItem && !HasBossBeenKilled() && m_TimedObjectCount == 1)
         SetExtraDroppableItemSO(m_FirstTimeKillRewardItem);
 
-    LevelController::Instance->PlayerEntity->GetComponent<ReviveHandler>()->OnPlayerRespawn.Subscribe(
-        this, &BossPreyZone::OnPlayerRespawn);
+    _reviveHandler = LevelController::Instance->PlayerEntity->GetComponent<ReviveHandler>();
+    _reviveHandler->OnPlayerRespawn.Subscribe(this, &BossPreyZone::OnPlayerRespawn);
     m_IntroTriggerEventLauncher->OnTriggerEnterEvent.Subscribe(
         this, [this](Ref<SceneObject>, Ref<Collider>) { OnBossAreaEnterEvent.Raise(); });
     m_OutroTriggerEventLauncher->OnTriggerEnterEvent.Subscribe(
         this, [this](Ref<SceneObject>, Ref<Collider>) { OnBossAreaExitEvent.Raise(); });
+}
+
+void BossPreyZone::OnDestroy()
+{
+    if (LevelController::Instance && _reviveHandler)
+        _reviveHandler->OnPlayerRespawn.Unsubscribe(this, &BossPreyZone::OnPlayerRespawn);
+    PreyZone::OnDestroy();
 }
 
 bool BossPreyZone::HasBossBeenKilled() const { return m_SaveSystemBoolKey && m_SaveSystemBoolKey->GetValue(); }
@@ -101,15 +109,29 @@ ResummonRewards BossPreyZone::GetResummonRewardPreview(const EntityTier& tier) c
     boss.Initialize(BossData, tier);
     EnemyRuntimeData::ApplyAreaMeatMultiplier(boss.DroppableItems, AreaNumber());
 
+    const CurrencyManager& currencies = *CurrencyManager::Instance;
+    int64_t meatTotal = 0;
+    int64_t gemTotal = 0;
+    Ref<Currency> gemCurrency;
     for (const DroppableItemContainer& drop : boss.DroppableItems) {
-        if (!IsResummonRewardDrop(drop) || drop.Amount <= 0)
+        const Ref<Currency> currency = drop.GetCurrency();
+        if (!currency)
             continue;
-        auto& reward = drop.GetCurrency() == CurrencyManager::Instance->MeatCurrency ? rewards.meat : rewards.gems;
-        if (!reward)
-            reward = std::make_shared<CurrencyRewardData>(drop.GetCurrency(), 0);
-        if (reward->Currency() == drop.GetCurrency())
-            reward->AddAmount(drop.Amount);
+        if (currency == currencies.MeatCurrency) {
+            meatTotal += drop.Amount;
+            continue;
+        }
+        if (currency != currencies.GemCurrency && currency != currencies.GemBlueCurrency)
+            continue;
+        if (!gemCurrency)
+            gemCurrency = currency;
+        if (currency == gemCurrency)
+            gemTotal += drop.Amount;
     }
+    if (meatTotal > 0)
+        rewards.meat = std::make_shared<CurrencyRewardData>(currencies.MeatCurrency, meatTotal);
+    if (gemTotal > 0)
+        rewards.gems = std::make_shared<CurrencyRewardData>(gemCurrency, gemTotal);
     return rewards;
 }
 
@@ -122,7 +144,7 @@ void BossPreyZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
         return;
     }
     enemyEntity->ApplyRuntimeTier(m_ResummonHandler ? m_ResummonHandler->NormalTier() : EntityTier::Default);
-    if (m_ResummonHandler && _summonedBossCount == 0)
+    if (_summonedBossCount == 0 && m_ResummonHandler)
         m_ResummonHandler->OnNormalBossSpawned();
 }
 
@@ -140,21 +162,23 @@ void BossPreyZone::OnEntityDied(Ref<Entity> entity)
 void BossPreyZone::OnAllEntitiesDeath()
 {
     PreyZone::OnAllEntitiesDeath();
-    SetExtraDroppableItemSO(nullptr);
     if (!m_SaveSystemBoolKey) {
         Log::Warning("[BossPreyZone] {} has no key to record the kill under.", Path());
+        SetExtraDroppableItemSO(nullptr);
         return;
     }
 
     const std::string totalKey = m_SaveSystemBoolKey->GetKey() + "_total";
     const int total = SaveSystem::GetInt(totalKey) + 1;
-    AnalyticsController::SendBossKilledEvents(GetPrimaryEnemyName(), total, AreaNumber(),
-                                              GamePlayDataManager::Instance->CumulativeTimePlayed(),
-                                              PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendBossKilledEvents(
+        GetPrimaryEnemyName(), total, AreaNumber(), GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel(), StatBoostManager::Instance->GetCurrentlyActiveBoosters());
     SaveSystem::SetInt(totalKey, total);
-    if (!HasBossBeenKilled() && m_TimedObjectCount > 1)
+    SetExtraDroppableItemSO(nullptr);
+    if (m_FirstTimeKillRewardItem && !HasBossBeenKilled() && m_TimedObjectCount > 1)
         GrantFirstKillItem();
     m_SaveSystemBoolKey->SetValue(true);
+    SaveSystem::Save();
 }
 
 void BossPreyZone::GrantFirstKillItem()

@@ -17,6 +17,7 @@ class BossResummonHandler;
 class CurrencyRewardData;
 class DroppableItemContainer;
 class EnemyEntityData;
+class ReviveHandler;
 class SaveSystemBoolKey;
 
 /// What a summoned boss would drop. Each is null when there is none of it.
@@ -44,6 +45,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     bool CanSpawnReadyTimedUnits() const override { return _summonedBossCount == 0; }
     void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
     void OnEntityDied(Ref<Entity> entity) override;
@@ -59,6 +61,7 @@ private:
     Ref<TriggerEventLauncher> m_IntroTriggerEventLauncher, m_OutroTriggerEventLauncher;
     OptionalRef<BossResummonHandler> m_ResummonHandler;
 
+    Ref<ReviveHandler> _reviveHandler;
     int _summonedBossCount = 0;
     std::optional<EntityTier> _pendingSpawnTier;
 };

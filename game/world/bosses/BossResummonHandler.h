@@ -2,18 +2,11 @@
 
 #include "game/world/bosses/BossPreyZone.h"
 
-namespace Engine {
-class Button;
-} // namespace Engine
-
-namespace Kestra {
-class UIPanel;
-} // namespace Kestra
-
 namespace Pelanor {
 
 class BossResummonUI;
 class Currency;
+class ResummonButtonUI;
 
 /// Offers a beaten boss again, for tokens, while the crab stands in its volume. Each tier beaten opens the next.
 class BossResummonHandler : public Component {
@@ -22,6 +15,10 @@ class BossResummonHandler : public Component {
 public:
     static constexpr int InvalidTierIndex = -1;
     static constexpr int NormalTierIndex = 0;
+    static constexpr std::string_view HighestUnlockedTierIndexSaveKeyFormat = "BossResummon_{0}_HighestUnlockedTierV2";
+    /// Older saves, which counted the tiers from 1. Only read.
+    static constexpr std::string_view LegacyHighestUnlockedTierNumberSaveKeyFormat =
+        "BossResummon_{0}_HighestUnlockedTier";
 
     /// After a paid summons.
     static inline Event<Ref<BossPreyZone>> BossResummoned;
@@ -38,6 +35,7 @@ public:
     const EntityTier& GetTierAt(int index) const { return m_EntityTierCollection->GetTierAt(index); }
     int64_t GetResummonCostAt(int index) const { return GetTierAt(index).ResummonCost; }
     int GetHighestUnlockedTierIndex() const { return FindHighestAvailableTierIndex(_highestUnlockedTierIndex); }
+    void GetSelectedTierMultipliers(float& healthMultiplier, float& damageMultiplier) const;
     bool IsTierUnlocked(int index) const { return HasTierAt(index) && index <= _highestUnlockedTierIndex; }
     bool CanAffordTier(int index) const;
     static Ref<Currency> ResummonCurrency();
@@ -54,6 +52,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void OnEntered(Ref<SceneObject> trigger, Ref<Collider> other);
     void OnExited(Ref<SceneObject> trigger, Ref<Collider> other);
     void OnButtonClick();
@@ -63,19 +62,18 @@ private:
     void WithdrawOffer();
     void Summon(int tierIndex);
 
-    int FindNextAvailableTierIndex(int tierIndex) const;
+    int FindNextAvailableTierIndex(int tierIndex, int maximumTierIndex) const;
     int FindHighestAvailableTierIndex(int maximumTierIndex) const;
-    std::string TierSaveKey() const;
     int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
     void UnlockNextTier(int defeatedTierIndex);
 
     OptionalRef<EntityTierCollection> m_EntityTierCollection;
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
-    Ref<UIPanel> m_ResummonButtonUI;
-    Ref<Button> m_ResummonButton;
+    Ref<ResummonButtonUI> m_ResummonButtonUI;
     float m_ShowDelayAfterBossDefeat = 1;
 
     Ref<BossPreyZone> _bossPreyZone;
+    std::string _highestUnlockedTierIndexSaveKey, _legacyHighestUnlockedTierNumberSaveKey;
     int _highestUnlockedTierIndex = NormalTierIndex;
     int _selectedTierIndex = NormalTierIndex;
     int _activeSummonedTierIndex = InvalidTierIndex;

@@ -8,7 +8,7 @@ namespace Pelanor {
 
 REGISTER(BossResummonManager, UnlockedKey, CanSummonHigherTierDirectly, m_UnlockObjective);
 
-bool BossResummonManager::IsUnlocked() const { return UnlockedKey->GetValue(); }
+bool BossResummonManager::IsUnlocked() const { return UnlockedKey->GetValue(true); }
 
 void BossResummonManager::Unlock() { UnlockedKey->SetValue(true); }
 

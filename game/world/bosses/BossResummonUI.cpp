@@ -278,7 +278,8 @@ void BossResummonUI::OnDestroy()
     UIPanel::OnDestroy();
 }
 
-void BossResummonUI::Show(Ref<BossResummonHandler> handler)
+void BossResummonUI::Show(Ref<BossResummonHandler> handler, int tierIndex, bool isUnlocked, Ref<Currency> currency,
+                          int64_t cost, const ResummonRewards& rewardPreview)
 {
     _resummonHandler = handler;
     _isClosing = _summonAfterHide = false;
@@ -291,7 +292,7 @@ void BossResummonUI::Show(Ref<BossResummonHandler> handler)
     BuildTierCards();
     if (m_ShowFx)
         m_ShowFx->SetTierCards(_tierCards);
-    RefreshTierSelection();
+    RefreshTierSelection(tierIndex, isUnlocked, currency, cost, rewardPreview);
     PlayShow();
 }
 
@@ -403,14 +404,17 @@ void BossResummonUI::BuildTierCards()
         _tierCards[i]->SetObjectActive(false);
 }
 
-void BossResummonUI::RefreshTierSelection()
+void BossResummonUI::RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
+                                          const ResummonRewards& rewardPreview)
 {
-    const int selected = _resummonHandler->SelectedTierIndex();
+    _selectedTierIndex = tierIndex;
+    _isSelectedTierUnlocked = isUnlocked;
+    _currency = currency;
+    _cost = cost;
     for (const Ref<BossResummonTierCardUI>& card : _tierCards)
-        card->SetSelected(card->TierNumber == selected + 1);
-    const ResummonRewards rewards = _resummonHandler->GetRewardPreview();
-    const bool meat = SetupRewardCard(*m_MeatRewardCard, rewards.meat);
-    const bool gems = SetupRewardCard(*m_GemRewardCard, rewards.gems);
+        card->SetSelected(card->TierNumber == tierIndex + 1);
+    const bool meat = SetupRewardCard(*m_MeatRewardCard, rewardPreview.meat);
+    const bool gems = SetupRewardCard(*m_GemRewardCard, rewardPreview.gems);
     if (m_RewardHeading)
         m_RewardHeading->SetActive(meat || gems);
     if (m_RewardScroll) {
@@ -427,24 +431,23 @@ void BossResummonUI::RefreshInfoStats()
     if (!_resummonHandler)
         return;
     constexpr std::string_view Line = "{0} x{1:0.0###}";
-    const EntityTier& tier = _resummonHandler->GetTierAt(_resummonHandler->SelectedTierIndex());
-    m_InfoHealthText->SetText(Format::Composite(Line, m_InfoHealthLabel.Get(), tier.HealthMultiplier));
-    m_InfoDamageText->SetText(Format::Composite(Line, m_InfoDamageLabel.Get(), tier.DamageMultiplier));
+    float health = 1;
+    float damage = 1;
+    _resummonHandler->GetSelectedTierMultipliers(health, damage);
+    m_InfoHealthText->SetText(Format::Composite(Line, m_InfoHealthLabel.Get(), health));
+    m_InfoDamageText->SetText(Format::Composite(Line, m_InfoDamageLabel.Get(), damage));
 }
 
 void BossResummonUI::RefreshSummonCost()
 {
-    if (!_resummonHandler)
+    if (!_resummonHandler || !_currency)
         return;
-    const int tier = _resummonHandler->SelectedTierIndex();
-    const bool unlocked = _resummonHandler->IsTierUnlocked(tier);
     // A locked tier cannot be summoned at any price; an unaffordable one leads to the top-up.
-    m_SummonButton->SetInteractable(unlocked);
-    const bool red = unlocked && !_resummonHandler->CanAffordTier(tier);
-    m_SummonButtonText->SetText(
-        m_Resummon0Local, fmt::format("{}<color=#{}>{}</color>", BossResummonHandler::ResummonCurrency()->TMPSpriteText,
-                                      red ? "FF0000" : "FFFFFF",
-                                      Helper::GetRoundUpNumbersAsString(_resummonHandler->GetResummonCostAt(tier))));
+    m_SummonButton->SetInteractable(_isSelectedTierUnlocked);
+    const bool red = _isSelectedTierUnlocked && !_resummonHandler->CanAffordTier(_selectedTierIndex);
+    m_SummonButtonText->SetText(m_Resummon0Local,
+                                fmt::format("{}<color=#{}>{}</color>", _currency->TMPSpriteText,
+                                            red ? "FF0000" : "FFFFFF", Helper::GetRoundUpNumbersAsString(_cost)));
 }
 
 void BossResummonUI::OnTierSelected(int tierNumber)
@@ -453,7 +456,6 @@ void BossResummonUI::OnTierSelected(int tierNumber)
         return;
     AudioManager::ButtonClick();
     BuildTierCards();
-    RefreshTierSelection();
     if (m_ShowFx)
         m_ShowFx->PlayRewardCardsPop(m_MeatRewardCard->GetTransform(), m_GemRewardCard->GetTransform());
     ScrollToSelectedTier();

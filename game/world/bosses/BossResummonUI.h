@@ -14,6 +14,8 @@ class Text;
 namespace Pelanor {
 
 class BossResummonHandler;
+struct ResummonRewards;
+class Currency;
 class CardViewBase;
 class CurrencyLabelSimple;
 class TimedCurrencyLabelUI;
@@ -87,8 +89,10 @@ class BossResummonUI : public UIPanel {
 public:
     static inline Ref<BossResummonUI> Instance;
 
-    void Show(Ref<BossResummonHandler> handler);
-    void RefreshTierSelection();
+    void Show(Ref<BossResummonHandler> handler, int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
+              const ResummonRewards& rewardPreview);
+    void RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
+                              const ResummonRewards& rewardPreview);
     void SetInfoOpen(bool open, bool animate);
     bool IsInfoOpen() const { return _isInfoOpen; }
     /// Only for the handler that opened it.
@@ -141,6 +145,11 @@ private:
     std::vector<Ref<BossResummonTierCardUI>> _tierCards;
     RoutineHandle _focusRoutine;
     Ref<BossResummonHandler> _resummonHandler;
+    // The selection as the handler last gave it.
+    int _selectedTierIndex = 0;
+    bool _isSelectedTierUnlocked = false;
+    Ref<Currency> _currency;
+    int64_t _cost = 0;
     bool _isClosing = false;
     bool _summonAfterHide = false;
 };

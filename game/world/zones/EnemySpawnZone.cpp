@@ -24,7 +24,12 @@ Quat Yaw(float degrees) { return Math::Euler(0, degrees, 0); }
 
 } // namespace
 
-void EnemySpawnZone::OnCreate() { parentArea = GetComponentInParent<Area>(); }
+void EnemySpawnZone::OnCreate()
+{
+    parentArea = GetComponentInParent<Area>();
+    if (const Ref<LevelController> level = LevelController::Instance; level && level->PlayerEntity)
+        _playerEntityTransform = level->PlayerEntity->GetTransform();
+}
 
 Vec3 EnemySpawnZone::GetRandomPos(bool ensureSpawnsInReachableArea) const
 {
@@ -48,8 +53,11 @@ bool EnemySpawnZone::CheckIfIsInsideZone(Vec3 position) const
 
 bool EnemySpawnZone::CheckIfPlayerInsideZone() const
 {
-    const Ref<LevelController> level = LevelController::Instance;
-    return level && level->PlayerEntity && CheckIfIsInsideZone(level->PlayerEntity->GetTransform()->Position());
+    Ref<Transform> player = _playerEntityTransform;
+    // A zone of a scene that loads before the scene root finds no crab at its creation.
+    if (!player && LevelController::Instance && LevelController::Instance->PlayerEntity)
+        player = LevelController::Instance->PlayerEntity->GetTransform();
+    return player && CheckIfIsInsideZone(player->Position());
 }
 
 Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> objectPoolKey)
@@ -61,8 +69,12 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> obj
     if (const std::optional<PointWithRotation> point = GetEmptySpawnTrans()) {
         const Ref<EnemyEntity> enemy =
             SpawnEntity(objectPoolKey, zone->TransformPoint(point->Position), Yaw(point->Rotation));
-        if (enemy)
+        if (enemy) {
+            FreeSpawnPoint(enemy);
+            _spawnTransEntityDict.erase(*point);
+            _spawnTransEntityDict[*point] = enemy;
             _entitySpawnTransDict[enemy] = *point;
+        }
         return enemy;
     }
 
@@ -72,18 +84,26 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> obj
 
 std::optional<PointWithRotation> EnemySpawnZone::GetEmptySpawnTrans() const
 {
-    std::vector<PointWithRotation> free = m_SpawnPoints.m_Points;
-    std::erase_if(free, [this](const PointWithRotation& point) { return IsSpawnPointOccupied(point); });
-    if (free.empty())
+    _tempTransformList.clear();
+    for (const PointWithRotation& point : m_SpawnPoints.m_Points)
+        if (!IsSpawnPointOccupied(point))
+            _tempTransformList.push_back(point);
+    if (_tempTransformList.empty())
         return {};
-    return RandomNumber::GetRandomElement(free);
+    return RandomNumber::GetRandomElement(_tempTransformList);
 }
 
 bool EnemySpawnZone::IsSpawnPointOccupied(const PointWithRotation& point) const
 {
-    return std::ranges::any_of(_entitySpawnTransDict, [&point](const auto& entry) {
-        return entry.second.Position == point.Position && entry.second.Rotation == point.Rotation;
-    });
+    return _spawnTransEntityDict.contains(point);
+}
+
+void EnemySpawnZone::FreeSpawnPoint(Ref<Entity> entity)
+{
+    if (const PointWithRotation* point = _entitySpawnTransDict.Find(entity)) {
+        _spawnTransEntityDict.erase(*point);
+        _entitySpawnTransDict.erase(entity);
+    }
 }
 
 Vec3 EnemySpawnZone::GetSpawnPositionOnNavMesh(const NavAgent& agent, Vec3 position) const
@@ -123,8 +143,13 @@ void EnemySpawnZone::Place(EnemyEntity& enemy, Vec3 position, Quat rotation) con
     enemy.GetTransform()->SetPose(position, rotation);
     if (!agent)
         return;
-    agent->Warp(position);
-    agent->SetEnabled(true);
+    if (m_SampleSpawnPositionOnNavMesh) {
+        agent->SetEnabled(true);
+        agent->Warp(position);
+    } else {
+        agent->Warp(enemy.GetTransform()->Position());
+        agent->SetEnabled(true);
+    }
 }
 
 void EnemySpawnZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
@@ -139,7 +164,7 @@ void EnemySpawnZone::OnEntityDied(Ref<Entity> entity)
     EntitiesDeathEvent.Raise(entity);
     if (m_Entities.empty())
         OnAllEntitiesDeath();
-    _entitySpawnTransDict.erase(entity);
+    FreeSpawnPoint(entity);
 }
 
 } // namespace Pelanor

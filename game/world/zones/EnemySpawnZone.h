@@ -20,6 +20,10 @@ class EnemySpawnZone : public Component {
     ENGINE_TYPE(EnemySpawnZone, Component)
 
 public:
+    // Inspector layout
+    static constexpr int BASE_PROPERTY_ORDER = 100;
+    static constexpr std::string_view FOLDOUT_SPAWN_NAVMESH = "Spawn NavMesh";
+
     /// The living creatures, in spawn order.
     const std::vector<Ref<Entity>>& Entities() const { return m_Entities; }
     Ref<Area> ParentArea() const { return parentArea; }
@@ -39,6 +43,7 @@ public:
 
     /// None, with an error, when the pool gives no enemy.
     Ref<EnemyEntity> SpawnEntityInProperPlace(Ref<ObjectPoolKey> objectPoolKey);
+    /// None when the zone has no point or every point holds a creature.
     std::optional<PointWithRotation> GetEmptySpawnTrans() const;
     bool IsSpawnPointOccupied(const PointWithRotation& point) const;
     Vec3 GetSpawnPositionOnNavMesh(const NavAgent& agent, Vec3 position) const;
@@ -76,7 +81,11 @@ protected:
 
 private:
     void Place(EnemyEntity& enemy, Vec3 position, Quat rotation) const;
+    void FreeSpawnPoint(Ref<Entity> entity);
 
+    Ref<Transform> _playerEntityTransform;
+    mutable std::vector<PointWithRotation> _tempTransformList;
+    OrderedMap<PointWithRotation, Ref<Entity>> _spawnTransEntityDict;
     OrderedMap<Ref<Entity>, PointWithRotation> _entitySpawnTransDict;
 };
 

@@ -1,6 +1,8 @@
 #include "game/world/zones/PreyZone.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
@@ -17,21 +19,21 @@ namespace Pelanor {
 REGISTER(PreyZone, m_SpawnType, m_RegularObjectPoolKey, m_Count, m_ExtraCount, m_SpawnCheckDelay,
          m_CheckForPlayerInsideWhenRespawn, m_TimedObjectPoolKey, m_TimedObjectCount, m_TimedRespawnInterval,
          m_ResetAllTimersOnLastDeath, m_SpawnTimerTextPrefix, m_SpawnTimerText, m_PreSpawnStr, m_CanRespawn,
-         m_ExtraDroppableItemSo, SpawnTimeMultiplier, m_AllEntitiesAreQuestTarget, m_ConnectedPreyZones,
-         m_SkipAutoSpawn);
+         m_ExtraDroppableItemSo, SpawnTimeMultiplier, m_AllEntitiesAreQuestTarget, m_ParentPreyZone,
+         m_ConnectedPreyZones, m_SkipAutoSpawn);
 REGISTER(PreyZoneChainTrigger, m_TriggerZone, m_ActivateZone);
 
 namespace {
 
 constexpr int FramesBetweenRegularChecks = 10;
 constexpr float LongAgo = -99999;
+constexpr DateTime NoRespawn{};
 
-std::optional<DateTime> ReadRespawnTime(const std::string& key)
+DateTime ReadRespawnTime(const std::string& key)
 {
-    const DateTime time = DateTime::FromTicks(SaveSystem::GetLong(key));
-    if (time.ticks == 0 || !time.IsValid())
-        return {};
-    return time;
+    // A value that is not a whole number counts as no pending respawn.
+    const DateTime time = DateTime::FromTicks(SaveSystem::GetLong(key, 0));
+    return time.IsValid() ? time : NoRespawn;
 }
 
 } // namespace
@@ -42,8 +44,10 @@ void PreyZone::Start()
         return;
     if (!IsTimed())
         return SpawnRegularUnits();
-    BuildSlots();
-    for (const int slot : DueSlots())
+    BuildRespawnTimeCache();
+    CollectDueSlots();
+    // The saved times of these slots stay in the store.
+    for (const int slot : std::vector<int>(_timedSlotsToSpawn))
         SpawnIntoSlot(slot);
 }
 
@@ -51,10 +55,10 @@ void PreyZone::CheckSpawnLogic()
 {
     if (!m_CanRespawn)
         return;
-    if (IsTimed())
-        CheckTimedUnits();
-    else
+    if (!IsTimed())
         CheckRegularUnits();
+    else if (m_TimedObjectCount > 0)
+        CheckTimedUnits();
 }
 
 PreyZoneSpawnConfig PreyZone::GetSpawnConfig() const
@@ -88,14 +92,13 @@ void PreyZone::CheckRegularUnits()
     if (++_frameCounter < FramesBetweenRegularChecks)
         return;
     _frameCounter = 0;
-    if (!m_RegularObjectPoolKey || _regularUnitKilledTime.empty())
+    if (!m_RegularObjectPoolKey || (m_CheckForPlayerInsideWhenRespawn && CheckIfPlayerInsideZone()))
         return;
-    if (m_CheckForPlayerInsideWhenRespawn && CheckIfPlayerInsideZone())
+    if (_regularUnitKilledTime.empty() ||
+        Time::Now() - _regularUnitKilledTime.front() < m_SpawnCheckDelay * SpawnTimeMultiplier)
         return;
-    if (Time::Now() - _regularUnitKilledTime.front() < m_SpawnCheckDelay * SpawnTimeMultiplier)
-        return;
-    _regularUnitKilledTime.erase(_regularUnitKilledTime.begin());
     SpawnEntityInProperPlace(m_RegularObjectPoolKey);
+    _regularUnitKilledTime.erase(_regularUnitKilledTime.begin());
 }
 
 // Timed units
@@ -107,56 +110,57 @@ std::string PreyZone::GetRespawnKey(int index) const
                        parentArea ? parentArea->AreaNumber : 0, GetTransform()->SiblingIndex(), index);
 }
 
-void PreyZone::BuildSlots()
+void PreyZone::BuildRespawnTimeCache()
 {
-    _slots.clear();
+    if (!IsTimed() || m_TimedObjectCount < 1)
+        return;
     if (!parentArea)
         Log::Warning("[PreyZone] {} lies in no area; its times are saved under area 0.", Path());
+    _cachedRespawnKeys.clear();
+    _cachedRespawnTimes.clear();
     for (int slot = 0; slot < m_TimedObjectCount; ++slot) {
-        const std::string key = GetRespawnKey(slot);
-        _slots.push_back({key, ReadRespawnTime(key)});
+        _cachedRespawnKeys.push_back(GetRespawnKey(slot));
+        _cachedRespawnTimes.push_back(ReadRespawnTime(_cachedRespawnKeys.back()));
     }
+    _respawnTimeCacheValid = true;
 }
 
-void PreyZone::EnsureSlots()
+void PreyZone::EnsureRespawnTimeCache(int slot)
 {
-    if (Count(_slots) < m_TimedObjectCount)
-        BuildSlots();
+    if (!_respawnTimeCacheValid || slot >= Count(_cachedRespawnTimes))
+        BuildRespawnTimeCache();
 }
 
-bool PreyZone::IsOccupied(int slot) const
+bool PreyZone::IsSlotDue(int slot)
 {
-    return std::ranges::any_of(_entityToSlotIndex, [slot](const auto& entry) { return entry.second == slot; });
+    EnsureRespawnTimeCache(slot);
+    if (!InRange(_cachedRespawnTimes, slot))
+        return false;
+    const DateTime time = _cachedRespawnTimes[slot];
+    return time == NoRespawn || time <= Clock::Now();
 }
 
-std::vector<int> PreyZone::DueSlots() const
+void PreyZone::CollectDueSlots()
 {
-    std::vector<int> due;
-    for (int slot = 0; slot < Count(_slots); ++slot) {
-        const std::optional<DateTime>& time = _slots[slot].respawnTime;
-        if (!IsOccupied(slot) && (!time || *time <= Clock::Now()))
-            due.push_back(slot);
-    }
-    return due;
+    _timedSlotsToSpawn.clear();
+    for (int slot = 0; slot < m_TimedObjectCount; ++slot)
+        if (!IsSlotOccupied(slot) && IsSlotDue(slot))
+            _timedSlotsToSpawn.push_back(slot);
 }
 
 void PreyZone::CheckTimedUnits()
 {
-    EnsureSlots();
-    const std::vector<int> due = DueSlots();
+    CollectDueSlots();
     RefreshCountdown();
-    if (!due.empty() && CanSpawnReadyTimedUnits())
-        FillSlots(due);
+    if (!_timedSlotsToSpawn.empty() && CanSpawnReadyTimedUnits())
+        FillSlots(std::vector<int>(_timedSlotsToSpawn));
 }
 
 void PreyZone::SpawnTimedUnits(int count)
 {
-    if (!IsTimed())
-        return;
-    EnsureSlots();
     std::vector<int> empty;
-    for (int slot = 0; slot < Count(_slots) && Count(empty) < count; ++slot)
-        if (!IsOccupied(slot))
+    for (int slot = 0; slot < m_TimedObjectCount && Count(empty) < count; ++slot)
+        if (!IsSlotOccupied(slot))
             empty.push_back(slot);
     FillSlots(empty);
 }
@@ -164,7 +168,7 @@ void PreyZone::SpawnTimedUnits(int count)
 bool PreyZone::SpawnIntoSlot(int slot)
 {
     // A listener of an earlier spawn may have filled it.
-    if (!m_TimedObjectPoolKey || IsOccupied(slot))
+    if (!m_TimedObjectPoolKey || IsSlotOccupied(slot))
         return false;
     const Ref<EnemyEntity> enemy = SpawnEntityInProperPlace(m_TimedObjectPoolKey);
     if (!enemy) {
@@ -172,34 +176,40 @@ bool PreyZone::SpawnIntoSlot(int slot)
         m_CanRespawn = false;
         return false;
     }
+    _timedEntities.push_back(enemy);
     _entityToSlotIndex[enemy] = slot;
+    _slotToEntityIndex[slot] = enemy;
     return true;
 }
 
 void PreyZone::FillSlots(const std::vector<int>& slots)
 {
-    bool filled = false;
-    for (const int slot : slots) {
-        if (!SpawnIntoSlot(slot))
-            continue;
-        SetRespawnTime(slot, {});
-        filled = true;
-    }
-    if (!filled)
+    if (!IsTimed() || !m_TimedObjectPoolKey || slots.empty())
         return;
-    SaveSystem::Save();
-    RefreshCountdown();
+    for (const int slot : slots)
+        if (SpawnIntoSlot(slot))
+            ClearRespawnTime(slot);
+    if (m_SpawnTimerText && !_timedEntities.empty())
+        HideCountdown();
 }
 
-void PreyZone::SetRespawnTime(int slot, std::optional<DateTime> time)
+void PreyZone::SaveRespawnTime(int slot, DateTime time)
 {
-    if (!InRange(_slots, slot))
+    if (!InRange(_cachedRespawnTimes, slot))
         return;
-    _slots[slot].respawnTime = time;
-    if (time)
-        SaveSystem::SetLong(_slots[slot].key, time->ticks);
-    else
-        SaveSystem::DeleteKey(_slots[slot].key);
+    SaveSystem::SetString(_cachedRespawnKeys[slot], Numbers::ToString(time.ticks));
+    SaveSystem::Save();
+    _cachedRespawnTimes[slot] = time;
+}
+
+void PreyZone::ClearRespawnTime(int slot)
+{
+    EnsureRespawnTimeCache(slot);
+    if (!InRange(_cachedRespawnTimes, slot))
+        return;
+    SaveSystem::DeleteKey(_cachedRespawnKeys[slot]);
+    SaveSystem::Save();
+    _cachedRespawnTimes[slot] = NoRespawn;
 }
 
 void PreyZone::ReplaceTimedUnit(Ref<ObjectPoolKey> objectPoolKey, int count)
@@ -207,33 +217,50 @@ void PreyZone::ReplaceTimedUnit(Ref<ObjectPoolKey> objectPoolKey, int count)
     m_SpawnType = SpawnType::Timed;
     m_TimedObjectPoolKey = objectPoolKey;
     m_TimedObjectCount = count;
+    _timedEntities.clear();
     _entityToSlotIndex.clear();
-    BuildSlots();
+    _slotToEntityIndex.clear();
+    BuildRespawnTimeCache();
 }
 
 std::optional<DateTime> PreyZone::LatestPendingTime() const
 {
+    const DateTime now = Clock::Now();
     std::optional<DateTime> latest;
-    for (const Slot& slot : _slots)
-        latest = std::max(latest, slot.respawnTime);
-    return latest > Clock::Now() ? latest : std::nullopt;
+    for (const DateTime time : _cachedRespawnTimes)
+        if (time != NoRespawn && time > now && (!latest || time > *latest))
+            latest = time;
+    return latest;
 }
 
-bool PreyZone::HasTimedUnitWaitingForRespawn() const { return IsTimed() && LatestPendingTime(); }
+bool PreyZone::HasTimedUnitWaitingForRespawn() const
+{
+    return IsTimed() && _respawnTimeCacheValid && LatestPendingTime().has_value();
+}
+
+void PreyZone::HideCountdown()
+{
+    m_SpawnTimerText->SetObjectActive(false);
+    if (m_SpawnTimerTextPrefix)
+        m_SpawnTimerTextPrefix->SetObjectActive(false);
+}
 
 void PreyZone::RefreshCountdown()
 {
     if (!m_SpawnTimerText)
         return;
-    const std::optional<DateTime> until = LivingTimedUnitCount() > 0 ? std::nullopt : LatestPendingTime();
-    m_SpawnTimerText->SetObjectActive(until.has_value());
-    if (m_SpawnTimerTextPrefix)
-        m_SpawnTimerTextPrefix->SetObjectActive(until.has_value());
+    const std::optional<DateTime> until = _timedEntities.empty() ? LatestPendingTime() : std::nullopt;
     if (!until)
-        return;
-    if (m_SpawnTimerTextPrefix)
+        return HideCountdown();
+    m_SpawnTimerText->SetObjectActive(true);
+    if (m_SpawnTimerTextPrefix) {
+        m_SpawnTimerTextPrefix->SetObjectActive(true);
         m_SpawnTimerTextPrefix->SetText(m_PreSpawnStr.Get());
-    m_SpawnTimerText->SetText((*until - Clock::Now()).ToString(TimedWait() > 3600 ? R"(hh\:mm\:ss)" : R"(mm\:ss)"));
+    }
+    const TimeSpan left = *until - Clock::Now();
+    m_SpawnTimerText->SetText(
+        TimedWait() > 3600 ? Format::Composite("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds())
+                           : Format::Composite("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
 }
 
 // Spawns and deaths
@@ -260,26 +287,34 @@ void PreyZone::OnEntityDied(Ref<Entity> entity)
 {
     EnemySpawnZone::OnEntityDied(entity);
 
-    const int slot = _entityToSlotIndex.ValueOr(entity, -1);
-    if (slot < 0) {
+    if (!Contains(_timedEntities, entity)) {
         _regularUnitKilledTime.push_back(Time::Now());
         return;
     }
+    RemoveFirst(_timedEntities, entity);
+    const int* found = _entityToSlotIndex.Find(entity);
+    if (!found)
+        return;
+    const int slot = *found;
     _entityToSlotIndex.erase(entity);
-    const DateTime respawnTime = Clock::Now().AddSeconds(TimedWait());
-    const bool resetAll = m_ResetAllTimersOnLastDeath && LivingTimedUnitCount() == 0;
-    for (int i = 0; i < Count(_slots); ++i)
-        if (resetAll || i == slot)
-            SetRespawnTime(i, respawnTime);
-    SaveSystem::Save();
+    _slotToEntityIndex.erase(slot);
+    const DateTime respawnTime =
+        Clock::Now().AddSeconds(SpawnTimeMultiplier * static_cast<float>(m_TimedRespawnInterval));
+    if (!_timedEntities.empty() || !m_ResetAllTimersOnLastDeath)
+        return SaveRespawnTime(slot, respawnTime);
+    for (int i = 0; i < Count(_cachedRespawnTimes); ++i)
+        SaveRespawnTime(i, respawnTime);
 }
 
 // With the connected zones
 
 void PreyZone::ResetPreyZoneTime()
 {
-    for (int slot = 0; slot < Count(_slots); ++slot)
-        SetRespawnTime(slot, {});
+    if (IsTimed() && _respawnTimeCacheValid) {
+        for (const std::string& key : _cachedRespawnKeys)
+            SaveSystem::DeleteKey(key);
+        std::ranges::fill(_cachedRespawnTimes, NoRespawn);
+    }
     std::ranges::fill(_regularUnitKilledTime, LongAgo);
     for (const Ref<PreyZone>& zone : m_ConnectedPreyZones)
         if (zone)
@@ -307,8 +342,9 @@ void PreyZone::SetExtraDroppableItemSO(Ref<ICollectibleItemData> droppableItemSo
 {
     m_ExtraDroppableItemSo = droppableItemSo;
     for (const Ref<Entity>& entity : m_Entities)
-        if (const Ref<EnemyEntity> enemy = entity.As<EnemyEntity>())
-            ApplyExtraDrop(*enemy);
+        if (const Ref<EnemyEntity> enemy = entity.As<EnemyEntity>(); enemy && enemy->KillRewardBehaviour)
+            enemy->KillRewardBehaviour->SetExtraDroppableItem(
+                m_ExtraDroppableItemSo ? DroppableItemContainer{m_ExtraDroppableItemSo, 1} : DroppableItemContainer{});
     for (const Ref<PreyZone>& zone : m_ConnectedPreyZones)
         if (zone)
             zone->SetExtraDroppableItemSO(droppableItemSo);
@@ -333,6 +369,23 @@ void PreyZone::CreateSpawnPositions(int numbers)
     m_SpawnPoints.m_Points.clear();
     for (int i = 0; i < numbers; ++i)
         m_SpawnPoints.m_Points.push_back({GetTransform()->InverseTransformPoint(GetRandomPos(true)), 0});
+}
+
+void PreyZone::OnConnectedPreyZoneChange()
+{
+    for (const Ref<PreyZone>& zone : m_ConnectedPreyZones) {
+        if (!zone)
+            continue;
+        zone->m_ParentPreyZone = this;
+        zone->m_ConnectedPreyZones.clear();
+    }
+}
+
+bool PreyZone::ShowConnectedPreyZones()
+{
+    if (m_ParentPreyZone && !Contains(m_ParentPreyZone->m_ConnectedPreyZones, Ref<PreyZone>(this)))
+        m_ParentPreyZone = nullptr;
+    return !m_ParentPreyZone;
 }
 
 void PreyZone::Validate(Problems& problems) const

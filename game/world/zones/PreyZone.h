@@ -16,16 +16,37 @@ class ICollectibleItemData;
 ENGINE_ENUM(SpawnType, Regular = 0, Timed = 1);
 
 /// A snapshot of a zone's spawn settings.
-struct PreyZoneSpawnConfig {
-    Ref<ObjectPoolKey> RegularObjectPoolKey;
-    int RegularCount = 0;
-    int ExtraCount = 0;
-    bool CanRespawn = true;
-    bool HasTimeUnit = false;
-    Ref<ObjectPoolKey> TimedObjectPoolKey;
-    int TimedObjectCount = 0;
-    float SpawnCheckDelay = 0;
-    int TimedRespawnInterval = 0;
+class PreyZoneSpawnConfig {
+public:
+    PreyZoneSpawnConfig(Ref<ObjectPoolKey> regularObjectPoolKey, int regularCount, int extraCount, bool canRespawn,
+                        bool hasTimeUnit, Ref<ObjectPoolKey> timedObjectPoolKey, int timedObjectCount,
+                        float spawnCheckDelay, int timedRespawnInterval)
+        : m_RegularObjectPoolKey(regularObjectPoolKey), m_RegularCount(regularCount), m_ExtraCount(extraCount),
+          m_SpawnCheckDelay(spawnCheckDelay), m_CanRespawn(canRespawn), m_HasTimeUnit(hasTimeUnit),
+          m_TimedObjectPoolKey(timedObjectPoolKey), m_TimedObjectCount(timedObjectCount),
+          m_TimedRespawnInterval(timedRespawnInterval)
+    {}
+
+    Ref<ObjectPoolKey> RegularObjectPoolKey() const { return m_RegularObjectPoolKey; }
+    int RegularCount() const { return m_RegularCount; }
+    int ExtraCount() const { return m_ExtraCount; }
+    float SpawnCheckDelay() const { return m_SpawnCheckDelay; }
+    bool CanRespawn() const { return m_CanRespawn; }
+    bool HasTimeUnit() const { return m_HasTimeUnit; }
+    Ref<ObjectPoolKey> TimedObjectPoolKey() const { return m_TimedObjectPoolKey; }
+    int TimedObjectCount() const { return m_TimedObjectCount; }
+    int TimedRespawnInterval() const { return m_TimedRespawnInterval; }
+
+private:
+    Ref<ObjectPoolKey> m_RegularObjectPoolKey;
+    int m_RegularCount;
+    int m_ExtraCount;
+    float m_SpawnCheckDelay;
+    bool m_CanRespawn;
+    bool m_HasTimeUnit;
+    Ref<ObjectPoolKey> m_TimedObjectPoolKey;
+    int m_TimedObjectCount;
+    int m_TimedRespawnInterval;
 };
 
 /// Keeps a population alive. Regular units come back after some game time; timed ones each have a slot whose respawn
@@ -34,6 +55,10 @@ class PreyZone : public EnemySpawnZone, public IRespawnKeyOwner {
     ENGINE_TYPE(PreyZone, EnemySpawnZone)
 
 public:
+    // Inspector layout
+    static constexpr std::string_view FOLDOUT_REGULAR_UNIT = "Regular Unit";
+    static constexpr std::string_view FOLDOUT_TIMED_UNIT = "Timed Unit";
+
     bool IsTimed() const { return m_SpawnType == SpawnType::Timed; }
     const std::vector<Ref<PreyZone>>& ConnectedPreyZones() const { return m_ConnectedPreyZones; }
     PreyZoneSpawnConfig GetSpawnConfig() const;
@@ -72,6 +97,10 @@ public:
     void UpdateName();
     /// With -1, as many as the zone can hold.
     void CreateSpawnPositions(int numbers = -1);
+    /// Chains stay one level deep: the connected zones lose connected zones of their own.
+    void OnConnectedPreyZoneChange();
+    /// Whether the zone may list connected zones: only a zone without a parent may.
+    bool ShowConnectedPreyZones();
     void Validate(Problems& problems) const override;
 
     float SpawnTimeMultiplier = 1;
@@ -85,7 +114,7 @@ protected:
     void OnEntitySpawned(Ref<EnemyEntity> enemyEntity) override;
     void OnEntityDied(Ref<Entity> entity) override;
 
-    int LivingTimedUnitCount() const { return Count(_entityToSlotIndex); }
+    int LivingTimedUnitCount() const { return Count(_timedEntities); }
 
     SpawnType m_SpawnType = SpawnType::Regular;
     OptionalRef<ObjectPoolKey> m_RegularObjectPoolKey;
@@ -101,37 +130,42 @@ protected:
     OptionalRef<Text> m_SpawnTimerTextPrefix;
     OptionalRef<Text> m_SpawnTimerText;
     LocalizedString m_PreSpawnStr;
+    std::vector<Ref<Entity>> _timedEntities;
     bool m_CanRespawn = true;
+    OrderedMap<Ref<Entity>, int> _entityToSlotIndex;
+    OrderedMap<int, Ref<Entity>> _slotToEntityIndex;
+    /// Oldest first.
+    std::vector<float> _regularUnitKilledTime;
+    int _frameCounter = 0;
     OptionalRef<ICollectibleItemData> m_ExtraDroppableItemSo;
     bool m_AllEntitiesAreQuestTarget = false;
+    OptionalRef<PreyZone> m_ParentPreyZone;
     std::vector<Ref<PreyZone>> m_ConnectedPreyZones;
     bool m_SkipAutoSpawn = false;
 
 private:
-    struct Slot {
-        std::string key;
-        std::optional<DateTime> respawnTime;
-    };
-
     void CheckRegularUnits();
     void CheckTimedUnits();
-    void BuildSlots();
-    void EnsureSlots();
-    bool IsOccupied(int slot) const;
-    std::vector<int> DueSlots() const;
+    void BuildRespawnTimeCache();
+    void EnsureRespawnTimeCache(int slot);
+    bool IsSlotOccupied(int slot) const { return _slotToEntityIndex.contains(slot); }
+    bool IsSlotDue(int slot);
+    void CollectDueSlots();
     bool SpawnIntoSlot(int slot);
     void FillSlots(const std::vector<int>& slots);
-    void SetRespawnTime(int slot, std::optional<DateTime> time);
+    void SaveRespawnTime(int slot, DateTime time);
+    void ClearRespawnTime(int slot);
     float TimedWait() const { return SpawnTimeMultiplier * static_cast<float>(m_TimedRespawnInterval); }
     std::optional<DateTime> LatestPendingTime() const;
     void RefreshCountdown();
+    void HideCountdown();
     void ApplyExtraDrop(EnemyEntity& enemy) const;
 
-    std::vector<Slot> _slots;
-    OrderedMap<Ref<Entity>, int> _entityToSlotIndex;
-    /// Oldest first.
-    std::vector<float> _regularUnitKilledTime;
-    int _frameCounter = 0;
+    std::vector<std::string> _cachedRespawnKeys;
+    /// A slot with no pending respawn holds the smallest time.
+    std::vector<DateTime> _cachedRespawnTimes;
+    bool _respawnTimeCacheValid = false;
+    std::vector<int> _timedSlotsToSpawn;
 };
 
 /// Spawns one zone's regular units whenever another zone is cleared.

@@ -18,6 +18,8 @@
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/ui/camera/BossFocusController.h"
 #include "game/world/bosses/BossPreyZone.h"
+#include "game/world/bosses/BossResummonHandler.h"
+#include "game/world/bosses/BossResummonManager.h"
 #include "game/world/bosses/BossResummonUI.h"
 #include "tests/support/GameTest.h"
 
@@ -59,6 +61,38 @@ TEST_F(Bosses, ABeatenBossStaysAwayUntilSummonedAndEachWinOpensATier)
         KillTheBoss();
         EXPECT_EQ(SaveSystem::GetInt("BossResummon_King Lobster Data_HighestUnlockedTierV2"), 2);
         EXPECT_EQ(SaveSystem::GetInt("SSK_KingLobsterKilled_total"), 2);
+    });
+}
+
+TEST_F(Bosses, TheHighestTierOnOfferComesFromEitherSaveKeyOrTheDirectSwitch)
+{
+    Start([](Player&) {
+        const Ref<BossResummonHandler> handler =
+            SceneObject::Find("King Lobster Zone/Summoning")->GetComponent<BossResummonHandler>();
+        constexpr auto Newer = "BossResummon_King Lobster Data_HighestUnlockedTierV2";
+        constexpr auto Older = "BossResummon_King Lobster Data_HighestUnlockedTier";
+        struct Case {
+            const char *newer, *older;
+            bool direct;
+            int highest;
+        };
+        // The collection holds tiers 0 to 4; the older key counts them from 1.
+        for (const Case& c : {Case{nullptr, nullptr, false, 0}, Case{nullptr, nullptr, true, 1},
+                              Case{nullptr, "3", false, 2}, Case{nullptr, "0", false, 0}, Case{nullptr, "9", false, 4},
+                              Case{"3", "1", false, 3}, Case{"7", nullptr, false, 4}, Case{"2", nullptr, true, 2}}) {
+            SaveSystem::DeleteKey(Newer);
+            SaveSystem::DeleteKey(Older);
+            if (c.newer)
+                SaveSystem::SetString(Newer, c.newer);
+            if (c.older)
+                SaveSystem::SetString(Older, c.older);
+            BossResummonManager::Instance->CanSummonHigherTierDirectly = c.direct;
+            handler->Initialize(Zone());
+            EXPECT_EQ(handler->GetHighestUnlockedTierIndex(), c.highest)
+                << (c.newer ? c.newer : "-") << " " << (c.older ? c.older : "-") << " " << c.direct;
+            EXPECT_EQ(handler->SelectedTierIndex(), c.highest);
+        }
+        BossResummonManager::Instance->CanSummonHigherTierDirectly = false;
     });
 }
 

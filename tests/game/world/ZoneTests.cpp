@@ -4,6 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
 #include "game/world/areas/AreaDetectorManager.h"
@@ -130,6 +131,73 @@ children:
         guards->ForceSpawnTimedUnits();
         EXPECT_EQ(Living("Guards"), 2);
         EXPECT_FALSE(guards->HasTimedUnitWaitingForRespawn());
+    });
+}
+
+TEST_F(Zones, ASpawnPointIsHeldUntilBothDeathEventsHaveRun)
+{
+    Start([](Player& player) {
+        InstantiateYaml(R"(
+name: Place
+children:
+  - name: Point Zone
+    prefab: prey_zone
+    position: [0, 0, 6]
+    PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_XRange: 0, m_ZRange: 0, m_SkipAutoSpawn: true,
+               m_SampleSpawnPositionOnNavMesh: false,
+               m_SpawnPoints: {m_Points: [{Position: [1, 0, 0], Rotation: 90}, {Position: [-1, 0, 0]}]}})");
+        Teleport(player, {0, 0, -4});
+        const Ref<PreyZone> zone = Zone("Point Zone");
+        const Ref<ObjectPoolKey> pool = Assets::Load<ObjectPoolKey>("Snail Pool");
+        std::vector<Ref<EnemyEntity>> snails;
+        for (int i = 0; i < 3; ++i)
+            snails.push_back(zone->SpawnEntityInProperPlace(pool));
+        const auto at = [](const Ref<EnemyEntity>& snail) { return snail->GetTransform()->Position(); };
+        EXPECT_EQ(std::set<float>({at(snails[0]).x, at(snails[1]).x}), std::set<float>({-1, 1}));
+        // Both points taken: the third stands on the rectangle, here its centre, with a whole-degree heading.
+        EXPECT_FLOAT_EQ(at(snails[2]).x, 0);
+        EXPECT_FLOAT_EQ(at(snails[2]).z, 6);
+        const float yaw = Math::ToEuler(snails[2]->GetTransform()->Rotation()).y;
+        EXPECT_NEAR(yaw, std::round(yaw), 0.01f);
+        EXPECT_FALSE(zone->GetEmptySpawnTrans());
+
+        const PointWithRotation held{Vec3(at(snails[0]).x, 0, 0), at(snails[0]).x > 0 ? 90.0f : 0.0f};
+        std::vector<std::string> heard;
+        zone->EntitiesDeathEvent.Subscribe(
+            zone, [&](Ref<Entity>) { heard.push_back(zone->IsSpawnPointOccupied(held) ? "one held" : "one freed"); });
+        zone->AllEntitiesDeathEvent.Subscribe(
+            zone, [&] { heard.push_back(zone->IsSpawnPointOccupied(held) ? "all held" : "all freed"); });
+        for (const int i : {2, 1, 0}) {
+            snails[i]->SetObjectActive(true);
+            snails[i]->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"one held", "one held", "one held", "all held"}));
+        EXPECT_FALSE(zone->IsSpawnPointOccupied(held));
+        EXPECT_TRUE(zone->GetEmptySpawnTrans());
+        zone->EntitiesDeathEvent.UnsubscribeAll(zone);
+        zone->AllEntitiesDeathEvent.UnsubscribeAll(zone);
+    });
+}
+
+TEST_F(Zones, ACountdownShowsHoursOnlyForWaitsOverAnHour)
+{
+    Start([](Player& player) {
+        InstantiateYaml(R"(
+name: Pens
+children:
+  - {name: Short, prefab: timed_zone, PreyZone: {m_TimedObjectPoolKey: Snail Pool, m_TimedRespawnInterval: 3600}}
+  - {name: Long, prefab: timed_zone, position: [12, 0, 0],
+     PreyZone: {m_TimedObjectPoolKey: Snail Pool, m_TimedRespawnInterval: 3601}})");
+        player.Advance(0.2);
+        KillOne("Short");
+        KillOne("Long");
+        player.Advance(0.2);
+        const auto reads = [](std::string_view path) {
+            return SceneObject::Find(path)->GetComponent<Text>()->GetText();
+        };
+        EXPECT_EQ(reads("Short/Countdown/Time"), "59:59");
+        EXPECT_EQ(reads("Long/Countdown/Time"), "01:00:00");
+        EXPECT_TRUE(Zone("Long")->HasTimedUnitWaitingForRespawn());
     });
 }
 
