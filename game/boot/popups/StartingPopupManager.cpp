@@ -30,6 +30,12 @@ void StartingPopupManager::Start()
     LevelController::WhenLevelLoaded({this, [this] { StartBound(Begin()); }});
 }
 
+void StartingPopupManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
 Routine StartingPopupManager::Begin()
 {
     // The tutorial lives in the chapter's scene, which was not there yet at this manager's first frame.
@@ -50,6 +56,7 @@ void StartingPopupManager::ShowStartingPopups()
     }
     for (; _currentPopupIndex < Count(m_StartingPopups); ++_currentPopupIndex) {
         const Ref<IStartingPopup> popup = m_StartingPopups[_currentPopupIndex];
+        // A slot left empty, or whose popup went with its object, is passed over rather than used.
         if (popup && popup->IsAvailableNow()) {
             popup->OnPopupClosed.Subscribe(this, &StartingPopupManager::OnPopupClosed);
             popup->ShowPopup();

@@ -22,6 +22,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
+    void OnDestroy() override;
 
     Routine Begin();
     void ShowButtons();
