@@ -15,6 +15,7 @@ REGISTER(FocusObjectController, m_FocusCamera, m_BlockInputOnFocus, m_JoystickCa
 
 void FocusObjectController::Start()
 {
+    // A focus asked for before this first frame (a tutorial's, at load) must not be cut off.
     if (!IsFocusing())
         m_FocusCamera->SetObjectActive(false);
 }

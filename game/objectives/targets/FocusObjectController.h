@@ -29,7 +29,12 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
-    void OnDestroy() override { OnCompleteFocus.Clear(); }
+    void OnDestroy() override
+    {
+        if (Instance == this)
+            Instance = nullptr;
+        OnCompleteFocus.Clear();
+    }
     Routine FocusFor(Ref<Transform> target, float seconds, bool disableJoystick, Action onComplete);
     void SetJoystickShown(bool shown);
 
