@@ -349,8 +349,7 @@ Routine LevelPassScrollController::SmoothScrollToCurrentLevel(std::vector<Ref<Le
     _scrollTween = Tween::To(
                        this, [scroll] { return scroll->VerticalPosition(); },
                        [scroll](float position) { scroll->SetVerticalPosition(position); }, *target, duration)
-                       .SetEase(Ease::OutQuad)
-                       .Unscaled();
+                       .SetEase(Ease::OutQuad);
     co_await _scrollTween;
 }
 

@@ -8,8 +8,10 @@
 #include <numeric>
 
 /// The reminders that call the player back while the game is closed. Each start replaces the last one's.
-namespace Pelanor::LocalPushMsg {
+namespace LocalPushMsg {
 namespace {
+
+using namespace Pelanor;
 
 constexpr std::pair<const char*, const char*> Texts[] = {
     {"⚔️ Hunt Complete", "Claim rewards from your latest prey."},
@@ -62,4 +64,4 @@ void RegistMobileNotifications()
 
 LOOP_SYSTEM(FirstSceneLoaded, RegistMobileNotifications);
 
-} // namespace Pelanor::LocalPushMsg
+} // namespace LocalPushMsg

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Pelanor::LocalPushMsg {
+namespace LocalPushMsg {
 
 /// Appends the reminders of this start to the SDK's list; the SDK's start-up hands them to the device.
 void RegistMobileNotifications();
 
-} // namespace Pelanor::LocalPushMsg
+} // namespace LocalPushMsg

@@ -5,7 +5,6 @@
 #include <set>
 
 using namespace Engine;
-using namespace Pelanor;
 using Orvanta::MobileNotificationRegister;
 
 using LocalPushMsgTest = EngineTest;
