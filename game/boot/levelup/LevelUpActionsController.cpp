@@ -7,6 +7,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/levels/UserLevelsData.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/liveops/levelup/LevelUpRewardUI.h"
 
 #include <algorithm>
 
@@ -21,6 +22,14 @@ void LevelUpActionsController::OnCreate()
     _actions = {m_LevelUpRewardUI};
     AddWallController();
     PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &LevelUpActionsController::OnPlayerLevelledUp);
+}
+
+void LevelUpActionsController::OnDestroy()
+{
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this,
+                                                                     &LevelUpActionsController::OnPlayerLevelledUp);
+    Cancel();
 }
 
 void LevelUpActionsController::AddWallController()
@@ -53,16 +62,15 @@ int LevelUpActionsController::GetXpNeededToReachLevel(int xpLevel) const
 
 int LevelUpActionsController::OrderOf(Ref<ILevelUpAction> action) const
 {
-    if (action == m_LevelUpRewardUI)
+    if (action.As<LevelUpRewardUI>())
         return RewardOrder;
     return action.As<WallBlocksController>() ? AreaUnlockOrder : UnorderedActionOrder;
 }
 
 void LevelUpActionsController::OnPlayerLevelledUp(int level)
 {
-    // A sequence under way starts over; its action is not told.
-    StopAwaiting();
-    _currentIndex = 0;
+    if (_isRunning)
+        Cancel();
     _isRunning = true;
 
     AnalyticsController::SendPlayerXPLevelEvents(level);
@@ -77,9 +85,11 @@ void LevelUpActionsController::OnPlayerLevelledUp(int level)
 
 void LevelUpActionsController::StartCurrentAction()
 {
+    // An entry whose object has gone is passed over rather than started.
     while (InRange(_actions, _currentIndex) && !_actions[_currentIndex])
         ++_currentIndex;
     if (!InRange(_actions, _currentIndex)) {
+        _currentIndex = 0;
         _isRunning = false;
         OnAllLevelUpActionsCompleted.Raise();
         return;
@@ -101,6 +111,16 @@ void LevelUpActionsController::OnActionCompleted()
     StopAwaiting();
     ++_currentIndex;
     StartCurrentAction();
+}
+
+// The cancelled action goes on on screen, but is no longer awaited and is not told.
+void LevelUpActionsController::Cancel()
+{
+    if (_actions.empty())
+        return;
+    StopAwaiting();
+    _currentIndex = 0;
+    _isRunning = false;
 }
 
 void LevelUpActionsController::StopAwaiting()

@@ -30,6 +30,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void OnPlayerLevelledUp(int level);
     void AddWallController();
@@ -37,6 +38,7 @@ private:
     void StartCurrentAction();
     void OnActionCompleted();
     void StopAwaiting();
+    void Cancel();
 
     Ref<ILevelUpAction> m_LevelUpRewardUI;
 
