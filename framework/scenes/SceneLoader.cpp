@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneLoader.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Lighting.h"
 #include "framework/scenes/SceneTransition.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstScene
     if (loads.back()->Result)
         Scenes::SetActive(loads.back()->Result);
     co_await RealSeconds(PollSeconds);
-    // Daylight needs no refresh: it follows the scene lighting enabled last.
+    Lighting::Refresh();
 
     OnAllSceneLoadedButWaitingOnProcessCompleted.Raise();
     co_await WaitForProcesses();
