@@ -180,7 +180,8 @@ void AnalyticsController::SendPlayerXPLevelEvents(int xpLevel, float timeTaken)
 }
 
 void AnalyticsController::SendStatUpgradedEvents(std::string_view prefix, Ref<UpgradableStatSo> stat,
-                                                 float gameplayTime, int playerLevel)
+                                                 float gameplayTime, int playerLevel,
+                                                 int /*currentlyRunningObjectiveId*/)
 {
     TrackValue(gameplayTime, "{}:{}:Level_{}:XPLevel_{}", prefix, stat->Label, stat->CurrentTier + 1, playerLevel);
 }

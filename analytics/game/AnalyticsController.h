@@ -43,8 +43,9 @@ public:
 
     static void SendPlayerXPLevelEvents(int level);
     static void SendPlayerXPLevelEvents(int xpLevel, float timeTaken);
+    /// The objective number is taken but reported nowhere yet.
     static void SendStatUpgradedEvents(std::string_view prefix, Ref<UpgradableStatSo> stat, float gameplayTime,
-                                       int playerLevel);
+                                       int playerLevel, int currentlyRunningObjectiveId);
     static void SendResearchEvent(std::string_view nodeId, int nodeTier);
     static void SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue);
     static void SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData);

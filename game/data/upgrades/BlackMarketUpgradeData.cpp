@@ -6,6 +6,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 
 namespace Pelanor {
 
@@ -72,9 +73,9 @@ bool BlackMarketUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkA
 {
     if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
         return false;
-    AnalyticsController::SendStatUpgradedEvents(m_AnalyticsName, stat,
-                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
-                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendStatUpgradedEvents(
+        m_AnalyticsName, stat, GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel(), ObjectiveManager::RunningObjectiveNumber());
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     Ref<Pelanor::ObjectiveCollection> ObjectiveCollection() const { return m_ObjectiveCollection; }
     Ref<ObjectiveIconCollection> IconCollection() const { return m_IconCollection; }
     int CurrentObjectiveNumber() const { return CurrentObjectiveIndex + 1; }
+    /// 0 outside a scene with the chain.
+    static int RunningObjectiveNumber() { return Instance ? Instance->CurrentObjectiveNumber() : 0; }
 
     void Initialize(bool sendStartEvent);
     void StartObjective(bool sendStartEvent = true);

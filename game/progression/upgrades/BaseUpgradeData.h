@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/stats/IGlobalStatSource.h"
 
 namespace Pelanor {
@@ -8,7 +9,7 @@ class Currency;
 struct UpgradeStatTierData;
 
 /// The stats of one feature. Every upgrade goes through it, so that one event tells everybody.
-class BaseUpgradeData : public Asset {
+class BaseUpgradeData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(BaseUpgradeData, Asset)
 
 public:
@@ -27,6 +28,8 @@ public:
     virtual void SubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Subscribe(handler); }
     virtual void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Unsubscribe(handler); }
     virtual float GetGlobalMultiplier(StatsType type);
+    /// Drops every handler of `StatUpgradeEvent`.
+    void Cleanup() override { StatUpgradeEvent.Clear(); }
 
     // Prices
 

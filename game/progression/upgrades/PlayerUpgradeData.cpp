@@ -6,6 +6,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 
 namespace Pelanor {
 
@@ -15,6 +16,7 @@ REGISTER(PlayerUpgradeData, MovementSpeed, AttackSpeed, AttackDamage, Health, He
 
 void PlayerUpgradeData::OnEnable()
 {
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
     ResetTasksList::Register(ResetTask({this, &PlayerUpgradeData::ResetData}, "Player Upgrades"));
 }
 
@@ -40,9 +42,9 @@ bool PlayerUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDed
 {
     if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
         return false;
-    AnalyticsController::SendStatUpgradedEvents("PlayerStat", stat,
-                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
-                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendStatUpgradedEvents(
+        "PlayerStat", stat, GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel(), ObjectiveManager::RunningObjectiveNumber());
     return true;
 }
 

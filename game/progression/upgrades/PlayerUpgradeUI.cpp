@@ -1,6 +1,7 @@
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/UINavigator.h"
 #include "game/boot/audio/AudioManager.h"
@@ -59,7 +60,8 @@ void PlayerUpgradeUI::SetModalVisibilityOnClick(bool closes) { _modalButton->Set
 
 void PlayerUpgradeUI::OnStatUpgraded()
 {
-    // Level-up rewards come through the same event.
+    // Level-up rewards come through the same event while the screen is closed; they must not make its next closing
+    // play the upgrade particle.
     _statUpgraded |= IsVisible();
     UpdateCurrencyLabels();
 }
@@ -75,11 +77,23 @@ void PlayerUpgradeUI::UpdateCurrencyLabels()
         label->SetObjectActive(needed);
         shown += needed;
     }
-    m_CurrencyLabelLayoutGroup->MarkDirty();
 
     const float extra = shown > CurrencyLabelsPerRow ? m_CurrencyOverflowExtraHeight : 0;
     m_PopupRect->SetSize(Axis::Vertical, _basePopupHeight + extra);
     m_ScrollViewRect->SetAnchoredPosition({m_ScrollViewRect->AnchoredPosition().x, _baseScrollViewY - extra});
+
+    _labelLayoutRebuild.Stop();
+    _labelLayoutRebuild = StartBound(RebuildCurrencyLabelLayout());
+}
+
+Routine PlayerUpgradeUI::RebuildCurrencyLabelLayout()
+{
+    // The labels settle their sizes over a few frames; the layout runs only then, and rests afterwards.
+    co_await Frames(3);
+    m_CurrencyLabelLayoutGroup->SetEnabled(true);
+    Layout::MarkForRebuild(RectOf(m_CurrencyLabelLayoutGroup));
+    co_await Frames(3);
+    m_CurrencyLabelLayoutGroup->SetEnabled(false);
 }
 
 void PlayerUpgradeUI::BeforeShow()
@@ -95,6 +109,7 @@ void PlayerUpgradeUI::BeforeShow()
 
 void PlayerUpgradeUI::AfterShow()
 {
+    UIPanel::AfterShow();
     m_CloseButton->SetInteractable(true);
     OnUIOpenedAfterShow.Raise();
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForUI();
@@ -104,9 +119,9 @@ void PlayerUpgradeUI::BeforeHide()
 {
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForGame();
     m_CloseButton->SetInteractable(false);
-    PurchaseManager::Instance->RemoveIapPurchaseOfferer(this);
     if (std::exchange(_statUpgraded, false))
         LevelController::Instance->PlayerEntity->GetComponentInChildren<ZodeFeedbacks>()->PlayUpgradeParticle();
+    PurchaseManager::Instance->RemoveIapPurchaseOfferer(this);
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
     UINavigator::Instance->Open(UIViewId::BottomBar);

@@ -48,6 +48,7 @@ private:
     void AfterShow() override;
     void BeforeHide() override;
     void OnStatUpgraded();
+    Routine RebuildCurrencyLabelLayout();
 
     Ref<PlayerUpgradeData> m_PlayerData;
     std::vector<Ref<CurrencyLabelSimple>> m_CurrencyLabels;
@@ -64,6 +65,7 @@ private:
     float _basePopupHeight = 0;
     float _baseScrollViewY = 0;
     bool _statUpgraded = false;
+    RoutineHandle _labelLayoutRebuild;
 };
 
 } // namespace Pelanor

@@ -9,6 +9,7 @@ namespace Pelanor {
 REGISTER(PlayerUpgradeUIFx, m_Timeline, m_Star, m_Content, m_ItemStartSpacing, m_ItemAnimationDuration, RotatePattern,
          SetPattern, SetItemSpace, AnimateItems);
 
+// On creation rather than at the first frame: the timeline may set the start spacing before this component starts.
 void PlayerUpgradeUIFx::OnCreate() { currentSpacing = m_Content->Spacing; }
 
 void PlayerUpgradeUIFx::Play() { m_Timeline->Play(); }

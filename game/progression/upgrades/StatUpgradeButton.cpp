@@ -47,6 +47,8 @@ void StatUpgradeButton::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> cur
     _stat = stat;
     _currency = currency;
     _initialPriceColor = m_PriceLabel->GetColor();
+    if (!std::exchange(_isInitialized, true))
+        OnUpgradeButtonClickEvent.Clear();
     UpdateVisual();
 }
 
@@ -54,6 +56,7 @@ void StatUpgradeButton::OnEnable()
 {
     m_Button->OnClick.Clear();
     m_Button->OnClick.Subscribe(this, &StatUpgradeButton::OnButtonClick);
+    CallAfterFrames(2, &StatUpgradeButton::RefreshLabel);
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &StatUpgradeButton::UpdateVisual);
     UpdateVisual();
 }
@@ -62,6 +65,8 @@ void StatUpgradeButton::OnDisable()
 {
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &StatUpgradeButton::UpdateVisual);
 }
+
+void StatUpgradeButton::RefreshLabel() { m_PriceLabel->MarkGlyphsDirty(); }
 
 void StatUpgradeButton::SetAllowButtonInteraction(bool allow, bool isMax)
 {
@@ -120,7 +125,9 @@ void StatUpgradeButton::SetLook(bool pressable)
 {
     Engine::Button& button = *m_Button;
     if (m_UseImage) {
-        button.TargetGraphic().As<Image>()->SetSprite(pressable ? m_ButtonDefaultSprite : m_InsufficientButtonSprite);
+        const OptionalRef<Sprite> look = pressable ? m_ButtonDefaultSprite : m_InsufficientButtonSprite;
+        button.TargetGraphic().As<Image>()->SetSprite(look);
+        button.HighlightedSprite = button.SelectedSprite = look;
         button.PressedSprite = pressable ? m_ButtonDefaultPressedSprite : m_InsufficientButtonSprite;
         button.DisabledSprite = m_InsufficientButtonSprite;
     } else {
@@ -128,6 +135,7 @@ void StatUpgradeButton::SetLook(bool pressable)
         button.HighlightedColor = button.SelectedColor = button.NormalColor;
         button.PressedColor = pressable ? m_ButtonDefaultPressedColor : m_InsufficientButtonColor;
     }
+    button.RefreshState();
 
     if (!m_ShineOnInteractable)
         return;
@@ -145,6 +153,8 @@ void StatUpgradeButton::OnButtonClick()
             OnUpgradeButtonClickEvent.Raise();
         return;
     }
+    // By the currency's total in the tier, as affordability counts it, so that a currency listed twice is offered
+    // what it really lacks.
     for (const PriceInfo& price : NextTier().PriceInfos)
         if (const int64_t total = NextTier().PriceIn(price.Currency); price.Currency->CurrencyInAccount() < total)
             return TopUpUI::Offer(price.Currency, total);

@@ -57,6 +57,8 @@ private:
     void ShowMainPrice(int64_t price);
     void ShowSecondaryPrices(bool show);
     void SetLook(bool pressable);
+    /// Redraws the label once the inline sprite has settled.
+    void RefreshLabel();
 
     Ref<Engine::Button> m_Button;
     Ref<Text> m_PriceLabel;
@@ -84,6 +86,7 @@ private:
     Color _initialPriceColor;
     bool _allowButtonInteraction = true;
     bool _overrideToMaxText = false;
+    bool _isInitialized = false;
 };
 
 } // namespace Pelanor

@@ -4,6 +4,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/upgrades/BaseUpgradeData.h"
 #include "game/progression/upgrades/StatUpgradeButton.h"
+#include "game/world/farms/MeatFarmUI.h"
 
 namespace Pelanor {
 
@@ -21,7 +22,19 @@ void UpgradeStatItemOfSet::Initialize(Ref<BaseUpgradeData> set, Ref<UpgradableSt
 void UpgradeStatItemOfSet::OnUpgradeButtonClick()
 {
     if (_upgradeData->UpgradeStat(_stat))
-        UpgradeButtonClickSucceeded();
+        OnUpgraded();
+}
+
+void UpgradeStatItemBlackMarket::OnUpgraded()
+{
+    PlayUpgradeEffect();
+    UpgradeButtonClickSucceeded();
+}
+
+void UpgradeStatItemBotShop::OnUpgraded()
+{
+    UpgradeButtonClickSucceeded();
+    PlayUpgradeEffect();
 }
 
 void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,
@@ -59,9 +72,10 @@ std::string UpgradeStatItemBlackMarket::LevelText() const
     return fmt::format("{}/{}", _currentStatTier + _stat->CurrentTier - _totalStatTier, _currentStatTier);
 }
 
-void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int totalStatTier,
-                                        Ref<BaseUpgradeData> shop)
+void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,
+                                        int totalStatTier, Ref<BaseUpgradeData> shop)
 {
+    _currentStatTier = currentStatTier;
     _totalStatTier = totalStatTier;
     UpgradeStatItemOfSet::Initialize(shop, stat, currency);
 }
@@ -69,6 +83,12 @@ void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency
 std::string UpgradeStatItemBotShop::LevelText() const
 {
     return fmt::format("{}/{}", _stat->CurrentTier, _totalStatTier - 1);
+}
+
+void UpgradeStatItemFarm::Initialize(Ref<BaseUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency)
+{
+    _farmController = GetComponentInParent<MeatFarmUpgradeController>(Inactive::Include);
+    UpgradeStatItemOfSet::Initialize(farm, stat, currency);
 }
 
 std::string UpgradeStatItemFarm::LevelText() const

@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class BaseUpgradeData;
+class MeatFarmUpgradeController;
 
 /// A row that buys from a structure's own upgrade set.
 class UpgradeStatItemOfSet : public UpgradeStatItem {
@@ -12,6 +13,8 @@ class UpgradeStatItemOfSet : public UpgradeStatItem {
 
 protected:
     void Initialize(Ref<BaseUpgradeData> set, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    /// After a paid upgrade went through.
+    virtual void OnUpgraded() { UpgradeButtonClickSucceeded(); }
 
 private:
     void OnUpgradeButtonClick() override;
@@ -32,6 +35,7 @@ public:
 
 private:
     void ProcessStatLocked() override { SetLockedLook(_isLocked); }
+    void OnUpgraded() override;
     std::string LevelText() const override;
     bool IsCapped() const;
     void UpdateStatButton();
@@ -45,11 +49,14 @@ class UpgradeStatItemBotShop : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemBotShop, UpgradeStatItemOfSet)
 
 public:
-    void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int totalStatTier, Ref<BaseUpgradeData> shop);
+    void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
+                    Ref<BaseUpgradeData> shop);
 
 private:
     std::string LevelText() const override;
+    void OnUpgraded() override;
 
+    int _currentStatTier = 0;
     int _totalStatTier = 0;
 };
 
@@ -57,10 +64,13 @@ class UpgradeStatItemFarm : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemFarm, UpgradeStatItemOfSet)
 
 public:
-    using UpgradeStatItemOfSet::Initialize;
+    void Initialize(Ref<BaseUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
 
 private:
     std::string LevelText() const override;
+
+    /// The farm screen this row stands on.
+    OptionalRef<MeatFarmUpgradeController> _farmController;
 };
 
 } // namespace Pelanor

@@ -87,6 +87,7 @@ std::string UpgradeStatItem::FormatStatValue(float value) const
 std::string UpgradeStatItem::FormatGainSinceFirstTier(float value) const
 {
     const float first = _stat->GetTier(0).Value;
+    // A first tier of 0 has no gain to show in per cent.
     const float percent = first == 0 ? 0 : (value - first) / first * 100 * _stat->VisualMultiplier;
     return "<color=green>" + Localization::Number(percent, _stat->ValueStringFormat) + "</color>";
 }
@@ -141,8 +142,7 @@ void UpgradeStatItem::ShowLock(Ref<Sprite> icon, const LocalizedString& name, in
 
 void UpgradeStatItem::UpgradeButtonClickSucceeded()
 {
-    PlayUpgradeEffect();
-    AudioManager::Play(m_UpgradeSfx);
+    AudioManager::Play(m_UpgradeSfx, 1);
     UpdateVisual();
     OnUpgradeButtonSucceeded.Raise();
 }
@@ -181,6 +181,7 @@ void UpgradeStatItem::EnableRVButton() { m_RVAdButton->ChangeInteractable(true);
 void UpgradeStatItem::HideRVButton()
 {
     _enableRVButton.Stop();
+    // Only an ad button that was up gives the price back its place: showing it otherwise would lift a level lock.
     if (!IsRVButtonShown())
         return;
     m_RVAdButton->SetObjectActive(false);

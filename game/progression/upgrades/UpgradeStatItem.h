@@ -46,8 +46,9 @@ protected:
     const UpgradeStatTierData& NextTier() const;
     bool IsStatLocked() const;
     void SetLockedLook(bool locked);
-    /// With the flash and the sound.
+    /// The sound, the refresh and the event; each kind plays its flash itself.
     void UpgradeButtonClickSucceeded();
+    void PlayUpgradeEffect();
 
     // The button that pays with an ad
 
@@ -69,7 +70,6 @@ private:
     void ShowValues(std::string current, std::string next);
     void UpdateRecommendation();
     void ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level);
-    void PlayUpgradeEffect();
     void EnableRVButton();
 
     Ref<Image> m_Icon;

@@ -18,32 +18,40 @@ void UpgradeStatItemPlayer::Initialize(Ref<PlayerUpgradeData> playerData, Ref<Up
                                        Ref<Currency> currency)
 {
     _playerData = playerData;
-    // Another stat's upgrade may lift this one's lock.
-    _playerData->StatUpgradeEvent.Subscribe(this, &UpgradeStatItemPlayer::UpdateVisual);
     UpgradeStatItem::Initialize(stat, currency);
 }
 
-void UpgradeStatItemPlayer::OnCreate()
+void UpgradeStatItemPlayer::OnEnable()
 {
+    // Another stat's upgrade may lift this one's lock.
+    if (_playerData)
+        _playerData->StatUpgradeEvent.Subscribe(this, &UpgradeStatItemPlayer::UpdateVisual);
     if (m_RVAdButton)
         m_RVAdButton->OnClick.Subscribe(this, &UpgradeStatItemPlayer::OnRVAdButtonClick);
+    UpgradeStatItem::OnEnable();
 }
 
 void UpgradeStatItemPlayer::OnDisable()
 {
+    if (_playerData)
+        _playerData->StatUpgradeEvent.Unsubscribe(this, &UpgradeStatItemPlayer::UpdateVisual);
+    if (m_RVAdButton)
+        m_RVAdButton->OnClick.Unsubscribe(this, &UpgradeStatItemPlayer::OnRVAdButtonClick);
     _hasUsedRVForCurrentTier = false;
     UpgradeStatItem::OnDisable();
 }
 
 void UpgradeStatItemPlayer::UpdateVisual()
 {
-    if (_stat && NextTier().HasEnoughCurrency())
-        HideRVButton();
     UpgradeStatItem::UpdateVisual();
+    if (_stat && IsRVButtonShown() && NextTier().HasEnoughCurrency())
+        HideRVButton();
 }
 
 void UpgradeStatItemPlayer::OnUpgradeButtonClick()
 {
+    if (CanShowRVButtonForTier(NextTier()))
+        return ShowRVButtonOnInsufficientCurrency();
     if (Upgrade(true))
         CheckAndShowRVButtonForNextTier();
 }
@@ -52,6 +60,7 @@ bool UpgradeStatItemPlayer::Upgrade(bool pay)
 {
     if (!_playerData->UpgradeStat(_stat, pay))
         return false;
+    PlayUpgradeEffect();
     UpgradeButtonClickSucceeded();
     GameplayRecords::Instance->UpdateRecord(RecordType::UpgradeStats);
     return true;

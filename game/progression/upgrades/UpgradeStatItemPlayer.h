@@ -15,7 +15,7 @@ public:
     void UpdateVisual() override;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpgradeButtonClick() override;
     bool Upgrade(bool pay);

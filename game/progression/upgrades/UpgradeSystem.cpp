@@ -1,6 +1,7 @@
 #include "game/progression/upgrades/UpgradeSystem.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/data/currencies/Currency.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
@@ -22,6 +23,7 @@ void UpgradeSystem::Start()
         Instantiate(m_RowTemplate, m_UpgradeItemsParent->GetTransform())
             ->Initialize(m_PlayerData, stat, m_CoinCurrency);
     m_UpgradeItemsParent->SetEnabled(true);
+    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
 
     IsInitialized = true;
     OnInitialize.Raise();

@@ -6,6 +6,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bots/BotSpawnPoints.h"
 #include "game/world/bots/DeliverEntity.h"
@@ -19,9 +20,9 @@ bool CubShopUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDe
 {
     if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
         return false;
-    AnalyticsController::SendStatUpgradedEvents(m_AnalyticsKey, stat,
-                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
-                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendStatUpgradedEvents(
+        m_AnalyticsKey, stat, GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel(), ObjectiveManager::RunningObjectiveNumber());
     return true;
 }
 

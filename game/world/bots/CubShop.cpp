@@ -18,7 +18,7 @@ void CubShop::Start()
     const Ref<CubShopUpgradeData> data = m_CubManager->DeliverUpgradeData;
     for (const Ref<UpgradableStatSo>& stat : {data->SpawnQuantity, data->CargoSpace, data->MovementSpeed})
         Instantiate(m_RowTemplate, m_UpgradeItemsParent)
-            ->Initialize(stat, stat->GetCurrentTierCurrency(), stat->TierCount, data);
+            ->Initialize(stat, stat->GetCurrentTierCurrency(), stat->CurrentTier, stat->TierCount, data);
     if (m_Unlocker)
         m_Unlocker->OnUnlocked.Subscribe(this, [this] { NotifyInteractabilityChanged(); });
 }

@@ -86,10 +86,11 @@ void MeatFarmUpgradeController::Initialize()
 {
     _farmIncomeStatItem = CreateRow();
     _farmCapacityStatItem = CreateRow();
-    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(this, [this] { m_MeatFarmUpgradeData->UpgradeMeatFarm(); });
     m_MeatFarmUpgradeData->OnFarmUpgraded.Subscribe(this, &MeatFarmUpgradeController::UpdateFarmVisual);
     m_MeatFarmUpgradeData->StatUpgradeEvent.Subscribe(this, [this](Ref<UpgradableStatSo>) { UpdateVisual(); });
     UpdateFarmVisual();
+    // After the button's first initialization, which drops the handlers added before it.
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(this, [this] { m_MeatFarmUpgradeData->UpgradeMeatFarm(); });
 }
 
 Ref<UpgradeStatItemFarm> MeatFarmUpgradeController::CreateRow()

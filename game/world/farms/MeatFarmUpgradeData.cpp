@@ -7,6 +7,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/GamePlayDataManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 
 namespace Pelanor {
 
@@ -44,9 +45,9 @@ bool MeatFarmUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndD
     SaveSystem::SetInt(m_LevelSaveKey, ++_currentLevel);
     // A count that fell behind the stats in a crash could never reach its threshold.
     SaveSystem::Save();
-    AnalyticsController::SendStatUpgradedEvents(m_AnalyticsName, stat,
-                                                GamePlayDataManager::Instance->CumulativeTimePlayed(),
-                                                PlayerLevelManager::Instance->CurrentPlayerXPLevel());
+    AnalyticsController::SendStatUpgradedEvents(
+        m_AnalyticsName, stat, GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        PlayerLevelManager::Instance->CurrentPlayerXPLevel(), ObjectiveManager::RunningObjectiveNumber());
     return true;
 }
 
