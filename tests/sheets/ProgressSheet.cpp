@@ -18,7 +18,7 @@ void OpenMissions(Player& player)
 void CloseAll(Player& player)
 {
     for (const char* close : {"Creature Page/Close", "Gear Page/Close", "Diary Screen/Close", "Mission Screen/Close",
-                              "Research Screen/Close", "Blessing Screen/Close"})
+                              "Research Screen/Close", "Blessing Screen/Close", "Upgrade Screen/Close"})
         if (player.CanTap(close)) {
             player.Tap(close);
             player.Advance(1);
@@ -73,6 +73,7 @@ SCREEN_SHEET(Progress)
              Open(player, "Diary Screen/Gear Tab");
          },
          CloseAll},
+        {"upgrades", [](Player& player) { Open(player, "Upgrade Button"); }, CloseAll},
         {"research", [](Player& player) { Open(player, "Research Button"); }, CloseAll},
         {"blessings", [](Player& player) { Open(player, "Blessing Button"); }, CloseAll},
     };
