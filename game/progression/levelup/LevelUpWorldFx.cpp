@@ -20,7 +20,7 @@ void LevelUpWorldFx::PlayLevelUpWorldFX() { m_Timeline->Play(); }
 void LevelUpWorldFx::PlayParticles()
 {
     m_ParticleSystem->SetObjectActive(true);
-    m_ParticleSystem->Restart();
+    m_ParticleSystem->Play(WithChildren::Yes);
 }
 
 } // namespace Pelanor
