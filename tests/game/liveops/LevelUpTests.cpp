@@ -1,3 +1,4 @@
+#include "engine/content/Register.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
@@ -6,6 +7,20 @@
 using namespace Pelanor;
 
 using LevelUpTest = GameTest;
+
+namespace {
+
+class WaitingAction : public Component, public ILevelUpAction {
+    ENGINE_TYPE(WaitingAction, Component)
+
+public:
+    void StartAction() override { ++starts; }
+
+    int starts = 0;
+};
+REGISTER(WaitingAction);
+
+} // namespace
 
 TEST_F(LevelUpTest, RaisesTheStatsAndPaysItsRewards)
 {
@@ -46,5 +61,42 @@ TEST_F(LevelUpTest, OverAnOpenPopupLeavesItUsable)
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Upgrade Screen/Close"); }));
         player.Tap("Upgrade Screen/Close");
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Upgrade Button"); }));
+    });
+}
+
+// A level-up during a feature's turn starts the turns again from the reward screen. The feature, cancelled without
+// being told, finishing late must not skip the screen; it is listed once, so it gets one more turn, and the end is
+// announced once.
+TEST_F(LevelUpTest, ALevelUpDuringTheTurnsStartsThemAgain)
+{
+    Start([](Player& player) {
+        LevelUpActionsController& actions = *LevelUpActionsController::Instance;
+        const auto feature = SceneObject::Create("Feature")->AddComponent<WaitingAction>();
+        int ends = 0;
+        actions.OnAllLevelUpActionsCompleted.Subscribe(Owner::Process(), [&] { ++ends; });
+        actions.AddToILevelUpAction(feature);
+        Currency& xp = *CurrencyManager::Instance->XpCurrency;
+        const auto claimUntilTheFeatureStarts = [&](int starts) {
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }));
+            player.Tap("Level Up Reward/Claim");
+            player.Tap("Reward Panel/Collect");
+            ASSERT_TRUE(player.StepUntil([&] { return feature->starts == starts; }, 10));
+        };
+
+        xp.AddToAccount(actions.GetXpNeededToReachLevel(2) - xp.CurrencyInAccount());
+        claimUntilTheFeatureStarts(1);
+        xp.AddToAccount(actions.GetXpNeededToReachLevel(3) - xp.CurrencyInAccount());
+        actions.AddToILevelUpAction(feature);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Level Up Reward/Claim"); }));
+        feature->OnLevelUpActionCompleted.Raise();
+        player.Advance(0.5);
+        EXPECT_TRUE(player.CanTap("Level Up Reward/Claim"));
+        EXPECT_EQ(feature->starts, 1);
+
+        claimUntilTheFeatureStarts(2);
+        feature->OnLevelUpActionCompleted.Raise();
+        EXPECT_TRUE(player.StepUntil([&] { return !actions.IsRunning(); }, 20));
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(feature->starts, 2);
     });
 }
