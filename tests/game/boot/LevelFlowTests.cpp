@@ -99,6 +99,31 @@ TEST_F(LevelFlow, TheMomentsOfALoadComeInOrder)
     });
 }
 
+// Behind the loading screen the warm-up holds the load for its tour: one release 0.1 s after the scenes are in, one
+// when the camera has visited the chapter's one stop (0.5 s), and the last 0.75 s and 10 frames later. The crab's
+// placement gives the fourth a few frames in.
+TEST_F(LevelFlow, TheWarmUpReleasesTheLoadOnItsTourTimes)
+{
+    Start([](Player& player) {
+        std::optional<double> scenesIn;
+        std::vector<double> releases;
+        SceneLoader& loader = *SceneLoader::Instance;
+        loader.OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(Owner::Process(),
+                                                                      [&] { scenesIn = Time::Now(); });
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        ASSERT_TRUE(player.StepUntil([&] { return scenesIn.has_value(); }));
+        for (int waiting = loader.WaitingForProcessCount(); waiting > 0; player.Step())
+            for (; waiting > loader.WaitingForProcessCount(); --waiting)
+                releases.push_back(Time::Now() - *scenesIn);
+        ASSERT_EQ(releases.size(), 4u);
+        EXPECT_LT(releases[0], 0.1);
+        EXPECT_NEAR(releases[1], 0.1, 0.02);
+        EXPECT_NEAR(releases[2], 0.6, 0.02);
+        EXPECT_NEAR(releases[3], 1.35 + 10 / 60.0, 0.03);
+        WaitForControl(player);
+    });
+}
+
 TEST_F(LevelFlow, AStrayOpenSceneDoesNotAnnounceTheLevelEarly)
 {
     Start([](Player& player) {
