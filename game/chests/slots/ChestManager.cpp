@@ -9,7 +9,7 @@
 #include "game/shops/topup/TopUpUI.h"
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Chests {
 
 REGISTER(ChestManager, ChestConfigs, TreasureChests, m_TreasureChestSlots);
 
@@ -85,4 +85,4 @@ void ChestManager::Validate(Problems& problems) const
             problems.Error("{} needs a key of its own", chest->Name());
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Chests

@@ -3,7 +3,7 @@
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/chests/slots/TreasureChestSlotData.h"
 
-namespace Pelanor {
+namespace Pelanor::Chests {
 
 /// Owns the station's slots, and lists every chest and its contents.
 class ChestManager : public ScriptableSingletonBase<ChestManager> {
@@ -43,4 +43,8 @@ private:
     std::vector<TreasureChestSlotData> m_TreasureChestSlots;
 };
 
+} // namespace Pelanor::Chests
+
+namespace Pelanor {
+using Chests::ChestManager;
 } // namespace Pelanor

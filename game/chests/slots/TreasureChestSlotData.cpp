@@ -79,11 +79,11 @@ void TreasureChestSlotData::SetState(TreasureChestSlotType state)
 
     if (state == Openable)
         OpenableChestUpdate();
-    // A chest that was opened early leaves its start behind.
-    if (state == InProgress)
-        SaveSystem::DeleteKey(_slotTickKey);
     if (state != Locked)
         SaveSlotData();
+    // A chest that was opened early leaves its start behind.
+    if (state == InProgress)
+        ResetTheTickKey();
     OnStateChanged.Raise();
 }
 
