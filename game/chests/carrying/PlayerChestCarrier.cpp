@@ -59,7 +59,9 @@ bool PlayerChestCarrier::TryDropChest(Ref<TreasureChestData>& chest)
     chest = m_TreasureChestData;
     if (!chest)
         return false;
-    ClearChestReference();
+    if (const Ref<ChestModel> model = m_ChestModelHandler->UnloadProperChestMode(chest))
+        model->SetObjectActive(false);
+    Forget();
     return true;
 }
 
@@ -80,7 +82,14 @@ bool PlayerChestCarrier::TryAssignChestToStation(TreasureChestSlotData& slot)
 
 void PlayerChestCarrier::ClearChestReference()
 {
-    m_ChestModelHandler->UnloadAllChests();
+    // The chest's model goes too, which would otherwise ride on with nothing carried.
+    if (const Ref<ChestModel> model = m_ChestModelHandler->UnloadProperChestMode(m_TreasureChestData))
+        model->SetObjectActive(false);
+    Forget();
+}
+
+void PlayerChestCarrier::Forget()
+{
     m_TreasureChestData = _CarriedTreasureChestData = nullptr;
     m_PlayerBackpack->HasItemOnBack = false;
     m_PlayerBackpack->OnDropCallback.Raise();

@@ -34,6 +34,8 @@ private:
     void Start() override;
     void RestoreCarriedChest();
     void Carry(Ref<TreasureChestData> chest);
+    /// Empties the back; the model is the caller's.
+    void Forget();
     void ShowTheWayToTheStation();
 
     static inline Ref<TreasureChestData> _CarriedTreasureChestData;

@@ -4,7 +4,9 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UINavigator.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/station/TreasureChestStation.h"
@@ -139,35 +141,66 @@ void TreasureChestUISlot::UnlockSlot()
 void ChestOpenerUI::OnCreate()
 {
     UIPanel::OnCreate();
+    m_CloseButton->OnClick.Subscribe(this, &ChestOpenerUI::OnCloseButtonClicked);
+    InitializeSlotsFromChestManager();
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        InitializeBottomBar();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, &ChestOpenerUI::InitializeBottomBar);
     Instance = this;
-    m_CloseButton->OnClick.Subscribe(this, &ChestOpenerUI::PlayHide);
+}
+
+void ChestOpenerUI::OnDestroy()
+{
+    if (ChestManager::Instance)
+        ChestManager::Instance->OnDataInitialized.UnsubscribeAll(this);
+    UIPanel::OnDestroy();
+}
+
+void ChestOpenerUI::InitializeSlotsFromChestManager()
+{
     if (ChestManager::Instance->IsInitialized)
         OnDataInitialized(ChestManager::Instance->TreasureChestSlots());
     else
         ChestManager::Instance->OnDataInitialized.Subscribe(this, &ChestOpenerUI::OnDataInitialized);
 }
 
+void ChestOpenerUI::InitializeBottomBar()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    _bottomBarButtons = FindComponent<BottomBarButtons>(Inactive::Include);
+    const Ref<TreasureChestStation> station = FindComponent<TreasureChestStation>(Inactive::Include);
+    _ncpZoomInController = station ? station->GetComponent<NPCZoomInController>() : nullptr;
+}
+
 void ChestOpenerUI::OnDataInitialized(std::vector<TreasureChestSlotData>& slots)
 {
+    _slotDataReferences = slots;
     for (int i = 0; i < Count(m_TreasureChestSlots); ++i) {
+        // A row drawn with more buttons than the station has slots hides the spare ones.
         m_TreasureChestSlots[i]->SetObjectActive(InRange(slots, i));
         if (InRange(slots, i))
             m_TreasureChestSlots[i]->Initialize(slots[i]);
     }
 }
 
+void ChestOpenerUI::OnCloseButtonClicked()
+{
+    UINavigator::Instance->Close(Id());
+    if (_ncpZoomInController)
+        _ncpZoomInController->ZoomOut();
+}
+
 void ChestOpenerUI::BeforeShow()
 {
-    if (const Ref<BottomBarButtons> bar = FindComponent<BottomBarButtons>(Inactive::Include))
-        bar->ActivateSneakyVisibility();
+    if (_bottomBarButtons)
+        _bottomBarButtons->ActivateSneakyVisibility();
 }
 
 void ChestOpenerUI::BeforeHide()
 {
-    if (const Ref<BottomBarButtons> bar = FindComponent<BottomBarButtons>(Inactive::Include))
-        bar->DeactivateSneakyVisibility();
-    if (const Ref<NPCZoomInController> zoom = FindComponent<NPCZoomInController>())
-        zoom->ZoomOut();
+    if (_bottomBarButtons)
+        _bottomBarButtons->DeactivateSneakyVisibility();
 }
 
 void TreasureChestSlotPopupUI::OnCreate()

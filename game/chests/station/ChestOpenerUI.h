@@ -4,6 +4,8 @@
 #include "framework/ui/UIPanel.h"
 #include "game/chests/station/VisualState.h"
 
+#include <span>
+
 namespace Engine {
 class Image;
 class Text;
@@ -12,6 +14,8 @@ class Text;
 namespace Pelanor {
 
 class AdButton;
+class BottomBarButtons;
+class NPCZoomInController;
 class TreasureChestData;
 
 /// The button of one slot on the station's screen.
@@ -64,12 +68,20 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterShow() override { OnOpenUI.Raise(); }
     void BeforeHide() override;
+    void InitializeSlotsFromChestManager();
+    void InitializeBottomBar();
+    void OnCloseButtonClicked();
 
     Ref<Button> m_CloseButton;
     std::vector<Ref<TreasureChestUISlot>> m_TreasureChestSlots;
+
+    Ref<NPCZoomInController> _ncpZoomInController;
+    std::span<TreasureChestSlotData> _slotDataReferences;
+    Ref<BottomBarButtons> _bottomBarButtons;
 };
 
 /// Offers to open a chest whose timer still runs, for a price or an ad.
