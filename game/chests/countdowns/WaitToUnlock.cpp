@@ -19,31 +19,37 @@ void WaitToUnlockTimerUI::OnCreate()
 {
     m_TimerParent->SetLocalPosition(m_InitialPosition);
     m_CanvasGroup->SetAlpha(0);
+    _popUpSequence =
+        CreateSequence(Tween::LocalMove(m_TimerParent, m_TargetPosition, RingSeconds).SetEase(Ease::OutBack), 1);
+    _popDownSequence =
+        CreateSequence(Tween::LocalMove(m_TimerParent, m_InitialPosition, RingSeconds).SetEase(Ease::InBack), 0);
+    _completeSequence =
+        CreateSequence(Tween::Scale(m_TimerParent, m_TargetScale, RingSeconds).SetEase(Ease::OutSine), 0);
 }
 
-void WaitToUnlockTimerUI::Play(Tween motion, float alpha)
+Sequence WaitToUnlockTimerUI::CreateSequence(Tween motion, float alpha)
 {
-    _sequence.Kill();
-    _sequence = Sequence::Create(this).Append(motion).Join(
-        Tween::Fade(m_CanvasGroup, alpha, RingSeconds).SetEase(Ease::OutSine));
+    return Sequence::Create(this)
+        .Append(motion)
+        .Join(Tween::Fade(m_CanvasGroup, alpha, RingSeconds).SetEase(Ease::OutSine))
+        .Keep()
+        .Paused();
 }
 
 void WaitToUnlockTimerUI::Show()
 {
-    // The last completion left it enlarged.
-    m_TimerParent->SetLocalScale(1);
-    Play(Tween::LocalMove(m_TimerParent, m_TargetPosition, RingSeconds).From(m_InitialPosition).SetEase(Ease::OutBack),
-         1);
+    if (_popDownSequence.IsPlaying())
+        _popDownSequence.Pause();
+    _popUpSequence.Restart();
 }
 
-void WaitToUnlockTimerUI::Hide()
-{
-    Play(Tween::LocalMove(m_TimerParent, m_InitialPosition, RingSeconds).SetEase(Ease::InBack), 0);
-}
+void WaitToUnlockTimerUI::Hide() { _popDownSequence.Restart(); }
 
 void WaitToUnlockTimerUI::Complete()
 {
-    Play(Tween::Scale(m_TimerParent, m_TargetScale, RingSeconds).SetEase(Ease::OutSine), 0);
+    if (_popDownSequence.IsPlaying())
+        _popDownSequence.Pause();
+    _completeSequence.Restart();
 }
 
 void WaitToUnlock::Start() { m_FillImage->SetFillAmount(0); }

@@ -21,7 +21,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Play(Tween motion, float alpha);
+    /// Paused, and kept to be played again.
+    Sequence CreateSequence(Tween motion, float alpha);
 
     Vec3 m_InitialPosition{0};
     Vec3 m_TargetPosition{0};
@@ -29,7 +30,7 @@ private:
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<Transform> m_TimerParent;
 
-    Sequence _sequence;
+    Sequence _popUpSequence, _popDownSequence, _completeSequence;
 };
 
 /// Once armed, completes when the crab has stood in a trigger for long enough.
