@@ -56,6 +56,7 @@ void EnemyBrain::RegisterStunState()
 void EnemyBrain::Initialize()
 {
     Context().Initialize(*this);
+    // Going on would enter a state that is not there.
     if (AllStates.empty())
         return Log::Error("All states should have at least one state");
     if (_hasEmptySlot || !DefaultState())
@@ -114,6 +115,8 @@ void EnemyBrain::OnSpawnedEvent()
 {
     if (_cullChecker)
         _cullChecker->ResetVisibilityForSpawn();
+    if (!_isInitialized)
+        return;
     Context().FindZone();
     SetCurrentState(*DefaultState());
     _hasPendingStunRequest = false;

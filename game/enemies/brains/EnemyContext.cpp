@@ -19,8 +19,8 @@ void EnemyContext::Initialize(EnemyBrain& brain)
                      brain.Path());
     }
     SelfEntity = brain.GetComponent<EnemyEntity>();
-    EnemyTargetDetector = brain.GetComponent<Pelanor::EnemyTargetDetector>();
     FindZone();
+    EnemyTargetDetector = brain.GetComponent<Pelanor::EnemyTargetDetector>();
 }
 
 void EnemyContext::FindZone() { PreyZone = SelfEntity->GetComponentInParent<EnemySpawnZone>(); }

@@ -14,7 +14,29 @@ namespace Pelanor {
 REGISTER(EnemyEntityData, m_EnemyName, LocalizedEnemyName, LocalizedEnemyDescription, m_IsBossEntity, m_Icon,
          m_FullIcon, m_Description, m_DiscoveryRewardTier, m_Health, m_HealthGeneration, m_AttackInterval, m_Damage,
          m_AttackRange, m_DamageAffinities, m_AdditionalRangeForAttackStart, m_AttackHitGraceRange, m_NormalSpeed,
-         m_AlertedSpeed, m_TurnSpeed, XP, DroppableItemList);
+         m_AlertedSpeed, m_TurnSpeed, XP, DroppableItemList, ShowDiscoveryRewardTierGuide);
+
+const std::string_view EnemyEntityData::EnemyDiscoveryRewardTierGuide =
+    "Choose the discovery reward tier by threat first, then by rarity.\n"
+    "Threat is judged by behaviour, not by the damage number: kinds that flee, hide or stay passive are prey (tiers 1 "
+    "to 4); kinds that chase, attack, strike back or shoot at the crab are predators (tiers 5 to 8).\n"
+    "Rarity is the number of spawns at one time summed over all the kind's zones, its respawn time considered: 6 or "
+    "more is common, 3 to 5 a group, 1 or 2 solitary or sparse, 1 with a long respawn or a zone of its own special.\n"
+    "QuestEnemy (-1): only used by quests or events; not listed in the diary.\n"
+    "EnemyTier1 (0): common prey: passive, regular spawn, many slots.\n"
+    "EnemyTier2 (10): uncommon prey: fewer slots or sturdier.\n"
+    "EnemyTier3 (20): rare prey: timed or solitary spawn.\n"
+    "EnemyTier4 (30): trophy prey: very rare or a premium catch.\n"
+    "EnemyTier5 (40): common predator: chases, attacks, strikes back or shoots at the crab; regular spawn.\n"
+    "EnemyTier6 (50): notable predator: timed or solitary.\n"
+    "EnemyTier7 (60): rare predator: timed single spawn or long respawn.\n"
+    "EnemyTier8 (70): elite predator: the deadliest that is not a boss.\n"
+    "EnemyTier9 (80): mini-boss: a secondary or multi-part encounter.\n"
+    "EnemyTier10 (90): the headline boss of an area (with m_IsBossEntity set).\n"
+    "ItemTier1 (500): for items, never for enemies.\n"
+    "Richer and rarer tiers should pay more.";
+
+void EnemyEntityData::ShowDiscoveryRewardTierGuide() { Log::Info("{}", EnemyDiscoveryRewardTierGuide); }
 
 namespace {
 

@@ -40,6 +40,11 @@ public:
     std::string GetLocalizedDescription() const override { return GetDescription(LocalizedEnemyDescription.Get()); }
     DiscoveryRewardTier GetDiscoveryRewardTier() const override { return m_DiscoveryRewardTier; }
 
+    /// How to choose `m_DiscoveryRewardTier`; it changes nothing in play.
+    static const std::string_view EnemyDiscoveryRewardTierGuide;
+    /// For the content tools.
+    void ShowDiscoveryRewardTierGuide();
+
     /// Names it in pity keys, boss records and analytics.
     std::string m_EnemyName;
     LocalizedString LocalizedEnemyName;

@@ -4,7 +4,6 @@
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
-#include "game/boot/audio/AudioManager.h"
 #include "game/characters/displays/HealthBarUIEntity.h"
 #include "game/characters/health/KnockbackHandler.h"
 #include "game/characters/helpers/NavmeshHelper.h"
@@ -54,6 +53,7 @@ void EnemyEntity::OnEnable()
     if (m_Collider)
         m_Collider->SetEnabled(true);
     CallAfter(AppearDelay, [this] {
+        // One killed within the delay must not show its body again until the pool takes it back.
         if (m_Mesh && !IsDead)
             m_Mesh->SetActive(true);
     });
@@ -84,8 +84,6 @@ bool EnemyEntity::TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAm
     return CanBeAttacked &&
            Entity::TakeDamageFromEntity(attackingEntity, damageAmount, damageType, isCritical, weaponDamageType);
 }
-
-void EnemyEntity::HitEffect() { AudioManager::Play(m_GetHitSfx); }
 
 void EnemyEntity::OnDeath()
 {
@@ -123,6 +121,7 @@ void EnemyEntity::PoolRelease()
     if (m_PoolReleaser)
         m_PoolReleaser->Release();
     else
+        // Placed in a scene rather than taken from a pool: it has nowhere to go back to.
         SetObjectActive(false);
 }
 

@@ -37,7 +37,6 @@ public:
 
     bool TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAmount, HealthComponent::DamageType damageType,
                               bool isCritical = false, std::optional<DamageType> weaponDamageType = {}) override;
-    void HitEffect() override;
     void OnDeath() override;
     /// Back to the pool at once, with no events, records or rewards.
     void DespawnWithoutDeath();

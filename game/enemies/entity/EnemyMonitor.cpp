@@ -1,5 +1,7 @@
 #include "game/enemies/entity/EnemyMonitor.h"
 
+#include <limits>
+
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/records/GameplayRecords.h"
@@ -41,7 +43,7 @@ void EnemyMonitor::UpdateRecords(Ref<EnemyEntity> enemy)
 Ref<EnemyEntity> EnemyMonitor::GetClosestEnemy(Vec3 from, Ref<Currency> currency, int highestArea) const
 {
     Ref<EnemyEntity> closest;
-    float least = Math::Infinity;
+    float least = std::numeric_limits<float>::max();
     for (const Ref<EnemyEntity>& enemy : AliveEnemies) {
         if (!enemy || enemy->AreaNumber > highestArea || !enemy->GetSceneObject()->IsActiveInHierarchy())
             continue;

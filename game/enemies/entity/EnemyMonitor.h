@@ -23,6 +23,8 @@ public:
 
     /// Among those that are awake and, if a currency is given, may drop it.
     Ref<EnemyEntity> GetClosestEnemy(Vec3 from, Ref<Currency> currency, int highestArea) const;
+    /// Read from the living list rather than kept per area as they register: a spawn registers an enemy before it
+    /// sets its area, so lists filled then would file it under its old number and keep it there after its death.
     std::vector<Ref<EnemyEntity>> EnemiesInArea(int areaNumber) const;
 
     /// In the order of spawning. Those of an unloaded scene read as empty until the next spawn.

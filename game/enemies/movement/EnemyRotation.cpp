@@ -35,8 +35,12 @@ void EnemyRotation::RotateTowardsRamped(Vec3 point, float turnSpeed)
         return;
     UpdateRamp(*goal, turnSpeed);
     const Ref<Transform> turned = RotationTransform();
-    const Quat uncapped = Math::Slerp(turned->Rotation(), *goal, Time::Delta() * turnSpeed);
-    turned->SetRotation(Math::RotateTowards(turned->Rotation(), uncapped, _currentMaxRotation));
+    const Quat current = turned->Rotation();
+    const Quat uncapped = Math::Slerp(current, *goal, Time::Delta() * turnSpeed);
+    const float dot = std::abs(glm::dot(current, uncapped));
+    const float angle = dot > 0.999999f ? 0 : 2 * std::acos(std::min(dot, 1.0f)) * Math::Rad2Deg;
+    turned->SetRotation(
+        angle == 0 ? uncapped : Math::SlerpUnclamped(current, uncapped, std::min(1.0f, _currentMaxRotation / angle)));
 }
 
 void EnemyRotation::UpdateRamp(Quat goal, float turnSpeed)

@@ -17,6 +17,10 @@ void EnemyStunHandler::OnCreate()
     _enemyBrain = GetComponent<EnemyBrain>();
     _enemyEntity = GetComponent<EnemyEntity>();
     _enemyEntity->DeathEvent.Subscribe(this, &EnemyStunHandler::StopStunEffect);
+}
+
+void EnemyStunHandler::Start()
+{
     if (!_enemyBrain)
         return;
     _enemyBrain->OnCurrentStateChange.Subscribe(this, &EnemyStunHandler::CurrentStateChange);
@@ -43,10 +47,11 @@ void EnemyStunHandler::StunResisted()
 void EnemyStunHandler::PlayStunEffect(float duration)
 {
     DamageNumberController::Instance->ShowStunned(m_StunParticleEffect->GetTransform(), Math::Zero);
+    _delayedStop.Stop();
+    // The body plans' dizzy clip plays while this is set; nothing else drives it.
     _enemyEntity->m_Animator->SetBool("Stunned", true);
     m_StunParticleEffect->SetObjectActive(true);
     m_StunParticleEffect->Restart();
-    _delayedStop.Stop();
     if (duration > 0)
         _delayedStop = CallAfter(duration, &EnemyStunHandler::StopStunEffect);
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void CurrentStateChange(EnemyState* state);
     void StunResisted();
     void PlayStunEffect(float duration);

@@ -12,16 +12,25 @@ REGISTER(EnemyKillRewardBehaviour, AngleRange, Distance, m_MeatDropYOffset, Extr
 
 void EnemyKillRewardBehaviour::OnCreate()
 {
+    _enemyEntity = GetComponentInParent<EnemyEntity>();
     _droppableItemUI = GetComponent<DroppableItemUI>();
-    Enemy()->OnSpawned.Subscribe(this, &EnemyKillRewardBehaviour::OnSpawned);
-    Enemy()->DeathEvent.Subscribe(this, &EnemyKillRewardBehaviour::OnDeath);
 }
 
-Ref<EnemyEntity> EnemyKillRewardBehaviour::Enemy() const { return GetComponentInParent<EnemyEntity>(); }
+void EnemyKillRewardBehaviour::Start() { _enemyEntity->DeathEvent.Subscribe(this, &EnemyKillRewardBehaviour::OnDeath); }
+
+void EnemyKillRewardBehaviour::OnEnable()
+{
+    _enemyEntity->OnSpawned.Subscribe(this, &EnemyKillRewardBehaviour::OnSpawned);
+}
+
+void EnemyKillRewardBehaviour::OnDisable()
+{
+    _enemyEntity->OnSpawned.Unsubscribe(this, &EnemyKillRewardBehaviour::OnSpawned);
+}
 
 std::vector<DroppableItemContainer>& EnemyKillRewardBehaviour::DroppableItemList() const
 {
-    return Enemy()->RuntimeData.DroppableItems;
+    return _enemyEntity->RuntimeData.DroppableItems;
 }
 
 void EnemyKillRewardBehaviour::OnSpawned()
@@ -32,7 +41,7 @@ void EnemyKillRewardBehaviour::OnSpawned()
 
 void EnemyKillRewardBehaviour::HandleMeatMultiplier()
 {
-    EnemyRuntimeData::ApplyAreaMeatMultiplier(DroppableItemList(), Enemy()->AreaNumber);
+    EnemyRuntimeData::ApplyAreaMeatMultiplier(DroppableItemList(), _enemyEntity->AreaNumber);
 }
 
 void EnemyKillRewardBehaviour::SetExtraDroppableItem(DroppableItemContainer entry)
@@ -65,7 +74,7 @@ void EnemyKillRewardBehaviour::OnDeath()
 void EnemyKillRewardBehaviour::ProcessDroppableItem(DroppableItemContainer& entry, std::string_view uniqueId)
 {
     if (entry.GetCollectibleItemData())
-        entry.ProcessDroppableItem(Enemy(), uniqueId, GetTransform()->Position(), AngleRange, Distance,
+        entry.ProcessDroppableItem(_enemyEntity, uniqueId, GetTransform()->Position(), AngleRange, Distance,
                                    m_MeatDropYOffset);
 }
 

@@ -30,11 +30,14 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnSpawned();
     void OnDeath();
     void UpdatePreview();
-    Ref<EnemyEntity> Enemy() const;
 
+    Ref<EnemyEntity> _enemyEntity;
     Ref<DroppableItemUI> _droppableItemUI;
 };
 

@@ -37,8 +37,10 @@ int64_t ShortOfNextLevel(int64_t experience)
 void EnemyXP::OnCreate()
 {
     _enemyEntity = GetComponentInParent<EnemyEntity>();
-    _enemyEntity->DeathEvent.Subscribe(this, &EnemyXP::OnDeath);
+    _hasPosition = static_cast<bool>(m_XpPopUpPosition);
 }
+
+void EnemyXP::Start() { _enemyEntity->DeathEvent.Subscribe(this, &EnemyXP::OnDeath); }
 
 void EnemyXP::OnDeath()
 {
@@ -46,7 +48,7 @@ void EnemyXP::OnDeath()
         return;
     const int64_t experience = Experience();
     CurrencyManager::Instance->XpCurrency->AddToAccount(experience);
-    if (m_XpPopUpPosition)
+    if (_hasPosition)
         ShowPopUp(experience);
 }
 
@@ -66,9 +68,10 @@ void EnemyXP::ShowPopUp(int64_t experience) const
         return;
     popUp->GetTransform()->SetPosition(m_XpPopUpPosition->Position());
     popUp->m_XpText->SetText(fmt::format("+{}{}", experience, LocalizationManager::Instance->CommonFields.Xp.Get()));
+    popUp->m_Rect->SetLocalScale(0);
     popUp->m_Rect->SetAnchoredPosition({0, 0});
     popUp->SetObjectActive(true);
-    Tween::Scale(popUp->m_Rect, 1, 0.3f).From(0).SetEase(Ease::OutSine);
+    Tween::Scale(popUp->m_Rect, 1, 0.3f).SetEase(Ease::OutSine);
 }
 
 } // namespace Pelanor

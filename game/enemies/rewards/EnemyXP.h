@@ -17,6 +17,7 @@ class EnemyXP : public Component {
     ENGINE_TYPE(EnemyXP, Component)
 
     void OnCreate() override;
+    void Start() override;
     void OnDeath();
     int64_t Experience() const;
     void ShowPopUp(int64_t experience) const;
@@ -27,6 +28,7 @@ class EnemyXP : public Component {
     bool m_EnsureXpNotLevelUp = false;
 
     Ref<EnemyEntity> _enemyEntity;
+    bool _hasPosition = false;
 };
 
 /// The parts of the pooled pop-up.

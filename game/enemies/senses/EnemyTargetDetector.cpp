@@ -15,7 +15,7 @@ REGISTER(EnemyTargetDetector, m_TriggerEventLauncher, m_KeepTargetOnceDetected, 
          m_UpdatedColliderCenter, m_UpdatedColliderRadius, m_UpdateDetectionForWholeGroup, m_UseFlightGroundDetection,
          m_FlightGroundTriggerEventLauncher, m_MinHeightForFlightGroundDetection,
          m_DisableBodyColliderDuringFlightGroundDetection, m_AdditionalBodyTriggerEventLaunchers,
-         m_ToggleDetectorObjectsWithFlightState);
+         m_ToggleDetectorObjectsWithFlightState, GetCurrentColliderInfo);
 
 namespace {
 
@@ -46,7 +46,21 @@ void EnemyTargetDetector::Start()
         return;
     _initialColliderCenter = _sphereCollider->Center();
     _initialColliderRadius = _sphereCollider->Radius();
+    if (m_UseFlightGroundDetection && m_FlightGroundTriggerEventLauncher)
+        _flightGroundCollider = m_FlightGroundTriggerEventLauncher->GetComponent<Collider>();
+    if (_flightGroundCollider) {
+        _flightGroundInitialColliderCenter = _flightGroundCollider->Center();
+        SetFlightGroundDetectorActive(false);
+    }
     ListenForAlerts();
+}
+
+void EnemyTargetDetector::GetCurrentColliderInfo()
+{
+    if (const auto sphere = m_TriggerEventLauncher->GetComponent<SphereCollider>()) {
+        m_UpdatedColliderCenter = sphere->Center();
+        m_UpdatedColliderRadius = sphere->Radius();
+    }
 }
 
 Ref<Collider> EnemyTargetDetector::Listen(Ref<Launcher> launcher)
@@ -59,13 +73,9 @@ Ref<Collider> EnemyTargetDetector::Listen(Ref<Launcher> launcher)
 void EnemyTargetDetector::ListenToFlightVolumes()
 {
     for (const auto& launcher : m_AdditionalBodyTriggerEventLaunchers)
-        if (launcher)
-            _additionalBodyColliders.push_back(Listen(launcher));
+        _additionalBodyColliders.push_back(launcher ? Listen(launcher) : nullptr);
     if (m_FlightGroundTriggerEventLauncher)
-        _flightGroundCollider = Listen(m_FlightGroundTriggerEventLauncher);
-    if (_flightGroundCollider)
-        _flightGroundInitialColliderCenter = _flightGroundCollider->Center();
-    SetFlightGroundDetectorActive(false);
+        Listen(m_FlightGroundTriggerEventLauncher);
 }
 
 void EnemyTargetDetector::ListenForAlerts()
@@ -156,14 +166,13 @@ void EnemyTargetDetector::UpdateColliderToAlertedState(bool wholeGroup)
     _gotAlertedAt = Time::Now();
     if (!m_UpdateDetectionColliderWhenAlerted)
         return;
-    ShapeSphere(m_UpdatedColliderCenter, m_UpdatedColliderRadius);
-
+    // Looked up at each alert, not once: a pooled enemy may have been spawned by another zone since.
     const auto zone = wholeGroup && m_UpdateDetectionForWholeGroup ? GetComponentInParent<EnemySpawnZone>() : nullptr;
-    if (!zone)
-        return;
-    for (const Ref<Entity>& member : zone->Entities())
-        if (const auto detector = member ? member->GetComponent<EnemyTargetDetector>() : nullptr)
-            detector->UpdateColliderToAlertedState(false);
+    if (zone)
+        for (const Ref<Entity>& member : zone->Entities())
+            if (const auto detector = member ? member->GetComponent<EnemyTargetDetector>() : nullptr)
+                detector->UpdateColliderToAlertedState(false);
+    ShapeSphere(m_UpdatedColliderCenter, m_UpdatedColliderRadius);
 }
 
 void EnemyTargetDetector::ResetSphereCollider(bool force)

@@ -32,6 +32,8 @@ public:
     void SetBodyDetectorsActive(bool active);
     void SetFlightGroundDetectorActive(bool active);
     Ref<Kestra::TriggerEventLauncher> TriggerEventLauncher() const { return m_TriggerEventLauncher; }
+    /// For content tools: takes the sphere's present shape as the alerted one.
+    void GetCurrentColliderInfo();
 
     Ref<PlayerEntity> CurrentTarget;
     Event<> OnTargetChanged;
@@ -85,6 +87,7 @@ private:
     float _initialColliderRadius = 0;
     Ref<Collider> _flightGroundCollider;
     Vec3 _flightGroundInitialColliderCenter;
+    /// One for each launcher, empty where a launcher is missing.
     std::vector<Ref<Collider>> _additionalBodyColliders;
     Ref<EnemyEntity> _enemyEntity;
     Ref<CullChecker> _cullChecker;

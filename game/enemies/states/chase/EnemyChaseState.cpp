@@ -26,11 +26,20 @@ void EnemyChaseState::Enter()
 {
     if (!m_CanChase)
         return;
+    _attackPosition.reset();
+    _isChasing = false;
     Mover().SetSpeed(Data().m_AlertedSpeed);
     if (m_AddExtraAnimationSpeed)
         SetExtraAnimationSpeed(1);
     if (HasTarget())
-        Mover().MoveToPosition(AttackPosition());
+        StartChasing();
+}
+
+void EnemyChaseState::StartChasing()
+{
+    _attackPosition = AttackPosition();
+    Mover().MoveToPosition(*_attackPosition);
+    _isChasing = true;
 }
 
 void EnemyChaseState::Update()
@@ -41,6 +50,8 @@ void EnemyChaseState::Update()
 
 void EnemyChaseState::Exit()
 {
+    _attackPosition.reset();
+    _isChasing = false;
     if (m_AddExtraAnimationSpeed)
         SetExtraAnimationSpeed(0);
 }
@@ -56,16 +67,20 @@ bool EnemyChaseState::ShouldExitNow()
 
 void EnemyChaseState::ProcessChasing()
 {
-    const Vec3 attackPosition = AttackPosition();
-    if (Math::Distance(Position(), attackPosition) - Enemy().EntityRadius <= ContactGap) {
+    _attackPosition = AttackPosition();
+    if (Math::Distance(Position(), *_attackPosition) - Enemy().EntityRadius <= ContactGap) {
         Mover().StopMovement();
+        _isChasing = false;
     } else if (CanChaseToTarget()) {
-        Mover().MoveToPosition(attackPosition);
+        Mover().MoveToPosition(*_attackPosition);
+        _isChasing = true;
     } else if (!IsAtLeashEnd() && m_ChaseOrigin != ChaseOrigin::Self) {
         Mover().MoveToPosition(LeashEnd());
+        _isChasing = true;
     } else {
         Mover().StopMovement();
         Context->EnemyRotation->RotateTowardsRamped(TargetPosition(), WatchingTurnSpeed);
+        _isChasing = false;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/enemies/states/EnemyState.h"
 
+#include <optional>
+
 namespace Pelanor {
 
 /// Runs at the crab, as far as its leash allows.
@@ -20,6 +22,7 @@ protected:
     void Exit() override;
 
     // All of these need a target.
+    void StartChasing();
     void ProcessChasing();
     /// The point of the crab's rim that faces the enemy.
     Vec3 AttackPosition() const;
@@ -37,6 +40,11 @@ protected:
     ChaseOrigin m_ChaseOrigin = ChaseOrigin::SpawnPoint;
     bool m_RequiresReachingDestinationBeforeExit = false;
     bool m_AddExtraAnimationSpeed = false;
+
+    /// The point that it last ran for.
+    std::optional<Vec3> _attackPosition;
+    /// On its way to the crab or to the end of its leash.
+    bool _isChasing = false;
 };
 
 } // namespace Pelanor

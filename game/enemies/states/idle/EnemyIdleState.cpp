@@ -16,7 +16,7 @@ REGISTER(IdleAnimState, m_ChangeIdleDelay, m_TotalIdleAnimations);
 
 void EnemyIdleState::Enter()
 {
-    _restTimer = -1;
+    _restTimer = NotResting;
     StopMovement(false);
     _frameOffset = Random::Range(_updateFrequency / 2, _updateFrequency);
     Mover().SetSpeed(Data().m_NormalSpeed);
@@ -56,6 +56,7 @@ void EnemyIdleState::MoveToPosition(Vec3 point)
 
 std::optional<Vec3> EnemyIdleState::GetRandomDestination()
 {
+    // One placed without a zone wanders about its spawn point instead.
     if (m_WanderOrigin == WanderOrigin::PreyZone && Context->PreyZone)
         return Context->PreyZone->GetRandomPos();
     const float reach = m_WanderDistance / 2;

@@ -43,8 +43,9 @@ protected:
     float _wanderingTimer = 0;
     float _wanderingDuration = 0;
     bool _isWandering = false;
+    static constexpr float NotResting = -999;
     /// Negative when not resting.
-    float _restTimer = -1;
+    float _restTimer = NotResting;
 
 private:
     void StartWandering();

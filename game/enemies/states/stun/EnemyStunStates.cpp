@@ -24,9 +24,12 @@ float EnemyGroundedStunState::GetCurrentStunDuration() const
 
 void EnemyGroundedStunState::Enter()
 {
+    _canExitImmediately = false;
     _stunTimer = 0;
-    if (!m_AllowStunEffect)
+    if (!m_AllowStunEffect) {
+        _canExitImmediately = true;
         return;
+    }
     _isAlreadyStunned = true;
     if (_currentStunDuration <= 0)
         _currentStunDuration = RandomNumber::GetNextRandomNumber(m_StunDurationRange);
@@ -56,7 +59,7 @@ void EnemyGroundedStunState::ResetStunRuntime()
 
 void EnemyGroundedStunState::ClearStun()
 {
-    _isAlreadyStunned = false;
+    _isAlreadyStunned = _canExitImmediately = false;
     _stunTimer = _currentStunDuration = 0;
 }
 

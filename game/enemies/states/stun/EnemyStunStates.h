@@ -32,7 +32,10 @@ public:
     StunAnswer CanStartStun() override;
     void ResetStunRuntime() override;
     float GetCurrentStunDuration() const override;
-    bool ShouldExitNow() override { return !_isAlreadyStunned || _stunTimer >= _currentStunDuration; }
+    bool ShouldExitNow() override
+    {
+        return !m_AllowStunEffect || _canExitImmediately || _stunTimer >= _currentStunDuration;
+    }
 
 protected:
     static constexpr float LongAgo = -100;
@@ -50,6 +53,8 @@ protected:
     float _stunTimer = 0;
     float _currentStunDuration = 0;
     bool _isAlreadyStunned = false;
+    /// Entered while stunning is off.
+    bool _canExitImmediately = false;
     float _lastStunEndTime = LongAgo;
 };
 
