@@ -51,14 +51,21 @@ void DealPoisonDamageOnDamageReceived::StrikeBack(PlayerEntity& target, DamageKi
             DamageKind::Poison, Numbers::ToInt(m_PoisonDamagePercentage * static_cast<float>(damage)));
 }
 
-void PlayParticlesOnDamageReceived::OnCreate()
+void PlayParticlesOnDamageReceived::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
+
+void PlayParticlesOnDamageReceived::OnEnable()
 {
-    GetComponent<EnemyEntity>()->m_Health->DamageEvent.Subscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
+    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
+}
+
+void PlayParticlesOnDamageReceived::OnDisable()
+{
+    _enemyEntity->m_Health->DamageEvent.Unsubscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
 }
 
 void PlayParticlesOnDamageReceived::OnDamage(int damage, DamageKind)
 {
-    if (damage > 0 && IsActiveAndEnabled())
+    if (damage > 0)
         PlayParticles();
 }
 

@@ -50,7 +50,11 @@ class PlayParticlesOnDamageReceived : public ParticlePlayerBase {
     ENGINE_TYPE(PlayParticlesOnDamageReceived, ParticlePlayerBase)
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDamage(int damage, HealthComponent::DamageType type);
+
+    Ref<EnemyEntity> _enemyEntity;
 };
 
 /// The jellyfish's sparks.
