@@ -1,5 +1,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/data/stats/StatsManager.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
@@ -170,6 +174,46 @@ TEST_F(EnemyTest, IdlePreySleepsOutOfViewAndOnlyTheLivingWake)
         ASSERT_TRUE(player.StepUntil([&] { return sleeper->IsActiveAndEnabled(); }, 5));
         EXPECT_EQ(EnemyMonitor::Instance->GetClosestEnemy(Arena, nullptr, 0), sleeper);
         EXPECT_FALSE(despawned->IsActiveAndEnabled());
+    });
+}
+
+TEST_F(EnemyTest, TheRegistryFindsTheClosestThatCanPayAndOnlyADeathCountsOrPays)
+{
+    StartInArena([](Player& player) {
+        const auto zone = AddZone({0, 0, 0}, 3);
+        const auto first = Spawn(player, zone, "Snail"), second = Spawn(player, zone, "Snail");
+        EnemyMonitor& monitor = *EnemyMonitor::Instance;
+        const CurrencyManager& currencies = *CurrencyManager::Instance;
+        const Vec3 atFirst = first->GetTransform()->Position();
+
+        EXPECT_EQ(monitor.GetClosestEnemy(atFirst, nullptr, 0), first);
+        EXPECT_EQ(monitor.GetClosestEnemy(atFirst, currencies.MeatCurrency, 0), first);
+        EXPECT_EQ(monitor.GetClosestEnemy(atFirst, currencies.XpCurrency, 0), nullptr);
+        first->AreaNumber = 3;
+        EXPECT_EQ(monitor.GetClosestEnemy(atFirst, nullptr, 2), second);
+        first->AreaNumber = 0;
+
+        int deaths = 0;
+        monitor.EnemyDeathEvent.Subscribe(first, [&] { ++deaths; });
+        GameplayRecords& records = *GameplayRecords::Instance;
+        const int kills = records.GetRecord(RecordType::KillEnemy);
+        const int64_t experience = currencies.XpCurrency->CurrencyInAccount();
+
+        // Registered twice, it stands twice; leaving without a death takes one away and counts nothing.
+        monitor.AddAliveEnemy(second);
+        EXPECT_EQ(std::ranges::count(monitor.AliveEnemies, second), 2);
+        second->DespawnWithoutDeath();
+        EXPECT_EQ(std::ranges::count(monitor.AliveEnemies, second), 1);
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(records.GetRecord(RecordType::KillEnemy), kills);
+
+        ASSERT_EQ(StatsManager::Instance->GetStatValue(StatsType::XPBoost), 0);
+        ASSERT_EQ(currencies.GetXpMultiplierForArea(0), 1);
+        Hit(first, first->m_Health->Health);
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(records.GetRecord(RecordType::KillEnemy), kills + 1);
+        EXPECT_FALSE(Contains(monitor.AliveEnemies, first));
+        EXPECT_EQ(currencies.XpCurrency->CurrencyInAccount(), experience + first->m_EnemyData->XP);
     });
 }
 
