@@ -1,7 +1,9 @@
 #include "engine/content/Register.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/boot/levels/ZodeStartPositionSetter.h"
 #include "game/data/currencies/Currency.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
@@ -9,6 +11,9 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/DungeonStartPoint.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/dungeons/world/DungeonEntrance.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
@@ -296,6 +301,34 @@ TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
         WaitForControl(player);
         EXPECT_EQ(Scenes::Active()->Name(), "Chapter1");
         EXPECT_FALSE(manager.HasPendingExit() || manager.CurrentRun());
+    });
+}
+
+// Back from a dungeon the crab stands at its gate's way out, once: the exit is taken, and a placement after a death
+// goes by the chapter's own rules.
+TEST_F(DungeonPlay, TheWayBackLeadsToTheGateOnce)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("Dungeon_Glowcap Grotto_Discovered", "1");
+    Start([](Player& player) {
+        DungeonManager& manager = *DungeonManager::Instance;
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        grotto->TicketCurrency()->AddToAccount(1);
+        manager.EnterDungeon(grotto, 0, true);
+        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
+        WaitForControl(player);
+
+        manager.ExitDungeon();
+        WaitForControl(player);
+        const Ref<Transform> gate = DungeonEntrance::Find(grotto)->ExitPoint();
+        EXPECT_LT(glm::distance(player.Position(), gate->Position()), 0.5);
+        EXPECT_FALSE(manager.HasPendingExit());
+
+        LevelController::Instance->GetComponent<ZodeStartPositionSetter>()->SetPlayerPosition();
+        player.Advance(0.5);
+        const Ref<PlayerBase> base = PlayerBaseOperations::Instance->GetLastUsedPlayerBaseOrDefault();
+        ASSERT_GT(glm::distance(gate->Position(), base->PlayerSpawnPosition()->Position()), 2);
+        EXPECT_LT(glm::distance(player.Position(), base->PlayerSpawnPosition()->Position()), 0.5);
     });
 }
 
