@@ -108,7 +108,13 @@ void AudioManager::StopPlaylist(Ref<PlaylistController> playlist, float fadeOutS
     playlist->FadeToVolume(0, fadeOutSeconds);
     RoutineHandle& stop = Instance->_pendingStops[playlist];
     stop.Stop();
-    stop = Routines::CallAfter(fadeOutSeconds, {playlist, &PlaylistController::Stop}, TimeMode::Unscaled);
+    stop = Instance->CallAfter(
+        fadeOutSeconds,
+        [playlist] {
+            if (playlist)
+                playlist->Stop();
+        },
+        TimeMode::Unscaled);
 }
 
 void AudioManager::StartDefaultPlaylistController(float fadeSeconds, bool /*force*/)

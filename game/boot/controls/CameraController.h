@@ -30,6 +30,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override
+    {
+        if (Instance == this)
+            Instance = nullptr;
+    }
     void Start() override { ActiveGameplayCamera(); }
 
     Ref<Engine::Camera> m_Camera;

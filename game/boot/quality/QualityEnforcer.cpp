@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Rendering.h"
+#include "framework/utilities/Helper.h"
 #include "game/ui/settings/PauseMenuUI.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ bool QualityEnforcer::IsVeryLowQualityAndroid()
 
 void QualityEnforcer::Start()
 {
-    if (PauseMenuUI::HasUserChangedQualitySettings() || !(IsLowQualityTablet() || IsVeryLowQualityAndroid()))
+    if (PauseMenuUI::HasUserChangedQualitySettings() || !Helper::IsAndroid() ||
+        !(IsLowQualityTablet() || IsVeryLowQualityAndroid()))
         return;
     Log::Info("Setting Quality to Low");
     PauseMenuUI::SetLowQuality(true);

@@ -71,7 +71,7 @@ void WallBlock::PlayOpening(Action onComplete)
             .AppendInterval(m_DelayForCameraTransition)
             .AppendCallback(gate, [gate] { gate->OnSinking.Raise(); })
             .Append(Tween::ShakeRotation(gate->m_Mesh, Vec3(2, 0, 0), 0.3f, 3))
-            .Join(Tween::LocalMoveY(gate->m_Mesh, m_WallYOffset, m_WallDownDuration).SetEase(Ease::InSine))
+            .Join(Tween::LocalMoveY(gate->m_Mesh, m_WallYOffset, m_WallDownDuration))
             .AppendInterval(m_DelayForCameraTransition * 0.5f);
 
     opening.OnComplete(this, [this, onComplete] {
