@@ -5,6 +5,7 @@
 #include "game/enemies/brains/TransitionPolicies.h"
 #include "game/enemies/cutscene/FakeTentacleAttackForCutScene.h"
 #include "game/enemies/cutscene/ZodeJumpForCutScene.h"
+#include "game/enemies/movement/EnemyRotation.h"
 #include "game/enemies/reactions/ColliderExpansion.h"
 #include "game/enemies/rewards/DroppableItemContainer.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
@@ -134,6 +135,45 @@ ColliderExpansion: {{m_BoxCollider: ., m_Speed: {}, m_ExpandedSize: [1, 1, 6], m
             EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f) << speed;
         }
     }
+}
+
+TEST_F(EnemyRules, ARampedTurnStartsSlowSpeedsUpAndStartsAgainWhenItTurnsBackOrPauses)
+{
+    constexpr float Speed = 3;
+    const auto object = InstantiateYaml("EnemyRotation: {}");
+    EnemyRotation& rotation = *object->GetComponent<EnemyRotation>();
+    Transform& body = *object->GetTransform();
+    Step();
+    // Degrees turned by one call towards that point.
+    const auto turn = [&](Vec3 point) {
+        const Quat before = body.Rotation();
+        rotation.RotateTowardsRamped(point, Speed);
+        const float turned = Math::Angle(before, body.Rotation());
+        Step();
+        return turned;
+    };
+    const Vec3 right{100, 0, 1}, left{-100, 0, 1};
+    const float growth = Time::Delta() * Speed;
+
+    EXPECT_NEAR(turn(right), growth, 1e-3f);
+    for (int i = 2; i < 10; ++i)
+        turn(right);
+    EXPECT_NEAR(turn(right), 10 * growth, 1e-3f);
+    // The other way it starts from nothing again.
+    EXPECT_NEAR(turn(left), growth, 1e-3f);
+    EXPECT_NEAR(turn(left), 2 * growth, 1e-3f);
+
+    // A pause longer than two frames takes away what it would have turned in the meantime.
+    for (int i = 3; i <= 10; ++i)
+        turn(left);
+    Step(4);
+    const float pause = 5 * Time::Delta();
+    EXPECT_NEAR(turn(left), 10 * growth - pause * Speed + growth, 1e-3f);
+
+    const Quat still = body.Rotation();
+    rotation.RotateTowardsRamped(body.Position() + Vec3{0, 5, 0}, Speed);
+    rotation.RotateTowards(body.Position() + Vec3{0, -5, 0}, Speed);
+    EXPECT_EQ(body.Rotation(), still);
 }
 
 TEST_F(EnemyRules, TheCutScenesTentacleSlamsPastTheCrabOnceAndReturns)
