@@ -91,9 +91,9 @@ void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wa
     }
     minion->IsInstantiated = true;
     minion->UpdateInitialPositionAndRotation();
+    EnemyMonitor::Instance->AddAliveEnemy(minion);
     minion->ApplyRuntimeTier(EntityTier::Default);
     minion->SetAsSpawned(GetComponentInParent<Area>());
-    EnemyMonitor::Instance->AddAliveEnemy(minion);
 
     RemoveTrackedMinion(minion);
     minion->DeathEvent.Subscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
