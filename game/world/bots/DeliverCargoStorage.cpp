@@ -18,6 +18,27 @@ namespace Pelanor {
 REGISTER(DeliverCargoStorage, m_CrateFillObj);
 REGISTER(DeliveryInfoUI, m_DeliverInfoUI, m_CargoSlider, m_CargoSliderText, m_OverHeadStatItemUI);
 
+void DeliverCargoStorage::Initialize(Ref<UpgradableStatSo> cargoSpace)
+{
+    if (_upgradableStatSo)
+        _upgradableStatSo->OnStatUpgraded.UnsubscribeAll(this);
+    _upgradableStatSo = cargoSpace;
+    _upgradableStatSo->OnStatUpgraded.Subscribe(this, &DeliverCargoStorage::UpdateCrateVisual);
+}
+
+void DeliverCargoStorage::Start()
+{
+    CollectibleItemDataToAmount = {};
+    CurrentStorage = 0;
+    UpdateCrateVisual();
+}
+
+void DeliverCargoStorage::OnDestroy()
+{
+    if (_upgradableStatSo)
+        _upgradableStatSo->OnStatUpgraded.UnsubscribeAll(this);
+}
+
 int64_t DeliverCargoStorage::StorageCapacity() const
 {
     return Numbers::ToLong(_upgradableStatSo->CurrentRawValue() *
@@ -43,45 +64,58 @@ void DeliverCargoStorage::CollectAllCurrency()
 {
     CurrentStorage = 0;
     UpdateCrateVisual();
-    const auto goods = std::exchange(CollectibleItemDataToAmount, {});
-    if (goods.empty())
+    if (CollectibleItemDataToAmount.empty())
         return;
 
+    // Emptied as it is credited: a second deposit during the pay-out would pay the same goods again.
+    const auto goods = std::exchange(CollectibleItemDataToAmount, {});
     for (const auto& [item, amount] : goods)
         if (const Ref<Currency> currency = item.As<Currency>())
             currency->AddToAccount(amount);
+    const Ref<PlayerBase> base = GetComponent<DeliverEntity>()->GetPlayerBase();
+    StartRoutine(SpawnCoinsRoutine(goods.begin()->first, base ? base->GetTransform() : nullptr,
+                                   _upgradableStatSo->CurrentTier + 1, 0.5f));
+    UpdateCrateVisual();
     // The crab's last record may still list these goods.
     CargoStorage::Instance->CleanDroppableList();
     CargoStorage::Instance->SaveData();
-    ShowPayOut(goods.begin()->first);
 }
 
-void DeliverCargoStorage::ShowPayOut(Ref<ICollectibleItemData> item)
+Routine DeliverCargoStorage::SpawnCoinsRoutine(Ref<ICollectibleItemData> item, Ref<Transform> base, int count,
+                                               float duration)
 {
-    const Ref<PlayerBase> base = GetComponent<DeliverEntity>()->GetPlayerBase();
     if (const Ref<Currency> currency = item.As<Currency>(); currency && base)
-        GetComponent<PlayerResourceDrop>()->DropResource(currency, base->GetTransform());
-    CallAfter(0.5f / static_cast<float>(_upgradableStatSo->CurrentTier + 1), [this] { CargoEmptiedEvent.Raise(); });
+        GetComponent<PlayerResourceDrop>()->DropResource(currency, base);
+    co_await Seconds(duration / static_cast<float>(count));
+    CargoEmptiedEvent.Raise();
 }
 
 void DeliveryInfoUI::Start()
 {
     const Ref<DeliverCargoStorage> hold = GetComponent<DeliverCargoStorage>();
-    hold->ItemCollectedEvent.Subscribe(this, &DeliveryInfoUI::Refresh);
-    hold->CargoEmptiedEvent.Subscribe(this, &DeliveryInfoUI::Refresh);
-    Refresh();
+    hold->ItemCollectedEvent.Subscribe(this, &DeliveryInfoUI::ShowUI);
+    hold->CargoEmptiedEvent.Subscribe(this, &DeliveryInfoUI::HideUI);
+    m_DeliverInfoUI->SetActive(false);
 }
 
-void DeliveryInfoUI::Refresh()
+void DeliveryInfoUI::ShowUI()
 {
     const Ref<DeliverCargoStorage> hold = GetComponent<DeliverCargoStorage>();
-    m_DeliverInfoUI->SetActive(!hold->CollectibleItemDataToAmount.empty());
+    m_DeliverInfoUI->SetActive(true);
     m_CargoSlider->SetValue(hold->StorageProgression());
     m_CargoSliderText->SetText(hold->GetStorageStateToString());
+    // Rows of goods from an earlier load would otherwise stay up beside the new ones.
     m_OverHeadStatItemUI->UpdateDroppableUI();
     int row = 0;
     for (const auto& [item, amount] : hold->CollectibleItemDataToAmount)
         m_OverHeadStatItemUI->InitializeDroppableItem(row++, item, amount);
+}
+
+void DeliveryInfoUI::HideUI()
+{
+    m_CargoSlider->SetValue(0);
+    m_CargoSliderText->SetText("0/0");
+    m_DeliverInfoUI->SetActive(false);
 }
 
 } // namespace Pelanor

@@ -17,7 +17,7 @@ class DeliverCargoStorage : public Component {
     ENGINE_TYPE(DeliverCargoStorage, Component)
 
 public:
-    void Initialize(Ref<UpgradableStatSo> cargoSpace) { _upgradableStatSo = cargoSpace; }
+    void Initialize(Ref<UpgradableStatSo> cargoSpace);
 
     int64_t StorageCapacity() const;
     int64_t AvailableCapacity() const { return StorageCapacity() - CurrentStorage; }
@@ -30,14 +30,16 @@ public:
 
     Pelanor::CollectibleItemDataToAmount CollectibleItemDataToAmount;
     int64_t CurrentStorage = 0;
-    /// A moment after the credit.
+    /// A moment after the credit, when the goods are gone from the hold too.
     Event<> CargoEmptiedEvent;
     Event<> ItemCollectedEvent;
 
-private:
-    void Start() override { UpdateCrateVisual(); }
     void UpdateCrateVisual() { m_CrateFillObj->SetActive(CurrentStorage != 0); }
-    void ShowPayOut(Ref<ICollectibleItemData> item);
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    Routine SpawnCoinsRoutine(Ref<ICollectibleItemData> item, Ref<Transform> base, int count, float duration);
 
     Ref<SceneObject> m_CrateFillObj;
     Ref<UpgradableStatSo> _upgradableStatSo;
@@ -48,7 +50,8 @@ class DeliveryInfoUI : public Component {
     ENGINE_TYPE(DeliveryInfoUI, Component)
 
     void Start() override;
-    void Refresh();
+    void ShowUI();
+    void HideUI();
 
     Ref<SceneObject> m_DeliverInfoUI;
     Ref<Slider> m_CargoSlider;
