@@ -15,7 +15,10 @@ void EnemyGoBackState::Enter()
 {
     if (!m_CanGoBackToInitialPosition)
         return;
-    _phase = Phase::Waiting;
+    _destination.reset();
+    _waitingToGetBack = true;
+    _isDoingFinalPositionAdjustment = false;
+    _reachedDestination = false;
     _restTimer = RandomNumber::GetNextRandomNumber(m_RestDurationRange);
     Mover().StopMovement();
     Mover().SetSpeed(Data().m_NormalSpeed);
@@ -23,35 +26,44 @@ void EnemyGoBackState::Enter()
 
 void EnemyGoBackState::Update()
 {
-    if (_phase == Phase::Waiting) {
-        _restTimer -= Time::Delta();
-        if (_restTimer <= 0)
-            StartGoingBack();
-    } else if (_phase == Phase::Walking && Mover().AlmostReachedDestination()) {
-        StartFinalPositionAdjustment();
+    if (!m_CanGoBackToInitialPosition || _isDoingFinalPositionAdjustment)
+        return;
+    if (_waitingToGetBack) {
+        if (_restTimer > 0)
+            _restTimer -= Time::Delta();
+        if (_restTimer > 0)
+            return;
+        _waitingToGetBack = false;
+        StartGoingBack();
     }
+    if (_destination && Mover().AlmostReachedDestination())
+        StartFinalPositionAdjustment();
 }
 
 void EnemyGoBackState::Exit()
 {
     Tween::KillOf(&Body());
-    if (_phase != Phase::Home)
-        _phase = Phase::Away;
+    _waitingToGetBack = false;
+    _destination.reset();
+    _isDoingFinalPositionAdjustment = false;
 }
 
 void EnemyGoBackState::StartGoingBack()
 {
-    _phase = Phase::Walking;
-    Mover().MoveToPosition(Enemy().InitialPosition);
+    _destination = Enemy().InitialPosition;
+    Mover().MoveToPosition(*_destination);
 }
 
 void EnemyGoBackState::StartFinalPositionAdjustment()
 {
     constexpr float Seconds = 0.4f;
-    _phase = Phase::Settling;
+    _isDoingFinalPositionAdjustment = true;
     Mover().StopMovement();
     Tween::Move(&Body(), Helper::ChangeY(Enemy().InitialPosition, Position().y), Seconds);
-    Tween::Rotate(&Body(), Enemy().InitialRotation, Seconds).OnComplete(this, [this] { _phase = Phase::Home; });
+    Tween::Rotate(&Body(), Enemy().InitialRotation, Seconds).OnComplete(this, [this] {
+        _isDoingFinalPositionAdjustment = false;
+        _reachedDestination = true;
+    });
 }
 
 } // namespace Pelanor

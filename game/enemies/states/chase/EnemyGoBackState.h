@@ -2,6 +2,8 @@
 
 #include "game/enemies/states/EnemyState.h"
 
+#include <optional>
+
 namespace Pelanor {
 
 /// Pauses, walks home, and settles into the pose that it was spawned in.
@@ -11,11 +13,9 @@ class EnemyGoBackState : public EnemyBaseGoBackState {
 public:
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || HasCompletedGoingBack(); }
-    bool HasCompletedGoingBack() const { return _phase == Phase::Home; }
+    bool HasCompletedGoingBack() const { return _reachedDestination; }
 
 protected:
-    enum class Phase { Away, Waiting, Walking, Settling, Home };
-
     void Enter() override;
     void Update() override;
     void Exit() override;
@@ -25,8 +25,14 @@ protected:
     bool m_CanGoBackToInitialPosition = true;
     Vec2 m_RestDurationRange{1, 3};
 
-    Phase _phase = Phase::Away;
+    /// Pausing before the walk.
+    bool _waitingToGetBack = false;
     float _restTimer = 0;
+    /// The spawn point, once the walk has begun.
+    std::optional<Vec3> _destination;
+    bool _isDoingFinalPositionAdjustment = false;
+    /// Home and settled; it stays so until the state is entered again.
+    bool _reachedDestination = false;
 };
 
 } // namespace Pelanor
