@@ -8,7 +8,7 @@
 #include "game/chests/rewards/RewardClaimCardView.h"
 #include "game/shops/ads/AdManager.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
 
 constexpr float PopSeconds = 0.15f;
 
@@ -188,4 +188,4 @@ void CollectRewardItem::Init(Ref<Sprite> icon, int amount)
     m_AmountText->SetText(std::to_string(amount));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

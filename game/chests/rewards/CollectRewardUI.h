@@ -13,6 +13,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
+
 /// The panel through which every feature shows and grants its rewards.
 class CollectRewardUI : public UIPanel {
     ENGINE_TYPE(CollectRewardUI, UIPanel)
@@ -86,5 +88,10 @@ private:
     Ref<Image> m_Icon;
     Ref<Text> m_AmountText;
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::CollectRewardItem;
+using ObjectiveSystem::CollectRewardUI;
 
 } // namespace Pelanor

@@ -18,7 +18,10 @@ class ShineEffect;
 namespace Pelanor {
 
 class RewardCardFxSO;
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// A reward card's two faces, its glow, and its flight once collected. It all runs in real time.
 class RewardCardUIFx : public Component {

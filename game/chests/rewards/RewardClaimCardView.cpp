@@ -17,7 +17,7 @@
 #include "game/ui/currency/CurrencyController.h"
 #include "game/ui/feedback/RewardCardTierBasedVisual.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
 
 REGISTER(RewardClaimCardView, m_Fx, m_Icon, m_TypeIcon, m_TypeIndicator, m_InfinityIcon, m_ShowTitleText, m_TitleText,
          m_ShowAmountText, m_AmountText, m_LevelText, m_LocalizedLevelStr, m_RarityVisualBindings,
@@ -271,4 +271,4 @@ void RewardClaimCardView::PlayBackGlowFx()
         m_Fx->PlayBackGlowFx();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

@@ -22,6 +22,8 @@ class RewardCardFxSO;
 class RewardCardTierBasedVisual;
 class RewardCardUIFx;
 
+namespace ObjectiveSystem {
+
 /// The two-sided card of the reward screens, which also grants its reward: in `Init` or in `Collect`, as the process
 /// type says, and never twice.
 class RewardClaimCardView : public Component, public IPointerClickHandler {
@@ -114,5 +116,9 @@ private:
     bool _isRewardPreviewEnabled = true;
     bool _isCollected = false;
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::RewardClaimCardView;
 
 } // namespace Pelanor

@@ -56,8 +56,7 @@ void TreasureChestStation::Start()
 void TreasureChestStation::TryInitializeStation()
 {
     const bool isUnlocked = m_TreasureChestStationKey->GetValue();
-    m_TreasureChestStationWorldSlots->SetObjectActive(isUnlocked);
-    m_TriggerEventLauncher->SetObjectActive(isUnlocked);
+    SetStationActive(isUnlocked);
     if (!isUnlocked)
         return;
     if (ChestManager::Instance->IsInitialized)
@@ -70,14 +69,11 @@ void TreasureChestStation::OnDataInitialized(std::vector<TreasureChestSlotData>&
 {
     _chestOpenerUI = FindComponent<ChestOpenerUI>(Inactive::Include);
     _slotDataReferences = slots;
-    for (TreasureChestSlotData& slot : slots) {
+    for (TreasureChestSlotData& slot : slots)
         slot.RegisterForFastForwardCallback();
-        // Bound for the station's life, not only while the crab stands in it: the countdown also opens the screen
-        // after an entry that a full-focus screen kept from counting, and a slot bought then must still offer the
-        // next one.
-        slot.OnUnlockedSlot.UnsubscribeAll(this);
-        slot.OnUnlockedSlot.Subscribe(this, &TreasureChestStation::AddWorldSlot);
-    }
+    // Bound for the station's life, not only while the crab stands in it: the countdown also opens the screen after
+    // an entry that a full-focus screen kept from counting, and a slot bought then must still offer the next one.
+    SubscribeToSlotEvents();
     if (_chestOpenerUI)
         _chestOpenerUI->OnDataInitialized(slots);
     m_TreasureChestStationWorldSlots->OnDataInitialized(slots);
@@ -88,6 +84,24 @@ void TreasureChestStation::OnDestroy()
     if (ChestManager::Instance)
         ChestManager::Instance->OnDataInitialized.UnsubscribeAll(this);
     m_TimerCountdown->TimerCompleteEvent.UnsubscribeAll(this);
+    UnsubscribeFromSlotEvents();
+}
+
+void TreasureChestStation::SetStationActive(bool active)
+{
+    m_TreasureChestStationWorldSlots->SetObjectActive(active);
+    m_TriggerEventLauncher->SetObjectActive(active);
+}
+
+void TreasureChestStation::SubscribeToSlotEvents()
+{
+    UnsubscribeFromSlotEvents();
+    for (TreasureChestSlotData& slot : _slotDataReferences)
+        slot.OnUnlockedSlot.Subscribe(this, &TreasureChestStation::AddWorldSlot);
+}
+
+void TreasureChestStation::UnsubscribeFromSlotEvents()
+{
     for (TreasureChestSlotData& slot : _slotDataReferences)
         slot.OnUnlockedSlot.UnsubscribeAll(this);
 }

@@ -59,6 +59,9 @@ private:
     void Update() override;
     void OnDestroy() override;
     void TryInitializeStation();
+    void SetStationActive(bool active);
+    void SubscribeToSlotEvents();
+    void UnsubscribeFromSlotEvents();
     void OnDataInitialized(std::vector<TreasureChestSlotData>& slots);
     void OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other);
     void OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other);

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/chests/carrying/ChestModel.h"
+#include "game/chests/slots/TreasureChestData.h"
 
 #include <algorithm>
 
@@ -18,36 +19,58 @@ REGISTER(TreasureChestStationWorldSlots, m_Slots, m_SpeechBubble, UpdateSpeechBu
 void TreasureChestWorldSlotView::Initialize(TreasureChestSlotData& slot)
 {
     if (_slotData)
-        for (Event<>* event : {&_slotData->OnStateChanged, &_slotData->OnTickUpdate, &_slotData->OnUnlockedSlot})
-            event->UnsubscribeAll(this);
+        UnbindEvents();
     _slotData = &slot;
-    slot.OnStateChanged.Subscribe(this, &TreasureChestWorldSlotView::RefreshVisuals);
-    slot.OnTickUpdate.Subscribe(this, &TreasureChestWorldSlotView::UpdateTimerDisplay);
-    slot.OnUnlockedSlot.Subscribe(this, &TreasureChestWorldSlotView::ShowSlotInWorld);
+    BindEvents();
     RefreshVisuals();
+}
+
+void TreasureChestWorldSlotView::BindEvents()
+{
+    _slotData->OnStateChanged.Subscribe(this, &TreasureChestWorldSlotView::RefreshVisuals);
+    _slotData->OnTickUpdate.Subscribe(this, &TreasureChestWorldSlotView::UpdateTimerDisplay);
+    _slotData->OnUnlockedSlot.Subscribe(this, &TreasureChestWorldSlotView::ShowSlotInWorld);
+}
+
+void TreasureChestWorldSlotView::UnbindEvents()
+{
+    for (Event<>* event : {&_slotData->OnStateChanged, &_slotData->OnTickUpdate, &_slotData->OnUnlockedSlot})
+        event->UnsubscribeAll(this);
 }
 
 void TreasureChestWorldSlotView::RefreshVisuals()
 {
-    if (IsOpenable() || _slotData->State() == InProgress) {
-        Chests::VisualState::Show(m_VisualStates, _slotData->State());
-        m_InGameChestCarrierModelHandler->LoadProperChestModel(_slotData->TreasureChestData);
-    } else {
-        Chests::VisualState::Show(m_VisualStates, std::nullopt);
-        m_InGameChestCarrierModelHandler->UnloadAllChests();
-    }
+    Chests::VisualState::Show(m_VisualStates, _slotData->State());
+    UpdateChestVisibility();
     UpdateTimerDisplay();
     m_OnStateChange.Raise();
 }
 
+void TreasureChestWorldSlotView::UpdateChestVisibility()
+{
+    const Ref<TreasureChestData> chest = _slotData->TreasureChestData;
+    if (IsOpenable() || _slotData->State() == InProgress)
+        return m_InGameChestCarrierModelHandler->LoadProperChestModel(chest);
+    // An empty slot shows no state at all.
+    Chests::VisualState::Show(m_VisualStates, std::nullopt);
+    if (!chest)
+        m_InGameChestCarrierModelHandler->UnloadAllChests();
+    else if (const Ref<ChestModel> model = m_InGameChestCarrierModelHandler->UnloadProperChestMode(chest))
+        model->SetObjectActive(false);
+}
+
 void TreasureChestWorldSlotView::UpdateTimerDisplay()
 {
-    const bool isRunning = _slotData->State() == InProgress;
     if (timerText) {
-        timerText->SetObjectActive(isRunning);
-        _slotData->SetRemainingTime(timerText);
+        timerText->SetObjectActive(_slotData->State() == InProgress);
+        UpdateTimerText();
     }
-    const int64_t duration = isRunning ? _slotData->UnlockDuration().ticks : 0;
+    UpdateProgressbar();
+}
+
+void TreasureChestWorldSlotView::UpdateProgressbar()
+{
+    const int64_t duration = _slotData->State() == InProgress ? _slotData->UnlockDuration().ticks : 0;
     float fill = 0;
     if (duration >= 1)
         fill = std::clamp(static_cast<float>(duration - _slotData->RemainingTicks) / static_cast<float>(duration), 0.f,
@@ -58,8 +81,7 @@ void TreasureChestWorldSlotView::UpdateTimerDisplay()
 void TreasureChestWorldSlotView::OnDestroy()
 {
     if (_slotData)
-        for (Event<>* event : {&_slotData->OnStateChanged, &_slotData->OnTickUpdate, &_slotData->OnUnlockedSlot})
-            event->UnsubscribeAll(this);
+        UnbindEvents();
 }
 
 void TreasureChestStationWorldSlots::OnDataInitialized(std::vector<TreasureChestSlotData>& slots)

@@ -33,7 +33,12 @@ public:
 
 private:
     void OnDestroy() override;
+    void BindEvents();
+    void UnbindEvents();
+    void UpdateChestVisibility();
     void UpdateTimerDisplay();
+    void UpdateTimerText() { _slotData->SetRemainingTime(timerText); }
+    void UpdateProgressbar();
 
     Ref<Pelanor::InGameChestCarrierModelHandler> m_InGameChestCarrierModelHandler;
     OptionalRef<Text> timerText;

@@ -104,6 +104,11 @@ void TreasureChestTutorialController::OnEnterChestSpawnerArea()
     if (LevelController::Instance->PlayerEntity->PlayerBackpack()->HasItemOnBack)
         return;
     _chestPickupHandler->OnPlayerEnterTrigger.UnsubscribeAll(this);
+    PickedUpChestFromSpawner();
+}
+
+void TreasureChestTutorialController::PickedUpChestFromSpawner()
+{
     m_TreasureChestStation->OnReachedStation.Subscribe(this, &Self::OnReachedStation);
     LineIndicatorController::Instance->Hide();
     CallAfter(

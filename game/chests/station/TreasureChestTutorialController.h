@@ -30,6 +30,7 @@ private:
     void OnTreasureChestVisibilityToggle();
     void OnCompleteFocusOnChestSpawner();
     void OnEnterChestSpawnerArea();
+    void PickedUpChestFromSpawner();
     void OnReachedStation();
     void StartChestUITutorial();
     void HideUITutorialOnFirstSlot();

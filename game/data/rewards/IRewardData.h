@@ -10,7 +10,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// Something that a feature grants, and how its card shows it.
 class IRewardData : public Serializable {

@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// Offers to take an item back to level 1 for everything that its upgrades cost.
 class DismantleUI : public UIPanel {

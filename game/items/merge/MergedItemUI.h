@@ -7,7 +7,10 @@
 namespace Pelanor {
 
 class MergeItemUIFx;
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// Presents the result of a merge. It grants nothing: the item is in the inventory already.
 class MergedItemUI : public UIPanel {

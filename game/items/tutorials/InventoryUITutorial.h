@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace ObjectiveSystem {
 class CollectRewardUI;
+}
+using ObjectiveSystem::CollectRewardUI;
 class InventorySlotUnlocker;
 class PlayerInventoryUI;
 class SaveSystemBoolKey;

@@ -15,7 +15,10 @@ class AdButton;
 class CargoStorage;
 class Currency;
 class ICollectibleItemData;
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// Presents a rare find with the game paused, and offers a second one of it for an ad.
 class RareItemCollectUI : public UIPanel {

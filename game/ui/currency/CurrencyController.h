@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class CurrencyParticleDump;
+namespace ObjectiveSystem {
 class RewardClaimCardView;
+}
+using ObjectiveSystem::RewardClaimCardView;
 
 /// The one way to gain a currency that is seen flying in: it both books the amount and shows it.
 class CurrencyController : public Component {
