@@ -2,6 +2,8 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/levels/UserLevelsData.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/brains/EnemyBrain.h"
@@ -214,6 +216,44 @@ TEST_F(EnemyTest, TheRegistryFindsTheClosestThatCanPayAndOnlyADeathCountsOrPays)
         EXPECT_EQ(records.GetRecord(RecordType::KillEnemy), kills + 1);
         EXPECT_FALSE(Contains(monitor.AliveEnemies, first));
         EXPECT_EQ(currencies.XpCurrency->CurrencyInAccount(), experience + first->m_EnemyData->XP);
+    });
+}
+
+TEST_F(EnemyTest, ACappedKillStopsShortOfTheNextLevel)
+{
+    StartInArena([](Player& player) {
+        struct Row {
+            int64_t shortOfNextLevel;
+            int worth;
+            int64_t paid;
+        };
+        const Row rows[] = {{50, 49, 49}, {50, 50, 45}, {50, 80, 45}, {3, 2, 2}, {3, 3, 0}, {3, 9, 0}};
+        const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
+        const UserLevelsData& levels = *PlayerLevelManager::Instance->PlayerLevelsData;
+        const auto snail = Assets::Load<EnemyEntityData>("Snail Data");
+        for (const Row& row : rows) {
+            // Experience only grows, so go up to the first level that leaves room for the row.
+            const auto target = [&](int tier) {
+                return levels.GetDataAtTier(tier).m_CumulativeXpAmount - row.shortOfNextLevel;
+            };
+            int tier = levels.CurrentTier();
+            while (target(tier) < xp->CurrencyInAccount() ||
+                   (tier > 0 && target(tier) < levels.GetDataAtTier(tier - 1).m_CumulativeXpAmount))
+                ++tier;
+            xp->AddToAccount(levels.GetDataAtTier(tier).m_CumulativeXpAmount - row.shortOfNextLevel -
+                             xp->CurrencyInAccount());
+            ASSERT_EQ(levels.GetDataAtTier(levels.CurrentTier()).m_CumulativeXpAmount - xp->CurrencyInAccount(),
+                      row.shortOfNextLevel);
+            snail->XP = row.worth;
+            const auto enemy = InstantiateYaml("{prefab: snail_enemy, EnemyXP: {m_EnsureXpNotLevelUp: true}}")
+                                   ->GetComponent<EnemyEntity>();
+            enemy->SetAsSpawned(nullptr);
+            player.Advance(0.3);
+            const int64_t before = xp->CurrencyInAccount();
+            Hit(enemy, enemy->m_Health->Health);
+            EXPECT_EQ(xp->CurrencyInAccount() - before, row.paid)
+                << row.shortOfNextLevel << " short, worth " << row.worth;
+        }
     });
 }
 
