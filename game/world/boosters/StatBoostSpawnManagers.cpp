@@ -1,6 +1,8 @@
 #include "game/world/boosters/StatBoostSpawnManagers.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "framework/utilities/RandomNumber.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
@@ -10,8 +12,6 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/world/boosters/StatBoostManager.h"
 
-#include <map>
-
 namespace Pelanor {
 
 REGISTER(BaseStatBoostSpawnManager);
@@ -20,12 +20,6 @@ REGISTER(ObjectiveStatBoostSpawnManager, m_MainObjectiveSpawnData, m_SideQuestOb
 REGISTER(XPLevelStatBoostSpawnManager, m_StatBoostDataForXPLevel);
 
 namespace {
-
-std::string TriggerKey(const std::string& objective, FireOnType moment)
-{
-    constexpr std::array Suffixes{"_s", "_r", "_c"};
-    return objective + Suffixes.at(static_cast<size_t>(moment));
-}
 
 bool IsCurrent(const MainObjectiveEventSO& asset)
 {
@@ -37,8 +31,6 @@ bool HasStarted(const SideQuestObjectiveEventSO& asset)
 {
     const Ref<BaseSideQuest> quest = asset.SideQuest();
     const Objective* step = quest ? quest->GetSubObjectiveAtIndex(asset.ObjectiveNumber() - 1) : nullptr;
-    if (!step)
-        Log::Warning("[ObjectiveStatBoostSpawnManager] {} belongs to no step of a side quest.", asset.Name());
     return step && step->IsStarted;
 }
 
@@ -80,46 +72,11 @@ void DefaultStatBoostSpawnManager::SpawnBoosterAtRandomPosition()
         SpawnBooster(RandomNumber::GetRandomElement(m_DefaultSpawnData), false);
 }
 
-void ObjectiveStatBoostSpawnManager::Initialize()
+std::string_view ObjectiveStatBoostSpawnManager::SuffixOf(FireOnType moment)
 {
-    InitializeMainObjectives();
-    InitializeSideQuests();
-}
-
-void ObjectiveStatBoostSpawnManager::InitializeMainObjectives()
-{
-    std::vector<std::string> keys;
-    for (const auto& [asset, moment, boosters] : m_MainObjectiveSpawnData) {
-        if (moment == FireOnType::Started && IsCurrent(*asset))
-            SpawnAll(boosters);
-        const std::string key = TriggerKey(std::to_string(asset->ObjectiveNumber()), moment);
-        if (AddUnique(keys, key))
-            EventOf(*asset, moment).Subscribe(this, [&boosters] { SpawnAll(boosters); });
-        else
-            Log::Error("Objective Number {} is already present in the m_MainObjectiveSpawnData.", key);
-    }
-}
-
-void ObjectiveStatBoostSpawnManager::InitializeSideQuests()
-{
-    std::vector<std::string> keys;
-    for (const auto& [asset, moment, boosters] : m_SideQuestObjectiveSpawnData) {
-        if (moment == FireOnType::Started && HasStarted(*asset))
-            SpawnAll(boosters);
-        const std::string key = TriggerKey(asset->ObjectiveName(), moment);
-        if (AddUnique(keys, key))
-            EventOf(*asset, moment).Subscribe(this, [&boosters] { SpawnAll(boosters); });
-        else
-            Log::Error("Objective Name {} is already present in the m_SideQuestObjectiveSpawnData.", key);
-    }
-}
-
-void ObjectiveStatBoostSpawnManager::DeInitialize()
-{
-    for (const auto& entry : m_MainObjectiveSpawnData)
-        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).UnsubscribeAll(this);
-    for (const auto& entry : m_SideQuestObjectiveSpawnData)
-        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).UnsubscribeAll(this);
+    if (moment == FireOnType::Started)
+        return ON_START;
+    return moment == FireOnType::ReadyToCollect ? ON_READY_TO_COLLECT : ON_COMPLETE;
 }
 
 Event<Objective&>& ObjectiveStatBoostSpawnManager::EventOf(BaseObjectiveEventSO& asset, FireOnType moment)
@@ -129,28 +86,167 @@ Event<Objective&>& ObjectiveStatBoostSpawnManager::EventOf(BaseObjectiveEventSO&
     return moment == FireOnType::ReadyToCollect ? asset.ObjectiveReadToCollectEvent : asset.ObjectiveCompletedEvent;
 }
 
-void ObjectiveStatBoostSpawnManager::SpawnAll(const std::vector<DefaultStatBoostSpawnData>& list)
+ObjectiveStatBoostSpawnManager::Handler ObjectiveStatBoostSpawnManager::MainHandlerOf(FireOnType moment)
 {
-    for (const DefaultStatBoostSpawnData& data : list)
+    if (moment == FireOnType::Started)
+        return &ObjectiveStatBoostSpawnManager::OnMainObjectiveStarted;
+    return moment == FireOnType::ReadyToCollect ? &ObjectiveStatBoostSpawnManager::OnMainObjectiveReadyToCollect
+                                                : &ObjectiveStatBoostSpawnManager::OnMainObjectiveCompleted;
+}
+
+ObjectiveStatBoostSpawnManager::Handler ObjectiveStatBoostSpawnManager::SideHandlerOf(FireOnType moment)
+{
+    if (moment == FireOnType::Started)
+        return &ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveStarted;
+    return moment == FireOnType::ReadyToCollect ? &ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveReadyToCollect
+                                                : &ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveCompleted;
+}
+
+void ObjectiveStatBoostSpawnManager::Initialize()
+{
+    for (int index = 0; index < Count(m_MainObjectiveSpawnData); ++index) {
+        const MainEntry& entry = m_MainObjectiveSpawnData[index];
+        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).Subscribe(this, MainHandlerOf(entry.FireOn));
+        if (entry.FireOn == FireOnType::Started && IsCurrent(*entry.m_ObjectiveEventSO))
+            ProcessMainObjectiveSpawnBoosterForIndex(index);
+        const std::string key =
+            fmt::format("{}{}", entry.m_ObjectiveEventSO->ObjectiveNumber(), SuffixOf(entry.FireOn));
+        if (!_mainObjectiveToIndex.try_emplace(key, index).second)
+            Log::Error("Objective Number " + key + " is already present in the m_MainObjectiveSpawnData.");
+    }
+    for (int index = 0; index < Count(m_SideQuestObjectiveSpawnData); ++index) {
+        const SideEntry& entry = m_SideQuestObjectiveSpawnData[index];
+        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).Subscribe(this, SideHandlerOf(entry.FireOn));
+        if (entry.FireOn == FireOnType::Started && HasStarted(*entry.m_ObjectiveEventSO))
+            ProcessSideQuestObjectiveSpawnBoosterForKey(index);
+        const std::string key = entry.m_ObjectiveEventSO->ObjectiveName() + std::string(SuffixOf(entry.FireOn));
+        if (!_sideQuestObjectiveToIndex.try_emplace(key, index).second)
+            Log::Error("Objective Name " + key + " is already present in the m_SideQuestObjectiveSpawnData.");
+    }
+}
+
+void ObjectiveStatBoostSpawnManager::DeInitialize()
+{
+    for (const MainEntry& entry : m_MainObjectiveSpawnData)
+        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).Unsubscribe(this, MainHandlerOf(entry.FireOn));
+    for (const SideEntry& entry : m_SideQuestObjectiveSpawnData)
+        EventOf(*entry.m_ObjectiveEventSO, entry.FireOn).Unsubscribe(this, SideHandlerOf(entry.FireOn));
+}
+
+void ObjectiveStatBoostSpawnManager::OnMainObjectiveEvent(Objective& objective, FireOnType moment)
+{
+    const std::string key = fmt::format("{}{}", objective.ObjectiveNumber(), SuffixOf(moment));
+    if (const int* index = _mainObjectiveToIndex.Find(key))
+        ProcessMainObjectiveSpawnBoosterForIndex(*index);
+}
+
+void ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveEvent(Objective& objective, FireOnType moment)
+{
+    const Ref<BaseObjectiveEventSO> asset = objective.ObjectiveEventSO();
+    if (!asset)
+        return;
+    if (const int* index = _sideQuestObjectiveToIndex.Find(asset->ObjectiveName() + std::string(SuffixOf(moment))))
+        ProcessSideQuestObjectiveSpawnBoosterForKey(*index);
+}
+
+void ObjectiveStatBoostSpawnManager::OnMainObjectiveStarted(Objective& objective)
+{
+    OnMainObjectiveEvent(objective, FireOnType::Started);
+}
+
+void ObjectiveStatBoostSpawnManager::OnMainObjectiveReadyToCollect(Objective& objective)
+{
+    OnMainObjectiveEvent(objective, FireOnType::ReadyToCollect);
+}
+
+void ObjectiveStatBoostSpawnManager::OnMainObjectiveCompleted(Objective& objective)
+{
+    OnMainObjectiveEvent(objective, FireOnType::Completed);
+}
+
+void ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveStarted(Objective& objective)
+{
+    OnSideQuestObjectiveEvent(objective, FireOnType::Started);
+}
+
+void ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveReadyToCollect(Objective& objective)
+{
+    OnSideQuestObjectiveEvent(objective, FireOnType::ReadyToCollect);
+}
+
+void ObjectiveStatBoostSpawnManager::OnSideQuestObjectiveCompleted(Objective& objective)
+{
+    OnSideQuestObjectiveEvent(objective, FireOnType::Completed);
+}
+
+void ObjectiveStatBoostSpawnManager::ProcessMainObjectiveSpawnBoosterForIndex(int index)
+{
+    for (const DefaultStatBoostSpawnData& data : m_MainObjectiveSpawnData.at(index).StatBoostSpawnData)
         SpawnBooster(data, true);
+}
+
+void ObjectiveStatBoostSpawnManager::ProcessSideQuestObjectiveSpawnBoosterForKey(int index)
+{
+    for (const DefaultStatBoostSpawnData& data : m_SideQuestObjectiveSpawnData.at(index).StatBoostSpawnData)
+        SpawnBooster(data, true);
+}
+
+bool ObjectiveStatBoostSpawnManager::ValidateMainObjectiveSpawnData(const std::vector<MainEntry>& list,
+                                                                    std::string& errorMessage)
+{
+    std::vector<std::string> reports;
+    int position = 0;
+    for (const MainEntry& entry : list) {
+        if (!entry.m_ObjectiveEventSO)
+            continue;
+        if (!IsInUse(entry.m_ObjectiveEventSO))
+            reports.push_back(Format::Composite(
+                R"(Objective Event SO at index {0} - "{1}" is not present in the Objective Collection.)", position,
+                entry.m_ObjectiveEventSO->ObjectiveName()));
+        ++position;
+    }
+    errorMessage = Strings::Join(reports, "\n");
+    return reports.empty();
+}
+
+bool ObjectiveStatBoostSpawnManager::ValidateSideQuestObjectiveSpawnData(const std::vector<SideEntry>& list,
+                                                                         std::string& errorMessage)
+{
+    errorMessage.clear();
+    for (int index = 0; index < Count(list); ++index)
+        if (const Ref<SideQuestObjectiveEventSO>& asset = list[index].m_ObjectiveEventSO; asset && !IsInUse(asset))
+            errorMessage += Format::Composite(
+                "Objective Event SO at index {0} - \"{1}\" is not present in the Side Quest Objective Collection.\n",
+                index, asset->ObjectiveName());
+    return errorMessage.empty();
+}
+
+void ObjectiveStatBoostSpawnManager::SortBasedOnObjectiveNumber()
+{
+    std::ranges::stable_sort(m_MainObjectiveSpawnData, {}, [](const MainEntry& entry) {
+        return entry.m_ObjectiveEventSO ? entry.m_ObjectiveEventSO->ObjectiveNumber() : 0;
+    });
 }
 
 void ObjectiveStatBoostSpawnManager::Validate(Problems& problems) const
 {
-    const auto report = [&problems](const auto& entries, std::string_view collection) {
-        for (int i = 0; i < Count(entries); ++i)
-            if (const auto& asset = entries[i].m_ObjectiveEventSO; asset && !IsInUse(asset))
-                problems.Error(R"(Objective Event SO at index {} - "{}" is not present in the {}.)", i,
-                               asset->ObjectiveName(), collection);
-    };
-    report(m_MainObjectiveSpawnData, "Objective Collection");
-    report(m_SideQuestObjectiveSpawnData, "Side Quest Objective Collection");
+    std::string message;
+    if (!ValidateMainObjectiveSpawnData(m_MainObjectiveSpawnData, message))
+        problems.Error("{}", message);
+    if (!ValidateSideQuestObjectiveSpawnData(m_SideQuestObjectiveSpawnData, message))
+        problems.Error("{}", message);
 }
 
 void XPLevelStatBoostSpawnManager::OnCreate()
 {
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this,
-                                                               &XPLevelStatBoostSpawnManager::SpawnBoosterForXPLevel);
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &XPLevelStatBoostSpawnManager::OnPlayerLevelledUp);
+}
+
+void XPLevelStatBoostSpawnManager::OnDestroy()
+{
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this,
+                                                                     &XPLevelStatBoostSpawnManager::OnPlayerLevelledUp);
 }
 
 void XPLevelStatBoostSpawnManager::Initialize()
@@ -170,14 +266,28 @@ void XPLevelStatBoostSpawnManager::SpawnBoosterForXPLevel(int xpLevel)
         SpawnBooster(data, false);
 }
 
+bool XPLevelStatBoostSpawnManager::ValidateStatBoostData(std::vector<StatBoostDataForXPLevel>& list,
+                                                         std::string& errorMessage)
+{
+    std::ranges::stable_sort(list, {}, &StatBoostDataForXPLevel::XPLevel);
+    errorMessage.clear();
+    for (auto first = list.begin(); first != list.end();) {
+        const auto last = std::find_if(first, list.end(), [first](const StatBoostDataForXPLevel& entry) {
+            return entry.XPLevel != first->XPLevel;
+        });
+        if (const auto count = last - first; count > 1)
+            errorMessage +=
+                "Level: " + std::to_string(first->XPLevel) + " appears " + std::to_string(count) + " times.";
+        first = last;
+    }
+    return errorMessage.empty();
+}
+
 void XPLevelStatBoostSpawnManager::Validate(Problems& problems) const
 {
-    std::map<int, int> counts;
-    for (const StatBoostDataForXPLevel& entry : m_StatBoostDataForXPLevel)
-        ++counts[entry.XPLevel];
-    for (const auto& [level, count] : counts)
-        if (count > 1)
-            problems.Error("Level: {} appears {} times.", level, count);
+    std::vector<StatBoostDataForXPLevel> sorted = m_StatBoostDataForXPLevel;
+    if (std::string message; !ValidateStatBoostData(sorted, message))
+        problems.Error("{}", message);
 }
 
 } // namespace Pelanor

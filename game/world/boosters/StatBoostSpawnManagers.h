@@ -53,18 +53,45 @@ class ObjectiveStatBoostSpawnManager : public BaseStatBoostSpawnManager {
     ENGINE_TYPE(ObjectiveStatBoostSpawnManager, BaseStatBoostSpawnManager)
 
 public:
+    using MainEntry = ObjectiveStatBoostSpawnData<MainObjectiveEventSO>;
+    using SideEntry = ObjectiveStatBoostSpawnData<SideQuestObjectiveEventSO>;
+
+    static constexpr std::string_view ON_START = "_s";
+    static constexpr std::string_view ON_READY_TO_COLLECT = "_r";
+    static constexpr std::string_view ON_COMPLETE = "_c";
+
     void Initialize() override;
     void DeInitialize() override;
+
+    void OnMainObjectiveStarted(Objective& objective);
+    void OnMainObjectiveReadyToCollect(Objective& objective);
+    void OnMainObjectiveCompleted(Objective& objective);
+    void OnSideQuestObjectiveStarted(Objective& objective);
+    void OnSideQuestObjectiveReadyToCollect(Objective& objective);
+    void OnSideQuestObjectiveCompleted(Objective& objective);
+    void ProcessMainObjectiveSpawnBoosterForIndex(int index);
+    void ProcessSideQuestObjectiveSpawnBoosterForKey(int index);
+
+    // Designer checks and tools
+    static bool ValidateMainObjectiveSpawnData(const std::vector<MainEntry>& list, std::string& errorMessage);
+    static bool ValidateSideQuestObjectiveSpawnData(const std::vector<SideEntry>& list, std::string& errorMessage);
+    void SortBasedOnObjectiveNumber();
     void Validate(Problems& problems) const override;
 
 private:
-    void InitializeMainObjectives();
-    void InitializeSideQuests();
-    static Event<Objective&>& EventOf(BaseObjectiveEventSO& asset, FireOnType moment);
-    static void SpawnAll(const std::vector<DefaultStatBoostSpawnData>& list);
+    using Handler = void (ObjectiveStatBoostSpawnManager::*)(Objective&);
 
-    std::vector<ObjectiveStatBoostSpawnData<MainObjectiveEventSO>> m_MainObjectiveSpawnData;
-    std::vector<ObjectiveStatBoostSpawnData<SideQuestObjectiveEventSO>> m_SideQuestObjectiveSpawnData;
+    static Event<Objective&>& EventOf(BaseObjectiveEventSO& asset, FireOnType moment);
+    static std::string_view SuffixOf(FireOnType moment);
+    static Handler MainHandlerOf(FireOnType moment);
+    static Handler SideHandlerOf(FireOnType moment);
+    void OnMainObjectiveEvent(Objective& objective, FireOnType moment);
+    void OnSideQuestObjectiveEvent(Objective& objective, FireOnType moment);
+
+    std::vector<MainEntry> m_MainObjectiveSpawnData;
+    std::vector<SideEntry> m_SideQuestObjectiveSpawnData;
+    OrderedMap<std::string, int> _mainObjectiveToIndex;
+    OrderedMap<std::string, int> _sideQuestObjectiveToIndex;
 };
 
 /// Brings out the boosters of the highest listed level that the player has reached, at the start and on each level-up.
@@ -80,10 +107,14 @@ public:
 
     void Initialize() override;
     void SpawnBoosterForXPLevel(int xpLevel);
+    void OnPlayerLevelledUp(int xpLevel) { SpawnBoosterForXPLevel(xpLevel); }
+    /// Sorts the list by level as it checks it.
+    static bool ValidateStatBoostData(std::vector<StatBoostDataForXPLevel>& list, std::string& errorMessage);
     void Validate(Problems& problems) const override;
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     std::vector<StatBoostDataForXPLevel> m_StatBoostDataForXPLevel;
 };

@@ -15,17 +15,20 @@ void StatBoosterCountdownItem::Init(float time)
 {
     CountDownTimer = time;
     _timer = time;
+    _isEnabled = true;
     m_Fill->SetFillAmount(1);
-    SetObjectActive(true);
 }
 
 void StatBoosterCountdownItem::Update()
 {
+    if (!_isEnabled)
+        return;
     _timer -= Time::Delta();
+    m_Fill->SetFillAmount(_timer / CountDownTimer);
     if (_timer > 0)
-        m_Fill->SetFillAmount(_timer / CountDownTimer);
-    else
-        SetObjectActive(false);
+        return;
+    _isEnabled = false;
+    SetObjectActive(false);
 }
 
 void StatBoosterCountdownUI::Start()
@@ -48,8 +51,10 @@ void StatBoosterCountdownUI::OnBoosterActivated(Ref<StatBooster> booster)
 void StatBoosterCountdownUI::Init(Ref<UpgradableStatSo> statSo, float time)
 {
     for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
-        if (item->m_Stat == statSo)
+        if (item->m_Stat == statSo) {
+            item->SetObjectActive(true);
             return item->Init(time);
+        }
     Log::Info("No Corresponding Item Found");
 }
 

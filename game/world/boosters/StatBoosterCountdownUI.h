@@ -27,6 +27,7 @@ private:
     void Update() override;
 
     Ref<Image> m_Fill;
+    bool _isEnabled = false;
     float _timer = 0;
 };
 

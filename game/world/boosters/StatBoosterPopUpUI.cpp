@@ -23,9 +23,6 @@ void StatBoosterPopUpUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
-    m_WatchAdButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnWatchAdButtonClick);
-    m_BuyWithCurrencyButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnBuyWithCurrencyButtonClick);
-    m_CloseButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnCloseButtonClick);
 }
 
 void StatBoosterPopUpUI::Start()
@@ -43,9 +40,17 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
 {
     _statBooster = statBooster;
     _getWithCurrencyAmount = getWithCurrencyAmount;
+    // Bound afresh on each opening, so that each button has exactly one action.
+    m_WatchAdButton->OnClick.UnsubscribeAll(this);
+    m_BuyWithCurrencyButton->OnClick.UnsubscribeAll(this);
+    m_CloseButton->OnClick.UnsubscribeAll(this);
+    m_WatchAdButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnWatchAdButtonClick);
+    m_BuyWithCurrencyButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnBuyWithCurrencyButtonClick);
+    m_CloseButton->OnClick.Subscribe(this, &StatBoosterPopUpUI::OnCloseButtonClick);
 
     const Ref<UpgradableStatSo> stat = statBooster->Data.Stat();
     const Ref<LocalizationManager> words = LocalizationManager::Instance;
+    // The word for booster holds the stat's place, as languages order the two differently.
     m_DescriptionText->SetText(words->CommonFields.Booster.Get(stat->LocalizedLabel.GetOr(stat->Label)));
     m_BoosterMultiplierText->SetText(
         Format::Composite("{0}x", Localization::Number(statBooster->GetCurrentBoostMultiplier())));

@@ -1,6 +1,7 @@
 #include "game/world/cargo/CargoCapacityUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,8 @@ void CargoCapacityUI::Start()
     _fillImageInitialColor = m_FillImage->GetColor();
     m_CargoStorage->CargoFullCheckEvent.Subscribe(this, &CargoCapacityUI::Shake);
     m_NoSpaceAnimation.OnNoTextAnimationShown.Subscribe(this, [this] { OnNoTextAnimationShown.Raise(); });
-    Localization::OnLocaleChanged().Subscribe(this, [this] { _shown.reset(); });
+    // The numbers stay, but the word for cargo must follow a change of language.
+    Localization::OnLocaleChanged().Subscribe(this, [this] { _currentStorage = _storageCapacity = -1; });
 }
 
 void CargoCapacityUI::Destroy()
@@ -46,26 +48,32 @@ void CargoCapacityUI::Update()
     m_FillImage->SetColor(m_CargoStorage->IsStorageFull() ? m_FillImageStorageFullColor : _fillImageInitialColor);
     RefreshText();
 
-    const float target = Math::Clamp01(m_CargoStorage->StorageProgression());
-    const float eased = Math::Lerp(m_Slider->Value(), target, Math::Clamp01(Time::Delta() * 20));
-    // Settles, so that a still bar is not rebuilt every frame.
-    m_Slider->SetValue(std::abs(target - eased) < 0.001f ? target : eased);
+    const float value = m_Slider->Value();
+    m_Slider->SetValue(value + (m_CargoStorage->StorageProgression() - value) *
+                                   std::min(1.0f, std::max(0.0f, Time::Delta() * 20)));
     _shakeTime += Time::Delta();
 }
 
 void CargoCapacityUI::RefreshText()
 {
-    const Reading now{m_CargoStorage->CurrentStorage(), m_CargoStorage->StorageCapacity(),
-                      m_CargoStorage->IsInfinite()};
-    if (now == _shown)
-        return;
-    _shown = now;
-    if (now.infinite)
-        m_CapacityText->SetText(R"(<sprite name="infinity">)");
-    else if (m_CargoStorage->IsStorageFull())
-        m_CapacityText->SetText(m_CargoFullStr.Get());
-    else
-        m_CapacityText->SetText(fmt::format("{} ({}/{})", m_CargoStr.Get(), now.used, now.capacity));
+    const CargoStorage& storage = *m_CargoStorage;
+    if (storage.IsInfinite()) {
+        if (!_isInfinite) {
+            _cargoText = R"(<sprite name="infinity">)";
+            _isInfinite = true;
+        }
+    } else if (storage.IsStorageFull()) {
+        _cargoText = m_CargoFullStr.Get();
+        _currentStorage = storage.CurrentStorage();
+        _isInfinite = false;
+    } else if (_isInfinite || storage.CurrentStorage() != _currentStorage ||
+               storage.StorageCapacity() != _storageCapacity) {
+        _currentStorage = storage.CurrentStorage();
+        _storageCapacity = storage.StorageCapacity();
+        _cargoText = Format::Composite("{0} ({1}/{2})", m_CargoStr.Get(), _currentStorage, _storageCapacity);
+        _isInfinite = false;
+    }
+    m_CapacityText->SetText(_cargoText);
 }
 
 void CargoCapacityUI::Shake()

@@ -28,13 +28,6 @@ public:
     Event<> OnNoTextAnimationShown;
 
 private:
-    struct Reading {
-        int64_t used = 0;
-        int64_t capacity = 0;
-        bool infinite = false;
-        bool operator==(const Reading&) const = default;
-    };
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -54,7 +47,10 @@ private:
     std::vector<Ref<CargoItemUI>> m_CargoItemUIList;
     Ref<LayoutGroup> m_LayoutGroup;
 
-    std::optional<Reading> _shown;
+    std::string _cargoText;
+    int64_t _currentStorage = -1;
+    int64_t _storageCapacity = -1;
+    bool _isInfinite = false;
     Color _fillImageInitialColor;
     float _shakeTime = 0;
 };

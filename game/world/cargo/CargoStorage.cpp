@@ -14,8 +14,10 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/ui/currency/CurrencyController.h"
 #include "game/world/cargo/CargoCapacityUI.h"
@@ -48,6 +50,12 @@ void CargoStorage::Start()
     LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this, &CargoStorage::SaveData);
 }
 
+void CargoStorage::OnDestroy()
+{
+    if (LevelManager::Instance)
+        LevelManager::Instance->OnChapterUnloadingStarted.Unsubscribe(this, &CargoStorage::SaveData);
+}
+
 void CargoStorage::OnApplicationFocused(bool focused)
 {
     if (!focused)
@@ -59,6 +67,7 @@ int64_t CargoStorage::StorageCapacity() const { return m_PlayerEntity->m_PlayerR
 float CargoStorage::StorageProgression() const
 {
     const int64_t capacity = StorageCapacity();
+    // A hold without capacity would fill the bar with a division by zero.
     return capacity > 0 ? static_cast<float>(_currentStorage) / static_cast<float>(capacity) : 0;
 }
 
@@ -91,7 +100,7 @@ void CargoStorage::Stow(Ref<BaseCollectible> collectible)
     collectible->SetAsCollected();
     _droppables.push_back({collectible->CollectibleItemData(), collectible->CargoSpace, amount});
     _currentStorage += collectible->CargoSpace;
-    if (IsStorageFull())
+    if (_currentStorage == StorageCapacity())
         CargoFullEvent.Raise();
     AddItemInCollection(*collectible, amount);
     CollectCollectibleTween(collectible);
@@ -109,10 +118,10 @@ int64_t CargoStorage::GetBoostedCurrencyValue(const BaseCollectible& collectible
     const Ref<Currency> currency = collectible.CollectibleItemData().As<Currency>();
     if (!currency)
         return collectible.Value;
-    float boost = StatsManager::Instance->GetStatValue(StatsType::LootBoost);
-    if (currency == CurrencyManager::Instance->MeatCurrency)
+    double boost = StatsManager::Instance->GetStatValue(StatsType::LootBoost);
+    if (currency->Name() == CurrencyManager::Instance->MeatCurrency->Name())
         boost += StatsManager::Instance->GetStatValue(StatsType::MeatBoost);
-    return Numbers::ToLong(static_cast<double>(collectible.Value) * (static_cast<double>(boost) / 100 + 1));
+    return Numbers::ToLong(static_cast<double>(collectible.Value) * (boost / 100 + 1));
 }
 
 void CargoStorage::AddItemInCollection(const BaseCollectible& collectible, int64_t amount)
@@ -203,6 +212,7 @@ void CargoStorage::RemoveCollectibleData(Ref<ICollectibleItemData> item)
         return;
     m_CargoCapacityUI->RemoveCargoItem(item);
     std::erase_if(_droppables, [item](const DroppableItemCargoData& record) { return record.CollectibleData == item; });
+    // The used space follows the records, or space that nothing holds would stay taken until banking.
     RecountStorage();
 }
 
@@ -219,10 +229,14 @@ void CargoStorage::CollectAllCurrency()
         }
     }
 
+    const int level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+    const int objective = ObjectiveManager::Instance ? ObjectiveManager::Instance->CurrentObjectiveNumber() : 0;
     for (SourceTally* tally : {&_enemyToCurrencyDictionary, &_sourceToCurrencyDictionary})
-        for (const auto& [source, amounts] : std::exchange(*tally, {}))
+        for (auto& [source, amounts] : *tally) {
             for (const auto& [currency, amount] : amounts)
-                AnalyticsController::SendResourceGainEvent(currency, amount, source);
+                AnalyticsController::SendResourceGainEvent(currency, amount, source, level, objective);
+            amounts.clear();
+        }
 }
 
 void CargoStorage::ClearStorage(bool includePersistantTillBase)
@@ -314,7 +328,7 @@ void CargoStorage::LoadData()
 void CargoStorage::Restore(const CurrencyDataHolder& saved)
 {
     for (const CollectibleItemSaveData& entry : saved.CollectibleItemToAmount)
-        if (const Ref<ICollectibleItemData> item = FindItem(entry.Name); item && entry.Amount > 0)
+        if (const Ref<ICollectibleItemData> item = FindItem(entry.Name))
             CollectibleItemDataToAmount[item] = entry.Amount;
 
     for (const CollectibleItemSaveData& entry : saved.QuestCollectibleItemToAmount) {
@@ -325,7 +339,7 @@ void CargoStorage::Restore(const CurrencyDataHolder& saved)
     }
 
     for (const DroppableItemCargoSaveData& record : saved.DroppableItemToAmount)
-        if (const Ref<ICollectibleItemData> item = FindItem(record.Name); item && record.CargoSpace >= 0)
+        if (const Ref<ICollectibleItemData> item = FindItem(record.Name))
             _droppables.push_back({item, record.CargoSpace, record.Amount});
 }
 

@@ -77,6 +77,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnDisable() override { SaveData(); }
+    void OnDestroy() override;
     void OnApplicationFocused(bool focused) override;
 
     void Stow(Ref<BaseCollectible> collectible);

@@ -11,7 +11,13 @@ REGISTER(DroppableItemUI);
 void DroppableItemUI::OnCreate()
 {
     _enemyEntity = GetComponentInParent<EnemyEntity>();
-    _enemyKillRewardBehaviour = GetComponentInParent<EnemyKillRewardBehaviour>();
+    _enemyKillRewardBehaviour = GetComponent<EnemyKillRewardBehaviour>();
+}
+
+void DroppableItemUI::OnEnable()
+{
+    if (_enemyKillRewardBehaviour)
+        UpdateDroppableUI();
 }
 
 void DroppableItemUI::UpdateDroppableUI()

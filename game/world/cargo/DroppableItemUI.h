@@ -16,7 +16,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { UpdateDroppableUI(); }
+    void OnEnable() override;
 
     Ref<EnemyEntity> _enemyEntity;
     Ref<EnemyKillRewardBehaviour> _enemyKillRewardBehaviour;

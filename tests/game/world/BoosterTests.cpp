@@ -2,6 +2,9 @@
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/model/Objective.h"
 #include "game/world/boosters/StatBoostManager.h"
 #include "game/world/boosters/StatBoostSpawnManagers.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -95,6 +98,51 @@ TEST_F(Boosters, TheHighestListedLevelCountsAndOnlyForceMovesOneThatIsOut)
         EXPECT_EQ(CargoStorage::Instance->StorageCapacity(), 30);
         player.Screenshot("boosters_all");
     });
+}
+
+TEST_F(Boosters, AnObjectiveMomentBringsOutItsFirstEntryAndRepeatsAreReported)
+{
+    Start([](Player& player) {
+        const Ref<MainObjectiveEventSO> hunt = Assets::Load<MainObjectiveEventSO>("King Lobster Hunt Event");
+        const Ref<SceneObject> rules = InstantiateYaml(R"(
+name: Moment Rule
+ObjectiveStatBoostSpawnManager:
+  m_MainObjectiveSpawnData:
+    - {m_ObjectiveEventSO: King Lobster Hunt Event, FireOn: Completed, StatBoostSpawnData: [{BoostType: Cargo, SpawnPoint: Moment Spot}]}
+    - {m_ObjectiveEventSO: King Lobster Hunt Event, FireOn: Completed, StatBoostSpawnData: [{BoostType: Movement, SpawnPoint: Moment Spot}]}
+children: [{name: Moment Spot, position: [3, 0, 6]}])",
+                                                       StatBoostManager::Instance->GetTransform());
+        const Ref<ObjectiveStatBoostSpawnManager> rule = rules->GetComponent<ObjectiveStatBoostSpawnManager>();
+        const std::string repeat = fmt::format(
+            "Objective Number {}_c is already present in the m_MainObjectiveSpawnData.", hunt->ObjectiveNumber());
+        player.ExpectError(repeat);
+        rule->Initialize();
+        EXPECT_EQ(player.Logged(LogLevel::Error, repeat), 1);
+        EXPECT_FALSE(BoosterThatIsOut());
+
+        const Ref<ObjectiveCollection> chain = Assets::Load<ObjectiveCollection>(ObjectiveCollection::MainChain);
+        const auto objective = std::ranges::find_if(
+            chain->Objectives, [&](const auto& candidate) { return candidate->ObjectiveEventSO() == hunt; });
+        ASSERT_NE(objective, chain->Objectives.end());
+        hunt->FireObjectiveCompletedEvent(**objective);
+        EXPECT_TRUE(StatBoostManager::Instance->IsSpawnedAlready(StatBoostType::Cargo));
+        EXPECT_FALSE(StatBoostManager::Instance->IsSpawnedAlready(StatBoostType::Movement));
+        EXPECT_EQ(player.Logged("Spawning Booster Cargo"), 2);
+        rule->DeInitialize();
+    });
+}
+
+TEST_F(Boosters, TheLevelListIsSortedAsItIsCheckedForRepeats)
+{
+    using Entry = XPLevelStatBoostSpawnManager::StatBoostDataForXPLevel;
+    std::vector<Entry> list{{5, {}}, {1, {}}, {5, {}}, {9, {}}, {1, {}}, {5, {}}};
+    std::string message;
+    EXPECT_FALSE(XPLevelStatBoostSpawnManager::ValidateStatBoostData(list, message));
+    EXPECT_EQ(message, "Level: 1 appears 2 times.Level: 5 appears 3 times.");
+    EXPECT_TRUE(std::ranges::is_sorted(list, {}, &Entry::XPLevel));
+    list = {{2, {}}, {1, {}}};
+    EXPECT_TRUE(XPLevelStatBoostSpawnManager::ValidateStatBoostData(list, message));
+    EXPECT_EQ(message, "");
 }
 
 TEST_F(Boosters, ChapterTwoHasItsOwn)
