@@ -4,10 +4,13 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
@@ -34,13 +37,22 @@ void BlackMarketLevelStatText::SetStat(const std::string& text)
 void BlackMarketUI::Start()
 {
     StructureScreen::Start();
+    LevelController::WhenGameplaySceneLoaded({this, &BlackMarketUI::OnGameplaySceneLoaded});
     m_BlackMarketController->OnBlackMarketUpgraded.Subscribe(this, &BlackMarketUI::OnBlackMarketUpgraded);
+}
+
+void BlackMarketUI::OnGameplaySceneLoaded()
+{
+    if (const auto handlers = FindComponents<PlayerModelHandler>(); !handlers.empty())
+        _playerModelHandler = handlers.front();
+    if (const auto canvas = GetComponentInParent<Canvas>(); canvas && CameraController::Instance)
+        canvas->SetCamera(CameraController::Instance->UICamera());
 }
 
 void BlackMarketUI::ShowUpgradeButton(bool show)
 {
     const Ref<Transform> button = m_UpgradeButtonParent->GetTransform();
-    const bool withButton = show || m_BlackMarketController->UpgradeData()->IsMarketLevelMax();
+    const bool withButton = show || m_BlackMarketController->IsMax();
     if (!withButton) {
         _updateBlackmarketbuttonSequence.Kill();
         button->SetLocalScale(Vec3(0));
@@ -91,7 +103,7 @@ void BlackMarketUI::AfterShow()
 {
     StructureScreen::AfterShow();
     ScrollToCurrentRow();
-    if (m_BlackMarketController->UpgradeData()->IsMarketLevelMax())
+    if (m_BlackMarketController->IsMax())
         m_UpgradeButtonParent->SetActive(true);
     if (m_UpgradeButtonParent->IsActiveSelf())
         PlayUpgradeButtonAnimation(0.3f);
@@ -146,44 +158,56 @@ void BlackMarketUI::AfterHide()
     OnHideCompletedEvent.Raise();
 }
 
-void BlackMarketUI::UpdateBlackMarketStatsVisual()
+void BlackMarketUI::UpdateLevelItemIcons(Ref<Sprite> current, Ref<Sprite> next)
 {
-    const Ref<BlackMarketUpgradeData> market = m_BlackMarketController->UpgradeData();
-    const auto [current, next] = market->GetCurrentAndNextTierIcons();
     m_LeftLevelImage->SetSprite(current);
     m_RightLevelImage->SetSprite(next);
-    m_RightLevelImage->SetObjectActive(!market->IsMarketLevelMax());
-    LevelArrowStatObj->SetActive(!market->IsMarketLevelMax());
+}
 
-    const std::vector<std::string> bonuses = market->GetNextLevelStatList();
-    for (size_t i = 0; i < m_BlackMarketLevelStats.size(); ++i) {
-        if (i < bonuses.size())
-            m_BlackMarketLevelStats[i]->SetStat(bonuses[i]);
-        else
-            m_BlackMarketLevelStats[i]->SetObjectActive(false);
-    }
+void BlackMarketUI::UpdateLevelStats(const std::vector<std::string>& texts)
+{
+    for (const Ref<BlackMarketLevelStatText>& slot : m_BlackMarketLevelStats)
+        slot->SetObjectActive(false);
+    for (size_t i = 0; i < texts.size() && i < m_BlackMarketLevelStats.size(); ++i)
+        m_BlackMarketLevelStats[i]->SetStat(texts[i]);
+}
+
+void BlackMarketUI::SetupMaxVisual()
+{
+    LevelArrowStatObj->SetActive(false);
+    // The image itself: its parent holds the whole screen here.
+    m_RightLevelImage->SetObjectActive(false);
+}
+
+void BlackMarketUI::UpdateBlackMarketStatsVisual()
+{
+    if (m_BlackMarketController->IsMax())
+        SetupMaxVisual();
+    const auto [current, next] = m_BlackMarketController->GetLevelIcons();
+    UpdateLevelItemIcons(current, next);
+    UpdateLevelStats(m_BlackMarketController->GetLevelStats());
 }
 
 void BlackMarketUI::OnBlackMarketUpgraded(int level)
 {
-    const auto handlers = FindComponents<PlayerModelHandler>();
-    if (handlers.empty() || handlers.front()->IsMaxSkinEquipped())
+    if (!_playerModelHandler || _playerModelHandler->IsMaxSkinEquipped())
         return UpdateBlackMarketStatsVisual();
-    _playerModelHandler = handlers.front();
     _showingPlayerUpgradeAnimation = true;
     WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
     CallAfter(1, [this, level] {
+        // Bound before the change, in case the new look has nothing to play and reports at once.
         _playerModelHandler->OnUpgradeEffectComplete.Subscribe(this, &BlackMarketUI::ShowUI);
-        PlayHide();
         _playerModelHandler->ForceUpdatePlayerModel(level - 1);
+        PlayHide();
     });
 }
 
 void BlackMarketUI::ShowUI()
 {
-    _showingPlayerUpgradeAnimation = false;
-    _playerModelHandler->OnUpgradeEffectComplete.UnsubscribeAll(this);
-    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    if (std::exchange(_showingPlayerUpgradeAnimation, false))
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    if (_playerModelHandler)
+        _playerModelHandler->OnUpgradeEffectComplete.Unsubscribe(this, &BlackMarketUI::ShowUI);
     PlayShow();
 }
 

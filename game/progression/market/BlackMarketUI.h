@@ -32,6 +32,11 @@ class BlackMarketUI : public StructureScreen {
 
 public:
     void ShowUpgradeButton(bool show);
+    void UpdateLevelItemIcons(Ref<Sprite> current, Ref<Sprite> next);
+    void UpdateLevelStats(const std::vector<std::string>& texts);
+    void SetupMaxVisual();
+    /// Comes back once the crab's new look has played.
+    void ShowUI();
     /// Where the row list should scroll to show the given row: 1 at the top, 0 at the bottom.
     static float ScrollTarget(int index, float rowHeight, float extraPadding, float spacing, float topPadding,
                               float contentHeight, float viewportHeight);
@@ -48,7 +53,7 @@ private:
     void ScrollToCurrentRow();
     void UpdateBlackMarketStatsVisual();
     void OnBlackMarketUpgraded(int level);
-    void ShowUI();
+    void OnGameplaySceneLoaded();
 
     Ref<BlackMarketUpgradeController> m_BlackMarketController;
     OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;
@@ -62,7 +67,7 @@ private:
     float m_ScrollViewBottomWithButton = 170, m_ScrollViewBottomWithoutButton = 150;
     float m_ExtraPadding = 0, m_DelayAutoItemScroll = 0.1f;
     Sequence _updateBlackmarketbuttonSequence;
-    Ref<PlayerModelHandler> _playerModelHandler;
+    OptionalRef<PlayerModelHandler> _playerModelHandler;
     bool _showingPlayerUpgradeAnimation = false;
 };
 

@@ -3,7 +3,10 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -24,66 +27,108 @@ namespace Pelanor {
 REGISTER(BlackMarketUpgradeController, m_BlackMarketUpgradeData, m_BlackMarket, m_BlackMarketUI, m_BlackUnlockAtLevel,
          m_UseExternalUnlocker, m_UpgradeButton, m_RowTemplate, m_UpgradeItemsParent, m_LevelText, m_LevelSlider,
          m_InteractionLevelText, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar,
-         m_NotificationBadge, m_GemCurrency);
+         m_NotificationBadge1, m_NotificationBadge2, m_GemCurrency);
+
+bool BlackMarketUpgradeController::IsMax() const { return m_BlackMarketUpgradeData->IsMarketLevelMax(); }
+
+int BlackMarketUpgradeController::CurrentLevelMax() const { return m_BlackMarketUpgradeData->CurrentMarketLevelCap(); }
+
+int BlackMarketUpgradeController::GetCurrentTier() const { return m_BlackMarketUpgradeData->CurrentMarketTier(); }
+
+std::pair<Ref<Sprite>, Ref<Sprite>> BlackMarketUpgradeController::GetLevelIcons() const
+{
+    return m_BlackMarketUpgradeData->GetCurrentAndNextTierIcons();
+}
+
+std::vector<std::string> BlackMarketUpgradeController::GetLevelStats() const
+{
+    return m_BlackMarketUpgradeData->GetNextLevelStatList();
+}
 
 void BlackMarketUpgradeController::Start()
 {
-    while (_blackMarketStatItems.size() < UpgradeData()->UpgradableStats.size()) {
+    // On the first frame rather than at creation: the level's root loads the sets as it is created, which may come
+    // after this component.
+    CreateRows();
+
+    m_UpgradeButton->Initialize(m_BlackMarketUpgradeData->BlackMarketLevelStatSo,
+                                m_BlackMarketUpgradeData->CurrentMarketLevelUpgradeCurrency());
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(
+        this, &BlackMarketUpgradeController::BlackMarketLevelUpgradeButtonClick);
+    m_BlackMarket->Initialize();
+    if (!m_BlackMarket->IsFocusComplete()) {
+        if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_BlackUnlockAtLevel)
+            RevealOrUnlockMarket();
+        else
+            PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(
+                this, &BlackMarketUpgradeController::OnPlayerLevelledUp);
+    }
+    UpdateValues();
+    m_BlackMarketUI->ShowUpgradeButton(IsReadyForNextLevelUpgrade());
+    m_GemCurrency->Update.Subscribe(this, &BlackMarketUpgradeController::UpdateNotificationVisual);
+    LevelController::WhenGameplaySceneLoaded({this, &BlackMarketUpgradeController::UpdateNotificationVisual});
+}
+
+void BlackMarketUpgradeController::OnDestroy()
+{
+    if (m_BlackMarket && !m_BlackMarket->IsFocusComplete() && LevelUpActionsController::Instance)
+        LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
+}
+
+void BlackMarketUpgradeController::CreateRows()
+{
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    for (int i = Count(_blackMarketStatItems); i < Count(market->UpgradableStats); ++i) {
+        const int unlockTier = market->GetTierToUnlockAt(i);
         _blackMarketStatItems.push_back(Instantiate(m_RowTemplate, m_UpgradeItemsParent));
+        SetUpRow(i);
         _blackMarketStatItems.back()->OnUpgradeButtonSucceeded.Subscribe(
             this, &BlackMarketUpgradeController::OnStatUpgradeButtonClick);
-        // The stars tell at which market level the stat came in.
-        const int index = Count(_blackMarketStatItems) - 1;
+        // The stars tell at which market level the stat comes in; stats of the first level have none to show.
         if (const auto stars = _blackMarketStatItems.back()->GetComponentInChildren<GameLevelStar>(Inactive::Include)) {
-            const int unlockTier = UpgradeData()->GetTierToUnlockAt(index);
             stars->SetStars(unlockTier - 1);
-            // Stats of the first level have no star to show.
             stars->SetObjectActive(unlockTier > 0);
         }
     }
-    SetUpRows();
-    m_UpgradeButton->Initialize(UpgradeData()->BlackMarketLevelStatSo,
-                                UpgradeData()->CurrentMarketLevelUpgradeCurrency());
-    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(
-        this, &BlackMarketUpgradeController::BlackMarketLevelUpgradeButtonClick);
-    m_GemCurrency->Update.Subscribe(this, &BlackMarketUpgradeController::UpdateNotificationVisual);
-    UpdateVisual();
-
-    m_BlackMarket->Initialize();
-    if (m_BlackMarket->IsFocusComplete())
-        return;
-    if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_BlackUnlockAtLevel)
-        RevealOrUnlockMarket();
-    else
-        PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this,
-                                                                   &BlackMarketUpgradeController::OnPlayerLevelledUp);
+    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
+        layout->SetEnabled(true);
+    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
 }
 
-void BlackMarketUpgradeController::SetUpRows()
+void BlackMarketUpgradeController::SetUpRow(int index)
 {
-    const Ref<BlackMarketUpgradeData> market = UpgradeData();
-    for (int i = 0; i < Count(_blackMarketStatItems); ++i) {
-        const Ref<UpgradableStatSo> stat = market->UpgradableStats[i];
-        _blackMarketStatItems[i]->Initialize(stat, stat->GetCurrentTierCurrency(),
-                                             market->GetStatCurrentLevelOfATier(i), market->GetStatTotalLevelOfATier(i),
-                                             market->IsLockedByTier(i), market);
-        _blackMarketStatItems[i]->SetObjectActive(!market->IsLockedByTier(i));
-    }
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    const Ref<UpgradableStatSo> stat = market->UpgradableStats[index];
+    _blackMarketStatItems[index]->Initialize(
+        stat, stat->GetCurrentTierCurrency(), market->GetStatCurrentLevelOfATier(index),
+        market->GetStatTotalLevelOfATier(index), market->IsLockedByTier(index), market);
 }
 
 void BlackMarketUpgradeController::OnPlayerLevelledUp(int level)
 {
-    // One gain of experience can skip levels.
+    // One gain of experience can skip levels, and the market must not stay hidden for the rest of the session.
     if (level < m_BlackUnlockAtLevel)
         return;
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+    _canUnlock = true;
     const Ref<LevelUpActionsController> actions = LevelUpActionsController::Instance;
     actions->AddToILevelUpAction(this);
-    actions->OnAllLevelUpActionsCompleted.Subscribe(this, [this, actions] { actions->RemoveFromILevelUpAction(this); });
+    actions->OnAllLevelUpActionsCompleted.Subscribe(this, &BlackMarketUpgradeController::OnAllLevelUpActionsCompleted);
+    PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this,
+                                                                 &BlackMarketUpgradeController::OnPlayerLevelledUp);
 }
 
-void BlackMarketUpgradeController::StartAction()
+void BlackMarketUpgradeController::OnAllLevelUpActionsCompleted()
 {
+    const Ref<LevelUpActionsController> actions = LevelUpActionsController::Instance;
+    actions->OnAllLevelUpActionsCompleted.Unsubscribe(this,
+                                                      &BlackMarketUpgradeController::OnAllLevelUpActionsCompleted);
+    actions->RemoveFromILevelUpAction(this);
+}
+
+void BlackMarketUpgradeController::UnlockOnLevelUp()
+{
+    if (!_canUnlock)
+        return;
     FocusCameraController::Focus(m_BlackMarket->CameraFocusPoint, 2.5f,
                                  {this, [this] { OnLevelUpActionCompleted.Raise(); }},
                                  {this, &BlackMarketUpgradeController::RevealOrUnlockMarket});
@@ -91,64 +136,98 @@ void BlackMarketUpgradeController::StartAction()
 
 void BlackMarketUpgradeController::RevealOrUnlockMarket()
 {
+    // The reveal is saved in every case: a stall that is only unlocked would stay hidden until the next scene load,
+    // since it waits for this key.
     m_BlackMarket->CompleteFocus();
     if (!m_UseExternalUnlocker)
         m_BlackMarket->UnlockMarket();
 }
 
-void BlackMarketUpgradeController::OnStatUpgradeButtonClick()
+void BlackMarketUpgradeController::UpdateValues()
 {
-    if (UpgradeData()->TryIncrementMarketProgress())
-        UpdateVisual();
-}
-
-void BlackMarketUpgradeController::BlackMarketLevelUpgradeButtonClick()
-{
-    const Ref<BlackMarketUpgradeData> market = UpgradeData();
-    if (!market->HasReachedCurrentMarketLevelCap() || !market->UpgradeBlackMarketLevel())
-        return;
-    market->UpdateBlackMarketLevelStats();
-    // The bonuses are granted once, so they must not wait for the next save.
-    SaveSystem::Save();
-    market->UpdateBlackMarketLevel(market->CurrentMarketTier());
-    if (!market->IsMarketLevelMax())
-        SetUpRows();
+    // The set's progress state is read from its counts as it is asked for; there is nothing to refresh first.
     UpdateVisual();
-    OnBlackMarketUpgraded.Raise(market->CurrentMarketLevel());
 }
 
 void BlackMarketUpgradeController::UpdateVisual()
 {
-    const Ref<BlackMarketUpgradeData> market = UpgradeData();
-    const int progress = market->CurrentMarketProgress, cap = market->CurrentMarketLevelCap();
-    m_CurrentBlackMarketLevelStar->SetStars(market->CurrentMarketTier());
-    // A negative index reads "MAX".
-    m_NextBlackMarketLevelStar->SetStars(market->IsMarketLevelMax() ? -1 : market->CurrentMarketTier() + 1);
-    const float fill = cap > 0 ? static_cast<float>(progress) / cap : 0;
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    const int progress = market->CurrentMarketProgress, cap = CurrentLevelMax();
+    // The stars count the market levels bought, as the rows' stars do.
+    m_CurrentBlackMarketLevelStar->SetStars(GetCurrentTier() - 1);
+    m_NextBlackMarketLevelStar->SetStars(GetCurrentTier());
+    // A cap of 0 would fill the bar with NaN.
+    const float fill = cap > 0 ? static_cast<float>(progress) / static_cast<float>(cap) : 0;
     const std::string text = fmt::format("{}/{}", progress, cap);
     m_LevelSlider->SetFillAmount(fill);
-    m_LevelText->SetText(text);
     if (m_InteractionLevelSlider)
         m_InteractionLevelSlider->SetFillAmount(fill);
+    m_LevelText->SetText(text);
     if (m_InteractionLevelText)
         m_InteractionLevelText->SetText(text);
-    m_UpgradeButton->UpdateVisual();
-    m_BlackMarketUI->ShowUpgradeButton(market->HasReachedCurrentMarketLevelCap() || market->IsMarketLevelMax());
+    m_BlackMarketUI->ShowUpgradeButton(IsReadyForNextLevelUpgrade());
+}
+
+bool BlackMarketUpgradeController::IsReadyForNextLevelUpgrade() const
+{
+    return m_BlackMarketUpgradeData->HasReachedCurrentMarketLevelCap();
+}
+
+void BlackMarketUpgradeController::OnStatUpgradeButtonClick()
+{
+    if (!m_BlackMarketUpgradeData->TryIncrementMarketProgress())
+        return;
+    // The stat's upgrade saved the store before the count rose; a crash now would lose the count for good.
+    SaveSystem::Save();
+    UpdateVisual();
+}
+
+void BlackMarketUpgradeController::BlackMarketLevelUpgradeButtonClick()
+{
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    if (!market->UpgradeBlackMarketLevel())
+        return;
+    UpdateValues();
+    const int level = market->CurrentMarketLevel();
+    market->UpdateBlackMarketLevelStats();
+    // The bonuses are granted once, so they must not wait for the next save.
+    SaveSystem::Save();
+    market->UpdateBlackMarketLevel(market->CurrentMarketTier());
+    if (IsMax())
+        return OnBlackMarketUpgraded.Raise(level);
+
+    m_BlackMarketUI->ShowUpgradeButton(false);
+    for (int i = 0; i < Count(_blackMarketStatItems); ++i)
+        SetUpRow(i);
     UpdateNotificationVisual();
+    const auto [current, next] = GetLevelIcons();
+    m_BlackMarketUI->UpdateLevelItemIcons(current, next);
+    OnBlackMarketUpgraded.Raise(level);
 }
 
 void BlackMarketUpgradeController::UpdateNotificationVisual()
 {
+    m_NotificationBadge1->SetActive(false);
+    if (m_NotificationBadge2)
+        m_NotificationBadge2->SetActive(false);
     const auto isAffordable = [](const Ref<UpgradeStatItemBlackMarket>& row) {
         return row->HasCurrencyForNextUpgrade();
     };
-    m_NotificationBadge->SetActive(std::ranges::any_of(_blackMarketStatItems, isAffordable));
+    if (!std::ranges::any_of(_blackMarketStatItems, isAffordable))
+        return;
+    m_NotificationBadge1->SetActive(true);
+    if (m_NotificationBadge2)
+        m_NotificationBadge2->SetActive(true);
 }
 
 int BlackMarketUpgradeController::FirstOpenRow() const
 {
-    for (int i = 0; i < Count(_blackMarketStatItems) && !UpgradeData()->IsLockedByTier(i); ++i)
-        if (_blackMarketStatItems[i]->Stat()->CurrentTier < UpgradeData()->GetStatTotalLevelOfATier(i))
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    const int ranges = InRange(market->TierInfoList, market->CurrentTier)
+                           ? Count(market->TierInfoList[market->CurrentTier].StatRangeList)
+                           : 0;
+    for (int i = 0; i < std::min(ranges, Count(_blackMarketStatItems)); ++i)
+        if (!_blackMarketStatItems[i]->IsMaxed())
             return i;
     return -1;
 }
@@ -157,8 +236,8 @@ Ref<UpgradeStatItemBlackMarket> BlackMarketUpgradeController::RowToFocus() const
 
 int BlackMarketUpgradeController::GetCurrentIndexToFocus() const
 {
-    const Ref<BlackMarketUpgradeData> market = UpgradeData();
-    if (market->CurrentTier >= Count(market->TierInfoList))
+    const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
+    if (market->CurrentTier == Count(market->TierInfoList))
         return 0;
     Log::Info("[Black Market] tierIndex: {}", market->CurrentTier);
     return std::max(FirstOpenRow(), 0);

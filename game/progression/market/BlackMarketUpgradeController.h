@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Image;
+class Sprite;
 class Text;
 } // namespace Engine
 
@@ -23,31 +24,44 @@ class BlackMarketUpgradeController : public Component, public ILevelUpAction {
     ENGINE_TYPE(BlackMarketUpgradeController, Component)
 
 public:
-    Ref<BlackMarketUpgradeData> UpgradeData() const { return m_BlackMarketUpgradeData; }
-    /// The first row that has levels left to buy.
-    Ref<UpgradeStatItemBlackMarket> RowToFocus() const;
+    Ref<Pelanor::BlackMarketUpgradeData> BlackMarketUpgradeData() const { return m_BlackMarketUpgradeData; }
+    bool IsMax() const;
+    int CurrentLevelMax() const;
+    int GetCurrentTier() const;
+    std::pair<Ref<Sprite>, Ref<Sprite>> GetLevelIcons() const;
+    std::vector<std::string> GetLevelStats() const;
+
+    void UpdateValues();
+    void UpdateVisual();
+    bool IsReadyForNextLevelUpgrade() const;
+    void UpdateNotificationVisual();
     /// The row the screen scrolls to: the first of the current tier with levels left, else 0.
     int GetCurrentIndexToFocus() const;
+    /// The first row that has levels left to buy.
+    Ref<UpgradeStatItemBlackMarket> RowToFocus() const;
     Ref<UpgradeStatItemBlackMarket> RowAt(int index) const
     {
         return index >= 0 && index < Count(_blackMarketStatItems) ? _blackMarketStatItems[index] : nullptr;
     }
-    void StartAction() override;
+    void StartAction() override { UnlockOnLevelUp(); }
+    /// Puts the reveal among the actions of the level-up that reaches the market's level.
+    void OnPlayerLevelledUp(int level);
 
     Event<int> OnBlackMarketUpgraded;
 
 private:
     void Start() override;
-    void SetUpRows();
-    void OnPlayerLevelledUp(int level);
+    void OnDestroy() override;
+    void CreateRows();
+    void SetUpRow(int index);
+    void OnAllLevelUpActionsCompleted();
+    void UnlockOnLevelUp();
     void RevealOrUnlockMarket();
     void OnStatUpgradeButtonClick();
     void BlackMarketLevelUpgradeButtonClick();
-    void UpdateVisual();
-    void UpdateNotificationVisual();
     int FirstOpenRow() const;
 
-    Ref<BlackMarketUpgradeData> m_BlackMarketUpgradeData;
+    Ref<Pelanor::BlackMarketUpgradeData> m_BlackMarketUpgradeData;
     Ref<BlackMarket> m_BlackMarket;
     Ref<BlackMarketUI> m_BlackMarketUI;
     int m_BlackUnlockAtLevel = 3;
@@ -61,10 +75,12 @@ private:
     OptionalRef<Text> m_InteractionLevelText;
     OptionalRef<Image> m_InteractionLevelSlider;
     Ref<FarmLevelStar> m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar;
-    Ref<SceneObject> m_NotificationBadge;
+    Ref<SceneObject> m_NotificationBadge1;
+    OptionalRef<SceneObject> m_NotificationBadge2;
     Ref<Currency> m_GemCurrency;
 
     std::vector<Ref<UpgradeStatItemBlackMarket>> _blackMarketStatItems;
+    bool _canUnlock = false;
 };
 
 } // namespace Pelanor

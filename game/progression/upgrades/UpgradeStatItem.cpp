@@ -92,9 +92,11 @@ std::string UpgradeStatItem::FormatGainSinceFirstTier(float value) const
     return "<color=green>" + Localization::Number(percent, _stat->ValueStringFormat) + "</color>";
 }
 
+bool UpgradeStatItem::IsMaxed() const { return m_AllowOverrideMaxTierBool ? _isMax : _stat->IsMax(); }
+
 void UpgradeStatItem::ShowValues(std::string current, std::string next)
 {
-    const bool maxed = m_AllowOverrideMaxTierBool ? _isMax : _stat->IsMax();
+    const bool maxed = IsMaxed();
     m_ValueAfterText->SetObjectActive(!maxed);
     m_UpgradeValueArrow->SetObjectActive(!maxed);
     m_ValueFromText->SetText(std::move(current));

@@ -32,6 +32,8 @@ public:
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
     virtual void UpdateVisual();
     Ref<UpgradableStatSo> Stat() const { return _stat; }
+    /// By `_isMax` with `m_AllowOverrideMaxTierBool`, else at the stat's last tier.
+    bool IsMaxed() const;
     Ref<Button> GetButton() const;
 
     Event<> OnUpgradeButtonSucceeded;

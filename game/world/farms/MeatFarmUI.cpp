@@ -58,8 +58,9 @@ void MeatFarmUI::BeforeHide()
 void FarmLevelStar::SetStars(int levelIndex)
 {
     Base::SetStars(levelIndex);
-    m_LevelText->SetText(InRange(m_Stars, levelIndex) ? fmt::format("{} {}", LocalizedLevel.Get(), levelIndex + 1)
-                                                      : LocalizedLevelMax.Get());
+    // Below the first star it reads level 0: the market shows so the levels not yet bought.
+    m_LevelText->SetText(Count(m_Stars) < levelIndex + 1 ? LocalizedLevelMax.Get()
+                                                         : fmt::format("{} {}", LocalizedLevel.Get(), levelIndex + 1));
 }
 
 int MeatFarmUpgradeController::TotalUpgrade() const

@@ -26,6 +26,11 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         EXPECT_FALSE(stall->CanInteract());
         for (const char* currency : {"Meat", "Gem", "Gem Blue", "Pearl", "Diamond"})
             Assets::Load<Currency>(std::string(currency) + " Currency")->AddToAccount(5000);
+        // The reveal runs only among the actions of the level-up that reaches the market's level.
+        controller->StartAction();
+        player.Advance(1);
+        EXPECT_FALSE(stall->IsFocusComplete());
+        controller->OnPlayerLevelledUp(3);
         controller->StartAction();
         player.Advance(3);
         player.Screenshot("market-reveal");
@@ -54,7 +59,7 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Screenshot("market");
         player.Tap("Market Screen/Level Up/Buy");
         player.Advance(10);
-        EXPECT_EQ(controller->UpgradeData()->CurrentMarketLevel(), 2);
+        EXPECT_EQ(controller->BlackMarketUpgradeData()->CurrentMarketLevel(), 2);
         player.Screenshot("market-level-2");
         EXPECT_TRUE(controller->RowToFocus());
         EXPECT_TRUE(player.CanTap("Market Screen/Close"));
