@@ -12,6 +12,7 @@ REGISTER(BlackMarket, CameraFocusPoint, m_Unlocker, m_FocusCompleteKey);
 
 void BlackMarket::Initialize()
 {
+    CameraFocusPoint->GetSceneObject()->SetActive(false);
     if (!IsFocusComplete() && m_Unlocker->IsUnlocked)
         CompleteFocus();
     SetObjectActive(IsFocusComplete());
@@ -25,7 +26,7 @@ void BlackMarket::PopIn()
         return;
     m_FocusCompleteKey->OnValueChanged.UnsubscribeAll(this);
     SetObjectActive(true);
-    Tween::Scale(GetTransform(), 1, 0.5f).From(0.01f).SetEase(Ease::OutBack);
+    Tween::Scale(GetTransform(), 1, 0.5f).From(0.0f).SetEase(Ease::OutBack);
 }
 
 bool BlackMarket::IsFocusComplete() const { return m_FocusCompleteKey->GetValue(); }
