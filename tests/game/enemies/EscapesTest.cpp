@@ -1,5 +1,8 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/enemies/states/aerial/BirdEscapes.h"
 #include "game/enemies/states/flee/SpeciesEscapes.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -152,6 +155,34 @@ TEST_F(EscapesTest, ATortoiseThatDiesUnderTheSandComesBackFromThePoolWhole)
             EXPECT_NEAR(tortoise->m_Mesh->GetTransform()->LocalEuler().x, 0, 1);
         },
         "Land", ChapterId::Chapter2);
+}
+
+TEST_F(EscapesTest, ACrowRunsOnlyOnceItsFrightIsOverAndAGullIsOutOfReachFromItsFirstSecondOfRunning)
+{
+    StartInArena([](Player& player) {
+        const auto crow = Spawn(player, AddZone({0, 0, 0}), "Crow");
+        PutCrab(player, PositionOf(crow) + Vec3{0, 0, -1.6f});
+        ASSERT_TRUE(Enters<EnemyBaseFleeState>(player, crow, 1));
+        const Vec3 frozeAt = PositionOf(crow);
+        EXPECT_TRUE(crow->m_Animator->GetBool("Scared"));
+        ASSERT_TRUE(player.StepUntil([&] { return !crow->m_Animator->GetBool("Scared"); }, 3.2));
+        EXPECT_LT(Math::Distance(PositionOf(crow), frozeAt), 0.05f) << "it stands still while frightened";
+        EXPECT_FALSE(crow->m_Agent->HasPath()) << "the run starts on the frame after the fright";
+        player.Step();
+        player.Advance(0.5);
+        EXPECT_GT(Math::Distance(PositionOf(crow), frozeAt), 0.3f);
+
+        const auto gull = Spawn(player, AddZone({8, 0, 0}), "Seagull");
+        PutCrab(player, PositionOf(gull) + Vec3{0, 0, -1.6f});
+        ASSERT_TRUE(Enters<EnemyBaseFleeState>(player, gull, 1));
+        player.Advance(0.5 + 0.6);
+        EXPECT_TRUE(gull->CanBeAttacked) << "in its first second of running";
+        EXPECT_TRUE(Hit(gull, 1));
+        player.Advance(0.5);
+        EXPECT_FALSE(gull->CanBeAttacked);
+        ASSERT_TRUE(Enters<EnemyFlyBackState>(player, gull, 10));
+        EXPECT_TRUE(gull->CanBeAttacked && gull->m_Health->Health == gull->m_Health->MaxHealth);
+    });
 }
 
 } // namespace

@@ -23,12 +23,20 @@ REGISTER(EnemyFlyAwayBrain, m_IdleAnimState, m_FlyFleeState, m_EnemyFlyBackState
 
 void FlyFleeState::Enter()
 {
+    _isFlying = false;
     _isFlyingCompleted = false;
+    _destination.reset();
     const auto flyer = Enemy().GetComponent<WalkFlyMovement>();
     flyer->SetSpeed(Data().m_NormalSpeed);
     flyer->SetFlySpeed(Data().m_AlertedSpeed);
     flyer->SetFlyHeight(m_FlyHeight);
     _destination = GetEscapePosition();
+}
+
+void FlyFleeState::Exit()
+{
+    _isFlying = false;
+    _destination.reset();
 }
 
 std::optional<Vec3> FlyFleeState::GetEscapePosition()
@@ -45,11 +53,13 @@ void FlyFleeState::StartFlying()
         return;
     const Vec3 goal = Enemy().InitialPosition + Body().Forward() * m_FlyDistance + Math::Up * m_FlyHeight;
     Enemy().GetComponent<WalkFlyMovement>()->TakeOffAndFlyToPosition(goal, {this, [this] { OnFlyComplete(); }});
+    _isFlying = true;
     SetMoveAnimation(2);
 }
 
 void FlyFleeState::OnFlyComplete()
 {
+    _isFlying = false;
     _isFlyingCompleted = true;
     Enemy().SetCanBeAttacked(true);
     Enemy().m_Health->SetHealthToMaximum();
@@ -60,18 +70,41 @@ void FlyFleeState::OnFlyComplete()
 void CrowFleeState::Enter()
 {
     Base::Enter();
+    _isScared = _hasStartedRunning = false;
+    _scaredTimer = _runTimer = 0;
     _lastTarget = GetCurrentTarget();
+    _scaredDuration = RandomNumber::GetNextRandomNumber(m_ScaredDurationRange);
     SetScared(true);
     Mover().StopMovement();
-    Tween::Delay(WhileCurrent(), RandomNumber::GetNextRandomNumber(m_ScaredDurationRange), [this] { StartRunning(); });
 }
 
 void CrowFleeState::Update()
 {
-    if (_isScared && _lastTarget)
-        RotateTowards(_lastTarget->GetTransform()->Position());
-    else if (CanNavigate())
-        SetMoveAnimation(1 + std::min(1.0f, Enemy().m_Agent->Speed));
+    if (_isScared) {
+        _scaredTimer += Time::Delta();
+        if (_lastTarget)
+            RotateTowards(_lastTarget->GetTransform()->Position());
+        if (_scaredTimer >= _scaredDuration)
+            SetScared(false);
+    } else if (!_hasStartedRunning) {
+        if (!Enemy().IsDead)
+            StartRunning();
+    } else if (!_isFlying) {
+        _runTimer += Time::Delta();
+        if (Enemy().m_Animator && Enemy().m_Animator->IsEnabled())
+            SetMoveAnimation(1 + std::min(1.0f, Enemy().m_Agent->Speed));
+        if (_runTimer >= m_RunDuration)
+            StartFlying();
+    }
+}
+
+void CrowFleeState::Exit()
+{
+    Base::Exit();
+    SetScared(false);
+    _lastTarget = nullptr;
+    _hasStartedRunning = false;
+    _runTimer = 0;
 }
 
 void CrowFleeState::SetScared(bool scared)
@@ -83,28 +116,45 @@ void CrowFleeState::SetScared(bool scared)
 void CrowFleeState::StartRunning()
 {
     constexpr float Distance = 6;
-    SetScared(false);
+    _hasStartedRunning = true;
     Enemy().SetStunAsDisabledTemporarily(true);
+    _runTimer = 0;
     Mover().SetSpeed(Data().m_AlertedSpeed);
     if (_lastTarget)
         Mover().MoveToPosition(Position() +
                                Planar::Direction(_lastTarget->GetTransform()->Position(), Position()) * Distance);
-    Tween::Delay(WhileCurrent(), m_RunDuration, [this] { StartFlying(); });
 }
 
 void SeagullFleeState::Enter()
 {
     Base::Enter();
+    _hasStartedRunning = _isInvincibilitySet = false;
+    _runTimer = -99999;
     if (_destination)
-        Tween::Delay(WhileCurrent(), m_RunDelay, [this] { StartRunning(); });
+        _runTimer = -m_RunDelay;
 }
 
-void SeagullFleeState::StartRunning()
+void SeagullFleeState::Update()
 {
-    Enemy().SetStunAsDisabledTemporarily(true);
-    Mover().MoveToPosition(*_destination);
-    Tween::Delay(WhileCurrent(), m_InvincibilityStartDelay, [this] { Enemy().SetCanBeAttacked(false); });
-    Tween::Delay(WhileCurrent(), m_RunDuration, [this] { StartFlying(); });
+    _runTimer += Time::Delta();
+    if (_runTimer >= 0 && !_hasStartedRunning && !_isFlying && !Enemy().IsDead && _destination) {
+        Enemy().SetStunAsDisabledTemporarily(true);
+        Mover().MoveToPosition(*_destination);
+        _hasStartedRunning = true;
+        _runTimer = 0;
+    }
+    if (_hasStartedRunning && !_isInvincibilitySet && _runTimer >= m_InvincibilityStartDelay) {
+        Enemy().SetCanBeAttacked(false);
+        _isInvincibilitySet = true;
+    }
+    if (_hasStartedRunning && !_isFlying && _runTimer >= m_RunDuration)
+        StartFlying();
+}
+
+void SeagullFleeState::Exit()
+{
+    Base::Exit();
+    _hasStartedRunning = false;
 }
 
 void EnemyFlyBackState::Enter()

@@ -20,10 +20,12 @@ public:
 
 protected:
     void Enter() override;
+    void Exit() override;
     virtual void OnFlyComplete();
     virtual std::optional<Vec3> GetEscapePosition();
     void StartFlying();
 
+    bool _isFlying = false;
     std::optional<Vec3> _destination;
 
 private:
@@ -38,13 +40,17 @@ class CrowFleeState : public FlyFleeState {
 
     void Enter() override;
     void Update() override;
-    void Exit() override { SetScared(false); }
+    void Exit() override;
     void SetScared(bool scared);
     void StartRunning();
 
     Vec2 m_ScaredDurationRange{1, 3};
     float m_RunDuration = 1.5f;
     bool _isScared = false;
+    float _scaredTimer = 0;
+    float _scaredDuration = 0;
+    bool _hasStartedRunning = false;
+    float _runTimer = 0;
     Ref<PlayerEntity> _lastTarget;
 };
 
@@ -53,11 +59,15 @@ class SeagullFleeState : public FlyFleeState {
     ENGINE_TYPE(SeagullFleeState, FlyFleeState)
 
     void Enter() override;
-    void StartRunning();
+    void Update() override;
+    void Exit() override;
 
     float m_RunDelay = 0.5f;
     float m_RunDuration = 2;
     float m_InvincibilityStartDelay = 1;
+    bool _hasStartedRunning = false;
+    float _runTimer = 0;
+    bool _isInvincibilitySet = false;
 };
 
 /// Flies back to its zone and lands.
