@@ -4,7 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
-#include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/pickups/CurrencyCollectible.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
 #include "game/data/pools/ObjectPoolLibrary.h"
 
@@ -23,20 +23,28 @@ int64_t Magnitude(int64_t amount) { return std::abs(std::max(amount, -std::numer
 
 } // namespace
 
+void Currency::OnEnable()
+{
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+    Initialize();
+}
+
 void Currency::Initialize()
 {
     if (std::exchange(_isInitialized, true))
         return;
     CurrencyInCollection = 0;
+    TotalCumulativeAmount = 0;
     _currencyInAccount = SaveSystem::GetLong(SaveKey(), -1);
-    TotalCumulativeAmount = Numbers::Parse<int64_t>(SaveSystem::GetString("cum_" + SaveKey(), "0")).value_or(0);
+    if (const std::optional<int64_t> total = Numbers::Parse<int64_t>(SaveSystem::GetString("cum_" + SaveKey(), "0")))
+        TotalCumulativeAmount = *total;
     _hasInfinity = SaveSystem::GetBool("hasInfinity_" + SaveKey());
     if (CurrencyInAccount() < 0) {
         // A lost or negative balance costs only itself: what was earned before still counts.
         if (!SaveSystem::HasKey("cum_" + SaveKey()))
             TotalCumulativeAmount = StartingAmount;
         _currencyInAccount = StartingAmount;
-        Save(_currencyInAccount);
+        Save();
         CurrencyInAccountUpdated.Raise(0, _currencyInAccount);
     }
     HasBeenIntroduced = SaveSystem::GetBool(CurrencyName + "CurrencyIntroduceKey");
@@ -53,9 +61,10 @@ bool Currency::HasInfinity()
 
 void Currency::AddToAccount(int64_t amount, bool sendEvent)
 {
-    const int64_t previous = CurrencyInAccount();
+    // Written by the save below.
     if (!std::exchange(HasBeenIntroduced, true))
         SaveSystem::SetBool(CurrencyName + "CurrencyIntroduceKey", true);
+    const int64_t previous = CurrencyInAccount();
     const int64_t added = AllowedPartOf(Magnitude(amount));
     TotalCumulativeAmount = Numbers::SaturatingAdd(TotalCumulativeAmount, added);
     SetCurrencyAmount(Numbers::SaturatingAdd(previous, added), sendEvent);
@@ -83,7 +92,8 @@ void Currency::SetAsInfinity()
 {
     Initialize();
     _hasInfinity = true;
-    Save(InfiniteAmount);
+    // Written even during a secret addition, whose end saves nothing of its own.
+    WriteBalance(InfiniteAmount);
     Update.Raise();
 }
 
@@ -101,33 +111,44 @@ void Currency::SetStartingAmount(int64_t value)
 
 void Currency::ForceSendEvent()
 {
-    if (!IsAddingSecretly())
+    if (_sendUpdateEvent)
         Update.Raise();
 }
 
 void Currency::StartHandlingSecretCurrencyAddition(int64_t addAmount)
 {
-    const int64_t shown = CurrencyInAccount();
-    const int64_t promised = IsAddingSecretly() ? _secretCurrencyAmount : shown;
     ++_secretCurrencyHandlingProcessCount;
-    // All that is pending passes the clamp, or quitting before collecting would get round it.
-    const int64_t pending = Numbers::SaturatingAdd(promised - shown, addAmount);
-    _secretCurrencyAmount = Limited(Numbers::SaturatingAdd(shown, pending > 0 ? AllowedPartOf(pending) : pending));
-    if (_hasInfinity)
-        _secretCurrencyAmount = InfiniteAmount;
-    Save(_secretCurrencyAmount);
+    const int64_t shown = _currencyInAccount;
+    const int64_t promised = _secretCurrencyHandlingProcessCount == 1 ? CurrencyInAccount() : _secretCurrencyAmount;
+    // All that is pending passes the clamp and the limit, or quitting before collecting would get round them, and an
+    // addition that arrives whole would be taken for a failure.
+    const int64_t pending = Numbers::SaturatingAdd(promised - CurrencyInAccount(), addAmount);
+    _secretCurrencyAmount =
+        _hasInfinity
+            ? InfiniteAmount
+            : Limited(Numbers::SaturatingAdd(CurrencyInAccount(), pending > 0 ? AllowedPartOf(pending) : pending));
+    _sendUpdateEvent = false;
+    _saveCurrencyChanges = true;
+    SetCurrencyAmount(_secretCurrencyAmount);
+    _saveCurrencyChanges = false;
+    // Back to the shown balance, unsaved; set directly so that it is not taken for a change from elsewhere.
+    _currencyInAccount = shown;
 }
 
 void Currency::StopHandlingSecretCurrencyAddition()
 {
     if (!IsAddingSecretly() || --_secretCurrencyHandlingProcessCount > 0)
         return;
+    _sendUpdateEvent = true;
+    _saveCurrencyChanges = true;
     const int64_t balance = CurrencyInAccount();
     if (balance != _secretCurrencyAmount)
         Log::Error("{} secret currency handling failed. Should be {} but is {}", CurrencyName, _secretCurrencyAmount,
                    balance);
+    // The cumulative total of what arrived, and anything beyond the promise, were never written. A shortfall keeps the
+    // promise on disk.
     if (balance >= _secretCurrencyAmount)
-        Save(balance);
+        Save();
     Update.Raise();
 }
 
@@ -183,23 +204,26 @@ void Currency::SetCurrencyAmount(int64_t amount, bool sendEvent)
 {
     const int64_t before = _currencyInAccount;
     _currencyInAccount = Limited(amount);
-    if (IsAddingSecretly()) {
-        // A change that is not the promised reward moves the promise too: else the save would give back what was
-        // spent, or lose what came from elsewhere, and the reward's arrival would miss its mark.
-        if (!_isCollectingSecretAddition && !_hasInfinity && _currencyInAccount != before) {
-            _secretCurrencyAmount =
-                std::max(Limited(Numbers::SaturatingAdd(_secretCurrencyAmount, _currencyInAccount - before)),
-                         _currencyInAccount);
-            Save(_secretCurrencyAmount);
-        }
-        return;
+    // A change that is not the promised reward moves the promise too: else the save would give back what was spent,
+    // or lose what came from elsewhere, and the reward's arrival would miss its mark.
+    if (IsAddingSecretly() && !_saveCurrencyChanges && !_isCollectingSecretAddition && !_hasInfinity &&
+        _currencyInAccount != before) {
+        _secretCurrencyAmount = std::max(
+            Limited(Numbers::SaturatingAdd(_secretCurrencyAmount, _currencyInAccount - before)), _currencyInAccount);
+        WriteBalance(_secretCurrencyAmount);
     }
-    Save(CurrencyInAccount());
-    if (sendEvent)
+    Save();
+    if (_sendUpdateEvent && sendEvent)
         Update.Raise();
 }
 
-void Currency::Save(int64_t balance) const
+void Currency::Save() const
+{
+    if (_saveCurrencyChanges)
+        WriteBalance(_hasInfinity ? InfiniteAmount : _currencyInAccount);
+}
+
+void Currency::WriteBalance(int64_t balance) const
 {
     SaveSystem::SetLong(SaveKey(), balance);
     SaveSystem::SetString("cum_" + SaveKey(), std::to_string(TotalCumulativeAmount));
@@ -208,9 +232,21 @@ void Currency::Save(int64_t balance) const
     SaveSystem::Save();
 }
 
+void Currency::Cleanup()
+{
+    _isInitialized = false;
+    _sendUpdateEvent = _saveCurrencyChanges = true;
+    CurrencyInCollection = _currencyInAccount = TotalCumulativeAmount = 0;
+    CurrencyAddedInCollection.Clear();
+    CurrencyInAccountUpdated.Clear();
+    Update.Clear();
+    HasBeenIntroduced = false;
+    _secretCurrencyHandlingProcessCount = 0;
+}
+
 Ref<BaseCollectible> Currency::TakePickup(Ref<ObjectPoolKey> key)
 {
-    const Ref<BaseCollectible> pickup = ObjectPoolLibrary::Instance->GetPooledItem<BaseCollectible>(key);
+    const Ref<CurrencyCollectible> pickup = ObjectPoolLibrary::Instance->GetPooledItem<CurrencyCollectible>(key);
     if (pickup)
         pickup->Init(this);
     return pickup;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/singletons/ResetTasks.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/collectibles/ICollectibleItemData.h"
 
 #include <functional>
@@ -15,7 +17,7 @@ ENGINE_ENUM(CurrencyType, Default = 0, Scrolls = 10, Quest = 20, Trinkets = 30, 
 ENGINE_ENUM(RewardCardTier, Tier1 = 0, Tier2 = 10, Tier3 = 20, Tier4 = 30);
 
 /// One kind of money and the player's balance of it. Every change of the balance is saved at once.
-class Currency : public Asset, public ICollectibleItemData {
+class Currency : public Asset, public ICollectibleItemData, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(Currency, Asset)
 
 public:
@@ -43,7 +45,11 @@ public:
     void SetLimit(int64_t limit);
     void SetStartingAmount(int64_t value);
     /// The hook is given an amount about to be added, and can only lower it.
-    void SetAddAmountToClampMethod(std::function<int64_t(int64_t)> method) { AddAmountClamp = std::move(method); }
+    void SetAddAmountToClampMethod(std::function<int64_t(int64_t)> method)
+    {
+        _isAddAmountToClampSet = static_cast<bool>(method);
+        AddAmountClamp = std::move(method);
+    }
 
     void Refresh() { Update.Raise(); }
     /// Raises `Update` unless a secret addition holds it back.
@@ -79,8 +85,10 @@ public:
     CollectionType GetCollectionType() const override { return m_CollectionType; }
     bool IsValid() const override { return true; }
 
-    void OnEnable() override { Initialize(); }
+    void OnEnable() override;
     void Validate(Problems& problems) const override;
+    /// Back to a fresh state, all but the infinite flag, which the next load reads again.
+    void Cleanup() override;
 
     Pelanor::CurrencyType CurrencyType = Pelanor::CurrencyType::Default;
     Ref<Sprite> Icon;
@@ -119,12 +127,15 @@ private:
     int64_t Limited(int64_t amount) const;
     int64_t AllowedPartOf(int64_t amount) const;
     void SetCurrencyAmount(int64_t amount, bool sendEvent = true);
-    void Save(int64_t balance) const;
+    /// Writes the balance unless changes are held back.
+    void Save() const;
+    void WriteBalance(int64_t balance) const;
     Ref<BaseCollectible> TakePickup(Ref<ObjectPoolKey> key);
 
     CollectionType m_CollectionType = CollectionType::PhysicalDrop;
     bool m_HasBundlePool = false;
 
+    bool _isAddAmountToClampSet = false;
     std::function<int64_t(int64_t)> AddAmountClamp;
     int64_t _currencyInAccount = 0;
     int64_t _secretCurrencyAmount = 0;
@@ -132,6 +143,9 @@ private:
     bool _isCollectingSecretAddition = false;
     bool _hasInfinity = false;
     bool _isInitialized = false;
+    /// Off while a secret addition runs: `Update` is held back, and so is the save.
+    bool _sendUpdateEvent = true;
+    bool _saveCurrencyChanges = true;
 };
 
 /// What a collect objective counts.
@@ -150,6 +164,6 @@ public:
     std::vector<Ref<Currency>> Currencies;
 };
 
-using CurrencyToAmount = OrderedMap<Ref<Currency>, int64_t>;
+using CurrencyToAmount = PersistedDictionary<Ref<Currency>, int64_t>;
 
 } // namespace Pelanor

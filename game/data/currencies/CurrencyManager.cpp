@@ -12,9 +12,15 @@ REGISTER(CurrencyManager, m_Currencies, m_CurrencyRewardMultiplier, m_MeatMultip
          SkipKeyCurrency, ResearchTicketCurrency, ScrollAmuletCurrency, ScrollBootsCurrency, ScrollRingsCurrency,
          ScrollShieldCurrency, ScrollWeaponCurrency, ResummonCurrency, DungeonTicketCurrency);
 
+void CurrencyManager::BeforeSingletonEnabled()
+{
+    Log::Info("[CurrencyManager] Enabling the currency manager singleton");
+}
+
 void CurrencyManager::OnSingletonEnabled()
 {
     Log::Info("Currency Manager Initialized");
+    EnableBypassCurrency = false;
     for (const Ref<Currency>& currency : m_Currencies) {
         currency->Initialize();
         currency->Update.Subscribe(this, [this] { OnCurrencyUpdateEvent.Raise(); });

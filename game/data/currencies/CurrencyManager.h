@@ -54,6 +54,7 @@ public:
     Event<> OnCurrencyUpdateEvent;
 
 private:
+    void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
 
     std::vector<Ref<Currency>> m_Currencies;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "framework/utilities/PersistedDictionary.h"
+#include "game/data/areas/AreaId.h"
 
 namespace Pelanor {
 
@@ -19,8 +20,11 @@ public:
     float GetMultiplierForArea(int chapterNumber, int areaNumber) const;
 
     OptionalRef<BaseRemoteConfigDataString> m_RemoteConfig;
+    /// The designer's copy of the table that the JSON text holds. Only the text counts in play.
+    float m_DefaultMultiplier = DefaultMultiplier;
+    PersistedDictionary<AreaId, float> m_AreaMultipliers;
 
-    FIELDS(m_RemoteConfig)
+    FIELDS(m_RemoteConfig, m_DefaultMultiplier, m_AreaMultipliers)
 
 private:
     void OnRemoteConfigUpdated() { ApplyRemoteConfig(); }
@@ -30,7 +34,7 @@ private:
 };
 
 /// Factors by player level, listed only where they change.
-using XpBasedMultiplier = OrderedMap<int, float>;
+using XpBasedMultiplier = PersistedDictionary<int, float>;
 
 struct CurrencyRewardMultiplyData {
     int64_t GetAmount(int xpLevel, float multiplier = 1, int64_t minAmount = 0) const;

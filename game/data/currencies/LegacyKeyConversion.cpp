@@ -36,26 +36,29 @@ class LegacyKeyConversion : public Component {
         const CurrencyManager& currencies = *CurrencyManager::Instance;
         if (!currencies.SkipKeyCurrency)
             return;
-        std::vector<Ref<Currency>> consumed;
+        _consumedKeys.clear();
         int64_t total = 0;
         for (Ref<Currency> key : {currencies.MeatKeyCurrency, currencies.GemKeyCurrency, currencies.PearlKeyCurrency})
             if (const int64_t pending = key ? PendingAmount(*key) : 0; pending > 0) {
                 total += pending;
-                consumed.push_back(key);
+                _consumedKeys.push_back(key);
             }
         if (total < 1)
             return;
 
         currencies.SkipKeyCurrency->AddToAccount(total);
-        for (const Ref<Currency>& key : consumed) {
+        for (const Ref<Currency>& key : _consumedKeys) {
             if (key->HasInfinity())
                 SaveSystem::SetBool(ConvertedKey(*key), true);
             else
                 key->ResetAmount();
         }
+        _consumedKeys.clear();
         SaveSystem::Save();
-        NoticeUI::ShowMsg(fmt::format(NoticeMessageFormat, total), NoticeTitle);
+        NoticeUI::ShowMsg(fmt::format(NoticeMessageFormat, total), NoticeTitle, "", {});
     }
+
+    std::vector<Ref<Currency>> _consumedKeys;
 };
 
 REGISTER(LegacyKeyConversion);

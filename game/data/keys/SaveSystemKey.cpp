@@ -13,7 +13,14 @@ REGISTER(SaveSystemKeyComparer);
 REGISTER(SaveSystemBoolComparer, m_BoolKey, m_CompareValue);
 
 template<class T>
-T SaveSystemKey<T>::GetValue(bool forceRetrieve) const
+void SaveSystemKey<T>::OnEnable()
+{
+    Key = "SSK_" + Name();
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
+template<class T>
+T SaveSystemKey<T>::GetValue(bool forceRetrieve, T /*defaultValue*/) const
 {
     if (forceRetrieve || !_valueRetrievedAlready) {
         Value = GetValueFromDisk();
@@ -27,7 +34,7 @@ void SaveSystemKey<T>::SetValue(T value)
 {
     Value = value;
     _valueRetrievedAlready = true;
-    SaveValueToDisk(value);
+    SaveValueToDisk();
     SaveSystem::Save();
     OnValueChanged.Raise();
 }
@@ -44,13 +51,13 @@ template class SaveSystemKey<bool>;
 template class SaveSystemKey<int>;
 template class SaveSystemKey<float>;
 
-void SaveSystemBoolKey::SaveValueToDisk(bool value) const { SaveSystem::SetBool(GetKey(), value); }
+void SaveSystemBoolKey::SaveValueToDisk() const { SaveSystem::SetBool(GetKey(), Value); }
 bool SaveSystemBoolKey::GetValueFromDisk() const { return SaveSystem::GetBool(GetKey(), m_DefaultValue); }
 
-void SaveSystemIntegerKey::SaveValueToDisk(int value) const { SaveSystem::SetInt(GetKey(), value); }
+void SaveSystemIntegerKey::SaveValueToDisk() const { SaveSystem::SetInt(GetKey(), Value); }
 int SaveSystemIntegerKey::GetValueFromDisk() const { return SaveSystem::GetInt(GetKey(), m_DefaultValue); }
 
-void SaveSystemFloatKey::SaveValueToDisk(float value) const { SaveSystem::SetFloat(GetKey(), value); }
+void SaveSystemFloatKey::SaveValueToDisk() const { SaveSystem::SetFloat(GetKey(), Value); }
 float SaveSystemFloatKey::GetValueFromDisk() const { return SaveSystem::GetFloat(GetKey(), m_DefaultValue); }
 
 } // namespace Pelanor

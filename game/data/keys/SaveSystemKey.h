@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/Prelude.h"
 
 namespace Pelanor {
@@ -9,52 +10,59 @@ struct ISaveSystemKeyUser {};
 
 /// Names one saved value, so that content can wire it into many components. It is stored under "SSK_" + its name.
 template<class T>
-class SaveSystemKey : public Asset {
+class SaveSystemKey : public Asset, public ICleanupOnExitingPlaymode {
 public:
-    /// Kept once made: some keys are read every frame.
+    void OnEnable() override;
+
     const std::string& GetKey() const
     {
-        if (m_Key.empty())
-            m_Key = "SSK_" + Name();
-        return m_Key;
+        // The content check reads keys of assets that it never enables.
+        if (Key.empty())
+            Key = "SSK_" + Name();
+        return Key;
     }
 
-    T GetValue(bool forceRetrieve = true) const;
+    /// `defaultValue` is not used: a missing key always reads as `m_DefaultValue`.
+    T GetValue(bool forceRetrieve = true, T defaultValue = T{}) const;
     /// Saves and raises `OnValueChanged`, also when the value stays the same.
     void SetValue(T value);
     /// Raises nothing.
     void DeleteValue();
 
+    void Cleanup() override { OnValueChanged.Clear(); }
+
     Event<> OnValueChanged;
     T m_DefaultValue{};
 
-private:
-    virtual void SaveValueToDisk(T value) const = 0;
+protected:
+    virtual void SaveValueToDisk() const = 0;
     virtual T GetValueFromDisk() const = 0;
 
-    mutable std::string m_Key;
+    mutable std::string Key;
     mutable T Value{};
+
+private:
     mutable bool _valueRetrievedAlready = false;
 };
 
 class SaveSystemBoolKey : public SaveSystemKey<bool> {
     ENGINE_TYPE(SaveSystemBoolKey, Asset)
 
-    void SaveValueToDisk(bool value) const override;
+    void SaveValueToDisk() const override;
     bool GetValueFromDisk() const override;
 };
 
 class SaveSystemIntegerKey : public SaveSystemKey<int> {
     ENGINE_TYPE(SaveSystemIntegerKey, Asset)
 
-    void SaveValueToDisk(int value) const override;
+    void SaveValueToDisk() const override;
     int GetValueFromDisk() const override;
 };
 
 class SaveSystemFloatKey : public SaveSystemKey<float> {
     ENGINE_TYPE(SaveSystemFloatKey, Asset)
 
-    void SaveValueToDisk(float value) const override;
+    void SaveValueToDisk() const override;
     float GetValueFromDisk() const override;
 };
 

@@ -283,6 +283,10 @@ TEST_F(SaveKeys, AnnounceEverySetButNoDeletion)
     isOff.m_BoolKey->SetValue(false);
     EXPECT_TRUE(isOff.IsSuccessful());
     EXPECT_EQ(OnDisk("SSK_Lamp"), "0");
+    // Only a read that asks for the cache misses a change made behind the key's back.
+    SaveSystem::SetBool("SSK_Lamp", true);
+    EXPECT_FALSE(isOff.m_BoolKey->GetValue(false));
+    EXPECT_TRUE(isOff.m_BoolKey->GetValue());
 
     isOff.m_BoolKey->DeleteValue();
     EXPECT_FALSE(isOff.IsSuccessful());
