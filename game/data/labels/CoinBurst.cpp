@@ -39,10 +39,12 @@ Ref<ParticleImagePool> CoinBurst::CreateCoin(Ref<Currency> currency)
     return coin;
 }
 
-void CoinBurst::PreWarm(Ref<Currency> currency, int count)
+void CoinBurst::PreWarm(Ref<Currency> currency, int count, bool returnAtOnce)
 {
     std::vector<Ref<ParticleImagePool>> coins(count);
     std::ranges::generate(coins, [&] { return PoolOf(currency).Get(); });
+    if (!returnAtOnce)
+        return;
     for (const Ref<ParticleImagePool>& coin : coins)
         PoolOf(currency).Release(coin);
 }
@@ -79,7 +81,7 @@ void CoinBurst::GrantWithCoins(Ref<Currency> currency, int64_t amount, Vec3 from
 void CurrencyParticleDump::OnCreate()
 {
     for (const Ref<Currency>& currency : m_Currencies)
-        PreWarm(currency, 5);
+        PreWarm(currency, 5, false);
 }
 
 void CurrencyParticleDump::AddCurrency(int64_t amount, Vec3 fromPosition, Ref<Currency> currency, bool isWorldPos)

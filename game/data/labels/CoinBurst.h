@@ -24,8 +24,9 @@ public:
     static constexpr float ArrivalDelay = 0.7f;
 
 protected:
-    /// Makes that many coins of a currency ahead of the first burst.
-    void PreWarm(Ref<Currency> currency, int count);
+    /// Makes that many coins of a currency ahead of the first burst. Unless `returnAtOnce`, they stay out until their
+    /// own release timers bring them back.
+    void PreWarm(Ref<Currency> currency, int count, bool returnAtOnce = true);
     void PlayCoins(Ref<Currency> currency, int64_t amount, Vec3 fromPosition, bool isWorldPos, const SoundName& sound);
     /// Grants at once, but keeps the labels from counting until the coins arrive.
     void GrantWithCoins(Ref<Currency> currency, int64_t amount, Vec3 fromPosition, bool isWorldPos,

@@ -17,13 +17,18 @@ class CurrencyLabelExpandController : public Component {
         _normalAlpha = _background->GetColor().a;
         _labels = GetComponentsInChildren<CurrencyLabelUI>(Inactive::Include);
         m_ExpandButton->OnClick.Subscribe(this, &CurrencyLabelExpandController::Toggle);
+        LayOut();
+        m_LayoutRect->SetSize(Axis::Vertical, m_InitialHeight);
+    }
+
+    void OnEnable() override
+    {
         CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, [this] {
             if (!_isCollapsed && LayOut())
                 Animate();
         });
-        LayOut();
-        m_LayoutRect->SetSize(Axis::Vertical, m_InitialHeight);
     }
+    void OnDisable() override { CurrencyManager::Instance->OnCurrencyUpdateEvent.UnsubscribeAll(this); }
 
     static bool IsShown(Ref<Currency> currency)
     {
@@ -59,6 +64,7 @@ class CurrencyLabelExpandController : public Component {
         m_ExpandButtonArrow->SetLocalEuler({0, 0, angle});
     }
 
+    /// Made afresh each time, so that it starts from the height of the moment.
     void Animate()
     {
         const float height = _isCollapsed ? m_InitialHeight : m_RowHeight * std::max(1, _visibleCount);

@@ -1,6 +1,7 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -26,6 +27,15 @@ class PearlCurrencyDrawer : public Component {
         RefreshLabels();
     }
 
+    void OnDestroy() override
+    {
+        if (!CurrencyManager::Instance)
+            return;
+        const CurrencyManager& all = *CurrencyManager::Instance;
+        for (Ref<Currency> pearl : {all.PearlCurrencyBlack, all.PearlCurrencyPurple, all.PearlCurrencyGreen})
+            pearl->Update.UnsubscribeAll(this);
+    }
+
     void OnPearlUpdated()
     {
         if (!_isVisible) {
@@ -49,7 +59,13 @@ class PearlCurrencyDrawer : public Component {
     {
         for (const Ref<CurrencyLabelUI>& label : m_CurrencyLabels)
             label->GetSceneObject()->SetActive(label->m_CurrencyWallet->HasBeenIntroduced);
+        // On only for this rebuild: a still drawer then costs no layout work.
+        const Ref<SizeFitter> fitter = m_VerticalLayoutGroup->GetComponent<SizeFitter>();
+        m_VerticalLayoutGroup->SetEnabled(true);
+        fitter->SetEnabled(true);
         Layout::RebuildNow(m_LayoutRect);
+        m_VerticalLayoutGroup->SetEnabled(false);
+        fitter->SetEnabled(false);
     }
 
     void Toggle()
@@ -91,6 +107,7 @@ class PearlCurrencyDrawer : public Component {
     Ref<RectTransform> m_PauseButtonRect;
     Vec2 m_PauseButtonNewPosition{0};
     Ref<RectTransform> m_LayoutRect;
+    Ref<VerticalLayout> m_VerticalLayoutGroup;
     /// The arrow.
     Ref<RectTransform> m_DropDownRect;
     Ref<SceneObject> m_ExpandIcon;
@@ -104,6 +121,6 @@ class PearlCurrencyDrawer : public Component {
 };
 
 REGISTER(PearlCurrencyDrawer, m_Parent, m_InitialPealCurrency, m_PauseButtonRect, m_PauseButtonNewPosition,
-         m_LayoutRect, m_DropDownRect, m_ExpandIcon, m_CollapseIcon, m_Button, m_CurrencyLabels);
+         m_LayoutRect, m_VerticalLayoutGroup, m_DropDownRect, m_ExpandIcon, m_CollapseIcon, m_Button, m_CurrencyLabels);
 
 } // namespace Pelanor

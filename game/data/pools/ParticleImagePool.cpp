@@ -5,9 +5,7 @@
 
 namespace Pelanor {
 
-REGISTER(ParticleImagePool, AutoRelease, DisableTimer);
-
-Ref<ParticleImage> ParticleImagePool::Particle() const { return GetComponent<ParticleImage>(); }
+REGISTER(ParticleImagePool, m_ParticleImage, AutoRelease, DisableTimer);
 
 void ParticleImagePool::OnCreate() { Particle()->OnFinished.Subscribe(this, &ParticleImagePool::OnParticlesFinished); }
 
@@ -31,7 +29,7 @@ void ParticleImagePool::OnParticlesFinished()
 
 void ParticleImagePool::Release()
 {
-    if (const auto pool = _pool.lock())
+    if (const auto pool = _myPool.lock())
         pool->Release(this);
     else
         SetObjectActive(false);

@@ -14,13 +14,14 @@ class ParticleImagePool : public Component {
     ENGINE_TYPE(ParticleImagePool, Component)
 
 public:
-    Ref<ParticleImage> Particle() const;
-    void SetParentPool(std::weak_ptr<ObjectPool<ParticleImagePool>> pool) { _pool = std::move(pool); }
+    Ref<ParticleImage> Particle() const { return m_ParticleImage; }
+    void SetParentPool(std::weak_ptr<ObjectPool<ParticleImagePool>> pool) { _myPool = std::move(pool); }
     /// `onFinished` runs when the last particle has arrived.
     void Play(Action onFinished = {});
     /// Without a pool the object is only deactivated.
     void Release();
 
+    Ref<ParticleImage> m_ParticleImage;
     bool AutoRelease = true;
     float DisableTimer = 3;
 
@@ -30,7 +31,7 @@ private:
     void OnDisable() override { _delay.Stop(); }
     void OnParticlesFinished();
 
-    std::weak_ptr<ObjectPool<ParticleImagePool>> _pool;
+    std::weak_ptr<ObjectPool<ParticleImagePool>> _myPool;
     Action _onFinished;
     RoutineHandle _delay;
 };
