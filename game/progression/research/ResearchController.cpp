@@ -2,6 +2,7 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
+#include "engine/core/Strings.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -18,13 +19,20 @@ REGISTER(ResearchController);
 
 namespace {
 
-constexpr std::string_view ActiveNodeKey = "Research.Active.NodeId";
-constexpr std::string_view ActiveTierKey = "Research.Active.TargetTier";
-constexpr std::string_view ActiveEndKey = "Research.Active.EndUtcTicks";
+std::string ActiveKey(std::string_view suffix) { return fmt::format("{}.{}", ResearchController::SAVE_PREFIX, suffix); }
 
-std::string TierKey(Ref<ResearchNodeData> node) { return "Research.Node." + node->NodeId() + ".CompletedTier"; }
+const std::string ActiveNodeKey = ActiveKey(ResearchController::ACTIVE_NODE_SUFFIX);
+const std::string ActiveTierKey = ActiveKey(ResearchController::ACTIVE_TIER_SUFFIX);
+const std::string ActiveEndKey = ActiveKey(ResearchController::ACTIVE_END_TICKS_SUFFIX);
 
-std::string CompletedKey(Ref<ResearchNodeData> node) { return "Research.Node." + node->NodeId() + ".Completed"; }
+std::string NodeKey(Ref<ResearchNodeData> node, std::string_view suffix)
+{
+    return fmt::format("{}.Node.{}.{}", ResearchController::SAVE_PREFIX, node->NodeId(), suffix);
+}
+
+std::string TierKey(Ref<ResearchNodeData> node) { return NodeKey(node, "CompletedTier"); }
+
+std::string CompletedKey(Ref<ResearchNodeData> node) { return NodeKey(node, "Completed"); }
 
 std::vector<Ref<ResearchNodeData>> AllNodes()
 {
@@ -42,26 +50,65 @@ void ResearchController::OnCreate()
     if (Instance)
         return Destroy(this);
     Instance = this;
-    Load();
+    EnsureInitialized();
     RegisterForFastForwardCallback();
+}
+
+void ResearchController::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void ResearchController::Update()
+{
+    if (_isInitialized && !_activeNodeId.empty())
+        CompleteActiveResearch();
+}
+
+void ResearchController::EnsureInitialized() const
+{
+    // Loading only fills what the queries read.
+    if (!_isInitialized)
+        const_cast<ResearchController*>(this)->Load();
 }
 
 void ResearchController::Load()
 {
+    _completedTiers.clear();
+    _everCompletedNodeIds.clear();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
+        if (Strings::Trim(node->NodeId()).empty())
+            continue;
         _completedTiers[node->NodeId()] = std::clamp(SaveSystem::GetInt(TierKey(node)), 0, node->MaxTier());
         if (SaveSystem::GetBool(CompletedKey(node)))
             AddUnique(_everCompletedNodeIds, node->NodeId());
     }
     _activeNodeId = SaveSystem::GetString(ActiveNodeKey);
-    if (HasActiveResearch()) {
-        _activeTargetTier = SaveSystem::GetInt(ActiveTierKey);
-        _activeEndUtcTicks = SavedTicks::Read(ActiveEndKey, 0);
-        if (!IsActiveResearchValid() || _activeEndUtcTicks <= 0)
-            ClearActiveResearch();
+    _activeTargetTier = SaveSystem::GetInt(ActiveTierKey);
+    _activeEndUtcTicks = SavedTicks::Read(ActiveEndKey, 0);
+    _isInitialized = true;
+
+    if (_activeNodeId.empty()) {
+        _activeTargetTier = 0;
+        _activeEndUtcTicks = 0;
+    } else if (!IsActiveResearchValid() || _activeEndUtcTicks <= 0) {
+        ClearActiveResearch();
     }
     BackFillPrerequisites();
     RebuildBonuses();
+}
+
+bool ResearchController::HasActiveResearch() const
+{
+    EnsureInitialized();
+    return !_activeNodeId.empty();
+}
+
+int ResearchController::ActiveTargetTier() const
+{
+    EnsureInitialized();
+    return _activeTargetTier;
 }
 
 bool ResearchController::IsActiveResearchValid() const
@@ -77,10 +124,12 @@ void ResearchController::BackFillPrerequisites()
         return GetCompletedTier(node) == 0 && !Contains(_everCompletedNodeIds, node->NodeId()) && node != ActiveNode();
     });
     const size_t workedOn = queue.size();
-    for (size_t i = 0; i < queue.size(); ++i)
-        for (const Ref<ResearchNodeData>& required : ResearchTreeManager::Instance->GetRequiredNodes(queue[i]))
+    for (size_t i = 0; i < queue.size(); ++i) {
+        ResearchTreeManager::Instance->GetRequiredNodes(queue[i], _requiredNodes);
+        for (const Ref<ResearchNodeData>& required : _requiredNodes)
             if (MarkEverCompleted(required))
                 queue.push_back(required);
+    }
     if (queue.size() > workedOn)
         SaveSystem::Save();
 }
@@ -96,6 +145,7 @@ bool ResearchController::MarkEverCompleted(Ref<ResearchNodeData> node)
 
 int ResearchController::GetCompletedTier(Ref<ResearchNodeData> node) const
 {
+    EnsureInitialized();
     return node ? _completedTiers.ValueOr(node->NodeId()) : 0;
 }
 
@@ -106,17 +156,22 @@ const ResearchTierData* ResearchController::GetNextTier(Ref<ResearchNodeData> no
 
 bool ResearchController::IsCompleted(Ref<ResearchNodeData> node) const
 {
+    EnsureInitialized();
     return node && (Contains(_everCompletedNodeIds, node->NodeId()) || !GetNextTier(node));
 }
 
 bool ResearchController::AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const
 {
+    if (!node)
+        return false;
+    ResearchTreeManager::Instance->GetRequiredNodes(node, _requiredNodes);
     const auto isCompleted = [this](const Ref<ResearchNodeData>& required) { return IsCompleted(required); };
-    return node && std::ranges::all_of(ResearchTreeManager::Instance->GetRequiredNodes(node), isCompleted);
+    return std::ranges::all_of(_requiredNodes, isCompleted);
 }
 
 ResearchNodeState ResearchController::GetNodeState(Ref<ResearchNodeData> node) const
 {
+    EnsureInitialized();
     if (!ResearchTreeManager::Instance->Contains(node))
         return ResearchNodeState::Locked;
     if (!GetNextTier(node))
@@ -128,23 +183,29 @@ ResearchNodeState ResearchController::GetNodeState(Ref<ResearchNodeData> node) c
 
 Ref<ResearchNodeData> ResearchController::ActiveNode() const
 {
+    EnsureInitialized();
     return ResearchTreeManager::Instance->TryGetNode(_activeNodeId);
 }
 
 TimeSpan ResearchController::GetRemainingTime() const
 {
+    if (!HasActiveResearch())
+        return {};
     return std::max(DateTime::FromTicks(_activeEndUtcTicks) - Clock::UtcNow(), TimeSpan{});
 }
 
 ResearchStartResult ResearchController::TryStartResearch(Ref<ResearchNodeData> node)
 {
+    EnsureInitialized();
     if (!ResearchTreeManager::Instance->Contains(node))
         return ResearchStartResult::InvalidNode;
     if (HasActiveResearch())
         return ResearchStartResult::AnotherResearchIsActive;
+    if (GetCompletedTier(node) + 1 > node->MaxTier())
+        return ResearchStartResult::Maxed;
     const ResearchTierData* tier = GetNextTier(node);
     if (!tier)
-        return ResearchStartResult::Maxed;
+        return ResearchStartResult::InvalidNode;
     if (!AreUnlockRequirementsMet(node))
         return ResearchStartResult::UnlockRequirementsNotMet;
     const Ref<Currency> tickets = ResearchTreeManager::Instance->ResearchTicketCurrency();
@@ -170,8 +231,9 @@ bool ResearchController::TryReduceRemainingTime(TimeSpan reduction)
 {
     if (!HasActiveResearch() || reduction <= TimeSpan{})
         return false;
-    _activeEndUtcTicks -= reduction.ticks;
-    if (GetRemainingTime() == TimeSpan{})
+    const int64_t now = Clock::UtcNow().ticks;
+    _activeEndUtcTicks = std::max(now, _activeEndUtcTicks - reduction.ticks);
+    if (now >= _activeEndUtcTicks)
         return CompleteActiveResearch();
     SavedTicks::Write(ActiveEndKey, _activeEndUtcTicks);
     SaveSystem::Save();
@@ -203,6 +265,7 @@ bool ResearchController::CompleteActiveResearch()
 
 void ResearchController::ResetResearchProgress()
 {
+    EnsureInitialized();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
         SaveSystem::DeleteKey(TierKey(node));
         SaveSystem::DeleteKey(CompletedKey(node));
@@ -254,6 +317,7 @@ std::string ResearchController::KeyToFastForward() const { return std::string(Ac
 
 void ResearchController::UpdateLastClaimTick(int64_t endTicks)
 {
+    EnsureInitialized();
     if (!HasActiveResearch())
         return;
     _activeEndUtcTicks = endTicks;

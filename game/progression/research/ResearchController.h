@@ -21,6 +21,14 @@ class ResearchController : public Component, public ITimeFastForward {
 public:
     static inline Ref<ResearchController> Instance;
 
+    static constexpr std::string_view SAVE_PREFIX = "Research";
+    static constexpr std::string_view ACTIVE_NODE_SUFFIX = "Active.NodeId";
+    static constexpr std::string_view ACTIVE_TIER_SUFFIX = "Active.TargetTier";
+    static constexpr std::string_view ACTIVE_END_TICKS_SUFFIX = "Active.EndUtcTicks";
+
+    /// Every query calls it first.
+    void EnsureInitialized() const;
+
     int GetCompletedTier(Ref<ResearchNodeData> node) const;
     /// Null past the last tier.
     const ResearchTierData* GetNextTier(Ref<ResearchNodeData> node) const;
@@ -28,9 +36,9 @@ public:
     bool AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const;
     ResearchNodeState GetNodeState(Ref<ResearchNodeData> node) const;
 
-    bool HasActiveResearch() const { return !_activeNodeId.empty(); }
+    bool HasActiveResearch() const;
     Ref<ResearchNodeData> ActiveNode() const;
-    int ActiveTargetTier() const { return _activeTargetTier; }
+    int ActiveTargetTier() const;
     TimeSpan GetRemainingTime() const;
 
     ResearchStartResult TryStartResearch(Ref<ResearchNodeData> node);
@@ -50,7 +58,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Update() override { CompleteActiveResearch(); }
+    void OnDestroy() override;
+    void Update() override;
 
     void Load();
     bool IsActiveResearchValid() const;
@@ -59,12 +68,15 @@ private:
     void ClearActiveResearch();
     void RebuildBonuses() const;
 
+    bool _isInitialized = false;
     OrderedMap<std::string, int> _completedTiers;
     /// These keep their dependents open even if an update gives them more tiers.
     std::vector<std::string> _everCompletedNodeIds;
     std::string _activeNodeId;
     int _activeTargetTier = 0;
     int64_t _activeEndUtcTicks = 0;
+    /// One list for every prerequisite query.
+    mutable std::vector<Ref<ResearchNodeData>> _requiredNodes;
 };
 
 } // namespace Pelanor

@@ -45,20 +45,20 @@ const ResearchNodeEntry* ResearchTreeManager::TryGetEntry(Ref<ResearchNodeData> 
     return nullptr;
 }
 
-std::vector<Ref<ResearchNodeData>> ResearchTreeManager::GetRequiredNodes(Ref<ResearchNodeData> node) const
+void ResearchTreeManager::GetRequiredNodes(Ref<ResearchNodeData> node,
+                                           std::vector<Ref<ResearchNodeData>>& results) const
 {
-    std::vector<Ref<ResearchNodeData>> nodes;
-    const ResearchNodeEntry* entry = TryGetEntry(node);
+    results.clear();
+    const ResearchNodeEntry* entry = m_Links.empty() ? nullptr : TryGetEntry(node);
     if (!entry)
-        return nodes;
+        return;
     for (const ResearchSlotLink& link : m_Links) {
         if (!link.IsDependentSlot(entry->m_Row, entry->m_Column))
             continue;
         const ResearchNodeEntry* required = TryGetEntry(link.m_RequiredRow, link.m_RequiredColumn);
         if (required && required->m_Node)
-            nodes.push_back(required->m_Node);
+            results.push_back(required->m_Node);
     }
-    return nodes;
 }
 
 std::string ResearchTreeManager::GetNodeId(int row, int column) { return fmt::format("node_{}_{}", row, column); }

@@ -51,7 +51,8 @@ public:
     Ref<ResearchNodeData> TryGetNode(std::string_view nodeId) const;
     const ResearchNodeEntry* TryGetEntry(int row, int column) const;
     const ResearchNodeEntry* TryGetEntry(Ref<ResearchNodeData> node) const;
-    std::vector<Ref<ResearchNodeData>> GetRequiredNodes(Ref<ResearchNodeData> node) const;
+    /// Fills `results` afresh; a node asked for twice appears twice.
+    void GetRequiredNodes(Ref<ResearchNodeData> node, std::vector<Ref<ResearchNodeData>>& results) const;
     static std::string GetNodeId(int row, int column);
 
     // The lab

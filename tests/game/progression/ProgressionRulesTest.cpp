@@ -47,9 +47,11 @@ TEST_F(ProgressionRules, TheAveragePriceDropsItsOutliers)
 TEST_F(ProgressionRules, ResearchFollowsItsLinksAndRaisesStats)
 {
     ResearchTreeManager& tree = *Assets::Load<ResearchTreeManager>("ResearchTreeManager");
-    EXPECT_EQ(tree.GetRequiredNodes(tree.TryGetNode("node_2_1")),
-              (std::vector{tree.TryGetNode("node_1_0"), tree.TryGetNode("node_1_1")}));
-    EXPECT_TRUE(tree.GetRequiredNodes(tree.TryGetNode("node_0_0")).empty());
+    std::vector<Ref<ResearchNodeData>> required{tree.TryGetNode("node_5_0")};
+    tree.GetRequiredNodes(tree.TryGetNode("node_2_1"), required);
+    EXPECT_EQ(required, (std::vector{tree.TryGetNode("node_1_0"), tree.TryGetNode("node_1_1")}));
+    tree.GetRequiredNodes(tree.TryGetNode("node_0_0"), required);
+    EXPECT_TRUE(required.empty());
 
     tree.SetResearchBonuses({{StatsType::HEALTH, 20}}, {{StatsType::HEALTH, 0.5f}});
     EXPECT_EQ(StatsManager::Instance->GetStatValue(StatsType::HEALTH), 180);

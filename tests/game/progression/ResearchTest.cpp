@@ -62,8 +62,20 @@ TEST_F(GameTest, ResearchKeepsWhatWasWorkedOnOpenAndDropsAStaleRun)
         ResearchTreeTutorial::EnsureCanAffordNextTier(node("node_0_0"));
         EXPECT_EQ(research->TryStartResearch(node("node_0_0")), ResearchStartResult::Started);
         EXPECT_EQ(research->TryStartResearch(node("node_2_0")), ResearchStartResult::AnotherResearchIsActive);
+        EXPECT_FALSE(research->TryReduceRemainingTime(TimeSpan{}));
         EXPECT_TRUE(research->TryReduceRemainingTime(TimeSpan::FromHours(1)));
         EXPECT_EQ(research->GetCompletedTier(node("node_0_0")), 1);
+    });
+}
+
+TEST_F(GameTest, AResearchWithoutItsNodeKeyIsNoResearch)
+{
+    Seed("Research.Active.TargetTier", "2");
+    Seed("Research.Active.EndUtcTicks", std::to_string(Clock::UtcNow().AddDays(1).ticks));
+    Start([](Player&) {
+        EXPECT_FALSE(ResearchController::Instance->HasActiveResearch());
+        EXPECT_EQ(ResearchController::Instance->ActiveTargetTier(), 0);
+        EXPECT_EQ(ResearchController::Instance->GetRemainingTime(), TimeSpan{});
     });
 }
 
