@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/time/CustomTimeSpan.h"
 #include "game/data/time/ITimeFastForward.h"
 
 namespace Pelanor {
 
 /// Counts the ads that one feature may show in a period. A period ends only when someone checks.
-class DailyAdsHandler : public ITimeFastForward {
+class DailyAdsHandler : public ITimeFastForward, public ICleanupOnExitingPlaymode {
 public:
     void Initialize(std::string key);
     void CheckForDailyReset();
@@ -21,6 +22,8 @@ public:
 
     std::string KeyToFastForward() const override { return Key + "_LastResetTick"; }
     void UpdateLastClaimTick(int64_t lastClaimTick) override;
+
+    void Cleanup() override { OnAdConsumed.Clear(); }
 
     /// For the `Validate` of whoever holds it.
     void Validate(Problems& problems) const;

@@ -7,7 +7,13 @@
 namespace Pelanor {
 
 REGISTER(ReviveSystemData, m_MinimumLevelRequired, DailyAdsHandler, m_ReviveCurrency, m_ReviveCurrencyCost,
-         m_CountdownTime, m_InvincibilityDurationAfterRevive, m_ReviveHealthPercentage);
+         m_CountdownTime, m_InvincibilityDurationAfterRevive, m_ReviveHealthPercentage, m_MaxDailyReviveAds,
+         m_DailyResetInterval);
+
+void ReviveSystemData::OnEnable()
+{
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
 
 void ReviveSystemData::Initialize()
 {

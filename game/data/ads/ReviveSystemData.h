@@ -7,7 +7,7 @@ namespace Pelanor {
 class Currency;
 
 /// The terms of the offer to revive.
-class ReviveSystemData : public Asset {
+class ReviveSystemData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(ReviveSystemData, Asset)
 
 public:
@@ -22,7 +22,9 @@ public:
     float InvincibilityDurationAfterRevive() const { return m_InvincibilityDurationAfterRevive; }
     float ReviveHealthPercentage() const { return m_ReviveHealthPercentage; }
 
+    void OnEnable() override;
     void Validate(Problems& problems) const override { DailyAdsHandler.Validate(problems); }
+    void Cleanup() override { _isInitialized = false; }
 
     Pelanor::DailyAdsHandler DailyAdsHandler;
 
@@ -33,6 +35,9 @@ private:
     float m_CountdownTime = 10;
     float m_InvincibilityDurationAfterRevive = 1;
     float m_ReviveHealthPercentage = 0.5f;
+    /// Older homes of the counter's settings; the counter's own fields are the ones read.
+    int m_MaxDailyReviveAds = 3;
+    CustomTimeSpan m_DailyResetInterval;
 
     bool _isInitialized = false;
 };

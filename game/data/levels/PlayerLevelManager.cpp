@@ -12,9 +12,16 @@ REGISTER(PlayerLevelManager, PlayerLevelsData, m_PreChapter2LevelCap);
 
 void PlayerLevelManager::OnSingletonEnabled()
 {
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
     _xp = CurrencyManager::Instance->XpCurrency;
     _playerTier = PlayerLevelsData->GetCurrentTier(_xp->CurrencyInAccount());
     _xp->Update.Subscribe(this, &PlayerLevelManager::OnXpUpdated);
+    _hasPreChapter2Cap = m_PreChapter2LevelCap > 0;
+    if (_hasPreChapter2Cap)
+        _preChapter2CapXp =
+            PlayerLevelsData->GetDataAtTier(std::min(m_PreChapter2LevelCap, PlayerLevelsData->MaxLevel()) - 1)
+                .m_CumulativeXpAmount -
+            1;
     _xp->SetAddAmountToClampMethod([this](int64_t amount) { return ClampXpGain(amount); });
     LevelController::WhenGameplaySceneLoaded({this, &PlayerLevelManager::OnGameplaySceneLoaded});
 }
@@ -26,13 +33,21 @@ void PlayerLevelManager::OnGameplaySceneLoaded()
         UserLevelEventHelper::SendXPLevelStartedEvent(1);
 }
 
+void PlayerLevelManager::Cleanup()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    if (_xp) {
+        _xp->Update.UnsubscribeAll(this);
+        _xp->SetAddAmountToClampMethod({});
+    }
+    OnPlayerLevelledUp.Clear();
+}
+
 int64_t PlayerLevelManager::ClampXpGain(int64_t amount) const
 {
-    if (m_PreChapter2LevelCap <= 0 || AreaManager::CurrentChapterId() != ChapterId::Chapter1)
+    if (!_hasPreChapter2Cap || AreaManager::CurrentChapterId() > ChapterId::Chapter1)
         return amount;
-    // One point short of completing the capped level.
-    const int64_t capXp = PlayerLevelsData->GetDataAtTier(m_PreChapter2LevelCap - 1).m_CumulativeXpAmount - 1;
-    return std::min(amount, std::max<int64_t>(0, capXp - _xp->CurrencyInAccount()));
+    return std::min(amount, std::max<int64_t>(0, _preChapter2CapXp - _xp->CurrencyInAccount()));
 }
 
 void PlayerLevelManager::OnXpUpdated()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/data/levels/UserLevelsData.h"
 
@@ -8,7 +9,7 @@ namespace Pelanor {
 class Currency;
 
 /// The player's level, which is never stored but follows the experience balance.
-class PlayerLevelManager : public ScriptableSingletonBase<PlayerLevelManager> {
+class PlayerLevelManager : public ScriptableSingletonBase<PlayerLevelManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(PlayerLevelManager, Asset)
 
 public:
@@ -19,6 +20,8 @@ public:
     Event<int> OnPlayerLevelledUp;
     /// True for a second after the level changed.
     static inline bool JustPlayerLeveledUp = false;
+
+    void Cleanup() override;
 
 private:
     void OnSingletonEnabled() override;
@@ -31,6 +34,9 @@ private:
 
     Ref<Currency> _xp;
     int _playerTier = 0;
+    bool _hasPreChapter2Cap = false;
+    /// The most experience there may be while the cap holds: one point short of completing the capped level.
+    int _preChapter2CapXp = 0;
 };
 
 } // namespace Pelanor
