@@ -7,6 +7,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/remote/RemoteConfigDataField.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/shops/catalogue/ShopData.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/popups/PopupControls.h"
 
@@ -34,15 +35,41 @@ void WelcomePackOfferData::OnPurchased() { PurchaseManager::OnWelcomePackBought(
 
 void WelcomePackPopupUI::Initialize(Ref<WelcomePackOfferData> data)
 {
+    _data = data;
+    for (const Ref<CardViewBase>& card : m_ItemsPreview)
+        card->SetObjectActive(false);
     const RewardList rewards = data ? data->GetValidRewards() : RewardList{};
-    for (size_t i = 0; i < m_ItemsPreview.size(); ++i) {
-        const bool used = i < rewards.size();
-        m_ItemsPreview[i]->SetObjectActive(used);
-        if (used) {
-            m_ItemsPreview[i]->SetupOfferPreview(rewards[i]);
-            m_ItemsPreview[i]->SetRaycastTargetEnabled(false);
-        }
+    for (size_t i = 0; i < rewards.size() && i < m_ItemsPreview.size(); ++i) {
+        const Ref<CardViewBase>& card = m_ItemsPreview[m_ItemsPreview.size() - 1 - i];
+        card->SetupOfferPreview(rewards[rewards.size() - 1 - i]);
+        card->SetRewardPreviewOnClickEnabled(true, true);
+        card->SetObjectActive(true);
     }
+}
+
+void WelcomePackPopupUI::OnEnable()
+{
+    if (_data)
+        Initialize(_data);
+}
+
+void WelcomePackPopupUI::Start()
+{
+    if (PurchaseManager::Instance && PurchaseManager::Instance->IsNoAdsAvailableToPurchase())
+        PurchaseManager::Instance->ShopData()->m_NoAdPackData->OnAdsRemovedPurchased.Subscribe(
+            this, &WelcomePackPopupUI::OnAdsRemovedPurchased);
+}
+
+void WelcomePackPopupUI::OnDestroy()
+{
+    if (PurchaseManager::Instance)
+        PurchaseManager::Instance->ShopData()->m_NoAdPackData->OnAdsRemovedPurchased.UnsubscribeAll(this);
+}
+
+void WelcomePackPopupUI::OnAdsRemovedPurchased()
+{
+    PurchaseManager::Instance->ShopData()->m_NoAdPackData->OnAdsRemovedPurchased.UnsubscribeAll(this);
+    Initialize(_data);
 }
 
 // The controller

@@ -32,9 +32,18 @@ class WelcomePackPopupUI : public Component {
     ENGINE_TYPE(WelcomePackPopupUI, Component)
 
 public:
+    /// The rewards fill the cards from the last one; leading cards stay hidden when there are fewer.
     void Initialize(Ref<WelcomePackOfferData> data);
 
     std::vector<Ref<CardViewBase>> m_ItemsPreview;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnAdsRemovedPurchased();
+
+    OptionalRef<WelcomePackOfferData> _data;
 };
 
 /// Unlocks the welcome pack and takes a turn after the level-up that reaches its level.

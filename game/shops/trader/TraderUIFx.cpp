@@ -1,21 +1,16 @@
 #include "game/shops/trader/TraderUIFx.h"
 
 #include "engine/content/Register.h"
+#include "engine/tween/Timeline.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Pelanor {
 
-REGISTER(TraderUIFx, m_Duration, m_Delay, m_EffectScaleX, m_EffectPositionX, m_Content, Play, GetAndResetActiveItem,
-         PlayAllItemAnimations);
+REGISTER(TraderUIFx, m_Timeline, m_Duration, m_Delay, m_EffectScaleX, m_EffectPositionX, m_Content, Play,
+         GetAndResetActiveItem, PlayAllItemAnimations);
 
-void TraderUIFx::Play()
-{
-    GetAndResetActiveItem();
-    // The rows slide back to where the layout puts them, which it does once the screen is up.
-    _itemAnimationSequence.Kill();
-    CallAfterFrames(1, [this] { PlayAllItemAnimations(); });
-}
+void TraderUIFx::Play() { m_Timeline->Play().Unscaled(); }
 
 void TraderUIFx::GetAndResetActiveItem()
 {
@@ -39,7 +34,7 @@ void TraderUIFx::PlayAllItemAnimations()
 {
     if (_itemAnimationSequence)
         _itemAnimationSequence.CompleteAndKill();
-    _itemAnimationSequence = Sequence::Create(this).Unscaled();
+    _itemAnimationSequence = Sequence::Create(this);
     for (int i = 0; i < Count(_activeItems); ++i) {
         const Ref<RectTransform>& item = _activeItems[i];
         const float at = m_Delay * static_cast<float>(i);

@@ -4,9 +4,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Prelude.h"
 
+namespace Engine {
+class Timeline;
+}
+
 namespace Pelanor {
 
-/// Slides a list's rows in from the left, one after another, in unscaled time.
+/// Slides a list's rows in from the left, one after another; its timeline, run in unscaled time, says when.
 class TraderUIFx : public Component {
     ENGINE_TYPE(TraderUIFx, Component)
 
@@ -17,6 +21,7 @@ public:
     void PlayAllItemAnimations();
 
 private:
+    Ref<Timeline> m_Timeline;
     float m_Duration = 0.2f;
     float m_Delay = 0.05f;
     float m_EffectScaleX = 0.8f;

@@ -6,7 +6,7 @@
 
 namespace Pelanor {
 
-REGISTER(UIGradientAnimation, m_Image, m_Duration, m_Delay, m_FadeEnd);
+REGISTER(UIGradientAnimation, m_Image, m_Duration, m_Delay, m_FadeEnd, DoAnimateAngle, AngleSequence, SetAsActive);
 
 void UIGradientAnimation::Start()
 {

@@ -25,7 +25,7 @@ std::string GetSelectedLanguage()
     const Locale* locale = Localization::FindLocale(current);
     for (const LanguageByCode& language : LocalizationManager::Instance->AllowedLanguages())
         if (language.Code == current)
-            return GetNativeDisplayName(&language, locale);
+            return language.DisplayName;
     return locale ? GetNativeDisplayName(nullptr, locale) : current;
 }
 

@@ -39,7 +39,11 @@ class LanguageSettingsUI : public UIPanel {
 
     void OnCreate() override;
     void Start() override;
-    void BeforeShow() override { ResetPendingSelection(); }
+    void BeforeShow() override
+    {
+        UIPanel::BeforeShow();
+        ResetPendingSelection();
+    }
 
     bool HasPendingLanguageChange() const;
     void ResetPendingSelection();

@@ -126,6 +126,13 @@ TEST_F(PackPlayTest, TheWelcomePackOpensAfterTheLevelUpAndTheSequenceFinishesWhe
         EXPECT_TRUE(LevelUpActionsController::Instance->IsRunning());
         player.Advance(1);
         player.Screenshot("welcome_pack");
+        // A reward of the pack tells what it is when tapped.
+        player.Tap("Welcome Pack/Card 2");
+        player.Advance(0.5);
+        player.Screenshot("welcome_pack_preview");
+        EXPECT_TRUE(player.Sees("Reward Preview"));
+        player.Tap("Reward Preview/Canvas/Backdrop");
+        player.Advance(0.3);
 
         const int64_t diamonds = CurrencyManager::Instance->DiamondCurrency->CurrencyInAccount();
         player.Tap("Welcome Pack/Buy");
