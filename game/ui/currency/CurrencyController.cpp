@@ -1,6 +1,7 @@
 #include "game/ui/currency/CurrencyController.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Camera.h"
 #include "game/chests/rewards/RewardClaimCardView.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/labels/CurrencyParticleDump.h"
@@ -23,7 +24,11 @@ void CurrencyController::AddCurrency(Ref<Currency> currency, int64_t amount, Vec
                                      Ref<RewardClaimCardView> cardView, const Action& onComplete)
 {
     if (currency == CurrencyManager::Instance->XpCurrency && InGameXPCollectionUI::Instance) {
-        InGameXPCollectionUI::Instance->AddCoinReward(amount, position);
+        // The burst takes a point of the overlay, whose units are pixels: a point of the world, such as the crab's at a
+        // nest, would start the coins from the screen's corner.
+        const Ref<Camera> camera = Camera::Main();
+        InGameXPCollectionUI::Instance->AddCoinReward(
+            amount, isWorldPos && camera ? Vec3(Vec2(camera->WorldToScreenPoint(position)), 0) : position);
     } else if (currency->CurrencyType == CurrencyType::Trinkets) {
         if (ItemCollectionEffect::Instance)
             ItemCollectionEffect::Instance->Show(currency->Icon, position);

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/render/Camera.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -226,4 +227,20 @@ TEST_F(BalanceTest, AnUpgradeAWeaponAndABlessingEachRaiseDamageAndScore)
         player.Kill();
     });
     Start([](Player&) { EXPECT_EQ(LevelController::Instance->PlayerUpgradeData()->AttackDamage->CurrentTier, 1); });
+}
+
+TEST_F(BalanceTest, ExperienceBankedAtTheNestFliesFromTheCrab)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        CurrencyController::Instance->AddCurrency(Money().XpCurrency, 12, player.Position());
+        player.Advance(0.25);
+        const Vec2 crab(Camera::Main()->WorldToScreenPoint(player.Position()));
+        int fromTheCrab = 0;
+        for (const Ref<ParticleImagePool>& coin : FindComponents<ParticleImagePool>())
+            if (coin->GetSceneObject()->IsActiveInHierarchy() &&
+                Math::Length(Vec2(coin->GetTransform()->Position()) - crab) < 2)
+                ++fromTheCrab;
+        EXPECT_GT(fromTheCrab, 3);
+    });
 }
