@@ -287,17 +287,18 @@ void ResearchController::ClearActiveResearch()
     SaveSystem::Save();
 }
 
-void ResearchController::RebuildBonuses() const
+void ResearchController::RebuildBonuses()
 {
-    StatValues additions, multipliers;
+    _researchAdditions.clear();
+    _researchMultiplierBonuses.clear();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
         for (int i = 0; i < GetCompletedTier(node); ++i) {
             const ResearchTierData& tier = node->Tiers()[i];
-            StatValues& sums = tier.Mode() == StatBoostMode::Addition ? additions : multipliers;
+            StatValues& sums = tier.Mode() == StatBoostMode::Addition ? _researchAdditions : _researchMultiplierBonuses;
             sums[node->Buff()] += tier.Value();
         }
     }
-    ResearchTreeManager::Instance->SetResearchBonuses(additions, multipliers);
+    ResearchTreeManager::Instance->SetResearchBonuses(_researchAdditions, _researchMultiplierBonuses);
 }
 
 bool ResearchController::CanAfford(Ref<Currency> currency, const ResearchTierData& tier)

@@ -66,9 +66,11 @@ private:
     void BackFillPrerequisites();
     bool MarkEverCompleted(Ref<ResearchNodeData> node);
     void ClearActiveResearch();
-    void RebuildBonuses() const;
+    void RebuildBonuses();
 
     bool _isInitialized = false;
+    StatValues _researchAdditions;
+    StatValues _researchMultiplierBonuses;
     OrderedMap<std::string, int> _completedTiers;
     /// These keep their dependents open even if an update gives them more tiers.
     std::vector<std::string> _everCompletedNodeIds;

@@ -26,6 +26,13 @@ void PlayerUpgradeUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
+    CaptureLayoutBase();
+}
+
+void PlayerUpgradeUI::CaptureLayoutBase()
+{
+    if (std::exchange(_layoutBaseCaptured, true))
+        return;
     _basePopupHeight = m_PopupRect->Height();
     _baseScrollViewY = m_ScrollViewRect->AnchoredPosition().y;
 }
@@ -78,6 +85,7 @@ void PlayerUpgradeUI::UpdateCurrencyLabels()
         shown += needed;
     }
 
+    CaptureLayoutBase();
     const float extra = shown > CurrencyLabelsPerRow ? m_CurrencyOverflowExtraHeight : 0;
     m_PopupRect->SetSize(Axis::Vertical, _basePopupHeight + extra);
     m_ScrollViewRect->SetAnchoredPosition({m_ScrollViewRect->AnchoredPosition().x, _baseScrollViewY - extra});

@@ -48,6 +48,7 @@ private:
     void AfterShow() override;
     void BeforeHide() override;
     void OnStatUpgraded();
+    void CaptureLayoutBase();
     Routine RebuildCurrencyLabelLayout();
 
     Ref<PlayerUpgradeData> m_PlayerData;
@@ -64,6 +65,7 @@ private:
 
     float _basePopupHeight = 0;
     float _baseScrollViewY = 0;
+    bool _layoutBaseCaptured = false;
     bool _statUpgraded = false;
     RoutineHandle _labelLayoutRebuild;
 };

@@ -15,11 +15,11 @@
 namespace Pelanor {
 
 REGISTER(SecondaryCurrencyUpgradeItem, Icon, AmountText, NormalColor, NotEnoughCurrencyColor);
-REGISTER(StatUpgradeButton, m_Button, m_PriceLabel, m_LocalizedMax, m_InsufficientCurrencyColor, m_ShineOnInteractable,
-         m_AllowOverrideInteraction, m_UseImage, m_ButtonDefaultSprite, m_ButtonDefaultPressedSprite,
-         m_InsufficientButtonSprite, m_ButtonDefaultColor, m_ButtonDefaultPressedColor, m_InsufficientButtonColor,
-         m_SecondaryCurrencyUpgradeItems, m_SecondaryCurrencyParentLayout, m_YOffsetForSecondaryCurrencyItems,
-         m_YOffsetInitial);
+REGISTER(StatUpgradeButton, m_Button, m_PriceLabel, m_LocalizedMax, m_InsufficientCurrencyColor,
+         m_UIShinyOnInteractable, m_AllowOverrideInteraction, m_UseImage, m_ButtonDefaultSprite,
+         m_ButtonDefaultPressedSprite, m_InsufficientButtonSprite, m_ButtonDefaultColor, m_ButtonDefaultPressedColor,
+         m_InsufficientButtonColor, m_SecondaryCurrencyUpgradeItems, m_SecondaryCurrencyParentLayout,
+         m_YOffsetForSecondaryCurrencyItems, m_YOffsetInitial);
 
 namespace {
 
@@ -101,6 +101,10 @@ void StatUpgradeButton::ShowMainPrice(int64_t price)
 
 void StatUpgradeButton::ShowSecondaryPrices(bool show)
 {
+    for (const Ref<SecondaryCurrencyUpgradeItem>& item : m_SecondaryCurrencyUpgradeItems)
+        item->SetObjectActive(false);
+    _secondaryCurrencyItemsIndex = 0;
+
     const Ref<RectTransform> rect = RectOf(this);
     rect->SetAnchoredPosition(
         {rect->AnchoredPosition().x, show ? m_YOffsetForSecondaryCurrencyItems : m_YOffsetInitial});
@@ -108,15 +112,13 @@ void StatUpgradeButton::ShowSecondaryPrices(bool show)
     if (!show)
         return;
 
-    std::vector<PriceInfo> prices = NextTier().PriceInfos;
-    std::erase_if(prices, [this](const PriceInfo& price) { return price.Currency == _currency; });
-    for (int i = 0; i < Count(m_SecondaryCurrencyUpgradeItems); ++i) {
-        const Ref<SecondaryCurrencyUpgradeItem> item = m_SecondaryCurrencyUpgradeItems[i];
-        item->SetObjectActive(InRange(prices, i));
-        if (!InRange(prices, i))
+    for (const PriceInfo& price : NextTier().PriceInfos) {
+        if (price.Currency == _currency || _secondaryCurrencyItemsIndex >= Count(m_SecondaryCurrencyUpgradeItems))
             continue;
-        item->Init(prices[i].Currency->Icon, std::to_string(prices[i].Price));
-        item->SetColor(prices[i].Currency->CurrencyInAccount() >= prices[i].Price);
+        const Ref<SecondaryCurrencyUpgradeItem> item = m_SecondaryCurrencyUpgradeItems[_secondaryCurrencyItemsIndex++];
+        item->SetObjectActive(true);
+        item->Init(price.Currency->Icon, std::to_string(price.Price));
+        item->SetColor(price.Currency->CurrencyInAccount() >= price.Price);
     }
     Layout::RebuildNow(RectOf(m_SecondaryCurrencyParentLayout));
 }
@@ -137,11 +139,11 @@ void StatUpgradeButton::SetLook(bool pressable)
     }
     button.RefreshState();
 
-    if (!m_ShineOnInteractable)
+    if (!m_UIShinyOnInteractable)
         return;
-    m_ShineOnInteractable->SetEnabled(pressable);
+    m_UIShinyOnInteractable->SetEnabled(pressable);
     if (!pressable)
-        m_ShineOnInteractable->Stop();
+        m_UIShinyOnInteractable->Stop();
 }
 
 void StatUpgradeButton::OnButtonClick()

@@ -64,7 +64,7 @@ private:
     Ref<Text> m_PriceLabel;
     LocalizedString m_LocalizedMax;
     Color m_InsufficientCurrencyColor{1, 0, 0, 1};
-    OptionalRef<ShineEffect> m_ShineOnInteractable;
+    OptionalRef<ShineEffect> m_UIShinyOnInteractable;
     bool m_AllowOverrideInteraction = false;
 
     /// Chooses between the sprites and the colours.
@@ -87,6 +87,8 @@ private:
     bool _allowButtonInteraction = true;
     bool _overrideToMaxText = false;
     bool _isInitialized = false;
+    /// The next free item of the pool.
+    int _secondaryCurrencyItemsIndex = 0;
 };
 
 } // namespace Pelanor

@@ -2,9 +2,12 @@
 
 #include "engine/content/Register.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/progression/upgrades/BaseUpgradeData.h"
 #include "game/progression/upgrades/StatUpgradeButton.h"
+#include "game/world/bots/CubManager.h"
 #include "game/world/farms/MeatFarmUI.h"
+#include "game/world/farms/MeatFarmUpgradeData.h"
 
 namespace Pelanor {
 
@@ -13,17 +16,17 @@ REGISTER(UpgradeStatItemBlackMarket);
 REGISTER(UpgradeStatItemBotShop);
 REGISTER(UpgradeStatItemFarm);
 
-void UpgradeStatItemOfSet::Initialize(Ref<BaseUpgradeData> set, Ref<UpgradableStatSo> stat, Ref<Currency> currency)
-{
-    _upgradeData = set;
-    UpgradeStatItem::Initialize(stat, currency);
-}
-
 void UpgradeStatItemOfSet::OnUpgradeButtonClick()
 {
-    if (_upgradeData->UpgradeStat(_stat))
+    if (const OptionalRef<BaseUpgradeData> set = UpgradeSet(); set && set->UpgradeStat(_stat))
         OnUpgraded();
 }
+
+OptionalRef<BaseUpgradeData> UpgradeStatItemBlackMarket::UpgradeSet() const { return _blackMarketUpgradeData; }
+
+OptionalRef<BaseUpgradeData> UpgradeStatItemBotShop::UpgradeSet() const { return _cubShopUpgradeData; }
+
+OptionalRef<BaseUpgradeData> UpgradeStatItemFarm::UpgradeSet() const { return _farmUpgradeData; }
 
 void UpgradeStatItemBlackMarket::OnUpgraded()
 {
@@ -38,12 +41,13 @@ void UpgradeStatItemBotShop::OnUpgraded()
 }
 
 void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,
-                                            int totalStatTier, bool isLocked, Ref<BaseUpgradeData> market)
+                                            int totalStatTier, bool isLocked, Ref<BlackMarketUpgradeData> market)
 {
     _currentStatTier = currentStatTier;
     _totalStatTier = totalStatTier;
     _isLocked = isLocked;
-    UpgradeStatItemOfSet::Initialize(market, stat, currency);
+    _blackMarketUpgradeData = market;
+    UpgradeStatItem::Initialize(stat, currency);
 }
 
 bool UpgradeStatItemBlackMarket::IsCapped() const { return _stat->CurrentTier >= _totalStatTier; }
@@ -73,11 +77,12 @@ std::string UpgradeStatItemBlackMarket::LevelText() const
 }
 
 void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,
-                                        int totalStatTier, Ref<BaseUpgradeData> shop)
+                                        int totalStatTier, Ref<CubShopUpgradeData> shop)
 {
     _currentStatTier = currentStatTier;
     _totalStatTier = totalStatTier;
-    UpgradeStatItemOfSet::Initialize(shop, stat, currency);
+    _cubShopUpgradeData = shop;
+    UpgradeStatItem::Initialize(stat, currency);
 }
 
 std::string UpgradeStatItemBotShop::LevelText() const
@@ -85,10 +90,11 @@ std::string UpgradeStatItemBotShop::LevelText() const
     return fmt::format("{}/{}", _stat->CurrentTier, _totalStatTier - 1);
 }
 
-void UpgradeStatItemFarm::Initialize(Ref<BaseUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency)
+void UpgradeStatItemFarm::Initialize(Ref<MeatFarmUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency)
 {
+    _farmUpgradeData = farm;
     _farmController = GetComponentInParent<MeatFarmUpgradeController>(Inactive::Include);
-    UpgradeStatItemOfSet::Initialize(farm, stat, currency);
+    UpgradeStatItem::Initialize(stat, currency);
 }
 
 std::string UpgradeStatItemFarm::LevelText() const

@@ -5,21 +5,23 @@
 namespace Pelanor {
 
 class BaseUpgradeData;
+class BlackMarketUpgradeData;
+class CubShopUpgradeData;
 class MeatFarmUpgradeController;
+class MeatFarmUpgradeData;
 
 /// A row that buys from a structure's own upgrade set.
 class UpgradeStatItemOfSet : public UpgradeStatItem {
     ENGINE_TYPE(UpgradeStatItemOfSet, UpgradeStatItem)
 
 protected:
-    void Initialize(Ref<BaseUpgradeData> set, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    /// Each kind's own set; the shared template has none.
+    virtual OptionalRef<BaseUpgradeData> UpgradeSet() const { return {}; }
     /// After a paid upgrade went through.
     virtual void OnUpgraded() { UpgradeButtonClickSucceeded(); }
 
 private:
     void OnUpgradeButtonClick() override;
-
-    Ref<BaseUpgradeData> _upgradeData;
 };
 
 /// Each market level opens a further range of the stat's tiers.
@@ -29,17 +31,19 @@ class UpgradeStatItemBlackMarket : public UpgradeStatItemOfSet {
 public:
     /// `currentStatTier` is the length of this market level's range, and `totalStatTier` where that range ends.
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
-                    bool isLocked, Ref<BaseUpgradeData> market);
+                    bool isLocked, Ref<BlackMarketUpgradeData> market);
     void UpdateVisual() override;
     bool HasCurrencyForNextUpgrade() const;
 
 private:
+    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
     void ProcessStatLocked() override { SetLockedLook(_isLocked); }
     void OnUpgraded() override;
     std::string LevelText() const override;
     bool IsCapped() const;
     void UpdateStatButton();
 
+    OptionalRef<BlackMarketUpgradeData> _blackMarketUpgradeData;
     int _currentStatTier = 0;
     int _totalStatTier = 0;
     bool _isLocked = false;
@@ -50,12 +54,14 @@ class UpgradeStatItemBotShop : public UpgradeStatItemOfSet {
 
 public:
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
-                    Ref<BaseUpgradeData> shop);
+                    Ref<CubShopUpgradeData> shop);
 
 private:
+    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
     std::string LevelText() const override;
     void OnUpgraded() override;
 
+    OptionalRef<CubShopUpgradeData> _cubShopUpgradeData;
     int _currentStatTier = 0;
     int _totalStatTier = 0;
 };
@@ -64,11 +70,13 @@ class UpgradeStatItemFarm : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemFarm, UpgradeStatItemOfSet)
 
 public:
-    void Initialize(Ref<BaseUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    void Initialize(Ref<MeatFarmUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
 
 private:
+    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
     std::string LevelText() const override;
 
+    OptionalRef<MeatFarmUpgradeData> _farmUpgradeData;
     /// The farm screen this row stands on.
     OptionalRef<MeatFarmUpgradeController> _farmController;
 };

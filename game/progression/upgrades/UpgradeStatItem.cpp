@@ -27,6 +27,7 @@ REGISTER(UpgradeStatItem, m_UpgradeButton, m_ButtonParent, m_RVAdButton, m_Icon,
 void UpgradeStatItem::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency)
 {
     _stat = stat;
+    _currency = currency;
     m_UpgradeButton->Initialize(stat, currency);
     m_Icon->SetSprite(stat->Icon);
     m_Label->SetText(stat->LocalizedLabel);

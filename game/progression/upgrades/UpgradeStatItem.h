@@ -63,6 +63,7 @@ protected:
     OptionalRef<AdButton> m_RVAdButton;
 
     Ref<UpgradableStatSo> _stat;
+    OptionalRef<Currency> _currency;
     /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.
     bool _isMax = false;
 
