@@ -21,6 +21,17 @@ void CopyPose(Ref<Transform> from, Ref<VirtualCamera> to)
 
 REGISTER(FocusCameraController, m_BlendingSetting, m_VirtualCamera, m_TemporaryVirtualCamera);
 
+void FocusCameraController::OnCreate()
+{
+    Instance = this;
+    for (const CameraBlendSettings::Blend& blend : m_BlendingSetting->CustomBlends) {
+        if (blend.from == m_VirtualCamera->Name())
+            _inDuration = blend.time;
+        if (blend.to == m_VirtualCamera->Name())
+            _outDuration = blend.time;
+    }
+}
+
 void FocusCameraController::CameraBlendsDuration(std::string_view targetName)
 {
     std::optional<float> in, out;
@@ -44,6 +55,7 @@ Sequence FocusCameraController::Begin(Ref<Transform> lastTarget, Action onComple
     if (JoystickController::Instance)
         JoystickController::Instance->DisableJoyStick();
     _tween.Kill();
+    // A focus over several places cut short would leave its hand-over camera live.
     m_TemporaryVirtualCamera->SetPriority(0);
     _isActive = true;
     _tween = Sequence::Create(this).OnComplete(this, [this, onComplete] {
@@ -87,13 +99,14 @@ void FocusCameraController::Focus(const std::vector<Ref<Transform>>& targets, fl
 
 void FocusCameraController::AppendVisit(Ref<Transform> target, float stayTime, const Action& onFocus)
 {
-    _tween.AppendCallback(this, &FocusCameraController::HoldView)
-        .AppendInterval(0.1f)
+    _tween
         .AppendCallback(this,
                         [this, target] {
+                            HoldView();
                             CopyPose(target, m_VirtualCamera);
-                            SetPriorities(Live, Standby);
                         })
+        .AppendInterval(0.1f)
+        .AppendCallback(this, [this] { SetPriorities(Live, Standby); })
         .AppendInterval(_inDuration)
         .AppendCallback(onFocus)
         .AppendInterval(stayTime);

@@ -24,7 +24,7 @@ public:
     static inline Ref<FocusCameraController> Instance;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
     void CameraBlendsDuration(std::string_view targetName);
     Sequence Begin(Ref<Transform> lastTarget, Action onComplete);
