@@ -87,14 +87,18 @@ const Node* Find(std::string_view key, std::string_view code)
     return entry == table->second.end() ? nullptr : &entry->second;
 }
 
-/// The text of an entry, or of its plural form for the first whole-number argument (`other` when there is none).
+/// The text of an entry, or of its plural form for the first whole-number argument (`other` when there is none). Read
+/// with no argument at all, it is a name, as a currency's, that has forms for the counts it stands beside: the name
+/// alone is its `one` form.
 const std::string& TextOf(const Node& entry, std::string_view code, const std::vector<FormatArg>& arguments)
 {
     if (!entry.IsMap())
         return entry.Text();
     const auto count =
         std::ranges::find_if(arguments, [](const FormatArg& argument) { return argument.Integer().has_value(); });
-    const std::string_view form = count == arguments.end() ? "other" : NameOf(PluralOf(code, *count->Integer()));
+    const std::string_view form = arguments.empty()          ? "one"
+                                  : count == arguments.end() ? "other"
+                                                             : NameOf(PluralOf(code, *count->Integer()));
     return entry.Has(form) ? entry[form].Text() : entry["other"].Text();
 }
 

@@ -40,7 +40,8 @@ using StartupSelector = const Locale* (*)(std::span<const Locale> available);
 bool AddStartupSelector(int order, StartupSelector selector);
 
 /// The CLDR plural categories. A table entry may be a map of these (`other` is needed), and `Get` picks the form by
-/// the first whole-number argument: `slots: {one: "{0} slot", other: "{0} slots"}`.
+/// the first whole-number argument: `slots: {one: "{0} slot", other: "{0} slots"}`. Read with no argument, an entry
+/// is a name that takes forms by the count beside it (`pearl: {one: Pearl, other: Pearls}`), and gives its `one` form.
 enum class Plural { Zero, One, Two, Few, Many, Other };
 /// The category of a count in a language, by its code ("ar", "pt-BR"); languages without rules of their own take
 /// `other` for every count but 1.

@@ -71,6 +71,8 @@ public:
     void ClearCollection() { CurrencyInCollection = 0; }
 
     std::string GetLocalizedName() const { return LocalizedCurrencyName.Get(); }
+    /// The name as it stands beside an amount, where a language gives it forms by the count.
+    std::string GetLocalizedName(int64_t amount) const { return LocalizedCurrencyName.Get(amount); }
     std::string GetLocalizedDescription() const { return LocalizedCurrencyDescription.Get(); }
     bool HasBundlePool() const { return m_HasBundlePool; }
     bool IsPhysicalDrop() const { return IsDroppable && m_CollectionType == CollectionType::PhysicalDrop; }

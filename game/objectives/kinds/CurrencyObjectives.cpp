@@ -1,6 +1,7 @@
 #include "game/objectives/kinds/CurrencyObjectives.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/kinds/KillObjectives.h"
@@ -20,7 +21,7 @@ std::string CollectCurrencyObjective::Title() const
     if (!m_Currency)
         return Base::Title();
     const LocalizedString& title = LocalizationManager::Instance->CommonFields.Collect_X_Currency;
-    const std::vector<FormatArg> arguments{m_MaxValue, m_Currency->GetLocalizedName()};
+    const std::vector<FormatArg> arguments{m_MaxValue, m_Currency->GetLocalizedName(Numbers::RoundToLong(m_MaxValue))};
     return TitleOr(title.Get(arguments), arguments);
 }
 

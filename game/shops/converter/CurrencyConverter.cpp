@@ -108,9 +108,9 @@ void CurrencyConvertorUIItem::ExchangeAllCurrency()
     const int64_t count = GetExchangeCount();
     if (count < 1)
         return;
-    const std::string message =
-        ExchangeConfirmationLabel.Get({count * _sourceAmount, _sourceCurrency->GetLocalizedName(),
-                                       count * _earningAmount, _earningCurrency->GetLocalizedName()});
+    const std::string message = ExchangeConfirmationLabel.Get(
+        {count * _sourceAmount, _sourceCurrency->GetLocalizedName(count * _sourceAmount), count * _earningAmount,
+         _earningCurrency->GetLocalizedName(count * _earningAmount)});
     ConfirmWindow::ShowWindow(message, {this, [this, count] { ExchangeCurrency(count); }}, {}, ExchangeLabel.Get());
 }
 

@@ -64,13 +64,17 @@ TEST_F(LocalizationTest, PluralCategoriesFollowEachLanguagesRules)
 
 TEST_F(LocalizationTest, APluralTextTakesTheFormOfTheFirstWholeNumber)
 {
-    Content::AddFile("probe.en.text.yaml", "slots: {one: '{0}: one slot', other: '{0}: {1} slots'}");
+    Content::AddFile("probe.en.text.yaml",
+                     "slots: {one: '{0}: one slot', other: '{0}: {1} slots'}\npearl: {one: Pearl, other: Pearls}");
     Content::AddFile("probe.ar.text.yaml",
                      "slots: {few: '{0}: {1} فتحات', many: '{0}: {1} فتحة', other: '{0}: {1} فتحة'}");
     EXPECT_EQ(Localization::Get("probe/slots", {"Gold", 1}), "Gold: one slot");
     EXPECT_EQ(Localization::Get("probe/slots", {"Gold", 3}), "Gold: 3 slots");
     // Without a whole number the text is the `other` form.
     EXPECT_EQ(Localization::Get("probe/slots", {"Gold", 1.0}), "Gold: 1 slots");
+    // Read without arguments, a name with forms for counts is its singular.
+    EXPECT_EQ(Localization::Get("probe/pearl"), "Pearl");
+    EXPECT_EQ(Localization::Get("probe/pearl", {7}), "Pearls");
     Localization::Select(*Localization::FindLocale("ar"));
     EXPECT_EQ(Localization::Get("probe/slots", {"x", 3}), "x: 3 فتحات");
     EXPECT_EQ(Localization::Get("probe/slots", {"x", 24}), "x: 24 فتحة");

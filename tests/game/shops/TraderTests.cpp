@@ -190,5 +190,28 @@ TEST_F(Trader, TheConverterTradesAllThatTheBalanceAllows)
     });
 }
 
+TEST_F(Trader, TheConverterAsksWithTheNamesInTheFormOfTheirCounts)
+{
+    // 250 meat at 100 for 3 pearls: two trades, 200 meat for 6 pearls.
+    const std::pair<const char*, const char*> cases[] = {{"en", "Swap 200 Meat for 6 Pearls?"},
+                                                         {"de", "200 Fleisch gegen 6 Perlen tauschen?"},
+                                                         {"ar", "تبادل 200 لحم مقابل 6 لآلئ؟"}};
+    for (const auto& [language, asked] : cases) {
+        SCOPED_TRACE(language);
+        Seed("SSK_ConverterUnlocked", "1");
+        Seed("Meat_save_data", "250");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+        Start([&](Player& player) {
+            Teleport(player, AtConverter);
+            player.Advance(1);
+            player.Tap("Currency Converter/Interaction/Button");
+            player.Advance(1);
+            player.Tap("Converter Screen/Row 0/All");
+            player.Advance(0.6);
+            EXPECT_EQ(player.Reads("Confirm/Content/Message"), asked);
+        });
+    }
+}
+
 } // namespace
 } // namespace Pelanor
