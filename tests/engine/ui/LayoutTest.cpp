@@ -45,9 +45,9 @@ TEST_F(UILayout, CanvasGrowsWithTheScreenButNeverShrinksBelowItsReference)
 TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
 {
     Show("[{name: Part, WideZoom: {}, children: [{name: Corner, rect: {anchor: topRight, size: 100}}]}]");
-    // 1200x600 lays the canvas out on 3840x1920 units; the part counts 1500 of their height.
+    // 1200x600 lays the canvas out on 3840x1920 units; the part counts 1280 of their height.
     const std::tuple<Vec2i, float, Vec2> cases[] = {
-        {{540, 960}, 1, {1080, 1920}}, {{540, 1260}, 1, {1080, 2520}}, {{1200, 600}, 1.28f, {3000, 1500}}};
+        {{540, 960}, 1, {1080, 1920}}, {{540, 1260}, 1, {1080, 2520}}, {{1200, 600}, 1.5f, {2560, 1280}}};
     for (const auto& [pixels, zoom, units] : cases) {
         Screen::SetSize(pixels);
         Step(2);
@@ -57,6 +57,17 @@ TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
         // Whatever the zoom, the part still reaches the screen's corner.
         EXPECT_NEAR(Get("Corner")->ScreenRect().XMax(), pixels.x, 0.5f);
         EXPECT_NEAR(Get("Corner")->ScreenRect().YMax(), pixels.y, 0.5f);
+    }
+}
+
+TEST_F(UILayout, ALabelOfTheWorldGrowsWithTheHudOnlyInAWideWindow)
+{
+    Show("[{name: Sign, rect: {}, scale: 0.01, WideScale: {}}]");
+    const std::pair<Vec2i, float> cases[] = {{{540, 960}, 0.01f}, {{1200, 600}, 0.015f}, {{540, 1260}, 0.01f}};
+    for (const auto& [pixels, scale] : cases) {
+        Screen::SetSize(pixels);
+        Step(2);
+        EXPECT_NEAR(Get("Sign")->GetTransform()->LocalScale().x, scale, 1e-6f) << pixels.x << "x" << pixels.y;
     }
 }
 
@@ -75,7 +86,8 @@ TEST_F(UILayout, AWideShiftMovesOnlyInWindowsWiderThanAPhone)
 
 TEST_F(UILayout, AShrinkToFitPanelShrinksOnlyWhereItsParentIsTooShort)
 {
-    Show("[{name: Zoomed, WideZoom: {}, children: [{name: Panel, rect: {at: [0, -30], size: [1000, 1660]}, "
+    Show("[{name: Zoomed, WideZoom: {MinHeight: 1500}, children: [{name: Panel, rect: {at: [0, -30], size: [1000, "
+         "1660]}, "
          "ShrinkToFit: {Top: 110, Bottom: 20}}]}]");
     // 1500 units high: above its centre, 30 below the middle, the panel has 750 - 110 + 30 of its 830 units.
     const std::pair<Vec2i, float> cases[] = {{{540, 960}, 1}, {{540, 1260}, 1}, {{1200, 600}, 670.0f / 830}};
