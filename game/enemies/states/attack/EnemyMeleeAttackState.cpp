@@ -31,7 +31,12 @@ bool EnemyMeleeAttackState::IsWithinAttackRange(bool useAttackStartRange, bool u
 
 bool EnemyMeleeAttackState::IsWithingAttackAngle(bool useExtraAngle) const
 {
-    return HasTarget() && AngleToTarget() <= m_AttackAngle + (useExtraAngle ? m_ExtraAttackAngleAfterAttack : 0);
+    if (!HasTarget())
+        return false;
+    // A crab all but straight above or below counts as ahead.
+    const float lengths = Math::Length(Math::Flat(TargetPosition() - Position())) * Math::Length(Body().Forward());
+    const float angle = lengths < 1e-15f ? 0 : AngleToTarget();
+    return angle <= m_AttackAngle + (useExtraAngle ? m_ExtraAttackAngleAfterAttack : 0);
 }
 
 void EnemyMeleeAttackState::ApplyDamage()

@@ -82,6 +82,7 @@ void EnemySimpleAttackState::StartAttackAnimation()
         return;
     if (m_AttackAnimationDelay <= 0)
         return TriggerAttackAnimation();
+    // Dropped when the state is left, so that a late trigger cannot fire into a swing of a later visit.
     Tween::Delay(WhileCurrent(), m_AttackAnimationDelay, [this] {
         if (CanTriggerAttackAnimation())
             TriggerAttackAnimation();
