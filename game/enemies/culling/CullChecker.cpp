@@ -17,7 +17,6 @@ void CullChecker::Start()
     const auto companion = SceneObject::Create(Name() + " - AdvanceCullChecker", GetTransform());
     _advanceCullChecker = companion->AddComponent<CullCheckerAdvance>();
     _advanceCullChecker->Setup(GetSceneObject(), m_Radius);
-    _advanceCullChecker->SetAsActive(_isActive);
     companion->SetActive(false);
 }
 
@@ -28,6 +27,8 @@ Routine CullChecker::StartUp()
     IsInitialized = true;
     co_await Frames(2);
     _sphere->OnChanged = {this, &CullChecker::OnCullStateChanged};
+    // One that an attack has switched off and forced visible keeps that flag: turned invisible here, its brain would
+    // stop and never end the attack that is to switch it on again.
     if (!_isActive)
         co_return;
     IsVisible = _sphere->IsVisible();
@@ -105,14 +106,25 @@ void CullCheckerAdvance::StartAdvanceCulling()
     GetTransform()->SetParent(sleeper->Parent());
     GetTransform()->SetPosition(sleeper->Position());
     SetObjectActive(true);
+    // A fresh sphere, hidden until its first test: one that had watched this spot in view already would tell of no
+    // change, and the sleeper would never wake.
     _sphere.emplace(sleeper->Position(), _radius);
-    _sphere->OnChanged = {this, &CullCheckerAdvance::SetAsVisible};
+    _sphere->OnChanged = {this, &CullCheckerAdvance::OnCullStateChanged};
     IsVisible = false;
 }
 
+void CullCheckerAdvance::OnCullStateChanged(bool visible)
+{
+    if (!_mainObject)
+        return DisposeCullingGroup();
+    SetAsVisible(visible);
+}
+
+void CullCheckerAdvance::DisposeCullingGroup() { _sphere.reset(); }
+
 void CullCheckerAdvance::SetAsVisible(bool visible)
 {
-    if (!visible || IsVisible)
+    if (!_mainObject || !visible || IsVisible)
         return;
     StopWatching();
     if (_mainObject)
@@ -124,7 +136,7 @@ void CullCheckerAdvance::StopWatching()
     if (IsVisible)
         return;
     IsVisible = true;
-    _sphere.reset();
+    DisposeCullingGroup();
     SetObjectActive(false);
     if (_mainObject)
         GetTransform()->SetParent(_mainObject->GetTransform());

@@ -57,10 +57,13 @@ public:
     void SetAsActive(bool active) { _isActive = active; }
     /// Goes back under its object without waking it.
     void StopWatching();
+    void DisposeCullingGroup();
 
     bool IsVisible = true;
 
 private:
+    void OnCullStateChanged(bool visible);
+
     Ref<SceneObject> _mainObject;
     float _radius = 0;
     /// Exists only while the object sleeps.
