@@ -12,15 +12,32 @@ namespace Pelanor {
 
 REGISTER(BossIntroTrigger);
 
+void BossIntroTrigger::OnCreate()
+{
+    _enemyEntity = GetComponent<EnemyEntity>();
+    _enemyTargetDetector = GetComponent<EnemyTargetDetector>();
+}
+
 void BossIntroTrigger::Start()
 {
     _bossPreyZone = GetComponentInParent<BossPreyZone>();
     if (!_bossPreyZone)
         return;
-    _bossPreyZone->AllEntitiesDeathEvent.Subscribe(this, &BossIntroTrigger::StopBossMusic);
+    _bossPreyZone->AllEntitiesDeathEvent.Subscribe(this, &BossIntroTrigger::OnBossDeathEvent);
     _bossPreyZone->OnBossAreaEnterEvent.Subscribe(this, &BossIntroTrigger::OnBossAreaEnterEvent);
     _bossPreyZone->OnBossAreaExitEvent.Subscribe(this, &BossIntroTrigger::OnBossAreaExitEvent);
-    GetComponent<EnemyTargetDetector>()->TargetFoundEvent.Subscribe(this, &BossIntroTrigger::OnTargetFound);
+}
+
+void BossIntroTrigger::OnEnable()
+{
+    if (_enemyTargetDetector)
+        _enemyTargetDetector->TargetFoundEvent.Subscribe(this, &BossIntroTrigger::OnTargetFound);
+}
+
+void BossIntroTrigger::OnDisable()
+{
+    if (_enemyTargetDetector)
+        _enemyTargetDetector->TargetFoundEvent.Unsubscribe(this, &BossIntroTrigger::OnTargetFound);
 }
 
 bool BossIntroTrigger::CheckIfIntroCanBeShown()
@@ -34,10 +51,15 @@ bool BossIntroTrigger::CheckIfIntroCanBeShown()
 void BossIntroTrigger::OnBossAreaEnterEvent()
 {
     _isPlayerInBossZone = true;
-    if (!CheckIfIntroCanBeShown() || !BossFocusController::Instance)
-        return;
+    if (CheckIfIntroCanBeShown())
+        ShowBossIntroAnimation();
+}
+
+void BossIntroTrigger::ShowBossIntroAnimation()
+{
     _hasShownIntroThisSession = true;
-    BossFocusController::Instance->ShowBossIntro(GetComponent<EnemyEntity>(), _bossPreyZone->BossIntroCamera());
+    if (BossFocusController::Instance)
+        BossFocusController::Instance->ShowBossIntro(_enemyEntity, _bossPreyZone->BossIntroCamera());
 }
 
 void BossIntroTrigger::OnBossAreaExitEvent()
@@ -48,7 +70,8 @@ void BossIntroTrigger::OnBossAreaExitEvent()
 
 void BossIntroTrigger::OnTargetFound()
 {
-    if (_isPlayerInBossZone && _hasShownIntroThisSession && !_bossPreyZone->HasBossBeenKilled() &&
+    // Before its first frame it knows no zone yet.
+    if (_bossPreyZone && _isPlayerInBossZone && _hasShownIntroThisSession && !_bossPreyZone->HasBossBeenKilled() &&
         BossFocusController::Instance)
         BossFocusController::Instance->PlayBossIntroMusic();
 }
@@ -59,6 +82,10 @@ void BossIntroTrigger::StopBossMusic()
         BossFocusController::Instance->StopBossIntroMusic();
 }
 
-void BossIntroTrigger::PlayBossIntroAnimation() { GetComponent<EnemyEntity>()->m_Animator->SetTrigger("Intro"); }
+void BossIntroTrigger::PlayBossIntroAnimation()
+{
+    if (_enemyEntity && _enemyEntity->m_Animator)
+        _enemyEntity->m_Animator->SetTrigger(IntroHash);
+}
 
 } // namespace Pelanor

@@ -5,6 +5,8 @@
 namespace Pelanor {
 
 class BossPreyZone;
+class EnemyEntity;
+class EnemyTargetDetector;
 
 /// Introduces a boss when the crab first enters its ground, and keeps the music in step with the fight.
 class BossIntroTrigger : public Component {
@@ -13,14 +15,23 @@ class BossIntroTrigger : public Component {
 public:
     void PlayBossIntroAnimation();
 
+    static constexpr const char* IntroHash = "Intro";
+
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnBossAreaEnterEvent();
     void OnBossAreaExitEvent();
+    void OnBossDeathEvent() { StopBossMusic(); }
     void OnTargetFound();
     bool CheckIfIntroCanBeShown();
+    void ShowBossIntroAnimation();
     void StopBossMusic();
 
+    Ref<EnemyEntity> _enemyEntity;
+    Ref<EnemyTargetDetector> _enemyTargetDetector;
     Ref<BossPreyZone> _bossPreyZone;
     bool _hasShownIntroThisSession = false;
     bool _isPlayerInBossZone = false;

@@ -10,6 +10,7 @@
 #include "game/characters/helpers/NavmeshHelper.h"
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/data/pools/ObjectPoolLibrary.h"
+#include "game/data/pools/PoolReleaser.h"
 #include "game/enemies/brains/EnemyContext.h"
 #include "game/enemies/data/EntityTier.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -41,26 +42,53 @@ void HealthThresholdSummonController::ResetRuntime()
 {
     ClearPreparedSummon();
     _lastSummonTime = -Math::Infinity;
-    _minions.clear();
+    _trackedMinionsByWave.clear();
+    _minionWaveLookup.clear();
 }
 
-auto HealthThresholdSummonController::BestEligibleThreshold() const -> const SummonThreshold*
+int HealthThresholdSummonController::GetBestEligibleThresholdIndex(float healthFraction, bool cooldownRequired) const
 {
-    if (!m_EnemyEntity || Time::Now() < _lastSummonTime + m_SummonCooldown)
-        return nullptr;
-    const float health = m_EnemyEntity->m_Health->HealthPercentage();
-    const SummonThreshold* best = nullptr;
-    for (const SummonThreshold& threshold : m_SummonThresholds)
-        if (threshold.m_HealthPercentage >= health &&
-            (!best || threshold.m_HealthPercentage < best->m_HealthPercentage))
-            best = &threshold;
+    if (cooldownRequired && Time::Now() < _lastSummonTime + m_SummonCooldown)
+        return -1;
+    int best = -1;
+    float bestDifference = 0;
+    for (int i = 0; i < Count(m_SummonThresholds); ++i) {
+        const float difference = m_SummonThresholds[i].HealthPercentage() - healthFraction;
+        if (difference >= 0 && (best < 0 || difference < bestDifference)) {
+            best = i;
+            bestDifference = difference;
+        }
+    }
     return best;
 }
 
+int HealthThresholdSummonController::ChooseThreshold()
+{
+    if (!m_EnemyEntity || !m_EnemyEntity->m_Health)
+        return -1;
+    CleanUpTrackedMinions();
+    return GetBestEligibleThresholdIndex(m_EnemyEntity->m_Health->HealthPercentage(), true);
+}
+
+bool HealthThresholdSummonController::CanPrepareSummon() { return ChooseThreshold() >= 0; }
+
 bool HealthThresholdSummonController::TryPrepareSummon()
 {
-    _preparedThreshold = BestEligibleThreshold();
-    return _preparedThreshold && _preparedThreshold->m_MinionPoolKey && _preparedThreshold->m_SpawnCount > 0;
+    const int index = ChooseThreshold();
+    if (index < 0)
+        return false;
+    _preparedThreshold = &m_SummonThresholds[index];
+    return _preparedThreshold->MinionPoolKey() && _preparedThreshold->SpawnCount() > 0;
+}
+
+void HealthThresholdSummonController::CleanUpTrackedMinions()
+{
+    std::vector<Ref<EnemyEntity>> gone;
+    for (const auto& [minion, wave] : _minionWaveLookup)
+        if (!minion || !minion->GetSceneObject()->IsActiveInHierarchy())
+            gone.push_back(minion);
+    for (const Ref<EnemyEntity>& minion : gone)
+        RemoveTrackedMinion(minion);
 }
 
 void HealthThresholdSummonController::SpawnPreparedSummon()
@@ -70,39 +98,51 @@ void HealthThresholdSummonController::SpawnPreparedSummon()
         return;
     _lastSummonTime = Time::Now();
     const int wave = ++_waveCounter;
-    for (int i = 0; i < threshold->m_SpawnCount; ++i)
-        SpawnMinion(threshold->m_MinionPoolKey, wave);
+    std::vector<Ref<EnemyEntity>>& waveList = _trackedMinionsByWave[wave];
+    for (int i = 0; i < threshold->SpawnCount(); ++i)
+        SpawnMinion(threshold->MinionPoolKey(), wave, waveList);
     if (m_MinionLifetimeSeconds > 0)
         CallAfter(m_MinionLifetimeSeconds, [this, wave] { DespawnWave(wave); });
 }
 
-void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wave)
+void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wave,
+                                                  std::vector<Ref<EnemyEntity>>& waveList)
 {
-    const std::optional<Vec3> point = FindSpawnPoint();
-    const auto minion = key && point ? ObjectPoolLibrary::Instance->GetPooledItem<EnemyEntity>(key) : nullptr;
-    if (!minion)
+    if (!key || !ObjectPoolLibrary::Instance)
         return;
-    const auto zone = m_ParentSpawnedMinionsToPreyZone ? GetComponentInParent<EnemySpawnZone>() : nullptr;
-    minion->GetTransform()->SetParent(zone ? zone->GetTransform() : GetTransform()->Parent());
-    minion->GetTransform()->SetPose(*point, Math::AngleAxis(Random::Range(0.0f, 360.0f), Math::Up));
-    if (minion->m_Agent) {
-        minion->m_Agent->Warp(*point);
-        minion->m_Agent->SetEnabled(true);
+    const Ref<SceneObject> instance = ObjectPoolLibrary::Instance->GetPooledItem(key);
+    if (!instance)
+        return;
+    const Ref<Area> area = GetComponentInParent<Area>();
+    const Ref<EnemySpawnZone> zone = GetComponentInParent<EnemySpawnZone>();
+    const std::optional<Vec3> point = FindSpawnPoint();
+    if (!point) {
+        if (const auto releaser = instance->GetComponent<PoolReleaser>())
+            releaser->Release();
+        else
+            instance->SetActive(false);
+        return;
     }
-    minion->IsInstantiated = true;
-    minion->UpdateInitialPositionAndRotation();
-    EnemyMonitor::Instance->AddAliveEnemy(minion);
-    minion->ApplyRuntimeTier(EntityTier::Default);
-    minion->SetAsSpawned(GetComponentInParent<Area>());
 
-    RemoveTrackedMinion(minion);
-    minion->DeathEvent.Subscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
-    _minions.push_back({minion, wave});
+    const Ref<Transform> body = instance->GetTransform();
+    body->SetPose(*point, Math::AngleAxis(Random::Range(0.0f, 360.0f), Math::Up));
+    body->SetParent(m_ParentSpawnedMinionsToPreyZone && zone ? zone->GetTransform() : GetTransform()->Parent());
+    if (const auto minion = instance->GetComponent<EnemyEntity>()) {
+        if (minion->m_Agent) {
+            minion->m_Agent->Warp(*point);
+            minion->m_Agent->SetEnabled(true);
+        }
+        minion->IsInstantiated = true;
+        minion->UpdateInitialPositionAndRotation();
+        minion->ApplyRuntimeTier(EntityTier::Default);
+        minion->SetAsSpawned(area);
+        EnemyMonitor::Instance->AddAliveEnemy(minion);
+        TrackMinion(minion, wave, waveList);
+    }
     if (m_SpawnParticleTemplate) {
-        const Ref<ParticleSystem> effect = Instantiate(m_SpawnParticleTemplate);
-        effect->GetTransform()->SetPosition(*point);
-        effect->WhenDone = ParticleEnding::Destroy;
+        const Ref<ParticleSystem> effect = Instantiate(m_SpawnParticleTemplate, *point);
         effect->Restart();
+        DestroyAfter(effect->GetSceneObject(), effect->Duration + std::max(effect->Life.x, effect->Life.y));
     }
 }
 
@@ -129,26 +169,55 @@ std::optional<Vec3> HealthThresholdSummonController::FindSpawnPoint() const
     return Navigation::Sample(ahead, 1, areas);
 }
 
-void HealthThresholdSummonController::RemoveTrackedMinion(Ref<Entity> minion)
+void HealthThresholdSummonController::TrackMinion(Ref<EnemyEntity> minion, int wave,
+                                                  std::vector<Ref<EnemyEntity>>& waveList)
 {
-    minion->DeathEvent.Unsubscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
-    std::erase_if(_minions, [&](const Minion& tracked) { return tracked.entity == minion.As<EnemyEntity>(); });
+    RemoveTrackedMinion(minion);
+    minion->DeathEvent.Subscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
+    waveList.push_back(minion);
+    _minionWaveLookup.insert_or_assign(minion, wave);
+}
+
+void HealthThresholdSummonController::RemoveTrackedMinion(Ref<Entity> entity)
+{
+    if (entity)
+        entity->DeathEvent.Unsubscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
+    const Ref<EnemyEntity> minion = entity.As<EnemyEntity>();
+    const int* wave = _minionWaveLookup.Find(minion);
+    if (!wave)
+        return;
+    if (auto* list = _trackedMinionsByWave.Find(*wave)) {
+        RemoveFirst(*list, minion);
+        if (list->empty())
+            _trackedMinionsByWave.erase(*wave);
+    }
+    _minionWaveLookup.erase(minion);
 }
 
 void HealthThresholdSummonController::DespawnWave(int wave)
 {
-    for (const Minion& minion : std::vector(_minions)) {
-        if (minion.wave != wave || !minion.entity)
+    const auto* found = _trackedMinionsByWave.Find(wave);
+    if (!found)
+        return;
+    const std::vector<Ref<EnemyEntity>> minions = *found;
+    _trackedMinionsByWave.erase(wave);
+    for (const Ref<EnemyEntity>& minion : minions) {
+        if (!minion)
             continue;
-        RemoveTrackedMinion(minion.entity);
-        minion.entity->DespawnWithoutDeath();
+        minion->DeathEvent.Unsubscribe(this, &HealthThresholdSummonController::RemoveTrackedMinion);
+        _minionWaveLookup.erase(minion);
+        if (minion->GetSceneObject()->IsActiveInHierarchy())
+            minion->DespawnWithoutDeath();
     }
 }
 
 void HealthThresholdSummonController::DespawnTrackedMinions()
 {
-    for (const Minion& minion : std::vector(_minions))
-        DespawnWave(minion.wave);
+    std::vector<int> waves;
+    for (const auto& [wave, minions] : _trackedMinionsByWave)
+        waves.push_back(wave);
+    for (const int wave : waves)
+        DespawnWave(wave);
 }
 
 void SummonMinionsAttackState::Initialize(EnemyContext& context)
@@ -162,26 +231,37 @@ void SummonMinionsAttackState::RegisterForAnimEvents()
 {
     Base::RegisterForAnimEvents();
     OnClipEvent("SpawnMinions", [this] {
-        if (_hasPreparedSummon)
-            m_SummonController->SpawnPreparedSummon();
+        if (!_hasPreparedSummon)
+            return;
+        m_SummonController->SpawnPreparedSummon();
+        _hasSpawnedMinions = true;
     });
     OnClipEvent("AttackEnd", [this] {
         SetAttackAsCompleted();
+        _isSummonCompleted = true;
         _hasPreparedSummon = false;
     });
 }
 
 void SummonMinionsAttackState::Enter()
 {
+    _isSummonCompleted = false;
+    _hasSpawnedMinions = false;
     _hasPreparedSummon = m_SummonController && m_SummonController->TryPrepareSummon();
-    SetAllowAttackEvenWithoutTarget(true);
+    if (_hasPreparedSummon)
+        // Summoning needs no target; it is left on.
+        SetAllowAttackEvenWithoutTarget(true);
+    else
+        _isSummonCompleted = true;
     Base::Enter();
 }
 
 void SummonMinionsAttackState::OnAttackCompleted()
 {
-    if (!m_SummonController->HasPreparedSummon())
-        _hasPreparedSummon = false;
+    if (!_hasSpawnedMinions)
+        return;
+    _isSummonCompleted = true;
+    _hasPreparedSummon = false;
 }
 
 void SummonMinionsAttackState::Exit()
@@ -189,6 +269,7 @@ void SummonMinionsAttackState::Exit()
     if (m_SummonController)
         m_SummonController->ClearPreparedSummon();
     _hasPreparedSummon = false;
+    _hasSpawnedMinions = false;
     Base::Exit();
 }
 

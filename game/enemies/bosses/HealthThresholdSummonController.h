@@ -24,10 +24,14 @@ public:
         int m_SpawnCount = 1;
         OptionalRef<ObjectPoolKey> m_MinionPoolKey;
 
+        float HealthPercentage() const { return m_HealthPercentage; }
+        int SpawnCount() const { return m_SpawnCount; }
+        Ref<ObjectPoolKey> MinionPoolKey() const { return m_MinionPoolKey; }
+
         FIELDS(m_HealthPercentage, m_SpawnCount, m_MinionPoolKey)
     };
 
-    bool CanPrepareSummon() const { return BestEligibleThreshold() != nullptr; }
+    bool CanPrepareSummon();
     bool TryPrepareSummon();
     bool HasPreparedSummon() const { return _preparedThreshold != nullptr; }
     void SpawnPreparedSummon();
@@ -40,10 +44,14 @@ private:
     void OnCreate() override;
     void OnEnable() override { ResetRuntime(); }
     void OnDisable() override;
-    /// The closest one at or above the health; null during the cooldown.
-    const SummonThreshold* BestEligibleThreshold() const;
-    void SpawnMinion(Ref<ObjectPoolKey> key, int wave);
+    /// The closest one at or above the health; -1 for none, or during the cooldown if that counts.
+    int GetBestEligibleThresholdIndex(float healthFraction, bool cooldownRequired) const;
+    /// Cleans up the tracked minions first; -1 without a boss or a summon.
+    int ChooseThreshold();
+    void CleanUpTrackedMinions();
+    void SpawnMinion(Ref<ObjectPoolKey> key, int wave, std::vector<Ref<EnemyEntity>>& waveList);
     std::optional<Vec3> FindSpawnPoint() const;
+    void TrackMinion(Ref<EnemyEntity> minion, int wave, std::vector<Ref<EnemyEntity>>& waveList);
     void RemoveTrackedMinion(Ref<Entity> minion);
 
     OptionalRef<EnemyEntity> m_EnemyEntity;
@@ -58,14 +66,13 @@ private:
     bool m_ParentSpawnedMinionsToPreyZone = true;
     bool m_DespawnTrackedMinionsOnDisable = true;
 
-    struct Minion {
-        Ref<EnemyEntity> entity;
-        int wave = 0;
-    };
-    std::vector<Minion> _minions;
     const SummonThreshold* _preparedThreshold = nullptr;
     float _lastSummonTime = -Math::Infinity;
+    /// Never reset, so that a wave's id stays its own.
     int _waveCounter = 0;
+    /// A wave leaves when its last minion does.
+    OrderedMap<int, std::vector<Ref<EnemyEntity>>> _trackedMinionsByWave;
+    OrderedMap<Ref<EnemyEntity>, int> _minionWaveLookup;
 };
 
 /// The clip during which the minions appear.
@@ -78,7 +85,7 @@ public:
     {
         return Base::CanTransitionTo() && m_SummonController && m_SummonController->CanPrepareSummon();
     }
-    bool ShouldExitNow() override { return !_hasPreparedSummon; }
+    bool ShouldExitNow() override { return _isSummonCompleted || !_hasPreparedSummon; }
 
 private:
     void RegisterForAnimEvents() override;
@@ -88,7 +95,9 @@ private:
     void OnAttackCompleted() override;
 
     OptionalRef<HealthThresholdSummonController> m_SummonController;
+    bool _isSummonCompleted = false;
     bool _hasPreparedSummon = false;
+    bool _hasSpawnedMinions = false;
 };
 
 } // namespace Pelanor
