@@ -29,24 +29,30 @@ void DailyRewardPopupUI::ShowPopup()
 {
     RemoveCards();
     _visibleRewards = m_Data->GetEligibleRewards();
+    for (const std::shared_ptr<IRewardData>& reward : _visibleRewards) {
+        const Ref<CardViewBase> card = Instantiate(m_CardTemplate, m_RewardsGrid);
+        card->GetTransform()->SetLocalScale(1);
+        card->Setup(reward, CardViewBase::VisualOptions::DisplayDefault);
+        card->SetRewardPreviewOnClickEnabled(false, true);
+        card->SetRaycastTargetEnabled(false);
+        _rewardCards.push_back(card);
+    }
     if (_visibleRewards.empty())
         return OnPopupClosed.Raise();
     m_ClaimButton->SetInteractable(true);
     PlayShow();
-    for (const std::shared_ptr<IRewardData>& reward : _visibleRewards) {
-        const Ref<CardViewBase> card = Instantiate(m_CardTemplate, m_RewardsGrid);
-        card->Setup(reward);
-        card->SetRewardPreviewOnClickEnabled(false);
-        card->SetRaycastTargetEnabled(false);
-    }
 }
 
 void DailyRewardPopupUI::RemoveCards()
 {
-    for (const Ref<Transform>& card : m_RewardsGrid->Children()) {
-        card->SetObjectActive(false);
-        Destroy(card->GetSceneObject());
-    }
+    const std::vector<Ref<Transform>> children = m_RewardsGrid->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->GetComponent<CardViewBase>()) {
+            (*child)->SetObjectActive(false);
+            Destroy((*child)->GetSceneObject());
+        }
+    _visibleRewards.clear();
+    _rewardCards.clear();
 }
 
 void DailyRewardPopupUI::OnClaimClicked()

@@ -33,6 +33,7 @@ private:
     Ref<Button> m_ClaimButton;
 
     RewardList _visibleRewards;
+    std::vector<Ref<CardViewBase>> _rewardCards;
 };
 
 } // namespace Pelanor

@@ -49,8 +49,9 @@ void ShopChestData::UpdateLastClaim()
 {
     const int64_t window = m_CustomTimeSpan.TimeSpan().ticks;
     const int64_t now = Clock::UtcNow().ticks;
-    // Windows follow each other without gaps, however late the refresh comes.
-    _lastClaimTick = window == 0 || _lastClaimTick == 0 ? now : now - (now - _lastClaimTick) % window;
+    // The new window starts as far before now as the old start lay past a whole number of windows from tick 0, so
+    // daily windows come to begin at midnight UTC.
+    _lastClaimTick = now - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
     SavedTicks::Write(LastClaimKey(), _lastClaimTick);
     SaveSystem::Save();
 }

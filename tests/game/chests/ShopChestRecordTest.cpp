@@ -47,23 +47,29 @@ TEST_F(ShopChestRecord, AWindowRunsItsFullLengthAndClearsTheAdCount)
     chest->RefreshValues();
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(chest->AdWatched(), 0);
-
-    // Half an hour late, the new window keeps the old rhythm and still lasts all day.
-    Clock::Set(m_Day1 + TimeSpan::FromHours(48.5));
-    chest->RefreshValues();
-    EXPECT_EQ(SavedStart(), (m_Day1 + TimeSpan::FromHours(48)).ticks);
-    EXPECT_EQ(chest->GetRemainingTicks(), TimeSpan::FromHours(23.5).ticks);
 }
 
-TEST_F(ShopChestRecord, AnUnreadableOrMissingStartOrAZeroWindowStartsNow)
+TEST_F(ShopChestRecord, ANewWindowStartsAsFarBackAsTheOldStartLayIntoItsDay)
 {
-    for (const auto& [name, saved, hours] :
-         {std::tuple{"Unreadable", "soon", 24}, {"Fresh", "", 24}, {"Zero Window", "12345", 0}}) {
+    const Ref<ShopChestData> chest = Chest();
+    chest->Initialize();
+    // Started at 14:30 on day 1; refreshed at 15:00 on day 2.
+    Clock::Set(m_Day1 + TimeSpan::FromHours(24.5));
+    chest->RefreshValues();
+    EXPECT_EQ(SavedStart(), DateTime::FromDate(2026, 3, 2, 0, 30).ticks);
+    EXPECT_EQ(chest->GetRemainingTicks(), TimeSpan::FromHours(9.5).ticks) << "due at 00:30 on day 3";
+}
+
+TEST_F(ShopChestRecord, AnUnreadableOrMissingStartStartsNowAndAZeroWindowTakesTheOldStartOff)
+{
+    for (const auto& [name, saved, hours, start] : {std::tuple{"Unreadable", "soon", 24, m_Day1.ticks},
+                                                    {"Fresh", "", 24, m_Day1.ticks},
+                                                    {"Zero Window", "12345", 0, m_Day1.ticks - 12345}}) {
         SCOPED_TRACE(name);
         if (*saved)
             SaveSystem::SetString(fmt::format("Last Claim Key {}", name), saved);
         Chest(hours, name)->Initialize();
-        EXPECT_EQ(SavedStart(name), m_Day1.ticks);
+        EXPECT_EQ(SavedStart(name), start);
     }
 }
 
