@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -38,6 +39,18 @@ TEST_F(RewardPanelTest, ASecretRewardSurvivesAKillBeforeCollect)
         player.Kill();
     });
     Start([](Player&) { EXPECT_EQ(Meat()->CurrencyInAccount(), 70); });
+}
+
+TEST_F(RewardPanelTest, EveryCardPlaysItsSoundAsItPops)
+{
+    Start([](Player& player) {
+        const int before = Audio::TimesPlayed("claim");
+        CollectRewardUI::Instance->Init(RewardList{Reward(Meat(), 1), Reward(Meat(), 2), Reward(Meat(), 3)}, "Test",
+                                        RewardProcessType::GiveAtEnd);
+        EXPECT_EQ(Audio::TimesPlayed("claim"), before);
+        player.Advance(1);
+        EXPECT_EQ(Audio::TimesPlayed("claim"), before + 3);
+    });
 }
 
 TEST_F(RewardPanelTest, OldKeysTradedInWhileTheirCardsShowCostNothingAndAreNotPaidTwice)
