@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
+#include "engine/render/VirtualCamera.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/controls/CameraController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/chests/carrying/ChestModel.h"
@@ -125,7 +127,12 @@ TEST_F(ChestEdges, TheStationOffersSlotsUnvisitedAndKeepsAChestOnTheCrabWithoutR
         Teleport(player, {9, 0, -13});
         player.Advance(2);
         EXPECT_TRUE(Carrier()->IsCarryingChest()) << "no slot is free";
+        const Ref<VirtualCamera> gameplay = CameraController::Instance->GameplayCam();
+        player.Advance(4);
+        EXPECT_TRUE(ChestOpenerUI::Instance->IsVisible());
+        EXPECT_EQ(gameplay->Priority(), 0) << "the screen zooms in";
         player.Tap("Chest Screen/Close");
+        EXPECT_EQ(gameplay->Priority(), 101) << "its close button zooms out";
 
         // A full station: a spawner's chest stays, and the spawner says why.
         const Ref<ChestSpawner> beach = Spawner("beach");
