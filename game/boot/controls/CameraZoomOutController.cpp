@@ -36,6 +36,10 @@ void CameraZoomOutController::Update()
 
 ZoomData CameraZoomOutController::ResolveZoomData()
 {
+    if (m_ZoomTiers.empty()) {
+        m_CurrentZoomTier = 0;
+        return {};
+    }
     const int crabLevel = m_PlayerModelUpgradesData ? m_PlayerModelUpgradesData->CurrentBlackMarketLevel() : 0;
     m_CurrentZoomTier = FindZoomTier(m_ZoomTiers, PlayerLevelManager::Instance->CurrentPlayerXPLevel(), crabLevel);
     return m_CurrentZoomTier == 0 ? ZoomData() : m_ZoomTiers[m_CurrentZoomTier - 1].Zoom;

@@ -85,7 +85,8 @@ Routine ZodeStartPositionSetter::Place()
     const Ref<NavAgent> agent = _player->GetComponent<NavAgent>();
     _player->SetPose(spawn.point->Position(), spawn.point->Rotation());
     agent->Warp(spawn.point->Position());
-    SyncAreaDetectorToBase(spawn.base);
+    if (spawn.base && spawn.point == spawn.base->PlayerSpawnPosition())
+        SyncAreaDetectorToBase(spawn.base);
     co_await NextFrame();
 
     m_Cam->Damping = Vec3(1);
@@ -117,10 +118,10 @@ ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseChapterSpawn() con
     if (!base && ChapterNavigatorShip::HasUsedShip && ChapterNavigatorShip::Instance)
         return {ChapterNavigatorShip::Instance->DropPosition()};
 
-    if (!isTutorialComplete)
-        return {TutorialManager::Instance->TutorialStartTransform()};
     if (!base)
         base = _baseOperations->DefaultPlayerBase();
+    if (!isTutorialComplete)
+        return {TutorialManager::Instance->TutorialStartTransform(), base};
     return {base ? base->PlayerSpawnPosition() : nullptr, base};
 }
 

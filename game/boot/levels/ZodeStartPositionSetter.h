@@ -25,7 +25,7 @@ public:
 private:
     struct Spawn {
         Ref<Transform> point;
-        /// Set when the point is that base's.
+        /// The base chosen on the way; the sub-area follows it only when the point is its spawn.
         Ref<PlayerBase> base = {};
     };
 

@@ -25,18 +25,21 @@ void WallBlock::OnCreate()
 {
     for (const Ref<WallGate>& gate : m_WallGates)
         for (const Ref<BoxCollider>& collider : gate->GetComponentsInChildren<BoxCollider>())
-            _blockers.emplace_back(collider);
-    for (const Ref<NavObstacle>& obstacle : GetComponentsInChildren<NavObstacle>())
-        _blockers.emplace_back(obstacle);
+            _gateColliders.push_back(collider);
+    _navObstacles = GetComponentsInChildren<NavObstacle>();
 }
 
 void WallBlock::Start()
 {
-    const std::string level = fmt::format("{:02}", LevelNo());
-    for (const Ref<WallGate>& gate : m_WallGates) {
+    for (const Ref<WallGate>& gate : m_WallGates)
         gate->m_FocusCamera->SetObjectActive(false);
-        gate->m_LevelText->SetText(level);
-        gate->m_NeedLevelText->SetText(m_NeedLevelStr.Get() + " " + level);
+
+    const int level = LevelNo();
+    const std::string_view prefix = level < 10 ? "0" : "";
+    const std::string sentence = m_NeedLevelStr.Get();
+    for (const Ref<WallGate>& gate : m_WallGates) {
+        gate->m_LevelText->SetText(fmt::format("{}{}", prefix, level));
+        gate->m_NeedLevelText->SetText(fmt::format("{} {}{}", sentence, prefix, level));
     }
 }
 
@@ -51,19 +54,22 @@ void WallBlock::Unlock(Action onComplete)
 {
     LevelController::Instance->ResetAreaTime();
     UnlockEvent.Raise();
+    _onUnlocked = std::move(onComplete);
     IsUnlocked = true;
-    for (const Ref<Component>& blocker : _blockers)
-        blocker->SetEnabled(false);
+    for (const Ref<BoxCollider>& collider : _gateColliders)
+        collider->SetEnabled(false);
+    for (const Ref<NavObstacle>& obstacle : _navObstacles)
+        obstacle->SetEnabled(false);
 
     if (m_CameraFocusOnUnlock) {
-        PlayOpening(onComplete);
+        PlayOpening();
         return;
     }
     UnlockImmediate();
-    onComplete();
+    _onUnlocked();
 }
 
-void WallBlock::PlayOpening(Action onComplete)
+void WallBlock::PlayOpening()
 {
     const Sequence opening = Sequence::Create(this);
     for (const Ref<WallGate>& gate : m_WallGates)
@@ -74,10 +80,10 @@ void WallBlock::PlayOpening(Action onComplete)
             .Join(Tween::LocalMoveY(gate->m_Mesh, m_WallYOffset, m_WallDownDuration))
             .AppendInterval(m_DelayForCameraTransition * 0.5f);
 
-    opening.OnComplete(this, [this, onComplete] {
+    opening.OnComplete(this, [this] {
         CameraController::Instance->ActiveGameplayCamera();
         UnlockImmediate();
-        onComplete();
+        _onUnlocked();
     });
 }
 

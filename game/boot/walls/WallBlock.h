@@ -5,6 +5,8 @@
 #include "game/data/areas/AreaId.h"
 
 namespace Engine {
+class BoxCollider;
+class NavObstacle;
 class Text;
 class VirtualCamera;
 } // namespace Engine
@@ -40,7 +42,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
-    void PlayOpening(Action onComplete);
+    void PlayOpening();
 
     AreaId m_UnlockWithAreaId;
     int m_AdditionalLevelForUnlock = 0;
@@ -51,8 +53,10 @@ private:
     std::vector<Ref<WallGate>> m_WallGates;
     LocalizedString m_NeedLevelStr;
 
-    /// The gates' colliders and the wall's obstacles.
-    std::vector<Ref<Component>> _blockers;
+    std::vector<Ref<BoxCollider>> _gateColliders;
+    std::vector<Ref<NavObstacle>> _navObstacles;
+    /// Given to the last `Unlock`; called when the opening ends.
+    Action _onUnlocked;
 };
 
 } // namespace Pelanor

@@ -18,6 +18,10 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/tutorials/TutorialManager.h"
+#include "game/world/areas/AreaDetectorManager.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "sdk/core/Loader.h"
 #include "tests/support/GameTest.h"
@@ -269,6 +273,31 @@ TEST_F(LevelFlow, AWallOpensAfterTheRewardAndStaysOpen)
         EXPECT_TRUE(isOpen());
         EXPECT_FALSE(SceneObject::Find("Wall 2/Gate"));
         EXPECT_TRUE(SceneObject::Find("Wall 3/Gate"));
+    });
+}
+
+float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// Until the first lessons are done the crab starts where they begin, and its sub-area is left to the area detector.
+TEST_F(LevelFlow, DuringTheLessonsTheCrabStartsWhereTheyBegin)
+{
+    StartInTutorial([](Player& player) {
+        const Ref<Transform> start = TutorialManager::Instance->TutorialStartTransform();
+        const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase();
+        ASSERT_TRUE(start && base);
+        ASSERT_GT(GroundDistance(start->Position(), base->PlayerSpawnPosition()->Position()), 1);
+        EXPECT_LT(GroundDistance(player.Position(), start->Position()), 0.5f);
+    });
+}
+
+// Afterwards, with no base used yet, it starts at the default base, in that base's sub-area.
+TEST_F(LevelFlow, AfterTheLessonsTheCrabStartsAtItsBaseInItsSubArea)
+{
+    Start([](Player& player) {
+        const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase();
+        ASSERT_TRUE(base);
+        EXPECT_LT(GroundDistance(player.Position(), base->PlayerSpawnPosition()->Position()), 0.5f);
+        EXPECT_EQ(AreaDetectorManager::Instance->CurrentArea, base->SubAreaId());
     });
 }
 
