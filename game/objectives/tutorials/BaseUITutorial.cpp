@@ -15,9 +15,10 @@ void BaseUITutorial::ShowSpotlight(Ref<Transform> rect, HandPosition handPositio
         if (overlay && rect)
             overlay->RequestTutorialAt(rect, onCompleteShow, onCompleteHide, TargetSpace::ScreenOverlay, followHand,
                                        handPosition, hideHand, showDimScreen);
-        else if (overlay)
+        else if (overlay) // A step whose target went would otherwise leave every tap blocked.
             overlay->UnBlockUIInteraction();
     };
+    // One step at a time: a spotlight asked for before must not come up over the next one.
     _pendingSpotlight.Stop();
     _pendingSpotlight = CallAfter(DefaultHandShowDelay(), request, TimeMode::Unscaled);
 }
@@ -27,6 +28,7 @@ void BaseUITutorial::HideSpotLight()
     const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
     if (!overlay)
         return;
+    // A spotlight still on its way would otherwise dim the screen after the step was put away.
     if (_pendingSpotlight.IsRunning()) {
         _pendingSpotlight.Stop();
         overlay->UnBlockUIInteraction();

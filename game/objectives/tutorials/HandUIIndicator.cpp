@@ -18,7 +18,6 @@ void HandUIIndicator::ShowHand(HandPosition handPosition, bool hideHand)
 {
     if (m_ActiveCheck && std::exchange(_isActive, true))
         return;
-    _isActive = true;
     if (TakesTurns && CurrentHand && CurrentHand != this) {
         _waitingPosition = handPosition;
         _waitingHidesHand = hideHand;
@@ -44,7 +43,7 @@ void HandUIIndicator::SetHandLocalPosition(Vec2 position)
 
 void HandUIIndicator::InstantHideUI()
 {
-    AfterHide();
+    CompleteHandHiding();
     InstantHide();
 }
 
@@ -55,6 +54,12 @@ void HandUIIndicator::BeforeHide()
 }
 
 void HandUIIndicator::AfterHide()
+{
+    UIPanel::AfterHide();
+    CompleteHandHiding();
+}
+
+void HandUIIndicator::CompleteHandHiding()
 {
     for (const VisualState& state : m_Hands)
         state.Hand->SetActive(false);

@@ -35,9 +35,14 @@ public:
 
 private:
     void OnDestroy() override;
-    void AfterShow() override { OnHandShowComplete.Raise(); }
+    void AfterShow() override
+    {
+        UIPanel::AfterShow();
+        OnHandShowComplete.Raise();
+    }
     void BeforeHide() override;
     void AfterHide() override;
+    void CompleteHandHiding();
     void Present(HandPosition handPosition, bool hideHand);
     /// Gives the turn up and shows the hand that waited longest.
     void PassTurn();
