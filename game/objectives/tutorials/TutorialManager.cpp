@@ -159,6 +159,7 @@ void TutorialManager::StartChain()
 
 void TutorialManager::OnNestReached(Ref<SceneObject>, Ref<Collider> other)
 {
+    // Only the crab ends the lesson: a snail that wandered into the nest would otherwise finish it unseen.
     if (IsPlayer(other))
         OnHomeReached();
 }
