@@ -13,8 +13,9 @@ namespace {
 constexpr float LongestStep = 1.0f / 20;
 constexpr float TilePixels = 48;
 
-// Every creature carries a few, switched on and off as it wakes and sleeps.
-Roster<ParticleSystem> s_Enabled;
+// Every creature carries a few, and nearly all of them are idle: only those that emit, hold particles or are still to
+// finish are visited in a frame.
+Roster<ParticleSystem> s_Busy;
 std::uint64_t s_NextSeed = 1;
 
 void UpdateParticles()
@@ -26,7 +27,7 @@ void UpdateParticles()
     std::vector<Ref<ParticleSystem>> own;
     std::vector<Ref<ParticleSystem>>& systems = updating ? own : kept;
     systems.clear();
-    for (ParticleSystem* system : s_Enabled.Members())
+    for (ParticleSystem* system : s_Busy.Members())
         if (system)
             systems.emplace_back(system);
     const bool outer = !std::exchange(updating, true);
@@ -66,7 +67,9 @@ void ParticleSystem::ForEach(WithChildren children, F function)
 void ParticleSystem::OnEnable()
 {
     Renderer::OnEnable();
-    s_Enabled.Join(this, m_EnabledPlace);
+    m_Enabled = true;
+    if (!IsIdle())
+        WakeUp();
     if (PlayOnEnable)
         Play(WithChildren::No);
 }
@@ -74,12 +77,20 @@ void ParticleSystem::OnEnable()
 void ParticleSystem::OnDisable()
 {
     Renderer::OnDisable();
-    s_Enabled.Leave(m_EnabledPlace);
+    m_Enabled = false;
+    s_Busy.Leave(m_BusyPlace);
     StopAndClear(WithChildren::No);
+}
+
+void ParticleSystem::WakeUp()
+{
+    if (m_Enabled)
+        s_Busy.Join(this, m_BusyPlace);
 }
 
 void ParticleSystem::Begin()
 {
+    WakeUp();
     m_Random = RandomSource(s_NextSeed++);
     m_Emitting = m_BurstDue = m_Unfinished = true;
     m_Time = -Delay;
@@ -152,6 +163,8 @@ void ParticleSystem::Tick()
         Simulate(UnscaledTime ? Time::UnscaledDelta() : Time::Delta(), WithChildren::No);
     if (m_Unfinished && !IsAlive(WithChildren::No) && !IsAlive(WithChildren::Yes))
         Finish();
+    if (IsIdle())
+        s_Busy.Leave(m_BusyPlace);
 }
 
 void ParticleSystem::Finish()
@@ -265,6 +278,7 @@ void ParticleSystem::Spawn(Vec3 offset)
         particle.startSize *= Math::Length(Vec3(matrix[0]));
     }
     m_Particles.push_back(particle);
+    WakeUp();
 }
 
 Vec2 ParticleSystem::SizeOf(const Particle& particle) const

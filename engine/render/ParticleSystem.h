@@ -151,7 +151,12 @@ private:
     float m_Time = 0;
     float m_Owed = 0;
     bool m_Emitting = false, m_Paused = false, m_BurstDue = false, m_Unfinished = false;
-    int m_EnabledPlace = -1;
+    /// Its place among the systems that have something to do in a frame.
+    int m_BusyPlace = -1;
+    /// Between its enabling and disabling: only then can it be visited.
+    bool m_Enabled = false;
+    bool IsIdle() const { return !m_Emitting && !m_Unfinished && m_Particles.empty(); }
+    void WakeUp();
 };
 
 } // namespace Engine

@@ -127,7 +127,18 @@ private:
 /// The rectangle of an object or of a component's object; empty when it has none.
 inline Ref<RectTransform> RectOf(const HierarchyObject* object)
 {
-    return object ? dynamic_cast<RectTransform*>(object->GetTransform().Get()) : nullptr;
+    // Labels ask this of each of their rows in every frame, and the class is final, so its type answers without a
+    // cast that searches.
+    Transform* transform = object ? object->GetTransform().Get() : nullptr;
+    return transform && &transform->GetType() == &RectTransform::StaticType() ? static_cast<RectTransform*>(transform)
+                                                                              : nullptr;
+}
+
+template<class T>
+    requires std::is_base_of_v<HierarchyObject, T>
+inline Ref<RectTransform> RectOf(const Ref<T>& object)
+{
+    return RectOf(object.Get());
 }
 
 inline Ref<RectTransform> RectOf(const RefBase& object)

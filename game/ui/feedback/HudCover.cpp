@@ -1,6 +1,7 @@
 #include "game/ui/feedback/HudCover.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
@@ -30,8 +31,19 @@ std::vector<Rect> s_Rects;
 std::vector<const HudPiece*> s_Owners;
 int s_MeasuredFrame = -1;
 
-std::vector<FadeUnderHud*> s_Crowd;
+Roster<FadeUnderHud> s_Crowd;
 int s_CrowdFrame = -1;
+/// The labels of this frame's crowd that could show, with their boxes; kept to spare the allocations.
+std::vector<std::pair<FadeUnderHud*, Rect>> s_Open;
+/// Cells across the screen's longer side at the finest.
+constexpr float CrowdCells = 64;
+/// Per cell of the screen, the last shown box filed in it, or -1; each filed box names the one filed before it.
+std::vector<int> s_Cells;
+struct Filed {
+    Rect box;
+    int next;
+};
+std::vector<Filed> s_Filed;
 
 } // namespace
 
@@ -109,23 +121,50 @@ Rect HudCover::WordBox(Text& text)
     return {whole.Center().x - size.x / 2, whole.Center().y - size.y / 2, size.x, size.y};
 }
 
-std::optional<Rect> FadeUnderHud::Box()
+FadeUnderHud::Sight FadeUnderHud::Look(bool whole)
 {
+    const Transform* within = Within();
     if (m_Text) {
         if (!m_Text->IsActiveAndEnabled() || m_Text->GetText().empty())
-            return std::nullopt;
-        return HudCover::WordBox(*m_Text);
+            return {};
+        const Rect box = HudCover::WordBox(*m_Text);
+        return {box, HudCover::Covers(box, within)};
     }
-    std::optional<Rect> box;
-    const auto add = [&box](const Rect& rect) {
-        box = box ? Rect::FromMinMax(glm::min(box->Min(), rect.Min()), glm::max(box->Max(), rect.Max())) : rect;
+    // A word cut in two reads worse than none, so any part of the marker counts.
+    Sight sight;
+    const auto add = [&sight](const Rect& rect) {
+        sight.box =
+            sight.box ? Rect::FromMinMax(glm::min(sight.box->Min(), rect.Min()), glm::max(sight.box->Max(), rect.Max()))
+                      : rect;
     };
-    if (m_OwnRect)
-        add(RectOf(this)->ScreenRect());
-    for (const Ref<Transform>& child : GetTransform()->Children())
-        if (const Ref<RectTransform> rect = RectOf(child); rect && child->GetSceneObject()->IsActiveInHierarchy())
-            add(rect->ScreenRect());
-    return box;
+    const Transform* own = GetTransform().Get();
+    if (m_OwnRect) {
+        const Rect rect = RectOf(this)->ScreenRect();
+        add(rect);
+        sight.covered = HudCover::Covers(rect, within);
+    }
+    // Most rows of a drop preview are off, and an inactive one is not measured.
+    for (const Transform* child : own->ChildSpan()) {
+        if (sight.covered && !whole)
+            return sight;
+        if (!child->IsActiveInHierarchy())
+            continue;
+        if (const Ref<RectTransform> rect = RectOf(child)) {
+            const Rect screen = rect->ScreenRect();
+            add(screen);
+            sight.covered = sight.covered || (within == own && HudCover::Covers(screen, within));
+        }
+    }
+    // A pointer that names its marker is covered by what covers the marker's parts.
+    if (within != own)
+        for (const Transform* child : within->ChildSpan()) {
+            if (sight.covered)
+                break;
+            if (child->IsActiveInHierarchy())
+                if (const Ref<RectTransform> rect = RectOf(child))
+                    sight.covered = HudCover::Covers(rect->ScreenRect(), within);
+        }
+    return sight;
 }
 
 void FadeUnderHud::SortOutCrowd()
@@ -134,21 +173,63 @@ void FadeUnderHud::SortOutCrowd()
     if (s_CrowdFrame == frame)
         return;
     s_CrowdFrame = frame;
-    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    std::vector<std::pair<FadeUnderHud*, Rect>> open;
-    for (FadeUnderHud* label : s_Crowd) {
+    const Vec2 size = Screen::Size();
+    const Rect screen{0, 0, size.x, size.y};
+    s_Open.clear();
+    float extent = 0;
+    for (FadeUnderHud* label : s_Crowd.Members()) {
+        if (!label)
+            continue;
+        const Sight sight = label->Look(true);
         label->_crowded = false;
-        // Those under the HUD or off the screen show nothing, so nothing gives way to them.
-        if (const std::optional<Rect> box = label->Box();
-            box && box->Overlaps(screen) && !HudCover::Covers(*box, label->Within()))
-            open.emplace_back(label, *box);
+        label->_covered = sight.covered;
+        label->_lookedFrame = frame;
+        // Those under the HUD or off the screen show nothing, so nothing gives way to them. A marker whose parts
+        // are clear may still have its whole box reach under a piece: it shows, but nothing gives way to it either.
+        if (!sight.box || sight.covered || !sight.box->Overlaps(screen) ||
+            (!label->m_Text && HudCover::Covers(*sight.box, label->Within())))
+            continue;
+        s_Open.emplace_back(label, *sight.box);
+        extent += std::max(sight.box->width, sight.box->height);
     }
-    std::ranges::stable_sort(open, {}, [](const auto& entry) { return entry.second.Center().y; });
-    std::vector<Rect> shown;
-    for (const auto& [label, box] : open) {
-        label->_crowded = std::ranges::any_of(shown, [&box](const Rect& other) { return other.Overlaps(box); });
-        if (!label->_crowded)
-            shown.push_back(box);
+    if (s_Open.empty())
+        return;
+    std::ranges::stable_sort(s_Open, {}, [](const auto& entry) { return entry.second.Center().y; });
+
+    // The shown ones are filed in cells of the screen about twice as wide as a box, so that each label is held only
+    // against those shown near it. Two boxes that overlap share a cell, so the outcome is that of holding each
+    // against every one shown before it.
+    const float longest = std::max(size.x, size.y);
+    const float cell = std::clamp(2 * extent / static_cast<float>(s_Open.size()), longest / CrowdCells, longest);
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / cell)));
+    s_Cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
+    s_Filed.clear();
+    // Boxes that reach off the screen file in its edge cells.
+    const auto span = [cell](float low, float high, int count) {
+        const auto at = [cell, count](float value) {
+            return static_cast<int>(std::clamp(std::floor(value / cell), 0.0f, static_cast<float>(count - 1)));
+        };
+        return std::pair{at(low), at(high)};
+    };
+    for (const auto& [label, box] : s_Open) {
+        const auto [left, right] = span(box.x, box.XMax(), columns);
+        const auto [bottom, top] = span(box.y, box.YMax(), rows);
+        bool crowded = false;
+        for (int y = bottom; y <= top && !crowded; ++y)
+            for (int x = left; x <= right && !crowded; ++x)
+                for (int at = s_Cells[static_cast<std::size_t>(y * columns + x)]; at >= 0 && !crowded;
+                     at = s_Filed[static_cast<std::size_t>(at)].next)
+                    crowded = s_Filed[static_cast<std::size_t>(at)].box.Overlaps(box);
+        label->_crowded = crowded;
+        if (crowded)
+            continue;
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x) {
+                int& head = s_Cells[static_cast<std::size_t>(y * columns + x)];
+                s_Filed.push_back({box, head});
+                head = static_cast<int>(s_Filed.size()) - 1;
+            }
     }
 }
 
@@ -156,33 +237,23 @@ const Transform* FadeUnderHud::Within() { return m_Within ? m_Within.Get() : Get
 
 bool FadeUnderHud::IsCovered()
 {
-    if (m_Crowd) {
-        SortOutCrowd();
-        if (_crowded)
-            return true;
+    if (!m_Crowd)
+        return Look(false).covered;
+    SortOutCrowd();
+    // Listed after this frame's crowd was settled: it gives way to none yet, but the HUD still hides it.
+    if (_lookedFrame != Time::FrameCount()) {
+        _crowded = false;
+        _covered = Look(false).covered;
+        _lookedFrame = Time::FrameCount();
     }
-    const Transform* self = Within();
-    if (m_Text)
-        return m_Text->IsActiveAndEnabled() && !m_Text->GetText().empty() &&
-               HudCover::Covers(HudCover::WordBox(*m_Text), self);
-    // A word cut in two reads worse than none, so any part of the marker counts.
-    if (m_OwnRect && HudCover::Covers(RectOf(this)->ScreenRect(), self))
-        return true;
-    // Covering changes nothing in the hierarchy, so the children need no copy; most rows of a drop preview are off.
-    for (const Transform* child : self->ChildSpan())
-        if (child->IsActiveInHierarchy())
-            if (const Ref<RectTransform> rect = RectOf(child); rect && HudCover::Covers(rect->ScreenRect(), self))
-                return true;
-    return false;
+    return _crowded || _covered;
 }
 
 void FadeUnderHud::LateUpdate()
 {
     // Listed at its first frame, once its fields are surely read.
-    if (m_Crowd && !_listed) {
-        s_Crowd.push_back(this);
-        _listed = true;
-    }
+    if (m_Crowd)
+        s_Crowd.Join(this, _crowdPlace);
     const float target = IsCovered() ? 0.0f : 1.0f;
     if (_alpha == target)
         return;
@@ -193,8 +264,9 @@ void FadeUnderHud::LateUpdate()
 
 void FadeUnderHud::OnDisable()
 {
-    std::erase(s_Crowd, this);
-    _listed = _crowded = false;
+    s_Crowd.Leave(_crowdPlace);
+    _crowded = _covered = false;
+    _lookedFrame = -1;
     _alpha = 1;
     m_Fade->SetAlpha(1);
 }

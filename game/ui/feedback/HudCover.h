@@ -48,9 +48,14 @@ private:
     void OnDisable() override;
     bool IsCovered();
     const Transform* Within();
-    /// What it shows on the screen; none while it shows nothing.
-    std::optional<Rect> Box();
-    /// Settles once a frame which labels of a crowd give way.
+    /// What it shows on the screen (none while it shows nothing), and whether the HUD covers any of its parts.
+    struct Sight {
+        std::optional<Rect> box;
+        bool covered = false;
+    };
+    /// Measures each part once. Without `whole` it stops at the first covered part and may leave the box short.
+    Sight Look(bool whole);
+    /// Settles once a frame which labels of a crowd give way, and which lie under the HUD.
     static void SortOutCrowd();
 
     OptionalRef<Text> m_Text;
@@ -64,7 +69,11 @@ private:
     /// lower on the screen, nearer the eye, shows and the other fades.
     bool m_Crowd = false;
     float _alpha = 1;
-    bool _listed = false, _crowded = false;
+    bool _crowded = false, _covered = false;
+    /// Its place in the crowd's roster while listed.
+    int _crowdPlace = -1;
+    /// The frame whose crowd this label was looked at in; a label listed after that looks for itself.
+    int _lookedFrame = -1;
 };
 
 } // namespace Pelanor

@@ -136,6 +136,36 @@ TEST_F(HudPieces, OfTwoWordsOfACrowdThatRunTogetherTheLowerShows)
     });
 }
 
+TEST_F(HudPieces, AWordGivesWayOnlyToThoseThatShow)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Words, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: "Word {i}", repeat: 6, rect: {size: [120, 40]}, CanvasGroup: {},
+                        FadeUnderHud: {m_Fade: ., m_Crowd: true}}]})");
+        const Vec2 start = Screen::Size() * Vec2(0.2f, 0.45f);
+        // A chain across the screen, each a little higher than the one before and overlapping only its neighbours
+        // (the canvas halves the words on this screen): the first shows, the second gives way to it, the third
+        // overlaps only the second, which is hidden, and so on. The last stands apart.
+        for (int i = 0; i < 5; ++i)
+            PlaceAt(layer->GetTransform()->Child(i),
+                    start + Vec2(50.0f * static_cast<float>(i), 4.0f * static_cast<float>(i)));
+        PlaceAt(layer->GetTransform()->Child(5), start + Vec2(350, 0));
+        player.Advance(1);
+        const bool shown[] = {true, false, true, false, true, true};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(AlphaOf(layer->GetTransform()->Child(i)) > 0.95f, shown[i]) << "word " << i;
+
+        // One that leaves no longer holds the next back.
+        layer->GetTransform()->Child(0)->GetSceneObject()->SetActive(false);
+        player.Advance(1);
+        const bool after[] = {true, false, true, false, true};
+        for (int i = 1; i < 6; ++i)
+            EXPECT_EQ(AlphaOf(layer->GetTransform()->Child(i)) > 0.95f, after[i - 1]) << "word " << i << " after";
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
