@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "sdk/Prelude.h"
 #include "sdk/core/SystemLanguage.h"
+#include "services/backend/Backend.h"
 
 #include <atomic>
 
@@ -71,18 +72,27 @@ public:
     /// Raised once during start-up, for developer tools.
     static inline Event<> OnIdleStep;
 
+    /// Puts every remote value in the static store, then reads the A/B test settings.
+    static void UpdateRemoteConfig();
+    /// Records how the fetch ended.
+    static void MarkRemoteConfigDone(const std::string& status);
+
 private:
     Routine Co_Start();
     Routine InitBackend();
     void InitRemoteConfig(Action callback);
-    static void MarkRemoteConfigDone(const std::string& status);
+    void FetchDataAsync();
+    void OnRemoteConfigFetchComplete(Services::RemoteConfigService::TaskState task);
 
     static inline SystemLanguage _language = SystemLanguage::Unknown;
+    /// The last merge of remote values had no failed key.
+    static inline bool _updateRemoteConfigOk = false;
 
     bool _isInitialized = false;
     /// The account-status answer is outstanding.
     bool _isWaitingAccount = false;
     std::optional<int> _errorListener;
+    Action _remoteConfigDoneCallback;
     /// Local; set while paused.
     std::optional<DateTime> _pausedTime;
 };

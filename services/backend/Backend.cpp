@@ -25,21 +25,50 @@ void AnswerWithId(const StandIn& backend, std::string_view purpose, Callback<con
     backend.Answer({Owner::Process(), [=](bool worked) { done(worked ? DerivedId(purpose) : ""); }});
 }
 
-RemoteConfigService::FetchStatus ReadRemoteValues()
+/// Throttled fetches may try again after this.
+constexpr double ThrottleMinutes = 60;
+
+RemoteConfigService::FetchInfo s_FetchInfo;
+DateTime s_LastFetched;
+
+void AnswerLater(const StandIn& backend, Action done)
 {
-    using enum RemoteConfigService::FetchStatus;
-    if (Settings::GetBool(RemoteConfigService::Backend.Key("throttled")))
-        return Throttled;
+    backend.Answer({Owner::Process(), [done](bool) { done(); }});
+}
+
+/// How the fetch ended, with the service's record of it updated.
+RemoteConfigService::TaskState ReadRemoteValues(bool worked)
+{
+    using namespace RemoteConfigService;
+    s_FetchInfo.fetchTime = Clock::Now();
+    const auto fail = [](FetchFailureReason reason) {
+        s_FetchInfo.lastFetchStatus = LastFetchStatus::Failure;
+        s_FetchInfo.lastFetchFailureReason = reason;
+        return TaskState::Faulted;
+    };
+    if (!worked)
+        return fail(FetchFailureReason::Error);
+    if (Settings::GetBool(Backend.Key("throttled"))) {
+        s_FetchInfo.throttledEndTime = Clock::Now().AddMinutes(ThrottleMinutes);
+        return fail(FetchFailureReason::Throttled);
+    }
+    if (Settings::GetBool(Backend.Key("pending"))) {
+        s_FetchInfo.lastFetchStatus = LastFetchStatus::Pending;
+        return TaskState::Completed;
+    }
     std::optional<std::string> text = Files::Read(Application::DataFolder() / "remote_values.json");
     const std::optional<Json> file =
         Json::Parse(text ? *text : Content::ReadText("services/remote_values.json").value_or("{}"));
     if (!file || !file->IsObject())
-        return Failure;
-    for (const Json* source : {&*file, &Settings::Get(RemoteConfigService::Backend.Key("values"))})
+        return fail(FetchFailureReason::Error);
+    for (const Json* source : {&*file, &Settings::Get(Backend.Key("values"))})
         for (const auto& [key, value] : source->Members())
             if (!value.IsNull())
                 s_Fetched[key] = value.IsString() ? value.AsString() : value.Dump();
-    return Success;
+    s_FetchInfo.lastFetchStatus = LastFetchStatus::Success;
+    s_FetchInfo.lastFetchFailureReason = FetchFailureReason::Unknown;
+    s_LastFetched = s_FetchInfo.fetchTime;
+    return TaskState::Completed;
 }
 
 WebResponse AnswerAccountStatus(const WebRequest&)
@@ -78,18 +107,41 @@ void AnalyticsSuite::CheckDependencies(Callback<bool> available) { Backend.Answe
 
 void AnalyticsSuite::GetInstanceId(Callback<const std::string&> done) { AnswerWithId(Backend, "analytics", done); }
 
-void RemoteConfigService::SetDefaults(TextValues defaults) { s_RemoteValues = std::move(defaults); }
-
-void RemoteConfigService::Fetch(Callback<FetchStatus> done)
+void RemoteConfigService::SetDefaults(TextValues defaults, Action done)
 {
-    Backend.Answer({Owner::Process(), [=](bool worked) { done(worked ? ReadRemoteValues() : FetchStatus::Failure); }});
+    s_RemoteValues = std::move(defaults);
+    AnswerLater(Backend, done);
 }
 
-const TextValues& RemoteConfigService::Activate()
+void RemoteConfigService::Fetch(TimeSpan cacheExpiration, Callback<TaskState> done)
+{
+    const bool fresh =
+        s_FetchInfo.lastFetchStatus == LastFetchStatus::Success && Clock::Now() - s_LastFetched < cacheExpiration;
+    Backend.Answer(
+        {Owner::Process(), [=](bool worked) { done(fresh ? TaskState::Completed : ReadRemoteValues(worked)); }});
+}
+
+const RemoteConfigService::FetchInfo& RemoteConfigService::Info() { return s_FetchInfo; }
+
+void RemoteConfigService::Activate(Action done)
 {
     for (const auto& [key, value] : s_Fetched)
         s_RemoteValues[key] = value;
-    return s_RemoteValues;
+    AnswerLater(Backend, done);
+}
+
+std::vector<std::string> RemoteConfigService::Keys()
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : s_RemoteValues)
+        keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::string> RemoteConfigService::GetValue(std::string_view key)
+{
+    const std::string* value = s_RemoteValues.Find(key);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 void Attribution::Start(std::string_view appId, Listener listener)

@@ -2,6 +2,7 @@
 
 // The services that start-up talks to, besides analytics and ads.
 
+#include "engine/core/DateTime.h"
 #include "services/analytics/AnalyticsServices.h"
 
 namespace Services {
@@ -16,17 +17,35 @@ void GetInstanceId(Callback<const std::string&> done);
 } // namespace AnalyticsSuite
 
 /// Values come from remote_values.json in the data folder, or else from the content's; those of the setting
-/// `remoteConfig.values` go on top. `remoteConfig.throttled` refuses the fetch.
+/// `remoteConfig.values` go on top. `remoteConfig.throttled` refuses the fetch, `remoteConfig.pending` leaves the
+/// last fetch pending.
 namespace RemoteConfigService {
 
 inline constexpr StandIn Backend("remoteConfig");
 
-ENGINE_ENUM(FetchStatus, Success, Throttled, Failure);
+/// How the fetch task ended.
+ENGINE_ENUM(TaskState, Completed, Faulted, Canceled);
+ENGINE_ENUM(LastFetchStatus, Success, Failure, Pending);
+ENGINE_ENUM(FetchFailureReason, Unknown, Throttled, Error);
 
-void SetDefaults(TextValues defaults);
-void Fetch(Callback<FetchStatus> done);
-/// Makes the fetched values current, and gives them together with the defaults.
-const TextValues& Activate();
+struct FetchInfo {
+    LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
+    FetchFailureReason lastFetchFailureReason = FetchFailureReason::Unknown;
+    DateTime throttledEndTime;
+    DateTime fetchTime;
+};
+
+/// `done` runs once the defaults are in place, never in this frame.
+void SetDefaults(TextValues defaults, Action done);
+/// Values cached for less than `cacheExpiration` are not fetched again.
+void Fetch(TimeSpan cacheExpiration, Callback<TaskState> done);
+const FetchInfo& Info();
+/// Makes the fetched values current; `done` runs in a later frame.
+void Activate(Action done);
+/// Every key with a current value, the defaults among them.
+std::vector<std::string> Keys();
+/// Absent for a key without a value.
+std::optional<std::string> GetValue(std::string_view key);
 
 } // namespace RemoteConfigService
 

@@ -1,3 +1,4 @@
+#include "analytics/sdk/AnalyticsManager.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -6,6 +7,7 @@
 #include "sdk/core/MobileNotificationRegister.h"
 #include "sdk/core/PerformanceManager.h"
 #include "sdk/core/User.h"
+#include "sdk/statics/DataBase.h"
 #include "sdk/util/CoroutineUtil.h"
 #include "services/notifications/Notifications.h"
 #include "tests/support/EngineTest.h"
@@ -121,6 +123,47 @@ TEST_F(AppServices, NotificationsAreReplacedAndThePermissionAskedOnce)
     MobileNotificationRegister::notificationMessageList.clear();
     MobileNotificationRegister::RegistMobileNotification();
     EXPECT_TRUE(Services::Notifications::All().empty());
+}
+
+TEST_F(AppServices, RemoteValuesFillTheTableOrTheCacheAndSetTheTestStatus)
+{
+    using Orvanta::Statics::DataBase;
+    using Orvanta::Statics::RemoteConfig;
+    AllowError("[UpdateRemoteConfig] ABTest");
+    DataBase::Parse<RemoteConfig>(R"([{"key": "string", "value": "string"}, {"key": "AOA_ENABLE", "value": "1"}])");
+    const struct {
+        Services::TextValues values;
+        std::string abTest, testGroup;
+        bool done;
+    } cases[] = {
+        {{{"AB_TEST", "exp"}, {"exp", "B"}}, "exp_B", "", true},
+        {{{"AB_TEST", "exp"}, {"exp", ""}}, "", "", true},
+        {{{"AB_TEST", "exp"}, {"exp", "B"}, {"alt", "C"}, {"cfg_testing", R"({"testGroup": "G", "AB_TEST": "alt"})"}},
+         "alt_C",
+         "G",
+         true},
+        {{{"AB_TEST", "exp"}, {"exp", "B"}, {"cfg_testing", R"({"AB_TEST": "none"})"}}, "exp_B", "", true},
+        {{{"cfg_testing", "[1]"}}, "", "", true},
+        {{{"cfg_testing", "{broken"}}, "", "", false},
+    };
+    for (const auto& [values, abTest, testGroup, done] : cases) {
+        SCOPED_TRACE(values.ValueOr("cfg_testing"));
+        AnalyticsManager& hub = AnalyticsManager::Instance();
+        hub.ABTestConfig = hub.TestGroup = "";
+        App::IsDoneRemoteConfig = false;
+        Services::TextValues all = values;
+        all["AOA_ENABLE"] = "0";
+        all["fresh_key"] = "7";
+        Services::RemoteConfigService::SetDefaults(all, {});
+        App::UpdateRemoteConfig();
+        EXPECT_EQ(hub.ABTestConfig, abTest);
+        EXPECT_EQ(hub.TestGroup, testGroup);
+        EXPECT_EQ(App::IsDoneRemoteConfig, done);
+        EXPECT_EQ(DataBase::Get<RemoteConfig>("AOA_ENABLE")->value, "0");
+        EXPECT_FALSE(DataBase::Get<RemoteConfig>("fresh_key"));
+        EXPECT_EQ(DataBase::GetRemoteConfigValue("fresh_key"), "7");
+    }
+    EXPECT_EQ(Logged(LogLevel::Error, "[UpdateRemoteConfig] ABTest Failed Override - remoteValue_TestGroup: [1]"), 1);
 }
 
 } // namespace

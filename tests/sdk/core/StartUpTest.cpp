@@ -5,6 +5,7 @@
 #include "sdk/core/App.h"
 #include "sdk/core/Loader.h"
 #include "sdk/core/User.h"
+#include "sdk/statics/DataBase.h"
 #include "services/backend/Backend.h"
 #include "tests/support/Playtest.h"
 
@@ -52,6 +53,26 @@ TEST_F(SdkStartUp, EndsWhateverTheServicesDo)
             player.AllowError("");
             FinishSplash(player, 5 + 17 + 10 + 10 + 3);
             EXPECT_TRUE(App::IsInitialized());
+        });
+    }
+}
+
+TEST_F(SdkStartUp, TheFetchStatusTellsHowTheRemoteValuesCame)
+{
+    for (const auto& [settings, status, log] :
+         {std::tuple("remoteConfig: {throttled: true}", "throttled", "Fetch throttled until "),
+          {"remoteConfig: {pending: true}", "failure", "Latest Fetch call still pending."},
+          {"remoteConfig: {values: {cfg_testing: '{broken', AOA_ENABLE: '0'}}", "exception", "Remote data loaded"}}) {
+        SCOPED_TRACE(settings);
+        WriteSettings(settings);
+        Launch([&](Player& player) {
+            player.AllowError("[UpdateRemoteConfig] ABTest - ");
+            ASSERT_TRUE(player.StepUntil([] { return App::IsDoneRemoteConfig; }, 10));
+            EXPECT_EQ(App::RemoteConfigFetchStatus, status);
+            EXPECT_EQ(player.Logged(log), 1);
+            const bool merged = std::string_view(status) == "exception";
+            EXPECT_EQ(Statics::DataBase::Get<Statics::RemoteConfig>("AOA_ENABLE")->value, merged ? "0" : "1");
+            FinishSplash(player);
         });
     }
 }
