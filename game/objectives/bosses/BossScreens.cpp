@@ -74,8 +74,7 @@ void BossIntroUI::BannerDropAnimation()
     m_BossBannerCanvasGroup->SetAlpha(0);
     _bannerSequence = Sequence::Create(this)
                           .Append(Tween::Scale(m_BossBanner, 1, 0.5f).SetEase(Ease::OutBounce))
-                          .Join(Tween::Fade(m_BossBannerCanvasGroup, 1, 0.5f).SetEase(Ease::OutSine))
-                          .Unscaled();
+                          .Join(Tween::Fade(m_BossBannerCanvasGroup, 1, 0.5f).SetEase(Ease::OutSine));
     if (!m_FightButton)
         return;
     m_ButtonAnimSequence.Kill();
@@ -83,8 +82,7 @@ void BossIntroUI::BannerDropAnimation()
     m_ButtonAnimSequence = Sequence::Create(this)
                                .AppendInterval(m_FightButtonScaleDelay)
                                .Append(Tween::Scale(m_FightButton->GetTransform(), 1, m_FightButtonScaleDuration)
-                                           .SetEase(m_FightButtonScaleEase))
-                               .Unscaled();
+                                           .SetEase(m_FightButtonScaleEase));
 }
 
 void BossIntroUI::OnFightButtonClicked()
