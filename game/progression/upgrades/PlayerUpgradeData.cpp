@@ -57,6 +57,16 @@ int PlayerUpgradeData::NoOfAvailableUpgrade() const
     return count;
 }
 
+std::vector<Ref<Currency>> PlayerUpgradeData::GetCurrenciesNeededForUpgrade() const
+{
+    std::vector<Ref<Currency>> currencies;
+    for (const Ref<UpgradableStatSo>& stat : UpgradableStats)
+        if (!stat->IsMax())
+            for (const PriceInfo& price : stat->GetTier(stat->CurrentTier + 1).PriceInfos)
+                AddUnique(currencies, price.Currency);
+    return currencies;
+}
+
 void PlayerUpgradeData::ResetData()
 {
     EnsureStatsListed();

@@ -13,7 +13,8 @@ public:
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
     /// The stats whose next tier is affordable, with or without a row on the screen.
     int NoOfAvailableUpgrade() const;
-    std::vector<Ref<Currency>> GetCurrenciesNeededForUpgrade() const { return GetCurrentlyRequiredCurrencies(); }
+    /// Of the next tiers of every stat, without asking whether it is available.
+    std::vector<Ref<Currency>> GetCurrenciesNeededForUpgrade() const;
     void ResetData();
 
     Ref<UpgradableStatSo> MovementSpeed;
