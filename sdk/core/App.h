@@ -74,6 +74,10 @@ public:
 
     /// Puts every remote value in the static store, then reads the A/B test settings.
     static void UpdateRemoteConfig();
+    /// Gives the backend the campaign id, the number in the last parentheses of the campaign's name.
+    static void AppendCampaignInfoToUserProperty();
+    /// Appends the campaign once, at the first change of the attribution.
+    static void OnAttributionChanged();
     /// Records how the fetch ended.
     static void MarkRemoteConfigDone(const std::string& status);
 

@@ -172,28 +172,6 @@ Routine Co_UpdateRemoteConfigWithAbConfig()
     PerfTraceBridge::StopTrace("OV_RemoteConfig_b");
 }
 
-void AppendCampaignInfoToUserProperty()
-{
-    const std::string& campaign = DeviceInstallationInfo::UserAcquisitionCampaign();
-    const size_t begin = campaign.rfind('('), end = campaign.rfind(')');
-    if (campaign.empty())
-        return Log::Info("[Orvanta.App.AppendCampaign] STOP | name is null or empty");
-    if (begin == campaign.npos || end == campaign.npos || end < begin)
-        return Log::Info("[Orvanta.App.AppendCampaign] STOP | not found id.");
-    const std::string id = campaign.substr(begin + 1, end - begin - 1);
-    if (id.empty())
-        return Log::Info("[Orvanta.App.AppendCampaign] id is null or empty. begin: {},  end: {}", begin, end);
-    AnalyticsSuite::SetUserProperty("campaign_id", id);
-    Log::Info("[Orvanta.App.AppendCampaign] id: {}", id);
-}
-
-/// Appends the campaign once, at the first change of the attribution.
-void OnAttributionChanged()
-{
-    AppendCampaignInfoToUserProperty();
-    AttributionVersionHelper::Instance()->OnChangedAttribution.Unsubscribe(Owner::Process(), OnAttributionChanged);
-}
-
 void StoreAnalyticsInstanceId(const std::string& id)
 {
     if (id.empty())
@@ -234,6 +212,27 @@ void ForwardError(LogLevel level, std::string_view message)
 }
 
 } // namespace
+
+void App::AppendCampaignInfoToUserProperty()
+{
+    const std::string& campaign = DeviceInstallationInfo::UserAcquisitionCampaign();
+    const size_t begin = campaign.rfind('('), end = campaign.rfind(')');
+    if (campaign.empty())
+        return Log::Info("[Orvanta.App.AppendCampaign] STOP | name is null or empty");
+    if (begin == campaign.npos || end == campaign.npos || end < begin)
+        return Log::Info("[Orvanta.App.AppendCampaign] STOP | not found id.");
+    const std::string id = campaign.substr(begin + 1, end - begin - 1);
+    if (id.empty())
+        return Log::Info("[Orvanta.App.AppendCampaign] id is null or empty. begin: {},  end: {}", begin, end);
+    AnalyticsSuite::SetUserProperty("campaign_id", id);
+    Log::Info("[Orvanta.App.AppendCampaign] id: {}", id);
+}
+
+void App::OnAttributionChanged()
+{
+    AppendCampaignInfoToUserProperty();
+    AttributionVersionHelper::Instance()->UnregisterOnChangedAttribution({Owner::Process(), OnAttributionChanged});
+}
 
 bool App::IsReleaseVersion(std::string_view version)
 {
@@ -378,7 +377,7 @@ Routine App::InitBackend()
         if (attribution->IsChangedAttribution)
             AppendCampaignInfoToUserProperty();
         else
-            attribution->OnChangedAttribution.Subscribe(Owner::Process(), OnAttributionChanged);
+            attribution->RegisterOnChangedAttribution({Owner::Process(), OnAttributionChanged});
     }
     Note("Proc Backend. END");
     co_await NextFrame();

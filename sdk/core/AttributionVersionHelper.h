@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
@@ -11,17 +12,30 @@ class AttributionVersionHelper : public Component {
 public:
     static Ref<AttributionVersionHelper> Instance();
 
-    void InitAttribution();
+    void InitAttribution() { _InitAttribution(); }
     void SetCustomerUserId(const std::string& id);
 
-    /// Raised once, when the attribution has been applied.
-    Event<> OnChangedAttribution;
+    void RegisterOnChangedAttribution(const Callback<>& listener) { _onChangedAttribution.Subscribe(listener); }
+    void UnregisterOnChangedAttribution(const Callback<>& listener) { _onChangedAttribution.Unsubscribe(listener); }
+
+    /// Asks the platform for its advertising id. The platform's own reader is not on this system, so the id comes
+    /// from the stand-in service, on the main thread.
+    static void GetGAID(Callback<const std::string&> callback);
+
+    /// Applied at most once a process.
     bool IsChangedAttribution = false;
     bool IsInitialized = false;
 
 private:
     void OnCreate() override;
-    void ApplyConversionData(const std::string& conversionData);
+    void _InitAttribution();
+    void OnRequestResponse(const std::string& deviceId);
+    void OnConversionDataSuccess(const std::string& conversionData);
+    void OnConversionDataFail(const std::string& error);
+    void ApplyAttribution(const Json* data);
+
+    /// Raised once, when the attribution has been applied.
+    Event<> _onChangedAttribution;
 
     static inline Ref<AttributionVersionHelper> _instance;
 };

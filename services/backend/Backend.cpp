@@ -14,6 +14,12 @@ TextValues s_RemoteValues;
 TextValues s_Fetched;
 bool s_SocialReady = false;
 
+struct {
+    std::string appId;
+    bool hasKey = false;
+    Attribution::Listener listener;
+} s_Attribution;
+
 /// A stable id that reveals nothing about the device's own.
 std::string DerivedId(std::string_view purpose)
 {
@@ -144,9 +150,22 @@ std::optional<std::string> RemoteConfigService::GetValue(std::string_view key)
     return value ? std::optional(*value) : std::nullopt;
 }
 
-void Attribution::Start(std::string_view appId, Listener listener)
+void Attribution::Init(std::string_view devKey, std::string_view appId, Listener listener)
 {
-    Backend.Record(Json::Object({{"call", "start"}, {"app", appId}}));
+    s_Attribution = {std::string(appId), !devKey.empty(), std::move(listener)};
+}
+
+void Attribution::SetIsDebug(bool debug) { Backend.Record(Json::Object({{"call", "debug"}, {"enabled", debug}})); }
+
+void Attribution::EnableConsentDataCollection(bool enable)
+{
+    Backend.Record(Json::Object({{"call", "consentDataCollection"}, {"enabled", enable}}));
+}
+
+void Attribution::Start()
+{
+    Backend.Record(Json::Object({{"call", "start"}, {"app", s_Attribution.appId}, {"key", s_Attribution.hasKey}}));
+    const Listener listener = s_Attribution.listener;
     const auto onAnswer = [listener](bool worked) {
         if (!worked)
             return listener.ConversionFailed("The service cannot be reached.");

@@ -58,7 +58,13 @@ struct Listener {
     Callback<const std::string&> ConversionFailed;
 };
 
-void Start(std::string_view appId, Listener listener);
+/// Keeps the listener; the dev key is a secret, so it is checked for presence and never recorded.
+void Init(std::string_view devKey, std::string_view appId, Listener listener);
+void SetIsDebug(bool debug);
+/// Lets the service read the consent string of the advertising transparency framework.
+void EnableConsentDataCollection(bool enable);
+/// Reports the install; the listener then hears the device id and the conversion data.
+void Start();
 void SetCustomerUserId(std::string_view id);
 /// The platform's advertising id; empty on failure.
 void GetAdvertisingId(Callback<const std::string&> done);

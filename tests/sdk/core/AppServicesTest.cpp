@@ -1,9 +1,11 @@
 #include "analytics/sdk/AnalyticsManager.h"
+#include "analytics/sdk/DeviceInfo.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "sdk/core/App.h"
+#include "sdk/core/AttributionVersionHelper.h"
 #include "sdk/core/MobileNotificationRegister.h"
 #include "sdk/core/PerformanceManager.h"
 #include "sdk/core/User.h"
@@ -165,5 +167,48 @@ TEST_F(AppServices, RemoteValuesFillTheTableOrTheCacheAndSetTheTestStatus)
     }
     EXPECT_EQ(Logged(LogLevel::Error, "[UpdateRemoteConfig] ABTest Failed Override - remoteValue_TestGroup: [1]"), 1);
 }
+
+TEST_F(AppServices, TheAttributionIsAppliedOnceAndTheCampaignIdIsTheNumberInTheLastParentheses)
+{
+    AllowError("[Orvanta.AttributionVersionHelper.onConversionDataSuccess]");
+    const Ref<AttributionVersionHelper> helper = AttributionVersionHelper::Instance();
+    const auto deliver = [&](const char* data) {
+        Settings::Set("attribution.conversionData", data);
+        helper->InitAttribution();
+        Advance(1);
+    };
+    deliver("{broken");
+    EXPECT_FALSE(helper->IsChangedAttribution) << "data that cannot be read change nothing";
+    for (const auto& [data, pair] :
+         {std::pair(R"~({"af_network": "net"})~", "channel: Unattributed,  campaign: "),
+          {R"~({"media_source": "src", "campaign": "Autumn"})~", "channel: src,  campaign: Autumn"},
+          {R"~({"af_network": "net", "media_source": "src", "af_campaign": "Spring (42)", "campaign": "x"})~",
+           "channel: net,  campaign: Spring (42)"}}) {
+        helper->IsChangedAttribution = false;
+        deliver(data);
+        EXPECT_EQ(Logged("[Orvanta.AttributionVersionHelper.ApplyAttribution] " + std::string(pair)), 1) << data;
+    }
+    deliver(R"~({"af_network": "other", "af_campaign": "Late (9)"})~");
+    EXPECT_EQ(Logged("campaign: Late"), 0) << "a second notice changes nothing";
+}
+
+/// The installation record keeps the first campaign it is given, so each name needs a process of its own.
+class CampaignId : public AppServices, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CampaignId, IsTheTextInTheLastParentheses)
+{
+    const auto& [campaign, logged] = GetParam();
+    DeviceInstallationInfo::SetUserAcquisitionChannel("net", campaign);
+    App::AppendCampaignInfoToUserProperty();
+    EXPECT_EQ(Logged(logged), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CampaignId,
+    testing::Values(std::pair("Spring (42)", "[Orvanta.App.AppendCampaign] id: 42"),
+                    std::pair("", "[Orvanta.App.AppendCampaign] STOP | name is null or empty"),
+                    std::pair("Spring ()", "[Orvanta.App.AppendCampaign] id is null or empty. begin: 7,  end: 8"),
+                    std::pair("Spring", "[Orvanta.App.AppendCampaign] STOP | not found id."),
+                    std::pair("Spring )42(", "[Orvanta.App.AppendCampaign] STOP | not found id.")));
 
 } // namespace
