@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "game/boot/audio/AudioManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 
 namespace Pelanor {
@@ -72,9 +73,10 @@ void QuestPopUpUI::OnCompleteClicked()
 {
     // A second tap while the screen fades must not pay again.
     m_CompleteButton->SetInteractable(false);
+    AudioManager::ButtonClick();
     if (_quest->IsReadyToCollect())
         PayReward();
-    Close();
+    PlayHide();
 }
 
 Ref<Button> QuestPopUpUI::OfferedButton() const
