@@ -40,11 +40,16 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         Teleport(player, stall->GetTransform()->Position() - Vec3(0, 0, 1));
         player.Advance(2);
         EXPECT_EQ(player.Reads("Stall/Interaction/Canvas/Market Progress/Label"), "0/12");
+        // The badge follows the pearls that the rows cost.
+        EXPECT_TRUE(stall->GetTransform()->FindDescendant("Bargain")->GetSceneObject()->IsActiveSelf());
         player.Screenshot("market-stall");
         player.Tap("Stall/Interaction/Button");
         player.Advance(1);
         // Below the cap there is no level button, and the rows take its room.
         EXPECT_FALSE(player.Sees("Market Screen/Level Up"));
+        // The stars count the market levels bought.
+        EXPECT_TRUE(player.Reads("Market Screen/This Level/Caption").ends_with(" 0"));
+        EXPECT_TRUE(player.Reads("Market Screen/Next Level/Caption").ends_with(" 1"));
         player.Screenshot("market-open");
         // The entrance: the rows have closed up to their spacing, and the rays keep turning.
         const Ref<Transform> rays = controller->GetTransform()->FindDescendant("Rays");
@@ -60,6 +65,8 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Tap("Market Screen/Level Up/Buy");
         player.Advance(10);
         EXPECT_EQ(controller->BlackMarketUpgradeData()->CurrentMarketLevel(), 2);
+        EXPECT_EQ(player.Reads("Market Screen/Progress/Label"), "12/30");
+        EXPECT_TRUE(player.Reads("Market Screen/This Level/Caption").ends_with(" 1"));
         player.Screenshot("market-level-2");
         EXPECT_TRUE(controller->RowToFocus());
         EXPECT_TRUE(player.CanTap("Market Screen/Close"));
