@@ -92,6 +92,7 @@ void DroppableItemContainer::SetDropRelatedValues()
 void DroppableItemContainer::ShareCargo()
 {
     m_CargoForSingleDrop = m_CargoForBundleDrop = 0;
+    // An empty entry has no share to give, and the shares below would divide by nothing.
     if (!TakesCargoSpace() || Amount == 0)
         return;
 
@@ -200,7 +201,10 @@ bool DroppableItemContainer::ProcessDroppableItem(Ref<ICollectibleProvider> prov
     }
 
     const float groundHeight = level.PlayerLocomotion->GetPlayerSurfacePos().y;
+    // The throw keeps its own copy of the listeners: an entry is a value that its holder may drop or rebuild before
+    // the last pickup flies.
     const Throw drop{item, provider, origin, groundHeight, angleRange, distanceRange, yOffset, OnDroppedEvent};
+    // Bundles end with the level as the singles do, so that none is thrown into the next one.
     for (const Pickup& pickup : SplitIntoPickups())
         level.CallAfter(pickup.delay, [drop, pickup] { drop.DropItem(pickup); });
     return true;

@@ -48,6 +48,22 @@ TEST_F(EnemyRules, ADropIsSplitIntoPickupsAndTheLastTakesTheRest)
     }
 }
 
+TEST_F(EnemyRules, AScaledEntryRoundsHalfToEvenNeverGoesBelowZeroAndSharesItselfOutAgain)
+{
+    const std::tuple<float, int64_t, int64_t> rows[] = {
+        {1.5f, 5, 8}, {0.5f, 5, 2}, {2.5f, 1, 2}, {-1, 5, 0}, {0, 7, 0}};
+    for (const auto& [multiplier, amount, scaled] : rows)
+        EXPECT_EQ(DroppableItemContainer(Assets::Create<Currency>(), amount).CreateScaledClone(multiplier).Amount,
+                  scaled)
+            << multiplier << " x " << amount;
+
+    DroppableItemContainer entry(Assets::Create<Currency>(), 10);
+    entry.SetCustomDropValues(2, 0, 0);
+    const DroppableItemContainer doubled = entry.CreateScaledClone(2);
+    EXPECT_EQ(doubled.AmountInSingleDrop(), 10);
+    EXPECT_EQ(entry.AmountInSingleDrop(), 5);
+}
+
 /// A policy over three attacks that are always in range, driven as a brain would.
 class Duel {
 public:
