@@ -52,6 +52,7 @@ void TopUpUI::OnCreate()
 void TopUpUI::Watch(Ref<PackCard> card)
 {
     card->OnClicked.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
         OnPurchaseAttempted.Raise();
         PlayHide();
     });
