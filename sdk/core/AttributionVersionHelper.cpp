@@ -15,7 +15,7 @@ using namespace Services;
 
 constexpr std::string_view Unattributed = "Unattributed";
 
-LogClassPrinter s_Log("AttributionVersionHelper");
+LogClassPrinter s_Log("AttributionVersionHelper", "#aa77dd");
 
 /// The text of the first key that is present and not null.
 std::optional<std::string> FirstOf(const Json& data, std::string_view key, std::string_view otherKey)

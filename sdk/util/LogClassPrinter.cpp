@@ -9,6 +9,7 @@ using LogType = LogClassPrinter::ELogType;
 LogClassPrinter::LogClassPrinter(std::string className, std::string colorHex)
     : ClassName(std::move(className)), ColorHex(std::move(colorHex))
 {
+    // An empty colour is kept as it is rather than read past its end.
     if (!ColorHex.empty() && !ColorHex.starts_with('#'))
         ColorHex.insert(0, "#");
     RefreshPrefixWithoutFuncName();

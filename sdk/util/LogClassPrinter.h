@@ -53,7 +53,7 @@ public:
 
     static constexpr std::string_view OrvantaSign = "Orvanta";
 
-    explicit LogClassPrinter(std::string className, std::string colorHex = {});
+    LogClassPrinter(std::string className, std::string colorHex);
     LogClassPrinter(const LogClassPrinter&) = delete;
 
     /// The same printer for the same name; it lives as long as this one.

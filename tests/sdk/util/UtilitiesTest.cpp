@@ -25,16 +25,23 @@ TEST_F(SdkUtilities, LogLinesCarryClassFunctionAndMarker)
 {
     std::vector<std::string> lines;
     const int listener = Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    LogClassPrinter printer("Ads", "");
+    AllowError("[Orvanta.Ads.Show] lost");
+    LogClassPrinter printer("Ads", "#55aacc");
     const FuncLogPrinter& log = printer.GetFuncPrinter("Show");
+    EXPECT_EQ(&printer.GetFuncPrinter("Hide"), &printer.GetFuncPrinter("Hide"));
+    EXPECT_EQ(&log, &printer.GetFuncPrinter("Show"));
     log.Begin("placement: {x}");
     log.Call("Load", "x");
     log.Warning("late");
+    log.Proc("");
     log.End();
+    log.Error("lost");
     FuncLogPrinter(nullptr, "Orphan").Error("unheard");
     Log::RemoveListener(listener);
     EXPECT_THAT(lines, ElementsAre("[Orvanta.Ads.Show] BEGIN | placement: {x}", "[Orvanta.Ads.Show] CALL | Load | x",
-                                   "[Orvanta.Ads.Show] late", "[Orvanta.Ads.Show] END"));
+                                   "[Orvanta.Ads.Show] late", "[Orvanta.Ads.Show] PROC", "[Orvanta.Ads.Show] END",
+                                   "[Orvanta.Ads.Show] lost"));
+    EXPECT_EQ(Logged(LogLevel::Error, "[Orvanta.Ads.Show] lost"), 1);
     EXPECT_EQ(LogClassPrinter("Ads", "55aacc").ColorHex, "#55aacc");
 }
 
