@@ -71,7 +71,7 @@ void AppleRefundHelpPopupView::RefreshLocalization()
 
 void AppleRefundHelpPopupView::OnButtonEvent(Ref<Button> button)
 {
-    if (_lockedButtons)
+    if (!button || _lockedButtons)
         return;
     if (button == BTN_OK) {
         _lockedButtons = true;

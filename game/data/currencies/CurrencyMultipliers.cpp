@@ -23,6 +23,15 @@ float NumberOr(const Json& object, std::string_view key, float fallback)
     throw std::invalid_argument(fmt::format("'{}' is not a number", key));
 }
 
+/// Chapter and area numbers must be whole numbers.
+int IntegerOr(const Json& object, std::string_view key, int fallback)
+{
+    const float value = NumberOr(object, key, static_cast<float>(fallback));
+    if (value != std::trunc(value))
+        throw std::invalid_argument(fmt::format("'{}' is not a whole number", key));
+    return Numbers::ToInt(value);
+}
+
 struct AreaCurrencyMultiplierData {
     int Chapter = 1;
     int AreaNo = 0;
@@ -34,19 +43,30 @@ struct AreaBasedCurrencyMultiplierConfigData {
     std::vector<AreaCurrencyMultiplierData> AreaMultipliers;
 };
 
-AreaBasedCurrencyMultiplierConfigData ReadMultipliers(const std::string& text)
+/// Nothing when the text is the literal null; throws when it is not JSON or not shaped like the records.
+std::optional<const AreaBasedCurrencyMultiplierConfigData> ReadMultipliers(const std::string& text)
 {
     std::string error;
     const std::optional<Json> json = Json::Parse(text, &error);
     if (!json)
         throw std::invalid_argument(error);
+    if (json->IsNull())
+        return std::nullopt;
+    if (!json->IsObject())
+        throw std::invalid_argument("the text is not an object");
 
     AreaBasedCurrencyMultiplierConfigData data{NumberOr(*json, "default", 1), {}};
-    for (const Json& area : json->Get("areaMultipliers").Items())
-        if (area.IsObject())
-            data.AreaMultipliers.push_back({Numbers::ToInt(NumberOr(area, "chapter", 1)),
-                                            Numbers::ToInt(NumberOr(area, "areaNo", 0)),
-                                            NumberOr(area, "multiplier", 1)});
+    const Json& areas = json->Get("areaMultipliers");
+    if (!areas.IsNull() && !areas.IsArray())
+        throw std::invalid_argument("'areaMultipliers' is not an array");
+    for (const Json& area : areas.Items()) {
+        if (area.IsNull())
+            continue;
+        if (!area.IsObject())
+            throw std::invalid_argument("an element of 'areaMultipliers' is not an object");
+        data.AreaMultipliers.push_back(
+            {IntegerOr(area, "chapter", 1), IntegerOr(area, "areaNo", 0), NumberOr(area, "multiplier", 1)});
+    }
     return data;
 }
 
@@ -70,14 +90,18 @@ void AreaBasedCurrencyMultiplierConfig::ApplyRemoteConfig(const Callback<const s
         return;
 
     try {
-        const AreaBasedCurrencyMultiplierConfigData data = ReadMultipliers(m_RemoteConfig->GetValue());
-        _defaultMultiplier = data.DefaultMultiplier;
-        for (const auto& [chapter, area, multiplier] : data.AreaMultipliers)
+        const auto data = ReadMultipliers(m_RemoteConfig->GetValue());
+        if (!data)
+            return;
+        _defaultMultiplier = data->DefaultMultiplier;
+        for (const auto& [chapter, area, multiplier] : data->AreaMultipliers)
             if (!_multipliersByArea.insert_or_assign({chapter, area}, multiplier).second)
                 logWarning(fmt::format(
                     "Duplicate currency multiplier config for chapter {} area {}. The last value will be used.",
                     chapter, area));
     } catch (const std::invalid_argument& error) {
+        _defaultMultiplier = DefaultMultiplier;
+        _multipliersByArea.clear();
         logWarning(fmt::format("Failed to parse area-based currency multiplier config JSON. Falling back to "
                                "multiplier 1. Payload: {}\n{}",
                                m_RemoteConfig->GetValue(), error.what()));

@@ -7,6 +7,7 @@
 #include "engine/ui/ParticleImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/characters/helpers/GeneralHelper.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/labels/CurrencyParticleDump.h"
 #include "game/data/labels/InGameXPCollectionUI.h"
@@ -53,19 +54,23 @@ void CoinBurst::PlayCoins(Ref<Currency> currency, int64_t amount, Vec3 fromPosit
                           const SoundName& sound)
 {
     const Ref<Camera> camera = Camera::Main();
-    const Vec2 start(isWorldPos && camera ? camera->WorldToScreenPoint(fromPosition) : fromPosition);
+    const bool onCanvas = isWorldPos && camera;
+    const Vec2 start =
+        onCanvas ? GeneralHelper::WorldToOverlayUI(camera, fromPosition, RectOf(m_Canvas)) : Vec2(fromPosition);
     const int count = static_cast<int>(std::clamp<int64_t>(amount, 0, MaxCoins));
     for (int i = 0; i < count; ++i)
         Tween::Delay(this, i * m_TotalCoinCollectionDurationForEnemy / count, [=, this] {
-            PlayCoin(currency, start, sound);
+            PlayCoin(currency, start, onCanvas, sound);
         }).Unscaled();
 }
 
-void CoinBurst::PlayCoin(Ref<Currency> currency, Vec2 screenPosition, const SoundName& sound)
+void CoinBurst::PlayCoin(Ref<Currency> currency, Vec2 position, bool onCanvas, const SoundName& sound)
 {
     const Ref<ParticleImagePool> coin = PoolOf(currency).Get();
-    if (const std::optional<Vec3> position = RectOf(m_Canvas)->ScreenToWorld(screenPosition))
-        coin->GetTransform()->SetPosition(*position);
+    if (onCanvas)
+        coin->GetTransform()->SetLocalPosition(Vec3(position, 0));
+    else if (const std::optional<Vec3> onScreen = RectOf(m_Canvas)->ScreenToWorld(position))
+        coin->GetTransform()->SetPosition(*onScreen);
     coin->Particle()->Attractor = m_CoinAttractor;
     coin->Play({this, [sound] { AudioManager::Play(sound); }});
 }

@@ -40,7 +40,8 @@ private:
 
     Pool& PoolOf(Ref<Currency> currency);
     Ref<ParticleImagePool> CreateCoin(Ref<Currency> currency);
-    void PlayCoin(Ref<Currency> currency, Vec2 screenPosition, const SoundName& sound);
+    /// `position` is in the canvas when `onCanvas`, or else on the screen.
+    void PlayCoin(Ref<Currency> currency, Vec2 position, bool onCanvas, const SoundName& sound);
 
     Prefab<ParticleImagePool> m_CoinParticle;
     Ref<Canvas> m_Canvas;

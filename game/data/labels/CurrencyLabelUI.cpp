@@ -14,7 +14,7 @@ REGISTER(CurrencyLabelUI, m_CurrencyWallet, m_Icon, m_CurrencyText, m_AnimateToP
 
 void CurrencyLabelUI::Initialize()
 {
-    if (_initialTarget)
+    if (std::exchange(_initialized, true))
         return;
     _initialTarget = m_AnimateToPosition;
     m_Icon->SetSprite(m_CurrencyWallet->Icon);
@@ -60,6 +60,8 @@ int64_t CurrencyLabelUI::ShownTotal() const
 
 void CurrencyLabelUI::SetAmountText(int64_t amount)
 {
+    // What it shows, not the last total reached: a count that starts while another runs then goes on from the number
+    // on screen instead of jumping back.
     _currentAmount = amount;
     m_CurrencyText->SetText(CurrencyTextPrefix + Helper::GetRoundUpNumbersAsString(amount) + CurrencyTextSuffix);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/labels/CoinBurst.h"
 
 namespace Engine {
@@ -51,11 +52,12 @@ private:
     std::string CurrencyTextPrefix;
     std::string CurrencyTextSuffix;
     int64_t _currentAmount = 0;
+    bool _initialized = false;
     Ref<Transform> _initialTarget;
     Tween _count;
     Tween _resize;
 };
 
-using CurrencyToLabelUI = OrderedMap<Ref<Currency>, Ref<CurrencyLabelUI>>;
+using CurrencyToLabelUI = PersistedDictionary<Ref<Currency>, Ref<CurrencyLabelUI>>;
 
 } // namespace Pelanor

@@ -17,7 +17,18 @@ class PearlCurrencyDrawer : public Component {
 
     void Start() override
     {
-        m_LayoutRect->SetLocalScale(ClosedScale);
+        _open = Sequence::Create(this)
+                    .Append(Tween::ScaleY(m_LayoutRect, 1, 0.2f).SetEase(Ease::OutBack))
+                    .Join(TurnArrow(180))
+                    .Keep()
+                    .Paused();
+        _close = Sequence::Create(this)
+                     .Append(Tween::ScaleY(m_LayoutRect, 0, 0.15f).SetEase(Ease::OutSine))
+                     .Join(TurnArrow(0))
+                     .OnComplete(this, [this] { m_LayoutRect->GetSceneObject()->SetActive(false); })
+                     .Keep()
+                     .Paused();
+        m_LayoutRect->SetLocalScale(m_LayoutRect->LocalScale() * Vec3(1, 0, 1));
         m_LayoutRect->GetSceneObject()->SetActive(false);
         m_Button->OnClick.Subscribe(this, &PearlCurrencyDrawer::Toggle);
         const CurrencyManager& all = *CurrencyManager::Instance;
@@ -71,35 +82,25 @@ class PearlCurrencyDrawer : public Component {
     void Toggle()
     {
         _isExpanded = !_isExpanded;
-        m_ExpandIcon->SetActive(_isExpanded);
-        m_CollapseIcon->SetActive(!_isExpanded);
-        _slide.Kill();
-        _slide = _isExpanded ? Open() : Close();
-    }
-
-    Tween Open()
-    {
-        m_LayoutRect->GetSceneObject()->SetActive(true);
-        RefreshLabels();
-        return Sequence::Create(this)
-            .Append(Tween::Scale(m_LayoutRect, 1, 0.2f).SetEase(Ease::OutBack))
-            .Join(TurnArrow(180));
-    }
-
-    Tween Close()
-    {
-        return Sequence::Create(this)
-            .Append(Tween::Scale(m_LayoutRect, ClosedScale, 0.15f).SetEase(Ease::OutSine))
-            .Join(TurnArrow(0))
-            .AppendCallback(this, [this] { m_LayoutRect->GetSceneObject()->SetActive(false); });
+        if (_isExpanded) {
+            _close.Pause();
+            m_LayoutRect->GetSceneObject()->SetActive(true);
+            m_ExpandIcon->SetActive(true);
+            m_CollapseIcon->SetActive(false);
+            RefreshLabels();
+            _open.Restart();
+        } else {
+            _open.Pause();
+            m_ExpandIcon->SetActive(false);
+            m_CollapseIcon->SetActive(true);
+            _close.Restart();
+        }
     }
 
     Tween TurnArrow(float angle)
     {
         return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f).SetEase(Ease::OutSine);
     }
-
-    static constexpr Vec3 ClosedScale{1, 0, 1};
 
     Ref<SceneObject> m_Parent;
     /// Stands in for the drawer while that is hidden.
@@ -117,7 +118,7 @@ class PearlCurrencyDrawer : public Component {
 
     bool _isExpanded = false;
     bool _isVisible = false;
-    Tween _slide;
+    Tween _open, _close;
 };
 
 REGISTER(PearlCurrencyDrawer, m_Parent, m_InitialPealCurrency, m_PauseButtonRect, m_PauseButtonNewPosition,

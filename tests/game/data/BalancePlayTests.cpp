@@ -34,6 +34,18 @@ CurrencyManager& Money() { return *CurrencyManager::Instance; }
 
 size_t FlyingCoins() { return FindComponents<ParticleImagePool>().size(); }
 
+/// The coins that are out and stand where `world` shows on the screen.
+int CoinsOver(Vec3 world)
+{
+    const Vec2 screen(Camera::Main()->WorldToScreenPoint(world));
+    int count = 0;
+    for (const Ref<ParticleImagePool>& coin : FindComponents<ParticleImagePool>())
+        if (coin->GetSceneObject()->IsActiveInHierarchy() &&
+            Math::Length(Vec2(coin->GetTransform()->Position()) - screen) < 2)
+            ++count;
+    return count;
+}
+
 } // namespace
 
 TEST_F(BalanceTest, MeatIsBookedAtOnceAndCountedWhenItsCoinsArrive)
@@ -42,7 +54,9 @@ TEST_F(BalanceTest, MeatIsBookedAtOnceAndCountedWhenItsCoinsArrive)
         player.Advance(1);
         CurrencyController::Instance->AddCurrency(Money().MeatCurrency, 250, player.Position());
         EXPECT_EQ(SaveSystem::GetLong("Meat_save_data"), 250);
-        player.Advance(0.5);
+        player.Advance(0.25);
+        EXPECT_GT(CoinsOver(player.Position()), 3);
+        player.Advance(0.25);
         EXPECT_EQ(FlyingCoins(), 15u);
         EXPECT_EQ(player.Reads("Meat Balance"), "0");
         player.Advance(1.5);
@@ -235,12 +249,6 @@ TEST_F(BalanceTest, ExperienceBankedAtTheNestFliesFromTheCrab)
         player.Advance(1);
         CurrencyController::Instance->AddCurrency(Money().XpCurrency, 12, player.Position());
         player.Advance(0.25);
-        const Vec2 crab(Camera::Main()->WorldToScreenPoint(player.Position()));
-        int fromTheCrab = 0;
-        for (const Ref<ParticleImagePool>& coin : FindComponents<ParticleImagePool>())
-            if (coin->GetSceneObject()->IsActiveInHierarchy() &&
-                Math::Length(Vec2(coin->GetTransform()->Position()) - crab) < 2)
-                ++fromTheCrab;
-        EXPECT_GT(fromTheCrab, 3);
+        EXPECT_GT(CoinsOver(player.Position()), 3);
     });
 }

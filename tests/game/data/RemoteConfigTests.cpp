@@ -1,3 +1,4 @@
+#include "game/data/currencies/CurrencyMultipliers.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "sdk/statics/DataBase.h"
 #include "tests/game/data/DataTest.h"
@@ -62,6 +63,10 @@ TEST_F(RemoteValues, AreaMultipliersFollowEachUpdate)
          4, 1},
         {R"({"default": 2, "areaMultipliers": [{"areaNo": 2, "multiplier": "much"}]})", 1, 1},
         {"null", 1, 1},
+        {"5", 1, 1},
+        {R"({"default": 2, "areaMultipliers": 5})", 1, 1},
+        {R"({"default": 2, "areaMultipliers": [7]})", 1, 1},
+        {R"({"default": 2, "areaMultipliers": [{"areaNo": 2.5, "multiplier": 3}]})", 1, 1},
     };
     for (const auto& [json, second, third] : cases) {
         table->SetValue(json);
@@ -69,6 +74,28 @@ TEST_F(RemoteValues, AreaMultipliersFollowEachUpdate)
         EXPECT_EQ(CurrencyManager::Instance->GetMeatMultiplierForArea(2), second) << json;
         EXPECT_EQ(CurrencyManager::Instance->GetMeatMultiplierForArea(3), third) << json;
     }
+}
+
+TEST_F(RemoteValues, AreaMultipliersWarnOfDuplicatesAndUnreadableTexts)
+{
+    const auto text = Assets::Load<BaseRemoteConfigDataString>("Meat Area Multipliers");
+    AreaBasedCurrencyMultiplierConfig config;
+    config.m_RemoteConfig = text;
+    std::vector<std::string> warnings;
+    const Callback<const std::string&> sink{&listener,
+                                            [&](const std::string& warning) { warnings.push_back(warning); }};
+
+    text->SetValue(R"({"areaMultipliers": [{"areaNo": 2, "multiplier": 3}, {"areaNo": 2, "multiplier": 4}]})");
+    config.ApplyRemoteConfig(sink);
+    EXPECT_EQ(config.GetMultiplierForArea(1, 2), 4);
+    text->SetValue("[1]");
+    config.ApplyRemoteConfig(sink);
+    EXPECT_EQ(config.GetMultiplierForArea(1, 2), 1);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "Duplicate currency multiplier config for chapter 1 area 2. The last value will be used.");
+    EXPECT_TRUE(warnings[1].starts_with(
+        "Failed to parse area-based currency multiplier config JSON. Falling back to multiplier 1. Payload: [1]\n"))
+        << warnings[1];
 }
 
 TEST_F(RemoteValues, ALocalTestShutsOutTheStoreUnlessItsIndexIsWrong)
