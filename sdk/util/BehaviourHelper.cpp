@@ -3,8 +3,6 @@
 #include "engine/content/Register.h"
 #include "sdk/util/ObjectUtil.h"
 
-#include <mutex>
-
 namespace Orvanta::CountryUtil {
 
 REGISTER(BehaviourHelper);
@@ -16,7 +14,6 @@ Ref<BehaviourHelper> BehaviourHelper::Instance()
         return nullptr;
     }
 
-    static std::mutex _lock;
     const std::scoped_lock lock(_lock);
     if (!_instance)
         _instance = FindComponent<BehaviourHelper>();
@@ -33,6 +30,12 @@ void BehaviourHelper::OnCreate()
     }
     _instance = this;
     GetSceneObject()->KeepAcrossScenes();
+}
+
+void BehaviourHelper::OnDestroy()
+{
+    if (_instance == this)
+        _instance = nullptr;
 }
 
 } // namespace Orvanta::CountryUtil

@@ -2,6 +2,8 @@
 
 #include "sdk/Prelude.h"
 
+#include <mutex>
+
 namespace Orvanta::CountryUtil {
 
 /// A lasting scene object for static code to work with.
@@ -13,10 +15,12 @@ public:
     static Ref<BehaviourHelper> Instance();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnQuit() override { _applicationIsQuitting = true; }
 
 private:
     static inline Ref<BehaviourHelper> _instance;
+    static inline std::mutex _lock;
     static inline bool _applicationIsQuitting = false;
 };
 

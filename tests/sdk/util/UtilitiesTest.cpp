@@ -88,6 +88,10 @@ TEST_F(SdkUtilities, TheHelperIsSingleAndIsNotMadeWhileQuitting)
     const Ref<SceneObject> second = InstantiateYaml("BehaviourHelper: {}");
     Step();
     EXPECT_TRUE(helper && !second);
+    Destroy(helper->GetSceneObject());
+    Step();
+    const auto replacement = CountryUtil::BehaviourHelper::Instance();
+    EXPECT_TRUE(replacement && replacement != helper) << "a destroyed helper is replaced";
     Loop::Quit();
     EXPECT_FALSE(CountryUtil::BehaviourHelper::Instance());
 }
