@@ -64,6 +64,7 @@ void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData
 
 void RollingRewardUnlockService::UnlockedSuccessful()
 {
+    // Cleared before the callback, so that a callback that starts the next purchase keeps it pending.
     const Callback<bool> onComplete = _onComplete;
     CleanupPendingUnlock();
     onComplete(true);
