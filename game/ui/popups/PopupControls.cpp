@@ -5,6 +5,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoadingUI.h"
+#include "game/chests/station/ChestOpenerUI.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 
@@ -22,7 +23,10 @@ bool MayOfferPopup()
     const bool playing = LevelController::Instance && LevelController::Instance->IsLevelLoaded &&
                          !(SceneLoadingUI::Instance && SceneLoadingUI::Instance->IsShowing);
     // Popups have no ids, so the navigator knows nothing of one that is up: none opens over another.
-    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() &&
+    // The chest station's screen is neither full-focus nor backdropped, as the crab may walk off under it; it comes up
+    // right beside the nest, where most offers are made.
+    const bool atStation = ChestOpenerUI::Instance && ChestOpenerUI::Instance->IsVisible();
+    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() && !atStation &&
            !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
            !WorldUITutorialHandler::IsBlocking() &&
            !(DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking());

@@ -29,7 +29,8 @@ public:
     void SetAsActive(bool active) { SetObjectActive(active); }
 };
 
-/// Whether an offer that opens by itself may open now: a level is there, and no screen shows or opens, no lesson
+/// Whether an offer that opens by itself may open now: a level is there, and no screen shows or opens (the chest
+/// station's too), no lesson
 /// holds the taps, nobody speaks and no loading screen covers the game. Over any of those it would take the taps meant
 /// for them, and a speaker's lines move on at any tap, also one meant for the offer's close button.
 [[nodiscard]] bool MayOfferPopup();

@@ -348,6 +348,26 @@ TEST_F(PackPlayTest, TheAreaPackWaitsForAnOpenScreenAndATapBesideItClosesItAtOnc
     });
 }
 
+TEST_F(PackPlayTest, TheAreaPackWaitsWhileTheChestStationIsOpen)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    Seed("ChestOpenerTutorialKey", "1");
+    Seed("SSK_TreasureChestStationUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(3);
+        Teleport(player, {0, 0, 6});
+        player.WalkTo("Nest");
+        // Home, and on to the station beside the nest before the offer's delay has run.
+        Teleport(player, {9, 0, -13});
+        player.Advance(4);
+        ASSERT_TRUE(player.Sees("Chest Screen/Slot 0"));
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "not over the station's slots";
+        Teleport(player, {0, 0, -4});
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Area Pack Popup/Close"); }, 4));
+    });
+}
+
 TEST_F(PackPlayTest, TheAreaPackWaitsUntilTheTryOutIsAnswered)
 {
     Seed("Experience_save_data", "130");
