@@ -102,6 +102,25 @@ Ref<SceneObject> Pick(const Camera* camera, Vec2 screenPoint)
     return picked;
 }
 
+/// What lies under a screen point. A joystick covers the whole screen, yet buttons that stand in the world must stay
+/// within reach: one of them is picked over it, and `joystick` gets the joystick it was picked over.
+Ref<SceneObject> RaycastOver(Vec2 screenPoint, Ref<SceneObject>* joystick)
+{
+    const Ref<SceneObject> hit = Pick(nullptr, screenPoint);
+    if (hit && !hit->GetComponent<FloatingJoystick>())
+        return hit;
+    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Ref<SceneObject> behind = (*camera)->TargetTexture ? nullptr : Pick(camera->Get(), screenPoint);
+        if (behind && (!hit || behind->GetComponentInParent<IPointerClickHandler>())) {
+            if (joystick)
+                *joystick = hit;
+            return behind;
+        }
+    }
+    return hit;
+}
+
 /// Follows the one pointer from its press to its release.
 class PointerTracker {
 public:
@@ -116,10 +135,11 @@ public:
         if (!enabled || !(moved || released || Input::PointerPressed() || m_Event.wheel != Vec2(0)))
             return;
 
-        m_Event.target = ImmediateGui::CoversPointer() ? nullptr : Pointer::Raycast(position);
+        Ref<SceneObject> joystick;
+        m_Event.target = ImmediateGui::CoversPointer() ? nullptr : RaycastOver(position, &joystick);
         Hover(m_Event.target);
         if (Input::PointerPressed())
-            Press();
+            Press(joystick);
         else if (m_Down && moved)
             Move();
         if (released)
@@ -133,6 +153,7 @@ public:
     void Release(bool mayClick)
     {
         m_Down = false;
+        m_Steers = nullptr;
         const Ref<SceneObject> clicked = std::exchange(m_Clicked, nullptr);
         mayClick = mayClick && clicked == Bubble<IPointerClickHandler>(m_Event.target);
         Send(std::exchange(m_Pressed, nullptr), &IPointerPressHandler::OnPointerUp, m_Event);
@@ -159,9 +180,10 @@ private:
                 Send(object, &IPointerHoverHandler::OnPointerEnter, m_Event);
     }
 
-    void Press()
+    void Press(Ref<SceneObject> joystick)
     {
         m_Down = true;
+        m_Steers = joystick;
         m_Event.pressPosition = m_Event.position;
         m_Event.pressTarget = m_Event.target;
         m_Pressed = Bubble<IPointerPressHandler>(m_Event.target);
@@ -189,6 +211,8 @@ private:
         const Vec2 scale = Screen::Size() / Canvas::ReferenceSize;
         const bool far =
             Math::Distance(m_Event.position, m_Event.pressPosition) >= DragThreshold * std::min(scale.x, scale.y);
+        if (!m_Dragged && m_Steers && far)
+            return Steer();
         if (!m_Dragged || !(far || HandlersOn<IDragHandler>(m_Dragged).front()->DragsAtOnce()))
             return;
 
@@ -199,9 +223,25 @@ private:
         Send(m_Dragged, &IDragHandler::OnBeginDrag, m_Event);
     }
 
+    /// A thumb that came down on a button of the world and moves on steers, as it would beside the button: the
+    /// button lets go without a click, and the joystick takes the touch from where it came down.
+    void Steer()
+    {
+        m_Clicked = nullptr;
+        Send(std::exchange(m_Pressed, m_Steers), &IPointerPressHandler::OnPointerUp, m_Event);
+        PointerEvent down = m_Event;
+        down.position = m_Event.pressPosition;
+        Send(m_Pressed, &IPointerPressHandler::OnPointerDown, down);
+        m_Dragged = std::exchange(m_Steers, nullptr);
+        m_Event.dragging = true;
+        Send(m_Dragged, &IDragHandler::OnBeginDrag, m_Event);
+    }
+
     PointerEvent m_Event;
     bool m_Down = false;
     Ref<SceneObject> m_Pressed, m_Clicked, m_Dragged;
+    /// The joystick under a button of the world that was pressed.
+    Ref<SceneObject> m_Steers;
     std::vector<Ref<SceneObject>> m_Hovered;
 } s_Tracker;
 
@@ -211,20 +251,7 @@ void SendPointerEvents() { s_Tracker.Update(); }
 
 LOOP_SYSTEM(Input, SendPointerEvents);
 
-Ref<SceneObject> Pointer::Raycast(Vec2 screenPoint)
-{
-    const Ref<SceneObject> hit = Pick(nullptr, screenPoint);
-    // A joystick covers the whole screen, yet buttons that stand in the world must stay within reach.
-    if (hit && !hit->GetComponent<FloatingJoystick>())
-        return hit;
-    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-        const Ref<SceneObject> behind = (*camera)->TargetTexture ? nullptr : Pick(camera->Get(), screenPoint);
-        if (behind && (!hit || behind->GetComponentInParent<IPointerClickHandler>()))
-            return behind;
-    }
-    return hit;
-}
+Ref<SceneObject> Pointer::Raycast(Vec2 screenPoint) { return RaycastOver(screenPoint, nullptr); }
 
 bool Pointer::IsOverInterface() { return static_cast<bool>(Raycast(Input::PointerPosition())); }
 

@@ -111,6 +111,35 @@ children:
     EXPECT_EQ(clicks, "SignCorner");
 }
 
+TEST_F(Widgets, AThumbThatComesDownOnAButtonOfTheWorldAndMovesOnSteersInstead)
+{
+    root = InstantiateYaml(R"(
+children:
+  - {name: Eye, position: [0, 8, -8], rotation: [45, 0, 0], Camera: {}}
+  - {name: Sign, position: [1, 0, 2], scale: 0.01, rect: {size: 100}, Canvas: {mode: world}, Image: {}, Button: {}}
+  - rect: {}
+    Canvas: {}
+    children:
+      - name: Stick
+        Image: {color: 00000000}
+        FloatingJoystick: {background: Ring, handle: Knob}
+        children: [{name: Ring, rect: {size: 200}, Image: {}, children: [{name: Knob, rect: {size: 50}}]}])");
+    Listen("Sign");
+    Step();
+    const Ref<FloatingJoystick> stick = Get<FloatingJoystick>("Stick");
+    const Vec2 sign = Get<Camera>("Eye")->WorldToScreenPoint({1, 0, 2});
+    TapAt(sign);
+    EXPECT_EQ(clicks, "Sign") << "a tap is still the button's";
+
+    PressAt(sign);
+    MoveTo(sign + Vec2(25, 0));
+    EXPECT_EQ(Get("Ring")->ScreenCenter(), sign) << "the stick comes down where the thumb did";
+    EXPECT_EQ(stick->Direction(), Vec2(0.5f, 0));
+    Release();
+    EXPECT_EQ(clicks, "Sign") << "no click for the drag";
+    EXPECT_EQ(stick->Direction(), Vec2(0));
+}
+
 TEST_F(Widgets, WorldCanvasesLieFarthestFirstByOrderAndTiesKeepTheOrderEnabled)
 {
     root = InstantiateYaml(R"(
