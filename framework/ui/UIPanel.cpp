@@ -31,6 +31,13 @@ bool UIPanel::IsAnyBlockingPanelShown()
     return std::ranges::any_of(s_BlockingPanels, [](const UIPanel* panel) { return panel->IsVisible(); });
 }
 
+bool UIPanel::IsAnyBlockingPanelShownOver(int sortingOrder)
+{
+    return std::ranges::any_of(s_BlockingPanels, [&](const UIPanel* panel) {
+        return panel->IsVisible() && panel->m_Canvas->SortingOrder() > sortingOrder;
+    });
+}
+
 void UIPanel::Validate(Problems& problems) const
 {
     // A pop without its rectangle would fail on the first show, in play rather than at content check.

@@ -25,6 +25,8 @@ public:
     static bool IsOpeningUI();
     /// Whether a full-focus panel or one over a backdrop is showing, registered under an id or not.
     static bool IsAnyBlockingPanelShown();
+    /// The same, for one drawn over what sorts at `sortingOrder`.
+    static bool IsAnyBlockingPanelShownOver(int sortingOrder);
 
     /// Each cuts the other short. The caller may append to the sequence, or wait for it.
     Sequence PlayShow() override;

@@ -70,6 +70,15 @@ void HandUIIndicator::CompleteHandHiding()
     OnHandHideComplete.Raise();
 }
 
+void HandUIIndicator::Update()
+{
+    // A screen with a backdrop, or one that takes all the attention, stands between the player and the button that
+    // this hand points at: the hand keeps its turn and its place, unseen, until that screen has gone.
+    const bool covered = IsVisible() && UIPanel::IsAnyBlockingPanelShownOver(m_Canvas->SortingOrder());
+    if (m_Canvas->IsEnabled() == covered)
+        m_Canvas->SetEnabled(!covered);
+}
+
 void HandUIIndicator::OnDestroy()
 {
     UIPanel::OnDestroy();

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void Update() override;
     void AfterShow() override
     {
         UIPanel::AfterShow();

@@ -16,6 +16,7 @@
 #include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/world/bases/PlayerBase.h"
@@ -274,6 +275,12 @@ TEST_F(GameTest, LessonHandsBesideTheirButtonsTakeTurns)
         player.Tap(buttons[first]);
         player.Advance(1.5);
         EXPECT_FALSE(player.Sees(hands[first]));
-        EXPECT_TRUE(player.Sees(hands[second])) << "the next hand comes once the first has gone";
+        const Ref<HandUIIndicator> next = SceneObject::Find(hands[second])->GetComponent<HandUIIndicator>();
+        EXPECT_TRUE(next->IsVisible()) << "the next hand comes once the first has gone";
+        // Unseen while the first one's screen covers its button.
+        EXPECT_FALSE(player.Sees(hands[second]));
+        UINavigator::Instance->CloseAllFullFocusUI();
+        player.Advance(1.5);
+        EXPECT_TRUE(player.Sees(hands[second]));
     });
 }

@@ -14,6 +14,7 @@
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/catalogue/ItemUpgradeTierConfig.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/shops/ads/AdManager.h"
@@ -22,6 +23,7 @@
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/popups/AlertWindow.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "game/ui/social/SocialMedia.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
@@ -71,6 +73,26 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
         EXPECT_TRUE(player.CanTap("Research Button"));
         EXPECT_FALSE(player.CanTap("Dungeon Button"));
         player.Screenshot("hud");
+    });
+}
+
+TEST_F(HudTest, ALessonHandOnTheHudWaitsUnseenUnderAScreenWithABackdrop)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<HandUIIndicator> hand = SceneObject::Find("Shop Hand")->GetComponent<HandUIIndicator>();
+        hand->ShowHand(HandPosition::Up);
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Shop Hand/Canvas/Body/Hands/From Above"));
+        // It points at a button that the popup's backdrop covers.
+        AlertWindow::ShowMsg("Hello", "Title");
+        player.Advance(1);
+        EXPECT_TRUE(hand->IsVisible());
+        EXPECT_FALSE(player.Sees("Shop Hand/Canvas/Body/Hands/From Above"));
+        player.Tap("Alert/Okay");
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Shop Hand/Canvas/Body/Hands/From Above")) << "back once the popup has gone";
     });
 }
 
