@@ -22,6 +22,7 @@ void FastButton::OnPointerDown(const PointerEvent& event)
     const double now = Time::Exact(TimeMode::Unscaled);
     if (now - sec < 0.5)
         return;
+    // A button that cannot be pressed must not fire on the press either.
     if (!IsActiveAndEnabled() || !IsInteractable())
         return;
     OnClick.Raise();
