@@ -27,7 +27,7 @@ Ref<OvDspSettings> OvDspSettings::Instance()
 void DynamicIntervalISSettings::Init()
 {
     if (!_settings)
-        _settings = SettingsUtil::LoadSettingsFile<Self>();
+        _settings = FeatureTemplate::Common::SettingsUtil::LoadSettingsFile<Self>();
     if (_settings)
         return;
     Log::Info("[Orvanta.DynamicIntervalISSettings.Init] 리소스 파일이 없습니다. 기본 값 을 사용합니다.");

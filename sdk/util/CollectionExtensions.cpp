@@ -14,7 +14,14 @@ int IntValue(std::string_view text, int fallback) { return Numbers::Parse<int>(t
 
 float FloatValue(std::string_view text, float fallback) { return Numbers::Parse<float>(text).value_or(fallback); }
 
-double DoubleValue(std::string_view text, double fallback) { return Numbers::Parse<double>(text).value_or(fallback); }
+double DoubleValue(std::string_view text, double fallback)
+{
+    // A leading plus sign is a number too.
+    text = Strings::TrimView(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    return Numbers::Parse<double>(text).value_or(fallback);
+}
 
 std::vector<std::string> ToStringList(std::string_view text, char separator)
 {
@@ -26,13 +33,17 @@ std::vector<std::string> ToStringList(std::string_view text, char separator)
 std::vector<std::pair<int, int>> ShuffleSwaps(int count, std::optional<int> seed)
 {
     constexpr int passes = 5;
-    RandomSource random(static_cast<uint32_t>(seed.value_or(static_cast<int>(Clock::UtcNow().ticks))));
-    const int half = count / 2;
+    if (count < 2)
+        return {};
+    const Random::State saved = Random::GetState();
+    Random::Seed(static_cast<uint32_t>(seed.value_or(static_cast<int>(Clock::UtcNow().ticks))));
+    const int half = count / 2, odd = count % 2;
 
     std::vector<std::pair<int, int>> swaps;
     for (int pass = 0; pass < passes; ++pass)
         for (int i = 0; i < half; ++i)
-            swaps.emplace_back(i, half + random.Range(0, count - half));
+            swaps.emplace_back(i, half + Random::Range(0, half + odd));
+    Random::SetState(saved);
     return swaps;
 }
 

@@ -32,6 +32,7 @@ void FrameHelper::_Comp::Update()
 {
     _temp = static_cast<float>(Time::Real() - _prevRealtimeSinceStartup);
     _prevRealtimeSinceStartup = Time::Real();
+    // A frame that took no time has no rate; counting it would make the maximum infinite.
     if (_temp <= 0)
         return;
 

@@ -15,7 +15,7 @@ std::string GetDefaultResourcePath()
 
 } // namespace SettingAssetHelper
 
-namespace SettingsUtil {
+namespace FeatureTemplate::Common::SettingsUtil {
 
 /// The settings of an optional feature; none when the game ships none.
 template<class T>
@@ -24,5 +24,5 @@ Ref<T> LoadSettingsFile()
     return Assets::TryLoad<T>(fmt::format("Orvanta/FeatureTemplate/Settings/{}", ShortTypeName<T>()));
 }
 
-} // namespace SettingsUtil
+} // namespace FeatureTemplate::Common::SettingsUtil
 } // namespace Orvanta

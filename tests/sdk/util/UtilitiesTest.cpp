@@ -104,6 +104,8 @@ TEST_F(SdkUtilities, TextsAndRanges)
         EXPECT_EQ(IntValue(text), whole) << text;
         EXPECT_EQ(FloatValue(text), real) << text;
     }
+    for (const auto& [text, real] : {std::pair{"+2.5", 2.5}, {" 1e3 ", 1000.0}, {"1,5", -1.0}, {"", -1.0}})
+        EXPECT_EQ(DoubleValue(text, -1), real) << text;
     EXPECT_THAT(ToStringList("a,,b", ','), ElementsAre("a", "", "b"));
     EXPECT_THAT(ToStringList("null", ','), ElementsAre());
     EXPECT_EQ(MathUtil::Calc_Percent_Between_A_and_B(5, 5, 5), 1);
