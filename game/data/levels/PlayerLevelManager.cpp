@@ -23,6 +23,7 @@ void PlayerLevelManager::OnSingletonEnabled()
                 .m_CumulativeXpAmount -
             1;
     _xp->SetAddAmountToClampMethod([this](int64_t amount) { return ClampXpGain(amount); });
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
     LevelController::WhenGameplaySceneLoaded({this, &PlayerLevelManager::OnGameplaySceneLoaded});
 }
 
