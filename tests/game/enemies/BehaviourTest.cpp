@@ -10,7 +10,8 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/enemies/movement/EnemyMovement.h"
-#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "game/enemies/movement/Planar.h"
+#include "game/enemies/states/attack/EnemyMeleeAttackState.h"
 #include "game/enemies/states/manoeuvres/EnemyShellTuckState.h"
 #include "game/enemies/states/manoeuvres/EnemyStrafeState.h"
 #include "game/enemies/states/stun/EnemyStunStates.h"
@@ -65,6 +66,37 @@ TEST_F(EnemyTest, ALeftLobsterPausesWalksHomeAndSettlesIntoItsSpawnPose)
         ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, lobster, 10));
         EXPECT_LT(Math::Distance(Math::Flat(lobster->GetTransform()->Position()), Math::Flat(home)), 0.01f);
         EXPECT_GT(std::abs(glm::dot(lobster->GetTransform()->Rotation(), facing)), 0.9999f);
+    });
+}
+
+TEST_F(EnemyTest, AMeleeBlowLandsALittleFurtherAndWiderThanASwingMayStart)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        PutCrab(player, {0, 0, -2});
+        ASSERT_TRUE(Enters<EnemyMeleeAttackState>(player, lobster, 3));
+        auto& swing = dynamic_cast<EnemyMeleeAttackState&>(*StateOf(lobster));
+
+        // Within one frame, so that the brain does not move on between the rows.
+        const Transform& body = *lobster->GetTransform();
+        const float start = Crab().EntityRadius + lobster->m_EnemyData->m_AttackRange;
+        const float grace = lobster->m_EnemyData->m_AttackHitGraceRange;
+        const struct {
+            float distance, degrees;
+            bool hit;
+        } rows[] = {
+            {start + grace - 0.05f, 0, true}, {start + grace + 0.05f, 0, false}, {start - 0.2f, 34, true},
+            {start - 0.2f, -34, true},        {start - 0.2f, 36, false},
+        };
+        for (const auto& row : rows) {
+            const Vec3 ahead = Planar::Turned(Math::Normalize(Math::Flat(body.Forward())), row.degrees);
+            Crab().GetTransform()->SetPosition(body.Position() + ahead * row.distance);
+            swing.IsAttacking = true;
+            const int before = Crab().m_Health->Health;
+            swing.ApplyDamage();
+            EXPECT_EQ(Crab().m_Health->Health < before, row.hit) << row.distance << " m at " << row.degrees;
+        }
     });
 }
 
