@@ -26,21 +26,21 @@ void InGameChestCarrierModelHandler::UnloadAllChests()
     }
 }
 
-Ref<ChestModel> InGameChestCarrierModelHandler::ShowOnly(const TreasureChestData& chest)
+Ref<ChestModel> InGameChestCarrierModelHandler::HideAllAndFind(const TreasureChestData& chest)
 {
     UnloadAllChests();
     const Ref<ChestModel> model = FindChestModelByKey(chest.Key());
-    if (model)
-        model->SetObjectActive(true);
-    else
+    if (!model)
         Log::Warning("{} has no model of {}.", Path(), chest.Name());
     return model;
 }
 
 void InGameChestCarrierModelHandler::LoadProperChestModel(Ref<TreasureChestData> chest)
 {
-    if (chest)
-        ShowOnly(*chest);
+    if (!chest)
+        return;
+    if (const Ref<ChestModel> model = HideAllAndFind(*chest))
+        model->SetObjectActive(true);
 }
 
 void InGameChestCarrierModelHandler::LoadAndAnimateProperChestModel(Ref<TreasureChestData> chest, Ref<Transform> source,
@@ -48,12 +48,14 @@ void InGameChestCarrierModelHandler::LoadAndAnimateProperChestModel(Ref<Treasure
 {
     if (!chest || !source)
         return;
-    const Ref<ChestModel> model = ShowOnly(*chest);
+    const Ref<ChestModel> model = HideAllAndFind(*chest);
     if (!model)
         return onComplete();
+    // Placed before it shows, so that it never appears where it stood last.
     const Ref<Transform> transform = model->GetTransform();
     transform->SetPose(source->Position(), source->Rotation());
     transform->SetLocalScale(source->WorldScale() / GetTransform()->WorldScale());
+    model->SetObjectActive(true);
     model->JumpController()->JumpToOrigin(onComplete);
 }
 

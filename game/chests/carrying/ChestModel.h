@@ -45,7 +45,8 @@ public:
 
 private:
     void OnCreate() override { UnloadAllChests(); }
-    Ref<ChestModel> ShowOnly(const TreasureChestData& chest);
+    /// The caller shows the model.
+    Ref<ChestModel> HideAllAndFind(const TreasureChestData& chest);
 
     std::vector<Ref<ChestModel>> m_ChestModels;
 };

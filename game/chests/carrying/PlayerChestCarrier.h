@@ -25,7 +25,8 @@ public:
     void ClearChestReference();
     static void ClearStaticState() { _CarriedTreasureChestData = nullptr; }
 
-    /// The chest's model, or the holder if it has none.
+    /// The chest's model, or the holder if it has none: the station's jump needs somewhere to start, or the chest,
+    /// already off the back, would never reach its slot.
     Ref<Transform> GetPlayerChestCarryTarget(Ref<TreasureChestData> chest) const;
     Ref<Transform> GetChestTransform(Ref<TreasureChestData> chest) const;
     Ref<Transform> GetChestHolderTransform() const { return m_ChestHolder; }
@@ -40,12 +41,11 @@ private:
 
     static inline Ref<TreasureChestData> _CarriedTreasureChestData;
 
+    Ref<TreasureChestData> m_TreasureChestData;
     Ref<InGameChestCarrierModelHandler> m_ChestModelHandler;
     Ref<Transform> m_ChestHolder;
     int m_OpenerFocusTutorialMaxCount = 3;
     Ref<PlayerBackpackSystem> m_PlayerBackpack;
-
-    Ref<TreasureChestData> m_TreasureChestData;
     int _currentCarriedNumber = 0;
 };
 
