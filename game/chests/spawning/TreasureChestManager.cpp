@@ -20,12 +20,12 @@ REGISTER(ChestSpawnerFocusController, m_AllowFocus, m_CameraFocusStayDuration);
 void TreasureChestManager::OnCreate()
 {
     Instance = this;
-    // Before the level counts as loaded, which is when the starting popups ask for the spawners.
-    LevelController::WhenGameplaySceneLoaded({this, &TreasureChestManager::OnLevelLoaded});
+    LevelController::WhenLevelLoaded({this, &TreasureChestManager::OnLevelLoaded});
 }
 
 void TreasureChestManager::OnLevelLoaded()
 {
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
     ChestSpawners = FindComponents<ChestSpawner>(Inactive::Include);
     TreasureChestStation = FindComponent<Pelanor::TreasureChestStation>();
     TreasureChestTutorialController = FindComponent<Pelanor::TreasureChestTutorialController>();

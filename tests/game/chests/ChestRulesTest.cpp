@@ -261,13 +261,13 @@ TEST_F(ChestRules, ARareFindsGlowStaysBehindItsCardOnceTheCardHasLanded)
 
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
 {
-    const int before = LevelController::OnGameplaySceneLoaded.Count();
+    const int before = LevelController::OnLevelLoaded.Count();
     const Ref<SceneObject> manager = InstantiateYaml("{TreasureChestManager: {m_Icon: icons/chest}}");
-    EXPECT_EQ(LevelController::OnGameplaySceneLoaded.Count(), before + 1) << "it waits for the scene";
+    EXPECT_EQ(LevelController::OnLevelLoaded.Count(), before + 1) << "it waits for the level";
     Destroy(manager);
     Step();
-    EXPECT_EQ(LevelController::OnGameplaySceneLoaded.Count(), before);
-    LevelController::OnGameplaySceneLoaded.Raise();
+    EXPECT_EQ(LevelController::OnLevelLoaded.Count(), before);
+    LevelController::OnLevelLoaded.Raise();
 }
 
 TEST_F(ChestRules, StandingStillFillsTheRingOncePerStayAndEachEntryStartsAgain)
