@@ -41,12 +41,15 @@ bool DailyRewardData::IsAvailableNow()
     if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_MinimumPlayerLevel)
         return false;
     if (!SaveSystem::GetBool(UnlockedKey)) {
+        _lastClaimTick = 0;
+        SavedTicks::Write(LastClaimTickKey, 0);
         SaveSystem::SetBool(UnlockedKey, true);
-        SaveLastClaim(0);
+        SaveSystem::Save();
+    } else {
+        _lastClaimTick = SavedTicks::Read(LastClaimTickKey, -1);
+        if (_lastClaimTick < 0)
+            ResetTimer();
     }
-    _lastClaimTick = SavedTicks::Read(LastClaimTickKey, -1);
-    if (_lastClaimTick < 0)
-        ResetTimer();
     return Clock::UtcNow().ticks - _lastClaimTick >= WaitTicks() && !GetEligibleRewards().empty();
 }
 
@@ -66,12 +69,10 @@ void DailyRewardData::ClaimRewards(const RewardList& rewards)
     ResetTimer();
 }
 
-void DailyRewardData::ResetTimer() { SaveLastClaim(Clock::UtcNow().ticks); }
-
-void DailyRewardData::SaveLastClaim(int64_t tick)
+void DailyRewardData::ResetTimer()
 {
-    _lastClaimTick = tick;
-    SavedTicks::Write(LastClaimTickKey, tick);
+    _lastClaimTick = Clock::UtcNow().ticks;
+    SavedTicks::Write(LastClaimTickKey, _lastClaimTick);
     SaveSystem::Save();
 }
 

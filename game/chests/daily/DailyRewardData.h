@@ -29,7 +29,7 @@ class BossResummonUnlockedRequirement : public IDailyRewardRequirement {
 struct DailyRewardEntry {
     bool IsEligible() const;
 
-    std::shared_ptr<CurrencyRewardData> m_Reward;
+    std::shared_ptr<CurrencyRewardData> m_Reward = std::make_shared<CurrencyRewardData>();
     std::shared_ptr<IDailyRewardRequirement> m_Requirement;
 
     FIELDS(m_Reward, m_Requirement)
@@ -49,14 +49,15 @@ public:
     RewardList GetEligibleRewards() const;
     void ClaimRewards(const RewardList& rewards);
     void ResetTimer();
-    int64_t WaitTicks() const { return TimeSpan::FromHours(m_WaitHours).ticks; }
+    int64_t WaitTicks() const
+    {
+        return static_cast<int64_t>(static_cast<double>(m_WaitHours) * static_cast<double>(TimeSpan::TicksPerHour));
+    }
 
     std::string KeyToFastForward() const override { return std::string(LastClaimTickKey); }
     void UpdateLastClaimTick(int64_t tick) override { _lastClaimTick = tick; }
 
 private:
-    void SaveLastClaim(int64_t tick);
-
     int m_MinimumPlayerLevel = 10;
     float m_WaitHours = 18;
     std::vector<DailyRewardEntry> m_Rewards;

@@ -17,6 +17,13 @@ void DailyRewardPopupUI::OnCreate()
     m_Data->Initialize();
 }
 
+void DailyRewardPopupUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    if (m_ClaimButton)
+        m_ClaimButton->OnClick.UnsubscribeAll(this);
+}
+
 bool DailyRewardPopupUI::IsAvailableNow() { return m_Data->IsAvailableNow(); }
 
 void DailyRewardPopupUI::ForceShow()

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;
