@@ -20,6 +20,7 @@ REGISTER(ItemInfoPreviewUI, m_Icon, m_Title, m_Description);
 void ItemInfoPreviewUI::OnCreate()
 {
     UIPanel::OnCreate();
+    _itemPreviewMover = GetComponent<ItemPreviewMover>();
     Instance = this;
 }
 
@@ -79,9 +80,11 @@ void ItemInfoPreviewUI::ShowBubble(Ref<RectTransform> target, Ref<Sprite> icon, 
     m_Title->SetText(std::move(title));
     m_Description->SetText(std::move(description));
     PlayShow();
-    // Placed by its laid-out size.
+    // Placed by its laid-out size, once what waits to be laid out around it has been too.
+    Layout::Flush();
     Layout::RebuildNow(RectOf(m_Panel));
-    GetComponent<ItemPreviewMover>()->MovePreviewToTarget(target);
+    Layout::Flush();
+    _itemPreviewMover->MovePreviewToTarget(target);
 }
 
 } // namespace Pelanor

@@ -13,6 +13,7 @@ namespace Pelanor {
 
 class Currency;
 class ICollectibleItemData;
+class ItemPreviewMover;
 
 /// The bubble that explains a tapped reward card. A tap anywhere puts it away.
 class ItemInfoPreviewUI : public UIPanel {
@@ -32,6 +33,7 @@ private:
 
     Ref<Image> m_Icon;
     Ref<Text> m_Title, m_Description;
+    Ref<ItemPreviewMover> _itemPreviewMover;
 };
 
 } // namespace Pelanor

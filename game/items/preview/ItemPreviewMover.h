@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Canvas;
 class RectTransform;
 } // namespace Engine
 
@@ -23,12 +24,16 @@ private:
     void OnDisable() override { _moveSequence.Kill(); }
     /// Finds by their usual paths the parts that content left unset; tells whether the bubble can be placed.
     bool FindReferences();
-    Vec2 ClampOffset(const Rect& area) const;
+    /// The middle of the target, in the parent's space.
+    Vec2 TargetCentre(const RectTransform& target, const RectTransform& parent) const;
+    /// How far the bubble must move to lie inside its parent's padded rectangle.
+    Vec2 ClampOffset(const RectTransform& parent) const;
 
     /// Its pivot is the middle of its top edge.
     OptionalRef<RectTransform> m_PreviewUI;
     OptionalRef<RectTransform> m_BackgroundUI, m_BackgroundRotatedUI, m_ArrowUI, m_ArrowRotatedUI,
         m_HolderRectTransform;
+    OptionalRef<Canvas> m_Canvas;
     Vec2 m_PositionOffset{0, -25};
     float m_HolderYPos = 25;
     Vec2 m_BoundaryPadding{0};
@@ -37,6 +42,7 @@ private:
 
     Sequence _moveSequence;
     Vec3 _previewBaseScale{1};
+    bool _isUsingRotatedPreview = false;
 };
 
 } // namespace Pelanor

@@ -58,23 +58,35 @@ void ZodePreviewController::TurnModel()
         SwingBack();
 }
 
+// Degrees away from no rotation; a hair's breadth counts as none.
+static float AngleToIdentity(Quat rotation)
+{
+    const float dot = std::abs(glm::dot(rotation, Math::Identity));
+    return dot > 0.999999f ? 0 : 2 * std::acos(std::min(dot, 1.0f)) * Math::Rad2Deg;
+}
+
 void ZodePreviewController::SwingBack()
 {
     const Quat rotation = m_ZodeTransform->LocalRotation();
-    if (std::abs(rotation.w) <= 0.999999f)
+    if (AngleToIdentity(rotation) >= NoticeableDegrees)
         return m_ZodeTransform->SetLocalRotation(Math::Slerp(rotation, Math::Identity, Time::Delta() * m_ResetSpeed));
     m_ZodeTransform->SetLocalRotation(Math::Identity);
+    _lastRotation = 0;
     _characterMoving = false;
     _resetCameraRotationAt = 1;
 }
 
 void ZodePreviewController::SwayCamera()
 {
-    _resetCameraRotationAt = std::max(_resetCameraRotationAt - Time::Delta(), 0.0f);
+    _resetCameraRotationAt -= Time::Delta();
     if (_resetCameraRotationAt > 0)
         return;
-    _cameraRotateTick = std::fmod(_cameraRotateTick + Time::Delta(), 2 * std::numbers::pi_v<float> / m_CameraMoveSpeed);
+    _resetCameraRotationAt = 0;
+    _cameraRotateTick += Time::Delta();
     m_CameraRoot->SetEuler({0, m_MaxCameraRotation * std::sin(_cameraRotateTick * m_CameraMoveSpeed), 0});
+    constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+    if (_cameraRotateTick * m_CameraMoveSpeed > FullTurn)
+        _cameraRotateTick -= FullTurn / m_CameraMoveSpeed;
 }
 
 void ZodePreviewInputHandler::Initialize(Ref<ZodePreviewController> controller)
