@@ -270,6 +270,10 @@ Sequence RollingSnakeUIManager::PlayShow()
     } else {
         StartRoutine(RebuildDuringOpen());
     }
+    // The clock runs once the cards are measured, which takes a few slow frames on a first opening: until then it
+    // shows the time as it was at the opening rather than nothing.
+    if (manager)
+        remainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
     _isHiding = false;
     return UIPanel::PlayShow();
 }

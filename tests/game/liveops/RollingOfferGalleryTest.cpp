@@ -17,6 +17,9 @@ TEST_F(RollingOfferGallery, TheSimpleButtonOpensTheTrailAndAClaimSlidesTheCards)
         player.Advance(1);
         ASSERT_TRUE(player.Sees("Trail Button"));
         player.Tap("Trail Button");
+        player.Advance(0.02);
+        EXPECT_THAT(player.Reads("Trail Popup/Timer/Label"), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"))
+            << "the clock shows from the opening, before the cards are measured";
         player.Advance(1.2);
         player.Screenshot("rolling_gallery_open");
         const Ref<RollingSnakeUIManager> popup = FindComponents<RollingSnakeUIManager>().front();
