@@ -3,10 +3,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
+#include "game/world/areas/Area.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
@@ -198,6 +201,21 @@ children:
         EXPECT_EQ(reads("Short/Countdown/Time"), "59:59");
         EXPECT_EQ(reads("Long/Countdown/Time"), "01:00:00");
         EXPECT_TRUE(Zone("Long")->HasTimedUnitWaitingForRespawn());
+    });
+}
+
+TEST_F(Zones, TimedSlotsOfTheSecondChapterSaveUnderItsNumber)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        const std::vector<Ref<PreyZone>> zones = FindComponents<PreyZone>();
+        const auto timed = std::ranges::find_if(zones, [](const Ref<PreyZone>& zone) { return zone->IsTimed(); });
+        ASSERT_NE(timed, zones.end());
+        const Ref<PreyZone> zone = *timed;
+        EXPECT_EQ(zone->GetRespawnKey(1), fmt::format("RespawnKey_ch1_{}-{}_timed_1", zone->ParentArea()->AreaNumber,
+                                                      zone->GetTransform()->SiblingIndex()));
     });
 }
 
