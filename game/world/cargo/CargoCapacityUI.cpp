@@ -93,6 +93,8 @@ void CargoCapacityUI::AddCargoItem(Ref<ICollectibleItemData> item, const Collect
         return;
     (*free)->Initialize(item, amounts);
     (*free)->SetObjectActive(true);
+    // Marked rather than switched on for a few frames: a group lays out only when marked, and one switched off
+    // stops measuring for its parent, which would shrink the fitted rows.
     m_LayoutGroup->MarkDirty();
 }
 
