@@ -7,7 +7,7 @@ namespace {
 
 class DummyAdapter final : public IOfferwallAdapter {
     bool IsConnected() const override { return _isConnected; }
-    bool IsShowing() const override { return false; }
+    bool IsShowing() const override { return _isShowing; }
 
     void Initialize(Action onConnectSuccess, OnFailed) override
     {
@@ -25,6 +25,7 @@ class DummyAdapter final : public IOfferwallAdapter {
     void ShowOfferwall(const std::string& placementName, Action onDismiss) override
     {
         Log::Info("[DummyAdapter] ShowOfferwall : {}", placementName);
+        _isShowing = false;
         onDismiss();
     }
 
@@ -41,6 +42,7 @@ class DummyAdapter final : public IOfferwallAdapter {
     }
 
     bool _isConnected = false;
+    bool _isShowing = false;
 };
 
 std::unique_ptr<IOfferwallAdapter> CreateAdapter() { return std::make_unique<DummyAdapter>(); }

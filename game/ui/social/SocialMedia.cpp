@@ -63,6 +63,8 @@ void SocialMediaButtonController::UpdateButtonState()
         m_GetButton->DisabledColor = data->m_DisabledColor;
     else
         m_GetButton->NormalColor = data->m_NormalColor;
+    // A button already shown would keep its old tint until its state next changed.
+    m_GetButton->RefreshState();
     m_GetButton->SetObjectActive(!claimed);
     if (claimed) {
         m_ValueText->SetText(Strings::ToUpper(LocalizationManager::Instance->CommonFields.Claimed.Get()));

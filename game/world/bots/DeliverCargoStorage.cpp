@@ -26,6 +26,12 @@ void DeliverCargoStorage::Initialize(Ref<UpgradableStatSo> cargoSpace)
     _upgradableStatSo->OnStatUpgraded.Subscribe(this, &DeliverCargoStorage::UpdateCrateVisual);
 }
 
+void DeliverCargoStorage::OnCreate()
+{
+    _deliverEntity = GetComponent<DeliverEntity>();
+    _playerResourceDrop = GetComponent<PlayerResourceDrop>();
+}
+
 void DeliverCargoStorage::Start()
 {
     CollectibleItemDataToAmount = {};
@@ -47,7 +53,9 @@ int64_t DeliverCargoStorage::StorageCapacity() const
 
 float DeliverCargoStorage::StorageProgression() const
 {
-    return Math::InverseLerp(0, static_cast<float>(StorageCapacity()), static_cast<float>(CurrentStorage));
+    const int64_t capacity = StorageCapacity();
+    // A hold without room would give the slider a NaN.
+    return capacity == 0 ? 0.0f : static_cast<float>(CurrentStorage) / static_cast<float>(capacity);
 }
 
 void DeliverCargoStorage::AddItemsToCargo(const std::vector<DroppableItemCargoData>& records)
@@ -72,12 +80,13 @@ void DeliverCargoStorage::CollectAllCurrency()
     for (const auto& [item, amount] : goods)
         if (const Ref<Currency> currency = item.As<Currency>())
             currency->AddToAccount(amount);
-    const Ref<PlayerBase> base = GetComponent<DeliverEntity>()->GetPlayerBase();
+    const Ref<PlayerBase> base = _deliverEntity->GetPlayerBase();
     StartRoutine(SpawnCoinsRoutine(goods.begin()->first, base ? base->GetTransform() : nullptr,
                                    _upgradableStatSo->CurrentTier + 1, 0.5f));
     UpdateCrateVisual();
-    // The crab's last record may still list these goods.
     CargoStorage::Instance->CleanDroppableList();
+    // The accounts already hold the credit; a crab's record saved earlier still lists the goods the bot took, and a
+    // game closed before the next save would give them back.
     CargoStorage::Instance->SaveData();
 }
 
@@ -85,22 +94,23 @@ Routine DeliverCargoStorage::SpawnCoinsRoutine(Ref<ICollectibleItemData> item, R
                                                float duration)
 {
     if (const Ref<Currency> currency = item.As<Currency>(); currency && base)
-        GetComponent<PlayerResourceDrop>()->DropResource(currency, base);
+        _playerResourceDrop->DropResource(currency, base);
     co_await Seconds(duration / static_cast<float>(count));
     CargoEmptiedEvent.Raise();
 }
 
+void DeliveryInfoUI::OnCreate() { _deliverCargoStorage = GetComponent<DeliverCargoStorage>(); }
+
 void DeliveryInfoUI::Start()
 {
-    const Ref<DeliverCargoStorage> hold = GetComponent<DeliverCargoStorage>();
-    hold->ItemCollectedEvent.Subscribe(this, &DeliveryInfoUI::ShowUI);
-    hold->CargoEmptiedEvent.Subscribe(this, &DeliveryInfoUI::HideUI);
+    _deliverCargoStorage->ItemCollectedEvent.Subscribe(this, &DeliveryInfoUI::ShowUI);
+    _deliverCargoStorage->CargoEmptiedEvent.Subscribe(this, &DeliveryInfoUI::HideUI);
     m_DeliverInfoUI->SetActive(false);
 }
 
 void DeliveryInfoUI::ShowUI()
 {
-    const Ref<DeliverCargoStorage> hold = GetComponent<DeliverCargoStorage>();
+    const Ref<DeliverCargoStorage> hold = _deliverCargoStorage;
     m_DeliverInfoUI->SetActive(true);
     m_CargoSlider->SetValue(hold->StorageProgression());
     m_CargoSliderText->SetText(hold->GetStorageStateToString());

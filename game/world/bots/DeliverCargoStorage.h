@@ -9,7 +9,9 @@ class Text;
 
 namespace Pelanor {
 
+class DeliverEntity;
 class OverHeadStatItemUI;
+class PlayerResourceDrop;
 class UpgradableStatSo;
 
 /// A bot's hold. It is not saved.
@@ -37,18 +39,22 @@ public:
     void UpdateCrateVisual() { m_CrateFillObj->SetActive(CurrentStorage != 0); }
 
 private:
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     Routine SpawnCoinsRoutine(Ref<ICollectibleItemData> item, Ref<Transform> base, int count, float duration);
 
     Ref<SceneObject> m_CrateFillObj;
     Ref<UpgradableStatSo> _upgradableStatSo;
+    Ref<PlayerResourceDrop> _playerResourceDrop;
+    Ref<DeliverEntity> _deliverEntity;
 };
 
 /// Shows over a bot what it carries.
 class DeliveryInfoUI : public Component {
     ENGINE_TYPE(DeliveryInfoUI, Component)
 
+    void OnCreate() override;
     void Start() override;
     void ShowUI();
     void HideUI();
@@ -57,6 +63,7 @@ class DeliveryInfoUI : public Component {
     Ref<Slider> m_CargoSlider;
     Ref<Text> m_CargoSliderText;
     Ref<OverHeadStatItemUI> m_OverHeadStatItemUI;
+    Ref<DeliverCargoStorage> _deliverCargoStorage;
 };
 
 } // namespace Pelanor

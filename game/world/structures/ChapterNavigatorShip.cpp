@@ -48,9 +48,11 @@ void ChapterNavigatorShip::OnPlayerEntered(Ref<SceneObject>, Ref<Collider> other
         return;
     const bool canSail = HasCompletedPrerequisite();
     Log::Info("[ChapterNavigatorShip] Player entered {}. HasPrerequisite: {}", Name(), canSail);
-    ShowMessage(!canSail);
-    m_NavigationButton->SetInteractable(canSail);
-    m_NavigationButton->SetObjectActive(canSail);
+    if (!canSail)
+        return ShowMessage(true);
+    ShowMessage(false);
+    m_NavigationButton->SetInteractable(true);
+    m_NavigationButton->SetObjectActive(true);
 }
 
 void ChapterNavigatorShip::OnPlayerExited(Ref<SceneObject>, Ref<Collider> other)

@@ -19,7 +19,7 @@ REGISTER(SafeAreaFitter, isOuter, type);
 void FastButton::OnPointerDown(const PointerEvent& event)
 {
     Button::OnPointerDown(event);
-    const double now = Time::Exact(TimeMode::Unscaled);
+    const float now = static_cast<float>(Time::Exact(TimeMode::Unscaled));
     if (now - sec < 0.5)
         return;
     // A button that cannot be pressed must not fire on the press either.

@@ -22,7 +22,7 @@ public:
     void OnPointerClick(const PointerEvent&) override {}
 
     /// Real seconds since start of the last click fired.
-    double sec = 0;
+    float sec = 0;
 };
 
 /// Only holds references to interface parts, for scripts that want them by index.
