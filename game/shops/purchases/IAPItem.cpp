@@ -130,10 +130,14 @@ void IAPItem::Initialize(PurchaseManager& manager)
 {
     if (std::exchange(_isInitialized, true))
         return;
-    manager.OnPurchaseSuccess.Subscribe(this, [this](const std::string& productId) {
-        if (IapId.GetPlatformId() == productId)
-            OnPurchased.Raise();
-    });
+    manager.OnPurchaseSuccess.Unsubscribe(this, &IAPItem::OnPurchaseManagerCompletedPurchase);
+    manager.OnPurchaseSuccess.Subscribe(this, &IAPItem::OnPurchaseManagerCompletedPurchase);
+}
+
+void IAPItem::OnPurchaseManagerCompletedPurchase(const std::string& productId)
+{
+    if (IapId.GetPlatformId() == productId)
+        OnPurchased.Raise();
 }
 
 void IAPItem::Validate(Problems& problems) const

@@ -14,6 +14,15 @@ struct IAPData {
     Orvanta::EProductCategory m_ProductCategory{};
     Orvanta::EProductName m_ProductName{};
 
+    const std::string& DisplayName() const { return m_DisplayName; }
+    const std::string& CommonID() const { return m_CommonID; }
+    const std::string& AndroidID() const { return m_AndroidID; }
+    const std::string& IOSid() const { return m_iOSid; }
+    Orvanta::EProductCategory ProductCategory() const { return m_ProductCategory; }
+    Orvanta::EProductName ProductName() const { return m_ProductName; }
+    /// This build sells on one store only.
+    const std::string& GetPlatformSpecificID() const { return m_AndroidID; }
+
     FIELDS(m_DisplayName, m_CommonID, m_AndroidID, m_ProductCategory, m_ProductName, m_iOSid)
 };
 
@@ -34,6 +43,8 @@ public:
     int GetIndexFromIAPID(std::string_view id, IDType type) const;
     int GetIndexFromDisplayName(std::string_view displayName) const;
     std::vector<std::string> GetDisplayNames() const;
+    /// Rows carry no labels of their own.
+    void GenerateLabelForIAP(int /*index*/) const {}
 
     void Validate(Problems& problems) const override;
 
@@ -46,6 +57,8 @@ private:
 
 /// Names a row of the purchase manager's collection.
 struct IAPID {
+    const std::string& DisplayName() const { return m_DisplayName; }
+    const std::string& ToString() const { return m_DisplayName; }
     std::optional<std::string> GetPlatformId() const;
     Orvanta::EProductName GetProductName() const;
     Orvanta::EProductCategory GetProductCategory() const;
@@ -62,12 +75,16 @@ class IAPItem : public Asset {
 public:
     void Initialize(PurchaseManager& manager);
     void PurchaseSuccess() { OnPurchased.Raise(); }
+    /// Null when the table has no row of this name.
+    std::optional<std::string> IAPIdString() const { return IapId.GetPlatformId(); }
     void Validate(Problems& problems) const override;
 
     IAPID IapId;
     Event<> OnPurchased;
 
 private:
+    void OnPurchaseManagerCompletedPurchase(const std::string& productId);
+
     bool _isInitialized = false;
 };
 

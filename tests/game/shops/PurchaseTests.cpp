@@ -50,6 +50,34 @@ TEST_F(Purchase, ACancelCallbackBelongsToItsOwnPurchase)
     });
 }
 
+// Only the item whose row names the bought product pays out, and an item set up twice pays out once.
+TEST_F(Purchase, AnItemAnswersOnlyItsOwnProductOnce)
+{
+    Start([](Player& player) {
+        player.Advance(0.5);
+        const Ref<IAPItem> item = Diamonds();
+        IAPItem stray;
+        stray.IapId.m_DisplayName = "No Such Product";
+        int paid = 0, strayPaid = 0;
+        Lifetime owner;
+        item->OnPurchased.Subscribe(&owner, [&] { ++paid; });
+        stray.OnPurchased.Subscribe(&owner, [&] { ++strayPaid; });
+        item->Initialize(*PurchaseManager::Instance);
+        stray.Initialize(*PurchaseManager::Instance);
+        const int listeners = PurchaseManager::Instance->OnPurchaseSuccess.Count();
+        stray.Initialize(*PurchaseManager::Instance);
+        EXPECT_EQ(PurchaseManager::Instance->OnPurchaseSuccess.Count(), listeners) << "subscribed once";
+        EXPECT_EQ(stray.IAPIdString(), std::nullopt);
+        EXPECT_EQ(stray.IapId.GetProductName(), Orvanta::EProductName::Unknown);
+
+        PurchaseManager::Instance->OnPurchaseSuccess.Raise(*item->IAPIdString());
+        PurchaseManager::Instance->OnPurchaseSuccess.Raise(Strings::ToUpper(*item->IAPIdString()));
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(strayPaid, 0);
+        player.Kill();
+    });
+}
+
 // The store's dialog names what is bought, in the player's language, with the bare id below.
 TEST_F(Purchase, TheStoreTitlesEveryProductOfTheCatalogue)
 {
@@ -120,6 +148,50 @@ namespace Pelanor {
 namespace {
 
 using StoreTable = EngineTest;
+
+IAPData Row(const std::string& name, const std::string& android, const std::string& apple,
+            Orvanta::EProductName product)
+{
+    return {.m_DisplayName = name,
+            .m_CommonID = name + " common",
+            .m_AndroidID = android,
+            .m_iOSid = apple,
+            .m_ProductCategory = Orvanta::EProductCategory::Consumable,
+            .m_ProductName = product};
+}
+
+// Display names match without case, except for the editor's index; two rows of one name give the first.
+TEST_F(StoreTable, LooksUpTheFirstRowOfAName)
+{
+    using Orvanta::EProductName;
+    using IDType = IAPDataCollection::IDType;
+    IAPDataCollection table;
+    EXPECT_EQ(table.GetDisplayNames(), std::vector<std::string>{"---Select IAP---"});
+    table.IAPDatas = {Row("Gems", "a.gems", "i.gems", EProductName::Gempack1),
+                      Row("gems", "a.other", "i.other", EProductName::Gempack2),
+                      Row("Meat", "a.meat", "i.meat", EProductName::Meatpack1),
+                      Row("Crab", "a.meat", "i.crab", EProductName::Meatpack2)};
+    EXPECT_EQ(table.GetIAPIDFromDisplayName("GEMS", IDType::PlatformSpecific), "a.gems");
+    EXPECT_EQ(table.GetIAPIDFromDisplayName("gems", IDType::Google), "a.gems");
+    EXPECT_EQ(table.GetIAPIDFromDisplayName("Meat", IDType::Apple), "i.meat");
+    EXPECT_EQ(table.GetIAPIDFromDisplayName("Fish", IDType::PlatformSpecific), std::nullopt);
+    EXPECT_EQ(table.GetProductNameFromDisplayName("gEmS"), EProductName::Gempack1);
+    EXPECT_EQ(table.GetProductNameFromDisplayName("Fish"), EProductName::Unknown);
+    EXPECT_EQ(table.GetProductCategoryFromDisplayName("Fish"), Orvanta::EProductCategory::Unknown);
+    EXPECT_EQ(table.GetIndexFromDisplayName("MEAT"), -1);
+    EXPECT_EQ(table.GetIndexFromDisplayName("gems"), 1);
+    EXPECT_EQ(table.GetIndexFromIAPID("i.meat", IDType::Apple), 2);
+    EXPECT_EQ(table.GetIndexFromIAPID("i.meat", IDType::Google), -1);
+    EXPECT_EQ(table.GetProductIdFromProductName(EProductName::Meatpack1), "a.meat");
+    EXPECT_EQ(table.GetProductIdFromProductName(EProductName::NoAds), "");
+    EXPECT_EQ(table.GetDisplayNames().size(), 5u);
+
+    Problems problems;
+    table.Validate(problems);
+    ASSERT_FALSE(problems.errors.empty());
+    EXPECT_NE(problems.errors[0].find("Duplicate Android ID: a.meat, found in index: 3 and 2"), std::string::npos)
+        << problems.errors[0];
+}
 
 TEST_F(StoreTable, RefusesRowsThatThePublishersCatalogueCannotSell)
 {
