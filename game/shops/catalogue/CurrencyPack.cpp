@@ -20,54 +20,84 @@ Ref<Sprite> CurrencyPack::GetIcon() const
     return m_UseCurrencyIcon ? CurrencyRewardData->GetRewardIcon() : Ref<Engine::Sprite>(Sprite);
 }
 
-std::string CurrencyPack::KeyToFastForward() const { return std::string(ClaimKey()); }
-
-std::string_view CurrencyPack::ClaimKey() const
+// Both kept once made: the shop reads them every frame.
+const std::string& CurrencyPack::Key() const
 {
-    // Kept once made: the shop reads it every frame.
-    if (_claimKey.empty())
-        _claimKey = "Pack_" + CurrencyRewardData->Currency()->CurrencyName + "LastClaimed";
-    return _claimKey;
+    if (_key.empty())
+        _key = "Pack_" + CurrencyRewardData->Currency()->CurrencyName;
+    return _key;
+}
+
+const std::string& CurrencyPack::LastClaimKey() const
+{
+    if (_lastClaimKey.empty())
+        _lastClaimKey = Key() + "LastClaimed";
+    return _lastClaimKey;
 }
 
 int64_t CurrencyPack::GetRemainingTicks() const
 {
     const int64_t lockTicks = LockFor ? LockFor->TimeSpan().ticks : 0;
-    return Numbers::SaturatingAdd(SavedTicks::Read(ClaimKey(), 0), lockTicks - Clock::UtcNow().ticks);
+    return Numbers::SaturatingAdd(_lastClaimTick, lockTicks - Clock::UtcNow().ticks);
 }
 
 void CurrencyPack::Initialize()
 {
     _isInitialized = true;
-    // A pack never claimed gets its clock written, so that time skips have a value to move.
-    if (!SaveSystem::HasKey(ClaimKey())) {
-        SavedTicks::Write(KeyToFastForward(), 0);
+    if (!SaveSystem::HasKey(LastClaimKey())) {
+        SavedTicks::Write(LastClaimKey(), 0);
         SaveSystem::Save();
     }
+    // A value that is no tick counts as never claimed.
+    _lastClaimTick = SavedTicks::Read(LastClaimKey(), 0);
 }
 
 void CurrencyPack::RefreshValues()
 {
     if (!_isInitialized)
         Initialize();
-    const bool canClaim = GetRemainingTicks() < 0;
+    RemainingTicks = GetRemainingTicks();
+    const bool canClaim = RemainingTicks < 0;
     if (std::exchange(CanClaim, canClaim) != canClaim)
         OnCanClaimStateChange.Raise();
 }
 
 void CurrencyPack::UpdateLastClaim()
 {
-    SavedTicks::Write(KeyToFastForward(), Clock::UtcNow().ticks);
+    _lastClaimTick = Clock::UtcNow().ticks;
+    SavedTicks::Write(LastClaimKey(), _lastClaimTick);
     SaveSystem::Save();
 }
 
-void CurrencyPack::ResetData() { SaveSystem::DeleteKey(KeyToFastForward()); }
+void CurrencyPack::ResetData()
+{
+    if (SaveSystem::HasKey(LastClaimKey()))
+        SaveSystem::DeleteKey(LastClaimKey());
+    _lastClaimTick = 0;
+}
 
+void CurrencyPack::OnPurchased() const { PurchaseManager::PurchaseCurrency(*this); }
+
+void CurrencyPack::InitializePurchase()
+{
+    if (!m_IAPItem)
+        return;
+    m_IAPItem->OnPurchased.Unsubscribe(this, &CurrencyPack::OnPurchased);
+    m_IAPItem->OnPurchased.Subscribe(this, &CurrencyPack::OnPurchased);
+}
+
+void CurrencyPack::DeinitializePurchase()
+{
+    if (m_IAPItem)
+        m_IAPItem->OnPurchased.Unsubscribe(this, &CurrencyPack::OnPurchased);
+}
+
+// A list asset lives as long as the process, so its packs are never unsubscribed.
 void CurrencyPacksList::OnEnable()
 {
     for (const CurrencyPackPtr& pack : m_Data)
-        if (pack->IsIAP && pack->m_IAPItem)
-            pack->m_IAPItem->OnPurchased.Subscribe(this, [pack] { PurchaseManager::PurchaseCurrency(*pack); });
+        if (pack->IsIAP)
+            pack->InitializePurchase();
 }
 
 void CurrencyPacksList::Initialize()
@@ -92,6 +122,12 @@ CurrencyPackPtr CurrencyPacksList::GetCheapestNeededPack(const PriceInfo& price)
         if (!pack->IsFreePack && pack->CurrencyRewardData->GetRewardAmount() >= needed)
             return pack;
     return packs.empty() ? nullptr : packs.back();
+}
+
+void CurrencyPacksList::ResetTimes()
+{
+    for (const CurrencyPackPtr& pack : m_Data)
+        pack->ResetData();
 }
 
 } // namespace Pelanor

@@ -22,36 +22,43 @@ class CurrencyPack : public Serializable, public ITimeFastForward, public IRefre
 public:
     Ref<Engine::Sprite> GetIcon() const;
 
-    // The clock of a free pack, which all packs of its currency share
-    std::string KeyToFastForward() const override;
+    /// "Pack_" and the reward's currency name; packs of one currency share it, and with it their clock.
+    const std::string& Key() const;
+    const std::string& LastClaimKey() const;
+    std::string KeyToFastForward() const override { return LastClaimKey(); }
     void Initialize();
     void RefreshValues() override;
     bool IsRefreshNeeded() const { return IsFreePack; }
     int64_t GetRemainingTicks() const;
     void UpdateLastClaim();
-    /// The claim tick is read from the save each time, so a skip leaves no copy to refresh.
-    void UpdateLastClaimTick(int64_t) override {}
+    /// The time skip has already saved the moved tick.
+    void UpdateLastClaimTick(int64_t tick) override { _lastClaimTick = tick; }
     void ResetData();
+
+    void OnPurchased() const;
+    void InitializePurchase();
+    void DeinitializePurchase();
 
     std::string DisplayName;
     LocalizedString LocalizedDisplayName;
     bool m_UseCurrencyIcon = true;
     OptionalRef<Engine::Sprite> Sprite;
     bool IsIAP = false, IsFreePack = false;
+    bool CanClaim = false;
     OptionalRef<TimeSpanData> LockFor;
     OptionalRef<IAPItem> m_IAPItem;
     OptionalRef<Currency> PriceCurrency;
     int Price = 0;
     std::shared_ptr<Pelanor::CurrencyRewardData> CurrencyRewardData;
-
-    bool CanClaim = false;
+    /// Negative once a free pack can be claimed.
+    int64_t RemainingTicks = 0;
     Event<> OnCanClaimStateChange;
 
 private:
-    std::string_view ClaimKey() const;
-
+    mutable std::string _key;
+    mutable std::string _lastClaimKey;
+    int64_t _lastClaimTick = 0;
     bool _isInitialized = false;
-    mutable std::string _claimKey;
 };
 
 using CurrencyPackPtr = std::shared_ptr<CurrencyPack>;
@@ -66,6 +73,7 @@ public:
     std::vector<CurrencyPackPtr> PacksOf(Ref<Currency> currency) const;
     /// The first that covers what is missing, or else the currency's last; null when it has none.
     CurrencyPackPtr GetCheapestNeededPack(const PriceInfo& price) const;
+    void ResetTimes();
 
     std::vector<CurrencyPackPtr> m_Data;
 
