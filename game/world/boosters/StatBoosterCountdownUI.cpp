@@ -36,6 +36,7 @@ void StatBoosterCountdownUI::Start()
     UIPanel::Start();
     for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
         item->SetObjectActive(false);
+    // The boosters live in the chapter's scene, which may not be there yet on the HUD's first frame.
     LevelController::WhenGameplaySceneLoaded({this, [this] {
                                                   if (StatBoostManager::Instance)
                                                       StatBoostManager::Instance->OnBoosterActivated.Subscribe(

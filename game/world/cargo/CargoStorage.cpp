@@ -285,6 +285,8 @@ std::vector<DroppableItemCargoData> CargoStorage::DropItemsBySize(int64_t sizeTo
     }
     for (const Ref<ICollectibleItemData>& item : usedUp)
         RemoveCollectibleData(item);
+    // Counted from the records, as after removing a kind: a record whose share of the amount rounds to nothing still
+    // gives up its space, which would otherwise stay taken by nothing until banking.
     RecountStorage();
     CargoTakenByDeliverBotEvent.Raise();
     return handedOver;
