@@ -3,12 +3,15 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/UINavigator.h"
 #include "framework/ui/UIWidget.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/shops/trader/TraderUIFx.h"
 #include "game/ui/currency/CurrencyController.h"
@@ -116,6 +119,19 @@ void CurrencyConvertorUIItem::ExchangeAllCurrency()
 
 // The screen
 
+void CurrencyConvertorUI::Start()
+{
+    Base::Start();
+    LevelController::WhenGameplaySceneLoaded({this, &CurrencyConvertorUI::OnGameplaySceneLoaded});
+}
+
+void CurrencyConvertorUI::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &CurrencyConvertorUI::OnGameplaySceneLoaded);
+    if (const auto canvas = GetComponentInParent<Canvas>(); canvas && CameraController::Instance)
+        canvas->SetCamera(CameraController::Instance->UICamera());
+}
+
 void CurrencyConvertorUI::BeforeShow()
 {
     Base::BeforeShow();
@@ -131,15 +147,30 @@ void CurrencyConvertorUI::BeforeHide()
     UINavigator::Instance->Open(UIViewId::BottomBar);
 }
 
-void CurrencyConvertorUI::Init()
+void CurrencyConvertorUI::GetAllCurrencyConvertorUIItems()
+{
+    m_CurrencyConvertorUIItems = GetComponentsInChildren<CurrencyConvertorUIItem>(Inactive::Include);
+}
+
+void CurrencyConvertorUI::ResetScrollView()
 {
     Layout::RebuildNow(RectOf(m_ScrollRect));
     m_ScrollRect->SetVerticalPosition(1);
+}
+
+void CurrencyConvertorUI::DisableConvertorUIItems()
+{
     for (const Ref<CurrencyConvertorUIItem>& row : m_CurrencyConvertorUIItems) {
         row->SetObjectActive(false);
         if (const Ref<UIWidget> widget = row->GetComponent<UIWidget>())
             widget->Active = false;
     }
+}
+
+void CurrencyConvertorUI::Init()
+{
+    ResetScrollView();
+    DisableConvertorUIItems();
     int index = 0;
     for (const std::shared_ptr<CurrencyConvertorExchangeRate>& rate : m_ExchangeRateData->ExchangeRates()) {
         if (m_CheckForIntroduction && !rate->SourceCurrency()->HasBeenIntroduced)

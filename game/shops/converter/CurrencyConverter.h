@@ -93,10 +93,18 @@ private:
 class CurrencyConvertorUI : public StructureScreen {
     ENGINE_TYPE(CurrencyConvertorUI, StructureScreen)
 
+public:
+    /// For the designers: takes every row below the screen.
+    void GetAllCurrencyConvertorUIItems();
+
 private:
+    void Start() override;
+    void OnGameplaySceneLoaded();
     void BeforeShow() override;
     void BeforeHide() override;
     void Init();
+    void ResetScrollView();
+    void DisableConvertorUIItems();
 
     std::vector<Ref<CurrencyConvertorUIItem>> m_CurrencyConvertorUIItems;
     Ref<CurrencyConvertorExchangeRateData> m_ExchangeRateData;

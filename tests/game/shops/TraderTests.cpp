@@ -190,6 +190,36 @@ TEST_F(Trader, TheConverterTradesAllThatTheBalanceAllows)
     });
 }
 
+// A confirmation answers for the count it asked about: spent meanwhile, the balance no longer pays, and nothing moves.
+TEST_F(Trader, TheConverterIgnoresAConfirmationThatTheBalanceNoLongerCovers)
+{
+    Seed("SSK_ConverterUnlocked", "1");
+    Seed("Meat_save_data", "200");
+    Start([](Player& player) {
+        const int64_t pearls = Money().PearlCurrencyCyan->CurrencyInAccount();
+        Teleport(player, AtConverter);
+        player.Advance(1);
+        player.Tap("Currency Converter/Interaction/Button");
+        player.Advance(1);
+        player.Tap("Converter Screen/Row 0/All");
+        player.Advance(0.6);
+        Money().MeatCurrency->DeductFromAccount(100);
+        player.Tap("Confirm/Okay");
+        player.Advance(1);
+        EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), 100);
+        EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls);
+
+        // Exactly one trade's worth: one tap spends it all and turns the row off.
+        ASSERT_TRUE(player.CanTap("Converter Screen/Row 0/Once"));
+        player.Tap("Converter Screen/Row 0/Once");
+        player.Advance(2);
+        EXPECT_EQ(Money().MeatCurrency->CurrencyInAccount(), 0);
+        EXPECT_EQ(Money().PearlCurrencyCyan->CurrencyInAccount(), pearls + 3);
+        EXPECT_FALSE(player.CanTap("Converter Screen/Row 0/Once"));
+        EXPECT_FALSE(player.CanTap("Converter Screen/Row 0/All"));
+    });
+}
+
 TEST_F(Trader, TheConverterAsksWithTheNamesInTheFormOfTheirCounts)
 {
     // 250 meat at 100 for 3 pearls: two trades, 200 meat for 6 pearls.
