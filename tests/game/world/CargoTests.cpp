@@ -6,6 +6,7 @@
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -123,6 +124,47 @@ TEST_F(Cargo, BotsTakeTheNewestFirstAndNoSpaceIsLeftBehind)
         PickUpMeat(0, 3);
         player.WalkTo("Nest");
         EXPECT_TRUE(Hold().IsStorageEmpty());
+    });
+}
+
+TEST_F(Cargo, ClearingKeepsWhatOutlastsTheOccasion)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        const Ref<Currency> starfish = Assets::Load<Currency>("Starfish Currency");
+        const Ref<MainQuestItem> bottle = Assets::Load<MainQuestItem>("Sun Crown Bottle");
+        const Ref<QuestCurrency> shells = Assets::Load<QuestCurrency>("Lost Shell Currency");
+        int emptied = 0;
+        bool seenBeforeRemoval = false;
+        Hold().CargoEmptiedEvent.Subscribe(&Hold(), [&] {
+            ++emptied;
+            seenBeforeRemoval = Hold().CurrentStorage() == 0 && Hold().CollectibleItemDataToAmount.contains(Meat());
+        });
+
+        // A death without the revive keeps what lasts till the base; banking keeps only what is put down by hand.
+        struct Case {
+            bool includePersistantTillBase, keepsStarfish;
+            int emptied;
+        };
+        for (const Case& c : {Case{false, true, 0}, {true, false, 1}}) {
+            emptied = 0;
+            PickUpMeat(10, 2);
+            Hold().CollectibleItemDataToAmount[starfish] = 3;
+            Hold().CollectibleItemDataToAmount[bottle] = 1;
+            Hold().QuestItemDataToAmount[shells] = 2;
+            Hold().ClearStorage(c.includePersistantTillBase);
+            EXPECT_EQ(emptied, c.emptied);
+            EXPECT_EQ(seenBeforeRemoval, c.emptied == 1);
+            EXPECT_FALSE(Hold().CollectibleItemDataToAmount.contains(Meat()));
+            EXPECT_EQ(Hold().CollectibleItemDataToAmount.contains(starfish), c.keepsStarfish);
+            EXPECT_TRUE(Hold().CollectibleItemDataToAmount.contains(bottle));
+            EXPECT_TRUE(Hold().QuestItemDataToAmount.contains(shells));
+            EXPECT_TRUE(Hold().DroppableItemCargoDatas().empty());
+            EXPECT_EQ(Hold().CurrentStorage(), 0);
+            seenBeforeRemoval = false;
+        }
+        Hold().CollectibleItemDataToAmount.erase(bottle);
+        Hold().RemoveQuestItem(shells);
     });
 }
 
