@@ -162,6 +162,7 @@ void CargoStorage::CollectCollectibleTween(Ref<BaseCollectible> collectible)
     // A rare find first hops away, to be seen.
     const Vec3 away = Math::Normalize(pickup->Position() - GetTransform()->Position());
     Tween::Move(pickup, pickup->Position() + 2.0f * (away + Vec3(0, 1, 0)), 0.3f)
+        .SetEase(Ease::OutQuad)
         .OnComplete(this, [collectible, flyIn] {
             collectible->ToggleTrailRenderer(true);
             flyIn(0.45f);
