@@ -36,6 +36,17 @@ void XpPanelUI::Start()
     _xp->Update.Subscribe(this, &XpPanelUI::AnimateProgress);
 }
 
+void XpPanelUI::OnDestroy()
+{
+    if (_xp)
+        _xp->Update.UnsubscribeAll(this);
+    _visualSequence.Kill();
+    _upgradeZodeIconTween.Kill();
+    Tween::KillOf(GetTransform());
+    if (m_BlockLevel)
+        Tween::KillOf(m_BlockLevel);
+}
+
 void XpPanelUI::ComputeProgress()
 {
     const LevelProgress progress = m_UserLevelsData->CalculateNextLevelProgress(_xp->CurrencyInAccount());
@@ -77,6 +88,7 @@ void XpPanelUI::PlayLevelUpBeat()
 {
     ++_currentTier;
     m_LevelText->SetText(std::to_string(_currentTier + 1));
+    // Punches that overlap would add up and leave the block larger than it was.
     Tween::CompleteOf(m_BlockLevel);
     Tween::PunchScale(m_BlockLevel, 0.2f, 0.15f, 1);
     m_Particle->SetObjectActive(true);

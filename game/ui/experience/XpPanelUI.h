@@ -29,6 +29,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ComputeProgress();
     void AnimateProgress();

@@ -76,7 +76,8 @@ TEST_F(GameTest, EnoughExperienceOpensTheMissionsAtTheNextVisitToTheNest)
         player.Advance(1);
         Teleport(player, nest);
         for (int i = 0; i < 30 && !player.Sees("Mission Button/Hand"); ++i) {
-            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect"})
+            // An offer that opens by itself after the level-up covers the button, and its hand with it, until closed.
+            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect", "Movie Night/Close"})
                 if (player.CanTap(button))
                     player.Tap(button);
             player.Advance(0.5);
