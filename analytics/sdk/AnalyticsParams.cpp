@@ -18,4 +18,10 @@ std::string PaymentPurchaseInfo::ToString() const
                        PriceAmountIncrease100Times, DollerPrice);
 }
 
+PaymentSimpleReceipt PaymentSimpleReceipt::Common(const std::string& receipt)
+{
+    const Json json = Json::Parse(receipt).value_or(Json());
+    return {json.Get("Store").AsString(), json.Get("TransactionID").AsString(), json.Get("Payload").AsString()};
+}
+
 } // namespace Orvanta

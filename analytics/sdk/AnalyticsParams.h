@@ -121,4 +121,14 @@ struct PaymentPurchaseInfo {
     std::string Receipt;
 };
 
+/// The part of a receipt that every store shares.
+struct PaymentSimpleReceipt {
+    /// A text that is not a receipt gives empty members.
+    static PaymentSimpleReceipt Common(const std::string& receipt);
+
+    std::string Store;
+    std::string TransactionID;
+    std::string Payload;
+};
+
 } // namespace Orvanta

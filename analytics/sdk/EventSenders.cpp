@@ -121,9 +121,9 @@ void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
     const FuncLogPrinter& log = s_PaymentLog.GetFuncPrinter("Purchase.SendPurchaseSuccess");
     if (!Begin(log, info.ToString()))
         return;
+    const std::string transactionId = PaymentSimpleReceipt::Common(info.Receipt).TransactionID;
     log.Proc("Verification for payload duplicates");
-    // A receipt without an id cannot be a repeat.
-    const std::string transactionId = Json::Parse(info.Receipt).value_or(Json()).Get("TransactionID").AsString();
+    // Receipts without an id would otherwise all count as one purchase.
     if (!transactionId.empty() && !VerificationForTransactionId(transactionId))
         return log.Stop("Already purchased payload");
 

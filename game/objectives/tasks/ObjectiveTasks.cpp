@@ -61,6 +61,8 @@ void AutoXpToReachXpLevelTask::DoActionForTaskCompleted()
     if (PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_XPLevel)
         return;
     const Ref<Currency> experience = CurrencyManager::Instance->XpCurrency;
+    if (!experience)
+        return;
     const int needed = LevelUpActionsController::Instance->GetXpNeededToReachLevel(m_XPLevel);
     const int64_t remaining = needed - experience->CurrencyInAccount();
     Log::Info("XP required for level {} is {}", m_XPLevel, needed);
