@@ -45,7 +45,7 @@ void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData
         Log::Warning("Cannot unlock reward with IAP - no reward given");
         return onComplete(false);
     }
-    if (!reward->CanUnlock() || reward->Type() != UnlockType::IAP || !reward->IapItem()) {
+    if (!reward->CanUnlock() || reward->Type() != UnlockType::IAP) {
         const std::string item = reward->IapItem() ? reward->IapItem()->Name() + " (IAPItem)" : "";
         Log::Warning("Cannot unlock reward with IAP - invalid reward or unlock type, {} {}", item,
                      reward->CanUnlock() ? "False" : "True");
@@ -64,10 +64,10 @@ void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData
 
 void RollingRewardUnlockService::UnlockedSuccessful()
 {
-    // Cleared before the callback, so that a callback that starts the next purchase keeps it pending.
+    // A copy: a callback that replaces the slot must not free itself while it runs.
     const Callback<bool> onComplete = _onComplete;
-    CleanupPendingUnlock();
     onComplete(true);
+    CleanupPendingUnlock();
 }
 
 void RollingRewardUnlockService::CleanupPendingUnlock()
