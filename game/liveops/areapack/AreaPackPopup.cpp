@@ -33,6 +33,14 @@ void AreaPackPopupManager::Start()
             this, &AreaPackPopupManager::TryShowPopupForLatestUnlockedArea);
 }
 
+void AreaPackPopupManager::OnDestroy()
+{
+    _delayTween.Stop();
+    if (PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(
+            this, &AreaPackPopupManager::TryShowPopupForLatestUnlockedArea);
+}
+
 void AreaPackPopupManager::TryShowPopupForLatestUnlockedArea()
 {
     // The crab waking up in its nest, under the loading screen, is no homecoming.
@@ -105,6 +113,8 @@ void InGameAreaPopupUI::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    if (_areaPack)
+        _areaPack->OnPackPurchased.Unsubscribe(this, &InGameAreaPopupUI::OnPackPurchased);
     if (_currentPackUI)
         Destroy(_currentPackUI->GetSceneObject());
     UIPanel::OnDestroy();
@@ -175,6 +185,7 @@ Sequence InGameAreaPopupUI::HideSequence()
 
 Sequence InGameAreaPopupUI::PlayHide()
 {
+    // Bought while it flies: starting over would send it back along its path.
     if (_isFlying)
         return _hideSequence;
     _isFlying = true;

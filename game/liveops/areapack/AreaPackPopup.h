@@ -28,6 +28,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     /// After the delay, and once nothing else holds the screen.
     Routine OfferWhenFree(int areaNumber);
 
