@@ -4,6 +4,8 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/liveops/rolling/RollingRewardManager.h"
+#include "game/liveops/rolling/RollingRewardUnlockService.h"
+#include "game/shops/purchases/IAPItem.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -82,6 +84,67 @@ TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
         player.Tap("Treasure Trail/Close");
         ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
         EXPECT_TRUE(player.Sees("Rolling Offer Button"));
+    });
+}
+
+// Each way answers its callback in its own order; "+" is an unlock, "-" is not yet.
+TEST_F(RollingOffer, TheUnlockServiceAnswersAdsAndPurchasesInOrder)
+{
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+        using Type = RollingRewardData::UnlockType;
+        using State = RollingRewardData::RewardState;
+        RollingRewardUnlockService service;
+        Lifetime owner;
+        std::string heard;
+        const auto listen = [&](char name) {
+            return Callback<bool>{&owner, [&heard, name](bool unlocked) {
+                                      heard += name;
+                                      heard += unlocked ? '+' : '-';
+                                  }};
+        };
+        const auto entry = [](Type type, int index, Ref<IAPItem> item = nullptr) {
+            auto made = std::make_shared<RollingRewardData>();
+            made->m_UnlockType = type;
+            made->m_IAPItem = item;
+            made->Initialize(index, State::Locked, 0);
+            return made;
+        };
+
+        // Three ads asked for: each ad's close follows its success, so the last one answers yes and then no.
+        const auto ads = entry(Type::RV, 1);
+        ads->m_AllowMultiRV = true;
+        ads->m_RequiredAdCount = 3;
+        for (size_t ad = 1; ad <= 3; ++ad) {
+            service.UnlockWithRV(ads, listen('a'));
+            ASSERT_TRUE(player.StepUntil([&] { return heard.size() == ad * 4; }, 20));
+        }
+        EXPECT_EQ(heard, "a-a-a-a-a+a-");
+        EXPECT_EQ(ads->State(), State::Unlocked);
+
+        heard.clear();
+        service.UnlockWithIAP(entry(Type::RV, 2), listen('w'));
+        EXPECT_EQ(
+            player.Logged(LogLevel::Warning, "Cannot unlock reward with IAP - invalid reward or unlock type,  False"),
+            1);
+
+        // A declined purchase answers no; a bought one unlocks every entry selling the item, and answers the pending
+        // one.
+        const Ref<IAPItem> diamonds = Assets::Load<IAPItem>("Diapack1 Item");
+        const auto first = entry(Type::IAP, 3, diamonds);
+        const auto second = entry(Type::IAP, 4, diamonds);
+        service.UnlockWithIAP(first, listen('1'));
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        EXPECT_EQ(first->State(), State::Locked);
+        service.UnlockWithIAP(second, listen('2'));
+        player.Tap("Simulated Store/Accept");
+        player.Tap("Reward Panel/Collect", 5);
+        EXPECT_EQ(heard, "w-1-2+");
+        EXPECT_EQ(first->State(), State::Unlocked);
+        EXPECT_EQ(second->State(), State::Unlocked);
+        first->Cleanup();
+        second->Cleanup();
     });
 }
 
