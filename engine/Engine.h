@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SharedEvent.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneObject.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -156,7 +157,12 @@ float MoveTowardsAngle(float current, float target, float maxDelta)
     return std::abs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
 }
 
-bool Approximately(float a, float b) { return a == b || std::abs(b - a) < 1e-6f * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b)
+{
+    // The floor, eight of the smallest floats, lets the tiniest values next to zero count as equal to it.
+    constexpr float floor = 8 * std::numeric_limits<float>::denorm_min();
+    return a == b || std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), floor);
+}
 
 float Perlin(float x, float y)
 {

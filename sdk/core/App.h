@@ -66,7 +66,8 @@ public:
 
     static inline bool IsDoneRemoteConfig = false;
     static inline std::string RemoteConfigFetchStatus = "none";
-    static inline Event<> OnRemoteConfigFetchStatusChanged;
+    /// Any thread may subscribe.
+    static inline SharedEvent<> OnRemoteConfigFetchStatusChanged;
     /// The refresh of the A/B configuration reported a change.
     static inline Event<> OnChangedRemoteConfig;
     /// Raised once during start-up, for developer tools.

@@ -1,6 +1,8 @@
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 
+#include <thread>
+
 namespace CoreTests {
 namespace {
 
@@ -26,6 +28,26 @@ TEST(Events, ARaiseReachesThosePresentWhenItBeganExceptTheDead)
     event.Raise(10);
     EXPECT_EQ(removed.total, 1);
     EXPECT_EQ(added.total, 10);
+}
+
+TEST(Events, ASharedEventLosesNoSubscriberToOthersOnOtherThreads)
+{
+    SharedEvent<int> event;
+    std::atomic<int> total = 0;
+    Listener leaving;
+    event.Subscribe(&leaving, &Listener::Add);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i)
+                event.Subscribe(Owner::Process(), [&](int amount) { total += amount; });
+        });
+    event.Unsubscribe({&leaving, &Listener::Add});
+    for (std::thread& thread : threads)
+        thread.join();
+    event.Raise(1);
+    EXPECT_EQ(total, 400);
+    EXPECT_EQ(leaving.total, 0);
 }
 
 TEST(Events, DuplicatesCountAndUnsubscribingTakesOne)

@@ -32,6 +32,17 @@ TEST(Math, RotationsSurviveZeroParallelAndOppositeDirections)
     EXPECT_EQ(Normalize(Vec3(1e-6f)), Zero);
 }
 
+TEST(Math, NearlyEqualFloatsAreApproximatelyEqual)
+{
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    for (const auto& [a, b, equal] : {std::tuple{5.0f, 5.0f, true},
+                                      {1.0f, 1.0000001f, true},
+                                      {0.0f, tiny, true},
+                                      {0.0f, 1e-30f, false},
+                                      {1.0f, 1.001f, false}})
+        EXPECT_EQ(Approximately(a, b), equal) << a << " " << b;
+}
+
 TEST(Math, AnglesTakeTheShortWay)
 {
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
