@@ -16,6 +16,9 @@ class Canvas final : public UIComponent {
     ENGINE_TYPE(Canvas, UIComponent)
 
 public:
+    Canvas() { RectTransform::NoteCanvasChange(); }
+    ~Canvas() override { RectTransform::NoteCanvasChange(); }
+
     /// A screen canvas is at least this large either way, unless it names a size of its own.
     static constexpr Vec2 ReferenceSize{1080, 1920};
 

@@ -127,7 +127,14 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const
 
 Vec3 RectTransform::WorldCenter() const { return TransformPoint({m_Rect.Center(), 0}); }
 
-Ref<Canvas> RectTransform::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Ref<Canvas> RectTransform::GetCanvas() const
+{
+    if (m_CanvasStamp != s_CanvasChanges) {
+        m_Canvas = GetComponentInParent<Canvas>().Get();
+        m_CanvasStamp = s_CanvasChanges;
+    }
+    return m_Canvas;
+}
 
 Vec2 RectTransform::LocalToScreen(Vec2 local) const
 {
@@ -201,6 +208,7 @@ void RectTransform::OnFieldsLoaded()
 
 void RectTransform::OnParentChanged()
 {
+    m_CanvasStamp = 0;
     if (m_Placement.settled)
         Place();
 }

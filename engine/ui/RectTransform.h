@@ -72,6 +72,8 @@ public:
 
     /// The nearest canvas on or above it, enabled or not.
     Ref<Canvas> GetCanvas() const;
+    /// A canvas came or went somewhere, so that every rectangle looks for its own again.
+    static void NoteCanvasChange() { ++s_CanvasChanges; }
     // These go through the camera of its canvas, if that has one.
     Vec2 LocalToScreen(Vec2 local) const;
     /// None when the point misses the rectangle's plane.
@@ -116,6 +118,11 @@ private:
 
     Placement m_Placement;
     Rect m_Rect{-50, -50, 100, 100};
+    // The canvas found last: labels measure themselves in every frame, and the search reads every component above.
+    // It holds while no canvas has come or gone since and nothing above has changed its parent.
+    static inline std::uint64_t s_CanvasChanges = 1;
+    mutable Canvas* m_Canvas = nullptr;
+    mutable std::uint64_t m_CanvasStamp = 0;
 
     // As content wrote them; loading turns them into the placement.
     std::optional<Anchor> m_Anchor;

@@ -98,10 +98,12 @@ const std::vector<Rect>& HudCover::Rects()
 bool HudCover::Covers(const Rect& box, const Transform* except)
 {
     const std::vector<Rect>& rects = Rects();
+    // Whose a piece is only matters for one that overlaps, and walking up from it is what costs.
     for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (!rects[i].Overlaps(box))
+            continue;
         const HudPiece* owner = s_Owners[i];
-        const bool own = except && owner && owner->GetTransform()->IsChildOf(const_cast<Transform*>(except));
-        if (!own && rects[i].Overlaps(box))
+        if (!except || !owner || !owner->GetTransform()->IsChildOf(const_cast<Transform*>(except)))
             return true;
     }
     return false;

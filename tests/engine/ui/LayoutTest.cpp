@@ -266,3 +266,26 @@ TEST_F(UILayout, AScreenRectHoldsTheCornersOfItsRectangleOnTheScreenOnEveryKindO
         Step();
     }
 }
+
+TEST_F(UILayout, ARectangleFindsItsNearestCanvasAfterTheHierarchyChanges)
+{
+    Show("[{name: Panel, rect: {}, children: [{name: Row, rect: {}, children: [{name: Word, rect: {}}]}]},"
+         " {name: Other, rect: {}, Canvas: {}}]");
+    const Ref<RectTransform> word = Get("Word");
+    const Ref<Canvas> outer = root->GetComponent<Canvas>();
+    const Ref<Canvas> other = Get("Other")->GetComponent<Canvas>();
+    EXPECT_EQ(word->GetCanvas(), outer);
+
+    // A canvas added between them, then taken away again.
+    const Ref<Canvas> inner = Get("Panel")->GetSceneObject()->AddComponent<Canvas>();
+    EXPECT_EQ(word->GetCanvas(), inner);
+    Destroy(inner);
+    Step();
+    EXPECT_EQ(word->GetCanvas(), outer);
+
+    // A row that moves under another canvas takes its words along.
+    Get("Row")->SetParent(Get("Other"));
+    EXPECT_EQ(word->GetCanvas(), other);
+    Get("Row")->SetParent(Get("Panel"));
+    EXPECT_EQ(word->GetCanvas(), outer);
+}
