@@ -5,7 +5,7 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/sidequests/SideQuestCollection.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
 
 namespace {
 
@@ -42,8 +42,10 @@ void AllSideQuestManager::OnDestroy()
     // One that was started on approach is listed but not active.
     for (const Ref<BaseSideQuest>& quest : ListedQuests())
         AddUnique(SideQuests, quest);
-    for (const Ref<BaseSideQuest>& quest : SideQuests)
+    for (const Ref<BaseSideQuest>& quest : SideQuests) {
+        Unhook(*quest);
         quest->Teardown();
+    }
 }
 
 void AllSideQuestManager::OnScenesLoaded()
@@ -74,7 +76,8 @@ void AllSideQuestManager::AddAsActiveSideQuest(Ref<BaseSideQuest> quest)
     AddUnique(SideQuests, quest);
     Unhook(*quest);
     quest->StatusChangeEvent.Subscribe(this, &AllSideQuestManager::OnStatusChanged);
-    quest->OnSideQuestFocusClickedEvent.Subscribe(this, [this, quest] { OnSideQuestsFocusClicked.Raise(quest); });
+    for (const Callback<Ref<BaseSideQuest>>& listener : OnSideQuestsFocusClicked.List())
+        quest->OnSideQuestFocusClickedEvent.Subscribe(listener);
     OnStatusChanged(quest);
 }
 
@@ -90,7 +93,8 @@ void AllSideQuestManager::OnStatusChanged(Ref<BaseSideQuest> quest)
 void AllSideQuestManager::Unhook(BaseSideQuest& quest)
 {
     quest.StatusChangeEvent.UnsubscribeAll(this);
-    quest.OnSideQuestFocusClickedEvent.UnsubscribeAll(this);
+    for (const Callback<Ref<BaseSideQuest>>& listener : OnSideQuestsFocusClicked.List())
+        quest.OnSideQuestFocusClickedEvent.Unsubscribe(listener);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

@@ -6,6 +6,8 @@ namespace Pelanor {
 
 class BaseSideQuest;
 
+namespace ObjectiveSystem {
+
 /// Resumes the side quests after a load, and keeps the list of those that are active.
 class AllSideQuestManager : public Component {
     ENGINE_TYPE(AllSideQuestManager, Component)
@@ -34,5 +36,9 @@ private:
     void OnStatusChanged(Ref<BaseSideQuest> quest);
     void Unhook(BaseSideQuest& quest);
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::AllSideQuestManager;
 
 } // namespace Pelanor

@@ -8,13 +8,13 @@ namespace Pelanor {
 REGISTER(BaseUITutorial);
 
 void BaseUITutorial::ShowSpotlight(Ref<Transform> rect, HandPosition handPosition, bool hideHand, bool followHand,
-                                   bool showDimScreen, Action onCompleteHide, Action onCompleteShow)
+                                   bool _showDimScreen, Action OnCompleteHide, Action OnCompleteShow)
 {
     const auto request = [=] {
         const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
         if (overlay && rect)
-            overlay->RequestTutorialAt(rect, onCompleteShow, onCompleteHide, TargetSpace::ScreenOverlay, followHand,
-                                       handPosition, hideHand, showDimScreen);
+            overlay->RequestTutorialAt(rect, OnCompleteShow, OnCompleteHide, TargetSpace::ScreenOverlay, followHand,
+                                       handPosition, hideHand, _showDimScreen);
         else if (overlay) // A step whose target went would otherwise leave every tap blocked.
             overlay->UnBlockUIInteraction();
     };

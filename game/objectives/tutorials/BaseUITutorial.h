@@ -13,8 +13,8 @@ public:
 
     /// Asks the overlay after the delay, unless the target is gone by then.
     void ShowSpotlight(Ref<Transform> rect, HandPosition handPosition = HandPosition::Up, bool hideHand = false,
-                       bool followHand = true, bool showDimScreen = true, Action onCompleteHide = {},
-                       Action onCompleteShow = {});
+                       bool followHand = true, bool _showDimScreen = true, Action OnCompleteHide = {},
+                       Action OnCompleteShow = {});
     /// Also drops a request that is still waiting.
     virtual void HideSpotLight();
     void BlockUIInteraction();

@@ -18,21 +18,21 @@ void HandUIIndicator::ShowHand(HandPosition handPosition, bool hideHand)
 {
     if (m_ActiveCheck && std::exchange(_isActive, true))
         return;
+    _handPosition = handPosition;
+    _hideHand = hideHand;
     if (TakesTurns && CurrentHand && CurrentHand != this) {
-        _waitingPosition = handPosition;
-        _waitingHidesHand = hideHand;
         AddUnique(WaitingHands, Ref<HandUIIndicator>(this));
         return;
     }
     if (TakesTurns)
         CurrentHand = this;
-    Present(handPosition, hideHand);
+    Present();
 }
 
-void HandUIIndicator::Present(HandPosition handPosition, bool hideHand)
+void HandUIIndicator::Present()
 {
     for (const VisualState& state : m_Hands)
-        state.Hand->SetActive(!hideHand && state.HandPosition == handPosition);
+        state.Hand->SetActive(!_hideHand && state.HandPosition == _handPosition);
     PlayShow();
 }
 
@@ -49,6 +49,7 @@ void HandUIIndicator::InstantHideUI()
 
 void HandUIIndicator::BeforeHide()
 {
+    UIPanel::BeforeHide();
     // A hand that never had its turn drops out of the line at once.
     std::erase(WaitingHands, Ref<HandUIIndicator>(this));
 }
@@ -96,7 +97,7 @@ void HandUIIndicator::PassTurn()
     const Ref<HandUIIndicator> next = WaitingHands.front();
     WaitingHands.erase(WaitingHands.begin());
     CurrentHand = next;
-    next->Present(next->_waitingPosition, next->_waitingHidesHand);
+    next->Present();
 }
 
 } // namespace Pelanor

@@ -44,7 +44,8 @@ private:
     void BeforeHide() override;
     void AfterHide() override;
     void CompleteHandHiding();
-    void Present(HandPosition handPosition, bool hideHand);
+    /// Shows the last request.
+    void Present();
     /// Gives the turn up and shows the hand that waited longest.
     void PassTurn();
 
@@ -54,8 +55,8 @@ private:
     bool m_ActiveCheck = true;
 
     bool _isActive = false;
-    HandPosition _waitingPosition = HandPosition::Left;
-    bool _waitingHidesHand = false;
+    HandPosition _handPosition = HandPosition::Left;
+    bool _hideHand = false;
 };
 
 } // namespace Pelanor

@@ -46,18 +46,19 @@ void TutorialManager::Start()
 {
     // A dungeon, reached from the console before the lesson ends, loads this scene too but has no cove to teach in.
     const auto inDungeon = [] { return LevelManager::Instance && LevelManager::Instance->IsInDungeon(); };
-    if (!TutorialComplete())
-        LevelController::WhenLevelLoaded({this, [this, inDungeon] {
-                                              if (!inDungeon())
-                                                  StartRoutine(SetUp());
-                                          }});
+    LevelController::WhenLevelLoaded({this, [this, inDungeon] {
+                                          if (!TutorialComplete() && !inDungeon())
+                                              StartRoutine(SetUp());
+                                      }});
 }
 
 void TutorialManager::Update()
 {
     if (!_tutorialInitialized || _playerMovementCheckingCompleted || TutorialComplete())
         return;
-    if (Math::Distance(PlayerPosition(), m_TutorialStartTransform->Position()) > MovedDistance) {
+    const Ref<Transform> player = PlayerTransform();
+    if (player && m_TutorialStartTransform &&
+        Math::Distance(player->Position(), m_TutorialStartTransform->Position()) > MovedDistance) {
         Report(1, "moved");
         _playerMovementCheckingCompleted = true;
     }
@@ -65,7 +66,8 @@ void TutorialManager::Update()
 
 Routine TutorialManager::SetUp()
 {
-    _tutorialHelper = FindComponent<TutorialHelper>(Inactive::Include);
+    if (!_tutorialHelper)
+        _tutorialHelper = FindComponent<TutorialHelper>(Inactive::Include);
     // The cove lies in its own chapter; a profile that reaches another one unfinished takes the lesson up back there.
     if (m_TutorialPreyZoneKey && !m_TutorialPreyZoneKey->BelongsToCurrentChapter())
         co_return Log::Info("TutorialManager: the cove is in another chapter; the lesson waits for it.");
@@ -121,6 +123,7 @@ Routine TutorialManager::OpenGate()
     AudioManager::Play(m_GateSfx);
     Tween::ShakeRotation(gate, Vec3(2, 0, 0), 0.3f, 3);
     co_await Tween::MoveY(gate, SunkGateHeight, 1);
+    // Sunk, it would still bar the way: its footprint on the walking grid takes no account of height.
     gate->SetObjectActive(false);
     for (const Ref<ParticleSystem>& smoke : _tutorialHelper->SmokeParticles())
         smoke->Stop();
@@ -134,6 +137,7 @@ Routine TutorialManager::OpenGate()
 void TutorialManager::OnDialogueCompleted()
 {
     m_GameDialogueActor->OnCompletedDialogue.UnsubscribeAll(this);
+    // A crab already home would have the camera taken off it to be shown the way to where it stands.
     if (!TutorialComplete())
         StartBound(ShowNest());
 }
@@ -147,6 +151,7 @@ Routine TutorialManager::ShowNest()
     co_await Seconds(1.5f);
     FocusObjectController::Instance->Reset();
     co_await Seconds(1.5f);
+    // Once the nest is reached nothing hides the line again.
     if (!TutorialComplete())
         LineIndicatorController::Instance->SetTarget(nest);
 }

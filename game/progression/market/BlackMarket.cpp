@@ -35,6 +35,6 @@ void BlackMarket::CompleteFocus() { m_FocusCompleteKey->SetValue(true); }
 
 void BlackMarket::UnlockMarket() { m_Unlocker->Unlock(); }
 
-bool BlackMarket::CanInteract() const { return m_Unlocker->IsUnlocked; }
+bool BlackMarket::IsMarketUnlocked() const { return m_Unlocker->IsUnlocked; }
 
 } // namespace Pelanor

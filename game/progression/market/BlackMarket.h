@@ -17,7 +17,8 @@ public:
     bool IsFocusComplete() const;
     void CompleteFocus();
     void UnlockMarket();
-    bool CanInteract() const override;
+    bool IsMarketUnlocked() const;
+    bool CanInteract() const override { return IsMarketUnlocked(); }
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
     Ref<Transform> CameraFocusPoint;

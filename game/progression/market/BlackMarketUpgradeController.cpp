@@ -84,11 +84,9 @@ void BlackMarketUpgradeController::CreateRows()
         SetUpRow(i);
         _blackMarketStatItems.back()->OnUpgradeButtonSucceeded.Subscribe(
             this, &BlackMarketUpgradeController::OnStatUpgradeButtonClick);
-        // The stars tell at which market level the stat comes in; stats of the first level have none to show.
-        if (const auto stars = _blackMarketStatItems.back()->GetComponentInChildren<GameLevelStar>(Inactive::Include)) {
+        // The stars tell at which market level the stat comes in.
+        if (const auto stars = _blackMarketStatItems.back()->GetComponentInChildren<GameLevelStar>(Inactive::Include))
             stars->SetStars(unlockTier - 1);
-            stars->SetObjectActive(unlockTier > 0);
-        }
     }
     if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
         layout->SetEnabled(true);

@@ -216,6 +216,22 @@ TEST_F(ObjectiveLife, TheRegistryResumesTheQuestsThatAreUnderwayInTheirListedOrd
         });
         Assets::Load<SingleSideQuest>("test/Q3")->CompleteQuest();
         EXPECT_FALSE(listedWhenHeard);
+
+        // A tap on a quest's focus reaches the registry's listeners of the moment it was listed, once, until it is
+        // done.
+        int taps = 0;
+        AllSideQuestManager::Instance->OnSideQuestsFocusClicked.Subscribe(&listener,
+                                                                          [&](Ref<BaseSideQuest>) { ++taps; });
+        const Ref<BaseSideQuest> q2 = Quest("Q2");
+        q2->OnSideQuestFocusClickedEvent.Raise(q2);
+        EXPECT_EQ(taps, 0);
+        AllSideQuestManager::Instance->AddAsActiveSideQuest(q2);
+        AllSideQuestManager::Instance->AddAsActiveSideQuest(q2);
+        q2->OnSideQuestFocusClickedEvent.Raise(q2);
+        EXPECT_EQ(taps, 1);
+        q2->CompleteQuest();
+        q2->OnSideQuestFocusClickedEvent.Raise(q2);
+        EXPECT_EQ(taps, 1);
     });
 }
 
