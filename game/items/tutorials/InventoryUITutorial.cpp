@@ -19,8 +19,11 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
+#include "game/ui/buttons/ButtonToOpenUiScreen.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace Pelanor {
 
@@ -35,8 +38,13 @@ constexpr std::string_view WeaponShownKey = "InventoryItemEquipTutorialShown";
 
 } // namespace
 
+void InventoryUITutorial::OnCreate() { _bestItemEquipTutorial = GetComponent<BestItemEquipTutorial>(); }
+
 void InventoryUITutorial::Start()
 {
+    if (SaveSystem::GetBool(UnlockShownKey) && SaveSystem::GetBool(WeaponShownKey))
+        return;
+    _isTutorialShowing = false;
     ItemInventory::Instance->ItemAddedEvent.Subscribe(
         this, [this](const ItemAddedEventArgs& added) { OnItemAdded(added.Item); });
     if (m_QuestToBeCompletedForUnlockTutorial && !SaveSystem::GetBool(UnlockShownKey))
@@ -45,6 +53,8 @@ void InventoryUITutorial::Start()
 
 void InventoryUITutorial::OnDestroy()
 {
+    if (ItemInventory::Instance)
+        ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
     // The quest asset outlives the scene.
     if (m_QuestToBeCompletedForUnlockTutorial)
         m_QuestToBeCompletedForUnlockTutorial->StatusChangeEvent.UnsubscribeAll(this);
@@ -57,70 +67,193 @@ bool InventoryUITutorial::IsQuestReward(const ItemData& kind) const
     return reward && reward->ItemData().Get() == &kind;
 }
 
-void InventoryUITutorial::OnQuestChanged(Ref<BaseSideQuest> quest)
-{
-    if (!quest->IsCompleted() || SaveSystem::GetBool(UnlockShownKey))
-        return;
-    quest->StatusChangeEvent.UnsubscribeAll(this);
-    if (const OwnedItem item = std::exchange(_targetItem, nullptr))
-        StartBound(Teach(item, false));
-}
-
 void InventoryUITutorial::OnItemAdded(OwnedItem item)
 {
     const Ref<ItemData> kind = item->ItemDataReference;
-    if (kind->m_ItemType != ItemTypes::WEAPON) {
-        if (SaveSystem::GetBool(UnlockShownKey))
-            return;
-        // With a quest named, only its reward opens the inventory, and only once the quest is done.
-        if (m_QuestToBeCompletedForUnlockTutorial) {
-            if (m_QuestToBeCompletedForUnlockTutorial->IsReadyToCollect() && IsQuestReward(*kind))
-                _targetItem = item;
-            return;
-        }
-        if (PlayerEquipment().IsSlotUnlocked(kind->m_ItemType))
-            StartBound(Teach(item, false));
+    if (!SaveSystem::GetBool(UnlockShownKey) && m_QuestToBeCompletedForUnlockTutorial &&
+        m_QuestToBeCompletedForUnlockTutorial->IsReadyToCollect() && IsQuestReward(*kind)) {
+        _targetItem = item;
         return;
     }
-    const bool isTheWeapon = !m_ItemForLeftSlotUnlockTutorial || m_ItemForLeftSlotUnlockTutorial == kind;
     const bool isEarned = !m_BossKillKeyForLeftSlotTutorial || m_BossKillKeyForLeftSlotTutorial->GetValue();
-    if (isTheWeapon && isEarned && !SaveSystem::GetBool(WeaponShownKey))
-        StartBound(Teach(item, true));
+    if (!SaveSystem::GetBool(WeaponShownKey) && isEarned) {
+        const bool isTheWeapon = m_ItemForLeftSlotUnlockTutorial ? m_ItemForLeftSlotUnlockTutorial == kind
+                                                                 : kind->m_ItemType == ItemTypes::WEAPON;
+        if (!isTheWeapon)
+            return;
+        _targetItem = item;
+        // The block waits in the chapter until the screen is quiet: raised now, it would hold a chest's reward
+        // panel shut and the player with it.
+        StartBound(WeaponSlotChapter());
+        return;
+    }
+    if (SaveSystem::GetBool(WeaponShownKey))
+        ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
 }
 
-Routine InventoryUITutorial::Teach(OwnedItem item, bool opensClaws)
+void InventoryUITutorial::OnQuestChanged(Ref<BaseSideQuest> quest)
 {
-    const std::string_view shownKey = opensClaws ? WeaponShownKey : UnlockShownKey;
+    if (SaveSystem::GetBool(UnlockShownKey) || !quest->IsCompleted())
+        return;
+    quest->StatusChangeEvent.UnsubscribeAll(this);
+    if (_targetItem)
+        StartBound(UnlockChapter());
+}
+
+Routine InventoryUITutorial::UnlockChapter()
+{
+    const ItemTypes type = _targetItem->ItemDataReference->m_ItemType;
+    if (type == ItemTypes::WEAPON || type == ItemTypes::None) {
+        if (WorldUITutorialHandler::Instance->IsUiBlocked())
+            WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+        co_return;
+    }
+    SaveSystem::SetBool(UnlockShownKey, true);
+    SaveSystem::Save();
     co_await RealSeconds(m_InventoryTutorialDelay);
+    // The quest's reward panel, a level-up or another lesson may still be up: a lesson over them would point
+    // at a button the player cannot reach.
     _rewardPanels = FindComponents<CollectRewardUI>();
     co_await Until([this] { return IsQuiet(); });
-    if (SaveSystem::GetBool(shownKey))
-        co_return;
-    _isTutorialShowing = true;
+
     if (!m_InventoryButton->IsUnlocked()) {
-        m_InventoryButton->UnlockButton();
-        co_await Until([this] { return m_InventoryButton->IsUnlocked(); });
+        auto landed = std::make_shared<bool>(false);
+        m_InventoryButton->UnlockButton({this, [landed] { *landed = true; }});
+        co_await Until([landed] { return *landed; });
     }
 
-    // Saved before the steps, so that a quit among them loses nothing.
-    const std::vector<Ref<InventorySlotUnlocker>> claws =
-        opensClaws ? Claws() : std::vector<Ref<InventorySlotUnlocker>>();
-    for (const Ref<InventorySlotUnlocker>& claw : claws)
-        claw->SetAsUnlocked();
-    SaveSystem::SetBool(shownKey, true);
-    SaveSystem::Save();
-
-    m_PlayerInventoryUI->m_BestItemEquipTutorial->AllowWeaponTutorialToSkip(true);
+    if (_isTutorialShowing)
+        co_return;
+    BlockUIInteraction();
     m_PlayerInventoryUI->ToggleModalClickHideInteraction(false);
-    co_await OpenInventory();
-    for (const Ref<InventorySlotUnlocker>& claw : claws)
-        claw->ResetLockIcon();
-    for (const Ref<InventorySlotUnlocker>& claw : claws)
-        co_await UnlockClaw(claw);
-    co_await EquipItem(item);
+    _isTutorialShowing = true;
+    co_await OpenInventory(false, [] {
+        for (const UIViewId screen : {UIViewId::ShopUI, UIViewId::PlayerUpgradesUI, UIViewId::ZodeBuff,
+                                      UIViewId::MissionCenterUI, UIViewId::AnimalDiaryUI})
+            UINavigator::Instance->Close(screen);
+    });
+    BlockUIInteraction();
+    co_await RealSeconds(0.1f);
+    co_await ItemSteps();
+}
 
+Routine InventoryUITutorial::WeaponSlotChapter()
+{
+    // As for the unlock chapter: a chest's rewards or another lesson come first. The inventory, too, is let
+    // settle: while it closes it still counts as shown, and the slots would be taught on a closed screen. And the
+    // bar's button waits for its own lesson: pointed at while locked, it would hold the player with nothing to tap.
+    _rewardPanels = FindComponents<CollectRewardUI>();
+    co_await Until(
+        [this] { return IsQuiet() && !m_PlayerInventoryUI->IsAnimating() && m_InventoryButton->IsUnlocked(); });
+    if (_isTutorialShowing || SaveSystem::GetBool(WeaponShownKey))
+        co_return;
+    _isTutorialShowing = true;
+    SaveSystem::SetBool(WeaponShownKey, true);
+    SaveSystem::Save();
+    // Only the slots of claws the crab has: a slot opened for a missing claw would take a weapon it cannot hold.
+    const std::vector<Ref<InventorySlotUnlocker>> slots = Claws();
+    for (const Ref<InventorySlotUnlocker>& slot : slots)
+        slot->SetAsUnlocked();
+    _bestItemEquipTutorial->AllowWeaponTutorialToSkip(true);
+    BlockUIInteraction();
+
+    if (m_PlayerInventoryUI->IsVisible()) {
+        UINavigator::Instance->CloseAllFullFocusUI(UIViewId::Inventory);
+        co_await RealSeconds(m_InventoryTutorialDelay);
+    } else {
+        co_await RealSeconds(m_InventoryTutorialDelay);
+        co_await OpenInventory(true, [] { UINavigator::Instance->CloseAllFullFocusUI(); });
+    }
+    // The slots were opened in the data; their padlocks stay until each one's animation.
+    for (const Ref<InventorySlotUnlocker>& slot : slots)
+        slot->ResetLockIcon();
+
+    BlockUIInteraction();
+    _bestItemEquipTutorial->AllowWeaponTutorialToSkip(false);
+    for (const Ref<InventorySlotUnlocker>& slot : slots)
+        co_await UnlockSlot(slot);
+    co_await ItemSteps();
+}
+
+Routine InventoryUITutorial::OpenInventory(bool blockOnOpening, std::function<void()> closeScreens)
+{
+    const Ref<ButtonToOpenUiScreen> button = m_InventoryButton->ButtonToOpenUiScreen();
+    _inventoryOpening = false;
+    button->OnUIOpening.Subscribe(this, [this] { _inventoryOpening = true; });
+    closeScreens();
+    ShowSpotlight(m_InventoryButton->GetTransform());
+    co_await Until([this] { return _inventoryOpening; });
+    if (blockOnOpening)
+        BlockUIInteraction();
+    button->OnUIOpening.UnsubscribeAll(this);
+    HideSpotLight();
+    co_await Until([this] { return m_PlayerInventoryUI->IsVisible() && !m_PlayerInventoryUI->IsAnimating(); });
+}
+
+Routine InventoryUITutorial::UnlockSlot(Ref<InventorySlotUnlocker> slot)
+{
+    BlockUIInteraction();
+    co_await RealSeconds(0.1f);
+    ShowSpotlight(slot->GetTransform(), HandPosition::Up, true, true, true, {},
+                  {this, [this] { BlockUIInteraction(); }});
+    co_await RealSeconds(0.5f);
+    BlockUIInteraction();
+    co_await slot->UnlockSlot();
+}
+
+Routine InventoryUITutorial::ItemSteps()
+{
+    const Ref<ItemInfoPanel> panel = ItemInfoPanel::Instance;
+    _itemCardViewForTutorial = ItemCardView::Of(_targetItem);
+    // Worn already, the item's panel offers no equip to press.
+    if (!_itemCardViewForTutorial || _targetItem->Equipped) {
+        // Nothing to point at: the chapter ends here instead of leaving every tap blocked.
+        m_PlayerInventoryUI->ToggleModalClickHideInteraction(true);
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+        _isTutorialShowing = false;
+        co_return;
+    }
+    for (;;) {
+        // A card tapped before the hand arrived opens another item, whose slot may still be locked: the lesson puts
+        // it away and points at its own again.
+        if (panel->IsVisible() && panel->TargetItem() != _targetItem) {
+            panel->PlayHide();
+            co_await While([panel] { return panel->IsVisible() || panel->IsAnimating(); });
+            BlockUIInteraction();
+        }
+        const Ref<RectTransform> card = RectOf(_itemCardViewForTutorial);
+        TryScrollToItem(card, {this, [] {}});
+        _itemCardViewForTutorial->ItemClickedEvent.UnsubscribeAll(this);
+        _itemCardViewForTutorial->ItemClickedEvent.Subscribe(this,
+                                                             [this](const ItemClickEventArgs&) { OnCardClicked(); });
+        ShowSpotlight(card);
+        co_await Until([panel] { return panel->IsVisible() && !panel->IsAnimating(); });
+        if (panel->TargetItem() == _targetItem)
+            break;
+    }
+
+    BlockUIInteraction();
+    panel->ToggleCloseInteraction(false);
+    panel->OnEquipItemPressed.Subscribe(this, [this] { OnEquipPressed(); });
+    panel->OnEquipWeaponItemPressed.Subscribe(this, [this] { OnEquipPressed(); });
+    ShowSpotlight(panel->GetEquipButtonTransform(), HandPosition::Up, false, false, true);
+}
+
+void InventoryUITutorial::OnCardClicked()
+{
+    AllowScrolling();
+    _itemCardViewForTutorial->ItemClickedEvent.UnsubscribeAll(this);
+    HideSpotLight();
+}
+
+void InventoryUITutorial::OnEquipPressed()
+{
+    const Ref<ItemInfoPanel> panel = ItemInfoPanel::Instance;
+    panel->ToggleCloseInteraction(true);
     m_PlayerInventoryUI->ToggleModalClickHideInteraction(true);
-    m_PlayerInventoryUI->m_BestItemEquipTutorial->AllowWeaponTutorialToSkip(false);
+    panel->OnEquipItemPressed.UnsubscribeAll(this);
+    panel->OnEquipWeaponItemPressed.UnsubscribeAll(this);
+    HideSpotLight();
     _isTutorialShowing = false;
 }
 
@@ -138,56 +271,6 @@ std::vector<Ref<InventorySlotUnlocker>> InventoryUITutorial::Claws() const
     if (LevelController::Instance->PlayerEntity->HasSecondClaw())
         return {m_LeftSlotUnlocker, m_RightSlotUnlocker};
     return {m_RightSlotUnlocker};
-}
-
-Routine InventoryUITutorial::OpenInventory()
-{
-    if (!m_PlayerInventoryUI->IsVisible()) {
-        BlockUIInteraction();
-        ShowSpotlight(m_InventoryButton->GetTransform());
-        co_await Until([this] { return m_PlayerInventoryUI->IsVisible(); });
-        HideSpotLight();
-    }
-    co_await While([this] { return m_PlayerInventoryUI->IsAnimating(); });
-}
-
-Routine InventoryUITutorial::UnlockClaw(Ref<InventorySlotUnlocker> claw)
-{
-    BlockUIInteraction();
-    ShowSpotlight(claw->GetTransform(), HandPosition::Up, true, true, true, {},
-                  {this, [this] { BlockUIInteraction(); }});
-    co_await RealSeconds(0.6f);
-    co_await claw->UnlockSlot();
-}
-
-Routine InventoryUITutorial::EquipItem(OwnedItem item)
-{
-    const Ref<ItemInfoPanel> panel = ItemInfoPanel::Instance;
-    const Ref<RectTransform> card = RectOf(ItemCardView::Of(item));
-    if (card && !item->Equipped) {
-        BlockUIInteraction();
-        TryScrollToItem(card, {this, [this, card] { ShowSpotlight(card); }});
-        co_await Until([panel] { return panel->IsVisible(); });
-        // A card tapped before the hand arrived opens another item, whose slot may still be locked: the lesson
-        // puts it away and points at its own again.
-        while (panel->TargetItem() != item) {
-            panel->PlayHide();
-            co_await While([panel] { return panel->IsVisible() || panel->IsAnimating(); });
-            BlockUIInteraction();
-            TryScrollToItem(card, {this, [this, card] { ShowSpotlight(card); }});
-            co_await Until([panel] { return panel->IsVisible(); });
-        }
-        AllowScrolling();
-        HideSpotLight();
-        panel->ToggleCloseInteraction(false);
-        co_await While([panel] { return panel->IsAnimating(); });
-
-        ShowSpotlight(panel->GetEquipButtonTransform());
-        co_await While([panel] { return panel->TargetItemData() != nullptr; });
-        panel->ToggleCloseInteraction(true);
-    }
-    HideSpotLight();
-    WorldUITutorialHandler::Instance->UnBlockUIInteraction();
 }
 
 } // namespace Pelanor

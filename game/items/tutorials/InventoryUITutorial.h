@@ -3,9 +3,13 @@
 #include "game/items/inventory/ItemRuntimeData.h"
 #include "game/items/tutorials/ItemGridTutorial.h"
 
+#include <functional>
+
 namespace Pelanor {
 
 class BaseSideQuest;
+class BestItemEquipTutorial;
+class ItemCardView;
 namespace ObjectiveSystem {
 class CollectRewardUI;
 }
@@ -14,37 +18,47 @@ class InventorySlotUnlocker;
 class PlayerInventoryUI;
 class SaveSystemBoolKey;
 
-/// Opens the inventory to the player with a first piece of gear, and the claws' slots with a first weapon.
+/// Opens the inventory to the player with a quest's gear, and the claws' slots with the weapon of a boss.
 class InventoryUITutorial : public ItemGridTutorial {
     ENGINE_TYPE(InventoryUITutorial, ItemGridTutorial)
 
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     void OnItemAdded(OwnedItem item);
     void OnQuestChanged(Ref<BaseSideQuest> quest);
     bool IsQuestReward(const ItemData& kind) const;
-    Routine Teach(OwnedItem item, bool opensClaws);
+    Routine UnlockChapter();
+    Routine WeaponSlotChapter();
+    /// Points at the bar's button once `closeScreens` has cleared the way, until the screen has shown.
+    Routine OpenInventory(bool blockOnOpening, std::function<void()> closeScreens);
+    Routine UnlockSlot(Ref<InventorySlotUnlocker> slot);
+    Routine ItemSteps();
+    void OnCardClicked();
+    void OnEquipPressed();
     /// Whether nothing else has the player's attention.
     bool IsQuiet() const;
-    /// Those that the crab has.
+    /// Those that the crab has claws for.
     std::vector<Ref<InventorySlotUnlocker>> Claws() const;
-    Routine OpenInventory();
-    Routine UnlockClaw(Ref<InventorySlotUnlocker> claw);
-    Routine EquipItem(OwnedItem item);
 
+public:
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
     Ref<InventorySlotUnlocker> m_LeftSlotUnlocker, m_RightSlotUnlocker;
-    // Without these two, any weapon starts its lesson.
+    // Without these two, any weapon starts the claws' lesson.
     OptionalRef<ItemData> m_ItemForLeftSlotUnlockTutorial;
     OptionalRef<ItemData> m_ItemForRightSlotUnlockTutorial;
     OptionalRef<SaveSystemBoolKey> m_BossKillKeyForLeftSlotTutorial;
-    /// Its reward, if not a weapon, opens the inventory when the quest is done; without one any first gear does.
+    /// Its reward, if not a weapon, opens the inventory when the quest is done.
     OptionalRef<BaseSideQuest> m_QuestToBeCompletedForUnlockTutorial;
     float m_InventoryTutorialDelay = 1.5f;
 
+private:
     std::vector<Ref<CollectRewardUI>> _rewardPanels;
+    Ref<BestItemEquipTutorial> _bestItemEquipTutorial;
     bool _isTutorialShowing = false;
+    bool _inventoryOpening = false;
     OwnedItem _targetItem;
+    Ref<ItemCardView> _itemCardViewForTutorial;
 };
 
 } // namespace Pelanor

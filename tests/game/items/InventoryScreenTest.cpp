@@ -27,6 +27,7 @@
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
+#include "game/items/tutorials/InventoryUITutorial.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
@@ -228,6 +229,52 @@ TEST_F(InventoryScreen, TheFirstFindsLessonPutsAwayAnotherItemOpenedBeforeItsHan
         }
         EXPECT_TRUE(helmet->Equipped);
         player.Tap("Inventory/Close");
+    });
+}
+
+TEST_F(InventoryScreen, TheClawsLessonWaitsForItsBossAndStartsInsideAnOpenInventory)
+{
+    Seed("InventoryItemEquipTutorialShown", "0");
+    Start([](Player& player) {
+        const Ref<InventoryUITutorial> lesson = FindComponents<InventoryUITutorial>(Inactive::Include).front();
+        const Ref<SaveSystemBoolKey> boss = Assets::Load<SaveSystemBoolKey>("KingLobsterKilled");
+        lesson->m_ItemForLeftSlotUnlockTutorial = Assets::Load<ItemData>("Driftwood Club");
+        lesson->m_BossKillKeyForLeftSlotTutorial = boss;
+        const auto target = [] {
+            const Ref<Transform> at = WorldUITutorialHandler::Instance->Target();
+            return at && WorldUITutorialHandler::Instance->IsVisible() ? at->Name() : std::string();
+        };
+
+        // Before the boss, neither the weapon nor another one starts the lesson.
+        for (const char* name : {"Driftwood Club", "Coconut Helmet"})
+            Give(name);
+        player.Advance(4);
+        EXPECT_FALSE(SaveSystem::GetBool("InventoryItemEquipTutorialShown"));
+        EXPECT_EQ(target(), "");
+
+        // The boss down, another of the weapon does, and with the inventory open it skips the bar's button.
+        boss->SetValue(true);
+        Open(player);
+        const OwnedItem club = Give("Driftwood Club");
+        EXPECT_TRUE(SaveSystem::GetBool("InventoryItemEquipTutorialShown"));
+        const std::string card = fmt::format("Item {}", club->m_Id);
+        bool pointedAtTheBar = false, pointedAtTheClaw = false;
+        ASSERT_TRUE(player.StepUntil([&] {
+            pointedAtTheBar = pointedAtTheBar || target() == "Inventory Button";
+            pointedAtTheClaw = pointedAtTheClaw || target().ends_with("Claw");
+            return target() == card && player.CanTap(card);
+        }));
+        EXPECT_FALSE(pointedAtTheBar);
+        EXPECT_TRUE(pointedAtTheClaw);
+        EXPECT_TRUE(PlayerInventoryUI::Instance()->IsVisible());
+        player.Screenshot("claws_lesson_card");
+        player.Tap(card);
+        ASSERT_TRUE(player.StepUntil([&] { return target() == "Equip" && player.CanTap("Equip"); }));
+        player.Screenshot("claws_lesson_equip");
+        player.Tap("Equip");
+        player.Advance(1);
+        EXPECT_TRUE(club->Equipped);
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsUiBlocked());
     });
 }
 
