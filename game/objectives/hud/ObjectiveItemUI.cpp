@@ -25,11 +25,13 @@ void ObjectiveItemUI::Init(Objective& objective)
 {
     _objective = &objective;
     _binding.RenewLifetime();
-    _popSequence.Kill();
-    _shineSequence.Kill();
+    if (_popSequence.IsPlaying())
+        _popSequence.Pause();
+    if (_shineSequence.IsPlaying())
+        _shineSequence.Pause();
+    // A shine paused on its way would stay frozen over the new objective.
     m_Shine->SetFactor(0);
 
-    Tween::KillOf(m_ObjectItemParentRect);
     m_ObjectItemParentRect->SetAnchoredPosition({m_HideXPos, m_ObjectItemParentRect->AnchoredPosition().y});
     m_ObjectItemParentRect->SetLocalScale(1);
     Tween::AnchoredMoveX(m_ObjectItemParentRect, m_ShowXPos, 0.4f).SetEase(Ease::OutBack).SetDelay(0.25f);
@@ -39,18 +41,23 @@ void ObjectiveItemUI::Init(Objective& objective)
     const Ref<Sprite> icon = objective.GetIcon();
     m_ObjectiveIcon->SetSprite(icon ? icon : ObjectiveManager::Instance->IconCollection()->GeneralIcon);
 
+    objective.ObjectiveReadyToCollectEvent.Subscribe(&_binding, [this] { OnObjectiveReadyToCollect(); });
     if (auto* progressable = dynamic_cast<ProgressableObjective*>(&objective)) {
+        m_ProgressText->SetObjectActive(true);
+        m_ProgressSlider->SetObjectActive(true);
         OnProgressUpdated(*progressable);
         progressable->ProgressChangeEvent.Subscribe(&_binding,
                                                     [this, progressable] { OnProgressUpdated(*progressable); });
+        objective.ObjectiveCompleteEvent.Subscribe(&_binding, [this] { OnObjectiveComplete(); });
     } else {
         m_ProgressText->SetObjectActive(false);
         m_ProgressSlider->SetObjectActive(false);
     }
-    objective.ObjectiveReadyToCollectEvent.Subscribe(&_binding, [this] { OnObjectiveReadyToCollect(); });
+    // A language changed while the objective is up would leave its title in the old one.
     Localization::OnLocaleChanged().Subscribe(&_binding, [this] { RefreshTitle(); });
-    m_ObjectiveButton->OnClick.Subscribe(&_binding, [this] { OnObjectiveClicked(); });
     m_ObjectiveButton->SetInteractable(true);
+    m_ObjectiveButton->OnClick.UnsubscribeAll(this);
+    m_ObjectiveButton->OnClick.Subscribe(this, [this] { OnObjectiveClicked(); });
 }
 
 void ObjectiveItemUI::Update()
@@ -59,9 +66,17 @@ void ObjectiveItemUI::Update()
     SetTracked(target && target == ActiveSideQuestIndicator::Instance->ActiveTarget);
 }
 
+void ObjectiveItemUI::OnEnable()
+{
+    if (!_popSequence)
+        CreatePopSequence();
+    if (!_shineSequence)
+        CreateShineSequence();
+}
+
 void ObjectiveItemUI::CreatePopSequence()
 {
-    _popSequence = Sequence::Create(this).SetLoops(Forever);
+    _popSequence = Sequence::Create(this).SetLoops(Forever).Keep().Paused();
     for (const float rest : {0.25f, 2.0f})
         _popSequence.Append(Tween::Scale(m_ObjectItemParentRect, 1.15f, 0.15f).SetEase(Ease::OutSine))
             .Append(Tween::Scale(m_ObjectItemParentRect, 1, 0.15f))
@@ -73,7 +88,9 @@ void ObjectiveItemUI::CreateShineSequence()
     _shineSequence = Sequence::Create(this)
                          .Append(Tween::Value(this, 0, 1, 1, [this](float factor) { m_Shine->SetFactor(factor); }))
                          .AppendInterval(1)
-                         .SetLoops(Forever);
+                         .SetLoops(Forever)
+                         .Keep()
+                         .Paused();
 }
 
 void ObjectiveItemUI::RefreshTitle() { m_Title->SetText(_objective->Title()); }
@@ -93,8 +110,11 @@ void ObjectiveItemUI::OnObjectiveReadyToCollect()
 {
     _objective->ObjectiveReadyToCollectEvent.UnsubscribeAll(&_binding);
     ShowLook(*m_ObjectiveButtonImage, true);
-    CreatePopSequence();
-    CreateShineSequence();
+    for (const Sequence& sequence : {_popSequence, _shineSequence}) {
+        if (sequence.IsPlaying())
+            sequence.Pause();
+        sequence.Restart();
+    }
 }
 
 void ObjectiveItemUI::OnObjectiveClicked()
@@ -111,6 +131,7 @@ void ObjectiveItemUI::Collect()
     if (_objective->m_RewardType == Objective::RewardType::XP) {
         InGameXPCollectionUI::Instance->AddCoinReward(_objective->XPAmount, RectOf(this)->WorldCenter());
         m_CompleteParticle->SetObjectActive(true);
+        m_CompleteParticle->Clear();
         m_CompleteParticle->Play();
         CallAfter(1, [this] { m_CompleteParticle->SetObjectActive(false); }, TimeMode::Unscaled);
         OnObjectiveRewardCollected();
@@ -118,20 +139,24 @@ void ObjectiveItemUI::Collect()
         CollectRewardUI::Instance->Init(std::move(reward), "Objective Item UI", RewardProcessType::GiveAtEnd,
                                         {this, &ObjectiveItemUI::OnObjectiveRewardCollected});
     } else {
+        // Without reward data there is no panel to close, and the chain would wait for it forever.
         OnObjectiveRewardCollected();
     }
 
     m_ObjectiveButton->SetInteractable(false);
-    _popSequence.Kill();
+    if (_popSequence.IsPlaying())
+        _popSequence.Pause();
     Tween::Scale(m_ObjectItemParentRect, 0, 0.3f).SetEase(Ease::OutSine);
-    AudioManager::Play(m_ObjectiveCompleteSfx);
+    AudioManager::Play(m_ObjectiveCompleteSfx, 1);
 }
 
 void ObjectiveItemUI::ShowTheWay()
 {
-    ActiveSideQuestIndicator::Instance->OnObjectiveItemClicked(*_objective);
-    if (IFocusTarget* target = _objective->FindFocusTarget())
-        target->Focus();
+    if (dynamic_cast<IFocusableObjective*>(_objective)) {
+        ActiveSideQuestIndicator::Instance->OnObjectiveItemClicked(*_objective);
+        if (IFocusTarget* target = _objective->FindFocusTarget())
+            target->Focus();
+    }
     AudioManager::ButtonClick();
     if (auto* clickable = dynamic_cast<IClickableObjective*>(_objective))
         clickable->ClickableAction();
@@ -139,9 +164,16 @@ void ObjectiveItemUI::ShowTheWay()
 
 void ObjectiveItemUI::OnObjectiveRewardCollected()
 {
-    _binding.RenewLifetime();
     _objective->Complete();
     ObjectiveManager::Instance->CompleteObjective(*_objective);
+    m_ObjectiveButton->OnClick.UnsubscribeAll(this);
+}
+
+void ObjectiveItemUI::OnObjectiveComplete()
+{
+    if (auto* progressable = dynamic_cast<ProgressableObjective*>(_objective))
+        progressable->ProgressChangeEvent.UnsubscribeAll(&_binding);
+    _objective->ObjectiveCompleteEvent.UnsubscribeAll(&_binding);
 }
 
 } // namespace Pelanor

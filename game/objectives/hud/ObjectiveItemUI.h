@@ -28,6 +28,7 @@ public:
     Event<> OnObjectiveClickedEvent;
 
 private:
+    void OnEnable() override;
     void Update() override;
     void CreatePopSequence();
     void CreateShineSequence();
@@ -38,6 +39,7 @@ private:
     void Collect();
     void ShowTheWay();
     void OnObjectiveRewardCollected();
+    void OnObjectiveComplete();
 
     SoundName m_ObjectiveCompleteSfx;
     Ref<Image> m_ObjectiveIcon;
