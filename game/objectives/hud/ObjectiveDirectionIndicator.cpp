@@ -27,6 +27,7 @@ void ObjectiveDirectionIndicator::Start()
     chain.OnObjectiveFocusClicked.Subscribe(this, [this] { CallAfter(3.5f, [this] { _targetIndicator->Pop(); }); });
     EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, [this] { FindClosestEnemy(true); });
     EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, [this] { FindClosestEnemy(false); });
+    // One already ready when the scene starts would otherwise keep an arrow that its ready event hid.
     if (chain.CurrentObjective && !chain.CurrentObjective->IsReadyToCollect)
         OnObjectiveStarted(*chain.CurrentObjective);
 }
@@ -56,12 +57,16 @@ void ObjectiveDirectionIndicator::OnObjectiveStarted(Objective& objective)
     if (_turnedOffBaseIndicator)
         m_BaseIndicator->SetActive(true);
     const Ref<Transform> aim = _targetIndicator->GetCurrentTarget();
-    _targetIndicator->SetObjectActive(static_cast<bool>(aim));
     if (!aim)
         return;
 
-    m_NextTargetTextHolder->SetActive(CheckForShowingNextTarget());
-    _wasNextTutorialShownAfterCurrentObjective = false;
+    if (CheckForShowingNextTarget()) {
+        m_NextTargetTextHolder->SetActive(true);
+        _wasNextTutorialShownAfterCurrentObjective = false;
+    } else {
+        m_NextTargetTextHolder->SetActive(false);
+    }
+    _targetIndicator->SetObjectActive(true);
     _targetIndicator->Pop();
     if (aim == m_DisableBaseIndicatorForTransform) {
         m_BaseIndicator->SetActive(false);

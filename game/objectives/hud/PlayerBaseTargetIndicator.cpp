@@ -28,6 +28,16 @@ void PlayerBaseTargetIndicator::OnCreate()
     }
 }
 
+void PlayerBaseTargetIndicator::OnDestroy()
+{
+    // The objective asset outlives the scene.
+    if (m_HideForMainObjectiveEvent) {
+        m_HideForMainObjectiveEvent->ObjectiveStartedEvent.UnsubscribeAll(this);
+        m_HideForMainObjectiveEvent->ObjectiveCompletedEvent.UnsubscribeAll(this);
+    }
+    Base::OnDestroy();
+}
+
 void PlayerBaseTargetIndicator::Start()
 {
     CargoStorage& cargo = *CargoStorage::Instance;

@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void SetAllowed(bool allowed);
     void OnPlayerEnterBaseEvent();
     void OnCargoFullCheckEvent();

@@ -1,11 +1,14 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextWobble.h"
+#include "engine/ui/Image.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
+#include "game/objectives/hud/PlayerBaseTargetIndicator.h"
 #include "game/objectives/hud/TargetIndicator.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
+#include "game/world/cargo/CargoStorage.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -208,5 +211,26 @@ TEST_F(Indicators, ATimedFocusGivesTheCameraBackAndTheFirstOfTwoEndsBoth)
         player.Advance(1.5);
         EXPECT_EQ(order.size(), 4u);
         FocusObjectController::OnCompleteFocus.UnsubscribeAll(Owner::Process());
+    });
+}
+
+TEST_F(Indicators, TheBaseArrowSwellsAndCyclesItsColoursWhileTheHoldIsFullAndSettlesWhenItEmpties)
+{
+    Start([](Player& player) {
+        CargoStorage& hold = *CargoStorage::Instance;
+        const Ref<PlayerBaseTargetIndicator> arrow = PlayerBaseTargetIndicator::Instance;
+        const Ref<Image> image = arrow->GetTransform()->FindDescendant("Pointer")->GetComponent<Image>();
+        const Color rest = image->GetColor();
+        for (const Event<>* emptied : {&hold.CargoEmptiedEvent, &hold.CargoTakenByDeliverBotEvent}) {
+            hold.CargoFullEvent.Raise();
+            player.Advance(0.7);
+            EXPECT_EQ(arrow->GetTransform()->LocalScale(), Vec3(1.35f));
+            EXPECT_NE(image->GetColor(), rest);
+            emptied->Raise();
+            EXPECT_EQ(arrow->GetTransform()->LocalScale(), Vec3(1));
+            EXPECT_EQ(image->GetColor(), rest);
+            player.Advance(0.5);
+            EXPECT_EQ(image->GetColor(), rest) << "the cycle stops";
+        }
     });
 }
