@@ -82,5 +82,29 @@ SCREEN_SHEET(Chests)
              player.Advance(1);
          },
          Collect},
+        {"shop reveal",
+         [](Player& player) {
+             PutAwayPopups();
+             const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+             const RewardList rewards{
+                 std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Kelp Boots"), 1, Rarity::Common),
+                 std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Tide Trident"), 1, Rarity::Legendary),
+                 std::make_shared<CurrencyRewardData>(meat, 40), std::make_shared<CurrencyRewardData>(meat, 60),
+                 std::make_shared<CurrencyRewardData>(meat, 80)};
+             ShopTreasureRewardUI::Instance->Init(rewards, "Sheet", RewardProcessType::GiveSecretlyAtBeginning);
+             player.Advance(0.45);
+             player.Screenshot("sheet_shop_reveal_dropping");
+             player.Advance(1.5);
+             player.Screenshot("sheet_shop_reveal_face_down");
+             player.Tap("Shop Chest Reveal/Continue");
+             player.Advance(1.2);
+             player.Screenshot("sheet_shop_reveal_focus");
+             player.Advance(4);
+         },
+         [](Player& player) {
+             if (player.CanTap("Shop Chest Reveal/Collect"))
+                 player.Tap("Shop Chest Reveal/Collect");
+             player.Advance(1);
+         }},
     };
 }

@@ -26,12 +26,12 @@ REGISTER(TreasureChestRewardReceiveUI, m_AdButton, m_AdButtonText, m_BuyButton, 
 void ChestRevealUI::OnCreate()
 {
     CollectRewardUI::OnCreate();
-    _revealSequencePlayer.FxSO = m_RewardCardFxSO;
-    _revealSequencePlayer.PanelRect = PanelRect;
-    _revealSequencePlayer.PanelShakeRoot = m_LegendaryPanelShakeRoot;
     _continueSiblingIndex = m_ContinueButton->GetTransform()->SiblingIndex();
     m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
-    m_SkipButton->OnClick.Subscribe(this, &ChestRevealUI::OnSkipButtonClicked);
+    _revealSkipController.Initialize(
+        m_SkipButton, &_revealSequencePlayer, &m_RewardCardsUI, [this] { return _iRewardsData; },
+        [this] { return _rewardProcessType; }, m_TitleCanvasGroup, {this, &ChestRevealUI::OnRewardRevealSkipped},
+        [this] { return CanSkipRewardReveal(); });
     if (!FirstTapOnCollectButton()) {
         if (m_CollectAgainButton)
             m_CollectAgainButton->OnClick.Subscribe(this, &ChestRevealUI::OnCollectButtonClick);
@@ -44,14 +44,38 @@ void ChestRevealUI::OnCreate()
         }
 }
 
+void ChestRevealUI::OnDestroy()
+{
+    CollectRewardUI::OnDestroy();
+    m_ContinueButton->OnClick.Unsubscribe(this, &ChestRevealUI::OnContinueTapped);
+    _revealSkipController.Dispose();
+}
+
+void ChestRevealUI::ConfigureRevealPlayer()
+{
+    _revealSequencePlayer.FxSO = m_RewardCardFxSO;
+    _revealSequencePlayer.PanelRect = PanelRect;
+    _revealSequencePlayer.PanelShakeRoot = m_LegendaryPanelShakeRoot;
+}
+
 void ChestRevealUI::OnContinueTapped()
 {
     if (FirstTapOnCollectButton())
         return OnPhaseButtonClicked();
     if (!_hasRevealedFrontside)
-        PlayFrontsideRevealSequence();
+        OnContinueButtonClicked();
     else if (!m_CollectAgainButton && CollectsAtATapAnywhere())
         OnCollectButtonClick();
+}
+
+void ChestRevealUI::OnContinueButtonClicked()
+{
+    if (_isRevealSequencePlaying || _hasRevealedFrontside)
+        return;
+    AudioManager::ButtonClick();
+    m_ContinueButton->SetInteractable(false);
+    m_ContinueButton->SetObjectActive(false);
+    PlayFrontsideRevealSequence();
 }
 
 void ChestRevealUI::OnPhaseButtonClicked()
@@ -65,6 +89,10 @@ void ChestRevealUI::OnPhaseButtonClicked()
     // Before the flip the button and the surface take the tap only once the button has begun to fade in.
     if (!_hasShownInitialContinue || !m_CollectButton->Interactable())
         return;
+    AudioManager::ButtonClick();
+    m_CollectButton->SetInteractable(false);
+    m_CollectButton->GetTransform()->SetLocalScale(0);
+    m_ContinueButton->SetObjectActive(false);
     PlayFrontsideRevealSequence();
 }
 
@@ -77,19 +105,37 @@ void ChestRevealUI::ShowContinueButton()
     if (surface->Parent() == collect->Parent() && surface->SiblingIndex() > collect->SiblingIndex())
         surface->SetSiblingIndex(collect->SiblingIndex());
     m_ContinueButton->SetObjectActive(true);
+    m_ContinueButton->SetInteractable(true);
     if (m_ContinuePrompt)
         m_ContinuePrompt->SetActive(false);
     FadeInCollectButton();
 }
 
+Ref<CanvasGroup> ChestRevealUI::CollectButtonCanvasGroup()
+{
+    if (!_collectButtonCanvasGroup)
+        _collectButtonCanvasGroup = m_CollectButton->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    return _collectButtonCanvasGroup;
+}
+
 void ChestRevealUI::FadeInCollectButton()
 {
+    m_CollectButton->SetObjectActive(true);
     m_CollectButton->SetInteractable(true);
     m_CollectButton->GetTransform()->SetLocalScale(1);
-    const Ref<CanvasGroup> fade = m_CollectButton->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
+    const Ref<CanvasGroup> fade = CollectButtonCanvasGroup();
     Tween::KillOf(fade);
     fade->SetAlpha(0);
     Tween::Fade(fade, 1, std::max(0.01f, ButtonSeconds)).SetEase(Ease::OutQuad).Unscaled();
+}
+
+void ChestRevealUI::ShowCollectButton()
+{
+    _revealSkipController.HideSkipButton();
+    m_CollectButton->SetObjectActive(true);
+    m_CollectButton->SetInteractable(false);
+    m_CollectButton->GetTransform()->SetLocalScale(0);
+    CollectButtonCanvasGroup()->SetAlpha(0);
 }
 
 void ChestRevealUI::CollectReward()
@@ -100,119 +146,153 @@ void ChestRevealUI::CollectReward()
     CollectRewardUI::CollectReward();
 }
 
-void ChestRevealUI::ResetPhaseState()
+void ChestRevealUI::ResetPhaseState(bool showSkip)
 {
-    _isRevealSequencePlaying = false;
+    ConfigureRevealPlayer();
+    _isRevealSequencePlaying = _hasRevealedFrontside = _hasShownInitialContinue = false;
+    _revealSkipController.Reset(showSkip);
     _revealSequencePlayer.ResetCards(m_RewardCardsUI);
-    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
+    _revealSequencePlayer.BeginRewardViewportAnimation(m_RewardCardsUI);
+    for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
+        card->SetRewardPreviewEnabled(false);
     m_ContinueButton->SetObjectActive(false);
+    m_ContinueButton->SetInteractable(false);
     // Above the face-down cards, so that a tap on one also turns them.
     m_ContinueButton->GetTransform()->SetSiblingIndex(_continueSiblingIndex);
-    m_SkipButton->SetObjectActive(false);
+    m_CollectButton->SetObjectActive(false);
+    m_CollectButton->SetInteractable(false);
+    m_CollectButton->GetTransform()->SetLocalScale(0);
+    CollectButtonCanvasGroup()->SetAlpha(0);
     if (m_CollectAgainButton) {
         m_CollectAgainButton->SetInteractable(false);
         m_CollectAgainButton->GetTransform()->SetLocalScale(0);
     }
 }
 
-Sequence ChestRevealUI::BeginPhase()
-{
-    _presentation.Kill();
-    m_ContinueButton->SetObjectActive(false);
-    return _presentation = Sequence::Create(this).Unscaled();
-}
+Sequence ChestRevealUI::BeginPhase() { return _presentation = Sequence::Create(this).Unscaled(); }
 
 void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete)
 {
-    SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
     _rewardProcessType = processType;
-    ResetPhaseState();
-    _hasRevealedFrontside = false;
-    _hasShownInitialContinue = false;
-    m_SkipButton->SetObjectActive(true);
-    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, true);
-    for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI) {
+    SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
+    // Shown again, the same reward objects must still be dealt and granted: a card that kept one would be taken as
+    // already dealt.
+    for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
         card->RewardData = nullptr;
-        card->SetRewardPreviewEnabled(false);
-    }
-
-    const Sequence drop = BeginPhase()
-                              .AppendInterval(m_ShowDelay)
-                              .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
-                              .AppendInterval(m_ShowDelay);
-    if (FirstTapOnCollectButton()) {
-        _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
-                                                     {this, &ChestRevealUI::ShowContinueButton});
-        drop.AppendCallback(this, &ChestRevealUI::ShowContinueButton);
-    } else {
-        _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, processType,
-                                                     {this, [this] {
-                                                          m_ContinueButton->SetObjectActive(true);
-                                                          if (m_ContinuePrompt)
-                                                              m_ContinuePrompt->SetActive(true);
-                                                      }});
-    }
+    ResetPhaseState(true);
+    PlayInitialRewardDisplay();
     PlayShow();
+}
+
+void ChestRevealUI::PlayInitialRewardDisplay()
+{
+    ConfigureRevealPlayer();
+    const Sequence drop = BeginPhase();
+    _revealSkipController.TrackInitialRewardDisplaySequence(drop);
+    const Tween title = Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds());
+    drop.AppendInterval(m_ShowDelay)
+        .Append(FirstTapOnCollectButton() ? title.From(0) : title)
+        .AppendInterval(m_ShowDelay);
+    _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, _rewardProcessType,
+                                                 {this, &ChestRevealUI::OnInitialDisplayCompleted});
+    drop.OnComplete(this, [this, drop] {
+        _revealSkipController.ClearInitialRewardDisplaySequence(drop);
+        OnInitialDisplayCompleted();
+    });
+}
+
+void ChestRevealUI::OnInitialDisplayCompleted()
+{
+    if (FirstTapOnCollectButton())
+        return ShowContinueButton();
+    if (std::exchange(_hasShownInitialContinue, true))
+        return;
+    m_ContinueButton->SetObjectActive(true);
+    m_ContinueButton->SetInteractable(true);
+    if (m_ContinuePrompt)
+        m_ContinuePrompt->SetActive(true);
 }
 
 void ChestRevealUI::PlayFrontsideRevealSequence()
 {
-    AudioManager::ButtonClick();
-    _isRevealSequencePlaying = _hasShownInitialContinue = true;
-    m_CollectButton->SetInteractable(false);
-    m_CollectButton->GetTransform()->SetLocalScale(0);
-    FinishRevealAt(_revealSequencePlayer.InsertFrontsideRevealSequence(BeginPhase(), m_RewardCardsUI, _iRewardsData));
+    _isRevealSequencePlaying = true;
+    ConfigureRevealPlayer();
+    m_ContinueButton->SetInteractable(false);
+    _revealSkipController.ShowSkipButton();
+    const Sequence flip = BeginPhase();
+    _revealSkipController.TrackFrontsideRevealSequence(flip);
+    FinishRevealAt(_revealSequencePlayer.InsertFrontsideRevealSequence(flip, m_RewardCardsUI, _iRewardsData));
 }
 
-void ChestRevealUI::OnSkipButtonClicked()
+void ChestRevealUI::OnRewardRevealSkipped()
 {
-    AudioManager::ButtonClick();
-    m_SkipButton->SetObjectActive(false);
-    _presentation.Kill();
     _isRevealSequencePlaying = _hasShownInitialContinue = true;
-    m_CollectButton->SetInteractable(false);
-    m_CollectButton->GetTransform()->SetLocalScale(0);
-    _revealSequencePlayer.CompleteFrontsideRevealSequence(m_RewardCardsUI, _iRewardsData, _rewardProcessType);
-    m_TitleCanvasGroup->SetAlpha(1);
-    _revealSequencePlayer.InsertRevealCompletionShinySequence(BeginPhase(), m_RewardCardsUI, _iRewardsData, 0);
+    m_ContinueButton->SetInteractable(false);
+    m_ContinueButton->SetObjectActive(false);
+    if (FirstTapOnCollectButton()) {
+        m_CollectButton->SetInteractable(false);
+        m_CollectButton->GetTransform()->SetLocalScale(0);
+    }
+    const Sequence flip = BeginPhase();
+    _revealSkipController.TrackFrontsideRevealSequence(flip);
+    _revealSequencePlayer.InsertRevealCompletionShinySequence(flip, m_RewardCardsUI, _iRewardsData, 0);
     FinishRevealAt(0);
 }
 
 void ChestRevealUI::FinishRevealAt(float at)
 {
-    _presentation.InsertCallback(at, this, [this] { m_SkipButton->SetObjectActive(false); });
-    const float collectAt = InsertAfterFlip(_presentation, at);
-    if (TakesTapsAsItFadesIn()) {
-        _presentation.InsertCallback(collectAt, this, &ChestRevealUI::OnFrontsideRevealCompleted);
+    const Sequence flip = _presentation;
+    flip.OnComplete(this, [this, flip] { OnFlipSequenceCompleted(flip); });
+    if (!FirstTapOnCollectButton()) {
+        // The button grows and fades in together, and takes taps once it is whole.
+        flip.InsertCallback(at, this, &ChestRevealUI::ShowCollectButton)
+            .Insert(at, Tween::Scale(m_CollectButton->GetTransform(), 1, ButtonSeconds).SetEase(Ease::OutQuad))
+            .Insert(at, Tween::Fade(CollectButtonCanvasGroup(), 1, ButtonSeconds).SetEase(Ease::OutQuad))
+            .InsertCallback(at + ButtonSeconds, this, [this] { m_CollectButton->SetInteractable(true); });
         return;
     }
-    // The button grows and fades in together, and takes taps once it is whole; its fade handle is added on first
-    // use.
-    const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
-    fade->SetAlpha(0);
-    _presentation.Insert(collectAt, Tween::Scale(PhaseButton()->GetTransform(), 1, ButtonSeconds))
-        .Insert(collectAt, Tween::Fade(fade, 1, ButtonSeconds))
-        .InsertCallback(collectAt + ButtonSeconds, this, &ChestRevealUI::OnFrontsideRevealCompleted);
+    flip.InsertCallback(at, this, [this] { _revealSkipController.HideSkipButton(); });
+    const float collectAt = InsertAfterFlip(flip, at);
+    flip.InsertCallback(collectAt, this, &ChestRevealUI::OnFrontsideRevealCompleted);
+}
+
+void ChestRevealUI::OnFlipSequenceCompleted(Sequence sequence)
+{
+    _revealSkipController.ClearFrontsideRevealSequence(sequence);
+    if (!FirstTapOnCollectButton())
+        return OnFrontsideRevealCompleted();
+    _isRevealSequencePlaying = false;
+    _hasRevealedFrontside = true;
+    _revealSkipController.HideSkipButton();
+    _revealSequencePlayer.EndRewardViewportAnimation(m_RewardCardsUI);
 }
 
 void ChestRevealUI::OnFrontsideRevealCompleted()
 {
-    _hasRevealedFrontside = true;
     _isRevealSequencePlaying = false;
-    ShowLastPhaseButton();
-    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, false);
+    _hasRevealedFrontside = true;
+    _revealSkipController.HideSkipButton();
+    _revealSequencePlayer.EndRewardViewportAnimation(m_RewardCardsUI);
+    if (FirstTapOnCollectButton()) {
+        ShowLastPhaseButton();
+    } else {
+        m_ContinueButton->SetObjectActive(false);
+        m_CollectButton->SetInteractable(true);
+    }
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
         card->SetRewardPreviewEnabled(true);
 }
 
 void ChestRevealUI::ShowLastPhaseButton()
 {
+    _revealSkipController.HideSkipButton();
     // The collect button still carries the collection; without its own button it is the one shown.
     m_CollectButton->SetInteractable(true);
     if (m_CollectAgainButton) {
         m_CollectButton->GetTransform()->SetLocalScale(0);
         m_CollectAgainButton->SetInteractable(true);
     }
+    PhaseButton()->SetObjectActive(true);
     PhaseButton()->GetTransform()->SetLocalScale(1);
     const Ref<CanvasGroup> fade = PhaseButton()->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     if (TakesTapsAsItFadesIn()) {
@@ -227,6 +307,7 @@ void ChestRevealUI::ShowLastPhaseButton()
     // Beneath the cards now, which open their previews.
     m_ContinueButton->GetTransform()->SetAsFirstSibling();
     m_ContinueButton->SetObjectActive(true);
+    m_ContinueButton->SetInteractable(true);
     if (m_ContinuePrompt)
         m_ContinuePrompt->SetActive(false);
 }
@@ -340,13 +421,11 @@ void TreasureChestRewardReceiveUI::CollectAndShowBonusRewards(std::string_view m
     m_BonusCanvasGroup->SetObjectActive(false);
     // Setting up collects the chest's own rewards; the completion waits for the bonus.
     SetupRewardData(std::exchange(_bonusRewardsData, {}), _rewardSource, std::exchange(_onComplete, nullptr), {});
-    ResetPhaseState();
-    RewardCardRevealSequencePlayer::SetRewardViewportAnimationEnabled(m_RewardCardsUI, true);
-    _presentation = Sequence::Create(this)
-                        .Unscaled()
-                        .AppendInterval(m_ShowDelay)
-                        .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
-                        .AppendInterval(m_ShowDelay);
+    ResetPhaseState(false);
+    _revealSkipController.TrackInitialRewardDisplaySequence(_presentation = Sequence::Create(this).Unscaled());
+    _presentation.AppendInterval(m_ShowDelay)
+        .Append(Tween::Fade(m_TitleCanvasGroup, 1, TitleFadeSeconds()).From(0))
+        .AppendInterval(m_ShowDelay);
     DisplayRewardCard(_presentation, m_RewardCardsUI, _iRewardsData, _rewardProcessType);
     _presentation.AppendCallback(this, &Self::OnFrontsideRevealCompleted);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
+#include "game/chests/reveal/RewardCardRevealSkipController.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 
 namespace Pelanor {
@@ -15,9 +16,12 @@ class ChestRevealUI : public CollectRewardUI {
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void CollectReward() override;
     void Reveal(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete);
-    void ResetPhaseState();
+    void ConfigureRevealPlayer();
+    /// `showSkip` for a reveal that drops its cards face down.
+    void ResetPhaseState(bool showSkip = true);
     /// Adds what follows the flip at `at`, and gives the time at which Collect may come.
     virtual float InsertAfterFlip(Sequence, float at) { return at; }
     /// Ready for the last tap: the collect-again button, or else the collect button, and a tap anywhere where that
@@ -29,25 +33,33 @@ protected:
     virtual float TitleFadeSeconds() const { return 0.2f; }
     /// Whether the collect button fades in after the drop and its first tap turns the cards.
     virtual bool FirstTapOnCollectButton() const { return false; }
+    bool CanSkipRewardReveal() const { return !_hasRevealedFrontside; }
 
     /// Faces shown: the cards open their previews and the last button fades in.
     void OnFrontsideRevealCompleted();
 
     RewardCardRevealSequencePlayer _revealSequencePlayer;
+    RewardCardRevealSkipController _revealSkipController;
 
 private:
     Sequence BeginPhase();
+    void PlayInitialRewardDisplay();
+    void OnInitialDisplayCompleted();
     void PlayFrontsideRevealSequence();
-    void OnSkipButtonClicked();
+    void OnRewardRevealSkipped();
     void OnContinueTapped();
+    void OnContinueButtonClicked();
     void ShowContinueButton();
+    void ShowCollectButton();
     void OnPhaseButtonClicked();
     void FadeInCollectButton();
     Ref<Button> PhaseButton() const
     {
         return m_CollectAgainButton ? Ref<Button>(m_CollectAgainButton) : m_CollectButton;
     }
+    Ref<CanvasGroup> CollectButtonCanvasGroup();
     void FinishRevealAt(float at);
+    void OnFlipSequenceCompleted(Sequence sequence);
 
     Ref<Button> m_ContinueButton;
     Ref<Button> m_SkipButton;
@@ -61,6 +73,7 @@ private:
     bool _isRevealSequencePlaying = false;
     bool _hasShownInitialContinue = false;
     int _continueSiblingIndex = 0;
+    OptionalRef<CanvasGroup> _collectButtonCanvasGroup;
 };
 
 /// Ends the opening of a chest from the shop.

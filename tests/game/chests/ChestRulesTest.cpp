@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/TriggerEventLauncher.h"
@@ -7,7 +8,7 @@
 #include "game/chests/contents/ChestOpener.h"
 #include "game/chests/countdowns/TimerCountdown.h"
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
-#include "game/chests/reveal/RewardCardRevealSequencePlayer.h"
+#include "game/chests/reveal/RewardCardRevealSkipController.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
@@ -189,6 +190,99 @@ TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
     EXPECT_FLOAT_EQ(timings(std::string("ShinyStartDelay: -5")).second, timings(std::string()).second);
     EXPECT_EQ(timings(std::nullopt), timings(std::string())) << "without settings, the defaults";
     EXPECT_GE(timings(std::string("ShinyStartDelay: -5")).second, 0);
+}
+
+TEST_F(ChestRules, CardsDropInFourBandsAndOnlyThoseWithARewardShow)
+{
+    RewardCardRevealSequencePlayer player;
+    // Top band from above, bottom band from below, the middle ones in place.
+    const std::vector<std::pair<int, std::vector<float>>> bands{
+        {3, {220, 0, 0}},
+        {4, {220, 0, 0, -352}},
+        {6, {220, 220, 0, 0, 0, 0}},
+        {8, {220, 220, 0, 0, 0, 0, -352, -352}},
+    };
+    for (const auto& [count, offsets] : bands)
+        for (int i = 0; i < count; ++i)
+            EXPECT_FLOAT_EQ(player.GetCardEntranceOffsetY(i, count), offsets[i]) << i << " of " << count;
+    EXPECT_EQ(player.GetCardEntranceOffsetY(0, 0), 0);
+
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Cards, rect: {}, GridLayout: {cellSize: 200}, children: "
+        "[{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 3}]}]}");
+    RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    cards.insert(cards.begin() + 1, nullptr);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
+    // Two rewards for three cards, one entry missing: the third card stays hidden through drop, flip and skip.
+    const RewardList rewards(2, std::make_shared<CurrencyRewardData>(Meat(), 5));
+    player.ResetCards(cards);
+    Lifetime owner;
+    player.AppendBacksideCardDrop(Sequence::Create(&owner).Unscaled(), cards, rewards, RewardProcessType::IgnoreGiving,
+                                  {});
+    Advance(1);
+    player.InsertFrontsideRevealSequence(Sequence::Create(&owner).Unscaled(), cards, rewards);
+    Advance(0.05f);
+    player.CompleteFrontsideRevealSequence(cards, rewards, RewardProcessType::IgnoreGiving);
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(cards[0]->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(cards[2]->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(cards[3]->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(warnings, std::vector<std::string>{"Reward reveal sequence skipped 1 missing RewardClaimCardView "
+                                                 "reference(s)."})
+        << "warned once for the player";
+}
+
+TEST_F(ChestRules, ASkipIsTakenOnceAndOnlyWhileTheRevealAllowsIt)
+{
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Skip, rect: {}, Image: {}, Button: {}}, {name: Cards, rect: {}, "
+        "GridLayout: {cellSize: 200}, children: [{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 2}]}]}");
+    const Ref<Button> skip = canvas->GetTransform()->FindDescendant("Skip")->GetComponent<Button>();
+    const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    const RewardList rewards(2, std::make_shared<CurrencyRewardData>(Meat(), 5));
+    RewardCardRevealSequencePlayer player;
+    RewardCardRevealSkipController controller;
+    bool allowed = true;
+    int skipped = 0;
+    controller.Initialize(
+        skip, &player, &cards, [&] { return rewards; }, [] { return RewardProcessType::IgnoreGiving; }, nullptr,
+        {&controller, [&] { ++skipped; }}, [&] { return allowed; });
+
+    // Skipped in the show delay, before the drop has dealt anything: every card is dealt once and lies face up.
+    Lifetime owner;
+    const Sequence drop = Sequence::Create(&owner).Unscaled().AppendInterval(1);
+    bool dropEnded = false;
+    drop.OnComplete(&owner, [&] { dropEnded = true; });
+    player.ResetCards(cards);
+    controller.Reset(true);
+    controller.TrackInitialRewardDisplaySequence(drop);
+    player.AppendBacksideCardDrop(drop, cards, rewards, RewardProcessType::IgnoreGiving, {});
+    Advance(0.5f);
+    skip->OnClick.Raise();
+    skip->OnClick.Raise();
+    Advance(2);
+    EXPECT_EQ(skipped, 1) << "a second click does nothing";
+    EXPECT_FALSE(dropEnded) << "killed, not completed";
+    EXPECT_FALSE(skip->GetSceneObject()->IsActiveSelf());
+    for (const Ref<RewardClaimCardView>& card : cards) {
+        EXPECT_TRUE(card->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(card->RewardData, rewards[0]);
+        EXPECT_EQ(card->FrontsideTransform()->GetComponent<CanvasGroup>()->Alpha(), 1);
+    }
+    controller.ShowSkipButton();
+    EXPECT_FALSE(skip->GetSceneObject()->IsActiveSelf()) << "hidden until the next reset";
+
+    // A veto holds clicks back.
+    controller.Reset(true);
+    allowed = false;
+    skip->OnClick.Raise();
+    EXPECT_EQ(skipped, 1);
+    EXPECT_TRUE(skip->GetSceneObject()->IsActiveSelf());
+    controller.Dispose();
 }
 
 TEST_F(ChestRules, AFlipCutShortAtAnyMomentLeavesEveryCardFaceUpAndWhole)

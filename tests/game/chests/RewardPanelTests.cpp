@@ -121,6 +121,11 @@ TEST_F(RewardPanelTest, TheShopRevealOffersContinueOnceAndCollectOnlyOnceTheFace
         EXPECT_FALSE(player.CanTap("Shop Chest Reveal/Collect"));
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Shop Chest Reveal/Collect"); }, 8));
         EXPECT_FALSE(player.Sees("Shop Chest Reveal/Continue")) << "offered once";
+        // The previews open once the shine has run over every card.
+        player.Tap("Shop Chest Reveal/Card 2");
+        player.Advance(0.3);
+        EXPECT_FALSE(player.Sees("Reward Preview/Title"));
+        player.Advance(0.5);
         player.Tap("Shop Chest Reveal/Card 2");
         player.Advance(0.3);
         EXPECT_EQ(player.Reads("Reward Preview/Title"), Meat()->GetLocalizedName());
