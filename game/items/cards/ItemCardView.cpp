@@ -42,8 +42,9 @@ void ItemCardView::SetTargetItem(OwnedItem item)
 
 void ItemCardView::SetTargetItemAndBind(OwnedItem item)
 {
-    item->View = this;
-    SetTargetItem(std::move(item));
+    _targetItem = std::move(item);
+    _targetItem->View = this;
+    UpdateView();
 }
 
 void ItemCardView::UpdateView()
@@ -59,18 +60,21 @@ void ItemCardView::UpdateView()
         ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(definition.m_ItemType);
     m_ItemTypeIndicator->SetActive(typeIcon != nullptr);
     m_ItemTypeIcon->SetSprite(typeIcon);
+    if (m_ShowEquippedTag && m_EquippedTag)
+        m_EquippedTag->SetActive(_targetItem->Equipped);
     for (const Ref<ItemRarityBasedVisual>& visual : m_ItemVisualsToUpdateBasedOnRarity)
         visual->UpdateVisual(_targetItem->m_Rarity);
 
     UpdateTags();
-    ShowUpgradeIndicator(m_ShowUpgradeIndicatorInThisView && _targetItem->CanAffordToUpgrade());
+    if (m_ShowUpgradeIndicatorInThisView)
+        TryShowUpgradeIndicator();
+    else
+        ShowUpgradeIndicator(false);
 }
 
 void ItemCardView::UpdateTags()
 {
-    if (m_ShowEquippedTag && m_EquippedTag)
-        m_EquippedTag->SetActive(_targetItem->Equipped);
-    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Instance();
     const bool best = !m_DisableBestTag && inventory && inventory->m_BestItemsHandler->IsBestInCategory(_targetItem);
     m_NewIndicator->SetActive(!best && _targetItem->IsNew);
     m_BestIndicator->SetActive(best && !_targetItem->Equipped);
@@ -84,7 +88,7 @@ void ItemCardView::UpdateCurrencyVisual(RewardCardTier tier)
 
 bool ItemCardView::TryShowUpgradeIndicator()
 {
-    const bool show = _targetItem && _targetItem->CanAffordToUpgrade();
+    const bool show = _targetItem && _targetItem->IsUpgradable() && _targetItem->CanAffordToUpgrade();
     ShowUpgradeIndicator(show);
     return show;
 }

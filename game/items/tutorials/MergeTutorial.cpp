@@ -31,9 +31,11 @@ void MergeTutorial::StartTutorial(bool enableClickRestriction)
 {
     if (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning)
         return;
+    _showDimScreen = enableClickRestriction;
     if (ShowedMergeTutorial() || ItemMergePanel::MergeMode || ItemsToMerge().empty())
         return;
     _showMergeButton = true;
+    m_PlayerInventoryUI->ToggleModalClickHideInteraction(false);
     if (enableClickRestriction)
         BlockUIInteraction();
     if (m_PlayerInventoryUI->IsVisible())
@@ -78,6 +80,7 @@ void MergeTutorial::ClickedMergeButton()
     BlockUIInteraction();
     m_AutoMergeButton->SetInteractable(false);
     FollowCards();
+    _isItemClickable = false;
     const OwnedItem first = _cards.front();
     TryScrollToItem(RectOf(ItemCardView::Of(first)), {this, [this, first] { PointAt(first, true); }});
 }
@@ -137,14 +140,27 @@ void MergeTutorial::OnItemClicked(const ItemClickEventArgs& click)
         return;
     }
     if (_cards.empty()) {
+        _isItemClickable = true;
         FollowCards();
         return ConfirmMerge();
     }
-    // The hand follows the card as it glides.
     const OwnedItem next = _cards.front();
-    MoveHandTo(RectOf(ItemCardView::Of(next)));
-    TryScrollToItem(RectOf(ItemCardView::Of(next)), {this, [this, next] { PointAt(next, false); }});
+    if (_scrollCoroutine.IsRunning()) {
+        _scrollCoroutine.Stop();
+        return PointAt(next, false);
+    }
+    TryScrollToItem(RectOf(ItemCardView::Of(next)),
+                    {this, [this, next] { SetTutorialPositionAndStopCoroutine(next); }});
 }
+
+void MergeTutorial::SetTutorialPositionAndStopCoroutine(const OwnedItem& next)
+{
+    if (!_isItemClickable)
+        PointAt(next, false);
+    _scrollCoroutine.Stop();
+}
+
+void MergeTutorial::OnItemAddedEvent(const OwnedItem&) { StartTutorial(false); }
 
 void MergeTutorial::ConfirmMerge()
 {
@@ -152,6 +168,7 @@ void MergeTutorial::ConfirmMerge()
     HideSpotLight();
     SaveSystem::SetBool(ItemMergePanel::m_InventoryItemMergeTutorialKey, true);
     m_ConfirmButton->OnClick.Subscribe(this, &MergeTutorial::ClickedConfirm);
+    m_AutoMergeButton->SetInteractable(true);
     SetExitsOpen(true);
     ShowSpotlight(m_ConfirmButton->GetTransform());
     _confirmWatch.Stop();

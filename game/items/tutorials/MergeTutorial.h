@@ -18,6 +18,8 @@ public:
     static bool ShowedMergeTutorial();
     bool CanShowMergeButton() const { return _showMergeButton || ShowedMergeTutorial(); }
     Ref<ItemData> MergeByItem() const { return m_MergeByItem; }
+    /// Not subscribed anywhere: a new item alone does not start the lesson.
+    void OnItemAddedEvent(const OwnedItem& item);
 
 private:
     std::vector<OwnedItem> ItemsToMerge() const;
@@ -30,6 +32,7 @@ private:
     /// Shows the hand on the item's card, unless the card cannot be pressed.
     void PointAt(const OwnedItem& item, bool first);
     void StandAside();
+    void SetTutorialPositionAndStopCoroutine(const OwnedItem& next);
     void ConfirmMerge();
     void ClickedConfirm();
     Routine LeaveConfirmWhenEmptied();
@@ -40,7 +43,10 @@ private:
     bool m_CanMergeByItem = false;
     OptionalRef<ItemData> m_MergeByItem;
 
+    bool _showDimScreen = false;
     bool _showMergeButton = false;
+    /// Every listed item has been tapped.
+    bool _isItemClickable = false;
     RoutineHandle _confirmWatch;
     /// Those still to be tapped.
     std::vector<OwnedItem> _cards;
