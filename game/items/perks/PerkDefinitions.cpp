@@ -4,7 +4,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/items/perks/BaseRarityPerk.h"
 
-namespace Pelanor::Perks {
+namespace Pelanor::Data::RarityPerks::Perks {
 
 using Texts = LocalizationRarityPerkFields;
 
@@ -113,4 +113,4 @@ class CustomPerk : public BaseRarityPerk {
 };
 REGISTER(CustomPerk);
 
-} // namespace Pelanor::Perks
+} // namespace Pelanor::Data::RarityPerks::Perks

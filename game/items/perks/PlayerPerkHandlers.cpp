@@ -11,17 +11,13 @@
 namespace Pelanor {
 
 // Only content names these, so they need no header.
-namespace ParkUtilities {
+namespace Data::RarityPerks::ParkUtilities {
 
 namespace {
 
-PlayerEntity& Crab() { return *LevelController::Instance->PlayerEntity; }
-
-const PlayerData& CrabData() { return *Crab().m_PlayerRuntimeData; }
-
-void HealByFraction(float fraction)
+void HealByFraction(PlayerEntity& crab, float fraction)
 {
-    PlayerHealthComponent& health = *Crab().PlayerHealthComponent();
+    PlayerHealthComponent& health = *crab.PlayerHealthComponent();
     health.IncreaseHealth(Numbers::RoundToInt(fraction * static_cast<float>(health.MaxHealth)), true);
 }
 
@@ -32,15 +28,25 @@ class LifeIncreaseOnKillHandler : public Component {
 
     void Start() override
     {
-        LevelController::Instance->PlayerAttackStrategy->OnDealDamageToEnemy.Subscribe(this, &Self::TryHealOnKill);
+        _playerEntity = LevelController::Instance->PlayerEntity;
+        _playerAttackStrategy = LevelController::Instance->PlayerAttackStrategy;
+        _playerRuntimeData = _playerEntity->m_PlayerRuntimeData;
+        _playerAttackStrategy->OnDealDamageToEnemy.Subscribe(this, &Self::OnDealDamageToEnemy);
     }
 
-    void TryHealOnKill(Ref<EnemyEntity> enemy, bool)
+    void OnDealDamageToEnemy(Ref<EnemyEntity> enemy, bool) { TryHealOnKill(enemy); }
+
+    void TryHealOnKill(const Ref<EnemyEntity>& enemy)
     {
-        const bool killedByCrab = enemy->IsDead && enemy->LastReceivedDamageFromEntity.Get() == &Crab();
-        if (killedByCrab && CrabData().m_LifeIncreaseOnKillEnabled)
-            HealByFraction(CrabData().m_LifeIncreaseOnKillPercentage);
+        if (!enemy->IsDead || enemy->LastReceivedDamageFromEntity.Get() != _playerEntity.Get())
+            return;
+        if (_playerRuntimeData->m_LifeIncreaseOnKillEnabled)
+            HealByFraction(*_playerEntity, _playerRuntimeData->m_LifeIncreaseOnKillPercentage);
     }
+
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerAttackStrategy> _playerAttackStrategy;
+    Ref<PlayerData> _playerRuntimeData;
 };
 REGISTER(LifeIncreaseOnKillHandler);
 
@@ -50,33 +56,55 @@ class LifeStealPerkHandler : public Component {
 
     void Start() override
     {
-        LevelController::Instance->PlayerAttackStrategy->OnDealDamageToEnemy.Subscribe(this, &Self::TryLifeSteal);
+        _playerEntity = LevelController::Instance->PlayerEntity;
+        _playerAttackStrategy = LevelController::Instance->PlayerAttackStrategy;
+        _playerRuntimeData = _playerEntity->m_PlayerRuntimeData;
+        _playerAttackStrategy->OnDealDamageToEnemy.Subscribe(this, &Self::OnDealDamageToEnemy);
     }
+
+    void OnDealDamageToEnemy(Ref<EnemyEntity>, bool) { TryLifeSteal(); }
 
     void TryLifeSteal()
     {
-        const float chance = CrabData().m_LifeStealChance;
+        const float chance = _playerRuntimeData->m_LifeStealChance;
         if (chance > 0 && RandomNumber::CheckProbability(chance))
-            HealByFraction(CrabData().m_LifeStealPercent);
+            HealByFraction(*_playerEntity, _playerRuntimeData->m_LifeStealPercent);
     }
+
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerAttackStrategy> _playerAttackStrategy;
+    Ref<PlayerData> _playerRuntimeData;
 };
 REGISTER(LifeStealPerkHandler);
 
 class ReflectDamageHandler : public Component {
     ENGINE_TYPE(ReflectDamageHandler, Component)
 
-    void Start() override { Crab().OnTakeDamageFromEnemy.Subscribe(this, &Self::ReflectDamage); }
-
-    void ReflectDamage(Ref<Entity> attacker, int damage, HealthComponent::DamageType, bool)
+    void Start() override
     {
-        const float fraction = CrabData().m_ReflectDamage;
+        _playerEntity = LevelController::Instance->PlayerEntity;
+        _playerRunTimeData = _playerEntity->m_PlayerRuntimeData;
+        _playerEntity->OnTakeDamageFromEnemy.Subscribe(this, &Self::OnPlayerTakeDamageFromEnemy);
+    }
+
+    void OnPlayerTakeDamageFromEnemy(Ref<Entity> attacker, int damage, HealthComponent::DamageType kind, bool)
+    {
+        ReflectDamage(attacker, damage, kind);
+    }
+
+    void ReflectDamage(const Ref<Entity>& attacker, int damage, HealthComponent::DamageType)
+    {
+        const float fraction = _playerRunTimeData->m_ReflectDamage;
         if (attacker && fraction > 0)
-            attacker->TakeDamageFromEntity(&Crab(), Numbers::RoundToInt(fraction * static_cast<float>(damage)),
+            attacker->TakeDamageFromEntity(_playerEntity, Numbers::RoundToInt(fraction * static_cast<float>(damage)),
                                            HealthComponent::DamageType::Reflected);
     }
+
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerData> _playerRunTimeData;
 };
 REGISTER(ReflectDamageHandler);
 
-} // namespace ParkUtilities
+} // namespace Data::RarityPerks::ParkUtilities
 
 } // namespace Pelanor

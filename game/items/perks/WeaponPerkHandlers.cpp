@@ -5,6 +5,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/attack/PlayerAttackStrategy.h"
 #include "game/characters/hitboxes/InstantHitboxCollider.h"
+#include "game/characters/weapons/InstantAttackWeapon.h"
 #include "game/characters/weapons/Weapon.h"
 #include "game/characters/weapons/WeaponKnockbackHandler.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -14,48 +15,48 @@
 namespace Pelanor {
 
 // Only content names these, so they need no header.
-namespace ParkUtilities {
+namespace Data::RarityPerks::ParkUtilities {
 
 /// Reads a perk whenever the weapon on its object is given an item.
 class WeaponPerkHandler : public Component {
     ENGINE_TYPE(WeaponPerkHandler, Component)
 
 protected:
+    /// Only with an item: the unarmed claws are initialised without one and keep the values.
     virtual void OnInitialized(const ItemRuntimeData& item) = 0;
     virtual void OnDealDamage(const Weapon::Enemies&) {}
+    /// Whether the handler listens to the weapon's hits as well.
+    virtual bool ActsOnHits() const { return true; }
+    void OnCreate() override
+    {
+        _weapon = GetComponent<Weapon>();
+        if (ActsOnHits())
+            _weapon->OnDealDamage.Subscribe(this, &Self::OnDealDamage);
+        _weapon->OnInitialized.Subscribe(this, [this] {
+            if (_weapon->ItemRuntimeData)
+                OnInitialized(*_weapon->ItemRuntimeData);
+        });
+    }
 
     static float SummedChance(const ItemRuntimeData& item, RarityPerkType type)
     {
         return static_cast<float>(item.GetRarityPerkSingleValue(type, false)) / 100;
     }
 
-    static bool RollFor(const EnemyEntity& enemy, float chance)
-    {
-        // Even a chance of 0 would pass the check now and then.
-        return chance > 0 && !enemy.IsDead && RandomNumber::CheckProbability(chance);
-    }
-
     Ref<Weapon> _weapon;
-
-private:
-    void OnCreate() override
-    {
-        _weapon = GetComponent<Weapon>();
-        _weapon->OnDealDamage.Subscribe(this, &Self::OnDealDamage);
-        _weapon->OnInitialized.Subscribe(this, [this] {
-            if (_weapon->ItemRuntimeData)
-                OnInitialized(*_weapon->ItemRuntimeData);
-        });
-    }
 };
 REGISTER(WeaponPerkHandler);
 
 class WeaponMaxTargetSetterBasedOnPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponMaxTargetSetterBasedOnPerk, WeaponPerkHandler)
 
-    void OnInitialized(const ItemRuntimeData& item) override
+    bool ActsOnHits() const override { return false; }
+    void OnInitialized(const ItemRuntimeData&) override { ChangeMaxTargetCount(); }
+
+    void ChangeMaxTargetCount()
     {
-        const int targets = item.GetRarityPerkSingleValue(RarityPerkType::WeaponMaxTargetSetter, true);
+        const int targets =
+            _weapon->ItemRuntimeData->GetRarityPerkSingleValue(RarityPerkType::WeaponMaxTargetSetter, true);
         _weapon->SetMaxTargetCount(std::max(_weapon->MaxTargetCount(), targets));
     }
 };
@@ -64,17 +65,37 @@ REGISTER(WeaponMaxTargetSetterBasedOnPerk);
 class WeaponKnockbackPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponKnockbackPerk, WeaponPerkHandler)
 
-    void OnInitialized(const ItemRuntimeData& item) override
+    bool ActsOnHits() const override { return false; }
+    void OnCreate() override
     {
-        GetComponent<WeaponKnockbackHandler>()->SetKnockbackProbability(
-            SummedChance(item, RarityPerkType::WeaponKnockback));
+        WeaponPerkHandler::OnCreate();
+        _knockbackHandler = GetComponent<WeaponKnockbackHandler>();
     }
+
+    void OnInitialized(const ItemRuntimeData&) override { OnWeaponInitialized(); }
+
+    void OnWeaponInitialized()
+    {
+        _knockbackChance = 0;
+        _knockbackChance += SummedChance(*_weapon->ItemRuntimeData, RarityPerkType::WeaponKnockback);
+        _knockbackHandler->SetKnockbackProbability(_knockbackChance);
+    }
+
+    float _knockbackChance = 0;
+    Ref<WeaponKnockbackHandler> _knockbackHandler;
 };
 REGISTER(WeaponKnockbackPerk);
 
 /// Hurts those around a blow whom the blow itself missed.
 class WeaponShockwaveDamageBasedOnPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponShockwaveDamageBasedOnPerk, WeaponPerkHandler)
+
+    void OnCreate() override
+    {
+        WeaponPerkHandler::OnCreate();
+        _instantAttackWeapon = GetComponent<InstantAttackWeapon>();
+        _weaponKnockbackHandler = GetComponent<WeaponKnockbackHandler>();
+    }
 
     void OnInitialized(const ItemRuntimeData& item) override
     {
@@ -86,21 +107,25 @@ class WeaponShockwaveDamageBasedOnPerk : public WeaponPerkHandler {
     {
         if (_damagePercent <= 0)
             return;
+        const int damage = Numbers::RoundToInt(_damagePercent * static_cast<float>(_instantAttackWeapon->DamageAmount));
         m_ShockwaveHitboxCollider->GetOverlappingEntities(_targets);
-        std::erase_if(_targets, [&](const Ref<EnemyEntity>& enemy) { return Contains(damaged, enemy); });
+        for (size_t i = _targets.size(); i-- > 0;)
+            if (Contains(damaged, _targets[i]))
+                _targets.erase(_targets.begin() + static_cast<std::ptrdiff_t>(i));
 
-        const int damage = Numbers::RoundToInt(_damagePercent * static_cast<float>(_weapon->DamageAmount));
         const Weapon::Enemies shaken = LevelController::Instance->PlayerAttackStrategy->DealDamageToEntities(
-            _targets, damage, _weapon->DamageType(), false, false, _weapon);
+            _targets, damage, _instantAttackWeapon->DamageType(), false, false, _instantAttackWeapon);
         if (m_ShockwaveParticle)
             m_ShockwaveParticle->Play();
-        GetComponent<WeaponKnockbackHandler>()->ApplyKnockbackToEnemies(shaken);
+        _weaponKnockbackHandler->ApplyKnockbackToEnemies(shaken);
     }
 
     OptionalRef<ParticleSystem> m_ShockwaveParticle;
     Ref<InstantHitboxCollider> m_ShockwaveHitboxCollider;
+    Ref<InstantAttackWeapon> _instantAttackWeapon;
     float _damagePercent = 0;
     Weapon::Enemies _targets;
+    Ref<WeaponKnockbackHandler> _weaponKnockbackHandler;
 };
 REGISTER(WeaponShockwaveDamageBasedOnPerk, m_ShockwaveParticle, m_ShockwaveHitboxCollider);
 
@@ -114,10 +139,15 @@ class WeaponSlowEnemyMovementBasedOnPark : public WeaponPerkHandler {
 
     void OnDealDamage(const Weapon::Enemies& damaged) override
     {
-        for (const Ref<EnemyEntity>& enemy : damaged)
-            if (const auto movement = enemy->GetComponent<EnemyMovement>();
-                movement && RollFor(*enemy, _slowProbabilty))
+        // A chance of 0 would still pass the check now and then.
+        if (_slowProbabilty <= 0)
+            return;
+        for (const Ref<EnemyEntity>& enemy : damaged) {
+            if (enemy->IsDead || !RandomNumber::CheckProbability(_slowProbabilty))
+                continue;
+            if (const auto movement = enemy->GetComponent<EnemyMovement>())
                 movement->Slowdown();
+        }
     }
 
     float _slowProbabilty = 0;
@@ -134,8 +164,10 @@ class WeaponStunEnemyBasedOnPerk : public WeaponPerkHandler {
 
     void OnDealDamage(const Weapon::Enemies& damaged) override
     {
+        if (_stunProbabilty <= 0)
+            return;
         for (const Ref<EnemyEntity>& enemy : damaged)
-            if (RollFor(*enemy, _stunProbabilty))
+            if (!enemy->IsDead && RandomNumber::CheckProbability(_stunProbabilty))
                 enemy->TryApplyStun(m_StunDuration);
     }
 
@@ -144,6 +176,6 @@ class WeaponStunEnemyBasedOnPerk : public WeaponPerkHandler {
 };
 REGISTER(WeaponStunEnemyBasedOnPerk, m_StunDuration);
 
-} // namespace ParkUtilities
+} // namespace Data::RarityPerks::ParkUtilities
 
 } // namespace Pelanor
