@@ -31,6 +31,7 @@ REGISTER(PlayerHealthGeneration, m_PlayerEntity, m_HealthComponent, m_StartHealt
 void PlayerHealthGeneration::Update()
 {
     const bool hasRested = Time::Now() >= m_HealthComponent->LastHitTime + m_StartHealthGenerationDelay;
+    // A dead crab lies at 0 until it is revived; healing it there would show it coming back to life.
     if (!IsHurt(*m_HealthComponent) || !hasRested || m_PlayerEntity->IsDead) {
         _accumulatedHealth = 0;
         return;
@@ -41,8 +42,13 @@ void PlayerHealthGeneration::Update()
 
 REGISTER(HealthGeneration, m_EnemyEntity, m_HealthComponent, m_StartHealthGenerationDelay);
 
-void HealthGeneration::OnCreate()
+void HealthGeneration::OnCreate() { Initialize(); }
+
+void HealthGeneration::Initialize()
 {
+    if (_isInitialized)
+        return;
+    _isInitialized = true;
     if (!m_EnemyEntity)
         m_EnemyEntity = GetComponent<EnemyEntity>();
     if (!m_HealthComponent)
@@ -50,48 +56,73 @@ void HealthGeneration::OnCreate()
 
     const EnemyEntityData& data = *m_EnemyEntity->m_EnemyData;
     _defaultHealthGenerationSpeed = data.m_HealthGeneration * static_cast<float>(data.m_Health);
-    ResetGenerationSettings();
+    _healthGenerationSpeed = _defaultHealthGenerationSpeed;
+    _healthGenerationDelay = m_StartHealthGenerationDelay;
     m_EnemyEntity->OnSpawned.Subscribe(this, &HealthGeneration::RefreshGenerationSpeedFromRuntimeHealth);
 }
 
 void HealthGeneration::OnEnable()
 {
-    if (const std::optional<float> disabledAt = std::exchange(_disabledAtTime, std::nullopt))
-        CatchUp(*disabledAt);
+    if (!_shouldApplyOffscreenCatchUp)
+        return;
+    _shouldApplyOffscreenCatchUp = false;
+    ApplyOffscreenCatchUp();
+}
+
+void HealthGeneration::OnDisable()
+{
+    _disabledAtTime = Time::Now();
+    _shouldApplyOffscreenCatchUp = true;
 }
 
 void HealthGeneration::Update()
 {
-    if (!IsHurt(*m_HealthComponent) || Time::Now() < QuietSince()) {
+    const bool quietLongEnough = Time::Now() - m_HealthComponent->LastHitTime >= _healthGenerationDelay * 0.5f;
+    if (!IsHurt(*m_HealthComponent) || !quietLongEnough) {
         _noDamageTakenTime = 0;
         return;
     }
     _noDamageTakenTime += Time::Delta();
-    if (_noDamageTakenTime >= _healthGenerationDelay)
-        Heal(*m_HealthComponent, _accumulatedHealth, Time::Delta() * Speed());
+    if (_noDamageTakenTime < _healthGenerationDelay)
+        return;
+    Heal(*m_HealthComponent, _accumulatedHealth, Time::Delta() * _healthGenerationSpeed);
 }
 
-void HealthGeneration::CatchUp(float disabledAt)
+void HealthGeneration::ApplyOffscreenCatchUp()
 {
-    if (Speed() <= 0 || !IsHurt(*m_HealthComponent))
+    if (!m_HealthComponent || !m_EnemyEntity || _healthGenerationSpeed <= 0 || !IsHurt(*m_HealthComponent))
         return;
-    if (Time::Now() < QuietSince()) {
+    const float now = Time::Now();
+    const float quietFrom = m_HealthComponent->LastHitTime + _healthGenerationDelay * 0.5f;
+    if (now - m_HealthComponent->LastHitTime < _healthGenerationDelay * 0.5f) {
         _noDamageTakenTime = 0;
         return;
     }
+    if (now - _disabledAtTime <= 0)
+        return;
 
-    const float span = Time::Now() - std::max(disabledAt, QuietSince());
-    const float delayLeft = std::max(_healthGenerationDelay - _noDamageTakenTime, 0.0f);
+    const float span = now - std::max(_disabledAtTime, quietFrom);
+    if (span <= 0)
+        return;
+    const float quietBefore = _noDamageTakenTime;
     _noDamageTakenTime += span;
-    if (span > delayLeft)
-        Heal(*m_HealthComponent, _accumulatedHealth, (span - delayLeft) * Speed());
+    const float healingTime =
+        quietBefore >= _healthGenerationDelay ? span : span + quietBefore - _healthGenerationDelay;
+    if (healingTime <= 0)
+        return;
+    Heal(*m_HealthComponent, _accumulatedHealth, healingTime * _healthGenerationSpeed);
 }
 
-float HealthGeneration::QuietSince() const { return m_HealthComponent->LastHitTime + _healthGenerationDelay * 0.5f; }
+void HealthGeneration::SetGenerationSpeedMultiplier(float multiplier)
+{
+    _generationSpeedMultiplier = std::max(multiplier, 0.0f);
+    _healthGenerationSpeed = _defaultHealthGenerationSpeed * _generationSpeedMultiplier;
+}
 
 void HealthGeneration::ResetGenerationSettings()
 {
     _generationSpeedMultiplier = 1;
+    _healthGenerationSpeed = _defaultHealthGenerationSpeed;
     _healthGenerationDelay = m_StartHealthGenerationDelay;
 }
 
@@ -101,6 +132,7 @@ void HealthGeneration::RefreshGenerationSpeedFromRuntimeHealth()
     const int spawnHealth = m_EnemyEntity->RuntimeData.MaxHealth;
     const int maxHealth = spawnHealth >= 1 ? spawnHealth : data.m_Health;
     _defaultHealthGenerationSpeed = data.m_HealthGeneration * static_cast<float>(maxHealth);
+    _healthGenerationSpeed = _defaultHealthGenerationSpeed * _generationSpeedMultiplier;
 }
 
 REGISTER(NoTargetHealthGenerationOverride, m_HealthGenerationSpeedMultiplier, m_HealthGenerationDelay);

@@ -26,7 +26,7 @@ class HealthGeneration : public Component {
     ENGINE_TYPE(HealthGeneration, Component)
 
 public:
-    void SetGenerationSpeedMultiplier(float multiplier) { _generationSpeedMultiplier = std::max(multiplier, 0.0f); }
+    void SetGenerationSpeedMultiplier(float multiplier);
     void SetGenerationDelay(float seconds) { _healthGenerationDelay = std::max(seconds, 0.0f); }
     void ResetGenerationSettings();
     void RefreshGenerationSpeedFromRuntimeHealth();
@@ -35,10 +35,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override { _disabledAtTime = Time::Now(); }
-    void CatchUp(float disabledAt);
-    float Speed() const { return _defaultHealthGenerationSpeed * _generationSpeedMultiplier; }
-    float QuietSince() const;
+    void OnDisable() override;
+    void Initialize();
+    void ApplyOffscreenCatchUp();
 
     OptionalRef<EnemyEntity> m_EnemyEntity;
     OptionalRef<HealthComponent> m_HealthComponent;
@@ -47,9 +46,12 @@ private:
     float _noDamageTakenTime = 0;
     float _accumulatedHealth = 0;
     float _defaultHealthGenerationSpeed = 0;
+    float _healthGenerationSpeed = 0;
     float _healthGenerationDelay = 0;
     float _generationSpeedMultiplier = 1;
-    std::optional<float> _disabledAtTime;
+    bool _isInitialized = false;
+    bool _shouldApplyOffscreenCatchUp = false;
+    float _disabledAtTime = 0;
 };
 
 /// Makes an enemy that has lost the crab heal much faster, so that hit and run does not pay.

@@ -23,17 +23,16 @@ void InflictedDamageStatusEffect::AddDamageStatusEffect(HealthComponent::DamageT
               resistance * 100, damage);
 
     const float now = Time::Now();
-    const float endTime =
-        settings->DamageDuration == Endless ? Endless : now + static_cast<float>(settings->DamageDuration);
-    const auto running = std::ranges::find(_appliedEffects, damageType, &DamageTypeData::Type);
-    if (running == _appliedEffects.end()) {
-        _appliedEffects.push_back({damageType, damage, endTime, settings->DamageInterval, now});
+    DamageTypeData record{
+        damage, settings->DamageDuration == Endless ? Endless : now + static_cast<float>(settings->DamageDuration),
+        settings->DamageInterval, now};
+    if (const DamageTypeData* running = _appliedDamageEffectDict.Find(damageType)) {
+        record.DamageAmount = std::max(record.DamageAmount, running->DamageAmount);
+        record.DamageEndTime = std::max(record.DamageEndTime, running->DamageEndTime);
+    } else {
         OnStatusEffectAdded.Raise(damageType);
-        return;
     }
-    running->DamageAmount = std::max(running->DamageAmount, damage);
-    running->DamageEndTime = std::max(running->DamageEndTime, endTime);
-    running->LastDamageTakenTime = now;
+    _appliedDamageEffectDict.insert_or_assign(damageType, record);
 }
 
 float InflictedDamageStatusEffect::Resistance() const
@@ -44,18 +43,26 @@ float InflictedDamageStatusEffect::Resistance() const
 
 void InflictedDamageStatusEffect::Update()
 {
+    if (_appliedDamageEffectDict.empty())
+        return;
     const float now = Time::Now();
-    // By index, since whoever hears of a tick may add or clear effects.
-    for (int i = 0; i < Count(_appliedEffects); ++i) {
-        const DamageTypeData effect = _appliedEffects[i];
-        if (now - effect.LastDamageTakenTime >= effect.DamageInterval) {
-            _appliedEffects[i].LastDamageTakenTime = now;
-            _entity->TakeDamage(effect.DamageAmount, effect.Type);
+    // By kind, since whoever hears of a tick may add or remove effects.
+    for (const HealthComponent::DamageType type : _appliedDamageEffectDict.Keys()) {
+        DamageTypeData* effect = _appliedDamageEffectDict.Find(type);
+        if (!effect)
+            continue;
+        if (now - effect->LastDamageTakenTime >= effect->DamageInterval) {
+            const int amount = effect->DamageAmount;
+            _entity->TakeDamage(amount, type);
             if (_entity->IsDead)
                 break;
+            effect = _appliedDamageEffectDict.Find(type);
+            if (!effect)
+                continue;
+            effect->LastDamageTakenTime = now;
         }
-        if (effect.DamageEndTime != Endless && now >= effect.DamageEndTime)
-            _damageTypeToRemove.push_back(effect.Type);
+        if (effect->DamageEndTime != Endless && now >= effect->DamageEndTime)
+            _damageTypeToRemove.push_back(type);
     }
 
     for (const HealthComponent::DamageType type : _damageTypeToRemove)
@@ -65,13 +72,13 @@ void InflictedDamageStatusEffect::Update()
 
 void InflictedDamageStatusEffect::RemoveStatusEffect(HealthComponent::DamageType damageType)
 {
-    if (std::erase_if(_appliedEffects, [&](const DamageTypeData& effect) { return effect.Type == damageType; }))
+    if (_appliedDamageEffectDict.erase(damageType))
         OnStatusEffectRemoved.Raise(damageType);
 }
 
 void InflictedDamageStatusEffect::ClearAllDamageStatusEffect()
 {
-    _appliedEffects.clear();
+    _appliedDamageEffectDict.clear();
     OnAllStatusEffectCleared.Raise();
 }
 

@@ -26,7 +26,6 @@ private:
     static constexpr int Endless = -1;
 
     struct DamageTypeData {
-        HealthComponent::DamageType Type;
         int DamageAmount;
         float DamageEndTime;
         float DamageInterval;
@@ -37,9 +36,9 @@ private:
     void Update() override;
     float Resistance() const;
 
-    Ref<InflictedDamageEffectData> m_InflictedDamageEffectData;
     Ref<Entity> _entity;
-    std::vector<DamageTypeData> _appliedEffects;
+    OrderedMap<HealthComponent::DamageType, DamageTypeData> _appliedDamageEffectDict;
+    Ref<InflictedDamageEffectData> m_InflictedDamageEffectData;
     std::vector<HealthComponent::DamageType> _damageTypeToRemove;
 };
 

@@ -15,12 +15,17 @@ void KnockbackHandler::OnEnable()
     if (!m_Agent)
         return;
 
-    // It may have gone back to its pool in the middle of a push.
-    if (isKnockbackActive)
-        EndKnockback();
-    if (!_initialAgentBaseOffset)
+    // A character that went back to its pool in the middle of a push missed the end of it; without this it would
+    // ignore every later push.
+    if (isKnockbackActive) {
+        knockbackSequence.Kill();
+        isKnockbackActive = false;
+    }
+    if (!_isInitialized) {
+        _isInitialized = true;
         _initialAgentBaseOffset = m_Agent->BaseOffset;
-    m_Agent->BaseOffset = *_initialAgentBaseOffset;
+    }
+    m_Agent->BaseOffset = _initialAgentBaseOffset;
 }
 
 void KnockbackHandler::Knockback(Vec3 direction, float force, float duration, float upwardModifier)
@@ -32,9 +37,10 @@ void KnockbackHandler::Knockback(Vec3 direction, float force, float duration, fl
     const Vec3 start = GetTransform()->Position();
     const Vec3 wanted = start + direction * ((1 - m_KnockbackResistance) * force);
     Vec3 target;
-    if (!NavmeshHelper::CanReachFarthestReachablePoint(start, wanted, m_Agent->Areas, target))
-        target -= direction * NAVMESH_OFFSET;
+    const bool reachable = NavmeshHelper::CanReachFarthestReachablePoint(start, wanted, m_Agent->Areas, target);
     target.y = start.y;
+    if (!reachable)
+        target -= direction * NAVMESH_OFFSET;
 
     isKnockbackActive = true;
     m_Agent->IsStopped = true;
@@ -55,10 +61,12 @@ void KnockbackHandler::AddHop(float height, float duration)
 
 void KnockbackHandler::EndKnockback()
 {
-    knockbackSequence.Kill();
+    if (!m_Agent || !m_Agent->IsOnMesh())
+        return;
     isKnockbackActive = false;
-    if (m_Agent && m_Agent->IsOnMesh())
-        m_Agent->IsStopped = false;
+    m_Agent->IsStopped = false;
+    knockbackSequence.Kill();
+    knockbackSequence = {};
 }
 
 void KnockbackHandler::TestKnockback() { Knockback(-GetTransform()->Forward(), 5, 0.22f, 0); }

@@ -27,15 +27,16 @@ private:
     static constexpr float NAVMESH_OFFSET = 0.1f;
 
     void OnEnable() override;
+    void OnDestroy() override { knockbackSequence.Kill(); }
     void AddHop(float height, float duration);
     void EndKnockback();
 
     OptionalRef<NavAgent> m_Agent;
     float m_KnockbackResistance = 0;
-
     bool isKnockbackActive = false;
     Sequence knockbackSequence;
-    std::optional<float> _initialAgentBaseOffset;
+    bool _isInitialized = false;
+    float _initialAgentBaseOffset = 0;
 };
 
 } // namespace Pelanor

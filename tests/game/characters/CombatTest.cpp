@@ -363,6 +363,39 @@ TEST_F(Combat, WaterPutsOutFireAndTheNestCuresPoison)
     });
 }
 
+TEST_F(Combat, AWeakerFireKeepsTheStrongerOneBurningLonger)
+{
+    StartOnTheRoad([](Player& player) {
+        InflictedDamageStatusEffect& effects = *Crab().InflictedDamageStatusEffect;
+        std::string heard;
+        effects.OnStatusEffectAdded.Subscribe(&Crab(), [&](Kind) { heard += '+'; });
+        effects.OnStatusEffectRemoved.Subscribe(&Crab(), [&](Kind) { heard += '-'; });
+        effects.OnAllStatusEffectCleared.Subscribe(&Crab(), [&] { heard += '0'; });
+
+        // Fire lasts 4 s and ticks every 0.8 s.
+        effects.AddDamageStatusEffect(Kind::Fire, 10);
+        player.Advance(2);
+        EXPECT_EQ(Health(), 80);
+        effects.AddDamageStatusEffect(Kind::Fire, 3);
+        player.Advance(0.7);
+        EXPECT_EQ(Health(), 80) << "re-applying starts the interval again";
+        player.Advance(0.2);
+        EXPECT_EQ(Health(), 70) << "the stronger tick stays";
+        player.Advance(2);
+        EXPECT_EQ(heard, "+") << "burning past the first end, and no second start";
+        player.Advance(2);
+        EXPECT_EQ(heard, "+-");
+
+        effects.AddDamageStatusEffect(Kind::Poison, 1);
+        effects.AddDamageStatusEffect(Kind::Electric, 1);
+        effects.ClearAllDamageStatusEffect();
+        EXPECT_EQ(heard, "+-++0");
+        const int cleared = Health();
+        player.Advance(1.5);
+        EXPECT_EQ(Health(), cleared);
+    });
+}
+
 TEST_F(Combat, TheCrabDodgesResistsAndRegenerates)
 {
     StartOnTheRoad([](Player& player) {
