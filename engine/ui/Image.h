@@ -26,6 +26,7 @@ public:
     bool PreservesAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve);
     /// Scales the borders of a sliced image and the tiles of a tiled one.
+    float SpriteScale() const { return m_SpriteScale; }
     void SetSpriteScale(float scale);
 
     /// How much of it shows, from 0 to 1; it works with every type.

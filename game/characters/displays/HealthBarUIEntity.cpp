@@ -23,8 +23,9 @@ void HealthBarUIEntity::OnCreate()
 {
     _healthBarCanvas = GetComponent<Canvas>();
     _billboardFacing = GetComponent<BillboardFacing>();
+    _enemyEntity = GetComponentInParent<Entity>();
     if (!m_HealthComponent)
-        m_HealthComponent = GetComponentInParent<Entity>()->Health();
+        m_HealthComponent = _enemyEntity->Health();
 }
 
 void HealthBarUIEntity::OnEnable()
@@ -37,8 +38,9 @@ void HealthBarUIEntity::OnEnable()
 void HealthBarUIEntity::Start()
 {
     _cullChecker = GetComponentInParent<CullChecker>();
+    _hasCullChecker = static_cast<bool>(_cullChecker);
     SetShown(false);
-    GetComponentInParent<Entity>()->DeathEvent.Subscribe(this, &Self::HideHealthBarImmediate);
+    _enemyEntity->DeathEvent.Subscribe(this, &Self::HideHealthBarImmediate);
     m_HealthComponent->DamageEvent.Subscribe(this, &Self::OnDamage);
     m_HealthComponent->HealthRefillEvent.Subscribe(this, &Self::OnRefill);
 }
@@ -49,12 +51,10 @@ void HealthBarUIEntity::Update()
         _hideAt.reset();
         HideHealthBar();
     }
-    if (!_healthBarCanvas->IsEnabled() || (_cullChecker && !_cullChecker->IsVisible))
+    if ((_hasCullChecker && !_cullChecker->IsVisible) || !_healthBarCanvas->IsEnabled())
         return;
 
     SetFill(Math::Lerp(m_HealthFillRect->FillAmount(), m_HealthComponent->HealthPercentage(), Time::Delta() * 15));
-    if (_trail)
-        MoveTrail();
 }
 
 void HealthBarUIEntity::OnDamage()
@@ -65,7 +65,11 @@ void HealthBarUIEntity::OnDamage()
     // A hit just after a refill must not be hidden by that refill's timer.
     if (m_HealthComponent->Health < m_HealthComponent->MaxHealth)
         _hideAt.reset();
-    _trail = {m_HealthFillRectBack->FillAmount(), m_HealthComponent->HealthPercentage(), Time::Now() + TrailDelay};
+    StopHealthFillBackTween();
+    _healthFillBackTween = Tween::Value(this, m_HealthFillRectBack->FillAmount(), m_HealthComponent->HealthPercentage(),
+                                        TrailSeconds, [this](float fill) { HealthBarFillEffect(fill); })
+                               .SetEase(Ease::Linear)
+                               .SetDelay(TrailDelay);
 }
 
 void HealthBarUIEntity::OnRefill()
@@ -74,14 +78,6 @@ void HealthBarUIEntity::OnRefill()
     SetFill(m_HealthComponent->HealthPercentage());
     HealthBarFillEffect(m_HealthComponent->HealthPercentage());
     _hideAt = Time::Now() + 1;
-}
-
-void HealthBarUIEntity::MoveTrail()
-{
-    const float progress = (Time::Now() - _trail->startTime) / TrailSeconds;
-    HealthBarFillEffect(Math::Lerp(_trail->from, _trail->to, progress));
-    if (progress >= 1)
-        _trail.reset();
 }
 
 void HealthBarUIEntity::ShowEvenIfHealthFull(bool show)
@@ -94,7 +90,8 @@ void HealthBarUIEntity::ShowEvenIfHealthFull(bool show)
     } else if (show) {
         _hideAt.reset();
         if (fraction > 0)
-            SetShown(true);
+            _healthBarCanvas->SetEnabled(true);
+        _billboardFacing->SetEnabled(true);
     } else if (fraction >= 1) {
         _hideAt = Time::Now() + 0.25f;
     }

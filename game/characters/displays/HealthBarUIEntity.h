@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ class BillboardFacing;
 namespace Pelanor {
 
 class CullChecker;
+class Entity;
 class HealthComponent;
 
 /// The bar over a character. It shows from the first hit until the character has healed.
@@ -27,23 +29,17 @@ public:
     /// Unless it is to show even when full.
     void HideHealthBar();
     void HideHealthBarImmediate();
-    void StopHealthFillBackTween() { _trail.reset(); }
+    void StopHealthFillBackTween() { _healthFillBackTween.Kill(); }
     /// Sets the trailing fill.
     void HealthBarFillEffect(float fill);
 
 private:
-    /// The trailing fill on its way down.
-    struct Trail {
-        float from, to, startTime;
-    };
-
     void OnCreate() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDamage();
     void OnRefill();
-    void MoveTrail();
     void SetFill(float fill);
     void SetShown(bool shown);
 
@@ -54,11 +50,14 @@ private:
     Gradient HealthGradient;
     bool m_ShowEvenIfHealthIsFull = false;
 
+    Ref<Entity> _enemyEntity;
     Ref<Canvas> _healthBarCanvas;
     Ref<BillboardFacing> _billboardFacing;
-    Ref<CullChecker> _cullChecker;
+    OptionalRef<CullChecker> _cullChecker;
+    bool _hasCullChecker = false;
     bool _isVisibilitySuppressed = false;
-    std::optional<Trail> _trail;
+    Tween _healthFillBackTween;
+    /// When the pending "HideHealthBar" is due.
     std::optional<float> _hideAt;
 };
 

@@ -19,6 +19,8 @@ REGISTER(PlayerDamageUI, m_HealTooltipTextParent, m_ScaleUpAmount, m_BreathingDu
          m_OutDuration, m_PixelMultiplierEnd, m_LowHealthWarningImage, m_LowHealthWarningDuration,
          m_HealthPercentageToShowDamageBlink, m_HealthPercentageToShowDamage);
 
+void PlayerDamageUI::OnCreate() { _startingPixelMultiplier = m_OverlayImage->SpriteScale(); }
+
 void PlayerDamageUI::Start()
 {
     _playerHealth = GetComponentInParent<HealthComponent>();
@@ -42,8 +44,6 @@ void PlayerDamageUI::Update()
     const bool isLow = _playerHealth->HealthPercentage() < m_HealthPercentageToShowDamageBlink;
     m_LowHealthWarningImage->SetObjectActive(isLow);
     m_HealTooltipTextParent->SetObjectActive(isLow && !LevelManager::Instance->IsInDungeon());
-    if (_flashStartTime)
-        UpdateFlash();
 }
 
 void PlayerDamageUI::OnDamage()
@@ -53,24 +53,13 @@ void PlayerDamageUI::OnDamage()
         return;
 
     _healTooltipSequence.Restart();
-    m_OverlayImage->SetSpriteScale(Math::Lerp(1.0f, m_PixelMultiplierEnd, 1 - fraction));
-    _flashStartTime = Time::Now();
-    _flashStartAlpha = m_CanvasGroup->Alpha();
-}
-
-void PlayerDamageUI::UpdateFlash()
-{
-    const float elapsed = Time::Now() - *_flashStartTime;
-    const float fading = elapsed - FlashInSeconds - FlashHoldSeconds;
-    if (fading < 0) {
-        m_CanvasGroup->SetAlpha(Math::Lerp(_flashStartAlpha, 1, elapsed / FlashInSeconds));
-        return;
-    }
-
-    const float left = fading < m_OutDuration ? 1 - fading / m_OutDuration : 0;
-    m_CanvasGroup->SetAlpha(left * left);
-    if (left == 0)
-        _flashStartTime.reset();
+    m_OverlayImage->SetSpriteScale(_startingPixelMultiplier +
+                                   (m_PixelMultiplierEnd - _startingPixelMultiplier) * Math::Clamp01(1 - fraction));
+    _tween.Kill();
+    _tween = Sequence::Create(this)
+                 .Append(Tween::Fade(m_CanvasGroup, 1, FlashInSeconds))
+                 .AppendInterval(FlashHoldSeconds)
+                 .Append(Tween::Fade(m_CanvasGroup, 0, m_OutDuration));
 }
 
 } // namespace Pelanor

@@ -16,10 +16,10 @@ class HealthComponent;
 class PlayerDamageUI : public Component {
     ENGINE_TYPE(PlayerDamageUI, Component)
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDamage();
-    void UpdateFlash();
 
     Ref<Transform> m_HealTooltipTextParent;
     float m_ScaleUpAmount = 0;
@@ -34,8 +34,8 @@ class PlayerDamageUI : public Component {
     float m_HealthPercentageToShowDamageBlink = 1;
     float m_HealthPercentageToShowDamage = 1;
 
-    std::optional<float> _flashStartTime;
-    float _flashStartAlpha = 0;
+    float _startingPixelMultiplier = 1;
+    Sequence _tween;
     Ref<HealthComponent> _playerHealth;
     Sequence _healTooltipSequence;
 };

@@ -17,8 +17,6 @@ namespace {
 
 const ItemIconProvider& Icons() { return *ItemCollection::Instance->ItemCharacteristicsIconProvider; }
 
-std::string IconText(DamageType type) { return fmt::format("<sprite={}>", Icons().GetDamageTypeIconId(type)); }
-
 } // namespace
 
 REGISTER(DamageNumberHitEffect, m_GameNumberSpawnPosition, m_InflictedDamageEffectData);
@@ -28,8 +26,9 @@ void DamageNumberHitEffect::Start()
     if (const Ref<PlayerEntity> player = GetComponentInParent<PlayerEntity>()) {
         _isPlayer = true;
         player->OnDodge.Subscribe(this, &Self::PlayerDodge);
+    } else {
+        _enemyEntity = GetComponentInParent<EnemyEntity>();
     }
-    _enemyEntity = GetComponentInParent<EnemyEntity>();
     if (const Ref<EnemyMovement> movement = GetComponentInParent<EnemyMovement>())
         movement->OnSlowDown.Subscribe(this, &Self::OnEnemySlowDown);
 }
@@ -59,28 +58,44 @@ void DamageNumberHitEffect::ShowOnPlayer(int damageAmount, HealthComponent::Dama
 
 void DamageNumberHitEffect::ShowOnEnemy(int damageAmount, bool isCritical, std::optional<DamageType> weaponDamageType)
 {
-    std::string prefix = "-";
-    if (weaponDamageType && _enemyEntity && _enemyEntity->m_EnemyData->HasDamageAffinity(*weaponDamageType)) {
-        if (damageAmount < 1 && TryShowImmunity(*weaponDamageType))
-            return;
-        prefix = IconText(*weaponDamageType) + prefix;
-    }
+    if (TryShowImmunity(damageAmount, weaponDamageType))
+        return;
 
+    std::string iconText = WeaponIconText(weaponDamageType, true);
     DamageNumberController& numbers = *DamageNumberController::Instance;
     const auto number = static_cast<float>(damageAmount);
-    if (isCritical)
-        numbers.ShowEnemyCriticalDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(prefix));
-    else
-        numbers.ShowEnemyDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(prefix));
+    if (isCritical) {
+        if (iconText.empty())
+            numbers.ShowEnemyCriticalDamageNumber(number, m_GameNumberSpawnPosition);
+        else
+            numbers.ShowEnemyCriticalDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(iconText));
+    } else if (iconText.empty()) {
+        numbers.ShowEnemyDamageNumber(number, m_GameNumberSpawnPosition);
+    } else {
+        numbers.ShowEnemyDamageNumberWithText(number, m_GameNumberSpawnPosition, std::move(iconText));
+    }
 }
 
-bool DamageNumberHitEffect::TryShowImmunity(DamageType weaponDamageType)
+std::string DamageNumberHitEffect::WeaponIconText(std::optional<DamageType> weaponDamageType, bool withMinus) const
 {
-    const bool isImmune = Math::Approximately(_enemyEntity->m_EnemyData->GetDamageMultiplier(weaponDamageType), 0);
-    if (!isImmune || Time::Now() < _nextDamageImmunityPopupTime)
+    if (!weaponDamageType || !_enemyEntity || !_enemyEntity->m_EnemyData->HasDamageAffinity(*weaponDamageType))
+        return {};
+    return fmt::format("<sprite={}>{}", Icons().GetDamageTypeIconId(*weaponDamageType), withMinus ? "-" : "");
+}
+
+bool DamageNumberHitEffect::TryShowImmunity(int damageAmount, std::optional<DamageType> weaponDamageType)
+{
+    if (damageAmount >= 1 || !weaponDamageType || !_enemyEntity)
+        return false;
+    const EnemyEntityData& data = *_enemyEntity->m_EnemyData;
+    if (!data.HasDamageAffinity(*weaponDamageType) ||
+        !Math::Approximately(data.GetDamageMultiplier(*weaponDamageType), 0) ||
+        Time::Now() < _nextDamageImmunityPopupTime)
         return false;
 
-    const std::string label = IconText(weaponDamageType) + Icons().GetDamageTypeLabel(weaponDamageType);
+    std::string label = WeaponIconText(weaponDamageType, false) + Icons().GetDamageTypeLabel(*weaponDamageType);
+    if (label.empty())
+        label = EnumName(*weaponDamageType);
     DamageNumberController::Instance->ShowEnemyDamageImmunityMessage(m_GameNumberSpawnPosition, label);
     _nextDamageImmunityPopupTime = Time::Now() + RandomNumber::GetNextRandomNumber(_damageImmunityPopupCooldownRange);
     return true;

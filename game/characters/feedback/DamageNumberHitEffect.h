@@ -21,7 +21,9 @@ private:
     void Start() override;
     void ShowOnPlayer(int damageAmount, HealthComponent::DamageType damageType);
     void ShowOnEnemy(int damageAmount, bool isCritical, std::optional<DamageType> weaponDamageType);
-    bool TryShowImmunity(DamageType weaponDamageType);
+    bool TryShowImmunity(int damageAmount, std::optional<DamageType> weaponDamageType);
+    /// Empty unless this enemy has an affinity for the weapon's damage type.
+    std::string WeaponIconText(std::optional<DamageType> weaponDamageType, bool withMinus) const;
 
     Ref<Transform> m_GameNumberSpawnPosition;
     OptionalRef<InflictedDamageEffectData> m_InflictedDamageEffectData;

@@ -12,12 +12,17 @@ REGISTER(ParticleDeathEffect, m_DeathParticle);
 
 void ParticleDeathEffect::Start()
 {
-    GetComponentInParent<Entity>()->DeathEvent.Subscribe(this, [this] { ParticleEffects::Show(m_DeathParticle); });
+    _entity = GetComponentInParent<Entity>();
+    _entity->DeathEvent.Subscribe(this, [this] { ParticleEffects::Show(m_DeathParticle); });
 }
 
 REGISTER(EnemyDeathFeedback, m_PlayDeathParticle, m_DeathParticle, m_PlayDeathFeedback, m_DeathFeedback);
 
-void EnemyDeathFeedback::Start() { GetComponentInParent<Entity>()->DeathEvent.Subscribe(this, &Self::OnDeath); }
+void EnemyDeathFeedback::Start()
+{
+    _enemyEntity = GetComponentInParent<Entity>();
+    _enemyEntity->DeathEvent.Subscribe(this, &Self::OnDeath);
+}
 
 void EnemyDeathFeedback::OnDeath()
 {

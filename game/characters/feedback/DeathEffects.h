@@ -9,6 +9,8 @@ class Timeline;
 
 namespace Pelanor {
 
+class Entity;
+
 /// Plays a particle when the character on or above its object dies.
 class ParticleDeathEffect : public Component {
     ENGINE_TYPE(ParticleDeathEffect, Component)
@@ -16,6 +18,7 @@ class ParticleDeathEffect : public Component {
     void Start() override;
 
     Ref<ParticleSystem> m_DeathParticle;
+    Ref<Entity> _entity;
 };
 
 /// The same with a particle, an authored timeline, or both.
@@ -29,6 +32,7 @@ class EnemyDeathFeedback : public Component {
     OptionalRef<ParticleSystem> m_DeathParticle;
     bool m_PlayDeathFeedback = false;
     OptionalRef<Timeline> m_DeathFeedback;
+    Ref<Entity> _enemyEntity;
 };
 
 } // namespace Pelanor

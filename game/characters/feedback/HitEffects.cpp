@@ -10,22 +10,6 @@
 
 namespace Pelanor {
 
-namespace {
-
-/// From 0 to 1; at 1 the start time is forgotten.
-float AdvanceEffect(std::optional<float>& startTime, float duration)
-{
-    const float elapsed = Time::Now() - *startTime;
-    if (elapsed < duration)
-        return elapsed / duration;
-    startTime.reset();
-    return 1;
-}
-
-} // namespace
-
-REGISTER(SimpleHitEffect);
-
 REGISTER(FlashHitEffect, m_Renderer, m_FromColor, m_ToColor, m_Duration, StartFlashEffect);
 
 void FlashHitEffect::OnEnable() { SetEmission(m_FromColor); }
@@ -34,19 +18,29 @@ void FlashHitEffect::StartFlashEffect()
 {
     SetEmission(m_ToColor);
     _effectStartTime = Time::Now();
+    _isEffectActive = true;
 }
 
 void FlashHitEffect::Update()
 {
-    if (_effectStartTime)
-        SetEmission(Math::Lerp(m_ToColor, m_FromColor, AdvanceEffect(_effectStartTime, m_Duration)));
+    if (!_isEffectActive)
+        return;
+    const float elapsed = Time::Now() - _effectStartTime;
+    SetEmission(Math::Lerp(m_ToColor, m_FromColor, Math::Clamp01(elapsed / m_Duration)));
+    if (elapsed > m_Duration) {
+        SetEmission(m_FromColor);
+        _isEffectActive = false;
+    }
 }
 
 void FlashHitEffect::SetEmission(Color color) { m_Renderer->Overrides.SetColor("_EmissionColor", color); }
 
 REGISTER(FeedbackPlayerHitEffect, m_Feedbacks);
 
-void FeedbackPlayerHitEffect::Play() { m_Feedbacks->Play(); }
+void FeedbackPlayerHitEffect::OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>)
+{
+    m_Feedbacks->Play();
+}
 
 REGISTER(PunchUpHitEffect, m_PunchUpAmount, m_PunchUpDuration, m_Ease, PunchUp);
 
@@ -61,21 +55,32 @@ void PunchUpHitEffect::PunchUp()
 
 REGISTER(ScaleUpHitEffect, m_ScaleDownAmount, m_Duration, m_Mesh, HitEffect);
 
-void ScaleUpHitEffect::Start() { _initScale = m_Mesh->LocalScale(); }
+void ScaleUpHitEffect::Start()
+{
+    _initScale = m_Mesh->LocalScale();
+    _targetScale = _initScale * m_ScaleDownAmount;
+}
 
 void ScaleUpHitEffect::HitEffect()
 {
     if (!IsEnabled())
         return;
-    m_Mesh->SetLocalScale(_initScale * m_ScaleDownAmount);
+    m_Mesh->SetLocalScale(_targetScale);
     _scaleStartTime = Time::Now();
+    _isScaling = true;
 }
 
 void ScaleUpHitEffect::Update()
 {
-    if (_scaleStartTime)
-        m_Mesh->SetLocalScale(_initScale *
-                              Math::Lerp(m_ScaleDownAmount, 1, AdvanceEffect(_scaleStartTime, m_Duration)));
+    if (!_isScaling)
+        return;
+    const float t = (Time::Now() - _scaleStartTime) / m_Duration;
+    if (t < 1) {
+        m_Mesh->SetLocalScale(_targetScale + (_initScale - _targetScale) * t);
+        return;
+    }
+    m_Mesh->SetLocalScale(_initScale);
+    _isScaling = false;
 }
 
 REGISTER(BloodSplashEffect, m_HasBloodSplashParticle, m_IgnoreBloodOnDeath, m_BloodParticle, m_HasHitParticle,

@@ -12,26 +12,18 @@ class Timeline;
 
 namespace Pelanor {
 
-/// A hit effect that does the same whatever the hit was.
-class SimpleHitEffect : public Component, public IHitEffect {
-    ENGINE_TYPE(SimpleHitEffect, Component)
-
-public:
-    void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) final { Play(); }
-
-private:
-    virtual void Play() = 0;
-};
-
 /// Lights the model up and lets it fade back.
-class FlashHitEffect : public SimpleHitEffect {
-    ENGINE_TYPE(FlashHitEffect, SimpleHitEffect)
+class FlashHitEffect : public Component, public IHitEffect {
+    ENGINE_TYPE(FlashHitEffect, Component)
 
 public:
+    void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) override
+    {
+        StartFlashEffect();
+    }
     void StartFlashEffect();
 
 private:
-    void Play() override { StartFlashEffect(); }
     void OnEnable() override;
     void Update() override;
     void SetEmission(Color color);
@@ -40,28 +32,28 @@ private:
     Color m_FromColor = Color::Black;
     Color m_ToColor = Color::White;
     float m_Duration = 0.35f;
-    std::optional<float> _effectStartTime;
+    float _effectStartTime = 0;
+    bool _isEffectActive = false;
 };
 
 /// Plays an authored timeline.
-class FeedbackPlayerHitEffect : public SimpleHitEffect {
-    ENGINE_TYPE(FeedbackPlayerHitEffect, SimpleHitEffect)
+class FeedbackPlayerHitEffect : public Component, public IHitEffect {
+    ENGINE_TYPE(FeedbackPlayerHitEffect, Component)
 
-    void Play() override;
+    void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) override;
 
     Ref<Timeline> m_Feedbacks;
 };
 
 /// Makes its object hop.
-class PunchUpHitEffect : public SimpleHitEffect {
-    ENGINE_TYPE(PunchUpHitEffect, SimpleHitEffect)
+class PunchUpHitEffect : public Component, public IHitEffect {
+    ENGINE_TYPE(PunchUpHitEffect, Component)
 
 public:
+    void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) override { PunchUp(); }
     void PunchUp();
 
 private:
-    void Play() override { PunchUp(); }
-
     float m_PunchUpAmount = 0.25f;
     float m_PunchUpDuration = 0.25f;
     /// Ends at 0 to come down again.
@@ -70,14 +62,14 @@ private:
 };
 
 /// Squashes the model and lets it grow back.
-class ScaleUpHitEffect : public SimpleHitEffect {
-    ENGINE_TYPE(ScaleUpHitEffect, SimpleHitEffect)
+class ScaleUpHitEffect : public Component, public IHitEffect {
+    ENGINE_TYPE(ScaleUpHitEffect, Component)
 
 public:
+    void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) override { HitEffect(); }
     void HitEffect();
 
 private:
-    void Play() override { HitEffect(); }
     void Start() override;
     void Update() override;
 
@@ -86,7 +78,9 @@ private:
     float m_Duration = 0.6f;
     Ref<Transform> m_Mesh;
     Vec3 _initScale{1};
-    std::optional<float> _scaleStartTime;
+    Vec3 _targetScale{0};
+    float _scaleStartTime = 0;
+    bool _isScaling = false;
 };
 
 /// A spark where the hit lands, and a splash away from the crab.
