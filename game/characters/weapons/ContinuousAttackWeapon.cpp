@@ -47,7 +47,8 @@ void ContinuousAttackWeapon::OnEntityCollided(Ref<Entity> entity)
 {
     if (m_HasMaxTargetLimit && _alreadyHitEnemiesInThisThurst >= m_MaxTargetCount)
         return;
-    ++_alreadyHitEnemiesInThisThurst;
+    if (m_HasMaxTargetLimit)
+        ++_alreadyHitEnemiesInThisThurst;
     DealDamageToEnemies(entity.As<EnemyEntity>(), false, false);
 }
 

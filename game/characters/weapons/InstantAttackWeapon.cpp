@@ -25,6 +25,7 @@ void InstantAttackWeapon::Start()
     m_AttackEndedParticle->GetTransform()->SetParent({}, Keep::LocalPose);
 }
 
+// Detached from the weapon, the impact would outlive it.
 void InstantAttackWeapon::OnDestroy()
 {
     if (m_AttackEndedParticle)

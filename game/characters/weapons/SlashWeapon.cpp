@@ -2,14 +2,17 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/boot/audio/AudioManager.h"
+#include "game/boot/levels/LevelController.h"
 
 namespace Pelanor {
 
-REGISTER(SlashWeapon, m_SlashParticle, m_SlashSFX, m_UsePlayerCollider, m_ParticlePositionFromPlayer,
-         m_ParticleRotationFromPlayer);
+REGISTER(SlashWeapon, m_SlashParticle, m_UsePlayerCollider, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer);
 
-void SlashWeapon::Start() { StowParticle(m_SlashParticle, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer); }
+void SlashWeapon::Start()
+{
+    if (LevelController::Instance)
+        StowParticle(m_SlashParticle, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer);
+}
 
 void SlashWeapon::RegisterAnimEvents()
 {
@@ -19,14 +22,15 @@ void SlashWeapon::RegisterAnimEvents()
 
 void SlashWeapon::PlaySlashEffect_AnimEvent()
 {
-    AudioManager::Play(m_SlashSFX);
     PlayParticle(m_SlashParticle, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer);
 }
 
 void SlashWeapon::DealDamage_AnimEvent()
 {
-    if (m_UsePlayerCollider)
-        HitTarget();
+    if (!m_UsePlayerCollider)
+        return;
+    _enemiesToAttack.clear();
+    DealDamageToEnemies(_enemiesToAttack, true, true);
 }
 
 } // namespace Pelanor

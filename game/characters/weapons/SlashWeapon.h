@@ -13,8 +13,8 @@ class SlashWeapon : public Weapon {
     void PlaySlashEffect_AnimEvent();
     void DealDamage_AnimEvent();
 
+    Enemies _enemiesToAttack;
     OptionalRef<ParticleSystem> m_SlashParticle;
-    SoundName m_SlashSFX;
     /// Off, it deals no damage.
     bool m_UsePlayerCollider = false;
     Vec3 m_ParticlePositionFromPlayer;

@@ -75,6 +75,8 @@ void UmbrellaWeapon::SplashParticleStart_AnimEvent()
 
 void UmbrellaWeapon::SplashDamage_AnimEvent()
 {
+    if (!HasUmbrellaSplashDamagePerk())
+        return;
     const double percent = GetUmbrellaSplashDamagePercent();
     if (percent <= 0)
         return;

@@ -18,11 +18,9 @@ REGISTER(Weapon, m_AttackAnimationID, m_AttackDelay, m_AttackRadiusIncrease, m_H
 void Weapon::Init(OwnedItem itemRuntimeData)
 {
     ItemRuntimeData = std::move(itemRuntimeData);
-    // The table is the same for any item, and every jump attack binds the weapon again.
-    if (_eventDict.empty()) {
-        _eventDict["Recovered_AnimEvent"] = {this, &Weapon::Recovered_AnimEvent};
-        RegisterAnimEvents();
-    }
+    _eventDict.clear();
+    _eventDict["Recovered_AnimEvent"] = {this, &Weapon::Recovered_AnimEvent};
+    RegisterAnimEvents();
     HasRecoveredFromPlayingAnimation = true;
     OnInitialized.Raise();
 }
@@ -47,7 +45,8 @@ DamageType Weapon::DamageType() const
 
 void Weapon::DealDamageToEnemies(Ref<EnemyEntity> enemy, bool checkForAttackRange, bool addLastOrCurrentTargetIfNeeded)
 {
-    DealDamageToEnemies(std::span(&enemy, 1), checkForAttackRange, addLastOrCurrentTargetIfNeeded);
+    _tempEnemyList = {std::move(enemy)};
+    DealDamageToEnemies(_tempEnemyList, checkForAttackRange, addLastOrCurrentTargetIfNeeded);
 }
 
 void Weapon::DealDamageToEnemies(std::span<const Ref<EnemyEntity>> enemies, bool checkForAttackRange,

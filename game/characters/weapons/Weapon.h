@@ -85,6 +85,7 @@ protected:
 private:
     float _attackEndTime = 0;
     Enemies _enemyList;
+    Enemies _tempEnemyList;
 };
 
 } // namespace Pelanor

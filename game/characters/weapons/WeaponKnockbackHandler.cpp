@@ -13,8 +13,9 @@ REGISTER(WeaponKnockbackHandler, m_KnockbackOrigin, m_AlwaysKnockback, m_Knockba
 
 void WeaponKnockbackHandler::OnCreate()
 {
-    if (const Ref<Weapon> weapon = GetComponent<Weapon>())
-        weapon->OnDealDamage.Subscribe(this, &Self::KnockBackEnemies);
+    _weapon = GetComponent<Weapon>();
+    if (_weapon)
+        _weapon->OnDealDamage.Subscribe(this, &Self::KnockBackEnemies);
 }
 
 void WeaponKnockbackHandler::ApplyKnockbackToEnemies(const std::vector<Ref<EnemyEntity>>& enemies)

@@ -5,6 +5,7 @@
 namespace Pelanor {
 
 class EnemyEntity;
+class Weapon;
 
 /// Knocks back the enemies that the weapon on its object hits, or those that it is given.
 class WeaponKnockbackHandler : public Component {
@@ -27,6 +28,7 @@ private:
     float m_UpwardModifier = 0;
     /// Forward pushes straight away from the origin.
     Vec3 m_KnockbackDirection{0, 0, 1};
+    OptionalRef<Weapon> _weapon;
 };
 
 } // namespace Pelanor
