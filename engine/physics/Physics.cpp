@@ -97,4 +97,26 @@ void Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerM
     PhysicsWorld::Get().Overlap(found, collider, layers, triggers);
 }
 
+void OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius, LayerMask layers, Triggers triggers)
+{
+    OverlapCapsule(found, center, center, radius, layers, triggers);
+}
+
+void OverlapBox(std::vector<Ref<Collider>>& found, Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers,
+                Triggers triggers)
+{
+    // Kept, so that a query made every frame reuses its points.
+    static Shape shape;
+    shape.SetBox(center, halfSize, rotation);
+    PhysicsWorld::Get().Overlap(found, shape, layers, triggers);
+}
+
+void OverlapCapsule(std::vector<Ref<Collider>>& found, Vec3 from, Vec3 to, float radius, LayerMask layers,
+                    Triggers triggers)
+{
+    static Shape shape;
+    shape.SetCapsule(from, to, radius);
+    PhysicsWorld::Get().Overlap(found, shape, layers, triggers);
+}
+
 } // namespace Engine::Physics

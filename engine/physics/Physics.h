@@ -47,6 +47,12 @@ void RaycastAll(std::vector<RaycastHit>& hits, const Ray& ray, float maxDistance
                 Triggers triggers = Triggers::Include);
 void Overlap(std::vector<Ref<Collider>>& found, const Collider& collider, LayerMask layers = LayerMask::All(),
              Triggers triggers = Triggers::Include);
+void OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius, LayerMask layers = LayerMask::All(),
+                   Triggers triggers = Triggers::Include);
+void OverlapBox(std::vector<Ref<Collider>>& found, Vec3 center, Vec3 halfSize, Quat rotation,
+                LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include);
+void OverlapCapsule(std::vector<Ref<Collider>>& found, Vec3 from, Vec3 to, float radius,
+                    LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include);
 
 /// The layers whose volumes notify those of `layer`, from `meets` in layers.data.yaml.
 LayerMask LayersMeeting(int layer);

@@ -9,7 +9,8 @@ REGISTER(InstantHitboxCollider, m_Colliders, m_LayerMask);
 
 const std::vector<Ref<Collider>>& InstantHitboxCollider::Overlapping() const
 {
-    return HitboxUtil::CollectOverlap(m_Colliders, m_LayerMask.GetChosenLayerMask());
+    _collidersHit = HitboxUtil::CollectOverlap(m_Colliders, m_LayerMask.GetChosenLayerMask());
+    return _collidersHit;
 }
 
 } // namespace Pelanor

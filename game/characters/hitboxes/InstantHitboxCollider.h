@@ -32,6 +32,8 @@ public:
 private:
     const std::vector<Ref<Collider>>& Overlapping() const;
 
+    /// Kept between queries so that filling it allocates nothing.
+    mutable std::vector<Ref<Collider>> _collidersHit;
     std::vector<Ref<Collider>> m_Colliders;
     GameLayerTag::GameLayerMask m_LayerMask;
 };

@@ -17,6 +17,7 @@ namespace {
 void LeaveImpact(const Prefab<ParticleSystem>& impact, Vec3 position)
 {
     if (impact)
+        // A copy that stayed after playing would pile up with every shot.
         Instantiate(impact, position, impact->GetTransform()->LocalRotation())->WhenDone = ParticleEnding::Destroy;
 }
 
@@ -30,12 +31,13 @@ void Projectile::Init(Ref<EnemyEntity> enemyEntity, int damageAmount, HealthComp
     _enemyEntity = enemyEntity;
     _damageAmount = damageAmount;
     _damageType = damageType;
-    _damageEffectType.reset();
+    _addDamageStatusEffect = false;
     m_RigidBody->Velocity = GetTransform()->Forward() * m_Speed;
 }
 
 void Projectile::SetupDamageStatusEffect(HealthComponent::DamageType damageEffectType, int damageEffectAmount)
 {
+    _addDamageStatusEffect = true;
     _damageEffectType = damageEffectType;
     _damageEffectAmount = damageEffectAmount;
 }
@@ -66,8 +68,8 @@ void Projectile::Hit(PlayerEntity& player)
 {
     // A dodge escapes the blow, but not the poison.
     player.TakeDamageFromEntity(_enemyEntity, _damageAmount, _damageType);
-    if (_damageEffectType)
-        player.InflictedDamageStatusEffect->AddDamageStatusEffect(*_damageEffectType, _damageEffectAmount);
+    if (_addDamageStatusEffect)
+        player.InflictedDamageStatusEffect->AddDamageStatusEffect(_damageEffectType, _damageEffectAmount);
 }
 
 void Projectile::ReleaseOrDisable()

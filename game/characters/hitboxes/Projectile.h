@@ -42,10 +42,11 @@ private:
     bool m_UsePool = false;
     OptionalRef<PoolReleaser> m_PoolReleaser;
 
-    Ref<EnemyEntity> _enemyEntity;
     int _damageAmount = 0;
     HealthComponent::DamageType _damageType = HealthComponent::DamageType::Normal;
-    std::optional<HealthComponent::DamageType> _damageEffectType;
+    Ref<EnemyEntity> _enemyEntity;
+    bool _addDamageStatusEffect = false;
+    HealthComponent::DamageType _damageEffectType = HealthComponent::DamageType::Normal;
     int _damageEffectAmount = 0;
 };
 

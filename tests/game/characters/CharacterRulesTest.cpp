@@ -1,5 +1,6 @@
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/characters/Entity.h"
 #include "game/characters/health/HealthComponent.h"
@@ -7,6 +8,7 @@
 #include "game/characters/helpers/GeneralHelper.h"
 #include "game/characters/helpers/NavmeshHelper.h"
 #include "game/characters/helpers/RealTimeCounter.h"
+#include "game/characters/hitboxes/HitboxUtil.h"
 #include "game/data/chance/PityManager.h"
 #include "game/data/time/TimeManager.h"
 #include "tests/support/EngineTest.h"
@@ -217,6 +219,35 @@ TEST_F(CharacterRules, KnockbackStopsAtWallsAndSurvivesThePool)
     Advance(0.4);
     EXPECT_NEAR(z(), 3.9, 0.4);
     EXPECT_FALSE(agent->IsStopped);
+}
+
+TEST_F(CharacterRules, HitboxQueriesTakeTheSizeOfTheirScaledParts)
+{
+    const Ref<Collider> box =
+        InstantiateYaml("{name: Box, scale: [2, 1, -1], BoxCollider: {trigger: true}}")->GetComponent<Collider>();
+    const auto probe = [&](Vec3 at) {
+        return InstantiateYaml(fmt::format("{{name: Probe, position: [{}, {}, {}], SphereCollider: {{radius: 0.05}}}}",
+                                           at.x, at.y, at.z))
+            ->GetComponent<Collider>();
+    };
+    const Ref<Collider> inX = probe({0.9f, 0, 0}), inZ = probe({0, 0, -0.4f});
+    probe({0, 0.6f, 0});
+    Step();
+    const std::vector<Ref<Collider>> found = HitboxUtil::CollectOverlap(std::array{box, box}, LayerMask::All());
+    EXPECT_EQ(found, (std::vector<Ref<Collider>>{inX, inZ})) << "each once, never the part itself";
+
+    const Ref<CapsuleCollider> capsule =
+        InstantiateYaml("{name: Capsule, scale: 2, CapsuleCollider: {radius: 0.5, height: 1.5, direction: 2}}")
+            ->GetComponent<CapsuleCollider>();
+    Vec3 pointA, pointB;
+    float radius = 0;
+    HitboxUtil::GetCapsuleWorld(*capsule, pointA, pointB, radius);
+    EXPECT_EQ(radius, 1);
+    EXPECT_EQ(pointA, Vec3(0, 0, 0.5f));
+    EXPECT_EQ(pointB, Vec3(0, 0, -0.5f));
+    capsule->SetHeight(0.9f);
+    HitboxUtil::GetCapsuleWorld(*capsule, pointA, pointB, radius);
+    EXPECT_EQ(pointA, pointB) << "shorter than its width, it is a sphere";
 }
 
 TEST_F(CharacterRules, TheCounterFollowsTheWallClock)
