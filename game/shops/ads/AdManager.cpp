@@ -2,6 +2,7 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/startup/AppInitializer.h"
@@ -148,25 +149,46 @@ void AdManager::UnsuppressBanner(Ref<Object> panel)
 
 void AdManager::RefreshBannerState()
 {
-    std::erase_if(_bannerSuppressors, [](const Ref<Object>& panel) { return !panel; });
-    const bool visible = _bannerRequested && _bannerSuppressors.empty();
-    if (std::exchange(IsBannerVisible, visible) != visible) {
-        if (visible) {
-            AdsHelper::Banner::Load(Orvanta::EBannerPosition::Bottom);
-            AdsHelper::Banner::Show();
-        } else {
-            AdsHelper::Banner::Hide();
+    if (_bannerRequested) {
+        std::erase_if(_bannerSuppressors, [](const Ref<Object>& panel) { return !panel; });
+        const bool visible = _bannerSuppressors.empty();
+        if (IsBannerVisible != visible) {
+            IsBannerVisible = visible;
+            if (!visible) {
+                if (_hasInitializedBanner)
+                    AdsHelper::Banner::Hide();
+            } else {
+                if (!_hasInitializedBanner) {
+                    AdsHelper::Banner::Load(Orvanta::EBannerPosition::Bottom);
+                    _hasInitializedBanner = true;
+                }
+                AdsHelper::Banner::Show();
+            }
+            BannerVisibilityChangedEvent.Raise(IsBannerVisible);
         }
-        BannerVisibilityChangedEvent.Raise(visible);
+    } else if (IsBannerVisible) {
+        IsBannerVisible = false;
+        if (_hasInitializedBanner)
+            AdsHelper::Banner::Hide();
+        BannerVisibilityChangedEvent.Raise(false);
     }
-    if (std::exchange(IsShowingBanner, _bannerRequested) != _bannerRequested)
+    if (IsShowingBanner != _bannerRequested) {
+        IsShowingBanner = _bannerRequested;
         BannerAdDisplayedEvent.Raise(_bannerRequested);
+    }
 }
 
 float AdManager::GetBannerHeight()
 {
-    const float dpi = Screen::Dpi();
-    return (31 + 13 * Math::Clamp01((dpi - 300) / 180)) * dpi / 160;
+    float units = 44;
+    if constexpr (Application::Platform == "iOS") {
+        units = Screen::SafeArea().y > 0 ? 44 : 36;
+    } else {
+        // The screen's density always has a value here, so the fallback of 44 units is never needed.
+        const float dpi = Screen::Dpi();
+        units = 31 + 13 * Math::Clamp01((dpi - 300) / 180);
+    }
+    return units * Screen::Dpi() / 160;
 }
 
 } // namespace Pelanor

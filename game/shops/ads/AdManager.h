@@ -10,6 +10,8 @@ class AdManager : public Component {
     ENGINE_TYPE(AdManager, Component)
 
 public:
+    /// Kept outside the class so that data types can name a placement without the manager.
+    using RVAdID = Pelanor::RVAdID;
     ENGINE_NESTED_ENUM(ISAdID, None = 0, IS_Reward_Chest = 10);
     ENGINE_NESTED_ENUM(AdStatus, Suggested = 0, Open = 1, Close = 2, Success = 3, Failure = 4);
     ENGINE_NESTED_ENUM(AdCategory, None = 0, InterstitialAd = 1, RewardAd = 2);
@@ -52,7 +54,9 @@ private:
     void RefreshBannerState();
 
     bool _bannerRequested = false;
+    /// Each panel once; a destroyed one reads as empty and is purged.
     std::vector<Ref<Object>> _bannerSuppressors;
+    bool _hasInitializedBanner = false;
 };
 
 } // namespace Pelanor

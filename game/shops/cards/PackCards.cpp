@@ -87,6 +87,7 @@ void CurrencyPackUI::RefreshPriceVisual()
 {
     if (!CurrencyPack || !CurrencyPack->CurrencyRewardData)
         return;
+    // A free pack has no price: the store's arrival must not write one over its "FREE".
     if (CurrencyPack->IsFreePack)
         return RefreshUI();
     m_CostTxt->SetText(CurrencyPack->IsIAP ? PurchaseManager::Instance->GetPrice(CurrencyPack->m_IAPItem)
@@ -150,6 +151,7 @@ void CurrencyPackUI::ConfirmPurchase()
             DiamondTopUpUI::Instance->PlayShow();
         return;
     }
+    // The name goes where each language puts it, not always after the text.
     const std::string name = pack->CurrencyRewardData->Currency()->GetLocalizedName();
     ConfirmBuyWindow::ShowWindow(pack->CurrencyRewardData, m_LocalizedBuy.Get(name),
                                  m_LocalizedBuyDescription.Get(name), {this, &CurrencyPackUI::PurchaseCurrency},

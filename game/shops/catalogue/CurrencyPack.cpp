@@ -11,6 +11,13 @@
 namespace Pelanor {
 
 REGISTER(TimeSpanData, m_Hour, m_Minute, m_Second);
+
+void TimeSpanData::PrintTimeSpan() const
+{
+    const Engine::TimeSpan span = TimeSpan();
+    Log::Info(Format::Composite("Day: {0}, ", span.Days()) +
+              Format::Composite("Time: {0:00}:{1:00}:{2:00} ", span.Hours(), span.Minutes(), span.Seconds()));
+}
 REGISTER(CurrencyPack, DisplayName, LocalizedDisplayName, m_UseCurrencyIcon, Sprite, IsIAP, IsFreePack, LockFor,
          m_IAPItem, PriceCurrency, Price, CurrencyRewardData);
 REGISTER(CurrencyPacksList, m_Data);

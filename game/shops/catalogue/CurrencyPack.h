@@ -13,6 +13,10 @@ namespace Pelanor {
 /// A duration that several packs share.
 class TimeSpanData : public Asset, public CustomTimeSpan {
     ENGINE_TYPE(TimeSpanData, Asset)
+
+public:
+    /// For checking a duration by eye.
+    void PrintTimeSpan() const;
 };
 
 /// An amount of one currency, for real money, for another currency, or free now and then.

@@ -21,11 +21,11 @@ namespace Pelanor {
 REGISTER(BundlePackList, m_UnlockLevel, m_Data);
 REGISTER(NoAdsData, RewardName, LocalizedRewardName, Icon);
 REGISTER(NoAdPackData, NoAdRewardData, IAPItem_Old, IAPItem, m_IgnoreNoAdPurchase);
-REGISTER(ShopData, m_AreaPacksData, m_Chapter2AreaPacksData, m_PackagesData, m_PowerUps, m_ShopChests, m_BundlePackList,
-         m_DealPacksData, m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData, m_KeyPacksData,
-         m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
-         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData, m_WelcomePackOfferData,
-         m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData, m_WeaponPackButterKnifeOfferData);
+REGISTER(ShopData, m_AreaPacksData, m_Chapter2AreaPacksData, m_PackagesData, m_PowerUps, m_ShopChests,
+         m_WelcomePackOfferData, m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData, m_WeaponPackButterKnifeOfferData,
+         m_BundlePackList, m_DealPacksData, m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData,
+         m_KeyPacksData, m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData,
+         m_PearlCyanPacksData, m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData, m_NoAdPackData);
 
 bool BundlePackList::IsAvailable() const
 {
@@ -35,8 +35,11 @@ bool BundlePackList::IsAvailable() const
 void BundlePackList::OnEnable()
 {
     for (const BundlePack& pack : m_Data)
-        if (pack.m_IAPItem)
+        if (pack.m_IAPItem) {
+            // One subscription per item, however often this runs.
+            pack.m_IAPItem->OnPurchased.UnsubscribeAll(this);
             pack.m_IAPItem->OnPurchased.Subscribe(this, [pack] { PurchaseManager::OnBundlePackBought(pack); });
+        }
 }
 
 bool NoAdPackData::GetNoAdsPurchasedState() const { return !m_IgnoreNoAdPurchase && SaveSystem::GetBool(ADS_REMOVED); }
@@ -60,10 +63,14 @@ void NoAdPackData::SetNoAdsAsPurchased()
 
 void ShopData::OnEnable()
 {
-    for (const Ref<IAPItem> item : {m_NoAdPackData->IAPItem, m_NoAdPackData->IAPItem_Old})
-        if (item)
-            item->OnPurchased.Subscribe(this, [] { PurchaseManager::Instance->NoAdPackBought(); });
+    if (!m_NoAdPackData || !m_NoAdPackData->IAPItem)
+        return;
+    m_NoAdPackData->IAPItem->OnPurchased.Subscribe(this, &ShopData::NoAdsIAPItemPurchased);
+    if (m_NoAdPackData->IAPItem_Old)
+        m_NoAdPackData->IAPItem_Old->OnPurchased.Subscribe(this, &ShopData::NoAdsIAPItemPurchased);
 }
+
+void ShopData::NoAdsIAPItemPurchased() { PurchaseManager::Instance->NoAdPackBought(); }
 
 void NoAdPackData::ResetData()
 {

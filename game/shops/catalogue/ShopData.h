@@ -84,21 +84,23 @@ public:
     std::vector<Ref<AreaPack>> GetAreaPacksForCurrentChapter() const;
     static std::vector<Ref<AreaPack>> GetPacks(const std::vector<Ref<AreaPack>>& list);
     static bool IsChapterUnlocked(ChapterId chapter);
+    /// Either remove-ads product ends here.
+    void NoAdsIAPItemPurchased();
     void ResetData();
 
     std::vector<Ref<AreaPack>> m_AreaPacksData, m_Chapter2AreaPacksData;
     std::vector<Ref<SpecialPack>> m_PackagesData;
     std::vector<Ref<PowerUpData>> m_PowerUps;
     std::vector<Ref<ShopChestData>> m_ShopChests;
+    OptionalRef<WelcomePackOfferData> m_WelcomePackOfferData;
+    OptionalRef<WeaponPackOfferData> m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData,
+        m_WeaponPackButterKnifeOfferData;
     Ref<BundlePackList> m_BundlePackList;
     Ref<DealPacksList> m_DealPacksData;
     Ref<CurrencyPacksList> m_MeatPacksData, m_GemPacksData, m_BlueGemPacksData, m_DiamondPacksData, m_KeyPacksData,
         m_ResearchTicketPacksData, m_DungeonTicketPacksData, m_BossResummonPacksData, m_PearlCyanPacksData,
         m_PearlGreenPacksData, m_PearlPurplePacksData, m_PearlBlackPacksData;
     Ref<NoAdPackData> m_NoAdPackData;
-    OptionalRef<WelcomePackOfferData> m_WelcomePackOfferData;
-    OptionalRef<WeaponPackOfferData> m_WeaponPackOfferData, m_WeaponPackUmbrellaOfferData,
-        m_WeaponPackButterKnifeOfferData;
 
 private:
     void OnEnable() override;

@@ -173,6 +173,7 @@ void AdOfferController::ShowAdOfferForCurrency(Ref<Currency> currency)
     if (!currency)
         currency = m_DefaultCurrencyToOffer;
     const std::shared_ptr<CurrencyOfferDataForRV>* found = m_CurrencyRvAdOfferData->CurrencyOfferDict.Find(currency);
+    // A currency without an entry would leave nothing to price the offer with.
     if (!found) {
         currency = m_DefaultCurrencyToOffer;
         found = m_CurrencyRvAdOfferData->CurrencyOfferDict.Find(currency);

@@ -7,17 +7,17 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/data/rewards/NoAdRewardData.h"
 #include "game/shops/cards/PackCards.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/currency/CurrencyController.h"
+#include "game/ui/layout/LayoutHelpers.h"
 
 namespace Pelanor {
 
-REGISTER(CurrencyTab, m_CurrencyPacksList, m_RebuildContentOnPurchase, m_Cards);
+REGISTER(CurrencyTab, m_CurrencyPacksList, m_RebuildContentOnPurchase, m_ContentLayoutRebuilder);
 REGISTER(ShopCurrencyGroup);
 REGISTER(ResourceTabLayout, m_Entries, m_LayoutRect, m_VerticalLayoutGroup, m_LayoutElement, Refresh);
 REGISTER(NoForceAdTab, m_Icon, m_CostText, m_Button);
@@ -35,9 +35,11 @@ bool IsEndless(const CurrencyPack& pack)
 
 // A currency's tab
 
+void CurrencyTab::CollectCards() { _currencyPacks = GetComponentsInChildren<CurrencyPackUI>(); }
+
 void CurrencyTab::OnCreate()
 {
-    _created = true;
+    CollectCards();
     if (PurchaseManager::IsIapInitialized)
         OnStoreProductRetrieved();
     else
@@ -48,15 +50,21 @@ void CurrencyTab::OnCreate()
 
 void CurrencyTab::OnEnable()
 {
-    if (_created)
+    if (_currencyPacks)
         Init();
 }
 
-void CurrencyTab::OnDestroy() { UnsubscribeFromPurchases(); }
+void CurrencyTab::OnDestroy()
+{
+    if (PurchaseManager::Instance)
+        PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &CurrencyTab::OnStoreProductRetrieved);
+    UnsubscribeFromPurchases();
+}
 
 void CurrencyTab::Init()
 {
-    for (const Ref<CurrencyPackUI>& card : m_Cards)
+    const std::vector<Ref<CurrencyPackUI>>& cards = *_currencyPacks;
+    for (const Ref<CurrencyPackUI>& card : cards)
         card->SetObjectActive(false);
     if (!m_CurrencyPacksList)
         return SetObjectActive(false);
@@ -65,10 +73,10 @@ void CurrencyTab::Init()
         if (IsEndless(*pack))
             continue;
         // Packs beyond the cards are not shown.
-        if (next >= m_Cards.size())
+        if (next >= cards.size())
             break;
-        m_Cards[next]->SetObjectActive(true);
-        m_Cards[next++]->Setup(pack);
+        cards[next]->SetObjectActive(true);
+        cards[next++]->Setup(pack);
     }
     if (next == 0)
         SetObjectActive(false);
@@ -76,7 +84,9 @@ void CurrencyTab::Init()
 
 void CurrencyTab::OnStoreProductRetrieved()
 {
-    for (const Ref<CurrencyPackUI>& card : m_Cards)
+    if (!_currencyPacks)
+        CollectCards();
+    for (const Ref<CurrencyPackUI>& card : *_currencyPacks)
         card->RefreshPriceVisual();
 }
 
@@ -114,8 +124,8 @@ Routine CurrencyTab::RebuildAfterPurchase(CurrencyPackPtr pack)
     co_await Frames(3);
     Layout::MarkForRebuild(RectOf(this));
     co_await Frames(3);
-    if (const Ref<RectTransform> parent = RectOf(GetSceneObject()->GetTransform()->Parent()))
-        Layout::RebuildNow(parent);
+    if (m_ContentLayoutRebuilder)
+        m_ContentLayoutRebuilder->RebuildLayout();
 }
 
 std::vector<IRefreshable*> CurrencyTab::GetRefreshable()
@@ -207,11 +217,15 @@ void NoForceAdTab::Init() { SetObjectActive(IsAvailable()); }
 
 void NoForceAdTab::RefreshCostText() { m_CostText->SetText(PurchaseManager::Instance->GetPrice(Data()->IAPItem)); }
 
-void NoForceAdTab::OnClick()
+void NoForceAdTab::OnDestroy()
 {
-    AudioManager::ButtonClick();
-    PurchaseManager::Instance->InitiatePurchase(Data()->IAPItem);
+    if (!PurchaseManager::Instance)
+        return;
+    Data()->OnAdsRemovedPurchased.UnsubscribeAll(this);
+    PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &NoForceAdTab::RefreshCostText);
 }
+
+void NoForceAdTab::OnClick() { PurchaseManager::Instance->InitiatePurchase(Data()->IAPItem); }
 
 void EmptyCurrencyPageNote::Refresh()
 {

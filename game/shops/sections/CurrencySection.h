@@ -16,6 +16,7 @@ namespace Pelanor {
 
 class CurrencyPackUI;
 class CurrencyLabelSimple;
+class LayoutGroupRebuilder;
 
 /// One currency's packs, a card each. Packs of a currency that has become endless leave.
 class CurrencyTab : public Component, public IContainsRefreshable {
@@ -35,12 +36,14 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     Routine RebuildAfterPurchase(CurrencyPackPtr pack);
+    void CollectCards();
 
     OptionalRef<Pelanor::CurrencyPacksList> m_CurrencyPacksList;
     bool m_RebuildContentOnPurchase = false;
-    std::vector<Ref<CurrencyPackUI>> m_Cards;
+    OptionalRef<LayoutGroupRebuilder> m_ContentLayoutRebuilder;
 
-    bool _created = false;
+    /// Null until the cards have been collected.
+    std::optional<std::vector<Ref<CurrencyPackUI>>> _currencyPacks;
 };
 
 /// The shop's own counters, where gains fly while it is open.
@@ -92,6 +95,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnClick();
     Ref<NoAdPackData> Data() const;
 
