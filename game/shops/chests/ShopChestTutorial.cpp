@@ -41,6 +41,14 @@ void ShopChestTutorial::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    if (PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this,
+                                                                         &ShopChestTutorial::OnPlayerBaseTriggerEnter);
+    for (const Ref<ShopChestData>& chest : {m_Tier1ShopChestData, m_Tier2ShopChestData})
+        if (chest && chest->m_KeyCurrency)
+            chest->m_KeyCurrency->CurrencyInAccountUpdated.UnsubscribeAll(this);
+    if (m_ShopButton)
+        m_ShopButton->Enabled.Unsubscribe(this, &ShopChestTutorial::ReassignBinds);
 }
 
 void ShopChestTutorial::Initialize(Ref<BottomBarStateController> shopButton)
@@ -231,6 +239,7 @@ Routine ShopChestTutorial::FocusRoutine()
     co_await NextFrame();
     const Ref<SmallShopChestUI> card = CurrentCard();
     if (m_ScrollRect && card) {
+        // Layout is the only deferred canvas work here, so one rebuild stands for the canvas updates around it.
         Layout::RebuildNow(m_ScrollRect->Content);
         co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, card->GetRectTransform(),
                                                               m_ScrollAnimationSpeed);

@@ -145,9 +145,13 @@ void ShopChestUnlockFx::OnCreate()
     StopParticleSystems(_revealParticleFx);
 }
 
-std::string ShopChestUnlockFx::AnticipationSound() const
+Ref<RewardCardFxSO> ShopChestUnlockFx::FxSO() const
 {
-    return m_RewardCardFxSO ? m_RewardCardFxSO->ChestOpenAnticipationSFX : "ChestOpenAnticipation";
+    if (m_RewardCardFxSO)
+        return m_RewardCardFxSO;
+    if (!DefaultFxSO)
+        DefaultFxSO = Assets::Create<RewardCardFxSO>("Default Reward Card Fx");
+    return DefaultFxSO;
 }
 
 void ShopChestUnlockFx::RestartParticleSystems(Ref<SceneObject> effect)
@@ -200,7 +204,7 @@ void ShopChestUnlockFx::PlayRevealAnimation(ShopChestUnlockVisualState& state, R
     Sequence s = Sequence::Create(this).Unscaled();
     s.AppendInterval(m_PreDropDelay);
     s.AppendCallback(this, [this] {
-        if (const std::string sound = AnticipationSound(); AudioManager::Exists(sound))
+        if (const std::string sound = FxSO()->ChestOpenAnticipationSFX; !sound.empty() && AudioManager::Exists(sound))
             AudioManager::Play(sound);
     });
     if (group)
@@ -259,8 +263,8 @@ void ShopChestUnlockFx::SkipRevealAnimation(float fadeOutDuration)
 {
     _preDropSequence.Kill();
     StopParticleSystems(_revealParticleFx);
-    const std::string sound = AnticipationSound();
-    if (AudioManager::Exists(sound))
+    const std::string sound = FxSO()->ChestOpenAnticipationSFX;
+    if (!sound.empty() && AudioManager::Exists(sound))
         AudioManager::FadeOut(sound, std::max(0.f, fadeOutDuration));
 }
 
@@ -268,6 +272,7 @@ void ShopChestUnlockFx::SkipRevealAnimation(float fadeOutDuration)
 
 void ShopChestUnlockUI::OnCreate()
 {
+    // The screen base hides the panel and takes its rectangle here; without it the panel could not show.
     Base::OnCreate();
     Instance = this;
     if (m_SkipButton)
@@ -383,7 +388,7 @@ void ShopChestUnlockUI::CompleteRewardTransition()
     if (ShopTreasureRewardUI::Instance)
         ShopTreasureRewardUI::Instance->Init(_preparedRewardData, "Shop Chest Open",
                                              RewardProcessType::GiveSecretlyAtBeginning);
-    else
+    else // The chest is paid for: its rewards are not lost with a missing panel.
         for (const std::shared_ptr<IRewardData>& reward : _preparedRewardData)
             reward->GiveReward();
     PlayHide();

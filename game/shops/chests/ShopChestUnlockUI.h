@@ -48,9 +48,12 @@ public:
     void SkipRevealAnimation(float fadeOutDuration);
     bool IsPlaying() const { return _preDropSequence.IsActive(); }
 
+    /// Shared by every driver that names no settings of its own.
+    static inline Ref<RewardCardFxSO> DefaultFxSO;
+
 private:
     void OnCreate() override;
-    std::string AnticipationSound() const;
+    Ref<RewardCardFxSO> FxSO() const;
     Sequence CreateChestShakeTween(Ref<RectTransform> rect, float duration, float x, float y, float rotation);
     static void RestartParticleSystems(Ref<SceneObject> effect);
     static void StopParticleSystems(Ref<SceneObject> effect);

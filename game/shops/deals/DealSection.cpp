@@ -24,7 +24,7 @@ REGISTER(DealPacksHandler, m_DealPackList, m_DealPackUI, m_RemainingTimeText, Pr
 REGISTER(DealsNavButtonUnlocker);
 REGISTER(DealPackUI, m_Button, m_PackIcon, m_AmountTxt, m_PackNameTxt, m_RemainingTime, m_ClaimableVisual,
          m_DisabledLayer);
-REGISTER(DealTab, m_DealPacksList, m_Cards);
+REGISTER(DealTab, m_DealPacksList);
 
 namespace {
 
@@ -93,6 +93,7 @@ void DealPacksHandler::Update()
         SavedTicks::Write(TimeUpKey, Clock::UtcNow().ticks);
         SaveSystem::Save();
         _lastClaimTick = SavedTicks::Read(TimeUpKey);
+        // Counted again from the new start, so the countdown never shows a negative time.
         RemainingTicks = Numbers::SaturatingAdd(_lastClaimTick, RotationTicks - Clock::UtcNow().ticks);
         m_DealPackList->GenerateNewSelection();
         OnTimeUp.Raise();
@@ -118,6 +119,13 @@ void DealPackUI::OnCreate()
             if (_deal)
                 RefreshUI();
         });
+}
+
+void DealPackUI::OnDestroy()
+{
+    if (DealPacksHandler::Instance)
+        DealPacksHandler::Instance->OnTimeUp.UnsubscribeAll(this);
+    SetDealPack(nullptr);
 }
 
 void DealPackUI::SetDealPack(DealPackPtr deal)
@@ -185,7 +193,7 @@ void DealPackUI::GrantReward()
     if (CollectRewardUI::Instance)
         CollectRewardUI::Instance->Init(RewardList{reward}, "Deal Pack", RewardProcessType::GiveSecretlyAtBeginning,
                                         done);
-    else
+    else // Claimed is claimed: without the panel the deal still pays, and the card is not left frozen.
         PurchaseManager::GiveRewardSilently({reward});
     AnalyticsController::SendFreeDealGrantedEvent(reward->Currency(), reward->GetRewardAmount());
     _canRefreshUI = CollectRewardUI::Instance == nullptr;
@@ -198,11 +206,14 @@ void DealPackUI::GrantReward()
 
 void DealTab::OnCreate()
 {
+    _cards = GetComponentsInChildren<DealPackUI>(Inactive::Include);
     _created = true;
     Init();
 }
 
 void DealTab::Start() { m_DealPacksList->OnSelectedDealsChanged.Subscribe(this, &DealTab::Init); }
+
+void DealTab::OnDestroy() { m_DealPacksList->OnSelectedDealsChanged.Unsubscribe(this, &DealTab::Init); }
 
 void DealTab::OnEnable()
 {
@@ -213,10 +224,10 @@ void DealTab::OnEnable()
 void DealTab::Init()
 {
     const std::vector<DealPackPtr>& selection = m_DealPacksList->SelectedDeals();
-    for (int i = 0; i < Count(m_Cards); ++i) {
-        m_Cards[i]->SetObjectActive(InRange(selection, i));
+    for (int i = 0; i < Count(_cards); ++i) {
+        _cards[i]->SetObjectActive(InRange(selection, i));
         if (InRange(selection, i))
-            m_Cards[i]->Setup(selection[i]);
+            _cards[i]->Setup(selection[i]);
     }
 }
 

@@ -77,7 +77,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { SetDealPack(nullptr); }
+    void OnDestroy() override;
     void Update() override;
     void OnClick();
     void GrantReward();
@@ -103,10 +103,12 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     Ref<DealPacksList> m_DealPacksList;
-    std::vector<Ref<DealPackUI>> m_Cards;
 
+    /// Empty until creation collects them.
+    std::vector<Ref<DealPackUI>> _cards;
     bool _created = false;
 };
 

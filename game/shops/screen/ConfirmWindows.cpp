@@ -17,7 +17,7 @@
 namespace Pelanor {
 
 REGISTER(ConfirmAdWindow, m_RewardText, m_TitleText, m_MsgText, m_WatchAdButton, m_CancelButton);
-REGISTER(ConfirmSelectableGroupCurrencyAdWindow, m_CurrencyCards);
+REGISTER(ConfirmSelectableGroupCurrencyAdWindow, m_CurrencyCards, m_CurrencyGroupHolder);
 REGISTER(ConfirmBuyWindow, m_RewardText, m_TitleText, m_MsgText, m_OkText, m_OkButton, m_CancelButton);
 
 std::string RewardLine(const CurrencyRewardData* reward, int size)

@@ -68,6 +68,8 @@ private:
     void Select(Ref<Currency> currency, Ref<CardViewBase> card);
 
     std::vector<Ref<CardViewBase>> m_CurrencyCards;
+    /// Lays the cards out; nothing else reads it.
+    OptionalRef<SceneObject> m_CurrencyGroupHolder;
 
     Ref<CurrencyCollection> _currencyCollection;
     int64_t _amount = 0;
