@@ -23,9 +23,9 @@ namespace Pelanor {
 REGISTER(MeatFarm, m_MeatParticlePos, m_MeatAmountSliderWorld, m_MeatAmountText, m_MeatAmountFillCircleUI,
          m_MeatFarmLevel, m_Unlocker);
 
-Ref<UpgradableStatSo> MeatFarm::FarmIncome() const { return m_MeatFarmLevel->UpgradeData()->GetCurrentIncome(); }
+Ref<UpgradableStatSo> MeatFarm::FarmIncome() const { return m_MeatFarmLevel->CurrentFarmIncome(); }
 
-Ref<UpgradableStatSo> MeatFarm::FarmCapacity() const { return m_MeatFarmLevel->UpgradeData()->GetCurrentCapacity(); }
+Ref<UpgradableStatSo> MeatFarm::FarmCapacity() const { return m_MeatFarmLevel->CurrentFarmCapacity(); }
 
 float MeatFarm::BoostedIncome() const
 {
@@ -52,15 +52,25 @@ std::string MeatFarm::LastCollectionTickKey() const { return m_MeatFarmLevel->Up
 void MeatFarm::OnCreate()
 {
     Base::OnCreate();
-    m_Unlocker->OnUnlocked.Subscribe(this, [this] {
-        UpdateMeatCollectionTimeToNow();
-        NotifyInteractabilityChanged();
-    });
+    m_Unlocker->OnUnlocked.Subscribe(this, &MeatFarm::OnUnlocked);
 
+    // Never collected: the farm has been producing since the calendar began, so it starts full.
     const std::string key = LastCollectionTickKey();
-    _lastUpdateTime = DateTime::FromTicks(SaveSystem::HasKey(key) ? SavedTicks::Read(key, Clock::Now().ticks) : 0);
-    if (!_lastUpdateTime.IsValid())
-        _lastUpdateTime = Clock::Now();
+    _lastTimeMeatWasCollectedTicks = SaveSystem::HasKey(key) ? SavedTicks::Read(key, Clock::Now().ticks) : 0;
+    _lastTimeMeatWasCollected = DateTime::FromTicks(_lastTimeMeatWasCollectedTicks);
+    _lastUpdateTime = _lastTimeMeatWasCollected;
+}
+
+void MeatFarm::OnDestroy()
+{
+    Base::OnDestroy();
+    m_Unlocker->OnUnlocked.Unsubscribe(this, &MeatFarm::OnUnlocked);
+}
+
+void MeatFarm::OnUnlocked()
+{
+    UpdateMeatCollectionTimeToNow();
+    NotifyInteractabilityChanged();
 }
 
 void MeatFarm::Update()
@@ -79,10 +89,12 @@ void MeatFarm::Update()
 void MeatFarm::Produce()
 {
     const DateTime now = Clock::Now();
-    // A clock that was set back takes nothing away.
-    const double minutes = std::max(0.0, (now - _lastUpdateTime).TotalMinutes());
+    // A clock that was set back takes no stored meat away.
+    const double elapsedMilliseconds = std::max(0.0, (now - _lastUpdateTime).TotalMilliseconds());
+    const float perMillisecond = BoostedIncome() / 60.0f / 1000.0f;
+    CurrentMeatAmount += static_cast<float>(elapsedMilliseconds * perMillisecond);
     _lastUpdateTime = now;
-    CurrentMeatAmount = std::min(CurrentMeatAmount + static_cast<float>(minutes * BoostedIncome()), BoostedCapacity());
+    CurrentMeatAmount = std::clamp(CurrentMeatAmount, 0.0f, BoostedCapacity());
 }
 
 void MeatFarm::CollectMeat()
@@ -90,21 +102,23 @@ void MeatFarm::CollectMeat()
     const int amount = Numbers::ToInt(CurrentMeatAmount);
     if (amount == 0)
         return;
-    // The clock first: a crash after the credit must not leave the same meat to collect again.
-    CurrentMeatAmount = 0;
-    UpdateMeatCollectionTimeToNow();
     GameplayRecords::Instance->UpdateRecord(RecordType::MeatFarmCollectCount);
     CurrencyController::Instance->AddCurrency(CurrencyManager::Instance->MeatCurrency, amount,
                                               m_MeatParticlePos->Position(), false);
+    CurrentMeatAmount = 0;
     MeatGotCollected();
-    m_MeatFarmLevel->UpgradeData()->CollectMeat(amount);
+    // Its save also writes the credit just booked, so the meat and the new clock reach the file together.
+    UpdateMeatCollectionTimeToNow();
+    m_MeatFarmLevel->CollectMeat(amount);
 }
 
 void MeatFarm::UpdateMeatCollectionTimeToNow()
 {
-    _lastUpdateTime = Clock::Now();
-    SavedTicks::Write(LastCollectionTickKey(), _lastUpdateTime.ticks);
+    _lastTimeMeatWasCollectedTicks = Clock::Now().ticks;
+    SavedTicks::Write(LastCollectionTickKey(), _lastTimeMeatWasCollectedTicks);
+    _lastTimeMeatWasCollected = DateTime::FromTicks(_lastTimeMeatWasCollectedTicks);
     SaveSystem::Save();
+    _lastUpdateTime = Clock::Now();
 }
 
 } // namespace Pelanor

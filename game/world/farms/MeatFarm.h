@@ -44,8 +44,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Update() override;
     void Produce();
+    void OnUnlocked();
 
     Ref<Transform> m_MeatParticlePos;
     Ref<Slider> m_MeatAmountSliderWorld;
@@ -54,6 +56,8 @@ private:
     Ref<MeatFarmUpgradeController> m_MeatFarmLevel;
     Ref<StructureUnlocker> m_Unlocker;
 
+    int64_t _lastTimeMeatWasCollectedTicks = 0;
+    DateTime _lastTimeMeatWasCollected;
     DateTime _lastUpdateTime;
 };
 

@@ -5,8 +5,10 @@
 #include "engine/tween/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -27,22 +29,44 @@ REGISTER(MeatFarmUpgradeController, m_MeatFarmUpgradeData, LocalizedMeatFarmHead
 void MeatFarmUI::Start()
 {
     Base::Start();
-    m_CollectButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        m_MeatFarm->CollectMeat();
-    });
+    m_CollectButton->OnClick.Subscribe(this, &MeatFarmUI::OnCollectClick);
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        OnGameplaySceneLoaded();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, &MeatFarmUI::OnGameplaySceneLoaded);
+}
+
+void MeatFarmUI::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MeatFarmUI::OnGameplaySceneLoaded);
+    Base::OnDestroy();
+}
+
+void MeatFarmUI::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MeatFarmUI::OnGameplaySceneLoaded);
+    if (CameraController::Instance)
+        m_Canvas->SetCamera(CameraController::Instance->UICamera());
+}
+
+void MeatFarmUI::OnCollectClick()
+{
+    AudioManager::ButtonClick();
+    m_MeatFarm->CollectMeat();
 }
 
 void MeatFarmUI::Update()
 {
     if (!IsVisible())
         return;
-    m_MeatSlider->SetValue(Math::Lerp(m_MeatSlider->Value(), m_MeatFarm->StoragePercentage(), Time::Delta() * 5));
+    const float step = std::clamp(Time::Delta() * 5, 0.0f, 1.0f);
+    m_MeatSlider->SetValue(Math::Lerp(m_MeatSlider->Value(), m_MeatFarm->StoragePercentage(), step));
     m_MeatAmountText->SetText(m_MeatFarm->StorageText());
 }
 
 void MeatFarmUI::BeforeShow()
 {
+    Base::BeforeShow();
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     m_ShowSequence->Play();
@@ -58,7 +82,6 @@ void MeatFarmUI::BeforeHide()
 void FarmLevelStar::SetStars(int levelIndex)
 {
     Base::SetStars(levelIndex);
-    // Below the first star it reads level 0: the market shows so the levels not yet bought.
     m_LevelText->SetText(Count(m_Stars) < levelIndex + 1 ? LocalizedLevelMax.Get()
                                                          : fmt::format("{} {}", LocalizedLevel.Get(), levelIndex + 1));
 }
@@ -73,41 +96,94 @@ int MeatFarmUpgradeController::CurrentLevelMax() const
     return static_cast<int>(m_MeatFarmUpgradeData->GetCurrentFarmStatMaxLevel());
 }
 
-bool MeatFarmUpgradeController::IsReadyForNextLevelUpgrade() const
+Ref<UpgradableStatSo> MeatFarmUpgradeController::CurrentFarmIncome() const
 {
-    return m_MeatFarmUpgradeData->IsCurrentLevelMax() && !m_MeatFarmUpgradeData->FarmLevelStatSo->IsMax();
+    return m_MeatFarmUpgradeData->GetCurrentIncome();
 }
+
+Ref<UpgradableStatSo> MeatFarmUpgradeController::CurrentFarmCapacity() const
+{
+    return m_MeatFarmUpgradeData->GetCurrentCapacity();
+}
+
+void MeatFarmUpgradeController::CollectMeat(int amount) const { m_MeatFarmUpgradeData->CollectMeat(amount); }
 
 void MeatFarmUpgradeController::OnCreate()
 {
-    LevelController::WhenGameplaySceneLoaded({this, &MeatFarmUpgradeController::Initialize});
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        Initialize();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, &MeatFarmUpgradeController::Initialize);
+}
+
+void MeatFarmUpgradeController::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MeatFarmUpgradeController::Initialize);
+    m_MeatFarmUpgradeData->StatUpgradeEvent.Unsubscribe(this, &MeatFarmUpgradeController::OnStatUpgraded);
+    m_MeatFarmUpgradeData->OnFarmUpgraded.Unsubscribe(this, &MeatFarmUpgradeController::UpdateFarmVisual);
 }
 
 void MeatFarmUpgradeController::Initialize()
 {
-    _farmIncomeStatItem = CreateRow();
-    _farmCapacityStatItem = CreateRow();
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MeatFarmUpgradeController::Initialize);
+    _farmIncomeStatItem = CreateRow(CurrentFarmIncome());
+    _farmCapacityStatItem = CreateRow(CurrentFarmCapacity());
+    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
+        layout->SetEnabled(true);
+    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
+
+    // The button's first binding drops the handlers added before it.
+    m_UpgradeButton->Initialize(m_MeatFarmUpgradeData->FarmLevelStatSo, m_FarmLevelUpgradeMainCurrency);
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(this,
+                                                         &MeatFarmUpgradeController::OnFarmLevelUpgradeButtonClick);
+    UpgradeButtonParent()->SetObjectActive(false);
+
+    m_MeatFarmUpgradeData->StatUpgradeEvent.Subscribe(this, &MeatFarmUpgradeController::OnStatUpgraded);
     m_MeatFarmUpgradeData->OnFarmUpgraded.Subscribe(this, &MeatFarmUpgradeController::UpdateFarmVisual);
-    m_MeatFarmUpgradeData->StatUpgradeEvent.Subscribe(this, [this](Ref<UpgradableStatSo>) { UpdateVisual(); });
-    UpdateFarmVisual();
-    // After the button's first initialization, which drops the handlers added before it.
-    m_UpgradeButton->OnUpgradeButtonClickEvent.Subscribe(this, [this] { m_MeatFarmUpgradeData->UpgradeMeatFarm(); });
+    UpdateValues();
 }
 
-Ref<UpgradeStatItemFarm> MeatFarmUpgradeController::CreateRow()
+Ref<UpgradeStatItemFarm> MeatFarmUpgradeController::CreateRow(Ref<UpgradableStatSo> stat)
 {
     const Ref<UpgradeStatItemFarm> row = Instantiate(m_RowTemplate, m_UpgradeItemsParent);
-    // The set's own event comes before the upgrade is counted.
-    row->OnUpgradeButtonSucceeded.Subscribe(this, &MeatFarmUpgradeController::UpdateVisual);
+    row->Initialize(m_MeatFarmUpgradeData, stat, m_FarmStatUpgradeMainCurrency);
+    row->OnUpgradeButtonSucceeded.Subscribe(this, &MeatFarmUpgradeController::OnStatUpgradeButtonClick);
     return row;
+}
+
+Ref<Transform> MeatFarmUpgradeController::UpgradeButtonParent() const
+{
+    return m_UpgradeButton->GetTransform()->Parent();
+}
+
+void MeatFarmUpgradeController::OnStatUpgradeButtonClick()
+{
+    // The set's own event came before the upgrade was counted.
+    if (!_hasReachedCurrentMax)
+        UpdateValues();
+}
+
+void MeatFarmUpgradeController::OnFarmLevelUpgradeButtonClick()
+{
+    UpgradeButtonParent()->SetObjectActive(false);
+    m_MeatFarmUpgradeData->UpgradeMeatFarm();
+    _hasReachedCurrentMax = false;
 }
 
 void MeatFarmUpgradeController::UpdateFarmVisual()
 {
+    UpdateValues();
+    _farmIncomeStatItem->Initialize(m_MeatFarmUpgradeData, CurrentFarmIncome(), m_FarmStatUpgradeMainCurrency);
+    _farmCapacityStatItem->Initialize(m_MeatFarmUpgradeData, CurrentFarmCapacity(), m_FarmStatUpgradeMainCurrency);
+}
+
+void MeatFarmUpgradeController::UpdateValues()
+{
     const Ref<MeatFarmUpgradeData> data = m_MeatFarmUpgradeData;
-    _farmIncomeStatItem->Initialize(data, data->GetCurrentIncome(), m_FarmStatUpgradeMainCurrency);
-    _farmCapacityStatItem->Initialize(data, data->GetCurrentCapacity(), m_FarmStatUpgradeMainCurrency);
-    m_UpgradeButton->Initialize(data->FarmLevelStatSo, m_FarmLevelUpgradeMainCurrency);
+    _hasReachedCurrentMax = data->CurrentLevel() == CurrentLevelMax();
+    // The last level's threshold is a count of upgrades, not of levels, so the stat's own end settles it as well:
+    // otherwise the last level would offer a level-up that cannot happen.
+    _hasReachedMax = data->GetCurrentFarmLevel() == TotalUpgrade() || data->FarmLevelStatSo->IsMax();
     UpdateVisual();
 }
 
@@ -122,7 +198,8 @@ void MeatFarmUpgradeController::UpdateVisual()
         Math::InverseLerp(0, static_cast<float>(CurrentLevelMax()), static_cast<float>(upgrades)));
     Log::Info("[Farm] CurrentLevel: {}, CurrentMaxLevel: {}", upgrades, CurrentLevelMax());
     m_LevelText->SetText(fmt::format("{}/{}", upgrades, CurrentLevelMax()));
-    m_UpgradeButton->GetTransform()->Parent()->SetObjectActive(IsReadyForNextLevelUpgrade());
+    if (_hasReachedCurrentMax && !_hasReachedMax)
+        UpgradeButtonParent()->SetObjectActive(true);
 }
 
 void MeatFarmUpgradeController::OnUpgradeButtonSucceeded()

@@ -17,6 +17,7 @@ class MeatFarm;
 class MeatFarmUpgradeData;
 class StatUpgradeButton;
 class UpgradeStatItemFarm;
+class UpgradableStatSo;
 
 /// The farm's screen: its store, and the button that collects it.
 class MeatFarmUI : public StructureScreen {
@@ -26,6 +27,9 @@ class MeatFarmUI : public StructureScreen {
     void Update() override;
     void BeforeShow() override;
     void BeforeHide() override;
+    void OnDestroy() override;
+    void OnGameplaySceneLoaded();
+    void OnCollectClick();
 
     Ref<Button> m_CollectButton;
     Ref<Text> m_MeatAmountText;
@@ -54,23 +58,33 @@ public:
     Ref<MeatFarmUpgradeData> UpgradeData() const { return m_MeatFarmUpgradeData; }
     int TotalUpgrade() const;
     int CurrentLevelMax() const;
-    bool IsReadyForNextLevelUpgrade() const;
+    /// The stats of the farm's current level.
+    Ref<UpgradableStatSo> CurrentFarmIncome() const;
+    Ref<UpgradableStatSo> CurrentFarmCapacity() const;
+    bool IsReadyForNextLevelUpgrade() const { return _hasReachedCurrentMax && !_hasReachedMax; }
 
-    bool IsCurrentlyActiveForAdOfferCurrency() const override { return IsReadyForNextLevelUpgrade(); }
+    bool IsCurrentlyActiveForAdOfferCurrency() const override { return _hasReachedCurrentMax && !_hasReachedMax; }
     std::vector<Ref<Currency>> GetCurrenciesInUseForAdOffer() const override
     {
         return {m_FarmLevelUpgradeMainCurrency};
     }
 
+    void CollectMeat(int amount) const;
     /// A level-up that also restarts the farm's clock.
     void OnUpgradeButtonSucceeded();
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Initialize();
-    Ref<UpgradeStatItemFarm> CreateRow();
+    Ref<UpgradeStatItemFarm> CreateRow(Ref<UpgradableStatSo> stat);
+    void OnStatUpgradeButtonClick();
+    void OnFarmLevelUpgradeButtonClick();
+    void OnStatUpgraded(Ref<UpgradableStatSo>) { UpdateValues(); }
     void UpdateFarmVisual();
+    void UpdateValues();
     void UpdateVisual();
+    Ref<Transform> UpgradeButtonParent() const;
 
     Ref<MeatFarmUpgradeData> m_MeatFarmUpgradeData;
     LocalizedString LocalizedMeatFarmHeader;
@@ -83,6 +97,8 @@ private:
     Ref<MeatFarm> m_MeatFarm;
     Ref<Currency> m_FarmStatUpgradeMainCurrency, m_FarmLevelUpgradeMainCurrency;
 
+    bool _hasReachedCurrentMax = false;
+    bool _hasReachedMax = false;
     Ref<UpgradeStatItemFarm> _farmIncomeStatItem, _farmCapacityStatItem;
 };
 

@@ -34,15 +34,21 @@ void MeatFarmUpgradeData::AddAllStatsToUpgradableStatsList()
 
 void MeatFarmUpgradeData::AfterLoadTask()
 {
-    _currentLevel = SaveSystem::GetInt(m_LevelSaveKey);
+    Base::AfterLoadTask();
+    ReadValues();
     Log::Info("[Farm] Reading value: {}", _currentLevel);
 }
+
+void MeatFarmUpgradeData::ReadValues() { _currentLevel = SaveSystem::GetInt(m_LevelSaveKey, 0); }
+
+void MeatFarmUpgradeData::WriteValues() const { SaveSystem::SetInt(m_LevelSaveKey, _currentLevel); }
 
 bool MeatFarmUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency)
 {
     if (!Base::UpgradeStat(stat, checkAndDeductCurrency))
         return false;
-    SaveSystem::SetInt(m_LevelSaveKey, ++_currentLevel);
+    ++_currentLevel;
+    WriteValues();
     // A count that fell behind the stats in a crash could never reach its threshold.
     SaveSystem::Save();
     AnalyticsController::SendStatUpgradedEvents(
@@ -59,7 +65,9 @@ void MeatFarmUpgradeData::UpgradeMeatFarm()
 
 void MeatFarmUpgradeData::CollectMeat(int amount) const
 {
-    AnalyticsController::SendResourceGainEvent(CurrencyManager::Instance->MeatCurrency, amount, "meat_farm");
+    AnalyticsController::SendResourceGainEvent(CurrencyManager::Instance->MeatCurrency, amount, "meat_farm",
+                                               PlayerLevelManager::Instance->CurrentPlayerXPLevel(),
+                                               ObjectiveManager::RunningObjectiveNumber());
 }
 
 int MeatFarmUpgradeData::GetCurrentFarmLevel() const { return FarmLevelStatSo->CurrentTier + 1; }

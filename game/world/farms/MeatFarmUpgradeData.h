@@ -36,6 +36,8 @@ private:
 
     void AddAllStatsToUpgradableStatsList() override;
     void AfterLoadTask() override;
+    void ReadValues();
+    void WriteValues() const;
     std::vector<Ref<UpgradableStatSo>> Stats() const;
     Ref<UpgradableStatSo> StatOfLevel(int first) const;
 
