@@ -36,9 +36,9 @@ Texture::~Texture()
         glDeleteTextures(1, &m_Name);
 }
 
-Ref<Texture> Texture::Create(Vec2i size, PixelFormat format, const void* pixels)
+Ref<Texture> Texture::Create(Vec2i size, PixelFormat format, const void* pixels, std::string_view name)
 {
-    const Ref<Texture> texture = Assets::Create<Texture>("Texture");
+    const Ref<Texture> texture = Assets::Create<Texture>(std::string(name));
     texture->Reset(size, format, pixels);
     return texture;
 }

@@ -20,7 +20,8 @@ public:
     ~Texture() override;
 
     /// Without pixels it is all zero. It lives until `Assets::Destroy`.
-    static Ref<Texture> Create(Vec2i size, PixelFormat format = PixelFormat::Rgba, const void* pixels = nullptr);
+    static Ref<Texture> Create(Vec2i size, PixelFormat format = PixelFormat::Rgba, const void* pixels = nullptr,
+                               std::string_view name = "Texture");
     static Ref<Texture> White();
 
     Vec2i Size() const { return m_Size; }

@@ -25,22 +25,39 @@ struct ExposureDisplayPoint {
 class HazardMeterUI : public UIPanel {
     ENGINE_TYPE(HazardMeterUI, UIPanel)
 
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
-    bool IsMeterActive() const;
+    void Subscribe();
+    void Unsubscribe();
     void Refresh();
-    /// The point reached, with its value carried on towards the next.
-    ExposureDisplayPoint ReadingAt(float exposure) const;
+    bool IsMeterActive() const;
+    void OnHazardChanged(Ref<HazardDefinitionBase> hazard);
+    void OnExposureChanged(float exposure);
+    void OnHazardLevelChanged(int level);
+    void SetVisible(bool visible);
+    void ApplyVisibility();
 
+    float GetDisplayValue(float exposure) const;
+    int GetDisplayLevel(float exposure) const;
+    void UpdateFill(float exposure);
+    void UpdateExposureText(float exposure);
+    void UpdateLevelText(float exposure);
+    std::string InactiveLevelText() const;
+
+    Ref<PlayerHazardController> _playerHazardController;
     /// Without one it shows any hazard.
     OptionalRef<HazardDefinitionBase> m_TargetHazardDefinition;
     Ref<Image> m_MeterFill;
-    Ref<Text> m_LevelText, m_ExposureText;
+    OptionalRef<Text> m_LevelText, m_ExposureText;
     std::string m_ExposureDisplayFormat = "{0:0}";
     std::vector<ExposureDisplayPoint> m_ExposureDisplayPoints;
-
-    Ref<PlayerHazardController> _playerHazardController;
+    Ref<HazardDefinitionBase> _currentHazard;
+    float _currentExposure = 0;
+    bool _isSubscribed = false;
+    bool _shouldBeVisible = false;
     float _lowestDisplayValue = 0, _highestDisplayValue = 0;
 };
 

@@ -10,42 +10,74 @@
 namespace Pelanor {
 
 REGISTER(HazardReliefSourceBase);
-REGISTER(TriggerHazardReliefSource, m_Radius);
-REGISTER(HeatReliefSource, m_HeatHazardDefinition, m_ReliefMultiplier);
+REGISTER(TriggerHazardReliefSource);
+REGISTER(HeatReliefSource, m_HeatHazardDefinition, m_Radius, m_ReliefMultiplier);
 REGISTER(ColdHazardReliefSource, m_ColdHazardDefinition);
-REGISTER(BonfireReliefSource, m_IsLit, SetLit);
+REGISTER(BonfireReliefSource, m_Radius, m_IsLit, SetLit);
 REGISTER(WaterReliefSource, m_ReliefMultiplier);
 REGISTER(SwimmingHeatReliefSource, m_HeatHazardDefinition);
 
+OptionalRef<SphereCollider> TriggerHazardReliefSource::ReliefCollider()
+{
+    if (!std::exchange(_reliefColliderLookedUp, true))
+        _reliefCollider = GetComponent<SphereCollider>();
+    return _reliefCollider;
+}
+
 void TriggerHazardReliefSource::OnCreate()
 {
-    if (const Ref<SphereCollider> sphere = GetComponent<SphereCollider>())
-        sphere->SetRadius(Radius());
+    if (const OptionalRef<SphereCollider> sphere = ReliefCollider())
+        sphere->SetTrigger(true);
+}
+
+void TriggerHazardReliefSource::ApplyRadius(float radius)
+{
+    if (const OptionalRef<SphereCollider> sphere = ReliefCollider()) {
+        sphere->SetTrigger(true);
+        sphere->SetRadius(radius);
+    }
+}
+
+bool TriggerHazardReliefSource::IsOnPlayerLayer(const Collider& collider)
+{
+    return GameLayerTag::Instance && collider.GetSceneObject()->Layer() == GameLayerTag::Instance->PlayerLayer();
 }
 
 void TriggerHazardReliefSource::OnTriggerEnter(Collider& other)
 {
-    if (!IsEnabled() || other.GetSceneObject()->Layer() != GameLayerTag::Instance->PlayerLayer())
+    if (!IsEnabled() || !IsOnPlayerLayer(other))
         return;
-    const Ref<PlayerHazardController> controller = other.GetComponentInParent<PlayerHazardController>();
+    const OptionalRef<PlayerHazardController> controller = other.GetComponentInParent<PlayerHazardController>();
     if (!controller || (_registeredController && _registeredController != controller))
         return;
-    _registeredPlayerColliders.emplace_back(&other);
+    const Ref<Collider> collider(&other);
+    if (std::ranges::find(_registeredPlayerColliders, collider) != _registeredPlayerColliders.end())
+        return;
+    _registeredPlayerColliders.push_back(collider);
+    if (_registeredController == controller)
+        return;
     _registeredController = controller;
     controller->AddReliefSource(this);
 }
 
 void TriggerHazardReliefSource::OnTriggerExit(Collider& other)
 {
-    if (std::erase(_registeredPlayerColliders, Ref<Collider>(&other)) > 0 && _registeredPlayerColliders.empty())
-        Unregister();
+    if (!IsOnPlayerLayer(other) || !_registeredController ||
+        other.GetComponentInParent<PlayerHazardController>() != _registeredController)
+        return;
+    std::erase(_registeredPlayerColliders, Ref<Collider>(&other));
+    if (!_registeredPlayerColliders.empty())
+        return;
+    _registeredController->RemoveReliefSource(this);
+    _registeredController = nullptr;
 }
 
-void TriggerHazardReliefSource::Unregister()
+void TriggerHazardReliefSource::OnDisable()
 {
     if (_registeredController)
         _registeredController->RemoveReliefSource(this);
-    ClearRegistration(_registeredController);
+    _registeredController = nullptr;
+    _registeredPlayerColliders.clear();
 }
 
 void TriggerHazardReliefSource::ClearRegistration(Ref<PlayerHazardController> controller)
@@ -56,17 +88,38 @@ void TriggerHazardReliefSource::ClearRegistration(Ref<PlayerHazardController> co
     _registeredPlayerColliders.clear();
 }
 
+void HeatReliefSource::OnCreate()
+{
+    Base::OnCreate();
+    ApplyRadius(Radius());
+}
+
 bool HeatReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
 {
     return MatchesHazard<HeatHazardDefinition>(m_HeatHazardDefinition, hazard);
 }
 
-float HeatReliefSource::GetReliefPerSecond(const HazardDefinitionBase& hazard) const
+float HeatReliefSource::GetReliefPerSecond(OptionalRef<PlayerEntity>, OptionalRef<HazardDefinitionBase> hazard) const
 {
-    return hazard.ReliefPerSecond() * std::max(0.0f, m_ReliefMultiplier);
+    return hazard ? hazard->ReliefPerSecond() * ReliefMultiplier() : 0;
 }
 
-void BonfireReliefSource::OnEnable() { BonfireHeatShaderData::Register(this); }
+bool ColdHazardReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
+{
+    return MatchesHazard<ColdHazardDefinition>(m_ColdHazardDefinition, hazard);
+}
+
+void BonfireReliefSource::OnCreate()
+{
+    Base::OnCreate();
+    ApplyRadius(Radius());
+}
+
+void BonfireReliefSource::OnEnable()
+{
+    if (m_IsLit)
+        BonfireHeatShaderData::Register(this);
+}
 
 void BonfireReliefSource::OnDisable()
 {
@@ -76,6 +129,8 @@ void BonfireReliefSource::OnDisable()
 
 void BonfireReliefSource::SetLit(bool lit)
 {
+    if (m_IsLit == lit)
+        return;
     m_IsLit = lit;
     if (lit)
         BonfireHeatShaderData::Register(this);
@@ -83,31 +138,43 @@ void BonfireReliefSource::SetLit(bool lit)
         BonfireHeatShaderData::Unregister(this);
 }
 
-bool ColdHazardReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
+float BonfireReliefSource::GetReliefPerSecond(OptionalRef<PlayerEntity>, OptionalRef<HazardDefinitionBase> hazard) const
 {
-    return MatchesHazard<ColdHazardDefinition>(m_ColdHazardDefinition, hazard);
-}
-
-float BonfireReliefSource::GetReliefPerSecond(const HazardDefinitionBase& hazard) const
-{
-    return m_IsLit ? hazard.ReliefPerSecond() : 0;
+    return m_IsLit && hazard ? hazard->ReliefPerSecond() : 0;
 }
 
 void SwimmingHeatReliefSource::Start()
 {
-    const Ref<PlayerLocomotion> locomotion = GetComponent<PlayerLocomotion>();
-    locomotion->OnSwimmingActivated.Subscribe(this, &SwimmingHeatReliefSource::OnSwimmingActivated);
-    OnSwimmingActivated(locomotion->CurrentSwimWater);
+    _playerLocomotion = GetComponent<PlayerLocomotion>();
+    _hazardController = GetComponent<PlayerHazardController>();
+    if (!_playerLocomotion)
+        return;
+    _playerLocomotion->OnSwimmingActivated.Subscribe(this, &SwimmingHeatReliefSource::OnSwimmingActivated);
+    OnSwimmingActivated(_playerLocomotion->CurrentSwimWater);
 }
 
-void SwimmingHeatReliefSource::OnSwimmingActivated(Ref<SceneObject> water)
+void SwimmingHeatReliefSource::OnDisable()
+{
+    if (_playerLocomotion)
+        _playerLocomotion->OnSwimmingActivated.Unsubscribe(this, &SwimmingHeatReliefSource::OnSwimmingActivated);
+    SetRegistered(false);
+}
+
+void SwimmingHeatReliefSource::OnSwimmingActivated(OptionalRef<SceneObject> water)
 {
     _currentWaterRelief = water ? water->GetComponentInParent<WaterReliefSource>() : nullptr;
-    const Ref<PlayerHazardController> controller = GetComponent<PlayerHazardController>();
-    if (controller && water)
-        controller->AddReliefSource(this);
-    else if (controller)
-        controller->RemoveReliefSource(this);
+    SetRegistered(water != nullptr);
+}
+
+void SwimmingHeatReliefSource::SetRegistered(bool registered)
+{
+    if (!_hazardController || registered == _isRegistered)
+        return;
+    _isRegistered = registered;
+    if (registered)
+        _hazardController->AddReliefSource(this);
+    else
+        _hazardController->RemoveReliefSource(this);
 }
 
 bool SwimmingHeatReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) const
@@ -115,9 +182,11 @@ bool SwimmingHeatReliefSource::CanRelieve(Ref<HazardDefinitionBase> hazard) cons
     return MatchesHazard<HeatHazardDefinition>(m_HeatHazardDefinition, hazard);
 }
 
-float SwimmingHeatReliefSource::GetReliefPerSecond(const HazardDefinitionBase& hazard) const
+float SwimmingHeatReliefSource::GetReliefPerSecond(OptionalRef<PlayerEntity>,
+                                                   OptionalRef<HazardDefinitionBase> hazard) const
 {
-    return hazard.ReliefPerSecond() * (_currentWaterRelief ? _currentWaterRelief->m_ReliefMultiplier : 1);
+    const float multiplier = _currentWaterRelief ? _currentWaterRelief->ReliefMultiplier() : 1;
+    return hazard ? multiplier * hazard->ReliefPerSecond() : 0;
 }
 
 } // namespace Pelanor

@@ -8,7 +8,9 @@ class SphereCollider;
 
 namespace Pelanor {
 
+class PlayerEntity;
 class PlayerHazardController;
+class PlayerLocomotion;
 
 /// Lowers the crab's exposure while it is registered with the crab's controller.
 class HazardReliefSourceBase : public Component {
@@ -16,17 +18,21 @@ class HazardReliefSourceBase : public Component {
 
 public:
     virtual bool CanRelieve(Ref<HazardDefinitionBase> hazard) const = 0;
-    virtual float GetReliefPerSecond(const HazardDefinitionBase& hazard) const = 0;
+    virtual float GetReliefPerSecond(OptionalRef<PlayerEntity> player,
+                                     OptionalRef<HazardDefinitionBase> hazard) const = 0;
     /// The controller has dropped it.
-    virtual void ClearRegistration(Ref<PlayerHazardController> controller) = 0;
+    virtual void ClearRegistration(Ref<PlayerHazardController>) {}
 
 protected:
     /// Without an assigned hazard, any of its kind matches.
     template<class Kind>
-    static bool MatchesHazard(Ref<Kind> assigned, Ref<HazardDefinitionBase> active)
+    static bool MatchesHazard(OptionalRef<Kind> assigned, OptionalRef<HazardDefinitionBase> active)
     {
-        const Ref<Kind> ofKind = active.As<Kind>();
-        return ofKind && (!assigned || assigned == ofKind);
+        if (!active)
+            return false;
+        if (assigned)
+            return Ref<HazardDefinitionBase>(assigned) == active;
+        return active.As<Kind>() != nullptr;
     }
 };
 
@@ -35,31 +41,41 @@ class TriggerHazardReliefSource : public HazardReliefSourceBase {
     ENGINE_TYPE(TriggerHazardReliefSource, HazardReliefSourceBase)
 
 public:
-    float Radius() const { return std::max(0.0f, m_Radius); }
     void ClearRegistration(Ref<PlayerHazardController> controller) override;
 
 protected:
     void OnCreate() override;
-    void OnDisable() override { Unregister(); }
+    void OnDisable() override;
+    OptionalRef<SphereCollider> ReliefCollider();
+    /// Makes the sphere a trigger of that radius, when there is one.
+    void ApplyRadius(float radius);
 
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void Unregister();
+    static bool IsOnPlayerLayer(const Collider& collider);
 
-    float m_Radius = 1;
     std::vector<Ref<Collider>> _registeredPlayerColliders;
-    Ref<PlayerHazardController> _registeredController;
+    OptionalRef<PlayerHazardController> _registeredController;
+    OptionalRef<SphereCollider> _reliefCollider;
+    bool _reliefColliderLookedUp = false;
 };
 
 /// Shade.
 class HeatReliefSource : public TriggerHazardReliefSource {
     ENGINE_TYPE(HeatReliefSource, TriggerHazardReliefSource)
 
+public:
+    float Radius() const { return std::max(0.0f, m_Radius); }
+    float ReliefMultiplier() const { return std::max(0.0f, m_ReliefMultiplier); }
+
+private:
+    void OnCreate() override;
     bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
-    float GetReliefPerSecond(const HazardDefinitionBase& hazard) const override;
+    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
     OptionalRef<HeatHazardDefinition> m_HeatHazardDefinition;
+    float m_Radius = 1;
     float m_ReliefMultiplier = 1;
 };
 
@@ -78,15 +94,18 @@ class BonfireReliefSource : public ColdHazardReliefSource {
     ENGINE_TYPE(BonfireReliefSource, ColdHazardReliefSource)
 
 public:
+    float Radius() const { return std::max(0.0f, m_Radius); }
     bool IsLit() const { return m_IsLit; }
     void SetLit(bool lit);
     Vec4 PackedData() const { return {GetTransform()->Position(), Radius()}; }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    float GetReliefPerSecond(const HazardDefinitionBase& hazard) const override;
+    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
+    float m_Radius = 1;
     bool m_IsLit = false;
 };
 
@@ -95,6 +114,9 @@ class WaterReliefSource : public Component {
     ENGINE_TYPE(WaterReliefSource, Component)
 
 public:
+    float ReliefMultiplier() const { return m_ReliefMultiplier; }
+
+private:
     float m_ReliefMultiplier = 1;
 };
 
@@ -103,14 +125,19 @@ class SwimmingHeatReliefSource : public HazardReliefSourceBase {
     ENGINE_TYPE(SwimmingHeatReliefSource, HazardReliefSourceBase)
 
     void Start() override;
-    void OnDisable() override { OnSwimmingActivated({}); }
-    void OnSwimmingActivated(Ref<SceneObject> water);
+    void OnDisable() override;
+    void OnSwimmingActivated(OptionalRef<SceneObject> water);
+    void SetRegistered(bool registered);
     bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
-    float GetReliefPerSecond(const HazardDefinitionBase& hazard) const override;
-    void ClearRegistration(Ref<PlayerHazardController>) override {}
+    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
+    /// So that the next swim registers again.
+    void ClearRegistration(Ref<PlayerHazardController>) override { _isRegistered = false; }
 
     OptionalRef<HeatHazardDefinition> m_HeatHazardDefinition;
-    Ref<WaterReliefSource> _currentWaterRelief;
+    OptionalRef<PlayerLocomotion> _playerLocomotion;
+    OptionalRef<PlayerHazardController> _hazardController;
+    OptionalRef<WaterReliefSource> _currentWaterRelief;
+    bool _isRegistered = false;
 };
 
 } // namespace Pelanor

@@ -10,14 +10,47 @@ namespace Pelanor {
 
 REGISTER(PlayerHazardController, m_AreaHazardProfile, m_PlayerEntity);
 
+void PlayerHazardController::OnCreate()
+{
+    if (!m_PlayerEntity)
+        m_PlayerEntity = GetComponentInParent<PlayerEntity>();
+}
+
+void PlayerHazardController::OnEnable() { TrySubscribeToAreaChanges(); }
+
 void PlayerHazardController::Start()
 {
-    if (const Ref<ReviveHandler> revives = m_PlayerEntity->GetComponent<ReviveHandler>())
+    TrySubscribeToAreaChanges();
+    if (const Ref<ReviveHandler> revives = Revives()) {
         revives->OnPlayerRespawn.Subscribe(this, &PlayerHazardController::OnPlayerRespawn);
-    if (const Ref<AreaDetectorManager> areas = AreaDetectorManager::Instance) {
-        areas->OnAreaChanged.Subscribe(this, &PlayerHazardController::OnAreaChanged);
-        OnAreaChanged(areas->CurrentArea);
+        _isSubscribedToRespawn = true;
     }
+    if (const Ref<AreaDetectorManager> areas = AreaDetectorManager::Instance)
+        OnAreaChanged(areas->CurrentArea);
+}
+
+void PlayerHazardController::OnDisable()
+{
+    if (AreaDetectorManager::Instance && _isSubscribedToAreaChanges)
+        AreaDetectorManager::Instance->OnAreaChanged.Unsubscribe(this, &PlayerHazardController::OnAreaChanged);
+    _isSubscribedToAreaChanges = false;
+    if (const Ref<ReviveHandler> revives = Revives(); revives && _isSubscribedToRespawn)
+        revives->OnPlayerRespawn.Unsubscribe(this, &PlayerHazardController::OnPlayerRespawn);
+    _isSubscribedToRespawn = false;
+    ClearReliefSources();
+}
+
+void PlayerHazardController::TrySubscribeToAreaChanges()
+{
+    if (_isSubscribedToAreaChanges || !AreaDetectorManager::Instance)
+        return;
+    AreaDetectorManager::Instance->OnAreaChanged.Subscribe(this, &PlayerHazardController::OnAreaChanged);
+    _isSubscribedToAreaChanges = true;
+}
+
+Ref<ReviveHandler> PlayerHazardController::Revives() const
+{
+    return m_PlayerEntity ? m_PlayerEntity->GetComponent<ReviveHandler>() : nullptr;
 }
 
 void PlayerHazardController::AddReliefSource(Ref<HazardReliefSourceBase> source)
@@ -42,7 +75,9 @@ void PlayerHazardController::OnAreaChanged(SubAreaId area)
 {
     const bool wasInHazard = _activeAreaHazard != nullptr;
     _activeAreaHazard = m_AreaHazardProfile ? m_AreaHazardProfile->GetHazardForArea(area) : nullptr;
-    if (wasInHazard && !_activeAreaHazard)
+    if (_activeAreaHazard)
+        _timeSinceHazardExit = 0;
+    else if (wasInHazard)
         _damageTimer = _timeSinceHazardExit = 0;
     if (_activeAreaHazard || _exposure <= 0)
         SetCurrentHazard(_activeAreaHazard);
@@ -52,10 +87,16 @@ void PlayerHazardController::OnPlayerRespawn(bool isRevive)
 {
     if (!isRevive)
         ClearReliefSources();
+    const float before = std::exchange(_exposure, 0.0f);
     _damageTimer = 0;
-    SetExposure(0);
+    // After a death there is no grace: the crab is somewhere else now.
+    _timeSinceHazardExit = _activeAreaHazard ? 0 : std::numeric_limits<float>::infinity();
+    if (!Math::Approximately(before, 0))
+        OnExposureChanged.Raise(0.0f);
     SetCurrentHazard(_activeAreaHazard);
-    UpdateLevel();
+    const int level = _currentHazard ? _currentHazard->GetLevel(_exposure) : 0;
+    if (std::exchange(_currentLevel, level) != level)
+        OnHazardLevelChanged.Raise(level);
 }
 
 void PlayerHazardController::SetCurrentHazard(Ref<HazardDefinitionBase> hazard)
@@ -98,7 +139,7 @@ void PlayerHazardController::UpdateExposure(float seconds)
     std::erase_if(_reliefSources, [](const auto& source) { return !source; });
     for (const Ref<HazardReliefSourceBase>& source : _reliefSources)
         if (source->CanRelieve(_currentHazard))
-            rate -= source->GetReliefPerSecond(*_currentHazard);
+            rate -= source->GetReliefPerSecond(m_PlayerEntity, _currentHazard);
 
     SetExposure(Math::Clamp(_exposure + rate * seconds, 0, _currentHazard->MaxExposure()));
     UpdateLevel();
@@ -111,11 +152,15 @@ void PlayerHazardController::UpdateDamageTick(float seconds)
     const bool canHurt =
         _currentHazard && (_activeAreaHazard || _timeSinceHazardExit < _currentHazard->DamageGraceAfterExit());
     const int damage = canHurt ? _currentHazard->GetDamagePerTick(_exposure) : 0;
-    _damageTimer = damage > 0 ? _damageTimer + seconds : 0;
-    if (damage <= 0 || _damageTimer < _currentHazard->DamageTickInterval())
+    if (damage <= 0 || !m_PlayerEntity) {
+        _damageTimer = 0;
+        return;
+    }
+    _damageTimer += seconds;
+    if (_damageTimer < _currentHazard->DamageTickInterval())
         return;
     _damageTimer = 0;
-    Ref<Entity>(m_PlayerEntity)->TakeDamage(damage, _currentHazard->DamageType());
+    Ref<Entity>(m_PlayerEntity)->TakeDamage(damage, _currentHazard->DamageType(), false);
 }
 
 } // namespace Pelanor

@@ -6,6 +6,7 @@ namespace Pelanor {
 
 class HazardReliefSourceBase;
 class PlayerEntity;
+class ReviveHandler;
 
 /// Builds up the crab's exposure in a hot or cold sub-area, and hurts it by the level reached. Nothing is saved.
 class PlayerHazardController : public Component {
@@ -25,9 +26,14 @@ public:
     Event<int> OnHazardLevelChanged;
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override { ClearReliefSources(); }
+    void OnDisable() override;
+
+    void TrySubscribeToAreaChanges();
+    Ref<ReviveHandler> Revives() const;
 
     void OnAreaChanged(SubAreaId area);
     void OnPlayerRespawn(bool isRevive);
@@ -39,14 +45,16 @@ private:
     void ClearReliefSources();
 
     OptionalRef<AreaHazardProfile> m_AreaHazardProfile;
-    Ref<PlayerEntity> m_PlayerEntity;
+    OptionalRef<PlayerEntity> m_PlayerEntity;
 
     std::vector<Ref<HazardReliefSourceBase>> _reliefSources;
     Ref<HazardDefinitionBase> _activeAreaHazard, _currentHazard;
     float _exposure = 0;
     int _currentLevel = 0;
     float _damageTimer = 0;
-    float _timeSinceHazardExit = 0;
+    float _timeSinceHazardExit = std::numeric_limits<float>::infinity();
+    bool _isSubscribedToAreaChanges = false;
+    bool _isSubscribedToRespawn = false;
 };
 
 } // namespace Pelanor

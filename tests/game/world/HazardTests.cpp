@@ -1,7 +1,9 @@
 #include "engine/content/Content.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/world/areas/AreaDetectorManager.h"
+#include "game/world/hazards/BonfireHeatShaderData.h"
 #include "game/world/hazards/HazardDefinition.h"
 #include "game/world/hazards/HazardReliefSources.h"
 #include "game/world/hazards/PlayerHazardController.h"
@@ -119,6 +121,27 @@ TEST_F(HazardRules, ReliefMatchesItsKindOfHazard)
         EXPECT_EQ(relief->CanRelieve(hazard), relieves) << relief->GetSceneObject()->Name() << " / " << hazard->Name();
 }
 
+TEST_F(HazardRules, TheRowInForceIsTheHighestThresholdReachedAndTheFirstOfEqualOnes)
+{
+    Content::AddFile("t/Levels.yaml", R"(asset: HeatHazardDefinition
+m_MaxExposure: 0
+m_DamageTickInterval: 0.02
+m_Levels:
+  - {m_Level: 1, m_ExposureThreshold: 0, m_DamagePerTick: 0}
+  - {m_Level: -2, m_ExposureThreshold: 30, m_DamagePerTick: 3}
+  - {m_Level: 5, m_ExposureThreshold: 30, m_DamagePerTick: 9}
+  - {m_Level: 3, m_ExposureThreshold: 70, m_DamagePerTick: 7})");
+    const Ref<HazardDefinitionBase> hazard = Assets::Load<HeatHazardDefinition>("t/Levels");
+    EXPECT_EQ(hazard->MaxExposure(), 1);
+    EXPECT_FLOAT_EQ(hazard->DamageTickInterval(), 0.1f);
+    const std::tuple<float, int, int> cases[] = {{-1, 0, 0}, {0, 1, 0},  {29.9f, 1, 0},
+                                                 {30, 2, 3}, {69, 2, 3}, {70, 3, 7}};
+    for (const auto& [exposure, level, damage] : cases) {
+        EXPECT_EQ(hazard->GetLevel(exposure), level) << exposure;
+        EXPECT_EQ(hazard->GetDamagePerTick(exposure), damage) << exposure;
+    }
+}
+
 TEST_F(HazardRules, LitBonfiresReachTheShadersTenAtMost)
 {
     const auto globals = [] {
@@ -131,6 +154,18 @@ TEST_F(HazardRules, LitBonfiresReachTheShadersTenAtMost)
     first->SetLit(true);
     EXPECT_EQ(globals(), std::pair(1.0f, 1.0f));
     EXPECT_EQ(Rendering::Globals.GetVector("_CachedGlobalSourceDistanceBounds"), Vec4(-7, -7, 14, 14));
+    const Ref<Texture> mask = Rendering::Globals.GetTexture("_CachedGlobalSourceDistanceTex");
+    EXPECT_EQ(mask->Name(), "Bonfire Cached Global Source Distance");
+    const auto distanceAt = [&](int row, int column) {
+        float value = 0;
+        std::memcpy(&value, &mask->Pixels()[sizeof(float) * (row * BonfireHeatShaderData::MaskSize + column)],
+                    sizeof value);
+        return value;
+    };
+    // Pixel 255.5 is the centre, 7 units from either edge; one unit is 511 / 14 pixels.
+    EXPECT_NEAR(distanceAt(255, 255), -1, 0.05f);
+    EXPECT_NEAR(distanceAt(255, 292), 0, 0.05f);
+    EXPECT_NEAR(distanceAt(255, 511), 6, 0.05f);
 
     for (int i = 1; i <= 10; ++i) {
         const Ref<SceneObject> more = InstantiateYaml("{SphereCollider: {}, BonfireReliefSource: {m_IsLit: true}}");
@@ -138,9 +173,12 @@ TEST_F(HazardRules, LitBonfiresReachTheShadersTenAtMost)
     }
     EXPECT_EQ(globals().first, 10);
 
+    EXPECT_EQ(Count(BonfireHeatShaderData::Sources()), 11);
+
     for (const Ref<BonfireReliefSource>& bonfire : FindComponents<BonfireReliefSource>())
         bonfire->SetLit(false);
     EXPECT_EQ(globals(), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(Rendering::Globals.GetVector("_CachedGlobalSourceDistanceBounds"), Vec4(0));
 }
 
 } // namespace
