@@ -23,22 +23,38 @@ namespace {
 DailyAdsHandler& DailyAds() { return ForagingManager::Instance->DailyAdsHandler; }
 } // namespace
 
+void ForageRewardReceiveUI::OnCreate()
+{
+    Base::OnCreate();
+    m_AdButton->OnClick.Subscribe(this, &ForageRewardReceiveUI::OnAdButtonClick);
+    m_BuyButton->OnClick.Subscribe(this, &ForageRewardReceiveUI::OnBuyButtonClick);
+}
+
 void ForageRewardReceiveUI::Start()
 {
     Base::Start();
-    m_AdButton->OnClick.Subscribe(this, &ForageRewardReceiveUI::OnAdButtonClick);
-    m_BuyButton->OnClick.Subscribe(this, &ForageRewardReceiveUI::OnBuyButtonClick);
     DailyAds().Initialize("Foraging");
     DailyAds().RegisterForFastForwardCallback();
     DailyAds().CheckForDailyReset();
 }
 
-void ForageRewardReceiveUI::BeforeShow() { AudioManager::Play(m_PopupShowFx); }
+void ForageRewardReceiveUI::BeforeShow()
+{
+    Base::BeforeShow();
+    AudioManager::Play(m_PopupShowFx, 1);
+}
 
 void ForageRewardReceiveUI::BeforeHide()
 {
-    AudioManager::Play(m_PopupShowFx);
-    _bonusRewardsData.clear();
+    Base::BeforeHide();
+    AudioManager::Play(m_PopupShowFx, 1);
+}
+
+void ForageRewardReceiveUI::AfterHide()
+{
+    Base::AfterHide();
+    m_BonusCanvasGroup->SetAlpha(1);
+    m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = true;
 }
 
 void ForageRewardReceiveUI::Update()
@@ -65,30 +81,36 @@ void ForageRewardReceiveUI::UpdateAdButton()
 void ForageRewardReceiveUI::FeedAndInitialize(RewardList rewards, std::string source, Action onComplete)
 {
     _bonusRewardsData = ForagingManager::Instance->GetBonusReward(2);
+    _collectedBonusReward = false;
     m_BuyButtonText->SetText(ForagingManager::Instance->BonusRewardBuyCostPrice.GetCurrencyIconWithAmount());
+    // A reset that fell due while the game ran would otherwise leave the ad button off until a restart.
     DailyAds().CheckForDailyReset();
+    UpdateAdButton();
     SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
     LayOutRewards();
     PlayShow();
-    UpdateAdButton();
 }
 
 void ForageRewardReceiveUI::LayOutRewards()
 {
-    const bool offersBonus = !_bonusRewardsData.empty();
-    m_BonusCanvasGroup->SetAlpha(0);
-    m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = offersBonus;
+    m_TitleCanvasGroup->SetAlpha(0);
+    for (const Ref<Transform>& button :
+         {m_AdButton->GetTransform(), m_BuyButton->GetTransform(), m_CollectButton->GetTransform()})
+        button->SetLocalScale(0);
 
-    _presentation = Sequence::Create(this)
-                        .Unscaled()
-                        .AppendInterval(m_ShowDelay)
-                        .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.3f).From(0));
+    _presentation =
+        Sequence::Create(this).Unscaled().AppendInterval(m_ShowDelay).Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.3f));
     DisplayRewardCard(_presentation, m_RewardCardsUI, _iRewardsData, RewardProcessType::GiveAtEnd);
-    if (offersBonus) {
-        _presentation.AppendInterval(0.4f).Append(Tween::Fade(m_BonusCanvasGroup, 1, 0.3f));
+    if (!_collectedBonusReward && !_bonusRewardsData.empty()) {
+        _presentation.AppendInterval(0.4f).AppendCallback(this, [this] {
+            m_BonusCanvasGroup->SetAlpha(0);
+            m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = true;
+        });
+        _presentation.Append(Tween::Fade(m_BonusCanvasGroup, 1, 0.3f).From(0));
         DisplayRewardCard(_presentation, m_BonusRewardCardsUI, _bonusRewardsData, RewardProcessType::GiveAtEnd);
-        _presentation.Append(Tween::Scale(m_AdButton->GetTransform(), 1, 0.18f).From(0))
-            .Join(Tween::Scale(m_BuyButton->GetTransform(), 1, 0.18f).From(0));
+        _presentation.Append(Tween::Scale(m_AdButton->GetTransform(), 1, 0.18f))
+            .Join(Tween::Scale(m_BuyButton->GetTransform(), 1, 0.18f))
+            .SetDelay(m_ShowDelay);
     }
     _presentation.Append(Tween::Scale(m_CollectButton->GetTransform(), 1, 0.3f)).OnComplete(this, [this] {
         m_CollectButton->SetInteractable(true);
@@ -97,8 +119,6 @@ void ForageRewardReceiveUI::LayOutRewards()
 
 void ForageRewardReceiveUI::OnBuyButtonClick()
 {
-    if (_bonusRewardsData.empty())
-        return;
     AudioManager::ButtonClick();
     const auto& [currency, price] = ForagingManager::Instance->BonusRewardBuyCostPrice;
     if (currency->CurrencyInAccount() < price)
@@ -109,23 +129,36 @@ void ForageRewardReceiveUI::OnBuyButtonClick()
 
 void ForageRewardReceiveUI::OnAdButtonClick()
 {
-    if (_bonusRewardsData.empty())
-        return;
     AudioManager::ButtonClick();
     AdManager::Instance->ShowRewardedAd(RVAdID::RV_FORAGE_BONUS, {this, &ForageRewardReceiveUI::OnAdWatched});
 }
 
 void ForageRewardReceiveUI::OnAdWatched()
 {
-    if (!_bonusRewardsData.empty() && DailyAds().TryConsumeAd())
-        CollectAndShowBonusRewards();
+    UpdateAdButton();
+    if (_collectedBonusReward)
+        return;
+    DailyAds().OnAdConsumed.Subscribe(this, &ForageRewardReceiveUI::OnAdConsumed);
+    // Left waiting, the notice of a later ad would grant this bonus on top of that one's.
+    if (!DailyAds().TryConsumeAd())
+        DailyAds().OnAdConsumed.Unsubscribe(this, &ForageRewardReceiveUI::OnAdConsumed);
+}
+
+void ForageRewardReceiveUI::OnAdConsumed()
+{
+    DailyAds().OnAdConsumed.Unsubscribe(this, &ForageRewardReceiveUI::OnAdConsumed);
+    CollectAndShowBonusRewards();
 }
 
 void ForageRewardReceiveUI::CollectAndShowBonusRewards()
 {
-    // Setting up the next presentation grants the one that is showing.
+    // Handing the panel the next rewards grants the ones showing now; the callback is kept for the bonus, so that it
+    // runs once, when the panel closes.
     const Action onComplete = std::exchange(_onComplete, nullptr);
-    SetupRewardData(std::exchange(_bonusRewardsData, {}), _rewardSource, onComplete, {});
+    _collectedBonusReward = true;
+    m_BonusCanvasGroup->SetAlpha(0);
+    m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = false;
+    SetupRewardData(_bonusRewardsData, _rewardSource, onComplete, {});
     LayOutRewards();
 }
 

@@ -21,16 +21,19 @@ public:
 
 private:
     void SetInstance() override { ForageInstance = this; }
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void BeforeShow() override;
     void BeforeHide() override;
+    void AfterHide() override;
 
     void LayOutRewards();
     void UpdateAdButton();
     void OnBuyButtonClick();
     void OnAdButtonClick();
     void OnAdWatched();
+    void OnAdConsumed();
     void CollectAndShowBonusRewards();
 
     Ref<AdButton> m_AdButton;
@@ -40,8 +43,9 @@ private:
     Ref<CanvasGroup> m_BonusCanvasGroup;
     SoundName m_PopupShowFx;
 
-    /// Empty once the offer is taken or turned down.
     RewardList _bonusRewardsData;
+    /// Taken in this opening: the offer is not made again until the next.
+    bool _collectedBonusReward = false;
 };
 
 } // namespace Pelanor

@@ -16,22 +16,38 @@ void ForagingFx::OnCreate()
 {
     if (!m_Target)
         m_Target = GetTransform();
-    m_HealthComponent->DamageEvent.Subscribe(this, [this](int, HealthComponent::DamageType) { PlayDamageFx(); });
+    originalScale = m_Target->LocalScale();
+    originalRotation = m_Target->LocalRotation();
+    originalPosition = m_Target->LocalPosition();
+}
+
+void ForagingFx::OnEnable() { m_HealthComponent->DamageEvent.Subscribe(this, &ForagingFx::OnDamaged); }
+
+void ForagingFx::OnDisable() { m_HealthComponent->DamageEvent.Unsubscribe(this, &ForagingFx::OnDamaged); }
+
+void ForagingFx::RestorePose()
+{
+    m_Target->SetLocalScale(originalScale);
+    m_Target->SetLocalRotation(originalRotation);
+    m_Target->SetLocalPosition(originalPosition);
 }
 
 void ForagingFx::PlayShakeFx(float intensity)
 {
-    // Punches end where they began, so this is the rest pose again.
     _sequence.Complete();
+    _sequence.Kill();
+    RestorePose();
     _sequence = Sequence::Create(this);
     if (m_PunchScale)
-        _sequence.Insert(0, Tween::PunchScale(m_Target, m_ScalePunchStrength * intensity, m_ScaleDuration, 6));
+        _sequence.Insert(0, Tween::PunchScale(m_Target, m_ScalePunchStrength * intensity, m_ScaleDuration, 6, 1));
     if (m_ShakePosition)
-        _sequence.Insert(
-            0, Tween::PunchPosition(m_Target, Vec3{1, 1, 0} * m_PosStrength * intensity, m_PosDuration, m_PosVibrato));
+        _sequence.Insert(0,
+                         Tween::PunchPosition(m_Target, Vec3{m_PosStrength * intensity, m_PosStrength * intensity, 0},
+                                              m_PosDuration, m_PosVibrato, 1));
     if (m_ShakeRotation)
         _sequence.Insert(
-            0, Tween::PunchRotation(m_Target, {0, 0, m_RotStrength * intensity}, m_RotDuration, m_RotVibrato));
+            0, Tween::PunchRotation(m_Target, {0, 0, m_RotStrength * intensity}, m_RotDuration, m_RotVibrato, 1));
+    _sequence.OnComplete(this, &ForagingFx::RestorePose);
 }
 
 void BushShakeOnActiveAnimation::Start()

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/Prelude.h"
+#include "game/characters/health/HealthComponent.h"
 
 namespace Pelanor {
-
-class HealthComponent;
 
 /// Shakes a breakable when it is hit.
 class ForagingFx : public Component {
@@ -17,6 +15,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDamaged(int, HealthComponent::DamageType) { PlayDamageFx(); }
+    void RestorePose();
 
     Ref<HealthComponent> m_HealthComponent;
     OptionalRef<Transform> m_Target;
@@ -33,6 +35,9 @@ private:
     float m_ScaleDuration = 0.2f;
 
     Sequence _sequence;
+    Vec3 originalScale{1};
+    Quat originalRotation{1, 0, 0, 0};
+    Vec3 originalPosition{0};
 };
 
 /// Has a spot's breakable rustle twice, to catch the player's eye.

@@ -61,6 +61,37 @@ TEST_F(Foraging, ABrokenBushPaysItsFindAndAnAdAddsTwoRewards)
     });
 }
 
+TEST_F(Foraging, WithTheDaysAdsUsedTheBonusIsBoughtAndPaidOnlyAtCollect)
+{
+    Seed("Foraging_DailyAdCount", "3");
+    Seed("Foraging_LastResetTick", std::to_string(Clock::UtcNow().ticks));
+    Seed("Diamond_save_data", "20");
+    Start([](Player& player) {
+        const Ref<ForageArea> area = FindComponent<ForageArea>();
+        area->SpawnForcefully();
+        const Ref<ForageSpawner> spot =
+            *std::ranges::find_if(area->ForageSpawners(), [](auto each) { return each->IsActive; });
+        Teleport(player, spot->GetTransform()->Position() - Vec3{0, 0, 4});
+        ASSERT_TRUE(player.HuntUntil(spot->Name(), [spot] { return !spot->IsActive; }, 20));
+        player.Advance(4);
+        EXPECT_EQ(player.Reads("Forage Panel/Watch/Label"), "(0/3)");
+        EXPECT_TRUE(player.Sees("Forage Panel/Reset"));
+
+        const CurrencyManager& currencies = *CurrencyManager::Instance;
+        const int64_t gems = currencies.GemCurrency->CurrencyInAccount();
+        player.Tap("Forage Panel/Buy");
+        player.Advance(3);
+        EXPECT_EQ(currencies.DiamondCurrency->CurrencyInAccount(), 5);
+        EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems);
+        EXPECT_FALSE(player.CanTap("Forage Panel/Buy"));
+        player.Screenshot("forage_bought");
+        player.Tap("Forage Panel/Collect");
+        player.Advance(3);
+        EXPECT_EQ(currencies.GemCurrency->CurrencyInAccount(), gems + 5);
+        EXPECT_FALSE(ForageRewardReceiveUI::ForageInstance->IsVisible());
+    });
+}
+
 // Spots in view stay as they are, so the crab looks away first.
 void Foraging::BreakASpotOf(Player& player, const Ref<ForageArea>& area, Vec3 away)
 {
