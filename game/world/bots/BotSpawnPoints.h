@@ -10,16 +10,21 @@ class BotSpawnPoints : public Component {
 
 public:
     // Both ignore a point of another set.
-    void MarkAsOccupied(Ref<Transform> point) { _occupied.push_back(point); }
-    void MarkAsFree(Ref<Transform> point) { std::erase(_occupied, point); }
+    void MarkAsOccupied(OptionalRef<Transform> point) { SetFree(point, false); }
+    void MarkAsFree(OptionalRef<Transform> point) { SetFree(point, true); }
 
+    /// In the order the points are listed.
     std::vector<Ref<Transform>> GetFreeSpawnPoints() const;
     /// None when all are taken.
-    Ref<Transform> GetRandomFreeSpawnPoint(bool markAsOccupied);
+    OptionalRef<Transform> GetRandomFreeSpawnPoint(bool markAsOccupied);
 
 private:
-    std::vector<Ref<Transform>> spawnPoints;
-    std::vector<Ref<Transform>> _occupied;
+    void OnCreate() override;
+    void SetFree(OptionalRef<Transform> point, bool free);
+
+    std::vector<OptionalRef<Transform>> spawnPoints;
+    /// Each point, and whether it is free.
+    std::vector<std::pair<Ref<Transform>, bool>> pointAvailability;
 };
 
 } // namespace Pelanor

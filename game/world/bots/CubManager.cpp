@@ -26,11 +26,33 @@ bool CubShopUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDe
     return true;
 }
 
-void CubManager::Start() { LevelController::WhenLevelLoaded({this, &CubManager::InitializeBots}); }
+void CubManager::Start()
+{
+    if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
+        OnLevelLoaded();
+    else
+        LevelController::OnLevelLoaded.Subscribe(this, &CubManager::OnLevelLoaded);
+}
+
+void CubManager::OnDestroy()
+{
+    LevelController::OnLevelLoaded.Unsubscribe(this, &CubManager::OnLevelLoaded);
+    DeliverUpgradeData->SpawnQuantity->OnStatUpgraded.Unsubscribe(this, &CubManager::SpawnDeliverBot);
+}
+
+void CubManager::OnLevelLoaded()
+{
+    LevelController::OnLevelLoaded.Unsubscribe(this, &CubManager::OnLevelLoaded);
+    _deliverBots.clear();
+    _playerBases = FindComponents<PlayerBase>(Inactive::Include);
+    _botSpawnPointsMap.clear();
+    for (const Ref<PlayerBase>& base : _playerBases)
+        _botSpawnPointsMap.emplace_back(base, base->GetComponent<BotSpawnPoints>());
+    InitializeBots();
+}
 
 void CubManager::InitializeBots()
 {
-    _playerBases = FindComponents<PlayerBase>(Inactive::Include);
     DeliverUpgradeData->SpawnQuantity->OnStatUpgraded.Subscribe(this, &CubManager::SpawnDeliverBot);
     for (int i = 0; i < DeliverUpgradeData->SpawnQuantity->CurrentTier; ++i)
         SpawnDeliverBot();
@@ -39,28 +61,32 @@ void CubManager::InitializeBots()
 void CubManager::SpawnDeliverBot()
 {
     _deliverBots.push_back(Instantiate(m_BotTemplate, _botSpawnPoint->Position(), Quat{1, 0, 0, 0}, GetTransform()));
-    _deliverBots.back()->Initialize(this, *DeliverUpgradeData);
+    _deliverBots.back()->Initialize(GetDefaultPlayerBase(), this, *DeliverUpgradeData);
 }
 
-Ref<PlayerBase> CubManager::GetClosestPlayerBase(Ref<Transform> from) const
+OptionalRef<PlayerBase> CubManager::GetClosestPlayerBase(Ref<Transform> from) const
 {
     const auto distanceTo = [from](Ref<PlayerBase> base) {
         return glm::distance(base->GetTransform()->Position(), from->Position());
     };
-    Ref<PlayerBase> closest;
+    OptionalRef<PlayerBase> closest;
     for (const Ref<PlayerBase>& base : _playerBases)
         if (base && base->IsUnlocked && (!closest || distanceTo(base) < distanceTo(closest)))
             closest = base;
     return closest;
 }
 
-Ref<BotSpawnPoints> CubManager::GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const
+OptionalRef<BotSpawnPoints> CubManager::GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const
 {
-    const Ref<PlayerBase> base = GetClosestPlayerBase(from);
-    return base ? base->GetComponent<BotSpawnPoints>() : nullptr;
+    const OptionalRef<PlayerBase> base = GetClosestPlayerBase(from);
+    if (!base)
+        return {};
+    const auto found =
+        std::ranges::find(_botSpawnPointsMap, Ref<PlayerBase>(base), &decltype(_botSpawnPointsMap)::value_type::first);
+    return found != _botSpawnPointsMap.end() ? found->second : nullptr;
 }
 
-Ref<PlayerBase> CubManager::GetDefaultPlayerBase() const
+OptionalRef<PlayerBase> CubManager::GetDefaultPlayerBase() const
 {
     const auto found = std::ranges::find_if(_playerBases, [](const auto& base) { return base->IsDefaultBase(); });
     return found != _playerBases.end() ? *found : nullptr;

@@ -31,24 +31,29 @@ class CubManager : public Component {
     ENGINE_TYPE(CubManager, Component)
 
 public:
-    /// Among the unlocked ones.
-    Ref<PlayerBase> GetClosestPlayerBase(Ref<Transform> from) const;
-    Ref<BotSpawnPoints> GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const;
-    Ref<PlayerBase> GetDefaultPlayerBase() const;
+    /// Among the unlocked ones; the first listed of equally near ones.
+    OptionalRef<PlayerBase> GetClosestPlayerBase(Ref<Transform> from) const;
+    OptionalRef<BotSpawnPoints> GetBotSpawnPointOnClosestPlayerBase(Ref<Transform> from) const;
+    OptionalRef<PlayerBase> GetDefaultPlayerBase() const;
     const std::vector<Ref<DeliverEntity>>& DeliverBots() const { return _deliverBots; }
+
+    void LoadData() { DeliverUpgradeData->LoadData(); }
+    void SpawnDeliverBot();
+    void InitializeBots();
 
     Ref<CubShopUpgradeData> DeliverUpgradeData;
 
 private:
-    void OnCreate() override { DeliverUpgradeData->LoadData(); }
+    void OnCreate() override { LoadData(); }
     void Start() override;
-    void InitializeBots();
-    void SpawnDeliverBot();
+    void OnDestroy() override;
+    void OnLevelLoaded();
 
     Ref<Transform> _botSpawnPoint;
     Prefab<DeliverEntity> m_BotTemplate;
 
     std::vector<Ref<PlayerBase>> _playerBases;
+    std::vector<std::pair<Ref<PlayerBase>, OptionalRef<BotSpawnPoints>>> _botSpawnPointsMap;
     std::vector<Ref<DeliverEntity>> _deliverBots;
 };
 

@@ -1,6 +1,9 @@
 #include "game/world/bots/CubShop.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/boot/controls/CameraController.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/upgrades/StructureUpgradeRows.h"
@@ -12,20 +15,61 @@ namespace Pelanor {
 REGISTER(CubShop, m_IsUnlockedFromStart, m_Unlocker, m_RowTemplate, m_UpgradeItemsParent, m_CubManager);
 REGISTER(CubShopUI);
 
-void CubShop::Start()
+void CubShop::OnCreate()
 {
-    Base::Start();
+    Base::OnCreate();
     const Ref<CubShopUpgradeData> data = m_CubManager->DeliverUpgradeData;
-    for (const Ref<UpgradableStatSo>& stat : {data->SpawnQuantity, data->CargoSpace, data->MovementSpeed})
-        Instantiate(m_RowTemplate, m_UpgradeItemsParent)
-            ->Initialize(stat, stat->GetCurrentTierCurrency(), stat->CurrentTier, stat->TierCount, data);
+    const auto row = [&](Ref<UpgradableStatSo> stat) {
+        const Ref<UpgradeStatItemBotShop> item = Instantiate(m_RowTemplate, m_UpgradeItemsParent);
+        item->Initialize(stat, stat->GetCurrentTierCurrency(), stat->CurrentTier, stat->TierCount, data);
+        return item;
+    };
+    _deliverQuantityItem = row(data->SpawnQuantity);
+    _deliverCargoSpaceItem = row(data->CargoSpace);
+    _deliverMovementSpeedItem = row(data->MovementSpeed);
+    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
+        layout->SetEnabled(true);
+    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
+    if (!m_IsUnlockedFromStart && m_Unlocker)
+        m_Unlocker->OnUnlocked.Subscribe(this, &CubShop::OnUnlocked);
+}
+
+void CubShop::OnDestroy()
+{
+    Base::OnDestroy();
     if (m_Unlocker)
-        m_Unlocker->OnUnlocked.Subscribe(this, [this] { NotifyInteractabilityChanged(); });
+        m_Unlocker->OnUnlocked.Unsubscribe(this, &CubShop::OnUnlocked);
 }
 
 bool CubShop::CanInteract() const
 {
     return Base::CanInteract() && (m_IsUnlockedFromStart || (m_Unlocker && m_Unlocker->IsUnlocked));
+}
+
+} // namespace Pelanor
+
+namespace Pelanor {
+
+void CubShopUI::Start()
+{
+    Base::Start();
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        OnGameplaySceneLoaded();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, &CubShopUI::OnGameplaySceneLoaded);
+}
+
+void CubShopUI::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &CubShopUI::OnGameplaySceneLoaded);
+    Base::OnDestroy();
+}
+
+void CubShopUI::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &CubShopUI::OnGameplaySceneLoaded);
+    if (CameraController::Instance)
+        m_Canvas->SetCamera(CameraController::Instance->UICamera());
 }
 
 } // namespace Pelanor

@@ -18,17 +18,25 @@ public:
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
 private:
-    void Start() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUnlocked() { NotifyInteractabilityChanged(); }
 
     bool m_IsUnlockedFromStart = true;
     OptionalRef<StructureUnlocker> m_Unlocker;
     Prefab<UpgradeStatItemBotShop> m_RowTemplate;
     Ref<Transform> m_UpgradeItemsParent;
     Ref<CubManager> m_CubManager;
+
+    Ref<UpgradeStatItemBotShop> _deliverQuantityItem, _deliverCargoSpaceItem, _deliverMovementSpeedItem;
 };
 
 class CubShopUI : public StructureScreen {
     ENGINE_TYPE(CubShopUI, StructureScreen)
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnGameplaySceneLoaded();
 };
 
 } // namespace Pelanor

@@ -13,111 +13,47 @@ namespace Pelanor {
 
 REGISTER(DeliverEntity, m_DeliverMovement, m_DeliverCargoStorage);
 
-namespace {
-constexpr float ArrivalRadius = 2;
-} // namespace
-
-void DeliverEntity::Initialize(Ref<CubManager> cubManager, const CubShopUpgradeData& data)
+void DeliverEntity::OnCreate()
 {
+    Base::OnCreate();
+    StateMachine = std::make_unique<DeliverStateMachine>(*this);
+    _playerEntity = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+}
+
+void DeliverEntity::Initialize(OptionalRef<PlayerBase> playerBase, Ref<CubManager> cubManager,
+                               const CubShopUpgradeData& data)
+{
+    _playerBase = playerBase;
     _cubManager = cubManager;
-    m_DeliverMovement->Initialize(this, LevelController::Instance->PlayerEntity->GetTransform(), data.MovementSpeed);
+    m_DeliverMovement->Initialize(this, _playerEntity->GetTransform(), data.MovementSpeed);
     m_DeliverCargoStorage->Initialize(data.CargoSpace);
 }
 
 void DeliverEntity::Start()
 {
-    CargoStorage::Instance->ItemCollectedEvent.Subscribe(
-        this, [this](Ref<ICollectibleItemData>, int64_t) { PlayerCollectedItems(); });
-    CargoStorage::Instance->CargoEmptiedEvent.Subscribe(this, &DeliverEntity::PlayerEmptiedCargo);
-    ChangeState(PlayerHasNoCargo() ? DeliverState::ReturnToBase : DeliverState::FetchPlayer);
-}
-
-Ref<PlayerBase> DeliverEntity::GetPlayerBase() const { return _cubManager->GetClosestPlayerBase(GetTransform()); }
-
-void DeliverEntity::AddItemsToCargoFromDrop()
-{
-    if (!PlayerHasNoCargo())
-        m_DeliverCargoStorage->AddItemsToCargo(
-            CargoStorage::Instance->DropItemsBySize(m_DeliverCargoStorage->AvailableCapacity()));
-}
-
-void DeliverEntity::ChangeState(DeliverState state)
-{
-    _state = state;
-    m_DeliverMovement->Patrol(state == DeliverState::Patrol);
-    switch (state) {
-    case DeliverState::Patrol: break;
-    case DeliverState::FetchPlayer: return m_DeliverMovement->FollowPlayerOrToBase(true);
-    case DeliverState::Collecting: return AddItemsToCargoFromDrop();
-    case DeliverState::ReturnToBase: return m_DeliverMovement->FollowPlayerOrToBase(false);
-    case DeliverState::DepositToBase: return m_DeliverCargoStorage->CollectAllCurrency();
-    }
+    Base::Start();
+    if (CargoStorage::Instance->CurrentStorage() >= 1)
+        StateMachine->ChangeState(StateMachine->FetchPlayer);
+    else
+        StateMachine->ChangeState(StateMachine->ReturnToBase);
 }
 
 void DeliverEntity::FixedUpdate()
 {
-    if (!CargoStorage::Instance)
-        return;
-    switch (_state) {
-    case DeliverState::Patrol:
-        if (ShouldFetchPlayer())
-            ChangeState(DeliverState::FetchPlayer);
-        break;
-    case DeliverState::FetchPlayer:
-        if (IsWithinPlayerRadius())
-            ChangeState(DeliverState::Collecting);
-        else if (PlayerHasNoCargo())
-            ChangeState(DeliverState::ReturnToBase);
-        else
-            m_DeliverMovement->HandlePlayerFollowing(_frameCounter);
-        break;
-    case DeliverState::Collecting:
-        if (!ShouldFetchPlayer())
-            ChangeState(DeliverState::ReturnToBase);
-        break;
-    case DeliverState::ReturnToBase:
-        if (IsWithinBaseRadius())
-            ChangeState(DeliverState::DepositToBase);
-        break;
-    case DeliverState::DepositToBase:
-        if (m_DeliverCargoStorage->CurrentStorage < 1)
-            ChangeState(DeliverState::Patrol);
-        break;
-    }
+    if (CargoStorage::Instance)
+        StateMachine->Tick();
 }
 
-void DeliverEntity::PlayerCollectedItems()
+OptionalRef<PlayerBase> DeliverEntity::GetPlayerBase() const
 {
-    if (ShouldFetchPlayer() && _state != DeliverState::FetchPlayer)
-        ChangeState(DeliverState::FetchPlayer);
+    return _cubManager->GetClosestPlayerBase(GetTransform());
 }
 
-void DeliverEntity::PlayerEmptiedCargo()
+void DeliverEntity::AddItemsToCargoFromDrop()
 {
-    if (ShouldFetchPlayer())
-        ChangeState(DeliverState::FetchPlayer);
-    else if (!IsWithinBaseRadius())
-        ChangeState(DeliverState::ReturnToBase);
-    else if (m_DeliverCargoStorage->CurrentStorage > 0)
-        ChangeState(DeliverState::ReturnToBase); // It pays out on the next steps, once the crab's banking is over.
-    else
-        ChangeState(DeliverState::Patrol);
-}
-
-bool DeliverEntity::IsCargoFull() const { return m_DeliverCargoStorage->AvailableCapacity() < 1; }
-
-bool DeliverEntity::PlayerHasNoCargo() { return CargoStorage::Instance->IsStorageEmpty(); }
-
-bool DeliverEntity::IsWithinPlayerRadius() const
-{
-    return glm::distance(GetTransform()->Position(), m_DeliverMovement->GetPlayerTransform()->Position()) <
-           ArrivalRadius;
-}
-
-bool DeliverEntity::IsWithinBaseRadius()
-{
-    const Ref<Transform> point = m_DeliverMovement->GetPointFromClosestBase();
-    return point && glm::distance(GetTransform()->Position(), point->Position()) < ArrivalRadius;
+    if (CargoStorage::Instance->CurrentStorage() > 0)
+        m_DeliverCargoStorage->AddItemsToCargo(
+            CargoStorage::Instance->DropItemsBySize(m_DeliverCargoStorage->AvailableCapacity()));
 }
 
 } // namespace Pelanor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/Entity.h"
+#include "game/world/bots/DeliverStateMachine.h"
 
 namespace Pelanor {
 
@@ -9,47 +10,39 @@ class CubShopUpgradeData;
 class DeliverCargoStorage;
 class DeliverMovement;
 class PlayerBase;
-
-ENGINE_ENUM(DeliverState, Patrol, FetchPlayer, Collecting, ReturnToBase, DepositToBase);
+class PlayerEntity;
 
 /// A bot that ferries the crab's cargo to the nearest base.
 class DeliverEntity : public Entity {
     ENGINE_TYPE(DeliverEntity, Entity)
 
 public:
-    void Initialize(Ref<CubManager> cubManager, const CubShopUpgradeData& data);
+    void Initialize(OptionalRef<PlayerBase> playerBase, Ref<CubManager> cubManager, const CubShopUpgradeData& data);
 
-    DeliverState State() const { return _state; }
     Ref<CubManager> GetCubManager() const { return _cubManager; }
     Ref<DeliverMovement> GetDeliverMovement() const { return m_DeliverMovement; }
     Ref<DeliverCargoStorage> GetDeliverCargoStorage() const { return m_DeliverCargoStorage; }
+    OptionalRef<PlayerEntity> GetPlayerEntity() const { return _playerEntity; }
     /// The nearest unlocked one.
-    Ref<PlayerBase> GetPlayerBase() const;
+    OptionalRef<PlayerBase> GetPlayerBase() const;
 
     /// Takes what fits of the crab's newest cargo.
     void AddItemsToCargoFromDrop();
 
+    std::unique_ptr<DeliverStateMachine> StateMachine;
+
 private:
+    void OnCreate() override;
     void Start() override;
     void FixedUpdate() override;
-
-    void ChangeState(DeliverState state);
-    void PlayerCollectedItems();
-    void PlayerEmptiedCargo();
-
-    bool ShouldFetchPlayer() const { return !PlayerHasNoCargo() && !IsCargoFull(); }
-    bool IsCargoFull() const;
-    static bool PlayerHasNoCargo();
-    bool IsWithinPlayerRadius() const;
-    /// Draws a new point of the base each time.
-    bool IsWithinBaseRadius();
 
     Ref<DeliverMovement> m_DeliverMovement;
     Ref<DeliverCargoStorage> m_DeliverCargoStorage;
 
+    OptionalRef<PlayerEntity> _playerEntity;
+    /// The default base, given at spawn; the bot heads for whichever is nearest.
+    OptionalRef<PlayerBase> _playerBase;
     Ref<CubManager> _cubManager;
-    DeliverState _state = DeliverState::ReturnToBase;
-    int _frameCounter = 0;
 };
 
 } // namespace Pelanor

@@ -6,6 +6,7 @@
 namespace Engine {
 class Animator;
 class NavAgent;
+class TrailRenderer;
 } // namespace Engine
 
 namespace Pelanor {
@@ -30,17 +31,24 @@ public:
     void SetSpeed(float speed) override;
 
     void Patrol(bool patrolling) { _isPatrolling = patrolling; }
+    void GoToBase() { FollowPlayerOrToBase(false); }
+    void FollowPlayer() { FollowPlayerOrToBase(true); }
     void FollowPlayerOrToBase(bool toPlayer);
     void HandlePlayerFollowing(int& frameCounter);
-    /// Swaps the point that it holds for a random free one; none without a base.
-    Ref<Transform> GetPointFromClosestBase();
+    /// Swaps the point that it holds for a random free one of the same base; none when no point is free.
+    OptionalRef<Transform> GetPointFromClosestBase();
+    /// Picks a point of the nearest base again.
+    OptionalRef<Transform> GetClosestPlayerBaseTransform();
     Ref<Transform> GetPlayerTransform() const { return _playerTransform; }
+    void SetInBaseState(bool inBase);
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void UpdateStat();
     void UpdateWalkAnimation();
-    void PatrolStep();
+    void Petrol();
     void RetrieveFreeSpawnPointNearPlayerBase();
     void MoveToBasePoint();
 
@@ -50,19 +58,19 @@ private:
     float _blendSpeed = 5;
     float _maxDistanceToFollowThreshold = 10;
     float _closeDistance = 3;
-
-    Ref<DeliverEntity> _deliverEntity;
+    float _nextPatrolTime = 0;
+    float _patrolCooldown = 0;
+    bool _isPatrolling = false, _isInMotion = false, _followingPlayer = false, _isInBase = false;
+    OptionalRef<BotSpawnPoints> _lastUsedBotSpawnPoints;
+    OptionalRef<Transform> _lastPointOnBase;
     Ref<Transform> _playerTransform;
     Ref<UpgradableStatSo> _movementSpeed;
-    Ref<BotSpawnPoints> _lastUsedBotSpawnPoints;
-    Ref<Transform> _lastPointOnBase;
     Vec3 _finalDestination{0};
-    float _nextPatrolTime = 0;
     float _currentMoveBlend = 0;
-    bool _isPatrolling = false, _isInMotion = false, _followingPlayer = false;
+    Ref<DeliverEntity> _deliverEntity;
 };
 
-/// Finds out what a bot stands on, and makes it swim in water.
+/// Finds out what a bot stands on: it floats a little higher on open water, and swims there.
 class DeliverBotLocomotion : public Component {
     ENGINE_TYPE(DeliverBotLocomotion, Component)
 
@@ -74,18 +82,29 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void Update() override;
     void PlaceOnSurface();
-    void EaseOffsetTo(float target);
+    void RestartOffsetChange();
+    void ChangeOffsetTowards(float target);
+    bool IsWater(const RaycastHit& hit) const;
 
+    static constexpr std::size_t HitCapacity = 10;
+
+    std::vector<Ref<TrailRenderer>> m_WaterTrail;
+    OptionalRef<Animator> m_Animator;
+    OptionalRef<PlayerModel> _modelHandler;
     float m_WaterLevel = 0;
     float m_BaseOffsetTransitionDuration = 0.25f;
-    float m_BaseOffsetOnWater = 0.35f;
-
-    Ref<NavAgent> _navMeshAgent;
-    Ref<PlayerModel> _modelHandler;
-    std::vector<RaycastHit> _hits;
     float _baseOffsetTransitionTimer = 0, _baseOffsetStartValue = 0, _baseOffsetTargetValue = 0;
+    bool _isBaseOffsetLerping = false;
+    bool _canResetTime = false;
+    Ray groundTypeCheckRay{};
+    std::vector<RaycastHit> _hits;
+    Ref<NavAgent> _navMeshAgent;
+    std::string _debugText;
+    RaycastHit _waterHit, _groundHit;
+    float m_BaseOffsetOnWater = 0.35f;
 };
 
 } // namespace Pelanor

@@ -3,6 +3,7 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
 #include "game/world/bots/CubManager.h"
 #include "game/world/bots/DeliverCargoStorage.h"
 #include "game/world/bots/DeliverEntity.h"
@@ -51,6 +52,28 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
         player.WalkTo("Nest");
         player.Advance(0.5);
         EXPECT_EQ(health->Health, health->MaxHealth);
+    });
+}
+
+TEST_F(Bots, TheShopListsQuantityFirstAtItsSavedTierAndABotMoreJoinsTheOthers)
+{
+    Seed("SSK_BotShopUnlocked", "1");
+    Seed("BotQuantity", "2");
+    Seed("Meat_save_data", "100000");
+    Start([](Player& player) {
+        const Ref<CubManager> manager = FindComponent<CubManager>();
+        const std::vector<Ref<DeliverEntity>> before = manager->DeliverBots();
+        ASSERT_EQ(Count(before), 2);
+        Teleport(player, SceneObject::Find("Bot Shop")->GetTransform()->Position() - Vec3{0, 0, 2});
+        player.Advance(1);
+        player.Tap("Bot Shop/Interaction/Button");
+        EXPECT_EQ(player.Reads("Bot Screen/Rows/Level/Label"),
+                  fmt::format("2/{}", manager->DeliverUpgradeData->SpawnQuantity->TierCount - 1));
+        player.Tap("Bot Screen/Rows/Buy");
+        const std::vector<Ref<DeliverEntity>> after = manager->DeliverBots();
+        ASSERT_EQ(Count(after), 3);
+        EXPECT_EQ(after[0], before[0]);
+        EXPECT_EQ(after[1], before[1]);
     });
 }
 
