@@ -59,7 +59,8 @@ void ObjectiveManager::StartObjective(bool sendStartEvent)
     objective.ObjectiveReadyToCollectEvent.Subscribe(this,
                                                      [this] { OnObjectiveReadyToCollect.Raise(*CurrentObjective); });
 
-    // Nobody was listening yet if it became ready as it started.
+    // Nobody was listening yet if it became ready as it started; a kind without an auto check would leave its row
+    // unready and the chain stuck.
     if (objective.IsTaskCompletedAlready || objective.IsReadyToCollect)
         objective.SetAsReadyToCollect();
     objective.CheckIfAlreadyMet();
@@ -90,6 +91,7 @@ void ObjectiveManager::ForceCompleteObjective()
 
 void ObjectiveManager::ForceGoToNextObjective()
 {
+    // Twice within the pause would skip an objective.
     if (!CurrentObjective || CurrentObjective->IsComplete)
         return;
     ForceCompleteObjective();
@@ -101,6 +103,7 @@ void ObjectiveManager::StartPreviousObjective()
 {
     if (!CurrentObjective || CurrentObjectiveIndex <= 0)
         return;
+    // The pending start and the old objective's tracker would both act on the objective started here.
     _nextStart.Stop();
     CurrentObjective->OnDestroy();
     --CurrentObjectiveIndex;

@@ -16,6 +16,7 @@ class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
 
     void Start() override
     {
+        // The chain's manager belongs to the gameplay scene, which may come after the giver's.
         LevelController::WhenGameplaySceneLoaded({this, [this] {
                                                       if (ObjectiveManager::Instance->IsInitialized)
                                                           Watch();
@@ -29,14 +30,26 @@ class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
     {
         if (ObjectiveManager::Instance->CurrentObjectiveNumber() >= m_MainObjectiveEventSO->ObjectiveNumber())
             return CompletePrerequisiteForSideQuest();
-        m_MainObjectiveEventSO->ObjectiveStartedEvent.Subscribe(
-            this, [this](Objective&) { CompletePrerequisiteForSideQuest(); });
+        _isListeningToEvent = true;
+        m_MainObjectiveEventSO->ObjectiveStartedEvent.Subscribe(this, [this](Objective&) {
+            StopListening();
+            CompletePrerequisiteForSideQuest();
+        });
     }
+
+    void StopListening()
+    {
+        _isListeningToEvent = false;
+        m_MainObjectiveEventSO->ObjectiveStartedEvent.UnsubscribeAll(this);
+    }
+
+    void OnDestroy() override { StopListening(); }
 
     void CompletePrerequisiteForSideQuest() { m_SideQuestGiver->ForceFullyCompletePrerequisite(); }
 
     Ref<MainObjectiveEventSO> m_MainObjectiveEventSO;
     Ref<SideQuestGiver> m_SideQuestGiver;
+    bool _isListeningToEvent = false;
 };
 
 /// Offers a giver's quest as a dialogue ends.

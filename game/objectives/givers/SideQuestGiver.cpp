@@ -58,8 +58,10 @@ void SideQuestGiver::Validate(Problems& problems) const
 
 void SideQuestGiver::Start()
 {
+    _isPrerequisiteVisible = true;
+    SourceFocusTarget();
     m_BaseSideQuest->Initialize(this);
-    m_QuestInteractionUI->SetObjectActive(false);
+    m_QuestInteractionUI->SetLocalScale(0);
     if (m_BaseSideQuest->IsCompleted())
         return Refresh();
 
@@ -103,7 +105,9 @@ std::shared_ptr<ObjectiveFocusOnTransform> SideQuestGiver::SourceFocusTarget() c
 
 void SideQuestGiver::FocusOnSource()
 {
-    FocusObjectController::Instance->FocusObjectAndGetBack(GetTransform(), FocusSeconds, true);
+    const Ref<ObjectiveGameObjectKey> key = SourceFocusTarget()->FocusTransformKey();
+    if (key && FocusObjectController::Instance)
+        FocusObjectController::Instance->FocusObjectAndGetBack(key->GetComponent<Transform>(), FocusSeconds, true);
 }
 
 Sequence SideQuestGiver::CallPlayerOver(Owner owner, Ref<Transform> spot)
@@ -133,6 +137,7 @@ void SideQuestGiver::Refresh()
         m_QuestInteractionUI->SetObjectActive(false);
         return;
     }
+    // A step without an icon of its own shows the quest's, not an empty square.
     const Ref<Sprite> icon = m_BaseSideQuest->GetCollectIcon();
     m_QuestInteractionUIIcon->SetSprite(icon ? icon : GetIcon());
     m_QuestInteractionUIProgressText->SetText(m_BaseSideQuest->GetProgressText());
@@ -181,8 +186,9 @@ void SideQuestGiver::OnPrerequisiteClicked()
 {
     if (!HasGrownEnough())
         XpPanelUI::Instance->Pop();
-    else if (m_PrerequisiteQuestGiver)
-        m_PrerequisiteQuestGiver->FocusOnSource();
+    else if (m_PrerequisiteQuestGiver && FocusObjectController::Instance)
+        FocusObjectController::Instance->FocusObjectAndGetBack(
+            m_PrerequisiteQuestGiver->GetTriggerEventLauncher()->GetTransform(), FocusSeconds, true);
 }
 
 bool SideQuestGiver::HasGrownEnough() const
@@ -227,8 +233,8 @@ void SideQuestGiver::HandInQuestCurrency()
     if (!currency || !CargoStorage::Instance->HasQuestItem(currency))
         return;
     CargoStorage::Instance->RemoveQuestItem(currency);
-    const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>();
-    feedbacks->PlayQuestItemParticle(currency->GetIcon(), m_ParticlePos);
+    if (const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>())
+        feedbacks->PlayQuestItemParticle(currency->GetIcon(), m_ParticlePos);
     VibrationController::PlayLightTrigger();
 }
 

@@ -97,9 +97,10 @@ IReachableArea* FindReachableArea(Ref<SceneObject> object)
 
 void PlaceFocus::FocusOn(Ref<ObjectiveGameObjectKey> key)
 {
-    auto focus = std::make_shared<ObjectiveFocusOnTransform>();
-    focus->SetFocusTransformKey(key);
-    _focusTarget = std::move(focus);
+    // Kept across starts: the HUD holds on to the target it was given.
+    if (!_focusTarget)
+        _focusTarget = std::make_shared<ObjectiveFocusOnTransform>();
+    static_cast<ObjectiveFocusOnTransform&>(*_focusTarget).SetFocusTransformKey(key);
 }
 
 // The saved flag
@@ -121,9 +122,9 @@ void SaveSystemBoolKeyTracker::CheckForCompletion()
 {
     if (_isCompleted || !_saveSystemBoolKey || !_saveSystemBoolKey->GetValue())
         return;
+    Objective->SetAsReadyToCollect();
     _isCompleted = true;
     Reset();
-    Objective->SetAsReadyToCollect();
 }
 
 Ref<Sprite> SaveSystemBoolKeyObjective::GetIcon() const { return m_StructureInfo ? m_StructureInfo->Icon() : nullptr; }
@@ -189,8 +190,8 @@ void StatLevelTracker::CheckForCompletion()
 {
     if (!_statToTrack || _statToTrack->CurrentTier + _extraAdditionForChecking < _requiredLevel)
         return;
-    _statToTrack->OnStatUpgraded.Unsubscribe(this, &StatLevelTracker::CheckForCompletion);
     Objective->SetAsReadyToCollect();
+    _statToTrack->OnStatUpgraded.Unsubscribe(this, &StatLevelTracker::CheckForCompletion);
 }
 
 std::string ReachStatLevelBaseObjective::Title() const
@@ -220,7 +221,7 @@ void ReachStatLevelBaseObjective::Watch(StatLevelTracker& tracker)
 
 void ReachStatLevelObjective::ClickableAction()
 {
-    if (PlayerUpgradeUI::Instance && !UIPanel::IsOpeningUI())
+    if (PlayerUpgradeUI::Instance)
         PlayerUpgradeUI::Instance->PlayShow();
 }
 
@@ -261,6 +262,7 @@ void ClearPreyZoneTracker::Initialize(Pelanor::Objective& objective)
     PreyZone = PreyZoneKey ? PreyZoneKey->GetComponentForCurrentChapter<Pelanor::PreyZone>() : nullptr;
     if (!PreyZone)
         return;
+    // Left at once, and with the objective: a zone emptied later would ready whatever holds the key by then.
     PreyZone->AllEntitiesDeathEvent.Subscribe(this, [this] {
         Reset();
         Objective->SetAsReadyToCollect();
@@ -506,7 +508,7 @@ std::string MergeItemObjective::Title() const { return TitleOr(Words().MergeItem
 
 Ref<Sprite> MergeItemObjective::GetIcon() const
 {
-    return ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(ItemTypes::WEAPON);
+    return ItemInventory::Instance ? Ref<Sprite>(ItemInventory::Instance->InventoryIcon) : nullptr;
 }
 
 void MergeItemObjective::Watch(SaveSystemBoolKeyTracker& tracker)

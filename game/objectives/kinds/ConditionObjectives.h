@@ -234,6 +234,7 @@ public:
 
 private:
     void Watch(ResummonSpecificBossTracker& tracker) override { tracker.Setup(m_BossZoneKey); }
+    void OnReadyToCollect() override { Tracking().Reset(); }
 
     Ref<ObjectiveGameObjectKey> m_BossZoneKey;
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
@@ -322,6 +323,7 @@ public:
 private:
     /// Counted from 1 by the designer, from 0 by the dungeon.
     void Watch(ClearDungeonTierTracker& tracker) override { tracker.Setup(m_DungeonKey, m_Tier - 1); }
+    void OnReadyToCollect() override { Tracking().Reset(); }
 
     Ref<ObjectiveGameObjectKey> m_DungeonKey;
     OptionalRef<DungeonLevel> m_DungeonForTitle;

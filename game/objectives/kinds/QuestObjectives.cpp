@@ -2,101 +2,179 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/upgrades/StructureInfoSo.h"
+#include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/kinds/ConditionObjectives.h"
 #include "game/objectives/mainquest/MainQuest.h"
+#include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 namespace Pelanor {
 
-/// Waits for a condition at a keyed place.
-class PlaceConditionObjective : public TrackedObjective<ObjectiveTracker>,
-                                public PlaceFocus,
-                                public IAutoCompletableObjective {
-    ENGINE_TYPE(PlaceConditionObjective, TrackedObjective<ObjectiveTracker>)
+/// Ready once a side quest has been taken, or completed, as the registry reports it.
+class SideQuestTracker : public ObjectiveTracker {
+    ENGINE_TYPE(SideQuestTracker, ObjectiveTracker)
 
 public:
-    void OnInitialize() override { FocusOn(PlaceKey()); }
-    void CheckForAutoCompletion() override { CheckForCompletion(); }
+    void Setup(Ref<BaseSideQuest> sideQuest, BaseSideQuest::Milestone milestone)
+    {
+        _sideQuest = sideQuest;
+        _requiredMilestone = milestone;
+        if (sideQuest && AllSideQuestManager::Instance)
+            AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(this, [this](Ref<BaseSideQuest> quest) {
+                if (quest == _sideQuest)
+                    CheckForCompletion();
+            });
+    }
 
-protected:
     void CheckForCompletion()
     {
-        if (!IsMet())
+        if (!_sideQuest || !_sideQuest->IsAtLeast(_requiredMilestone))
             return;
-        Tracking().Reset();
-        SetAsReadyToCollect();
+        Objective->SetAsReadyToCollect();
+        Reset();
     }
 
 private:
-    virtual Ref<ObjectiveGameObjectKey> PlaceKey() const = 0;
-    virtual bool IsMet() const = 0;
+    Ref<BaseSideQuest> _sideQuest;
+    BaseSideQuest::Milestone _requiredMilestone = BaseSideQuest::Milestone::Accepted;
 };
 
 /// Takes or completes a side quest.
-class SideQuestObjective : public PlaceConditionObjective {
-    ENGINE_TYPE(SideQuestObjective, PlaceConditionObjective)
+class SideQuestObjective : public TrackedObjective<SideQuestTracker>,
+                           public PlaceFocus,
+                           public IAutoCompletableObjective {
+    ENGINE_TYPE(SideQuestObjective, TrackedObjective<SideQuestTracker>)
 
 public:
-    Ref<Sprite> GetIcon() const override { return m_SideQuest->GetIcon(); }
+    Ref<Sprite> GetIcon() const override { return m_SideQuest ? m_SideQuest->GetIcon() : nullptr; }
 
     std::string Title() const override
     {
+        if (!m_SideQuest)
+            return Base::Title();
         const auto& words = LocalizationManager::Instance->CommonFields;
         const bool toAccept = m_RequiredStatus == BaseSideQuest::Milestone::Accepted;
         return TitleOr((toAccept ? words.Accept_X_Quest : words.Complete_X_Quest)
                            .Get(fmt::format("\"{}\"", m_SideQuest->Title())));
     }
 
+    void OnInitialize() override
+    {
+        if (!m_SideQuestGiverKey)
+            return;
+        Ref<ObjectiveGameObjectKey> key = m_SideQuestGiverKey;
+        if (!key->BelongsToCurrentChapter())
+            key = key->GetOGKOrCurrentChapterShipOGK();
+        else if (const Ref<SideQuestGiver> giver = key->GetComponent<SideQuestGiver>())
+            if (const auto source = giver->SourceFocusTarget(); source && source->FocusTransformKey())
+                key = source->FocusTransformKey();
+        FocusOn(key);
+    }
+
     void CheckForAutoCompletion() override
     {
-        // Also reads the saved status, which the check needs.
+        if (!m_SideQuest)
+            return;
+        // Read the saved status first, which the check needs; the quest itself only opens one that is Deactivated.
         m_SideQuest->SetAsAvailableToTake();
-        CheckForCompletion();
+        Tracking().CheckForCompletion();
     }
 
 private:
-    Ref<ObjectiveGameObjectKey> PlaceKey() const override { return m_SideQuestGiverKey; }
-    bool IsMet() const override { return m_SideQuest->IsAtLeast(m_RequiredStatus); }
-
-    void Watch(ObjectiveTracker& owner) override
-    {
-        m_SideQuest->StatusChangeEvent.Subscribe(&owner, [this](Ref<BaseSideQuest>) { CheckForCompletion(); });
-    }
+    void Watch(SideQuestTracker& tracker) override { tracker.Setup(m_SideQuest, m_RequiredStatus); }
 
     Ref<BaseSideQuest> m_SideQuest;
-    Ref<ObjectiveGameObjectKey> m_SideQuestGiverKey;
+    OptionalRef<ObjectiveGameObjectKey> m_SideQuestGiverKey;
     BaseSideQuest::Milestone m_RequiredStatus = BaseSideQuest::Milestone::Accepted;
 };
 
+/// Ready once the main quest has taken every bottle.
+class CompleteMainQuestTracker : public ObjectiveTracker {
+    ENGINE_TYPE(CompleteMainQuestTracker, ObjectiveTracker)
+
+public:
+    void Initialize(Pelanor::Objective& objective) override
+    {
+        Base::Initialize(objective);
+        _isCompleted = false;
+    }
+
+    /// None stands for the scene's own.
+    void Setup(Ref<MainQuest> mainQuest)
+    {
+        _mainQuest = mainQuest ? mainQuest : MainQuest::Instance;
+        if (_mainQuest)
+            _mainQuest->OnMainQuestGotCompleted.Subscribe(this, &CompleteMainQuestTracker::CheckForCompletion);
+    }
+
+    void CheckForCompletion()
+    {
+        if (_isCompleted)
+            return;
+        const Ref<MainQuest> quest = _mainQuest ? _mainQuest : MainQuest::Instance;
+        if (!quest || !quest->IsMainQuestCompleted())
+            return;
+        Objective->SetAsReadyToCollect();
+        _isCompleted = true;
+        Reset();
+    }
+
+private:
+    Ref<MainQuest> _mainQuest;
+    bool _isCompleted = false;
+};
+
 /// Delivers every bottle. In the other chapter it only waits.
-class CompleteMainQuestObjective : public PlaceConditionObjective {
-    ENGINE_TYPE(CompleteMainQuestObjective, PlaceConditionObjective)
+class CompleteMainQuestObjective : public TrackedObjective<CompleteMainQuestTracker>,
+                                   public PlaceFocus,
+                                   public IAutoCompletableObjective {
+    ENGINE_TYPE(CompleteMainQuestObjective, TrackedObjective<CompleteMainQuestTracker>)
 
 public:
     std::string Title() const override
     {
         return TitleOr(LocalizationManager::Instance->CommonFields.CompleteMainQuest.Get());
     }
-    Ref<Sprite> GetIcon() const override { return Structure() ? Structure()->InfoSo()->Icon() : nullptr; }
 
-private:
-    Ref<MainQuest> Structure() const { return m_MainQuestKey->GetComponentForCurrentChapter<MainQuest>(); }
-    Ref<ObjectiveGameObjectKey> PlaceKey() const override { return m_MainQuestKey; }
-    bool IsMet() const override { return Structure() && Structure()->IsMainQuestCompleted(); }
-
-    void Watch(ObjectiveTracker& owner) override
+    Ref<Sprite> GetIcon() const override
     {
-        if (const Ref<MainQuest> structure = Structure())
-            structure->OnMainQuestGotCompleted.Subscribe(&owner, [this] { CheckForCompletion(); });
+        const Ref<MainQuest> quest = _mainQuest ? _mainQuest : MainQuest::Instance;
+        return quest && quest->InfoSo() ? quest->InfoSo()->Icon() : nullptr;
     }
 
-    Ref<ObjectiveGameObjectKey> m_MainQuestKey;
+    void OnInitialize() override
+    {
+        _mainQuest = nullptr;
+        if (!m_MainQuestKey)
+            return;
+        _mainQuest = m_MainQuestKey->GetComponentForCurrentChapter<MainQuest>();
+        FocusOn(m_MainQuestKey);
+    }
+
+    void CheckForAutoCompletion() override
+    {
+        if (IsTracked())
+            Tracking().CheckForCompletion();
+    }
+
+private:
+    bool IsTracked() const { return !m_MainQuestKey || m_MainQuestKey->BelongsToCurrentChapter(); }
+
+    void Watch(CompleteMainQuestTracker& tracker) override
+    {
+        if (IsTracked())
+            tracker.Setup(_mainQuest);
+    }
+
+    OptionalRef<ObjectiveGameObjectKey> m_MainQuestKey;
+    Ref<MainQuest> _mainQuest;
 };
 
-REGISTER(PlaceConditionObjective);
+REGISTER(SideQuestTracker);
 REGISTER(SideQuestObjective, m_SideQuest, m_SideQuestGiverKey, m_RequiredStatus);
+REGISTER(CompleteMainQuestTracker);
 REGISTER(CompleteMainQuestObjective, m_MainQuestKey);
 
 } // namespace Pelanor

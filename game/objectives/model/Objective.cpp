@@ -37,6 +37,7 @@ std::shared_ptr<IRewardData> Objective::RewardData()
 
 void Objective::Initialize(std::string saveKey)
 {
+    // A restarted objective would otherwise hear its old subscriptions as well as the new ones, and count twice.
     EndSubscriptions();
     SaveKey = std::move(saveKey);
     IsStarted = IsReadyToCollect = IsComplete = false;
@@ -73,6 +74,7 @@ void Objective::SetAsReadyToCollect()
 void Objective::Complete()
 {
     IsComplete = true;
+    // A tracker left running after collection would ready the shared key again, and so the next objective.
     EndSubscriptions();
     if (ObjectiveTask)
         ObjectiveTask->DoActionForTaskCompleted();

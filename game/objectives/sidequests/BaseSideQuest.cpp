@@ -140,7 +140,8 @@ void BaseSideQuest::InitializeRuntimeState()
     if (!CurrentSubObjective)
         return Log::Error("{} has no current sub objective configured.", Name());
 
-    // Steps that are still to come need their targets too, for the lists that show them.
+    // Steps that are still to come need their targets too, for the lists that show them. Only once: a running step
+    // would redo its set-up. Their numbers and their quest are given when the asset loads.
     for (Objective* step : Steps())
         if (step != CurrentSubObjective)
             step->OnInitialize();
@@ -223,9 +224,9 @@ void BaseSideQuest::CompleteQuest()
 
 void BaseSideQuest::Teardown()
 {
-    for (Objective* step : Steps()) {
-        LeaveStep(*step);
-        step->OnDestroy();
+    if (CurrentSubObjective) {
+        LeaveStep(*CurrentSubObjective);
+        CurrentSubObjective->OnDestroy();
     }
     BindSideQuestGiver(nullptr);
     _isRuntimeInitialized = false;
@@ -233,10 +234,12 @@ void BaseSideQuest::Teardown()
 
 void BaseSideQuest::Cleanup()
 {
-    Teardown();
+    _sourceFocusTarget.reset();
     _currentStatus = Status::Deactivated;
+    _isRuntimeInitialized = false;
 }
 
+// Without this a step started again in the next scene would report its progress twice.
 void BaseSideQuest::LeaveStep(Objective& step)
 {
     step.ObjectiveReadyToCollectEvent.UnsubscribeAll(this);

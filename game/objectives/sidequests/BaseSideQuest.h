@@ -82,7 +82,7 @@ public:
     /// One step a call.
     virtual void CompleteFromDebugOption(Vec3 dropPosition) = 0;
     /// Drops every link to the scene.
-    void Teardown();
+    virtual void Teardown();
     /// Also forgets the status, in memory only.
     void Cleanup();
 
@@ -120,12 +120,12 @@ protected:
     void StartSubObjective(bool alsoRefireEvents);
     bool IsSubObjectiveDone() const;
     void SendAnalytics();
+    void LeaveStep(Objective& step);
 
 private:
     void OnEnable() override;
     std::vector<Objective*> Steps() const;
     void NumberSteps();
-    void LeaveStep(Objective& step);
     void OnObjectiveProgressUpdated() { ProgressUpdatedEvent.Raise(); }
     void OnSubObjectiveReadyToCollectEvent();
 

@@ -72,7 +72,17 @@ void MultiSideQuest::ResumeQuest()
 void MultiSideQuest::SubObjectiveCompleted(bool sendEvent)
 {
     Base::SubObjectiveCompleted(sendEvent);
+    // Counted from the index, so that a second call for the same step does not count it twice.
     CompletedObjectiveCount = std::min(CurrentObjectiveIndex + 1, Count(m_Objectives));
+}
+
+void MultiSideQuest::Teardown()
+{
+    for (const auto& step : m_Objectives)
+        if (step) {
+            LeaveStep(*step);
+            step->OnDestroy();
+        }
 }
 
 void MultiSideQuest::StartNextSubQuest()
@@ -85,6 +95,7 @@ void MultiSideQuest::StartNextSubQuest()
     SaveSystem::SetInt(GetSaveKey(IndexPostfix), ++CurrentObjectiveIndex);
     CurrentSubObjective = CurrentObjective();
     StartSubObjective(true);
+    // A step met as it starts is ready already; marking the quest in progress then would hide its reward.
     if (!IsSubObjectiveDone())
         ChangeStatus(Status::InProgress);
     SendAnalytics();

@@ -23,6 +23,8 @@ public:
     void SubObjectiveCompleted(bool sendEvent) override;
     void StartNextSubQuest();
     void CompleteFromDebugOption(Vec3 dropPosition) override;
+    /// Ends every step, and keeps the quest's own state for the next scene.
+    void Teardown() override;
 
     int CurrentObjectiveIndex = 0;
     int CompletedObjectiveCount = 0;

@@ -13,6 +13,7 @@ class ObjectiveFocusOnTransform : public Serializable, public IFocusTarget {
 
 public:
     void SetFocusTransformKey(Ref<ObjectiveGameObjectKey> key) { m_FocusTransformKey = key; }
+    Ref<ObjectiveGameObjectKey> FocusTransformKey() const { return m_FocusTransformKey; }
 
     void Focus() override;
     Ref<Transform> GetFocusTransform() const override;
