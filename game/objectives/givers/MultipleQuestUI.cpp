@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
@@ -41,8 +42,8 @@ REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_RewardLab
          m_RewardIcon, m_CheckSign, m_LockSign, m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
          m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_MainRewardBox,
-         m_ClaimButton, m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll,
-         m_MultipleQuestUIFx);
+         m_ClaimButton, m_ClaimButtonShiny, m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll,
+         m_DelayAutoItemScroll, m_MultipleQuestUIFx);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -87,20 +88,26 @@ void MultipleQuestUIItem::Init(Ref<MultiSideQuest> quest, int index, Status stat
 
 void MultipleQuestUIItem::Focus()
 {
+    AudioManager::ButtonClick();
     _multiSideQuest->Focus();
-    MultipleQuestUI::Instance->Close();
+    MultipleQuestUI::Instance->PlayHide();
 }
 
 void MultipleQuestUIItem::OnClaimButtonClick()
 {
+    // One claim a showing, however fast the taps come.
     m_ClaimButton->SetInteractable(false);
-    MultipleQuestUI::Instance->Close();
+    AudioManager::ButtonClick();
     const auto reward = _multiSideQuest->CurrentObjective()->RewardData();
+    if (reward) {
+        _multiSideQuest->ProcessRewardBeforeGiving(reward);
+        CollectRewardUI::Instance->Init(reward, _multiSideQuest->Code(), RewardProcessType::GiveAtEnd,
+                                        {this, &MultipleQuestUIItem::OnRewardCollected});
+    }
+    MultipleQuestUI::Instance->PlayHide();
+    // A step that pays nothing moves on without the reward panel.
     if (!reward)
-        return OnRewardCollected();
-    _multiSideQuest->ProcessRewardBeforeGiving(reward);
-    CollectRewardUI::Instance->Init(reward, _multiSideQuest->Code(), RewardProcessType::GiveAtEnd,
-                                    {this, &MultipleQuestUIItem::OnRewardCollected});
+        OnRewardCollected();
 }
 
 void MultipleQuestUIItem::OnRewardCollected()
@@ -121,7 +128,36 @@ void MultipleQuestUI::OnCreate()
 {
     Base::OnCreate();
     Instance = this;
-    m_ClaimButton->OnClick.Subscribe(this, &MultipleQuestUI::OnClaimClicked);
+    for (const Ref<MultipleQuestUIItem>& item : m_SubQuestListItems)
+        item->SetObjectActive(false);
+
+    if (m_ClaimButtonShiny)
+        _claimShine = Tween::Value(this, 0.0f, 1.0f, 1, [this](float factor) { m_ClaimButtonShiny->SetFactor(factor); })
+                          .SetLoops(2)
+                          .SetDelay(0.6f)
+                          .Unscaled()
+                          .Keep()
+                          .Paused();
+    const Ref<Transform> claim = m_ClaimButton->GetTransform();
+    _claimPop = Sequence::Create(this).AppendInterval(0.6f);
+    for (const float rest : {0.1f, 0.0f}) {
+        _claimPop.Append(Tween::Scale(claim, 1.2f, 0.2f).SetEase(Ease::OutSine))
+            .Append(Tween::Scale(claim, 1, 0.2f).SetEase(Ease::InSine));
+        if (rest > 0)
+            _claimPop.AppendInterval(rest);
+    }
+    _claimPop.Unscaled().Keep().Paused();
+}
+
+void MultipleQuestUI::GetAllSubQuestListItemUI()
+{
+    m_SubQuestListItems = GetComponentsInChildren<MultipleQuestUIItem>(Inactive::Include);
+}
+
+float MultipleQuestUI::Lala() const
+{
+    const float range = m_Content->Size().y - RectOf(m_Content->Parent())->Size().y;
+    return range > 0 ? 1 - std::clamp(m_Content->AnchoredPosition().y / range, 0.0f, 1.0f) : 1;
 }
 
 void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
@@ -139,13 +175,24 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
         m_RewardLabelText->SetText(RewardLabel, ":");
     m_MainProgressText->SetText(quest->GetMainProgressText());
     m_MainProgressSliderImage->SetFillAmount(quest->GetProgress());
+    if (quest->AllObjectivesCompleted) {
+        _claimPop.Restart();
+        _claimShine.Restart();
+    }
     m_ClaimButton->SetObjectActive(quest->AllObjectivesCompleted);
     m_ClaimButton->SetInteractable(true);
+    m_ClaimButton->OnClick.UnsubscribeAll(this);
+    m_ClaimButton->OnClick.Subscribe(this, &MultipleQuestUI::OnClaimClicked);
     FillList(quest);
+    PlayShow();
+}
+
+void MultipleQuestUI::BeforeShow()
+{
+    Base::BeforeShow();
     m_Content->SetAnchoredPosition({0, 0});
     if (m_MultipleQuestUIFx)
         m_MultipleQuestUIFx->Play();
-    PlayShow();
 }
 
 void MultipleQuestUI::FillList(Ref<MultiSideQuest> quest)
@@ -162,8 +209,8 @@ void MultipleQuestUI::FillList(Ref<MultiSideQuest> quest)
 
 void MultipleQuestUI::AfterShow()
 {
-    Base::AfterShow();
     ScrollToCurrentStep();
+    Base::AfterShow();
 }
 
 void MultipleQuestUI::ScrollToCurrentStep()
@@ -180,20 +227,43 @@ void MultipleQuestUI::ScrollToCurrentStep()
         .Unscaled();
 }
 
+void MultipleQuestUI::StartQuest()
+{
+    if (_quest->IsAtLeast(BaseSideQuest::Milestone::Accepted))
+        return;
+    _quest->StartQuest(true);
+    _quest->FocusTargetDetected();
+}
+
 void MultipleQuestUI::AfterHide()
 {
     Base::AfterHide();
     if (_comingFromCollectUI && _quest->CurrentStatus() == Status::InProgress)
         _quest->FocusTargetDetected();
     OnMultiQuestUIClosed.Raise(_quest);
+    m_ClaimButton->OnClick.UnsubscribeAll(this);
 }
 
 void MultipleQuestUI::OnClaimClicked()
 {
     _comingFromCollectUI = false;
+    // One claim a showing, however fast the taps come.
     m_ClaimButton->SetInteractable(false);
-    PayReward();
+    const Ref<MultiSideQuest> quest = _quest.As<MultiSideQuest>();
+    const Action complete{this, [this, quest] {
+                              AudioManager::Play(m_QuestCompleteSfx);
+                              if (quest->AllObjectivesCompleted)
+                                  quest->CompleteQuest();
+                          }};
+    const auto reward = quest->RewardData();
+    if (reward) {
+        quest->ProcessRewardBeforeGiving(reward);
+        CollectRewardUI::Instance->Init(reward, quest->Code(), RewardProcessType::GiveAtEnd, complete);
+    }
     Close();
+    // A quest that pays nothing of its own ends at once.
+    if (!reward)
+        complete();
 }
 
 } // namespace Pelanor

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "engine/tween/Tween.h"
 #include "game/objectives/givers/QuestScreen.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
+
+namespace Engine {
+class ShineEffect;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -40,11 +45,18 @@ public:
     static inline Ref<MultipleQuestUI> Instance;
 
     void Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI);
+    /// Takes the quest if it has not been taken.
+    void StartQuest();
+    /// The list's scroll position, 1 at the top.
+    float Lala() const;
+    /// Lists every step row under the screen.
+    void GetAllSubQuestListItemUI();
 
     Event<Ref<BaseSideQuest>> OnMultiQuestUIClosed;
 
 private:
     void OnCreate() override;
+    void BeforeShow() override;
     void AfterShow() override;
     void AfterHide() override;
     void FillList(Ref<MultiSideQuest> quest);
@@ -58,6 +70,7 @@ private:
     /// Hidden for a quest that pays nothing of its own, rather than framing nothing.
     OptionalRef<SceneObject> m_MainRewardBox;
     Ref<Button> m_ClaimButton;
+    OptionalRef<ShineEffect> m_ClaimButtonShiny;
     Ref<RectTransform> m_Content;
     std::vector<Ref<MultipleQuestUIItem>> m_SubQuestListItems;
     float m_ExtraTopPaddingForAutoScroll = 20;
@@ -65,6 +78,8 @@ private:
     OptionalRef<MultipleQuestUIFx> m_MultipleQuestUIFx;
 
     bool _comingFromCollectUI = false;
+    Sequence _claimPop;
+    Tween _claimShine;
 };
 
 } // namespace Pelanor

@@ -35,10 +35,10 @@ protected:
 
     Ref<Button> m_CloseButton;
     Ref<BaseSideQuest> _quest;
+    std::string m_QuestCompleteSfx;
 
 private:
     Ref<CardViewBase> m_RewardCardView;
-    std::string m_QuestCompleteSfx;
 };
 
 } // namespace Pelanor

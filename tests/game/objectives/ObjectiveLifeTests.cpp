@@ -377,6 +377,8 @@ m_Objectives:
             player.Advance(1);
         }
         EXPECT_TRUE(quest->AllObjectivesCompleted);
+        player.Advance(0.2);
+        player.Screenshot("quest_steps_all_done");
         player.Tap("Claim Quest");
         ASSERT_TRUE(player.StepUntil([&] { return quest->IsCompleted(); }, 3));
         EXPECT_FALSE(CollectRewardUI::Instance->IsVisible());
