@@ -87,10 +87,10 @@ void DungeonLevel::ValidateRewards(Problems& problems) const
     if (m_SpecialRewardAmount > 0 && !m_SpecialRewardCurrency)
         problems.Error("Special reward amount is set but its currency is not.");
 
+    if (m_TicketCurrency && m_SpecialRewardCurrency == m_TicketCurrency)
+        problems.Error("The Special reward currency must not be the entry ticket.");
     if (!m_TicketCurrency)
         problems.Warning("Ticket currency is not set; entering and sweeping will be free.");
-    else if (m_SpecialRewardCurrency == m_TicketCurrency)
-        problems.Error("The Special reward currency must not be the entry ticket.");
 }
 
 } // namespace Pelanor

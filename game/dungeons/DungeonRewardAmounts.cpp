@@ -23,6 +23,7 @@ Ref<Currency> DungeonRewardAmounts::SpecialCurrency() const
 DungeonRewardAmounts::Rewards DungeonRewardAmounts::ToRewardData() const
 {
     Rewards rewards;
+    rewards.reserve(3);
     AddReward(rewards, RegularCurrency(), Regular);
     AddReward(rewards, PrimaryCurrency(), Primary);
     AddReward(rewards, SpecialCurrency(), Special);

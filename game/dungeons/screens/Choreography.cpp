@@ -11,6 +11,11 @@ Sequence Choreography::Begin(Owner owner, float speed)
     return _timeline = Sequence::Create(owner).Unscaled().SetTimeScale(speed);
 }
 
+Sequence Choreography::BeginAlongside(Owner owner, float speed)
+{
+    return _timeline = Sequence::Create(owner).Unscaled().SetTimeScale(speed);
+}
+
 Ref<CanvasGroup> Choreography::GroupOf(Part part)
 {
     const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>();
@@ -37,14 +42,33 @@ float Choreography::AlphaOf(Part part, float factor)
 
 void Choreography::RestoreHomes()
 {
-    for (const auto& [part, home] : _homes) {
-        if (part && home.position)
-            part->SetAnchoredPosition(*home.position);
-        if (part && home.scale)
-            part->SetLocalScale(*home.scale);
-        if (part && home.alpha)
-            GroupOf(part)->SetAlpha(*home.alpha);
-    }
+    for (const auto& [part, home] : _homes)
+        if (part)
+            Restore(part);
+}
+
+void Choreography::Remember(Part part, bool position, bool scale, bool alpha)
+{
+    if (position)
+        PositionOf(part, Vec2(0));
+    if (scale)
+        ScaleOf(part, Vec2(1));
+    if (alpha)
+        AlphaOf(part, 1);
+}
+
+void Choreography::Restore(Part part, bool position, bool scale, bool alpha)
+{
+    const auto found = _homes.find(part);
+    if (found == _homes.end())
+        return;
+    const Home& home = found->second;
+    if (position && home.position)
+        part->SetAnchoredPosition(*home.position);
+    if (scale && home.scale)
+        part->SetLocalScale(*home.scale);
+    if (alpha && home.alpha)
+        GroupOf(part)->SetAlpha(*home.alpha);
 }
 
 void Choreography::Place(Part part, Vec2 offset) { part->SetAnchoredPosition(PositionOf(part, offset)); }

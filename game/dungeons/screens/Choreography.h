@@ -21,10 +21,17 @@ public:
 
     /// Ends the running timeline where it is, and starts an empty one in real time.
     Sequence Begin(Owner owner, float speed = 1);
+    /// Starts an empty one in real time and leaves the running one be; its owner stops it.
+    Sequence BeginAlongside(Owner owner, float speed = 1);
     /// Adds the following steps to someone else's timeline.
     void Follow(Sequence timeline) { _timeline = timeline; }
     void Stop() { _timeline.Kill(); }
     void RestoreHomes();
+    /// Records the home pose now, unless it was recorded before.
+    void Remember(Part part, bool position = true, bool scale = true, bool alpha = true);
+    /// Puts the part back at what was recorded of its home.
+    void Restore(Part part, bool position = true, bool scale = true, bool alpha = true);
+    Vec3 HomeScaleOf(Part part) { return ScaleOf(part, Vec2(1)); }
 
     // At once. Positions are offsets from home; scales and alphas are factors.
     void Place(Part part, Vec2 offset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "game/data/rewards/IRewardData.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/screens/Choreography.h"
 
@@ -21,17 +22,28 @@ class DungeonDetailPanel : public Component {
     ENGINE_TYPE(DungeonDetailPanel, Component)
 
 public:
+    /// Once; later calls return at once.
+    void Initialize();
     void Show(Ref<DungeonLevel> dungeon, DungeonHubState state, DungeonHubOpenSource source);
     void Refresh();
     /// "05:03:09", with at most 99 hours.
     static std::string FormatResetTime(int64_t ticks);
 
     // Transitions
+    /// Records where everything rests, before the hub shows.
+    void CacheAnimationHomes();
     /// Fades the content out, has `rebind` change it, and reveals it.
     void PlayContentTransition(Action rebind, Action onComplete);
+    /// Hides the creature, its glow and the skull for the hub's entry.
+    void PrepareEntryReveal();
     /// Adds the creature's appearance to the hub's entry.
     void AppendEntryReveal(Sequence timeline);
-    void ResumeCreatureIdle();
+    void StartCreatureIdle();
+    void StopCreatureIdle(bool resetPosition);
+    void ResumeCreatureIdle() { StartCreatureIdle(); }
+    void PlayTierTransition(int tierIndex);
+    void StopTierTransition(bool resetVisual);
+    void StopAnimations(bool resetVisual);
     std::vector<Ref<RectTransform>> GetRewardCards() const;
 
     bool IsTransitioning = false;
@@ -39,34 +51,49 @@ public:
     Event<Ref<DungeonLevel>, int> EnterClicked, SweepClicked;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Initialize(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
-    void OnDisable() override { StopAnimations(); }
 
-    /// Those that only fade.
-    std::vector<Ref<RectTransform>> GetStaticContentTargets() const;
+    /// Everything that the content transitions move, in their order.
+    std::vector<Ref<RectTransform>> GetStaticContentTargets();
+    bool IsRewardCard(const Ref<RectTransform>& part) const;
+    bool ShouldScaleDuringContentTransition(const Ref<RectTransform>& part) const;
+    void RestoreContent(const std::vector<Ref<RectTransform>>& parts);
+    void PrepareContentHidden(const std::vector<Ref<RectTransform>>& parts);
     void PlayContentReveal(Action onComplete);
-    void PlayTierTransition(int tierIndex);
     void PoseCreature(float height, Vec2 scale, Choreography::Timing timing);
-    void SetTransitioning(bool transitioning);
-    void StopAnimations();
+    void SetTierInputEnabled(bool enabled);
 
+    void OnTierChanged(int tierIndex);
+    void OnTierClearsChanged();
     void RefreshTier();
+    void ShowRewards(const RewardList& rewards);
+    void ShowMessage(const std::string& message);
+    void ShowButtons(bool canSweep, bool canAffordSweep, int64_t sweepCost, bool canEnter, bool canAffordEnter,
+                     int64_t enterCost, bool atLimit);
+    std::string GetButtonText(const LocalizedString& costFormat, const LocalizedString& freeLabel, int64_t cost) const;
+    void EnsureTierIndicatorCount(int tierCount);
     void UpdateTierIndicators(int tierCount, int tier);
-    void ShowCost(Text& label, const LocalizedString& format, const LocalizedString& free, int64_t cost,
-                  bool isPossible) const;
+    void ShowTierResetTimer(bool visible);
+    void SetTierResetTimerText(int64_t remainingTicks);
     std::string FoundMessage() const;
-    std::string ResetTime() const;
     bool TryShowClearLimitToast(ToasterButton& toaster) const;
     void OnEnterButtonClicked();
     void OnSweepButtonClicked();
 
-    Ref<Text> m_AreaText, m_NameText, m_MessageText, m_TierResetTimerText, m_SweepCostText, m_EnterCostText;
-    Ref<Image> m_CreatureImage, m_CreatureGlow, m_TierSlotImage, m_TierSkullImage;
-    Ref<RectTransform> m_TierVisualRoot, m_RewardsHeader;
+    OptionalRef<Text> m_AreaText, m_MessageText, m_TierResetTimerText;
+    Ref<Text> m_NameText, m_SweepCostText, m_EnterCostText;
+    OptionalRef<Image> m_CreatureImage, m_CreatureGlow, m_TierSlotImage, m_TierSkullImage;
+    OptionalRef<RectTransform> m_TierVisualRoot, m_RewardsHeader;
+    Ref<RectTransform> m_RewardRow;
     float m_ContentTransitionSpeed = 1.5f;
     Ref<UIArrowStepper> m_TierStepper;
-    std::vector<Ref<Sprite>> m_TierSlotSprites, m_TierSkullSprites;
+    /// By tier.
+    std::vector<OptionalRef<Sprite>> m_TierSlotSprites = std::vector<OptionalRef<Sprite>>(5),
+                                     m_TierSkullSprites = std::vector<OptionalRef<Sprite>>(5);
     /// Each one's parent is a dot. More are cloned from the first.
     std::vector<Ref<Image>> m_TierIndicatorActiveImages;
     Ref<Transform> m_RewardCardParent;
@@ -75,18 +102,23 @@ private:
     Ref<ToasterButton> m_SweepToaster, m_EnterToaster;
     OptionalRef<Component> m_SweepShiny;
     Color m_NotEnoughCostColor{1, 0.3529412f, 0.2901961f, 1};
-    LocalizedString m_AreaFormat, m_TierFormat, m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat,
-        m_EnterCostFormat, m_SweepFreeLabel, m_EnterFreeLabel, m_SweepLockedLabel, m_EnterLockedLabel,
-        m_TierLimitMessageFormat;
+    LocalizedString m_TierFormat, m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat,
+        m_SweepFreeLabel, m_EnterFreeLabel, m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat;
 
     Ref<DungeonLevel> _dungeon;
     DungeonHubState _state = DungeonHubState::Locked;
     DungeonHubOpenSource _source = DungeonHubOpenSource::Hud;
-    bool _showsLimit = false;
+    bool _isInitialized = false;
+    Ref<Sprite> _defaultCreatureSprite;
     int _shownTierIndex = -1;
-    Choreography _moves;
-    Tween _creatureIdle;
+    /// -1 has the next write happen.
+    int64_t _shownResetSeconds = -1;
     std::vector<Ref<CardViewBase>> _rewardCards;
+    std::vector<Ref<Image>> _tierIndicatorActiveImages;
+
+    Choreography _moves;
+    Sequence _contentSequence, _tierSequence;
+    Tween _creatureIdle, _resetTimerFade;
 };
 
 } // namespace Pelanor

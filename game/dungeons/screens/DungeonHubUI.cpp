@@ -153,9 +153,11 @@ void DungeonHubUI::BeforeShow()
     AdManager::Instance->SuppressBanner(this);
     UIController::Instance->HideHud(this);
     SetTransitioning(true);
+    m_DetailPanel->CacheAnimationHomes();
     m_PresentationFx->PrepareEntry();
     Refresh();
     SetTicketLabelVisible(true);
+    m_PresentationFx->PrepareBoundEntry();
 }
 
 void DungeonHubUI::BeforeHide()

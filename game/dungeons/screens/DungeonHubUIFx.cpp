@@ -6,14 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ButtonClickPop.h"
+#include "game/chests/rewards/CardViewBase.h"
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
 #include "game/ui/widgets/UIArrowStepper.h"
 
 namespace Pelanor {
 
-REGISTER(DungeonHubUIFx, m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton, m_Map, m_Fade, m_EntryGroups,
-         m_MapDuration, m_EntryDuration, m_ExitDuration, m_SpeedMultiplier);
+REGISTER(DungeonHubUIFx, m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton, m_Map, m_Fade, m_MapDuration,
+         m_EntryDuration, m_ExitDuration, m_SpeedMultiplier);
 
 namespace {
 
@@ -33,16 +34,68 @@ void DungeonHubUIFx::PrepareEntry()
 {
     const Ref<RectTransform> detail = RectOf(m_DetailPanel);
     _moves.Stop();
-    SetClosePop(false);
     _moves.Show(m_Fade, 1);
     _moves.Place(m_Header, HeaderAway);
+    _moves.Place(m_Title, Home);
     _moves.Place(m_TicketCounter, {300, 0});
     _moves.Place(detail, DetailAway);
     _moves.Place(m_CloseButton, {0, -220});
+    SetClosePop(false);
     for (const Ref<RectTransform>& part : {m_CloseButton, m_Header, detail, m_Title})
         _moves.Size(part, Gone);
     _moves.Show(m_Title, 0);
+    _moves.Size(m_TicketCounter, Full);
     _moves.Size(m_Map, Vec2(1.14f));
+    ResetEntryContents();
+}
+
+void DungeonHubUIFx::PrepareBoundEntry()
+{
+    ResetEntryContents();
+    for (const Ref<RectTransform>& card : GetEntryRewardCards()) {
+        _moves.Size(card, Gone);
+        const float home = _entryHomeRotations.contains(card) ? _entryHomeRotations[card]
+                                                              : (_entryHomeRotations[card] = card->LocalEuler().z);
+        card->SetLocalEuler({0, 0, home - 12});
+    }
+    m_DetailPanel->PrepareEntryReveal();
+}
+
+std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() const
+{
+    const std::vector<std::vector<std::string_view>> names{
+        {"Area Number Text", "Area Name Text", "Tier Stepper"},
+        {"Rewards Header", "Reward Row", "Sweep Button"},
+        {"Enter Button"},
+    };
+    std::vector<std::vector<Ref<RectTransform>>> groups;
+    for (const auto& group : names) {
+        std::vector<Ref<RectTransform>>& parts = groups.emplace_back();
+        for (std::string_view name : group)
+            if (const Ref<RectTransform> part = RectOf(m_DetailPanel->GetTransform()->FindDescendant(name)))
+                parts.push_back(part);
+    }
+    return groups;
+}
+
+std::vector<Ref<RectTransform>> DungeonHubUIFx::GetEntryRewardCards() const
+{
+    std::vector<Ref<RectTransform>> cards;
+    for (const Ref<CardViewBase>& card : m_DetailPanel->GetComponentsInChildren<CardViewBase>(Inactive::Include))
+        if (card->GetSceneObject()->IsActiveSelf())
+            cards.push_back(RectOf(card));
+    return cards;
+}
+
+void DungeonHubUIFx::ResetEntryContents()
+{
+    for (const std::vector<Ref<RectTransform>>& group : GetEntryGroups())
+        for (const Ref<RectTransform>& part : group) {
+            _moves.Remember(part);
+            _moves.Place(part, {0, -40});
+            _moves.Size(part, Gone);
+            _moves.Show(part, 0);
+        }
 }
 
 void DungeonHubUIFx::PlayEntry(Action onComplete)
@@ -86,24 +139,20 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
 
 void DungeonHubUIFx::AnimateEntryContents()
 {
-    for (float at = 0.64f; const std::vector<Ref<RectTransform>>& group : m_EntryGroups) {
+    for (float at = 0.64f; const std::vector<Ref<RectTransform>>& group : GetEntryGroups()) {
         for (const Ref<RectTransform>& part : group) {
-            _moves.Place(part, {0, -40});
-            _moves.Size(part, Gone);
-            _moves.Show(part, 0);
             _moves.Move(part, Home, {at, 0.42f, OutBack});
             _moves.Scale(part, Full, {at, 0.42f, OutBack});
             _moves.Fade(part, 1, {at, 0.42f});
         }
         at += 0.07f;
     }
-    for (float at = 0.88f; const Ref<RectTransform>& card : m_DetailPanel->GetRewardCards()) {
-        _moves.Size(card, Gone);
-        card->SetLocalEuler({0, 0, -12});
+    for (float at = 0.88f; const Ref<RectTransform>& card : GetEntryRewardCards()) {
+        const float home = _entryHomeRotations.contains(card) ? _entryHomeRotations[card] : 0;
         _moves.Scale(card, Vec2(1.15f), {at, 0.252f});
-        _moves.Tilt(card, 3, {at, 0.252f});
+        _moves.Tilt(card, home + 3, {at, 0.252f});
         _moves.Scale(card, Full, {at + 0.252f, 0.168f});
-        _moves.Tilt(card, 0, {at + 0.252f, 0.168f});
+        _moves.Tilt(card, home, {at + 0.252f, 0.168f});
         at += 0.09f;
     }
 }
@@ -135,6 +184,7 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
 
 void DungeonHubUIFx::PlaySelectionTransition()
 {
+    Tween::KillOf(m_DetailPanel->GetTransform());
     Tween::Scale(m_DetailPanel->GetTransform(), 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
 }
 
@@ -153,7 +203,8 @@ void DungeonHubUIFx::StartArrowIdles()
     std::vector<std::pair<Ref<RectTransform>, float>> arrows;
     for (const Ref<UIArrowStepper>& stepper : GetComponentsInChildren<UIArrowStepper>(Inactive::Include))
         for (const Ref<Button>& button : stepper->GetComponentsInChildren<Button>(Inactive::Include))
-            arrows.emplace_back(RectOf(button), Strings::ContainsIgnoreCase(button->Name(), "Left") ? -5 : 5);
+            if (const Ref<RectTransform> icon = RectOf(button->GetComponentInChildren<Image>(Inactive::Include)))
+                arrows.emplace_back(icon, Strings::ContainsIgnoreCase(button->Name(), "Left") ? -5 : 5);
     const auto nudge = [this, arrows](float t) {
         for (const auto& [arrow, reach] : arrows)
             _arrows.Place(arrow, {reach * t, 0});

@@ -14,6 +14,8 @@ class DungeonHubUIFx : public Component {
 public:
     /// Before the content is bound, since the map's focus allows for its zoom.
     void PrepareEntry();
+    /// After the content is bound: the cards and the creature wait hidden for the entry.
+    void PrepareBoundEntry();
     void PlayEntry(Action onComplete);
     Sequence PlayExit(Action afterExit);
     float ExitDuration() const { return m_ExitDuration / m_SpeedMultiplier; }
@@ -21,6 +23,11 @@ public:
 
 private:
     void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+    /// The card's parts that rise group by group.
+    std::vector<std::vector<Ref<RectTransform>>> GetEntryGroups() const;
+    std::vector<Ref<RectTransform>> GetEntryRewardCards() const;
+    void ResetEntryContents();
     void AnimateEntryContents();
     /// By area.
     std::vector<Ref<DungeonHubMarker>> GetActiveMarkers(bool selectedLast) const;
@@ -30,12 +37,12 @@ private:
 
     Ref<RectTransform> m_Header, m_Title, m_TicketCounter, m_CloseButton, m_Map, m_Fade;
     Ref<DungeonDetailPanel> m_DetailPanel;
-    /// The card's parts, which rise group by group.
-    std::vector<std::vector<Ref<RectTransform>>> m_EntryGroups;
     float m_MapDuration = 1.35f, m_EntryDuration = 1.6f, m_ExitDuration = 0.82f;
     float m_SpeedMultiplier = 1.5f;
 
     Choreography _moves, _arrows;
+    /// Of the reward cards, which tilt as they pop.
+    OrderedMap<Ref<RectTransform>, float> _entryHomeRotations;
     Tween _arrowIdle;
 };
 

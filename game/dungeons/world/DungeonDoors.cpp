@@ -99,18 +99,27 @@ class DungeonDoorDissolve : public DungeonDoor {
         if (fog == renderers.end())
             return Log::Warning("Dungeon door has no fog material with _DissolveAmount.");
 
-        const auto dissolve = [this, material = (*fog)->OwnMaterial()](float amount) {
-            material->Properties.SetFloat(DissolveAmountId, amount);
-            if (amount >= m_NavMeshDisableAtDissolve)
-                Unblock();
+        _fogMaterial = (*fog)->OwnMaterial();
+        const Ref<NavObstacle> obstacle = GetComponent<NavObstacle>();
+        const auto dissolve = [this, obstacle](float amount) {
+            _fogMaterial->Properties.SetFloat(DissolveAmountId, amount);
+            if (obstacle && obstacle->IsEnabled() && amount >= m_NavMeshDisableAtDissolve)
+                obstacle->SetEnabled(false);
         };
-        Tween::Value(this, 0.f, 1.f, m_Duration, dissolve)
-            .SetDelay(m_Delay)
-            .SetEase(Ease::InOutSine)
-            .OnComplete(this, [this] { SetObjectActive(false); });
+        const auto current = [this] { return _fogMaterial->Properties.GetFloat(DissolveAmountId); };
+        _dissolveTween = Tween::To(this, current, dissolve, 1.f, m_Duration)
+                             .SetDelay(m_Delay)
+                             .SetEase(Ease::InOutSine)
+                             .OnComplete(this, [this] { SetObjectActive(false); });
     }
 
+    // The copy belongs to the renderer and goes with it.
+    void OnDestroy() override { _dissolveTween.Kill(); }
+
     float m_NavMeshDisableAtDissolve = 0.8f;
+
+    Ref<Material> _fogMaterial;
+    Tween _dissolveTween;
 };
 
 REGISTER(DungeonDoor, m_Room, m_Duration, m_Delay);

@@ -19,12 +19,6 @@ namespace Pelanor {
 
 REGISTER(DungeonEnemyZone, m_PoolKey, m_Count, m_BatchSize, m_SpawnAtStart);
 
-namespace {
-
-constexpr float MarkerGroundOffset = 0.03f, MarkerGroundProbeHeight = 2;
-
-} // namespace
-
 Ref<EnemyEntityData> DungeonEnemyZone::EnemyData() const
 {
     const Ref<SceneObject> prefab = m_PoolKey ? m_PoolKey->Prefab.Get() : nullptr;
@@ -65,6 +59,7 @@ void DungeonEnemyZone::OnCreate()
 
 void DungeonEnemyZone::OnDestroy()
 {
+    _nextBatchHandle.Stop();
     std::erase_if(Loaded, [this](const Ref<IDungeonZone>& zone) { return !zone || &*zone == this; });
 }
 
@@ -81,33 +76,39 @@ void DungeonEnemyZone::Start()
             SpawnEntityInProperPlace(m_PoolKey);
 }
 
-bool DungeonEnemyZone::MaySpawn() const
-{
-    return _run == DungeonManager::Instance->CurrentRun() && (!_run || _run->IsInRun());
-}
-
 void DungeonEnemyZone::BeginSpawning()
 {
-    if (!IsCleared && Count() > 0 && !std::exchange(_hasStartedSpawning, true))
-        StartRoutine(SpawnBatch());
+    if (_hasStartedSpawning || IsCleared || Count() == 0)
+        return;
+    _hasStartedSpawning = true;
+    _run = DungeonManager::Instance->GetOrCreateCurrentRun();
+    if (!_run || _run->IsInRun())
+        StartBatch(_run);
 }
 
-Routine DungeonEnemyZone::SpawnBatch()
+void DungeonEnemyZone::StartBatch(std::shared_ptr<DungeonRun> run)
+{
+    _nextBatchHandle = StartRoutine(SpawnBatch(std::move(run)));
+}
+
+Routine DungeonEnemyZone::SpawnBatch(std::shared_ptr<DungeonRun> run)
 {
     co_await NextFrame();
-    if (!MaySpawn())
-        co_return;
     PickSpawnPoses(NextBatchCount());
     for (const Pose& pose : _batchPoses)
         ShowSpawnMarker(pose.position, IsBoss());
     co_await Seconds(DungeonManager::Instance->SpawnPauseSeconds());
-    if (MaySpawn())
-        for (const Pose& pose : _batchPoses)
-            SpawnEntity(m_PoolKey, pose.position, pose.rotation);
+    if (run != DungeonManager::Instance->CurrentRun() || (run && !run->IsInRun()))
+        co_return;
+    for (const Pose& pose : _batchPoses)
+        SpawnEntity(m_PoolKey, pose.position, pose.rotation);
 }
 
 void DungeonEnemyZone::PickSpawnPoses(int count)
 {
+    _batchPoses.clear();
+    if (count < 1)
+        return;
     if (m_EntityUsesZonePositionAndRotation)
         return _batchPoses.assign(count, {GetTransform()->Position(), GetTransform()->Rotation()});
 
@@ -116,7 +117,6 @@ void DungeonEnemyZone::PickSpawnPoses(int count)
     std::erase_if(FreePoints, [this](const PointWithRotation& point) { return IsSpawnPointOccupied(point); });
     Random::Shuffle(FreePoints);
 
-    _batchPoses.clear();
     for (int i = 0; i < count; ++i) {
         const bool hasPoint = InRange(FreePoints, i);
         Vec3 position = hasPoint ? GetTransform()->TransformPoint(FreePoints[i].Position) : GetRandomPos();
@@ -195,7 +195,10 @@ void DungeonEnemyZone::OnEntityDied(Ref<Entity> entity)
 void DungeonEnemyZone::OnAllEntitiesDeath()
 {
     if (_nextSpawnIndex < Count()) {
-        StartRoutine(SpawnBatch());
+        // A finished run stops further batches. The zone's own run, so that one in a scene left behind never spawns
+        // for the run that has begun since.
+        if (!_run || _run->IsInRun())
+            StartBatch(_run);
         return;
     }
     Base::OnAllEntitiesDeath();

@@ -16,6 +16,7 @@ class DungeonEnemyZone : public EnemySpawnZone, public IDungeonZone {
 
 public:
     static constexpr int FallbackSingleDropCount = 5;
+    static constexpr float MarkerGroundOffset = 0.03f, MarkerGroundProbeHeight = 2;
 
     int Count() const override { return m_PoolKey ? std::max(m_Count, 0) : 0; }
     bool IsBoss() const override;
@@ -48,8 +49,8 @@ private:
     void OnEntityDied(Ref<Entity> entity) override;
     void OnAllEntitiesDeath() override;
 
-    bool MaySpawn() const;
-    Routine SpawnBatch();
+    Routine SpawnBatch(std::shared_ptr<DungeonRun> run);
+    void StartBatch(std::shared_ptr<DungeonRun> run);
     void PickSpawnPoses(int count);
     static void ShowSpawnMarker(Vec3 position, bool isBoss);
     void MarkCleared();
@@ -65,6 +66,7 @@ private:
     OrderedMap<Ref<Entity>, DungeonRun::Share> _sharesByEntity;
     std::vector<Pose> _batchPoses;
     int _nextSpawnIndex = 0;
+    RoutineHandle _nextBatchHandle;
     bool _hasStartedSpawning = false;
 };
 

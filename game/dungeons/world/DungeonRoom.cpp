@@ -5,6 +5,7 @@
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/world/DungeonEnemyZone.h"
 
 namespace Pelanor {
@@ -31,13 +32,22 @@ void DungeonRoom::OnCreate()
 {
     _zones = GetComponentsInChildren<DungeonEnemyZone>(Inactive::Include);
     if (!m_AutoStartRoom && m_StartTrigger)
-        m_StartTrigger->OnTriggerEnterEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
-            if (!BelongsToCrab(other))
-                return;
-            // It starts the room once.
-            m_StartTrigger->OnTriggerEnterEvent.UnsubscribeAll(this);
-            MarkStarted();
-        });
+        m_StartTrigger->OnTriggerEnterEvent.Subscribe(this, &DungeonRoom::OnStartTriggerEnter);
+}
+
+void DungeonRoom::OnStartTriggerEnter(Ref<SceneObject>, Ref<Collider> other)
+{
+    if (!BelongsToCrab(other))
+        return;
+    // It starts the room once.
+    m_StartTrigger->OnTriggerEnterEvent.UnsubscribeAll(this);
+    MarkStarted();
+}
+
+void DungeonRoom::OnDestroy()
+{
+    if (m_StartTrigger)
+        m_StartTrigger->OnTriggerEnterEvent.UnsubscribeAll(this);
 }
 
 void DungeonRoom::OnEnable()
@@ -103,23 +113,70 @@ std::vector<DungeonEnemyWaveSequence::Wave> DungeonEnemyWaveSequence::CollectWav
     return waves;
 }
 
-Routine DungeonEnemyWaveSequence::Run()
+void DungeonEnemyWaveSequence::OnCreate()
 {
-    const Ref<DungeonRoom> room = GetComponentInParent<DungeonRoom>(Inactive::Include);
-    while (room && !room->IsStarted)
-        co_await NextFrame();
+    _room = GetComponentInParent<DungeonRoom>(Inactive::Include);
+    if (_room)
+        _room->Started.Subscribe(this, [this](Ref<DungeonRoom>) { StartFirstWave(); });
+    _waves = CollectWaves();
+    for (const Wave& wave : _waves)
+        for (const Ref<DungeonEnemyZone>& zone : wave)
+            zone->Cleared.Subscribe(this, [this](Ref<DungeonEnemyZone>) { TryAdvance(); });
+}
 
-    float delay = m_InitialDelay;
-    for (const Wave& wave : CollectWaves()) {
-        if (delay > 0)
-            co_await Seconds(delay);
-        delay = m_Delay;
+void DungeonEnemyWaveSequence::Start()
+{
+    if (!_room || _room->IsStarted)
+        StartFirstWave();
+}
+
+void DungeonEnemyWaveSequence::OnDestroy()
+{
+    _startWaveHandle.Stop();
+    if (_room)
+        _room->Started.UnsubscribeAll(this);
+    for (const Wave& wave : _waves)
         for (const Ref<DungeonEnemyZone>& zone : wave)
             if (zone)
-                zone->BeginSpawning();
-        while (!AreCleared(wave))
-            co_await NextFrame();
-    }
+                zone->Cleared.UnsubscribeAll(this);
+}
+
+void DungeonEnemyWaveSequence::StartFirstWave()
+{
+    if (_hasStarted || _waves.empty())
+        return;
+    _hasStarted = true;
+    StartWave(0, m_InitialDelay);
+}
+
+void DungeonEnemyWaveSequence::StartWave(int index, float delay)
+{
+    _startWaveHandle = StartRoutine(RunWave(index, delay));
+}
+
+Routine DungeonEnemyWaveSequence::RunWave(int index, float delay)
+{
+    if (delay > 0)
+        co_await Seconds(delay);
+    const DungeonRunPtr run = DungeonManager::Instance->GetOrCreateCurrentRun();
+    if (run && !run->IsInRun())
+        co_return;
+    _currentWave = index;
+    for (const Ref<DungeonEnemyZone>& zone : _waves[index])
+        if (zone)
+            zone->BeginSpawning();
+    // A wave that has nothing left to spawn passes straight on.
+    TryAdvance();
+}
+
+void DungeonEnemyWaveSequence::TryAdvance()
+{
+    if (_currentWave < 0 || !AreCleared(_waves[_currentWave]))
+        return;
+    const int next = _currentWave + 1;
+    _currentWave = -1;
+    if (next < Count(_waves))
+        StartWave(next, m_Delay);
 }
 
 void DungeonEnemyWaveSequence::Validate(Problems& problems) const

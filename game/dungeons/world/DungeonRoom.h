@@ -33,6 +33,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnDestroy() override;
+    void OnStartTriggerEnter(Ref<SceneObject> trigger, Ref<Collider> other);
     void MarkStarted();
     void TryMarkCleared();
 
@@ -52,12 +54,24 @@ public:
 private:
     using Wave = std::vector<Ref<DungeonEnemyZone>>;
 
-    void Start() override { StartRoutine(Run()); }
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
     std::vector<Wave> CollectWaves() const;
-    Routine Run();
+    void StartFirstWave();
+    void StartWave(int index, float delay);
+    Routine RunWave(int index, float delay);
+    void TryAdvance();
 
     float m_InitialDelay = 0;
     float m_Delay = 0;
+
+    std::vector<Wave> _waves;
+    /// -1 while no wave is running.
+    int _currentWave = -1;
+    RoutineHandle _startWaveHandle;
+    OptionalRef<DungeonRoom> _room;
+    bool _hasStarted = false;
 };
 
 } // namespace Pelanor

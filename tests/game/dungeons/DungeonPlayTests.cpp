@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/ads/DailyAdsHandler.h"
@@ -9,7 +11,6 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
-#include "game/ui/widgets/ToasterButton.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
@@ -167,12 +168,17 @@ TEST_F(DungeonVisit, SweepsCostTicketsAndStopAtTheWindowsLimit)
     });
 }
 
+// Its cost line is white while the button would do what it says; the button itself always takes the tap.
 bool LooksOpen(const char* button)
 {
-    return SceneObject::Find(std::string("Detail Panel/Buttons/") + button)->GetComponent<ToasterButton>()->IsActive;
+    const Ref<SceneObject> found = SceneObject::Find(std::string("Detail Panel/Buttons/") + button);
+    EXPECT_TRUE(found->GetComponent<Button>()->IsInteractable()) << button;
+    return SceneObject::Find(std::string("Detail Panel/Buttons/") + button + "/Cost/Price")
+               ->GetComponent<Text>()
+               ->GetColor() == Color::White;
 }
 
-TEST_F(DungeonVisit, ATiersButtonsLookShutUntilItIsOpenAndStillSayWhy)
+TEST_F(DungeonVisit, ATiersCostLinesWarnUntilItIsOpenAndItsButtonsStillSayWhy)
 {
     SeedFirstClear();
     Start([](Player& player) {
