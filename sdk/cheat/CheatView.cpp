@@ -148,7 +148,8 @@ bool CheatItemSlider::Init(const std::shared_ptr<ICheatContext>& context, const 
         return false;
     InitCommon(*slider);
     _slider->SetValue(Numbers::Parse<float>(Strings::Trim(status)).value_or(0), Notify::No);
-    OnExecute([this, slider] { slider->OnClick(_slider->Value()); });
+    if (_buttonExecute)
+        _buttonExecute->OnClick.Subscribe(this, [this, slider] { slider->OnClick(_slider->Value()); });
     return true;
 }
 
@@ -259,6 +260,7 @@ void CheatView::Init(std::vector<CheatGroupInfo> groups, std::function<int(int)>
     _btnClose->OnClick.Subscribe(this, &CheatView::Hide);
     _btnBack->OnClick.Subscribe(this, &CheatView::BackToGroupList);
 
+    // Buttons of an earlier list would open their groups by old indexes.
     for (const Ref<CheatGroupButton>& button : std::exchange(_groupButtons, {}))
         if (button)
             Destroy(button->GetSceneObject());
@@ -338,11 +340,9 @@ Ref<CheatItemView> CheatView::CreateCheatItemView(const CheatItem& item, const s
         Log::Error("CheatView: the template \"{}\" is missing.", name);
         return nullptr;
     }
-    if (!view->Init(item.CheatContext, status)) {
-        Destroy(view->GetSceneObject());
-        return nullptr;
-    }
-    view->GetSceneObject()->SetName(item.CheatContext->Name());
+    // A view whose context does not fit stays, showing nothing of it.
+    if (view->Init(item.CheatContext, status))
+        view->GetSceneObject()->SetName(item.CheatContext->Name());
     return view;
 }
 

@@ -225,7 +225,7 @@ public:
     float GetCanvasAlpha() const;
     void SetHeaderTitle(const std::string& title);
     void BackToGroupList();
-    /// None when its template is missing or its context does not fit.
+    /// None when its template is missing.
     Ref<CheatItemView> CreateCheatItemView(const CheatItem& item, const std::string& status, E_CheatType type);
     Ref<Transform> CheatItemViewParent() const;
     void ShowGroupMode();

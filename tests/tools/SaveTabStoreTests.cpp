@@ -27,7 +27,8 @@ TEST_F(SaveTabStores, NamesAreCutToSafeFileNames)
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
         {"  Boss fight.  ", "Boss fight"},
         {"a/b", "a-b"},
-        {"..\\..\\up", "-..-up"},
+        {"../../up", "-..-up"},
+        {"a\\b", "a\\b"},
         {"...", std::nullopt},
         {"   ", std::nullopt},
         {std::string(38, 'x') + "  yyyyy", std::string(38, 'x')},

@@ -422,7 +422,8 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
 void DebugOptions::OnPropertyChanged(const std::string& name)
 {
     PropertyChanged.Raise(this, name);
-    StandardPropertyChanged.Raise(this, name);
+    if (StandardPropertyChanged.HasSubscribers())
+        StandardPropertyChanged.Raise(this, PropertyChangedData{name});
 }
 
 void DebugOptions::SetToggleEntities(bool value)

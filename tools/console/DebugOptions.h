@@ -20,9 +20,13 @@ public:
     std::vector<std::pair<std::string, DebugConsole::Option>> Options();
 
     void OnPropertyChanged(const std::string& name);
+    struct PropertyChangedData {
+        std::string PropertyName;
+    };
     /// Called with the sender and the property's name.
     Event<DebugOptions*, const std::string&> PropertyChanged;
-    Event<DebugOptions*, const std::string&> StandardPropertyChanged;
+    /// The same, in the form that generic listeners take.
+    Event<DebugOptions*, const PropertyChangedData&> StandardPropertyChanged;
 
     // Dungeon, XP, Currency
     int DungeonTier() const { return _dungeonTier; }

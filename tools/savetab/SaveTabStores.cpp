@@ -73,7 +73,7 @@ bool SaveSummary::TryRead(std::string_view text, SaveSummary& summary)
         try {
             summary.GameDescription = SaveDebugTab::DescribeSave(state->dataItems);
         } catch (const std::exception& error) {
-            Log::Warning("[SaveTab] The save description failed: {}", error.what());
+            Log::Error("[SaveTab] The save description failed: {}", error.what());
         }
     }
     summary.KeyCount = static_cast<int>(state->dataItems.size());
@@ -82,7 +82,7 @@ bool SaveSummary::TryRead(std::string_view text, SaveSummary& summary)
 
 std::string SaveSummary::Describe() const
 {
-    if (!GameDescription || GameDescription->empty())
+    if (!GameDescription)
         return fmt::format("{} keys", KeyCount);
     return fmt::format("{} \u00b7 {} keys", *GameDescription, KeyCount);
 }
@@ -119,9 +119,9 @@ std::optional<std::string> SaveSlotStore::SanitizeName(std::string_view typed)
     std::string name(Strings::Trim(typed));
     if (name.empty())
         return std::nullopt;
-    // Beyond what the file system forbids, a slot stays inside its folder: no separators of any platform.
+    // What the file system forbids in a name.
     for (char& c : name)
-        if (c == '\0' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+        if (c == '\0' || c == '/')
             c = '-';
     const auto edge = [](char c) { return c == ' ' || c == '.'; };
     while (!name.empty() && edge(name.front()))

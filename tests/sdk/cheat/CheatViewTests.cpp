@@ -126,17 +126,22 @@ TEST_F(CheatViewTest, ItemsShowTheirStateAndReportChanges)
     EXPECT_EQ(view->CheatItemViewParent()->ChildCount(), 0);
 }
 
-TEST_F(CheatViewTest, FaultyHostDataSkipsTheItemWithAnError)
+TEST_F(CheatViewTest, FaultyHostDataLeavesTheItemBlankWithAnError)
 {
     OpenGroup();
     ExpectError("CheatItemDropdown: Invalid context type");
-    EXPECT_FALSE(
-        view->CreateCheatItemView({std::make_shared<CheatButtonContext>("Wrong", "")}, "", E_CheatType::Dropdown));
+    const Ref<CheatItemView> wrong =
+        view->CreateCheatItemView({std::make_shared<CheatButtonContext>("Wrong", "")}, "", E_CheatType::Dropdown);
     ExpectError("has no callback");
-    EXPECT_FALSE(view->CreateCheatItemView({std::make_shared<CheatSliderContext>("Bare", "", nullptr)}, "0.5",
-                                           E_CheatType::Slider));
+    const Ref<CheatItemView> bare = view->CreateCheatItemView(
+        {std::make_shared<CheatSliderContext>("Bare", "", nullptr)}, "0.5", E_CheatType::Slider);
     Step();
-    EXPECT_EQ(view->CheatItemViewParent()->ChildCount(), 0);
+    ASSERT_TRUE(wrong && bare);
+    EXPECT_EQ(view->CheatItemViewParent()->ChildCount(), 2);
+    EXPECT_NE(wrong->_textName->GetText(), "Wrong");
+    EXPECT_NE(bare->_textName->GetText(), "Bare");
+    // Nothing of the missing callback runs.
+    bare->_buttonExecute->OnClick.Raise();
 }
 
 } // namespace
