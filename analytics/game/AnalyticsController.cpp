@@ -45,7 +45,10 @@ int Level() { return PlayerLevelManager::Instance ? PlayerLevelManager::Instance
 
 float TimePlayed() { return GamePlayDataManager::Instance ? GamePlayDataManager::Instance->CumulativeTimePlayed() : 0; }
 
-std::string Bucket() { return GamePlayDataManager::GetPlayTimeBucket(TimePlayed()); }
+std::string Bucket()
+{
+    return GamePlayDataManager::Instance ? GamePlayDataManager::Instance->CurrentPlayTimeBucket() : "pt0_0_5";
+}
 
 bool IsLevelUpTimeUsable(float timeTaken)
 {

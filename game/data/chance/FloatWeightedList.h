@@ -11,7 +11,11 @@ namespace Pelanor {
 /// Draws by weight with a generator of its own.
 class WeightedPicker {
 public:
-    void SetSeed(int seed) { _pseudoRandom.emplace(seed); }
+    void SetSeed(int seed)
+    {
+        _randomSeed = seed;
+        _pseudoRandom.emplace(seed);
+    }
 
     /// The index of a row, or -1 when none has any weight.
     template<class Rows>
@@ -26,6 +30,7 @@ public:
 private:
     int PickByWeight(std::span<const float> weights) const;
 
+    int _randomSeed = 0;
     mutable std::optional<RandomSource> _pseudoRandom;
 };
 

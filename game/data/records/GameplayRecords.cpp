@@ -23,16 +23,22 @@ bool HasOwnCounter(RecordType type)
            type != RecordType::ReceivedSpecificItem;
 }
 
-/// False for a subject without a counter.
+/// Builds a key once per subject.
 template<class Subject>
-bool AddAndSave(OrderedMap<Subject, int>& table, Subject subject, std::string (*keyOf)(Subject), int count)
+const std::string& CachedKey(OrderedMap<Subject, std::string>& cache, const Subject& subject, std::string_view name)
 {
-    if (!table.contains(subject))
-        return false;
+    if (const std::string* key = cache.Find(subject))
+        return *key;
+    return cache[subject] = KeyOf(name);
+}
+
+template<class Subject>
+void AddAndSave(OrderedMap<Subject, int>& table, const Subject& subject, const std::string& key, int count)
+{
+    // Saturates: a wrapped counter would turn a lifetime total negative.
     table[subject] = Numbers::SaturatingAdd(table[subject], count);
-    SaveSystem::SetInt(keyOf(subject), table[subject]);
+    SaveSystem::SetInt(key, table[subject]);
     SaveSystem::Save();
-    return true;
 }
 
 } // namespace
@@ -54,20 +60,26 @@ void GameplayRecords::Initialize()
 
 void GameplayRecords::UpdateRecord(RecordType recordType, int count)
 {
-    if (AddAndSave(Records, recordType, GetRecordKey, count))
-        OnRecordUpdated.Raise(recordType, count);
+    if (!Records.contains(recordType))
+        return;
+    AddAndSave(Records, recordType, GetRecordKey(recordType), count);
+    OnRecordUpdated.Raise(recordType, count);
 }
 
 void GameplayRecords::UpdateKillSpecificEnemyRecord(Ref<EnemyEntityData> enemyEntityData, int count)
 {
-    if (AddAndSave(EnemyKillCountRecords, enemyEntityData, GetEnemyEntityTypeRecordKey, count))
-        OnKillCountRecordUpdated.Raise(enemyEntityData);
+    if (!EnemyKillCountRecords.contains(enemyEntityData))
+        return;
+    AddAndSave(EnemyKillCountRecords, enemyEntityData, GetEnemyEntityTypeRecordKey(enemyEntityData), count);
+    OnKillCountRecordUpdated.Raise(enemyEntityData);
 }
 
 void GameplayRecords::UpdateItemReceivedRecord(Ref<ItemData> itemData, int count)
 {
-    if (AddAndSave(ItemReceivedCountRecords, itemData, GetItemReceivedRecordKey, count))
-        OnItemReceivedRecordUpdated.Raise(itemData);
+    if (!ItemReceivedCountRecords.contains(itemData))
+        return;
+    AddAndSave(ItemReceivedCountRecords, itemData, GetItemReceivedRecordKey(itemData), count);
+    OnItemReceivedRecordUpdated.Raise(itemData);
 }
 
 void GameplayRecords::ClearRecords()
@@ -80,13 +92,19 @@ void GameplayRecords::ClearRecords()
         SaveSystem::DeleteKey(GetEnemyEntityTypeRecordKey(enemy));
 }
 
-std::string GameplayRecords::GetRecordKey(RecordType recordType) { return KeyOf(EnumName(recordType)); }
+std::string GameplayRecords::GetRecordKey(RecordType recordType)
+{
+    return CachedKey(_recordsSaveKey, recordType, EnumName(recordType));
+}
 
 std::string GameplayRecords::GetEnemyEntityTypeRecordKey(Ref<EnemyEntityData> enemyEntityData)
 {
-    return KeyOf(enemyEntityData->GetDataName());
+    return CachedKey(_enemyVariantKillRecordsSaveKey, enemyEntityData, enemyEntityData->GetDataName());
 }
 
-std::string GameplayRecords::GetItemReceivedRecordKey(Ref<ItemData> itemData) { return KeyOf(itemData->GetDataName()); }
+std::string GameplayRecords::GetItemReceivedRecordKey(Ref<ItemData> itemData)
+{
+    return CachedKey(_itemReceivedRecordsSaveKey, itemData, itemData->GetDataName());
+}
 
 } // namespace Pelanor

@@ -25,9 +25,9 @@ public:
     /// Forgets the counters of kinds and enemies, without saving. Items keep theirs.
     void ClearRecords();
 
-    static std::string GetRecordKey(RecordType recordType);
-    static std::string GetEnemyEntityTypeRecordKey(Ref<EnemyEntityData> enemyEntityData);
-    static std::string GetItemReceivedRecordKey(Ref<ItemData> itemData);
+    std::string GetRecordKey(RecordType recordType);
+    std::string GetEnemyEntityTypeRecordKey(Ref<EnemyEntityData> enemyEntityData);
+    std::string GetItemReceivedRecordKey(Ref<ItemData> itemData);
 
     Ref<Pelanor::AllEnemyEntityCollection> AllEnemyEntityCollection() const
     {
@@ -47,6 +47,9 @@ private:
     void OnSingletonEnabled() override { Initialize(); }
 
     Ref<Pelanor::AllEnemyEntityCollection> m_AllRecordedEnemyEntityCollection;
+    OrderedMap<RecordType, std::string> _recordsSaveKey;
+    OrderedMap<Ref<EnemyEntityData>, std::string> _enemyVariantKillRecordsSaveKey;
+    OrderedMap<Ref<ItemData>, std::string> _itemReceivedRecordsSaveKey;
 };
 
 } // namespace Pelanor

@@ -23,7 +23,14 @@ namespace {
 
 using enum StatsType;
 
-const std::vector<OwnedItem>& EquippedItems() { return ItemInventory::Instance->m_EquipmentSystem.EquippedItems; }
+/// Taken from the equipment system at initialisation.
+const ItemEquipmentSystem* s_Equipment = nullptr;
+
+const std::vector<OwnedItem>& EquippedItems()
+{
+    static const std::vector<OwnedItem> none;
+    return s_Equipment ? s_Equipment->EquippedItems : none;
+}
 
 float SumOverEquipment(auto valueOf)
 {
@@ -65,25 +72,64 @@ float WithRoundedBonus(float value, float fraction) { return value + std::ceil(v
 
 std::string Decimal(float value) { return Format::Number(value, "0.####"); }
 
+/// An asset's own name, else the kind of source.
+std::string SourceName(const Ref<IGlobalStatSource>& source)
+{
+    if (const Ref<Asset> asset = source.As<Asset>())
+        return std::string(asset->Name());
+    const IGlobalStatSource& kind = *source;
+    return typeid(kind).name();
+}
+
 } // namespace
 
 void StatsManager::OnSingletonEnabled()
 {
+    Initialize();
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
+void StatsManager::Initialize()
+{
     const auto recalculate = [this](auto&&...) { CalculateStats(); };
-    ItemInventory::Instance->m_EquipmentSystem.EquipEvent.Subscribe(this, recalculate);
+    _itemEquipmentSystem = &ItemInventory::Instance->m_EquipmentSystem;
+    s_Equipment = _itemEquipmentSystem;
+    _itemEquipmentSystem->EquipEvent.Subscribe(this, recalculate);
     _statSources = AllUpgradeStatDataHolder::Instance->GetStatSources();
     for (const Ref<IGlobalStatSource>& source : _statSources)
-        source->SubscribeStatChanged({this, recalculate});
-    for (const Ref<PowerUpData>& powerUp : {m_BonusAttackData, m_BonusExpData, m_BonusResourceData}) {
+        source->SubscribeStatChanged({this, &StatsManager::OnStatUpgraded});
+    const Ref<PowerUpData> powerUps[] = {m_BonusAttackData, m_BonusExpData, m_BonusResourceData};
+    for (const Ref<PowerUpData>& powerUp : powerUps)
         powerUp->OnTierUpgradeEvent.Subscribe(this, recalculate);
+    for (const Ref<PowerUpData>& powerUp : powerUps)
         powerUp->LoadData();
-    }
-    ItemInventory::Instance->ItemChangedEvent.Subscribe(this, recalculate);
     ItemInventory::Instance->ItemUpgradedEvent.Subscribe(this, recalculate);
+    // A merge or a reset changes an equipped item's rarity or level without an upgrade; the stats would stay stale.
+    ItemInventory::Instance->ItemChangedEvent.Subscribe(this, recalculate);
     StatBoostManager::OnStatBoosterUpdated.Subscribe(this, recalculate);
     BlessingManager::OnStatBlessingItemUpdated.Subscribe(this, recalculate);
     LevelManager::Instance->OnChapterLoaded.Subscribe(this, recalculate);
     CalculateStats();
+}
+
+void StatsManager::Cleanup()
+{
+    if (_itemEquipmentSystem)
+        _itemEquipmentSystem->EquipEvent.UnsubscribeAll(this);
+    for (const Ref<IGlobalStatSource>& source : _statSources)
+        source->UnsubscribeStatChanged({this, &StatsManager::OnStatUpgraded});
+    for (const Ref<PowerUpData>& powerUp : {m_BonusAttackData, m_BonusExpData, m_BonusResourceData})
+        if (powerUp)
+            powerUp->OnTierUpgradeEvent.UnsubscribeAll(this);
+    if (ItemInventory::Instance) {
+        ItemInventory::Instance->ItemUpgradedEvent.UnsubscribeAll(this);
+        ItemInventory::Instance->ItemChangedEvent.UnsubscribeAll(this);
+    }
+    StatBoostManager::OnStatBoosterUpdated.UnsubscribeAll(this);
+    BlessingManager::OnStatBlessingItemUpdated.UnsubscribeAll(this);
+    if (LevelManager::Instance)
+        LevelManager::Instance->OnChapterLoaded.UnsubscribeAll(this);
+    _waitingForSubsequentUpdateCount = 0;
 }
 
 void StatsManager::CalculateStats()
@@ -240,7 +286,7 @@ void StatsManager::LogAllStats() const
         for (const Ref<IGlobalStatSource>& source : _statSources) {
             const float added = source->GetStatContributions().ValueOr(type), pool = source->GetGlobalMultiplier(type);
             if (added != 0 || pool != 0)
-                report += fmt::format("    {}: +{}{}\n", source.As<Asset>()->Name(), Decimal(added),
+                report += fmt::format("    {}: +{}{}\n", SourceName(source), Decimal(added),
                                       pool != 0 ? ", pool multiplier +" + Decimal(pool) : "");
         }
         if (const float perks = RarityBonus(type); perks != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/data/stats/IGlobalStatSource.h"
 
@@ -12,6 +13,7 @@ class Sprite;
 
 namespace Pelanor {
 
+class ItemEquipmentSystem;
 class PowerUpData;
 
 ENGINE_ENUM(StatDisplaySourceType, Manual = 0, FromStatData = 1);
@@ -41,11 +43,16 @@ using StatsValueDictionary = OrderedMap<StatsType, int>;
 using StatDisplayDictionary = OrderedMap<StatsType, StatDisplayInfo>;
 
 /// The one place where the player's stats are worked out from upgrades, items, boosts and the chapter.
-class StatsManager : public ScriptableSingletonBase<StatsManager> {
+class StatsManager : public ScriptableSingletonBase<StatsManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(StatsManager, Asset)
 
 public:
     using StatsType = Pelanor::StatsType;
+
+    /// Listens to everything that changes a stat, then calculates once.
+    void Initialize();
+    /// Stops listening; the values stay.
+    void Cleanup() override;
 
     void CalculateStats();
     float GetStatValue(StatsType type) const { return _stats.ValueOr(type); }
@@ -74,6 +81,7 @@ public:
 
 private:
     void OnSingletonEnabled() override;
+    void OnStatUpgraded(Ref<UpgradableStatSo>) { CalculateStats(); }
 
     float SourceSum(StatsType type) const;
     void CalculateMainStats();
@@ -82,6 +90,7 @@ private:
     void ApplyChapterModifiers();
     int CalculateScore() const;
 
+    ItemEquipmentSystem* _itemEquipmentSystem = nullptr;
     Ref<PowerUpData> m_BonusAttackData;
     Ref<PowerUpData> m_BonusExpData;
     Ref<PowerUpData> m_BonusResourceData;

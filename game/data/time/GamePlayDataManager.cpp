@@ -19,24 +19,10 @@ namespace Pelanor {
 
 namespace {
 
-constexpr int ShortBuckets = 6, LastBucket = 72;
+constexpr int ShortBuckets = 6, BucketCount = 73;
 
 /// Five minutes each for the first half hour, then ten.
 int BucketStartMinute(int index) { return index <= ShortBuckets ? index * 5 : index * 10 - 30; }
-double BucketEnd(int index) { return BucketStartMinute(index + 1) * 60.0; }
-
-std::string BucketName(int index)
-{
-    return fmt::format("pt{}_{}_{}", index, BucketStartMinute(index), BucketStartMinute(index + 1));
-}
-
-int BucketIndex(double playTime)
-{
-    int index = 0;
-    while (index < LastBucket && BucketEnd(index) <= playTime)
-        ++index;
-    return index;
-}
 
 bool IsUsable(float playTime) { return std::isfinite(playTime) && playTime >= 0; }
 
@@ -44,14 +30,15 @@ float Sanitise(float saved)
 {
     constexpr float most = GamePlayDataManager::MaxPlausibleCumulativeTime;
     if (!IsUsable(saved)) {
-        Log::Error(
-            "[GamePlayDataManager] Saved cumulative play time was unusable ({}); restarting the count from zero.",
-            saved);
+        Log::Error("[GamePlayDataManager] Saved cumulative play time was unusable ({}); "
+                   "restarting the count from zero.",
+                   saved);
         return 0;
     }
     if (saved > most)
-        Log::Error("[GamePlayDataManager] Saved cumulative play time of {:.0f}s ({:.0f}h) is not plausible and was "
-                   "almost certainly corrupted on load; clamping to {:.0f}s.",
+        Log::Error("[GamePlayDataManager] Saved cumulative play time of {}s "
+                   "({:.0f}h) is not plausible and was almost certainly corrupted "
+                   "on load; clamping to {}s.",
                    saved, saved / 3600, most);
     return std::min(saved, most);
 }
@@ -97,13 +84,34 @@ void GamePlayDataManager::Initialize()
     TotalRvAdWatchCount = SaveSystem::GetInt(SaveSystemKeys::RvAdWatchCount);
     TotalIsAdWatchCount = SaveSystem::GetInt(SaveSystemKeys::IsAdWatchCount);
     LoadFirstInstallVersion();
+    BuildBuckets();
     _cumulativeTimePlayed = Sanitise(SaveSystem::GetFloat(SaveSystemKeys::CumulativeTimePlayedKey));
-    _currentBucketIndex = BucketIndex(_cumulativeTimePlayed);
     LoadKills();
+    GetPlayTimeBucket(CumulativeTimePlayed());
+    _currentBucketIndex = _lastBucketIndex;
+    _currentBucketTimeLimit = static_cast<float>(_playTimeDict[_playTimeBucketList[_currentBucketIndex]]);
+    if (!SaveSystem::HasKey(TICKS_RECORDED_KEY)) {
+        SavedTicks::Write(TICKS_RECORDED_KEY, Clock::UtcNow().ticks);
+        SaveSystem::Save();
+    }
     UpdateRetention();
     LevelController::WhenGameplaySceneLoaded({this, &GamePlayDataManager::OnGameplaySceneLoaded});
 }
 
+void GamePlayDataManager::BuildBuckets()
+{
+    _playTimeBucketList.clear();
+    _playTimeDict.clear();
+    for (int index = 0; index < BucketCount; ++index) {
+        const int start = BucketStartMinute(index), end = BucketStartMinute(index + 1);
+        const std::string name = fmt::format("pt{}_{}_{}", index, start, end);
+        _playTimeBucketList.push_back(name);
+        _playTimeDict[name] = end * 60;
+    }
+}
+
+// The version is written on first start: left unwritten it would follow every update, and the first install's
+// version would always read as the current one.
 void GamePlayDataManager::LoadFirstInstallVersion()
 {
     _firstInstallVersion = SaveSystem::GetString(SaveSystemKeys::FirstInstalledVersion);
@@ -147,10 +155,12 @@ void GamePlayDataManager::OnGameplaySceneLoaded()
 void GamePlayDataManager::Tick()
 {
     _cumulativeTimePlayed += Time::Delta();
-    if (_cumulativeTimePlayed <= BucketEnd(_currentBucketIndex) || _currentBucketIndex == LastBucket)
+    if (_cumulativeTimePlayed <= _currentBucketTimeLimit || _currentBucketIndex + 1 >= static_cast<int>(_playTimeBucketList.size()))
         return;
-    AnalyticsController::SendTimePlayedProgression(false, BucketName(_currentBucketIndex));
-    AnalyticsController::SendTimePlayedProgression(true, BucketName(++_currentBucketIndex));
+    AnalyticsController::SendTimePlayedProgression(false, _playTimeBucketList[_currentBucketIndex]);
+    const std::string& next = _playTimeBucketList[++_currentBucketIndex];
+    _currentBucketTimeLimit = static_cast<float>(_playTimeDict[next]);
+    AnalyticsController::SendTimePlayedProgression(true, next);
     _enemiesKilledInCurrentBucket.clear();
 }
 
@@ -164,12 +174,22 @@ void GamePlayDataManager::SaveTime()
     SaveSystem::Save();
 }
 
-std::string GamePlayDataManager::GetPlayTimeBucket(float playTime)
+std::string GamePlayDataManager::GetPlayTimeBucket(float playTime) const
 {
-    if (IsUsable(playTime))
-        return BucketName(BucketIndex(playTime));
-    Log::Error("[GamePlayDataManager] Unusable cumulative play time ({}). Reporting as pt_invalid.", playTime);
-    return std::string(InvalidPlayTimeBucket);
+    if (!IsUsable(playTime)) {
+        Log::Error("[GamePlayDataManager] Unusable cumulative play time ({}). "
+                   "Reporting as pt_invalid.",
+                   playTime);
+        _lastBucketIndex = 0;
+        return std::string(InvalidPlayTimeBucket);
+    }
+    for (int index = 0; index < static_cast<int>(_playTimeBucketList.size()); ++index)
+        if (_playTimeDict.ValueOr(_playTimeBucketList[index]) > playTime) {
+            _lastBucketIndex = index;
+            return _playTimeBucketList[index];
+        }
+    _lastBucketIndex = static_cast<int>(_playTimeBucketList.size()) - 1;
+    return _playTimeBucketList.empty() ? std::string(InvalidPlayTimeBucket) : _playTimeBucketList.back();
 }
 
 void GamePlayDataManager::OnPlayerDeath() { Increase(TotalPlayerDeathCount, SaveSystemKeys::PlayerDeathCount); }

@@ -29,7 +29,7 @@ public:
     float CumulativeTimePlayed() const { return static_cast<float>(_cumulativeTimePlayed); }
     std::string CurrentPlayTimeBucket() const { return GetPlayTimeBucket(CumulativeTimePlayed()); }
     /// Such as "pt1_5_10": the bucket's index and its minutes.
-    static std::string GetPlayTimeBucket(float playTime);
+    std::string GetPlayTimeBucket(float playTime) const;
 
     void OnPlayerDeath();
     void OnEnemyDeathEvent(Ref<Entity> enemy);
@@ -50,13 +50,20 @@ public:
 private:
     void OnSingletonEnabled() override { Initialize(); }
     void OnGameplaySceneLoaded();
+    void BuildBuckets();
     void LoadFirstInstallVersion();
     void LoadKills();
     void UpdateRetention();
 
     /// A float would stop counting frames after some 146 hours.
     double _cumulativeTimePlayed = 0;
+    std::vector<std::string> _playTimeBucketList;
+    /// Bucket name to the bucket's end, in seconds.
+    OrderedMap<std::string, int> _playTimeDict;
+    /// Found by the last lookup; lookups are reads, so it may change on a const manager.
+    mutable int _lastBucketIndex = 0;
     int _currentBucketIndex = 0;
+    float _currentBucketTimeLimit = 0;
     OrderedMap<std::string, int> _enemiesKilledInCurrentBucket;
     std::string _firstInstallVersion;
 };

@@ -22,13 +22,16 @@ void ITimeFastForward::FastForwardByTick(int64_t ticks)
     UpdateLastClaimTick(start);
 }
 
-void ITimeFastForward::RegisterForFastForwardCallback()
+void ITimeFastForward::Register(ITimeFastForward& holder)
 {
-    _registration.RenewLifetime();
-    TimeManager::OnTimeForwardByAnHour.Subscribe(&_registration, [this] { FastForwardByAnHour(); });
-    TimeManager::OnTimeForwardByAMinute.Subscribe(&_registration, [this] { FastForwardByAMinute(); });
-    TimeManager::OnTimeForwardByTenMinute.Subscribe(&_registration, [this] { FastForwardByTenMinutes(); });
-    TimeManager::OnListTimers.Subscribe(&_registration, [this] { Log::Info("Subscribed To: {}", KeyToFastForward()); });
+    // Renewing the lifetime drops the earlier subscriptions, so a second registration replaces the first.
+    Lifetime& owner = holder._registration;
+    owner.RenewLifetime();
+    TimeManager::OnTimeForwardByAnHour.Subscribe(&owner, [&holder] { holder.FastForwardByAnHour(); });
+    TimeManager::OnTimeForwardByAMinute.Subscribe(&owner, [&holder] { holder.FastForwardByAMinute(); });
+    TimeManager::OnTimeForwardByTenMinute.Subscribe(&owner, [&holder] { holder.FastForwardByTenMinutes(); });
+    TimeManager::OnListTimers.Subscribe(&owner,
+                                        [&holder] { Log::Info("Subscribed To: {}", holder.KeyToFastForward()); });
 }
 
 } // namespace Pelanor

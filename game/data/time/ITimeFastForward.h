@@ -20,7 +20,8 @@ public:
     /// Does nothing while the key is not in the save.
     void FastForwardByTick(int64_t ticks);
     /// Follows the console's skips for as long as the holder lives. Registering twice counts once.
-    void RegisterForFastForwardCallback();
+    static void Register(ITimeFastForward& holder);
+    void RegisterForFastForwardCallback() { Register(*this); }
 
 private:
     Lifetime _registration;

@@ -6,7 +6,7 @@ namespace Pelanor {
 
 REGISTER(TimeManager);
 
-void TimeManager::OnSingletonEnabled()
+void TimeManager::ClearEvents()
 {
     OnTimeForwardByAMinute.Clear();
     OnTimeForwardByTenMinute.Clear();

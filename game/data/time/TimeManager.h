@@ -1,15 +1,20 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
 
 namespace Pelanor {
 
 /// Lets the developer console skip time for every registered timer.
-class TimeManager : public ScriptableSingletonBase<TimeManager> {
+class TimeManager : public ScriptableSingletonBase<TimeManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(TimeManager, Asset)
 
 public:
+    /// Drops all subscribers, so it must load before any timer does.
+    void Initialize() { ClearEvents(); }
+    void Cleanup() override { ClearEvents(); }
+
     static void FastForwardTimeByAMinute() { OnTimeForwardByAMinute.Raise(); }
     static void FastForwardTimeByTenMinute() { OnTimeForwardByTenMinute.Raise(); }
     static void FastForwardTimeByAnHour() { OnTimeForwardByAnHour.Raise(); }
@@ -22,8 +27,8 @@ public:
     static inline Event<> OnListTimers;
 
 private:
-    /// Drops all subscribers, so it must load before any timer does.
-    void OnSingletonEnabled() override;
+    void OnSingletonEnabled() override { Initialize(); }
+    static void ClearEvents();
 };
 
 } // namespace Pelanor

@@ -86,7 +86,7 @@ TEST_F(PlayTime, FallsIntoBuckets)
                                                    {1800, "pt6_30_40"}, {1e6, "pt72_690_700"}, {-1, "pt_invalid"}};
     ExpectError("Reporting as pt_invalid.");
     for (const auto& [seconds, bucket] : cases)
-        EXPECT_EQ(GamePlayDataManager::GetPlayTimeBucket(seconds), bucket);
+        EXPECT_EQ(GamePlayDataManager::Instance->GetPlayTimeBucket(seconds), bucket);
 }
 
 TEST_F(PlayTime, StillCountsFramesAfterHundredsOfHours)
