@@ -73,6 +73,21 @@ double BasicStatTiers::FormatValue(double value, DataType type)
     throw std::out_of_range("Unknown kind of rounding");
 }
 
+void StatTiers::DrawPreview(const std::vector<double>& tiers) const
+{
+    m_PreviewCurve = Curve();
+    if (!m_GeneratePreviewCurve)
+        return;
+    // About fifty keys, whatever the length of the table.
+    const int stride = std::max(1, static_cast<int>(Numbers::Round(static_cast<float>(tiers.size()) / 50.0f)));
+    constexpr float largest = 1.7014117e38f;
+    for (size_t tier = 0; tier < tiers.size(); tier += stride) {
+        const auto value = static_cast<float>(tiers[tier]);
+        if (value <= largest)
+            m_PreviewCurve.keys.push_back({static_cast<float>(tier), value, 0, 0});
+    }
+}
+
 std::vector<double> StatTiers::GenerateTiers(int tierCount) const
 {
     std::vector<double> tiers = BasicStatTiers::GenerateTiers(tierCount);
@@ -86,8 +101,10 @@ std::vector<double> StatTiers::GenerateTiers(int tierCount) const
 
         const int count = tierCount - range.m_StartFrom;
         const std::vector<double> part = range.GenerateTiers(count + repeated);
+        // Copied over, not inserted: a range that starts at the end would otherwise add a tier past the count.
         std::copy_n(part.begin() + repeated, count, tiers.begin() + range.m_StartFrom);
     }
+    DrawPreview(tiers);
     return tiers;
 }
 

@@ -70,12 +70,20 @@ struct OverrideStatTiers : BasicStatTiers {
 
 /// A rule that later ranges of tiers may change.
 struct StatTiers : BasicStatTiers {
+    /// Also redraws the preview curve.
     std::vector<double> GenerateTiers(int tierCount) const;
 
+    bool m_GeneratePreviewCurve = false;
+    /// For the designer to look at; a generation redraws it.
+    mutable Curve m_PreviewCurve;
     std::vector<OverrideStatTiers> m_OverrideStatTiers;
 
+private:
+    void DrawPreview(const std::vector<double>& tiers) const;
+
+public:
     FIELDS(m_ValueType, m_BaseValue, m_MinValue, m_MaxValue, m_IncrementInterval, m_IncrementValue, m_Overrides,
-           m_OverridesSimple, m_OverrideStatTiers)
+           m_OverridesSimple, m_GeneratePreviewCurve, m_PreviewCurve, m_OverrideStatTiers)
 };
 
 } // namespace Pelanor

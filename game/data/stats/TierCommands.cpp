@@ -116,6 +116,8 @@ int ExportTiers(const Commands::Arguments& arguments)
     const std::string table = stat->GenerateTSVForGoogleSheets();
     fmt::print("{}", table);
     Log::Info("Data exported successfully.");
+    Clipboard::SetText(table);
+    Log::Info("Data copied to clipboard.");
     return 0;
 }
 
@@ -142,16 +144,17 @@ int ImportTiers(const Commands::Arguments& arguments)
     const Ref<UpgradableStatSo> stat = NamedStat(arguments);
     if (!stat)
         return 1;
+    // A failed download keeps the stored table: going on with no text would replace it by an empty one.
     const std::optional<std::string> text = Fetch(arguments.size() > 1 ? arguments[1] : stat->m_GoogleSheetUrl);
     if (!text)
         return 1;
+    Log::Info("Data imported successfully.");
     try {
         stat->ParseTSVAndPopulate(*text);
     } catch (const std::invalid_argument& error) {
         Log::Error("Error importing data: {}", error.what());
         return 1;
     }
-    Log::Info("Data imported successfully.");
     Store(*stat, ImportedMark, "UpgradeStatTiers", stat->UpgradeStatTiers);
     return 0;
 }

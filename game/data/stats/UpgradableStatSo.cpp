@@ -93,6 +93,13 @@ void UpgradableStatSo::AddExtraMultiplier(float amount)
     SaveData();
 }
 
+void UpgradableStatSo::Cleanup()
+{
+    _recommendedLevel = 0;
+    CurrentTier = 0;
+    _temporaryMultiplier = 1;
+}
+
 void UpgradableStatSo::SetRecommendedLevel(int level) { _recommendedLevel = std::max(_recommendedLevel, level); }
 
 const TierLock* UpgradableStatSo::FindLock(int tier) const
@@ -160,6 +167,7 @@ std::string UpgradableStatSo::Key() const { return m_UseSaveSystemKey ? m_SaveSy
 void UpgradableStatSo::LoadData()
 {
     m_Key = Key();
+    // Clamped: a table that has since grown shorter would leave the tier past its end.
     CurrentTier = ClampTier(m_UseSaveSystemKey ? m_SaveSystemKey->GetValue() : SaveSystem::GetInt(m_Key));
     m_ExtraAddition = SaveSystem::GetFloat(m_Key + "_add");
     // The store reads garbage as 0, which as a multiplier would wipe the stat out for good.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/stats/UpgradeStatTierData.h"
 
@@ -35,10 +36,14 @@ struct TierLock {
 };
 
 /// One thing that the player can level up. Its level is `CurrentTier` + 1; the set that owns it calls `LoadData`.
-class UpgradableStatSo : public Asset {
+class UpgradableStatSo : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(UpgradableStatSo, Asset)
 
 public:
+    void OnEnable() override { CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this); }
+    /// Back to the first tier, with no recommendation and no blessing.
+    void Cleanup() override;
+
     ENGINE_NESTED_ENUM(ValueType, Integer = 0, Float = 1);
 
     // Values

@@ -11,6 +11,8 @@ bool UpgradeStatTierData::HasEnoughCurrency() const
 {
     if (CurrencyManager::Instance->BypassCurrencyCheck())
         return true;
+    // Each currency against all of its prices: one listed twice could otherwise be paid twice from a balance that
+    // covers only one.
     return std::ranges::all_of(PriceInfos, [this](const PriceInfo& price) {
         return price.Currency->CurrencyInAccount() >= PriceIn(price.Currency);
     });
@@ -25,20 +27,22 @@ int64_t UpgradeStatTierData::PriceIn(Ref<Currency> currency) const
     return sum;
 }
 
-void SecondaryCurrencyValuesForUpgradeGenerator::Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers) const
+void SecondaryCurrencyValuesForUpgradeGenerator::Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers)
 {
     if (!Enabled)
         return;
-    const std::vector<double> indexes = IndexGenerator.GenerateTiers(totalTiers);
-    const std::vector<double> prices = PriceGenerator.GenerateTiers(totalTiers);
-    for (size_t k = 0; k < indexes.size(); ++k) {
-        const int index = Numbers::ToInt(indexes[k]);
-        const int64_t price = Numbers::ToLong(prices[k]);
-        if (price == 0)
+    _indexes.clear();
+    _values.clear();
+    for (const double index : IndexGenerator.GenerateTiers(totalTiers))
+        _indexes.push_back(Numbers::ToInt(index));
+    for (const double price : PriceGenerator.GenerateTiers(totalTiers))
+        _values.push_back(Numbers::ToLong(price));
+    for (size_t k = 0; k < _indexes.size() && k < _values.size(); ++k) {
+        if (_values[k] == 0)
             continue;
-        if (index >= Count(tiers))
+        if (_indexes[k] >= Count(tiers))
             return;
-        tiers.at(index).PriceInfos.push_back({m_TargetCurrency, price});
+        tiers.at(_indexes[k]).PriceInfos.push_back({m_TargetCurrency, _values[k]});
     }
 }
 

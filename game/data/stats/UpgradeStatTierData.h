@@ -31,12 +31,15 @@ struct UpgradeStatTierData {
 /// Spreads prices in a further currency over a table: the nth generated index gets the nth generated price.
 struct SecondaryCurrencyValuesForUpgradeGenerator {
     void SetTargetCurrency(Ref<Currency> currency) { m_TargetCurrency = currency; }
-    void Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers) const;
+    void Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers);
 
     bool Enabled = true;
     OptionalRef<Currency> m_TargetCurrency;
     StatTiers IndexGenerator;
     StatTiers PriceGenerator;
+    /// The last generation's.
+    std::vector<int> _indexes;
+    std::vector<int64_t> _values;
 
     FIELDS(Enabled, IndexGenerator, PriceGenerator)
 };

@@ -155,7 +155,8 @@ void GamePlayDataManager::OnGameplaySceneLoaded()
 void GamePlayDataManager::Tick()
 {
     _cumulativeTimePlayed += Time::Delta();
-    if (_cumulativeTimePlayed <= _currentBucketTimeLimit || _currentBucketIndex + 1 >= static_cast<int>(_playTimeBucketList.size()))
+    if (_cumulativeTimePlayed <= _currentBucketTimeLimit ||
+        _currentBucketIndex + 1 >= static_cast<int>(_playTimeBucketList.size()))
         return;
     AnalyticsController::SendTimePlayedProgression(false, _playTimeBucketList[_currentBucketIndex]);
     const std::string& next = _playTimeBucketList[++_currentBucketIndex];

@@ -84,6 +84,33 @@ TEST(TierRules, OverridesAndLaterRangesGoOnFromTheValueReached)
     EXPECT_THROW(rule.GenerateTiers(6), std::out_of_range);
 }
 
+TEST(TierRules, SecondaryPricesGoToTheirIndexesAndThePreviewKeepsAboutFiftyKeys)
+{
+    SecondaryCurrencyValuesForUpgradeGenerator pearls;
+    pearls.IndexGenerator = Rule(3, {IncrementType::Addition, 0});
+    pearls.PriceGenerator = Rule(50, {IncrementType::Replace, 0});
+    std::vector<UpgradeStatTierData> tiers(5);
+    pearls.Generate(tiers, 2);
+    EXPECT_THAT(pearls._values, ElementsAre(50, 0));
+    ASSERT_EQ(tiers[3].PriceInfos.size(), 1u);
+    EXPECT_EQ(tiers[3].PriceInfos[0].Price, 50);
+
+    StatTiers rule = Rule(0, {IncrementType::Addition, 1});
+    rule.m_GeneratePreviewCurve = true;
+    rule.GenerateTiers(120);
+    ASSERT_EQ(rule.m_PreviewCurve.keys.size(), 60u);
+    EXPECT_EQ(rule.m_PreviewCurve.keys[1].time, 2);
+    EXPECT_EQ(rule.m_PreviewCurve.keys[1].value, 2);
+
+    rule = Rule(1e38, {IncrementType::Multiple, 2});
+    rule.m_GeneratePreviewCurve = true;
+    rule.GenerateTiers(3);
+    EXPECT_EQ(rule.m_PreviewCurve.keys.size(), 1u) << "values past half the float range are left out";
+    rule.m_GeneratePreviewCurve = false;
+    rule.GenerateTiers(3);
+    EXPECT_TRUE(rule.m_PreviewCurve.keys.empty());
+}
+
 TEST_F(Stats, AnImportedTableExportsAgain)
 {
     const Ref<UpgradableStatSo> grip = Grip();
