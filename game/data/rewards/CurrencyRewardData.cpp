@@ -16,13 +16,19 @@ REGISTER(CurrencyMultipliableRewardData, m_Multiplier, m_MinAmount, m_HasMaxXpLe
 
 namespace {
 
+bool IsNamed(Ref<Currency> currency, Ref<Currency> other)
+{
+    return currency && other && currency->Name() == other->Name();
+}
+
 Ref<RectTransform> ButtonFor(Ref<Currency> currency, const BottomBarRefHolder& bar)
 {
     if (currency && currency->CurrencyType == CurrencyType::ChestKey)
         return bar.ShopButton;
-    if (currency == CurrencyManager::Instance->ResearchTicketCurrency)
+    if (IsNamed(currency, CurrencyManager::Instance->ResearchTicketCurrency))
         return bar.ResearchButton;
-    return currency == CurrencyManager::Instance->DungeonTicketCurrency ? bar.DungeonHubButton : bar.InventoryButton;
+    return IsNamed(currency, CurrencyManager::Instance->DungeonTicketCurrency) ? bar.DungeonHubButton
+                                                                               : bar.InventoryButton;
 }
 
 } // namespace

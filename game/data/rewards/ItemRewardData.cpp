@@ -28,6 +28,8 @@ void ResetItemRuntimeData::GiveReward()
 {
     m_ItemRuntimeData->SetLevel(1);
     ItemInventory::Instance->SaveAvailableItems();
+    // With levels shared by kind, the next load would otherwise bring the old level back; and the stats and the
+    // weapons follow a changed item only through its event.
     ItemInventory::Instance->SaveLevelOfSameItemInstances();
     ItemInventory::Instance->ItemChangedEvent.Raise({m_ItemRuntimeData});
 }

@@ -14,6 +14,21 @@ namespace Pelanor {
 REGISTER(ScriptableString, m_Value);
 REGISTER(RarityTableBasedItemRewardData, m_RarityTable, m_PriorityPool, m_PityData, m_PityKey);
 
+namespace {
+
+// Seeded from the ids' stream, as the weighted tables are: different at each launch, the same in a seeded run.
+RandomSource NewGenerator() { return RandomSource(std::hash<std::string>()(Random::NewGuid())); }
+
+} // namespace
+
+RarityTableBasedItemRewardData::RarityTableBasedItemRewardData() : _pseudoRandom(NewGenerator()) {}
+
+RarityTableBasedItemRewardData::RarityTableBasedItemRewardData(const RarityTableBasedItemRewardData& other)
+    : IRewardData(other), IItemReward(other), m_RarityTable(other.m_RarityTable), m_PriorityPool(other.m_PriorityPool),
+      m_PityData(other.m_PityData), m_PityKey(other.m_PityKey), _pseudoRandom(NewGenerator()),
+      _itemRewardData(other._itemRewardData)
+{}
+
 std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::GetReward() const
 {
     if (!_itemRewardData)
@@ -35,6 +50,7 @@ void RarityTableBasedItemRewardData::GiveReward()
     ResetReward();
 }
 
+// The roll's own effect, without asking for the roll: the grant has forgotten it, and asking again would roll anew.
 void RarityTableBasedItemRewardData::RewardGrantEffect(Ref<RewardClaimCardView> card) { SendToInventory(card); }
 
 std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::Roll() const
@@ -45,7 +61,7 @@ std::shared_ptr<ItemRewardData> RarityTableBasedItemRewardData::Roll() const
             return items.front();
         }
     const Pelanor::Rarity rarity = RollRarity();
-    if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, Random::Source()))
+    if (const Ref<ItemData> item = ItemCollection::Instance->PickUnlockedItem(rarity, _pseudoRandom))
         return std::make_shared<ItemRewardData>(item, 1, rarity);
     Log::Error("No unlocked item of rarity {} to give.", EnumName(rarity));
     return {};

@@ -22,14 +22,16 @@ void WorldCollectibleRewardData::GiveReward()
         Log::Error("Drop Position is not set");
     }
     const Ref<BaseCollectible> collectible = GetCollectible();
+    // A quest item without a bottle to throw would otherwise crash the grant.
     if (!collectible) {
         Log::Error("The reward {} has nothing to drop.", GetName());
         return;
     }
+    const Vec3 target = _dropOrigin + 4.0f * Math::Forward + 2.0f * Math::Up;
     const Ref<WorldRewardItemDropPositionManager> points = WorldRewardItemDropPositionManager::Instance;
-    if (Vec3 point; points && points->GetClosestDropPosition(_dropOrigin, 30, point))
-        return collectible->Drop(_dropOrigin, point, 2);
-    collectible->Drop(_dropOrigin + Vec3(0, 2, 4), ground.y, 30, {3, 4}, 2);
+    if (Vec3 point; points && points->GetClosestDropPosition(target, 30, point))
+        return collectible->Drop(target, point, 2);
+    collectible->Drop(target, ground.y, 30, {3, 4}, 2);
 }
 
 Ref<BaseCollectible> MainQuestItemRewardData::GetCollectible()

@@ -3,6 +3,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/movement/PlayerLocomotion.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/collectibles/CollectibleItemDataManager.h"
@@ -184,6 +185,23 @@ TEST_F(BalanceTest, ABottleRewardWithoutAPickupDropsNothing)
         reward.GiveReward();
         player.Advance(0.5);
         EXPECT_EQ(FindComponents<BaseCollectible>().size(), before);
+    });
+}
+
+TEST_F(BalanceTest, ABottleRewardIsThrownFromAboveAndAheadOfItsOrigin)
+{
+    Start([](Player& player) {
+        MainQuestItemRewardData reward;
+        reward.SetMainQuestItem(Assets::Load<MainQuestItem>("objectives/mainquest/Bottle1"));
+        player.ExpectError("Drop Position is not set");
+        const std::vector<Ref<BaseCollectible>> before = FindComponents<BaseCollectible>();
+        reward.GiveReward();
+        const Vec3 origin = LevelController::Instance->PlayerLocomotion->GetPlayerSurfacePos();
+        std::vector<Ref<BaseCollectible>> thrown = FindComponents<BaseCollectible>();
+        std::erase_if(thrown, [&](const Ref<BaseCollectible>& item) { return std::ranges::count(before, item) > 0; });
+        ASSERT_EQ(thrown.size(), 1u);
+        const Vec3 start = thrown[0]->GetTransform()->Position();
+        EXPECT_NEAR(glm::distance(start, origin + Vec3(0, 2, 4)), 0, 0.01f);
     });
 }
 
