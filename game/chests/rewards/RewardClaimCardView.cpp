@@ -227,26 +227,33 @@ Tween RewardClaimCardView::PlayBacksideEntranceAnimation(float moveDuration, Ref
 
 Tween RewardClaimCardView::PlayRevealFrontside(float duration, Ref<RewardCardFxSO> profile)
 {
-    return m_Fx ? m_Fx->PlayRevealFrontside(duration, RewardCardUIFx::SettingsOr(profile)) : Tween();
+    return m_Fx ? m_Fx->PlayRevealFrontside(duration, GetItemRarity(), RewardCardUIFx::SettingsOr(profile)) : Tween();
 }
 
 float RewardClaimCardView::GetRevealDuration(float baseDuration, Ref<RewardCardFxSO> profile) const
 {
-    return m_Fx ? m_Fx->GetRevealDuration(baseDuration, RewardCardUIFx::SettingsOr(profile)) : baseDuration;
+    return m_Fx ? m_Fx->GetRevealDuration(baseDuration, GetItemRarity(), RewardCardUIFx::SettingsOr(profile))
+                : baseDuration;
 }
 
 float RewardClaimCardView::GetRevealImpactDelay(Ref<RewardCardFxSO> profile) const
 {
-    return m_Fx ? m_Fx->GetRevealImpactDelay(RewardCardUIFx::SettingsOr(profile)) : 0;
+    return m_Fx ? m_Fx->GetRevealImpactDelay(GetItemRarity(), RewardCardUIFx::SettingsOr(profile)) : 0;
 }
 
-float RewardClaimCardView::GetPostRevealFlowDelay() const { return m_Fx ? m_Fx->GetPostRevealFlowDelay() : 0; }
+float RewardClaimCardView::GetPostRevealFlowDelay() const
+{
+    return m_Fx ? m_Fx->GetPostRevealFlowDelay(GetItemRarity(), RewardCardUIFx::GetDefaultFxSO()) : 0;
+}
 
-bool RewardClaimCardView::ShouldPauseRevealFlow() const { return m_Fx && m_Fx->ShouldPauseRevealFlow(); }
+bool RewardClaimCardView::ShouldPauseRevealFlow() const { return m_Fx && m_Fx->ShouldPauseRevealFlow(GetItemRarity()); }
 
-bool RewardClaimCardView::ShouldUseRevealFocus() const { return m_Fx && m_Fx->ShouldUseRevealFocus(); }
+bool RewardClaimCardView::ShouldUseRevealFocus() const { return m_Fx && m_Fx->ShouldUseRevealFocus(GetItemRarity()); }
 
-bool RewardClaimCardView::ShouldUseRevealPanelShake() const { return m_Fx && m_Fx->ShouldUseRevealPanelShake(); }
+bool RewardClaimCardView::ShouldUseRevealPanelShake() const
+{
+    return m_Fx && m_Fx->ShouldUseRevealPanelShake(GetItemRarity());
+}
 
 void RewardClaimCardView::PlayRewardDisplayFx()
 {
@@ -256,7 +263,7 @@ void RewardClaimCardView::PlayRewardDisplayFx()
 
 float RewardClaimCardView::GetBacksideEntranceDuration(float moveDuration) const
 {
-    return m_Fx ? std::max(RewardCardUIFx::CardEntranceMinImpactDuration, moveDuration) : moveDuration;
+    return m_Fx ? m_Fx->GetBacksideEntranceDuration(moveDuration, RewardCardUIFx::GetDefaultFxSO()) : moveDuration;
 }
 
 void RewardClaimCardView::PlayRevealCompletionShiny()

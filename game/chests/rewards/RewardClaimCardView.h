@@ -20,9 +20,10 @@ class CurrencyRewardData;
 class ItemRarityBasedVisual;
 class RewardCardFxSO;
 class RewardCardTierBasedVisual;
-class RewardCardUIFx;
 
 namespace ObjectiveSystem {
+
+class RewardCardUIFx;
 
 /// The two-sided card of the reward screens, which also grants its reward: in `Init` or in `Collect`, as the process
 /// type says, and never twice.

@@ -10,6 +10,7 @@
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
 #include "game/chests/reveal/RewardCardRevealSkipController.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
+#include "game/chests/rewards/RewardCardUIFx.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/chests/spawning/TreasureChestManager.h"
@@ -283,6 +284,46 @@ TEST_F(ChestRules, ASkipIsTakenOnceAndOnlyWhileTheRevealAllowsIt)
     EXPECT_EQ(skipped, 1);
     EXPECT_TRUE(skip->GetSceneObject()->IsActiveSelf());
     controller.Dispose();
+}
+
+TEST_F(ChestRules, EachRarityReservesItsOwnFlipAndWait)
+{
+    // Common cards here turn with the animated flip and its shake, which the template leaves off.
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Card, prefab: rewards/claim_card, RewardCardUIFx: {m_CommonSetup: "
+        "{m_EnableRevealAnimation: true, m_EnablePreRevealShake: true}}}, {name: Plain, prefab: rewards/claim_card}]}");
+    const Ref<RewardClaimCardView> card =
+        canvas->GetTransform()->FindDescendant("Card")->GetComponent<RewardClaimCardView>();
+    const Ref<RewardClaimCardView> plain =
+        canvas->GetTransform()->FindDescendant("Plain")->GetComponent<RewardClaimCardView>();
+    const auto item = [](Rarity rarity) {
+        return std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Coconut Helmet"), 1, rarity);
+    };
+    struct Case {
+        Ref<RewardClaimCardView> card;
+        std::shared_ptr<IRewardData> reward;
+        float duration, impact, post;
+        bool pauses, focuses;
+        const char* sound;
+    };
+    const RewardCardFxSO& fx = RewardCardUIFx::GetDefaultFxSO();
+    for (const Case& c : {
+             Case{plain, std::make_shared<CurrencyRewardData>(Meat(), 5), 0.1f, 0, 0, false, false, "BasicItemFlip"},
+             Case{plain, item(Rarity::Common), 0.1f, 0, 0, false, false, "BasicItemFlip"},
+             Case{card, item(Rarity::Common), 0.84f, 0.36f, 0.04f, true, false, "BasicItemFlip"},
+             Case{plain, item(Rarity::Rare), 1, 0.58f, 0, true, false, "RareItemFlip"},
+             Case{plain, item(Rarity::Epic), 1.75f, 1.19f, 0.16f, true, false, "EpicItemFlip"},
+             Case{plain, item(Rarity::Legendary), 2.5f, 1.7f, 0.28f, true, true, "LegendaryItemFlip"},
+         }) {
+        c.card->Init(c.reward, RewardProcessType::IgnoreGiving);
+        const std::string name = c.reward->GetName() + (c.card == card ? " animated" : "");
+        EXPECT_NEAR(c.card->GetRevealDuration(0.1f, nullptr), c.duration, 1e-5) << name;
+        EXPECT_NEAR(c.card->GetRevealImpactDelay(nullptr), c.impact, 1e-5) << name;
+        EXPECT_NEAR(c.card->GetPostRevealFlowDelay(), c.post, 1e-5) << name;
+        EXPECT_EQ(c.card->ShouldPauseRevealFlow(), c.pauses) << name;
+        EXPECT_EQ(c.card->ShouldUseRevealFocus(), c.focuses) << name;
+        EXPECT_EQ(RewardCardUIFx::GetItemFlipSfx(&fx, c.card->GetItemRarity()), c.sound) << name;
+    }
 }
 
 TEST_F(ChestRules, AFlipCutShortAtAnyMomentLeavesEveryCardFaceUpAndWhole)
