@@ -57,7 +57,8 @@ bool ChestSpawner::ShouldRerollChest() const
 
 void ChestSpawner::AttemptInitialSpawn()
 {
-    if (!m_ShowTutorialForThisSpawner || SaveSystem::GetBool(DroppedFreeChestKey))
+    if ((!m_ShowTutorialForThisSpawner || SaveSystem::GetBool(DroppedFreeChestKey)) &&
+        m_ChestTimer->GetRemainingTime() <= 0)
         SpawnChestBasedOnPlayerXp();
 }
 
@@ -81,6 +82,7 @@ void ChestSpawner::ForceSpawnChest()
 
 void ChestSpawner::DropFreeChest()
 {
+    // Emptied first: two models must never stand on one spawner.
     ReturnCurrentChestToPool();
     SpawnChestWithData(m_FreeTierChestData, true);
 }
@@ -139,6 +141,8 @@ void ChestSpawner::ProcessSpawnPity(Ref<TreasureChestData> spawnedChest)
 
 void ChestSpawner::SpawnChestWithData(Ref<TreasureChestData> chest, bool processPity)
 {
+    if (!chest)
+        return;
     _spawnedChest = ChestModel::Find(m_ChestPool, chest->Key());
     if (!_spawnedChest)
         return;

@@ -14,6 +14,7 @@ void ChestTimer::OnCreate()
 {
     if (!m_ChestSpawner)
         m_ChestSpawner = GetComponentInParent<ChestSpawner>();
+    m_UI_NextChest->SetActive(false);
     LoadTimerState();
 }
 
@@ -21,10 +22,20 @@ std::string ChestTimer::SaveKey() const { return "ChestTimer_" + m_ChestSpawner-
 
 void ChestTimer::LoadTimerState()
 {
-    _targetRespawnTicks = SavedTicks::Read(SaveKey(), -1);
-    SetRunning(_targetRespawnTicks >= 0);
-    if (_isTimerRunning && IsTimerExpired())
-        StopTimer();
+    if (!SaveSystem::HasKey(SaveKey()))
+        return;
+    const int64_t target = SavedTicks::Read(SaveKey(), -1);
+    // An unreadable moment leaves the timer stopped and its key in place.
+    if (target < 0)
+        return;
+    if (Clock::Now() >= DateTime::FromTicks(target)) {
+        SaveSystem::DeleteKey(SaveKey());
+        SaveSystem::Save();
+        return;
+    }
+    _targetRespawnTicks = target;
+    SetRunning(true);
+    RefreshCache();
 }
 
 void ChestTimer::SetRunning(bool running)
@@ -33,12 +44,28 @@ void ChestTimer::SetRunning(bool running)
     m_UI_NextChest->SetActive(running);
 }
 
+void ChestTimer::RefreshCache()
+{
+    _cachedTargetDateTime = DateTime::FromTicks(_targetRespawnTicks);
+    _isCacheValid = true;
+}
+
+DateTime ChestTimer::TargetDateTime() const
+{
+    if (!_isCacheValid) {
+        _cachedTargetDateTime = DateTime::FromTicks(_targetRespawnTicks);
+        _isCacheValid = true;
+    }
+    return _cachedTargetDateTime;
+}
+
 void ChestTimer::StartTimer()
 {
     _targetRespawnTicks = Clock::Now().AddSeconds(m_RespawnInterval).ticks;
     SetRunning(true);
     SavedTicks::Write(SaveKey(), _targetRespawnTicks);
     SaveSystem::Save();
+    RefreshCache();
 }
 
 void ChestTimer::StopTimer()
@@ -46,30 +73,46 @@ void ChestTimer::StopTimer()
     SetRunning(false);
     SaveSystem::DeleteKey(SaveKey());
     SaveSystem::Save();
+    InvalidateCache();
 }
 
 TimeSpan ChestTimer::Remaining() const
 {
     if (!_isTimerRunning)
         return {};
-    return std::max(DateTime::FromTicks(_targetRespawnTicks) - Clock::Now(), TimeSpan{});
+    return std::max(TargetDateTime() - Clock::Now(), TimeSpan{});
 }
 
-void ChestTimer::UpdateTimerDisplay()
+void ChestTimer::UpdateTimerText()
 {
-    if (m_TimerText)
-        m_TimerText->SetText(Remaining().ToString(R"(mm\:ss)"));
+    if (!m_TimerText)
+        return;
+    int minutes = 0, seconds = 0;
+    if (_isTimerRunning) {
+        const TimeSpan span = TargetDateTime() - Clock::Now();
+        if (span.TotalSeconds() > 0) {
+            minutes = span.Minutes();
+            seconds = span.Seconds();
+        }
+    }
+    m_TimerText->SetText(fmt::format("{:02}:{:02}", minutes, seconds));
+}
+
+void ChestTimer::CheckForRespawn()
+{
+    if (!IsTimerExpired())
+        return;
+    // The spawner rolls inside this call, while the time left still reads 0.
+    OnChestRespawnTimeReached.Raise();
+    StopTimer();
 }
 
 void ChestTimer::Update()
 {
     if (!_isTimerRunning)
         return;
-    UpdateTimerDisplay();
-    if (!IsTimerExpired())
-        return;
-    OnChestRespawnTimeReached.Raise();
-    StopTimer();
+    UpdateTimerText();
+    CheckForRespawn();
 }
 
 } // namespace Pelanor

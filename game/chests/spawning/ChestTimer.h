@@ -24,11 +24,18 @@ public:
     float GetRemainingTime() const { return static_cast<float>(Remaining().TotalSeconds()); }
     bool IsTimerExpired() const { return Remaining().ticks == 0; }
     bool CanSpawnChestNow() const { return IsTimerExpired(); }
-    void UpdateTimerDisplay();
+    void UpdateTimerDisplay() { UpdateTimerText(); }
+    void RefreshCache();
+    void InvalidateCache() { _isCacheValid = false; }
 
     std::string SaveKey() const;
     std::string KeyToFastForward() const override { return SaveKey(); }
-    void UpdateLastClaimTick(int64_t ticks) override { _targetRespawnTicks = ticks; }
+    /// The fast-forward has saved the key already.
+    void UpdateLastClaimTick(int64_t ticks) override
+    {
+        _targetRespawnTicks = ticks;
+        RefreshCache();
+    }
 
     Event<> OnChestRespawnTimeReached;
 
@@ -38,7 +45,10 @@ private:
     void Update() override;
     void LoadTimerState();
     void SetRunning(bool running);
+    void UpdateTimerText();
+    void CheckForRespawn();
     TimeSpan Remaining() const;
+    DateTime TargetDateTime() const;
 
     float m_RespawnInterval = 300;
     OptionalRef<ChestSpawner> m_ChestSpawner;
@@ -47,6 +57,8 @@ private:
 
     bool _isTimerRunning = false;
     int64_t _targetRespawnTicks = 0;
+    mutable DateTime _cachedTargetDateTime;
+    mutable bool _isCacheValid = false;
 };
 
 } // namespace Pelanor

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +14,11 @@
 #include "game/chests/rewards/RewardCardUIFx.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
+#include "game/chests/spawning/ChestSpawner.h"
+#include "game/chests/spawning/ChestTimer.h"
 #include "game/chests/spawning/TreasureChestManager.h"
 #include "game/chests/station/VisualState.h"
+#include "game/data/chance/ChestPoolData.h"
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
@@ -392,6 +396,54 @@ TEST_F(ChestRules, ARareFindsGlowStaysBehindItsCardOnceTheCardHasLanded)
     const Ref<Transform> glow = cards[0]->GetTransform()->FindDescendant("Rare Glow");
     ASSERT_TRUE(glow->GetSceneObject()->IsActiveInHierarchy()) << "the find glows";
     EXPECT_LT(order("Rare Glow"), order("Frontside")) << "the glow lies behind the face, not over it";
+}
+
+TEST_F(ChestRules, ASpawnerPicksThePoolOfItsLevelForcesAChestMissedTooOftenAndCountsDownInMinutes)
+{
+    Make<PlayerXpToRarityData>("odds", "asset: PlayerXpToRarityData\nm_PlayerXpToRarityMap:\n"
+                                       "  1:\n"
+                                       "    m_ChestPool: [{ChestData: Wooden Chest, Weight: 100}, {ChestData: Silver "
+                                       "Chest, Weight: 0}]\n"
+                                       "    m_PityData: [{m_ChestData: Silver Chest, m_PityCount: 3}]\n"
+                                       "  5:\n"
+                                       "    m_ChestPool: [{ChestData: Golden Chest, Weight: 100}]\n"
+                                       "  10:\n"
+                                       "    m_ChestPool: [{ChestData: Sunken Chest, Weight: 100}]\n");
+    const Ref<ChestSpawner> spawner =
+        InstantiateYaml("{prefab: chest_spawner, ChestSpawner: {m_UniqueSpawnerID: t1, m_XpToRarityData: test/odds}, "
+                        "ChestTimer: {m_RespawnInterval: 4000}}")
+            ->GetComponent<ChestSpawner>();
+    Step();
+    for (const auto& [level, key] : {std::pair{5, "golden"}, std::pair{9, "golden"}, std::pair{99, "sunken"}})
+        EXPECT_EQ(spawner->GetChestDataForXpLevel(level)->Key(), key) << "level " << level;
+    // The first spawn at start is a roll of level 1's pool; the third misses the silver chest once too often.
+    ASSERT_TRUE(spawner->CurrentSpawnedChestData);
+    const auto counter = [&] {
+        return PityManager::Instance->GetPityValue(
+            Assets::Load<PlayerXpToRarityData>("test/odds")
+                ->GetSpawnPityKey(Assets::Load<TreasureChestData>("Silver Chest"), "t1"));
+    };
+    std::string rolled = spawner->CurrentSpawnedChestData->Key();
+    for (int i = 0; i < 3; ++i) {
+        spawner->ReturnCurrentChestToPool();
+        spawner->SpawnChestBasedOnPlayerXp();
+        rolled += " " + spawner->CurrentSpawnedChestData->Key();
+    }
+    EXPECT_EQ(rolled, "wooden wooden silver wooden");
+    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(SaveSystem::GetString("ChestSpawner_t1"), "wooden");
+
+    // Picked up: the spawner empties and counts 1 h 6 min 40 s, shown by its minutes and seconds only.
+    spawner->ReturnCurrentChestToPool();
+    EXPECT_FALSE(spawner->HasChestOnSpawner());
+    const Ref<ChestTimer> timer = spawner->GetComponent<ChestTimer>();
+    timer->StartTimer();
+    Step();
+    EXPECT_EQ(spawner->GetTransform()->FindDescendant("Next Chest")->GetComponentInChildren<Text>()->GetText(),
+              "06:39");
+    EXPECT_TRUE(SaveSystem::HasKey("ChestTimer_t1"));
+    spawner->SpawnChestBasedOnPlayerXp();
+    EXPECT_FALSE(spawner->CurrentSpawnedChestData) << "not while the countdown runs";
 }
 
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
