@@ -74,6 +74,20 @@ TEST_F(SaveTabStores, WritingReplacesSafelyAndRenamingGoesThroughATemporaryName)
     EXPECT_FALSE(SaveSlotStore::Find("broken"));
 }
 
+TEST_F(SaveTabStores, ADescriptionHookNamesTheSaveAndItsFailureOnlyCostsTheDescription)
+{
+    SaveSummary summary;
+    SaveDebugTab::DescribeSave = [](const Kestra::DataItems& items) { return "Level " + items.at("level"); };
+    ASSERT_TRUE(SaveSummary::TryRead(Save, summary));
+    EXPECT_EQ(summary.Describe(), "Level 3 \u00b7 2 keys");
+
+    ExpectError("[SaveTab] The save description failed: no level");
+    SaveDebugTab::DescribeSave = [](const Kestra::DataItems&) -> std::string { throw std::runtime_error("no level"); };
+    ASSERT_TRUE(SaveSummary::TryRead(Save, summary));
+    EXPECT_EQ(summary.Describe(), "2 keys");
+    SaveDebugTab::ResetStatics();
+}
+
 TEST_F(SaveTabStores, TheShareHistoryKeepsFiftyAndSurvivesABrokenFile)
 {
     ASSERT_TRUE(Files::Replace(SaveShareStore::FilePath(), "null"));

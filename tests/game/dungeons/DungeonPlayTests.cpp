@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/ads/DailyAdsHandler.h"
@@ -225,6 +226,12 @@ TEST_F(DungeonVisit, ADungeonThatIsOnlyFoundCannotBeEnteredFromTheMap)
         player.Screenshot("dungeon_hub_found");
         EXPECT_EQ(player.Reads("Detail Panel/Message"), "Enter it at its gate in area 5.");
         EXPECT_FALSE(LooksOpen("Enter Button"));
+        // One dot for each of its tiers, grown from the first; only the chosen one is lit.
+        std::vector<bool> lit;
+        for (const Ref<Transform>& dot : SceneObject::Find("Detail Panel/Dots")->GetTransform()->Children())
+            if (dot->GetSceneObject()->IsActiveSelf())
+                lit.push_back(dot->Find("Lit")->GetComponent<Image>()->IsEnabled());
+        EXPECT_EQ(lit, (std::vector<bool>{true, false, false, false, false, false}));
         player.Tap("Enter Button");
         player.Advance(1);
         EXPECT_FALSE(Dungeons().CurrentRun());

@@ -10,6 +10,7 @@
 #include "game/dungeons/DungeonRewardAmounts.h"
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/DungeonStartPoint.h"
+#include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/world/bases/PlayerBase.h"
@@ -89,6 +90,16 @@ protected:
 
     Ref<DungeonLevel> cave;
 };
+
+TEST(DungeonDetailPanel, ResetTimesShowAtMost99Hours)
+{
+    const auto ticks = [](int64_t hours, int64_t minutes, int64_t seconds) {
+        return ((hours * 60 + minutes) * 60 + seconds) * TimeSpan::TicksPerSecond + 9'999'999;
+    };
+    EXPECT_EQ(DungeonDetailPanel::FormatResetTime(ticks(5, 3, 9)), "05:03:09");
+    EXPECT_EQ(DungeonDetailPanel::FormatResetTime(ticks(130, 0, 1)), "99:00:01");
+    EXPECT_EQ(DungeonDetailPanel::FormatResetTime(0), "00:00:00");
+}
 
 TEST_F(DungeonRules, TheLastBossEarnsTheWholeBudget)
 {
