@@ -196,15 +196,18 @@ void ShopChestUnlockFx::PlayRevealAnimation(ShopChestUnlockVisualState& state, R
     StopParticleSystems(_revealParticleFx);
     chest->SetLocalScale(m_PopStartScale);
     const Ref<CanvasGroup> group = state.GetStateCanvasGroup();
-    if (group)
+    if (group) {
         group->SetAlpha(0);
+        group->Interactable = false;
+        group->BlocksRaycasts = false;
+    }
 
     _preDropSequence.Kill();
     const Vec2 start = state.InitialLocalPosition();
     Sequence s = Sequence::Create(this).Unscaled();
     s.AppendInterval(m_PreDropDelay);
     s.AppendCallback(this, [this] {
-        if (const std::string sound = FxSO()->ChestOpenAnticipationSFX; !sound.empty() && AudioManager::Exists(sound))
+        if (const std::string sound = FxSO()->ChestOpenAnticipationSFX; AudioManager::Exists(sound))
             AudioManager::Play(sound);
     });
     if (group)
@@ -264,7 +267,7 @@ void ShopChestUnlockFx::SkipRevealAnimation(float fadeOutDuration)
     _preDropSequence.Kill();
     StopParticleSystems(_revealParticleFx);
     const std::string sound = FxSO()->ChestOpenAnticipationSFX;
-    if (!sound.empty() && AudioManager::Exists(sound))
+    if (AudioManager::Exists(sound))
         AudioManager::FadeOut(sound, std::max(0.f, fadeOutDuration));
 }
 

@@ -60,6 +60,7 @@ void InterstitialRewardChestManager::Start()
     _emptyFocusObject = SceneObject::Create("EmptyFocusObject", GetTransform())->GetTransform();
     // Both owners end with this scene, and so do the subscriptions.
     AdManager::Instance->OnRewardedSuccess.Subscribe(this, &InterstitialRewardChestManager::OnRewardedSuccess);
+    // The crab comes with the gameplay scene, which may load after this first frame.
     LevelController::WhenGameplaySceneLoaded({this, [this] {
                                                   _playerBaseOperations =
                                                       LevelController::Instance->PlayerEntity->PlayerBaseOperations;
