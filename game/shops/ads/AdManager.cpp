@@ -71,7 +71,10 @@ void AdManager::ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClos
 
     // Each request carries its own callbacks, so a refused second one cannot take the first one's reward.
     const auto onResult = [=, this](bool earned) {
-        Log::Info("Rewarded Ad {}: {}", earned ? "Success" : "Failed", EnumName(placement));
+        if (earned)
+            Log::Info("Rewarded Ad Success: {}", EnumName(placement));
+        else
+            Log::Info("Rewarded Ad Failed: {}", EnumName(placement));
         if (earned) {
             onSuccess();
             OnRewardedSuccess.Raise();

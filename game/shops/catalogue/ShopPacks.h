@@ -57,8 +57,11 @@ class AreaPack : public ShopPackBase {
     ENGINE_TYPE(AreaPack, ShopPackBase)
 
 public:
+    /// After the asset's name.
+    static constexpr std::string_view POPUP_SHOWED_KEY = " popup Showed";
+
     std::string PurchasedKey() const { return Name() + "purchased key"; }
-    std::string PopupShowedKey() const override { return Name() + " popup Showed"; }
+    std::string PopupShowedKey() const override { return Name() + std::string(POPUP_SHOWED_KEY); }
     /// Unlocked, not bought, and past its popup when it depends on one.
     bool IsAvailable() const;
     bool IsUnlocked() const;

@@ -121,12 +121,7 @@ void DealPackUI::OnCreate()
         });
 }
 
-void DealPackUI::OnDestroy()
-{
-    if (DealPacksHandler::Instance)
-        DealPacksHandler::Instance->OnTimeUp.UnsubscribeAll(this);
-    SetDealPack(nullptr);
-}
+void DealPackUI::OnDestroy() { SetDealPack(nullptr); }
 
 void DealPackUI::SetDealPack(DealPackPtr deal)
 {
@@ -212,8 +207,6 @@ void DealTab::OnCreate()
 }
 
 void DealTab::Start() { m_DealPacksList->OnSelectedDealsChanged.Subscribe(this, &DealTab::Init); }
-
-void DealTab::OnDestroy() { m_DealPacksList->OnSelectedDealsChanged.Unsubscribe(this, &DealTab::Init); }
 
 void DealTab::OnEnable()
 {

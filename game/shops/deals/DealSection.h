@@ -103,7 +103,6 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     Ref<DealPacksList> m_DealPacksList;
 

@@ -20,11 +20,11 @@ REGISTER(ConfirmAdWindow, m_RewardText, m_TitleText, m_MsgText, m_WatchAdButton,
 REGISTER(ConfirmSelectableGroupCurrencyAdWindow, m_CurrencyCards, m_CurrencyGroupHolder);
 REGISTER(ConfirmBuyWindow, m_RewardText, m_TitleText, m_MsgText, m_OkText, m_OkButton, m_CancelButton);
 
-std::string RewardLine(const CurrencyRewardData* reward, int size)
+std::string RewardLine(const CurrencyRewardData* reward, std::string_view sizeTag)
 {
     if (!reward || !reward->Currency())
         return {};
-    return fmt::format("<size={}>{}</size> {}", size, reward->Currency()->TMPSpriteText,
+    return fmt::format("{}{}</size> {}", sizeTag, reward->Currency()->TMPSpriteText,
                        Helper::GetRoundUpNumbersAsString(reward->GetRewardAmount()));
 }
 
@@ -68,7 +68,7 @@ void ConfirmAdWindow::BeforeShow()
 
 void ConfirmAdWindow::RefreshVisual()
 {
-    m_RewardText->SetText(RewardLine(_rewardData.get(), 120));
+    m_RewardText->SetText(RewardLine(_rewardData.get(), "<size=120>"));
     m_TitleText->SetText(_title);
     m_MsgText->SetText(_msg);
 }
@@ -210,7 +210,7 @@ void ConfirmBuyWindow::ShowWindow(std::shared_ptr<CurrencyRewardData> reward, st
                                   Action onOkay, Action onCancel, std::string okText)
 {
     ConfirmBuyWindow& window = *_instance;
-    window.m_RewardText->SetText(RewardLine(reward.get(), 110));
+    window.m_RewardText->SetText(RewardLine(reward.get(), "<size=110>"));
     window.m_TitleText->SetText(std::move(title));
     window.m_MsgText->SetText(std::move(message));
     window.m_OkText->SetText(okText.empty() ? LocalizationManager::Instance->CommonFields.Okay.Get() : okText);

@@ -16,8 +16,8 @@ class Currency;
 class CurrencyCollection;
 class CurrencyRewardData;
 
-/// "<size=N>icon</size> amount"
-std::string RewardLine(const CurrencyRewardData* reward, int size);
+/// The size tag, the currency's icon, "</size> " and the amount.
+std::string RewardLine(const CurrencyRewardData* reward, std::string_view sizeTag);
 
 /// Offers a currency for an ad. Its callbacks run once it has closed: success after the ad, cancel otherwise.
 class ConfirmAdWindow : public UIPanel, public IIapPurchaseOfferer {

@@ -54,12 +54,7 @@ void CurrencyTab::OnEnable()
         Init();
 }
 
-void CurrencyTab::OnDestroy()
-{
-    if (PurchaseManager::Instance)
-        PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &CurrencyTab::OnStoreProductRetrieved);
-    UnsubscribeFromPurchases();
-}
+void CurrencyTab::OnDestroy() { UnsubscribeFromPurchases(); }
 
 void CurrencyTab::Init()
 {
@@ -96,17 +91,19 @@ void CurrencyTab::SubscribeToPurchases()
     if (!m_CurrencyPacksList)
         return;
     for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
-        if (pack->m_IAPItem)
-            pack->m_IAPItem->OnPurchased.Subscribe(this, [this, pack] { OnPackPurchased(pack); });
+        if (pack->m_IAPItem) {
+            const Action handler{this, [this, pack] { OnPackPurchased(pack); }};
+            _purchaseHandlers[pack->m_IAPItem] = handler;
+            pack->m_IAPItem->OnPurchased.Subscribe(handler);
+        }
 }
 
 void CurrencyTab::UnsubscribeFromPurchases()
 {
-    if (!m_CurrencyPacksList)
-        return;
-    for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
-        if (pack->m_IAPItem)
-            pack->m_IAPItem->OnPurchased.UnsubscribeAll(this);
+    for (const auto& [item, handler] : _purchaseHandlers)
+        if (item)
+            item->OnPurchased.Unsubscribe(handler);
+    _purchaseHandlers.clear();
 }
 
 void CurrencyTab::OnPackPurchased(CurrencyPackPtr pack)
@@ -216,14 +213,6 @@ bool NoForceAdTab::IsAvailable() const
 void NoForceAdTab::Init() { SetObjectActive(IsAvailable()); }
 
 void NoForceAdTab::RefreshCostText() { m_CostText->SetText(PurchaseManager::Instance->GetPrice(Data()->IAPItem)); }
-
-void NoForceAdTab::OnDestroy()
-{
-    if (!PurchaseManager::Instance)
-        return;
-    Data()->OnAdsRemovedPurchased.UnsubscribeAll(this);
-    PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &NoForceAdTab::RefreshCostText);
-}
 
 void NoForceAdTab::OnClick() { PurchaseManager::Instance->InitiatePurchase(Data()->IAPItem); }
 

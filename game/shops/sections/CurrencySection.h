@@ -44,6 +44,7 @@ private:
 
     /// Null until the cards have been collected.
     std::optional<std::vector<Ref<CurrencyPackUI>>> _currencyPacks;
+    OrderedMap<Ref<IAPItem>, Action> _purchaseHandlers;
 };
 
 /// The shop's own counters, where gains fly while it is open.
@@ -95,7 +96,6 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
-    void OnDestroy() override;
     void OnClick();
     Ref<NoAdPackData> Data() const;
 
