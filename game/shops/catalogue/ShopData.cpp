@@ -35,11 +35,8 @@ bool BundlePackList::IsAvailable() const
 void BundlePackList::OnEnable()
 {
     for (const BundlePack& pack : m_Data)
-        if (pack.m_IAPItem) {
-            // One subscription per item, however often this runs.
-            pack.m_IAPItem->OnPurchased.UnsubscribeAll(this);
+        if (pack.m_IAPItem)
             pack.m_IAPItem->OnPurchased.Subscribe(this, [pack] { PurchaseManager::OnBundlePackBought(pack); });
-        }
 }
 
 bool NoAdPackData::GetNoAdsPurchasedState() const { return !m_IgnoreNoAdPurchase && SaveSystem::GetBool(ADS_REMOVED); }
