@@ -49,6 +49,8 @@ void Choreography::RestoreHomes()
 
 void Choreography::Remember(Part part, bool position, bool scale, bool alpha)
 {
+    if (!part)
+        return;
     if (position)
         PositionOf(part, Vec2(0));
     if (scale)
@@ -59,6 +61,8 @@ void Choreography::Remember(Part part, bool position, bool scale, bool alpha)
 
 void Choreography::Restore(Part part, bool position, bool scale, bool alpha)
 {
+    if (!part)
+        return;
     const auto found = _homes.find(part);
     if (found == _homes.end())
         return;
@@ -71,27 +75,49 @@ void Choreography::Restore(Part part, bool position, bool scale, bool alpha)
         GroupOf(part)->SetAlpha(*home.alpha);
 }
 
-void Choreography::Place(Part part, Vec2 offset) { part->SetAnchoredPosition(PositionOf(part, offset)); }
-void Choreography::Size(Part part, Vec2 factor) { part->SetLocalScale(ScaleOf(part, factor)); }
-void Choreography::Show(Part part, float factor) { GroupOf(part)->SetAlpha(AlphaOf(part, factor)); }
+void Choreography::Place(Part part, Vec2 offset)
+{
+    if (part)
+        part->SetAnchoredPosition(PositionOf(part, offset));
+}
+
+void Choreography::Size(Part part, Vec2 factor)
+{
+    if (part)
+        part->SetLocalScale(ScaleOf(part, factor));
+}
+
+void Choreography::Show(Part part, float factor)
+{
+    if (part)
+        GroupOf(part)->SetAlpha(AlphaOf(part, factor));
+}
 
 void Choreography::Move(Part part, Vec2 offset, Timing timing)
 {
+    if (!part)
+        return;
     Add(Tween::AnchoredMove(part, PositionOf(part, offset), timing.seconds), timing);
 }
 
 void Choreography::Scale(Part part, Vec2 factor, Timing timing)
 {
+    if (!part)
+        return;
     Add(Tween::Scale(part, ScaleOf(part, factor), timing.seconds), timing);
 }
 
 void Choreography::Fade(Part part, float factor, Timing timing)
 {
+    if (!part)
+        return;
     Add(Tween::Fade(GroupOf(part), AlphaOf(part, factor), timing.seconds), timing);
 }
 
 void Choreography::Tilt(Part part, float degrees, Timing timing)
 {
+    if (!part)
+        return;
     Add(Tween::LocalRotate(part, Vec3(0, 0, degrees), timing.seconds), timing);
 }
 

@@ -10,7 +10,8 @@ class RectTransform;
 
 namespace Pelanor {
 
-/// Animates parts of a screen relative to their homes: the poses that they had when first seen.
+/// Animates parts of a screen relative to their homes: the poses that they had when first seen. A missing part is
+/// skipped.
 class Choreography {
 public:
     using Part = Ref<RectTransform>;

@@ -24,16 +24,56 @@ constexpr Vec2 HeaderAway(0, 330), DetailAway(0, -1150);
 
 } // namespace
 
+void DungeonHubUIFx::ResolveTargets()
+{
+    // Depth first from the hub's own object, inactive ones included.
+    const auto find = [this](std::string_view name) -> Ref<RectTransform> {
+        std::vector<Ref<Transform>> open{GetTransform()};
+        while (!open.empty()) {
+            const Ref<Transform> at = open.back();
+            open.pop_back();
+            if (at->Name() == name)
+                if (const Ref<RectTransform> rect = RectOf(at))
+                    return rect;
+            const std::vector<Ref<Transform>> children = at->Children();
+            open.insert(open.end(), children.rbegin(), children.rend());
+        }
+        return nullptr;
+    };
+    for (auto [field, name] : {std::pair{&m_Header, "Header"},
+                               {&m_Title, "Title"},
+                               {&m_TicketCounter, "Ticket Balance"},
+                               {&m_CloseButton, "Button_Back"},
+                               {&m_Map, "Map"}})
+        if (!*field)
+            *field = find(name);
+    if (!m_DetailPanel)
+        if (const Ref<RectTransform> card = find("Detail Panel"))
+            m_DetailPanel = card->GetComponent<DungeonDetailPanel>();
+    if (!m_Fade)
+        if (const Ref<Transform> fade = GetTransform()->Find("Fade"))
+            m_Fade = RectOf(fade);
+}
+
 void DungeonHubUIFx::OnDisable()
 {
     _moves.Stop();
     StopArrowIdles();
 }
 
+void DungeonHubUIFx::BeginStep()
+{
+    ResolveTargets();
+    for (const Ref<RectTransform>& part : std::initializer_list<Ref<RectTransform>>{
+             m_Header, m_Title, m_TicketCounter, RectOf(m_DetailPanel), m_CloseButton})
+        _moves.Remember(part, true, false, false);
+    _moves.Stop();
+}
+
 void DungeonHubUIFx::PrepareEntry()
 {
+    BeginStep();
     const Ref<RectTransform> detail = RectOf(m_DetailPanel);
-    _moves.Stop();
     _moves.Show(m_Fade, 1);
     _moves.Place(m_Header, HeaderAway);
     _moves.Place(m_Title, Home);
@@ -41,7 +81,8 @@ void DungeonHubUIFx::PrepareEntry()
     _moves.Place(detail, DetailAway);
     _moves.Place(m_CloseButton, {0, -220});
     SetClosePop(false);
-    for (const Ref<RectTransform>& part : {m_CloseButton, m_Header, detail, m_Title})
+    for (const Ref<RectTransform>& part :
+         std::initializer_list<Ref<RectTransform>>{m_CloseButton, m_Header, detail, m_Title})
         _moves.Size(part, Gone);
     _moves.Show(m_Title, 0);
     _moves.Size(m_TicketCounter, Full);
@@ -58,7 +99,8 @@ void DungeonHubUIFx::PrepareBoundEntry()
                                                               : (_entryHomeRotations[card] = card->LocalEuler().z);
         card->SetLocalEuler({0, 0, home - 12});
     }
-    m_DetailPanel->PrepareEntryReveal();
+    if (m_DetailPanel)
+        m_DetailPanel->PrepareEntryReveal();
 }
 
 std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() const
@@ -69,6 +111,8 @@ std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() co
         {"Enter Button"},
     };
     std::vector<std::vector<Ref<RectTransform>>> groups;
+    if (!m_DetailPanel)
+        return groups;
     for (const auto& group : names) {
         std::vector<Ref<RectTransform>>& parts = groups.emplace_back();
         for (std::string_view name : group)
@@ -81,6 +125,8 @@ std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() co
 std::vector<Ref<RectTransform>> DungeonHubUIFx::GetEntryRewardCards() const
 {
     std::vector<Ref<RectTransform>> cards;
+    if (!m_DetailPanel)
+        return cards;
     for (const Ref<CardViewBase>& card : m_DetailPanel->GetComponentsInChildren<CardViewBase>(Inactive::Include))
         if (card->GetSceneObject()->IsActiveSelf())
             cards.push_back(RectOf(card));
@@ -100,6 +146,7 @@ void DungeonHubUIFx::ResetEntryContents()
 
 void DungeonHubUIFx::PlayEntry(Action onComplete)
 {
+    BeginStep();
     const Ref<RectTransform> detail = RectOf(m_DetailPanel);
     Sequence entry = _moves.Begin(this, m_SpeedMultiplier);
     _moves.Fade(m_Fade, 0, {0, 0.42f, OutQuad});
@@ -121,7 +168,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     _moves.Scale(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
     _moves.Scale(m_CloseButton, Full, {1.349f, 0.161f});
     AnimateEntryContents();
-    m_DetailPanel->AppendEntryReveal(entry);
+    if (m_DetailPanel)
+        m_DetailPanel->AppendEntryReveal(entry);
 
     float end = m_EntryDuration;
     for (float at = 0.82f; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(true)) {
@@ -132,7 +180,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     StartArrowIdles();
     entry.AppendInterval(std::max(0.f, end - entry.Duration())).OnComplete(this, [=, this] {
         SetClosePop(true);
-        m_DetailPanel->ResumeCreatureIdle();
+        if (m_DetailPanel)
+            m_DetailPanel->ResumeCreatureIdle();
         onComplete();
     });
 }
@@ -159,9 +208,11 @@ void DungeonHubUIFx::AnimateEntryContents()
 
 Sequence DungeonHubUIFx::PlayExit(Action afterExit)
 {
+    BeginStep();
     StopArrowIdles();
     SetClosePop(false);
-    Tween::KillOf(m_CloseButton);
+    if (m_CloseButton)
+        Tween::KillOf(m_CloseButton);
     const Ref<RectTransform> detail = RectOf(m_DetailPanel);
     Sequence exit = _moves.Begin(this, m_SpeedMultiplier);
     _moves.Scale(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
@@ -184,6 +235,8 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
 
 void DungeonHubUIFx::PlaySelectionTransition()
 {
+    if (!m_DetailPanel)
+        return;
     Tween::KillOf(m_DetailPanel->GetTransform());
     Tween::Scale(m_DetailPanel->GetTransform(), 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
 }
@@ -220,7 +273,7 @@ void DungeonHubUIFx::StopArrowIdles()
 
 void DungeonHubUIFx::SetClosePop(bool enabled)
 {
-    if (const Ref<ButtonClickPop> pop = m_CloseButton->GetComponent<ButtonClickPop>())
+    if (const Ref<ButtonClickPop> pop = m_CloseButton ? m_CloseButton->GetComponent<ButtonClickPop>() : nullptr)
         pop->SetEnabled(enabled);
 }
 

@@ -22,8 +22,13 @@ public:
     void PlaySelectionTransition();
 
 private:
+    void OnCreate() override { ResolveTargets(); }
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
+    /// Finds by name what was left unset.
+    void ResolveTargets();
+    /// What the entry and the exit begin with: the parts found, their homes noted and the running timeline stopped.
+    void BeginStep();
     /// The card's parts that rise group by group.
     std::vector<std::vector<Ref<RectTransform>>> GetEntryGroups() const;
     std::vector<Ref<RectTransform>> GetEntryRewardCards() const;
@@ -35,8 +40,8 @@ private:
     void StopArrowIdles();
     void SetClosePop(bool enabled);
 
-    Ref<RectTransform> m_Header, m_Title, m_TicketCounter, m_CloseButton, m_Map, m_Fade;
-    Ref<DungeonDetailPanel> m_DetailPanel;
+    OptionalRef<RectTransform> m_Header, m_Title, m_TicketCounter, m_CloseButton, m_Map, m_Fade;
+    OptionalRef<DungeonDetailPanel> m_DetailPanel;
     float m_MapDuration = 1.35f, m_EntryDuration = 1.6f, m_ExitDuration = 0.82f;
     float m_SpeedMultiplier = 1.5f;
 

@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -12,6 +13,7 @@
 #include "game/dungeons/DungeonStartPoint.h"
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/dungeons/screens/DungeonHubUIFx.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -189,6 +191,38 @@ TEST_F(DungeonRules, TheLastStartPointLoadedIsUsedAndTheFirstLeavingDoesNotUnset
     Destroy(second);
     Step();
     EXPECT_FALSE(DungeonStartPoint::Instance);
+}
+
+TEST_F(DungeonRules, TheHubsEntryAndExitFindTheirPartsByNameAndSkipWhatIsMissing)
+{
+    const Ref<SceneObject> hub = InstantiateYaml(R"(rect: {}
+Canvas: {}
+DungeonHubUIFx: {}
+children:
+  - {name: Body, rect: {}, children: [{name: Header, rect: {at: [0, 500]}}]}
+  - {name: Fade, rect: {}, CanvasGroup: {}})");
+    const Ref<DungeonHubUIFx> fx = hub->GetComponent<DungeonHubUIFx>();
+    const Ref<RectTransform> header = RectOf(hub->GetTransform()->Find("Body/Header"));
+    const Ref<CanvasGroup> fade = hub->GetTransform()->Find("Fade")->GetComponent<CanvasGroup>();
+
+    fx->PrepareEntry();
+    EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 830));
+    EXPECT_EQ(header->LocalScale().x, 0);
+    EXPECT_EQ(fade->Alpha(), 1);
+    bool entered = false;
+    fx->PlayEntry({Owner::Process(), [&] { entered = true; }});
+    Advance(1.6 / 1.5 + 0.1);
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 500));
+    EXPECT_EQ(fade->Alpha(), 0);
+
+    bool exited = false;
+    fx->PlayExit({Owner::Process(), [&] { exited = true; }});
+    Advance(0.5);
+    EXPECT_FALSE(exited);
+    Advance(0.1);
+    EXPECT_TRUE(exited);
+    EXPECT_EQ(fade->Alpha(), 1);
 }
 
 TEST_F(DungeonRules, AMarkerComesBackToItsAuthoredPoseAfterEveryAnimation)
