@@ -58,6 +58,8 @@ void CurrencyTab::OnDestroy() { UnsubscribeFromPurchases(); }
 
 void CurrencyTab::Init()
 {
+    if (!_currencyPacks)
+        CollectCards();
     const std::vector<Ref<CurrencyPackUI>>& cards = *_currencyPacks;
     for (const Ref<CurrencyPackUI>& card : cards)
         card->SetObjectActive(false);
