@@ -62,7 +62,8 @@ bool DungeonDetailPanel::ShouldScaleDuringContentTransition(const Ref<RectTransf
 void DungeonDetailPanel::CacheAnimationHomes()
 {
     Initialize();
-    GetStaticContentTargets();
+    for (const Ref<RectTransform>& part : GetStaticContentTargets())
+        _moves.Remember(part);
     for (const Ref<RectTransform>& card : GetRewardCards())
         _moves.Remember(card, false);
     if (m_CreatureImage)

@@ -22,7 +22,7 @@ public:
     void PlaySelectionTransition();
 
 private:
-    void OnCreate() override { ResolveTargets(); }
+    void OnCreate() override { BeginStep(); }
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
     /// Finds by name what was left unset.
