@@ -297,10 +297,8 @@ Quat LookRotation(Vec3 forward, Vec3 up)
 
 Quat FromToRotation(Vec3 from, Vec3 to) { return AngleAxis(Angle(from, to), TurningAxis(from, to)); }
 Quat Inverse(Quat rotation) { return glm::inverse(rotation); }
-Quat Lerp(Quat a, Quat b, float t)
-{
-    return glm::normalize(a * (1 - Clamp01(t)) + b * (Sign(glm::dot(a, b)) * Clamp01(t)));
-}
+Quat Lerp(Quat a, Quat b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Quat LerpUnclamped(Quat a, Quat b, float t) { return glm::normalize(a * (1 - t) + b * (Sign(glm::dot(a, b)) * t)); }
 Quat Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 Quat SlerpUnclamped(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
 

@@ -234,7 +234,9 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = Up);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Inverse(Quat rotation);
+/// Normalised linear interpolation along the shorter way.
 Quat Lerp(Quat a, Quat b, float t);
+Quat LerpUnclamped(Quat a, Quat b, float t);
 Quat Slerp(Quat a, Quat b, float t);
 Quat SlerpUnclamped(Quat a, Quat b, float t);
 Quat RotateTowards(Quat current, Quat target, float maxDegrees);

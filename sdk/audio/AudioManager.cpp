@@ -101,7 +101,9 @@ AudioPlayInfo AudioManager::PlayBGMList(std::vector<std::string> paths, float vo
     AudioManager& self = *Instance();
     self._bgmListRoutine.Stop();
     self._bgmListRoutine = self.StartRoutine(self.CoroutineBGMList(std::move(paths), volume, pitch, loop));
-    return {self._bgm, 0};
+    const AudioPlayInfo info(self._bgm, 0);
+    self._playList.Add(&self, info);
+    return info;
 }
 
 void AudioManager::StopBGMList()
@@ -235,17 +237,18 @@ Routine AudioManager::CoroutineBGMList(std::vector<std::string> paths, float vol
         if (const std::shared_ptr<ClipInfo> entry = path.empty() ? nullptr : _cachedAudio.GetClipInfo(path))
             entries.push_back(entry);
 
-    // A round in which nothing starts would otherwise spin for ever.
-    bool anyStarted = false;
-    do {
-        anyStarted = false;
-        for (const std::shared_ptr<ClipInfo>& entry : entries) {
-            if (!Play(this, _bgm, {entry->Clip(), entry}, volume, pitch, false, 0).IsPlaying())
-                continue;
-            anyStarted = true;
+    const int count = Count(entries);
+    int index = 0, misses = 0;
+    while (index < count) {
+        const std::shared_ptr<ClipInfo>& entry = entries[index];
+        const bool started = Play(this, _bgm, {entry->Clip(), entry}, volume, pitch, false, 0).IsPlaying();
+        if (++index >= count && loop)
+            index = misses = 0;
+        if (started)
             co_await While([this] { return _bgm->IsPlaying(); });
-        }
-    } while (loop && anyStarted);
+        else if (++misses >= count)
+            co_return;
+    }
 }
 
 Routine AudioManager::CoroutineListener_AutoPositioning(Ref<Transform> target)

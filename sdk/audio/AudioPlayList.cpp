@@ -23,23 +23,29 @@ void AudioPlayInfo::Stop() const
 
 void AudioPlayList::Add(Owner key, const AudioPlayInfo& info)
 {
+    const bool known = _dict.contains(key);
     _dict[key].push_back(info);
+    if (!known)
+        return;
     for (auto& [owner, plays] : _dict)
         std::erase_if(plays, [](const AudioPlayInfo& play) { return !play.IsPlaying(); });
-    _dict.EraseIf([](const auto& entry) { return entry.second.empty(); });
 }
 
 void AudioPlayList::Stop(Owner key)
 {
-    for (const AudioPlayInfo& play : _dict.ValueOr(key))
-        play.Stop();
-    _dict.erase(key);
+    if (!key.IsSet())
+        return;
+    if (std::vector<AudioPlayInfo>* plays = _dict.Find(key)) {
+        for (const AudioPlayInfo& play : std::exchange(*plays, {}))
+            play.Stop();
+    }
 }
 
 void AudioPlayList::StopAll()
 {
-    for (const Owner key : _dict.Keys())
-        Stop(key);
+    for (auto& [key, plays] : _dict)
+        for (const AudioPlayInfo& play : std::exchange(plays, {}))
+            play.Stop();
 }
 
 } // namespace Orvanta

@@ -17,7 +17,7 @@ void ClipInfo::Chain(Ref<AudioSource> source)
     if (!_clip)
         return Log::Warning("[ClipInfo - Chain] Linked is null !");
     Prune();
-    AddUnique(_chain, source);
+    _chain.push_back(source);
     ++_priority;
 }
 

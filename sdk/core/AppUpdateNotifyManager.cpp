@@ -12,18 +12,20 @@ namespace {
 
 Ref<AppUpdateNotifyPopupView> _view;
 
-bool CreateView()
+} // namespace
+
+bool AppUpdateNotifyManager::CreateView()
 {
     if (_view)
         return true;
     _view =
         ObjectUtil::LoadAndInstantiate<AppUpdateNotifyPopupView>("AppUpdateNotify/AppUpdateNotifyPopupView", nullptr);
-    if (_view)
-        _view->GetSceneObject()->KeepAcrossScenes();
-    return static_cast<bool>(_view);
+    if (!_view)
+        return false;
+    _view->GetSceneObject()->KeepAcrossScenes();
+    _view->SetObjectActive(false);
+    return true;
 }
-
-} // namespace
 
 bool AppUpdateNotifyManager::IsIBID(const std::string& deviceId)
 {

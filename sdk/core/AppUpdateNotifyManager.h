@@ -9,6 +9,8 @@ class AppUpdateNotifyManager {
 public:
     ENGINE_NESTED_ENUM(EResult, Update = 0, NotNow = 1, FailedToShow = 2, AlreadyShowing = 3);
 
+    /// Makes the one popup of the process, switched off, unless it exists; false without its template.
+    static bool CreateView();
     /// Whether this is the one device that the remote value "IB_ID" exempts.
     static bool IsIBID(const std::string& deviceId);
     /// A forced popup stays, and calls back at every press of its button.

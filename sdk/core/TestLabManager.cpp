@@ -40,7 +40,7 @@ Task<bool> AskWhetherTestingIsAllowed()
                             : "[TestLab] Error parsing server response: " + error);
         co_return false;
     }
-    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", answer->Get("allowed").AsBool(),
+    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", answer->Get("allowed").AsBool() ? "True" : "False",
               answer->Get("reason").AsString());
     co_return answer->Get("allowed").AsBool();
 }
@@ -51,14 +51,14 @@ Task<bool> IsTestingAllowed()
     const std::string today = Clock::Now().ToString("yyyy-MM-dd");
     if (Preferences::GetString(TestLabManager::PREF_KEY_LAST_CHECK_DATE) == today) {
         const bool cached = Preferences::GetInt(TestLabManager::PREF_KEY_TESTING_ALLOWED) == 1;
-        Log::Info("[TestLab] Using cached testing allowed status: {}", cached);
+        Log::Info("[TestLab] Using cached testing allowed status: {}", cached ? "True" : "False");
         co_return cached;
     }
     const bool allowed = co_await AskWhetherTestingIsAllowed();
     Preferences::SetInt(TestLabManager::PREF_KEY_TESTING_ALLOWED, allowed);
     Preferences::SetString(TestLabManager::PREF_KEY_LAST_CHECK_DATE, today);
     Preferences::Save();
-    Log::Info("[TestLab] Cached testing allowed status: {} at {}", allowed, today);
+    Log::Info("[TestLab] Cached testing allowed status: {} at {}", allowed ? "True" : "False", today);
     co_return allowed;
 }
 
@@ -66,25 +66,28 @@ Task<bool> IsTestingAllowed()
 std::optional<TestConfiguration> ReadConfiguration()
 {
     using Config = TestConfiguration;
-    Config config;
-    for (const auto& [key, field] : {std::pair("TESTLAB_TEST_DURATION_MINUTES", &Config::testDurationMinutes),
-                                     {"TESTLAB_SAVE_INTERVAL_SECONDS", &Config::saveIntervalSeconds},
-                                     {"TESTLAB_FPS_DROP_THRESHOLD", &Config::fpsDropThreshold},
-                                     {"TESTLAB_FPS_MEASUREMENT_INTERVAL", &Config::fpsMeasurementInterval}}) {
+    Config config = Config::CreateDefault();
+    const auto readNumber = [&config](std::string_view key, float Config::* field) {
         const std::string text = RemoteValues::Text(key);
         const std::optional<float> number = text.empty() ? config.*field : Numbers::Parse<float>(text);
-        if (!number) {
+        if (number)
+            config.*field = *number;
+        else
             Log::Warning("[TestLab] {} is not a number: {}", key, text);
-            return std::nullopt;
-        }
-        config.*field = *number;
-    }
+        return number.has_value();
+    };
+    if (!readNumber("TESTLAB_TEST_DURATION_MINUTES", &Config::testDurationMinutes))
+        return std::nullopt;
+    if (!RemoteValues::Text("TESTLAB_SCENARIO_NUMBER").empty())
+        config.scenarioNumber = RemoteValues::Int("TESTLAB_SCENARIO_NUMBER");
+    if (!readNumber("TESTLAB_SAVE_INTERVAL_SECONDS", &Config::saveIntervalSeconds) ||
+        !readNumber("TESTLAB_FPS_DROP_THRESHOLD", &Config::fpsDropThreshold) ||
+        !readNumber("TESTLAB_FPS_MEASUREMENT_INTERVAL", &Config::fpsMeasurementInterval))
+        return std::nullopt;
     for (const auto& [key, field] : {std::pair("TESTLAB_ENABLE_MEMORY_PROFILING", &Config::enableMemoryProfiling),
                                      {"TESTLAB_ENABLE_INTERMEDIATE_SAVES", &Config::enableIntermediateSaves}})
         if (const std::string text = RemoteValues::Text(key); !text.empty())
             config.*field = IsTrue(text);
-    if (!RemoteValues::Text("TESTLAB_SCENARIO_NUMBER").empty())
-        config.scenarioNumber = RemoteValues::Int("TESTLAB_SCENARIO_NUMBER");
     return config;
 }
 
@@ -92,7 +95,13 @@ std::optional<TestConfiguration> ReadConfiguration()
 
 REGISTER(TestLabManager);
 
-Ref<TestLabManager> TestLabManager::Instance() { return _instance ? _instance : ObjectUtil::CreatePersistent<Self>(); }
+Ref<TestLabManager> TestLabManager::Instance()
+{
+    if (_instance)
+        return _instance;
+    const Ref<TestLabManager> found = FindComponent<TestLabManager>();
+    return found ? found : ObjectUtil::CreatePersistent<Self>();
+}
 
 void TestLabManager::OnCreate()
 {

@@ -139,7 +139,8 @@ std::string TestConfiguration::ToString() const
 {
     return fmt::format(
         "TestConfig: Scenario={}, Duration={}s, OutputPath={}, SaveInterval={}s, FpsThreshold={}, MemoryProfiling={}, ",
-        scenarioNumber, testDurationMinutes, outputPath, saveIntervalSeconds, fpsDropThreshold, enableMemoryProfiling);
+        scenarioNumber, testDurationMinutes, outputPath, saveIntervalSeconds, fpsDropThreshold,
+        enableMemoryProfiling ? "True" : "False");
 }
 
 void TestRunner::Debug(std::string_view message) const
@@ -182,11 +183,11 @@ Routine TestRunner::RunPlayModeTests(TestConfiguration configuration)
 
 bool TestRunner::IsCoolingDown()
 {
-    if (!backgroundReturnTime)
+    if (!justReturnedFromBackground)
         return false;
-    const double since = Time::Real() - *backgroundReturnTime;
+    const double since = Time::Real() - backgroundReturnTime;
     if (since >= BACKGROUND_COOLDOWN_TIME) {
-        backgroundReturnTime.reset();
+        justReturnedFromBackground = false;
         Debug("백그라운드 복귀 후 대기 완료 - 데이터 수집 재개");
         return false;
     }
@@ -201,7 +202,8 @@ void TestRunner::OnApplicationPaused(bool paused)
         return;
     if (paused)
         return Debug("앱이 백그라운드로 이동 - 데이터 수집 일시정지");
-    backgroundReturnTime = Time::Real();
+    justReturnedFromBackground = true;
+    backgroundReturnTime = static_cast<float>(Time::Real());
     Debug(fmt::format("앱이 포그라운드로 복귀 - {}초간 데이터 수집 대기", BACKGROUND_COOLDOWN_TIME));
 }
 

@@ -7,6 +7,7 @@
 namespace Orvanta {
 
 struct TestConfiguration {
+    static TestConfiguration CreateDefault() { return {}; }
     /// Warns about the first value that is not.
     bool IsValid() const;
     std::string ToString() const;
@@ -40,7 +41,9 @@ private:
 
     TestConfiguration testConfig;
     bool isInBackground = false;
-    std::optional<double> backgroundReturnTime;
+    bool justReturnedFromBackground = false;
+    /// Real seconds since start-up.
+    float backgroundReturnTime = 0;
     int _announcedSecond = -1;
 };
 

@@ -2,13 +2,14 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "sdk/util/OverTime.h"
 
 namespace Orvanta {
 
-REGISTER(ShowHideDirector, _canvasGroupList, _imageList, _transforms, _duration, _curveForShow, _curveForHide,
-         _normalizedProgress, _controllableInteractable);
+REGISTER(ShowHideDirector, _canvasGroupList, _rawImageList, _imageList, _transforms, _duration, _curveForShow,
+         _curveForHide, _normalizedProgress, _controllableInteractable);
 
 void ShowHideDirector::Init() { Pose(0, 0); }
 
@@ -16,7 +17,9 @@ void ShowHideDirector::Pose(float alpha, float scale)
 {
     for (const Ref<CanvasGroup>& group : _canvasGroupList)
         group->SetAlpha(alpha);
-    for (const Ref<Graphic>& image : _imageList)
+    for (const Ref<RawImage>& image : _rawImageList)
+        image->SetColor(image->GetColor().WithAlpha(alpha));
+    for (const Ref<Image>& image : _imageList)
         image->SetColor(image->GetColor().WithAlpha(alpha));
     for (const Ref<Transform>& transform : _transforms)
         transform->SetLocalScale(scale);

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class CanvasGroup;
-class Graphic;
+class Image;
+class RawImage;
 } // namespace Engine
 
 namespace Orvanta {
@@ -30,7 +31,8 @@ private:
     void Pose(float alpha, float scale);
 
     std::vector<Ref<CanvasGroup>> _canvasGroupList;
-    std::vector<Ref<Graphic>> _imageList;
+    std::vector<Ref<RawImage>> _rawImageList;
+    std::vector<Ref<Image>> _imageList;
     std::vector<Ref<Transform>> _transforms;
     float _duration = 0.25f;
     Curve _curveForShow = Curve::Linear();

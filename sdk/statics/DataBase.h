@@ -20,11 +20,9 @@ public:
     template<class T>
     static void Parse(std::string_view jsonString)
     {
-        ParseRows(typeid(T), ShortTypeName<T>(), jsonString, [](const Json& json) -> Row {
-            const auto row = std::make_shared<T>();
-            StringExtensions::DecodeTo(json, *row);
-            return row;
-        });
+        ParseRows(
+            typeid(T), ShortTypeName<T>(), jsonString, []() -> Row { return std::make_shared<T>(); },
+            [](const Json& json, Data& row) { StringExtensions::DecodeTo(json, static_cast<T&>(row)); });
     }
 
     /// Null when there is no such row.
@@ -59,8 +57,8 @@ public:
 private:
     using Row = std::shared_ptr<Data>;
 
-    static void ParseRows(std::type_index type, std::string_view typeName, std::string_view jsonString,
-                          Row (*decode)(const Json&));
+    static void ParseRows(std::type_index type, std::string_view typeName, std::string_view jsonString, Row (*create)(),
+                          void (*decode)(const Json&, Data&));
     static Row Find(std::type_index type, std::string_view key);
     static std::vector<Row> Rows(std::type_index type, TYPE_BY by);
 

@@ -111,11 +111,16 @@ public:
         if (capacity < Engine::Count(actives))
             return;
 
-        const bool shrinks = capacity < Capacity;
+        const int shrunk = Capacity - capacity;
         Capacity = capacity;
-        if (!shrinks)
+        if (shrunk <= 0)
             return;
-        const auto kept = inactives.end() - std::max(0, Count() - Capacity);
+        // Each unit of capacity given up beyond the items handed out costs one waiting item. A full pool with items
+        // out would keep more than its capacity that way, and then even a growing `Get` could not make a new item,
+        // so the surplus always goes.
+        const int removed =
+            std::clamp(std::max(shrunk - Engine::Count(actives), Count() - Capacity), 0, Engine::Count(inactives));
+        const auto kept = inactives.end() - removed;
         const std::vector<Item> surplus(kept, inactives.end());
         inactives.erase(kept, inactives.end());
         for (const Item& item : surplus)

@@ -27,8 +27,7 @@ struct Pose {
         Pose pose = *this;
         pose.position = Math::LerpUnclamped(position, end.position, progress);
         pose.scale = Math::LerpUnclamped(scale, end.scale, progress);
-        const Quat nearEnd = glm::dot(rotation, end.rotation) < 0 ? -end.rotation : end.rotation;
-        pose.rotation = glm::normalize(rotation * (1 - progress) + nearEnd * progress);
+        pose.rotation = Math::LerpUnclamped(rotation, end.rotation, progress);
         return pose;
     }
 
@@ -85,22 +84,35 @@ REGISTER(SimpleTransformInfo, Key);
 REGISTER(SimpleTransformer2, _infos, _curves);
 REGISTER(SimpleTransformer, _target, _infos, _curves);
 
-Ref<Transform> SimpleTransformer2::GetAnchor(Key key) const
+void SimpleTransformer2::InitSet()
 {
-    const auto found =
-        std::find_if(_infos.rbegin(), _infos.rend(), [&](const auto& info) { return info && info->Key == key; });
-    return key.empty() || found == _infos.rend() ? nullptr : (*found)->GetTransform();
+    if (std::exchange(_initedSet, true))
+        return;
+    _infoSet.clear();
+    for (const Ref<SimpleTransformInfo>& info : _infos)
+        if (info)
+            _infoSet[info->Key] = info;
+    _curveSet.clear();
+    for (const CurveInfo& curve : _curves)
+        _curveSet[curve.Key] = curve;
 }
 
-Vec3 SimpleTransformer2::GetPosition(Key key) const { return GetAnchor(key) ? GetAnchor(key)->Position() : Math::Zero; }
-Vec3 SimpleTransformer2::GetRotation(Key key) const { return GetAnchor(key) ? GetAnchor(key)->Euler() : Math::Zero; }
-Vec3 SimpleTransformer2::GetScale(Key key) const { return GetAnchor(key) ? GetAnchor(key)->LocalScale() : Math::Zero; }
-
-const Curve* SimpleTransformer2::GetCurve(Key key) const
+Ref<Transform> SimpleTransformer2::GetTransform(Key key)
 {
-    const auto found =
-        std::find_if(_curves.rbegin(), _curves.rend(), [&](const CurveInfo& info) { return info.Key == key; });
-    return key.empty() || found == _curves.rend() ? nullptr : &found->Curve;
+    InitSet();
+    const auto found = _infoSet.find(key);
+    return key.empty() || found == _infoSet.end() || !found->second ? nullptr : found->second->GetTransform();
+}
+
+Vec3 SimpleTransformer2::GetPosition(Key key) { return GetTransform(key) ? GetTransform(key)->Position() : Math::Zero; }
+Vec3 SimpleTransformer2::GetRotation(Key key) { return GetTransform(key) ? GetTransform(key)->Euler() : Math::Zero; }
+Vec3 SimpleTransformer2::GetScale(Key key) { return GetTransform(key) ? GetTransform(key)->LocalScale() : Math::Zero; }
+
+const Curve* SimpleTransformer2::GetCurve(Key key)
+{
+    InitSet();
+    const auto found = _curveSet.find(key);
+    return key.empty() || found == _curveSet.end() ? nullptr : &found->second.Curve;
 }
 
 void SimpleTransformer2::ChangeImmediate(Ref<Transform> target, int option, Key endKey)
@@ -109,14 +121,14 @@ void SimpleTransformer2::ChangeImmediate(Ref<Transform> target, int option, Key 
         Log::Error("[SimpleTransformer2.ChangeImmediate] 타겟을 찾을 수 없습니다.");
     else if (endKey.empty())
         Log::Error("[SimpleTransformer2.ChangeImmediate] 변경할 정보의 키가 없습니다.");
-    else if (!GetAnchor(endKey))
+    else if (!GetTransform(endKey))
         Log::Error("[SimpleTransformer2.ChangeImmediate] 해당 키의 정보를 찾을 수 없습니다. key: {}", endKey);
     else
-        Pose(*GetAnchor(endKey)).ApplyTo(*target, option);
+        Pose(*GetTransform(endKey)).ApplyTo(*target, option);
 }
 
 bool SimpleTransformer2::CheckKeys(std::string_view operation, Ref<Transform> target, std::optional<OtherAnchor> other,
-                                   Key endKey, Key curveKey) const
+                                   Key endKey, Key curveKey)
 {
     const auto fail = [&](const std::string& reason) {
         Log::Error("[SimpleTransformer2.{}] {}", operation, reason);
@@ -126,9 +138,9 @@ bool SimpleTransformer2::CheckKeys(std::string_view operation, Ref<Transform> ta
         return fail("타겟을 찾을 수 없습니다.");
 
     std::vector<std::tuple<std::string_view, std::string, bool>> keys{
-        {"끝", endKey, GetAnchor(endKey) != nullptr}, {"커브", curveKey, GetCurve(curveKey) != nullptr}};
+        {"끝", endKey, GetTransform(endKey) != nullptr}, {"커브", curveKey, GetCurve(curveKey) != nullptr}};
     if (other)
-        keys.emplace(keys.begin(), other->role, other->key, GetAnchor(other->key) != nullptr);
+        keys.emplace(keys.begin(), other->role, other->key, GetTransform(other->key) != nullptr);
     for (const auto& [role, key, listed] : keys)
         if (key.empty())
             return fail(fmt::format("{} 정보의 키가 없습니다.", role));
@@ -144,8 +156,9 @@ RoutineHandle SimpleTransformer2::StartChange(Ref<Transform> target, int option,
 {
     if (CheckKeys("Change", target, begin, endKey, curveKey)) {
         if (option & (Position | Rotation | Scale))
-            return StartRoutine(MoveLinearly(target, option, duration, Pose(*(begin ? GetAnchor(begin->key) : target)),
-                                             GetAnchor(endKey), *GetCurve(curveKey), done, isClamped));
+            return StartRoutine(MoveLinearly(target, option, duration,
+                                             Pose(*(begin ? GetTransform(begin->key) : target)), GetTransform(endKey),
+                                             *GetCurve(curveKey), done, isClamped));
         Log::Error("[SimpleTransformer2.Change] 해당 옵션을 실행할 수 없습니다. option: {}", option);
     }
     done();
@@ -196,6 +209,7 @@ void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int shakin
     if (!target || shakingCount == 0)
         return;
     const float firstRange = toSmall ? maxRange : CalcShakeToLargeRange(maxRange, rangeRatio, shakingCount);
+    // A ratio of 0 would make a growing shake divide by zero and send the target to infinity.
     const float factor = toSmall || rangeRatio == 0 ? rangeRatio : 1 / rangeRatio;
     StartRoutine(ShakeAbout(target, duration / static_cast<float>(shakingCount), shakingCount, firstRange, factor));
 }
@@ -235,12 +249,13 @@ void SimpleTransformer::Change(std::string_view operation, RoutineHandle& channe
     const Value begin = (*_target.*get)(), end = (*GetInfo(key)->GetTransform().*get)();
     if (!timing)
         return (*_target.*set)(end);
-    channel = StartRoutine([=, this, curve = *GetCurve(timing->curveKey)]() -> Routine {
+    channel = StartRoutine([=, this, handle = &channel, curve = *GetCurve(timing->curveKey)]() -> Routine {
         if (timing->delay > 0)
             co_await Seconds(timing->delay);
         co_await OverTime(timing->duration,
                           [&](float time) { (*_target.*set)(Math::Lerp(begin, end, curve.Evaluate(time))); });
         (*_target.*set)(end);
+        *handle = {};
     });
 }
 

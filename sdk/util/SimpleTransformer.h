@@ -30,12 +30,16 @@ public:
     enum class EUpdateOption { PerFrame = 0, PerFixedStep = 1 };
     using Key = const std::string&;
 
+    /// Files the anchors and curves by key, once; later changes to the lists are not seen.
+    void InitSet();
+
+    using Component::GetTransform;
     // Empty, or zero, for an unknown key.
-    Ref<Transform> GetAnchor(Key key) const;
-    Vec3 GetPosition(Key key) const;
-    Vec3 GetRotation(Key key) const;
-    Vec3 GetScale(Key key) const;
-    const Curve* GetCurve(Key key) const;
+    Ref<Transform> GetTransform(Key key);
+    Vec3 GetPosition(Key key);
+    Vec3 GetRotation(Key key);
+    Vec3 GetScale(Key key);
+    const Curve* GetCurve(Key key);
 
     void ChangeImmediate(Ref<Transform> target, int option, Key endKey);
     /// Follows the end anchor if that moves.
@@ -61,13 +65,19 @@ private:
         std::string_view role;
     };
 
+    void Start() override { InitSet(); }
+
     bool CheckKeys(std::string_view operation, Ref<Transform> target, std::optional<OtherAnchor> other, Key endKey,
-                   Key curveKey) const;
+                   Key curveKey);
     RoutineHandle StartChange(Ref<Transform> target, int option, float duration, std::optional<OtherAnchor> begin,
                               Key endKey, Key curveKey, Action done, bool isClamped);
 
     std::vector<Ref<SimpleTransformInfo>> _infos;
     std::vector<CurveInfo> _curves;
+    bool _initedSet = false;
+    // By the key's text rather than a hash of it, so that two keys never share an entry.
+    std::unordered_map<std::string, Ref<SimpleTransformInfo>> _infoSet;
+    std::unordered_map<std::string, CurveInfo> _curveSet;
 };
 
 /// The earlier form: one fixed target, and one running change each for position, rotation and scale. Where keys repeat,

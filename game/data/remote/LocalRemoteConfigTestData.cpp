@@ -63,6 +63,18 @@ void LocalRemoteConfigTestData::FixDataIntegrity()
     }
 }
 
+void LocalRemoteConfigTestData::Cleanup()
+{
+    for (const RemoteConfigLocalTestKey& key : m_RemoteConfigDataFields)
+        if (key.Field)
+            key.Field->ResetRemoteValue();
+}
+
+void LocalRemoteConfigTestData::OnEnable()
+{
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
 void LocalRemoteConfigTestData::Validate(Problems& problems) const
 {
     bool anyMismatch = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/remote/RemoteConfigDataField.h"
 
 namespace Pelanor {
@@ -31,7 +32,7 @@ struct ABTestDataSets {
 };
 
 /// Numbered sets of overrides, with which a tester forces one arm of an A/B test.
-class LocalRemoteConfigTestData : public Asset {
+class LocalRemoteConfigTestData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(LocalRemoteConfigTestData, Asset)
 
 public:
@@ -47,6 +48,9 @@ public:
     /// Gives every set exactly the listed keys.
     void FixDataIntegrity();
     void Validate(Problems& problems) const override;
+    /// Forgets the remote values of the listed field assets.
+    void Cleanup() override;
+    void OnEnable() override;
 
     std::vector<RemoteConfigLocalTestKey> m_RemoteConfigDataFields;
     std::vector<ABTestDataSets> TestDataSets;

@@ -42,6 +42,17 @@ std::vector<IRemoteData*> RemoteConfigData::GetValues()
     return values;
 }
 
+void RemoteConfigData::OnEnable()
+{
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
+void RemoteConfigData::Cleanup()
+{
+    for (IRemoteData* value : GetValues())
+        value->ResetRemoteValue();
+}
+
 void RemoteConfigData::Validate(Problems& problems) const
 {
     if (!AuthoredManager()->ContainsRemoteConfigData(this))

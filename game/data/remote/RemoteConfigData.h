@@ -1,11 +1,12 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/remote/RemoteDataType.h"
 
 namespace Pelanor {
 
 /// An asset whose registered `RemoteDataType` fields get bound. It must be listed in `RemoteConfigManager`.
-class RemoteConfigData : public Asset {
+class RemoteConfigData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(RemoteConfigData, Asset)
 
 public:
@@ -13,6 +14,11 @@ public:
     std::vector<IRemoteData*> GetValues();
 
     void Validate(Problems& problems) const override;
+    /// Forgets the remote values.
+    void Cleanup() override;
+
+protected:
+    void OnEnable() override;
 };
 
 class AdOfferRemoteConfigData : public RemoteConfigData {

@@ -5,23 +5,29 @@
 namespace Pelanor {
 
 /// One remote value as an asset of its own. It must be listed in `RemoteConfigManager`.
-class BaseRemoteConfigDataField : public Asset {
+class BaseRemoteConfigDataField : public Asset, public IRemoteData {
     ENGINE_TYPE(BaseRemoteConfigDataField, Asset)
 
 public:
-    virtual IRemoteData& GetData() = 0;
-    virtual std::string GetKey() const = 0;
-
     void Validate(Problems& problems) const override;
+    virtual IRemoteData& GetData() = 0;
 };
 
+/// Hands everything on to its one value.
 template<class T>
 class RemoteConfigDataFieldGeneric : public BaseRemoteConfigDataField {
 public:
+    IRemoteData& GetData() override { return Data; }
+    void InitializeDefault() override {}
+    void SetValueFromRemote() override { Data.SetValueFromRemote(); }
+    void SetRemoteValue(std::string_view text) override { Data.SetRemoteValue(text); }
+    std::string GetKey() const override { return Data.Key; }
+    void DebugPrint() const override { Data.DebugPrint(); }
+    std::string GetValueAsString() const override { return Data.GetValueAsString(); }
+    void ResetRemoteValue() override { Data.ResetRemoteValue(); }
+
     const T& GetValue() const { return Data.GetValue(); }
     void SetValue(T value) { Data.SetValue(std::move(value)); }
-    IRemoteData& GetData() override { return Data; }
-    std::string GetKey() const override { return Data.Key; }
 
     RemoteDataType<T> Data;
 };

@@ -40,11 +40,17 @@ void RemoteConfigManager::LoadRemoteValues()
     OnRemoteConfigUpdated.Raise();
 }
 
+void RemoteConfigManager::ResetAll() const
+{
+    for (IRemoteData* value : AllValues())
+        value->ResetRemoteValue();
+}
+
 void RemoteConfigManager::Bind()
 {
     LoadLocalRemoteConfigTestStates();
+    ResetAll();
     for (IRemoteData* value : AllValues()) {
-        value->ResetRemoteValue();
         if (_enableLocalRemoteConfigTest) {
             Log::Info("setting local value for {}", value->GetKey());
             value->SetRemoteValue(_localRemoteConfigGeneratedData.ValueOr(value->GetKey()));
@@ -86,11 +92,11 @@ void RemoteConfigManager::EnableLocalRemoteTestConfig(bool on)
 
 void RemoteConfigManager::SetLocalRemoteTestConfigValue(int abTestIndex, int abTestValue)
 {
+    EnableLocalRemoteTestConfig(true);
     if (!InRange(m_LocalRemoteConfigTestDataList, abTestIndex)) {
         Log::Warning("Local remote config test index is out of range: {}", abTestIndex);
         return;
     }
-    EnableLocalRemoteTestConfig(true);
     SaveSystem::SetInt(ChosenSetKey(abTestIndex), abTestValue);
     SaveSystem::Save();
 
@@ -119,10 +125,25 @@ void RemoteConfigManager::LoadLocalRemoteConfigTestStates()
     }
 }
 
+void RemoteConfigManager::InitializeDefaultValues()
+{
+    if (IsInitialized || IsUpdatedFromRemote)
+        return;
+    IsInitialized = true;
+    for (IRemoteData* value : AllValues())
+        value->InitializeDefault();
+}
+
 void RemoteConfigManager::DebugInitialValues()
 {
+    IsInitialized = IsUpdatedFromRemote = false;
+    InitializeDefaultValues();
+}
+
+void RemoteConfigManager::Cleanup()
+{
     IsUpdatedFromRemote = false;
-    IsInitialized = true;
+    ResetAll();
 }
 
 void RemoteConfigManager::PrintAllData() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/data/remote/RemoteConfigData.h"
 #include "game/data/remote/RemoteConfigDataField.h"
@@ -17,7 +18,7 @@ public:
 };
 
 /// Binds every remote value of the game, from the SDK's store or from local test sets.
-class RemoteConfigManager : public ScriptableSingletonBase<RemoteConfigManager> {
+class RemoteConfigManager : public ScriptableSingletonBase<RemoteConfigManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(RemoteConfigManager, Asset)
 
 public:
@@ -40,12 +41,16 @@ public:
 
     // For the developer console
 
+    /// Once, unless the values were bound already.
+    void InitializeDefaultValues();
     void DebugInitialValues();
     void PrintAllData() const;
+    void PrintAllValues() const { PrintAllData(); }
     void PrintAllToCSV() const;
     void PrintAllRemoteTestConfigValues();
 
     void Validate(Problems& problems) const override;
+    void Cleanup() override;
 
     bool IsInitialized = false;
     bool IsUpdatedFromRemote = false;
@@ -53,8 +58,9 @@ public:
     static inline Event<> OnRemoteConfigUpdated;
 
 private:
-    void OnSingletonEnabled() override { IsInitialized = true; }
+    void OnSingletonEnabled() override { InitializeDefaultValues(); }
     std::vector<IRemoteData*> AllValues() const;
+    void ResetAll() const;
     void Bind();
     void ApplyMappings() const;
 

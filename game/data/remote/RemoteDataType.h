@@ -9,15 +9,16 @@ class IRemoteData {
 public:
     virtual ~IRemoteData() = default;
 
+    /// The defaults are asset data, so there is nothing to do.
+    virtual void InitializeDefault() {}
     /// Looks it up in the SDK's store.
     virtual void SetValueFromRemote() = 0;
     /// An empty text changes nothing; one that does not parse leaves the default in force.
     virtual void SetRemoteValue(std::string_view text) = 0;
-    virtual void ResetRemoteValue() = 0;
+    virtual void DebugPrint() const;
     virtual std::string GetKey() const = 0;
     virtual std::string GetValueAsString() const = 0;
-
-    void DebugPrint() const;
+    virtual void ResetRemoteValue() = 0;
 };
 
 /// `T` is `bool`, `int`, `float` or `std::string`.

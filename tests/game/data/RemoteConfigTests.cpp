@@ -98,12 +98,15 @@ TEST_F(RemoteValues, AreaMultipliersWarnOfDuplicatesAndUnreadableTexts)
         << warnings[1];
 }
 
-TEST_F(RemoteValues, ALocalTestShutsOutTheStoreUnlessItsIndexIsWrong)
+TEST_F(RemoteValues, ALocalTestShutsOutTheStoreEvenWhenItsIndexIsWrong)
 {
     DataBase::AddRemoteConfig("banner_min_xp", "77");
-    manager->SetLocalRemoteTestConfigValue(99, 1);
     manager->LoadRemoteValues();
     EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), 77);
+    manager->SetLocalRemoteTestConfigValue(99, 1);
+    EXPECT_EQ(OnDisk("LocalRemoteConfigTest"), "");
+    manager->LoadRemoteValues();
+    EXPECT_EQ(banner->BannerAdMinXpRequired().GetValue(), defaultLevel);
 
     manager->SetLocalRemoteTestConfigValue(0, 1);
     EXPECT_TRUE(banner->EnableBannerAd().GetValue());

@@ -50,12 +50,12 @@ TEST_F(SdkPool, HandsOutTheLastItemAndGrowsOnlyWhenAllowed)
     EXPECT_EQ(destroyed, 4);
 }
 
-TEST_F(SdkPool, ShrinkingRemovesJustTheSurplus)
+TEST_F(SdkPool, ShrinkingTerminatesWaitingItemsAndNeverKeepsASurplus)
 {
     pool.Prepare(3, true);
     pool.Get(false);
     pool.Get(false);
-    for (const auto& [capacity, count] : {std::pair{5, 5}, {9, 5}, {7, 5}, {1, 5}, {2, 2}}) {
+    for (const auto& [capacity, count] : {std::pair{5, 5}, {9, 5}, {6, 4}, {1, 4}, {2, 2}}) {
         pool.Resize(capacity, false);
         EXPECT_EQ(pool.Count(), count) << capacity;
     }
