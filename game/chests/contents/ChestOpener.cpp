@@ -52,7 +52,8 @@ void ChestOpener::AddItems(Ref<ChestConfig> config, RewardList& rewards)
 
 void ChestOpener::AddCurrencies(const ChestConfig& config, RewardList& rewards)
 {
-    if (config.m_Currencies.empty())
+    // Contents that list no currency give none, rather than picking from an empty list.
+    if (config.m_CanGiveCurrency < 1 || config.m_Currencies.empty())
         return;
     const CurrencyManager& currencies = *CurrencyManager::Instance;
     const int tier = m_UsersLevelData->GetCurrentTier(currencies.XpCurrency->CurrencyInAccount());

@@ -15,39 +15,90 @@ REGISTER(DroppableRewardContainerBase, DropItemObject, shrinkDuration, shrinkEas
 REGISTER(RewardBarrel);
 REGISTER(RewardChest, m_ChestAnimator, m_ChestEventReceiver, m_OpenSFX);
 
-void DroppableRewardContainerBase::Drop(Vec3 position)
+namespace {
+
+void Restart(const Ref<ParticleSystem>& effect)
 {
-    _shrink.Kill();
-    // Off and on, which also shuts a lid.
-    DropItemObject->SetActive(false);
-    DropItemObject->SetActive(true);
-    const Ref<Transform> body = DropItemObject->GetTransform();
-    body->SetLocalScale(1);
-    const Vec3 toCrab = LevelController::Instance->PlayerEntity->GetTransform()->Position() - position;
-    body->SetRotation(Math::LookRotation({toCrab.x, 0, toCrab.z}) * Math::Euler(0, -90, 0));
-    if (m_ChestRayParticle)
-        m_ChestRayParticle->Restart();
+    if (!effect)
+        return;
+    effect->SetObjectActive(true);
+    effect->Restart();
 }
 
-void DroppableRewardContainerBase::OnCompleteOpenAnimation() { m_DropItemUnboxParticle->Restart(); }
+} // namespace
 
-void DroppableRewardContainerBase::VanishItem()
+void DroppableRewardContainerBase::OnCreate()
+{
+    if (LevelController::Instance && LevelController::Instance->PlayerEntity)
+        m_PlayerTransform = LevelController::Instance->PlayerEntity->GetTransform();
+    for (const Ref<ParticleSystem>& effect : {m_DropItemUnboxParticle, m_ChestRayParticle})
+        if (effect)
+            effect->SetObjectActive(false);
+}
+
+void DroppableRewardContainerBase::Drop(Vec3) { PlayRayParticle(); }
+
+void DroppableRewardContainerBase::PlayRayParticle() { Restart(m_ChestRayParticle); }
+
+void DroppableRewardContainerBase::PlayUnboxParticle() { Restart(m_DropItemUnboxParticle); }
+
+void DroppableRewardContainerBase::FaceCrab(Ref<Transform> body, Vec3 position) const
+{
+    // The crab may come with a later chapter than the container.
+    const Ref<Transform> crab =
+        m_PlayerTransform ? Ref<Transform>(m_PlayerTransform) : LevelController::Instance->PlayerEntity->GetTransform();
+    body->SetLocalScale(1);
+    body->SetRotation(Math::LookRotation(crab->Position() - position, Math::Up) * Math::Euler(0, -90, 0));
+}
+
+void DroppableRewardContainerBase::VanishItem(const std::string&)
 {
     if (m_ChestRayParticle)
         m_ChestRayParticle->StopAndClear();
-    _shrink = Tween::Scale(DropItemObject->GetTransform(), 0, shrinkDuration)
-                  .SetDelay(_delayBeforeTween)
-                  .SetEase(shrinkEase)
-                  .OnComplete(this, [this] { DropItemObject->SetActive(false); });
 }
 
-void RewardChest::OnCreate() { m_ChestEventReceiver->OnAnimationEnded.Subscribe(this, &RewardChest::VanishItem); }
+void DroppableRewardContainerBase::ShrinkAway(Ref<Transform> body)
+{
+    _shrink.Kill();
+    _shrink =
+        Tween::Scale(body, 0, shrinkDuration).SetDelay(_delayBeforeTween).SetEase(shrinkEase).OnComplete(this, [this] {
+            DropItemObject->SetActive(false);
+        });
+}
+
+void RewardBarrel::Drop(Vec3 position) { FaceCrab(GetTransform(), position); }
+
+void RewardBarrel::VanishItem(const std::string&) { ShrinkAway(GetTransform()); }
+
+void RewardChest::Drop(Vec3 position)
+{
+    PlayRayParticle();
+    // Off and on, which also shuts the lid that the last drop opened and shows a chest that shrank away.
+    DropItemObject->SetActive(false);
+    DropItemObject->SetActive(true);
+    FaceCrab(DropItemObject->GetTransform(), position);
+    m_ChestAnimator->SetEnabled(true);
+}
 
 void RewardChest::OnCompleteOpenAnimation()
 {
+    OpenLid();
+    PlayUnboxParticle();
+}
+
+void RewardChest::OpenLid()
+{
     AudioManager::Play(m_OpenSFX);
     m_ChestAnimator->Play("ChestOpen");
-    DroppableRewardContainerBase::OnCompleteOpenAnimation();
+    m_ChestEventReceiver->OnAnimationEnded.Subscribe(this, &RewardChest::VanishItem);
+}
+
+void RewardChest::VanishItem(const std::string& name)
+{
+    DroppableRewardContainerBase::VanishItem(name);
+    m_ChestEventReceiver->OnAnimationEnded.Unsubscribe(this, &RewardChest::VanishItem);
+    m_ChestAnimator->SetEnabled(false);
+    ShrinkAway(DropItemObject->GetTransform());
 }
 
 } // namespace Pelanor

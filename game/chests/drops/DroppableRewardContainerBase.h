@@ -18,34 +18,52 @@ class DroppableRewardContainerBase : public Component {
     ENGINE_TYPE(DroppableRewardContainerBase, Component)
 
 public:
+    virtual void VanishItem(const std::string& name);
+    virtual void OnCompleteOpenAnimation() {}
     /// Turns it to the crab.
     virtual void Drop(Vec3 position);
-    virtual void OnCompleteOpenAnimation();
-    void VanishItem();
+    void PlayRayParticle();
 
 protected:
+    void OnCreate() override;
+    /// Faces the crab from `position`, turned a quarter about its own vertical axis.
+    void FaceCrab(Ref<Transform> body, Vec3 position) const;
+    void PlayUnboxParticle();
+    void ShrinkAway(Ref<Transform> body);
+
     Ref<SceneObject> DropItemObject;
     float shrinkDuration = 0.5f;
     Ease shrinkEase = Ease::InBack;
     float _delayBeforeTween = 0.5f;
-    Ref<ParticleSystem> m_DropItemUnboxParticle;
+    OptionalRef<ParticleSystem> m_DropItemUnboxParticle;
     OptionalRef<ParticleSystem> m_ChestRayParticle;
+    OptionalRef<Transform> m_PlayerTransform;
 
 private:
     Tween _shrink;
 };
 
+/// Bursts open where it lies.
 class RewardBarrel : public DroppableRewardContainerBase {
     ENGINE_TYPE(RewardBarrel, DroppableRewardContainerBase)
+
+public:
+    void VanishItem(const std::string& name) override;
+    void OnCompleteOpenAnimation() override { PlayUnboxParticle(); }
+    void Drop(Vec3 position) override;
 };
 
 /// Opens its lid, and shrinks away afterwards.
 class RewardChest : public DroppableRewardContainerBase {
     ENGINE_TYPE(RewardChest, DroppableRewardContainerBase)
 
-    void OnCreate() override;
+public:
+    void VanishItem(const std::string& name) override;
     void OnCompleteOpenAnimation() override;
+    void Drop(Vec3 position) override;
+    void OpenLid();
 
+private:
     Ref<Animator> m_ChestAnimator;
     Ref<AnimatorEventReceiver> m_ChestEventReceiver;
     SoundName m_OpenSFX;

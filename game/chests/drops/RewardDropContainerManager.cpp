@@ -20,7 +20,12 @@ REGISTER(ChestDrop, m_DropHeight, m_DropDuration, m_FallingEase, m_BounceHeight,
 REGISTER(RewardDropContainerManager, m_AngleRange, Distance, m_ItemDropYOffset, m_TriggerObj, m_BoatIdleMotion,
          m_ItemBehavior, m_ChestDrop, m_OpenSFX);
 
-void ChestDrop::OnCreate() { FindPlayer(); }
+void ChestDrop::OnCreate()
+{
+    FindPlayer();
+    for (const Ref<ParticleSystem>& effect : {m_HeavyDropParticleSystem, m_WaterSplashParticleSystem})
+        effect->SetObjectActive(false);
+}
 
 Ref<Transform> ChestDrop::FindPlayer()
 {
@@ -41,47 +46,77 @@ void ChestDrop::DropFromSky(Vec3 position)
                                       surfaces.bits ? surfaces : GameLayerTag::Instance->GroundWaterLayerMask());
     if (!hit)
         return Log::Warning("No valid surface found below drop point!");
-    const bool isAtSea = hit->collider->GetSceneObject()->Layer() == GameLayerTag::Instance->WaterLayer();
-    if (isAtSea)
-        Log::Info("Dropped chest on the sea");
 
     GetTransform()->SetPosition(position);
     m_ChestVisual->SetPosition(position + Vec3(0, m_DropHeight, 0));
     _fall.Kill();
     _fall = Sequence::Create(this)
                 .Append(Tween::MoveY(m_ChestVisual, position.y, m_DropDuration).SetEase(m_FallingEase))
-                .Join(Tween::ShakeScale(m_ChestVisual, 0.3f, 0.5f));
-    _fall.AppendCallback(this, [this, isAtSea] {
-        AudioManager::Play(isAtSea ? m_DropAtWaterSFX : m_DropAtGroundSFX);
-        const Ref<ParticleSystem> burst = isAtSea ? m_WaterSplashParticleSystem : m_HeavyDropParticleSystem;
-        burst->SetObjectActive(true);
-        burst->Restart();
-        m_BoatIdleMotion->SetInitialPositionAndRotation(GetTransform()->LocalPosition(),
-                                                        GetTransform()->LocalRotation());
-        m_BoatIdleMotion->SetEnabled(isAtSea);
-    });
-    if (!isAtSea)
-        AppendBounce(position.y);
-    _fall.OnComplete(this, [this] { OnFallCompleteEvent.Raise(); });
+                .Join(Tween::ShakeScale(m_ChestVisual, 0.3f, 0.5f, 10, 90, true));
+    if (hit->collider->GetSceneObject()->Layer() == GameLayerTag::Instance->WaterLayer()) {
+        Log::Info("Dropped chest on the sea");
+        AppendWaterLanding(position);
+    } else {
+        AppendGroundLanding(position.y);
+    }
 }
 
-void ChestDrop::AppendBounce(float groundY)
+void ChestDrop::AppendWaterLanding(Vec3 landing)
 {
+    _fall.AppendCallback(this, [this, landing] {
+        AudioManager::Play(m_DropAtWaterSFX);
+        m_WaterSplashParticleSystem->SetObjectActive(true);
+        m_WaterSplashParticleSystem->StopAndClear();
+        m_WaterSplashParticleSystem->GetTransform()->SetPosition(landing);
+        m_WaterSplashParticleSystem->Play();
+    });
+    _fall.OnComplete(this, [this] {
+        OnFallCompleteEvent.Raise();
+        m_BoatIdleMotion->SetInitialPositionAndRotation(GetTransform()->LocalPosition(),
+                                                        GetTransform()->LocalRotation());
+        m_BoatIdleMotion->SetEnabled(true);
+    });
+}
+
+void ChestDrop::AppendGroundLanding(float groundY)
+{
+    const float bounce = m_BounceDuration;
     const Vec3 tilt(0, 0, m_RotationShakeStrength * Random::Range(0.5f, 1.5f));
-    _fall.Append(Tween::ScaleY(m_ChestVisual, m_SquashAmount, m_BounceDuration / 4))
-        .Join(Tween::ScaleX(m_ChestVisual, m_StretchAmount, m_BounceDuration / 4))
-        .Append(Tween::MoveY(m_ChestVisual, groundY + m_BounceHeight, m_BounceDuration / 2))
-        .Append(Tween::MoveY(m_ChestVisual, groundY, m_BounceDuration / 2).SetEase(Ease::InQuad))
-        .Join(Tween::ShakeRotation(m_ChestVisual, tilt, m_RotationShakeDuration,
-                                   m_RotationVibrato + Random::Range(-3, 3)))
-        .Join(Tween::Scale(m_ChestVisual, m_FinalScaleAmount, 0.2f).SetEase(Ease::OutSine));
+    const int vibrato = Random::Range(m_RotationVibrato - 3, m_RotationVibrato + 3);
+    const Vec3 heading(0, Math::ToEuler(m_ChestVisual->Rotation()).y, 0);
+    _fall
+        .AppendCallback(this,
+                        [this] {
+                            AudioManager::Play(m_DropAtGroundSFX);
+                            m_HeavyDropParticleSystem->SetObjectActive(true);
+                            m_HeavyDropParticleSystem->StopAndClear();
+                            m_HeavyDropParticleSystem->Play();
+                        })
+        .Append(Tween::ScaleY(m_ChestVisual, m_SquashAmount, bounce * 0.25f).SetEase(Ease::OutQuad))
+        .Join(Tween::ScaleX(m_ChestVisual, m_StretchAmount, bounce * 0.25f).SetEase(Ease::OutQuad))
+        .Append(Tween::MoveY(m_ChestVisual, groundY + m_BounceHeight, bounce * 0.5f).SetEase(Ease::OutQuad))
+        .Append(Tween::MoveY(m_ChestVisual, groundY, bounce * 0.5f).SetEase(Ease::InQuad))
+        .Join(Tween::ShakeRotation(m_ChestVisual, tilt, m_RotationShakeDuration, vibrato, 90, true))
+        .Join(Tween::Rotate(m_ChestVisual, heading, 0.2f).SetEase(Ease::OutQuad))
+        .Join(Tween::Scale(m_ChestVisual, m_FinalScaleAmount, 0.2f).SetEase(Ease::OutSine))
+        .OnComplete(this, [this] { OnFallCompleteEvent.Raise(); });
 }
 
 void RewardDropContainerManager::OnCreate()
 {
+    _waitToUnlock = GetComponent<WaitToUnlock>();
+    if (_waitToUnlock)
+        _waitToUnlock->OnTimerCompleteEvent.Subscribe(this, &RewardDropContainerManager::OpenChest);
+}
+
+void RewardDropContainerManager::OnEnable()
+{
     m_ChestDrop->OnFallCompleteEvent.Subscribe(this, &RewardDropContainerManager::ChestDropped);
-    if (const Ref<WaitToUnlock> wait = GetComponent<WaitToUnlock>())
-        wait->OnTimerCompleteEvent.Subscribe(this, &RewardDropContainerManager::OpenChest);
+}
+
+void RewardDropContainerManager::OnDisable()
+{
+    m_ChestDrop->OnFallCompleteEvent.Unsubscribe(this, &RewardDropContainerManager::ChestDropped);
 }
 
 void RewardDropContainerManager::Drop(Vec3 position, std::vector<DroppableItemContainer> rewards)
@@ -90,6 +125,7 @@ void RewardDropContainerManager::Drop(Vec3 position, std::vector<DroppableItemCo
     GetTransform()->SetPosition(position);
     _droppableItemList = std::move(rewards);
     m_BoatIdleMotion->SetEnabled(false);
+    m_ItemBehavior->GetSceneObject()->SetActive(true);
     m_ItemBehavior->Drop(position);
     m_ChestDrop->DropFromSky(position);
 }
@@ -97,8 +133,8 @@ void RewardDropContainerManager::Drop(Vec3 position, std::vector<DroppableItemCo
 void RewardDropContainerManager::ChestDropped()
 {
     m_TriggerObj->SetActive(true);
-    if (const Ref<WaitToUnlock> wait = GetComponent<WaitToUnlock>())
-        wait->InitializeEvents();
+    if (_waitToUnlock)
+        _waitToUnlock->InitializeEvents();
     else
         OpenChest();
 }

@@ -7,6 +7,7 @@
 namespace Pelanor {
 
 class BoatIdleMotion;
+class WaitToUnlock;
 
 /// The fall of a container, which ends in a bounce or afloat.
 class ChestDrop : public Component {
@@ -19,7 +20,8 @@ public:
 
 private:
     void OnCreate() override;
-    void AppendBounce(float groundY);
+    void AppendWaterLanding(Vec3 landing);
+    void AppendGroundLanding(float groundY);
     Ref<Transform> FindPlayer();
 
     float m_DropHeight = 10, m_DropDuration = 0.8f;
@@ -48,9 +50,12 @@ public:
     void OpenChest();
     std::string CollectibleProviderName() const override { return "IS Reward Chest"; }
 
+    void ChestDropped();
+
 private:
     void OnCreate() override;
-    void ChestDropped();
+    void OnEnable() override;
+    void OnDisable() override;
 
     float m_AngleRange = 220;
     Vec2 Distance{2, 3};
@@ -62,6 +67,7 @@ private:
     SoundName m_OpenSFX;
 
     std::vector<DroppableItemContainer> _droppableItemList;
+    OptionalRef<WaitToUnlock> _waitToUnlock;
 };
 
 } // namespace Pelanor
