@@ -19,23 +19,56 @@ namespace Pelanor {
 REGISTER(ChestPickupHandler, m_ChestSpawner, m_ChestTimer, m_TriggerEventLauncher, m_ChestSlotMessage,
          m_PopupShowDuration, m_PopupShowEase, m_PopupHideEase, m_JumpDuration, m_JumpPower, m_JumpEase);
 
-void ChestPickupHandler::Start()
+void ChestPickupHandler::OnEnable()
 {
     if (!m_ChestSpawner)
         m_ChestSpawner = GetComponent<ChestSpawner>();
     if (!m_ChestTimer)
         m_ChestTimer = GetComponentInChildren<ChestTimer>();
-    if (m_ChestSlotMessage)
-        m_ChestSlotMessage->SetObjectActive(false);
-
     m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &ChestPickupHandler::OnEntered);
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &ChestPickupHandler::OnLeft);
-    m_ChestSpawner->OnChestSpawned.Subscribe(this, [this] {
-        if (_isPlayerInTrigger)
-            TryPickupChest();
-    });
+    m_ChestSpawner->OnChestSpawned.Subscribe(this, &ChestPickupHandler::OnChestSpawned);
+    InitPopupTweens();
+    if (m_ChestSlotMessage) {
+        m_ChestSlotMessage->SetLocalScale(0);
+        m_ChestSlotMessage->SetObjectActive(false);
+    }
+}
+
+void ChestPickupHandler::Start()
+{
     LevelController::WhenGameplaySceneLoaded(
         {this, [this] { _playerChestCarrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier(); }});
+}
+
+void ChestPickupHandler::OnDisable()
+{
+    m_TriggerEventLauncher->OnTriggerEnterEvent.Unsubscribe(this, &ChestPickupHandler::OnEntered);
+    m_TriggerEventLauncher->OnTriggerExitEvent.Unsubscribe(this, &ChestPickupHandler::OnLeft);
+    m_ChestSpawner->OnChestSpawned.Unsubscribe(this, &ChestPickupHandler::OnChestSpawned);
+    _popupShowTween.Kill();
+    _popupHideTween.Kill();
+}
+
+void ChestPickupHandler::InitPopupTweens()
+{
+    if (!m_ChestSlotMessage)
+        return;
+    _popupShowTween.Kill();
+    _popupHideTween.Kill();
+    _popupShowTween = Tween::Scale(m_ChestSlotMessage, 1, m_PopupShowDuration).SetEase(m_PopupShowEase).Keep().Paused();
+    _popupHideTween = Tween::Scale(m_ChestSlotMessage, 0, 0.2f)
+                          .SetEase(m_PopupHideEase)
+                          .OnComplete(this, [this] { m_ChestSlotMessage->SetObjectActive(false); })
+                          .Keep()
+                          .Paused();
+}
+
+void ChestPickupHandler::OnChestSpawned()
+{
+    // A chest shown under a waiting crab is taken at once.
+    if (_isPlayerInTrigger)
+        TryPickupChest();
 }
 
 void ChestPickupHandler::OnEntered(Ref<SceneObject>, Ref<Collider> other)
@@ -57,6 +90,7 @@ void ChestPickupHandler::OnLeft(Ref<SceneObject>, Ref<Collider> other)
 
 bool ChestPickupHandler::PreventChestPickupChest() const
 {
+    // One jump at a time for all spawners: the back has room for one chest, and a chest in the air is not carried yet.
     if (!m_ChestSpawner->CurrentSpawnedChestData || !_playerChestCarrier || _jump.IsActive())
         return true;
     return _playerChestCarrier->IsCarryingChest() || !ChestManager::Instance->HasAvailableSlotInChestStation() ||
@@ -75,17 +109,20 @@ void ChestPickupHandler::TryPickupChest()
 
 void ChestPickupHandler::HandleChestPickup()
 {
+    if (!_playerChestCarrier)
+        return;
     HideNoSlotPopup();
     const Ref<Transform> model = m_ChestSpawner->SpawnedChest()->GetTransform();
-    // It may still be popping in.
+    // It may still be popping in, which would fight the jump over its scale.
     Tween::CompleteOf(model);
     const Ref<Transform> holder = _playerChestCarrier->GetChestHolderTransform();
-    const auto fly = [this, model, holder, position = model->Position(), rotation = model->Rotation(),
+    const auto fly = [this, model, holder, start = model->Position(), rotation = model->Rotation(),
                       scale = model->WorldScale()](float t) {
-        const Vec3 lift(0, std::sin(Math::Pi * t) * m_JumpPower, 0);
-        model->SetPose(Math::Lerp(position, holder->Position(), t) + lift,
+        const float along = Math::Clamp01(t);
+        const Vec3 arc(0, std::sin(Math::Pi * t) * m_JumpPower, 0);
+        model->SetPose(start + (holder->Position() - start) * along + arc,
                        Math::Slerp(rotation, holder->Rotation(), t));
-        model->SetLocalScale(Math::Lerp(scale, holder->WorldScale(), t));
+        model->SetLocalScale(scale + (holder->WorldScale() - scale) * along);
     };
     _jump = Tween::Value(this, 0.f, 1, m_JumpDuration, fly)
                 .SetEase(m_JumpEase)
@@ -103,19 +140,20 @@ void ChestPickupHandler::ShowNoSlotPopup()
 {
     if (!m_ChestSlotMessage)
         return;
-    _popupTween.Kill();
+    if (_popupHideTween.IsPlaying())
+        _popupHideTween.Pause();
+    m_ChestSlotMessage->SetLocalScale(0);
     m_ChestSlotMessage->SetObjectActive(true);
-    _popupTween = Tween::Scale(m_ChestSlotMessage, 1, m_PopupShowDuration).From(0).SetEase(m_PopupShowEase);
+    _popupShowTween.Restart();
 }
 
 void ChestPickupHandler::HideNoSlotPopup()
 {
-    if (!m_ChestSlotMessage || !m_ChestSlotMessage->IsActiveAndEnabled())
+    if (!m_ChestSlotMessage || !m_ChestSlotMessage->GetSceneObject()->IsActiveSelf())
         return;
-    _popupTween.Kill();
-    _popupTween = Tween::Scale(m_ChestSlotMessage, 0, 0.2f).SetEase(m_PopupHideEase).OnComplete(this, [this] {
-        m_ChestSlotMessage->SetObjectActive(false);
-    });
+    if (_popupShowTween.IsPlaying())
+        _popupShowTween.Pause();
+    _popupHideTween.Restart();
 }
 
 } // namespace Pelanor

@@ -16,19 +16,23 @@ class ChestPickupHandler : public Component {
 
 public:
     void TryPickupChest();
+    void HandleChestPickup();
     bool PreventChestPickupChest() const;
+    void ShowNoSlotPopup();
+    void HideNoSlotPopup();
+    void InitPopupTweens();
 
     /// Before the pickup is tried.
     Event<> OnPlayerEnterTrigger;
 
 private:
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
     void OnEntered(Ref<SceneObject>, Ref<Collider> other);
     void OnLeft(Ref<SceneObject>, Ref<Collider> other);
-    void HandleChestPickup();
+    void OnChestSpawned();
     void CompletePickup();
-    void ShowNoSlotPopup();
-    void HideNoSlotPopup();
 
     /// Shared, since the back has room for one chest only.
     static inline Tween _jump;
@@ -46,7 +50,7 @@ private:
 
     Ref<PlayerChestCarrier> _playerChestCarrier;
     bool _isPlayerInTrigger = false;
-    Tween _popupTween;
+    Tween _popupShowTween, _popupHideTween;
 };
 
 } // namespace Pelanor
