@@ -26,8 +26,10 @@ REGISTER(TreasureChestRewardReceiveUI, m_AdButton, m_AdButtonText, m_BuyButton, 
 void ChestRevealUI::OnCreate()
 {
     CollectRewardUI::OnCreate();
-    _continueSiblingIndex = m_ContinueButton->GetTransform()->SiblingIndex();
-    m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
+    if (m_ContinueButton) {
+        _continueSiblingIndex = m_ContinueButton->GetTransform()->SiblingIndex();
+        m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
+    }
     _revealSkipController.Initialize(
         m_SkipButton, &_revealSequencePlayer, &m_RewardCardsUI, [this] { return _iRewardsData; },
         [this] { return _rewardProcessType; }, m_TitleCanvasGroup, {this, &ChestRevealUI::OnRewardRevealSkipped},
@@ -47,7 +49,8 @@ void ChestRevealUI::OnCreate()
 void ChestRevealUI::OnDestroy()
 {
     CollectRewardUI::OnDestroy();
-    m_ContinueButton->OnClick.Unsubscribe(this, &ChestRevealUI::OnContinueTapped);
+    if (m_ContinueButton)
+        m_ContinueButton->OnClick.Unsubscribe(this, &ChestRevealUI::OnContinueTapped);
     _revealSkipController.Dispose();
 }
 
@@ -73,8 +76,7 @@ void ChestRevealUI::OnContinueButtonClicked()
     if (_isRevealSequencePlaying || _hasRevealedFrontside)
         return;
     AudioManager::ButtonClick();
-    m_ContinueButton->SetInteractable(false);
-    m_ContinueButton->SetObjectActive(false);
+    SetContinueShown(false);
     PlayFrontsideRevealSequence();
 }
 
@@ -83,7 +85,7 @@ void ChestRevealUI::OnPhaseButtonClicked()
     if (_isRevealSequencePlaying)
         return;
     if (_hasRevealedFrontside) {
-        m_ContinueButton->SetObjectActive(false);
+        SetContinueShown(false);
         return OnCollectButtonClick();
     }
     // Before the flip the button and the surface take the tap only once the button has begun to fade in.
@@ -92,7 +94,7 @@ void ChestRevealUI::OnPhaseButtonClicked()
     AudioManager::ButtonClick();
     m_CollectButton->SetInteractable(false);
     m_CollectButton->GetTransform()->SetLocalScale(0);
-    m_ContinueButton->SetObjectActive(false);
+    SetContinueShown(false);
     PlayFrontsideRevealSequence();
 }
 
@@ -100,15 +102,25 @@ void ChestRevealUI::ShowContinueButton()
 {
     if (std::exchange(_hasShownInitialContinue, true) || _hasRevealedFrontside)
         return;
+    if (!m_ContinueButton)
+        return FadeInCollectButton();
     // Beneath the collect button, so that a tap on the button is the button's, and still above the cards.
     const Ref<Transform> surface = m_ContinueButton->GetTransform(), collect = m_CollectButton->GetTransform();
     if (surface->Parent() == collect->Parent() && surface->SiblingIndex() > collect->SiblingIndex())
         surface->SetSiblingIndex(collect->SiblingIndex());
-    m_ContinueButton->SetObjectActive(true);
-    m_ContinueButton->SetInteractable(true);
+    SetContinueShown(true);
     if (m_ContinuePrompt)
         m_ContinuePrompt->SetActive(false);
     FadeInCollectButton();
+}
+
+void ChestRevealUI::SetContinueShown(bool shown)
+{
+    // Without a continue button the screen waits after the drop for the skip button.
+    if (!m_ContinueButton)
+        return;
+    m_ContinueButton->SetObjectActive(shown);
+    m_ContinueButton->SetInteractable(shown);
 }
 
 Ref<CanvasGroup> ChestRevealUI::CollectButtonCanvasGroup()
@@ -155,10 +167,10 @@ void ChestRevealUI::ResetPhaseState(bool showSkip)
     _revealSequencePlayer.BeginRewardViewportAnimation(m_RewardCardsUI);
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
         card->SetRewardPreviewEnabled(false);
-    m_ContinueButton->SetObjectActive(false);
-    m_ContinueButton->SetInteractable(false);
+    SetContinueShown(false);
     // Above the face-down cards, so that a tap on one also turns them.
-    m_ContinueButton->GetTransform()->SetSiblingIndex(_continueSiblingIndex);
+    if (m_ContinueButton)
+        m_ContinueButton->GetTransform()->SetSiblingIndex(_continueSiblingIndex);
     m_CollectButton->SetObjectActive(false);
     m_CollectButton->SetInteractable(false);
     m_CollectButton->GetTransform()->SetLocalScale(0);
@@ -207,8 +219,7 @@ void ChestRevealUI::OnInitialDisplayCompleted()
         return ShowContinueButton();
     if (std::exchange(_hasShownInitialContinue, true))
         return;
-    m_ContinueButton->SetObjectActive(true);
-    m_ContinueButton->SetInteractable(true);
+    SetContinueShown(true);
     if (m_ContinuePrompt)
         m_ContinuePrompt->SetActive(true);
 }
@@ -217,7 +228,8 @@ void ChestRevealUI::PlayFrontsideRevealSequence()
 {
     _isRevealSequencePlaying = true;
     ConfigureRevealPlayer();
-    m_ContinueButton->SetInteractable(false);
+    if (m_ContinueButton)
+        m_ContinueButton->SetInteractable(false);
     _revealSkipController.ShowSkipButton();
     const Sequence flip = BeginPhase();
     _revealSkipController.TrackFrontsideRevealSequence(flip);
@@ -227,8 +239,7 @@ void ChestRevealUI::PlayFrontsideRevealSequence()
 void ChestRevealUI::OnRewardRevealSkipped()
 {
     _isRevealSequencePlaying = _hasShownInitialContinue = true;
-    m_ContinueButton->SetInteractable(false);
-    m_ContinueButton->SetObjectActive(false);
+    SetContinueShown(false);
     if (FirstTapOnCollectButton()) {
         m_CollectButton->SetInteractable(false);
         m_CollectButton->GetTransform()->SetLocalScale(0);
@@ -276,7 +287,7 @@ void ChestRevealUI::OnFrontsideRevealCompleted()
     if (FirstTapOnCollectButton()) {
         ShowLastPhaseButton();
     } else {
-        m_ContinueButton->SetObjectActive(false);
+        SetContinueShown(false);
         m_CollectButton->SetInteractable(true);
     }
     for (const Ref<RewardClaimCardView>& card : m_RewardCardsUI)
@@ -302,12 +313,11 @@ void ChestRevealUI::ShowLastPhaseButton()
     } else {
         fade->SetAlpha(1);
     }
-    if (m_CollectAgainButton || !CollectsAtATapAnywhere())
+    if (m_CollectAgainButton || !CollectsAtATapAnywhere() || !m_ContinueButton)
         return;
     // Beneath the cards now, which open their previews.
     m_ContinueButton->GetTransform()->SetAsFirstSibling();
-    m_ContinueButton->SetObjectActive(true);
-    m_ContinueButton->SetInteractable(true);
+    SetContinueShown(true);
     if (m_ContinuePrompt)
         m_ContinuePrompt->SetActive(false);
 }

@@ -51,6 +51,7 @@ private:
     void OnContinueButtonClicked();
     void ShowContinueButton();
     void ShowCollectButton();
+    void SetContinueShown(bool shown);
     void OnPhaseButtonClicked();
     void FadeInCollectButton();
     Ref<Button> PhaseButton() const
@@ -61,7 +62,7 @@ private:
     void FinishRevealAt(float at);
     void OnFlipSequenceCompleted(Sequence sequence);
 
-    Ref<Button> m_ContinueButton;
+    OptionalRef<Button> m_ContinueButton;
     Ref<Button> m_SkipButton;
     OptionalRef<Button> m_CollectAgainButton;
     /// The hint on the tap surface, only before the flip.
@@ -86,6 +87,11 @@ public:
     void Init(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete = {})
     {
         Reveal(std::move(rewards), std::move(source), processType, onComplete);
+    }
+    void Init(std::shared_ptr<IRewardData> reward, std::string source, RewardProcessType processType,
+              Action onComplete = {})
+    {
+        Init(RewardDataList(std::move(reward)), std::move(source), processType, onComplete);
     }
 
 private:
