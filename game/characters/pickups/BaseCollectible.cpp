@@ -19,22 +19,34 @@ constexpr float ThrowStartScale = 0.6f;
 constexpr float SinkSeconds = 1;
 constexpr float SinkDepth = 3;
 
-Vec3 PlayerPosition() { return LevelController::Instance->PlayerEntity->GetTransform()->Position(); }
-
 } // namespace
 
 REGISTER(BaseCollectible, m_PoolReleaser, m_RotateSpeed, m_LocalRotation, m_RotationTransform, m_TrailRenderer,
          IsSpecial, m_DelayToCollect, m_AutoVanishes, m_VanishDelay, DisableRotation);
 
-void BaseCollectible::OnCreate() { TestDataSetter().Setup(*this); }
+void BaseCollectible::OnCreate()
+{
+    _hasTrailRenderer = static_cast<bool>(m_TrailRenderer);
+    if (SetsUpFromDataSetter())
+        TestDataSetter().Setup(*this);
+}
 
-void BaseCollectible::OnEnable() { IsCollected = false; }
+void BaseCollectible::OnEnable()
+{
+    IsCollected = false;
+    if (!LevelController::Instance)
+        return;
+    _cargoStorage = LevelController::Instance->PlayerStorage;
+    _playerTransform = LevelController::Instance->PlayerEntity->GetTransform();
+}
 
 void BaseCollectible::Init(Ref<ICollectibleItemData> data)
 {
+    // A pooled pickup starts afresh: nothing of its last life may still be pending.
     StopWaiting();
-    IsCollected = false;
     GetTransform()->SetLocalScale(1);
+    IsReadyToCollect = false;
+    IsCollected = false;
     SetCollectibleData(data);
 }
 
@@ -46,7 +58,7 @@ void BaseCollectible::SetValue(int64_t value, Ref<ICollectibleProvider> collecti
 
 void BaseCollectible::Drop(Vec3 origin, float groundPosY, float angleRange, Vec2 distanceRange, float initialYOffset)
 {
-    const Vec3 away = Math::Normalize(Math::Flat(origin - PlayerPosition()));
+    const Vec3 away = Math::Normalize(Math::Flat(origin - _playerTransform->Position()));
     const Vec3 direction = Math::AngleAxis(Random::Range(-angleRange / 2, angleRange / 2), Math::Up) * away;
     const Vec3 ground{origin.x, groundPosY, origin.z};
     Drop(origin, ground + direction * Random::Range(distanceRange.x, distanceRange.y), initialYOffset);
@@ -54,58 +66,46 @@ void BaseCollectible::Drop(Vec3 origin, float groundPosY, float angleRange, Vec2
 
 void BaseCollectible::Drop(Vec3 origin, Vec3 dropPosition, float initialYOffset)
 {
-    GetTransform()->SetPosition(origin);
-    GetTransform()->SetLocalScale(ThrowStartScale);
-    _throw = {.from = origin, .to = dropPosition, .peak = origin.y + ThrowHeight + initialYOffset, .elapsed = 0};
+    const Ref<Transform> transform = GetTransform();
+    transform->SetPosition(origin);
+    transform->SetLocalScale(ThrowStartScale);
+    _throwSequence.Kill();
+    _throwSequence =
+        Sequence::Create(this)
+            .Insert(0, Tween::Scale(transform, 1, ThrowSeconds / 2).SetEase(Ease::Linear))
+            .Insert(0, Tween::MoveX(transform, dropPosition.x, ThrowSeconds).SetEase(Ease::Linear))
+            .Insert(0, Tween::MoveZ(transform, dropPosition.z, ThrowSeconds).SetEase(Ease::Linear))
+            .Insert(0, Tween::MoveY(transform, origin.y + ThrowHeight + initialYOffset, ThrowSeconds / 2)
+                           .SetEase(Ease::OutSine))
+            .Insert(ThrowSeconds / 2, Tween::MoveY(transform, dropPosition.y, ThrowSeconds / 2).SetEase(Ease::InSine));
     _prepareTime = Time::Exact(TimeMode::Unscaled) + m_DelayToCollect;
 }
 
 void BaseCollectible::Update()
 {
+    if (_prepareTime && Time::Exact(TimeMode::Unscaled) >= *_prepareTime) {
+        _prepareTime.reset();
+        PrepareToCollect();
+    }
     // While a level is torn down, at a quit or a switch, there is no crab to fly to or be picked up by.
     if (IsCollected || !LevelController::Instance)
         return;
-    if (_throw)
-        Fly();
-    if (_prepareTime && Time::Exact(TimeMode::Unscaled) >= *_prepareTime)
-        PrepareToCollect();
+    if (_autoCollectTime && Time::Now() >= *_autoCollectTime) {
+        _autoCollectTime.reset();
+        HandleIfNotCollectedAfterSomeTime();
+    }
 
     if (IsReadyToCollect && (Value <= 0 || IsWithinReach()))
         Collect();
-    if (_autoCollectTime && Time::Now() >= *_autoCollectTime)
-        HandleIfNotCollectedAfterSomeTime();
     if (IsCollected)
         return;
 
     if (m_AutoVanishes && IsReadyToCollect && Time::Now() - _readyToCollectTime > m_VanishDelay) {
-        StopWaiting();
-        _sinkTimeLeft = SinkSeconds;
+        IsReadyToCollect = false;
+        _sinkTween = Tween::MoveY(GetTransform(), GetTransform()->Position().y - SinkDepth, SinkSeconds)
+                         .OnComplete(this, &BaseCollectible::Release);
     }
-    if (_sinkTimeLeft)
-        Sink();
     Spin();
-}
-
-void BaseCollectible::Fly()
-{
-    _throw->elapsed += Time::Delta();
-    const float progress = Math::Clamp01(_throw->elapsed / ThrowSeconds);
-    const float foot = progress < 0.5f ? _throw->from.y : _throw->to.y;
-    Vec3 position = Math::Lerp(_throw->from, _throw->to, progress);
-    position.y = Math::Lerp(foot, _throw->peak, std::sin(progress * Math::Pi));
-
-    GetTransform()->SetPosition(position);
-    GetTransform()->SetLocalScale(Math::Lerp(ThrowStartScale, 1, progress * 2));
-    if (progress >= 1)
-        _throw.reset();
-}
-
-void BaseCollectible::Sink()
-{
-    GetTransform()->Translate(Math::Down * (SinkDepth * Time::Delta() / SinkSeconds));
-    *_sinkTimeLeft -= Time::Delta();
-    if (*_sinkTimeLeft <= 0)
-        Release();
 }
 
 void BaseCollectible::Spin()
@@ -120,41 +120,35 @@ void BaseCollectible::Spin()
 bool BaseCollectible::IsWithinReach() const
 {
     const float radius = PlayerData()->m_CollectionRadius;
-    return Math::SqrLength(GetTransform()->Position() - PlayerPosition()) <= radius * radius;
+    return Math::SqrLength(GetTransform()->Position() - _playerTransform->Position()) <= radius * radius;
 }
 
 void BaseCollectible::PrepareToCollect()
 {
-    _prepareTime.reset();
     IsReadyToCollect = true;
     _readyToCollectTime = Time::Now();
 }
 
 void BaseCollectible::HandleIfNotCollectedAfterSomeTime()
 {
-    _autoCollectTime.reset();
     if (!IsCollected)
         Collect();
 }
 
-void BaseCollectible::Collect(bool autoCollect)
-{
-    LevelController::Instance->PlayerStorage->CollectCollectible(this, autoCollect);
-}
+void BaseCollectible::Collect(bool autoCollect) { _cargoStorage->CollectCollectible(this, autoCollect); }
 
 void BaseCollectible::SetAsCollected()
 {
-    StopWaiting();
+    IsReadyToCollect = false;
     IsCollected = true;
 }
 
 void BaseCollectible::StopWaiting()
 {
-    IsReadyToCollect = false;
-    _throw.reset();
+    _throwSequence.Kill();
+    _sinkTween.Kill();
     _prepareTime.reset();
     _autoCollectTime.reset();
-    _sinkTimeLeft.reset();
 }
 
 void BaseCollectible::Release()
@@ -169,7 +163,7 @@ void BaseCollectible::Release()
 
 void BaseCollectible::ToggleTrailRenderer(bool on)
 {
-    if (!m_TrailRenderer)
+    if (!_hasTrailRenderer)
         return;
     m_TrailRenderer->Clear();
     m_TrailRenderer->SetEnabled(on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "game/characters/pickups/ICollectibleProvider.h"
 #include "game/data/collectibles/ICollectibleItemData.h"
@@ -11,6 +12,7 @@ class TrailRenderer;
 namespace Pelanor {
 
 class BaseCollectible;
+class CargoStorage;
 class PlayerData;
 class PoolReleaser;
 
@@ -62,20 +64,14 @@ protected:
     void OnEnable() override;
     void Update() override;
     virtual const BaseCollectibleDataSetter& TestDataSetter() const = 0;
-    /// Collects it after that long, unless it was collected or reused meanwhile.
+    /// Whether creation lets `TestDataSetter` give the pickup its data.
+    virtual bool SetsUpFromDataSetter() const { return true; }
+    /// Calls `HandleIfNotCollectedAfterSomeTime` after that long, unless it was reused meanwhile.
     void CollectIfLeftFor(float seconds) { _autoCollectTime = Time::Now() + seconds; }
-    void HandleIfNotCollectedAfterSomeTime();
+    virtual void HandleIfNotCollectedAfterSomeTime();
 
 private:
-    struct Throw {
-        Vec3 from, to;
-        float peak;
-        float elapsed;
-    };
-
     void StopWaiting();
-    void Fly();
-    void Sink();
     void Spin();
     bool IsWithinReach() const;
 
@@ -88,13 +84,17 @@ private:
     float m_DelayToCollect = 0.6f;
     bool m_AutoVanishes = false;
     float m_VanishDelay = 40;
-
-    std::optional<Throw> _throw;
-    /// In unscaled time.
-    std::optional<double> _prepareTime;
-    std::optional<float> _autoCollectTime;
-    std::optional<float> _sinkTimeLeft;
     float _readyToCollectTime = 0;
+    bool _hasTrailRenderer = false;
+    Ref<CargoStorage> _cargoStorage;
+    Ref<Transform> _playerTransform;
+
+    Sequence _throwSequence;
+    Tween _sinkTween;
+    /// The delayed call that makes it ready, in unscaled time.
+    std::optional<double> _prepareTime;
+    /// When `HandleIfNotCollectedAfterSomeTime` is due.
+    std::optional<float> _autoCollectTime;
 };
 
 } // namespace Pelanor

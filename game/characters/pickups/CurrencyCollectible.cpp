@@ -14,6 +14,7 @@ void CurrencyCollectibleDataSetter::Setup(BaseCollectible& collectible) const
     collectible.SetCollectibleData(m_Currency);
     collectible.SetValue(1, {});
     collectible.SetCargoSpace(1);
+    // Placed by hand, it is never thrown, and only a throw would make it ready.
     collectible.PrepareToCollect();
 }
 
@@ -37,6 +38,7 @@ void CurrencyCollectible::Collect()
     const Vec3 position = GetTransform()->Position();
     SetAsCollected();
     currency->AddToAccount(Value);
+    // Back to its pool rather than only switched off, which would leave the pool a pickup short each time.
     Release();
     ItemCollectionEffect::Instance->Show(currency->Icon, position);
 }

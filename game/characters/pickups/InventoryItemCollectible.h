@@ -26,6 +26,7 @@ class InventoryItemCollectible : public BaseCollectible {
     ENGINE_TYPE(InventoryItemCollectible, BaseCollectible)
 
 public:
+    void Init(Ref<ICollectibleItemData> data) override;
     void SetCollectibleData(Ref<ICollectibleItemData> data) override;
     void PrepareToCollect() override;
     using BaseCollectible::Collect;

@@ -24,6 +24,12 @@ void MainQuestCollectibleDataSetter::Setup(BaseCollectible& collectible) const
 
 REGISTER(MainQuestItemCollectible, m_AutoCollectionTime, m_MainQuestDataSetter);
 
+void MainQuestItemCollectible::OnCreate()
+{
+    BaseCollectible::OnCreate();
+    _mainQuestItem = CollectibleItemData().As<MainQuestItem>();
+}
+
 void MainQuestItemCollectible::Start()
 {
     // A fresh drop starts where the crab stands; one put back by a load, or already on the crab, keeps its place.

@@ -31,8 +31,10 @@ public:
     void KeepSavedState() { _keepsSavedState = true; }
 
 private:
+    void OnCreate() override;
     void Start() override;
     const BaseCollectibleDataSetter& TestDataSetter() const override { return m_MainQuestDataSetter; }
+    bool SetsUpFromDataSetter() const override { return false; }
     void OnBackpackDropped();
 
     float m_AutoCollectionTime = 2;

@@ -492,6 +492,25 @@ TEST_F(Combat, TheHealthStatMovesHealthByItsChangeAndADeathNamesItsKiller)
     });
 }
 
+TEST_F(Combat, ASplitPickupTakesItsShareOfTheValueRoundedDown)
+{
+    StartOnTheRoad([](Player&) {
+        struct Case {
+            int64_t value, space, split, splitValue;
+        };
+        for (const Case& c : {Case{100, 10, 3, 30}, {10, 3, 2, 6}}) {
+            const Ref<BaseCollectible> pickup =
+                DropAt(*Assets::Load<Currency>("Meat Currency"), {0, 0, 12}, c.value, c.space);
+            const Ref<BaseCollectible> part = pickup->GetNewCollectibleBySplittingForCargoStorage(c.split);
+            ASSERT_TRUE(part);
+            EXPECT_EQ(std::pair(part->Value, part->CargoSpace), std::pair(c.splitValue, c.split));
+            EXPECT_EQ(std::pair(pickup->Value, pickup->CargoSpace),
+                      std::pair(c.value - c.splitValue, c.space - c.split));
+            EXPECT_TRUE(part->IsReadyToCollect);
+        }
+    });
+}
+
 TEST_F(Combat, AnItemLeftLyingReachesTheInventory)
 {
     StartOnTheRoad([](Player& player) {
