@@ -19,15 +19,37 @@ void PlayerInteractionStructure::OnCreate()
 void PlayerInteractionStructure::Start()
 {
     PlayerInteractionZone::Start();
-    if (m_InteractionUI && m_InteractionButton)
-        m_InteractionButton->OnClick.Subscribe(this, &PlayerInteractionStructure::OnInteractButtonClick);
+    if (!m_InteractionUI || !m_InteractionButton)
+        return;
+    m_InteractionUI->SetObjectActive(false);
+    m_InteractionButton->OnClick.Subscribe(this, &PlayerInteractionStructure::OnInteractButtonClick);
+    _popUpTween = Tween::Scale(m_InteractionUI, 1, m_InteractionUIPopDuration).SetEase(Ease::OutBack).Keep().Paused();
+    _popDownTween = Tween::Scale(m_InteractionUI, 0, 0.2f)
+                        .SetEase(Ease::InSine)
+                        .OnComplete(this,
+                                    [this] {
+                                        m_InteractionUI->SetObjectActive(false);
+                                        IsInteracting = false;
+                                    })
+                        .Keep()
+                        .Paused();
+}
+
+void PlayerInteractionStructure::OnDestroy()
+{
+    if (m_InteractionButton)
+        m_InteractionButton->OnClick.Unsubscribe(this, &PlayerInteractionStructure::OnInteractButtonClick);
+    _popUpTween.Kill();
+    _popDownTween.Kill();
+    PlayerInteractionZone::OnDestroy();
 }
 
 void PlayerInteractionStructure::OnPlayerEntered(Ref<SceneObject>, Ref<Collider>)
 {
     _playerInside = true;
     OnPlayerEnteredTrigger();
-    NotifyInteractabilityChanged();
+    if (CanInteract())
+        OpenInteractionUI();
 }
 
 void PlayerInteractionStructure::OnPlayerExited(Ref<SceneObject>, Ref<Collider>)
@@ -44,23 +66,23 @@ void PlayerInteractionStructure::NotifyInteractabilityChanged()
 
 void PlayerInteractionStructure::OpenInteractionUI()
 {
-    if (!m_InteractionUI || !m_InteractionButton)
+    if (!m_InteractionUI || !_popUpTween || !_popDownTween)
         return;
-    _popTween.Kill();
+    m_InteractionUI->SetLocalScale(0);
+    if (_popDownTween.IsPlaying())
+        _popDownTween.Pause();
     m_InteractionUI->SetObjectActive(true);
     IsInteracting = true;
-    _popTween = Tween::Scale(m_InteractionUI, 1, m_InteractionUIPopDuration).From(0).SetEase(Ease::OutBack);
+    _popUpTween.Restart();
 }
 
 void PlayerInteractionStructure::CloseInteractionUI()
 {
-    if (!m_InteractionUI || !m_InteractionButton)
+    if (!m_InteractionUI || !_popUpTween || !_popDownTween)
         return;
-    _popTween.Kill();
-    _popTween = Tween::Scale(m_InteractionUI, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [this] {
-        m_InteractionUI->SetObjectActive(false);
-        IsInteracting = false;
-    });
+    if (_popUpTween.IsPlaying())
+        _popUpTween.Pause();
+    _popDownTween.Restart();
 }
 
 void PlayerInteractionStructure::OnInteractButtonClick()

@@ -24,8 +24,9 @@ public:
     bool IsInteracting = false;
 
 protected:
-    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
+    void OnCreate() override;
     void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
     virtual void OnPlayerEnteredTrigger() {}
@@ -43,7 +44,8 @@ protected:
     bool _playerInside = false;
 
 private:
-    Tween _popTween;
+    Tween _popUpTween;
+    Tween _popDownTween;
 };
 
 } // namespace Pelanor

@@ -27,6 +27,14 @@ void PlayerTriggerZone::Start()
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &PlayerTriggerZone::OnTriggerExitEvent);
 }
 
+void PlayerTriggerZone::OnDestroy()
+{
+    if (!m_TriggerEventLauncher)
+        return;
+    m_TriggerEventLauncher->OnTriggerEnterEvent.Unsubscribe(this, &PlayerTriggerZone::OnTriggerEnterEvent);
+    m_TriggerEventLauncher->OnTriggerExitEvent.Unsubscribe(this, &PlayerTriggerZone::OnTriggerExitEvent);
+}
+
 void PlayerTriggerZone::OnTriggerEnterEvent(Ref<SceneObject> trigger, Ref<Collider> other)
 {
     if (IsBot(*other))

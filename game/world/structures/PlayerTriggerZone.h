@@ -21,6 +21,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     virtual void OnTriggerEnterEvent(Ref<SceneObject> trigger, Ref<Collider> other);
     virtual void OnTriggerExitEvent(Ref<SceneObject> trigger, Ref<Collider> other);
     virtual void OnPlayerEntered(Ref<SceneObject> /*trigger*/, Ref<Collider> /*other*/) {}

@@ -47,6 +47,31 @@ TEST_F(Structures, TheFarmIsPaidInGrowingBatchesAndRemembersTheRest)
     });
 }
 
+TEST_F(Structures, TheInteractionPanelPopsUpInsideAndShrinksAwayOutside)
+{
+    Seed("SSK_FarmUnlocked", "1");
+    Start([](Player& player) {
+        const Ref<MeatFarm> farm = FindComponent<MeatFarm>();
+        const Ref<Transform> panel = farm->GetTransform()->FindDescendant("Interaction");
+        Teleport(player, InFrontOf("Meat Farm"));
+        player.Advance(1);
+        EXPECT_TRUE(farm->IsInteracting);
+        EXPECT_NEAR(panel->LocalScale().x, 1, 0.01);
+
+        Teleport(player, InFrontOf("Meat Farm") - Vec3{0, 0, 8});
+        player.Advance(0.1);
+        EXPECT_TRUE(farm->IsInteracting) << "until the shrink ends";
+        EXPECT_GT(panel->LocalScale().x, 0.1);
+        player.Advance(0.25);
+        EXPECT_FALSE(farm->IsInteracting);
+        EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf());
+
+        Teleport(player, InFrontOf("Meat Farm"));
+        EXPECT_TRUE(player.StepUntil([&] { return panel->GetSceneObject()->IsActiveSelf(); }, 1));
+        EXPECT_LT(panel->LocalScale().x, 0.3) << "it pops up from nothing";
+    });
+}
+
 TEST_F(Structures, TheFarmProducesWhileClosedAndLevelsUp)
 {
     Seed("SSK_FarmUnlocked", "1");
