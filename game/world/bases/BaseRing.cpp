@@ -13,8 +13,7 @@ void BaseRing::Start()
 {
     _renderer = m_DashedLine->GetComponent<SpriteRenderer>();
     SetRingLit(false);
-    _renderer->SetColor(_targetColor);
-    Tween::LocalRotate(m_DashedLine, {90, 360, 0}, 10, RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Forever);
+    Tween::LocalRotate(m_DashedLine, {90, 360, 0}, 10, RotateMode::Beyond360).SetLoops(Forever);
 }
 
 void BaseRing::Update()

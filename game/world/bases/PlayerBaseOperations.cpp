@@ -26,7 +26,21 @@ void PlayerBaseOperations::OnCreate()
         FindDefaultPlayerBase();
     else if (SceneLoader::Instance)
         SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Subscribe(
-            this, &PlayerBaseOperations::FindDefaultPlayerBase);
+            this, &PlayerBaseOperations::OnAllScenesLoaded);
+}
+
+void PlayerBaseOperations::OnAllScenesLoaded()
+{
+    SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Unsubscribe(
+        this, &PlayerBaseOperations::OnAllScenesLoaded);
+    FindDefaultPlayerBase();
+}
+
+void PlayerBaseOperations::OnDestroy()
+{
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.Unsubscribe(
+            this, &PlayerBaseOperations::OnAllScenesLoaded);
 }
 
 void PlayerBaseOperations::FindDefaultPlayerBase()
@@ -66,6 +80,7 @@ void PlayerBaseOperations::HandlePlayerBaseEntry(const Collider& other)
 
 void PlayerBaseOperations::ItemCollection()
 {
+    // Space taken without an amount to show for it would otherwise stay taken for good.
     if (m_CargoStorage->CollectibleItemDataToAmount.empty() && m_CargoStorage->IsStorageEmpty())
         return;
     AudioManager::Play(m_DepositSfx);
@@ -80,15 +95,15 @@ void PlayerBaseOperations::HealthGeneration()
         m_HealthGenerationParticle->Play();
 
     // A point a frame is only for show: the end fills it up.
-    Tween::Value(this, 0.0f, 1, m_HealthGenerationTime, [this](float) {
-        m_PlayerHealthComponent->IncreaseHealth(1);
-    }).OnComplete(this, [this] {
-          m_PlayerHealthComponent->SetHealthToMaximum();
-      }).OnKill(this, [this] {
-        _isRegeneratingHealth = false;
-        if (m_HealthGenerationParticle)
-            m_HealthGenerationParticle->Stop();
-    });
+    const int missing = m_PlayerHealthComponent->MaxHealth - m_PlayerHealthComponent->Health;
+    Tween::Value(this, 0, missing, m_HealthGenerationTime, [this](int) { m_PlayerHealthComponent->IncreaseHealth(1); })
+        .OnComplete(this, [this] { m_PlayerHealthComponent->SetHealthToMaximum(); })
+        // Also when the crab goes before the end, or no later entry would refill it.
+        .OnKill(this, [this] {
+            _isRegeneratingHealth = false;
+            if (m_HealthGenerationParticle)
+                m_HealthGenerationParticle->Stop();
+        });
 }
 
 void PlayerBaseOperations::PlayHealthGenerationParticles()
@@ -101,13 +116,19 @@ void PlayerBaseOperations::PlayHealthGenerationParticles()
 
 void HealthRefillOnPlayerEnterBase::Start()
 {
+    _playerBaseOperations = PlayerBaseOperations::Instance;
     _healthComponent = GetComponent<HealthComponent>();
-    const Ref<PlayerBaseOperations> crab = PlayerBaseOperations::Instance;
-    crab->PlayerEnterBaseEvent.Subscribe(this, &HealthRefillOnPlayerEnterBase::Refill);
-    crab->GetComponent<ReviveHandler>()->OnPlayerRespawn.Subscribe(this, [this](bool isRevive) {
+    _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &HealthRefillOnPlayerEnterBase::Refill);
+    _playerBaseOperations->GetComponent<ReviveHandler>()->OnPlayerRespawn.Subscribe(this, [this](bool isRevive) {
         if (!isRevive)
             Refill();
     });
+}
+
+void HealthRefillOnPlayerEnterBase::OnDestroy()
+{
+    if (_playerBaseOperations)
+        _playerBaseOperations->PlayerEnterBaseEvent.Unsubscribe(this, &HealthRefillOnPlayerEnterBase::Refill);
 }
 
 void HealthRefillOnPlayerEnterBase::Refill() { _healthComponent->SetHealthToMaximum(); }

@@ -33,6 +33,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void OnAllScenesLoaded();
     void OnTriggerEnter(Collider& other) override { HandlePlayerBaseEntry(other); }
     void HandlePlayerBaseEntry(const Collider& other);
     void ItemCollection();
@@ -57,8 +59,10 @@ class HealthRefillOnPlayerEnterBase : public Component {
     ENGINE_TYPE(HealthRefillOnPlayerEnterBase, Component)
 
     void Start() override;
+    void OnDestroy() override;
     void Refill();
 
+    Ref<PlayerBaseOperations> _playerBaseOperations;
     Ref<HealthComponent> _healthComponent;
 };
 
