@@ -34,6 +34,11 @@ void BaseCollectible::OnCreate()
 void BaseCollectible::OnEnable()
 {
     IsCollected = false;
+    TakeCrab();
+}
+
+void BaseCollectible::TakeCrab()
+{
     if (!LevelController::Instance)
         return;
     _cargoStorage = LevelController::Instance->PlayerStorage;
@@ -58,6 +63,8 @@ void BaseCollectible::SetValue(int64_t value, Ref<ICollectibleProvider> collecti
 
 void BaseCollectible::Drop(Vec3 origin, float groundPosY, float angleRange, Vec2 distanceRange, float initialYOffset)
 {
+    if (!_playerTransform)
+        TakeCrab();
     const Vec3 away = Math::Normalize(Math::Flat(origin - _playerTransform->Position()));
     const Vec3 direction = Math::AngleAxis(Random::Range(-angleRange / 2, angleRange / 2), Math::Up) * away;
     const Vec3 ground{origin.x, groundPosY, origin.z};
@@ -90,6 +97,9 @@ void BaseCollectible::Update()
     // While a level is torn down, at a quit or a switch, there is no crab to fly to or be picked up by.
     if (IsCollected || !LevelController::Instance)
         return;
+    // A pooled pickup that stayed out through a change of level still knows the crab of the old one.
+    if (!_playerTransform || !_cargoStorage)
+        TakeCrab();
     if (_autoCollectTime && Time::Now() >= *_autoCollectTime) {
         _autoCollectTime.reset();
         HandleIfNotCollectedAfterSomeTime();

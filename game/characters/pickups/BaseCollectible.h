@@ -72,6 +72,7 @@ protected:
 
 private:
     void StopWaiting();
+    void TakeCrab();
     void Spin();
     bool IsWithinReach() const;
 
