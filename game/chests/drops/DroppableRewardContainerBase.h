@@ -23,12 +23,12 @@ public:
     /// Turns it to the crab.
     virtual void Drop(Vec3 position);
     void PlayRayParticle();
+    void PlayUnboxParticle();
 
 protected:
     void OnCreate() override;
     /// Faces the crab from `position`, turned a quarter about its own vertical axis.
     void FaceCrab(Ref<Transform> body, Vec3 position) const;
-    void PlayUnboxParticle();
     void ShrinkAway(Ref<Transform> body);
 
     Ref<SceneObject> DropItemObject;
