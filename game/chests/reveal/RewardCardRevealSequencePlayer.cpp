@@ -210,6 +210,16 @@ void RewardCardRevealSequencePlayer::ForceLayoutRebuild(const Cards& cards)
 
 void RewardCardRevealSequencePlayer::ResetCards(const Cards& cards)
 {
+    // Put back first: a reveal cut short by its screen closing would leave a card zoomed in, and the next reveal
+    // would take that for the card's resting size.
+    for (const Ref<RewardClaimCardView>& card : cards)
+        if (const auto snapshot = card ? _frontsideRevealSnapshots.find(card.Get()) : _frontsideRevealSnapshots.end();
+            snapshot != _frontsideRevealSnapshots.end()) {
+            const Ref<RectTransform> rect = card->GetComponent<RectTransform>();
+            Tween::KillOf(rect);
+            rect->SetLocalScale(snapshot->second.LocalScale);
+            rect->SetAnchoredPosition(snapshot->second.AnchoredPosition);
+        }
     _frontsideRevealSnapshots.clear();
     SetViewportMaskEnabled(cards, true);
     SetRewardScrollEnabled(cards, true);

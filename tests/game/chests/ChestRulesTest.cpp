@@ -241,6 +241,34 @@ TEST_F(ChestRules, CardsDropInFourBandsAndOnlyThoseWithARewardShow)
         << "warned once for the player";
 }
 
+TEST_F(ChestRules, ACardZoomedInWhenItsRevealWasCutShortIsBackAtRestForTheNext)
+{
+    const Ref<SceneObject> canvas = InstantiateYaml(
+        "{rect: {}, Canvas: {}, children: [{name: Cards, rect: {}, GridLayout: {cellSize: 200}, children: "
+        "[{name: \"Card {i}\", prefab: rewards/claim_card, repeat: 2}]}]}");
+    const RewardCardRevealSequencePlayer::Cards cards = canvas->GetComponentsInChildren<RewardClaimCardView>();
+    const RewardList rewards{
+        std::make_shared<CurrencyRewardData>(Meat(), 5),
+        std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Coconut Helmet"), 1, Rarity::Legendary)};
+    RewardCardRevealSequencePlayer player;
+    player.PanelRect = RectOf(canvas);
+    Lifetime owner;
+    player.ResetCards(cards);
+    player.AppendBacksideCardDrop(Sequence::Create(&owner).Unscaled(), cards, rewards, RewardProcessType::IgnoreGiving,
+                                  {});
+    Advance(1);
+    const Ref<Transform> legendary = cards[1]->GetTransform();
+    const Vec3 rest = legendary->LocalPosition();
+    const Sequence reveal = Sequence::Create(&owner).Unscaled();
+    player.InsertFrontsideRevealSequence(reveal, cards, rewards);
+    Advance(0.4f);
+    ASSERT_GT(legendary->LocalScale().x, 1.1f) << "in the middle of the panel";
+    reveal.Kill();
+    player.ResetCards(cards);
+    EXPECT_FLOAT_EQ(legendary->LocalScale().x, 1);
+    EXPECT_EQ(legendary->LocalPosition(), rest);
+}
+
 TEST_F(ChestRules, ASkipIsTakenOnceAndOnlyWhileTheRevealAllowsIt)
 {
     const Ref<SceneObject> canvas = InstantiateYaml(
