@@ -7,26 +7,26 @@ namespace Pelanor {
 
 Ref<Currency> DungeonRewardAmounts::RegularCurrency() const
 {
-    return Dungeon ? Dungeon->RegularRewardCurrency() : nullptr;
+    return m_Dungeon ? m_Dungeon->RegularRewardCurrency() : nullptr;
 }
 
 Ref<Currency> DungeonRewardAmounts::PrimaryCurrency() const
 {
-    return Dungeon ? Dungeon->PrimaryRewardCurrency() : nullptr;
+    return m_Dungeon ? m_Dungeon->PrimaryRewardCurrency() : nullptr;
 }
 
 Ref<Currency> DungeonRewardAmounts::SpecialCurrency() const
 {
-    return Dungeon ? Dungeon->SpecialRewardCurrency() : nullptr;
+    return m_Dungeon ? m_Dungeon->SpecialRewardCurrency() : nullptr;
 }
 
 DungeonRewardAmounts::Rewards DungeonRewardAmounts::ToRewardData() const
 {
     Rewards rewards;
     rewards.reserve(3);
-    AddReward(rewards, RegularCurrency(), Regular);
-    AddReward(rewards, PrimaryCurrency(), Primary);
-    AddReward(rewards, SpecialCurrency(), Special);
+    AddReward(rewards, RegularCurrency(), m_Regular);
+    AddReward(rewards, PrimaryCurrency(), m_Primary);
+    AddReward(rewards, SpecialCurrency(), m_Special);
     return rewards;
 }
 

@@ -12,7 +12,14 @@ namespace {
 
 constexpr std::string_view ConsoleFlag = "DebugConsoleUnlocked";
 
-void ShowDebugConsole()
+/// Opens the console, now and at every later start.
+class DebugConsoleUnlocker {
+public:
+    static void ShowDebugConsole();
+    static void DetermineShowing();
+};
+
+void DebugConsoleUnlocker::ShowDebugConsole()
 {
     SaveSystem::SetInt(ConsoleFlag, 1);
     SaveSystem::Save();
@@ -22,7 +29,7 @@ void ShowDebugConsole()
     Log::Warning("The log and the debug console are now shown.");
 }
 
-void DetermineShowing()
+void DebugConsoleUnlocker::DetermineShowing()
 {
     if (SaveSystem::GetInt(ConsoleFlag) != 0)
         ShowDebugConsole();
@@ -30,8 +37,8 @@ void DetermineShowing()
 
 bool Hook()
 {
-    PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [] { ShowDebugConsole(); });
-    BootLoader::DetermineShowing.Subscribe(Owner::Process(), [] { DetermineShowing(); });
+    PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [] { DebugConsoleUnlocker::ShowDebugConsole(); });
+    BootLoader::DetermineShowing.Subscribe(Owner::Process(), [] { DebugConsoleUnlocker::DetermineShowing(); });
     Orvanta::App::OnIdleStep.Subscribe(Owner::Process(), [] { Orvanta::Core::DevTester::DevTesterManager::Init({}); });
     return true;
 }

@@ -352,19 +352,16 @@ std::vector<Option> AdOptions()
             With<AdManager>("Hide Banner", &AdManager::HideBanner)};
 }
 
-bool CreateDebugOptions()
-{
-    static DebugOptions options;
-    DebugOptions::Current = &options;
-    DebugConsole::AddContainer([] { return DebugOptions::Current->Options(); });
-    return true;
-}
-
-void RegisterAfterFirstScene() { CreateDebugOptions(); }
-
 } // namespace
 
-LOOP_SYSTEM(FirstSceneLoaded, RegisterAfterFirstScene);
+void DebugOptions::RegisterOptions()
+{
+    static DebugOptions options;
+    s_Current = &options;
+    DebugConsole::AddContainer([] { return s_Current->Options(); });
+}
+
+LOOP_SYSTEM(FirstSceneLoaded, DebugOptions::RegisterOptions);
 
 std::vector<std::pair<std::string, Option>> DebugOptions::Options()
 {

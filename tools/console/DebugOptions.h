@@ -15,7 +15,9 @@ class PreyZone;
 /// The game's own options of the console: every one is a member here, grouped by category.
 class DebugOptions : public Lifetime {
 public:
-    static inline DebugOptions* Current = nullptr;
+    static DebugOptions* Current() { return s_Current; }
+    /// Once, after the first scene has loaded: makes the container and hands it to the console.
+    static void RegisterOptions();
     /// The options as the console shows them, with their categories.
     std::vector<std::pair<std::string, DebugConsole::Option>> Options();
 
@@ -56,6 +58,8 @@ public:
     static constexpr std::string_view UiRootName = "----------------UI-------------------";
 
 private:
+    static inline DebugOptions* s_Current = nullptr;
+
     int _dungeonTier = 1;
 
     bool _entities = true;

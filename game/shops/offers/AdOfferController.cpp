@@ -8,6 +8,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/remote/RemoteConfigData.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"

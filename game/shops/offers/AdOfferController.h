@@ -6,6 +6,7 @@ namespace Pelanor {
 
 class ADOfferButtonUI;
 class AdOfferRemoteConfigData;
+class BlackMarketUpgradeData;
 class EnemyEntity;
 class IUsesAdOfferCurrency;
 class PlayerUpgradeData;
@@ -65,7 +66,7 @@ private:
     AdOfferSituation Situation() const;
 
     Ref<PlayerUpgradeData> m_PlayerUpgradeData;
-    OptionalRef<BaseUpgradeData> m_BlackMarketUpgradeData;
+    OptionalRef<BlackMarketUpgradeData> m_BlackMarketUpgradeData;
     Ref<CurrencyRVAdOfferData> m_CurrencyRvAdOfferData;
     Ref<Currency> m_DefaultCurrencyToOffer;
     Ref<AdOfferRemoteConfigData> m_AdOfferRemoteConfigData;
