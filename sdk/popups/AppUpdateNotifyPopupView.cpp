@@ -1,5 +1,6 @@
 #include "sdk/popups/AppUpdateNotifyPopupView.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -28,17 +29,34 @@ void AppUpdateNotifyPopupView::Show(bool forced, Callback<EResult> callback)
         callback(EResult::FailedToShow);
 }
 
+void AppUpdateNotifyPopupView::LoadTextSets()
+{
+    if (!_textSet.empty())
+        return;
+    const auto textOf = [](const Node& node) {
+        return LocalizeText{node["Title"].Text(), node["Message"].Text(), node["Update"].Text(), node["NotNow"].Text()};
+    };
+    for (const auto& [name, texts] : Content::ReadYaml("sdk/update.data.yaml").Entries()) {
+        if (const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name)) {
+            _textSet.emplace(*language, textOf(texts));
+            _forcedUpdateTextSet.emplace(*language, textOf(texts.MergedWith(texts["Forced"])));
+        }
+    }
+}
+
 bool AppUpdateNotifyPopupView::RefreshView()
 {
-    Node texts = PopupTexts("update", App::Language());
-    if (!texts)
+    LoadTextSets();
+    const TextSet& texts = _mvfOn ? _forcedUpdateTextSet : _textSet;
+    auto found = texts.find(App::Language());
+    if (found == texts.end())
+        found = texts.find(SystemLanguage::English);
+    if (found == texts.end())
         return false;
-    if (_mvfOn)
-        texts = texts.MergedWith(texts["Forced"]);
-    TXT_Title->SetText(texts["Title"].Text());
-    TXT_Message->SetText(texts["Message"].Text());
-    TXT_UpdateCaption->SetText(texts["Update"].Text());
-    TXT_NotNowCaption->SetText(texts["NotNow"].Text());
+    TXT_Title->SetText(found->second.Title);
+    TXT_Message->SetText(found->second.Message);
+    TXT_UpdateCaption->SetText(found->second.Update);
+    TXT_NotNowCaption->SetText(found->second.NotNow);
     BTN_NotNow->SetObjectActive(!_mvfOn);
     BTN_DeviceId->SetObjectActive(BuildSetting::IS_DEV);
     if (BuildSetting::IS_DEV)

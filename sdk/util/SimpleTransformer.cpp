@@ -50,10 +50,16 @@ Routine MoveLinearly(Ref<Transform> target, int option, float duration, Pose beg
 Routine MoveAlongBezier(Ref<Transform> target, bool perFixedStep, float duration, std::array<Vec3, 3> points,
                         Curve curve, Action done)
 {
-    for (float timer = 0; timer < duration; timer += Time::Delta()) {
+    for (float timer = 0; timer < duration;) {
         target->SetPosition(
             SimpleTransformer2::LerpBezier(points[0], points[1], points[2], curve.Evaluate(timer / duration)));
-        co_await (perFixedStep ? FixedStep() : NextFrame());
+        if (perFixedStep) {
+            co_await SimpleTransformer2::WFFU;
+            timer += Time::FixedDelta;
+        } else {
+            co_await NextFrame();
+            timer += Time::Delta();
+        }
     }
     target->SetPosition(points[2]);
     done();

@@ -30,6 +30,9 @@ public:
     enum class EUpdateOption { PerFrame = 0, PerFixedStep = 1 };
     using Key = const std::string&;
 
+    /// What the routines that advance per fixed step wait for.
+    static inline Wait WFFU = FixedStep();
+
     /// Files the anchors and curves by key, once; later changes to the lists are not seen.
     void InitSet();
 
