@@ -4,6 +4,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Input.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/text/FloatingText.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
@@ -12,6 +14,7 @@
 #include "game/characters/attack/PlayerAttackStrategy.h"
 #include "game/characters/attack/PlayerEnemyChaseController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
+#include "game/characters/displays/HealthBarUIEntity.h"
 #include "game/characters/health/HealthGeneration.h"
 #include "game/characters/health/InflictedDamageStatusEffect.h"
 #include "game/characters/hitboxes/InstantHitboxCollider.h"
@@ -29,8 +32,11 @@
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/data/upgrades/PlayerModelUpgradesData.h"
 #include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemData.h"
+#include "game/items/catalogue/ItemIconProvider.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/unlocks/LeftClawData.h"
@@ -393,6 +399,65 @@ TEST_F(Combat, AWeakerFireKeepsTheStrongerOneBurningLonger)
         const int cleared = Health();
         player.Advance(1.5);
         EXPECT_EQ(Health(), cleared);
+    });
+}
+
+TEST_F(Combat, AnImmuneEnemySaysSoOnceInAWhileAndAffinitiesShowTheirIcon)
+{
+    StartOnTheRoad([](Player& player) {
+        LevelController::Instance->PlayerAttackController->SetAttackAsDisabled(true);
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 3}), 1000);
+        snail->m_EnemyData->m_DamageAffinities = {{DamageType::Slash, -100}, {DamageType::Piercing, 50}};
+        player.Step();
+        const ItemIconProvider& icons = *ItemCollection::Instance->ItemCharacteristicsIconProvider;
+        const std::string slash = fmt::format("<sprite={}>", icons.GetDamageTypeIconId(DamageType::Slash));
+        const std::string pierce = fmt::format("<sprite={}>", icons.GetDamageTypeIconId(DamageType::Piercing));
+        const auto hit = [&](int damage, bool isCritical, std::optional<DamageType> weapon) {
+            std::vector<Ref<FloatingText>> before = FindComponents<FloatingText>();
+            snail->Health()->DealDamage(damage, Kind::Normal, isCritical, weapon);
+            for (const Ref<FloatingText>& text : FindComponents<FloatingText>())
+                if (!Contains(before, text))
+                    return text->LeftText;
+            return std::string("nothing");
+        };
+
+        const std::string immune = hit(0, false, DamageType::Slash);
+        EXPECT_NE(immune.find(slash + icons.GetDamageTypeLabel(DamageType::Slash)), std::string::npos) << immune;
+        player.Advance(1);
+        EXPECT_EQ(hit(0, false, DamageType::Slash), slash + "-") << "no second message so soon";
+        EXPECT_EQ(hit(120, true, DamageType::Piercing), pierce + "-");
+        EXPECT_EQ(hit(5, false, DamageType::Blunt), "-") << "no affinity, no icon";
+        EXPECT_EQ(hit(5, false, {}), "-");
+    });
+}
+
+TEST_F(Combat, AnEnemyBarShowsFromTheFirstHitUntilItHasHealed)
+{
+    StartOnTheRoad([](Player& player) {
+        LevelController::Instance->PlayerAttackController->SetAttackAsDisabled(true);
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 3}), 100);
+        const Ref<HealthBarUIEntity> bar = snail->GetComponentInChildren<HealthBarUIEntity>(Inactive::Include);
+        const auto shown = [&] { return bar->GetComponent<Canvas>()->IsEnabled(); };
+        player.Step(2);
+        EXPECT_FALSE(shown());
+
+        snail->Health()->DealDamage(10, Kind::Normal);
+        EXPECT_TRUE(shown());
+        snail->Health()->SetHealthToMaximum();
+        player.Advance(0.9);
+        EXPECT_TRUE(shown());
+        player.Advance(0.2);
+        EXPECT_FALSE(shown()) << "a second after the refill";
+
+        bar->ShowEvenIfHealthFull(true);
+        EXPECT_TRUE(shown());
+        snail->Health()->SetHealthToMaximum();
+        player.Advance(1.2);
+        EXPECT_TRUE(shown()) << "the target's bar stays";
+        bar->SetVisibilitySuppressed(true);
+        EXPECT_FALSE(shown());
+        bar->SetVisibilitySuppressed(false);
+        EXPECT_TRUE(shown());
     });
 }
 
