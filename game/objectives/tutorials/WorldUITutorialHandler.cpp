@@ -11,9 +11,6 @@ namespace Pelanor {
 
 namespace {
 
-/// How long a hand that does not follow is still placed, while layouts settle.
-constexpr float StopFollowAfterSeconds = 0.04f;
-
 /// A control's rectangle, or a thumb's room around anything else.
 Rect ScreenAreaOf(Ref<Transform> target, TargetSpace space)
 {
@@ -49,6 +46,8 @@ void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Actio
         BlockUIInteractionTillNextTutorial();
     else
         UnBlockUIInteraction();
+    m_HandUIIndicator->AllowNewHand();
+    m_HandUIIndicator->ShowHand(handPosition, hideHand);
     _followHand = followHand;
     _currentTime = 0;
     OnTutorialShowComplete = onTutorialShowComplete;
@@ -64,20 +63,20 @@ void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Actio
         SetPointing(true);
         PlaceHand();
     }
-    m_HandUIIndicator->AllowNewHand();
-    m_HandUIIndicator->ShowHand(handPosition, hideHand);
 }
 
 void WorldUITutorialHandler::SetTutorialPositionFromScreenSpace(Ref<Transform> uiTransform)
 {
     _targetSpace = TargetSpace::ScreenOverlay;
     _worldTarget = uiTransform;
-    PlaceHand();
+    if (RectOf(uiTransform))
+        PlaceHand();
 }
 
 void WorldUITutorialHandler::SetTutorialPositionFromWorldSpace(Ref<Transform> position)
 {
-    _targetSpace = TargetSpace::WorldSpace;
+    // Without a rectangle, a target on the overlay's side is placed from the camera, as one in the world is.
+    _targetSpace = TargetSpace::ScreenOverlay;
     _worldTarget = position;
     PlaceHand();
 }
@@ -100,11 +99,12 @@ void WorldUITutorialHandler::LateUpdate()
 {
     if (!_show)
         return;
+    // A dimmed screen over a target that is gone would hold the player for good.
     if (!_worldTarget) {
         PlayHide();
         return;
     }
-    if (_followHand || _currentTime < StopFollowAfterSeconds) {
+    if (_followHand || _currentTime < _stopFollowAfterXSeconds) {
         _currentTime += Time::Delta();
         PlaceHand();
     }
@@ -150,21 +150,25 @@ void WorldUITutorialHandler::BeforeHide()
     // A show that is cut short never gets to lower the blocker that it raised.
     if (_show && IsAnimating())
         UnBlockUIInteraction();
+    // Nothing to place, and nothing to uncover, until the next request.
     _show = false;
 }
 
 void WorldUITutorialHandler::AfterShow()
 {
+    UIPanel::AfterShow();
     UnBlockUIInteraction();
     OnTutorialShowComplete();
 }
 
 void WorldUITutorialHandler::AfterHide()
 {
+    UIPanel::AfterHide();
     if (JoystickController::Instance)
         JoystickController::Instance->EnableJoyStick();
     m_HandUIIndicator->PlayHide();
     _followHand = true;
+    // Once: a later hide without a new request would otherwise run an earlier step's ending again.
     std::exchange(OnTutorialHideComplete, {})();
 }
 

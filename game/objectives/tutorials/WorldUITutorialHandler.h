@@ -62,6 +62,8 @@ private:
     bool _show = false;
     bool _followHand = true;
     bool _isUiBlocked = false;
+    /// How long a hand that does not follow is still placed, while layouts settle.
+    float _stopFollowAfterXSeconds = 0.04f;
     float _currentTime = 0;
 };
 
