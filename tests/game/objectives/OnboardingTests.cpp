@@ -186,6 +186,37 @@ TEST_F(Onboarding, AHintDroppedBeforeItAppearsLeavesNoOverlayAndNoBlock)
     });
 }
 
+TEST_F(Onboarding, ADimmedHandBlocksTouchesOnlyWhileItAppearsAndHidingAlwaysFreesTheStick)
+{
+    Start([](Player& player) {
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        const Ref<Transform> pause = SceneObject::Find("Pause Button")->GetTransform();
+
+        overlay->RequestTutorialAt(pause);
+        EXPECT_TRUE(overlay->IsUiBlocked());
+        EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
+        ASSERT_TRUE(player.StepUntil([&] { return !overlay->IsAnimating(); }, 3));
+        EXPECT_FALSE(overlay->IsUiBlocked());
+
+        // A request without the dim lowers a blocker raised between steps, and leaves the stick alone.
+        overlay->BlockUIInteractionTillNextTutorial();
+        overlay->RequestTutorialAt(pause, {}, {}, TargetSpace::ScreenOverlay, true, HandPosition::Up, false, false);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+
+        // Hiding frees the stick whoever took it, and runs the step's ending once.
+        JoystickController::Instance->DisableJoyStick();
+        int endings = 0;
+        overlay->OnTutorialHideComplete = {overlay, [&] { ++endings; }};
+        overlay->PlayHide();
+        ASSERT_TRUE(player.StepUntil([&] { return !overlay->IsVisible(); }, 3));
+        player.Advance(0.2);
+        EXPECT_TRUE(JoystickController::Instance->IsInputEnable());
+        overlay->PlayHide();
+        player.Advance(1);
+        EXPECT_EQ(endings, 1);
+    });
+}
+
 TEST_F(Onboarding, AnActorWithNothingToSayLeavesTheControlsAlone)
 {
     Start([](Player& player) {
