@@ -55,6 +55,7 @@ void MultipleQuestUIItem::Init(Ref<MultiSideQuest> quest, int index, Status stat
 {
     _multiSideQuest = quest;
     Objective& step = *quest->GetSubObjectiveAtIndex(index);
+    // A step without an icon of its own shows the quest's, not an empty square.
     const Ref<Sprite> icon = step.GetIcon();
     m_Title->SetText(step.Title());
     m_Icon->SetSprite(icon ? icon : quest->GetIcon());
