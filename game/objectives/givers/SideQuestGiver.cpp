@@ -45,7 +45,7 @@ REGISTER(SideQuestGiver, m_BaseSideQuest, m_PreRequisiteType, m_PreRequisiteXPLe
          m_AnimationTrigger, m_DisableInteractionUntilStart, m_AlwaysPlayIdleAnimation, m_QuestInteractionUI,
          m_QuestInteractionUIIcon, m_QuestInteractionUIProgressText, m_QuestInteractionButton,
          m_QuestInteractionUIPopDuration, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteButton, m_SignParent,
-         m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge, m_ParticlePos);
+         m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge, m_ParticlePos, TestParticle);
 
 void SideQuestGiver::Validate(Problems& problems) const
 {
@@ -236,6 +236,14 @@ void SideQuestGiver::HandInQuestCurrency()
     if (const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>())
         feedbacks->PlayQuestItemParticle(currency->GetIcon(), m_ParticlePos);
     VibrationController::PlayLightTrigger();
+}
+
+void SideQuestGiver::TestParticle()
+{
+    const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+    const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>();
+    if (meat && feedbacks)
+        feedbacks->PlayQuestItemParticle(meat->GetIcon(), m_ParticlePos);
 }
 
 void SideQuestGiver::ConsiderWavingToAttractPlayer()

@@ -27,7 +27,7 @@ public:
     Ref<Transform> QuestInteractionUI() const { return m_QuestInteractionUI; }
     Ref<Button> QuestInteractionButton() const { return m_QuestInteractionButton; }
     Ref<TriggerEventLauncher> GetTriggerEventLauncher() const { return m_QuestTrigger; }
-    Ref<Sprite> GetIcon() const { return m_BaseSideQuest->GetIcon(); }
+    Ref<Sprite> GetIcon() const { return m_BaseSideQuest ? m_BaseSideQuest->GetIcon() : nullptr; }
 
     bool CheckIfPrerequisiteTypeComplete() const { return _isPrerequisiteCompleted || HasGrownEnough(); }
     bool CheckIfPrerequisiteQuestCompleted() const;
@@ -38,6 +38,8 @@ public:
     void ConsiderWavingToAttractPlayer();
     void CharacterStopWaving() { SetWaving(false); }
     void FocusOnSource();
+    /// Flies a piece of meat to where quest items go, to try the particle out.
+    void TestParticle();
     /// Shows the crab where `spot` is: the camera looks there, this giver waves, and then a guide line leads there.
     /// The sequence is `owner`'s to kill.
     Sequence CallPlayerOver(Owner owner, Ref<Transform> spot);
