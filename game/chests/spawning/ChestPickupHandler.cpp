@@ -126,12 +126,12 @@ void ChestPickupHandler::HandleChestPickup()
     };
     _jump = Tween::Value(this, 0.f, 1, m_JumpDuration, fly)
                 .SetEase(m_JumpEase)
-                .OnComplete(this, &ChestPickupHandler::CompletePickup);
+                .OnComplete(this, [this, chest = m_ChestSpawner->CurrentSpawnedChestData] { CompletePickup(chest); });
 }
 
-void ChestPickupHandler::CompletePickup()
+void ChestPickupHandler::CompletePickup(Ref<TreasureChestData> chest)
 {
-    _playerChestCarrier->AddChestToCarrier(m_ChestSpawner->CurrentSpawnedChestData);
+    _playerChestCarrier->AddChestToCarrier(chest);
     m_ChestSpawner->ReturnCurrentChestToPool();
     m_ChestTimer->StartTimer();
 }

@@ -9,6 +9,7 @@ namespace Pelanor {
 class ChestSpawner;
 class ChestTimer;
 class PlayerChestCarrier;
+class TreasureChestData;
 
 /// Throws a spawner's chest onto the back of the crab that walks up to it.
 class ChestPickupHandler : public Component {
@@ -32,7 +33,7 @@ private:
     void OnEntered(Ref<SceneObject>, Ref<Collider> other);
     void OnLeft(Ref<SceneObject>, Ref<Collider> other);
     void OnChestSpawned();
-    void CompletePickup();
+    void CompletePickup(Ref<TreasureChestData> chest);
 
     /// Shared, since the back has room for one chest only.
     static inline Tween _jump;
