@@ -56,7 +56,7 @@ class GamePlayDataHelper : public Component, public ITimeFastForward {
     ENGINE_TYPE(GamePlayDataHelper, Component)
 
     std::string KeyToFastForward() const override { return GamePlayDataManager::Instance->KeyToFastForward(); }
-    void UpdateLastClaimTick(int64_t) override {}
+    void UpdateLastClaimTick(int64_t tick) override { GamePlayDataManager::Instance->UpdateLastClaimTick(tick); }
 
     void OnCreate() override
     {

@@ -40,6 +40,8 @@ public:
     TimeSpan GetTimeSpanSinceFirstOpened() const;
     void PrintDateTime() const;
     std::string KeyToFastForward() const { return std::string(TICKS_RECORDED_KEY); }
+    /// The first start has no copy in memory to refresh.
+    void UpdateLastClaimTick(int64_t) {}
 
     int TotalPlayerDeathCount = 0;
     int TotalRvAdWatchCount = 0;
