@@ -11,6 +11,7 @@
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/rewards/WorldCollectibleRewardData.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/data/time/GamePlayDataManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/inventory/ItemRuntimeData.h"
@@ -23,6 +24,7 @@
 #include "game/ui/popups/NoticeUI.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -202,6 +204,29 @@ TEST_F(BalanceTest, ABottleRewardIsThrownFromAboveAndAheadOfItsOrigin)
         ASSERT_EQ(thrown.size(), 1u);
         const Vec3 start = thrown[0]->GetTransform()->Position();
         EXPECT_NEAR(glm::distance(start, origin + Vec3(0, 2, 4)), 0, 0.01f);
+    });
+}
+
+TEST_F(BalanceTest, PlayTimeReportsEachBucketItLeavesAndEnters)
+{
+    // The last bucket is never left.
+    const std::pair<float, std::vector<std::string>> cases[] = {
+        {299.95f, {"complete pt0_0_5", "start pt1_5_10"}},
+        {41'999.95f, {}},
+    };
+    Start([&](Player& player) {
+        for (const auto& [playTime, expected] : cases) {
+            SaveSystem::SetFloat("CumulativeTimePlayedKey", playTime);
+            GamePlayDataManager::Instance->Initialize();
+            const size_t before = Services::DesignEvents::Backend.Records().size();
+            player.Advance(0.5);
+            std::vector<std::string> reported;
+            const std::vector<Json>& records = Services::DesignEvents::Backend.Records();
+            for (size_t i = before; i < records.size(); ++i)
+                if (records[i]["call"].AsString() == "progression" && records[i]["levels"][0].AsString() == "TimePlayed")
+                    reported.push_back(records[i]["status"].AsString() + " " + records[i]["levels"][1].AsString());
+            EXPECT_EQ(reported, expected) << playTime;
+        }
     });
 }
 
