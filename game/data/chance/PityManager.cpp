@@ -23,18 +23,29 @@ void PityManager::Load()
     const Json& values = record["PityValue"];
     if (!keys.IsArray() || !values.IsArray() || keys.Size() != values.Size())
         Log::Warning("[PityManager] The saved record is malformed; keeping its complete pairs.");
+    // Only complete pairs are kept, so that a damaged record cannot pair a key with another's count.
+    Wrapper wrapper;
+    for (size_t i = 0; i < keys.Items().size(); ++i)
+        if (keys[i].IsString() && values[i].IsNumber()) {
+            wrapper.PityKey.push_back(keys[i].AsString());
+            wrapper.PityValue.push_back(values[i].AsInt());
+        }
 
     _pityDictionary.clear();
-    for (size_t i = 0; i < keys.Items().size(); ++i)
-        if (keys[i].IsString() && values[i].IsNumber())
-            _pityDictionary[keys[i].AsString()] = values[i].AsInt();
+    for (size_t i = 0; i < wrapper.PityKey.size(); ++i)
+        _pityDictionary[wrapper.PityKey[i]] = wrapper.PityValue[i];
 }
 
 void PityManager::SetPityValue(std::string_view key, int value)
 {
     _pityDictionary[key] = value;
-    const Json record = Json::Object(
-        {{"PityKey", Json::ArrayOf(_pityDictionary.Keys())}, {"PityValue", Json::ArrayOf(_pityDictionary.Values())}});
+    Wrapper wrapper;
+    for (const auto& [pityKey, count] : _pityDictionary) {
+        wrapper.PityKey.push_back(pityKey);
+        wrapper.PityValue.push_back(count);
+    }
+    const Json record =
+        Json::Object({{"PityKey", Json::ArrayOf(wrapper.PityKey)}, {"PityValue", Json::ArrayOf(wrapper.PityValue)}});
     SaveSystem::SetString(PitySaveKey, record.Dump(4));
 }
 

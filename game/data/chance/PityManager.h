@@ -22,6 +22,12 @@ public:
     /// Counts one more failure; true, and back to zero, when it is number `pityValue`.
     bool CheckAndProcessPity(std::string_view key, int pityValue);
 
+    /// The saved record: key i goes with value i.
+    struct Wrapper {
+        std::vector<std::string> PityKey;
+        std::vector<int> PityValue;
+    };
+
 private:
     void OnSingletonEnabled() override
     {

@@ -42,6 +42,8 @@ public:
     std::string KeyToFastForward() const { return std::string(TICKS_RECORDED_KEY); }
     /// The first start has no copy in memory to refresh.
     void UpdateLastClaimTick(int64_t) {}
+    /// Nothing follows a change of bucket besides the reports that `Tick` sends.
+    void OnTimeBucketChanged() {}
 
     int TotalPlayerDeathCount = 0;
     int TotalRvAdWatchCount = 0;

@@ -27,4 +27,8 @@ private:
     Lifetime _registration;
 };
 
+namespace TimeFastForwardExtensionMethods {
+inline void RegisterForFastForwardCallback(ITimeFastForward& holder) { ITimeFastForward::Register(holder); }
+} // namespace TimeFastForwardExtensionMethods
+
 } // namespace Pelanor

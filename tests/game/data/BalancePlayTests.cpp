@@ -11,8 +11,8 @@
 #include "game/data/pools/ParticleImagePool.h"
 #include "game/data/rewards/WorldCollectibleRewardData.h"
 #include "game/data/stats/StatsManager.h"
-#include "game/data/time/GamePlayDataManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/data/time/GamePlayDataManager.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/inventory/ItemRuntimeData.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
@@ -223,7 +223,8 @@ TEST_F(BalanceTest, PlayTimeReportsEachBucketItLeavesAndEnters)
             std::vector<std::string> reported;
             const std::vector<Json>& records = Services::DesignEvents::Backend.Records();
             for (size_t i = before; i < records.size(); ++i)
-                if (records[i]["call"].AsString() == "progression" && records[i]["levels"][0].AsString() == "TimePlayed")
+                if (records[i]["call"].AsString() == "progression" &&
+                    records[i]["levels"][0].AsString() == "TimePlayed")
                     reported.push_back(records[i]["status"].AsString() + " " + records[i]["levels"][1].AsString());
             EXPECT_EQ(reported, expected) << playTime;
         }
