@@ -2,7 +2,7 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveStatRecommendation.h"
 
-namespace Pelanor {
+namespace Pelanor::Controllers {
 
 /// Marks the stats that are worth raising for the main objective that has just started.
 class RecommendedStatController : public Component {
@@ -28,4 +28,4 @@ class RecommendedStatController : public Component {
 
 REGISTER(RecommendedStatController, m_ObjectiveStatRecommendation);
 
-} // namespace Pelanor
+} // namespace Pelanor::Controllers

@@ -42,6 +42,8 @@ struct StatDisplayData {
 using StatsValueDictionary = OrderedMap<StatsType, int>;
 using StatDisplayDictionary = OrderedMap<StatsType, StatDisplayInfo>;
 
+namespace Controllers {
+
 /// The one place where the player's stats are worked out from upgrades, items, boosts and the chapter.
 class StatsManager : public ScriptableSingletonBase<StatsManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(StatsManager, Asset)
@@ -107,5 +109,9 @@ private:
     StatValues _stats;
     int _waitingForSubsequentUpdateCount = 0;
 };
+
+} // namespace Controllers
+
+using Controllers::StatsManager;
 
 } // namespace Pelanor
