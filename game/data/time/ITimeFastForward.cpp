@@ -6,6 +6,20 @@
 #include "game/data/time/TimeManager.h"
 
 namespace Pelanor {
+namespace {
+
+/// An object's name and class, else its class; with the key, which is what a developer looks for.
+std::string TextOf(const ITimeFastForward& holder)
+{
+    if (const auto* object = dynamic_cast<const Object*>(&holder))
+        return fmt::format("{} ({}) {}", object->Name(), object->TypeName(), holder.KeyToFastForward());
+    if (const auto* serializable = dynamic_cast<const Serializable*>(&holder))
+        return fmt::format("{} {}", serializable->TypeName(), holder.KeyToFastForward());
+    const ITimeFastForward& kind = holder;
+    return fmt::format("{} {}", typeid(kind).name(), holder.KeyToFastForward());
+}
+
+} // namespace
 
 void ITimeFastForward::FastForwardByAnHour() { FastForwardByTick(TimeSpan::TicksPerHour); }
 void ITimeFastForward::FastForwardByAMinute() { FastForwardByTick(TimeSpan::TicksPerMinute); }
@@ -30,8 +44,7 @@ void ITimeFastForward::Register(ITimeFastForward& holder)
     TimeManager::OnTimeForwardByAnHour.Subscribe(&owner, [&holder] { holder.FastForwardByAnHour(); });
     TimeManager::OnTimeForwardByAMinute.Subscribe(&owner, [&holder] { holder.FastForwardByAMinute(); });
     TimeManager::OnTimeForwardByTenMinute.Subscribe(&owner, [&holder] { holder.FastForwardByTenMinutes(); });
-    TimeManager::OnListTimers.Subscribe(&owner,
-                                        [&holder] { Log::Info("Subscribed To: {}", holder.KeyToFastForward()); });
+    TimeManager::OnListTimers.Subscribe(&owner, [&holder] { Log::Info("Subscribed To: {}", TextOf(holder)); });
 }
 
 } // namespace Pelanor
