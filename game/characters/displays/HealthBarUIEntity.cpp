@@ -47,10 +47,6 @@ void HealthBarUIEntity::Start()
 
 void HealthBarUIEntity::Update()
 {
-    if (_hideAt && Time::Now() >= *_hideAt) {
-        _hideAt.reset();
-        HideHealthBar();
-    }
     if ((_hasCullChecker && !_cullChecker->IsVisible) || !_healthBarCanvas->IsEnabled())
         return;
 
@@ -64,7 +60,7 @@ void HealthBarUIEntity::OnDamage()
     SetShown(true);
     // A hit just after a refill must not be hidden by that refill's timer.
     if (m_HealthComponent->Health < m_HealthComponent->MaxHealth)
-        _hideAt.reset();
+        CancelHide();
     StopHealthFillBackTween();
     _healthFillBackTween = Tween::Value(this, m_HealthFillRectBack->FillAmount(), m_HealthComponent->HealthPercentage(),
                                         TrailSeconds, [this](float fill) { HealthBarFillEffect(fill); })
@@ -77,7 +73,7 @@ void HealthBarUIEntity::OnRefill()
     StopHealthFillBackTween();
     SetFill(m_HealthComponent->HealthPercentage());
     HealthBarFillEffect(m_HealthComponent->HealthPercentage());
-    _hideAt = Time::Now() + 1;
+    ScheduleHide(1);
 }
 
 void HealthBarUIEntity::ShowEvenIfHealthFull(bool show)
@@ -88,12 +84,12 @@ void HealthBarUIEntity::ShowEvenIfHealthFull(bool show)
     if (_isVisibilitySuppressed) {
         HideHealthBarImmediate();
     } else if (show) {
-        _hideAt.reset();
+        CancelHide();
         if (fraction > 0)
             _healthBarCanvas->SetEnabled(true);
         _billboardFacing->SetEnabled(true);
     } else if (fraction >= 1) {
-        _hideAt = Time::Now() + 0.25f;
+        ScheduleHide(0.25f);
     }
 }
 
@@ -112,9 +108,15 @@ void HealthBarUIEntity::HideHealthBar()
         SetShown(false);
 }
 
+void HealthBarUIEntity::ScheduleHide(float seconds)
+{
+    CancelHide();
+    _pendingHide = CallAfter(seconds, &Self::HideHealthBar);
+}
+
 void HealthBarUIEntity::HideHealthBarImmediate()
 {
-    _hideAt.reset();
+    CancelHide();
     SetShown(false);
 }
 

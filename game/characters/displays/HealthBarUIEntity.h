@@ -40,6 +40,8 @@ private:
     void Update() override;
     void OnDamage();
     void OnRefill();
+    void ScheduleHide(float seconds);
+    void CancelHide() { _pendingHide.Stop(); }
     void SetFill(float fill);
     void SetShown(bool shown);
 
@@ -57,8 +59,8 @@ private:
     bool _hasCullChecker = false;
     bool _isVisibilitySuppressed = false;
     Tween _healthFillBackTween;
-    /// When the pending "HideHealthBar" is due.
-    std::optional<float> _hideAt;
+    /// The pending "HideHealthBar".
+    RoutineHandle _pendingHide;
 };
 
 } // namespace Pelanor
