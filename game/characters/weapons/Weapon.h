@@ -66,7 +66,8 @@ protected:
     void HitTarget();
     void ApplyTargetLimit(Enemies& enemies) const;
 
-    /// The model that holds it.
+    /// The model that holds it, rather than the crab in play: a copy shown in the inventory would otherwise hang its
+    /// effects on that crab, where they would outlive the copy.
     Ref<Transform> ModelTransform() const;
     /// Hides an effect and hangs it on the model, so that it does not swing with the claw.
     void StowParticle(Ref<ParticleSystem> particle, Vec3 position, Vec3 rotation) const;
