@@ -88,7 +88,7 @@ void RewardCardUIFx::EnsureSideCanvasGroups()
         m_FrontsideCanvasGroup = m_FrontsideTransform->GetComponent<CanvasGroup>();
     if (m_BacksideCanvasGroup)
         return;
-    if (const Ref<Transform> back = AnimationRoot()->FindDescendant("Backside")) {
+    if (const Ref<Transform> back = AnimationRoot()->Find("Backside")) {
         m_BacksideTransform = back;
         m_BacksideCanvasGroup = back->GetComponent<CanvasGroup>();
     }
