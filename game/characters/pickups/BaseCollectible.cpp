@@ -85,25 +85,18 @@ void BaseCollectible::Drop(Vec3 origin, Vec3 dropPosition, float initialYOffset)
             .Insert(0, Tween::MoveY(transform, origin.y + ThrowHeight + initialYOffset, ThrowSeconds / 2)
                            .SetEase(Ease::OutSine))
             .Insert(ThrowSeconds / 2, Tween::MoveY(transform, dropPosition.y, ThrowSeconds / 2).SetEase(Ease::InSine));
-    _prepareTime = Time::Exact(TimeMode::Unscaled) + m_DelayToCollect;
+    _prepareCall.Stop();
+    _prepareCall = CallAfter(m_DelayToCollect, [this] { PrepareToCollect(); }, TimeMode::Unscaled);
 }
 
 void BaseCollectible::Update()
 {
-    if (_prepareTime && Time::Exact(TimeMode::Unscaled) >= *_prepareTime) {
-        _prepareTime.reset();
-        PrepareToCollect();
-    }
     // While a level is torn down, at a quit or a switch, there is no crab to fly to or be picked up by.
     if (IsCollected || !LevelController::Instance)
         return;
     // A pooled pickup that stayed out through a change of level still knows the crab of the old one.
     if (!_playerTransform || !_cargoStorage)
         TakeCrab();
-    if (_autoCollectTime && Time::Now() >= *_autoCollectTime) {
-        _autoCollectTime.reset();
-        HandleIfNotCollectedAfterSomeTime();
-    }
 
     if (IsReadyToCollect && (Value <= 0 || IsWithinReach()))
         Collect();
@@ -139,6 +132,19 @@ void BaseCollectible::PrepareToCollect()
     _readyToCollectTime = Time::Now();
 }
 
+void BaseCollectible::CollectIfLeftFor(float seconds)
+{
+    _autoCollectCall.Stop();
+    _autoCollectCall = CallAfter(seconds, [this] {
+        // The same care as each frame: a level may have gone, or come, in the meantime.
+        if (!LevelController::Instance)
+            return;
+        if (!_playerTransform || !_cargoStorage)
+            TakeCrab();
+        HandleIfNotCollectedAfterSomeTime();
+    });
+}
+
 void BaseCollectible::HandleIfNotCollectedAfterSomeTime()
 {
     if (!IsCollected)
@@ -157,8 +163,8 @@ void BaseCollectible::StopWaiting()
 {
     _throwSequence.Kill();
     _sinkTween.Kill();
-    _prepareTime.reset();
-    _autoCollectTime.reset();
+    _prepareCall.Stop();
+    _autoCollectCall.Stop();
 }
 
 void BaseCollectible::Release()

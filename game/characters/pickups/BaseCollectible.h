@@ -67,7 +67,7 @@ protected:
     /// Whether creation lets `TestDataSetter` give the pickup its data.
     virtual bool SetsUpFromDataSetter() const { return true; }
     /// Calls `HandleIfNotCollectedAfterSomeTime` after that long, unless it was reused meanwhile.
-    void CollectIfLeftFor(float seconds) { _autoCollectTime = Time::Now() + seconds; }
+    void CollectIfLeftFor(float seconds);
     virtual void HandleIfNotCollectedAfterSomeTime();
 
 private:
@@ -93,9 +93,9 @@ private:
     Sequence _throwSequence;
     Tween _sinkTween;
     /// The delayed call that makes it ready, in unscaled time.
-    std::optional<double> _prepareTime;
-    /// When `HandleIfNotCollectedAfterSomeTime` is due.
-    std::optional<float> _autoCollectTime;
+    RoutineHandle _prepareCall;
+    /// The pending `HandleIfNotCollectedAfterSomeTime`.
+    RoutineHandle _autoCollectCall;
 };
 
 } // namespace Pelanor
