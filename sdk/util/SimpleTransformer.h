@@ -13,12 +13,6 @@ public:
     std::string Key;
 };
 
-struct CurveInfo {
-    std::string Key;
-    Engine::Curve Curve;
-    FIELDS(Key, Curve)
-};
-
 /// Moves, turns and scales any target between named anchors, along named curves, in game time. A change that cannot
 /// start is logged, and calls back at once. Where keys repeat, the last one holds.
 class SimpleTransformer2 : public Component {
@@ -29,6 +23,12 @@ public:
     enum EOption { Position = 1, Rotation = 2, Scale = 4 };
     enum class EUpdateOption { PerFrame = 0, PerFixedStep = 1 };
     using Key = const std::string&;
+
+    struct CurveInfo {
+        std::string Key;
+        Engine::Curve Curve;
+        FIELDS(Key, Curve)
+    };
 
     /// What the routines that advance per fixed step wait for.
     static inline Wait WFFU = FixedStep();
@@ -90,6 +90,12 @@ class SimpleTransformer : public Component {
 
 public:
     using Key = const std::string&;
+
+    struct CurveInfo {
+        std::string Key;
+        Engine::Curve Curve;
+        FIELDS(Key, Curve)
+    };
 
     Ref<SimpleTransformInfo> GetInfo(Key key) const;
     const Curve* GetCurve(Key key) const;
