@@ -1,6 +1,7 @@
 #include "tools/savetab/SaveTabStores.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
@@ -83,8 +84,8 @@ bool SaveSummary::TryRead(std::string_view text, SaveSummary& summary)
 std::string SaveSummary::Describe() const
 {
     if (!GameDescription)
-        return fmt::format("{} keys", KeyCount);
-    return fmt::format("{} \u00b7 {} keys", *GameDescription, KeyCount);
+        return Format::Composite("{0} keys", KeyCount);
+    return Format::Composite("{0} \u00b7 {1} keys", *GameDescription, KeyCount);
 }
 
 bool SaveSlot::IsAuto() const { return EqualsIgnoringCase(Name, AutoName); }

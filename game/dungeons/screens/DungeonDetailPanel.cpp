@@ -186,7 +186,7 @@ std::string DungeonDetailPanel::GetButtonText(const LocalizedString& costFormat,
     const Ref<Currency> ticket = _dungeon->TicketCurrency();
     if (cost < 1 || !ticket)
         return freeLabel.Get();
-    return costFormat.Get(fmt::format("{} {}", ticket->TMPSpriteText, cost));
+    return costFormat.Get(Format::Composite("{0} {1}", ticket->TMPSpriteText, cost));
 }
 
 void DungeonDetailPanel::EnsureTierIndicatorCount(int tierCount)
@@ -266,7 +266,8 @@ void DungeonDetailPanel::Update()
 std::string DungeonDetailPanel::FormatResetTime(int64_t ticks)
 {
     const int64_t seconds = ticks / TimeSpan::TicksPerSecond;
-    return fmt::format("{:02}:{:02}:{:02}", std::min<int64_t>(99, seconds / 3600), seconds / 60 % 60, seconds % 60);
+    return Format::Composite("{0:00}:{1:00}:{2:00}", std::min<int64_t>(99, seconds / 3600), seconds / 60 % 60,
+                             seconds % 60);
 }
 
 std::string DungeonDetailPanel::FoundMessage() const

@@ -89,7 +89,7 @@ void ADOfferButtonUI::StartTimer()
 void ADOfferButtonUI::ShowSecondsLeft(int seconds)
 {
     m_FillBarText->SetText(
-        fmt::format("{}{}", seconds, LocalizationManager::Instance->AchievementFields.SecondsShort.Get()));
+        Format::Composite("{0}{1}", seconds, LocalizationManager::Instance->AchievementFields.SecondsShort.Get()));
 }
 
 void ADOfferButtonUI::Pause(bool paused)
