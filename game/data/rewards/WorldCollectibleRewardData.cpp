@@ -21,17 +21,20 @@ void WorldCollectibleRewardData::GiveReward()
         _dropOrigin = ground;
         Log::Error("Drop Position is not set");
     }
+    const Vec3 target = _dropOrigin + 4.0f * Math::Forward + 2.0f * Math::Up;
+    const Ref<WorldRewardItemDropPositionManager> points = WorldRewardItemDropPositionManager::Instance;
+    Vec3 point;
+    const bool found = points && points->GetClosestDropPosition(target, 30, point);
     const Ref<BaseCollectible> collectible = GetCollectible();
     // A quest item without a bottle to throw would otherwise crash the grant.
     if (!collectible) {
         Log::Error("The reward {} has nothing to drop.", GetName());
         return;
     }
-    const Vec3 target = _dropOrigin + 4.0f * Math::Forward + 2.0f * Math::Up;
-    const Ref<WorldRewardItemDropPositionManager> points = WorldRewardItemDropPositionManager::Instance;
-    if (Vec3 point; points && points->GetClosestDropPosition(target, 30, point))
-        return collectible->Drop(target, point, 2);
-    collectible->Drop(target, ground.y, 30, {3, 4}, 2);
+    if (found)
+        collectible->Drop(target, point, 2);
+    else
+        collectible->Drop(target, ground.y, 30, {3, 4}, 2);
 }
 
 Ref<BaseCollectible> MainQuestItemRewardData::GetCollectible()

@@ -73,7 +73,7 @@ double BasicStatTiers::FormatValue(double value, DataType type)
     throw std::out_of_range("Unknown kind of rounding");
 }
 
-void StatTiers::DrawPreview(const std::vector<double>& tiers) const
+void StatTiers::DrawPreview(const std::vector<double>& tiers)
 {
     m_PreviewCurve = Curve();
     if (!m_GeneratePreviewCurve)
@@ -88,10 +88,10 @@ void StatTiers::DrawPreview(const std::vector<double>& tiers) const
     }
 }
 
-std::vector<double> StatTiers::GenerateTiers(int tierCount) const
+std::vector<double> StatTiers::GenerateTiers(int tierCount)
 {
     std::vector<double> tiers = BasicStatTiers::GenerateTiers(tierCount);
-    for (OverrideStatTiers range : m_OverrideStatTiers) {
+    for (OverrideStatTiers& range : m_OverrideStatTiers) {
         // A range that goes on from the tier before begins by repeating it.
         const int repeated = range.m_AutoUpdateBase ? 1 : 0;
         if (range.m_StartFrom < repeated || range.m_StartFrom > tierCount)

@@ -70,16 +70,16 @@ struct OverrideStatTiers : BasicStatTiers {
 
 /// A rule that later ranges of tiers may change.
 struct StatTiers : BasicStatTiers {
-    /// Also redraws the preview curve.
-    std::vector<double> GenerateTiers(int tierCount) const;
+    /// Also redraws the preview curve, and moves the base of each range that goes on from the tier before.
+    std::vector<double> GenerateTiers(int tierCount);
 
     bool m_GeneratePreviewCurve = false;
     /// For the designer to look at; a generation redraws it.
-    mutable Curve m_PreviewCurve;
+    Curve m_PreviewCurve;
     std::vector<OverrideStatTiers> m_OverrideStatTiers;
 
 private:
-    void DrawPreview(const std::vector<double>& tiers) const;
+    void DrawPreview(const std::vector<double>& tiers);
 
 public:
     FIELDS(m_ValueType, m_BaseValue, m_MinValue, m_MaxValue, m_IncrementInterval, m_IncrementValue, m_Overrides,

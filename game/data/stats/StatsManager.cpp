@@ -212,7 +212,10 @@ void StatsManager::ApplyChapterModifiers()
         if (!_stats.contains(modifier.Stat))
             continue;
         float& value = _stats[modifier.Stat];
-        value = modifier.Operation == StatModifierOperation::Multiply ? value * modifier.Value : value + modifier.Value;
+        if (modifier.Operation == StatModifierOperation::Multiply)
+            value *= modifier.Value;
+        else if (modifier.Operation == StatModifierOperation::Addition)
+            value += modifier.Value;
     }
 }
 

@@ -55,7 +55,7 @@ StatTiers Rule(double base, Increment increment, int interval = 1)
 TEST(TierRules, GenerateTheirColumns)
 {
     using enum IncrementType;
-    const std::pair<StatTiers, std::vector<double>> cases[] = {
+    std::pair<StatTiers, std::vector<double>> cases[] = {
         {Rule(10, {Addition, 5}, 2), {10, 10, 15, 15, 20}},
         {Rule(10, {Addition, 5}, 0), {10, 10}},
         {Rule(3, {Addition, -2}), {3, 1, 0}},
@@ -66,7 +66,7 @@ TEST(TierRules, GenerateTheirColumns)
         {Rule(1, {Quadratic, 2, 3, 10}), {1, 16, 25}},
         {Rule(1, {E_Exponent, 1, 1}), {1, 3.718}},
     };
-    for (const auto& [rule, column] : cases)
+    for (auto& [rule, column] : cases)
         EXPECT_EQ(rule.GenerateTiers(Count(column)), column);
 }
 
@@ -79,6 +79,7 @@ TEST(TierRules, OverridesAndLaterRangesGoOnFromTheValueReached)
     range.m_MaxValue = 100;
     range.m_IncrementValue = {IncrementType::Multiple, 2};
     EXPECT_THAT(rule.GenerateTiers(6), ElementsAre(1, 2, 30, 31, 62, 100));
+    EXPECT_EQ(range.m_BaseValue, 31) << "the range keeps the base it went on from";
 
     range.m_StartFrom = 0;
     EXPECT_THROW(rule.GenerateTiers(6), std::out_of_range);
