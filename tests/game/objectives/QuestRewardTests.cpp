@@ -2,11 +2,14 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/ui/experience/XpPanelUI.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -158,5 +161,44 @@ TEST_F(QuestRewards, CoralWaitsForExperienceAndHerSpringHealsOnceTheSmallCrabsAr
         Teleport(player, SceneObject::Find("Healing Pool 1")->GetTransform()->Position() + Vec3{0, 0, -3});
         player.Advance(1);
         player.Screenshot("warm_spring");
+    });
+}
+
+TEST_F(QuestRewards, AGiverNamesTheFirstThingMissingAndItsBubblePointsTheWay)
+{
+    // Walks up to Shelly, who wants level 4 and Waddles's quest done, and taps her bubble.
+    const auto visitShelly = [](Player& player) {
+        Opening::Settle(player);
+        const Vec3 shelly = SceneObject::Find("Shelly")->GetTransform()->Position();
+        Teleport(player, shelly + Vec3{0, 0, 7});
+        player.Advance(0.5);
+        Teleport(player, shelly + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(2);
+        const std::string said = player.Reads("Shelly/Speech/Label");
+        EXPECT_FALSE(player.CanTap("Shelly/Interaction/Button"));
+        player.Tap("Shelly/Speech/Bubble");
+        player.Advance(0.08);
+        return said;
+    };
+    const auto pulses = [] { return XpPanelUI::Instance->GetTransform()->LocalScale().x > 1.02f; };
+    Seed("ZodeClawQuestIntrodion", "1");
+    Seed("Experience_save_data", "30");
+    Start([&](Player& player) {
+        ASSERT_LT(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), 4);
+        ASSERT_FALSE(QuestOf("Waddles")->IsCompleted());
+        // The level is named before the other quest, and the bubble points at the level panel.
+        EXPECT_EQ(visitShelly(player), "Come back when you have grown a bit!");
+        EXPECT_TRUE(pulses());
+        EXPECT_FALSE(FocusObjectController::Instance->IsFocusing());
+    });
+    Seed("Experience_save_data", "200");
+    Start([&](Player& player) {
+        ASSERT_GE(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), 4);
+        // Grown enough: the bubble names the other quest and sends the camera to its giver.
+        EXPECT_EQ(visitShelly(player),
+                  "Finish \"Noisy Neighbours\" first: the penguin across the path needs your help.");
+        EXPECT_FALSE(pulses());
+        EXPECT_TRUE(FocusObjectController::Instance->IsFocusing());
+        player.Screenshot("prerequisite_giver");
     });
 }
