@@ -8,11 +8,8 @@
 #include "sdk/util/ObjectUtil.h"
 
 namespace Orvanta {
-namespace {
 
-Ref<AppUpdateNotifyPopupView> _view;
-
-} // namespace
+Ref<AppUpdateNotifyPopupView> AppUpdateNotifyManager::_view;
 
 bool AppUpdateNotifyManager::CreateView()
 {

@@ -4,6 +4,8 @@
 
 namespace Orvanta {
 
+class AppUpdateNotifyPopupView;
+
 /// Shows the popup that asks for an update of the application.
 class AppUpdateNotifyManager {
 public:
@@ -17,6 +19,10 @@ public:
     static void ShowPopup(bool forced, Callback<EResult> callback);
 
     static inline bool IsVisiblePopup = false;
+
+private:
+    /// The one popup of the process, made by its first use.
+    static Ref<AppUpdateNotifyPopupView> _view;
 };
 
 /// A remote minimum version, with the store's address and whether an update is forced.

@@ -5,9 +5,20 @@
 
 namespace Orvanta {
 
+/// The update popup's layout.
+class AppUpdateNotifyPopupView_Base : public UIBase {
+    ENGINE_TYPE(AppUpdateNotifyPopupView_Base, UIBase)
+
+protected:
+    AppUpdateNotifyPopupView_Base() = default;
+
+    Ref<Button> BTN_Update, BTN_NotNow, BTN_DeviceId;
+    Ref<Text> TXT_Title, TXT_Message, TXT_UpdateCaption, TXT_NotNowCaption, TXT_DeviceId;
+};
+
 /// Asks for an update. A forced one has no way out.
-class AppUpdateNotifyPopupView : public UIBase {
-    ENGINE_TYPE(AppUpdateNotifyPopupView, UIBase)
+class AppUpdateNotifyPopupView : public AppUpdateNotifyPopupView_Base {
+    ENGINE_TYPE(AppUpdateNotifyPopupView, AppUpdateNotifyPopupView_Base)
 
 public:
     using EResult = AppUpdateNotifyManager::EResult;
@@ -28,9 +39,6 @@ private:
     static void LoadTextSets();
 
     static inline TextSet _textSet, _forcedUpdateTextSet;
-
-    Ref<Button> BTN_Update, BTN_NotNow, BTN_DeviceId;
-    Ref<Text> TXT_Title, TXT_Message, TXT_UpdateCaption, TXT_NotNowCaption, TXT_DeviceId;
 
     Callback<EResult> _onHideCallback;
     bool _lockedButtons = false;
