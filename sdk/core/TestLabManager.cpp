@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Encoding.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -40,9 +41,10 @@ Task<bool> AskWhetherTestingIsAllowed()
                             : "[TestLab] Error parsing server response: " + error);
         co_return false;
     }
-    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", answer->Get("allowed").AsBool() ? "True" : "False",
-              answer->Get("reason").AsString());
-    co_return answer->Get("allowed").AsBool();
+    TestLabManager::TestingAllowedResponse read;
+    FromJson(*answer, read);
+    Log::Info("[TestLab] Testing allowed: {}, Reason: {}", read.allowed ? "True" : "False", read.reason);
+    co_return read.allowed;
 }
 
 /// Asks at most once a day; a failed query counts as a no.

@@ -14,6 +14,13 @@ public:
     static constexpr std::string_view PREF_KEY_TESTING_ALLOWED = "TestLab_TestingAllowed";
     static constexpr std::string_view PREF_KEY_LAST_CHECK_DATE = "TestLab_LastCheckDate";
 
+    /// The testing-allowed service's answer.
+    struct TestingAllowedResponse {
+        bool allowed = false;
+        std::string reason;
+        FIELDS(allowed, reason)
+    };
+
     static Ref<TestLabManager> Instance();
     /// No desktop is a device of a cloud test lab.
     static constexpr bool IsCloudTestLab() { return false; }
