@@ -7,7 +7,8 @@ namespace Pelanor {
 
 /// Names a remote value, by its field asset or by its key.
 struct RemoteConfigLocalTestKey {
-    std::string GetKey() const { return Field ? Field->GetKey() : Key; }
+    std::string GetKey() const { return CheckIfFieldIsNull() ? Key : Field->GetKey(); }
+    bool CheckIfFieldIsNull() const { return !Field; }
 
     std::string Key;
     OptionalRef<BaseRemoteConfigDataField> Field;
