@@ -15,8 +15,8 @@ namespace {
 constexpr int ToastOrder = 3500;
 }
 
-REGISTER(AppUpdateNotifyPopupView_Base, BTN_Update, BTN_NotNow, BTN_DeviceId, TXT_Title, TXT_Message,
-         TXT_UpdateCaption, TXT_NotNowCaption, TXT_DeviceId);
+REGISTER(AppUpdateNotifyPopupView_Base, BTN_Update, BTN_NotNow, BTN_DeviceId, TXT_Title, TXT_Message, TXT_UpdateCaption,
+         TXT_NotNowCaption, TXT_DeviceId);
 REGISTER(AppUpdateNotifyPopupView);
 
 void AppUpdateNotifyPopupView::Show(bool forced, Callback<EResult> callback)
