@@ -65,18 +65,32 @@ bool GeneralHelper::DoesLineSegmentIntersectSphere(Vec3 lineStart, Vec3 lineEnd,
                                                    std::optional<Vec3>& intersection2)
 {
     intersection1 = intersection2 = std::nullopt;
-    const Vec3 direction = Math::Normalize(lineEnd - lineStart);
+    const Vec3 segment = lineEnd - lineStart;
+    const float length = Math::Length(segment);
+    const Vec3 direction = length > 0.00001f ? segment / length : Math::Zero;
+
     const Vec3 offset = lineStart - sphereCenter;
-    const float middle = -Math::Dot(offset, direction);
-    const float discriminant = middle * middle - Math::SqrLength(offset) + radius * radius;
-    if (direction == Math::Zero || discriminant < 0)
+    const float a = Math::Dot(direction, direction);
+    const float b = 2 * Math::Dot(offset, direction);
+    const float c = Math::Dot(offset, offset) - radius * radius;
+    const float discriminant = b * b - 4 * a * c;
+    if (discriminant < 0)
         return false;
 
-    const float halfChord = std::sqrt(discriminant);
-    for (const float along : {middle - halfChord, middle + halfChord})
-        if (along >= 0 && along <= Math::Distance(lineStart, lineEnd))
-            (intersection1 ? intersection2 : intersection1) = lineStart + direction * along;
-    return intersection1.has_value();
+    // A zero-length segment gives roots that are not numbers, and those are on no segment.
+    const float t1 = (-b - std::sqrt(discriminant)) / (2 * a);
+    const float t2 = (-b + std::sqrt(discriminant)) / (2 * a);
+    const bool isFirstOn = t1 >= 0 && t1 <= length;
+    const bool isSecondOn = t2 >= 0 && t2 <= length;
+    if (!isFirstOn && !isSecondOn)
+        return false;
+    if (isFirstOn && isSecondOn) {
+        intersection1 = lineStart + direction * t1;
+        intersection2 = lineStart + direction * t2;
+    } else {
+        intersection1 = lineStart + direction * (isFirstOn ? t1 : t2);
+    }
+    return true;
 }
 
 Vec3 GeneralHelper::GetClosestPointOnBound(Vec3 point, Vec3 rectOrigin, Vec3 rectForward, Vec2 rectSize)

@@ -66,6 +66,7 @@ void MainQuestItemCollectible::Collect()
 void MainQuestItemCollectible::OnBackpackDropped()
 {
     Player().PlayerBackpack()->OnDropCallback.UnsubscribeAll(this);
+    // Another waiting pickup may take the back first; this one must then be able to wait for the next drop.
     _addedToOnDropCallback = false;
     Collect();
 }
