@@ -192,8 +192,17 @@ void MultipleQuestUI::BeforeShow()
 {
     Base::BeforeShow();
     m_Content->SetAnchoredPosition({0, 0});
+    // Wired only while the screen is up, so a tap during the hide does not close it twice.
+    m_CloseButton->OnClick.UnsubscribeAll(this);
+    m_CloseButton->OnClick.Subscribe(this, &QuestScreen::Close);
     if (m_MultipleQuestUIFx)
         m_MultipleQuestUIFx->Play();
+}
+
+void MultipleQuestUI::BeforeHide()
+{
+    m_CloseButton->OnClick.UnsubscribeAll(this);
+    Base::BeforeHide();
 }
 
 void MultipleQuestUI::FillList(Ref<MultiSideQuest> quest)

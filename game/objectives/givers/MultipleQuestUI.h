@@ -58,6 +58,7 @@ private:
     void OnCreate() override;
     void BeforeShow() override;
     void AfterShow() override;
+    void BeforeHide() override;
     void AfterHide() override;
     void FillList(Ref<MultiSideQuest> quest);
     void ScrollToCurrentStep();

@@ -114,6 +114,10 @@ TEST_F(Bottles, EachClaimedStepReopensThePanel)
         Opening::Settle(player);
         quest->StartQuest(true);
         player.Tap("Old Moss/Interaction/Button");
+        player.Advance(1.5);
+        player.Tap("Quest Steps/Close");
+        ASSERT_TRUE(player.StepUntil([] { return !MultipleQuestUI::Instance->IsVisible(); }, 2));
+        player.Tap("Old Moss/Interaction/Button");
         for (int step = 0; step < 5; ++step) {
             player.Advance(1.5);
             if (step == 3)
