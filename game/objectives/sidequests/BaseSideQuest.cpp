@@ -228,6 +228,7 @@ void BaseSideQuest::Teardown()
         LeaveStep(*CurrentSubObjective);
         CurrentSubObjective->OnDestroy();
     }
+    // The giver goes with its scene; the next scene's giver binds itself again.
     BindSideQuestGiver(nullptr);
     _isRuntimeInitialized = false;
 }
