@@ -56,6 +56,9 @@ TEST_F(DailyAds, AreFastForwardedOnceAndOnlyWhileTheyLive)
     auto ads = Load();
     ads->RegisterForFastForwardCallback();
     ads->RegisterForFastForwardCallback();
+    TimeManager::DebugSubscription();
+    EXPECT_EQ(Logged("Subscribed To: "), 1);
+    EXPECT_EQ(Logged("Dive_LastResetTick"), 1) << "the listing names the timer's key";
     TimeManager::FastForwardTimeByAnHour();
     EXPECT_EQ(ads->GetFormattedTimeUntilReset(), "02:00:00") << "nothing is saved yet";
 
@@ -68,6 +71,8 @@ TEST_F(DailyAds, AreFastForwardedOnceAndOnlyWhileTheyLive)
     EXPECT_EQ(ads->RemainingAds(), 3);
 
     ads.reset();
+    TimeManager::DebugSubscription();
+    EXPECT_EQ(Logged("Subscribed To: "), 1) << "a timer that is gone is not listed";
     TimeManager::FastForwardTimeByAnHour();
     EXPECT_EQ(Load()->GetFormattedTimeUntilReset(), "02:00:00");
 }
@@ -125,6 +130,9 @@ TEST_F(PlayTime, RetentionGrowsByAtMostADayALaunch)
         Clock::Advance(TimeSpan::FromHours(hoursAway));
         EXPECT_EQ(Reload().RetentionDayCount, days) << hoursAway;
     }
+    Clock::Advance(TimeSpan::FromSeconds(2 * 3600 + 3 * 60 + 4));
+    GamePlayDataManager::Instance->PrintDateTime();
+    EXPECT_EQ(Logged("Day: 7, Time: 01:03:04 "), 1) << "169 hours, 3 minutes and 4 seconds since the first start";
 }
 
 TEST_F(PlayTime, TheFirstVersionIsWrittenOnce)
