@@ -46,25 +46,55 @@ void Activator::Switch(const std::vector<Ref<SceneObject>>& objects, bool active
             object->SetActive(active);
 }
 
-std::optional<int> Activator::PlayerLevel()
+void Activator::ValidateList(Problems& problems, std::string_view name, const std::vector<Ref<SceneObject>>& objects)
 {
-    const Ref<UserLevelsData> table = LevelController::Instance ? LevelController::Instance->UsersLevelData() : nullptr;
-    const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
-    if (!table || !xp)
+    if (std::ranges::find(objects, nullptr) != objects.end())
+        problems.Error("{} has an empty entry", name);
+}
+
+void CachedPlayerLevel::Take()
+{
+    _xp = CurrencyManager::Instance ? CurrencyManager::Instance->XpCurrency : nullptr;
+    _playerUsersLevelData = LevelController::Instance ? LevelController::Instance->UsersLevelData() : nullptr;
+}
+
+std::optional<int> CachedPlayerLevel::Level() const
+{
+    if (!_playerUsersLevelData || !_xp)
         return {};
-    return table->GetCurrentTier(xp->CurrencyInAccount()) + 1;
+    return _playerUsersLevelData->GetCurrentTier(_xp->CurrencyInAccount()) + 1;
+}
+
+void SceneObjectActivator::Validate(Problems& problems) const
+{
+    Base::Validate(problems);
+    ValidateList(problems, "m_TurnOnObject", m_TurnOnObject);
+    ValidateList(problems, "m_TurnOffObject", m_TurnOffObject);
+    ValidateList(problems, "m_ToggleActivationObject", m_ToggleActivationObject);
+    ValidateList(problems, "m_ToggleDeActivationObject", m_ToggleDeActivationObject);
 }
 
 void SceneObjectActivator::Start()
 {
     for (const auto* list : {&m_TurnOnObject, &m_TurnOffObject, &m_ToggleActivationObject, &m_ToggleDeActivationObject})
         AddClients(*list);
-    LevelController::WhenGameplaySceneLoaded({this, &SceneObjectActivator::OnGameplaySceneLoaded});
+    LevelController::OnGameplaySceneLoaded.Subscribe(this, &SceneObjectActivator::OnGameplaySceneLoaded);
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        OnGameplaySceneLoaded();
 }
 
 void SceneObjectActivator::OnGameplaySceneLoaded()
 {
-    AfterGameplaySceneLoaded(m_InitializationFrameDelay, {this, &SceneObjectActivator::ProcessActivator});
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &SceneObjectActivator::OnGameplaySceneLoaded);
+    if (m_InitializationFrameDelay < 1)
+        ProcessActivator();
+    else
+        CallAfterFrames(m_InitializationFrameDelay, &SceneObjectActivator::ProcessActivator);
+}
+
+void SceneObjectActivator::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &SceneObjectActivator::OnGameplaySceneLoaded);
 }
 
 void SceneObjectActivator::ProcessActivator()

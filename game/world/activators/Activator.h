@@ -29,8 +29,8 @@ protected:
     void ProcessAfter(float seconds) { _delayed.Request(seconds, {this, &Activator::ProcessActivator}); }
     void AddClients(const std::vector<Ref<SceneObject>>& objects);
     static void Switch(const std::vector<Ref<SceneObject>>& objects, bool active);
-    /// Straight from the experience balance; nothing outside a level.
-    static std::optional<int> PlayerLevel();
+    /// Every entry of a switched list must be set.
+    static void ValidateList(Problems& problems, std::string_view name, const std::vector<Ref<SceneObject>>& objects);
 
 private:
     RestartingCall _delayed;
@@ -55,9 +55,12 @@ class SceneObjectActivator : public Activator {
 public:
     void ProcessActivator() override;
 
+    void Validate(Problems& problems) const override;
+
 protected:
     void Start() override;
     virtual void OnGameplaySceneLoaded();
+    void OnDestroy() override;
 
     int m_InitializationFrameDelay = 0;
 
@@ -66,6 +69,25 @@ private:
     std::vector<Ref<SceneObject>> m_TurnOffObject;
     std::vector<Ref<SceneObject>> m_ToggleActivationObject;
     std::vector<Ref<SceneObject>> m_ToggleDeActivationObject;
+};
+
+} // namespace Pelanor
+
+namespace Pelanor {
+
+class Currency;
+class UserLevelsData;
+
+/// The player's level as the user-level table gives it for the experience balance, both taken at the first frame.
+class CachedPlayerLevel {
+public:
+    void Take();
+    /// None without the table.
+    std::optional<int> Level() const;
+
+private:
+    OptionalRef<Currency> _xp;
+    OptionalRef<UserLevelsData> _playerUsersLevelData;
 };
 
 } // namespace Pelanor

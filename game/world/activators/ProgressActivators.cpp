@@ -1,6 +1,7 @@
 #include "game/world/activators/ProgressActivators.h"
 
 #include "engine/content/Register.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -17,27 +18,53 @@ REGISTER(ActivatorBasedOnXPLevel, m_XPLevel, m_IntegerComparer);
 REGISTER(MovePositionBasedOnSaveSystemKey, m_InitializationFrameDelay, m_MoveObject, m_MoveTo, m_SaveKeyComparer,
          m_ListenOnEvent, m_EventActionDelay);
 
+void ActivatorBasedOnObjectiveNumber::ObjectiveEventSoChanged()
+{
+    if (m_MainObjectiveEventSo)
+        m_ObjectiveNumber = m_MainObjectiveEventSo->ObjectiveNumber();
+}
+
+// The chosen event names the objective; without an editor its number is copied as the activator comes in.
+void ActivatorBasedOnObjectiveNumber::OnCreate() { ObjectiveEventSoChanged(); }
+
 void ActivatorBasedOnObjectiveNumber::OnGameplaySceneLoaded()
 {
     SceneObjectActivator::OnGameplaySceneLoaded();
     if (ObjectiveManager::Instance)
-        ObjectiveManager::Instance->OnObjectiveStarted.Subscribe(this, [this] { ProcessActivator(); });
+        ObjectiveManager::Instance->OnObjectiveStarted.Subscribe(this,
+                                                                 &ActivatorBasedOnObjectiveNumber::OnObjectiveStarted);
+}
+
+void ActivatorBasedOnObjectiveNumber::OnDestroy()
+{
+    SceneObjectActivator::OnDestroy();
+    if (ObjectiveManager::Instance)
+        ObjectiveManager::Instance->OnObjectiveStarted.Unsubscribe(
+            this, &ActivatorBasedOnObjectiveNumber::OnObjectiveStarted);
 }
 
 bool ActivatorBasedOnObjectiveNumber::CheckConditionLogic()
 {
     if (!ObjectiveManager::Instance)
         return false;
-    const int wanted = m_MainObjectiveEventSo ? m_MainObjectiveEventSo->ObjectiveNumber() : m_ObjectiveNumber;
-    return m_IntegerComparer.IsSuccessful(ObjectiveManager::Instance->CurrentObjectiveNumber(), wanted);
+    return m_IntegerComparer.IsSuccessful(ObjectiveManager::Instance->CurrentObjectiveIndex + 1, m_ObjectiveNumber);
 }
 
 void ActivatorBasedOnSaveSystemKey::Start()
 {
     SceneObjectActivator::Start();
     if (m_ListenOnEvent)
-        m_SaveKeyComparer->SetOnValueChanged({this, [this] { ProcessAfter(m_EventActionDelay); }});
+        m_SaveKeyComparer->SetOnValueChanged({this, &ActivatorBasedOnSaveSystemKey::OnValueChanged});
 }
+
+void ActivatorBasedOnSaveSystemKey::OnDestroy()
+{
+    SceneObjectActivator::OnDestroy();
+    if (m_ListenOnEvent)
+        m_SaveKeyComparer->RemoveOnValueChanged({this, &ActivatorBasedOnSaveSystemKey::OnValueChanged});
+}
+
+void ActivatorBasedOnSaveSystemKey::OnValueChanged() { ProcessAfter(m_EventActionDelay); }
 
 bool ActivatorBasedOnSaveSystemKey::CheckConditionLogic()
 {
@@ -55,52 +82,87 @@ void ActivatorBasedOnSaveSystemKey::Validate(Problems& problems) const
 
 void ActivatorBasedOnXP::Start()
 {
+    _xpCurrency = CurrencyManager::Instance ? CurrencyManager::Instance->XpCurrency : nullptr;
     SceneObjectActivator::Start();
-    const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
-    if (xp && !CheckConditionLogic())
-        xp->Update.Subscribe(this, &ActivatorBasedOnXP::OnXpChanged);
+    if (_xpCurrency && !CheckConditionLogic())
+        _xpCurrency->Update.Subscribe(this, &ActivatorBasedOnXP::OnXpChanged);
+}
+
+void ActivatorBasedOnXP::OnDestroy()
+{
+    SceneObjectActivator::OnDestroy();
+    if (_xpCurrency)
+        _xpCurrency->Update.Unsubscribe(this, &ActivatorBasedOnXP::OnXpChanged);
 }
 
 bool ActivatorBasedOnXP::CheckConditionLogic()
 {
-    const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
-    return xp && m_IntegerComparer.IsSuccessful(xp->CurrencyInAccount(), m_RequiredXp->Value());
+    return _xpCurrency && m_IntegerComparer.IsSuccessful(_xpCurrency->CurrencyInAccount(), m_RequiredXp->Value());
 }
 
 void ActivatorBasedOnXP::OnXpChanged()
 {
     if (CheckConditionLogic())
-        CurrencyManager::Instance->XpCurrency->Update.UnsubscribeAll(this);
+        _xpCurrency->Update.Unsubscribe(this, &ActivatorBasedOnXP::OnXpChanged);
     ProcessActivator();
 }
 
 void ActivatorBasedOnXPLevel::Start()
 {
+    _level.Take();
     SceneObjectActivator::Start();
     if (!CheckConditionLogic())
         PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &ActivatorBasedOnXPLevel::OnLevelledUp);
 }
 
+void ActivatorBasedOnXPLevel::OnDestroy()
+{
+    SceneObjectActivator::OnDestroy();
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this, &ActivatorBasedOnXPLevel::OnLevelledUp);
+}
+
 bool ActivatorBasedOnXPLevel::CheckConditionLogic()
 {
-    const std::optional<int> level = PlayerLevel();
+    const std::optional<int> level = _level.Level();
     return level && m_IntegerComparer.IsSuccessful(*level, m_XPLevel);
 }
 
 void ActivatorBasedOnXPLevel::OnLevelledUp()
 {
     if (CheckConditionLogic())
-        PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this, &ActivatorBasedOnXPLevel::OnLevelledUp);
     ProcessActivator();
 }
 
 void MovePositionBasedOnSaveSystemKey::Start()
 {
-    const Action process{this, &MovePositionBasedOnSaveSystemKey::ProcessMoveLogic};
-    AfterGameplaySceneLoaded(m_InitializationFrameDelay, process);
+    LevelController::OnGameplaySceneLoaded.Subscribe(this, &MovePositionBasedOnSaveSystemKey::OnGameplaySceneLoaded);
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        OnGameplaySceneLoaded();
     if (m_ListenOnEvent)
-        m_SaveKeyComparer->SetOnValueChanged(
-            {this, [this, process] { _delayed.Request(m_EventActionDelay, process); }});
+        m_SaveKeyComparer->SetOnValueChanged({this, &MovePositionBasedOnSaveSystemKey::OnValueChanged});
+}
+
+void MovePositionBasedOnSaveSystemKey::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MovePositionBasedOnSaveSystemKey::OnGameplaySceneLoaded);
+    if (m_ListenOnEvent)
+        m_SaveKeyComparer->RemoveOnValueChanged({this, &MovePositionBasedOnSaveSystemKey::OnValueChanged});
+}
+
+void MovePositionBasedOnSaveSystemKey::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MovePositionBasedOnSaveSystemKey::OnGameplaySceneLoaded);
+    if (m_InitializationFrameDelay < 1)
+        ProcessMoveLogic();
+    else
+        CallAfterFrames(m_InitializationFrameDelay, &MovePositionBasedOnSaveSystemKey::ProcessMoveLogic);
+}
+
+void MovePositionBasedOnSaveSystemKey::OnValueChanged()
+{
+    _delayed.Request(m_EventActionDelay, {this, &MovePositionBasedOnSaveSystemKey::ProcessMoveLogic});
 }
 
 void MovePositionBasedOnSaveSystemKey::ProcessMoveLogic()

@@ -5,7 +5,9 @@
 
 namespace Pelanor {
 
+class Currency;
 class MainObjectiveEventSO;
+class Objective;
 class SaveSystemKeyComparer;
 class ScriptableInteger;
 
@@ -13,10 +15,17 @@ class ScriptableInteger;
 class ActivatorBasedOnObjectiveNumber : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnObjectiveNumber, SceneObjectActivator)
 
+public:
+    /// Takes the number of the chosen objective.
+    void ObjectiveEventSoChanged();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
     bool CheckConditionLogic() override;
     void OnGameplaySceneLoaded() override;
+    void OnObjectiveStarted(Objective&) { ProcessActivator(); }
 
-    /// When set, its number counts instead of `m_ObjectiveNumber`.
     OptionalRef<MainObjectiveEventSO> m_MainObjectiveEventSo;
     int m_ObjectiveNumber = 0;
     IntegerComparer m_IntegerComparer;
@@ -27,7 +36,9 @@ class ActivatorBasedOnSaveSystemKey : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSaveSystemKey, SceneObjectActivator)
 
     void Start() override;
+    void OnDestroy() override;
     bool CheckConditionLogic() override;
+    void OnValueChanged();
     void Validate(Problems& problems) const override;
 
     std::shared_ptr<SaveSystemKeyComparer> m_SaveKeyComparer;
@@ -43,11 +54,13 @@ class ActivatorBasedOnXP : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnXP, SceneObjectActivator)
 
     void Start() override;
+    void OnDestroy() override;
     bool CheckConditionLogic() override;
     void OnXpChanged();
 
     Ref<ScriptableInteger> m_RequiredXp;
     IntegerComparer m_IntegerComparer;
+    OptionalRef<Currency> _xpCurrency;
 };
 
 /// Compares the player's level, until the condition first holds.
@@ -55,11 +68,13 @@ class ActivatorBasedOnXPLevel : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnXPLevel, SceneObjectActivator)
 
     void Start() override;
+    void OnDestroy() override;
     bool CheckConditionLogic() override;
     void OnLevelledUp();
 
     int m_XPLevel = 0;
     IntegerComparer m_IntegerComparer;
+    CachedPlayerLevel _level;
 };
 
 /// Moves an object to another place once a saved value says so, and never back.
@@ -67,6 +82,9 @@ class MovePositionBasedOnSaveSystemKey : public Component {
     ENGINE_TYPE(MovePositionBasedOnSaveSystemKey, Component)
 
     void Start() override;
+    void OnDestroy() override;
+    void OnGameplaySceneLoaded();
+    void OnValueChanged();
     void ProcessMoveLogic();
     void Validate(Problems& problems) const override;
 

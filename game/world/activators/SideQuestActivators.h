@@ -12,12 +12,21 @@ class MultiSideQuest;
 class ActivatorBasedOnSideQuest : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSideQuest, SceneObjectActivator)
 
+public:
+    /// Takes the quest of the chosen giver.
+    void OnSideQuestGiverChanged();
+
+private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     /// It waits for the quests instead.
     void OnGameplaySceneLoaded() override {}
     void OnSideQuestsLoaded();
+    void OnStatusChanged(Ref<BaseSideQuest>);
     bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
 
+    OptionalRef<ISideQuestGiver> m_SideQuestGiver;
     Ref<BaseSideQuest> m_SideQuest;
     std::vector<BaseSideQuest::Status> m_FireOnStatus;
     bool m_ListenOnEvent = false;
@@ -28,11 +37,17 @@ class ActivatorBasedOnSideQuest : public SceneObjectActivator {
 class ActivatorBasedOnSideQuestObjective : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSideQuestObjective, SceneObjectActivator)
 
+public:
+    /// Takes the number of the chosen step.
+    void ObjectiveEventSoChanged();
+
+private:
     void Start() override;
+    void OnDestroy() override;
+    void OnStatusChanged(Ref<BaseSideQuest>) { ProcessActivator(); }
     bool CheckConditionLogic() override;
 
     Ref<MultiSideQuest> m_MultiSideQuest;
-    /// When set, its number counts instead of `m_ObjectiveNumber`.
     OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
     int m_ObjectiveNumber = 0;
     IntegerComparer m_IntegerComparer;
@@ -47,11 +62,13 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     /// Subscribes to whatever can change the condition.
     virtual void Init() = 0;
 
 private:
     void ShowGiver(bool shown);
+    void OnGiverQuestStatusChanged(Ref<BaseSideQuest> quest);
 
     Ref<ISideQuestGiver> m_SideQuestGiver;
     std::vector<Ref<SceneObject>> m_HideObjectsForQuest;
@@ -61,6 +78,8 @@ class SideQuestActivatorBasedOnSideQuest : public BaseSideQuestActivator {
     ENGINE_TYPE(SideQuestActivatorBasedOnSideQuest, BaseSideQuestActivator)
 
     void Init() override;
+    void OnDestroy() override;
+    void OnStatusChanged(Ref<BaseSideQuest>) { ProcessAfter(m_EventActionDelay); }
     bool CheckConditionLogic() override;
 
     Ref<ISideQuestGiver> m_SideQuestGiverToCheck;
@@ -73,10 +92,13 @@ class SideQuestActivatorBasedOnXPLevel : public BaseSideQuestActivator {
     ENGINE_TYPE(SideQuestActivatorBasedOnXPLevel, BaseSideQuestActivator)
 
     void Init() override;
+    void OnDestroy() override;
+    void OnLevelledUp() { ProcessActivator(); }
     bool CheckConditionLogic() override;
 
     IntegerComparer m_IntegerComparer;
     int m_XPLevel = 0;
+    CachedPlayerLevel _level;
 };
 
 } // namespace Pelanor
