@@ -9,12 +9,30 @@
 
 namespace Pelanor {
 
-REGISTER(AreaDetector, m_TriggerLauncher, m_FrontAreaId, m_BackAreaId, m_PopupCooldownSeconds);
+REGISTER(AreaDetector, m_TriggerCollider, m_TriggerLauncher, m_FrontAreaId, m_BackAreaId, m_PopupCooldownSeconds);
+
+void AreaDetector::TriggerColliderChanged()
+{
+    m_TriggerLauncher = m_TriggerCollider ? m_TriggerCollider->GetComponent<TriggerEventLauncher>() : nullptr;
+}
+
+// Choosing the volume is an authoring step; a wall that names only its volume takes the volume's relay here.
+void AreaDetector::OnCreate()
+{
+    if (m_TriggerCollider && !m_TriggerLauncher)
+        TriggerColliderChanged();
+}
 
 void AreaDetector::Start()
 {
     if (m_TriggerLauncher)
         m_TriggerLauncher->OnTriggerExitEvent.Subscribe(this, &AreaDetector::OnRelayedTriggerExit);
+}
+
+void AreaDetector::OnDestroy()
+{
+    if (m_TriggerLauncher)
+        m_TriggerLauncher->OnTriggerExitEvent.Unsubscribe(this, &AreaDetector::OnRelayedTriggerExit);
 }
 
 void AreaDetector::OnTriggerExit(Collider& other)
@@ -31,10 +49,13 @@ void AreaDetector::OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> 
 
 void AreaDetector::HandleExit(const Transform& reference, const Collider& other)
 {
-    if (other.GetSceneObject()->Layer() != GameLayerTag::Instance->PlayerLayer())
+    if (!GameLayerTag::Instance || other.GetSceneObject()->Layer() != GameLayerTag::Instance->PlayerLayer())
         return;
-    const bool behind = glm::dot(reference.Forward(), other.GetTransform()->Position() - reference.Position()) < 0;
-    AreaDetectorManager::Instance->SetArea(behind ? m_BackAreaId : m_FrontAreaId, TakePopupPermission());
+    // Past 90 degrees from the wall's forward is behind it. The sign of the cosine says so exactly, where the angle in
+    // degrees could round either way at 90; a collider at the wall's centre counts as in front.
+    const float cosine = glm::dot(reference.Forward(), other.GetTransform()->Position() - reference.Position());
+    const SubAreaId chosen = cosine < 0 ? m_BackAreaId : m_FrontAreaId;
+    AreaDetectorManager::Instance->SetArea(chosen, TakePopupPermission());
 }
 
 bool AreaDetector::TakePopupPermission()
@@ -49,6 +70,8 @@ bool AreaDetector::TakePopupPermission()
 
 void AreaDetector::Rename()
 {
+    if (!AreaManager::Instance)
+        return;
     GetSceneObject()->SetName(AreaManager::GetDisplayName(m_FrontAreaId) + " - " +
                               AreaManager::GetDisplayName(m_BackAreaId));
 }

@@ -3,6 +3,10 @@
 #include "game/Prelude.h"
 #include "game/data/areas/AreaId.h"
 
+namespace Engine {
+class BoxCollider;
+}
+
 namespace Kestra {
 class TriggerEventLauncher;
 }
@@ -17,13 +21,18 @@ public:
     void HandleExit(const Transform& reference, const Collider& other);
     /// Names the object after its two sides.
     void Rename();
+    /// The volume's relay becomes the one listened to.
+    void TriggerColliderChanged();
 
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnTriggerExit(Collider& other) override;
     void OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> other);
     bool TakePopupPermission();
 
+    OptionalRef<BoxCollider> m_TriggerCollider;
     /// Without one, the detector's own volume is the wall.
     OptionalRef<TriggerEventLauncher> m_TriggerLauncher;
     SubAreaId m_FrontAreaId;
