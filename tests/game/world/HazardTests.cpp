@@ -1,10 +1,13 @@
 #include "engine/content/Content.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/hazards/BonfireHeatShaderData.h"
 #include "game/world/hazards/HazardDefinition.h"
+#include "game/world/hazards/HazardMeterUI.h"
 #include "game/world/hazards/HazardReliefSources.h"
 #include "game/world/hazards/PlayerHazardController.h"
 #include "tests/support/EngineTest.h"
@@ -95,6 +98,40 @@ TEST_F(Hazards, HeatBuildsInTheFlatsAndShadeAndTheSpringCoolIt)
         player.WalkTo({-8, 0, 144}, 0.8);
         EXPECT_NEAR(changeInASecond(), -18, 0.5);
         player.Screenshot("heat_spring");
+    });
+}
+
+TEST_F(Hazards, TheMeterReadsBetweenItsPointsAndHoldsTheLastBeyondThem)
+{
+    Start([](Player& player) {
+        const Ref<PlayerHazardController> hazards = FindComponent<PlayerHazardController>();
+        const Ref<HazardDefinitionBase> heat = Assets::Load<HeatHazardDefinition>("Heat Hazard");
+        const std::string lvl = LocalizationManager::Instance->CommonFields.Lvl.Get();
+        // Hidden meters are read too.
+        const auto label = [](std::string_view meter, std::string_view path) {
+            for (const Ref<HazardMeterUI>& each : FindComponents<HazardMeterUI>(Inactive::Include))
+                if (each->GetSceneObject()->Name() == meter)
+                    return each->GetTransform()->FindDescendant(path)->GetComponent<Text>()->GetText();
+            return std::string();
+        };
+        hazards->OnHazardChanged.Raise(heat);
+        // The heat meter's points: (0, 30, 1), (40, 42, 2), (80, 54, 3), (100, 60, 3).
+        const std::tuple<float, std::string_view, int> cases[] = {{0, "30°", 1},  {20, "36°", 1},  {40, "42°", 2},
+                                                                  {60, "48°", 2}, {100, "60°", 3}, {120, "60°", 3}};
+        for (const auto& [exposure, shown, level] : cases) {
+            hazards->OnExposureChanged.Raise(exposure);
+            EXPECT_EQ(label("Heat Meter", "Label"), shown) << exposure;
+            EXPECT_EQ(label("Heat Meter", "Level"), fmt::format("{} {}", lvl, level)) << exposure;
+        }
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Heat Meter/Bar"));
+        // The cold meter shows only its own hazard, and reads nought meanwhile.
+        EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+        EXPECT_EQ(label("Cold Meter", "Level"), lvl + " 0");
+        hazards->OnHazardChanged.Raise(nullptr);
+        EXPECT_EQ(label("Heat Meter", "Level"), lvl + " 0");
+        player.Advance(1);
+        EXPECT_FALSE(player.Sees("Heat Meter/Bar"));
     });
 }
 
