@@ -102,11 +102,10 @@ void ForageRewardReceiveUI::LayOutRewards()
         Sequence::Create(this).Unscaled().AppendInterval(m_ShowDelay).Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.3f));
     DisplayRewardCard(_presentation, m_RewardCardsUI, _iRewardsData, RewardProcessType::GiveAtEnd);
     if (!_collectedBonusReward && !_bonusRewardsData.empty()) {
-        _presentation.AppendInterval(0.4f).AppendCallback(this, [this] {
-            m_BonusCanvasGroup->SetAlpha(0);
-            m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = true;
-        });
-        _presentation.Append(Tween::Fade(m_BonusCanvasGroup, 1, 0.3f).From(0));
+        // Transparent from the start, so that the section shown after the last opening does not blink.
+        m_BonusCanvasGroup->SetAlpha(0);
+        m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = true;
+        _presentation.AppendInterval(0.4f).Append(Tween::Fade(m_BonusCanvasGroup, 1, 0.3f));
         DisplayRewardCard(_presentation, m_BonusRewardCardsUI, _bonusRewardsData, RewardProcessType::GiveAtEnd);
         _presentation.Append(Tween::Scale(m_AdButton->GetTransform(), 1, 0.18f))
             .Join(Tween::Scale(m_BuyButton->GetTransform(), 1, 0.18f))

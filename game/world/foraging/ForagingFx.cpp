@@ -52,7 +52,10 @@ void ForagingFx::PlayShakeFx(float intensity)
 
 void BushShakeOnActiveAnimation::Start()
 {
-    GetComponent<ForageSpawner>()->OnForageActiveAnimationPlayed.Subscribe(this, [this] {
+    _forageSpawner = GetComponent<ForageSpawner>();
+    if (!_forageSpawner)
+        return;
+    _forageSpawner->OnForageActiveAnimationPlayed.Subscribe(this, [this] {
         Shake();
         CallAfter(0.75f, [this] { Shake(); }, TimeMode::Unscaled);
     });
@@ -66,8 +69,10 @@ void BushShakeOnActiveAnimation::Shake()
 
 void ForageSpawnerActiveAnimationEvent::Start()
 {
-    GetComponent<ForageSpawner>()->OnForageActiveAnimationPlayed.Subscribe(
-        this, [this] { OnForageActiveAnimationPlayed.Raise(); });
+    _forageSpawner = GetComponent<ForageSpawner>();
+    if (!_forageSpawner)
+        return;
+    _forageSpawner->OnForageActiveAnimationPlayed.Subscribe(this, [this] { OnForageActiveAnimationPlayed.Raise(); });
 }
 
 } // namespace Pelanor

@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+class ForageSpawner;
+
 /// Shakes a breakable when it is hit.
 class ForagingFx : public Component {
     ENGINE_TYPE(ForagingFx, Component)
@@ -46,6 +48,8 @@ class BushShakeOnActiveAnimation : public Component {
 
     void Start() override;
     void Shake();
+
+    OptionalRef<ForageSpawner> _forageSpawner;
 };
 
 /// Passes a spot's hint on to whatever the content binds: a sound, a sparkle.
@@ -54,6 +58,7 @@ class ForageSpawnerActiveAnimationEvent : public Component {
 
     void Start() override;
 
+    OptionalRef<ForageSpawner> _forageSpawner;
     Event<> OnForageActiveAnimationPlayed;
 };
 

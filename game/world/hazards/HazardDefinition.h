@@ -7,6 +7,10 @@ namespace Pelanor {
 
 /// A row of a hazard's table, in force from its threshold on.
 struct HazardLevelConfig {
+    int Level() const { return m_Level; }
+    float ExposureThreshold() const { return m_ExposureThreshold; }
+    int DamagePerTick() const { return m_DamagePerTick; }
+
     int m_Level = 0;
     float m_ExposureThreshold = 0;
     int m_DamagePerTick = 0;

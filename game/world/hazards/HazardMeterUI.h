@@ -15,6 +15,10 @@ class PlayerHazardController;
 
 /// What the meter reads at one exposure.
 struct ExposureDisplayPoint {
+    float Exposure() const { return m_Exposure; }
+    float DisplayValue() const { return m_DisplayValue; }
+    int DisplayLevel() const { return m_DisplayLevel; }
+
     float m_Exposure = 0;
     float m_DisplayValue = 0;
     int m_DisplayLevel = 0;
