@@ -29,11 +29,8 @@ public:
     };
 
 private:
-    void OnSingletonEnabled() override
-    {
-        Log::Info("Pity Manager Singleton : OnEnable");
-        Initialize();
-    }
+    void BeforeSingletonEnabled() override { Log::Info("Pity Manager Singleton : OnEnable"); }
+    void OnSingletonEnabled() override { Initialize(); }
     void Load();
 
     OrderedMap<std::string, int> _pityDictionary;
