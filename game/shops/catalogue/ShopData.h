@@ -29,6 +29,7 @@ class BundlePackList : public Asset {
     ENGINE_TYPE(BundlePackList, Asset)
 
 public:
+    int UnlockLevel() const { return m_UnlockLevel; }
     bool IsAvailable() const;
 
     int m_UnlockLevel = 3;

@@ -394,6 +394,62 @@ TEST_F(ShopScreen, AFirstKeyLeadsToTheChestAndAMissingOneEndsTheLead)
     });
 }
 
+TEST_F(ShopScreen, LaterKeysLeadWithoutDimmingOrNotAtAll)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Seed("Experience_save_data", "400");
+    Start([](Player& player) {
+        DismissStartingPopups(player);
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        const Ref<Currency> pearlKeys = Shop().m_ShopChests[1]->m_KeyCurrency;
+
+        // A third reef key ever, twice, and a key spent: none leads, not even once the shop opens.
+        for (int i = 0; i < 2; ++i) {
+            SilverKeys()->TotalCumulativeAmount = 2;
+            SilverKeys()->AddToAccount(1);
+        }
+        SilverKeys()->TotalCumulativeAmount = 1;
+        SilverKeys()->DeductFromAccount(1);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+        player.Advance(3);
+        EXPECT_EQ(overlay->Target(), nullptr);
+        OpenShop(player);
+        player.Advance(3);
+        EXPECT_EQ(overlay->Target(), nullptr);
+        player.Tap("Shop Screen/Close");
+        ASSERT_TRUE(player.StepUntil([] { return !ShopUI::Instance->IsVisible(); }, 2));
+        SilverKeys()->TotalCumulativeAmount = 4;
+
+        // The second pearl key leads without dimming: nothing is blocked, and the bar's button goes on to the chest.
+        pearlKeys->TotalCumulativeAmount = 1;
+        pearlKeys->AddToAccount(1);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+        player.Advance(2.6);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+        EXPECT_EQ(overlay->Target(), nullptr);
+        player.Tap("Shop Button");
+        const Ref<Transform> pearlKey = SceneObject::Find("Chests Section/Cards/Pearl/Open With Key")->GetTransform();
+        EXPECT_TRUE(player.StepUntil([&] { return overlay->Target() == pearlKey; }, 6))
+            << "the lead goes on to its chest";
+        player.Tap("Chests Section/Cards/Pearl/Open With Key");
+        player.Tap("Shop Chest Reveal/Continue", 6);
+        player.Advance(6);
+        player.Tap("Shop Chest Reveal/Collect", 5);
+        player.Advance(2);
+
+        // A first reef key while the shop is open: dropped, and the input is not left blocked.
+        if (!ShopUI::Instance->IsVisible())
+            player.Tap("Shop Button");
+        ASSERT_TRUE(player.StepUntil([] { return ShopUI::Instance->IsVisible(); }, 3));
+        SilverKeys()->TotalCumulativeAmount = 0;
+        SilverKeys()->AddToAccount(1);
+        EXPECT_TRUE(overlay->IsUiBlocked());
+        player.Advance(2.6);
+        EXPECT_FALSE(overlay->IsUiBlocked());
+        EXPECT_EQ(overlay->Target(), nullptr);
+    });
+}
+
 TEST_F(ShopScreen, AFreePackOpensOnItsCurrencyAndRestsAcrossARestart)
 {
     Seed("SSK_ShopButtonUnlock", "1");
