@@ -1,4 +1,6 @@
 #include "engine/core/DateTime.h"
+#include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/ChapterLevel.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
@@ -198,6 +200,20 @@ TEST_F(Stats, PercentagesAreCappedFractionsAndPerksAddToThem)
     EXPECT_EQ(Calculated(StatsType::ColdDamageReduction), 0);
     EXPECT_FLOAT_EQ(Calculated(StatsType::StatusResistancePercentage), 0.15f);
     EXPECT_FLOAT_EQ(Calculated(StatsType::ReflectDamage), 0.15f);
+}
+
+TEST_F(Stats, TheChaptersModifiersActOnTheFinishedValues)
+{
+    SetValue(Upgrades().CriticalChance, 500);
+    const float health = Calculated(StatsType::HEALTH);
+    const Ref<ChapterLevel> chapter = LevelManager::Instance->CurrentChapter();
+    ASSERT_TRUE(chapter);
+    auto& modifiers = *chapter->GetType().FindField("m_StatModifiers")->In<std::vector<StatModifier>>(*chapter);
+    modifiers = {{StatsType::CriticalChance, StatModifierOperation::Multiply, 2},
+                 {StatsType::HEALTH, StatModifierOperation::Addition, 5},
+                 {StatsType::HEALTH, static_cast<StatModifierOperation>(7), 100}};
+    EXPECT_FLOAT_EQ(Calculated(StatsType::CriticalChance), 1.5f) << "the cap of 75% is not applied again";
+    EXPECT_EQ(Calculated(StatsType::HEALTH), health + 5) << "an unknown operation changes nothing";
 }
 
 TEST_F(Stats, HealthRoundsTheItemShareUpAndTheReportNamesEachSource)
