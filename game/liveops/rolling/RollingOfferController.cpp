@@ -23,8 +23,8 @@ void RollingOfferController::Start()
     if (StartingPopupManager::Instance)
         StartingPopupManager::Instance->RegisterPopup(this);
     if (RollingRewardManager* manager = Manager()) {
-        TimeManager::OnTimeForwardByAMinute.Subscribe(this, [manager] { manager->FastForwardByAMinute(); });
-        TimeManager::OnTimeForwardByAnHour.Subscribe(this, [manager] { manager->FastForwardByAnHour(); });
+        TimeManager::OnTimeForwardByAMinute.Subscribe(manager, &RollingRewardManager::FastForwardByAMinute);
+        TimeManager::OnTimeForwardByAnHour.Subscribe(manager, &RollingRewardManager::FastForwardByAnHour);
     }
     Tween::Delay(this, 0.1f, [this] { AfterStartDelay(); }).Unscaled();
 }
@@ -48,8 +48,10 @@ void RollingOfferController::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-    TimeManager::OnTimeForwardByAMinute.UnsubscribeAll(this);
-    TimeManager::OnTimeForwardByAnHour.UnsubscribeAll(this);
+    if (RollingRewardManager* manager = Manager()) {
+        TimeManager::OnTimeForwardByAMinute.Unsubscribe(manager, &RollingRewardManager::FastForwardByAMinute);
+        TimeManager::OnTimeForwardByAnHour.Unsubscribe(manager, &RollingRewardManager::FastForwardByAnHour);
+    }
     if (m_RollingOfferButton && m_RollingOfferButton->RollingSnakeUI()) {
         m_RollingOfferButton->RollingSnakeUI()->OnPopupClosed.UnsubscribeAll(this);
         m_RollingOfferButton->RollingSnakeUI()->SetOnPopupFullyClosed({});

@@ -32,13 +32,15 @@ Ref<Button> RollingRewardButtonController::ElementButton() const
 void RollingRewardButtonController::OnCreate()
 {
     _popupLoader = GetComponent<PopupButtonLoader>();
-    if (!m_OpenButtonElement)
-        return Log::Error("<color=red>[RollingReward]</color> Open button element reference is NULL!");
-    m_OpenButtonElement->Initialize();
-    m_OpenButtonElement->GetSceneObject()->SetActive(false);
-    if (ElementButton())
-        ElementButton()->OnClick.Subscribe(this, &RollingRewardButtonController::ShowUI);
-    _isButtonVisible = false;
+    if (!m_OpenButtonElement) {
+        Log::Error("<color=red>[RollingReward]</color> Open button element reference is NULL!");
+    } else {
+        m_OpenButtonElement->Initialize();
+        m_OpenButtonElement->GetSceneObject()->SetActive(false);
+        if (ElementButton())
+            ElementButton()->OnClick.Subscribe(this, &RollingRewardButtonController::ShowUI);
+        _isButtonVisible = false;
+    }
     if (RollingRewardManager* manager = Manager()) {
         manager->OnDurationExpired.Subscribe(this, &RollingRewardButtonController::OnShouldHide);
         manager->OnAllRewardsClaimed.Subscribe(this, &RollingRewardButtonController::OnShouldHide);
@@ -114,6 +116,7 @@ void RollingRewardButtonController::ShowSidebarButton()
                             GetSceneObject()->Name());
     if (ElementButton())
         ElementButton()->SetInteractable(true);
+    // Animated only on a change, so that refreshing a shown button does not pop it in again.
     if (!_isButtonVisible)
         m_OpenButtonElement->Show();
     _isButtonVisible = true;

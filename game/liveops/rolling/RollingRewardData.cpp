@@ -1,7 +1,6 @@
 #include "game/liveops/rolling/RollingRewardData.h"
 
 #include "engine/content/Register.h"
-#include "engine/core/Numbers.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/shops/purchases/IAPItem.h"
@@ -9,7 +8,7 @@
 namespace Pelanor {
 
 REGISTER(RollingRewardListSO, m_Rewards);
-REGISTER(SimpleRewardListProviderConfigSO, rewardLists, timerResetBehavior, rewardMultiplier, maxRewardMultiplier);
+REGISTER(SimpleRewardListProviderConfigSO, rewardLists, timerResetBehavior);
 REGISTER(IRewardListProvider);
 REGISTER(SimpleRewardListProvider, config);
 
@@ -119,35 +118,16 @@ Ref<RollingRewardListSO> SimpleRewardListProviderConfigSO::GetRewardListAtIndex(
 
 int SimpleRewardListProviderConfigSO::GetNextIndexOnTimerReset(int currentIndex) const
 {
-    if (timerResetBehavior == TimerResetBehavior::MultiplyRewards)
+    if (timerResetBehavior == TimerResetBehavior::MultiplyRewards) {
+        Log::Info("MultiplyRewards behavior - not yet implemented");
         return currentIndex;
+    }
     return currentIndex + 1 < Count(rewardLists) ? currentIndex + 1 : 0;
 }
 
-int SimpleRewardListProviderConfigSO::MultiplyCurrentRewards(Ref<RollingRewardListSO> list, int currentMultiplier) const
+void SimpleRewardListProviderConfigSO::MultiplyCurrentRewards(Ref<RollingRewardListSO>) const
 {
-    const int current = std::max(currentMultiplier, 1);
-    const auto multipliable = [](const std::shared_ptr<IRewardData>& reward) {
-        const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
-        return currency && !currency->GiveInfinity();
-    };
-    const bool any = list && std::ranges::any_of(list->Rewards(), [&](const RollingRewardData& entry) {
-                         return multipliable(entry.m_Reward) || multipliable(entry.m_Reward2);
-                     });
-    if (!any)
-        return current;
-    const int cap = std::max(maxRewardMultiplier, 1);
-    return std::min(Numbers::SaturatingMultiply(current, std::max(rewardMultiplier, 1)), std::max(cap, current));
-}
-
-void SimpleRewardListProviderConfigSO::Validate(Problems& problems) const
-{
-    if (timerResetBehavior != TimerResetBehavior::MultiplyRewards)
-        return;
-    if (rewardMultiplier < 2)
-        problems.Error("multiplies its rewards by {}, which leaves them as they are", rewardMultiplier);
-    if (maxRewardMultiplier < rewardMultiplier)
-        problems.Error("holds its rewards at {} times, below one step of {}", maxRewardMultiplier, rewardMultiplier);
+    Log::Info("MultiplyCurrentRewards called - not yet implemented");
 }
 
 RollingRewardList SimpleRewardListProvider::GetRewardList()
@@ -156,26 +136,12 @@ RollingRewardList SimpleRewardListProvider::GetRewardList()
     const Ref<RollingRewardListSO> list = config ? config->GetRewardListAtIndex(GetCurrentListIndex()) : nullptr;
     if (!list)
         return entries;
-    const int multiplier = GetCurrentMultiplier();
-    for (const RollingRewardData& entry : list->Rewards()) {
-        std::shared_ptr<RollingRewardData> copy = entry.CreateRuntimeCopyForCurrentLevel();
-        // The run-time copies own their currency rewards, so the authored amounts stay as they are.
-        for (const std::shared_ptr<IRewardData>& reward : {copy->m_Reward, copy->m_Reward2})
-            if (auto* currency = dynamic_cast<CurrencyRewardData*>(reward.get()); currency && multiplier > 1)
-                currency->MultiplyAmount(multiplier);
-        entries.push_back(std::move(copy));
-    }
+    for (const RollingRewardData& entry : list->Rewards())
+        entries.push_back(entry.CreateRuntimeCopyForCurrentLevel());
     return entries;
 }
 
 int SimpleRewardListProvider::GetCurrentListIndex() const { return SaveSystem::GetInt(LIST_INDEX_KEY, 0); }
-
-int SimpleRewardListProvider::GetCurrentMultiplier() const
-{
-    if (!config || config->ResetBehavior() != TimerResetBehavior::MultiplyRewards)
-        return 1;
-    return std::clamp(SaveSystem::GetInt(MULTIPLIER_KEY, 1), 1, std::max(config->maxRewardMultiplier, 1));
-}
 
 void SimpleRewardListProvider::SetCurrentListIndex(int index)
 {
@@ -193,10 +159,7 @@ void SimpleRewardListProvider::OnTimerReset()
         SetCurrentListIndex(next);
         Log::Info("Timer reset: Moving from list index {} to {}", current, next);
     } else if (config->ResetBehavior() == TimerResetBehavior::MultiplyRewards) {
-        const int multiplier =
-            config->MultiplyCurrentRewards(config->GetRewardListAtIndex(current), GetCurrentMultiplier());
-        SaveSystem::SetInt(MULTIPLIER_KEY, multiplier);
-        SaveSystem::Save();
+        config->MultiplyCurrentRewards(config->GetRewardListAtIndex(current));
         Log::Info("Timer reset: Multiplying rewards for list index {}", current);
     }
 }

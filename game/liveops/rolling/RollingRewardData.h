@@ -93,16 +93,11 @@ public:
     /// Falls back on the first list when the index is out of range; empty without lists.
     Ref<RollingRewardListSO> GetRewardListAtIndex(int index) const;
     int GetNextIndexOnTimerReset(int currentIndex) const;
-    /// The factor that the list's currency amounts carry in the next cycle, given the one they carry now: one more
-    /// step of `rewardMultiplier`, held at `maxRewardMultiplier`. A list with nothing to multiply stays as it is.
-    int MultiplyCurrentRewards(Ref<RollingRewardListSO> list, int currentMultiplier) const;
-
-    void Validate(Problems& problems) const override;
+    /// No multiplication rule exists yet: the list's amounts stay as authored.
+    void MultiplyCurrentRewards(Ref<RollingRewardListSO> list) const;
 
     std::vector<Ref<RollingRewardListSO>> rewardLists;
     TimerResetBehavior timerResetBehavior = TimerResetBehavior::NextIndex;
-    int rewardMultiplier = 2;
-    int maxRewardMultiplier = 8;
 };
 
 /// Chooses the entries of the current cycle.
@@ -113,20 +108,16 @@ public:
     virtual RollingRewardList GetRewardList() = 0;
 };
 
-/// Walks its configuration's lists, one per cycle, or keeps one list and grows its amounts; the position and the
-/// factor are kept in the save.
+/// Walks its configuration's lists, one per cycle, or keeps the same list; the position is kept in the save.
 class SimpleRewardListProvider : public IRewardListProvider {
     ENGINE_TYPE(SimpleRewardListProvider, IRewardListProvider)
 
 public:
     static constexpr std::string_view LIST_INDEX_KEY = "SimpleRewardListProvider_ListIndex";
-    static constexpr std::string_view MULTIPLIER_KEY = "SimpleRewardListProvider_RewardMultiplier";
 
     RollingRewardList GetRewardList() override;
     int GetCurrentListIndex() const;
     void SetCurrentListIndex(int index);
-    /// What the current cycle's currency amounts are multiplied by; 1 unless the lists multiply.
-    int GetCurrentMultiplier() const;
     void OnTimerReset();
 
     OptionalRef<SimpleRewardListProviderConfigSO> config;

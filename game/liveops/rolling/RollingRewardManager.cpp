@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/data/remote/RemoteConfigDataField.h"
 #include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/time/TimeManager.h"
 
 namespace Pelanor {
 
@@ -165,7 +166,7 @@ void RollingRewardManager::ClaimReward(std::shared_ptr<RollingRewardData> reward
 void RollingRewardManager::AdvanceToNextReward()
 {
     const int current = GetCurrentIndex();
-    SaveSystem::SetInt(CURRENT_AD_COUNT_KEY, 0);
+    SetCurrentAdCount(0);
     SetCurrentIndex(current + 1);
     if (AreAllRewardsClaimed()) {
         m_TimerService.StartDelayPhaseWithRemainingDuration();
@@ -203,6 +204,8 @@ void RollingRewardManager::HandleDelayExpired()
 void RollingRewardManager::Cleanup()
 {
     _isInitialized = false;
+    TimeManager::OnTimeForwardByAMinute.Unsubscribe(this, &RollingRewardManager::FastForwardByAMinute);
+    TimeManager::OnTimeForwardByAnHour.Unsubscribe(this, &RollingRewardManager::FastForwardByAnHour);
     RemoteConfigManager::OnRemoteConfigUpdated.Unsubscribe(this, &RollingRewardManager::HandleRemoteConfigUpdated);
     m_TimerService.OnDurationExpired.Unsubscribe(this, &RollingRewardManager::HandleDurationExpired);
     m_TimerService.OnDelayExpired.Unsubscribe(this, &RollingRewardManager::HandleDelayExpired);

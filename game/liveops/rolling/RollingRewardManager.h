@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/save/SaveSystem.h"
+#include "framework/singletons/ResetTasks.h"
 #include "game/liveops/rolling/RollingRewardTimer.h"
 #include "game/liveops/rolling/RollingRewardUnlockService.h"
 
@@ -10,7 +11,7 @@ class BaseRemoteConfigDataString;
 
 /// The rolling offer: a chain of entries claimed one at a time while a cycle runs, then a pause, then the next list.
 /// Position and ad count live in the save; entry states are rebuilt from them.
-class RollingRewardManager : public ScriptableSingletonBase<RollingRewardManager> {
+class RollingRewardManager : public ScriptableSingletonBase<RollingRewardManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(RollingRewardManager, Asset)
 
 public:
@@ -64,7 +65,7 @@ public:
     void FastForwardByAMinute() { m_TimerService.FastForwardByMinute(); }
     void FastForwardByAnHour() { m_TimerService.FastForwardByHour(); }
     void HandleRemoteConfigUpdated();
-    void Cleanup();
+    void Cleanup() override;
 
     const std::vector<Ref<IAPItem>>& IAPItems() const { return m_IAPItems; }
 
@@ -77,7 +78,11 @@ public:
     Event<> OnAllRewardsClaimed;
 
 private:
-    void OnSingletonEnabled() override { Initialize(); }
+    void OnSingletonEnabled() override
+    {
+        CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+        Initialize();
+    }
     void ApplyRemoteConfigOverride();
     void HandTimerCallbacks();
     void RebuildRewardListForCurrentState();

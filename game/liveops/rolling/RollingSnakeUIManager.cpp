@@ -286,8 +286,8 @@ void RollingSnakeUIManager::BeforeShow()
     if (m_SeasonTitleText)
         if (const Ref<CurvedTextEasy> curve = m_SeasonTitleText->GetComponent<CurvedTextEasy>()) {
             curve->SetEnabled(false);
+            m_SeasonTitleText->Info();
             curve->SetEnabled(true);
-            curve->RefreshCurve();
         }
     if (m_PopUpRect) {
         m_PopUpRect->SetAnchoredPosition({0, 0});
@@ -312,6 +312,7 @@ void RollingSnakeUIManager::InitializeRewardsFromManager()
         const Ref<RollingRewardCardUI>& card = rewardItems[v];
         if (const std::shared_ptr<RollingRewardData> entry = manager->GetRewardAtVisibleIndex(v)) {
             card->SetObjectActive(true);
+            // A claim cut short by a closing can leave the front card shrunk.
             card->GetRectTransform()->SetLocalScale(1);
             card->Setup(entry, v == 0);
             if (v == 0) {
@@ -604,6 +605,7 @@ void RollingSnakeUIManager::RunFullyClosed()
 void RollingSnakeUIManager::OnDurationExpired()
 {
     _hasInitialized = false;
+    // A hidden popup has nothing to close; closing it anyway would tell its waiters it closed a second time.
     if (IsVisible())
         PlayHideSequence();
 }

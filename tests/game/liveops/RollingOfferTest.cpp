@@ -3,6 +3,7 @@
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/time/TimeManager.h"
 #include "game/liveops/rolling/RollingRewardManager.h"
 #include "game/liveops/rolling/RollingRewardUnlockService.h"
 #include "game/shops/purchases/IAPItem.h"
@@ -84,6 +85,19 @@ TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
         player.Tap("Treasure Trail/Close");
         ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
         EXPECT_TRUE(player.Sees("Rolling Offer Button"));
+
+        // The console's skips move the cycle's start back, until the manager's clean-up lets go of them.
+        const auto start = [] {
+            return *RollingRewardTimerService::ReadTicks(RollingRewardTimerService::TIMER_START_KEY);
+        };
+        const int64_t before = start();
+        TimeManager::FastForwardTimeByAMinute();
+        TimeManager::FastForwardTimeByAnHour();
+        EXPECT_EQ(before - start(), TimeSpan::TicksPerMinute + TimeSpan::TicksPerHour);
+        RollingRewardManager::Instance->Cleanup();
+        TimeManager::FastForwardTimeByAnHour();
+        EXPECT_EQ(before - start(), TimeSpan::TicksPerMinute + TimeSpan::TicksPerHour);
+        RollingRewardManager::Instance->Initialize();
     });
 }
 
