@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/data/rewards/IRewardData.h"
 #include "game/shops/purchases/IAPItem.h"
@@ -78,7 +79,9 @@ private:
 
 /// The level pass: tiers for reaching levels, with a free track for everyone and a premium track per step for those
 /// who bought it. It grants nothing itself; the screens hand rewards to the reward panel and report claims here.
-class LevelPassManager : public ScriptableSingletonBase<LevelPassManager>, public IIapPurchaseOfferer {
+class LevelPassManager : public ScriptableSingletonBase<LevelPassManager>,
+                         public IIapPurchaseOfferer,
+                         public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(LevelPassManager, Asset)
 
 public:
@@ -106,8 +109,10 @@ public:
     void InitiatePremiumPassPurchase(int step);
     void SetPremiumPassAsPurchased(int step);
     void ResetAllData();
-    void Cleanup();
+    void Cleanup() override;
 
+    // The purchase manager holds its offerers as engine references, which a plain object cannot be, so the pass
+    // offers itself under the name its purchases report.
     std::string GetIAPOffererName() const override { return "Level_Pass_UI"; }
     static int CurrentLevel();
 
@@ -121,7 +126,11 @@ public:
     Event<> OnPlayerLevelUp;
 
 private:
-    void OnSingletonEnabled() override { Initialize(); }
+    void OnSingletonEnabled() override
+    {
+        CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+        Initialize();
+    }
     void OnPlayerLevelledUp(int level);
     void OnStep1Purchased() { SetPremiumPassAsPurchased(1); }
     void OnStep2Purchased() { SetPremiumPassAsPurchased(2); }

@@ -221,11 +221,6 @@ bool LevelPassTutorialController::CanUnlockByLevel() const
 
 bool LevelPassTutorialController::IsUnlocked() const { return m_LevelPassTutorialKey->GetValue(); }
 
-bool LevelPassTutorialController::HasWorkToDo() const
-{
-    return CanUnlockByLevel() && (!IsUnlocked() || !SaveSystem::GetBool(_newFeatureUnlockTutorial));
-}
-
 void LevelPassTutorialController::TryToUnlock(Action onComplete)
 {
     if (IsUnlocked()) {

@@ -94,8 +94,6 @@ public:
     void OpenedBlessingPopup();
     bool CanUnlockByLevel() const;
     bool IsUnlocked() const;
-    /// Whether `TryToUnlock` would unlock the button or point at it.
-    bool HasWorkToDo() const;
 
 private:
     OptionalRef<Button> m_LevelPassButton;

@@ -130,6 +130,7 @@ void LevelPassTierItemUI::OnPremiumRewardClicked()
     }
     if (reached && bought && pass->CanClaimPremiumReward(_requiredLevel)) {
         const RewardList rewards = _rewardData->GetValidPremiumRewards();
+        // Recorded first, as for the free card.
         pass->PremiumRewardClaimed(_requiredLevel);
         RefreshUI();
         if (!rewards.empty() && CollectRewardUI::Instance)
@@ -500,8 +501,6 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
     });
     m_AnimationSequence = sequence;
 }
-
-bool LevelPassUI::IsAvailableNow() { return m_LevelPassTutorialController->HasWorkToDo(); }
 
 void LevelPassUI::ShowButton()
 {

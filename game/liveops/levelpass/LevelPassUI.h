@@ -95,8 +95,7 @@ public:
     int CurrentStep() const { return m_CurrentStep; }
 
     void StartAction() override { OnPlayerLevelUp(); }
-    /// Only while an unlock or the hand is due, so that the other starting popups wait for nothing.
-    bool IsAvailableNow() override;
+    bool IsAvailableNow() override { return true; }
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
 

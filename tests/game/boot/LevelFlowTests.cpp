@@ -199,7 +199,8 @@ TEST_F(LevelFlow, PopupsTakeTurnsAtTheFirstLoadAndOnlyShowButtonsLater)
         idle->available = false;
 
         player.Advance(3);
-        EXPECT_NEAR(first->shownAt.value() - loadedAt, 1 + 5 / 60.0, 0.04);
+        // The level pass, registered by its button, takes the first turn and is done at once: one pause more.
+        EXPECT_NEAR(first->shownAt.value() - loadedAt, 1 + 5 / 60.0 + 0.5, 0.04);
         EXPECT_FALSE(last->shownAt);
         const float closedAt = Time::Now();
         first->OnPopupClosed.Raise();

@@ -39,7 +39,7 @@ Ref<Currency> SilverKeys() { return Shop().m_ShopChests.front()->m_KeyCurrency; 
 /// The offers that greet a grown-up player stand in the way of the bar.
 void DismissStartingPopups(Player& player)
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
         player.Advance(0.25);
         bool shown = false;
         for (const char* name :
