@@ -155,6 +155,8 @@ void PackOfferData::ResetData()
     m_RepeatTimeData.ResetRemainingTicks();
 }
 
+void PackOfferData::OnEnable() { CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this); }
+
 void PackOfferData::Cleanup()
 {
     IsOfferAvailable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/time/CustomTimeSpan.h"
 #include "game/data/time/ITimeFastForward.h"
@@ -42,7 +43,7 @@ struct AdOfferRepeatTimeData : RepeatTimeData {
 };
 
 /// A recurring window in which the game offers a pack. Its state is saved under keys made of the asset's name.
-class PackOfferData : public Asset, public ITimeFastForward {
+class PackOfferData : public Asset, public ITimeFastForward, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(PackOfferData, Asset)
 
 public:
@@ -70,7 +71,8 @@ public:
     virtual void ResetData();
     /// A new cycle of the clock has begun.
     virtual void OnCircleChanged() {}
-    virtual void Cleanup();
+    void Cleanup() override;
+    void OnEnable() override;
 
     bool IsOfferAvailable = false;
 

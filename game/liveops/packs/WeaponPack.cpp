@@ -88,6 +88,7 @@ bool WeaponPackOfferData::StopsAfterFirstDuration() { return HideAfterFirstIAPSh
 
 void WeaponPackOfferData::OnEnable()
 {
+    PackOfferData::OnEnable();
     m_RepeatTimeData.HideIntervalInInspector = HideAfterFirstIAPShow;
     if (!m_IAPItem)
         return;

@@ -25,6 +25,7 @@ REGISTER(WelcomePackOfferUI, m_WelcomePackPopupUI, m_DimmedScreenCanvasGroup, m_
 
 void WelcomePackOfferData::OnEnable()
 {
+    PackOfferData::OnEnable();
     if (!m_IAPItem)
         return;
     m_IAPItem->OnPurchased.Unsubscribe(this, &WelcomePackOfferData::OnPurchased);
