@@ -169,6 +169,11 @@ void RollingOfferController::PlayStartupPopup()
         return OnPopupClosed.Raise();
     }
     const Ref<RollingSnakeUIManager> popup = m_RollingOfferButton->RollingSnakeUI();
+    if (!popup) {
+        Log::Warning("[RollingOfferController] Startup popup failed. RollingSnakeUIManager component is missing.");
+        m_RollingOfferButton->RefreshVisibility();
+        return OnPopupClosed.Raise();
+    }
     Log::Info("[RollingOfferController] Opening rolling startup popup.");
     _isShowingStartupPopup = true;
     popup->OnPopupClosed.Unsubscribe(this, &RollingOfferController::OnRollingPopupClosed);
@@ -182,7 +187,8 @@ void RollingOfferController::OnRollingPopupClosed()
     // Both hooks lead here; the first one ends the step.
     if (!_isShowingStartupPopup)
         return;
-    if (const Ref<RollingSnakeUIManager> popup = m_RollingOfferButton->RollingSnakeUI()) {
+    if (const Ref<RollingSnakeUIManager> popup =
+            m_RollingOfferButton ? m_RollingOfferButton->RollingSnakeUI() : nullptr) {
         popup->OnPopupClosed.Unsubscribe(this, &RollingOfferController::OnRollingPopupClosed);
         popup->SetOnPopupFullyClosed({});
     }
@@ -190,7 +196,7 @@ void RollingOfferController::OnRollingPopupClosed()
     Log::Info("[RollingOfferController] Rolling startup popup closed callback received.");
     if (Manager() && Manager()->IsInDelayPhase()) {
         Log::Info("[RollingOfferController] Skip showing rolling button. Offer is in delay phase.");
-    } else {
+    } else if (m_RollingOfferButton) {
         Log::Info("[RollingOfferController] Showing rolling sidebar button after popup close.");
         m_RollingOfferButton->RefreshVisibility();
     }

@@ -98,6 +98,22 @@ TEST_F(RollingOffer, OpensAtLevelThreeAndIsClaimedStepByStep)
         TimeManager::FastForwardTimeByAnHour();
         EXPECT_EQ(before - start(), TimeSpan::TicksPerMinute + TimeSpan::TicksPerHour);
         RollingRewardManager::Instance->Initialize();
+
+        // Coming back to the foreground, or out of a pause, refreshes the clock at once, between two ticks.
+        const RollingRewardManager& offer = *RollingRewardManager::Instance;
+        for (const bool focus : {true, false}) {
+            const int64_t remaining = offer.RemainingTicks();
+            const std::string_view key = offer.IsInDelayPhase() ? RollingRewardTimerService::DELAY_END_KEY
+                                                                : RollingRewardTimerService::TIMER_START_KEY;
+            SaveSystem::SetString(
+                key, std::to_string(*RollingRewardTimerService::ReadTicks(key) - 10 * TimeSpan::TicksPerMinute));
+            if (focus)
+                Loop::NotifyFocus(true);
+            else
+                Loop::NotifyPause(false);
+            EXPECT_NEAR(remaining - offer.RemainingTicks(), 10 * TimeSpan::TicksPerMinute, TimeSpan::TicksPerSecond)
+                << focus;
+        }
     });
 }
 
