@@ -18,6 +18,7 @@ void RollingRewardManager::Initialize()
 
     RemoteConfigManager::OnRemoteConfigUpdated.Unsubscribe(this, &RollingRewardManager::HandleRemoteConfigUpdated);
     RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this, &RollingRewardManager::HandleRemoteConfigUpdated);
+    HandTimerCallbacks();
     m_TimerService.OnDurationExpired.Unsubscribe(this, &RollingRewardManager::HandleDurationExpired);
     m_TimerService.OnDurationExpired.Subscribe(this, &RollingRewardManager::HandleDurationExpired);
     m_TimerService.OnDelayExpired.Unsubscribe(this, &RollingRewardManager::HandleDelayExpired);
@@ -105,6 +106,8 @@ void RollingRewardManager::RefreshCachedRewards()
 void RollingRewardManager::CleanupEntries()
 {
     for (const std::shared_ptr<RollingRewardData>& entry : RewardList) {
+        if (!entry)
+            continue;
         entry->Cleanup();
         entry->OnStateChanged.Unsubscribe(this, &RollingRewardManager::OnRewardStateChanged);
         entry->OnAdCountChanged.Unsubscribe(this, &RollingRewardManager::OnRewardAdCountChanged);
@@ -118,7 +121,6 @@ void RollingRewardManager::RebuildRewardListForCurrentState()
     if (!m_RewardListProvider)
         return;
     RewardList = m_RewardListProvider->GetRewardList();
-    std::erase(RewardList, nullptr);
 
     const int current = GetCurrentIndex();
     const int adCount = GetCurrentAdCount();
@@ -127,6 +129,8 @@ void RollingRewardManager::RebuildRewardListForCurrentState()
 
     for (int i = 0; i < Count(RewardList); ++i) {
         const std::shared_ptr<RollingRewardData>& entry = RewardList[i];
+        if (!entry)
+            continue;
         using State = RollingRewardData::RewardState;
         entry->Initialize(i, i < current ? State::Claimed : State::Locked, i == current ? adCount : 0);
         entry->OnStateChanged.Unsubscribe(this, &RollingRewardManager::OnRewardStateChanged);
@@ -135,7 +139,7 @@ void RollingRewardManager::RebuildRewardListForCurrentState()
         entry->OnAdCountChanged.Subscribe(this, &RollingRewardManager::OnRewardAdCountChanged);
     }
     // A free entry is always offered ready to claim.
-    if (current >= 0 && current < Count(RewardList)) {
+    if (current >= 0 && current < Count(RewardList) && RewardList[current]) {
         RollingRewardData& entry = *RewardList[current];
         if (entry.Type() == RollingRewardData::UnlockType::Free && entry.CanUnlock())
             m_UnlockService.UnlockFreeReward(&entry);
@@ -193,7 +197,8 @@ void RollingRewardManager::HandleDurationExpired()
 void RollingRewardManager::HandleDelayExpired()
 {
     for (const std::shared_ptr<RollingRewardData>& entry : RollingRewardList(RewardList))
-        entry->ResetReward();
+        if (entry)
+            entry->ResetReward();
     ResetTimerStateAfterFullExpiry(true);
     _isInitialized = false;
     Initialize();
