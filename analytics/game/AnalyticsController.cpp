@@ -5,8 +5,8 @@
 #include "analytics/game/MeaningfulEvents.h"
 #include "analytics/game/TelvoFeatureStep.h"
 #include "engine/content/Register.h"
-#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Localization.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
@@ -173,7 +173,7 @@ void AnalyticsController::SendPlayerXPLevelEvents(int xpLevel, float timeTaken)
     if (!IsLevelUpTimeUsable(timeTaken)) {
         Log::Error("[Analytics] Level {} reported an impossible completion time of {}s against {}s played. "
                    "Sending under pt_invalid.",
-                   xpLevel, timeTaken, TimePlayed());
+                   xpLevel, Localization::DeviceNumber(timeTaken), Localization::DeviceNumber(TimePlayed()));
         bucket = GamePlayDataManager::InvalidPlayTimeBucket;
     }
     TrackValue(std::isfinite(timeTaken) ? timeTaken : 0, "LevelUp:Level_{}:_:_:{}", xpLevel, bucket);
@@ -196,7 +196,7 @@ void AnalyticsController::SendResearchEvent(std::string_view nodeId, int nodeTie
 
 void AnalyticsController::SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue)
 {
-    Track("Blessing:{}:{}:XPLevel_{}", stat->Label, Numbers::ToString(statValue), Level());
+    Track("Blessing:{}:{}:XPLevel_{}", stat->Label, Localization::DeviceNumber(statValue), Level());
 }
 
 void AnalyticsController::SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData)

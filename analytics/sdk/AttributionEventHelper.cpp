@@ -9,6 +9,8 @@
 #include "sdk/util/MainThreadJobQueue.h"
 #include "services/analytics/AnalyticsServices.h"
 
+#include <set>
+
 namespace Orvanta {
 namespace {
 
@@ -35,8 +37,17 @@ TextValues UserValues()
 
 std::string WholeSeconds(double seconds) { return fmt::format("{:.0f}", seconds); }
 
-void OnSessionStarted()
+const OrderedMap<ESpecificValueStyle, std::set<int>> _adImpressionTargetValues = {
+    {ESpecificValueStyle::AdImpression_Interstitial, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+    {ESpecificValueStyle::AdImpression_All, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+    {ESpecificValueStyle::AdImpression_RewardedVideo, {1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+};
+
+} // namespace
+
+void AttributionEventHelper::OnSessionStarted()
 {
+    // The session tracker may raise its event on another thread; the send belongs on the main one.
     MainThreadJobQueue::Enqueue([] {
         AttributionEventHelper::TrackEvent(
             "last_session_time", true,
@@ -44,43 +55,10 @@ void OnSessionStarted()
     });
 }
 
-bool IsTargetValue(ESpecificValueStyle style, int value)
-{
-    if (value == 1)
-        return style == ESpecificValueStyle::AdImpression_RewardedVideo;
-    if (value == 5)
-        return style != ESpecificValueStyle::AdImpression_All;
-    return value >= 10 && value <= 100 && value % 10 == 0;
-}
-
-void TrySendAdImpressionWithToken(ESpecificValueStyle style, int value)
-{
-    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("TrySendAdImpressionWithToken");
-    log.Begin(fmt::format("style: {},  value: {}", EnumName(style), value));
-    if (!IsTargetValue(style, value))
-        return log.Stop("Not a target value");
-    AttributionEventHelper::TrackEvent(fmt::format("{}_{}", EnumName(style), value), false);
-}
-
-void AdImpression(EAdType adType, const std::string& adUnitId)
-{
-    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("AdImpression");
-    log.Begin(fmt::format("adType: {},  adUnitId: {}", EnumName(adType), adUnitId));
-    if (adType == EAdType::RewardedVideo)
-        TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_RewardedVideo, User::RvImpressionCount());
-    else if (adType == EAdType::Interstitial)
-        TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_Interstitial, User::IsImpressionCount());
-    else
-        return log.Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
-    TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_All, User::AdImpressionCount());
-}
-
-} // namespace
-
 void AttributionEventHelper::TrackEvent(const std::string& eventName, bool allowDuplicate, const TextValues& extra)
 {
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("TrackEvent");
-    log.Begin(fmt::format("token: {}, allowDuplicate: {}", eventName, allowDuplicate));
+    log.Begin(fmt::format("token: {}, allowDuplicate: {}", eventName, allowDuplicate ? "True" : "False"));
     if (eventName.empty())
         return log.Stop("eventName is null or empty");
     const std::string sentKey = fmt::format("{}_event_cache_{}", Attribution::Name, eventName);
@@ -115,15 +93,45 @@ void AttributionEventHelper::AdRevenuePaid(const AdRevenuePaidInfo& info)
     Attribution::LogAdRevenue(info.NetworkName, MediationNetworkOf(info), "USD", info.Revenue, values);
 }
 
+void AttributionEventHelper::AdImpression(EAdType adType, const std::string& adUnitId)
+{
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("AdImpression");
+    log.Begin(fmt::format("adType: {},  adUnitId: {}", EnumName(adType), adUnitId));
+    if (adType == EAdType::RewardedVideo)
+        TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_RewardedVideo, User::RvImpressionCount());
+    else if (adType == EAdType::Interstitial)
+        TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_Interstitial, User::IsImpressionCount());
+    else
+        return log.Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
+    TrySendAdImpressionWithToken(ESpecificValueStyle::AdImpression_All, User::AdImpressionCount());
+}
+
+void AttributionEventHelper::TrySendAdImpressionWithToken(ESpecificValueStyle style, int value)
+{
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("TrySendAdImpressionWithToken");
+    log.Begin(fmt::format("style: {},  value: {}", EnumName(style), value));
+    const auto targets = _adImpressionTargetValues.find(style);
+    if (targets == _adImpressionTargetValues.end() || !targets->second.contains(value))
+        return log.Stop("Not a target value");
+    TrackEvent(fmt::format("{}_{}", EnumName(style), value), false);
+}
+
 void AttributionEventHelper::StageEnd(int stage, bool isSuccess)
 {
     if (isSuccess)
-        TrackEvent(fmt::format("Level_{}_{}", EnumName(ESpecificActionStyle::End), stage), false);
+        SendStageEvent(ESpecificActionStyle::End, stage);
 }
 
-void AttributionEventHelper::UserLevelStart(int level)
+void AttributionEventHelper::SendStageEvent(ESpecificActionStyle action, int stage)
 {
-    TrackEvent(fmt::format("User_Level_{}_{}", EnumName(ESpecificActionStyle::Start), level), false);
+    TrackEvent(fmt::format("Level_{}_{}", EnumName(action), stage), false);
+}
+
+void AttributionEventHelper::UserLevelStart(int level) { SendUserLevelEvent(ESpecificActionStyle::Start, level); }
+
+void AttributionEventHelper::SendUserLevelEvent(ESpecificActionStyle action, int level)
+{
+    TrackEvent(fmt::format("User_Level_{}_{}", EnumName(action), level), false);
 }
 
 } // namespace Orvanta

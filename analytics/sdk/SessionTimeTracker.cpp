@@ -35,14 +35,32 @@ struct SessionData {
 
 TimeSpan SpanOf(const std::string& text) { return TimeSpan::Parse(text).value_or(TimeSpan()); }
 
+/// The record's file in the data folder.
+struct SessionFileManager {
+    static std::optional<SessionData> LoadSessionData()
+    {
+        SessionData data;
+        return SessionFile.Load(data) ? std::optional(data) : std::nullopt;
+    }
+
+    static void SaveSessionData(SessionData& data, TimeSpan elapsed)
+    {
+        data.elapsedTime = elapsed.ToString();
+        SessionFile.Save(data);
+    }
+};
+
 class TimeTracker {
 public:
     TimeTracker()
     {
         const DateTime now = Clock::UtcNow();
-        if (!SessionFile.Load(_data)) {
+        if (std::optional<SessionData> loaded = SessionFileManager::LoadSessionData()) {
+            _data = std::move(*loaded);
+        } else {
+            _data.sessionStartTime = _data.lastSessionEndTime = now.ToString("o");
             _data.sessionId = Random::NewGuid();
-            _data.lastSessionEndTime = now.ToString("o");
+            _data.currentDate = now.ToString("yyyy-MM-dd");
         }
         for (std::string* duration : {&_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
             *duration = SpanOf(*duration).ToString();
@@ -71,7 +89,7 @@ public:
         if (!paused)
             return RefreshAnalyticsSession(Clock::UtcNow());
         _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
-        SessionFile.Save(_data);
+        SessionFileManager::SaveSessionData(_data, SpanOf(_data.elapsedTime));
     }
 
     void Stop()
@@ -81,7 +99,7 @@ public:
         _ticking.Stop();
         _thread = {};
         _data.lastSessionEndTime = _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
-        SessionFile.Save(_data);
+        SessionFileManager::SaveSessionData(_data, SpanOf(_data.elapsedTime));
     }
 
 private:
@@ -102,16 +120,18 @@ private:
         if (_paused)
             return;
         const DateTime now = Clock::UtcNow();
-        if (std::abs((now - std::exchange(_lastCheckedTime, now)).TotalMinutes()) > NewSessionGapMinutes) {
+        if (std::abs((now - _lastCheckedTime).TotalMinutes()) > NewSessionGapMinutes) {
             BeginSession(now);
+            // Raised on the main thread, not this one: the event's subscriber list is not safe across threads.
             MainThread::Post(_process, [] { SessionTimeTracker::OnSessionStarted.Raise(); });
         }
+        const TimeSpan elapsed = SpanOf(_data.elapsedTime) + OneTick;
         TurnDate(now);
-        for (std::string* duration :
-             {&_data.elapsedTime, &_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
+        for (std::string* duration : {&_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
             *duration = (SpanOf(*duration) + OneTick).ToString();
         _data.analyticsLastActiveTime = now.ToString("o");
-        SessionFile.Save(_data);
+        SessionFileManager::SaveSessionData(_data, elapsed);
+        _lastCheckedTime = now;
     }
 
     bool TurnDate(DateTime now)
@@ -152,6 +172,7 @@ private:
 };
 
 std::optional<TimeTracker> s_Tracker;
+std::mutex s_CreationLock;
 
 SessionData RequiredData()
 {
@@ -167,9 +188,12 @@ LOOP_SYSTEM(Shutdown, SessionTimeTracker::Quit);
 
 void SessionTimeTracker::Initialize()
 {
-    if (s_Tracker)
-        return;
-    s_Tracker.emplace();
+    {
+        const std::lock_guard lock(s_CreationLock);
+        if (s_Tracker)
+            return;
+        s_Tracker.emplace();
+    }
     OnSessionStarted.Raise();
 }
 

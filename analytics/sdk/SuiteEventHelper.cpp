@@ -5,12 +5,14 @@
 #include "analytics/sdk/SessionTimeTracker.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/text/Localization.h"
 #include "sdk/core/App.h"
 #include "sdk/core/User.h"
 #include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
 #include <deque>
+#include <functional>
 
 namespace Orvanta {
 namespace {
@@ -74,6 +76,41 @@ void SendPurchase(const std::string& eventName, const PaymentPurchaseInfo& info)
 
 std::string FirstCallKey(EAdType adType) { return fmt::format("av3_am_feh_{}_if", EnumName(adType)); }
 
+/// Each provider is asked on every refresh, so the suite gets the figures of that moment.
+const OrderedMap<std::string, std::function<std::string()>>& CommonUserPropertyFuncList()
+{
+    using Installation = DeviceInstallationInfo;
+    using Numbers::ToString;
+    static const OrderedMap<std::string, std::function<std::string()>> _commonUserPropertyFuncList = {
+        {"install_date", [] { return Installation::InstallationDate().ToString("yyyy-MM-dd"); }},
+        {"install_version", [] { return Installation::FirstInstallVersion(); }},
+        {"transactions", [] { return ToString(User::PurchaseCount()); }},
+        {"total_iap_rev", [] { return Localization::DeviceNumber(User::TotalIapRev()); }},
+        {"total_ads_rev", [] { return Localization::DeviceNumber(User::TotalIaaRev()); }},
+        {"rv_counts", [] { return ToString(User::RvImpressionCount()); }},
+        {"is_counts", [] { return ToString(User::IsImpressionCount()); }},
+        {"cohort", [] { return ToString(Installation::GetDaysSinceInstallation()); }},
+        {"cohort_day", [] { return ToString(Installation::GetActiveDaysCount()); }},
+        {"total_play_time",
+         [] {
+             // Before the tracker starts there is no play time to read.
+             const double playTime =
+                 SessionTimeTracker::IsInitialized() ? SessionTimeTracker::GetUserTotalPlayTimeSeconds() : 0;
+             return ToString(Numbers::FloorToInt(static_cast<float>(playTime)));
+         }},
+        {"traffic_source", [] { return Installation::UserAcquisitionChannel(); }},
+        {"ab_config", [] { return AnalyticsManager::Instance().ABTestConfig; }},
+        {"lv_current", [] { return ToString(User::Level()); }},
+        {"stage_current", [] { return ToString(User::CurStage()); }},
+        {"stage_max", [] { return ToString(User::Stage()); }},
+        // The dashboards know this total by that name.
+        {"avg_ecpm", [] { return ToString(User::TotalAdRvRev()); }},
+        {"last_ecpm", [] { return ToString(User::LastRvRev()); }},
+        {fmt::format("{}_id", Attribution::Name), [] { return DeviceInfoManager::AttributionId(); }},
+    };
+    return _commonUserPropertyFuncList;
+}
+
 } // namespace
 
 void SuiteEventHelper::InitUserProperties()
@@ -84,33 +121,10 @@ void SuiteEventHelper::InitUserProperties()
 
 void SuiteEventHelper::SetUserProperties()
 {
-    using Installation = DeviceInstallationInfo;
-    using Numbers::ToString;
-    const double playTime = SessionTimeTracker::IsInitialized() ? SessionTimeTracker::GetUserTotalPlayTimeSeconds() : 0;
-    const std::pair<std::string, std::string> properties[] = {
-        {"install_date", Installation::InstallationDate().ToString("yyyy-MM-dd")},
-        {"install_version", Installation::FirstInstallVersion()},
-        {"transactions", ToString(User::PurchaseCount())},
-        {"total_iap_rev", ToString(User::TotalIapRev())},
-        {"total_ads_rev", ToString(User::TotalIaaRev())},
-        {"rv_counts", ToString(User::RvImpressionCount())},
-        {"is_counts", ToString(User::IsImpressionCount())},
-        {"cohort", ToString(Installation::GetDaysSinceInstallation())},
-        {"cohort_day", ToString(Installation::GetActiveDaysCount())},
-        {"total_play_time", ToString(Numbers::FloorToInt(static_cast<float>(playTime)))},
-        {"traffic_source", Installation::UserAcquisitionChannel()},
-        {"ab_config", AnalyticsManager::Instance().ABTestConfig},
-        {"lv_current", ToString(User::Level())},
-        {"stage_current", ToString(User::CurStage())},
-        {"stage_max", ToString(User::Stage())},
-        // The dashboards know this total by that name.
-        {"avg_ecpm", ToString(User::TotalAdRvRev())},
-        {"last_ecpm", ToString(User::LastRvRev())},
-        {fmt::format("{}_id", Attribution::Name), DeviceInfoManager::AttributionId()},
-    };
-    for (const auto& [name, value] : properties)
-        if (!value.empty())
-            AnalyticsSuite::SetUserProperty(name, value);
+    for (const auto& [name, provider] : CommonUserPropertyFuncList())
+        if (!name.empty() && provider)
+            if (const std::string value = provider(); !value.empty())
+                AnalyticsSuite::SetUserProperty(name, value);
     for (const auto& [name, provider] : AnalyticsManager::Instance().UserPropertyFuncSet())
         if (!name.empty() && provider)
             if (const std::string value = provider(); !value.empty())
@@ -148,7 +162,8 @@ void SuiteEventHelper::SendAdEvent(EAdType adType, const std::string& placement,
                                    const AnalyticsStringParamList& extra)
 {
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("SendAdEvent");
-    log.Begin(fmt::format("adType: {},  placement: {}, isFirst: {}", EnumName(adType), placement, IsFirst(adType)));
+    log.Begin(fmt::format("adType: {},  placement: {}, isFirst: {}", EnumName(adType), placement,
+                          IsFirst(adType) ? "True" : "False"));
     Refresh();
     if (adType != EAdType::RewardedVideo)
         return log.Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
@@ -178,7 +193,8 @@ void SuiteEventHelper::MeaningfulEvent(const std::string& eventName, const Analy
 
 void SuiteEventHelper::EndStage(int stage, bool isSuccess, int score)
 {
-    _logPrinter.Log("EndStage", fmt::format("stage: {},  isSuccess: {},  score: {}", stage, isSuccess, score));
+    _logPrinter.Log("EndStage",
+                    fmt::format("stage: {},  isSuccess: {},  score: {}", stage, isSuccess ? "True" : "False", score));
     Send("level_end", Json::Object({{"stage", stage}, {"is_success", isSuccess ? 1 : 0}, {"score", score}}));
 }
 

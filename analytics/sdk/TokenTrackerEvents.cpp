@@ -5,11 +5,13 @@
 namespace Orvanta {
 namespace {
 
-template<class Info, class Matches>
-std::optional<std::string> LastToken(const std::vector<Info>& infos, Matches matches)
+template<class Key, class Info>
+std::optional<std::string> TokenOf(const std::optional<OrderedMap<Key, Info>>& set, const Key& key)
 {
-    const auto found = std::find_if(infos.rbegin(), infos.rend(), matches);
-    return found == infos.rend() ? std::nullopt : std::optional(found->EventToken);
+    if (!set)
+        return std::nullopt;
+    const auto found = set->find(key);
+    return found == set->end() ? std::nullopt : std::optional(found->second.EventToken);
 }
 
 } // namespace
@@ -32,35 +34,64 @@ Ref<TokenTrackerEvents> TokenTrackerEvents::singleton()
 
 Ref<TokenTrackerEventSettings> TokenTrackerEventSettings::Instance()
 {
-    static Ref<TokenTrackerEventSettings> _instance = Assets::TryLoad<Self>("Orvanta/TokenTrackerEventSettings");
-    if (!_instance)
-        _instance = Assets::Create<Self>();
+    static const Ref<TokenTrackerEventSettings> _instance = [] {
+        Ref<Self> loaded = Assets::TryLoad<Self>("Orvanta/TokenTrackerEventSettings");
+        if (!loaded)
+            loaded = Assets::Create<Self>();
+        loaded->Init();
+        return loaded;
+    }();
     return _instance;
+}
+
+void TokenTrackerEventSettings::Init()
+{
+    // A later entry for the same happening replaces an earlier one; entries with empty tokens still count as found,
+    // except for purchases.
+    if (!_firstOpenEventInfoSet) {
+        _firstOpenEventInfoSet.emplace();
+        for (const FirstOpenEventInfo& info : _firstOpenEventInfos)
+            if (info.FirstOpenStyleEnum != EFirstOpenStyle::Unknown)
+                _firstOpenEventInfoSet->insert_or_assign(info.FirstOpenStyleEnum, info);
+    }
+    if (!_specificValueEventInfoSet) {
+        _specificValueEventInfoSet.emplace();
+        for (const SpecificValueEventInfo& info : _specificValueEventInfos)
+            if (info.ValueStyleEnum != ESpecificValueStyle::Unknown &&
+                info.ActionStyleEnum != ESpecificActionStyle::Unknown)
+                _specificValueEventInfoSet->insert_or_assign(
+                    GetHashCode(info.ValueStyleEnum, info.ActionStyleEnum, info.Value), info);
+    }
+    if (!_iapEventInfoSet) {
+        _iapEventInfoSet.emplace();
+        for (const IapEventInfo& info : _iapEventInfos)
+            if (info.ActionStyleEnum != EIapActionStyle::Unknown && !info.EventToken.empty())
+                _iapEventInfoSet->insert_or_assign(info.ActionStyleEnum, info);
+    }
+}
+
+int TokenTrackerEventSettings::GetHashCode(ESpecificValueStyle valueStyle, ESpecificActionStyle actionStyle, int value)
+{
+    const std::string text =
+        fmt::format("{}_{}_{}", static_cast<int>(valueStyle), static_cast<int>(actionStyle), value);
+    return static_cast<int>(std::hash<std::string>{}(text));
 }
 
 std::optional<std::string> TokenTrackerEventSettings::TryGetFirstOpenEventToken(EFirstOpenStyle style) const
 {
-    return LastToken(_firstOpenEventInfos, [&](const FirstOpenEventInfo& info) {
-        return style != EFirstOpenStyle::Unknown && info.FirstOpenStyleEnum == style;
-    });
+    return TokenOf(_firstOpenEventInfoSet, style);
 }
 
 std::optional<std::string> TokenTrackerEventSettings::TryGetSpecificEventToken(ESpecificValueStyle valueStyle,
                                                                                ESpecificActionStyle actionStyle,
                                                                                int value) const
 {
-    if (valueStyle == ESpecificValueStyle::Unknown || actionStyle == ESpecificActionStyle::Unknown)
-        return std::nullopt;
-    return LastToken(_specificValueEventInfos, [&](const SpecificValueEventInfo& info) {
-        return info.ValueStyleEnum == valueStyle && info.ActionStyleEnum == actionStyle && info.Value == value;
-    });
+    return TokenOf(_specificValueEventInfoSet, GetHashCode(valueStyle, actionStyle, value));
 }
 
 std::optional<std::string> TokenTrackerEventSettings::TryGetIapEventToken(EIapActionStyle style) const
 {
-    return LastToken(_iapEventInfos, [&](const IapEventInfo& info) {
-        return style != EIapActionStyle::Unknown && info.ActionStyleEnum == style && !info.EventToken.empty();
-    });
+    return TokenOf(_iapEventInfoSet, style);
 }
 
 } // namespace Orvanta

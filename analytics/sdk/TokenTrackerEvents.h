@@ -45,6 +45,11 @@ public:
     bool HasIapCommonEventToken() const { return !_iapCommonEventToken.empty(); }
     const std::string& IapCommonEventToken() const { return _iapCommonEventToken; }
 
+    /// Builds each lookup once; `Instance` does it on load.
+    void Init();
+    /// The lookup key of a value style, action style and value.
+    static int GetHashCode(ESpecificValueStyle valueStyle, ESpecificActionStyle actionStyle, int value);
+
 private:
     struct FirstOpenEventInfo {
         EFirstOpenStyle FirstOpenStyleEnum{};
@@ -68,6 +73,10 @@ private:
     std::vector<SpecificValueEventInfo> _specificValueEventInfos;
     std::vector<IapEventInfo> _iapEventInfos;
     std::string _iapCommonEventToken;
+
+    std::optional<OrderedMap<EFirstOpenStyle, FirstOpenEventInfo>> _firstOpenEventInfoSet;
+    std::optional<OrderedMap<int, SpecificValueEventInfo>> _specificValueEventInfoSet;
+    std::optional<OrderedMap<EIapActionStyle, IapEventInfo>> _iapEventInfoSet;
 };
 
 } // namespace Orvanta

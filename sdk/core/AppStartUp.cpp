@@ -73,6 +73,9 @@ void OnDeviceInfoInitialized()
 void InitSessionManager()
 {
     SessionTimeTracker::Initialize();
+    Log::Debug("Session count: {}, today: {}s, total: {}s, user total: {}s", SessionTimeTracker::GetSessionCount(),
+               SessionTimeTracker::GetTodayPlayTimeSeconds(), SessionTimeTracker::GetTotalPlayTimeSeconds(),
+               SessionTimeTracker::GetUserTotalPlayTimeSeconds());
     DeviceInstallationInfo::RecordAccessDate();
     DeviceInfoManager::Initialize({Owner::Process(), OnDeviceInfoInitialized});
 }

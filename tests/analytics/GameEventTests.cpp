@@ -1,8 +1,14 @@
+#include "analytics/game/AnalyticsController.h"
+#include "analytics/game/MeaningfulEvents.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Application.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/data/time/GamePlayDataManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/items/catalogue/ItemData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "tests/analytics/Recorded.h"
@@ -33,6 +39,13 @@ TEST_F(GameEvents, TheFunnelsStepsGoOutOnceAndInOrder)
         for (size_t i = 0; i < steps.size(); ++i)
             EXPECT_THAT(steps[i], EndsWith(fmt::format("_step_{}", i + 1)));
         EXPECT_EQ(SaveSystem::GetString("funnel_step_name"), "quest_start");
+        // Each step's report carries the step saved before it.
+        std::vector<std::string> previous;
+        for (const Json& record : Suite.Records())
+            if (record["name"].AsString() == "funnel_complete")
+                previous.push_back(record["parameters"]["step"].AsString());
+        EXPECT_THAT(previous, ElementsAre("", "first_app_open", "first_title", "first_loading_end", "first_story_start",
+                                          "first_game_start", "snail_kill"));
 
         CurrencyManager::Instance->XpCurrency->AddToAccount(20);
         player.Advance(3);
@@ -61,6 +74,36 @@ TEST_F(GameEvents, TheFirstVideoIsReportedAsTheFirst)
         EXPECT_THAT(EventNames(Suite), IsSupersetOf({"ad_impression", "ad_impression_import"}));
         EXPECT_THAT(EventNames(Services::Attribution::Backend), Contains("AdImpression_RewardedVideo_1"));
         EXPECT_THAT(EventNames(Design), Contains("RV_Ad:RV_STAT_UPGRADE:Success:XPLevel_1"));
+    });
+}
+
+TEST_F(GameEvents, OddInputsAreReportedInTheirDocumentedForm)
+{
+    Start([](Player& player) {
+        const float played = GamePlayDataManager::Instance->CumulativeTimePlayed();
+        player.ExpectError("reported an impossible completion time");
+        AnalyticsController::SendPlayerXPLevelEvents(4, played + 100);
+        AnalyticsController::SendPlayerXPLevelEvents(5, std::nanf(""));
+        EXPECT_EQ(player.Logged(LogLevel::Error, "Sending under pt_invalid."), 2);
+        AnalyticsController::SendRemoteConfigValue("thirty", std::string(30, 'x'));
+        AnalyticsController::SendRemoteConfigValue("thirty_one", std::string(31, 'x'));
+        AnalyticsController::SendMsg("Offer", "NoPlacement", "   ");
+
+        std::vector<std::pair<std::string, float>> sent;
+        for (const Json& record : Design.Records())
+            sent.emplace_back(record["name"].AsString(), record["value"].AsFloat());
+        EXPECT_THAT(sent, Contains(std::pair("LevelUp:Level_4:_:_:pt_invalid", played + 100)));
+        EXPECT_THAT(sent, Contains(std::pair(std::string("LevelUp:Level_5:_:_:pt_invalid"), 0.0f)));
+        EXPECT_THAT(EventNames(Design), Contains("RemoteData:thirty:" + std::string(30, 'x')));
+        EXPECT_THAT(EventNames(Design), Not(Contains(StartsWith("RemoteData:thirty_one"))));
+        EXPECT_THAT(EventNames(Design), Contains("Message:Offer:NoPlacement:_"));
+
+        const Engine::Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        MeaningfulEvents::SendGachaEvent(
+            "basic", {std::make_shared<CurrencyRewardData>(meat, 5),
+                      std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Kelp Boots"), 3, Rarity::Epic)});
+        player.Advance(1);
+        EXPECT_THAT(LastEvent(Suite, "gacha")["parameters"]["gacha_result"].AsString(), MatchesRegex(",boots,.*,e,3"));
     });
 }
 

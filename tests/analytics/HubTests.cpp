@@ -1,5 +1,6 @@
 #include "analytics/sdk/AbConfigHelper.h"
 #include "analytics/sdk/AnalyticsManager.h"
+#include "analytics/sdk/AttributionEventHelper.h"
 #include "analytics/sdk/DeviceInfo.h"
 #include "analytics/sdk/SessionTimeTracker.h"
 #include "analytics/sdk/TokenTrackerEvents.h"
@@ -136,6 +137,32 @@ TEST_F(Hub, EachAdKindIsCountedAndReportedByTheServicesThatTakeIt)
         << "no count has reached a target yet";
 }
 
+TEST_F(Hub, OnlyATargetCountOfItsOwnStyleSendsAnImpressionMilestoneOnce)
+{
+    using enum ESpecificValueStyle;
+    const struct {
+        ESpecificValueStyle style;
+        int value;
+        const char* sent;
+    } cases[] = {
+        {AdImpression_RewardedVideo, 1, "AdImpression_RewardedVideo_1"},
+        {AdImpression_All, 1, nullptr},
+        {AdImpression_Interstitial, 5, "AdImpression_Interstitial_5"},
+        {AdImpression_Interstitial, 5, nullptr},
+        {AdImpression_All, 5, nullptr},
+        {AdImpression_All, 100, "AdImpression_All_100"},
+        {AdImpression_RewardedVideo, 110, nullptr},
+        {AdImpression_Banner, 10, nullptr},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [style, value, sent] : cases) {
+        AttributionEventHelper::TrySendAdImpressionWithToken(style, value);
+        if (sent)
+            expected.push_back(sent);
+        EXPECT_EQ(EventNames(Attribution::Backend), expected) << EnumName(style) << " " << value;
+    }
+}
+
 TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
 {
     hub.Init();
@@ -255,6 +282,21 @@ TEST_F(EngineTest, ASessionCarriesOnFromItsFileAndALongPauseBeginsANewOne)
         EXPECT_EQ(starts, sessions - 1);
     }
     EXPECT_EQ(Json::Parse(*Files::Read(file))->Get("analyticsSessionNumber").AsInt(), 1);
+}
+
+TEST_F(EngineTest, AFirstSessionWritesAFreshRecordAtItsFirstTick)
+{
+    SessionTimeTracker::Initialize();
+    Advance(0.5);
+    const Json record = *Json::Parse(*Files::Read(DataFolder() / "session_data.json"));
+    EXPECT_EQ(record["sessionCount"].AsInt(), 1);
+    EXPECT_EQ(record["analyticsSessionNumber"].AsInt(), 1);
+    EXPECT_THAT(record["sessionId"].AsString(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-.*"));
+    EXPECT_EQ(record["currentDate"].AsString(), Clock::UtcNow().ToString("yyyy-MM-dd"));
+    EXPECT_EQ(record["elapsedTime"].AsString(), "00:00:01");
+    EXPECT_EQ(record["todayPlayTime"].AsString(), "00:00:01");
+    EXPECT_FALSE(record["sessionStartTime"].AsString().empty());
+    EXPECT_EQ(record.Members().begin()->first, "sessionStartTime");
 }
 
 TEST_F(EngineTest, AnOldInstallationRecordIsSplitAndItsDaysAreCountedInUtc)
