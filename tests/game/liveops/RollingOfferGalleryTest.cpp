@@ -20,7 +20,9 @@ TEST_F(RollingOfferGallery, TheSimpleButtonOpensTheTrailAndAClaimSlidesTheCards)
         player.Advance(0.02);
         EXPECT_THAT(player.Reads("Trail Popup/Timer/Label"), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"))
             << "the clock shows from the opening, before the cards are measured";
+        const std::string opened = player.Reads("Trail Popup/Timer/Label");
         player.Advance(1.2);
+        EXPECT_NE(player.Reads("Trail Popup/Timer/Label"), opened) << "the scene's controller ticks the clock";
         player.Screenshot("rolling_gallery_open");
         const Ref<RollingSnakeUIManager> popup = FindComponents<RollingSnakeUIManager>().front();
         ASSERT_TRUE(popup->IsLayoutValid());
