@@ -41,7 +41,9 @@ void ResearchNodeConnectorHandler::Show(ResearchConnectorType type, bool require
         // All incoming links share the entry stub, so any one of them lights it.
         const bool isEntry = shape->Type() == ResearchConnectorType::TopLink;
         const bool isLit = isEntry ? _incomingComplete : requirementComplete;
-        if (shape->Type() == type || (isEntry && shape->GetSceneObject()->IsActiveSelf()))
+        const bool recolourEntry =
+            type != ResearchConnectorType::BottomLink && isEntry && shape->GetSceneObject()->IsActiveSelf();
+        if (shape->Type() == type || recolourEntry)
             shape->Show(isLit ? m_CompleteColor : m_IncompleteColor);
     }
 }

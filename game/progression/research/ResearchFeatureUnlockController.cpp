@@ -98,8 +98,6 @@ void ResearchFeatureUnlockController::RevealButton()
 {
     if (_popupButtonLoader)
         _popupButtonLoader->ButtonObject()->SetActive(true);
-    else if (m_FeatureUnlock)
-        m_FeatureUnlock->SetObjectActive(true);
 }
 
 void ResearchFeatureUnlockController::ResetUnlockPersistence()

@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
@@ -26,9 +27,9 @@
 namespace Pelanor {
 
 REGISTER(ResearchInfoPanelUI, m_NodePreview, m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status,
-         m_Time, m_UnlockRequirements, m_Cost, m_SkipText, m_UpgradeValueArrow, m_ResearchButton, m_SkipAdButton,
-         m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel, m_LockedLabel, m_BusyLabel,
-         m_CostLabel);
+         m_Time, m_UnlockRequirements, m_Cost, m_SkipText, m_UpgradeValueArrow, m_ResearchButton, m_SkipButton,
+         m_SkipAdButton, m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel, m_LockedLabel,
+         m_UnavailableLabel, m_BusyLabel, m_CostLabel);
 
 namespace {
 
@@ -57,17 +58,22 @@ std::string AdditionText(StatsType stat, float value)
 
 std::string ResearchInfoPanelUI::BonusText(Ref<ResearchNodeData> node, int tier)
 {
-    std::optional<float> addition, multiplier;
-    for (int i = 0; i < node->MaxTier(); ++i) {
-        const ResearchTierData& data = node->Tiers()[i];
-        std::optional<float>& sum = data.Mode() == StatBoostMode::Addition ? addition : multiplier;
-        sum = sum.value_or(0) + (i < tier ? data.Value() : 0);
+    bool hasAddition = false, hasMultiplier = false;
+    float addition = 0, multiplier = 0;
+    for (int number = 1; number <= node->MaxTier(); ++number) {
+        const ResearchTierData* data = node->TryGetTier(number);
+        if (!data)
+            continue;
+        const bool isAddition = data->Mode() == StatBoostMode::Addition;
+        (isAddition ? hasAddition : hasMultiplier) = true;
+        if (number <= tier)
+            (isAddition ? addition : multiplier) += data->Value();
     }
-    const std::string added = AdditionText(node->Buff(), addition.value_or(0));
-    if (!multiplier)
-        return added;
-    const std::string multiplied = Localization::Number(*multiplier * 100, "0.##") + "%";
-    return addition ? added + "\n" + multiplied : multiplied;
+    const std::string multiplied = Localization::Number(multiplier * 100, "0.##") + "%";
+    if (hasMultiplier && !hasAddition)
+        return multiplied;
+    const std::string added = AdditionText(node->Buff(), addition);
+    return hasMultiplier ? added + "\n" + multiplied : added;
 }
 
 std::string ResearchInfoPanelUI::FormatTime(TimeSpan span)
@@ -83,82 +89,138 @@ void ResearchInfoPanelUI::OnCreate()
     m_ResearchButton->OnClick.Subscribe(this, &ResearchInfoPanelUI::StartResearch);
     m_SkipAdButton->OnClick.Subscribe(this, &ResearchInfoPanelUI::SkipResearchTime);
     Localization::OnLocaleChanged().Subscribe(this, [this](const auto&...) { Refresh(); });
+}
+
+void ResearchInfoPanelUI::Start()
+{
     ResearchController::Instance->StateChanged.Subscribe(this, &ResearchInfoPanelUI::Refresh);
-    ResearchTreeManager::Instance->ResearchTicketCurrency()->Update.Subscribe(this, &ResearchInfoPanelUI::Refresh);
+}
+
+void ResearchInfoPanelUI::OnEnable()
+{
+    _subscribedCurrency = ResearchTreeManager::Instance->ResearchTicketCurrency();
+    if (_subscribedCurrency)
+        _subscribedCurrency->Update.Subscribe(this, &ResearchInfoPanelUI::Refresh);
+    Refresh();
+}
+
+void ResearchInfoPanelUI::OnDisable()
+{
+    if (_subscribedCurrency)
+        _subscribedCurrency->Update.UnsubscribeAll(this);
+    _subscribedCurrency = nullptr;
 }
 
 void ResearchInfoPanelUI::Update()
 {
-    if (IsResearching())
-        m_Time->SetText(FormatTime(ResearchController::Instance->GetRemainingTime()));
+    if (!_selectedNode || Time::UnscaledNow() < _nextTimerRefresh || SelectedState() != ResearchNodeState::Researching)
+        return;
+    _nextTimerRefresh = Time::UnscaledNow() + 1;
+    m_Time->SetText(FormatTime(ResearchController::Instance->GetRemainingTime()));
 }
 
-bool ResearchInfoPanelUI::IsResearching() const
+ResearchNodeState ResearchInfoPanelUI::SelectedState() const
 {
-    return ResearchController::Instance->GetNodeState(_selectedNode) == ResearchNodeState::Researching;
+    return ResearchController::Instance->GetNodeState(_selectedNode);
 }
 
 void ResearchInfoPanelUI::Select(Ref<ResearchNodeData> node)
 {
     _selectedNode = node;
     SetObjectActive(node != nullptr);
-    Refresh();
+    if (node)
+        Refresh();
 }
 
 void ResearchInfoPanelUI::Refresh()
 {
-    if (!_selectedNode || !IsActiveAndEnabled())
+    if (!_selectedNode)
         return;
     using enum ResearchNodeState;
     const Ref<ResearchController> research = ResearchController::Instance;
     const ResearchNodeState state = research->GetNodeState(_selectedNode);
-    const bool isBusy = state == Available && research->HasActiveResearch();
-    const bool canStart = state == Available && !isBusy;
+    const int completed = research->GetCompletedTier(_selectedNode);
 
     m_NodePreview->Setup(_selectedNode);
     m_NodePreview->HideConnectors();
     m_Title->SetText(_selectedNode->DisplayName());
+    ShowComparison(completed, state);
     const Ref<UpgradableStatSo> stat = DisplayOf(_selectedNode->Buff()).StatReference;
-    m_Description->SetText(stat ? stat->LocalizedUpdateInfo.Get() : "");
-    ShowComparison(state);
+    m_Description->SetText(stat && stat->LocalizedUpdateInfo ? stat->LocalizedUpdateInfo.Get() : "");
 
-    m_RequirementsPanel->SetActive(state == Locked);
-    m_UnlockRequirements->SetText(m_LockedLabel);
-    m_StatusPanel->SetActive(state == Maxed || isBusy);
-    m_Status->SetText(isBusy ? m_BusyLabel : m_CompleteLabel);
-    m_Timer->SetActive(canStart || state == Researching);
-    m_ResearchButton->SetObjectActive(canStart);
-    m_SkipAdButton->SetObjectActive(state == Researching);
-    if (canStart)
-        ShowOffer(*research->GetNextTier(_selectedNode));
-    if (state != Researching)
+    m_StatusPanel->SetActive(false);
+    m_Timer->SetActive(false);
+    m_ResearchButton->SetObjectActive(false);
+    m_SkipButton->SetObjectActive(false);
+    m_RequirementsPanel->SetActive(false);
+
+    if (state == Locked) {
+        m_Time->SetText("");
+        m_UnlockRequirements->SetText(m_LockedLabel);
+        m_RequirementsPanel->SetActive(true);
         return;
-    const TimeSpan skip = ResearchTreeManager::Instance->AdSkipDuration();
-    m_SkipText->SetText(FormatTime(skip));
-    if (skip > TimeSpan{} && !_isSkipAdInProgress && AdManager::Instance->IsRewardedAdAvailable())
-        m_SkipAdButton->EnableRefresh();
-    else
-        m_SkipAdButton->DisableRefresh();
+    }
+    if (state == Maxed) {
+        m_StatusPanel->SetActive(true);
+        m_Status->SetText(m_CompleteLabel);
+        m_Time->SetText("");
+        return;
+    }
+    const ResearchTierData* next = _selectedNode->TryGetTier(completed + 1);
+    if (!next) {
+        m_StatusPanel->SetActive(true);
+        m_Status->SetText(m_UnavailableLabel);
+        m_Time->SetText("");
+        return;
+    }
+    if (state == Researching) {
+        m_Timer->SetActive(true);
+        m_Time->SetText(FormatTime(research->GetRemainingTime()));
+        const TimeSpan skip = ResearchTreeManager::Instance->AdSkipDuration();
+        m_SkipText->SetText(FormatTime(skip));
+        m_SkipButton->SetObjectActive(true);
+        if (skip > TimeSpan{} && !_isSkipAdInProgress && AdManager::Instance->IsRewardedAdAvailable())
+            m_SkipAdButton->EnableRefresh();
+        else
+            m_SkipAdButton->DisableRefresh();
+        _nextTimerRefresh = Time::UnscaledNow() + 1;
+    } else if (!research->HasActiveResearch()) {
+        m_Timer->SetActive(true);
+        m_Time->SetText(FormatTime(next->ResearchDuration()));
+        m_ResearchButton->SetObjectActive(true);
+        m_ResearchButton->SetInteractable(true);
+        ShowCost(*next);
+    } else {
+        m_StatusPanel->SetActive(true);
+        m_Status->SetText(m_BusyLabel);
+    }
 }
 
-void ResearchInfoPanelUI::ShowComparison(ResearchNodeState state)
+void ResearchInfoPanelUI::ShowComparison(int completed, ResearchNodeState state)
 {
-    const int completed = ResearchController::Instance->GetCompletedTier(_selectedNode);
-    const bool isMaxed = state == ResearchNodeState::Maxed;
-    std::string current = BonusText(_selectedNode, completed);
-    if (isMaxed)
-        current += " (" + LocalizationManager::Instance->CommonFields.Max.Get() + ")";
-    m_StatComparison->SetActive(state != ResearchNodeState::Locked);
-    m_ValueFromText->SetText(current);
-    m_ValueAfterText->SetText(BonusText(_selectedNode, completed + 1));
-    m_ValueAfterText->SetObjectActive(!isMaxed);
-    m_UpgradeValueArrow->SetObjectActive(!isMaxed);
+    if (state == ResearchNodeState::Locked) {
+        m_StatComparison->SetObjectActive(false);
+        return;
+    }
+    m_StatComparison->SetObjectActive(true);
+    if (state == ResearchNodeState::Maxed) {
+        m_ValueFromText->SetText(BonusText(_selectedNode, completed) + " (" +
+                                 LocalizationManager::Instance->CommonFields.Max.Get() + ")");
+        m_ValueAfterText->SetObjectActive(false);
+        m_UpgradeValueArrow->SetObjectActive(false);
+    } else {
+        m_ValueFromText->SetText(BonusText(_selectedNode, completed));
+        const bool hasNext = _selectedNode->TryGetTier(completed + 1) != nullptr;
+        m_UpgradeValueArrow->SetObjectActive(hasNext);
+        m_ValueAfterText->SetObjectActive(hasNext);
+        m_ValueAfterText->SetText(hasNext ? BonusText(_selectedNode, completed + 1) : "");
+    }
+    Layout::RebuildNow(m_StatComparison);
 }
 
-void ResearchInfoPanelUI::ShowOffer(const ResearchTierData& tier)
+void ResearchInfoPanelUI::ShowCost(const ResearchTierData& tier)
 {
     const bool canAfford = ResearchController::CanAfford(ResearchTreeManager::Instance->ResearchTicketCurrency(), tier);
-    m_Time->SetText(FormatTime(tier.ResearchDuration()));
     m_Cost->SetText(m_CostLabel, fmt::format("<sprite=26> <color=#{}>{}</color>", canAfford ? "FFFFFF" : "FF0000",
                                              tier.CostAmount()));
 }
@@ -167,27 +229,40 @@ void ResearchInfoPanelUI::StartResearch()
 {
     AudioManager::ButtonClick();
     const Ref<ResearchController> research = ResearchController::Instance;
-    // Short of tickets: every ticket pack is offered, not only the one that covers the cost.
-    if (research->TryStartResearch(_selectedNode) == ResearchStartResult::CannotAfford && CurrencyTopUpUI::Instance)
-        CurrencyTopUpUI::Instance->Show(ResearchTreeManager::Instance->ResearchTicketCurrency(),
-                                        research->GetNextTier(_selectedNode)->CostAmount(), true);
+    switch (research->TryStartResearch(_selectedNode)) {
+    case ResearchStartResult::AnotherResearchIsActive:
+        Refresh();
+        m_ResearchButton->SetObjectActive(false);
+        m_Timer->SetActive(false);
+        m_StatusPanel->SetActive(true);
+        m_Status->SetText(m_BusyLabel);
+        break;
+    case ResearchStartResult::CannotAfford:
+        // Short of tickets: every ticket pack is offered, not only the one that covers the cost.
+        if (const ResearchTierData* next = research->GetNextTier(_selectedNode); next && CurrencyTopUpUI::Instance)
+            CurrencyTopUpUI::Instance->Show(ResearchTreeManager::Instance->ResearchTicketCurrency(), next->CostAmount(),
+                                            true);
+        break;
+    default: break;
+    }
 }
 
 void ResearchInfoPanelUI::SkipResearchTime()
 {
     AudioManager::ButtonClick();
-    if (_isSkipAdInProgress || !IsResearching())
+    if (_isSkipAdInProgress || SelectedState() != ResearchNodeState::Researching)
         return;
-    _isSkipAdInProgress = AdManager::Instance->IsRewardedAdAvailable();
-    Refresh();
-    if (!_isSkipAdInProgress)
-        return;
+    if (!AdManager::Instance->IsRewardedAdAvailable())
+        return Refresh();
+    _isSkipAdInProgress = true;
+    m_SkipAdButton->DisableRefresh();
     const auto skip = [] {
         ResearchController::Instance->TryReduceRemainingTime(ResearchTreeManager::Instance->AdSkipDuration());
     };
     const auto finish = [this] {
         _isSkipAdInProgress = false;
-        Refresh();
+        if (IsActiveAndEnabled())
+            Refresh();
     };
     AdManager::Instance->ShowRewardedAd(RVAdID::RV_RESEARCH_TIME_SKIP, {this, skip}, {this, finish});
 }

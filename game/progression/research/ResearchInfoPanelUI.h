@@ -9,12 +9,14 @@
 namespace Engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 } // namespace Engine
 
 namespace Pelanor {
 
 class AdButton;
+class Currency;
 class ResearchNodeData;
 class ResearchNodeUI;
 
@@ -25,7 +27,9 @@ class ResearchInfoPanelUI : public Component {
 public:
     void Select(Ref<ResearchNodeData> node);
     void Refresh();
+    bool HasSelection() const { return _selectedNode != nullptr; }
     Ref<Button> ResearchButton() const { return m_ResearchButton; }
+    Ref<SceneObject> PanelObject() const { return GetSceneObject(); }
 
     static std::string FormatTime(TimeSpan span);
     /// What the node gives in all, once `tier` is complete.
@@ -33,12 +37,14 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
-    bool IsResearching() const;
-    void ShowComparison(ResearchNodeState state);
-    void ShowOffer(const ResearchTierData& tier);
+    ResearchNodeState SelectedState() const;
+    void ShowComparison(int completed, ResearchNodeState state);
+    void ShowCost(const ResearchTierData& tier);
     void StartResearch();
     void SkipResearchTime();
 
@@ -47,11 +53,16 @@ private:
         m_SkipText;
     Ref<Image> m_UpgradeValueArrow;
     Ref<Button> m_ResearchButton;
+    Ref<Button> m_SkipButton;
     Ref<AdButton> m_SkipAdButton;
-    Ref<SceneObject> m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel;
-    LocalizedString m_CompleteLabel, m_LockedLabel, m_BusyLabel, m_CostLabel;
+    Ref<RectTransform> m_StatComparison;
+    Ref<SceneObject> m_Timer, m_StatusPanel, m_RequirementsPanel;
+    LocalizedString m_CompleteLabel, m_LockedLabel, m_UnavailableLabel, m_BusyLabel, m_CostLabel;
 
     Ref<ResearchNodeData> _selectedNode;
+    Ref<Currency> _subscribedCurrency;
+    /// In unscaled seconds.
+    float _nextTimerRefresh = 0;
     bool _isSkipAdInProgress = false;
 };
 

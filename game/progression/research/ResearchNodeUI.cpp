@@ -20,7 +20,12 @@ REGISTER(ResearchNodeGroup, m_Nodes);
 void ResearchNodeUI::OnCreate()
 {
     m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(this); });
-    m_Title->SetText(m_ResearchingText);
+}
+
+void ResearchNodeUI::OnEnable()
+{
+    if (Data)
+        UpdateLabel();
 }
 
 void ResearchNodeUI::Setup(Ref<ResearchNodeData> node)
@@ -30,36 +35,55 @@ void ResearchNodeUI::Setup(Ref<ResearchNodeData> node)
     Refresh();
 }
 
+bool ResearchNodeUI::IsResearching() const
+{
+    return Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
+}
+
 void ResearchNodeUI::Refresh()
 {
     UpdateLabel();
     m_UpgradeTxt->SetText(fmt::format("{}/{}", ResearchController::Instance->GetCompletedTier(Data), Data->MaxTier()));
+    m_Button->SetInteractable(true);
     SetSelected(false);
 }
 
 void ResearchNodeUI::SetSelected(bool selected)
 {
-    const ResearchNodeState state = ResearchController::Instance->GetNodeState(Data);
+    if (!m_Frame)
+        return;
+    const ResearchNodeState state = Data ? ResearchController::Instance->GetNodeState(Data) : ResearchNodeState::Locked;
     m_IconEffect->SetEnabled(state == ResearchNodeState::Locked);
     if (state == ResearchNodeState::Locked)
         m_Frame->SetSprite(m_InactiveFrame);
     else
         m_Frame->SetSprite(state == ResearchNodeState::Available ? m_ActiveFrame : m_CompleteFrame);
+    m_Frame->SetColor(Color::White);
     m_SelectionGlow->SetSprite(m_SelectedGlow);
     m_SelectionGlow->SetObjectActive(selected);
 }
 
 void ResearchNodeUI::UpdateLabel()
 {
-    const bool isResearching =
-        Data && ResearchController::Instance->GetNodeState(Data) == ResearchNodeState::Researching;
-    m_Title->SetObjectActive(isResearching);
+    const bool isResearching = IsResearching();
+    // The key keeps the label in step with the language.
+    if (isResearching)
+        m_Title->SetText(m_ResearchingText);
+    else
+        m_Title->SetText("");
     if (m_ResearchingTag)
         m_ResearchingTag->SetActive(isResearching);
-    if (!isResearching)
-        return _researchingLabelSequence.Kill();
-    if (_researchingLabelSequence.IsPlaying() || !IsActiveAndEnabled())
+    if (isResearching)
+        StartResearchingLabel();
+    else
+        StopResearchingLabel();
+}
+
+void ResearchNodeUI::StartResearchingLabel()
+{
+    if (!IsActiveAndEnabled() || _researchingLabelSequence.IsPlaying())
         return;
+    m_Title->SetAlpha(m_ResearchingMinAlpha);
     const auto fade = [this](float from, float to) {
         return Tween::Fade(m_Title, to, m_ResearchingFadeDuration).From(from).SetEase(m_ResearchingEase);
     };
@@ -70,6 +94,12 @@ void ResearchNodeUI::UpdateLabel()
                                     .AppendInterval(m_ResearchingHoldDuration)
                                     .SetLoops(-1)
                                     .Unscaled();
+}
+
+void ResearchNodeUI::StopResearchingLabel()
+{
+    _researchingLabelSequence.Kill();
+    m_Title->SetAlpha(1);
 }
 
 } // namespace Pelanor

@@ -37,11 +37,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { UpdateLabel(); }
-    void OnDisable() override { _researchingLabelSequence.Kill(); }
+    void OnEnable() override;
+    void OnDisable() override { StopResearchingLabel(); }
+    void OnDestroy() override { StopResearchingLabel(); }
+    bool IsResearching() const;
     void UpdateLabel();
+    void StartResearchingLabel();
+    void StopResearchingLabel();
 
-    Ref<Image> m_Icon, m_Frame, m_SelectionGlow;
+    Ref<Image> m_Icon, m_SelectionGlow;
+    /// Without one the view never shows its state.
+    OptionalRef<Image> m_Frame;
     Ref<ColorEffect> m_IconEffect;
     Ref<Text> m_Title, m_UpgradeTxt;
     /// The tag that the label sits on, shown with it.

@@ -156,7 +156,7 @@ void ResearchTreeTutorial::OnSkillSelected(Ref<ResearchNodeUI> view)
     if (view != _skill)
         return;
     _tree->NodeSelected.UnsubscribeAll(this);
-    _tree->EndTutorialSelection();
+    EndSelectionPrompt();
     ShowResearchButton();
 }
 
@@ -199,8 +199,26 @@ void ResearchTreeTutorial::CompleteTutorial()
     // Not saved here: the start of the research has just saved, and the next save of any feature takes the flag.
     SaveSystem::SetBool(TutorialKey, true);
     _researchButton->OnClick.UnsubscribeAll(this);
-    RestoreTutorialUI();
-    _tree->OnHideCompletedEvent.UnsubscribeAll(this);
+    HideSpotLight();
+    if (WorldUITutorialHandler::Instance)
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+    if (_tree) {
+        _tree->NodeSelected.UnsubscribeAll(this);
+        _tree->OnHideCompletedEvent.UnsubscribeAll(this);
+    }
+    EndSelectionPrompt();
+    StopWaits();
+}
+
+void ResearchTreeTutorial::EndSelectionPrompt()
+{
+    const Ref<ResearchTreeUI> tree = _tree ? _tree : ResearchTreeUI::Instance;
+    if (!tree)
+        return;
+    if (const Ref<SceneObject> prompt = tree->SelectASkillObject())
+        prompt->SetActive(false);
+    if (const Ref<SceneObject> panel = tree->UpgradePanelObject())
+        panel->SetActive(true);
 }
 
 void ResearchTreeTutorial::RestoreTutorialUI()
@@ -208,10 +226,9 @@ void ResearchTreeTutorial::RestoreTutorialUI()
     HideSpotLight();
     if (WorldUITutorialHandler::Instance)
         WorldUITutorialHandler::Instance->UnBlockUIInteraction();
-    if (_tree) {
+    if (_tree)
         _tree->NodeSelected.UnsubscribeAll(this);
-        _tree->EndTutorialSelection();
-    }
+    EndSelectionPrompt();
     StopWaits();
 }
 

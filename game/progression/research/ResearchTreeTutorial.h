@@ -43,6 +43,8 @@ private:
     void PointAtResearchButton();
     void CompleteTutorial();
     void RestoreTutorialUI();
+    /// Hides the "Select A Skill" prompt and brings the info panel back.
+    void EndSelectionPrompt();
     void StopWaits();
     Ref<ResearchTreeUI> OpenedTree() const;
     Routine WaitForTree();

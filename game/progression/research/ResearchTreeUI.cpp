@@ -1,7 +1,9 @@
 #include "game/progression/research/ResearchTreeUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/progression/research/ResearchConnectors.h"
@@ -20,11 +22,11 @@ REGISTER(ResearchTreeUI, m_SelectASkill, m_NodeGroup, m_UpgradePanel, m_CloseBut
 
 namespace {
 
-auto InState(ResearchNodeState state)
+constexpr std::string_view SelectASkillName = "Select A Skill";
+
+ResearchNodeState StateOf(const ResearchNodeEntry& entry)
 {
-    return [state](const Ref<ResearchNodeUI>& view) {
-        return ResearchController::Instance->GetNodeState(view->Data) == state;
-    };
+    return ResearchController::Instance->GetNodeState(entry.m_Node);
 }
 
 } // namespace
@@ -33,95 +35,154 @@ void ResearchTreeUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        PlayHide();
-    });
+    if (m_SelectASkill)
+        return;
+    if (const Ref<Transform> child = GetTransform()->Find(SelectASkillName))
+        m_SelectASkill = child->GetSceneObject();
+    else
+        BuildSelectASkillPrompt();
+    m_SelectASkill->SetActive(false);
+}
+
+void ResearchTreeUI::BuildSelectASkillPrompt()
+{
+    m_SelectASkill = SceneObject::Create<RectTransform>(std::string(SelectASkillName), GetTransform());
+    const Ref<RectTransform> rect = RectOf(m_SelectASkill);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -80});
+    rect->SetSizeDelta({600, 80});
+    const Ref<Text> text = m_SelectASkill->AddComponent<Text>();
+    text->SetText(std::string(SelectASkillName));
+    text->SetAlign(TextAlign::Center);
+    text->SetFontSize(42);
+    text->RaycastTarget = false;
 }
 
 void ResearchTreeUI::Start()
 {
     UIPanel::Start();
     SetUpRows();
+    for (const Ref<ResearchNodeUI>& view : _nodes)
+        view->OnClick.Subscribe(this, &ResearchTreeUI::SelectNode);
     Init();
-    // The first show ran before there were rows to choose from.
     SelectDefaultNode();
     ResearchController::Instance->StateChanged.Subscribe(this, &ResearchTreeUI::Init);
+    m_CloseButton->OnClick.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
+        PlayHide();
+    });
+}
+
+void ResearchTreeUI::OnDestroy()
+{
+    if (ResearchController::Instance)
+        ResearchController::Instance->StateChanged.UnsubscribeAll(this);
+    for (const Ref<ResearchNodeUI>& view : _nodes)
+        if (view)
+            view->OnClick.UnsubscribeAll(this);
+    if (Instance == this)
+        Instance = nullptr;
+    UIPanel::OnDestroy();
 }
 
 void ResearchTreeUI::SetUpRows()
 {
-    for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes()) {
-        if (!entry.m_Node)
-            continue;
-        while (Count(m_NodeGroups) <= entry.m_Row)
-            m_NodeGroups.push_back(Instantiate(m_NodeGroup, m_ScrollRect->Content));
-        if (const Ref<ResearchNodeUI> view = ViewAt(entry.m_Row, entry.m_Column))
-            view->Data = entry.m_Node;
+    int needed = 0;
+    for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+        if (entry.m_Node)
+            needed = std::max(needed, entry.m_Row + 1);
+    const Ref<Transform> parent =
+        m_NodeGroups.empty() ? GetTransform() : m_NodeGroups.front()->GetTransform()->Parent();
+    for (int row = 0; row < needed; ++row) {
+        const Ref<ResearchNodeGroup> group =
+            row < Count(m_NodeGroups) ? m_NodeGroups[row] : Instantiate(m_NodeGroup, parent);
+        group->SetObjectActive(true);
+        _nodeGroups.push_back(group);
     }
-    for (const Ref<ResearchNodeGroup>& row : m_NodeGroups) {
-        for (const Ref<ResearchNodeUI>& view : row->m_Nodes) {
-            view->SetObjectActive(view->Data != nullptr);
-            if (!view->Data)
-                continue;
-            _nodes.push_back(view);
-            view->OnClick.Subscribe(this, &ResearchTreeUI::SelectNode);
-        }
-    }
+    for (int row = needed; row < Count(m_NodeGroups); ++row)
+        m_NodeGroups[row]->SetObjectActive(false);
+    for (const Ref<ResearchNodeGroup>& group : _nodeGroups)
+        _nodes.insert(_nodes.end(), group->m_Nodes.begin(), group->m_Nodes.end());
 }
 
-Ref<ResearchNodeUI> ResearchTreeUI::ViewAt(int row, int column) const
+Ref<ResearchNodeUI> ResearchTreeUI::ViewAt(const ResearchNodeEntry& entry) const
 {
-    if (row < 0 || row >= Count(m_NodeGroups) || column < 0 || column >= Count(m_NodeGroups[row]->m_Nodes))
+    if (!entry.m_Node || entry.m_Row < 0 || entry.m_Row >= Count(_nodeGroups))
         return nullptr;
-    return m_NodeGroups[row]->m_Nodes[column];
+    const auto& views = _nodeGroups[entry.m_Row]->m_Nodes;
+    if (entry.m_Column < 0 || entry.m_Column >= Count(views))
+        return nullptr;
+    return views[entry.m_Column];
+}
+
+bool ResearchTreeUI::IsVisible(const ResearchNodeEntry& entry) const { return ViewAt(entry) != nullptr; }
+
+std::vector<const ResearchNodeEntry*> ResearchTreeUI::VisibleEntriesInOrder() const
+{
+    std::vector<const ResearchNodeEntry*> entries;
+    for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+        if (IsVisible(entry))
+            entries.push_back(&entry);
+    std::ranges::stable_sort(entries, {},
+                             [](const ResearchNodeEntry* entry) { return std::pair(entry->m_Row, entry->m_Column); });
+    return entries;
 }
 
 void ResearchTreeUI::Init()
 {
     for (const Ref<ResearchNodeUI>& view : _nodes) {
         view->HideConnectors();
-        view->Setup(view->Data);
-        view->SetSelected(view == _selectedNode);
+        view->Hide();
+    }
+    for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes()) {
+        if (const Ref<ResearchNodeUI> view = ViewAt(entry)) {
+            view->Setup(entry.m_Node);
+            view->Show();
+        }
     }
     for (const ResearchSlotLink& link : ResearchTreeManager::Instance->Links())
         DrawConnector(link);
+    for (const Ref<ResearchNodeUI>& view : _nodes)
+        view->SetSelected(view == _selectedNode);
 }
 
-std::pair<int, int> ResearchTreeUI::RowPosition(int row, Ref<ResearchNodeUI> view) const
+std::pair<int, int> ResearchTreeUI::RowPosition(const ResearchNodeEntry& entry) const
 {
     int index = 0, count = 0;
-    for (const Ref<ResearchNodeUI>& other : m_NodeGroups[row]->m_Nodes) {
-        if (other == view)
-            index = count;
-        if (other->Data)
-            ++count;
+    for (const ResearchNodeEntry& other : ResearchTreeManager::Instance->Nodes()) {
+        if (other.m_Row != entry.m_Row || !IsVisible(other))
+            continue;
+        ++count;
+        if (other.m_Column < entry.m_Column)
+            ++index;
     }
     return {index, count};
 }
 
 void ResearchTreeUI::DrawConnector(const ResearchSlotLink& link) const
 {
-    const Ref<ResearchNodeUI> required = ViewAt(link.m_RequiredRow, link.m_RequiredColumn);
-    const Ref<ResearchNodeUI> dependent = ViewAt(link.m_DependentRow, link.m_DependentColumn);
-    if (!Contains(_nodes, required) || !Contains(_nodes, dependent) ||
-        std::abs(link.m_RequiredRow - link.m_DependentRow) != 1)
+    const ResearchTreeManager& tree = *ResearchTreeManager::Instance;
+    const ResearchNodeEntry* required = tree.TryGetEntry(link.m_RequiredRow, link.m_RequiredColumn);
+    const ResearchNodeEntry* dependent = tree.TryGetEntry(link.m_DependentRow, link.m_DependentColumn);
+    if (!required || !dependent || !IsVisible(*required) || !IsVisible(*dependent) ||
+        std::abs(required->m_Row - dependent->m_Row) != 1)
         return;
 
-    const int upperRow = std::min(link.m_RequiredRow, link.m_DependentRow);
-    const Ref<ResearchNodeUI> upper = upperRow == link.m_RequiredRow ? required : dependent;
-    const Ref<ResearchNodeUI> lower = upper == required ? dependent : required;
-    const auto [lowerIndex, lowerCount] = RowPosition(upperRow + 1, lower);
-    const auto [upperIndex, upperCount] = RowPosition(upperRow, upper);
+    const ResearchNodeEntry& lower = required->m_Row > dependent->m_Row ? *required : *dependent;
+    const ResearchNodeEntry& upper = &lower == required ? *dependent : *required;
+    const auto [lowerIndex, lowerCount] = RowPosition(lower);
+    const auto [upperIndex, upperCount] = RowPosition(upper);
     const auto type = ResearchConnectorLayout::TryGetConnectorType(lowerIndex, lowerCount, upperIndex, upperCount);
     if (!type)
         return;
 
-    const bool complete = ResearchController::Instance->IsCompleted(required->Data);
-    lower->ShowConnector(ResearchConnectorType::TopLink, complete);
-    upper->ShowConnector(ResearchConnectorType::BottomLink, complete);
+    const bool complete = ResearchController::Instance->IsCompleted(required->m_Node);
+    const Ref<ResearchNodeUI> lowerView = ViewAt(lower), upperView = ViewAt(upper);
+    lowerView->ShowConnector(ResearchConnectorType::TopLink, complete);
+    upperView->ShowConnector(ResearchConnectorType::BottomLink, complete);
     if (type != ResearchConnectorType::Center)
-        lower->ShowConnector(*type, complete);
+        lowerView->ShowConnector(*type, complete);
 }
 
 void ResearchTreeUI::OpenFromButton()
@@ -132,70 +193,102 @@ void ResearchTreeUI::OpenFromButton()
 
 void ResearchTreeUI::BeforeShow()
 {
+    UIPanel::BeforeShow();
     AdManager::Instance->SuppressBanner(this);
-    SelectDefaultNode();
+    if (!_nodeGroups.empty())
+        SelectDefaultNode();
 }
 
 void ResearchTreeUI::AfterShow()
 {
+    UIPanel::AfterShow();
     _scroll.Stop();
-    _scroll = CallAfterFrames(1, &ResearchTreeUI::ScrollToSelection);
+    _scroll = StartBound(ScrollToSelection());
 }
 
 void ResearchTreeUI::BeforeHide()
 {
     _scroll.Stop();
+    _scroll = {};
     AdManager::Instance->UnsuppressBanner(this);
+    UIPanel::BeforeHide();
 }
 
-void ResearchTreeUI::ScrollToSelection()
+Routine ResearchTreeUI::ScrollToSelection()
 {
+    co_await NextFrame();
+    _scroll = {};
     if (!_selectedNode)
-        return;
+        co_return;
+    // Row copies made this frame have no size until the layout runs, and the focus needs their places.
+    Layout::Flush();
+    Layout::RebuildNow(m_ScrollRect->Content);
+    Layout::Flush();
     m_ScrollRect->StopMovement();
     ScrollViewFocusFunctions::FocusOnItem(m_ScrollRect, RectOf(_selectedNode));
 }
 
 void ResearchTreeUI::SelectDefaultNode()
 {
-    Ref<ResearchNodeUI> view = FindNode(ResearchController::Instance->ActiveNode());
-    if (!view)
-        view = GetFirstAvailableNode();
-    if (!view && !_nodes.empty() && std::ranges::all_of(_nodes, InState(ResearchNodeState::Maxed)))
-        view = _nodes.back();
-    SelectNode(view);
+    if (const Ref<ResearchNodeData> active = ResearchController::Instance->ActiveNode())
+        if (const Ref<ResearchNodeUI> view = FindNode(active))
+            return SelectNode(view);
+
+    const std::vector<const ResearchNodeEntry*> entries = VisibleEntriesInOrder();
+    const auto available = std::ranges::find_if(
+        entries, [](const auto* entry) { return StateOf(*entry) == ResearchNodeState::Available; });
+    if (available != entries.end())
+        return SelectNode(ViewAt(**available));
+    const bool allMaxed = !entries.empty() && std::ranges::all_of(entries, [](const auto* entry) {
+        return StateOf(*entry) == ResearchNodeState::Maxed;
+    });
+    SelectNode(allMaxed ? ViewAt(*entries.back()) : nullptr);
 }
 
 void ResearchTreeUI::SelectNode(Ref<ResearchNodeUI> view)
 {
-    _selectedNode = view;
     for (const Ref<ResearchNodeUI>& other : _nodes)
         other->SetSelected(other == view);
-    m_UpgradePanel->Select(view ? view->Data : nullptr);
+    _selectedNode = view;
+    if (m_UpgradePanel)
+        m_UpgradePanel->Select(view ? view->Data : nullptr);
     NodeSelected.Raise(view);
 }
 
 Ref<ResearchNodeUI> ResearchTreeUI::FindNode(Ref<ResearchNodeData> node) const
 {
-    const auto found =
-        std::ranges::find_if(_nodes, [node](const Ref<ResearchNodeUI>& view) { return view->Data == node; });
+    if (!node)
+        return nullptr;
+    const auto found = std::ranges::find_if(_nodes, [node](const Ref<ResearchNodeUI>& view) {
+        return view->GetSceneObject()->IsActiveSelf() && view->Data && view->Data->NodeId() == node->NodeId();
+    });
     return found == _nodes.end() ? nullptr : *found;
 }
 
 Ref<ResearchNodeUI> ResearchTreeUI::GetFirstAvailableNode() const
 {
-    const auto found = std::ranges::find_if(_nodes, InState(ResearchNodeState::Available));
-    return found == _nodes.end() ? nullptr : *found;
+    for (const ResearchNodeEntry* entry : VisibleEntriesInOrder())
+        if (StateOf(*entry) == ResearchNodeState::Available)
+            return ViewAt(*entry);
+    return nullptr;
 }
 
-Ref<Button> ResearchTreeUI::ResearchButton() const { return m_UpgradePanel->ResearchButton(); }
+Ref<Button> ResearchTreeUI::ResearchButton() const
+{
+    return m_UpgradePanel ? m_UpgradePanel->ResearchButton() : Ref<Button>();
+}
+
+Ref<SceneObject> ResearchTreeUI::UpgradePanelObject() const
+{
+    return m_UpgradePanel ? m_UpgradePanel->PanelObject() : Ref<SceneObject>();
+}
 
 void ResearchTreeUI::PrepareTutorialSelection()
 {
     SelectNode(nullptr);
     m_SelectASkill->SetActive(true);
+    if (const Ref<SceneObject> panel = UpgradePanelObject())
+        panel->SetActive(false);
 }
-
-void ResearchTreeUI::EndTutorialSelection() { m_SelectASkill->SetActive(false); }
 
 } // namespace Pelanor

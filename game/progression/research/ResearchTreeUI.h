@@ -30,11 +30,16 @@ public:
     void SelectNode(Ref<ResearchNodeUI> view);
     Ref<ResearchNodeUI> FindNode(Ref<ResearchNodeData> node) const;
     Ref<ResearchNodeUI> GetFirstAvailableNode() const;
+    using UIPanel::IsVisible;
+    /// Whether the entry's slot has a view in the rows in use.
+    bool IsVisible(const ResearchNodeEntry& entry) const;
+    /// None without a panel.
     Ref<Button> ResearchButton() const;
+    Ref<SceneObject> UpgradePanelObject() const;
+    Ref<SceneObject> SelectASkillObject() const { return m_SelectASkill; }
 
-    /// Swaps the panel for a prompt, until `EndTutorialSelection`.
+    /// Swaps the panel for the "Select A Skill" prompt.
     void PrepareTutorialSelection();
-    void EndTutorialSelection();
 
     Event<Ref<ResearchNodeUI>> NodeSelected;
 
@@ -44,24 +49,31 @@ private:
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
+    void OnDestroy() override;
 
+    void BuildSelectASkillPrompt();
     void SetUpRows();
     void Init();
     void DrawConnector(const ResearchSlotLink& link) const;
     void SelectDefaultNode();
-    void ScrollToSelection();
-    Ref<ResearchNodeUI> ViewAt(int row, int column) const;
-    /// The node's index among those shown in its row, and their number.
-    std::pair<int, int> RowPosition(int row, Ref<ResearchNodeUI> view) const;
+    Routine ScrollToSelection();
+    Ref<ResearchNodeUI> ViewAt(const ResearchNodeEntry& entry) const;
+    /// The entry's index among the visible entries of its row, and their number.
+    std::pair<int, int> RowPosition(const ResearchNodeEntry& entry) const;
+    /// Smallest row, then smallest column, first.
+    std::vector<const ResearchNodeEntry*> VisibleEntriesInOrder() const;
 
-    Ref<SceneObject> m_SelectASkill;
+    OptionalRef<SceneObject> m_SelectASkill;
     Prefab<ResearchNodeGroup> m_NodeGroup;
-    Ref<ResearchInfoPanelUI> m_UpgradePanel;
+    OptionalRef<ResearchInfoPanelUI> m_UpgradePanel;
     Ref<Button> m_CloseButton;
+    /// Placed by hand, top first; more are copied from `m_NodeGroup` when the tree is taller.
     std::vector<Ref<ResearchNodeGroup>> m_NodeGroups;
     Ref<ScrollView> m_ScrollRect;
 
-    /// The views that show a node, row by row.
+    /// Index = tree row.
+    std::vector<Ref<ResearchNodeGroup>> _nodeGroups;
+    /// Every view of the rows in use, row by row.
     std::vector<Ref<ResearchNodeUI>> _nodes;
     Ref<ResearchNodeUI> _selectedNode;
     RoutineHandle _scroll;

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "framework/save/SaveSystem.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/time/SavedTicks.h"
@@ -9,8 +10,10 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/tasks/ObjectiveTasks.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/research/ResearchConnectors.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchFeatureUnlockController.h"
+#include "game/progression/research/ResearchInfoPanelUI.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/research/ResearchTreeTutorial.h"
 #include "tests/support/GameTest.h"
@@ -97,6 +100,65 @@ TEST_F(GameTest, TheResearchTutorialGivesUpWhenEveryNodeIsDone)
         EXPECT_EQ(player.Logged(LogLevel::Warning, "could not find an available research skill"), 1);
         EXPECT_FALSE(WorldUITutorialHandler::IsBlocking());
         EXPECT_FALSE(SaveSystem::HasKey(ResearchTreeTutorial::TutorialKey));
+    });
+}
+
+// Rows are centred, so the offset between a node and the one above it is counted in half slots.
+TEST(ResearchConnectors, JoinOnlyNodesAtMostOneSlotApart)
+{
+    using enum ResearchConnectorType;
+    struct Case {
+        int lowerIndex, lowerCount, upperIndex, upperCount;
+        std::optional<ResearchConnectorType> expected;
+    } cases[] = {
+        {0, 1, 0, 1, Center},                                // straight above
+        {1, 3, 0, 1, Center},                                // the middle of three under one
+        {0, 2, 0, 1, RightShort},                            // two under one: half a slot each way
+        {1, 2, 0, 1, LeftShort},    {0, 3, 0, 1, RightLong}, // a full slot
+        {2, 3, 0, 1, LeftLong},     {1, 2, 1, 3, LeftShort}, // two under three
+        {0, 3, 1, 2, std::nullopt},                          // a slot and a half apart
+        {0, 4, 0, 1, std::nullopt}, {0, 1, 2, 3, RightLong}, {0, 1, 4, 5, std::nullopt}, // two slots
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResearchConnectorLayout::TryGetConnectorType(c.lowerIndex, c.lowerCount, c.upperIndex, c.upperCount),
+                  c.expected)
+            << c.lowerIndex << "/" << c.lowerCount << " under " << c.upperIndex << "/" << c.upperCount;
+}
+
+TEST_F(GameTest, TheResearchPanelWritesBonusesAndTimes)
+{
+    Start([](Player&) {
+        const Ref<ResearchNodeData> multiplierOnly = ResearchTreeManager::Instance->TryGetNode("node_2_1");
+        ASSERT_TRUE(multiplierOnly);
+        EXPECT_EQ(ResearchInfoPanelUI::BonusText(multiplierOnly, 0), "0%");
+        EXPECT_EQ(ResearchInfoPanelUI::BonusText(multiplierOnly, 2), "4%");
+        EXPECT_EQ(ResearchInfoPanelUI::FormatTime(TimeSpan::FromSeconds(3725)), "01:02:05");
+        const std::string days = LocalizationManager::Instance->AchievementFields.DaysShort.Get();
+        EXPECT_EQ(ResearchInfoPanelUI::FormatTime(TimeSpan::FromSeconds(2 * 86400 + 7384)), "2" + days + " 02:03:04");
+    });
+}
+
+TEST_F(GameTest, AFullyResearchedTreeOpensOnItsLastNode)
+{
+    Seed("SSK_ResearchButtonUnlock", "1");
+    Seed(std::string(ResearchTreeTutorial::TutorialKey), "1");
+    Start([](Player&) {
+        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+            if (entry.m_Node)
+                SaveSystem::SetInt("Research.Node." + entry.m_Node->NodeId() + ".CompletedTier",
+                                   entry.m_Node->MaxTier());
+        SaveSystem::Save();
+    });
+    Start([](Player& player) {
+        player.Advance(4);
+        player.Tap("Research Button");
+        player.Advance(1.5f);
+        player.Screenshot("research-maxed");
+        EXPECT_EQ(player.Reads("Research Screen/Info/Name"),
+                  ResearchTreeManager::Instance->TryGetNode("node_5_0")->DisplayName());
+        EXPECT_TRUE(player.Sees("Research Screen/Info/State"));
+        EXPECT_FALSE(player.Sees("Research Screen/Info/Start"));
+        EXPECT_FALSE(player.Sees("Research Screen/Select A Skill"));
     });
 }
 
