@@ -56,6 +56,8 @@ TEST_F(RewardPanelTest, EveryCardPlaysItsSoundAsItPops)
 TEST_F(RewardPanelTest, OldKeysTradedInWhileTheirCardsShowCostNothingAndAreNotPaidTwice)
 {
     Start([](Player& player) {
+        // The launch's own flow ends first, so that the trade below is the only one.
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
         Currency& keys = *CurrencyManager::Instance->GemKeyCurrency;
         Currency& tickets = *CurrencyManager::Instance->SkipKeyCurrency;
         keys.AddToAccount(1);
