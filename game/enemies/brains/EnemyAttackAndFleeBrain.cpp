@@ -110,7 +110,10 @@ bool EnemyAttackAndFleeBrain::TryPrepareRetaliationAttack()
         _temporaryRetaliationTarget = attacker;
         Context().EnemyTargetDetector->SetTarget(attacker);
     }
-    return m_AttackState->CanTransitionTo();
+    if (m_AttackState->CanTransitionTo())
+        return true;
+    ClearTemporaryRetaliationTarget();
+    return false;
 }
 
 void EnemyAttackAndFleeBrain::ClearTemporaryRetaliationTarget()

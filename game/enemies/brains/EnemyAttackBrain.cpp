@@ -82,8 +82,12 @@ bool EnemyAttackShellTuckBrain::TryTuckAfterSwing()
 
 void EnemyAttackStrafeBrain::RegisterAllStates()
 {
-    Base::RegisterAllStates();
+    RegisterState(m_IdleState);
+    RegisterState(m_ChaseState);
+    RegisterState(m_AttackState);
     RegisterState(m_StrafeState);
+    RegisterState(m_GoBackState);
+    RegisterStateForCulling(m_IdleState);
 }
 
 bool EnemyAttackStrafeBrain::CheckForTransition()

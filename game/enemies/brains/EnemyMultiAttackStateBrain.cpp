@@ -8,7 +8,7 @@ namespace Pelanor {
 
 REGISTER(EnemyMultiAttackStateBrain, m_ChaseState, m_AttackStates, m_AttackStateTransitionPolicy,
          m_AllowDelayBeforeResettingTransitionPolicy, m_DelayBeforeResettingTransitionPolicy,
-         m_ReturnHomeWhenChaseLimitReached);
+         m_ReturnHomeWhenChaseLimitReached, m_AttackStateInfoList, UpdateAttackStateInfoList);
 
 void EnemyMultiAttackStateBrain::Start()
 {
@@ -79,13 +79,12 @@ EnemyState* EnemyMultiAttackStateBrain::AttackOrChase() const
     return !m_ReturnHomeWhenChaseLimitReached || m_ChaseState->CanTransitionTo() ? m_ChaseState.get() : nullptr;
 }
 
-std::vector<AttackStateInfo> EnemyMultiAttackStateBrain::AttackStateInfoList() const
+void EnemyMultiAttackStateBrain::UpdateAttackStateInfoList()
 {
-    std::vector<AttackStateInfo> list;
+    m_AttackStateInfoList.clear();
     for (int i = 0; i < Count(m_AttackStates); ++i)
         if (m_AttackStates[i])
-            list.push_back({i, fmt::format("State {} - {}", i, m_AttackStates[i]->TypeName())});
-    return list;
+            m_AttackStateInfoList.push_back({i, fmt::format("State {} - {}", i, m_AttackStates[i]->TypeName())});
 }
 
 } // namespace Pelanor

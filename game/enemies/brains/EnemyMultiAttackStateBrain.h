@@ -9,6 +9,8 @@ namespace Pelanor {
 struct AttackStateInfo {
     int Index = 0;
     std::string Label;
+
+    FIELDS(Index, Label)
 };
 
 /// Has several attacks, among which a policy chooses.
@@ -16,7 +18,8 @@ class EnemyMultiAttackStateBrain : public EnemyHomingAttackBrain {
     ENGINE_TYPE(EnemyMultiAttackStateBrain, EnemyHomingAttackBrain)
 
 public:
-    std::vector<AttackStateInfo> AttackStateInfoList() const;
+    const std::vector<AttackStateInfo>& AttackStateInfoList() const { return m_AttackStateInfoList; }
+    void UpdateAttackStateInfoList();
 
 protected:
     void Start() override;
@@ -39,6 +42,7 @@ private:
     bool m_AllowDelayBeforeResettingTransitionPolicy = false;
     float m_DelayBeforeResettingTransitionPolicy = 3;
     bool m_ReturnHomeWhenChaseLimitReached = false;
+    std::vector<AttackStateInfo> m_AttackStateInfoList;
 };
 
 } // namespace Pelanor

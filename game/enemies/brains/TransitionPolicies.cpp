@@ -14,14 +14,20 @@ REGISTER(WeightedRandomWithCollectionTransitionPolicy, m_WeightedStateCollection
 
 namespace {
 
-/// The first when no entry has any weight.
 template<class Entry>
-int DrawByWeight(const std::vector<Entry>& entries)
+int SumOfWeights(const std::vector<Entry>& entries)
 {
     int total = 0;
     for (const Entry& entry : entries)
         total += entry.Weight;
-    int roll = Random::Range(0, std::max(total, 0));
+    return total;
+}
+
+/// The first when no entry has any weight.
+template<class Entry>
+int DrawByWeight(const std::vector<Entry>& entries, int totalWeight)
+{
+    int roll = Random::Range(0, std::max(totalWeight, 0));
     for (int i = 0; i < Count(entries); ++i) {
         roll -= entries[i].Weight;
         if (roll < 0)
@@ -133,10 +139,16 @@ void SequentialTransitionPolicy::ResetRun()
     _currentAllowedStateIndex = -1;
 }
 
+void WeightedRandomTransitionPolicy::Initialize(const AttackStates& attackStates, float delay)
+{
+    Base::Initialize(attackStates, delay);
+    _totalWeight = SumOfWeights(m_WeightedStateList);
+}
+
 std::optional<int> WeightedRandomTransitionPolicy::HandleAttackStateTransitionLogic()
 {
     const auto& list = m_WeightedStateList;
-    return OfferIfReady(list.empty() ? 0 : list[DrawByWeight(list)].StateIndex.Index);
+    return OfferIfReady(list.empty() ? 0 : list[DrawByWeight(list, _totalWeight)].StateIndex.Index);
 }
 
 void WeightedRandomTransitionPolicy::OnAttackStarted()
@@ -156,6 +168,7 @@ void WeightedRandomTransitionPolicy::ResetRun()
 void WeightedRandomWithCollectionTransitionPolicy::Initialize(const AttackStates& attackStates, float delay)
 {
     Base::Initialize(attackStates, delay);
+    _totalWeight = SumOfWeights(m_WeightedStateCollections);
     for (const WeightedStateCollection& collection : m_WeightedStateCollections)
         if (collection.TransitionPolicy)
             collection.TransitionPolicy->Initialize(attackStates, -1);
@@ -171,12 +184,12 @@ std::optional<int> WeightedRandomWithCollectionTransitionPolicy::HandleAttackSta
 {
     const BaseTransitionPolicy* current = PolicyAt(_currentCollectionIndex);
     const bool goesOn = current && current->CycleCompletedCount == 0;
-    const int collection = goesOn ? _currentCollectionIndex : DrawByWeight(m_WeightedStateCollections);
+    const auto& list = m_WeightedStateCollections;
+    const int collection = goesOn ? _currentCollectionIndex : list.empty() ? -1 : DrawByWeight(list, _totalWeight);
+    // Without a collection, or when it offers nothing, the first attack is tried.
     BaseTransitionPolicy* policy = PolicyAt(collection);
-    if (!policy)
-        return {};
-
-    const std::optional<int> offer = OfferIfReady(policy->HandleAttackStateTransitionLogic().value_or(0));
+    const int next = policy ? policy->HandleAttackStateTransitionLogic().value_or(0) : 0;
+    const std::optional<int> offer = OfferIfReady(next);
     if (offer)
         _lastSuggestedCollectionIndex = collection;
     return offer;
@@ -185,19 +198,23 @@ std::optional<int> WeightedRandomWithCollectionTransitionPolicy::HandleAttackSta
 void WeightedRandomWithCollectionTransitionPolicy::OnAttackStarted()
 {
     _currentCollectionIndex = _lastSuggestedCollectionIndex;
+    ++_runCount;
     BaseTransitionPolicy* policy = PolicyAt(_currentCollectionIndex);
     if (!policy)
         return;
     if (policy->CycleCompletedCount > 0)
         policy->SetAttackStateAsActive(false);
     policy->SetAttackStateAsActive(true);
-    if (policy->CycleCompletedCount > 0)
+    if (policy->CycleCompletedCount > 0) {
+        _runCount = 1;
         ++CycleCompletedCount;
+    }
 }
 
 void WeightedRandomWithCollectionTransitionPolicy::ResetRun()
 {
     Base::ResetRun();
+    _runCount = 0;
     _currentCollectionIndex = -1;
     for (const WeightedStateCollection& collection : m_WeightedStateCollections)
         if (collection.TransitionPolicy)

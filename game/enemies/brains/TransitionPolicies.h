@@ -91,6 +91,7 @@ class WeightedRandomTransitionPolicy : public BaseTransitionPolicy {
     ENGINE_TYPE(WeightedRandomTransitionPolicy, BaseTransitionPolicy)
 
 public:
+    void Initialize(const AttackStates& attackStates, float delay) override;
     std::optional<int> HandleAttackStateTransitionLogic() override;
 
 private:
@@ -98,6 +99,7 @@ private:
     void ResetRun() override;
 
     std::vector<WeightedState> m_WeightedStateList;
+    int _totalWeight = 0;
     int _runCount = 0;
 };
 
@@ -124,6 +126,8 @@ private:
     std::vector<WeightedStateCollection> m_WeightedStateCollections;
     int _currentCollectionIndex = -1;
     int _lastSuggestedCollectionIndex = -1;
+    int _totalWeight = 0;
+    int _runCount = 0;
 };
 
 } // namespace Pelanor

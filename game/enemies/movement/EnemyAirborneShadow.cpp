@@ -16,6 +16,8 @@ void EnemyAirborneShadow::Initialize(Ref<Transform> reference)
 
 void EnemyAirborneShadow::Prepare(float referenceY, float maxHeight)
 {
+    if (!_shadow)
+        return;
     _currentGroundYPos = referenceY + _groundYOffset;
     _currentMaxHeight = Planar::Safe(std::abs(maxHeight));
 }
@@ -33,7 +35,7 @@ void EnemyAirborneShadow::Project(Vec3 airbornePosition) const
 
 void EnemyAirborneShadow::SetVisible(bool visible) const
 {
-    if (_shadow)
+    if (_shadow && _shadow->IsActiveSelf() != visible)
         _shadow->SetActive(visible);
 }
 

@@ -17,9 +17,12 @@ void WalkFlyMovement::OnCreate()
 {
     Base::OnCreate();
     _airborneShadow = EnemyAirborneShadow(m_Shadow);
+    // Read the shadow's own scale now: the enable hook resets it to that scale before the first frame.
     _airborneShadow.Initialize(GetTransform());
     _enemyEntity->DeathEvent.Subscribe(this, [this] { ClearFlight(); });
 }
+
+void WalkFlyMovement::Start() { ProcessShadow(); }
 
 void WalkFlyMovement::ClearFlight()
 {
@@ -45,6 +48,7 @@ void WalkFlyMovement::StopMovement()
     Base::StopMovement();
     Animate(0, _isAirborne);
     Tween::KillOf(GetTransform());
+    _sequence.Kill();
 }
 
 void WalkFlyMovement::SlowdownInternal()
@@ -83,6 +87,7 @@ Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
     const Ref<Transform> body = GetTransform();
     const float seconds = GetMoveDuration(position);
     Tween::KillOf(body);
+    _sequence.Kill();
     SetShadowAirborne(true);
     const Quat facing = Math::LookRotation(Planar::Direction(body->Position(), position, body->Forward()));
     return _sequence = Sequence::Create(this)
@@ -123,6 +128,12 @@ void WalkFlyMovement::FlyAndLandAtPosition(Vec3 position, Action onComplete)
     });
 }
 
+namespace {
+
+constexpr float Still = 0.000001f;
+
+} // namespace
+
 void AerialOrbitMovement::StopMovement()
 {
     Base::StopMovement();
@@ -132,75 +143,139 @@ void AerialOrbitMovement::StopMovement()
 void AerialOrbitMovement::OnEnable()
 {
     Base::OnEnable();
-    if (IsFlying())
-        ClearFlight();
+    ClearFlight();
 }
 
 void AerialOrbitMovement::ClearFlight()
 {
-    Base::ClearFlight();
-    _phase = Phase::Grounded;
+    _orbitCurrentRadius = 0;
+    _orbit.blendDuration = 0;
+    _landingElapsed = 0;
+    _orbitY = 0;
+    _orbitTargetY = 0;
+    _orbitEntryBlend = 0;
+    _orbitEntryElapsed = 0;
+    _landingDuration = 0;
+    _landingStartY = 0;
+    _orbit.angularSpeed = 0;
+    _inheritedTakeOffSpeed = 0;
+    _landingTarget = {};
+    _inheritedForwardDirection = {};
+    _lookDirection = {};
     _onPhaseDone = {};
-    _enemyEntity->m_IsFlyingEntity = false;
+    _phase = Phase::Grounded;
+    if (_enemyEntity)
+        _enemyEntity->m_IsFlyingEntity = false;
+    Base::ClearFlight();
 }
 
-void AerialOrbitMovement::BeginPhase(Phase phase, Action onDone)
+void AerialOrbitMovement::SetOrbit(const Orbit& orbit)
 {
-    _phase = phase;
-    _onPhaseDone = onDone;
-    _elapsed = 0;
-    _lookDirection = Planar::Direction(Math::Zero, GetTransform()->Forward(), Math::Forward);
+    SetFlyHeight(orbit.flyHeight);
+    _orbit.center = orbit.center;
+    _orbit.homeGroundPosition = orbit.homeGroundPosition;
+    _orbit.direction = orbit.direction < 0 ? -1 : 1;
+    _orbit.radius = Planar::Safe(orbit.radius);
+    _orbit.angularSpeed = std::max(orbit.angularSpeed, 0.0f);
+}
+
+float AerialOrbitMovement::GetCurrentOrbitRadius() const
+{
+    return Planar::Safe(Planar::Distance(GetTransform()->Position(), _orbit.center));
+}
+
+Vec3 AerialOrbitMovement::GetOrbitTangentDirection(float angle) const
+{
+    const float radians = angle * Math::Deg2Rad;
+    return Vec3{-std::sin(radians), 0, std::cos(radians)} * static_cast<float>(_orbit.direction);
+}
+
+void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& orbit, Action onOrbitMovementStarted)
+{
+    const Ref<Transform> body = GetTransform();
+    const Vec3 position = body->Position();
+    SetOrbit(orbit);
+    _onPhaseDone = onOrbitMovementStarted;
+    _orbit.blendDuration = Planar::Safe(orbit.blendDuration);
+    _takeOffTarget = flyPosition;
+
+    _takeOffHorizontalDistance = Planar::Distance(position, flyPosition);
+    const Vec3 forward = Planar::Direction(Math::Zero, body->Forward(), Math::Forward);
+    _takeOffHorizontalDirection = Planar::Direction(position, flyPosition, forward);
+    _inheritedForwardDirection = _lookDirection = _takeOffHorizontalDirection;
+    _inheritedTakeOffSpeed = GetSafeFlySpeed();
+    _phase = Phase::Climb;
+
+    const float rise = std::abs(flyPosition.y - position.y);
+    const float climbSeconds = 3 * rise / GetSafeFlySpeed();
+    _takeOffVerticalSpeed = climbSeconds > Planar::Least ? rise / climbSeconds : GetSafeFlySpeed();
+
     SetShadowAirborne(true);
+    EnemyNavMeshMovement::StopMovement();
     _enemyEntity->SuspendAgent();
     _enemyEntity->m_IsFlyingEntity = true;
     Animate(2, true);
 }
 
-void AerialOrbitMovement::SetOrbit(const Orbit& orbit)
-{
-    _orbit = orbit;
-    _orbit.radius = Planar::Safe(orbit.radius);
-    _orbit.angularSpeed = std::max(orbit.angularSpeed, 0.0f);
-    SetFlyHeight(orbit.flyHeight);
-}
-
-void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& orbit, Action onOrbitMovementStarted)
-{
-    const Vec3 position = GetTransform()->Position();
-    SetOrbit(orbit);
-    BeginPhase(Phase::Climb, onOrbitMovementStarted);
-    _takeOffTarget = flyPosition;
-    _takeOffHorizontalDistance = Planar::Distance(position, flyPosition);
-    _lookDirection = Planar::Direction(position, flyPosition, _lookDirection);
-    const bool climbs = 3 * std::abs(flyPosition.y - position.y) / GetSafeFlySpeed() > Planar::Least;
-    _takeOffVerticalSpeed = GetSafeFlySpeed() / (climbs ? 3.0f : 1.0f);
-}
-
 void AerialOrbitMovement::StartOrbit(const Orbit& orbit, Action onOrbitStarted)
 {
     SetOrbit(orbit);
-    if (orbit.blendDuration <= 0)
-        _orbit.blendDuration =
-            std::abs(Planar::Distance(GetTransform()->Position(), orbit.center) - _orbit.radius) / GetSafeFlySpeed();
-    BeginPhase(Phase::Entry, onOrbitStarted);
-    BeginOrbitFromCurrentPosition();
+    _onPhaseDone = onOrbitStarted;
+    _orbit.blendDuration = orbit.blendDuration > 0
+                               ? orbit.blendDuration
+                               : Planar::Safe(std::abs(GetCurrentOrbitRadius() - _orbit.radius) / GetSafeFlySpeed());
+    _phase = Phase::Entry;
+    SetShadowAirborne(true);
+    _enemyEntity->SuspendAgent();
+    _enemyEntity->m_IsFlyingEntity = true;
+    Animate(2, true);
+    BeginOrbitFromCurrentPosition(true);
 }
 
-void AerialOrbitMovement::BeginOrbitFromCurrentPosition()
+Vec3 AerialOrbitMovement::Radial(Vec3 position) const
 {
-    _phase = Phase::Entry;
-    _elapsed = 0;
-    _inheritedForwardDirection = _lookDirection;
+    const Vec3 offset = Math::Flat(position - _orbit.center);
+    return Math::SqrLength(offset) > 0.001f ? offset : -_inheritedForwardDirection;
+}
+
+void AerialOrbitMovement::BeginOrbitFromCurrentPosition(bool notify)
+{
+    const Ref<Transform> body = GetTransform();
+    const Vec3 radial = Radial(body->Position());
+    _orbitCurrentRadius = Planar::Safe(Math::Length(radial));
+    _orbitAngle = std::atan2(radial.z, radial.x) * Math::Rad2Deg;
+    _orbitY = body->Position().y;
+    _orbitTargetY = GetFlightY();
     if (_takeOffVerticalSpeed <= Planar::Least)
         _takeOffVerticalSpeed = GetSafeFlySpeed();
-    std::exchange(_onPhaseDone, {})();
+    _orbitAngularSpeed = 0;
+    _orbitEntryElapsed = 0;
+    _phase = Phase::Entry;
+    _orbitEntryBlend = Math::Clamp01(m_MinOrbitEntryBlend);
+    if (Math::SqrLength(_inheritedForwardDirection) <= 0.001f)
+        _inheritedForwardDirection = Planar::Direction(Math::Zero, body->Forward(), radial);
+    _lookDirection = _inheritedForwardDirection;
+    _inheritedTakeOffSpeed = GetSafeFlySpeed();
+    if (notify)
+        if (const Action started = std::exchange(_onPhaseDone, {}))
+            started();
 }
 
 void AerialOrbitMovement::LandAtHome(Action onComplete)
 {
-    BeginPhase(Phase::Landing, onComplete);
-    _landingStartY = GetTransform()->Position().y;
-    _landingDuration = Planar::Safe(GetMoveDuration(HomeGroundPosition()));
+    const Ref<Transform> body = GetTransform();
+    _phase = Phase::Landing;
+    SetShadowAirborne(true);
+    _landingElapsed = 0;
+    _landingTarget = HomeGroundPosition();
+    _landingStartY = body->Position().y;
+    _landingDuration = Planar::Safe(GetMoveDuration(_landingTarget));
+    _onPhaseDone = onComplete;
+    EnemyNavMeshMovement::StopMovement();
+    _enemyEntity->SuspendAgent();
+    if (const Vec3 forward = Math::Flat(body->Forward()); Math::SqrLength(forward) > 0.001f)
+        _lookDirection = Math::Normalize(forward);
+    Animate(2, true);
 }
 
 void AerialOrbitMovement::Update()
@@ -217,66 +292,112 @@ void AerialOrbitMovement::Update()
 
 void AerialOrbitMovement::LateUpdate()
 {
-    if (IsFlying())
-        GetTransform()->SetRotation(Math::RotateTowards(GetTransform()->Rotation(), Math::LookRotation(_lookDirection),
-                                                        m_OrbitTurnSpeed * Time::Delta() * SpeedScale));
+    if (!IsFlying() || Math::SqrLength(_lookDirection) <= Still)
+        return;
+    const Quat look = Math::LookRotation(Math::Normalize(_lookDirection));
+    GetTransform()->SetRotation(
+        Math::RotateTowards(GetTransform()->Rotation(), look, m_OrbitTurnSpeed * Time::Delta() * SpeedScale));
 }
 
-float AerialOrbitMovement::StepTowards(Vec3 goal, float y, float seconds)
+Vec3 AerialOrbitMovement::LevelStep(Vec3 position, Vec3 goal, float seconds) const
 {
-    const Vec3 position = Planar::AtHeight(GetTransform()->Position(), y);
-    const Vec3 next = Math::MoveTowards(position, Planar::AtHeight(goal, y), GetSafeFlySpeed() * seconds);
-    _lookDirection = Planar::Direction(position, goal, _lookDirection);
-    GetTransform()->SetPosition(next);
-    return Planar::Distance(next, goal);
+    const Vec3 left = Math::Flat(goal - position);
+    if (Math::SqrLength(left) <= Still)
+        return {};
+    const float length = Math::Length(left);
+    return left / length * std::min(seconds * GetSafeFlySpeed(), length);
 }
 
 void AerialOrbitMovement::StepClimb(float seconds)
 {
-    const float y = Math::MoveTowards(GetTransform()->Position().y, _takeOffTarget.y, _takeOffVerticalSpeed * seconds);
-    const float left = StepTowards(_takeOffTarget, y, seconds);
-    if (left <= Planar::Least || 1 - left / Planar::Safe(_takeOffHorizontalDistance) >= m_TakeOffOrbitHandoffProgress)
-        BeginOrbitFromCurrentPosition();
+    const Ref<Transform> body = GetTransform();
+    const Vec3 position = body->Position();
+    const Vec3 step = LevelStep(position, _takeOffTarget, seconds);
+    const float y = Math::MoveTowards(position.y, _takeOffTarget.y, seconds * _takeOffVerticalSpeed);
+    if (Math::SqrLength(step) > Still)
+        _inheritedForwardDirection = _lookDirection = Math::Normalize(step);
+    const Vec3 next{position.x + step.x, y, position.z + step.z};
+    body->SetPosition(next);
+
+    const float left = Planar::Distance(next, _takeOffTarget);
+    const float progress =
+        _takeOffHorizontalDistance <= Planar::Least ? 1 : 1 - Math::Clamp01(left / _takeOffHorizontalDistance);
+    if (left <= Planar::Least || progress >= m_TakeOffOrbitHandoffProgress)
+        BeginOrbitFromCurrentPosition(true);
 }
 
 void AerialOrbitMovement::StepOrbit(float seconds)
 {
-    _elapsed += seconds;
-    const float entry = _elapsed / Planar::Safe(_orbit.blendDuration);
-    if (entry >= 1)
-        _phase = Phase::Orbit;
-    const float blend = Math::SmoothStep(Math::Clamp01(m_MinOrbitEntryBlend), 1, entry);
+    _orbitY = Math::MoveTowards(_orbitY, _orbitTargetY, seconds * _takeOffVerticalSpeed);
+    if (_phase == Phase::Entry) {
+        const float u = (_orbitEntryElapsed + seconds) / Planar::Safe(_orbit.blendDuration);
+        _orbitEntryBlend = m_MinOrbitEntryBlend + (1 - m_MinOrbitEntryBlend) * Math::SmoothStep(0, 1, u);
+        _orbitEntryElapsed += seconds;
+        if (u >= 1) {
+            _phase = Phase::Orbit;
+            _orbitEntryBlend = 1;
+        }
+    }
 
     const Vec3 position = GetTransform()->Position();
-    const Vec3 outwards = Planar::Direction(_orbit.center, position, -_inheritedForwardDirection);
-    const Vec3 tangent = Vec3{-outwards.z, 0, outwards.x} * (_orbit.direction < 0 ? -1 : 1);
-    const float stray = Planar::Distance(position, _orbit.center) - _orbit.radius;
-    // The straight take-off fades into the circle.
-    Vec3 velocity = tangent * (_orbit.radius * _orbit.angularSpeed * Math::Deg2Rad * blend);
-    velocity += _inheritedForwardDirection * ((1 - blend) * GetSafeFlySpeed());
-    velocity -= outwards * (stray * std::max(m_RadiusCorrectionSpeedMultiplier, 0.0f) * blend * blend);
+    const Vec3 radial = Radial(position);
+    const float length = Math::Length(radial);
+    _orbitCurrentRadius = Planar::Safe(length);
+    _orbitAngle = std::atan2(radial.z, radial.x) * Math::Rad2Deg;
+    const Vec3 outwards = length > 0.00001f ? radial / length : Vec3{};
 
-    _lookDirection = Planar::Direction(Math::Zero, velocity, _lookDirection);
-    const float y = Math::MoveTowards(position.y, GetFlightY(), _takeOffVerticalSpeed * seconds);
-    GetTransform()->SetPosition(Planar::AtHeight(position + velocity * seconds, y));
+    const float blend = Math::Clamp01(_orbitEntryBlend);
+    _orbitAngularSpeed = _orbit.angularSpeed * blend;
+    const Vec3 tangent = GetOrbitTangentDirection(_orbitAngle);
+    Vec3 velocity;
+    if (blend >= 0.999f) {
+        _orbitAngularSpeed = _orbit.angularSpeed;
+        velocity = tangent * (_orbit.radius * _orbitAngularSpeed * Math::Deg2Rad);
+    } else {
+        // The straight take-off fades into the circle.
+        velocity = tangent * (_orbit.radius * _orbitAngularSpeed * Math::Deg2Rad) +
+                   _inheritedForwardDirection * ((1 - blend) * _inheritedTakeOffSpeed);
+    }
+    velocity -= outwards * ((_orbitCurrentRadius - _orbit.radius) * std::max(m_RadiusCorrectionSpeedMultiplier, 0.0f) *
+                            blend * blend);
+
+    if (Math::SqrLength(velocity) > Still)
+        _lookDirection = Math::Normalize(Math::Flat(velocity));
+    GetTransform()->SetPosition({position.x + velocity.x * seconds, _orbitY, position.z + velocity.z * seconds});
 }
 
 void AerialOrbitMovement::StepLanding(float seconds)
 {
-    _elapsed += seconds;
-    const Vec3 home = HomeGroundPosition();
+    const Ref<Transform> body = GetTransform();
+    _landingElapsed += seconds;
+    const Vec3 position = body->Position();
+    const float leftBefore = Planar::Distance(position, _landingTarget);
+    const Vec3 step = LevelStep(position, _landingTarget, seconds);
+
+    // It flies level, and descends only in the last moments of the flight.
     const float window = Math::Clamp(m_LandingDescendDuration, Planar::Least, _landingDuration);
-    const float y = Math::SmoothStep(_landingStartY, home.y, (_elapsed - (_landingDuration - window)) / window);
-    if (StepTowards(home, y, seconds) > Planar::Least || std::abs(y - home.y) > Planar::Least)
+    const float descent =
+        Math::SmoothStep(0, 1, (_landingElapsed - std::max(0.0f, _landingDuration - window)) / window);
+    const float y = _landingStartY + (_landingTarget.y - _landingStartY) * descent;
+    if (Math::SqrLength(step) > Still)
+        _lookDirection = Math::Normalize(step);
+    body->SetPosition({position.x + step.x, y, position.z + step.z});
+
+    if (leftBefore > Planar::Least || std::abs(y - _landingTarget.y) > Planar::Least)
         return;
-    GetTransform()->SetPosition(home);
+    body->SetPosition(_landingTarget);
     _enemyEntity->RestoreAgent();
-    const Action onLanded = _onPhaseDone;
+    const Action onLanded = std::exchange(_onPhaseDone, {});
     ClearFlight();
-    onLanded();
+    if (onLanded)
+        onLanded();
 }
 
-void EnemyFlyMovement::StopMovement() { Tween::KillOf(GetTransform()); }
+void EnemyFlyMovement::StopMovement()
+{
+    Tween::KillOf(GetTransform());
+    _sequence.Kill();
+}
 
 void EnemyFlyMovement::MoveToPosition(Vec3 position)
 {

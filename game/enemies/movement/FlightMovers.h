@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Start() override;
     void Update() override { ProcessShadow(); }
     void SlowdownInternal() override;
     /// A flyer may die in the air, and must come back on its feet.
@@ -75,20 +76,24 @@ public:
     void StartOrbit(const Orbit& orbit, Action onOrbitStarted);
     void LandAtHome(Action onComplete);
     void StopMovement() override;
+    float GetCurrentOrbitRadius() const;
+    /// For an angle in degrees.
+    Vec3 GetOrbitTangentDirection(float angle) const;
 
 private:
+    /// The flags of a flight, of which only these combinations occur.
     enum class Phase { Grounded, Climb, Entry, Orbit, Landing };
 
-    /// A flyer switched off in the air comes back on the ground.
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
     void ClearFlight() override;
-    void BeginPhase(Phase phase, Action onDone);
     void SetOrbit(const Orbit& orbit);
-    void BeginOrbitFromCurrentPosition();
-    /// Gives the level distance that is left.
-    float StepTowards(Vec3 goal, float y, float seconds);
+    void BeginOrbitFromCurrentPosition(bool notify);
+    /// From the centre out, or back along the flight where it is at the centre.
+    Vec3 Radial(Vec3 position) const;
+    /// A level step toward the goal, none once there.
+    Vec3 LevelStep(Vec3 position, Vec3 goal, float seconds) const;
     void StepClimb(float seconds);
     void StepOrbit(float seconds);
     void StepLanding(float seconds);
@@ -100,14 +105,29 @@ private:
     float m_LandingDescendDuration = 0.5f;
 
     Phase _phase = Phase::Grounded;
+    /// Centre, home, radius, target angular speed, direction and entry duration.
     Orbit _orbit;
+    /// The orbit's start, or the landing's end; it never waits for both at once.
     Action _onPhaseDone;
-    float _elapsed = 0;
+
     Vec3 _takeOffTarget;
+    Vec3 _takeOffHorizontalDirection;
     float _takeOffHorizontalDistance = 0;
     float _takeOffVerticalSpeed = 0;
+
+    float _orbitCurrentRadius = 0;
+    float _orbitAngularSpeed = 0;
+    float _inheritedTakeOffSpeed = 0;
+    float _orbitEntryBlend = 0;
+    float _orbitEntryElapsed = 0;
+    float _orbitAngle = 0;
+    float _orbitY = 0;
+    float _orbitTargetY = 0;
     Vec3 _inheritedForwardDirection;
     Vec3 _lookDirection;
+
+    Vec3 _landingTarget;
+    float _landingElapsed = 0;
     float _landingDuration = 0;
     float _landingStartY = 0;
 };

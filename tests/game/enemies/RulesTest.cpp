@@ -112,7 +112,10 @@ TEST_F(EnemyRules, PoliciesOfferTheirAttacksInOrderAndNoneThatDoNotExist)
         {"!WeightedRandomTransitionPolicy {m_WeightedStateList: [{StateIndex: 2}, {StateIndex: 1}]}", "222222"},
         {"!WeightedRandomTransitionPolicy {m_WeightedStateList: [{StateIndex: 2}, {Weight: 1, StateIndex: 1}]}",
          "111111"},
-        {"!WeightedRandomWithCollectionTransitionPolicy {}", "------"},
+        {"!WeightedRandomWithCollectionTransitionPolicy {}", "000000"},
+        {"!WeightedRandomWithCollectionTransitionPolicy {m_WeightedStateCollections: [{Weight: 1, TransitionPolicy: "
+         "!SequentialTransitionPolicy {m_AllowAllStates: false, m_AllowedStateIndexList: [7]}}]}",
+         "000000"},
         {"!WeightedRandomWithCollectionTransitionPolicy {m_WeightedStateCollections: [{Weight: 1}]}", "012012"},
     };
     for (const auto& [policy, order] : rows)
