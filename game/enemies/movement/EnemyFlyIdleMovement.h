@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/movement/EnemyAirborneShadow.h"
 #include "game/enemies/movement/EnemyMovement.h"
@@ -11,7 +12,14 @@ class EnemyFlyIdleMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(EnemyFlyIdleMovement, EnemyNavMeshMovement)
 
 public:
+    // The values of the animator's move parameter.
+    static constexpr float IdleMoveAnimatorValue = 0;
+    static constexpr float MoveUpAnimatorValue = 1;
+    static constexpr float FlyForwardAnimatorValue = 2;
+    static constexpr float MoveDownAnimatorValue = 3;
     static constexpr float LandingNavMeshSampleDistance = 5;
+    static constexpr float TurnCompletionTravelPercent = 0.15f;
+    static constexpr float ForwardFlightAnimationStartPercent = 0.15f;
 
     // These two are ignored during a move.
     void FlyToPosition(Vec3 destination, float height, Action onComplete, bool landOnComplete);
@@ -30,34 +38,56 @@ public:
     void SetSpeed(float speed) override;
     void SetTurnDuration(float duration) { _turnDuration = duration; }
     void SetRestDuration(float duration) { _restDuration = duration; }
-    void SetShadowVisibility(bool isVisible) { _isShadowVisibilitySuppressed = !isVisible; }
     bool CanMoveNow() const { return !ConsideredMoving && _restTimer <= 0; }
     bool IsAloft() const { return IsFlying || ConsideredMoving; }
+    float CurrentMoveSpeed() const { return _moveSpeed; }
+
+    void SetShadowVisibility(bool isVisible);
+    void ResetShadow();
+    void HideShadow() { _airborneShadow.SetVisible(false); }
+
+    Vec3 GetNavMeshDestination(Vec3 destination) const;
+    Vec3 GetCurrentNavMeshPosition() const { return GetNavMeshDestination(GetTransform()->Position()); }
+    /// The position itself when there is no mesh near it.
+    bool TrySampleNavMeshPosition(Vec3 position, Vec3& sampledPosition) const;
+    float GetHorizontalDuration(Vec3 startPosition, Vec3 destination) const;
+    float GetVerticalDuration(float startY, float destinationY) const;
+    Vec3 GetHoverDestination(Vec3 destination, float hoverHeight) const;
+    float GetEarlyTurnDuration(float movementDuration) const;
+    float GetForwardFlightAnimationStart(float verticalDuration) const;
+    float GetSafeSpeed(float speed) const { return std::max(speed * SpeedScale, 0.01f); }
+    float GetSafeBaseSpeed(float speed) const { return std::max(speed, 0.01f); }
+    float GetHeightAboveInitialPosition() const;
+    void WarpToNavMesh(Vec3 fallbackPosition);
+    void ResetMeshHeight();
+    void KillActiveTweens();
 
     bool IsFlying = false;
     bool ConsideredMoving = false;
 
 private:
-    /// The values of the animator's move parameter.
-    enum class Pose { Rest, Rise, Cruise, Descend };
-
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { Settle(); }
+    void OnDisable() override;
+    void Start() override;
     void Update() override;
+    void SlowdownInternal() override;
+    void OnDeath();
 
-    Vec3 GetNavMeshDestination(Vec3 destination) const;
-    float SecondsFor(float distance) const;
-    void BeginMove(float height, Action onComplete, bool lands);
-    void AddLevelFlight(Vec3 goal, float seconds, bool turns);
-    void AddClimb(float y, float seconds);
-    void HoverMove(Vec3 destination, float hoverHeight, Action onComplete, bool turns);
-    void CompleteMove(bool lands);
-    /// Ends any move where it is.
-    void Settle();
-    void SetFlying(bool flying);
-    void Show(Pose pose) const;
+    void TurnTowards(Vec3 destination);
+    void HoverMove(Vec3 destination, float hoverHeight);
+    /// Airborne, with the agent off.
+    void TakeToAir();
+    void CompleteMove(Vec3 point, bool lands);
+    /// A move that begins in the air keeps the ground where the flight took off.
+    void PrepareShadow(float height, bool wasAloft);
     void ProcessShadow();
+    void UpdateFlyingEntityState();
+    void ResetMoveSpeedToNormal();
+    void ApplyActiveTweenSpeed();
+    void CaptureActiveTweenMoveSpeed() { _activeTweenMoveSpeed = std::max(_moveSpeed, 0.01f); }
+    void SetMoveFloat(float value) const;
+    void SetFlyingBool(bool value) const;
 
     OptionalRef<SceneObject> m_Shadow;
     OptionalRef<Transform> m_MeshToMove;
@@ -68,8 +98,12 @@ private:
     /// Below this height it still counts as being on the ground.
     float m_FlyingEntityHeightThreshold = 0;
 
+    Ref<Animator> _animator;
     EnemyAirborneShadow _airborneShadow;
     Sequence _moveSequence;
+    Tween _rotationTween;
+    Action _onMoveComplete;
+    float _moveSpeed = 0;
     float _activeTweenMoveSpeed = 1;
     float _turnDuration = 0.5f;
     float _restDuration = 2;

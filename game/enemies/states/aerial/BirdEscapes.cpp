@@ -157,14 +157,30 @@ void SeagullFleeState::Exit()
     _hasStartedRunning = false;
 }
 
+void EnemyFlyBackState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _walkFlyMovement = Enemy().GetComponent<WalkFlyMovement>();
+}
+
 void EnemyFlyBackState::Enter()
 {
+    _isFlying = true;
     _hasLanded = false;
     const auto onLanded = [this] {
+        _isFlying = false;
         _hasLanded = true;
         Mover().StopMovement();
+        SetMoveAnimation(0);
     };
-    Enemy().GetComponent<WalkFlyMovement>()->FlyAndLandAtPosition(RandomHomePoint(), {this, onLanded});
+    // Without a zone it lands where it was spawned.
+    _walkFlyMovement->FlyAndLandAtPosition(RandomHomePoint(), {this, onLanded});
+}
+
+void EnemyFlyBackState::Exit()
+{
+    _isFlying = false;
+    _hasLanded = false;
 }
 
 void EnemyFlyAwayBrain::RegisterAllStates()

@@ -8,6 +8,8 @@
 
 namespace Pelanor {
 
+class WalkFlyMovement;
+
 class PlayerEntity;
 
 /// The flight with which a shore bird's escape ends. A derived state runs first, and calls `StartFlying`.
@@ -79,9 +81,15 @@ public:
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return _hasLanded; }
 
+    void Initialize(EnemyContext& context) override;
+
 private:
     void Enter() override;
+    void Update() override {}
+    void Exit() override;
 
+    Ref<WalkFlyMovement> _walkFlyMovement;
+    bool _isFlying = false;
     bool _hasLanded = false;
 };
 

@@ -29,38 +29,74 @@ REGISTER(EnemySwoopAttackState, m_Model, m_StrikePoint, m_ContactHeight, m_Conta
          m_WindUpOffset, m_HoldDuration, m_ReturnDuration, m_InterruptReturnDuration, m_WindUpEase, m_DiveEase,
          m_ReturnEase);
 
-namespace {
-/// An idle flyer thinks on one frame in this many.
-constexpr int UpdateFrequency = 5;
-} // namespace
-
 void EnemyFlyIdleState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     _flyIdleMovement = Enemy().GetComponent<EnemyFlyIdleMovement>();
 }
 
-void EnemyFlyIdleState::OnExitingForStunState() { _flyIdleMovement->StopFlyIdleMoveForStun(); }
+void EnemyFlyIdleState::OnExitingForStunState()
+{
+    _flyIdleMovement->StopFlyIdleMoveForStun();
+    _destination.reset();
+}
 
 void EnemyFlyIdleState::Enter()
 {
-    _restUntil = 0;
-    _frameOffset = Random::Range(UpdateFrequency / 2, UpdateFrequency);
+    _destination.reset();
+    _restTimer = -999;
+    _frameOffset = Random::Range(_updateFrequency / 2, _updateFrequency);
     Mover().StopMovement();
+    SetFlySpeed();
+}
+
+void EnemyFlyIdleState::SetFlySpeed() const
+{
+    _flyIdleMovement->SetSpeed(Data().m_NormalSpeed * Planar::Safe(m_FlySpeedMultiplier));
 }
 
 void EnemyFlyIdleState::Update()
 {
-    if (Time::FrameCount() % UpdateFrequency != _frameOffset || Time::Now() < _restUntil ||
-        !_flyIdleMovement->CanMoveNow())
+    // Idle flyers come in flocks; each thinks on its own frame.
+    if (Time::FrameCount() % _updateFrequency != _frameOffset)
         return;
-    const Vec3 anywhere = Planar::Turned(Math::Forward, Random::Range(0.0f, 360.0f));
-    const Vec3 direction = Context->PreyZone ? Planar::Direction(Position(), RandomHomePoint(), anywhere) : anywhere;
-    const Vec3 goal = Position() + direction * RandomNumber::GetNextRandomNumber(m_MoveDistance);
-    _flyIdleMovement->SetSpeed(Data().m_NormalSpeed * Planar::Safe(m_FlySpeedMultiplier));
-    _flyIdleMovement->SetTurnDuration(AngleTo(goal) / Planar::Safe(Data().m_TurnSpeed));
-    const auto rest = [this] { _restUntil = Time::Now() + RandomNumber::GetNextRandomNumber(m_RestDurationRange); };
-    _flyIdleMovement->FlyToPosition(goal, m_MoveHeight, {WhileCurrent(), rest}, true);
+    if (_restTimer >= 0) {
+        _restTimer -= Time::Delta() * static_cast<float>(_updateFrequency);
+        return;
+    }
+    if (_destination && _flyIdleMovement->CanMoveNow())
+        _destination.reset();
+    if (!_destination && _flyIdleMovement->CanMoveNow())
+        MoveToPosition(ChooseDestination());
+}
+
+Vec3 EnemyFlyIdleState::ChooseDestination() const
+{
+    const Vec3 toward = Context->PreyZone ? Context->PreyZone->GetRandomPos() : Position() + Random::InsideUnitSphere();
+    Vec3 direction = Math::Flat(toward - Position());
+    if (Math::SqrLength(direction) <= 0.001f) {
+        const Vec2 circle = Random::InsideUnitCircle();
+        direction = {circle.x, 0, circle.y};
+    }
+    if (Math::SqrLength(direction) <= 0.001f)
+        direction = Math::Flat(Body().Forward());
+    direction = Math::SqrLength(direction) <= 0.001f ? Math::Zero : Math::Normalize(direction);
+    const float distance = std::max(RandomNumber::GetNextRandomNumber(m_MoveDistance), 0.0f);
+    return Enemy().FarthestReachablePoint(Position() + direction * distance,
+                                          EnemyFlyIdleMovement::LandingNavMeshSampleDistance);
+}
+
+void EnemyFlyIdleState::MoveToPosition(Vec3 destination)
+{
+    _destination = destination;
+    SetFlySpeed();
+    _flyIdleMovement->SetTurnDuration(AngleTo(destination) / Planar::Safe(Data().m_TurnSpeed));
+    const auto rest = [this] {
+        _destination.reset();
+        if (IsActive)
+            _restTimer = RandomNumber::GetNextRandomNumber(m_RestDurationRange);
+    };
+    _flyIdleMovement->FlyToPosition(destination, m_MoveHeight, {this, rest}, true);
 }
 
 void EnemyFlyIdleFleeState::Initialize(EnemyContext& context)
@@ -69,7 +105,13 @@ void EnemyFlyIdleFleeState::Initialize(EnemyContext& context)
     _flyMovement = Enemy().GetComponent<EnemyFlyIdleMovement>();
 }
 
-void EnemyFlyIdleFleeState::OnExitingForStunState() { _flyMovement->StopFlyIdleMoveForStun(); }
+void EnemyFlyIdleFleeState::OnExitingForStunState()
+{
+    _flyMovement->StopFlyIdleMoveForStun();
+    _destination.reset();
+    _isFlyingToEscapePoint = false;
+    _isLandingBeforeFlee = false;
+}
 
 bool EnemyFlyIdleFleeState::HasThreat() const { return HasTarget() && Detector().HasCurrentTargetInsideDetector(); }
 
@@ -86,6 +128,7 @@ bool EnemyFlyIdleFleeState::CanTransitionTo()
     ForgetDistantTarget();
     const auto attacker = Enemy().LastReceivedDamageFromEntity.As<PlayerEntity>();
     const bool isHurt = Enemy().m_Health->Health < Enemy().m_Health->MaxHealth;
+    // Asking the detector first spares it a target that it would drop again at once.
     if (!HasTarget() && isHurt && attacker && !attacker->IsDead && Detector().IsTargetInsideAnyDetector(attacker))
         Detector().SetTarget(attacker);
     return HasThreat();
@@ -93,51 +136,73 @@ bool EnemyFlyIdleFleeState::CanTransitionTo()
 
 bool EnemyFlyIdleFleeState::ShouldExitNow()
 {
-    return !m_CanFlee ||
-           !(_isUnderWay || HasThreat() || (m_RequiresReachingEscapePointBeforeExit && !_hasReachedEscapePoint));
+    return !m_CanFlee || !(_isFlyingToEscapePoint || _isLandingBeforeFlee || HasThreat() ||
+                           (m_RequiresReachingEscapePointBeforeExit && !_hasReachedEscapePoint));
 }
 
 void EnemyFlyIdleFleeState::Enter()
 {
     if (!m_CanFlee)
         return;
+    _isFlyingToEscapePoint = false;
+    _isLandingBeforeFlee = false;
     BeginFlight();
     _nextAllowedFleeTime = Time::Now();
-    StartEscapeFlight();
+    if (HasThreat())
+        StartEscapeFlight();
+}
+
+void EnemyFlyIdleFleeState::Exit()
+{
+    Base::Exit();
+    _isFlyingToEscapePoint = false;
+    _isLandingBeforeFlee = false;
 }
 
 void EnemyFlyIdleFleeState::ProcessFleeing()
 {
-    if (!_isUnderWay && Time::Now() >= _nextAllowedFleeTime && _escapeTimer >= m_IntervalBetweenChangeEscapePoint)
+    if (_isFlyingToEscapePoint || _isLandingBeforeFlee)
+        return;
+    if (Time::Now() >= _nextAllowedFleeTime && _escapeTimer >= m_IntervalBetweenChangeEscapePoint && HasThreat())
         StartEscapeFlight();
 }
 
 void EnemyFlyIdleFleeState::StartEscapeFlight()
 {
-    _isUnderWay = false;
-    if (!_flyMovement || !HasThreat())
+    if (!_flyMovement)
         return;
-    _escapeTimer = 0;
     if (_flyMovement->IsAloft()) {
-        _isUnderWay = true;
-        return _flyMovement->Land({WhileCurrent(), [this] { StartEscapeFlight(); }});
+        if (_isLandingBeforeFlee)
+            return;
+        _isLandingBeforeFlee = true;
+        _escapeTimer = 0;
+        const auto landed = [this] {
+            // Left set, the flag would hold the state in its flight for ever.
+            _isLandingBeforeFlee = false;
+            if (!IsActive || !m_CanFlee || !HasThreat())
+                return;
+            _nextAllowedFleeTime = Time::Now();
+            StartEscapeFlight();
+        };
+        return _flyMovement->Land({this, landed});
     }
+    _escapeTimer = 0;
     _destination = GetEscapePosition(true);
     if (!_destination)
         return;
-    _isUnderWay = true;
-    _hasReachedEscapePoint = false;
-    _flyMovement->SetSpeed(Data().m_AlertedSpeed);
+    Mover().SetSpeed(Data().m_AlertedSpeed);
     _flyMovement->SetTurnDuration(
         std::min(AngleTo(*_destination) / Planar::Safe(m_FleeTurnSpeed), m_MaxFleeTurnDuration));
-    _flyMovement->FlyToPosition(*_destination, m_FlyHeight, {WhileCurrent(), [this] { OnFlightCompleted(); }},
-                                m_LandOnComplete);
+    _hasReachedEscapePoint = false;
+    _isFlyingToEscapePoint = true;
+    _flyMovement->FlyToPosition(*_destination, m_FlyHeight, {this, [this] { OnFlightCompleted(); }}, m_LandOnComplete);
 }
 
 void EnemyFlyIdleFleeState::OnFlightCompleted()
 {
-    _isUnderWay = false;
+    _destination.reset();
     _hasReachedEscapePoint = true;
+    _isFlyingToEscapePoint = false;
     _escapeTimer = 0;
     _nextAllowedFleeTime = Time::Now() + m_DelayBetweenFleeFlights;
     ForgetDistantTarget();
@@ -151,28 +216,70 @@ std::optional<Vec3> EnemyFlyIdleFleeState::GetEscapePosition(bool)
     return FarthestZonePoint(HasTarget() ? TargetPosition() : Position(), std::max(m_TryTimes, 8));
 }
 
+void EnemyFlyIdleGoBackState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _flyMovement = Enemy().GetComponent<EnemyFlyIdleMovement>();
+}
+
+void EnemyFlyIdleGoBackState::SetFlySpeed() const
+{
+    if (_flyMovement)
+        _flyMovement->SetSpeed(Data().m_NormalSpeed * Planar::Safe(m_FlySpeedMultiplier));
+    else
+        Mover().SetSpeed(Data().m_NormalSpeed);
+}
+
 void EnemyFlyIdleGoBackState::Enter()
 {
     if (!m_CanGoBackToInitialPosition)
         return;
-    Base::Enter();
-    const Action settle{WhileCurrent(), [this] { StartFinalPositionAdjustment(); }};
-    const auto flyer = Enemy().GetComponent<EnemyFlyIdleMovement>();
-    if (!flyer) {
-        Tween::Delay(_restTimer, settle);
+    _waitingToGetBack = false;
+    _returningByAir = false;
+    _isDoingFinalPositionAdjustment = false;
+    _reachedDestination = false;
+    _destination.reset();
+    SetFlySpeed();
+    if (_flyMovement)
+        return StartReturn();
+    Mover().StopMovement();
+    _waitingToGetBack = true;
+    _restTimer = RandomNumber::GetNextRandomNumber(m_RestDurationRange);
+}
+
+void EnemyFlyIdleGoBackState::Update()
+{
+    if (!m_CanGoBackToInitialPosition || !_waitingToGetBack)
         return;
-    }
-    flyer->SetSpeed(Data().m_NormalSpeed * Planar::Safe(m_FlySpeedMultiplier));
-    flyer->SetTurnDuration(AngleTo(Enemy().InitialPosition) / Planar::Safe(Data().m_TurnSpeed));
-    flyer->FlyToPosition(Enemy().InitialPosition, m_MoveHeight, settle, true);
+    _restTimer -= Time::Delta();
+    if (_restTimer > 0)
+        return;
+    _waitingToGetBack = false;
+    StartReturn();
+}
+
+void EnemyFlyIdleGoBackState::StartReturn()
+{
+    if (!_flyMovement)
+        return StartFinalPositionAdjustment();
+    _returningByAir = true;
+    Mover().StopMovement();
+    SetFlySpeed();
+    _flyMovement->SetTurnDuration(AngleTo(Enemy().InitialPosition) / Planar::Safe(Data().m_TurnSpeed));
+    const auto settle = [this] {
+        _returningByAir = false;
+        StartFinalPositionAdjustment();
+    };
+    _flyMovement->FlyToPosition(Enemy().InitialPosition, m_MoveHeight, {WhileCurrent(), settle}, true);
 }
 
 void EnemyFlyIdleGoBackState::Exit()
 {
     Base::Exit();
-    // The flight has just been killed, and the mover must not go on waiting for its end.
-    if (const auto flyer = Enemy().GetComponent<EnemyFlyIdleMovement>())
-        flyer->AbandonMove();
+    _returningByAir = false;
+    // Killing the body's tweens ends the flight too, and the mover must not go on waiting for its end.
+    if (_flyMovement)
+        _flyMovement->AbandonMove();
 }
 
 void EnemyAerialChaseState::Initialize(EnemyContext& context)

@@ -26,6 +26,9 @@ public:
 private:
     void Enter() override;
     void Update() override;
+    void SetFlySpeed() const;
+    Vec3 ChooseDestination() const;
+    void MoveToPosition(Vec3 destination);
 
     Vec2 m_MoveDistance{3, 8};
     float m_MoveHeight = 1;
@@ -33,7 +36,10 @@ private:
     Vec2 m_RestDurationRange{1, 3};
 
     Ref<EnemyFlyIdleMovement> _flyIdleMovement;
-    float _restUntil = 0;
+    std::optional<Vec3> _destination;
+    float _restTimer = -999;
+    /// It thinks on one frame in this many.
+    int _updateFrequency = 5;
     int _frameOffset = 0;
 };
 
@@ -49,6 +55,7 @@ public:
 
 private:
     void Enter() override;
+    void Exit() override;
     void ProcessFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
     bool HasThreat() const;
@@ -63,8 +70,8 @@ private:
     float m_DelayBetweenFleeFlights = 1.5f;
 
     Ref<EnemyFlyIdleMovement> _flyMovement;
-    /// Flying to an escape point, or landing first.
-    bool _isUnderWay = false;
+    bool _isFlyingToEscapePoint = false;
+    bool _isLandingBeforeFlee = false;
     float _nextAllowedFleeTime = 0;
 };
 
@@ -72,12 +79,19 @@ private:
 class EnemyFlyIdleGoBackState : public EnemyGoBackState {
     ENGINE_TYPE(EnemyFlyIdleGoBackState, EnemyGoBackState)
 
+    void Initialize(EnemyContext& context) override;
     void Enter() override;
-    void Update() override {}
+    void Update() override;
     void Exit() override;
+    void SetFlySpeed() const;
+    void StartReturn();
 
     float m_MoveHeight = 1;
     float m_FlySpeedMultiplier = 1;
+
+    /// May be missing: it then waits, and slides home.
+    Ref<EnemyFlyIdleMovement> _flyMovement;
+    bool _returningByAir = false;
 };
 
 /// Follows the crab through the air.
