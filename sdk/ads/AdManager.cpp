@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/text/Localization.h"
 #include "sdk/ads/AdNetworkAdapter.h"
 #include "sdk/core/AppUpdateNotifyManager.h"
 #include "sdk/core/TestLabManager.h"
@@ -148,6 +149,8 @@ void AdManager::LoadInterstitial()
 
 void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string placement, bool check)
 {
+    // While one is pending a second is refused: it would take the place of the first caller, who would then never be
+    // called back.
     if (!CanShow() || singleton->_interstitial.pending)
         return callback(false);
     if (placement.empty())
@@ -158,7 +161,7 @@ void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string
         return callback(false);
     }
     AnalyticsManager::Instance().AdEvent.CallAd(EAdType::Interstitial, placement);
-    ShowInterstitial(callback, placement, true);
+    ShowInterstitial(callback, placement, true, InterstitialTimeOut);
 }
 
 bool AdManager::CheckInterstitial(int stage, bool check)
@@ -201,15 +204,19 @@ bool AdManager::IsIntervalOver()
     const double elapsed = (Clock::Now() - User::LastAdTime()).TotalSeconds();
     const int interval = RemoteValues::Int("IS_INTERVAL");
     if (elapsed < std::max(ShortestInterval, interval)) {
-        Log::Info("[Orvanta.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}", elapsed, interval);
+        Log::Info("[Orvanta.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}",
+                  Localization::DeviceNumber(elapsed), interval);
         return false;
     }
-    Log::Info("[Orvanta.AdManager.IsIntervalOver] interval is over. timesec: {},  interval: {}", elapsed, interval);
+    Log::Info("[Orvanta.AdManager.IsIntervalOver] interval is over. timesec: {},  interval: {}",
+              Localization::DeviceNumber(elapsed), interval);
     return true;
 }
 
-void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded)
+void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
+                                 float /*timeOut*/)
 {
+    // The network always gets the same wait, whatever the caller asked for.
     if (!CanShow() || singleton->_interstitial.pending)
         return callback(false);
     singleton->_adapter->ShowInterstitial(singleton->_interstitial.Open(singleton, callback), placement,
@@ -227,6 +234,7 @@ void AdManager::HideInterstitial()
     if (!singleton)
         return;
     singleton->_adapter->HideInterstitial();
+    // Forgotten, the request is no longer pending, so the next one is not refused.
     singleton->_interstitial = {};
 }
 
@@ -235,6 +243,7 @@ bool AdManager::IsRewardedAdReady() { return singleton && Enable && singleton->_
 void AdManager::RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut)
 {
+    // As for interstitials, a second request would leave the first caller without an answer.
     if (!CanShow() || singleton->_rewarded.pending) {
         const char* reason = !singleton ? ", error singleton" : !CanShow() ? ", false == enable" : ", already pending";
         Log::Info("[Orvanta.Admanager.{}] STOP | placement: {}{}", function, placement, reason);
@@ -287,7 +296,8 @@ void AdManager::ShowBanner()
 {
     Log::Info("[OV.AdManager.ShowBanner] BEGIN");
     if (!Enable || IsVisibleBanner)
-        return Log::Info("[OV.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", Enable, IsVisibleBanner);
+        return Log::Info("[OV.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", Enable ? "True" : "False",
+                         IsVisibleBanner ? "True" : "False");
     IsVisibleBanner = true;
     singleton->_adapter->ShowBanner();
     Log::Info("[OV.AdManager.ShowBanner] END");

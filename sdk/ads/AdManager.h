@@ -25,7 +25,8 @@ public:
     static bool IsFirstInterstitial();
     static void SetToNotFirstInterstitial();
     static bool IsIntervalOver();
-    static void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded);
+    static void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
+                                 float timeOut);
     static void CancelInterstitial();
     static void HideInterstitial();
 

@@ -91,6 +91,8 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
     _revenuePaidCallback = revenuePaidCallback;
     if (const std::string appId = HeaderBiddingSetting::CurPlatform().Id; !appId.empty()) {
         HeaderBidding::Initialize(appId);
+        HeaderBidding::SetLogging(false);
+        HeaderBidding::SetTestMode(false);
         _initializedHeaderBidding = true;
     }
     const auto onInitialized = [this] {
@@ -100,6 +102,7 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
         SetUpBanner();
         InitializeMREC();
     };
+    Mediation::SetVerboseLogging(true);
     Mediation::Initialize(BuildSetting::MEDIATION_SDK_KEY(), {this, onInitialized});
 }
 
@@ -117,8 +120,9 @@ void AdNetworkAdapter::WatchRevenue(Format format, RevenuePaidInfo::EAdType adTy
 bool AdNetworkAdapter::IsBusy(std::string_view function) const
 {
     if (_interstitialShow || _rewardedVideoShow)
-        _logPrinter.GetFuncPrinter(function).Stop(
-            fmt::format("interstitial pending: {},  rewarded pending: {}", _interstitialShow, _rewardedVideoShow));
+        _logPrinter.GetFuncPrinter(function).Stop(fmt::format("interstitial pending: {},  rewarded pending: {}",
+                                                              _interstitialShow ? "True" : "False",
+                                                              _rewardedVideoShow ? "True" : "False"));
     return _interstitialShow || _rewardedVideoShow;
 }
 
@@ -144,6 +148,8 @@ void AdNetworkAdapter::SetUpInterstitials()
     Mediation::Events& events = Mediation::EventsOf(Format::Interstitial);
     TraceEvents(this, events, InterstitialTraces);
     WatchRevenue(Format::Interstitial, RevenuePaidInfo::EAdType::Interstitial);
+    // Only a request still waiting for its load is answered here. One whose ad is already on screen is left to the
+    // display's own events: a retried load would otherwise show a second ad, or answer false under a showing one.
     events.Loaded.Subscribe(this, [this] {
         _retryAttempt = 0;
         if (_interstitialTimeOut.IsRunning())
@@ -168,7 +174,7 @@ bool AdNetworkAdapter::IsInterstitialReady() const { return Mediation::IsReady(F
 
 void AdNetworkAdapter::LoadInterstitial()
 {
-    const std::string unit = BuildSetting::INTERSTITIAL_AD_ID();
+    const std::string unit = InterstitialAdUnitId();
     if (IsOff(unit, "LoadInterstitial"))
         return;
     // Only the first load of a run is put up for bids.
@@ -180,7 +186,7 @@ void AdNetworkAdapter::LoadInterstitial()
 void AdNetworkAdapter::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                                         float timeOut)
 {
-    if (IsBusy("ShowInterstitial") || IsOff(BuildSetting::INTERSTITIAL_AD_ID(), "ShowInterstitial"))
+    if (IsBusy("ShowInterstitial") || IsOff(InterstitialAdUnitId(), "ShowInterstitial"))
         return callback(false);
     _interstitialPlacement = placement;
     _interstitialCallback = callback;
@@ -199,7 +205,7 @@ void AdNetworkAdapter::ShowInterstitial(Callback<bool> callback, const std::stri
 void AdNetworkAdapter::DisplayInterstitial()
 {
     _interstitialTimeOut.Stop();
-    RequestShow(Format::Interstitial, BuildSetting::INTERSTITIAL_AD_ID(), _interstitialPlacement, InterstitialTraces);
+    RequestShow(Format::Interstitial, InterstitialAdUnitId(), _interstitialPlacement, InterstitialTraces);
 }
 
 void AdNetworkAdapter::DispatchInterstitial(bool shown)
@@ -231,6 +237,8 @@ void AdNetworkAdapter::SetUpRewardedVideos()
         LoadRewardedAd();
     });
     events.RewardReceived.Subscribe(this, [this] { _isRewarded = true; });
+    // The request stays busy until its result goes out: a new one in the grace time would otherwise be handed this
+    // video's result.
     events.Hidden.Subscribe(this, [this] {
         Routines::CallAfter(RewardGraceSeconds,
                             {this, [this] { DispatchRewardedVideo(_isRewarded ? Code::REWARED : Code::SUCCESS); }});
@@ -244,7 +252,7 @@ bool AdNetworkAdapter::IsRewardedVideoReady() const { return Mediation::IsReady(
 
 void AdNetworkAdapter::LoadRewardedAd()
 {
-    const std::string unit = BuildSetting::REWARDED_AD_ID();
+    const std::string unit = RewardedAdUnitId();
     if (IsOff(unit, "LoadRewardedAd"))
         return;
     const bool bids = !std::exchange(_isLoadedHeaderBiddingRewardedVideo, true);
@@ -254,7 +262,7 @@ void AdNetworkAdapter::LoadRewardedAd()
 
 void AdNetworkAdapter::LoadMediationRewardedAd()
 {
-    const auto load = [] { RequestLoad(Format::Rewarded, BuildSetting::REWARDED_AD_ID(), RewardedTraces); };
+    const auto load = [] { RequestLoad(Format::Rewarded, RewardedAdUnitId(), RewardedTraces); };
     const float delay = std::exchange(_dealyedLoadTimeRewardedVideo, RewardedRetrySeconds);
     if (delay == 0)
         load();
@@ -265,7 +273,7 @@ void AdNetworkAdapter::LoadMediationRewardedAd()
 void AdNetworkAdapter::ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
                                          float timeOut)
 {
-    if (IsOff(BuildSetting::REWARDED_AD_ID(), "ShowRewardedVideo") || IsBusy("ShowRewardedVideo"))
+    if (IsOff(RewardedAdUnitId(), "ShowRewardedVideo") || IsBusy("ShowRewardedVideo"))
         return callback(Code::FAIL);
     _rewardedVideoShow = true;
     _isRewarded = false;
@@ -283,14 +291,20 @@ Routine AdNetworkAdapter::WaitForRewardedVideo(std::string placement, float time
 {
     for (; !IsRewardedVideoReady(); co_await NextFrame())
         if ((timeOut -= Time::Delta()) < 0)
-            co_return DispatchRewardedVideo(Code::TIME_OUT);
+            co_return CancelRewardedVideo(Code::TIME_OUT);
     DisplayRewardedVideo(placement);
 }
 
 void AdNetworkAdapter::DisplayRewardedVideo(const std::string& placement)
 {
     _rvDisplayStartTime = Clock::Now();
-    RequestShow(Format::Rewarded, BuildSetting::REWARDED_AD_ID(), placement, RewardedTraces);
+    RequestShow(Format::Rewarded, RewardedAdUnitId(), placement, RewardedTraces);
+}
+
+void AdNetworkAdapter::CancelRewardedVideo(Code code)
+{
+    _rewardedVideoShow = false;
+    std::exchange(_rewardedVideoCallback, nullptr)(code);
 }
 
 void AdNetworkAdapter::DispatchRewardedVideo(Code code)
@@ -303,18 +317,38 @@ void AdNetworkAdapter::RetimeInterstitialClock()
 {
     DateTime& lastAd = User::LastAdTime();
     const DateTime now = Clock::Now();
-    if (!RemoteValues::Has("IS_ITV_A") || RemoteValues::Int("IS_ITV_A_ON") != 1) {
+    if (!EnabledInterstitialIntervalWithA()) {
         lastAd = now;
         return;
     }
     // Late in the cooldown, a video leaves a short breather. Early in it, the video's own time does not count.
-    const double interval = RemoteValues::Int("IS_INTERVAL");
+    const double interval = InterstitialInterval();
     const float waited = std::max(static_cast<float>((_rvDisplayStartTime - lastAd).TotalSeconds()), 0.0f);
     if (interval * 0.5 < waited)
-        lastAd = now.AddSeconds(RemoteValues::Int("IS_ITV_A") - interval);
+        lastAd = now.AddSeconds(InterstitialStyleAInterval() - interval);
     else
         lastAd += now - _rvDisplayStartTime;
 }
+
+int AdNetworkAdapter::InterstitialInterval() { return RemoteValues::Int("IS_INTERVAL"); }
+
+bool AdNetworkAdapter::EnabledInterstitialIntervalWithA()
+{
+    return RemoteValues::Has("IS_ITV_A_ON") && RemoteValues::Has("IS_ITV_A") && RemoteValues::Int("IS_ITV_A_ON") == 1;
+}
+
+int AdNetworkAdapter::InterstitialStyleAInterval()
+{
+    return EnabledInterstitialIntervalWithA() ? RemoteValues::Int("IS_ITV_A") : 0;
+}
+
+std::string AdNetworkAdapter::InterstitialAdUnitId() { return BuildSetting::INTERSTITIAL_AD_ID(); }
+
+std::string AdNetworkAdapter::RewardedAdUnitId() { return BuildSetting::REWARDED_AD_ID(); }
+
+std::string AdNetworkAdapter::BannerAdUnitId() { return BuildSetting::BANNER_AD_ID(); }
+
+std::string AdNetworkAdapter::MRECAdUnitId() { return BuildSetting::MREC_AD_ID(); }
 
 void AdNetworkAdapter::SetUpBanner()
 {
@@ -333,7 +367,7 @@ void AdNetworkAdapter::SetUpBanner()
 
 void AdNetworkAdapter::LoadBanner(BannerPosiiton position, std::optional<float> width)
 {
-    const std::string unit = BuildSetting::BANNER_AD_ID();
+    const std::string unit = BannerAdUnitId();
     if (IsOff(unit, "LoadBanner"))
         return;
     if (_bannerLoaded || _bannerProcLoading)
@@ -349,8 +383,7 @@ void AdNetworkAdapter::CreateMediationBanner()
 {
     _bannerProcLoading = false;
     if (!std::exchange(_bannerLoaded, true))
-        Mediation::CreateView(Format::Banner, BuildSetting::BANNER_AD_ID(), MediationPosition(_bannerPosition),
-                              _bannerWidth);
+        Mediation::CreateView(Format::Banner, BannerAdUnitId(), MediationPosition(_bannerPosition), _bannerWidth);
     if (std::exchange(_bannerReservedShow, false))
         ShowBanner();
 }
@@ -378,7 +411,7 @@ void AdNetworkAdapter::HideBanner()
 
 void AdNetworkAdapter::InitializeMREC()
 {
-    const std::string unit = BuildSetting::MREC_AD_ID();
+    const std::string unit = MRECAdUnitId();
     if (unit.empty())
         return _logPrinter.GetFuncPrinter("InitializeMREC").Stop("MREC Uint id is null or empty.");
     if (std::exchange(_isInitedMREC, true))

@@ -36,6 +36,18 @@ public:
     void ShowMREC() override;
     void HideMREC() override;
 
+    static std::string InterstitialAdUnitId();
+    static std::string RewardedAdUnitId();
+    static std::string BannerAdUnitId();
+    static std::string MRECAdUnitId();
+
+    /// "IS_INTERVAL", in seconds.
+    static int InterstitialInterval();
+    /// Whether a rewarded video's close may shorten the interstitial cooldown.
+    static bool EnabledInterstitialIntervalWithA();
+    /// The cooldown left after a rewarded video under style A; 0 when it is off.
+    static int InterstitialStyleAInterval();
+
 private:
     using Format = Services::Mediation::Format;
 
@@ -55,6 +67,7 @@ private:
     void LoadMediationRewardedAd();
     void DisplayRewardedVideo(const std::string& placement);
     Routine WaitForRewardedVideo(std::string placement, float timeOut);
+    void CancelRewardedVideo(Code code);
     void DispatchRewardedVideo(Code code);
     void RetimeInterstitialClock();
 

@@ -56,7 +56,7 @@ void AdTestUI::OnShowInterstitial()
     const auto onComplete = [this](bool shown) {
         AppendLog(fmt::format("AdManager.ShowInterstitial.onComplete : {}", shown ? "True" : "False"));
     };
-    AdManager::ShowInterstitial({this, onComplete}, "", true);
+    AdManager::ShowInterstitial({this, onComplete}, "", true, 5);
 }
 
 void AdTestUI::OnShowRewardVideo()

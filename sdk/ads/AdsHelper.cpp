@@ -7,6 +7,7 @@
 #include "sdk/core/BuildSetting.h"
 #include "sdk/core/User.h"
 #include "sdk/statics/RemoteValues.h"
+#include "sdk/util/CollectionExtensions.h"
 #include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta::AdsHelper {
@@ -29,6 +30,9 @@ void EndInterstitial()
 
 bool IsCheatOn(std::string_view key) { return BuildSetting::IS_DEV && Preferences::GetInt(key) == 1; }
 
+} // namespace
+
+/// Listens on the persistent "PausedAd" object for the application's pauses.
 class PausedAdController : public Component {
     ENGINE_TYPE(PausedAdController, Component)
 
@@ -44,8 +48,6 @@ class PausedAdController : public Component {
 };
 
 REGISTER(PausedAdController);
-
-} // namespace
 
 void Banner::Load(EBannerPosition position)
 {
@@ -77,6 +79,8 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
 {
     const FuncLogPrinter& log = s_InterstitialLog.GetFuncPrinter("Show");
     log.Begin("placement: " + placement);
+    // A second request while one is pending would take the place of its callback, and the first caller would never
+    // hear back; it is turned away at once instead.
     const std::string_view refusal = HasNoAds()                                  ? "Has No ads."
                                      : IsOnSkippedCheat()                        ? "Is on skipped cheat."
                                      : Paused::IsLocked(Paused::AdsInterstitial) ? "Another one is pending."
@@ -86,6 +90,7 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
         return done();
     }
 
+    // The engine keeps what it loaded for the whole process, so there are no unused assets to free before the ad.
     _doneCallback = done;
     // After a time-out the lock stays until the manager answers: the ad may still be on screen.
     _coTimeOut = Routines::CallAfter(InterstitialTimeOut, {Owner::Process(), EndInterstitial});
@@ -100,14 +105,17 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
 bool RewardedVideo::IsAdReady() { return AdManager::IsRewardedAdReady(); }
 bool RewardedVideo::IsOnSkippedCheat() { return IsCheatOn("ah_rv_sk"); }
 
-void RewardedVideo::ShowRewardedVideo(const std::string& placement, Callback<bool> done)
+void RewardedVideo::ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown)
 {
     const FuncLogPrinter& log = s_RewardedLog.GetFuncPrinter("Show");
     log.Begin("placement: " + placement);
+    if (isUnknown)
+        log.Error("placement is unknown.");
     if (IsOnSkippedCheat()) {
         log.Stop("Is on skipped cheat. placement: " + placement);
         return done(true);
     }
+    // The manager would turn a second request away, and its answer would free the first one's lock too early.
     if (Paused::IsLocked(Paused::AdsRewardedVideo)) {
         log.Stop("Another one is pending. placement: " + placement);
         return done(false);
@@ -133,10 +141,14 @@ void Paused::Init()
     if (!IsEnabled)
         return;
     if (RemoteValues::Has("PD_INTERVAL"))
-        Interval = Numbers::Parse<float>(RemoteValues::Text("PD_INTERVAL")).value_or(0);
+        Interval = CollectionExtensions::FloatValue(RemoteValues::Text("PD_INTERVAL"), 0);
     const Ref<SceneObject> object = SceneObject::Create("PausedAd");
     object->KeepAcrossScenes();
-    object->AddComponent<PausedAdController>();
+    _controller = object->AddComponent<PausedAdController>();
+    if (!_controller) {
+        Destroy(object);
+        IsEnabled = false;
+    }
 }
 
 void Paused::SetLock(ELockPlacement placement, bool lockStatus)

@@ -43,15 +43,16 @@ public:
     static bool IsOnSkippedCheat();
 
     /// Tells whether the reward was earned. Players without ads get these too.
+    /// The placement `None` is logged as an error, and shown all the same.
     template<NamedEnum Placement>
     static void Show(Placement placement, Callback<bool> done)
     {
-        if (placement == Placement{})
-            Log::Error("[Orvanta.AdsHelper.RewardedVideo.Show] placement is unknown.");
-        ShowRewardedVideo(EnumName(placement), done);
+        ShowRewardedVideo(EnumName(placement), done, placement == Placement{});
     }
-    static void ShowRewardedVideo(const std::string& placement, Callback<bool> done);
+    static void ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown = false);
 };
+
+class PausedAdController;
 
 /// The ad after a stay in the background, unless it was another ad or a purchase that took the player there.
 class Paused {
@@ -68,6 +69,7 @@ public:
     static inline float Interval = 5;
 
 private:
+    static inline Ref<PausedAdController> _controller;
     static inline int _lockPlacements = None;
 };
 

@@ -89,6 +89,11 @@ void Mediation::Initialize(std::string_view sdkKey, Action initialized)
         Backend.Answer({Owner::Process(), [=] { initialized(); }});
 }
 
+void Mediation::SetVerboseLogging(bool verbose)
+{
+    Backend.Record(Json::Object({{"call", "verboseLogging"}, {"enabled", verbose}}));
+}
+
 void Mediation::SetPrivacy(bool hasUserConsent, bool doNotSell)
 {
     Backend.Record(Json::Object({{"call", "privacy"}, {"consent", hasUserConsent}, {"doNotSell", doNotSell}}));
@@ -158,6 +163,16 @@ void Mediation::SetViewVisible(Format format, bool visible)
 void HeaderBidding::Initialize(std::string_view appId)
 {
     Backend.Record(Json::Object({{"call", "initialize"}, {"app", appId}}));
+}
+
+void HeaderBidding::SetLogging(bool enabled)
+{
+    Backend.Record(Json::Object({{"call", "logging"}, {"enabled", enabled}}));
+}
+
+void HeaderBidding::SetTestMode(bool enabled)
+{
+    Backend.Record(Json::Object({{"call", "testMode"}, {"enabled", enabled}}));
 }
 
 void HeaderBidding::Request(const std::string& slotId, Vec2i size, Callback<bool, const std::string&> done)

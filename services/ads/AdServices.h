@@ -36,6 +36,7 @@ struct Events {
 Events& EventsOf(Format format);
 
 void Initialize(std::string_view sdkKey, Action initialized);
+void SetVerboseLogging(bool verbose);
 void SetPrivacy(bool hasUserConsent, bool doNotSell);
 std::string CountryCode();
 
@@ -60,6 +61,8 @@ inline constexpr StandIn Backend("headerBidding");
 inline constexpr std::string_view ResponseKey = "header_bid_response", ErrorKey = "header_bid_error";
 
 void Initialize(std::string_view appId);
+void SetLogging(bool enabled);
+void SetTestMode(bool enabled);
 /// Answers with the bid, or with an error's message.
 void Request(const std::string& slotId, Vec2i size, Callback<bool, const std::string&> done);
 

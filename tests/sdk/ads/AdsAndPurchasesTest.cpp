@@ -9,6 +9,7 @@
 #include "sdk/core/User.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/PurchaseHelper.h"
+#include "sdk/statics/DataBase.h"
 #include "tests/support/GameTest.h"
 
 namespace Orvanta {
@@ -74,6 +75,33 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedThroughAndOnlyItsOwnCaller)
         ASSERT_TRUE(skipped.Ends(player));
         EXPECT_EQ(skipped.outcome, "closed");
         EXPECT_EQ(Pelanor::GamePlayDataManager::Instance->TotalRvAdWatchCount, 1);
+    });
+}
+
+TEST_F(Ads, AVideosCloseSetsTheInterstitialCooldownByHowLongAgoTheLastAdEnded)
+{
+    // The built-in rows: a 60-second cooldown, of which 20 seconds are left after a video that came late in it.
+    Start([](Player& player) {
+        DateTime& lastAd = User::LastAdTime();
+        const auto watch = [&](double lastAdSecondsBefore) {
+            lastAd = Clock::Now().AddSeconds(-lastAdSecondsBefore);
+            const DateTime before = lastAd, started = Clock::Now();
+            Request video;
+            EXPECT_TRUE(video.Ends(player));
+            return std::tuple(before, started, Clock::Now());
+        };
+
+        const auto [lateBefore, lateStart, lateEnd] = watch(100);
+        EXPECT_NEAR((lastAd - lateEnd).TotalSeconds(), 20 - 60, 1) << "the next interstitial 20 seconds on";
+
+        const auto [earlyBefore, earlyStart, earlyEnd] = watch(10);
+        EXPECT_NEAR((lastAd - earlyBefore).TotalSeconds(), (earlyEnd - earlyStart).TotalSeconds(), 1)
+            << "the video's own time does not count";
+
+        Statics::DataBase::Parse<Statics::RemoteConfig>(
+            R"([{"key": "string", "value": "string"}, {"key": "IS_ITV_A_ON", "value": "0"}])");
+        const auto [offBefore, offStart, offEnd] = watch(100);
+        EXPECT_NEAR((lastAd - offEnd).TotalSeconds(), 0, 1) << "without style A the whole cooldown starts again";
     });
 }
 
