@@ -1,14 +1,16 @@
 #include "sdk/core/TestMetrics.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "services/backend/Backend.h"
 
 namespace Orvanta {
 namespace {
-constexpr int64_t Megabyte = 1 << 20;
+constexpr double PerMegabyte = 1.0 / (1 << 20);
 }
 
 std::string AsKey(std::string text)
@@ -43,13 +45,54 @@ void MetricsReporter::SaveTestLabOutput(const std::string& outputPath, const Tes
         Log::Warning("[MetricsReporter] Failed writing metrics: {}", Files::LastError());
 }
 
-int MemoryProfiler::ReadRssMemory() { return Numbers::Saturate<int>(Device::ResidentBytes() / Megabyte); }
+int MemoryProfiler::ReadRssMemory() { return ReadRssMemory("/proc/self/status"); }
 
-int MemoryProfiler::ReadNativeHeapAllocatedSize() { return Numbers::Saturate<int>(Device::ReservedBytes() / Megabyte); }
+int MemoryProfiler::ReadRssMemory(const std::filesystem::path& statusFile)
+{
+    if (!Files::Exists(statusFile)) {
+        Log::Warning("[MemoryProfiler] File not found: {}", statusFile.string());
+        return 0;
+    }
+    std::map<std::string, std::string> values;
+    for (const std::string& line : Files::ReadLines(statusFile)) {
+        if (!Strings::Contains(line, "Vm") && !Strings::Contains(line, "Rss"))
+            continue;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            Log::Warning("[MemoryProfiler] Error reading /proc/self/status: no ':' in \"{}\"", line);
+            return 0;
+        }
+        values[Strings::Trim(line.substr(0, colon))] = Strings::Trim(line.substr(colon + 1));
+    }
+    const auto found = values.find("VmRSS");
+    const std::vector<std::string> parts = Strings::Split(found == values.end() ? "0" : found->second, ' ', true);
+    const std::optional<int> kilobytes = parts.empty() ? std::nullopt : Numbers::Parse<int>(parts.front());
+    if (!kilobytes) {
+        Log::Warning("[MemoryProfiler] Error reading /proc/self/status: \"{}\" is not a number of kilobytes",
+                     parts.empty() ? "" : parts.front());
+        return 0;
+    }
+    return *kilobytes / 1024;
+}
+
+// The phone's native and runtime heaps have no counterpart here; the C heap's reserved size stands in for both.
+int MemoryProfiler::ReadNativeHeapAllocatedSize()
+{
+    return static_cast<int>(static_cast<float>(Device::ReservedBytes()) * static_cast<float>(PerMegabyte));
+}
 
 int MemoryProfiler::ReadEngineMemory()
 {
-    return Numbers::RoundToInt(static_cast<double>(Device::AllocatedBytes()) / Megabyte);
+    return Numbers::RoundToInt(static_cast<double>(Device::AllocatedBytes()) * PerMegabyte);
+}
+
+MemoryProfiler::MemoryUsage MemoryProfiler::GetCurrentMemoryUsage()
+{
+    MemoryUsage usage;
+    usage.device = ReadRssMemory();
+    usage.native = ReadNativeHeapAllocatedSize();
+    usage.engine = ReadEngineMemory();
+    return usage;
 }
 
 } // namespace Orvanta

@@ -38,9 +38,17 @@ void SaveTestLabOutput(const std::string& outputPath, const TestMetrics& metrics
 /// In megabytes.
 namespace MemoryProfiler {
 
+/// From the process's status file; 0 with a warning when it cannot be read.
 int ReadRssMemory();
+int ReadRssMemory(const std::filesystem::path& statusFile);
 int ReadNativeHeapAllocatedSize();
 int ReadEngineMemory();
+
+struct MemoryUsage {
+    int device = 0, native = 0, engine = 0;
+};
+/// The three readings, in that order.
+MemoryUsage GetCurrentMemoryUsage();
 
 } // namespace MemoryProfiler
 } // namespace Orvanta

@@ -38,9 +38,10 @@ struct Measurement {
     void TakeSample()
     {
         if (config.enableMemoryProfiling) {
-            device.push_back(MemoryProfiler::ReadRssMemory());
-            native.push_back(MemoryProfiler::ReadNativeHeapAllocatedSize());
-            engine.push_back(MemoryProfiler::ReadEngineMemory());
+            const MemoryProfiler::MemoryUsage usage = MemoryProfiler::GetCurrentMemoryUsage();
+            device.push_back(usage.device);
+            native.push_back(usage.native);
+            engine.push_back(usage.engine);
         }
         fpsGraph.push_back(
             Numbers::RoundToInt(std::exchange(sampleSum, 0) / static_cast<float>(std::exchange(sampleFrames, 0))));

@@ -1,0 +1,55 @@
+#include "engine/core/Files.h"
+#include "engine/core/JsonFields.h"
+#include "engine/platform/Application.h"
+#include "sdk/core/PerfTraceBridge.h"
+#include "sdk/core/TestMetrics.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Orvanta;
+using Engine::Json;
+
+namespace {
+
+using SdkMetrics = EngineTest;
+
+TEST_F(SdkMetrics, ResidentMemoryIsTheStatusFilesVmRssInWholeMegabytes)
+{
+    const auto status = Application::DataFolder() / "status";
+    struct Case {
+        const char* contents;
+        int megabytes;
+    };
+    for (const Case& c : {Case{"Name:\tpelanor\nVmPeak:\t  999999 kB\nVmRSS:\t  123456 kB\nRssAnon:\t 5 kB\n", 120},
+                          Case{"VmRSS: 1 kB\nVmRSS:  2048 kB\n", 2}, // a later line of the same name wins
+                          Case{"Name:\tpelanor\nThreads:\t4\n", 0}, Case{"VmRSS:\tlots kB\n", 0}}) {
+        ASSERT_TRUE(Files::Replace(status, c.contents));
+        EXPECT_EQ(MemoryProfiler::ReadRssMemory(status), c.megabytes) << c.contents;
+    }
+    EXPECT_EQ(Logged(LogLevel::Warning,
+                     "[MemoryProfiler] Error reading /proc/self/status: \"lots\" is not a number of kilobytes"),
+              1);
+    EXPECT_EQ(MemoryProfiler::ReadRssMemory(Application::DataFolder() / "missing"), 0);
+    EXPECT_EQ(Logged(LogLevel::Warning,
+                     "[MemoryProfiler] File not found: " + (Application::DataFolder() / "missing").string()),
+              1);
+    EXPECT_GT(MemoryProfiler::GetCurrentMemoryUsage().device, 0);
+}
+
+TEST_F(SdkMetrics, ATraceThatIsGoneOrNeverStartedIsReportedMissing)
+{
+    PerfTraceBridge::PutAttribute("OV_Never", "key", "value");
+    PerfTraceBridge::StartTrace("OV_Twice");
+    PerfTraceBridge::StopTrace("OV_Twice");
+    PerfTraceBridge::StopTrace("OV_Twice");
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Never' does not exist."), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Twice' does not exist."), 1);
+}
+
+TEST_F(SdkMetrics, EmptyGraphsAreEmptyTexts)
+{
+    const Json json = ToJson(TestMetrics{});
+    EXPECT_EQ(json["GraphFps"].AsString(), "");
+    EXPECT_EQ(json["GraphAllocatedNative"].AsString(), "");
+}
+
+} // namespace
