@@ -20,18 +20,13 @@ namespace {
 
 using Parameters = MeaningfulEvents::Parameters;
 
-std::string GetItemValues(const Ref<ItemData>& item, Rarity rarity, int level)
-{
-    return item ? fmt::format("{},{},{}", item->m_Id, Strings::ToLower(EnumName(rarity).substr(0, 1)), level) : "null";
-}
-
 std::string DescribeSlots(std::initializer_list<int> positions)
 {
     const std::vector<EquipSlotConfig>& slots = ItemInventory::Instance->m_EquipmentSystem.EquipSlots;
     std::vector<std::string> texts;
     for (const int position : positions) {
         const OwnedItem item = InRange(slots, position) ? slots[position].EquippedItemRuntimeData : nullptr;
-        texts.push_back(item ? GetItemValues(item->ItemDataReference, item->m_Rarity, item->Level()) : "null");
+        texts.push_back(MeaningfulEvents::GetItemValues(item));
     }
     return Strings::Join(texts, ",");
 }
@@ -63,6 +58,22 @@ void AddCommonParameters(Parameters& parameters)
 }
 
 } // namespace
+
+std::string MeaningfulEvents::GetItemValues(const OwnedItem& item)
+{
+    return item ? GetItemValues(item->ItemDataReference, item->m_Rarity, item->Level()) : "null";
+}
+
+std::string MeaningfulEvents::GetItemValues(const Ref<ItemData>& item, Rarity rarity, int level)
+{
+    return item ? fmt::format("{},{},{}", item->m_Id, Strings::ToLower(EnumName(rarity).substr(0, 1)), level) : "null";
+}
+
+std::string MeaningfulEvents::GetItemValues(const ItemRewardData& reward)
+{
+    return fmt::format("{},{}", Strings::ToLower(EnumName(reward.ItemTypes())),
+                       GetItemValues(reward.ItemData(), reward.Rarity(), reward.Level()));
+}
 
 void MeaningfulEvents::SendEvent(const std::string& eventName, Parameters parameters,
                                  const std::vector<ExtraParameters>& extraParametersList)
@@ -98,8 +109,7 @@ void MeaningfulEvents::SendGachaEvent(const std::string& typesOfGacha, const Rew
         if (!reward)
             continue;
         // The comma goes by the place in the list, so the text may begin with one.
-        result += fmt::format("{}{},{}", i == 0 ? "" : ",", Strings::ToLower(EnumName(reward->ItemTypes())),
-                              GetItemValues(reward->ItemData(), reward->Rarity(), reward->Level()));
+        result += fmt::format("{}{}", i == 0 ? "" : ",", GetItemValues(*reward));
     }
     SendEvent("gacha", {{"gacha_result", result}, {"gacha_type", typesOfGacha}});
 }

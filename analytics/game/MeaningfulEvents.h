@@ -8,6 +8,10 @@
 namespace Pelanor {
 
 class IRewardData;
+class ItemData;
+class ItemRewardData;
+class ItemRuntimeData;
+enum class Rarity;
 
 /// Named events with typed parameters, each enriched with a snapshot of the player's progress.
 class MeaningfulEvents {
@@ -19,6 +23,12 @@ public:
                           const std::vector<ExtraParameters>& extraParametersList = {});
     static void SendGachaEvent(const std::string& typesOfGacha,
                                const std::vector<std::shared_ptr<IRewardData>>& rewardDataList);
+
+    /// "id,r,level" with the rarity's first letter in lower case, or "null" without an item or its definition.
+    static std::string GetItemValues(const std::shared_ptr<ItemRuntimeData>& item);
+    static std::string GetItemValues(const Ref<ItemData>& item, Rarity rarity, int level);
+    /// The same, after the item type's name in lower case.
+    static std::string GetItemValues(const ItemRewardData& reward);
 };
 
 } // namespace Pelanor

@@ -18,7 +18,12 @@ constexpr TimeSpan OneTick{TimeSpan::TicksPerSecond};
 constexpr double NewSessionGapMinutes = 5;
 constexpr double NewAnalyticsSessionGapMinutes = 30;
 
-/// Dates and durations stay in the file's text form; an unreadable one counts as zero.
+TimeSpan SpanOf(const std::string& text) { return TimeSpan::Parse(text).value_or(TimeSpan()); }
+/// An unreadable time counts as the earliest one.
+DateTime TimeOf(const std::string& text) { return DateTime::Parse(text).value_or(DateTime()); }
+
+/// Dates and durations stay in the file's text form; the properties read and write them as values, and an unreadable
+/// duration counts as zero.
 struct SessionData {
     std::string sessionStartTime, elapsedTime;
     int sessionCount = 0;
@@ -31,9 +36,24 @@ struct SessionData {
     FIELDS(sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime, userTotalPlayTime,
            currentDate, lastSessionEndTime, lastSessionPlayTime, analyticsSessionId, analyticsSessionNumber,
            analyticsLastActiveTime)
-};
 
-TimeSpan SpanOf(const std::string& text) { return TimeSpan::Parse(text).value_or(TimeSpan()); }
+    DateTime SessionStartTimeDateTime() const { return TimeOf(sessionStartTime); }
+    void SetSessionStartTimeDateTime(DateTime value) { sessionStartTime = value.ToString("o"); }
+    TimeSpan ElapsedTimeSpan() const { return SpanOf(elapsedTime); }
+    void SetElapsedTimeSpan(TimeSpan value) { elapsedTime = value.ToString(); }
+    TimeSpan TodayPlayTimeSpan() const { return SpanOf(todayPlayTime); }
+    void SetTodayPlayTimeSpan(TimeSpan value) { todayPlayTime = value.ToString(); }
+    TimeSpan TotalPlayTimeSpan() const { return SpanOf(totalPlayTime); }
+    void SetTotalPlayTimeSpan(TimeSpan value) { totalPlayTime = value.ToString(); }
+    TimeSpan UserTotalPlayTimeSpan() const { return SpanOf(userTotalPlayTime); }
+    void SetUserTotalPlayTimeSpan(TimeSpan value) { userTotalPlayTime = value.ToString(); }
+    DateTime LastSessionEndTimeDateTime() const { return TimeOf(lastSessionEndTime); }
+    void SetLastSessionEndTimeDateTime(DateTime value) { lastSessionEndTime = value.ToString("o"); }
+    TimeSpan LastSessionPlayTimeSpan() const { return SpanOf(lastSessionPlayTime); }
+    void SetLastSessionPlayTimeSpan(TimeSpan value) { lastSessionPlayTime = value.ToString(); }
+    DateTime AnalyticsLastActiveTimeDateTime() const { return TimeOf(analyticsLastActiveTime); }
+    void SetAnalyticsLastActiveTimeDateTime(DateTime value) { analyticsLastActiveTime = value.ToString("o"); }
+};
 
 /// The record's file in the data folder.
 struct SessionFileManager {
@@ -45,7 +65,7 @@ struct SessionFileManager {
 
     static void SaveSessionData(SessionData& data, TimeSpan elapsed)
     {
-        data.elapsedTime = elapsed.ToString();
+        data.SetElapsedTimeSpan(elapsed);
         SessionFile.Save(data);
     }
 };
@@ -58,12 +78,14 @@ public:
         if (std::optional<SessionData> loaded = SessionFileManager::LoadSessionData()) {
             _data = std::move(*loaded);
         } else {
-            _data.sessionStartTime = _data.lastSessionEndTime = now.ToString("o");
+            _data.SetSessionStartTimeDateTime(now);
+            _data.SetLastSessionEndTimeDateTime(now);
             _data.sessionId = Random::NewGuid();
             _data.currentDate = now.ToString("yyyy-MM-dd");
         }
-        for (std::string* duration : {&_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
-            *duration = SpanOf(*duration).ToString();
+        _data.SetTodayPlayTimeSpan(_data.TodayPlayTimeSpan());
+        _data.SetTotalPlayTimeSpan(_data.TotalPlayTimeSpan());
+        _data.SetUserTotalPlayTimeSpan(_data.UserTotalPlayTimeSpan());
         if (TurnDate(now))
             _data.sessionCount = 0;
         BeginSession(now);
@@ -88,8 +110,8 @@ public:
         _paused = paused;
         if (!paused)
             return RefreshAnalyticsSession(Clock::UtcNow());
-        _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
-        SessionFileManager::SaveSessionData(_data, SpanOf(_data.elapsedTime));
+        _data.SetAnalyticsLastActiveTimeDateTime(Clock::UtcNow());
+        SessionFileManager::SaveSessionData(_data, _data.ElapsedTimeSpan());
     }
 
     void Stop()
@@ -98,8 +120,10 @@ public:
             return;
         _ticking.Stop();
         _thread = {};
-        _data.lastSessionEndTime = _data.analyticsLastActiveTime = Clock::UtcNow().ToString("o");
-        SessionFileManager::SaveSessionData(_data, SpanOf(_data.elapsedTime));
+        const DateTime now = Clock::UtcNow();
+        _data.SetLastSessionEndTimeDateTime(now);
+        _data.SetAnalyticsLastActiveTimeDateTime(now);
+        SessionFileManager::SaveSessionData(_data, _data.ElapsedTimeSpan());
     }
 
 private:
@@ -125,11 +149,12 @@ private:
             // Raised on the main thread, not this one: the event's subscriber list is not safe across threads.
             MainThread::Post(_process, [] { SessionTimeTracker::OnSessionStarted.Raise(); });
         }
-        const TimeSpan elapsed = SpanOf(_data.elapsedTime) + OneTick;
+        const TimeSpan elapsed = _data.ElapsedTimeSpan() + OneTick;
         TurnDate(now);
-        for (std::string* duration : {&_data.todayPlayTime, &_data.totalPlayTime, &_data.userTotalPlayTime})
-            *duration = (SpanOf(*duration) + OneTick).ToString();
-        _data.analyticsLastActiveTime = now.ToString("o");
+        _data.SetTodayPlayTimeSpan(_data.TodayPlayTimeSpan() + OneTick);
+        _data.SetTotalPlayTimeSpan(_data.TotalPlayTimeSpan() + OneTick);
+        _data.SetUserTotalPlayTimeSpan(_data.UserTotalPlayTimeSpan() + OneTick);
+        _data.SetAnalyticsLastActiveTimeDateTime(now);
         SessionFileManager::SaveSessionData(_data, elapsed);
         _lastCheckedTime = now;
     }
@@ -139,26 +164,26 @@ private:
         const std::string today = now.ToString("yyyy-MM-dd");
         if (std::exchange(_data.currentDate, today) == today)
             return false;
-        _data.todayPlayTime = TimeSpan().ToString();
+        _data.SetTodayPlayTimeSpan({});
         return true;
     }
 
     void BeginSession(DateTime now)
     {
-        _data.lastSessionPlayTime = SpanOf(_data.elapsedTime).ToString();
-        _data.sessionStartTime = now.ToString("o");
-        _data.elapsedTime = TimeSpan().ToString();
+        _data.SetLastSessionPlayTimeSpan(_data.ElapsedTimeSpan());
+        _data.SetSessionStartTimeDateTime(now);
+        _data.SetElapsedTimeSpan({});
         _data.sessionCount = Numbers::SaturatingAdd(_data.sessionCount, 1);
     }
 
     void RefreshAnalyticsSession(DateTime now)
     {
-        const TimeSpan idle = now - DateTime::Parse(_data.analyticsLastActiveTime).value_or(DateTime());
+        const TimeSpan idle = now - _data.AnalyticsLastActiveTimeDateTime();
         if (_data.analyticsSessionId <= 0 || idle.TotalMinutes() > NewAnalyticsSessionGapMinutes) {
             _data.analyticsSessionId = now.ToUnixSeconds();
             _data.analyticsSessionNumber = Numbers::SaturatingAdd(_data.analyticsSessionNumber, 1);
         }
-        _data.analyticsLastActiveTime = now.ToString("o");
+        _data.SetAnalyticsLastActiveTimeDateTime(now);
     }
 
     const Owner _process = Owner::Process();
@@ -219,23 +244,23 @@ void SessionTimeTracker::Quit()
 
 int SessionTimeTracker::GetSessionCount() { return RequiredData().sessionCount; }
 
-double SessionTimeTracker::GetTotalPlayTimeSeconds() { return SpanOf(RequiredData().totalPlayTime).TotalSeconds(); }
+double SessionTimeTracker::GetTotalPlayTimeSeconds() { return RequiredData().TotalPlayTimeSpan().TotalSeconds(); }
 
 double SessionTimeTracker::GetUserTotalPlayTimeSeconds()
 {
-    return SpanOf(RequiredData().userTotalPlayTime).TotalSeconds();
+    return RequiredData().UserTotalPlayTimeSpan().TotalSeconds();
 }
 
-double SessionTimeTracker::GetTodayPlayTimeSeconds() { return SpanOf(RequiredData().todayPlayTime).TotalSeconds(); }
+double SessionTimeTracker::GetTodayPlayTimeSeconds() { return RequiredData().TodayPlayTimeSpan().TotalSeconds(); }
 
 double SessionTimeTracker::GetElapsedTimeSeconds()
 {
-    return s_Tracker ? SpanOf(RequiredData().elapsedTime).TotalSeconds() : 0;
+    return s_Tracker ? RequiredData().ElapsedTimeSpan().TotalSeconds() : 0;
 }
 
 double SessionTimeTracker::GetLastSessionPlayTimeSeconds()
 {
-    return s_Tracker ? SpanOf(RequiredData().lastSessionPlayTime).TotalSeconds() : 0;
+    return s_Tracker ? RequiredData().LastSessionPlayTimeSpan().TotalSeconds() : 0;
 }
 
 } // namespace Orvanta
