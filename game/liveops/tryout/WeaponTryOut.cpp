@@ -49,15 +49,17 @@ void WeaponTryOutController::OnCreate()
     for (Entry& entry : m_Entries) {
         if (!entry.m_WeaponPackOfferData)
             continue;
+        entry.GetButtonHandler = {this, [this, &entry] { OnGetButtonClicked(entry); }};
+        entry.NoThanksHandler = {this, [this, &entry] { OnNoThanksClicked(entry); }};
+        entry.TimerEndHandler = {this, [this, &entry] { OnTimerEnd(entry); }};
         if (entry.m_WeaponTryOutPanel) {
-            entry.m_WeaponTryOutPanel->OnGetButtonClicked.Subscribe(this,
-                                                                    [this, &entry] { OnGetButtonClicked(entry); });
-            entry.m_WeaponTryOutPanel->OnNoThanksClicked.Subscribe(this, [this, &entry] { OnNoThanksClicked(entry); });
+            entry.m_WeaponTryOutPanel->OnGetButtonClicked.Subscribe(entry.GetButtonHandler);
+            entry.m_WeaponTryOutPanel->OnNoThanksClicked.Subscribe(entry.NoThanksHandler);
         } else {
             Log::Error("Entry does not has any tryout panel");
         }
         if (entry.m_WeaponTryoutTimerUI)
-            entry.m_WeaponTryoutTimerUI->OnTimerEnd.Subscribe(this, [this, &entry] { OnTimerEnd(entry); });
+            entry.m_WeaponTryoutTimerUI->OnTimerEnd.Subscribe(entry.TimerEndHandler);
     }
     LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this,
                                                                 &WeaponTryOutController::OnChapterUnloadingStarted);
@@ -127,15 +129,13 @@ void WeaponTryOutController::OnGetButtonClicked(Entry& entry)
         return StartWeaponTryOut(entry);
     if (!AdManager::Instance->IsRewardedAdAvailable()) {
         Log::Info("no ad");
-        entry.IsAdMode = false;
-        entry.CurrentDuration = entry.m_WeaponPackOfferData->FreeDuration.TimeSpan().TotalSeconds();
-        if (entry.m_WeaponTryOutPanel)
-            entry.m_WeaponTryOutPanel->SwitchToFreeMode(entry.CurrentDuration);
-        return;
+        return OnNoThanksClicked(entry);
     }
-    AdManager::Instance->ShowRewardedAd(RVAdID::RV_WEAPON_TRYOUT, {this, [this, &entry] { StartWeaponTryOut(entry); }},
-                                        {this, [] {}});
+    AdManager::Instance->ShowRewardedAd(RVAdID::RV_WEAPON_TRYOUT, {this, [this, &entry] { OnAdSuccess(entry); }},
+                                        {this, &WeaponTryOutController::OnAdClosed});
 }
+
+void WeaponTryOutController::OnAdSuccess(Entry& entry) { StartWeaponTryOut(entry); }
 
 void WeaponTryOutController::OnNoThanksClicked(Entry& entry)
 {
@@ -157,7 +157,7 @@ void WeaponTryOutController::StartWeaponTryOut(Entry& entry)
         return;
     if (std::ranges::any_of(m_Entries, [](const Entry& other) { return other.IsTryOutActive; }))
         return;
-    entry.SavedRightWeapon = PlayerEquipment().EquipSlots.at(Slot).EquippedItemRuntimeData;
+    SaveCurrentWeapons(entry);
     EquipTryOutWeapon(entry);
     entry.IsTryOutActive = true;
     if (entry.m_WeaponPackOfferData->TryOutCompleteKey)
@@ -166,6 +166,11 @@ void WeaponTryOutController::StartWeaponTryOut(Entry& entry)
     entry.RaiseTryOutStarted();
     StartTimer(entry);
     LockWeaponSlot();
+}
+
+void WeaponTryOutController::SaveCurrentWeapons(Entry& entry)
+{
+    entry.SavedRightWeapon = PlayerEquipment().EquipSlots.at(Slot).EquippedItemRuntimeData;
 }
 
 void WeaponTryOutController::EquipTryOutWeapon(Entry& entry)
@@ -220,6 +225,11 @@ void WeaponTryOutController::RefreshFirstSlotView()
         _equipSlotsPanel->m_EquipSlots[0]->RefreshUI();
 }
 
+void WeaponTryOutController::RestoreOriginalWeapons(const Entry& entry)
+{
+    RestoreOriginalWeapons(entry.SavedRightWeapon, entry.TryOutRuntimeData);
+}
+
 void WeaponTryOutController::RestoreOriginalWeapons(const OwnedItem& saved, const OwnedItem& lent)
 {
     ItemEquipmentSystem& equipment = PlayerEquipment();
@@ -230,16 +240,18 @@ void WeaponTryOutController::RestoreOriginalWeapons(const OwnedItem& saved, cons
     if (saved && !equipment.IsItemEquipped(saved) && std::ranges::find(owned, saved) != owned.end())
         equipment.EquipItem(saved, &equipment.EquipSlots.at(Slot));
     equipment.IgnoreSaveAtSlot(Slot, false);
+    // Slot 0 counts again, so the record is written from what is equipped now.
     equipment.SaveEquippedItems();
     RefreshFirstSlotView();
 }
 
 void WeaponTryOutController::OnTimerEnd(Entry& entry)
 {
+    // With nothing lent there is nothing to give back, and the pack's clock must not restart.
     if (!entry.IsTryOutActive)
         return;
     UnlockWeaponSlot();
-    RestoreOriginalWeapons(entry.SavedRightWeapon, entry.TryOutRuntimeData);
+    RestoreOriginalWeapons(entry);
     entry.IsTryOutActive = false;
     if (entry.m_WeaponPackOfferData) {
         entry.m_WeaponPackOfferData->ResetRepeatTimer(Clock::UtcNow().ticks);
@@ -309,17 +321,14 @@ void WeaponTryOutController::RecoverFailedHandoff(const ActiveTryOutHandoff& han
 
 void WeaponTryOutTrigger::OnCreate()
 {
-    const Ref<WeaponTryOutController> controller = m_WeaponTryOutController
-                                                       ? Ref<WeaponTryOutController>(m_WeaponTryOutController)
-                                                       : WeaponTryOutController::Instance;
-    _hasEntry = controller && controller->GetEntry(m_WeaponPackOfferData);
+    _entry = m_WeaponTryOutController ? m_WeaponTryOutController->GetEntry(m_WeaponPackOfferData) : nullptr;
     if (m_WeaponPackOfferData->TryOutCompleteKey)
         _hasTryOutCompleted = m_WeaponPackOfferData->TryOutCompleteKey->GetValue();
 }
 
 void WeaponTryOutTrigger::Start()
 {
-    if (!_hasEntry || _hasTryOutCompleted || m_WeaponPackOfferData->IsPurchased() || !PlayerBaseOperations::Instance)
+    if (!_entry || _hasTryOutCompleted || m_WeaponPackOfferData->IsPurchased() || !PlayerBaseOperations::Instance)
         return;
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &WeaponTryOutTrigger::OnPlayerEnterBase);
 }
@@ -347,8 +356,7 @@ bool WeaponTryOutTrigger::CanTriggerTryOut() const
 void WeaponTryOutTrigger::OnPlayerEnterBase()
 {
     // Another pack's try-out on offer or running waits for a later visit.
-    if (!CanTriggerTryOut() ||
-        (WeaponTryOutController::Instance && WeaponTryOutController::Instance->IsAnyTryOutBusy()))
+    if (!CanTriggerTryOut() || (m_WeaponTryOutController && m_WeaponTryOutController->IsAnyTryOutBusy()))
         return;
     ShowWeaponTryOut();
 }
@@ -357,13 +365,13 @@ void WeaponTryOutTrigger::ShowWeaponTryOut()
 {
     if (PlayerBaseOperations::Instance)
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &WeaponTryOutTrigger::OnPlayerEnterBase);
-    if (WeaponTryOutController::Instance && _hasEntry)
+    if (m_WeaponTryOutController && _entry)
         CallAfter(m_DelayBeforeShowingPanel, &WeaponTryOutTrigger::ShowTryOutPopupDelayed);
 }
 
 void WeaponTryOutTrigger::ShowTryOutPopupDelayed()
 {
-    if (!CanTriggerTryOut() || !WeaponTryOutController::Instance)
+    if (!CanTriggerTryOut() || !m_WeaponTryOutController)
         return;
     // A popup over a feature's unlock animation would hide the button the player is being shown; over a screen or a
     // lesson it would take the taps meant for them.
@@ -372,28 +380,24 @@ void WeaponTryOutTrigger::ShowTryOutPopupDelayed()
         return;
     }
     // Two packs may fire at one base entry: the one left over tries again at a later entry.
-    if (WeaponTryOutController::Instance->IsAnyTryOutBusy()) {
+    if (m_WeaponTryOutController->IsAnyTryOutBusy()) {
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &WeaponTryOutTrigger::OnPlayerEnterBase);
         return;
     }
-    WeaponTryOutController::Instance->ShowTryOutPopup(m_WeaponPackOfferData);
+    m_WeaponTryOutController->ShowTryOutPopup(_entry);
 }
 
 // The pack's offer
-
-Entry* WeaponPackOfferController::Entry() const
-{
-    return _weaponTryOutController ? _weaponTryOutController->GetEntry(_weaponPackOfferData) : nullptr;
-}
 
 void WeaponPackOfferController::Start()
 {
     _weaponPackOfferData = dynamic_cast<WeaponPackOfferData*>(m_PackOfferData.Get());
     _weaponTryOutController = WeaponTryOutController::Instance;
+    _entry = _weaponTryOutController ? _weaponTryOutController->GetEntry(_weaponPackOfferData) : nullptr;
     m_OfferPopUI->OnPopupClosed.Subscribe(this, &WeaponPackOfferController::OnOfferPopupClosed);
-    if (WeaponTryOutController::WeaponTryOutEntry* entry = Entry()) {
-        entry->OnTryOutStarted.Subscribe(this, &WeaponPackOfferController::HideOfferUIWhileTryOutIsActive);
-        entry->OnTryOutTimerEnd.Subscribe(this, &WeaponPackOfferController::OnTryOutTimerEnd);
+    if (_entry) {
+        _entry->OnTryOutStarted.Subscribe(this, &WeaponPackOfferController::OnTryOutStarted);
+        _entry->OnTryOutTimerEnd.Subscribe(this, &WeaponPackOfferController::OnTryOutTimerEnd);
     } else {
         Log::Warning("[WeaponPackOfferController] '{}' has no WeaponTryOut entry. {}", Name(),
                      Format::Composite("PackDataNull={0}", !_weaponPackOfferData));
@@ -419,16 +423,16 @@ void WeaponPackOfferController::SyncAfterTryOutHandoff()
     SyncOfferVisibilityState();
 }
 
-bool WeaponPackOfferController::CanShowOfferButton()
+bool WeaponPackOfferController::CanShowOfferButton() { return !_entry || !_entry->IsTryOutActive; }
+
+bool WeaponPackOfferController::CanShowWeaponPackOffer() const
 {
-    const WeaponTryOutController::WeaponTryOutEntry* entry = Entry();
-    return !entry || !entry->IsTryOutActive;
+    return _weaponPackOfferData && _weaponPackOfferData->CanShowWeaponPackOffer();
 }
 
 bool WeaponPackOfferController::CanShowWeaponPackOfferAfterTryOut()
 {
-    return _weaponPackOfferData && _weaponPackOfferData->CanShowWeaponPackOffer() &&
-           !_weaponPackOfferData->IsPurchased();
+    return CanShowWeaponPackOffer() && !_weaponPackOfferData->IsPurchased();
 }
 
 bool WeaponPackOfferController::IsIAPAlreadyShown() const
@@ -443,13 +447,16 @@ bool WeaponPackOfferController::IsTryOutAlreadyCompleted() const
 
 void WeaponPackOfferController::HideOfferUIWhileTryOutIsActive()
 {
+    if (!m_OfferPopUI)
+        return;
+    // Closed rather than only hidden: the banner it held back comes back, and a sequence waiting on it goes on.
     m_OfferPopUI->CloseAtOnce();
     HideOfferButton();
 }
 
 void WeaponPackOfferController::OnTryOutTimerEnd()
 {
-    if (!_weaponPackOfferData || !_weaponPackOfferData->CanShowWeaponPackOffer() || IsIAPAlreadyShown())
+    if (!CanShowWeaponPackOffer() || IsIAPAlreadyShown())
         return;
     _delayedShowTween.Stop();
     _delayedShowTween = CallAfter(m_DelayBeforeShowing, &WeaponPackOfferController::ShowIAPAndSave);

@@ -29,6 +29,9 @@ public:
         bool IsTryOutActive = false;
         bool IsAdMode = true;
         double CurrentDuration = 0;
+        Callback<> GetButtonHandler;
+        Callback<> NoThanksHandler;
+        Callback<> TimerEndHandler;
         Event<> OnTryOutStarted;
         Event<> OnTryOutTimerEnd;
 
@@ -77,10 +80,14 @@ private:
     void OnGetButtonClicked(WeaponTryOutEntry& entry);
     void OnNoThanksClicked(WeaponTryOutEntry& entry);
     void OnTimerEnd(WeaponTryOutEntry& entry);
+    void OnAdSuccess(WeaponTryOutEntry& entry);
+    void OnAdClosed() {}
     void StartWeaponTryOut(WeaponTryOutEntry& entry);
+    void SaveCurrentWeapons(WeaponTryOutEntry& entry);
     void EquipTryOutWeapon(WeaponTryOutEntry& entry);
     void EquipWeaponToSlot(const OwnedItem& weapon, bool addToInventory, bool saveEquipment, bool ignoreSaveAtSlot);
     void StartTimer(WeaponTryOutEntry& entry, std::optional<double> remaining = {});
+    void RestoreOriginalWeapons(const WeaponTryOutEntry& entry);
     void RestoreOriginalWeapons(const OwnedItem& saved, const OwnedItem& lent);
     void LockWeaponSlot();
     void UnlockWeaponSlot();
@@ -119,7 +126,7 @@ private:
     int m_ShowFromPlayerXPLevel = 1;
     float m_DelayBeforeShowingPanel = 1;
 
-    bool _hasEntry = false;
+    WeaponTryOutController::WeaponTryOutEntry* _entry = nullptr;
     bool _hasTryOutCompleted = false;
 };
 
@@ -129,9 +136,11 @@ class WeaponPackOfferController : public IAPPackController {
 
 public:
     bool CanShowOfferButton() override;
+    bool CanShowWeaponPackOffer() const;
     bool CanShowWeaponPackOfferAfterTryOut();
     bool IsIAPAlreadyShown() const;
     bool IsTryOutAlreadyCompleted() const;
+    void OnTryOutStarted() { HideOfferUIWhileTryOutIsActive(); }
     void HideOfferUIWhileTryOutIsActive();
     void OnTryOutTimerEnd();
     void ShowIAPAndSave();
@@ -142,10 +151,9 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
-    WeaponTryOutController::WeaponTryOutEntry* Entry() const;
-
     float m_DelayBeforeShowing = 1;
 
+    WeaponTryOutController::WeaponTryOutEntry* _entry = nullptr;
     Ref<WeaponTryOutController> _weaponTryOutController;
     Ref<WeaponPackOfferData> _weaponPackOfferData;
     RoutineHandle _delayedShowTween;
