@@ -104,8 +104,8 @@ void WeaponTryOutPanel::SwitchToFreeMode(double seconds)
     m_GetButton->SetInteractable(true);
     if (const Ref<AdButton> ad = m_GetButton->GetComponent<AdButton>())
         ad->ChangeCategory(AdManager::AdCategory::None);
-    if (m_FreeModeButtonSprite)
-        m_GetButton->GetComponent<Image>()->SetSprite(m_FreeModeButtonSprite);
+    if (const Ref<Image> image = m_GetButton->GetComponent<Image>(); image && m_FreeModeButtonSprite)
+        image->SetSprite(m_FreeModeButtonSprite);
     PlayShow();
     PlayButtonPopupAnimation();
 }

@@ -1,6 +1,8 @@
 #include "framework/save/SaveSystem.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/liveops/packs/PackOfferData.h"
 #include "game/liveops/packs/WeaponPack.h"
+#include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "tests/game/data/DataTest.h"
 
 namespace Pelanor {
@@ -170,6 +172,18 @@ TEST_F(PackOfferTest, AWeaponPacksRarityFollowsThePlayersLevel)
         EXPECT_EQ(pack->GetWeaponReward()->m_ItemData, pack->WeaponReward->m_ItemData);
     }
     EXPECT_EQ(pack->WeaponReward->Rarity(), Rarity::Rare) << "the asset itself never changes";
+}
+
+TEST_F(PackOfferTest, ATryOutsLengthReadsInWholeMinutesAndSeconds)
+{
+    const auto& words = LocalizationManager::Instance->AchievementFields;
+    const std::string m = words.MinutesShort.Get(), s = words.SecondsShort.Get();
+    const struct {
+        double seconds;
+        std::string text;
+    } cases[] = {{90, "1 " + m + " 30 " + s}, {120, "2 " + m}, {45, "45 " + s}, {59.9, "59 " + s}, {0, "0 " + s}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WeaponTryOutPanel::FormatDuration(c.seconds), c.text) << c.seconds;
 }
 
 } // namespace
