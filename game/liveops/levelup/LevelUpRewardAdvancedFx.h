@@ -35,7 +35,7 @@ public:
     Event<> OnLevelUpAnimationCompleted;
 
 private:
-    Sequence NewTimeline() { return _timelines.emplace_back(Sequence::Create(this).Unscaled()); }
+    Sequence NewTimeline() { return Sequence::Create(this).Unscaled(); }
     void KillActiveAnimations();
     void StopAllParticle();
     void PlayParticle();
@@ -62,9 +62,11 @@ private:
     UIRefs m_UI;
 
     int _mainScore = 0, _gain = 0;
+    Vec3 _levelAndStateRestPosition{0};
+    Vec2 _rewardUIShownSize{0};
     /// Seconds into the wave that runs through the reward title.
     float _popTime = 0;
-    std::vector<Sequence> _timelines;
+    Sequence _levelUpTimeline, _stateUpgradeTimeline, _rewardRevealTimeline, _rewardItemsTimeline, _titleTextTimeline;
 };
 
 } // namespace Pelanor

@@ -15,6 +15,10 @@
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/popups/AlertWindow.h"
+#include "game/ui/text/CurvedTextEasy.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace Pelanor {
 
@@ -40,43 +44,47 @@ REGISTER(LevelUpRewardUI, m_LevelUpRewardDataContainer, m_LocalizedLevelUpTitle,
 void LevelUpRewardUI::OnCreate()
 {
     UIPanel::OnCreate();
+    _curvedTitle = m_LevelUpRewardTitle->GetComponent<CurvedTextEasy>();
     SetupEventListeners();
 }
 
 void LevelUpRewardUI::SetupEventListeners()
 {
     m_LevelUpRewardFx->OnStateUpgradeCompleted.Subscribe(this, &LevelUpRewardUI::OnStateUpgradeCompleted);
+    m_ClaimButton->OnClick.Clear();
+    m_Claim5XButton->OnClick.Clear();
     m_ClaimButton->OnClick.Subscribe(this, &LevelUpRewardUI::OnClaimButtonClicked);
     m_Claim5XButton->OnClick.Subscribe(this, &LevelUpRewardUI::OnClaim5xButtonClicked);
 }
 
 void LevelUpRewardUI::StartAction()
 {
-    if (!m_LevelUpRewardDataContainer || m_LevelUpRewardDataContainer->m_RewardDataHolder.empty()) {
-        Log::Info("Nothing");
-        return OnLevelUpActionCompleted.Raise();
-    }
-    InitializeData(m_LevelUpRewardDataContainer->m_RewardDataHolder.front());
+    InitializeData();
     m_LevelUpRewardFx->ResetUIElements();
     ResetRewardItems();
     InitializeRewardItems();
     PlayShow();
 }
 
-void LevelUpRewardUI::InitializeData(const LevelUpRewardData& data)
+void LevelUpRewardUI::InitializeData()
 {
     _level = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
     const int scoreBefore = StatsManager::Instance->OverallStatScore;
-    ApplyLevelBasedStatRewardGroup(data);
+    ApplyLevelBasedStatRewardGroup();
     m_MainState = StatsManager::Instance->OverallStatScore;
     m_UpgradeAmount = std::max(0, m_MainState - scoreBefore);
-    _rewards = data.m_Rewards;
+    // Without rewards there is nothing to show; the level-up sequence reports it and goes on.
+    if (!m_LevelUpRewardDataContainer || m_LevelUpRewardDataContainer->m_RewardDataHolder.empty())
+        throw std::runtime_error("The level-up reward data has no entry.");
+    _rewards = m_LevelUpRewardDataContainer->m_RewardDataHolder.front().m_Rewards;
     _isClaimed = false;
 }
 
-void LevelUpRewardUI::ApplyLevelBasedStatRewardGroup(const LevelUpRewardData& data)
+void LevelUpRewardUI::ApplyLevelBasedStatRewardGroup()
 {
-    const LevelUpStatRewardGroup* group = data.GroupFor(_level);
+    if (!m_LevelUpRewardDataContainer || m_LevelUpRewardDataContainer->m_RewardDataHolder.empty())
+        return Log::Info("Nothing");
+    const LevelUpStatRewardGroup* group = m_LevelUpRewardDataContainer->m_RewardDataHolder.front().GroupFor(_level);
     if (!group)
         return Log::Info("No StatRewardGroups configured in rewardData");
     const Ref<PlayerUpgradeData> upgrades = LevelController::Instance->PlayerUpgradeData();
@@ -85,7 +93,7 @@ void LevelUpRewardUI::ApplyLevelBasedStatRewardGroup(const LevelUpRewardData& da
             Log::Warning("Level {}: Skipped null Stat in reward", _level);
         else if (reward.Mode == StatRewardMode::Multiplier)
             upgrades->AddExtraMultiplierToStat(reward.Stat, reward.Value);
-        else
+        else if (reward.Mode == StatRewardMode::Addition)
             upgrades->AddExtraAdditionToStat(reward.Stat, reward.Value);
     }
 }
@@ -124,8 +132,14 @@ void LevelUpRewardUI::BeforeHide()
 
 void LevelUpRewardUI::PrepareLocalizedLevelUpTitle()
 {
+    if (_curvedTitle)
+        _curvedTitle->SetEnabled(false);
     m_LevelUpRewardTitle->SetText(m_LocalizedLevelUpTitle);
-    m_LevelUpRewardTitle->SetVisibleCharacters(-1);
+    m_LevelUpRewardTitle->SetVisibleCharacters(std::numeric_limits<int>::max());
+    m_LevelUpRewardTitle->MarkGlyphsDirty();
+    m_LevelUpRewardTitle->Info();
+    if (_curvedTitle)
+        _curvedTitle->SetEnabled(true);
 }
 
 void LevelUpRewardUI::OnStateUpgradeCompleted()

@@ -12,6 +12,7 @@ class Text;
 
 namespace Pelanor {
 
+class CurvedTextEasy;
 class LevelUpRewardDataContainer;
 
 struct LevelUpRewardData;
@@ -32,8 +33,8 @@ private:
     void BeforeHide() override;
 
     void SetupEventListeners();
-    void InitializeData(const LevelUpRewardData& data);
-    void ApplyLevelBasedStatRewardGroup(const LevelUpRewardData& data);
+    void InitializeData();
+    void ApplyLevelBasedStatRewardGroup();
     void ResetRewardItems();
     void InitializeRewardItems();
     void PrepareLocalizedLevelUpTitle();
@@ -55,6 +56,7 @@ private:
     int m_UpgradeAmount = 0;
     int _level = 0;
     RewardList _rewards;
+    OptionalRef<CurvedTextEasy> _curvedTitle;
     bool _isClaimed = false;
 };
 
