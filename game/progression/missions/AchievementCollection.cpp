@@ -4,9 +4,8 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/keys/SaveSystemKey.h"
-#include "game/data/records/GameplayRecords.h"
 #include "game/data/time/SavedTicks.h"
-#include "game/enemies/data/EnemyEntityData.h"
+#include "game/progression/missions/MissionCenterManager.h"
 
 #include <algorithm>
 
@@ -20,115 +19,172 @@ void AchievementCollection::Validate(Problems& problems) const
         problems.Error("SeasonDuration must be positive");
 }
 
+bool AchievementCollection::IsMissionCenterUnlocked() const
+{
+    return MissionCenterManager::Instance && MissionCenterManager::Instance->IsUnlocked;
+}
+
+void AchievementCollection::Initialize()
+{
+    _seasonTimerKey = Name() + " Season Timer Key";
+    RefreshRewards();
+}
+
 void AchievementCollection::RefreshRewards()
 {
-    int level = 0, total = 0;
-    for (AchievementReward& step : Rewards) {
-        total += step.RequiredPoints;
-        step.RewardLevel = ++level;
-        step.TotalRequiredPoints = total;
+    for (const auto& achievement : m_Achievements)
+        achievement->ResetPrivateValues();
+    for (int i = 0; i < Count(Rewards); ++i) {
+        AchievementReward& step = Rewards[i];
+        step.SetLevelNumber(i + 1);
+        step.ResetPrivateValues();
+        step.TotalRequiredPoints =
+            i == 0 ? step.RequiredPoints : Rewards[i - 1].TotalRequiredPoints + step.RequiredPoints;
     }
 }
 
 void AchievementCollection::InitializeRuntime()
 {
-    SubscribeToTrackers();
-    _seasonStart = SavedTicks::Read(KeyToFastForward(), 0);
-    if (_seasonStart == 0) {
-        SaveSeasonStart(Clock::UtcNow().ticks);
+    if (!IsMissionCenterUnlocked())
+        return;
+    RefreshRewards();
+    InitializeAchievements();
+    if (!SaveSystem::HasKey(_seasonTimerKey)) {
+        SavedTicks::Write(_seasonTimerKey, Clock::UtcNow().ticks);
+        SaveSystem::Save();
         OnNewSeasonStart.Raise();
     }
+    _seasonStart = SavedTicks::Read(_seasonTimerKey);
     RefreshValue();
 }
 
-void AchievementCollection::SubscribeToTrackers()
+void AchievementCollection::InitializeAchievements()
 {
-    const Ref<GameplayRecords> records = GameplayRecords::Instance;
-    records->OnRecordUpdated.UnsubscribeAll(this);
-    records->OnRecordUpdated.Subscribe(this, &AchievementCollection::OnRecordUpdated);
-    records->OnKillCountRecordUpdated.UnsubscribeAll(this);
-    records->OnKillCountRecordUpdated.Subscribe(this, &AchievementCollection::OnKillCountRecordUpdated);
+    UnsubscribeFromAchievements();
     for (const auto& achievement : m_Achievements) {
-        achievement->OnCollect.UnsubscribeAll(this);
-        achievement->OnCollect.Subscribe(this, &AchievementCollection::OnAchievementCollected);
-        achievement->OnUnlock.UnsubscribeAll(this);
+        achievement->Init();
         achievement->OnUnlock.Subscribe(this, &AchievementCollection::TryInvokeAllAchievementsComplete);
+        achievement->OnCollect.Subscribe(this, &AchievementCollection::OnAchievementCollected);
     }
 }
 
-void AchievementCollection::OnRecordUpdated(RecordType type, int increment)
-{
-    for (const auto& achievement : m_Achievements)
-        if (achievement->Type() == type)
-            achievement->Count(increment);
-}
-
-void AchievementCollection::OnKillCountRecordUpdated(Ref<EnemyEntityData> enemy)
+void AchievementCollection::UnsubscribeFromAchievements()
 {
     for (const auto& achievement : m_Achievements) {
-        const auto hunt = std::dynamic_pointer_cast<KillSpecificEnemyAchievement>(achievement);
-        if (hunt && hunt->EntityData == enemy)
-            hunt->Count(1);
+        achievement->OnUnlock.Unsubscribe(this, &AchievementCollection::TryInvokeAllAchievementsComplete);
+        achievement->OnCollect.Unsubscribe(this, &AchievementCollection::OnAchievementCollected);
     }
 }
 
-void AchievementCollection::OnAchievementCollected()
+void AchievementCollection::OnAchievementCollected(AchievementBase&)
 {
     if (AlreadyUsedOnceBoolKey && !AlreadyUsedOnceBoolKey->GetValue())
         AlreadyUsedOnceBoolKey->SetValue(true);
 }
 
-void AchievementCollection::TryInvokeAllAchievementsComplete()
+void AchievementCollection::TryInvokeAllAchievementsComplete(AchievementBase&)
 {
     if (std::ranges::all_of(m_Achievements, &AchievementBase::IsUnlocked))
         OnAllAchievementsComplete.Raise();
 }
 
-TimeSpan AchievementCollection::GetRemainingTime() const
+int64_t AchievementCollection::GetRemainingTicks() const
 {
-    return DateTime::FromTicks(_seasonStart) + SeasonDuration.TimeSpan() - Clock::UtcNow();
+    return _seasonStart + SeasonDuration.TimeSpan().ticks - Clock::UtcNow().ticks;
 }
 
 void AchievementCollection::RefreshValue()
 {
-    // A clock set back before the season began would hold the season for as long; it restarts from now,
+    if (!IsMissionCenterUnlocked())
+        return;
+    // A clock that was ahead when the season began would hold the season for as long; it restarts from now,
     // keeping the points.
-    if (_seasonStart > Clock::UtcNow().ticks)
-        SaveSeasonStart(Clock::UtcNow().ticks);
-    if (GetRemainingTime() < TimeSpan{})
+    if (_seasonStart > Clock::UtcNow().ticks) {
+        _seasonStart = Clock::UtcNow().ticks;
+        SavedTicks::Write(_seasonTimerKey, _seasonStart);
+        SaveSystem::Save();
+    }
+    RemainingTicks = GetRemainingTicks();
+    if (RemainingTicks < 0)
         ResetSeasonData();
+}
+
+void AchievementCollection::ResetTimeToCurrentCycle()
+{
+    const int64_t now = Clock::UtcNow().ticks;
+    _seasonStart = now - (now - _seasonStart) % SeasonDuration.TimeSpan().ticks;
+    SavedTicks::Write(_seasonTimerKey, _seasonStart);
+    SaveSystem::Save();
 }
 
 void AchievementCollection::ResetSeasonData()
 {
-    const int64_t now = Clock::UtcNow().ticks, duration = SeasonDuration.TimeSpan().ticks;
-    if (duration <= 0)
+    // A season without length would divide by zero; the content check reports it.
+    if (SeasonDuration.TimeSpan().ticks <= 0)
         return Log::Error("{} has no season duration.", Name());
+    ResetTimeToCurrentCycle();
     RewardCurrency->ResetAmount();
     for (const auto& achievement : m_Achievements)
         achievement->Reset();
-    for (const AchievementReward& step : Rewards)
-        SaveSystem::DeleteKey(step.ClaimedKey());
-    SaveSeasonStart(now - (now - _seasonStart) % duration);
+    for (AchievementReward& step : Rewards)
+        step.Reset();
+    InitializeAchievements();
     OnNewSeasonStart.Raise();
 }
 
-void AchievementCollection::SaveSeasonStart(int64_t ticks)
+void AchievementCollection::UnlockAchievement()
 {
-    _seasonStart = ticks;
-    SavedTicks::Write(KeyToFastForward(), ticks);
-    SaveSystem::Save();
+    const auto open = std::ranges::find_if_not(m_Achievements, &AchievementBase::IsUnlocked);
+    if (open != m_Achievements.end())
+        (*open)->SetCurrent((*open)->Target);
+}
+
+bool AchievementCollection::SameTypeExistInCurrentList(const AchievementBase& achievement) const
+{
+    return std::ranges::any_of(m_Achievements, [&](const auto& other) { return achievement.IsEqual(*other); });
+}
+
+void AchievementCollection::Cleanup()
+{
+    UnsubscribeFromAchievements();
+    for (const auto& achievement : m_Achievements)
+        achievement->CleanUp();
+    for (AchievementReward& step : Rewards)
+        step.CleanUp();
+}
+
+void AchievementCollection::ResetData()
+{
+    RewardCurrency->ResetAmount();
+    for (const auto& achievement : m_Achievements)
+        achievement->Reset();
+    for (AchievementReward& step : Rewards)
+        step.Reset();
+    _seasonStart = 0;
+    SaveSystem::DeleteKey(_seasonTimerKey);
 }
 
 float AchievementCollection::GetProgress(int64_t points) const
 {
-    for (const AchievementReward& step : Rewards) {
+    const int steps = Count(Rewards);
+    for (int k = 0; k < steps; ++k) {
+        const AchievementReward& step = Rewards[k];
         if (step.TotalRequiredPoints < points)
             continue;
+        // A step without points of its own is full as soon as it is reached.
         const float missing = static_cast<float>(step.TotalRequiredPoints - points) / std::max(step.RequiredPoints, 1);
-        return (step.RewardLevel - missing) / Count(Rewards);
+        return static_cast<float>(k) / steps + (1.0f / steps) * (1 - missing);
     }
     return 1;
+}
+
+bool AchievementCollection::HasCollectableReward() const
+{
+    if (m_Achievements.empty())
+        return false;
+    return std::ranges::any_of(m_Achievements, &AchievementBase::CanCollect) ||
+           std::ranges::any_of(Rewards,
+                               [this](const AchievementReward& step) { return step.CanClaim(RewardCurrency); });
 }
 
 int AchievementCollection::CountCollectableRewards() const

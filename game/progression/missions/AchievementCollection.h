@@ -10,7 +10,6 @@
 namespace Pelanor {
 
 class Currency;
-class EnemyEntityData;
 class SaveSystemBoolKey;
 
 /// A season of tasks with its points ladder. Seasons follow each other on the grid laid down by the first.
@@ -22,37 +21,48 @@ public:
     int MaxRequiredPoint() const { return Rewards.empty() ? 0 : Rewards.back().TotalRequiredPoints; }
     /// The fill of the ladder's bar, of which every step has an equal share.
     float GetProgress(int64_t points) const;
+    bool HasCollectableReward() const;
+    /// Tasks to collect and steps to claim, for the badges.
     int CountCollectableRewards() const;
-    TimeSpan GetRemainingTime() const;
 
-    void RefreshRewards();
-    /// Starts counting records, and the first season if there has been none.
+    void Initialize();
+    /// Starts counting records, and the first season if there has been none. Nothing while the centre is locked.
     void InitializeRuntime();
+    void InitializeAchievements();
+    void UnsubscribeFromAchievements();
+    void RefreshRewards();
     void RefreshValue();
+    int64_t GetRemainingTicks() const;
     void ResetSeasonData();
+    void ResetTimeToCurrentCycle();
+    void UnlockAchievement();
+    bool SameTypeExistInCurrentList(const AchievementBase& achievement) const;
+    void Cleanup();
+    void ResetData();
+    void RefreshList() {}
 
-    std::string KeyToFastForward() const override { return Name() + " Season Timer Key"; }
+    std::string KeyToFastForward() const override { return _seasonTimerKey; }
     void UpdateLastClaimTick(int64_t ticks) override { _seasonStart = ticks; }
 
     OptionalRef<SaveSystemBoolKey> AlreadyUsedOnceBoolKey;
     CustomTimeSpan SeasonDuration;
     Ref<Currency> RewardCurrency;
     std::vector<AchievementReward> Rewards;
+    /// Season start + duration - now, as of the last refresh.
+    int64_t RemainingTicks = 0;
     Event<> OnNewSeasonStart;
     /// Raised when an unlock leaves no task of the season open.
     Event<> OnAllAchievementsComplete;
 
 private:
     void Validate(Problems& problems) const override;
-    void SubscribeToTrackers();
-    void OnRecordUpdated(RecordType type, int increment);
-    void OnKillCountRecordUpdated(Ref<EnemyEntityData> enemy);
-    void OnAchievementCollected();
-    void TryInvokeAllAchievementsComplete();
-    void SaveSeasonStart(int64_t ticks);
+    void OnAchievementCollected(AchievementBase& achievement);
+    void TryInvokeAllAchievementsComplete(AchievementBase& achievement);
+    bool IsMissionCenterUnlocked() const;
 
     std::vector<std::shared_ptr<AchievementBase>> m_Achievements;
     int64_t _seasonStart = 0;
+    std::string _seasonTimerKey;
 };
 
 } // namespace Pelanor

@@ -13,6 +13,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/localization/LocalizationFields.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/progression/missions/MissionCenterManager.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void AchievementUI::Init(std::shared_ptr<AchievementBase> achievement, Ref<Curre
     SetAchievement(std::move(achievement));
     _points = points;
     m_CoinParticle->Attractor = particleTarget;
-    m_AchievementMsg->SetText(_achievement->GetTitle());
+    m_AchievementMsg->SetText(MissionCenterManager::Instance->TitlesData->GetTitle(*_achievement));
     m_PointIcon->SetSprite(points->Icon);
     m_PointAmount->SetText(std::to_string(_achievement->RewardPoints));
     RefreshUI();
@@ -100,7 +101,7 @@ void AchievementUI::OnClick()
     AudioManager::Play(m_ClaimSFX);
     // The counter and the ladder hear of the points only when the coins land.
     _points->AddToAccount(_achievement->RewardPoints, false);
-    _achievement->Collect();
+    _achievement->SetIsCollected(true);
     m_CoinParticle->SetSprite(_points->Icon);
     m_CoinParticle->SetBurst(std::min(_achievement->RewardPoints, 10));
     m_CoinParticle->Play();
@@ -190,7 +191,7 @@ Ref<AchievementUI> AchievementCollectionUI::GetAvailableAchievementUI() const
 
 void AchievementRewardUI::OnCreate() { m_Button->OnClick.Subscribe(this, &AchievementRewardUI::OnClick); }
 
-void AchievementRewardUI::Init(const AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview)
+void AchievementRewardUI::Init(AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview)
 {
     Reward = &step;
     _points = points;
@@ -238,7 +239,7 @@ void AchievementRewardUI::OnClick()
     if (!_isClaimable)
         return _preview->Show(Reward->Rewards, RectOf(m_Button)->ScreenCenter());
     ChestOpener::Instance->OpenChest(Reward->Rewards);
-    Reward->Claim();
+    Reward->SetIsClaimed(true);
     _isClaimable = false;
     RefreshUI();
 }
@@ -383,10 +384,7 @@ std::string AchievementSeasonTimerUI::Format(int64_t remainingTicks)
                        minutes, left.Seconds(), seconds);
 }
 
-void AchievementSeasonTimerUI::UpdateTimerText()
-{
-    m_RemainingTimerTxt->SetText(Format(_collection->GetRemainingTime().ticks));
-}
+void AchievementSeasonTimerUI::UpdateTimerText() { m_RemainingTimerTxt->SetText(Format(_collection->RemainingTicks)); }
 
 void AchievementSeasonTimerUI::Update()
 {

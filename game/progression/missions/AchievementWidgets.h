@@ -94,7 +94,7 @@ class AchievementRewardUI : public Component {
     ENGINE_TYPE(AchievementRewardUI, Component)
 
 public:
-    void Init(const AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview);
+    void Init(AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview);
     void RefreshUI();
     bool CanClaim() const;
     /// Claimable, but not yet shown so.
@@ -109,7 +109,7 @@ public:
     void TestShowNotClaimableState();
 
     Ref<Transform> Holder;
-    const AchievementReward* Reward = nullptr;
+    AchievementReward* Reward = nullptr;
 
 private:
     void OnCreate() override;

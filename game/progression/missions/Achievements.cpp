@@ -1,9 +1,11 @@
 #include "game/progression/missions/Achievements.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Random.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 
 namespace Pelanor {
@@ -11,72 +13,222 @@ namespace Pelanor {
 REGISTER(AchievementBase, UniqueId, Target, RewardPoints);
 REGISTER(RegularAchievement, m_Type);
 REGISTER(KillSpecificEnemyAchievement, EntityData);
+REGISTER(AchievementTitlesData);
 
-std::string AchievementBase::GetTitle() const
+namespace {
+
+/// The hash of a fresh GUID in upper-case hexadecimal, as shipped ids were made.
+std::string NewIdSuffix()
 {
-    const std::string title = LocalizationManager::Instance->AchievementFields.GetTitle(Type()).Get();
-    if (!title.empty())
-        return title;
-    Log::Error("Achievement localization missing data for {}", EnumName(Type()));
-    return "Error";
+    return fmt::format("{:X}", static_cast<uint32_t>(std::hash<std::string>{}(Random::NewGuid())));
 }
 
-std::string KillSpecificEnemyAchievement::GetTitle() const
+bool ReadFlag(int& cache, const std::string& key)
 {
-    const std::string enemy = EntityData ? EntityData->GetLocalizedName() : std::string();
-    return LocalizationManager::Instance->AchievementFields.DefeatSpecificEnemy.Get(enemy);
+    if (cache < 0)
+        cache = SaveSystem::GetInt(key) == 1 ? 1 : 0;
+    return cache == 1;
 }
 
-int AchievementBase::Current() const { return SaveSystem::GetInt(UniqueId + " CurrentKey"); }
+const std::string& KeyOf(std::string& cache, const std::string& id, std::string_view suffix)
+{
+    if (cache.empty())
+        cache = id + std::string(suffix);
+    return cache;
+}
 
-bool AchievementBase::IsUnlocked() const { return SaveSystem::GetInt(UniqueId + " UnlockKey") == 1; }
+} // namespace
 
-bool AchievementBase::IsCollected() const { return SaveSystem::GetInt(UniqueId + " CollectedKey") == 1; }
+const std::string& AchievementBase::CurrentKey() const { return KeyOf(_currentKey, UniqueId, " CurrentKey"); }
+const std::string& AchievementBase::UnlockKey() const { return KeyOf(_unlockKey, UniqueId, " UnlockKey"); }
+const std::string& AchievementBase::CollectedKey() const { return KeyOf(_collectedKey, UniqueId, " CollectedKey"); }
+
+int AchievementBase::Current() const
+{
+    if (_current < 0)
+        _current = SaveSystem::GetInt(CurrentKey());
+    return _current;
+}
 
 void AchievementBase::SetCurrent(int value)
 {
-    SaveSystem::SetInt(UniqueId + " CurrentKey", std::min(value, Target));
-    const bool unlocks = value >= Target && !IsUnlocked();
-    if (unlocks)
-        SaveSystem::SetInt(UniqueId + " UnlockKey", 1);
+    _current = std::min(value, Target);
+    SaveSystem::SetInt(CurrentKey(), _current);
     SaveSystem::Save();
-    if (unlocks)
-        OnUnlock.Raise();
+    if (_current >= Target && !IsUnlocked()) {
+        SetIsUnlocked(true);
+        UnsubscribeFromTrackers();
+    }
     OnUpdate.Raise();
 }
 
-void AchievementBase::Count(int increment)
+bool AchievementBase::IsUnlocked() const { return ReadFlag(_isUnlocked, UnlockKey()); }
+
+void AchievementBase::SetIsUnlocked(bool unlocked)
 {
-    if (!IsUnlocked())
+    _isUnlocked = unlocked ? 1 : 0;
+    SaveSystem::SetInt(UnlockKey(), _isUnlocked);
+    SaveSystem::Save();
+    if (unlocked)
+        OnUnlock.Raise(*this);
+}
+
+bool AchievementBase::IsCollected() const { return ReadFlag(_isCollected, CollectedKey()); }
+
+void AchievementBase::SetIsCollected(bool collected)
+{
+    _isCollected = collected ? 1 : 0;
+    SaveSystem::SetInt(CollectedKey(), _isCollected);
+    SaveSystem::Save();
+    if (collected)
+        OnCollect.Raise(*this);
+}
+
+void AchievementBase::Init()
+{
+    if (IsUnlocked())
+        return;
+    UnsubscribeFromTrackers();
+    SubscribeToTrackers();
+}
+
+void AchievementBase::CleanUp()
+{
+    ResetPrivateValues();
+    UnsubscribeFromTrackers();
+}
+
+void AchievementBase::Reset()
+{
+    SaveSystem::DeleteKey(CurrentKey());
+    SaveSystem::DeleteKey(UnlockKey());
+    SaveSystem::DeleteKey(CollectedKey());
+    SaveSystem::Save();
+    ResetPrivateValues();
+    UnsubscribeFromTrackers();
+}
+
+void AchievementBase::ResetPrivateValues()
+{
+    _current = _isUnlocked = _isCollected = -1;
+    _currentKey.clear();
+    _unlockKey.clear();
+    _collectedKey.clear();
+}
+
+void AchievementBase::SetNewId()
+{
+    ResetPrivateValues();
+    UniqueId = "AchievementID_" + NewIdSuffix();
+}
+
+void RegularAchievement::SubscribeToTrackers()
+{
+    GameplayRecords::Instance->OnRecordUpdated.Subscribe(this, &RegularAchievement::OnRecordUpdated);
+}
+
+void RegularAchievement::UnsubscribeFromTrackers()
+{
+    if (GameplayRecords::Instance)
+        GameplayRecords::Instance->OnRecordUpdated.Unsubscribe(this, &RegularAchievement::OnRecordUpdated);
+}
+
+void RegularAchievement::OnRecordUpdated(RecordType type, int increment)
+{
+    if (type == m_Type)
         SetCurrent(Current() + increment);
 }
 
-void AchievementBase::Collect()
+void KillSpecificEnemyAchievement::SubscribeToTrackers()
 {
-    SaveSystem::SetInt(UniqueId + " CollectedKey", 1);
-    SaveSystem::Save();
-    OnCollect.Raise();
+    GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(
+        this, &KillSpecificEnemyAchievement::OnKillCountRecordUpdated);
 }
 
-void AchievementBase::Reset() const
+void KillSpecificEnemyAchievement::UnsubscribeFromTrackers()
 {
-    for (const char* suffix : {" CurrentKey", " UnlockKey", " CollectedKey"})
-        SaveSystem::DeleteKey(UniqueId + suffix);
-    SaveSystem::Save();
+    if (GameplayRecords::Instance)
+        GameplayRecords::Instance->OnKillCountRecordUpdated.Unsubscribe(
+            this, &KillSpecificEnemyAchievement::OnKillCountRecordUpdated);
 }
 
-bool AchievementReward::IsClaimed() const { return SaveSystem::GetInt(ClaimedKey()) == 1; }
+void KillSpecificEnemyAchievement::OnKillCountRecordUpdated(Ref<EnemyEntityData> enemy)
+{
+    if (enemy == EntityData)
+        SetCurrent(Current() + 1);
+}
+
+bool KillSpecificEnemyAchievement::IsEqual(const AchievementBase& other) const
+{
+    const auto* hunt = dynamic_cast<const KillSpecificEnemyAchievement*>(&other);
+    return hunt && hunt->EntityData == EntityData;
+}
+
+const std::string& AchievementReward::ClaimedKey() const { return KeyOf(_claimedKey, UniqueId, " CurrentKey"); }
+
+bool AchievementReward::IsClaimed() const { return ReadFlag(_isClaimed, ClaimedKey()); }
+
+void AchievementReward::SetIsClaimed(bool claimed)
+{
+    _isClaimed = claimed ? 1 : 0;
+    SaveSystem::SetInt(ClaimedKey(), _isClaimed);
+    SaveSystem::Save();
+    OnClaim.Raise(*this);
+}
 
 bool AchievementReward::CanClaim(Ref<Currency> points) const
 {
     return !IsClaimed() && points->CurrencyInAccount() >= TotalRequiredPoints;
 }
 
-void AchievementReward::Claim() const
+void AchievementReward::Reset()
 {
-    SaveSystem::SetInt(ClaimedKey(), 1);
-    SaveSystem::Save();
-    OnClaim.Raise();
+    SaveSystem::DeleteKey(ClaimedKey());
+    ResetPrivateValues();
+}
+
+void AchievementReward::ResetPrivateValues()
+{
+    _isClaimed = -1;
+    _claimedKey.clear();
+}
+
+void AchievementReward::SetNewId()
+{
+    ResetPrivateValues();
+    UniqueId = "AchievementRewardId_" + NewIdSuffix();
+}
+
+std::string AchievementTitlesData::GetTitle(const AchievementBase& achievement) const
+{
+    const RecordType type = achievement.Type();
+    const std::string title = LocalizationManager::Instance->AchievementFields.GetTitle(type).Get();
+    if (title.empty()) {
+        Log::Error("Achievement localization missing data for {}", EnumName(type));
+        return "Error";
+    }
+    if (type != RecordType::KillSpecificEnemy)
+        return title;
+    const auto* hunt = dynamic_cast<const KillSpecificEnemyAchievement*>(&achievement);
+    const std::string enemy = hunt && hunt->EntityData ? hunt->EntityData->GetLocalizedName() : std::string();
+    return GetString(title, {enemy});
+}
+
+std::string AchievementTitlesData::GetString(std::string_view format, const std::vector<FormatArg>& values)
+{
+    return Format::Composite(format, values);
+}
+
+void AchievementTitlesData::Validate(Problems& problems) const
+{
+    if (!LocalizationManager::Instance)
+        return;
+    int missing = 0;
+    for (const RecordType type : EnumValues<RecordType>())
+        if (LocalizationManager::Instance->AchievementFields.GetTitle(type).Get().empty())
+            ++missing;
+    if (missing > 0)
+        problems.Error("{} is empty", missing);
 }
 
 } // namespace Pelanor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "game/Prelude.h"
 #include "game/data/records/RecordType.h"
 #include "game/data/rewards/IRewardData.h"
@@ -9,32 +10,54 @@ namespace Pelanor {
 class Currency;
 class EnemyEntityData;
 
+/// Markers for the developer inspector; they mean nothing at run time.
+struct RelatedAchievementData {};
+struct DebugOnAchievementTable {};
+
 /// A task of a season: counts a kind of record up to its target. Its id forms its save keys, so it must never change.
+/// Every flag is read from the save once and cached; every write saves at once, so clearing the caches loses nothing.
 class AchievementBase : public Serializable {
     ENGINE_TYPE(AchievementBase, Serializable)
 
 public:
     virtual RecordType Type() const = 0;
-    virtual std::string GetTitle() const;
+    virtual void SubscribeToTrackers() = 0;
+    virtual void UnsubscribeFromTrackers() = 0;
+    virtual bool IsEqual(const AchievementBase& other) const { return Type() == other.Type(); }
 
     int Current() const;
+    /// Clamps to the target, saves, unlocks once at the target, then raises `OnUpdate` whatever changed.
     void SetCurrent(int value);
-    float Progress() const { return Target > 0 ? static_cast<float>(Current()) / Target : 0; }
+    float Progress() const { return static_cast<float>(Current()) / Target; }
     bool IsUnlocked() const;
+    void SetIsUnlocked(bool unlocked);
     bool IsCollected() const;
+    void SetIsCollected(bool collected);
     bool CanCollect() const { return IsUnlocked() && !IsCollected(); }
-    void Collect();
-    /// Adds to the progress of an open task.
-    void Count(int increment);
-    void Reset() const;
+
+    /// Subscribes an open task to its records, never twice; an unlocked one stays unsubscribed.
+    void Init();
+    void ForceUnlock() { SetCurrent(Target); }
+    void CleanUp();
+    void Reset();
+    void ResetPrivateValues();
+    void SetNewId();
+
+    const std::string& CurrentKey() const;
+    const std::string& UnlockKey() const;
+    const std::string& CollectedKey() const;
 
     std::string UniqueId;
     int Target = 0;
     int RewardPoints = 0;
     Event<> OnUpdate;
-    /// Raised once, when the target is reached.
-    Event<> OnUnlock;
-    Event<> OnCollect;
+    Event<AchievementBase&> OnUnlock;
+    Event<AchievementBase&> OnCollect;
+
+private:
+    /// -1 until read from the save.
+    mutable int _current = -1, _isUnlocked = -1, _isCollected = -1;
+    mutable std::string _currentKey, _unlockKey, _collectedKey;
 };
 
 class RegularAchievement : public AchievementBase {
@@ -42,8 +65,13 @@ class RegularAchievement : public AchievementBase {
 
 public:
     RecordType Type() const override { return m_Type; }
+    void SubscribeToTrackers() override;
+    void UnsubscribeFromTrackers() override;
 
     RecordType m_Type = RecordType::None;
+
+private:
+    void OnRecordUpdated(RecordType type, int increment);
 };
 
 class KillSpecificEnemyAchievement : public AchievementBase {
@@ -51,17 +79,29 @@ class KillSpecificEnemyAchievement : public AchievementBase {
 
 public:
     RecordType Type() const override { return RecordType::KillSpecificEnemy; }
-    std::string GetTitle() const override;
+    void SubscribeToTrackers() override;
+    void UnsubscribeFromTrackers() override;
+    bool IsEqual(const AchievementBase& other) const override;
 
-    Ref<EnemyEntityData> EntityData;
+    OptionalRef<EnemyEntityData> EntityData;
+
+private:
+    void OnKillCountRecordUpdated(Ref<EnemyEntityData> enemy);
 };
 
 /// A step of a season's points ladder. Claiming it spends no points.
 struct AchievementReward {
-    std::string ClaimedKey() const { return UniqueId + " CurrentKey"; }
+    /// The same suffix as a task's progress key; the id prefixes keep the two apart.
+    const std::string& ClaimedKey() const;
     bool IsClaimed() const;
+    /// Raises `OnClaim` on every write, also of false.
+    void SetIsClaimed(bool claimed);
     bool CanClaim(Ref<Currency> points) const;
-    void Claim() const;
+    void SetLevelNumber(int level) { RewardLevel = level; }
+    void Reset();
+    void CleanUp() { ResetPrivateValues(); }
+    void ResetPrivateValues();
+    void SetNewId();
 
     std::string UniqueId;
     /// Over the previous step.
@@ -69,9 +109,24 @@ struct AchievementReward {
     RewardList Rewards;
     FIELDS(UniqueId, RequiredPoints, Rewards)
 
+    /// From 1, in ladder order.
     int RewardLevel = 0;
     int TotalRequiredPoints = 0;
-    Event<> OnClaim;
+    Event<AchievementReward&> OnClaim;
+
+private:
+    mutable int _isClaimed = -1;
+    mutable std::string _claimedKey;
+};
+
+/// Turns a task into its displayed title.
+class AchievementTitlesData : public Asset {
+    ENGINE_TYPE(AchievementTitlesData, Asset)
+
+public:
+    std::string GetTitle(const AchievementBase& achievement) const;
+    static std::string GetString(std::string_view format, const std::vector<FormatArg>& values);
+    void Validate(Problems& problems) const override;
 };
 
 } // namespace Pelanor

@@ -9,47 +9,68 @@
 
 namespace Pelanor {
 
-REGISTER(MissionCenterManager, Icon, MissionCenterBoolKey, AttendanceBonusCollection, DailyAchievements,
+REGISTER(MissionCenterManager, Icon, MissionCenterBoolKey, TitlesData, AttendanceBonusCollection, DailyAchievements,
          WeeklyAchievements, m_UnlocksAtXp);
 
 void MissionCenterManager::OnSingletonEnabled()
 {
+    Initialize();
+    ICleanupOnExitingPlaymode::Register(*this);
+}
+
+void MissionCenterManager::Initialize()
+{
     AttendanceBonusCollection->RefreshBonuses();
-    DailyAchievements->RefreshRewards();
-    WeeklyAchievements->RefreshRewards();
+    DailyAchievements->Initialize();
+    WeeklyAchievements->Initialize();
+}
+
+void MissionCenterManager::UpdateCanShow()
+{
+    const bool reached = CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >= m_UnlocksAtXp->Value();
+    // The flag's change event runs before `IsUnlocked` follows it.
+    if (reached && !MissionCenterBoolKey->GetValue())
+        MissionCenterBoolKey->SetValue(true);
+    IsUnlocked = reached || MissionCenterBoolKey->GetValue();
 }
 
 bool MissionCenterManager::TryUnlock()
 {
-    IsUnlocked = MissionCenterBoolKey->GetValue();
-    if (!IsUnlocked && CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >= m_UnlocksAtXp->Value()) {
-        IsUnlocked = true;
-        MissionCenterBoolKey->SetValue(true);
-    }
+    UpdateCanShow();
     return IsUnlocked;
 }
 
 void MissionCenterManager::InitializeRuntime()
 {
-    if (!TryUnlock())
-        return;
-    if (!std::exchange(_isRunning, true)) {
-        AttendanceBonusCollection->RegisterForFastForwardCallback();
-        DailyAchievements->RegisterForFastForwardCallback();
-        WeeklyAchievements->RegisterForFastForwardCallback();
-    }
-    AttendanceBonusCollection->InitializeRuntime();
+    UpdateCanShow();
+    AttendanceBonusCollection->RegisterForFastForwardCallback();
+    DailyAchievements->RegisterForFastForwardCallback();
+    WeeklyAchievements->RegisterForFastForwardCallback();
+    if (IsUnlocked)
+        AttendanceBonusCollection->InitializeRuntime();
     DailyAchievements->InitializeRuntime();
     WeeklyAchievements->InitializeRuntime();
 }
 
 void MissionCenterManager::RefreshValues() const
 {
-    if (!_isRunning)
-        return;
-    AttendanceBonusCollection->RefreshValue();
+    if (IsUnlocked)
+        AttendanceBonusCollection->RefreshValue();
     DailyAchievements->RefreshValue();
     WeeklyAchievements->RefreshValue();
+}
+
+void MissionCenterManager::Cleanup()
+{
+    IsUnlocked = false;
+    DailyAchievements->Cleanup();
+    WeeklyAchievements->Cleanup();
+}
+
+void MissionCenterManager::ResetAllData()
+{
+    DailyAchievements->ResetData();
+    WeeklyAchievements->ResetData();
 }
 
 int MissionCenterManager::CountCollectableRewards() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
 #include "game/progression/missions/AchievementCollection.h"
@@ -12,25 +13,32 @@ class Sprite;
 namespace Pelanor {
 
 class AchievementCollection;
+class AchievementTitlesData;
 class DailyBonusCollection;
 class SaveSystemBoolKey;
 class ScriptableInteger;
 
 /// Holds the two seasons and the attendance bonus, which lie dormant until the player has enough experience.
-class MissionCenterManager : public ScriptableSingletonBase<MissionCenterManager> {
+class MissionCenterManager : public ScriptableSingletonBase<MissionCenterManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(MissionCenterManager, Asset)
 
 public:
+    void Initialize();
+    void InitializeRuntime();
+    void UpdateCanShow();
     bool TryUnlock();
     void ForceUnlock() { OnUnlockedMissionCenter.Raise(); }
-    void InitializeRuntime();
     void RefreshValues() const;
+    void Cleanup() override;
+    void ResetAllData();
     int CountCollectableRewards() const;
 
     Ref<Sprite> Icon;
     Ref<SaveSystemBoolKey> MissionCenterBoolKey;
+    Ref<AchievementTitlesData> TitlesData;
     Ref<DailyBonusCollection> AttendanceBonusCollection;
     Ref<AchievementCollection> DailyAchievements, WeeklyAchievements;
+    /// False after every start of the game until `UpdateCanShow`.
     bool IsUnlocked = false;
     Event<> OnUnlockedMissionCenter;
 
@@ -38,7 +46,6 @@ private:
     void OnSingletonEnabled() override;
 
     Ref<ScriptableInteger> m_UnlocksAtXp;
-    bool _isRunning = false;
 };
 
 } // namespace Pelanor

@@ -176,7 +176,7 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         player.Advance(1);
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 0);
         EXPECT_FALSE(daily->Rewards[0].IsClaimed());
-        EXPECT_NEAR(daily->GetRemainingTime().TotalHours(), 12, 0.1);
+        EXPECT_NEAR(TimeSpan{daily->RemainingTicks}.TotalHours(), 12, 0.1);
         EXPECT_EQ(daily->CountCollectableRewards(), 1);
         EXPECT_EQ(MissionCenterManager::Instance->AttendanceBonusCollection->TodaysDayNo(), 2);
 
@@ -185,8 +185,8 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         Clock::Advance(TimeSpan::FromDays(-365));
         player.Advance(1);
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 5);
-        EXPECT_LE(daily->GetRemainingTime().TotalHours(), 24.01);
-        EXPECT_GT(daily->GetRemainingTime().TotalHours(), 23.9);
+        EXPECT_LE(TimeSpan{daily->RemainingTicks}.TotalHours(), 24.01);
+        EXPECT_GT(TimeSpan{daily->RemainingTicks}.TotalHours(), 23.9);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/progression/blessings/BlessingButtonState.h"
 #include "game/progression/blessings/BlessingItem.h"
 #include "game/progression/blessings/BlessingItemListUI.h"
@@ -10,6 +11,7 @@
 #include "game/progression/diary/DiaryCollection.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
@@ -78,6 +80,8 @@ TEST_F(ProgressionRules, DiaryStepsAreClaimedInOrder)
 
 TEST_F(ProgressionRules, ASeasonSurvivesBrokenDataAndFillsItsLadderByStep)
 {
+    Assets::Load<Asset>("Singletons/MissionCenterManager");
+    MissionCenterManager::Instance->IsUnlocked = true;
     const Ref<AchievementCollection> season =
         Make<AchievementCollection>("Broken Season", R"(asset: AchievementCollection
 RewardCurrency: Daily Points Currency
@@ -87,25 +91,26 @@ m_Achievements:
 Rewards: [{UniqueId: TestStep1, RequiredPoints: 10}, {UniqueId: TestStep2, RequiredPoints: 20},
   {UniqueId: TestStep3, RequiredPoints: 30}, {UniqueId: TestStep4, RequiredPoints: 40}]
 )");
-    season->RefreshRewards();
+    season->Initialize();
+    EXPECT_EQ(season->KeyToFastForward(), "Broken Season Season Timer Key");
     for (const auto& [points, fill] : std::initializer_list<std::pair<int64_t, float>>{
              {0, 0}, {10, 0.25f}, {20, 0.375f}, {30, 0.5f}, {100, 1}, {150, 1}})
         EXPECT_FLOAT_EQ(season->GetProgress(points), fill) << points;
 
-    // An unreadable start counts as none: a new season begins now.
+    // An unreadable start reads as now; the key is there, so no new season is announced.
     SaveSystem::SetString(season->KeyToFastForward(), "soon");
     int seasons = 0;
     season->OnNewSeasonStart.Subscribe(season, [&seasons] { ++seasons; });
     season->InitializeRuntime();
-    EXPECT_EQ(seasons, 1);
-    EXPECT_NEAR(season->GetRemainingTime().TotalSeconds(), 0, 0.01);
+    EXPECT_EQ(seasons, 0);
+    EXPECT_EQ(season->RemainingTicks, 0);
 
     // Without a duration every refresh would roll over; it is refused instead.
     ExpectError("has no season duration.");
-    season->CurrentAchievements().front()->Count(1);
+    season->CurrentAchievements().front()->SetCurrent(1);
     Clock::Advance(TimeSpan::FromSeconds(1));
     season->RefreshValue();
-    EXPECT_EQ(seasons, 1);
+    EXPECT_EQ(seasons, 0);
     EXPECT_EQ(season->CurrentAchievements().front()->Current(), 1);
 
     int completions = 0;
@@ -120,6 +125,121 @@ Rewards: [{UniqueId: TestStep1, RequiredPoints: 10}, {UniqueId: TestStep2, Requi
     const Ref<AchievementCollection> empty = Assets::Create<AchievementCollection>();
     EXPECT_EQ(empty->MaxRequiredPoint(), 0);
     EXPECT_EQ(empty->GetProgress(5), 1);
+}
+
+TEST_F(ProgressionRules, AnAchievementCountsIncrementsOnlyUntilItUnlocks)
+{
+    Assets::Load<Asset>("Singletons/MissionCenterManager");
+    const Ref<AchievementCollection> season =
+        Make<AchievementCollection>("Counting Season", R"(asset: AchievementCollection
+RewardCurrency: Daily Points Currency
+SeasonDuration: {m_Hour: 24}
+m_Achievements:
+  - !RegularAchievement {UniqueId: TestChests, Target: 3, RewardPoints: 5, m_Type: AnyChestOpen}
+  - !KillSpecificEnemyAchievement {UniqueId: TestSnappers, Target: 2, RewardPoints: 5, EntityData: Snapper Data}
+  - !KillSpecificEnemyAchievement {UniqueId: TestYetis, Target: 2, RewardPoints: 5, EntityData: Yeti Data}
+Rewards: [{UniqueId: TestLadder1, RequiredPoints: 10}]
+)");
+    season->Initialize();
+    AchievementBase& chests = *season->CurrentAchievements()[0];
+    AchievementBase& snappers = *season->CurrentAchievements()[1];
+    AchievementBase& yetis = *season->CurrentAchievements()[2];
+    int updates = 0, unlocks = 0;
+    chests.OnUpdate.Subscribe(season, [&updates] { ++updates; });
+    chests.OnUnlock.Subscribe(season, [&unlocks](AchievementBase&) { ++unlocks; });
+
+    // Init twice subscribes once; the increment, not the record's total, is counted.
+    chests.Init();
+    chests.Init();
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen);
+    EXPECT_EQ(chests.Current(), 1);
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen, 5);
+    EXPECT_EQ(chests.Current(), 3);
+    EXPECT_EQ(SaveSystem::GetInt("TestChests CurrentKey"), 3);
+    EXPECT_TRUE(chests.IsUnlocked());
+    EXPECT_EQ(std::pair(updates, unlocks), std::pair(2, 1));
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen);
+    EXPECT_EQ(std::pair(updates, unlocks), std::pair(2, 1)) << "an unlocked task stops counting";
+
+    snappers.Init();
+    yetis.Init();
+    GameplayRecords::Instance->UpdateKillSpecificEnemyRecord(Assets::Load<EnemyEntityData>("Snapper Data"), 4);
+    EXPECT_EQ(std::pair(snappers.Current(), yetis.Current()), std::pair(1, 0)) << "one per notice, of its own kind";
+    EXPECT_FALSE(snappers.IsEqual(yetis));
+    EXPECT_TRUE(snappers.IsEqual(snappers));
+    EXPECT_FALSE(chests.IsEqual(snappers));
+    EXPECT_TRUE(season->SameTypeExistInCurrentList(yetis));
+    const std::string title = MissionCenterManager::Instance->TitlesData->GetTitle(snappers);
+    EXPECT_NE(title.find(Assets::Load<EnemyEntityData>("Snapper Data")->GetLocalizedName()), std::string::npos);
+
+    // A reset forgets everything; the task counts again once initialized.
+    chests.Reset();
+    EXPECT_FALSE(SaveSystem::HasKey("TestChests UnlockKey"));
+    EXPECT_EQ(chests.Current(), 0);
+    EXPECT_FALSE(chests.IsUnlocked());
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen);
+    EXPECT_EQ(chests.Current(), 0);
+    chests.Init();
+    GameplayRecords::Instance->UpdateRecord(RecordType::AnyChestOpen);
+    EXPECT_EQ(chests.Current(), 1);
+
+    // A step is claimable at exactly its threshold; every write of the flag is announced.
+    AchievementReward& step = season->Rewards.front();
+    int claims = 0;
+    step.OnClaim.Subscribe(season, [&claims](AchievementReward&) { ++claims; });
+    season->RewardCurrency->ResetAmount();
+    season->RewardCurrency->AddToAccount(10);
+    EXPECT_TRUE(step.CanClaim(season->RewardCurrency));
+    step.SetIsClaimed(true);
+    EXPECT_EQ(SaveSystem::GetInt("TestLadder1 CurrentKey"), 1);
+    season->RewardCurrency->AddToAccount(100);
+    EXPECT_FALSE(step.CanClaim(season->RewardCurrency));
+    step.SetIsClaimed(false);
+    EXPECT_EQ(claims, 2);
+    season->UnsubscribeFromAchievements();
+    chests.UnsubscribeFromTrackers();
+    snappers.UnsubscribeFromTrackers();
+    yetis.UnsubscribeFromTrackers();
+}
+
+TEST_F(ProgressionRules, MissedSeasonsCollapseIntoOneResetOnTheFirstGrid)
+{
+    Assets::Load<Asset>("Singletons/MissionCenterManager");
+    MissionCenterManager::Instance->IsUnlocked = true;
+    const Ref<AchievementCollection> season = Make<AchievementCollection>("Grid Season", R"(asset: AchievementCollection
+RewardCurrency: Daily Points Currency
+SeasonDuration: {m_Hour: 24}
+m_Achievements: [!RegularAchievement {UniqueId: TestGridTask, Target: 1, RewardPoints: 5, m_Type: MergeItem}]
+)");
+    season->Initialize();
+    const DateTime start = Clock::UtcNow();
+    int seasons = 0;
+    season->OnNewSeasonStart.Subscribe(season, [&seasons] { ++seasons; });
+    season->InitializeRuntime();
+    EXPECT_EQ(seasons, 1);
+    EXPECT_EQ(SaveSystem::GetString(season->KeyToFastForward()), std::to_string(start.ticks));
+    EXPECT_FALSE(season->HasCollectableReward());
+    GameplayRecords::Instance->UpdateRecord(RecordType::MergeItem);
+    EXPECT_TRUE(season->HasCollectableReward());
+
+    // The very end of a season is not yet a rollover.
+    Clock::Advance(TimeSpan::FromHours(24));
+    season->RefreshValue();
+    EXPECT_EQ(std::pair(season->RemainingTicks, seasons), std::pair(int64_t{0}, 1));
+
+    // Closed for three days and thirteen hours: one reset, back on the grid of the first start.
+    Clock::Advance(TimeSpan::FromHours(61));
+    season->RefreshValue();
+    EXPECT_EQ(seasons, 2);
+    EXPECT_EQ(SaveSystem::GetString(season->KeyToFastForward()), std::to_string((start + TimeSpan::FromDays(3)).ticks));
+    EXPECT_FALSE(season->CurrentAchievements().front()->IsUnlocked());
+    GameplayRecords::Instance->UpdateRecord(RecordType::MergeItem);
+    EXPECT_TRUE(season->CurrentAchievements().front()->IsUnlocked()) << "the new season counts again";
+
+    season->ResetData();
+    EXPECT_FALSE(SaveSystem::HasKey(season->KeyToFastForward()));
+    season->OnNewSeasonStart.UnsubscribeAll(season);
+    season->Cleanup();
 }
 
 class Blessings : public ProgressionRules {
