@@ -35,8 +35,6 @@ void DiaryCardView::Setup(DiaryInfoData& entry)
 
 bool DiaryCardView::CanClaimNow() const { return _entry && _entry->GetNoOfCurrentlyClaimableReward() > 0; }
 
-bool DiaryCardView::IsDiscovered() const { return _entry->m_Subject->GetCurrentProgressValue() > 0; }
-
 void DiaryCardView::RefreshUI()
 {
     if (!_entry || !_entry->m_Subject)
@@ -62,21 +60,29 @@ void DiaryCardView::RefreshUI()
 
 void EnemyDiaryCardView::Setup(DiaryInfoData& entry)
 {
-    const Ref<EnemyEntityData> enemy = entry.m_Subject.As<EnemyEntityData>();
-    m_Icon->SetSprite(enemy->m_Icon);
-    m_NameText->SetText(Localization::ToUpper(enemy->GetLocalizedName()));
+    _enemyData = entry.m_Subject.As<EnemyEntityData>();
+    if (_enemyData) {
+        m_Icon->SetSprite(_enemyData->m_Icon);
+        m_NameText->SetText(Localization::ToUpper(_enemyData->GetLocalizedName()));
+    }
     DiaryCardView::Setup(entry);
 }
+
+bool EnemyDiaryCardView::IsDiscovered() const { return _enemyData && _enemyData->GetCurrentProgressValue() > 0; }
 
 void EnemyDiaryCardView::OnCardClick() { EnemyDiaryPopupUI::Instance->Show(*_entry); }
 
 void ItemDiaryCardView::Setup(DiaryInfoData& entry)
 {
-    const Ref<ItemData> item = entry.m_Subject.As<ItemData>();
-    m_Icon->SetSprite(item->m_Icon);
-    m_NameText->SetText(Localization::ToUpper(item->m_LocalizedLabel.Get()));
+    _itemData = entry.m_Subject.As<ItemData>();
+    if (_itemData) {
+        m_Icon->SetSprite(_itemData->m_Icon);
+        m_NameText->SetText(Localization::ToUpper(_itemData->m_LocalizedLabel.Get()));
+    }
     DiaryCardView::Setup(entry);
 }
+
+bool ItemDiaryCardView::IsDiscovered() const { return _itemData && _itemData->GetCurrentProgressValue() > 0; }
 
 void ItemDiaryCardView::OnCardClick() { ItemDiaryPopupUI::Instance->Show(*_entry); }
 

@@ -11,6 +11,9 @@ class Text;
 
 namespace Pelanor {
 
+class EnemyEntityData;
+class ItemData;
+
 /// A subject's card, covered until the subject has been met.
 class DiaryCardView : public Component {
     ENGINE_TYPE(DiaryCardView, Component)
@@ -19,7 +22,8 @@ public:
     virtual void Setup(DiaryInfoData& entry);
     void RefreshUI();
     bool CanClaimNow() const;
-    bool IsDiscovered() const;
+    /// Met at least once; each kind of card reads its own record.
+    virtual bool IsDiscovered() const { return false; }
     /// Null until the card is set up.
     DiaryInfoData* DiaryInfo() const { return _entry; }
 
@@ -43,9 +47,12 @@ class EnemyDiaryCardView : public DiaryCardView {
 
 public:
     void Setup(DiaryInfoData& entry) override;
+    bool IsDiscovered() const override;
 
 private:
     void OnCardClick() override;
+
+    Ref<EnemyEntityData> _enemyData;
 };
 
 class ItemDiaryCardView : public DiaryCardView {
@@ -53,9 +60,12 @@ class ItemDiaryCardView : public DiaryCardView {
 
 public:
     void Setup(DiaryInfoData& entry) override;
+    bool IsDiscovered() const override;
 
 private:
     void OnCardClick() override;
+
+    Ref<ItemData> _itemData;
 };
 
 } // namespace Pelanor

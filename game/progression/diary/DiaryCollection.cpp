@@ -15,6 +15,7 @@ const DiscoveryReward& DiaryRewardsCollection::GetReward(DiscoveryRewardTier tie
 {
     if (const DiscoveryReward* reward = m_DiaryRewards.Find(tier))
         return *reward;
+    // A configuration fault, but one that leaves the page without steps rather than ending the game.
     Log::Error("{} has no rewards for {}", Name(), EnumName(tier));
     static const DiscoveryReward none;
     return none;
@@ -29,6 +30,7 @@ std::span<const DiscoveryBonusData> DiaryInfoData::BonusData() const
 
 int DiaryInfoData::CurrentBonusIndex() const
 {
+    // A negative value from an edited save would index before the first step.
     return m_Subject ? std::max(SaveSystem::GetInt(m_Subject->GetDataName()), 0) : 0;
 }
 
@@ -106,6 +108,7 @@ void DiaryCollection::ResetReward() const
         entry.ResetReward();
 }
 
+// A repeated subject would break `Init` in play; the check finds it before that.
 void DiaryCollection::Validate(Problems& problems) const
 {
     std::vector<Ref<IDiarySubject>> subjects;

@@ -19,18 +19,13 @@ namespace Pelanor {
 REGISTER(DiaryTutorial, m_DiaryIconButton, m_HandUIIndicator);
 REGISTER(DiaryController, m_DiaryFeatureUnlock, m_DiaryTutorial);
 
-namespace {
-
-constexpr std::string_view TutorialKey = "DiaryTutorialKey";
-
-} // namespace
-
 void DiaryTutorial::StartTutorial(bool enableClickRestriction)
 {
-    if (SaveSystem::HasKey(TutorialKey))
+    _showDimScreen = enableClickRestriction;
+    if (SaveSystem::HasKey(_showedDiaryTutorial))
         return;
     m_DiaryIconButton->OnClick.Subscribe(this, &DiaryTutorial::OnClickedDiaryButton);
-    if (!enableClickRestriction)
+    if (!_showDimScreen)
         return m_HandUIIndicator->ShowHand(HandPosition::Right);
     m_HandUIIndicator->InstantHideUI();
     ShowSpotlight(m_DiaryIconButton->GetTransform(), HandPosition::Right);
@@ -38,7 +33,7 @@ void DiaryTutorial::StartTutorial(bool enableClickRestriction)
 
 void DiaryTutorial::OnClickedDiaryButton()
 {
-    SaveSystem::SetBool(TutorialKey, true);
+    SaveSystem::SetBool(_showedDiaryTutorial, true);
     m_DiaryIconButton->OnClick.UnsubscribeAll(this);
     m_HandUIIndicator->PlayHide();
     HideSpotLight();
@@ -47,15 +42,25 @@ void DiaryTutorial::OnClickedDiaryButton()
 void DiaryController::OnCreate()
 {
     Instance = this;
-    // The screen may have been made first; it registers itself only when this exists.
-    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
-        if (const Ref<UIPanel> panel = loader->PopupInstance())
+    _popupLoader = GetComponent<PopupButtonLoader>();
+    if (_popupLoader) {
+        if (const Ref<Button> button = _popupLoader->OpenButton())
+            m_DiaryTutorial->m_DiaryIconButton = button;
+        if (const Ref<HandUIIndicator> hand =
+                _popupLoader->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include))
+            m_DiaryTutorial->m_HandUIIndicator = hand;
+        // The screen may have been made first; it registers itself only when this exists.
+        if (const Ref<UIPanel> panel = _popupLoader->PopupInstance())
             m_DiaryUI = panel->GetComponent<DiaryUI>();
+    }
     for (const Ref<DiaryCollection>& collection : DiaryManager::Instance->m_DiaryCollections)
         collection->Init();
+    const bool unlockedBefore = DiaryManager::Instance->m_DiaryBoolKey->GetValue();
     if (IsUnlocked()) {
-        // Only the tap on the button ends the lesson, so a hand that a quit or a crash took away comes back.
-        LevelController::WhenLevelLoaded({this, [this] { m_DiaryTutorial->StartTutorial(false); }});
+        // Only the tap on the button ends the lesson, so a hand that a quit or a crash took away after the unlocking
+        // level-up comes back; otherwise the lesson could never end.
+        if (unlockedBefore)
+            LevelController::WhenLevelLoaded({this, [this] { m_DiaryTutorial->StartTutorial(false); }});
         return;
     }
     PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &DiaryController::OnPlayerLevelledUp);
@@ -66,15 +71,22 @@ void DiaryController::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    Unsubscribe();
+}
+
+void DiaryController::Unsubscribe()
+{
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+    if (DiaryManager::Instance && DiaryManager::Instance->m_DiaryBoolKey)
+        DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 void DiaryController::OnValueChanged()
 {
     // Unlocked by other means: no animation and no hand.
-    if (!IsUnlocked())
-        return;
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
-    DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.UnsubscribeAll(this);
+    if (IsUnlocked())
+        Unsubscribe();
 }
 
 bool DiaryController::IsUnlocked() const
@@ -90,12 +102,18 @@ void DiaryController::OnPlayerLevelledUp(int)
 {
     if (!IsUnlocked())
         return;
-    PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
-    DiaryManager::Instance->m_DiaryBoolKey->OnValueChanged.UnsubscribeAll(this);
+    Unsubscribe();
     _canShowTutorial = true;
-    const Ref<LevelUpActionsController> actions = LevelUpActionsController::Instance;
-    actions->AddToILevelUpAction(this);
-    actions->OnAllLevelUpActionsCompleted.Subscribe(this, [this, actions] { actions->RemoveFromILevelUpAction(this); });
+    LevelUpActionsController::Instance->AddToILevelUpAction(this);
+    LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Subscribe(
+        this, &DiaryController::OnAllLevelUpActionCompleted);
+}
+
+void DiaryController::OnAllLevelUpActionCompleted()
+{
+    LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Unsubscribe(
+        this, &DiaryController::OnAllLevelUpActionCompleted);
+    LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
 }
 
 void DiaryController::StartAction()
@@ -107,8 +125,7 @@ void DiaryController::StartAction()
 
 void DiaryController::ShowButtonAndStartTutorial()
 {
-    const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>();
-    if (m_DiaryUI || (loader && loader->EnsurePopup() && m_DiaryUI)) {
+    if (m_DiaryUI || (_popupLoader && _popupLoader->EnsurePopup() && m_DiaryUI)) {
         m_DiaryUI->ShowButton();
         m_DiaryTutorial->StartTutorial(false);
     }

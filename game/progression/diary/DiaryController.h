@@ -14,6 +14,7 @@ class DiaryUI;
 
 class HandUIIndicator;
 class NewFeatureUnlock;
+class PopupButtonLoader;
 
 /// A hand on the diary's button, until its first tap.
 class DiaryTutorial : public BaseUITutorial {
@@ -21,12 +22,16 @@ class DiaryTutorial : public BaseUITutorial {
 
 public:
     void StartTutorial(bool enableClickRestriction);
+    void OnClickedDiaryButton();
 
 private:
-    void OnClickedDiaryButton();
+    friend class DiaryController;
+
+    static constexpr std::string_view _showedDiaryTutorial = "DiaryTutorialKey";
 
     Ref<Button> m_DiaryIconButton;
     Ref<HandUIIndicator> m_HandUIIndicator;
+    bool _showDimScreen = false;
 };
 
 /// Unlocks the diary as one of the actions of a level-up.
@@ -40,18 +45,22 @@ public:
     bool IsUnlocked() const;
     void StartAction() override;
     void RegisterUI(Ref<DiaryUI> diaryUI) { m_DiaryUI = diaryUI; }
+    void Init() {}
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnPlayerLevelledUp(int level);
     void OnValueChanged();
+    void OnAllLevelUpActionCompleted();
+    void Unsubscribe();
     void ShowButtonAndStartTutorial();
 
     Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
     Ref<DiaryTutorial> m_DiaryTutorial;
     OptionalRef<DiaryUI> m_DiaryUI;
     bool _canShowTutorial = false;
+    Ref<PopupButtonLoader> _popupLoader;
 };
 
 } // namespace Pelanor

@@ -42,10 +42,13 @@ void DiaryInfoPopupUI::OnCreate()
 {
     UIPanel::OnCreate();
     m_ClaimButton->OnClick.Subscribe(this, &DiaryInfoPopupUI::OnClaimButtonClicked);
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        PlayHide();
-    });
+    m_CloseButton->OnClick.Subscribe(this, &DiaryInfoPopupUI::OnCloseButtonClicked);
+}
+
+void DiaryInfoPopupUI::OnCloseButtonClicked()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
 }
 
 void DiaryInfoPopupUI::Show(DiaryInfoData& entry)
@@ -65,6 +68,7 @@ void DiaryInfoPopupUI::AfterShow()
         m_ScrollView->StopMovement();
         m_ScrollView->SetVerticalPosition(1);
     }
+    UIPanel::AfterShow();
 }
 
 void DiaryInfoPopupUI::SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName)
@@ -131,11 +135,13 @@ void EnemyDiaryPopupUI::OnCreate()
 
 void EnemyDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
 {
-    const Ref<EnemyEntityData> enemy = subject.As<EnemyEntityData>();
+    _enemyData = subject.As<EnemyEntityData>();
+    if (!_enemyData)
+        return;
     m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
-                            DiaryManager::Instance->m_AreaCollection->GetAreaNumber(enemy));
-    SetupCommonUI(enemy->m_Icon, enemy->GetLocalizedName());
-    SetupDroppableItemsUI(enemy);
+                            DiaryManager::Instance->m_AreaCollection->GetAreaNumber(_enemyData));
+    SetupCommonUI(_enemyData->m_Icon, _enemyData->GetLocalizedName());
+    SetupDroppableItemsUI(_enemyData);
 }
 
 void EnemyDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
@@ -145,12 +151,16 @@ void EnemyDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
 
 void EnemyDiaryPopupUI::SetupDroppableItemsUI(Ref<EnemyEntityData> enemy)
 {
-    for (const Ref<CardViewBase>& card : m_DropItems)
+    for (const Ref<CardViewBase>& card : m_DropItems) {
         card->SetObjectActive(false);
+        card->SetupCollectiblePreview(nullptr);
+    }
     auto card = m_DropItems.begin();
     for (const DroppableItemContainer& drop : enemy->DroppableItemList) {
         const Ref<ICollectibleItemData> collectible = drop.GetCollectibleItemData();
-        if (card == m_DropItems.end() || collectible.As<IContainersHolder>())
+        if (card == m_DropItems.end())
+            break;
+        if (drop.m_Type == DroppableItemContainer::Type::Others && collectible.As<IContainersHolder>())
             continue;
         const std::string chance = fmt::format("{}%", Numbers::RoundToLong(drop.Probability() * 100));
         (*card)->SetObjectActive(true);
@@ -167,6 +177,7 @@ void ItemDiaryPopupUI::OnCreate()
 
 void ItemDiaryPopupUI::BeforeShow()
 {
+    DiaryInfoPopupUI::BeforeShow();
     StartRoutine([](Ref<ItemDiaryPopupUI> self) -> Routine {
         co_await Frames(3);
         if (self->m_StatLayoutGroup)
@@ -176,18 +187,23 @@ void ItemDiaryPopupUI::BeforeShow()
 
 void ItemDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
 {
-    const Ref<ItemData> item = subject.As<ItemData>();
-    SetupCommonUI(item->m_Icon, item->LocalizedLabel());
-    m_StatNameText->SetText(ItemData::GetItemEffectShortString(item->m_ItemEffect));
-    m_StatIcon->SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetEffectIcon(item->m_ItemEffect));
-    // A copy that never joins the inventory, at the top rarity, so that every perk is listed as earned.
+    _itemData = subject.As<ItemData>();
+    if (!_itemData)
+        return;
+    SetupCommonUI(_itemData->m_Icon, _itemData->LocalizedLabel());
+    m_StatNameText->SetText(ItemData::GetItemEffectShortString(_itemData->m_ItemEffect));
+    m_StatIcon->SetSprite(
+        ItemCollection::Instance->ItemCharacteristicsIconProvider->GetEffectIcon(_itemData->m_ItemEffect));
+    // At the top rarity, so that every perk is listed as earned.
+    _itemRuntimeData = ItemFactory::CreateItemRuntimeData(_itemData, 1, Rarity::Legendary);
     if (m_RarityPerkItemSetup)
-        m_RarityPerkItemSetup->Init(*ItemFactory::CreateItemRuntimeData(item, 1, Rarity::Legendary));
+        m_RarityPerkItemSetup->Init(*_itemRuntimeData);
 }
 
 void ItemDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
 {
-    const ItemUpgradeTiers* tiers = entry.m_Subject.As<ItemData>()->UpgradeTiers();
+    const Ref<ItemData> item = entry.m_Subject.As<ItemData>();
+    const ItemUpgradeTiers* tiers = item ? item->UpgradeTiers() : nullptr;
     if (tiers && !tiers->m_Upgrades.empty())
         m_ProgressCountText->SetText(
             Format::Composite("{0}~{1}", tiers->m_Upgrades.front().m_Value, tiers->m_Upgrades.back().m_Value));

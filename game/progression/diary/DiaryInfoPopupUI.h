@@ -3,6 +3,7 @@
 #include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/progression/diary/DiaryCollection.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ namespace Pelanor {
 class CardViewBase;
 class EnemyEntityData;
 class IDiarySubject;
+class ItemData;
 class RarityPerkItemSetup;
 
 /// A subject's page, whose button pays one reached step at a time.
@@ -44,6 +46,7 @@ private:
                        bool isAtMaxValue);
     void SetClaimButtonState(bool interactable, bool isAtMaxValue);
     void OnClaimButtonClicked();
+    void OnCloseButtonClicked();
 
     Ref<Text> m_DetailText, m_ProgressText, m_RewardText, m_StepCountText;
     LocalizedString m_MaxProgressStr;
@@ -71,6 +74,7 @@ private:
     Ref<Text> m_AreaFoundTxt;
     std::vector<Ref<CardViewBase>> m_DropItems;
     LocalizedString m_FoundInAreaLocalizedString;
+    Ref<EnemyEntityData> _enemyData;
 };
 
 class ItemDiaryPopupUI : public DiaryInfoPopupUI {
@@ -90,6 +94,9 @@ private:
     OptionalRef<HorizontalLayout> m_StatLayoutGroup;
     /// Lists every perk up to the top rarity.
     OptionalRef<RarityPerkItemSetup> m_RarityPerkItemSetup;
+    Ref<ItemData> _itemData;
+    /// Never joins the inventory.
+    OwnedItem _itemRuntimeData;
 };
 
 } // namespace Pelanor
