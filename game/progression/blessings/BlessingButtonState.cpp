@@ -32,7 +32,8 @@ void BlessingButtonState::InitializeButton(Ref<BlessingItem> item)
 {
     _blessingItem = item;
     m_Icon->SetSprite(item->Data.Stat()->Icon);
-    // Asks the manager rather than the saved start: a longer free first use may still be running.
+    // Asks the manager rather than the saved start against the paid duration: that would show a longer free first use
+    // as over and delete its start, which ends it at the next launch.
     const bool isRunning = BlessingManager::Instance && BlessingManager::Instance->IsActive(item->Data.BoostType());
     ShowLook(isRunning ? item->GetBlessingVariantType() : BlessingVariantType::IsAvailable);
 }
@@ -60,8 +61,8 @@ void BlessingButtonState::ShowLook(BlessingVariantType look)
         if (state.BlessingVariantType != look)
             continue;
         m_Background->SetSprite(state.Background);
-        m_Arrow->SetSprite(state.Arrow);
         m_IconOutline->SetColor(state.IconOutlineColor);
+        m_Arrow->SetSprite(state.Arrow);
     }
 }
 

@@ -20,13 +20,17 @@ REGISTER(BlessingItem, Data, m_BlessingStatSo, m_Icon, m_BuffTitle, m_BuffPercen
 
 void BlessingItem::Initialize()
 {
-    if (std::exchange(_isInitialized, true))
+    if (_isInitialized)
         return;
     Data.Initialize();
-    m_AdButton->OnClick.Subscribe(this, &BlessingItem::OnButtonClick);
     RefreshStateFromSavedData();
     RegisterForFastForwardCallback();
+    _isInitialized = true;
 }
+
+void BlessingItem::OnEnable() { m_AdButton->OnClick.Subscribe(this, &BlessingItem::OnButtonClick); }
+
+void BlessingItem::OnDisable() { m_AdButton->OnClick.Unsubscribe(this, &BlessingItem::OnButtonClick); }
 
 void BlessingItem::RefreshStateFromSavedData()
 {
@@ -34,20 +38,45 @@ void BlessingItem::RefreshStateFromSavedData()
     m_BuffTitle->SetText(Data.Stat()->LocalizedLabel);
     m_BuffPercentage->SetText(Format::Composite("+{0}%", Data.GetCurrentBoost() * 100));
     m_BuffDuration->SetText(m_DurationText.Get() + ": " + Data.GetFormattedDuration());
-
-    IsConsumable = !BlessingManager::Instance->IsActive(Data.BoostType());
-    m_AdButton->SetObjectActive(IsConsumable);
-    for (const VisualState& state : m_VisualStates)
-        state.StateVisual->SetActive(!IsConsumable && state.m_VariantType == m_BlessingVariantType);
+    if (BlessingManager::Instance->IsActive(Data.BoostType()))
+        ActivateBlessingAndDisable();
+    else
+        MakeBlessingAvailable();
     OnBlessingStateUpdated.Raise();
+}
+
+void BlessingItem::ActivateBlessingAndDisable()
+{
+    m_AdButton->DisableRefresh();
+    m_AdButton->ChangeInteractable(false);
+    m_AdButton->SetObjectActive(false);
+    for (const VisualState& state : m_VisualStates)
+        state.StateVisual->SetActive(false);
+    for (const VisualState& state : m_VisualStates)
+        if (state.m_VariantType == m_BlessingVariantType)
+            state.StateVisual->SetActive(true);
+    _isConsumed = true;
+    IsConsumable = false;
+}
+
+void BlessingItem::MakeBlessingAvailable()
+{
+    m_AdButton->SetObjectActive(true);
+    for (const VisualState& state : m_VisualStates)
+        state.StateVisual->SetActive(false);
+    m_AdButton->EnableRefresh();
+    _isConsumed = false;
+    IsConsumable = true;
 }
 
 void BlessingItem::UpdateTimerWhenConsumed()
 {
-    if (IsConsumable)
+    if (!_isConsumed)
         return;
     if (!BlessingManager::Instance->IsActive(Data.BoostType()))
         return RefreshStateFromSavedData();
+    if (!GetSceneObject()->IsActiveInHierarchy())
+        return;
     const TimeSpan left = BlessingManager::Instance->GetRemainingTime(Data.BoostType());
     m_TimerDuration->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
 }
@@ -55,18 +84,35 @@ void BlessingItem::UpdateTimerWhenConsumed()
 void BlessingItem::OnButtonClick()
 {
     AudioManager::ButtonClick();
-    if (!m_AdButton->IsAdButton())
+    if (!m_AdButton->IsAdButton()) {
         Activate();
-    else
-        AdManager::Instance->ShowRewardedAd(Data.AdId(), {this, &BlessingItem::Activate});
+        if (_onConsumed)
+            _onConsumed();
+        return;
+    }
+    // No close callback: an ad refused or cut short leaves the card as it was.
+    AdManager::Instance->ShowRewardedAd(Data.AdId(), {this, &BlessingItem::ConsumeBuff});
+}
+
+void BlessingItem::ConsumeBuff()
+{
+    Activate();
+    if (_onConsumed)
+        _onConsumed();
 }
 
 void BlessingItem::Activate()
 {
-    BlessingManager::Instance->FireBlessingActivatedEvent(this);
-    RefreshStateFromSavedData();
+    ConsumeAndApplyBoost();
     GameplayRecords::Instance->UpdateRecord(RecordType::BlessingActivated);
     AnalyticsController::SendBlessingEvent(m_BlessingStatSo, m_BlessingStatSo->CurrentCombinedValue());
+}
+
+void BlessingItem::ConsumeAndApplyBoost()
+{
+    ActivateBlessingAndDisable();
+    BlessingManager::Instance->FireBlessingActivatedEvent(this);
+    OnBlessingStateUpdated.Raise();
 }
 
 void BlessingItem::UpdateLastClaimTick(int64_t startTicks)

@@ -32,10 +32,13 @@ public:
     BlessingVariantType GetBlessingVariantType() const { return m_BlessingVariantType; }
     void Initialize();
     void RefreshStateFromSavedData();
+    void ApplyBoosIfEligible() { RefreshStateFromSavedData(); }
     void UpdateTimerWhenConsumed();
+    void RefreshBoosterValues() { UpdateTimerWhenConsumed(); }
+    void SetConsumeCallback(Action callback) { _onConsumed = std::move(callback); }
     /// `None` makes the start free.
     void SetAdCategory(AdManager::AdCategory category) { m_AdButton->ChangeCategory(category); }
-    void Activate();
+    virtual void Activate();
 
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
     void UpdateLastClaimTick(int64_t startTicks) override;
@@ -45,7 +48,13 @@ public:
     Event<> OnBlessingStateUpdated;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnButtonClick();
+    void ConsumeBuff();
+    void ConsumeAndApplyBoost();
+    void ActivateBlessingAndDisable();
+    void MakeBlessingAvailable();
 
     /// Receives the multiplier.
     Ref<UpgradableStatSo> m_BlessingStatSo;
@@ -56,7 +65,9 @@ private:
     BlessingVariantType m_BlessingVariantType = BlessingVariantType::Variant1;
     std::vector<VisualState> m_VisualStates;
 
+    bool _isConsumed = false;
     bool _isInitialized = false;
+    Action _onConsumed;
 };
 
 } // namespace Pelanor

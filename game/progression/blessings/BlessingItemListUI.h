@@ -11,7 +11,9 @@ class BlessingItemListUI : public Component {
     ENGINE_TYPE(BlessingItemListUI, Component)
 
 public:
+    /// The list's cards, or those under its root while it has not been filled.
     std::vector<Ref<BlessingItem>> BlessingItems() const;
+    void Initialize();
     void Show();
     void Hide();
     void RefreshItems();
@@ -19,12 +21,22 @@ public:
     void SetRootActive(bool active);
 
 private:
-    void Start() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    void SubscribeToBlessingEvents();
+    void UnsubscribeFromBlessingEvents();
+    void PopulateBlessingItemsIfNeeded();
+    void OnBlessingItemChanged(Ref<BlessingItem> item);
 
     OptionalRef<SceneObject> m_Root;
+    /// Found under the root when left empty.
+    std::vector<Ref<BlessingItem>> m_BlessingItems;
+    bool _isInitialized = false;
+    bool _isSubscribedToBlessingEvents = false;
     bool _isVisible = false;
-    mutable bool _hasLoggedMissingRoot = false;
+    bool _hasLoggedMissingRoot = false;
 };
 
 } // namespace Pelanor

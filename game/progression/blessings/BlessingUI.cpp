@@ -33,11 +33,21 @@ void BlessingUI::Initialize(Ref<IPopupButtonContext> context)
 void BlessingUI::Start()
 {
     UIPanel::Start();
-    BlessingManager::Instance->RegisterUI(this);
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        PlayHide();
-    });
+    m_CloseButton->OnClick.Subscribe(this, &BlessingUI::CloseButtonPressed);
+    if (BlessingManager::Instance)
+        BlessingManager::Instance->RegisterUI(this);
+}
+
+void BlessingUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    m_CloseButton->OnClick.Unsubscribe(this, &BlessingUI::CloseButtonPressed);
+}
+
+void BlessingUI::CloseButtonPressed()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
 }
 
 std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const { return m_BlessingItemListUI->BlessingItems(); }
@@ -53,7 +63,7 @@ void BlessingUI::UpdateBadge()
 
 void BlessingUI::OpenFromButton()
 {
-    if (WorldUITutorialHandler::IsBlocking())
+    if (WorldUITutorialHandler::Instance && WorldUITutorialHandler::Instance->IsUiBlocked())
         return;
     AudioManager::ButtonClick();
     PlayShow();
@@ -61,23 +71,38 @@ void BlessingUI::OpenFromButton()
 
 void BlessingUI::BeforeShow()
 {
+    UIPanel::BeforeShow();
     m_BlessingItemListUI->Show();
     m_ShowTimeline->Play();
 }
 
-void BlessingUI::AfterHide() { m_BlessingItemListUI->Hide(); }
+void BlessingUI::AfterHide()
+{
+    UIPanel::AfterHide();
+    m_BlessingItemListUI->Hide();
+}
 
 bool BlessingUI::IsAvailableNow() { return BlessingManager::Instance->IsUnlockable(); }
 
 void BlessingUI::ShowButton()
 {
-    if (_buttonContext && IsAvailableNow()) {
-        _buttonContext->ButtonObject()->SetActive(true);
-        _buttonContext->FeatureUnlock()->Show();
-        UpdateBadge();
-        BlessingManager::Instance->TryAttentionGrabbingOnStart();
-    }
+    if (IsAvailableNow())
+        TryUnlockBlessingUI();
     OnPopupClosed.Raise();
+}
+
+void BlessingUI::TryUnlockBlessingUI()
+{
+    if (!_buttonContext)
+        return;
+    if (!BlessingManager::Instance->IsUnlockable())
+        return _buttonContext->ButtonObject()->SetActive(false);
+    _buttonContext->ButtonObject()->SetActive(true);
+    // The button's face is its unlock widget, and its badge counts the cards that can start.
+    if (const Ref<NewFeatureUnlock> unlock = _buttonContext->FeatureUnlock())
+        unlock->Show();
+    UpdateBadge();
+    BlessingManager::Instance->TryAttentionGrabbingOnStart();
 }
 
 } // namespace Pelanor

@@ -30,9 +30,12 @@ public:
     /// At the start of a level only the button shows.
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
+    void TryUnlockBlessingUI();
+    void CloseButtonPressed();
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterHide() override;
     void UpdateBadge();
