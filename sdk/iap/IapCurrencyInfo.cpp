@@ -6,10 +6,17 @@
 namespace Orvanta {
 namespace {
 
-OrderedMap<std::string, std::string> s_Signs{
+// The regions' currencies, in the order that the platform would list their cultures: the first of a code gives its
+// sign.
+constexpr std::pair<std::string_view, std::string_view> RegionCurrencies[] = {
     {"USD", "$"}, {"EUR", "€"},  {"GBP", "£"},  {"JPY", "¥"}, {"CNY", "¥"}, {"KRW", "₩"}, {"INR", "₹"},
     {"RUB", "₽"}, {"BRL", "R$"}, {"IDR", "Rp"}, {"TRY", "₺"}, {"CAD", "$"}, {"AUD", "$"}, {"TWD", "NT$"},
 };
+
+void Tag(std::string_view function, std::string_view message)
+{
+    Log::Info("[Orvanta.IAP.CurrencyInfoMgr.{}] {}", function, message);
+}
 
 struct MoneyPattern {
     std::string_view languages, groupSeparator, decimalSeparator;
@@ -30,37 +37,86 @@ MoneyPattern DevicePattern()
 
 std::optional<FakePricePrettyInfo> FakePricePrettyInfo::Of(std::string_view currencyCode)
 {
-    static constexpr std::pair<std::string_view, int> Endings[] = {
-        {"USD EUR ZAR NZD RON BGN SAR AED GBP AUD EGP QAR CAD TRY PLN", 99},
-        {"SGD", 98},
-        {"MYR BRL ILS PEN", 90},
-        {"NGN NOK TWD KRW DKK RUB MXN VND SEK CHF INR IDR JPY CNY CZK CLP KZT COP TZS THB PKR PHP HUF HKD", 0},
-    };
-    for (const auto& [codes, ending] : Endings)
-        if (Contains(Strings::Split(codes, ' '), currencyCode))
-            return FakePricePrettyInfo{ending != 0, {ending}};
-    return std::nullopt;
+    static const OrderedMap<std::string, FakePricePrettyInfo> _fakePricePrettyInfoSet = [] {
+        OrderedMap<std::string, FakePricePrettyInfo> set;
+        const std::pair<std::string_view, FakePricePrettyInfo> groups[] = {
+            {"USD EUR ZAR NZD RON BGN SAR AED GBP AUD EGP QAR CAD TRY PLN", _FPPI_T99},
+            {"SGD", _FPPI_T98},
+            {"MYR BRL ILS PEN", _FPPI_T90},
+            {"NGN NOK TWD KRW DKK RUB MXN VND SEK CHF INR IDR JPY CNY CZK CLP KZT COP TZS THB PKR PHP HUF HKD",
+             _FPPI_F00},
+        };
+        for (const auto& [codes, info] : groups)
+            for (const std::string& code : Strings::Split(codes, ' '))
+                set[code] = info;
+        return set;
+    }();
+    const FakePricePrettyInfo* info = _fakePricePrettyInfoSet.Find(currencyCode);
+    return info ? std::optional(*info) : std::nullopt;
 }
 
-std::optional<IapCurrencyInfo> IapCurrencyInfoManager::GetCurrencyInfo(const std::string& currencyCode)
+IapCurrencyInfoManager& IapCurrencyInfoManager::Instance()
 {
-    Log::Info("[Orvanta.IAP.CurrencyInfoMgr.GetCurrenncyInfo] {}",
-              currencyCode.empty() ? "currencyCode is null or empty" : "currencyCode: " + currencyCode);
-    const std::string* sign = s_Signs.Find(currencyCode);
-    return sign ? std::optional(IapCurrencyInfo{currencyCode, *sign}) : std::nullopt;
+    static IapCurrencyInfoManager* const instance = [] {
+        auto* manager = new IapCurrencyInfoManager();
+        manager->CollectCurrencyInfo(false);
+        manager->IsInited = true;
+        return manager;
+    }();
+    return *instance;
+}
+
+void IapCurrencyInfoManager::Init()
+{
+    if (IsInited)
+        return;
+    CollectCurrencyInfo(false);
+    IsInited = true;
+}
+
+void IapCurrencyInfoManager::CollectCurrencyInfo(bool printLog)
+{
+    if (!_currencyInfoSet.empty() && printLog) {
+        for (const auto& [code, info] : _currencyInfoSet)
+            Tag("CollectCurrencyInfo", info.ToString());
+        return;
+    }
+    for (const auto& [code, sign] : RegionCurrencies) {
+        if (_currencyInfoSet.Find(code))
+            continue;
+        const IapCurrencyInfo& info = _currencyInfoSet[code] = {std::string(code), std::string(sign)};
+        if (printLog)
+            Tag("CollectCurrencyInfo", info.ToString());
+    }
+}
+
+std::optional<IapCurrencyInfo> IapCurrencyInfoManager::GetCurrencyInfo(const std::string& currencyCode) const
+{
+    if (currencyCode.empty()) {
+        Tag("GetCurrenncyInfo", "currencyCode is null or empty");
+        return std::nullopt;
+    }
+    Tag("GetCurrenncyInfo", "currencyCode: " + currencyCode);
+    const IapCurrencyInfo* info = _currencyInfoSet.Find(currencyCode);
+    return info ? std::optional(*info) : std::nullopt;
 }
 
 std::optional<IapCurrencyInfo>
 IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode,
                                                                       const std::string& localizedPriceString)
 {
-    if (currencyCode.empty() || localizedPriceString.empty())
+    if (currencyCode.empty() || localizedPriceString.empty()) {
+        Tag("TryAddCurrencyInfoFromProductLocalPriceString", "STOP | currencyCode or localizedPriceString is empty");
         return std::nullopt;
+    }
+    if (const IapCurrencyInfo* known = _currencyInfoSet.Find(currencyCode))
+        return *known;
     std::string sign = Strings::Replace(localizedPriceString, "\u00A0", "");
     std::erase_if(sign, [](unsigned char c) { return std::isdigit(c) || std::isspace(c) || c == ',' || c == '.'; });
-    return IapCurrencyInfo{currencyCode, s_Signs.emplace(currencyCode, sign).first->second};
+    const IapCurrencyInfo& info = _currencyInfoSet[currencyCode] = {currencyCode, Strings::Trim(sign)};
+    Tag("TryAddCurrencyInfoFromProductLocalPriceString", "ADDED | " + info.ToString());
+    return info;
 }
-
 std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo,
                                                                       Services::Store::Price localPrice)
 {

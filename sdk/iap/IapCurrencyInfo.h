@@ -16,20 +16,38 @@ struct IapCurrencyInfo {
 
 /// How prices in a currency usually end.
 struct FakePricePrettyInfo {
+    /// Nothing for a currency that the table does not list.
     static std::optional<FakePricePrettyInfo> Of(std::string_view currencyCode);
 
     bool UseDecimals = false;
     Services::Store::Price ValueOfDecimalPlaces;
 };
 
-/// Currency signs by ISO code: the common ones built in, the rest learnt from the store's price texts.
-namespace IapCurrencyInfoManager {
+inline constexpr FakePricePrettyInfo _FPPI_F00{false, {0}};
+inline constexpr FakePricePrettyInfo _FPPI_T90{true, {90}};
+inline constexpr FakePricePrettyInfo _FPPI_T98{true, {98}};
+inline constexpr FakePricePrettyInfo _FPPI_T99{true, {99}};
 
-std::optional<IapCurrencyInfo> GetCurrencyInfo(const std::string& currencyCode);
-std::optional<IapCurrencyInfo> TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode,
-                                                                             const std::string& localizedPriceString);
-/// As the device's language writes money; empty unless the amount is above zero.
-std::string GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo, Services::Store::Price localPrice);
+/// Currency signs by ISO code: the regions' own first, then those learnt from the store's price texts.
+class IapCurrencyInfoManager {
+public:
+    /// Filled on first use.
+    static IapCurrencyInfoManager& Instance();
 
-} // namespace IapCurrencyInfoManager
+    void Init();
+    void CollectCurrencyInfo(bool printLog);
+    std::optional<IapCurrencyInfo> GetCurrencyInfo(const std::string& currencyCode) const;
+    std::optional<IapCurrencyInfo>
+    TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode,
+                                                  const std::string& localizedPriceString);
+    /// As the device's language writes money; empty unless the amount is above zero.
+    static std::string GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo,
+                                                         Services::Store::Price localPrice);
+
+    bool IsInited = false;
+
+private:
+    OrderedMap<std::string, IapCurrencyInfo> _currencyInfoSet;
+};
+
 } // namespace Orvanta

@@ -20,11 +20,12 @@ std::string Display(const Store::Product& product, Store::Price price, EPriceDis
     if (displayType != EPriceDisplayType::WithSign)
         return withCode;
 
-    const std::optional<IapCurrencyInfo> currency =
-        IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode,
-                                                                              product.localizedPriceString);
-    const std::string withSign =
-        currency ? IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
+    IapCurrencyInfoManager& currencies = IapCurrencyInfoManager::Instance();
+    std::optional<IapCurrencyInfo> currency = currencies.GetCurrencyInfo(product.isoCurrencyCode);
+    if (!currency)
+        currency = currencies.TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode,
+                                                                            product.localizedPriceString);
+    const std::string withSign = currency ? IapManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
     if (!withSign.empty())
         return withSign;
     s_Log.Log("GetProductPrice",
@@ -42,15 +43,16 @@ void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const 
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
     log.Begin();
-    if (IsInitialized()) {
-        log.Stop("Already initialized.");
-        return initCallback(true);
-    }
     if (!_instance) {
         _instance = SceneObject::Create("IapManager")->AddComponent<IapManager>();
         _instance->GetSceneObject()->KeepAcrossScenes();
     }
     _instance->_initCallback = initCallback;
+    // A ready store is answered at once rather than left with a callback that nothing would call.
+    if (IsInitialized()) {
+        log.Stop("Already initialized.");
+        return std::exchange(_instance->_initCallback, nullptr)(true);
+    }
 
     std::vector<Product> products;
     using enum Store::ProductType;
@@ -85,31 +87,38 @@ void IapManager::OnInitialized()
 
 void IapManager::OnInitializeFailed(std::string_view reason, std::string_view message)
 {
-    s_Log.Log("OnInitializeFailed", fmt::format("reason: {},  message: {}", reason, message));
+    s_Log.Log("OnInitializeFailed", message.empty() ? fmt::format("reason: {}", reason)
+                                                    : fmt::format("reason: {},  message: {}", reason, message));
     std::exchange(_initCallback, nullptr)(false);
 }
 
 void IapManager::BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback)
 {
-    Buy(productId, onPurchaseCallback, &IapManager::_onPurchaseCallback);
+    Buy("BuyProductID", productId, onPurchaseCallback, &IapManager::_onPurchaseCallback);
 }
 
 void IapManager::BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback)
 {
-    Buy(productId, onPurchaseCallback, &IapManager::_onSubscriptionPurchaseCallback);
+    Buy("BuySubscription", productId, onPurchaseCallback, &IapManager::_onSubscriptionPurchaseCallback);
 }
 
-void IapManager::Buy(const std::string& productId, OnPurchaseCallback callback, OnPurchaseCallback IapManager::* slot)
+void IapManager::Buy(std::string_view function, const std::string& productId, OnPurchaseCallback callback,
+                     OnPurchaseCallback IapManager::* slot)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Buy");
-    log.Begin("productId: " + productId);
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter(function);
+    log.Log("productId: " + productId);
+    if (!_instance) {
+        log.Stop("not initialized.");
+        return callback(false, false, "");
+    }
+    // The slot takes the new callback at once: a purchase that was waiting is never answered.
+    OnPurchaseCallback& waiting = *_instance.*slot = callback;
     const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
     if (!product || !product->availableToPurchase) {
         log.Stop(IsInitialized() ? "either is not found or is not available for purchase. productId: " + productId
                                  : "not initialized.");
-        return callback(false, false, "");
+        return std::exchange(waiting, nullptr)(false, false, "");
     }
-    *_instance.*slot = callback;
     log.Log(fmt::format("purchasing product asynchronously. productId: {},  definitionId: {}", productId, product->id));
     Store::InitiatePurchase(productId);
 }
@@ -123,7 +132,9 @@ IapManager::OnPurchaseCallback& IapManager::SlotOf(const Product* product)
 
 void IapManager::ProcessPurchase(const Product& product)
 {
-    s_Log.Log("ProcessPurchase", "type: " + EnumName(product.type));
+    if (product.type != Store::ProductType::Subscription)
+        s_Log.Log("ProcessPurchase", "type: " + EnumName(product.type));
+    // Returning confirms the purchase, whether or not anyone waits for it.
     std::exchange(SlotOf(&product), nullptr)(true, true, product.receipt);
 }
 
@@ -183,16 +194,21 @@ std::string IapManager::GetProductCurrencyCode(std::string_view productId)
     return product ? product->isoCurrencyCode : "";
 }
 
+std::string IapManager::GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo, Price localPrice)
+{
+    return IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(currencyInfo, localPrice);
+}
+
 IapManager::Price IapManager::CalcFakePrice(std::string_view currencyCode, Price localPrice, float discountPercent)
 {
     // In whole hundred-millionths, so that 80 percent off leaves exactly a fifth.
     const int64_t share = Numbers::RoundToLong((100.0 - discountPercent) * 1'000'000);
+    // A discount of everything would divide by zero or below it.
     if (share <= 0)
         return localPrice;
     int64_t whole = Numbers::SaturatingMultiply(localPrice.hundredths, 1'000'000) / share;
     whole -= whole % (whole >= 1000 ? 100 : whole >= 100 ? 10 : 1);
-    return {whole * 100 +
-            FakePricePrettyInfo::Of(currencyCode).value_or(FakePricePrettyInfo()).ValueOfDecimalPlaces.hundredths};
+    return {whole * 100 + FakePricePrettyInfo::Of(currencyCode).value_or(_FPPI_F00).ValueOfDecimalPlaces.hundredths};
 }
 
 } // namespace Orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/iap/IapCurrencyInfo.h"
 #include "services/store/Store.h"
 
 #include <optional>
@@ -34,6 +35,7 @@ public:
     static Price GetProductPriceDecimal(std::string_view productId);
     static std::string GetProductCurrencyCode(std::string_view productId);
 
+    static std::string GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo, Price localPrice);
     /// A tidy price from which that discount would lead to about this one.
     static Price CalcFakePrice(std::string_view currencyCode, Price localPrice, float discountPercent);
 
@@ -41,7 +43,8 @@ private:
     using Product = Services::Store::Product;
 
     static const Product* FindProduct(std::string_view productId);
-    static void Buy(const std::string& productId, OnPurchaseCallback callback, OnPurchaseCallback IapManager::* slot);
+    static void Buy(std::string_view function, const std::string& productId, OnPurchaseCallback callback,
+                    OnPurchaseCallback IapManager::* slot);
 
     void OnInitialized() override;
     void OnInitializeFailed(std::string_view reason, std::string_view message) override;

@@ -1,6 +1,7 @@
 #include "sdk/iap/PaymentManager.h"
 
 #include "analytics/sdk/AnalyticsManager.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "sdk/core/AppUpdateNotifyManager.h"
 #include "sdk/iap/IapManager.h"
@@ -10,107 +11,40 @@ namespace Orvanta {
 namespace {
 
 using Category = PaymentManager::EProductCategory;
+using OnComplete = IapManager::OnPurchaseCallback;
 
 constexpr float FallbackPrice = 2.99f;
 
-struct Registered {
-    Category category;
-    std::string token;
-};
-
 LogClassPrinter s_Log("IAP.PaymentManager", "#55aacc");
-OrderedMap<std::string, Registered> s_Products;
-
-std::vector<std::string> IdsOf(Category category)
-{
-    std::vector<std::string> ids;
-    for (const auto& [id, product] : s_Products)
-        if (product.category == category)
-            ids.push_back(id);
-    return ids;
-}
 
 /// The dollar price is the end of the id.
 void SendPurchaseAnalytics(Category category, const std::string& productId, const std::string& token,
-                           const std::string& receipt)
+                           const std::string& purchaseType, const std::string& receipt)
 {
-    if (token.empty())
+    if (productId.empty() || token.empty() || purchaseType.empty())
         return;
-    const size_t underscore = productId.rfind('_');
-    const std::string dollars =
-        underscore == productId.npos ? Numbers::ToString(FallbackPrice) : productId.substr(underscore + 1);
+    const std::vector<std::string> pieces = Strings::Split(productId, '_');
+    const std::string dollars = pieces.size() > 1 ? pieces.back() : "2.99";
     const float price = Numbers::Parse<float>(dollars).value_or(FallbackPrice);
     const PaymentPurchaseInfo info{
-        EnumName(category),       productId, productId, token, "USD", Numbers::RoundToInt(price * 100),
+        EnumName(category),       productId, productId, token, "USD", Numbers::RoundToInt(price * 100.0f),
         Numbers::ToString(price), dollars,   receipt};
     AnalyticsManager::Instance().PaymentEvent.VerbosePurchase(info);
     AnalyticsManager::Instance().PaymentEvent.Purchase(info);
 }
 
-std::string WhyNotForSale(Category category, const std::string& productId)
+/// The token at the id's place, or none.
+std::string TokenOf(const PaymentManager::Ids& ids, const PaymentManager::Ids& tokens, const std::string& productId)
 {
-    const bool subscription = category == Category::Subscription;
-    if (productId.empty())
-        return subscription ? "productId is null or empty." : "Invalid product_id. product_id: ";
-    if (!IdsOf(category).empty())
-        return subscription ? "not found product." : "Not found product. product_id: " + productId;
-    if (subscription)
-        return "subscription is null or empty.";
-    return fmt::format("{} is null or empty. product_id: {}",
-                       category == Category::Consumable ? "consumable" : "nonConsumable", productId);
-}
-
-std::string WhyNotStarted(Category category, const std::string& productId)
-{
-    switch (category) {
-    case Category::Consumable: return "Faild to initialize IapManager. productId: " + productId;
-    case Category::Nonconsumable: return "Failed to initialize IapManager. productId: " + productId;
-    default: return "failed to initialize iap manager";
-    }
-}
-
-void Buy(Category category, Callback<bool> callback, const std::string& productId)
-{
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Purchase" + EnumName(category));
-    const Registered* product = s_Products.Find(productId);
-    if (!product || product->category != category) {
-        log.Stop(WhyNotForSale(category, productId));
-        return callback(false);
-    }
-
-    const auto onComplete = [=, &log, token = product->token](bool isPurchased, bool validReceipt,
-                                                              const std::string& receipt) {
-        log.Log(
-            fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId, isPurchased, validReceipt));
-        if (isPurchased && validReceipt)
-            SendPurchaseAnalytics(category, productId, token, receipt);
-        callback(isPurchased);
-    };
-    const auto onStoreStarted = [=, &log](bool ready) {
-        if (!ready) {
-            log.Stop(WhyNotStarted(category, productId));
-            callback(false);
-        } else if (category == Category::Subscription) {
-            IapManager::BuySubscription(productId, {Owner::Process(), onComplete});
-        } else {
-            IapManager::BuyProductID(productId, {Owner::Process(), onComplete});
-        }
-    };
-    PaymentManager::InitIapManager({Owner::Process(), onStoreStarted});
+    const int index = IndexOf(ids, productId);
+    return index >= 0 && index < static_cast<int>(tokens.size()) ? tokens[index] : "";
 }
 
 } // namespace
 
-void PaymentManager::Regist(EProductCategory category, const std::string& productId, const std::string& trackerToken)
-{
-    s_Products[productId] = {category, trackerToken};
-}
-
-void PaymentManager::ClearProducts() { s_Products.clear(); }
-
 void PaymentManager::Initialize()
 {
-    s_Log.Log("Initialize", "provider: the platform's store");
+    s_Log.Log("Initialize", "provider: " + EnumName(ActiveProvider()));
     InitIapManager();
 }
 
@@ -122,21 +56,48 @@ void PaymentManager::InitIapManager(Callback<bool> done)
         return done(true);
     }
     const auto onResult = [done, &log](bool result) {
-        log.End(fmt::format("result: {}", result));
+        log.Log(fmt::format("result: {}", result));
         done(result);
     };
-    IapManager::Init({Owner::Process(), onResult}, IdsOf(Category::Consumable), IdsOf(Category::Nonconsumable),
-                     IdsOf(Category::Subscription));
+    IapManager::Init({Owner::Process(), onResult}, _consumable, _nonConsumable, _subscription);
+}
+
+void PaymentManager::PurchaseConsumable(Callback<bool> callback, const std::string& productId)
+{
+    Purchase(EProductCategory::Consumable, callback, productId);
+}
+
+void PaymentManager::PurchaseNonConsumable(Callback<bool> callback, const std::string& productId)
+{
+    Purchase(EProductCategory::Nonconsumable, callback, productId);
+}
+
+void PaymentManager::PurchaseSubscription(Callback<bool> callback, const std::string& productId)
+{
+    Purchase(EProductCategory::Subscription, callback, productId);
 }
 
 void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Purchase");
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Purchase" + EnumName(category));
+    const auto buy = [category, callback, productId] {
+        switch (category) {
+        case EProductCategory::Consumable: return _PurchaseConsumable(callback, productId);
+        case EProductCategory::Nonconsumable: return _PurchaseNonConsumable(callback, productId);
+        case EProductCategory::Subscription: return _PurchaseSubscription(callback, productId);
+        }
+    };
+    log.Proc("CIS");
     const VersionGate gate("IAP_CIS");
-    log.Proc(fmt::format("CIS mv: {}, cv: {}", gate.minimum, Application::Version()));
-    if (!gate.IsOn() || !gate.IsOutdated() || gate.IsExempt()) {
-        Buy(category, callback, productId);
-        return log.End(gate.IsOn() ? "" : "OPTION OFF");
+    log.Log(fmt::format("mv: {}, cv: {}", gate.minimum, Application::Version()));
+    if (!gate.IsOn()) {
+        buy();
+        return log.End("OPTION OFF");
+    }
+    const bool outdated = gate.IsOutdated();
+    if (!outdated || gate.IsExempt()) {
+        buy();
+        return log.End();
     }
 
     const auto onAnswer = [gate, callback, &log](AppUpdateNotifyManager::EResult result) {
@@ -147,6 +108,111 @@ void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback
             gate.OpenStore();
     };
     AppUpdateNotifyManager::ShowPopup(gate.forced, {Owner::Process(), onAnswer});
+}
+
+void PaymentManager::_PurchaseConsumable(Callback<bool> callback, const std::string& productId)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("_PurchaseConsumable");
+    if (productId.empty()) {
+        log.Stop("Invalid product_id. product_id: " + productId);
+        return callback(false);
+    }
+    if (_consumable.empty()) {
+        log.Stop("consumable is null or empty. product_id: " + productId);
+        return callback(false);
+    }
+    if (!Contains(_consumable, productId)) {
+        log.Stop("Not found product. product_id: " + productId);
+        return callback(false);
+    }
+    const OnComplete onComplete(
+        Owner::Process(), [callback, productId](bool isPurchased, bool validReceipt, const std::string& receipt) {
+            s_Log.Log("OnComplete_Consumalbe", fmt::format("productId: {},  isPurchased: {},  validReceipt: {}",
+                                                           productId, isPurchased, validReceipt));
+            if (isPurchased && validReceipt)
+                SendPurchaseAnalytics(Category::Consumable, productId,
+                                      TokenOf(_consumable, _consumableTokens, productId), "Consumable", receipt);
+            callback(isPurchased);
+        });
+    if (IapManager::IsInitialized())
+        return IapManager::BuyProductID(productId, onComplete);
+    InitIapManager({Owner::Process(), [&log, callback, productId, onComplete](bool result) {
+                        if (result)
+                            return IapManager::BuyProductID(productId, onComplete);
+                        log.Stop("Faild to initialize IapManager. productId: " + productId);
+                        callback(false);
+                    }});
+}
+
+void PaymentManager::_PurchaseNonConsumable(Callback<bool> callback, const std::string& productId)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("_PurchaseNonConsumable");
+    if (productId.empty()) {
+        log.Stop("Invalid product_id. product_id: " + productId);
+        return callback(false);
+    }
+    if (_nonConsumable.empty()) {
+        log.Stop("nonConsumable is null or empty. product_id: " + productId);
+        return callback(false);
+    }
+    if (!Contains(_nonConsumable, productId)) {
+        log.Stop("Not found product. product_id: " + productId);
+        return callback(false);
+    }
+    const OnComplete onComplete(Owner::Process(), [callback, productId](bool isPurchased, bool validReceipt,
+                                                                        const std::string& receipt) {
+        s_Log.Log("OnComplete_NonConsumalbe", fmt::format("productId: {},  isPurcahsed: {},  validReceipt: {}",
+                                                          productId, isPurchased, validReceipt));
+        if (isPurchased && validReceipt)
+            SendPurchaseAnalytics(Category::Nonconsumable, productId,
+                                  TokenOf(_nonConsumable, _nonConsumableTokens, productId), "NonConsumable", receipt);
+        callback(isPurchased);
+    });
+    if (IapManager::IsInitialized())
+        return IapManager::BuyProductID(productId, onComplete);
+    InitIapManager({Owner::Process(), [&log, callback, productId, onComplete](bool result) {
+                        if (result)
+                            return IapManager::BuyProductID(productId, onComplete);
+                        log.Stop("Failed to initialize IapManager. productId: " + productId);
+                        callback(false);
+                    }});
+}
+
+void PaymentManager::_PurchaseSubscription(Callback<bool> callback, const std::string& productId)
+{
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("_PurchaseSubscription");
+    if (productId.empty()) {
+        log.Stop("productId is null or empty.");
+        return callback(false);
+    }
+    if (_subscription.empty()) {
+        log.Stop("subscription is null or empty.");
+        return callback(false);
+    }
+    if (!Contains(_subscription, productId)) {
+        log.Stop("not found product.");
+        return callback(false);
+    }
+    const OnComplete onComplete(
+        Owner::Process(), [&log, callback, productId](bool isPurchased, bool validReceipt, const std::string& receipt) {
+            log.Log(fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId, isPurchased,
+                                validReceipt));
+            if (!isPurchased) {
+                log.Stop("failed to purchase");
+                return callback(false);
+            }
+            if (validReceipt)
+                SendPurchaseAnalytics(Category::Subscription, productId,
+                                      TokenOf(_subscription, _subscriptionTokens, productId), "Subscription", receipt);
+            callback(true);
+        });
+    InitIapManager({Owner::Process(), [&log, callback, productId, onComplete](bool result) {
+                        if (!result) {
+                            log.Stop("failed to initialize iap manager");
+                            return callback(false);
+                        }
+                        IapManager::BuySubscription(productId, onComplete);
+                    }});
 }
 
 std::optional<std::string> PaymentManager::GetProductPrice(const std::string& productId, EPriceDisplayType displayType)

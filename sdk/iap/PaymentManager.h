@@ -10,34 +10,38 @@ class PaymentManager {
 public:
     /// As analytics knows them; the catalogue numbers its own from 1.
     ENGINE_NESTED_ENUM(EProductCategory, Consumable = 0, Nonconsumable = 1, Subscription = 2);
+    ENGINE_NESTED_ENUM(EPaymentProvider, StorePurchase = 0);
 
-    static void Regist(EProductCategory category, const std::string& productId, const std::string& trackerToken);
-    static void ClearProducts();
+    using Ids = std::vector<std::string>;
+
+    // Each replaces its list. A token belongs to the id at the same place.
+    static void RegistConsumable(Ids productIds) { _consumable = std::move(productIds); }
+    static void RegistNonConsumable(Ids productIds) { _nonConsumable = std::move(productIds); }
+    static void RegistSubscription(Ids productIds) { _subscription = std::move(productIds); }
+    static void RegistTrackerConsumable(Ids tokens) { _consumableTokens = std::move(tokens); }
+    static void RegistTrackerNonConsumable(Ids tokens) { _nonConsumableTokens = std::move(tokens); }
+    static void RegistTrackerSubscription(Ids tokens) { _subscriptionTokens = std::move(tokens); }
+
+    static EPaymentProvider ActiveProvider() { return EPaymentProvider::StorePurchase; }
 
     static void Initialize();
     static void InitIapManager(Callback<bool> done = {});
     /// True only for a completed purchase. A forced update popup repeats its false at every press.
-    static void Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId);
-    static void PurchaseConsumable(Callback<bool> callback, const std::string& productId)
-    {
-        Purchase(EProductCategory::Consumable, callback, productId);
-    }
-    static void PurchaseNonConsumable(Callback<bool> callback, const std::string& productId)
-    {
-        Purchase(EProductCategory::Nonconsumable, callback, productId);
-    }
-    static void PurchaseSubscription(Callback<bool> callback, const std::string& productId)
-    {
-        Purchase(EProductCategory::Subscription, callback, productId);
-    }
+    static void PurchaseConsumable(Callback<bool> callback, const std::string& productId);
+    static void PurchaseNonConsumable(Callback<bool> callback, const std::string& productId);
+    static void PurchaseSubscription(Callback<bool> callback, const std::string& productId);
     /// The store wrapper's answers, unchanged.
     static std::optional<std::string> GetProductPrice(const std::string& productId, EPriceDisplayType displayType);
     static std::string GetProductCurrencyCode(const std::string& productId);
-};
 
-inline PaymentManager::EProductCategory PaymentCategoryOf(EProductCategory category)
-{
-    return static_cast<PaymentManager::EProductCategory>(static_cast<int>(category) - 1);
-}
+private:
+    static void Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId);
+    static void _PurchaseConsumable(Callback<bool> callback, const std::string& productId);
+    static void _PurchaseNonConsumable(Callback<bool> callback, const std::string& productId);
+    static void _PurchaseSubscription(Callback<bool> callback, const std::string& productId);
+
+    static inline Ids _consumable, _nonConsumable, _subscription;
+    static inline Ids _consumableTokens, _nonConsumableTokens, _subscriptionTokens;
+};
 
 } // namespace Orvanta

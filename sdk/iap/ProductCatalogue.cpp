@@ -71,33 +71,28 @@ constexpr RawData Table[] = {
 
 LogClassPrinter s_Log("IAP_v2.DataBase", "#55ff88");
 LogClassPrinter s_ItemLog("PurchaseItem", "#5588ff");
-OrderedMap<std::pair<EProductCategory, EProductName>, PurchaseItem> s_Items;
+// Absent until collecting runs.
+std::optional<OrderedMap<EProductCategory, NameBaseItemSet>> s_ItemSets;
 
-struct ParsedRow {
-    EProductCategory category;
-    ECurrencyCode currency;
-    EProductName name;
-    std::string price;
+const OrderedMap<EProductCategory, IAP_v2::RegistAction> RegistActions = {
+    {EProductCategory::Consumable, {PaymentManager::RegistConsumable, PaymentManager::RegistTrackerConsumable}},
+    {EProductCategory::Nonconsumable,
+     {PaymentManager::RegistNonConsumable, PaymentManager::RegistTrackerNonConsumable}},
+    {EProductCategory::Subscription, {PaymentManager::RegistSubscription, PaymentManager::RegistTrackerSubscription}},
 };
 
-EProductCategory ParseCategory(std::string_view token)
+NameBaseItemSet& ItemSetOf(EProductCategory category)
 {
-    static constexpr std::string_view Tokens[] = {"con", "non", "sub"};
-    return static_cast<EProductCategory>(IndexOf(Tokens, token) + 1);
-}
-
-EProductName ParseName(std::string_view token)
-{
-    for (const EProductName name : EnumValues<EProductName>())
-        if (Strings::ToLower(EnumName(name)) == token)
-            return name;
-    return EProductName::Unknown;
+    NameBaseItemSet& set = (*s_ItemSets)[category];
+    set.CategoryEnum = category;
+    return set;
 }
 
 bool CheckValidPrice(std::string_view price)
 {
-    return Numbers::Parse<double>(price) &&
-           (price.ends_with(".33") || price.ends_with(".66") || price.ends_with(".99"));
+    static constexpr std::string_view ValidCents[] = {".33", ".66", ".99"};
+    const size_t point = price.rfind('.');
+    return point != price.npos && IndexOf(ValidCents, price.substr(point)) >= 0;
 }
 
 std::string WithoutPrefix(std::string_view id)
@@ -108,11 +103,12 @@ std::string WithoutPrefix(std::string_view id)
     return {};
 }
 
-std::optional<ParsedRow> Parse(const RawData& row)
+const PurchaseItem* TryAddItemToSet(const RawData& row)
 {
-    const auto fail = [](const std::string& reason) {
-        s_Log.Error("TryAddItemToSet", reason);
-        return std::nullopt;
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter("TryAddItemToSet");
+    const auto fail = [&log](const std::string& reason) -> const PurchaseItem* {
+        log.Error(reason);
+        return nullptr;
     };
     if (row.ProductId.empty())
         return fail("productId is null or empty");
@@ -125,31 +121,27 @@ std::optional<ParsedRow> Parse(const RawData& row)
     if (underscore == rest.npos)
         return fail("not found price infomation.");
     const std::string price = rest.substr(underscore + 1);
-    if (!CheckValidPrice(price))
+    if (price.empty() || !Numbers::Parse<double>(price) || !CheckValidPrice(price))
         return fail("failed to parse price. priceStr: " + price);
 
     const std::string information = Strings::Replace(rest, "_" + price, "");
     const std::vector<std::string> parts = Strings::Split(information, '.');
     if (parts.size() < 3)
         return fail("invlaid infomation. infomation: " + information);
-    const ParsedRow parsed{ParseCategory(parts[0]), IAP_v2::ParseCurrencyCode(parts[1]), ParseName(parts[2]), price};
-    if (parsed.category == EProductCategory::Unknown)
+    const EProductCategory category = ProductCategoryParser::Parse(parts[0]);
+    if (category == EProductCategory::Unknown)
         return fail("invlaid product category. category: " + parts[0]);
-    if (parsed.currency == ECurrencyCode::unknown)
+    const ECurrencyCode currency = CurrencyCodeParser::Parse(parts[1]);
+    if (currency == ECurrencyCode::unknown)
         return fail("not supported currency code. code: " + parts[1]);
-    if (parsed.name == EProductName::Unknown)
+    const EProductName name = ProductNameParser::Parse(parts[2]);
+    if (name == EProductName::Unknown)
         return fail("invalid product name. name: " + parts[2]);
-    return parsed;
-}
 
-void AddItemMeta(const ParsedRow& parsed, const RawData& row)
-{
-    PurchaseItem& item = s_Items[{parsed.category, parsed.name}];
-    item.CategoryEnum = parsed.category;
-    item.NameEnum = parsed.name;
-    item.MetaData[parsed.currency] = {parsed.price, std::string(row.ProductId), std::string(row.TrackerToken)};
-    PaymentManager::Regist(PaymentCategoryOf(parsed.category), std::string(row.ProductId),
-                           std::string(row.TrackerToken));
+    const PurchaseItem& item = ItemSetOf(category).AddItemMeta(name, currency, price, std::string(row.ProductId),
+                                                               std::string(row.TrackerToken));
+    log.Log("result: true");
+    return &item;
 }
 
 void CollectAtStart() { DataBase::CollectItems(); }
@@ -158,12 +150,44 @@ void CollectAtStart() { DataBase::CollectItems(); }
 
 LOOP_SYSTEM(FirstSceneLoaded, CollectAtStart);
 
+EProductCategory ProductCategoryParser::Parse(std::string_view token)
+{
+    static constexpr std::string_view Tokens[] = {"con", "non", "sub"};
+    return static_cast<EProductCategory>(IndexOf(Tokens, token) + 1);
+}
+
+EProductName ProductNameParser::Parse(std::string_view token)
+{
+    for (const EProductName name : EnumValues<EProductName>())
+        if (name != EProductName::Unknown && Strings::ToLower(EnumName(name)) == token)
+            return name;
+    return EProductName::Unknown;
+}
+
+ECurrencyCode CurrencyCodeParser::Parse(std::string_view token)
+{
+    return ParseEnum<ECurrencyCode>(Strings::ToLower(token)).value_or(ECurrencyCode::unknown);
+}
+
+PurchaseItem& NameBaseItemSet::AddItemMeta(EProductName name, ECurrencyCode currency, std::string price,
+                                           std::string productId, std::string trackerToken)
+{
+    PurchaseItem& item = Items[name];
+    item.CategoryEnum = CategoryEnum;
+    item.NameEnum = name;
+    item.MetaData[currency] = {currency, std::move(price), std::move(productId), std::move(trackerToken)};
+    return item;
+}
+
 const PurchaseItem::CurrencyBaseMetaData* PurchaseItem::GetMetaData() const
 {
     const ECurrencyCode currency = PurchaseHelper::CurrencyCodeEnum;
-    if (MetaData.empty() || currency == ECurrencyCode::unknown) {
-        s_ItemLog.Error("GetMetaData",
-                        MetaData.empty() ? "No have any meta data." : "Please initialize to currency code first.");
+    if (MetaData.empty()) {
+        s_ItemLog.Error("GetMetaData", "No have any meta data.");
+        return nullptr;
+    }
+    if (currency == ECurrencyCode::unknown) {
+        s_ItemLog.Error("GetMetaData", "Please initialize to currency code first.");
         return nullptr;
     }
     for (const ECurrencyCode wanted : {currency, ECurrencyCode::usd})
@@ -193,46 +217,64 @@ std::string PurchaseItem::Price() const
     return data ? data->Price : "-";
 }
 
-ECurrencyCode IAP_v2::ParseCurrencyCode(std::string_view token)
-{
-    return ParseEnum<ECurrencyCode>(Strings::ToLower(token)).value_or(ECurrencyCode::unknown);
-}
-
-std::span<const RawData> DataBase::Rows() { return Table; }
+std::span<const RawData> DataBase::RawDataEnumerator() { return Table; }
 
 void DataBase::CollectItems(std::span<const RawData> rows, std::span<const LegacyRawData> legacyRows)
 {
-    static_assert(!PackageName.empty());
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("CollectItems");
     log.Begin();
-    s_Items.clear();
-    PaymentManager::ClearProducts();
+    if (PackageName.empty()) {
+        log.Error("PackageName 이 비어있습니다. PackageName 을 입력해야 IAP 가 정상적으로 동작합니다.");
+        return;
+    }
+    OrderedMap<EProductCategory, std::vector<std::string>> productIds;
+    OrderedMap<EProductCategory, std::vector<std::string>> trackerTokens;
+    s_ItemSets.emplace();
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (const std::optional<ParsedRow> parsed = Parse(rows[i])) {
-            AddItemMeta(*parsed, rows[i]);
+        if (const PurchaseItem* item = TryAddItemToSet(rows[i])) {
+            const EProductCategory category = item->CategoryEnum;
+            productIds[category].emplace_back(rows[i].ProductId);
+            trackerTokens[category].emplace_back(rows[i].TrackerToken);
             log.Log(fmt::format("ADDED ITEM | [{}] {},  {}", i, rows[i].ProductId, rows[i].TrackerToken));
         } else {
             log.Log(fmt::format("failed to parse item. index: {}", i));
         }
     }
-    for (int i = 0; const LegacyRawData& row : legacyRows) {
-        AddItemMeta({row.CategoryEnum, ECurrencyCode::usd, row.NameEnum, std::string(row.Price)}, row);
-        log.Log(fmt::format("ADDED LEGACY ITEM | [{}] {},  {}", i++, row.ProductId, row.TrackerToken));
+    for (size_t i = 0; i < legacyRows.size(); ++i) {
+        const LegacyRawData& row = legacyRows[i];
+        ItemSetOf(row.CategoryEnum)
+            .AddItemMeta(row.NameEnum, ECurrencyCode::usd, std::string(row.Price), std::string(row.ProductId),
+                         std::string(row.TrackerToken));
+        productIds[row.CategoryEnum].emplace_back(row.ProductId);
+        trackerTokens[row.CategoryEnum].emplace_back(row.TrackerToken);
+        log.Log(fmt::format("ADDED LEGACY ITEM | [{}] {},  {}", i, row.ProductId, row.TrackerToken));
+    }
+    for (const EProductCategory category : EnumValues<EProductCategory>()) {
+        const IAP_v2::RegistAction* regist = RegistActions.Find(category);
+        if (category == EProductCategory::Unknown || !regist)
+            continue;
+        if (const auto* ids = productIds.Find(category); ids && !ids->empty())
+            regist->RegistToProduct(*ids);
+        if (const auto* tokens = trackerTokens.Find(category); tokens && !tokens->empty())
+            regist->RegistToTracker(*tokens);
     }
     log.End();
 }
 
 const PurchaseItem* DataBase::TryGetItem(EProductCategory category, EProductName name)
 {
-    return s_Items.Find({category, name});
+    const NameBaseItemSet* set = s_ItemSets ? s_ItemSets->Find(category) : nullptr;
+    return set ? set->Items.Find(name) : nullptr;
 }
 
-std::vector<const PurchaseItem*> DataBase::GetAllItems(EProductCategory category)
+std::optional<std::vector<const PurchaseItem*>> DataBase::GetAllItemEnumerator(EProductCategory category)
 {
+    const NameBaseItemSet* set = s_ItemSets ? s_ItemSets->Find(category) : nullptr;
+    if (!set)
+        return std::nullopt;
     std::vector<const PurchaseItem*> items;
-    for (const auto& [key, item] : s_Items)
-        if (item.CategoryEnum == category)
-            items.push_back(&item);
+    for (const auto& [name, item] : set->Items)
+        items.push_back(&item);
     return items;
 }
 

@@ -22,6 +22,7 @@ ENGINE_ENUM(EProductName, Unknown = 0, NoAds = 1, StarterPack = 2, Bundle1 = 3, 
 /// One product, with its id in each currency that it is listed in.
 struct PurchaseItem {
     struct CurrencyBaseMetaData {
+        ECurrencyCode CurrencyEnum{};
         std::string Price;
         std::string ProductId;
         std::string TrackerToken;
@@ -39,6 +40,28 @@ struct PurchaseItem {
     OrderedMap<ECurrencyCode, CurrencyBaseMetaData> MetaData;
 };
 
+/// The products of one category, by name.
+struct NameBaseItemSet {
+    /// Replaces the item's entry for that currency, creating the item first if need be.
+    PurchaseItem& AddItemMeta(EProductName name, ECurrencyCode currency, std::string price, std::string productId,
+                              std::string trackerToken);
+
+    EProductCategory CategoryEnum{};
+    OrderedMap<EProductName, PurchaseItem> Items;
+};
+
+/// Each gives 0 for a token that it does not list.
+struct ProductCategoryParser {
+    static EProductCategory Parse(std::string_view token);
+};
+struct ProductNameParser {
+    static EProductName Parse(std::string_view token);
+};
+/// In any case: "USD" is usd.
+struct CurrencyCodeParser {
+    static ECurrencyCode Parse(std::string_view token);
+};
+
 namespace IAP_v2 {
 
 struct RawData {
@@ -54,7 +77,11 @@ struct LegacyRawData : RawData {
     std::string_view Price;
 };
 
-ECurrencyCode ParseCurrencyCode(std::string_view token);
+/// What receives one category's ids, and their tokens in the same order.
+struct RegistAction {
+    void (*RegistToProduct)(std::vector<std::string>);
+    void (*RegistToTracker)(std::vector<std::string>);
+};
 
 /// The products that the game sells. The game names one by category and name, never by id.
 class DataBase {
@@ -62,12 +89,16 @@ public:
     static constexpr std::string_view PackageName = "com.kestra.pelanor";
     static constexpr std::string_view PackageNameShort = "pelanor";
 
-    static std::span<const RawData> Rows();
+    /// In table order.
+    static std::span<const RawData> RawDataEnumerator();
     /// Runs by itself once the first scene is loaded, and tells the payment manager of every row that parses.
-    static void CollectItems(std::span<const RawData> rows = Rows(), std::span<const LegacyRawData> legacyRows = {});
+    static void CollectItems(std::span<const RawData> rows = RawDataEnumerator(),
+                             std::span<const LegacyRawData> legacyRows = {});
 
+    /// Null when not found.
     static const PurchaseItem* TryGetItem(EProductCategory category, EProductName name);
-    static std::vector<const PurchaseItem*> GetAllItems(EProductCategory category);
+    /// Nothing when the category has no item set.
+    static std::optional<std::vector<const PurchaseItem*>> GetAllItemEnumerator(EProductCategory category);
 };
 
 } // namespace IAP_v2

@@ -96,11 +96,11 @@ void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
         log.Stop("Already inited and not forced");
         return callback();
     }
-    for (const IAP_v2::RawData& row : IAP_v2::DataBase::Rows()) {
+    for (const IAP_v2::RawData& row : IAP_v2::DataBase::RawDataEnumerator()) {
         const std::string code = PaymentManager::GetProductCurrencyCode(std::string(row.ProductId));
         if (code.empty())
             continue;
-        CurrencyCodeEnum = IAP_v2::ParseCurrencyCode(code);
+        CurrencyCodeEnum = CurrencyCodeParser::Parse(code);
         if (IsInitedCurrencyCodeEnum())
             break;
     }

@@ -100,9 +100,9 @@ void IAPDataCollection::Validate(Problems& problems) const
     }
     // A row that the publisher's catalogue does not list, or lists under another category, can never be bought.
     for (const IAPData& row : IAPDatas) {
-        const auto listed =
-            std::ranges::find(Orvanta::IAP_v2::DataBase::Rows(), row.m_AndroidID, &Orvanta::IAP_v2::RawData::ProductId);
-        if (listed == Orvanta::IAP_v2::DataBase::Rows().end())
+        const auto listed = std::ranges::find(Orvanta::IAP_v2::DataBase::RawDataEnumerator(), row.m_AndroidID,
+                                              &Orvanta::IAP_v2::RawData::ProductId);
+        if (listed == Orvanta::IAP_v2::DataBase::RawDataEnumerator().end())
             problems.Error("{}: the store's catalogue has no product {}", row.m_DisplayName, row.m_AndroidID);
         else if (Strings::Split(row.m_AndroidID, '.').at(1) != CategoryWord(row.m_ProductCategory))
             problems.Error("{}: {} is not of the category {}", row.m_DisplayName, row.m_AndroidID,

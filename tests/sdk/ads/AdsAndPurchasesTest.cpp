@@ -8,6 +8,7 @@
 #include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/core/User.h"
 #include "sdk/iap/IapManager.h"
+#include "sdk/iap/PaymentManager.h"
 #include "sdk/iap/PurchaseHelper.h"
 #include "sdk/statics/DataBase.h"
 #include "tests/support/GameTest.h"
@@ -300,10 +301,119 @@ TEST_F(Purchases, FailBehindTheUpdatePopupInAnOldVersion)
     });
 }
 
+TEST_F(Purchases, ReportTheDollarPriceOfTheIdWithItsOwnToken)
+{
+    Start([](Player& player) {
+        player.AllowError("[Orvanta.");
+        std::vector<PaymentPurchaseInfo> reported;
+        Lifetime listener;
+        AnalyticsManager::OnPurchaseSuccess.Subscribe(
+            &listener, [&](const PaymentPurchaseInfo& info) { reported.push_back(info); });
+        Purchase bought;
+        player.Tap("Simulated Store/Accept");
+        player.Advance(1);
+        ASSERT_EQ(bought.results, std::vector{EBuyResult::Success});
+        ASSERT_EQ(reported.size(), 1u);
+        const PaymentPurchaseInfo& info = reported[0];
+        EXPECT_EQ(info.ProductCategory, "Consumable");
+        EXPECT_EQ(info.ProductId, "pelanor.con.usd.diapack1_1.99");
+        EXPECT_EQ(info.TokenId, "0d61d5") << "the token at the id's place in its category";
+        EXPECT_EQ(info.DollerPrice, "1.99");
+        EXPECT_EQ(info.PriceAmountIncrease100Times, 199);
+        EXPECT_EQ(info.CurrencyCode, "USD");
+    });
+}
+
+TEST(Catalogue, ParsesIdsIntoCategoryNameAndPrice)
+{
+    struct Case {
+        std::string_view id;
+        EProductCategory category;
+        EProductName name;
+        std::string_view price;
+    };
+    constexpr auto Refused = EProductCategory::Unknown;
+    const Case cases[] = {
+        {"pelanor.con.usd.diapack1_1.99", EProductCategory::Consumable, EProductName::Diapack1, "1.99"},
+        {"com.kestra.pelanor.non.usd.noads_3.99", EProductCategory::Nonconsumable, EProductName::NoAds, "3.99"},
+        {"pelanor.sub.usd.bundle1_2.33", EProductCategory::Subscription, EProductName::Bundle1, "2.33"},
+        {"pelanor.con.usd.meatpack1_0.66", EProductCategory::Consumable, EProductName::Meatpack1, "0.66"},
+        {"pelanor.con.USD.gempack1_0.99", EProductCategory::Consumable, EProductName::Gempack1, "0.99"},
+        {"pelanor.con.usd.pearlpack1_1.99_1.99", EProductCategory::Consumable, EProductName::Pearlpack1, "1.99"},
+        {"pelanor.con.usd.bundle2_10.00", Refused, EProductName::Bundle2, ""},
+        {"pelanor.con.usd.bundle3_5", Refused, EProductName::Bundle3, ""},
+        {"pelanor.con.usd.diapack2", Refused, EProductName::Diapack2, ""},
+        {"pelanor.CON.usd.diapack3_0.99", Refused, EProductName::Diapack3, ""},
+        {"pelanor.con.eur.meatpack2_0.99", Refused, EProductName::Meatpack2, ""},
+        {"pelanor.con.usd.nothing_0.99", Refused, EProductName::Unknown, ""},
+        {"pelanor.con.usd_0.99", Refused, EProductName::Unknown, ""},
+        {"con.usd.pearlpack2_0.99", Refused, EProductName::Pearlpack2, ""},
+    };
+    std::vector<IAP_v2::RawData> rows;
+    for (const Case& c : cases)
+        rows.push_back({c.id, "token"});
+    rows.push_back({"pelanor.non.usd.gempack2_0.99", ""});
+    IAP_v2::DataBase::CollectItems(rows);
+    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::usd;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id));
+        for (const EProductCategory category : EnumValues<EProductCategory>()) {
+            const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, c.name);
+            ASSERT_EQ(item != nullptr, category == c.category && category != Refused);
+            if (item) {
+                EXPECT_EQ(item->Price(), c.price);
+                EXPECT_EQ(item->ProductId(), c.id);
+            }
+        }
+    }
+    EXPECT_FALSE(IAP_v2::DataBase::TryGetItem(EProductCategory::Nonconsumable, EProductName::Gempack2))
+        << "a row without a token";
+    EXPECT_FALSE(IAP_v2::DataBase::GetAllItemEnumerator(EProductCategory::Unknown));
+    EXPECT_EQ(IAP_v2::DataBase::GetAllItemEnumerator(EProductCategory::Consumable)->size(), 4u);
+}
+
+TEST(Catalogue, ALaterRowOfTheSameProductReplacesItsPriceAndReadsOtherCurrenciesAsDollars)
+{
+    const IAP_v2::RawData rows[] = {
+        {"pelanor.con.usd.diapack1_1.99", "first"},       {"pelanor.con.usd.diapack1_2.99", "second"},
+        {"pelanor.con.idr.diapack2_9.99", "rupiah"},      {"pelanor.con.usd.diapack2_4.99", "dollar"},
+        {"pelanor.con.idr.diapack3_9.99", "rupiah only"},
+    };
+    IAP_v2::DataBase::CollectItems(rows);
+    const auto item = [](EProductName name) {
+        return IAP_v2::DataBase::TryGetItem(EProductCategory::Consumable, name);
+    };
+    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::unknown;
+    EXPECT_EQ(item(EProductName::Diapack1)->Price(), "-") << "no price before the store's currency is known";
+    EXPECT_EQ(item(EProductName::Diapack1)->ProductId(), "");
+
+    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::usd;
+    EXPECT_EQ(item(EProductName::Diapack1)->Price(), "2.99");
+    EXPECT_EQ(item(EProductName::Diapack1)->TrackerToken(), "second");
+    EXPECT_EQ(item(EProductName::Diapack2)->TrackerToken(), "dollar");
+    EXPECT_EQ(item(EProductName::Diapack3)->TrackerToken(), "rupiah only") << "the only currency there is";
+
+    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::idr;
+    EXPECT_EQ(item(EProductName::Diapack2)->TrackerToken(), "rupiah");
+    EXPECT_EQ(item(EProductName::Diapack1)->TrackerToken(), "second") << "dollars when the currency is not listed";
+}
+
 TEST(FakePrice, IsHigherUnlessTheDiscountIsEverything)
 {
     EXPECT_NEAR(IapManager::CalcFakePrice("USD", {499}, 50).hundredths, 999, 1);
     EXPECT_EQ(IapManager::CalcFakePrice("USD", {499}, 100).hundredths, 499);
+}
+
+TEST(FakePrice, KeepsTheWholePartTidyAndEndsAsTheCurrencyDoes)
+{
+    const std::tuple<std::string_view, int64_t, float, int64_t> cases[] = {
+        {"USD", 199, 50, 399},   {"USD", 499, 80, 2499},      {"USD", 9999, 50, 19099},
+        {"USD", 4999, 0, 4999},  {"KRW", 120000, 50, 240000}, {"JPY", 1234500, 0, 1230000},
+        {"SGD", 1000, 50, 2098}, {"BRL", 590, 50, 1190},      {"XYZ", 199, 50, 300},
+    };
+    for (const auto& [code, price, discount, expected] : cases)
+        EXPECT_EQ(IapManager::CalcFakePrice(code, {price}, discount).hundredths, expected) << code << " " << price;
 }
 
 } // namespace
