@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/states/burrow/SandSnake.h"
 #include "game/enemies/states/burrow/Sandfish.h"
@@ -57,6 +58,29 @@ TEST_F(EnemyTest, ASandSnakeSinksWhenBackHomeAndRisesAgainToChaseTheCrab)
         ASSERT_TRUE(chase());
         ASSERT_TRUE(player.StepUntil([&] { return ModelHeight(snake) > surface - 0.05f; }, 1));
         player.Screenshot("enemies/sand snake risen");
+    });
+}
+
+TEST_F(EnemyTest, ASandSnakeLungesToItsBiteRangeAndGetsItsAgentBack)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        const auto snake = Spawn(player, AddZone({0, 0, 0}), "Sand Snake");
+        const auto gap = [&] {
+            return Math::Length(Math::Flat(PositionOf(snake) - (Crab().GetTransform()->Position() - Arena))) -
+                   snake->EntityRadius - Crab().EntityRadius;
+        };
+        PutCrab(player, PositionOf(snake) + Vec3{0, 0, -(snake->EntityRadius + Crab().EntityRadius + 1.6f)});
+        ASSERT_TRUE(Enters<EnemyLungeAttackState>(player, snake, 3));
+        const auto& attack = dynamic_cast<EnemySimpleAttackState&>(*StateOf(snake));
+        ASSERT_TRUE(player.StepUntil([&] { return attack.IsAttacking; }, 3));
+        const float before = gap();
+        const float height = PositionOf(snake).y;
+        ASSERT_GT(before, 0.6f);
+        player.Advance(0.2);
+        EXPECT_NEAR(gap(), 0.5f, 0.05f) << "from " << before;
+        EXPECT_NEAR(PositionOf(snake).y, height, 0.01f);
+        EXPECT_TRUE(snake->m_Agent->IsEnabled());
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -81,20 +83,21 @@ void EnemyLungeAttackState::Enter()
 
 void EnemyLungeAttackState::Exit()
 {
-    EndLunge();
+    _lungeTween.Kill();
     Base::Exit();
 }
 
 bool EnemyLungeAttackState::CanStartThisAttack()
 {
     const auto* snake = SnakeOf(Context);
-    return !(snake && snake->IsEmerging()) && !_lungeTween && Base::CanStartThisAttack();
+    return !(snake && snake->IsEmerging()) && !_isLunging && Base::CanStartThisAttack();
 }
 
 void EnemyLungeAttackState::OnBeforeAttackStarted()
 {
-    _willLunge = GapToTarget() > m_BiteRange && IsWithinAttackRange();
-    const bool hasClip = Enemy().m_Animator->HasTrigger(m_LungeAnimationTrigger);
+    const float gap = GapToTarget();
+    _willLunge = gap > m_BiteRange && gap <= MaxLungeReach();
+    const bool hasClip = Enemy().m_Animator && Enemy().m_Animator->HasTrigger(m_LungeAnimationTrigger);
     m_AttackAnimationTrigger = _willLunge && hasClip ? m_LungeAnimationTrigger : m_BiteAnimationTrigger;
 }
 
@@ -104,17 +107,30 @@ void EnemyLungeAttackState::OnAttackStarted()
         return;
     Mover().StopMovement();
     SetRotationAsAllowed(false);
-    Enemy().SuspendAgent();
-    const Vec3 destination = Position() + DirectionToTarget() * (GapToTarget() - m_BiteRange);
+    const Ref<NavAgent> agent = Enemy().m_Agent;
+    _agentWasEnabled = agent && agent->IsEnabled();
+    if (_agentWasEnabled) {
+        agent->ResetPath();
+        agent->Velocity = Vec3(0);
+        agent->SetEnabled(false);
+    }
+    // Level, so that a crab on a slope does not lift the body off the ground.
+    const Vec3 offset = Math::Flat(TargetPosition() - Position());
+    const float gap = std::max(0.0f, Math::Length(offset) - Enemy().EntityRadius - GetCurrentTarget()->EntityRadius);
+    const Vec3 destination = Position() + Math::Normalize(offset) * (gap - m_BiteRange);
+    _isLunging = true;
+    _lungeTween.Kill();
     _lungeTween = Tween::Move(&Body(), destination, m_LungeDuration)
                       .SetEase(m_LungeEase)
-                      .OnComplete(this, &EnemyLungeAttackState::EndLunge);
+                      .OnComplete(this, &EnemyLungeAttackState::EndLunge)
+                      .OnKill(this, &EnemyLungeAttackState::EndLunge);
 }
 
 void EnemyLungeAttackState::EndLunge()
 {
-    _lungeTween.Kill();
-    Enemy().RestoreAgent();
+    _isLunging = false;
+    if (std::exchange(_agentWasEnabled, false))
+        Enemy().RestoreAgent();
     SetRotationAsAllowed(true);
 }
 

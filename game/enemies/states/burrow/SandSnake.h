@@ -86,6 +86,8 @@ class EnemyLungeAttackState : public EnemyMeleeAttackState {
     Ease m_LungeEase = Ease::OutExpo;
 
     Tween _lungeTween;
+    bool _isLunging = false;
+    bool _agentWasEnabled = false;
     bool _willLunge = false;
 };
 

@@ -51,7 +51,7 @@ void EnemyStrafeState::OnDamage()
 void EnemyStrafeState::Enter()
 {
     Reset();
-    if (!CanTransitionTo() || !CanNavigate()) {
+    if (!CanTransitionTo()) {
         _finished = true;
         return;
     }
@@ -59,7 +59,9 @@ void EnemyStrafeState::Enter()
     _routesRemaining = DrawInclusive(m_RouteCountRange);
     Mover().SetSpeed(Data().m_AlertedSpeed);
     Mover().StopMovement();
-    _previousAgentUpdateRotation = std::exchange(Enemy().m_Agent->AutoTurn, false);
+    if (Enemy().m_Agent)
+        _previousAgentUpdateRotation = std::exchange(Enemy().m_Agent->AutoTurn, false);
+    // Without an agent on the mesh no route point is found, and the strafe ends here.
     _finished = !TryStartNextRoute();
 }
 
@@ -129,9 +131,11 @@ std::optional<Vec3> EnemyStrafeState::TryGenerateRoutePoint() const
     for (int attempt = 0; attempt < RouteFindAttempts; ++attempt) {
         const Quat turn = Math::AngleAxis(sense * Random::Range(0.0f, m_AngleStepPerRoute), Math::Up);
         const Vec3 goal = _orbitCenter + turn * outward * DrawInclusive(m_DistanceFromPlayerRange);
-        const Vec3 route = Math::Flat(FarthestReachablePoint(goal) - Position());
-        if (Math::Length(route) >= shortest)
-            return Position() + Math::ClampLength(route, longest);
+        const Vec3 reached = FarthestReachablePoint(goal);
+        const float length = Math::Length(Math::Flat(reached - Position()));
+        if (length < shortest)
+            continue;
+        return length > longest ? Position() + (reached - Position()) * (longest / length) : reached;
     }
     return {};
 }
@@ -161,7 +165,9 @@ Vec3 EnemyStrafeState::FarthestReachablePoint(Vec3 goal) const
 
 void EnemyStrafeState::StartRoute(Vec3 point)
 {
-    const float travelTime = Math::Distance(Position(), point) / std::max(Enemy().m_Agent->Speed, 0.01f);
+    const Ref<NavAgent> agent = Enemy().m_Agent;
+    const float speed = agent && agent->IsEnabled() ? agent->Speed : Data().m_AlertedSpeed;
+    const float travelTime = Math::Distance(Position(), point) / std::max(speed, 0.01f);
     _destination = point;
     _destinationDeadline = Time::Now() + std::max(MinDestinationTimeout, travelTime + DestinationTimeoutBuffer);
     _lastProgressTime = Time::Now();

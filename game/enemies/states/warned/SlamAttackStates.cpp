@@ -32,6 +32,12 @@ void SlamAttackState::RegisterForAnimEvents()
     OnClipEvent("DisableAttackCone", [this] { _cone.FadeTo(0); });
 }
 
+void SlamAttackState::Enter()
+{
+    _alreadyHitPlayer = false;
+    Base::Enter();
+}
+
 void SlamAttackState::Exit()
 {
     Base::Exit();
@@ -44,8 +50,9 @@ void SlamAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
     if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitPlayer = true;
-    HitPlayer(player, Enemy().Damage());
+    player->TakeDamageFromEntity(&Enemy(), Enemy().Damage(), HealthComponent::DamageType::Normal, false, {});
     AudioManager::Play(m_AttackSfx);
+    DamageFeedbacks();
 }
 
 void EnemyGiantDoubleAttackState::Initialize(EnemyContext& context)

@@ -21,6 +21,7 @@ class SlamAttackState : public StretchingConeAttackState {
 
 protected:
     void RegisterForAnimEvents() override;
+    void Enter() override;
     void Exit() override;
     virtual Ref<MovingHitboxBase> Hitbox() const = 0;
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
