@@ -453,6 +453,7 @@ void TurtleShellFleeState::ShellStep()
 void TurtleShellFleeState::Exit()
 {
     Base::Exit();
+    // Otherwise a turtle cut short in its shell would walk on still tucked in.
     if (_isInShell)
         Enemy().m_Animator->SetTrigger("ExitShell");
     _isInShell = false;
@@ -556,7 +557,7 @@ void PenguinBellyFleeState::OnDamageReceived(int amount, HealthComponent::Damage
         return;
     const Vec3 direction = SlideDirection();
     const Vec3 destination = SlideDestination(direction);
-    Tilt(YawOf(direction), m_BellyHitRotateAnimationDuration);
+    Tilt(YawOf(direction, _uprightMeshLocalEulerAngles.y), m_BellyHitRotateAnimationDuration);
     _slideTween.Kill();
     Enemy().SuspendAgent();
     _isSliding = true;
@@ -594,13 +595,13 @@ Vec3 PenguinBellyFleeState::SlideDestination(Vec3 direction) const
     return reached;
 }
 
-float PenguinBellyFleeState::YawOf(Vec3 worldDirection) const
+float PenguinBellyFleeState::YawOf(Vec3 worldDirection, std::optional<float> fallback) const
 {
     Vec3 local = worldDirection;
     if (_meshTransform && _meshTransform->Parent())
         local = _meshTransform->Parent()->InverseTransformDirection(worldDirection);
     if (local.x * local.x + local.z * local.z <= TinySquared)
-        return _meshTransform ? _meshTransform->LocalEuler().y : _uprightMeshLocalEulerAngles.y;
+        return fallback.value_or(_meshTransform ? _meshTransform->LocalEuler().y : _uprightMeshLocalEulerAngles.y);
     return std::atan2(local.x, local.z) * Math::Rad2Deg + _uprightMeshLocalEulerAngles.y;
 }
 

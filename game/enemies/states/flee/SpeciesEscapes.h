@@ -179,7 +179,8 @@ private:
     Vec3 SlideDirection() const;
     Vec3 SlideDestination(Vec3 direction) const;
     float BellyYaw() const;
-    float YawOf(Vec3 worldDirection) const;
+    /// Without a level direction: `fallback`, or the model's present yaw.
+    float YawOf(Vec3 worldDirection, std::optional<float> fallback = {}) const;
     void Tilt(float yaw, float seconds);
     void SetBellyHeight(bool applied);
     void RestoreAgent();
