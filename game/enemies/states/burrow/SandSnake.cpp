@@ -51,6 +51,8 @@ void SandSnakeGoBackState::Enter()
     Base::Enter();
     _isBurrowing = false;
     _hasFinishedBurrowing = false;
+    if (const auto* snake = SnakeOf(Context); snake && snake->m_ModelRoot)
+        _surfaceLocalPosition = snake->m_ModelRoot->LocalPosition();
 }
 
 void SandSnakeGoBackState::Update()
@@ -63,7 +65,7 @@ void SandSnakeGoBackState::Update()
     if (_hasFinishedBurrowing)
         return;
     Mover().StopMovement();
-    Tween::LocalMove(snake->m_ModelRoot, snake->GetSunkLocalPosition(snake->SurfaceLocalPosition), m_BurrowDuration)
+    Tween::LocalMove(snake->m_ModelRoot, snake->GetSunkLocalPosition(_surfaceLocalPosition), m_BurrowDuration)
         .SetEase(m_BurrowEase)
         .BoundTo(WhileCurrent())
         .OnComplete(this, [this] { _hasFinishedBurrowing = true; });

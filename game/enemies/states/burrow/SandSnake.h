@@ -62,6 +62,9 @@ private:
 
     float m_BurrowDuration = 0.25f;
     Ease m_BurrowEase = Ease::InQuad;
+    /// Where the model stood when the return began; it sinks from there.
+    Vec3 _surfaceLocalPosition;
+    /// Set once the sinking has begun, and kept.
     bool _isBurrowing = false;
     bool _hasFinishedBurrowing = false;
 };

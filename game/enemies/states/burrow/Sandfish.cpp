@@ -57,7 +57,8 @@ void SandfishBurrowPresentation::BeginBurrow()
 {
     IsSurfaceComplete = false;
     Burst(m_BurrowParticles);
-    Burst(m_MovingSandParticles);
+    if (m_MovingSandParticles)
+        m_MovingSandParticles->Restart();
     MoveModel(std::abs(m_SinkDepth), m_BurrowDuration, m_BurrowEase, IsBurrowComplete);
 }
 
@@ -100,7 +101,7 @@ void SandfishUndergroundFleeState::OnDamageReceived(int amount, HealthComponent:
     if (amount < 1 || IsActive || Time::Now() < _nextBurrowAllowedTime)
         return;
     _hasPendingBurrow = true;
-    _nextBurrowAllowedTime = Time::Now() + m_PreBurrowDelay;
+    _nextBurrowAllowedTime = Time::Now() + std::max(m_PreBurrowDelay, 0.0f);
     _preparedPath.reset();
 }
 
@@ -161,6 +162,8 @@ void SandfishUndergroundFleeState::Enter()
     _phase = BurrowPhase::Burrowing;
     if (_presentation)
         _presentation->BeginBurrow();
+    else
+        StartTravelling();
 }
 
 void SandfishUndergroundFleeState::Update()
@@ -179,9 +182,12 @@ void SandfishUndergroundFleeState::StartTravelling()
 {
     Enemy().m_Health->SetHealthToMaximum();
     _phase = BurrowPhase::Travelling;
-    if (!_preparedPath || !CanNavigate() || !Enemy().m_Agent->SetPath(*_preparedPath))
+    if (!_preparedPath || !CanNavigate())
         return Surface();
     Enemy().m_Agent->IsStopped = false;
+    if (!Enemy().m_Agent->SetPath(*_preparedPath))
+        return Surface();
+    _destination = _preparedPath->corners.back();
     _lastProgressTime = Time::Now();
     _lastProgressPosition = Position();
     const float seconds = _preparedPath->Length() / Planar::Safe(Enemy().m_Agent->Speed);
@@ -190,7 +196,8 @@ void SandfishUndergroundFleeState::StartTravelling()
 
 bool SandfishUndergroundFleeState::IsTravelOver()
 {
-    if (!CanNavigate() || !Enemy().m_Agent->HasPath() || Mover().AlmostReachedDestination())
+    const NavAgent& agent = *Enemy().m_Agent;
+    if (!CanNavigate() || (!agent.IsPathPending() && !agent.HasPath()) || Mover().AlmostReachedDestination())
         return true;
     if (Math::Distance(Position(), _lastProgressPosition) >= PositiveOr(m_MinProgressDistance, 0.1f)) {
         _lastProgressPosition = Position();
@@ -201,11 +208,15 @@ bool SandfishUndergroundFleeState::IsTravelOver()
 
 void SandfishUndergroundFleeState::Surface()
 {
+    if (_phase == BurrowPhase::Surfacing || _phase == BurrowPhase::Complete)
+        return;
     _phase = BurrowPhase::Surfacing;
     ResetAttackAnimation();
     Mover().StopMovement();
     if (_presentation)
-        _presentation->BeginSurface();
+        return _presentation->BeginSurface();
+    Reappear();
+    _phase = BurrowPhase::Complete;
 }
 
 void SandfishUndergroundFleeState::Exit()
@@ -215,17 +226,21 @@ void SandfishUndergroundFleeState::Exit()
     if (_presentation)
         _presentation->ResetImmediately();
     ResetAttackAnimation();
-    _nextBurrowAllowedTime = std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + m_PostEmergeCooldown;
+    _nextBurrowAllowedTime = std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + std::max(m_PostEmergeCooldown, 0.0f);
     _preparedPath.reset();
     _phase = BurrowPhase::None;
 }
 
 void SandfishUndergroundFleeState::ResetAttackAnimation() const
 {
-    Animator& animator = *Enemy().m_Animator;
-    animator.ResetTrigger("Attack");
-    if (animator.IsActiveAndEnabled() && animator.HasState("Idle"))
-        animator.Play("Idle");
+    const Ref<Animator> animator = Enemy().m_Animator;
+    if (!animator || !animator->IsActiveAndEnabled())
+        return;
+    animator->ResetTrigger("Attack");
+    if (!animator->HasState("Idle"))
+        return;
+    animator->Play("Idle");
+    animator->Advance(0);
 }
 
 } // namespace Pelanor
