@@ -6,8 +6,8 @@
 #include "game/characters/pickups/CurrencyCollectible.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
-#include "game/enemies/movement/Planar.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/world/props/CreatureAids.h"
 
 namespace Pelanor {
 
@@ -15,7 +15,8 @@ REGISTER(SinkingBoatEntity);
 REGISTER(BoatBoss, m_BoatEnemies);
 REGISTER(FishermanEntity, m_Fishes, m_FishesDirectionTransform, m_AngleRange, m_Distance, m_FishDropCountPerAttack,
          m_PlayerBody, m_EngineParticle, m_ItemSparkParticle);
-REGISTER(PirateBoatRange, m_EnemyBodyMesh, m_DelayAtStart, m_RestDelay, m_PatrolPoints, m_EnemyTargetDetector);
+REGISTER(PirateBoatRange, m_EnemyBodyMesh, m_DelayAtStart, m_RestDelay, m_PatrolPoints, m_NavmeshUltra,
+         m_EnemyTargetDetector);
 
 namespace {
 
@@ -133,7 +134,7 @@ void FishermanEntity::ThrowFish()
     body->SetPosition(from);
     const Vec3 ahead = m_FishesDirectionTransform ? m_FishesDirectionTransform->Forward() : GetTransform()->Forward();
     const float turn = Random::Range(-m_AngleRange / 2, m_AngleRange / 2);
-    const Vec3 target = from + Planar::Turned(Math::Normalize(Math::Flat(ahead)), turn) * m_Distance;
+    const Vec3 target = from + Math::AngleAxis(turn, Math::Up) * ahead * m_Distance;
     Tween::MoveX(body, target.x, 0.5f).SetEase(Ease::Linear);
     Tween::MoveZ(body, target.z, 0.5f).SetEase(Ease::Linear);
     Sequence::Create(body)
@@ -181,12 +182,12 @@ void PirateBoatRange::NextLeg()
     _legDelay.Kill();
     _legDelay = Tween::Delay(this, _restDelay, [this] {
         const Ref<Transform> point = m_PatrolPoints[static_cast<std::size_t>(_pointIndex)];
-        if (!point || !m_Agent->IsActiveAndEnabled())
-            return;
-        _legGoal = point->Position();
-        // The brain's calm state may have stopped it meanwhile.
-        m_Agent->IsStopped = false;
-        m_Agent->SetDestination(*_legGoal);
+        if (point && m_Agent->IsActiveAndEnabled())
+            m_NavmeshUltra->SetDestinationWithCallback(point->Position(), {this, [this] {
+                                                           // A leg that ends in a fight is not followed by the next.
+                                                           if (_isPatrolling && !IsDead)
+                                                               NextLeg();
+                                                       }});
     });
     _restDelay = m_RestDelay;
 }
@@ -195,27 +196,14 @@ void PirateBoatRange::Update()
 {
     if (IsDead)
         return;
-    const bool hasTarget = m_EnemyTargetDetector && m_EnemyTargetDetector->CurrentTarget;
-    if (hasTarget) {
+    if (m_EnemyTargetDetector && m_EnemyTargetDetector->CurrentTarget) {
         _isPatrolling = false;
-        _legGoal.reset();
+        // Otherwise a leg still waiting out its rest would sail it off in mid-fight.
         _legDelay.Kill();
         return;
     }
     if (!_isPatrolling)
-        return NextLeg();
-    if (!_legGoal || !m_Agent || !m_Agent->IsEnabled() || m_Agent->IsPathPending())
-        return;
-    // Arrival is noticed once, and leads to the next leg.
-    if (Planar::Distance(GetTransform()->Position(), *_legGoal) <= m_Agent->StoppingDistance + 0.3f) {
-        _legGoal.reset();
-        return NextLeg();
-    }
-    // The brain's calm state stops the agent as it begins; the leg goes on.
-    if (m_Agent->IsStopped || m_Agent->RemainingDistance() <= m_Agent->StoppingDistance) {
-        m_Agent->IsStopped = false;
-        m_Agent->SetDestination(*_legGoal);
-    }
+        NextLeg();
 }
 
 void PirateBoatRange::OnSinking()

@@ -12,6 +12,7 @@ namespace Pelanor {
 
 class CurrencyCollectible;
 class EnemyTargetDetector;
+class NavMeshUltra;
 
 /// What the boats share: they shake at each hit that they survive, and they die by tipping over and sinking.
 class SinkingBoatEntity : public EnemyEntity, public IHitEffect {
@@ -96,11 +97,11 @@ private:
     bool m_DelayAtStart = false;
     float m_RestDelay = 2;
     std::vector<Ref<Transform>> m_PatrolPoints;
+    Ref<NavMeshUltra> m_NavmeshUltra;
     Ref<EnemyTargetDetector> m_EnemyTargetDetector;
     int _pointIndex = -1;
     float _restDelay = 0;
     bool _isPatrolling = false;
-    std::optional<Vec3> _legGoal;
     Tween _legDelay;
     std::vector<std::pair<Ref<Transform>, Vec3>> _authoredPoints;
 };

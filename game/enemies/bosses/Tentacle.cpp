@@ -125,6 +125,7 @@ void TentacleParentEntity::DeathEffect()
         m_Tail->WavingAxis = {2, 1, 2};
         m_Tail->UseIK = false;
     }
+    // An agent would hold it on the ground.
     if (m_Agent)
         m_Agent->SetEnabled(false);
     const Ref<Transform> body = GetTransform();

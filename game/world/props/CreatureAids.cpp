@@ -16,6 +16,35 @@ namespace Pelanor {
 REGISTER(IKToggleBasedOnNavmesh, m_Agent, m_LegsAnimator, m_Threshold, m_EnemyBrain, m_IdleInfluence, m_ActiveInfluence,
          m_BlendSpeed);
 REGISTER(ColliderCullingToggle, m_Colliders);
+REGISTER(NavMeshUltra, m_Agent);
+
+void NavMeshUltra::OnCreate()
+{
+    if (!m_Agent)
+        m_Agent = GetComponentInChildren<NavAgent>();
+}
+
+void NavMeshUltra::SetDestinationWithCallback(Vec3 target, Action callback)
+{
+    _hasLeft = true;
+    _hasReached = false;
+    m_Agent->SetDestination(target);
+    _onAgentReachCallback = std::move(callback);
+    m_Agent->IsStopped = false;
+}
+
+void NavMeshUltra::Update()
+{
+    if (!_hasLeft || !m_Agent || !m_Agent->IsActiveAndEnabled())
+        return;
+    const bool arrived = !_hasReached && !m_Agent->IsPathPending() &&
+                         m_Agent->RemainingDistance() <= m_Agent->StoppingDistance &&
+                         (!m_Agent->HasPath() || m_Agent->Velocity == Vec3(0));
+    if (!arrived)
+        return;
+    _hasReached = true;
+    OnAgentReached(_onAgentReachCallback);
+}
 
 void IKToggleBasedOnNavmesh::LateUpdate()
 {

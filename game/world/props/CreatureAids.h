@@ -29,6 +29,24 @@ class IKToggleBasedOnNavmesh : public Component {
     float m_BlendSpeed = 3;
 };
 
+/// Sends its agent somewhere and calls back once when it gets there.
+class NavMeshUltra : public Component {
+    ENGINE_TYPE(NavMeshUltra, Component)
+
+public:
+    void SetDestinationWithCallback(Vec3 target, Action callback);
+    static void OnAgentReached(const Action& callback) { callback(); }
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    OptionalRef<NavAgent> m_Agent;
+    Action _onAgentReachCallback;
+    bool _hasLeft = false;
+    bool _hasReached = false;
+};
+
 /// Switches colliders, meshes and animation off while its `CullChecker` is out of view.
 class ColliderCullingToggle : public Component {
     ENGINE_TYPE(ColliderCullingToggle, Component)

@@ -81,6 +81,7 @@ void TentacleAttackState::RegisterForAnimEvents()
 void TentacleAttackState::Exit()
 {
     Base::Exit();
+    // A slam cut short before its retract event would leave the hit volume stretched.
     m_ColliderExpansion->CanExpand = false;
 }
 
