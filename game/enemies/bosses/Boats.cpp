@@ -183,13 +183,16 @@ void PirateBoatRange::NextLeg()
     _legDelay = Tween::Delay(this, _restDelay, [this] {
         const Ref<Transform> point = m_PatrolPoints[static_cast<std::size_t>(_pointIndex)];
         if (point && m_Agent->IsActiveAndEnabled())
-            m_NavmeshUltra->SetDestinationWithCallback(point->Position(), {this, [this] {
-                                                           // A leg that ends in a fight is not followed by the next.
-                                                           if (_isPatrolling && !IsDead)
-                                                               NextLeg();
-                                                       }});
+            m_NavmeshUltra->SetDestinationWithCallback(point->Position(), {this, &PirateBoatRange::OnLegReached});
     });
     _restDelay = m_RestDelay;
+}
+
+void PirateBoatRange::OnLegReached()
+{
+    // A leg that ends in a fight is not followed by the next.
+    if (_isPatrolling && !IsDead)
+        NextLeg();
 }
 
 void PirateBoatRange::Update()

@@ -90,6 +90,7 @@ private:
     void Update() override;
     void OnSinking() override;
     void NextLeg();
+    void OnLegReached();
     /// Points drawn below the boat itself stay behind in its zone, around wherever it spawned.
     void LayOutPatrol();
 

@@ -226,7 +226,8 @@ void SandfishUndergroundFleeState::Exit()
     if (_presentation)
         _presentation->ResetImmediately();
     ResetAttackAnimation();
-    _nextBurrowAllowedTime = std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + std::max(m_PostEmergeCooldown, 0.0f);
+    _nextBurrowAllowedTime =
+        std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + std::max(m_PostEmergeCooldown, 0.0f);
     _preparedPath.reset();
     _phase = BurrowPhase::None;
 }
