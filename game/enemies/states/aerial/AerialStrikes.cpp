@@ -7,6 +7,7 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/movement/FlightMovers.h"
 
 namespace Pelanor {
 
@@ -14,6 +15,14 @@ REGISTER(AerialStrikeState, m_MaxVerticalReach, m_AttackAngle, m_AttackInterval,
          m_DamageMultiplier, m_AttackAnimationTrigger, m_AttackSound, m_ScreenShakeOnDamage, m_ScreenShakeIntensity);
 REGISTER(VultureAerialAttackState, m_ReturnDelayAfterAttack);
 REGISTER(EnemyContinuousFlyAttackBrain, m_AttackState);
+
+void AerialStrikeState::ResetRuntime()
+{
+    // A creature pooled in mid-strike comes back ready to strike at once.
+    _timeLimit.Kill();
+    _isAttacking = _damageApplied = false;
+    _lastAttackCompletedAt = -Math::Infinity;
+}
 
 void AerialStrikeState::RegisterForAnimEvents()
 {
@@ -40,7 +49,8 @@ void AerialStrikeState::BeginStrike()
 {
     _isAttacking = true;
     _damageApplied = false;
-    Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
+    if (!m_AttackAnimationTrigger.empty())
+        Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
     _timeLimit = Tween::Delay(this, m_AttackDuration, [this] { EndStrike(); });
 }
 
@@ -62,6 +72,12 @@ void AerialStrikeState::ApplyDamage()
                                                     HealthComponent::DamageType::Normal, false, {});
     if (taken && m_ScreenShakeOnDamage)
         CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
+}
+
+void VultureAerialAttackState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _flyMovement = Enemy().GetComponent<EnemyFlyMovement>();
 }
 
 bool VultureAerialAttackState::IsInArc(const PlayerEntity& player) const

@@ -7,6 +7,7 @@
 
 namespace Pelanor {
 
+class EnemyFlyMovement;
 class PlayerEntity;
 
 /// A blow in passing: the enemy keeps flying, and the dive is only its clip.
@@ -14,7 +15,7 @@ class AerialStrikeState : public EnemyBaseAttackState {
     ENGINE_TYPE(AerialStrikeState, EnemyBaseAttackState)
 
 public:
-    void ResetRuntime() { _lastAttackCompletedAt = -Math::Infinity; }
+    void ResetRuntime();
 
 protected:
     void RegisterForAnimEvents() override;
@@ -52,7 +53,8 @@ class VultureAerialAttackState : public AerialStrikeState {
     ENGINE_TYPE(VultureAerialAttackState, AerialStrikeState)
 
 public:
-    bool CanTransitionTo() override { return CanStrike(); }
+    void Initialize(EnemyContext& context) override;
+    bool CanTransitionTo() override { return _flyMovement && CanStrike(); }
     bool ShouldExitNow() override
     {
         return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_ReturnDelayAfterAttack;
@@ -65,6 +67,7 @@ private:
     bool HitsOnlyDuringDive() const override { return false; }
 
     float m_ReturnDelayAfterAttack = 1.5f;
+    Ref<EnemyFlyMovement> _flyMovement;
 };
 
 /// Breaks off its endless flight whenever the crab is below it.

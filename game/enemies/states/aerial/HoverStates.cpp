@@ -299,20 +299,39 @@ bool EnemyAerialChaseState::CanTransitionTo()
 void EnemyAerialChaseState::Enter()
 {
     _destination.reset();
+    if (!m_CanChase || !_flyMovement)
+        return;
     Mover().SetSpeed(Data().m_AlertedSpeed);
+    if (HasTarget())
+        OrderChase(AttackPosition());
+}
+
+Vec3 EnemyAerialChaseState::AttackPosition() const
+{
+    const Vec3 inwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
+    return TargetPosition() - inwards * GetCurrentTarget()->EntityRadius;
+}
+
+void EnemyAerialChaseState::OrderChase(Vec3 goal)
+{
+    _destination = goal;
+    if (m_OverrideChaseTurnDuration)
+        _flyMovement->SetTurnDuration(m_ChaseTurnDuration);
+    _flyMovement->ChaseHoverToPosition(goal, m_FlightHeight, {}, !m_RotateTowardsTargetWhileChasing);
 }
 
 void EnemyAerialChaseState::Update()
 {
     if (!m_CanChase || !_flyMovement || !HasTarget())
         return;
-    const Vec3 inwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
-    if (m_RotateTowardsTargetWhileChasing) {
+    if (const Vec3 level = Math::Flat(TargetPosition() - Position());
+        m_RotateTowardsTargetWhileChasing && Math::SqrLength(level) > 0.0001f) {
         const Ref<Transform> turned = Context->EnemyRotation->RotationTransform();
-        turned->SetRotation(Math::RotateTowards(turned->Rotation(), Math::LookRotation(inwards),
+        turned->SetRotation(Math::RotateTowards(turned->Rotation(), Math::LookRotation(Math::Normalize(level)),
                                                 m_ChaseTargetTurnSpeed * Time::Delta()));
     }
-    const Vec3 goal = TargetPosition() - inwards * GetCurrentTarget()->EntityRadius;
+    const Vec3 goal = AttackPosition();
+    // A flyer that has come down must be ordered up again, however little the crab moved.
     if (_destination && Planar::Distance(goal, *_destination) < m_RepathDistance && _flyMovement->IsFlying) {
         if (!_flyMovement->ConsideredMoving)
             Context->EnemyRotation->RotateTowardsRamped(TargetPosition(),
@@ -322,10 +341,7 @@ void EnemyAerialChaseState::Update()
     // An order given during a rise is ignored, so it is not worth remembering.
     if (_flyMovement->IsMovingUp())
         return;
-    _destination = goal;
-    if (m_OverrideChaseTurnDuration)
-        _flyMovement->SetTurnDuration(m_ChaseTurnDuration);
-    _flyMovement->ChaseHoverToPosition(goal, m_FlightHeight, {}, !m_RotateTowardsTargetWhileChasing);
+    OrderChase(goal);
 }
 
 void EnemyAerialMeleeAttackState::Initialize(EnemyContext& context)
@@ -370,17 +386,27 @@ void EnemyAerialMeleeAttackState::OnAttackCompleted()
 void EnemySwoopAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
-    _restLocalPosition = m_Model->LocalPosition();
+    if (m_Model)
+        _restLocalPosition = m_Model->LocalPosition();
+}
+
+void EnemySwoopAttackState::SnapToRest() const
+{
+    if (m_Model)
+        m_Model->SetLocalPosition(_restLocalPosition);
 }
 
 void EnemySwoopAttackState::OnAttackStarted()
 {
+    if (!m_Model || !HasTarget())
+        return;
     _swoopTween.Kill();
     _strikeOffset = m_StrikePoint ? m_StrikePoint->Position() - m_Model->Position() : Math::Zero;
     _returnFromLocal = _restLocalPosition + m_WindUpOffset;
     const float seconds = ReturnStartTime() + Planar::Safe(m_ReturnDuration);
-    _swoopTween =
-        Tween::Value(this, 0.0f, seconds, seconds, [this](float time) { PoseAt(time); }).SetEase(Ease::Linear);
+    _swoopTween = Tween::Value(Enemy().WhileActive(), 0.0f, seconds, seconds, [this](float time) { PoseAt(time); })
+                      .SetEase(Ease::Linear)
+                      .OnKill(this, &EnemySwoopAttackState::SnapToRest);
 }
 
 void EnemySwoopAttackState::PoseAt(float time)
@@ -411,8 +437,13 @@ Vec3 EnemySwoopAttackState::ContactPoint() const
 void EnemySwoopAttackState::Exit()
 {
     if (_swoopTween && _swoopTween.Elapsed() < ReturnStartTime()) {
+        const Vec3 at = m_Model->LocalPosition();
         _swoopTween.Kill();
-        _swoopTween = Tween::LocalMove(m_Model, _restLocalPosition, m_InterruptReturnDuration).SetEase(m_ReturnEase);
+        m_Model->SetLocalPosition(at);
+        _swoopTween = Tween::LocalMove(m_Model, _restLocalPosition, m_InterruptReturnDuration)
+                          .SetEase(m_ReturnEase)
+                          .BoundTo(Enemy().WhileActive())
+                          .OnKill(this, &EnemySwoopAttackState::SnapToRest);
     }
     Base::Exit();
 }

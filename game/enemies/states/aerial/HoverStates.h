@@ -106,6 +106,10 @@ public:
 private:
     void Enter() override;
     void Update() override;
+    void Exit() override { _destination.reset(); }
+    /// On the crab's rim, on the enemy's side.
+    Vec3 AttackPosition() const;
+    void OrderChase(Vec3 goal);
 
     bool m_CanChase = true;
     float m_FlightHeight = 4;
@@ -158,6 +162,7 @@ private:
     void OnAttackStarted() override;
     void Exit() override;
     void PoseAt(float time);
+    void SnapToRest() const;
     Vec3 ContactPoint() const;
     float ReturnStartTime() const { return m_ImpactTime + m_HoldDuration; }
 
