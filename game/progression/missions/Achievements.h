@@ -28,7 +28,8 @@ public:
     int Current() const;
     /// Clamps to the target, saves, unlocks once at the target, then raises `OnUpdate` whatever changed.
     void SetCurrent(int value);
-    float Progress() const { return static_cast<float>(Current()) / Target; }
+    /// A target of 0 is a data error; it reads as no progress rather than a bar filled with NaN.
+    float Progress() const { return Target > 0 ? static_cast<float>(Current()) / Target : 0; }
     bool IsUnlocked() const;
     void SetIsUnlocked(bool unlocked);
     bool IsCollected() const;

@@ -20,7 +20,7 @@ void MissionCenterManager::OnSingletonEnabled()
 
 void MissionCenterManager::Initialize()
 {
-    AttendanceBonusCollection->RefreshBonuses();
+    AttendanceBonusCollection->Initialize();
     DailyAchievements->Initialize();
     WeeklyAchievements->Initialize();
 }
@@ -46,16 +46,14 @@ void MissionCenterManager::InitializeRuntime()
     AttendanceBonusCollection->RegisterForFastForwardCallback();
     DailyAchievements->RegisterForFastForwardCallback();
     WeeklyAchievements->RegisterForFastForwardCallback();
-    if (IsUnlocked)
-        AttendanceBonusCollection->InitializeRuntime();
+    AttendanceBonusCollection->InitializeRuntime();
     DailyAchievements->InitializeRuntime();
     WeeklyAchievements->InitializeRuntime();
 }
 
 void MissionCenterManager::RefreshValues() const
 {
-    if (IsUnlocked)
-        AttendanceBonusCollection->RefreshValue();
+    AttendanceBonusCollection->RefreshValue();
     DailyAchievements->RefreshValue();
     WeeklyAchievements->RefreshValue();
 }
@@ -63,12 +61,14 @@ void MissionCenterManager::RefreshValues() const
 void MissionCenterManager::Cleanup()
 {
     IsUnlocked = false;
+    AttendanceBonusCollection->CleanUp();
     DailyAchievements->Cleanup();
     WeeklyAchievements->Cleanup();
 }
 
 void MissionCenterManager::ResetAllData()
 {
+    AttendanceBonusCollection->ResetData();
     DailyAchievements->ResetData();
     WeeklyAchievements->ResetData();
 }

@@ -242,6 +242,58 @@ m_Achievements: [!RegularAchievement {UniqueId: TestGridTask, Target: 1, RewardP
     season->Cleanup();
 }
 
+TEST_F(ProgressionRules, AttendanceUnlocksADayPerCycleAndStartsOverOnlyWhenAllAreCollected)
+{
+    Assets::Load<Asset>("Singletons/MissionCenterManager");
+    MissionCenterManager::Instance->IsUnlocked = true;
+    const Ref<DailyBonusCollection> attendance = MissionCenterManager::Instance->AttendanceBonusCollection;
+    std::vector<DailyBonusData>& days = attendance->BonusData;
+    ASSERT_EQ(days.size(), 7u);
+    const auto unlocked = [&days] { return std::ranges::count_if(days, &DailyBonusData::IsUnlocked); };
+
+    // The first start unlocks day 1 at once and lays the 24-hour grid from now.
+    attendance->InitializeRuntime();
+    const std::string start = SaveSystem::GetString(DailyBonusCollection::DayTimerKey);
+    EXPECT_EQ(std::pair(unlocked(), attendance->TodaysDayNo()), std::pair(1L, 1));
+    Clock::Advance(TimeSpan::FromHours(24));
+    attendance->RefreshValue();
+    EXPECT_EQ(unlocked(), 1) << "the very end of a day is not yet a rollover";
+    Clock::Advance(TimeSpan{1});
+    attendance->RefreshValue();
+    EXPECT_EQ(std::pair(unlocked(), attendance->TodaysDayNo()), std::pair(2L, 2));
+    Clock::Advance(TimeSpan::FromDays(5));
+    attendance->RefreshValue();
+    EXPECT_EQ(unlocked(), 3) << "missed days collapse into one";
+    EXPECT_EQ(SaveSystem::GetString(DailyBonusCollection::DayTimerKey),
+              std::to_string(std::stoll(start) + TimeSpan::FromDays(6).ticks))
+        << "the cycle keeps the time of day of the first";
+
+    // All unlocked, days 3 and 5 still waiting: today moves one past the row once, then the row waits.
+    for (DailyBonusData& day : days) {
+        day.SetIsUnlocked(true);
+        if (day.m_Day != 3 && day.m_Day != 5)
+            day.SetIsCollected(true);
+    }
+    attendance->SetTodaysDayNo(7);
+    int updates = 0;
+    attendance->OnTodaysDayNoUpdate.Subscribe(attendance, [&updates] { ++updates; });
+    for (int rollover = 0; rollover < 2; ++rollover) {
+        Clock::Advance(TimeSpan::FromDays(1));
+        attendance->RefreshValue();
+    }
+    EXPECT_EQ(std::pair(attendance->TodaysDayNo(), updates), std::pair(8, 1));
+
+    days[2].SetIsCollected(true);
+    days[4].SetIsCollected(true);
+    Clock::Advance(TimeSpan::FromDays(1));
+    attendance->RefreshValue();
+    EXPECT_EQ(std::pair(unlocked(), attendance->TodaysDayNo()), std::pair(1L, 1));
+    EXPECT_FALSE(days[0].IsCollected());
+    attendance->OnTodaysDayNoUpdate.UnsubscribeAll(attendance);
+    attendance->ResetData();
+    EXPECT_FALSE(SaveSystem::HasKey(DailyBonusCollection::DayTimerKey));
+}
+
 class Blessings : public ProgressionRules {
 protected:
     Blessings()

@@ -194,7 +194,7 @@ TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
         // The HUD button sums the three tabs.
         const int before = MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification;
         EXPECT_EQ(before, missions->CountCollectableRewards());
-        missions->AttendanceBonusCollection->BonusData[0].Collect();
+        missions->AttendanceBonusCollection->BonusData[0].SetIsCollected(true);
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
         EXPECT_EQ(MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification, before - 1);
         EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
