@@ -25,17 +25,16 @@ void ActiveSideQuestIndicator::OnCreate()
 
 void ActiveSideQuestIndicator::Start()
 {
-    _targetIndicator->OnGotVisible.Subscribe(this, [this] { FindClosestEnemy(false); });
-    EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, [this] { FindClosestEnemy(true); });
-    EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, [this] { FindClosestEnemy(false); });
-
+    _targetIndicator->OnGotVisible.Subscribe(this, &ActiveSideQuestIndicator::OnTargetIndicatorVisible);
     AllSideQuestDropDownUI::Instance->OnSideQuestItemClicked.Subscribe(
-        this, [this](Ref<BaseSideQuest> quest) { SetActiveTarget(quest.Get()); });
+        this, &ActiveSideQuestIndicator::OnSideQuestItemClicked);
     AllSideQuestManager::Instance->OnSideQuestStatusChanged.Subscribe(
         this, &ActiveSideQuestIndicator::OnSideQuestStatusChanged);
+    EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, &ActiveSideQuestIndicator::OnEntitySpawned);
+    EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, &ActiveSideQuestIndicator::OnEntityDied);
 
     ObjectiveManager& chain = *ObjectiveManager::Instance;
-    chain.OnObjectiveStarted.Subscribe(this, [this](Objective& objective) { CheckAndSetActiveTarget(&objective); });
+    chain.OnObjectiveStarted.Subscribe(this, &ActiveSideQuestIndicator::OnObjectiveStarted);
     chain.OnObjectiveReadyToCollect.Subscribe(this, &ActiveSideQuestIndicator::OnObjectiveReadyToCollect);
 }
 
@@ -49,6 +48,8 @@ Ref<BaseSideQuest> ActiveSideQuestIndicator::ActiveSideQuest() const
 {
     return dynamic_cast<BaseSideQuest*>(ActiveTarget);
 }
+
+void ActiveSideQuestIndicator::OnSideQuestItemClicked(Ref<BaseSideQuest> quest) { SetActiveTarget(quest.Get()); }
 
 void ActiveSideQuestIndicator::SetActiveTarget(IFocusTarget* target)
 {
@@ -116,7 +117,11 @@ void ActiveSideQuestIndicator::ShowIndicatorForActiveTarget()
     const Ref<BaseSideQuest> quest = ActiveSideQuest();
     _lastFocusOnEntity = dynamic_cast<const ObjectiveFocusOnEntity*>(quest ? quest->GetFocusTarget() : ActiveTarget);
 
-    const Ref<Transform> aim = GetTargetTransform();
+    ShowTargetIndicator(GetTargetTransform());
+}
+
+void ActiveSideQuestIndicator::ShowTargetIndicator(Ref<Transform> aim)
+{
     _targetIndicator->SetObjectActive(static_cast<bool>(aim));
     if (aim && aim != _targetIndicator->GetCurrentTarget())
         _targetIndicator->Pop();

@@ -39,8 +39,15 @@ private:
     void OnObjectiveReadyToCollect(Objective& objective);
     void OnSideQuestStatusChanged(Ref<BaseSideQuest> quest);
 
+    void OnObjectiveStarted(Objective& objective) { CheckAndSetActiveTarget(&objective); }
+    void OnSideQuestItemClicked(Ref<BaseSideQuest> quest);
+    void OnEntitySpawned() { FindClosestEnemy(true); }
+    void OnEntityDied() { FindClosestEnemy(false); }
+    void OnTargetIndicatorVisible() { FindClosestEnemy(false); }
+
     void ShowIndicatorForActiveTarget();
     Ref<Transform> GetTargetTransform() const;
+    void ShowTargetIndicator(Ref<Transform> aim);
     void FindClosestEnemy(bool keepLastEnemy);
 
     Ref<TargetIndicator> _targetIndicator;

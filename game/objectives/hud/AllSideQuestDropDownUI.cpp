@@ -86,8 +86,13 @@ void AllSideQuestDropDownUI::AddSideQuestUIItem(Ref<BaseSideQuest> quest)
             Instantiate(m_SideQuestItems.front(), m_SideQuestItems.front()->GetTransform()->Parent()));
     else
         return;
-    row->Init(quest, {this, [this](Ref<BaseSideQuest> clicked) { OnSideQuestItemClicked.Raise(clicked); }});
+    row->Init(quest, {this, &AllSideQuestDropDownUI::OnSideQuestItemButtonClicked});
     row->SetObjectActive(true);
+}
+
+void AllSideQuestDropDownUI::GetAllSideQuestItem()
+{
+    m_SideQuestItems = GetComponentsInChildren<SideQuestItemUI>(Inactive::Include);
 }
 
 void AllSideQuestDropDownUI::UpdateQuestText()

@@ -31,6 +31,8 @@ public:
     void Close();
     /// Does nothing while the list is open.
     void GrabAttention();
+    /// Takes the row widgets placed under the panel, when the designers left the pool empty.
+    void GetAllSideQuestItem();
 
     Event<Ref<BaseSideQuest>> OnSideQuestItemClicked;
 
@@ -48,6 +50,7 @@ private:
     void ShowTutorial();
     void HideTutorial();
     void ResetUI();
+    void OnSideQuestItemButtonClicked(Ref<BaseSideQuest> quest) { OnSideQuestItemClicked.Raise(quest); }
 
     Ref<SceneObject> m_TutorialHand;
     Ref<ShineEffect> m_Shine;
