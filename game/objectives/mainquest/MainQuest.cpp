@@ -57,7 +57,7 @@ void MainQuest::OnInteractButtonClick()
 {
     if (!_allowInteraction)
         return;
-    _treasureMapUI->RefreshUI(true);
+    _treasureMapUI->ForceRefreshUI(true);
     Base::OnInteractButtonClick();
 }
 

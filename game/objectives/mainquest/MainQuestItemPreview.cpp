@@ -36,7 +36,7 @@ void MainQuestItemPreview::RefreshUI()
 void TreasureQuestItemPreview::InitializeItem(Ref<TreasureMapUI> map)
 {
     RewardKey = fmt::format("{}-Reward{}", _mainQuestItem->GetName(), EnumName(id));
-    _hasClaimed = SaveSystem::GetBool(RewardKey);
+    LoadData();
     _treasureMapUI = map;
     id = _mainQuestItem->UnlocksOnArea();
     m_Button->OnClick.Subscribe(this, &TreasureQuestItemPreview::ClickedQuest);
@@ -45,20 +45,31 @@ void TreasureQuestItemPreview::InitializeItem(Ref<TreasureMapUI> map)
 void TreasureQuestItemPreview::RefreshUI()
 {
     Base::RefreshUI();
-    m_Collect->SetActive(IsCollected() && !_hasClaimed);
-    m_Claimed->SetActive(IsCollected() && _hasClaimed);
+    m_Collect->SetActive(false);
+    m_Claimed->SetActive(false);
+    if (IsCollected())
+        (_hasClaimed ? m_Claimed : m_Collect)->SetActive(true);
 }
 
 void TreasureQuestItemPreview::ClickedQuest()
 {
     if (!IsCollected())
         return _treasureMapUI->ShowRewardPreview(*_mainQuestItem, GetTransform()->Position());
-    if (std::exchange(_hasClaimed, true))
+    if (_hasClaimed)
         return;
-    RefreshUI();
-    SaveSystem::SetBool(RewardKey, true);
-    SaveSystem::Save();
+    _hasClaimed = true;
+    m_Collect->SetActive(false);
+    m_Claimed->SetActive(true);
+    SaveData();
     _treasureMapUI->ClaimReward(_mainQuestItem->Rewards());
+}
+
+void TreasureQuestItemPreview::LoadData() { _hasClaimed = SaveSystem::GetBool(RewardKey, _hasClaimed); }
+
+void TreasureQuestItemPreview::SaveData() const
+{
+    SaveSystem::SetBool(RewardKey, _hasClaimed);
+    SaveSystem::Save();
 }
 
 } // namespace Pelanor

@@ -39,6 +39,8 @@ public:
     void InitializeItem(Ref<TreasureMapUI> map);
     void RefreshUI() override;
     void ClickedQuest();
+    void LoadData();
+    void SaveData() const;
     MainQuestArea GetMainQuestArea() const { return id; }
 
 private:

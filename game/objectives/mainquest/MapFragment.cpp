@@ -1,6 +1,8 @@
 #include "game/objectives/mainquest/MapFragment.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleImage.h"
@@ -11,7 +13,8 @@
 
 namespace Pelanor {
 
-REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, ButtonClicked);
+REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, m_EditorAreaText,
+         m_EditorBottleNameText, ButtonClicked);
 REGISTER(MapFragmentUnlocker, m_MapFragmentObj, m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup,
          m_MapFragmentImage, m_BottleImage, m_CloseButton, m_ParticleSystem, m_Timeline, m_WaitBeforeFly,
          m_TreasureMapUIFx);
@@ -21,21 +24,38 @@ void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
     if (m_HasItem && m_SimpleItemPreviewUI)
         m_SimpleItemPreviewUI->Setup(m_Title.Get(), m_Icon ? Ref<Sprite>(m_Icon) : GetMapSprite(),
                                      {this, &MapFragment::ButtonClicked});
-    _treasureMapUI = map;
     _mainQuestItem = item;
+    if (m_EditorAreaText)
+        m_EditorAreaText->SetText(Format::Composite("{0}", EnumName(m_MapUnlocksOnArea)));
+    if (m_EditorBottleNameText)
+        m_EditorBottleNameText->SetText(item->GetName());
+    _treasureMapUI = map;
     _isCollectedAlready = item->IsDelivered();
-    m_Map->SetEnabled(_isCollectedAlready);
+}
+
+void MapFragment::Start()
+{
+    if (m_EditorAreaText)
+        m_EditorAreaText->SetObjectActive(false);
+    if (m_EditorBottleNameText)
+        m_EditorBottleNameText->SetObjectActive(false);
 }
 
 Ref<Sprite> MapFragment::GetMapSprite() const { return m_Map->GetSprite(); }
 
-void MapFragment::UpdateVisual(bool delivered)
+Ref<RectTransform> MapFragment::GetMapRectTransform() const { return RectOf(m_Map); }
+
+void MapFragment::UpdateVisual(bool delivered, bool)
 {
-    if (delivered && !std::exchange(_isCollectedAlready, true))
-        _treasureMapUI->MapFragmentDiscovered(this);
-    else
+    if (delivered && !_isCollectedAlready) {
+        _isCollectedAlready = true;
+        ShowNewMapCollectedPopUp();
+    } else {
         m_Map->SetEnabled(delivered);
+    }
 }
+
+void MapFragment::ShowNewMapCollectedPopUp() { _treasureMapUI->MapFragmentDiscovered(this); }
 
 void MapFragment::ButtonClicked() { _treasureMapUI->HideUIAndFocusOnQuest(); }
 
@@ -46,26 +66,38 @@ void MapFragmentUnlocker::OnCreate()
     _startSize = RectOf(m_MapFragmentImage)->SizeDelta();
 }
 
+void MapFragmentUnlocker::PrepareToUnlock()
+{
+    m_BackDropCanvasGroup->SetAlpha(0);
+    m_TextCanvasGroup->SetAlpha(0);
+}
+
 void MapFragmentUnlocker::UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
 {
     IsPlaying = true;
-    InstantShow();
+    _mapFragment = fragment;
+    _onCompletedUnlockedFragmentAction = std::move(onCompleted);
     m_MapFragmentObj->SetActive(true);
     m_CloseButton->SetInteractable(false);
+    InstantShow();
 
     const Ref<RectTransform> flyer = RectOf(m_MapFragmentImage);
     flyer->SetAnchoredPosition(_startPosition);
-    flyer->SetSizeDelta(_startSize);
     flyer->SetLocalScale(Vec3(1));
-    m_MapFragmentImage->SetSprite(fragment->GetMapSprite());
+    flyer->SetSizeDelta(_startSize);
     m_BottleImage->SetSprite(fragment->GetMainQuestItem()->GetIcon());
+    m_MapFragmentImage->SetSprite(fragment->GetMapSprite());
+
     m_MapFragmentCanvasGroup->SetAlpha(0);
     m_BackDropCanvasGroup->SetAlpha(1);
+    m_BackDropCanvasGroup->SetObjectActive(true);
     m_TextCanvasGroup->SetAlpha(1);
-    StartBound(Discover(fragment, onMapFocused, onCompleted));
+    m_TextCanvasGroup->SetObjectActive(true);
+    m_BottleImage->SetObjectActive(true);
+    StartBound(Discover(fragment, std::move(onMapFocused)));
 }
 
-Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted)
+Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFocused)
 {
     m_Timeline->Play();
     if (m_TreasureMapUIFx)
@@ -79,17 +111,32 @@ Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFoc
 
     // The flyer lands with a burst and a small bounce before the map's own piece takes its place.
     const Ref<Transform> flyer = m_MapFragmentImage->GetTransform();
-    m_ParticleSystem->GetTransform()->SetPosition(fragment->Map()->GetTransform()->Position());
-    m_ParticleSystem->Play();
+    PlayParticle(fragment->GetMapRectTransform()->Position());
     co_await Tween::PunchScale(flyer, flyer->LocalScale() * 0.2f, 0.15f, 1, 0.5f).Unscaled();
     co_await RealSeconds(0.2f);
-    fragment->UpdateVisual(true);
+    FragmentDiscoveredCompleted();
+    m_CloseButton->SetInteractable(true);
+}
+
+void MapFragmentUnlocker::PlayParticle(Vec3 at)
+{
+    m_ParticleSystem->GetTransform()->SetPosition(at);
+    m_ParticleSystem->Stop();
+    m_ParticleSystem->Play();
+}
+
+void MapFragmentUnlocker::FragmentDiscoveredCompleted()
+{
+    _mapFragment->UpdateVisual(true);
+    m_BackDropCanvasGroup->SetObjectActive(false);
+    m_TextCanvasGroup->SetObjectActive(false);
     m_MapFragmentCanvasGroup->SetAlpha(0);
     m_MapFragmentObj->SetActive(false);
+    // Left shown, it would count as an open screen for good, and whatever waits for no screen to be open would wait on.
     InstantHide();
-    m_CloseButton->SetInteractable(true);
     IsPlaying = false;
-    onCompleted();
+    if (_onCompletedUnlockedFragmentAction)
+        _onCompletedUnlockedFragmentAction();
 }
 
 Sequence MapFragmentUnlocker::JoinFlySequence(const MapFragment& fragment)

@@ -7,6 +7,8 @@
 namespace Engine {
 class Image;
 class ParticleImage;
+class RectTransform;
+class Text;
 class Timeline;
 } // namespace Engine
 
@@ -21,11 +23,13 @@ class MapFragment : public Component {
 
 public:
     void Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item);
-    /// The first time that it is delivered, this starts its discovery instead.
-    void UpdateVisual(bool delivered);
+    /// The first time that it is delivered, this starts its discovery instead. The second flag changes nothing.
+    void UpdateVisual(bool delivered, bool showFocusButton = false);
     void ButtonClicked();
+    void ShowNewMapCollectedPopUp();
 
     Ref<Image> Map() const { return m_Map; }
+    Ref<RectTransform> GetMapRectTransform() const;
     Ref<Sprite> GetMapSprite() const;
     Ref<MainQuestItem> GetMainQuestItem() const { return _mainQuestItem; }
     MainQuestArea GetMainQuestArea() const { return m_MapUnlocksOnArea; }
@@ -37,6 +41,10 @@ private:
     LocalizedString m_Title;
     OptionalRef<Sprite> m_Icon;
     OptionalRef<SimpleItemPreviewUI> m_SimpleItemPreviewUI;
+    /// Design aids: which area and which bottle this is. Hidden in play.
+    OptionalRef<Text> m_EditorAreaText, m_EditorBottleNameText;
+
+    void Start() override;
 
     Ref<TreasureMapUI> _treasureMapUI;
     Ref<MainQuestItem> _mainQuestItem;
@@ -51,14 +59,17 @@ class MapFragmentUnlocker : public UIPanel {
 
 public:
     void Initialize() { m_MapFragmentObj->SetActive(false); }
+    void PrepareToUnlock();
     void UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted);
 
     bool IsPlaying = false;
 
 private:
     void OnCreate() override;
-    Routine Discover(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted);
+    Routine Discover(Ref<MapFragment> fragment, Action onMapFocused);
     Sequence JoinFlySequence(const MapFragment& fragment);
+    void PlayParticle(Vec3 at);
+    void FragmentDiscoveredCompleted();
 
     Ref<SceneObject> m_MapFragmentObj;
     Ref<CanvasGroup> m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup;
@@ -71,6 +82,8 @@ private:
 
     Vec2 _startPosition{0};
     Vec2 _startSize{0};
+    Ref<MapFragment> _mapFragment;
+    Action _onCompletedUnlockedFragmentAction;
 };
 
 } // namespace Pelanor

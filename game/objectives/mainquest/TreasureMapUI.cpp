@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/CameraController.h"
@@ -52,24 +53,31 @@ void TreasureMapUI::InitializeQuestItems()
         m_ItemPreviews.pop_back();
     }
     for (int i = 0; i < Count(m_ItemPreviews); ++i) {
+        m_ItemPreviews[i]->SetObjectActive(true);
         m_ItemPreviews[i]->Setup(items[i], m_PopSFX);
         m_ItemPreviews[i]->InitializeItem(this);
     }
     for (int i = 0; i < Count(m_MapFragments); ++i) {
         const auto match = std::ranges::find(items, m_MapFragments[i]->GetMainQuestArea(), areaOf);
-        if (match == items.end() && i >= Count(items))
+        // More pieces than bottles: the spare ones have no bottle to stand for.
+        if (match == items.end() && i >= Count(items)) {
             m_MapFragments[i]->SetObjectActive(false);
-        else
-            m_MapFragments[i]->Initialize(this, match != items.end() ? *match : items[i]);
+            continue;
+        }
+        m_MapFragments[i]->Map()->SetEnabled(false);
+        m_MapFragments[i]->Initialize(this, match != items.end() ? *match : items[i]);
     }
 }
 
 void TreasureMapUI::TryShowTreasureMap()
 {
+    _willDiscoverMap = false;
+    m_MapFragmentUnlocker->PrepareToUnlock();
     RefreshUI(true);
     m_FocusOnCage->SetObjectActive(false);
-    if (m_MapFragmentUnlocker->IsPlaying)
+    if (_willDiscoverMap)
         return;
+    // The structure blocked the screen when the bottle arrived; only a discovery's end would free it.
     WorldUITutorialHandler::Instance->UnBlockUIInteraction();
     PlayShow();
 }
@@ -95,6 +103,7 @@ void TreasureMapUI::MapFragmentDiscovered(Ref<MapFragment> fragment)
     if (m_MapFragmentUnlocker->IsPlaying)
         return fragment->UpdateVisual(true);
     InstantHide();
+    _willDiscoverMap = true;
     m_MapFragmentUnlocker->UnlockFragment(fragment, {this, &TreasureMapUI::UpdateAndShowMap},
                                           {this, &TreasureMapUI::OnDiscoveryEnded});
 }
@@ -125,6 +134,7 @@ void TreasureMapUI::ShowRewardPreview(const MainQuestItem& item, Vec3 position)
 
 void TreasureMapUI::ClaimReward(const RewardList& rewards)
 {
+    // An empty reward panel would wait for a tap on nothing.
     if (!rewards.empty())
         CollectRewardUI::Instance->Init(rewards, "Treasure Map", RewardProcessType::GiveSecretlyAtBeginning);
 }
@@ -152,6 +162,7 @@ void TreasureMapUI::FocusOnCage()
 
 void TreasureMapUI::BeforeShow()
 {
+    Base::BeforeShow();
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
 }
@@ -170,10 +181,17 @@ void TreasureMapUI::BeforeHide()
 
 void TreasureMapUI::AfterHide()
 {
+    Base::AfterHide();
     if (SaveSystem::GetBool(ClosedOnceKey))
         return;
     SaveSystem::SetBool(ClosedOnceKey, true);
     FocusOnCage();
+}
+
+void TreasureMapUI::UnlockMap()
+{
+    if (!m_MapFragments.empty())
+        m_MapFragments.front()->UpdateVisual(true);
 }
 
 void TreasureMapUI::UpdateCageFocusKey()

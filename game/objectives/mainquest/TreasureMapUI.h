@@ -25,11 +25,17 @@ public:
 
     /// Opens the map, by way of a discovery if a bottle is new.
     void TryShowTreasureMap();
+    void ForceRefreshUI(bool mayUpdateMap) { RefreshUI(mayUpdateMap); }
     void RefreshUI(bool mayUpdateMap);
     void MapFragmentDiscovered(Ref<MapFragment> fragment);
     void ShowRewardPreview(const MainQuestItem& item, Vec3 position);
     void ClaimReward(const RewardList& rewards);
     void HideUIAndFocusOnQuest();
+    void FocusOnQuest();
+    void FocusOnCage();
+    void Hide() { PlayHide(); }
+    /// A developer shortcut: uncovers the first piece.
+    void UnlockMap();
 
     bool IsGirlFriendRescued() const;
     int CollectedQuestCount() const;
@@ -42,8 +48,6 @@ private:
     void InitializeQuestItems();
     void UpdateAndShowMap();
     void OnDiscoveryEnded();
-    void FocusOnQuest();
-    void FocusOnCage();
     void UpdateCageFocusKey();
     Ref<MapFragment> FragmentOf(MainQuestArea area) const;
 
@@ -60,6 +64,7 @@ private:
 
     /// The first slot whose bottle is still missing; -1 when none is.
     int _lastCollectedIndex = -1;
+    bool _willDiscoverMap = false;
 };
 
 } // namespace Pelanor
