@@ -309,7 +309,9 @@ void AnalyticsController::SendAdOfferEvent(IRewardData& rewardData, std::string_
                Bucket());
 }
 
-void AnalyticsController::SendIAPAnalytics(std::string_view iapPlatformID, std::string_view iAPOfferer)
+void AnalyticsController::SendIAPAnalytics(std::string_view iapPlatformID, std::string_view iAPOfferer,
+                                           [[maybe_unused]] std::string_view currencyCode,
+                                           [[maybe_unused]] std::string_view price)
 {
     Track("IAP:{}:{}:XPLevel_{}:{}", iapPlatformID, iAPOfferer, Level(), Bucket());
 }

@@ -81,7 +81,8 @@ public:
     static void SendRewardVideoAdEvent(std::string_view adId, std::string_view status);
     static void SendInterstitialAdEvent(std::string_view adId, std::string_view status);
     static void SendAdOfferEvent(IRewardData& rewardData, std::string_view status);
-    static void SendIAPAnalytics(std::string_view iapPlatformID, std::string_view iAPOfferer);
+    static void SendIAPAnalytics(std::string_view iapPlatformID, std::string_view iAPOfferer,
+                                 std::string_view currencyCode, std::string_view price);
     static void SendCurrencyPurchaseEvent(Ref<Currency> currency, int64_t amount, std::string_view offerPlace);
     static void SendFreeDealGrantedEvent(Ref<Currency> currency, int64_t amount);
     static void SendShopChestOpenEvent(std::string_view chestName, std::string_view purchaseMethod);

@@ -189,7 +189,7 @@ void DealPackUI::GrantReward()
         CollectRewardUI::Instance->Init(RewardList{reward}, "Deal Pack", RewardProcessType::GiveSecretlyAtBeginning,
                                         done);
     else // Claimed is claimed: without the panel the deal still pays, and the card is not left frozen.
-        PurchaseManager::GiveRewardSilently({reward});
+        PurchaseManager::GiveRewardSilently(reward);
     AnalyticsController::SendFreeDealGrantedEvent(reward->Currency(), reward->GetRewardAmount());
     _canRefreshUI = CollectRewardUI::Instance == nullptr;
     deal->UpdateLastClaim();

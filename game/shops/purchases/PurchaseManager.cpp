@@ -26,7 +26,8 @@ void PurchaseManager::OnSingletonEnabled()
     EmptyRoutineHost::Instance()->StartBound(AwaitStore());
     Log::Info("[IAPItem] Iniitalizing the item");
     for (const Ref<IAPItem>& item : m_IAPItems)
-        item->Initialize(*this);
+        if (item)
+            item->Initialize(*this);
     m_ShopData->Initialize();
 }
 
@@ -48,30 +49,48 @@ void PurchaseManager::InitiatePurchase(Ref<IAPItem> item, Action onCancelled)
     const auto& texts = LocalizationManager::Instance->CommonFields;
     BlockingMessageUI::ShowMessage(texts.ProcessingPayment.Get() + "..");
 
+    // The cancel callback belongs to this purchase alone, not to a slot that outlives it: a paid purchase's callback
+    // would otherwise run at a later failure and tell its caller, after it was paid for, that it was cancelled.
     const auto done = [this, &texts, id = item->IapId, onCancelled](EBuyResult result) {
         BlockingMessageUI::HideMessage();
-        if (result == EBuyResult::Success) {
-            GiveRewardAfterPurchaseIsSuccessful(id);
-        } else if (result == EBuyResult::Fail) {
+        switch (result) {
+        case EBuyResult::Fail:
             Log::Info("Purchase failed");
             AlertWindow::ShowMsg(texts.PurchaseFailedMessage.Get(), texts.PurchaseFailedTitle.Get());
             onCancelled();
-        } else if (result == EBuyResult::Restored) {
-            Log::Info("Purchase restored");
+            break;
+        case EBuyResult::Success: {
+            const std::string productId = id.GetPlatformId().value_or("");
+            Log::Info("IAP: {} - {} purchased successfully", id.m_DisplayName, productId);
+            GiveRewardAfterPurchaseIsSuccessful(id, productId, true);
+            break;
+        }
+        case EBuyResult::Restored: Log::Info("Purchase restored"); break;
+        default: break;
         }
     };
     PurchaseHelper::TryBuy(item->IapId.GetProductCategory(), item->IapId.GetProductName(), {this, done});
 }
 
-void PurchaseManager::GiveRewardAfterPurchaseIsSuccessful(const IAPID& id)
+void PurchaseManager::GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId,
+                                                          bool sendAnalytics)
 {
-    const std::string productId = id.GetPlatformId().value_or("");
-    Log::Info("IAP: {} - {} purchased successfully", id.m_DisplayName, productId);
-    if (std::ranges::none_of(m_IAPItems, [&](Ref<IAPItem> item) { return item->IapId.GetPlatformId() == productId; }))
+    if (std::ranges::none_of(m_IAPItems,
+                             [&](Ref<IAPItem> item) { return item && item->IapId.GetPlatformId() == productId; }))
         Log::Warning("[IAPItem] No IAPItem registered for product Id: {}", productId);
     OnPurchaseSuccess.Raise(productId);
+    const std::string offerPlace = GetLastIAPOffererName();
     GameplayRecords::Instance->UpdateRecord(RecordType::IAPPurchase);
-    AnalyticsController::SendIAPAnalytics(id.m_DisplayName, GetLastIAPOffererName());
+    if (sendAnalytics) {
+        try {
+            const std::string currencyCode = EnumName(PurchaseHelper::CurrencyCodeEnum);
+            std::string price;
+            PurchaseHelper::TryGetLocalPrice(id.GetProductCategory(), id.GetProductName(), price);
+            AnalyticsController::SendIAPAnalytics(id.m_DisplayName, offerPlace, currencyCode, price);
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
+    }
     SaveSystem::CreateBackup();
 }
 
@@ -140,20 +159,29 @@ void PurchaseManager::HandleSecretCurrencyPurchase(RewardList rewards, std::stri
     // What was paid for is granted even if a level switch has taken the panel away.
     if (!CollectRewardUI::Instance)
         return GiveRewardSilently(rewards);
-    CollectRewardUI::Instance->Init(std::move(rewards), std::move(source), RewardProcessType::GiveSecretlyAtBeginning);
+    CollectRewardUI::Instance->Init(std::move(rewards), std::move(source), RewardProcessType::GiveSecretlyAtBeginning,
+                                    {Owner::Process(), [] {}});
 }
 
 void PurchaseManager::HandleSecretRewardPurchase(std::shared_ptr<IRewardData> reward, std::string source)
 {
     if (!CollectRewardUI::Instance)
-        return GiveRewardSilently({reward});
+        return GiveRewardSilently(reward);
     CollectRewardUI::Instance->Init(std::move(reward), std::move(source), RewardProcessType::GiveSecretlyAtBeginning);
 }
 
 void PurchaseManager::GiveRewardSilently(const RewardList& rewards)
 {
     for (const std::shared_ptr<IRewardData>& reward : rewards)
-        reward->GiveReward();
+        GiveRewardSilently(reward);
+}
+
+void PurchaseManager::GiveRewardSilently(const std::shared_ptr<IRewardData>& reward) { reward->GiveReward(); }
+
+void PurchaseManager::AddRemoteIAPItem(Ref<IAPItem> item)
+{
+    if (!Contains(m_IAPItems, item))
+        m_IAPItems.push_back(item);
 }
 
 } // namespace Pelanor

@@ -76,7 +76,11 @@ public:
     static void PurchaseCurrency(const CurrencyPack& pack);
     static void HandleSecretCurrencyPurchase(RewardList rewards, std::string source);
     static void HandleSecretRewardPurchase(std::shared_ptr<IRewardData> reward, std::string source);
+    // No panel and no analytics.
     static void GiveRewardSilently(const RewardList& rewards);
+    static void GiveRewardSilently(const std::shared_ptr<IRewardData>& reward);
+    /// Appends the item unless it is listed already.
+    void AddRemoteIAPItem(Ref<IAPItem> item);
 
     Ref<Pelanor::IAPDataCollection> IAPDataCollection;
     Event<> OnStoreProductRetrieved;
@@ -86,7 +90,7 @@ public:
 private:
     void OnSingletonEnabled() override;
     Routine AwaitStore();
-    void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id);
+    void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId, bool sendAnalytics);
 
     Ref<Pelanor::ShopData> m_ShopData;
     Ref<BaseRemoteConfigDataBool> m_EnableNoAds;
