@@ -58,21 +58,19 @@ void MissionCenterController::Start()
     // Before the first refresh, and in dungeons too, or that day's login would be lost.
     Missions()->DailyAchievements->OnNewSeasonStart.Subscribe(this, &MissionCenterController::OnNewDay);
     LevelController::WhenLevelLoaded({this, &MissionCenterController::OnLevelLoaded});
-    StartRoutine(KeepRefreshing());
 }
 
-Routine MissionCenterController::KeepRefreshing()
+void MissionCenterController::Update()
 {
-    while (true) {
-        co_await Frames(20);
+    if (Time::FrameCount() % 20 == 0)
         Missions()->RefreshValues();
-    }
 }
 
 void MissionCenterController::Init() { Missions()->InitializeRuntime(); }
 
 void MissionCenterController::OnLevelLoaded()
 {
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
     if (LevelManager::Instance->IsInDungeon())
         return;
     _maxPointsReached = HasMaxRequiredPoint();

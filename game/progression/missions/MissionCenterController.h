@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
     void OnLevelLoaded();
     void SubscribeAnalytics();
     void OnBaseEntered(Ref<SceneObject> trigger, Ref<Collider> other);
@@ -43,7 +44,6 @@ private:
     void OnNewDay();
     void OnDailyPointsChanged();
     void StopListeningForUnlock();
-    Routine KeepRefreshing();
 
     Ref<NewFeatureUnlock> m_MissionCenterFeatureUnlock;
     OptionalRef<MissionCenterUI> m_MissionCenterUI;

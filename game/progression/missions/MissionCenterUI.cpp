@@ -42,7 +42,6 @@ void MissionCenterUI::OnDestroy()
 
 void MissionCenterUI::Initialize(Ref<IPopupButtonContext> context)
 {
-    Instance = this;
     _buttonContext = context;
     const Ref<SceneObject> button = context->ButtonObject();
     m_OpenButtonElement = button->GetComponent<Dravenhold::UIElement>();
@@ -53,8 +52,6 @@ void MissionCenterUI::Initialize(Ref<IPopupButtonContext> context)
     const Ref<NotificationBadgeUI> badge = button->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include);
     if (const Ref<NotificationGroupBadge> group = GetComponent<NotificationGroupBadge>(); group && badge)
         group->SetNotificationBadgeUI(badge);
-    else
-        CallEvery(0.25f, 0.25f, &MissionCenterUI::UpdateBadges, TimeMode::Unscaled);
     m_Tutorial->Initialize(context->OpenButton(), button->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
     if (MissionCenterController::Instance)
         MissionCenterController::Instance->RegisterUI(this, m_Tutorial);
@@ -68,7 +65,10 @@ void MissionCenterUI::OpenFromButton()
 
 bool MissionCenterUI::IsAvailableNow()
 {
-    return MissionCenterManager::Instance->IsUnlocked && MissionCenterManager::Instance->CountCollectableRewards() > 0;
+    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
+    return missions->IsUnlocked && (missions->AttendanceBonusCollection->HasCollectableReward() ||
+                                    missions->DailyAchievements->HasCollectableReward() ||
+                                    missions->WeeklyAchievements->HasCollectableReward());
 }
 
 void MissionCenterUI::ShowButton()
@@ -77,16 +77,6 @@ void MissionCenterUI::ShowButton()
         return;
     _buttonContext->RevealButton(m_OpenButtonElement);
     m_Tutorial->StartTutorial(false);
-}
-
-void MissionCenterUI::UpdateBadges()
-{
-    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
-    if (!missions->IsUnlocked)
-        return;
-    _buttonContext->ButtonObject()
-        ->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include)
-        ->ShowIfNeeded(missions->CountCollectableRewards());
 }
 
 void MissionCenterUI::ToggleUICloseInteraction(bool enabled)
@@ -105,23 +95,31 @@ void MissionCenterUI::ResetPopUpTransform()
 void MissionCenterUI::BeforeShow()
 {
     AdManager::Instance->SuppressBanner(this);
+    // A show that cuts a hide short stops it, or the hide would go on shrinking the popup.
     _hideSequence.Kill();
     ResetPopUpTransform();
+    // The hide faded the backdrop out.
     if (m_DimmedScreen)
         m_DimmedScreen->SetAlpha(1);
     if (UINavigator::Instance)
         for (const UIViewId view : m_UIViewsToHide)
             UINavigator::Instance->Close(view);
+    UIPanel::BeforeShow();
     m_CloseButton->SetInteractable(false);
     if (_buttonContext)
         _buttonContext->OpenButton()->SetInteractable(false);
     m_TabHandler->SwitchToTab(1);
+    // Switching to the tab that is current shows nothing, so it is shown again for its entrance.
     m_TabHandler->CurrentData->Tab->Show();
     if (m_MissionCenterUIFx)
         m_MissionCenterUIFx->Play();
 }
 
-void MissionCenterUI::AfterShow() { m_CloseButton->SetInteractable(true); }
+void MissionCenterUI::AfterShow()
+{
+    UIPanel::AfterShow();
+    m_CloseButton->SetInteractable(true);
+}
 
 void MissionCenterUI::OnCloseButtonClicked()
 {
@@ -148,12 +146,14 @@ Sequence MissionCenterUI::PlayHide()
 
 void MissionCenterUI::BeforeHide()
 {
+    UIPanel::BeforeHide();
     RewardPreviewUI->StopDelayTween();
     m_CloseButton->SetInteractable(false);
 }
 
 void MissionCenterUI::AfterHide()
 {
+    UIPanel::AfterHide();
     OnPopupClosed.Raise();
     ShowButton();
     ResetPopUpTransform();

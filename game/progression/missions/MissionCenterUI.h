@@ -49,7 +49,6 @@ private:
     void BeforeHide() override;
     void AfterHide() override;
     void OnCloseButtonClicked();
-    void UpdateBadges();
 
     std::vector<UIViewId> m_UIViewsToHide;
     Ref<Button> m_CloseButton;
