@@ -52,6 +52,7 @@ void DungeonManager::Initialize()
     _isSwitching = false;
     _pendingTierIndex = 0;
     _currentRun = nullptr;
+    _isClearAdBonusInitialized = false;
     for (const auto& [skip, follow] :
          {std::pair{&TimeManager::OnTimeForwardByAMinute, &DungeonManager::FastForwardClearLimitByAMinute},
           {&TimeManager::OnTimeForwardByTenMinute, &DungeonManager::FastForwardClearLimitByTenMinutes},
@@ -68,7 +69,7 @@ void DungeonManager::Initialize()
 Ref<DungeonLevel> DungeonManager::FindRegisteredDungeon(Ref<DungeonLevel> dungeon) const
 {
     for (const Ref<DungeonLevel>& registered : m_Dungeons)
-        if (dungeon && registered->Name() == dungeon->Name())
+        if (dungeon && registered && registered->Name() == dungeon->Name())
             return registered;
     return nullptr;
 }
@@ -76,7 +77,7 @@ Ref<DungeonLevel> DungeonManager::FindRegisteredDungeon(Ref<DungeonLevel> dungeo
 Ref<DungeonLevel> DungeonManager::FindDungeon(const AreaId& areaId) const
 {
     for (const Ref<DungeonLevel>& dungeon : m_Dungeons)
-        if (dungeon->HomeArea() == areaId)
+        if (dungeon && dungeon->HomeArea() == areaId)
             return dungeon;
     return nullptr;
 }
@@ -85,7 +86,7 @@ std::vector<Ref<DungeonLevel>> DungeonManager::GetDungeonsInChapter(ChapterId ch
 {
     std::vector<Ref<DungeonLevel>> dungeons;
     for (const Ref<DungeonLevel>& dungeon : m_Dungeons)
-        if (dungeon->HomeArea().Chapter == chapter && dungeon->HomeArea().AreaNumber > 0)
+        if (dungeon && dungeon->HomeArea().Chapter == chapter && dungeon->HomeArea().AreaNumber > 0)
             dungeons.push_back(dungeon);
     return dungeons;
 }
@@ -165,7 +166,8 @@ bool DungeonManager::CanEnterFromHub(Ref<DungeonLevel> dungeon, int tierIndex, D
 
 bool DungeonManager::CanAffordTicket(Ref<DungeonLevel> dungeon) const
 {
-    return dungeon && (!dungeon->TicketCurrency() || dungeon->TicketCurrency()->CurrencyInAccount() >= TicketCost());
+    return dungeon && (!dungeon->TicketCurrency() || TicketCost() < 1 ||
+                       dungeon->TicketCurrency()->CurrencyInAccount() >= TicketCost());
 }
 
 void DungeonManager::ChargeEntry(DungeonRun& run)
@@ -184,6 +186,8 @@ void DungeonManager::SpendTicket(Ref<DungeonLevel> dungeon)
 
 int64_t DungeonManager::ClearWindowTicks() const { return std::max(1, m_ClearWindowHours) * TimeSpan::TicksPerHour; }
 
+// The offset is read from the store each time rather than once, so that a save edited or wiped while the game runs
+// moves the clear-limit clock with it instead of being written over by a stale copy.
 int64_t DungeonManager::ClearLimitNowTicks() const
 {
     return Clock::UtcNow().ticks + SaveSystem::GetLong(ClearLimitTimeOffsetKey);

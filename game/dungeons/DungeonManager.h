@@ -95,6 +95,8 @@ public:
 
     // Rewards
     static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
+    /// As a dungeon scales its budgets: rounded half to even, never below 0.
+    static int64_t ScaleAmount(int64_t amount, float multiplier);
     static std::string GetRewardSource(const DungeonRun& run);
     /// Pays the current run through the reward panel, and then opens the hub. False when refused.
     bool ClaimRunReward(bool withAdBonus);

@@ -6,10 +6,15 @@
 
 namespace Pelanor {
 
+int64_t DungeonManager::ScaleAmount(int64_t amount, float multiplier)
+{
+    return DungeonLevel::ScaleBudget(amount, multiplier);
+}
+
 DungeonRewardAmounts DungeonManager::GetRunRewardAmounts(const DungeonRun& run, float multiplier)
 {
-    const auto scaled = [=](int64_t amount) { return DungeonLevel::ScaleBudget(amount, multiplier); };
-    return {run.Dungeon, scaled(run.EarnedRegular), scaled(run.EarnedPrimary), scaled(run.SpecialReward())};
+    return {run.Dungeon, ScaleAmount(run.EarnedRegular, multiplier), ScaleAmount(run.EarnedPrimary, multiplier),
+            ScaleAmount(run.SpecialReward(), multiplier)};
 }
 
 std::string DungeonManager::GetRewardSource(const DungeonRun& run)

@@ -217,7 +217,7 @@ void DungeonManager::OpenHubAfterRun()
     if (!IsInDungeon())
         return;
     if (const Ref<DungeonHubUI> hub = DungeonHubUI::Ensure())
-        return hub->OpenAfterRun(LevelManager::Instance->CurrentDungeon());
+        return hub->OpenAfterRun(FindRegisteredDungeon(LevelManager::Instance->CurrentDungeon()));
     Log::Error("[DungeonManager] The Dungeon Hub button is not in the loaded scenes; leaving the dungeon.");
     ExitDungeon();
 }

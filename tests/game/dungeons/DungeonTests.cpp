@@ -161,6 +161,40 @@ TEST_F(DungeonRules, TheHubFollowsDiscoveryPlayAndClears)
     EXPECT_FALSE(manager.IsTierUnlocked({}, 0) || manager.CanAffordTicket({}) || manager.GetTierClearCount({}, 0));
 }
 
+TEST_F(DungeonRules, ClearWindowsAlignToTheirResetHourAndACountLapsesWithItsWindow)
+{
+    Content::AddFile("test/Windows.yaml", "asset: DungeonManager\nm_ClearWindowResetHourUtc: 5\n");
+    DungeonManager& midnight = *Assets::Load<DungeonManager>("DungeonManager");
+    DungeonManager& five = *Assets::Load<DungeonManager>("test/Windows");
+    const struct {
+        DungeonManager& manager;
+        int hour, minute;
+        int startHour;
+        int64_t untilReset;
+    } cases[] = {
+        {midnight, 13, 0, 12, 11 * TimeSpan::TicksPerHour},
+        {midnight, 11, 59, 0, TimeSpan::TicksPerMinute},
+        {five, 4, 0, -7, TimeSpan::TicksPerHour},
+        {five, 5, 0, 5, 12 * TimeSpan::TicksPerHour},
+        {five, 18, 30, 17, 10 * TimeSpan::TicksPerHour + 30 * TimeSpan::TicksPerMinute},
+    };
+    const DateTime day = DateTime::FromDate(2024, 5, 1);
+    for (const auto& c : cases) {
+        Clock::Set(day + TimeSpan::FromHours(c.hour) + TimeSpan::FromMinutes(c.minute));
+        EXPECT_EQ(c.manager.GetCurrentClearWindowStart(), (day + TimeSpan::FromHours(c.startHour)).ticks)
+            << c.hour << ":" << c.minute;
+        EXPECT_EQ(c.manager.GetTimeUntilClearWindowReset(), c.untilReset) << c.hour << ":" << c.minute;
+    }
+
+    // Two clears at 11:59 belong to the morning's window and are gone at noon.
+    Clock::Set(day + TimeSpan::FromHours(11) + TimeSpan::FromMinutes(59));
+    midnight.SetTierClearCount(cave, 0, 2);
+    EXPECT_TRUE(midnight.IsTierAtClearLimit(cave, 0));
+    Clock::Set(day + TimeSpan::FromHours(12));
+    EXPECT_EQ(midnight.GetTierClearCount(cave, 0), 0);
+    EXPECT_FALSE(midnight.IsTierAtClearLimit(cave, 0));
+}
+
 TEST_F(DungeonRules, DoorsOpenWithoutAnObstacleAndStopWhenDestroyed)
 {
     const Ref<SceneObject> root = InstantiateYaml(R"(children:
