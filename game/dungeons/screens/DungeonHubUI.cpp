@@ -8,6 +8,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/screens/UIController.h"
+#include "game/chests/rewards/CollectRewardUI.h"
 #include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/dungeons/DungeonLevel.h"
@@ -27,28 +28,55 @@ namespace Pelanor {
 class DungeonHubUnlocker : public Component {
     ENGINE_TYPE(DungeonHubUnlocker, Component)
 
+    void OnCreate() override
+    {
+        if (!m_PopupButtonLoader)
+            m_PopupButtonLoader = GetComponent<PopupButtonLoader>();
+        if (!m_FeatureUnlock && m_PopupButtonLoader)
+            m_FeatureUnlock = m_PopupButtonLoader->FeatureUnlock();
+    }
+
     void Start() override
     {
-        DungeonManager::Instance->HubUnlocked.Subscribe(this, &DungeonHubUnlocker::TryUnlock);
-        LevelController::WhenLevelLoaded({this, &DungeonHubUnlocker::TryUnlock});
+        DungeonManager::Instance->HubUnlocked.Subscribe(this, &DungeonHubUnlocker::UnlockWithAnimation);
+        if (m_FeatureUnlock && m_FeatureUnlock->IsUnlocked())
+            return ShowButton();
+        if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
+            return OnLevelLoaded();
+        LevelController::OnLevelLoaded.Subscribe(this, &DungeonHubUnlocker::OnLevelLoaded);
     }
 
-    void TryUnlock()
+    void OnLevelLoaded()
     {
-        if (_isAnimating || !DungeonManager::Instance->IsHubUnlocked() || m_FeatureUnlock->IsUnlocked() ||
-            LevelManager::Instance->IsInDungeon())
+        LevelController::OnLevelLoaded.Unsubscribe(this, &DungeonHubUnlocker::OnLevelLoaded);
+        if (DungeonManager::Instance->IsHubUnlocked())
+            UnlockWithAnimation();
+    }
+
+    void UnlockWithAnimation()
+    {
+        if (_isAnimating || !m_FeatureUnlock || m_FeatureUnlock->IsUnlocked() || LevelManager::Instance->IsInDungeon())
             return;
         _isAnimating = true;
-        UnlockFeatureUI::Instance->InitAndShow(m_FeatureUnlock, UnlockIconsType::dungeon,
-                                               {this, [this] { _isAnimating = false; }});
+        UnlockFeatureUI::Instance->InitAndShow(m_FeatureUnlock, UnlockIconsType::dungeon, {this, [this] {
+                                                                                               _isAnimating = false;
+                                                                                               ShowButton();
+                                                                                           }});
     }
 
-    Ref<NewFeatureUnlock> m_FeatureUnlock;
+    void ShowButton()
+    {
+        if (m_PopupButtonLoader)
+            m_PopupButtonLoader->ButtonObject()->SetActive(true);
+    }
+
+    OptionalRef<NewFeatureUnlock> m_FeatureUnlock;
+    OptionalRef<PopupButtonLoader> m_PopupButtonLoader;
 
     bool _isAnimating = false;
 };
 
-REGISTER(DungeonHubUnlocker, m_FeatureUnlock);
+REGISTER(DungeonHubUnlocker, m_FeatureUnlock, m_PopupButtonLoader);
 REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_PresentationFx,
          m_ChapterFormat);
 
@@ -70,27 +98,42 @@ void DungeonHubUI::OnCreate()
 {
     Instance = this;
     Base::OnCreate();
+    if (!m_PresentationFx)
+        m_PresentationFx = GetComponent<DungeonHubUIFx>();
+    if (m_BackButton)
+        m_BackButton->OnClick.Subscribe(this, &DungeonHubUI::OnBackClicked);
+    if (m_ChapterStepper)
+        m_ChapterStepper->OnIndexChanged.Subscribe(this, [this](int index) {
+            _shownChapter = static_cast<ChapterId>(index);
+            _focus = nullptr;
+            ShowChapter(_shownChapter);
+        });
+    if (m_DetailPanel) {
+        m_DetailPanel->EnterClicked.Subscribe(this, &DungeonHubUI::OnEnterClicked);
+        m_DetailPanel->SweepClicked.Subscribe(this, &DungeonHubUI::OnSweepClicked);
+    }
     SetTicketLabelVisible(false);
-    m_BackButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        Close();
-    });
-    m_ChapterStepper->OnIndexChanged.Subscribe(this, [this](int index) {
-        _focus = nullptr;
-        ShowChapter(static_cast<ChapterId>(index));
-    });
-    m_DetailPanel->EnterClicked.Subscribe(this, &DungeonHubUI::OnEnterClicked);
-    m_DetailPanel->SweepClicked.Subscribe(this, &DungeonHubUI::OnSweepClicked);
     DungeonManager::Instance->DungeonDiscovered.Subscribe(this, [this](Ref<DungeonLevel> dungeon) {
-        if (IsVisible() && dungeon->HomeArea().Chapter == _shownChapter)
+        if (IsVisible() && dungeon && dungeon->HomeArea().Chapter == _shownChapter)
             Refresh();
     });
+}
+
+void DungeonHubUI::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+    BindTicket(nullptr);
+    StopWaitingForRewardScreen();
+    _hideCompletion.Kill();
+    Base::OnDestroy();
 }
 
 void DungeonHubUI::Open(Ref<DungeonLevel> focus, DungeonHubOpenSource source)
 {
     _focus = DungeonManager::Instance->FindRegisteredDungeon(focus);
     _source = source;
+    _shownChapter = _focus ? _focus->HomeArea().Chapter : LevelManager::Instance->CurrentChapterId();
     if (!IsVisible() || _isHiding)
         PlayShow();
     else
@@ -115,6 +158,14 @@ void DungeonHubUI::Close()
         PlayHide();
 }
 
+void DungeonHubUI::OnBackClicked()
+{
+    if (_isHiding || _isTransitioning)
+        return;
+    AudioManager::ButtonClick();
+    PlayHide();
+}
+
 bool DungeonHubUI::IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const
 {
     return IsVisible() && !_isHiding && _source == DungeonHubOpenSource::Entrance && dungeon && _focus &&
@@ -123,20 +174,49 @@ bool DungeonHubUI::IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const
 
 Sequence DungeonHubUI::PlayShow()
 {
-    _hideCompletion.Kill();
+    std::exchange(_hideCompletion, {}).Kill();
+    _entryPending = true;
     const Sequence show = Base::PlayShow();
-    m_PresentationFx->PlayEntry({this, [this] { SetTransitioning(false); }});
+    BeginEntryAnimation();
     return show;
+}
+
+void DungeonHubUI::BeginEntryAnimation()
+{
+    if (!_entryPending || !m_Canvas->GetSceneObject()->IsActiveInHierarchy())
+        return;
+    _entryPending = false;
+    if (!m_PresentationFx)
+        return CompleteTransition();
+    m_PresentationFx->PlayEntry({this, &DungeonHubUI::CompleteTransition});
+}
+
+void DungeonHubUI::CompleteTransition()
+{
+    if (!_isHiding && IsVisible())
+        SetTransitioning(false);
 }
 
 Sequence DungeonHubUI::PlayHide()
 {
-    if (!IsVisible())
+    if (!m_PresentationFx || !IsVisible() || (_isHiding && !_hideCompletion))
         return Base::PlayHide();
-    if (std::exchange(_isHiding, true))
+    if (_isHiding)
         return _hideCompletion;
+    _isHiding = true;
     SetTransitioning(true);
-    return _hideCompletion = m_PresentationFx->PlayExit({this, [this] { Base::PlayHide().Complete(); }});
+    _hideCompletion.Kill();
+    _hideCompletion = Sequence::Create(this).Unscaled().AppendInterval(0.001f).Paused();
+    m_PresentationFx->PlayExit({this, [this] {
+                                    // The exit has already taken everything away; the panel's own fade would only add a
+                                    // pause.
+                                    const float fadeOut = std::exchange(m_AnimateOutDuration, 0.f);
+                                    const Sequence hide = Base::PlayHide();
+                                    m_AnimateOutDuration = fadeOut;
+                                    const Sequence completion = _hideCompletion;
+                                    hide.AppendCallback(this, [completion] { completion.Play(); });
+                                }});
+    return _hideCompletion;
 }
 
 void DungeonHubUI::SetTransitioning(bool transitioning)
@@ -145,36 +225,48 @@ void DungeonHubUI::SetTransitioning(bool transitioning)
     m_Panel->BlocksRaycasts = !transitioning;
 }
 
-bool DungeonHubUI::IsBusy() const { return _isHiding || _isTransitioning || m_DetailPanel->IsTransitioning; }
+bool DungeonHubUI::IsBusy() const
+{
+    return _isHiding || _isTransitioning || (m_DetailPanel && m_DetailPanel->IsTransitioning);
+}
 
 void DungeonHubUI::BeforeShow()
 {
+    Base::BeforeShow();
     _isHiding = false;
+    SetTransitioning(true);
     AdManager::Instance->SuppressBanner(this);
     UIController::Instance->HideHud(this);
-    SetTransitioning(true);
-    m_DetailPanel->CacheAnimationHomes();
-    m_PresentationFx->PrepareEntry();
+    if (m_DetailPanel)
+        m_DetailPanel->CacheAnimationHomes();
+    if (m_PresentationFx)
+        m_PresentationFx->PrepareEntry();
     Refresh();
     SetTicketLabelVisible(true);
-    m_PresentationFx->PrepareBoundEntry();
+    if (m_PresentationFx)
+        m_PresentationFx->PrepareBoundEntry();
 }
 
 void DungeonHubUI::BeforeHide()
 {
     SetTicketLabelVisible(false);
+    Base::BeforeHide();
     _isHiding = true;
+    SetTransitioning(true);
     AdManager::Instance->UnsuppressBanner(this);
     UIController::Instance->ShowHud(this);
 }
 
 void DungeonHubUI::AfterHide()
 {
+    Base::AfterHide();
     _isHiding = false;
+    _isTransitioning = false;
+    m_Panel->BlocksRaycasts = false;
+    StopWaitingForRewardScreen();
     BindTicket(nullptr);
     ClearMarkers();
     _focus = nullptr;
-    _source = DungeonHubOpenSource::Hud;
     if (std::exchange(_exitsDungeonOnHide, false))
         DungeonManager::Instance->ExitDungeon();
 }
@@ -182,25 +274,30 @@ void DungeonHubUI::AfterHide()
 void DungeonHubUI::Refresh()
 {
     const int unlocked = std::max(1, LevelManager::Instance->GetTotalUnlockedChapterCount());
-    const ChapterId wanted = _focus ? _focus->HomeArea().Chapter : LevelManager::Instance->CurrentChapterId();
-    int index = std::min(static_cast<int>(wanted), unlocked - 1);
+    int index = std::clamp(static_cast<int>(_shownChapter), 0, unlocked - 1);
     for (int earlier = index; earlier >= 0; --earlier)
         if (!DungeonManager::Instance->GetDungeonsInChapter(static_cast<ChapterId>(earlier)).empty()) {
             index = earlier;
             break;
         }
-    m_ChapterStepper->SetOptions(unlocked, index);
-    ShowChapter(static_cast<ChapterId>(index));
+    _shownChapter = static_cast<ChapterId>(index);
+    if (m_ChapterStepper)
+        m_ChapterStepper->SetOptions(unlocked, index);
+    ShowChapter(_shownChapter);
 }
 
 void DungeonHubUI::ShowChapter(ChapterId chapter)
 {
+    const bool entryWasPending = _entryPending;
     _shownChapter = chapter;
-    m_ChapterStepper->SetLabel(m_ChapterFormat.Get(ChapterNumber(chapter)));
+    if (m_ChapterStepper)
+        m_ChapterStepper->SetLabel(m_ChapterFormat.Get(ChapterNumber(chapter)));
     const Ref<Currency> ticket = FirstTicket(DungeonManager::Instance->GetDungeonsInChapter(chapter));
     BindTicket(ticket ? ticket : FirstTicket(DungeonManager::Instance->Dungeons()));
     ClearMarkers();
     PlaceMarkers();
+    if (!entryWasPending)
+        CompleteTransition();
 }
 
 void DungeonHubUI::SetTicketLabelVisible(bool visible)
@@ -214,12 +311,18 @@ void DungeonHubUI::BindTicket(Ref<Currency> currency)
     if (const Ref<Currency> old = std::exchange(_ticketCurrency, currency))
         old->Update.UnsubscribeAll(this);
     if (currency)
-        currency->Update.Subscribe(this, [this] { m_DetailPanel->Refresh(); });
+        currency->Update.Subscribe(this, &DungeonHubUI::OnTicketBalanceChanged);
     if (!m_TicketLabel)
         return;
     m_TicketLabel->SetCurrency(currency);
     m_TicketLabel->SetVisible(static_cast<bool>(currency));
     m_TicketLabel->SetObjectActive(static_cast<bool>(currency));
+}
+
+void DungeonHubUI::OnTicketBalanceChanged()
+{
+    if (IsVisible() && m_DetailPanel)
+        m_DetailPanel->Refresh();
 }
 
 void DungeonHubUI::ClearMarkers()
@@ -230,59 +333,85 @@ void DungeonHubUI::ClearMarkers()
         marker->SetObjectActive(false);
     }
     _selectedMarker = nullptr;
-    m_DetailPanel->SetObjectActive(false);
+    if (m_DetailPanel)
+        m_DetailPanel->SetObjectActive(false);
+}
+
+Ref<DungeonHubMapPan> DungeonHubUI::MapPan() const
+{
+    return m_Map ? m_Map->GetComponent<DungeonHubMapPan>() : Ref<DungeonHubMapPan>();
 }
 
 void DungeonHubUI::PlaceMarkers()
 {
-    m_Map->GetComponent<DungeonHubMapPan>()->ResetToInitialPosition();
+    if (!m_Map)
+        return Log::Error("[DungeonHubUI] Map is not assigned.");
+    if (const Ref<DungeonHubMapPan> pan = MapPan())
+        pan->ResetToInitialPosition();
     std::vector<AreaId> met;
     for (const Ref<DungeonHubMarker>& marker : m_Map->GetComponentsInChildren<DungeonHubMarker>(Inactive::Include)) {
         marker->SetObjectActive(false);
         const AreaId area = marker->AreaId();
         if (area.Chapter != _shownChapter)
             continue;
-        const Ref<DungeonLevel> dungeon = DungeonManager::Instance->FindDungeon(area);
         if (Contains(met, area)) {
             Log::Warning("[DungeonHubUI] Duplicate marker for {}.", area.ToString());
-        } else if (!dungeon) {
+            continue;
+        }
+        met.push_back(area);
+        const Ref<DungeonLevel> dungeon = DungeonManager::Instance->FindDungeon(area);
+        if (!dungeon) {
             Log::Warning("[DungeonHubUI] No dungeon is registered for marker {}.", area.ToString());
         } else if (DungeonManager::Instance->IsDungeonDiscovered(dungeon)) {
             marker->SetObjectActive(true);
             marker->Setup(dungeon, DungeonManager::Instance->GetHubState(dungeon));
-            marker->Clicked.Subscribe(this, [this](Ref<DungeonHubMarker> tapped) { SelectMarker(tapped, true); });
+            marker->Clicked.Subscribe(this, &DungeonHubUI::OnMarkerClicked);
             _markers.push_back(marker);
         }
-        met.push_back(area);
     }
-    if (!_markers.empty())
-        SelectMarker(DefaultMarker(), false);
+    SelectMarker(DefaultMarker(), false);
+    if (const Ref<DungeonHubMapPan> pan = MapPan(); pan && _selectedMarker)
+        pan->FocusMarker(RectOf(_selectedMarker), false);
 }
 
 Ref<DungeonHubMarker> DungeonHubUI::DefaultMarker() const
 {
-    return *std::ranges::max_element(_markers, {}, [this](const Ref<DungeonHubMarker>& marker) {
-        return std::pair(marker->Dungeon == _focus, marker->State);
-    });
+    for (const Ref<DungeonHubMarker>& marker : _markers)
+        if (_focus && marker->Dungeon && marker->Dungeon->Name() == _focus->Name())
+            return marker;
+    for (const DungeonHubState state : {DungeonHubState::Available, DungeonHubState::Found})
+        for (const Ref<DungeonHubMarker>& marker : _markers)
+            if (marker->State == state)
+                return marker;
+    return _markers.empty() ? nullptr : _markers.front();
 }
 
 void DungeonHubUI::SelectMarker(Ref<DungeonHubMarker> marker, bool animate)
 {
-    if (_isHiding)
+    if (marker && marker == _selectedMarker)
+        return marker->SetSelected(true, true);
+    if (const Ref<DungeonHubMarker> previous = std::exchange(_selectedMarker, marker))
+        previous->SetSelected(false, animate);
+    if (!m_DetailPanel)
+        return;
+    m_DetailPanel->SetObjectActive(static_cast<bool>(marker));
+    if (!marker)
         return;
     marker->SetSelected(true, animate);
-    m_Map->GetComponent<DungeonHubMapPan>()->FocusMarker(RectOf(marker), animate);
-    const Ref<DungeonHubMarker> previous = std::exchange(_selectedMarker, marker);
-    if (previous == marker)
-        return;
-    if (previous)
-        previous->SetSelected(false, animate);
-    m_DetailPanel->SetObjectActive(true);
     const auto bind = [=, this] { m_DetailPanel->Show(marker->Dungeon, marker->State, SourceFor(marker->Dungeon)); };
     if (!animate)
         return bind();
     SetTransitioning(true);
-    m_DetailPanel->PlayContentTransition({this, bind}, {this, [this] { SetTransitioning(_isHiding); }});
+    m_DetailPanel->PlayContentTransition({this, bind}, {this, &DungeonHubUI::CompleteTransition});
+}
+
+void DungeonHubUI::OnMarkerClicked(Ref<DungeonHubMarker> marker)
+{
+    if (_isHiding || _isTransitioning)
+        return;
+    SelectMarker(marker, true);
+    if (const Ref<DungeonHubMapPan> pan = MapPan())
+        pan->FocusMarker(RectOf(marker), true);
 }
 
 DungeonHubOpenSource DungeonHubUI::SourceFor(Ref<DungeonLevel> dungeon) const
@@ -307,10 +436,28 @@ void DungeonHubUI::OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex)
     DungeonManager& manager = *DungeonManager::Instance;
     if (IsBusy() || !manager.CanSweep(dungeon, tierIndex) || manager.IsTierAtClearLimit(dungeon, tierIndex))
         return;
-    if (manager.CanAffordTicket(dungeon))
-        manager.TrySweep(dungeon, tierIndex);
-    else
-        CurrencyTopUpUI::Instance->Show(dungeon->TicketCurrency(), manager.TicketCost(), true);
+    if (!manager.CanAffordTicket(dungeon))
+        return CurrencyTopUpUI::Instance->Show(dungeon->TicketCurrency(), manager.TicketCost(), true);
+    if (!manager.TrySweep(dungeon, tierIndex))
+        return;
+    StopWaitingForRewardScreen();
+    if (CollectRewardUI::Instance)
+        CollectRewardUI::Instance->OnHideCompletedEvent.Subscribe(this, &DungeonHubUI::OnRewardScreenHidden);
+    _isRefreshAfterRewardPending = true;
+}
+
+void DungeonHubUI::StopWaitingForRewardScreen()
+{
+    if (CollectRewardUI::Instance)
+        CollectRewardUI::Instance->OnHideCompletedEvent.Unsubscribe(this, &DungeonHubUI::OnRewardScreenHidden);
+    _isRefreshAfterRewardPending = false;
+}
+
+void DungeonHubUI::OnRewardScreenHidden()
+{
+    StopWaitingForRewardScreen();
+    if (IsVisible() && m_DetailPanel)
+        m_DetailPanel->Refresh();
 }
 
 } // namespace Pelanor

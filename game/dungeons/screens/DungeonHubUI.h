@@ -10,6 +10,7 @@ namespace Pelanor {
 
 class TimedCurrencyLabelUI;
 class DungeonDetailPanel;
+class DungeonHubMapPan;
 class DungeonHubMarker;
 class DungeonHubUIFx;
 class UIArrowStepper;
@@ -36,12 +37,21 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;
 
     void SetTransitioning(bool transitioning);
+    void BeginEntryAnimation();
+    void CompleteTransition();
     bool IsBusy() const;
+    void OnBackClicked();
+    void OnMarkerClicked(Ref<DungeonHubMarker> marker);
+    void OnTicketBalanceChanged();
+    void StopWaitingForRewardScreen();
+    void OnRewardScreenHidden();
+    Ref<DungeonHubMapPan> MapPan() const;
     void Refresh();
     void ShowChapter(ChapterId chapter);
     void BindTicket(Ref<Currency> currency);
@@ -54,12 +64,12 @@ private:
     void OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex);
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
 
-    Ref<UIArrowStepper> m_ChapterStepper;
+    OptionalRef<UIArrowStepper> m_ChapterStepper;
     OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
-    Ref<Button> m_BackButton;
-    Ref<RectTransform> m_Map;
-    Ref<DungeonDetailPanel> m_DetailPanel;
-    Ref<DungeonHubUIFx> m_PresentationFx;
+    OptionalRef<Button> m_BackButton;
+    OptionalRef<RectTransform> m_Map;
+    OptionalRef<DungeonDetailPanel> m_DetailPanel;
+    OptionalRef<DungeonHubUIFx> m_PresentationFx;
     LocalizedString m_ChapterFormat;
 
     std::vector<Ref<DungeonHubMarker>> _markers;
@@ -68,9 +78,12 @@ private:
     ChapterId _shownChapter{};
     Ref<DungeonHubMarker> _selectedMarker;
     Ref<Currency> _ticketCurrency;
-    bool _isHiding = false, _isTransitioning = false;
-    Sequence _hideCompletion;
+    bool _isRefreshAfterRewardPending = false;
+    bool _isHiding = false;
+    bool _entryPending = false;
+    bool _isTransitioning = false;
     bool _exitsDungeonOnHide = false;
+    Sequence _hideCompletion;
 };
 
 } // namespace Pelanor
