@@ -50,17 +50,30 @@ void TelegraphedInstantAttackState::PlayTelegraph()
     Tween::Delay(WhileCurrent(), m_DelayBeforeAttack, [this] { _readyToAttack = true; });
 }
 
-void TelegraphedInstantAttackState::OnAttackAnimationTriggered()
+void TelegraphedInstantAttackState::Enter()
 {
-    if (m_HasHoldAnimState)
-        Tween::Delay(WhileCurrent(), m_HoldAttackDuration,
-                     [this] { Enemy().m_Animator->SetTrigger(m_HoldToAttackTrigger); });
+    _attackAnimationStartedAt = 0;
+    _holdAnimationExited = false;
+    Base::Enter();
+}
+
+void TelegraphedInstantAttackState::OnAttackAnimationTriggered() { _attackAnimationStartedAt = Time::Now(); }
+
+void TelegraphedInstantAttackState::Update()
+{
+    Base::Update();
+    if (m_HasHoldAnimState && IsAttacking && !_holdAnimationExited &&
+        Time::Now() > _attackAnimationStartedAt + m_HoldAttackDuration) {
+        _holdAnimationExited = true;
+        Enemy().m_Animator->SetTrigger(m_HoldToAttackTrigger);
+    }
 }
 
 void TelegraphedInstantAttackState::Exit()
 {
     Base::Exit();
     HideAttackCone();
+    SetAllowAttackEvenWithoutTarget(false);
 }
 
 void TelegraphedInstantAttackState::HideAttackCone()
@@ -74,12 +87,15 @@ void TelegraphedInstantAttackState::CheckForApplyDamage()
     if (m_ScreenShakeWhenCheckForDamage)
         CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
     const auto player = m_InstantHitboxCollider->GetOverlappingEntity<PlayerEntity>();
-    if (!player)
+    if (!player || Enemy().IsDead)
         return;
-    if (HitPlayer(player, RoundedDamage(m_DamageMultiplier), DamageType()) && m_UseInflictionDamage)
+    const bool taken =
+        player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), DamageType(), false, {});
+    if (taken && m_UseInflictionDamage && player->InflictedDamageStatusEffect)
         player->InflictedDamageStatusEffect->AddDamageStatusEffect(
             m_InflictionDamageType, RoundedDamage(m_InflictionDamageStatusAmountPercentage));
     AudioManager::Play(m_AttackSfx);
+    DamageFeedbacks();
 }
 
 void ElectricShockAttackState::Initialize(EnemyContext& context)
@@ -124,9 +140,11 @@ void TurtleJumpAttackState::RegisterForAnimEvents()
 void TurtleJumpAttackState::Land()
 {
     if (const auto player = m_InstantHitboxCollider->GetOverlappingEntity<PlayerEntity>()) {
-        HitPlayer(player, RoundedDamage(m_DamageMultiplier));
+        player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), HealthComponent::DamageType::Normal,
+                                     false, {});
         AudioManager::Play(m_AttackSfx);
         player->m_ZodeFeedbacks->PlayerBigHitDamageParticle();
+        DamageFeedbacks();
     }
     Replay(m_JumpParticle);
     CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);

@@ -22,6 +22,8 @@ public:
 protected:
     void RegisterForAnimEvents() override;
     void PlayTelegraph() override;
+    void Enter() override;
+    void Update() override;
     void Exit() override;
     void OnBeforeAttackStarted() override { _readyToAttack = false; }
     void OnAttackAnimationTriggered() override;
@@ -43,6 +45,9 @@ private:
     bool m_UseInflictionDamage = false;
     HealthComponent::DamageType m_InflictionDamageType = HealthComponent::DamageType::Normal;
     float m_InflictionDamageStatusAmountPercentage = 0;
+
+    float _attackAnimationStartedAt = 0;
+    bool _holdAnimationExited = false;
 };
 
 /// Swells and crackles while it charges.

@@ -97,13 +97,17 @@ void TelegraphedSweepAttackState::RegisterForAnimEvents()
 {
     OnClipEvent("PlaySlashParticle", [this] { Replay(m_SlashParticleSystem); });
     OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
-    OnClipEvent("StartTracking", [this] { m_MovingHitboxCollider->StartTracking(); });
+    OnClipEvent("StartTracking", [this] {
+        if (!Enemy().IsDead)
+            m_MovingHitboxCollider->StartTracking();
+    });
     OnClipEvent("StopTracking", [this] {
         _cone.FadeTo(0);
         m_MovingHitboxCollider->StopTracking();
     });
     OnClipEvent("AttackEnd", [this] {
         _readyToAttack = false;
+        _alreadyHitPlayer = false;
         _cone.Hide();
         Tween::Delay(WhileCurrent(), 0.2f, [this] { Finish(); });
     });
@@ -121,9 +125,11 @@ void TelegraphedSweepAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
     if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitPlayer = true;
-    HitPlayer(player, Enemy().Damage() * m_SweepDamageMultiplier);
+    player->TakeDamageFromEntity(&Enemy(), Enemy().Damage() * m_SweepDamageMultiplier,
+                                 HealthComponent::DamageType::Normal, false, {});
     AudioManager::Play(m_AttackSfx);
     player->m_ZodeFeedbacks->PlayerBigHitDamageParticle();
+    DamageFeedbacks();
 }
 
 } // namespace Pelanor
