@@ -18,6 +18,7 @@ void SecondaryBaseUnlocker::Start()
 {
     Base::Start();
     m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
+    // A structure saved as unlocked raises no unlock event, yet its base must open after a restart.
     if (m_Unlocker->IsUnlocked)
         OpenBase();
 }

@@ -115,8 +115,9 @@ void StructureUnlockerWithCurrency::Update()
 {
     if (IsUnlocked)
         return;
-    const float change = _playerInsideResourceTrigger ? Time::Delta() : -2 * Time::Delta();
-    _insideStayTimer = Math::Clamp(_insideStayTimer + change, 0, m_InsideStayTime);
+    // Outside it keeps falling below 0; the first frame back inside lifts it to 0.
+    _insideStayTimer = _playerInsideResourceTrigger ? Math::Clamp(_insideStayTimer + Time::Delta(), 0, m_InsideStayTime)
+                                                    : _insideStayTimer - 2 * Time::Delta();
     if (_insideTimerFill)
         _insideTimerFill->SetFillAmount(Math::InverseLerp(0, m_InsideStayTime, _insideStayTimer));
 
@@ -128,8 +129,8 @@ void StructureUnlockerWithCurrency::Update()
 
 void StructureUnlockerWithCurrency::DropOnce()
 {
-    const Ref<PlayerResourceDrop> thrower =
-        LevelController::Instance->PlayerEntity->GetComponentInChildren<PlayerResourceDrop>();
+    const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+    const Ref<PlayerResourceDrop> thrower = crab ? crab->GetComponentInChildren<PlayerResourceDrop>() : nullptr;
     if (!thrower)
         return;
     for (const Ref<Currency>& currency : m_NeededCurrencyToUnlock.Keys()) {
