@@ -16,6 +16,7 @@ void DroppableItemUI::OnCreate()
 
 void DroppableItemUI::OnEnable()
 {
+    Base::OnEnable();
     if (_enemyKillRewardBehaviour)
         UpdateDroppableUI();
 }

@@ -9,14 +9,40 @@
 
 namespace Pelanor {
 
-REGISTER(OverHeadStatItem, m_ItemIcon, m_ItemAmountText, m_LayoutGroup);
-REGISTER(OverHeadStatItemUI, m_UIItems, m_LayoutGroup);
+REGISTER(OverHeadLayout, m_LayoutGroup);
+REGISTER(OverHeadStatItem, m_ItemIcon, m_ItemAmountText);
+REGISTER(OverHeadStatItemUI, m_UIItems);
+
+void OverHeadLayout::RebuildLayout()
+{
+    _rebuildRequired = true;
+    _rebuild.Stop();
+    _rebuild = StartRoutine(Rebuild());
+}
+
+Routine OverHeadLayout::Rebuild()
+{
+    constexpr int FrameCount = 3;
+    m_LayoutGroup->SetEnabled(true);
+    m_LayoutGroup->MarkDirty();
+    co_await Frames(FrameCount);
+    m_LayoutGroup->SetEnabled(false);
+    if (GetSceneObject()->IsActiveInHierarchy())
+        _rebuildRequired = false;
+}
+
+void OverHeadLayout::OnEnable()
+{
+    // A rebuild cut off by a deactivation is finished now.
+    if (_rebuildRequired)
+        RebuildLayout();
+}
 
 void OverHeadStatItem::Initialize(Ref<Sprite> icon, int64_t amount)
 {
     m_ItemIcon->SetSprite(icon);
     m_ItemAmountText->SetText(Helper::GetRoundUpNumbersAsString(amount));
-    m_LayoutGroup->MarkDirty();
+    RebuildLayout();
 }
 
 void OverHeadStatItemUI::UpdateDroppableUI()
@@ -32,7 +58,5 @@ void OverHeadStatItemUI::InitializeDroppableItem(int index, Ref<ICollectibleItem
     m_UIItems[index]->Initialize(item->GetIcon(), amount);
     m_UIItems[index]->SetObjectActive(true);
 }
-
-void OverHeadStatItemUI::RebuildLayout() { m_LayoutGroup->MarkDirty(); }
 
 } // namespace Pelanor

@@ -13,9 +13,28 @@ namespace Pelanor {
 
 class ICollectibleItemData;
 
+/// Lays out its group for a few frames after each change, and leaves it switched off in between.
+class OverHeadLayout : public Component {
+    ENGINE_TYPE(OverHeadLayout, Component)
+
+public:
+    void RebuildLayout();
+
+protected:
+    void OnEnable() override;
+
+    Ref<LayoutGroup> m_LayoutGroup;
+
+private:
+    Routine Rebuild();
+
+    bool _rebuildRequired = false;
+    RoutineHandle _rebuild;
+};
+
 /// An icon with an amount, over someone's head.
-class OverHeadStatItem : public Component {
-    ENGINE_TYPE(OverHeadStatItem, Component)
+class OverHeadStatItem : public OverHeadLayout {
+    ENGINE_TYPE(OverHeadStatItem, OverHeadLayout)
 
 public:
     void Initialize(Ref<Sprite> icon, int64_t amount);
@@ -23,25 +42,22 @@ public:
 private:
     Ref<Image> m_ItemIcon;
     Ref<Text> m_ItemAmountText;
-    Ref<LayoutGroup> m_LayoutGroup;
 };
 
 /// A row of such icons, which a subclass fills.
-class OverHeadStatItemUI : public Component {
-    ENGINE_TYPE(OverHeadStatItemUI, Component)
+class OverHeadStatItemUI : public OverHeadLayout {
+    ENGINE_TYPE(OverHeadStatItemUI, OverHeadLayout)
 
 public:
     /// The base hides them all.
     virtual void UpdateDroppableUI();
     /// An index without a slot is skipped.
     void InitializeDroppableItem(int index, Ref<ICollectibleItemData> item, int64_t amount);
-    void RebuildLayout();
 
 protected:
     void Start() override { UpdateDroppableUI(); }
 
     std::vector<Ref<OverHeadStatItem>> m_UIItems;
-    Ref<LayoutGroup> m_LayoutGroup;
 };
 
 } // namespace Pelanor
