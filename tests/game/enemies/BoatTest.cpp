@@ -4,6 +4,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/bosses/Boats.h"
 #include "game/enemies/states/EnemyState.h"
+#include "game/world/props/CreatureAids.h"
 #include "game/world/zones/EnemySpawnZone.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -107,6 +108,30 @@ TEST_F(EnemyTest, APirateBoatSailsItsLoopOfPointsInOrderUntilItSeesTheCrab)
             player.Screenshot("enemies/pirate boat firing");
         },
         "Water", ChapterId::Chapter2);
+}
+
+TEST_F(EnemyTest, AnAgentHelperCallsBackOnceForEachDestination)
+{
+    StartInArena([](Player& player) {
+        const auto walker = InstantiateYaml("{position: [0, 0, 10], NavAgent: {speed: 4}, NavMeshUltra: {}}",
+                                            SceneObject::Find("Arena")->GetTransform())
+                                ->GetComponent<NavMeshUltra>();
+        int calls = 0;
+        const Lifetime watching;
+        const auto sendTo = [&](float z) {
+            walker->SetDestinationWithCallback(Arena + Vec3{0, 0, z}, {&watching, [&] { ++calls; }});
+        };
+        sendTo(16);
+        ASSERT_TRUE(player.StepUntil([&] { return calls == 1; }, 4));
+        EXPECT_NEAR(walker->GetTransform()->Position().z, 16, 0.3f);
+        player.Advance(1);
+        EXPECT_EQ(calls, 1);
+        // Sent where it already stands, it still reports once.
+        sendTo(16);
+        ASSERT_TRUE(player.StepUntil([&] { return calls == 2; }, 1));
+        player.Advance(1);
+        EXPECT_EQ(calls, 2);
+    });
 }
 
 } // namespace
