@@ -47,6 +47,28 @@ TEST_F(Structures, TheFarmIsPaidInGrowingBatchesAndRemembersTheRest)
     });
 }
 
+TEST_F(Structures, AVisitStartsAgainAtTheFirstBatchAfterTheFullStay)
+{
+    Seed("Meat_save_data", "1000");
+    Start([](Player& player) {
+        std::vector<std::pair<double, int64_t>> batches;
+        const Lifetime watching;
+        CurrencyManager::Instance->MeatCurrency->CurrencyInAccountUpdated.Subscribe(
+            &watching, [&](int64_t before, int64_t after) { batches.emplace_back(Time::Now(), before - after); });
+        Teleport(player, InFrontOf("Meat Farm"));
+        player.Advance(1.25);
+        ASSERT_FALSE(batches.empty());
+        Teleport(player, InFrontOf("Meat Farm") - Vec3{0, 0, 8});
+        player.Advance(3);
+        batches.clear();
+        const double back = Time::Now();
+        Teleport(player, InFrontOf("Meat Farm"));
+        ASSERT_TRUE(player.StepUntil([&] { return !batches.empty(); }, 2));
+        EXPECT_GE(batches.front().first - back, 0.95);
+        EXPECT_EQ(batches.front().second, 5);
+    });
+}
+
 TEST_F(Structures, TheInteractionPanelPopsUpInsideAndShrinksAwayOutside)
 {
     Seed("SSK_FarmUnlocked", "1");
