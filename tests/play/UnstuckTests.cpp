@@ -711,7 +711,15 @@ void PlayToBoss(Player& player, Stage stage)
         (void)player.TryWalkTo(arena - Vec3{0, 0, 4}, 1.5f, 5);
     Require(player, player.StepUntil(offered, 3), "the offer to summon the boss");
     player.Tap("King Lobster Zone/Offer/Button");
-    Require(player, player.StepUntil([&] { return player.CanTap("Resummon Screen/Summon"); }, 3), "the summons");
+    // A rare find from the fight may show its reveal over the screen as it opens.
+    Require(player,
+            player.StepUntil(
+                [&] {
+                    Opening::TakeReward(player);
+                    return player.CanTap("Resummon Screen/Summon");
+                },
+                3),
+            "the summons");
     if (stage == Stage::ResummonScreen)
         return;
     // Once the screen has settled; a rare find from the fight may show its reveal over it first.

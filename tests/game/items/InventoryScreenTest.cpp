@@ -9,6 +9,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
@@ -57,8 +58,15 @@ protected:
         return ItemInventory::Instance->m_AvailableItems.back();
     }
 
+    /// The lessons wait for the launch's starting popups.
+    static void AwaitStartingPopups(Player& player)
+    {
+        ASSERT_TRUE(player.StepUntil([] { return !StartingPopupManager::Instance->IsCurrentlyRunning; }, 30));
+    }
+
     static void Open(Player& player)
     {
+        AwaitStartingPopups(player);
         player.Advance(1);
         player.Tap("Inventory Button");
         player.Advance(0.5);
@@ -365,6 +373,7 @@ TEST_F(InventoryScreen, AMergeLessonLeavesTheConfirmButtonOnceASourceIsTakenBack
     Start([](Player& player) {
         for (int i = 0; i < 3; ++i)
             Give("Coconut Helmet");
+        AwaitStartingPopups(player);
         for (const char* step : {"Inventory Button", "Inventory/Merge", "Item 1", "Item 2", "Item 3"}) {
             player.Advance(1.2);
             player.Tap(step);
@@ -410,6 +419,7 @@ TEST_F(InventoryScreen, TheTutorialMergesThreeIntoOne)
         for (const int level : {3, 7, 5})
             Give("Coconut Helmet", level);
         Give("Kelp Boots");
+        AwaitStartingPopups(player);
         for (const char* step : {"Inventory Button", "Inventory/Merge", "Item 1", "Item 2", "Item 3"}) {
             player.Advance(1.2);
             player.Tap(step);
