@@ -181,6 +181,7 @@ void AchievementCollectionUI::LoadAchievements()
 
 Ref<AchievementUI> AchievementCollectionUI::GetAvailableAchievementUI() const
 {
+    // A hidden surplus entry keeps the look of the task that it showed last.
     for (const Ref<AchievementUI>& entry : m_Achievements)
         if (entry->IsActiveAndEnabled() && entry->IsAvailable())
             return entry;
@@ -288,11 +289,7 @@ void AchievementRewardPanelUI::LoadRewards()
 
 void AchievementRewardPanelUI::OnEnable() { TryShowTNextTargetReward(); }
 
-void AchievementRewardPanelUI::OnDisable()
-{
-    m_RewardPreview->StopDelayTween();
-    m_RewardPreview->HideRewardWidget();
-}
+void AchievementRewardPanelUI::OnDisable() { m_RewardPreview->StopDelayTween(); }
 
 void AchievementRewardPanelUI::OnDestroy()
 {
@@ -317,7 +314,8 @@ void AchievementRewardPanelUI::UpdateProgress(bool animate)
     const float target = _collection->GetProgress(_points->CurrencyInAccount());
     _fill.Kill();
     const float from = m_Progress->FillAmount();
-    if (!animate || m_ProgressSpeed <= 0 || target == from) {
+    // A ladder without a fill speed could never animate; it jumps.
+    if (!animate || m_ProgressSpeed <= 0) {
         m_Progress->SetFillAmount(target);
         for (const Ref<AchievementRewardUI>& step : m_AchievementRewards)
             if (step->Reward)

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
@@ -205,6 +206,40 @@ TEST_F(GameTest, TheSeasonClockDropsDaysAndHoursAsTheEndNears)
 }
 
 } // namespace
+
+TEST_F(GameTest, PointsThatCrossTwoChestsLightThemOneAfterTheOtherAsTheBarFills)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Seed("MissionCenterOnboardingKey", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        MissionCenterUI::Instance->OpenFromButton();
+        player.Advance(1.5);
+        const Ref<AchievementCollection> daily = MissionCenterManager::Instance->DailyAchievements;
+        std::vector<Ref<AchievementRewardUI>> steps;
+        for (const Ref<AchievementRewardUI>& step :
+             MissionCenterUI::Instance->GetComponentsInChildren<AchievementRewardUI>())
+            if (step->Reward == &daily->Rewards[0] || step->Reward == &daily->Rewards[1])
+                steps.push_back(step);
+        ASSERT_EQ(steps.size(), 2u);
+        const auto lit = [](const Ref<AchievementRewardUI>& step) {
+            return step->GetTransform()->Find("Glow")->GetSceneObject()->IsActiveSelf();
+        };
+        ASSERT_FALSE(lit(steps[0]) || lit(steps[1]));
+
+        const int64_t points = daily->Rewards[1].TotalRequiredPoints + 5;
+        daily->RewardCurrency->AddToAccount(points);
+        EXPECT_FALSE(lit(steps[0])) << "the first chest lights only when the bar reaches it";
+        ASSERT_TRUE(player.StepUntil([&] { return lit(steps[0]); }, 3));
+        EXPECT_FALSE(lit(steps[1]));
+        ASSERT_TRUE(player.StepUntil([&] { return lit(steps[1]); }, 3));
+        player.Advance(1);
+        const Ref<Image> fill =
+            steps[0]->GetTransform()->Parent()->Parent()->Find("Ladder/Fill")->GetComponent<Image>();
+        ASSERT_TRUE(fill);
+        EXPECT_NEAR(fill->FillAmount(), daily->GetProgress(points), 0.001f);
+    });
+}
 
 TEST_F(GameTest, TheNextChestsPreviewPointsAtThatChest)
 {
