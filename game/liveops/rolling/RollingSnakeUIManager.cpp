@@ -550,8 +550,6 @@ void RollingSnakeUIManager::PlayHideSequence()
         AdManager::Instance->UnsuppressBanner(this);
     if (!m_PopUpRect || !m_ButtonRect) {
         InstantHide();
-        // The starting-popup flow and the level-up sequence wait for this.
-        NotifyPopupClosed();
         return RunFullyClosed();
     }
     if (_isHiding)
