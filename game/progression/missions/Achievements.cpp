@@ -221,11 +221,15 @@ std::string AchievementTitlesData::GetString(std::string_view format, const std:
 
 void AchievementTitlesData::Validate(Problems& problems) const
 {
-    if (!LocalizationManager::Instance)
+    // The content check loads no singletons; the titles live on the localization settings.
+    const Ref<LocalizationManager> localization =
+        LocalizationManager::Instance ? LocalizationManager::Instance
+                                      : Assets::Load<LocalizationManager>("Singletons/LocalizationManager");
+    if (!localization)
         return;
     int missing = 0;
     for (const RecordType type : EnumValues<RecordType>())
-        if (LocalizationManager::Instance->AchievementFields.GetTitle(type).Get().empty())
+        if (localization->AchievementFields.GetTitle(type).Get().empty())
             ++missing;
     if (missing > 0)
         problems.Error("{} is empty", missing);
