@@ -84,10 +84,23 @@ std::string StructureUnlockerWithCurrency::RemainderKey(const Currency& currency
 
 void StructureUnlockerWithCurrency::Start()
 {
-    const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>();
-    zone->OnPlayerEnter.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(true); });
-    zone->OnPlayerExit.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(false); });
+    _zone = GetComponent<PlayerTriggerZone>();
+    _zone->OnPlayerEnter.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(true); });
+    _zone->OnPlayerExit.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider>) { SetPlayerInside(false); });
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        FindResourceDrop();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, [this] {
+            LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+            FindResourceDrop();
+        });
     SetUpWidgets();
+}
+
+void StructureUnlockerWithCurrency::FindResourceDrop()
+{
+    const Ref<PlayerEntity> crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+    _playerResourceDrop = crab ? crab->GetComponentInChildren<PlayerResourceDrop>() : nullptr;
 }
 
 void StructureUnlockerWithCurrency::SetUpWidgets()
@@ -129,8 +142,9 @@ void StructureUnlockerWithCurrency::Update()
 
 void StructureUnlockerWithCurrency::DropOnce()
 {
-    const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
-    const Ref<PlayerResourceDrop> thrower = crab ? crab->GetComponentInChildren<PlayerResourceDrop>() : nullptr;
+    if (!_playerResourceDrop)
+        FindResourceDrop();
+    const Ref<PlayerResourceDrop> thrower = _playerResourceDrop;
     if (!thrower)
         return;
     for (const Ref<Currency>& currency : m_NeededCurrencyToUnlock.Keys()) {

@@ -12,6 +12,8 @@ class ParticleSystem;
 namespace Pelanor {
 
 class CargoItemUI;
+class PlayerResourceDrop;
+class PlayerTriggerZone;
 class StructureInfoSo;
 
 /// Keeps whether a structure has been opened, and shows the look that goes with it. The key is that of the
@@ -61,6 +63,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void FindResourceDrop();
     void SetUpWidgets();
     void SetPlayerInside(bool inside);
     void DropOnce();
@@ -81,6 +84,8 @@ private:
     bool _playerInsideResourceTrigger = false;
     float _insideStayTimer = 0;
     float _dropIntervalTimer = 0;
+    Ref<PlayerResourceDrop> _playerResourceDrop;
+    Ref<PlayerTriggerZone> _zone;
 };
 
 } // namespace Pelanor

@@ -359,15 +359,14 @@ bool EnemyAerialMeleeAttackState::CanTransitionTo()
 void EnemyAerialMeleeAttackState::Enter()
 {
     Base::Enter();
-    _isLandingAfterAttack = false;
-    _attackCycleCompleted = false;
+    _isLandingAfterAttack = _attackCycleCompleted = _isExiting = false;
 }
 
 void EnemyAerialMeleeAttackState::Exit()
 {
-    // A swing that is cut short starts no landing.
-    _attackCycleCompleted = true;
+    _isExiting = true;
     Base::Exit();
+    _isLandingAfterAttack = _attackCycleCompleted = _isExiting = false;
 }
 
 void EnemyAerialMeleeAttackState::OnAttackStarted()
@@ -377,10 +376,18 @@ void EnemyAerialMeleeAttackState::OnAttackStarted()
 
 void EnemyAerialMeleeAttackState::OnAttackCompleted()
 {
-    if (std::exchange(_attackCycleCompleted, true) || !m_LandAfterAttack)
+    // A swing cut short by the exit starts no landing.
+    if (_isExiting)
         return;
+    if (!m_LandAfterAttack || !_flyMovement) {
+        _attackCycleCompleted = true;
+        return;
+    }
     _isLandingAfterAttack = true;
-    _flyMovement->Land({WhileCurrent(), [this] { _isLandingAfterAttack = false; }});
+    _flyMovement->Land({WhileCurrent(), [this] {
+                            _isLandingAfterAttack = false;
+                            _attackCycleCompleted = true;
+                        }});
 }
 
 void EnemySwoopAttackState::Initialize(EnemyContext& context)
@@ -403,6 +410,7 @@ void EnemySwoopAttackState::OnAttackStarted()
     _swoopTween.Kill();
     _strikeOffset = m_StrikePoint ? m_StrikePoint->Position() - m_Model->Position() : Math::Zero;
     _returnFromLocal = _restLocalPosition + m_WindUpOffset;
+    _swoopTime = 0;
     const float seconds = ReturnStartTime() + Planar::Safe(m_ReturnDuration);
     _swoopTween = Tween::Value(Enemy().WhileActive(), 0.0f, seconds, seconds, [this](float time) { PoseAt(time); })
                       .SetEase(Ease::Linear)
@@ -411,6 +419,7 @@ void EnemySwoopAttackState::OnAttackStarted()
 
 void EnemySwoopAttackState::PoseAt(float time)
 {
+    _swoopTime = time;
     const auto blend = [time](Vec3 from, Vec3 to, Ease ease, float start, float seconds) {
         return Math::Lerp(from, to, Eased(ease, Math::Clamp01((time - start) / Planar::Safe(seconds))));
     };
@@ -436,7 +445,7 @@ Vec3 EnemySwoopAttackState::ContactPoint() const
 
 void EnemySwoopAttackState::Exit()
 {
-    if (_swoopTween && _swoopTween.Elapsed() < ReturnStartTime()) {
+    if (_swoopTween && _swoopTime < ReturnStartTime()) {
         const Vec3 at = m_Model->LocalPosition();
         _swoopTween.Kill();
         m_Model->SetLocalPosition(at);

@@ -149,6 +149,7 @@ private:
     Ref<EnemyFlyIdleMovement> _flyMovement;
     bool _isLandingAfterAttack = false;
     bool _attackCycleCompleted = false;
+    bool _isExiting = false;
 };
 
 /// Only the model swoops at the crab and back; the enemy stays where it is.
@@ -183,6 +184,7 @@ private:
     Vec3 _restLocalPosition;
     Vec3 _strikeOffset;
     Vec3 _returnFromLocal;
+    float _swoopTime = 0;
     Tween _swoopTween;
 };
 

@@ -188,10 +188,10 @@ void SandfishUndergroundFleeState::StartTravelling()
     if (!Enemy().m_Agent->SetPath(*_preparedPath))
         return Surface();
     _destination = _preparedPath->corners.back();
-    _lastProgressTime = Time::Now();
+    _travelStartedTime = _lastProgressTime = Time::Now();
     _lastProgressPosition = Position();
     const float seconds = _preparedPath->Length() / Planar::Safe(Enemy().m_Agent->Speed);
-    _travelDeadline = Time::Now() + std::max(0.5f, seconds + PositiveOr(m_TravelTimeoutBuffer, 1.0f));
+    _travelTimeout = std::max(0.5f, seconds + PositiveOr(m_TravelTimeoutBuffer, 1.0f));
 }
 
 bool SandfishUndergroundFleeState::IsTravelOver()
@@ -203,7 +203,8 @@ bool SandfishUndergroundFleeState::IsTravelOver()
         _lastProgressPosition = Position();
         _lastProgressTime = Time::Now();
     }
-    return Time::Now() >= _travelDeadline || Time::Now() - _lastProgressTime >= PositiveOr(m_StuckTimeout, 0.75f);
+    return Time::Now() - _travelStartedTime >= _travelTimeout ||
+           Time::Now() - _lastProgressTime >= PositiveOr(m_StuckTimeout, 0.75f);
 }
 
 void SandfishUndergroundFleeState::Surface()

@@ -88,7 +88,8 @@ private:
     /// A spawn during the dive starts afresh, so the dive's end owes no cooldown.
     bool _skipCooldownOnNextExit = false;
     std::optional<NavPath> _preparedPath;
-    float _travelDeadline = 0;
+    float _travelStartedTime = 0;
+    float _travelTimeout = 0;
     float _lastProgressTime = 0;
     Vec3 _lastProgressPosition;
 };

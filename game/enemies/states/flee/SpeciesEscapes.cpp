@@ -559,7 +559,10 @@ void PenguinBellyFleeState::OnDamageReceived(int amount, HealthComponent::Damage
     const Vec3 destination = SlideDestination(direction);
     Tilt(YawOf(direction, _uprightMeshLocalEulerAngles.y), m_BellyHitRotateAnimationDuration);
     _slideTween.Kill();
-    Enemy().SuspendAgent();
+    if (const Ref<NavAgent> agent = Enemy().m_Agent; agent && agent->IsEnabled()) {
+        agent->IsStopped = true;
+        agent->SetEnabled(false);
+    }
     _isSliding = true;
     SetMoveAnimation(0);
     _slideTween = Tween::Move(&Body(), destination, m_SlideDuration).SetEase(m_SlideEase).OnComplete(this, [this] {

@@ -59,8 +59,10 @@ void EnemyStrafeState::Enter()
     _routesRemaining = DrawInclusive(m_RouteCountRange);
     Mover().SetSpeed(Data().m_AlertedSpeed);
     Mover().StopMovement();
-    if (Enemy().m_Agent)
+    if (Enemy().m_Agent) {
         _previousAgentUpdateRotation = std::exchange(Enemy().m_Agent->AutoTurn, false);
+        _changedAgentRotation = true;
+    }
     // Without an agent on the mesh no route point is found, and the strafe ends here.
     _finished = !TryStartNextRoute();
 }
@@ -83,23 +85,25 @@ void EnemyStrafeState::Exit()
 
 void EnemyStrafeState::Reset()
 {
-    if (_previousAgentUpdateRotation)
-        Enemy().m_Agent->AutoTurn = *_previousAgentUpdateRotation;
-    _previousAgentUpdateRotation.reset();
-    _truncationLoss.reset();
+    if (std::exchange(_changedAgentRotation, false) && Enemy().m_Agent)
+        Enemy().m_Agent->AutoTurn = _previousAgentUpdateRotation;
+    _truncationLoss = 0;
     _destination.reset();
-    _isFinalReengageRoute = _finished = _hitAfterGrace = false;
+    _truncatedOnLoss = _isFinalReengageRoute = _finished = _hitAfterGrace = false;
 }
 
 void EnemyStrafeState::FollowTarget()
 {
     if (HasTarget()) {
         _orbitCenter = TargetPosition();
-        _routesRemaining += _truncationLoss.value_or(0);
-        _truncationLoss.reset();
-    } else if (!_truncationLoss) {
+        if (std::exchange(_truncatedOnLoss, false)) {
+            _routesRemaining += _truncationLoss;
+            _truncationLoss = 0;
+        }
+    } else if (!_truncatedOnLoss) {
         _truncationLoss = std::max(_routesRemaining - LossRouteAllowance, 0);
-        _routesRemaining -= *_truncationLoss;
+        _routesRemaining -= _truncationLoss;
+        _truncatedOnLoss = true;
     }
 }
 
@@ -169,7 +173,8 @@ void EnemyStrafeState::StartRoute(Vec3 point)
     const float speed = agent && agent->IsEnabled() ? agent->Speed : Data().m_AlertedSpeed;
     const float travelTime = Math::Distance(Position(), point) / std::max(speed, 0.01f);
     _destination = point;
-    _destinationDeadline = Time::Now() + std::max(MinDestinationTimeout, travelTime + DestinationTimeoutBuffer);
+    _destinationStartedTime = Time::Now();
+    _destinationTimeout = std::max(MinDestinationTimeout, travelTime + DestinationTimeoutBuffer);
     _lastProgressTime = Time::Now();
     _lastProgressPosition = Position();
     Mover().MoveToPosition(point);
@@ -181,7 +186,8 @@ bool EnemyStrafeState::IsRouteStuck()
         _lastProgressPosition = Position();
         _lastProgressTime = Time::Now();
     }
-    return Time::Now() >= _destinationDeadline || Time::Now() - _lastProgressTime >= m_StuckTimeout;
+    return Time::Now() - _destinationStartedTime >= _destinationTimeout ||
+           Time::Now() - _lastProgressTime >= m_StuckTimeout;
 }
 
 void EnemyStrafeState::FinishStrafe()

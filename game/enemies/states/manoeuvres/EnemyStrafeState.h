@@ -47,14 +47,17 @@ private:
 
     int _routesRemaining = 0;
     /// The routes given up while the crab is out of sight.
-    std::optional<int> _truncationLoss;
+    int _truncationLoss = 0;
+    bool _truncatedOnLoss = false;
     bool _isFinalReengageRoute = false;
     bool _finished = false;
     bool _hitAfterGrace = false;
-    std::optional<bool> _previousAgentUpdateRotation;
     Vec3 _orbitCenter;
     std::optional<Vec3> _destination;
-    float _destinationDeadline = 0;
+    bool _previousAgentUpdateRotation = false;
+    bool _changedAgentRotation = false;
+    float _destinationStartedTime = 0;
+    float _destinationTimeout = 0;
     float _lastProgressTime = 0;
     Vec3 _lastProgressPosition;
 };
