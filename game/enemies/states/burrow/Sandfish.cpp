@@ -37,10 +37,13 @@ void Burst(Ref<ParticleSystem> effect)
 
 } // namespace
 
-void SandfishBurrowPresentation::OnCreate()
+void SandfishBurrowPresentation::OnCreate() { CacheSurfacePosition(); }
+
+void SandfishBurrowPresentation::CacheSurfacePosition()
 {
-    if (m_ModelRoot)
-        _surfaceLocalPosition = m_ModelRoot->LocalPosition();
+    if (!m_ModelRoot || std::exchange(_hasCachedSurfacePosition, true))
+        return;
+    _surfaceLocalPosition = m_ModelRoot->LocalPosition();
 }
 
 void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease, bool& done)
@@ -55,6 +58,7 @@ void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease
 
 void SandfishBurrowPresentation::BeginBurrow()
 {
+    CacheSurfacePosition();
     IsSurfaceComplete = false;
     Burst(m_BurrowParticles);
     if (m_MovingSandParticles)
@@ -64,6 +68,7 @@ void SandfishBurrowPresentation::BeginBurrow()
 
 void SandfishBurrowPresentation::BeginSurface()
 {
+    CacheSurfacePosition();
     IsBurrowComplete = true;
     if (m_MovingSandParticles)
         m_MovingSandParticles->StopAndClear();
@@ -74,6 +79,7 @@ void SandfishBurrowPresentation::BeginSurface()
 void SandfishBurrowPresentation::ResetImmediately()
 {
     _modelTween.Kill();
+    CacheSurfacePosition();
     if (m_ModelRoot)
         m_ModelRoot->SetLocalPosition(_surfaceLocalPosition);
     for (const auto& effect : {m_MovingSandParticles, m_BurrowParticles, m_EmergeParticles})

@@ -31,6 +31,8 @@ private:
     void OnEnable() override { ResetImmediately(); }
     void OnDisable() override { ResetImmediately(); }
     void MoveModel(float depth, float seconds, Ease ease, bool& done);
+    /// Once, and only with a model.
+    void CacheSurfacePosition();
 
     OptionalRef<Transform> m_ModelRoot;
     OptionalRef<ParticleSystem> m_MovingSandParticles;
@@ -44,6 +46,7 @@ private:
 
     Tween _modelTween;
     Vec3 _surfaceLocalPosition;
+    bool _hasCachedSurfacePosition = false;
 };
 
 /// When hit, it tunnels to another spot of its zone and comes up healed.
