@@ -19,6 +19,7 @@
 #include "game/shops/cards/PackCards.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/shops/topup/TopUpUI.h"
+#include "game/ui/widgets/SlidePanel.h"
 
 namespace Pelanor {
 
@@ -28,7 +29,7 @@ REGISTER(SpecialPackageTab, m_PackUi);
 REGISTER(AreaPackFx, m_Particles, m_Tween);
 REGISTER(AreaPackUI, m_Button, m_PackIcon, m_PackTitle, m_PercentageText, m_CostTxt, m_ItemsPreview, m_Fx);
 REGISTER(PanelSlider, m_SlidingSpeed, m_SlidingEase, m_Content, m_LeftArrow, m_RightArrow);
-REGISTER(AreaPacksTab, m_PackContainer, m_PanelSlider);
+REGISTER(AreaPacksTab, m_PackContainer, m_PanelSlider, m_SlidePanelWithPoints, m_SlidePanelWithTouch);
 REGISTER(PowerUpPackUI, m_PowerUpData, m_Button, m_PackIcon, m_LevelTxt, m_TitleTxt, m_CostTxt, m_HighlightColor,
          LocalizedMax, LocalizedLevel);
 REGISTER(PowerUpTab, m_PowerUpUnlockLevel);
@@ -166,8 +167,10 @@ void AreaPackFx::Play()
 
 void AreaPackFx::Stop()
 {
-    if (m_Tween)
-        m_Tween->Rewind();
+    if (!m_Tween)
+        return;
+    m_Tween->Pause();
+    m_Tween->Rewind();
 }
 
 void AreaPackFx::SetParticlesActive(bool on)
@@ -268,9 +271,8 @@ float PanelSlider::PageWidth()
 void PanelSlider::SetPanels(std::vector<Ref<AreaPackUI>> panels)
 {
     m_Panels.assign(panels.begin(), panels.end());
-    Initialize(Count(m_Panels));
-    MoveToLastPanel();
-    OnSlide.Raise();
+    // Until it is laid out again, it counts no panel that has gone.
+    _activePanelCount = std::min(_activePanelCount, Count(m_Panels));
 }
 
 void PanelSlider::Initialize(int count)
@@ -406,6 +408,13 @@ void AreaPacksTab::Init()
         _spawnedPackUIs.push_back(ui);
     }
     m_PanelSlider->SetPanels(_spawnedPackUIs);
+    if (!_spawnedPackUIs.empty()) {
+        const int count = Count(_spawnedPackUIs);
+        m_PanelSlider->Initialize(count);
+        m_PanelSlider->SlideTo(count - 1, true, 1);
+        m_SlidePanelWithPoints->InitPoints(count);
+        m_SlidePanelWithTouch->Init();
+    }
     SetObjectActive(!_spawnedPackUIs.empty());
 }
 
@@ -488,6 +497,7 @@ void ConfirmPowerUpBuyWindow::BeforeShow()
     if (!_powerUpData)
         return;
     const PowerUpData& powerUp = *_powerUpData;
+    // One template with the name in it, not two fragments around it: each language puts the name where it belongs.
     m_MsgText->SetText(LocalizedIncrease.Get(powerUp.LocalizedName.GetOr(powerUp.m_DisplayName)));
     const PriceInfo& price = powerUp.GetNextStat().m_PriceInfo;
     m_PriceText->SetText(PriceText(price.Currency, price.Price));

@@ -19,6 +19,8 @@ namespace Pelanor {
 class BundlePackUI;
 class CardViewBase;
 class PowerUpData;
+class SlidePanelWithPoints;
+class SlidePanelWithTouch;
 class XpLevelData;
 
 /// Store packs of several rewards, from a player level on.
@@ -123,7 +125,7 @@ class PanelSlider : public Component {
     ENGINE_TYPE(PanelSlider, Component)
 
 public:
-    /// The area packs tab hands over its cards, and the newest shows.
+    /// Replaces the panels; `Initialize` lays them out.
     void SetPanels(std::vector<Ref<AreaPackUI>> panels);
     /// Lays the first `count` panels out on the strip.
     void Initialize(int count);
@@ -180,6 +182,8 @@ private:
 
     Ref<Transform> m_PackContainer;
     Ref<PanelSlider> m_PanelSlider;
+    Ref<SlidePanelWithPoints> m_SlidePanelWithPoints;
+    Ref<SlidePanelWithTouch> m_SlidePanelWithTouch;
 
     std::vector<Ref<AreaPackUI>> _spawnedPackUIs;
 };

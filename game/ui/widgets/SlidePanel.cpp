@@ -45,6 +45,9 @@ void SlidePanelWithPoints::OnDestroy()
 
 void SlidePanelWithPoints::InitPoints(int count)
 {
+    // Its owner may lay the points out before this one has been created.
+    if (!_panelSlider)
+        _panelSlider = GetComponent<PanelSlider>();
     for (int i = 0; i < Count(m_SliderPoints); ++i) {
         const Ref<SliderPoint> point = m_SliderPoints[i];
         point->SetAsEnable(i == 0);
