@@ -301,13 +301,9 @@ void CustomScrollView::RaiseMaxSize(Vec2 size)
 void CustomScrollView::UpdateItemSize(int index, float width, float height)
 {
     const Vec2 size(width, height);
-    const auto found = _itemSizes.find(index);
-    const bool changed = found == _itemSizes.end() || found->second != size;
     _itemSizes[index] = size;
     RaiseMaxSize(size);
-    // An unchanged size leaves the tables as they are; a changed one only alters what follows it.
-    if (changed)
-        RebuildSizeTablesFrom(index);
+    RebuildSizeTables();
 }
 
 void CustomScrollView::RebuildSizeTables()
@@ -435,6 +431,8 @@ void CustomScrollView::AddItem(int itemType, std::optional<Vec2> customSize)
 
 void CustomScrollView::AddItems(const std::vector<int>& itemTypes, const std::vector<Vec2>* customSizes)
 {
+    if (!_isInitialized)
+        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
     if (itemTypes.empty())
         return Log::Warning("[InfiniteScrollView] AddItems: itemTypes가 null 또는 비어있습니다.");
     if (!BeginEdit(EditKind::Add))
@@ -495,6 +493,8 @@ void CustomScrollView::InsertItem(int index, int itemType, std::optional<Vec2> c
 void CustomScrollView::InsertItems(int startIndex, const std::vector<int>& itemTypes,
                                    const std::vector<Vec2>* customSizes)
 {
+    if (!_isInitialized)
+        return Log::Error("[InfiniteScrollView] Init() 호출이 필요합니다.");
     if (itemTypes.empty())
         return Log::Warning("[InfiniteScrollView] InsertItems: itemTypes가 null 또는 비어있습니다.");
     if (!BeginEdit(EditKind::Insert, startIndex))
@@ -516,6 +516,7 @@ void CustomScrollView::InsertItems(int startIndex, const std::vector<int>& itemT
     RebuildSizeTables();
     UpdateContentSize();
     UpdateScrollRectSettings();
+    // As for one insertion: views in range would keep the data of the items that used to be at their index.
     ReleaseVisibleItems();
     RefreshVisibleItems();
 }
@@ -667,9 +668,8 @@ void CustomScrollView::ReleaseVisibleItems()
     for (auto item = _visibleItems.rbegin(); item != _visibleItems.rend(); ++item) {
         if (!*item)
             continue;
-        const int index = Wrapped((*item)->DataIndex());
+        OnItemBecameInvisible.Raise(Wrapped((*item)->DataIndex()));
         ReturnToPool(*item);
-        OnItemBecameInvisible.Raise(index);
     }
     _visibleItems.clear();
     _visibleItemIndices.clear();

@@ -52,18 +52,28 @@ int Floor(float value) { return Numbers::FloorToInt(value); }
 
 int CeilDiv(int a, int b) { return Numbers::CeilToInt(static_cast<float>(a) / static_cast<float>(b)); }
 
-/// The distance from the first row's centre to `row`'s, in closed form from the running sums.
+/// The distance from the first row's centre to `row`'s: half of each neighbouring row plus a gap, row by row.
 float RowDistance(int row, const ScrollLayoutConfig& config, const Sums* rowCumulativeHeights,
                   const RowHeights* rowHeights)
 {
     if (rowCumulativeHeights && rowHeights && row >= 0 && row < Count(*rowCumulativeHeights)) {
-        if (row == 0)
-            return 0;
-        const Sums& sums = *rowCumulativeHeights;
-        return (sums[row - 1] + sums[row] - RowHeight(config, rowHeights, 0)) / 2 +
-               config.PrimarySpacing * static_cast<float>(row);
+        float distance = 0;
+        for (int i = 1; i <= row; ++i)
+            distance +=
+                RowHeight(config, rowHeights, i - 1) / 2 + config.PrimarySpacing + RowHeight(config, rowHeights, i) / 2;
+        return distance;
     }
     return static_cast<float>(row) * (config.ScrollAxisItemSize + config.PrimarySpacing);
+}
+
+/// Centre of item 0 to centre of item `index`, from the measured lengths.
+float ItemDistance(int index, const ScrollLayoutConfig& config, const ItemSizes* itemSizes, EScrollDirection direction)
+{
+    float distance = 0;
+    for (int i = 1; i <= index; ++i)
+        distance += Along(config, itemSizes, i - 1, direction) / 2 + config.PrimarySpacing +
+                    Along(config, itemSizes, i, direction) / 2;
+    return distance;
 }
 
 VisibleRange Clamp(VisibleRange range, const ScrollLayoutConfig& config, int totalCount)
@@ -91,13 +101,8 @@ Vec2 CalculateListItemPosition(int index, const ScrollLayoutConfig& config, cons
 {
     const float S = config.ScrollAxisItemSize, P = config.PrimarySpacing;
     float distance = S / 2 + (S + P) * static_cast<float>(index);
-    if (cumulativeSizes && itemSizes && index >= 0 && index < Count(*cumulativeSizes)) {
-        // Centre to centre: half of each neighbour plus a gap, summed through the running totals.
-        const Sums& sums = *cumulativeSizes;
-        distance = index == 0 ? 0
-                              : (sums[index - 1] + sums[index] - Along(config, itemSizes, 0, direction)) / 2 +
-                                    P * static_cast<float>(index);
-    }
+    if (cumulativeSizes && itemSizes && index >= 0 && index < Count(*cumulativeSizes))
+        distance = ItemDistance(index, config, itemSizes, direction);
     return {CalculateCrossAxisOffset(config, nullptr, EScrollDirection::Vertical),
             -(distance + config.ViewportScrollAxisSize / 2)};
 }
@@ -212,14 +217,9 @@ Vec2 CalculateListContentSize(int totalCount, const ScrollLayoutConfig& config, 
     const float S = config.ScrollAxisItemSize, P = config.PrimarySpacing;
     const float count = static_cast<float>(totalCount);
     float length = S * count + P * std::max(count - 1, 0.0f);
-    if (cumulativeSizes && itemSizes && Count(*cumulativeSizes) >= totalCount) {
-        // Centre of the first item to the centre of the last.
-        const Sums& sums = *cumulativeSizes;
-        const int last = totalCount - 1;
-        length = last == 0 ? 0
-                           : (sums[last - 1] + sums[last] - Along(config, itemSizes, 0, direction)) / 2 +
-                                 P * static_cast<float>(last);
-    }
+    // Centre of the first item to the centre of the last.
+    if (cumulativeSizes && itemSizes && Count(*cumulativeSizes) >= totalCount)
+        length = ItemDistance(totalCount - 1, config, itemSizes, direction);
     return {config.ViewportCrossAxisSize, length + config.ViewportScrollAxisSize};
 }
 
@@ -235,8 +235,10 @@ Vec2 CalculateGridContentSize(int totalCount, const ScrollLayoutConfig& config, 
     float length = static_cast<float>(rows - 1) * (config.ScrollAxisItemSize + P);
     if (rowCumulativeHeights && rows >= 1 && Count(*rowCumulativeHeights) >= rows) {
         const Sums& sums = *rowCumulativeHeights;
-        const int last = rows - 1;
-        length = last == 0 ? 0 : (sums[last - 1] + sums[last] - sums[0]) / 2 + P * static_cast<float>(last);
+        const auto height = [&sums](int k) { return k == 0 ? sums[0] : sums[k] - sums[k - 1]; };
+        length = 0;
+        for (int k = 0; k <= rows - 2; ++k)
+            length += height(k) / 2 + P + height(k + 1) / 2;
     }
     return {CalculateGridRowWidthMaxSize(config, itemSizes, totalCount, direction),
             length + config.ViewportScrollAxisSize};
