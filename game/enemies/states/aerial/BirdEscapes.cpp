@@ -21,15 +21,20 @@ REGISTER(SeagullFleeState, m_RunDelay, m_RunDuration, m_InvincibilityStartDelay)
 REGISTER(EnemyFlyBackState);
 REGISTER(EnemyFlyAwayBrain, m_IdleAnimState, m_FlyFleeState, m_EnemyFlyBackState);
 
+void FlyFleeState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    WalkFlyMovement = Enemy().GetComponent<Pelanor::WalkFlyMovement>();
+}
+
 void FlyFleeState::Enter()
 {
     _isFlying = false;
     _isFlyingCompleted = false;
     _destination.reset();
-    const auto flyer = Enemy().GetComponent<WalkFlyMovement>();
-    flyer->SetSpeed(Data().m_NormalSpeed);
-    flyer->SetFlySpeed(Data().m_AlertedSpeed);
-    flyer->SetFlyHeight(m_FlyHeight);
+    WalkFlyMovement->SetSpeed(Data().m_NormalSpeed);
+    WalkFlyMovement->SetFlySpeed(Data().m_AlertedSpeed);
+    WalkFlyMovement->SetFlyHeight(m_FlyHeight);
     _destination = GetEscapePosition();
 }
 
@@ -52,7 +57,7 @@ void FlyFleeState::StartFlying()
     if (!_destination)
         return;
     const Vec3 goal = Enemy().InitialPosition + Body().Forward() * m_FlyDistance + Math::Up * m_FlyHeight;
-    Enemy().GetComponent<WalkFlyMovement>()->TakeOffAndFlyToPosition(goal, {this, [this] { OnFlyComplete(); }});
+    WalkFlyMovement->TakeOffAndFlyToPosition(goal, {this, [this] { OnFlyComplete(); }});
     _isFlying = true;
     SetMoveAnimation(2);
 }

@@ -17,6 +17,7 @@ class FlyFleeState : public EnemyBaseFleeState {
     ENGINE_TYPE(FlyFleeState, EnemyBaseFleeState)
 
 public:
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return HasTarget(); }
     bool ShouldExitNow() override { return _isFlyingCompleted; }
 
@@ -29,6 +30,7 @@ protected:
 
     bool _isFlying = false;
     std::optional<Vec3> _destination;
+    Ref<Pelanor::WalkFlyMovement> WalkFlyMovement;
 
 private:
     float m_FlyDistance = 15;

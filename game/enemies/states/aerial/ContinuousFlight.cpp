@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Navigation.h"
+#include "framework/utilities/RandomNumber.h"
 #include "game/enemies/brains/EnemyContext.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -22,50 +23,76 @@ REGISTER(ContinuousFlyFleeState, m_MaxAllowedDistanceFromOrigin, m_FlyBackToOrig
          m_GoOppositeDirectionFromPlayerAfter);
 REGISTER(VultureContinuousFlyFleeState, m_FlightBoundaryPadding, m_GroundSampleDistance, m_GroundPathSampleSpacing);
 
+namespace {
+
+/// Level, of length 1, or zero where there is no way to tell.
+Vec3 DirectionBetween(Vec3 from, Vec3 to)
+{
+    const Vec3 offset = Math::Flat(to - from);
+    const float length = Math::Length(offset);
+    return length <= 0.00001f ? Math::Zero : offset / length;
+}
+
+} // namespace
+
 void ContinuousFlyState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
+    _enemyFlyMovement = Enemy().GetComponent<EnemyFlyMovement>();
     if (const Ref<Transform> child = Body().Find("Shadow"); child && !m_Shadow)
         m_Shadow = child->GetSceneObject();
-    Mover().SetSpeed(Data().m_NormalSpeed);
-    Enemy().GetComponent<EnemyFlyMovement>()->SetRotationSpeed(Data().m_TurnSpeed);
+    SetupFlyMovement();
     Enemy().DeathEvent.Subscribe(this, [this] {
         if (m_Shadow)
             m_Shadow->SetActive(false);
-        Mover().StopMovement();
+        _enemyFlyMovement->StopMovement();
     });
 }
 
-void ContinuousFlyState::Enter()
+void ContinuousFlyState::SetupFlyMovement()
 {
-    Enemy().SuspendAgent();
-    FlyToNextPosition();
+    _enemyFlyMovement->SetSpeed(Data().m_NormalSpeed);
+    _enemyFlyMovement->SetRotationSpeed(Data().m_TurnSpeed);
+}
+
+void ContinuousFlyState::TakeToTheAir() const { Enemy().SuspendAgent(); }
+
+void ContinuousFlyState::PlaceShadow() const
+{
     if (!m_Shadow)
         return;
     m_Shadow->GetTransform()->SetPosition(Position() + Math::Down * m_FlyHeight);
     m_Shadow->SetActive(true);
 }
 
+void ContinuousFlyState::KeepFlyingPose() const { Enemy().m_Animator->SetBool("Flying", true); }
+
+void ContinuousFlyState::Enter()
+{
+    TakeToTheAir();
+    Body().SetPosition({Enemy().InitialPosition.x, m_FlyHeight, Enemy().InitialPosition.z});
+    PlaceShadow();
+    FlyToNextPosition();
+}
+
 void ContinuousFlyState::Update()
 {
-    // Set on every frame, since the animator forgets while the model is hidden.
-    Enemy().m_Animator->SetBool("Flying", true);
-    if (Mover().AlmostReachedDestination())
-        OnArrived();
+    KeepFlyingPose();
+    if (_enemyFlyMovement->AlmostReachedDestination())
+        FlyToNextPosition();
 }
 
 void ContinuousFlyState::FlyToNextPosition()
 {
     SetMoveAnimation(2);
-    Body().SetPosition(AtFlightHeight(Position()));
-    GlideTo(GetNextPosition(GetNextDirection()));
+    Body().SetPosition(Planar::AtHeight(Position(), m_FlyHeight));
+    _enemyFlyMovement->MoveToPosition(GetNextPosition(GetNextDirection()));
 }
-
-void ContinuousFlyState::GlideTo(Vec3 point) { Mover().MoveToPosition(point); }
 
 Vec3 ContinuousFlyState::GetNextDirection()
 {
-    return Planar::Turned(-Body().Forward(), Random::Range(-m_AngleForNextFlight, m_AngleForNextFlight));
+    return Planar::Turned(-Body().Forward(),
+                          RandomNumber::GetNextRandomNumber(-m_AngleForNextFlight, m_AngleForNextFlight));
 }
 
 Vec3 ContinuousFlyState::GetNextPosition(Vec3 direction)
@@ -84,95 +111,180 @@ void ContinuousFlyFleeState::OnTargetChanged()
     if (!HasTarget())
         return;
     _lastDetectedTargetAt = Time::Now();
+    // The subscription outlives the state; another state may be flying it now.
     if (IsActive && !_wasAlertedWhenChoseLastPosition)
         FlyToNextPosition();
 }
 
-Vec3 ContinuousFlyFleeState::GetNextDirection()
+bool ContinuousFlyFleeState::HasStrayed() const
 {
-    // Right over its spawn point the way home means nothing, so it keeps on ahead.
-    const Vec3 homewards = Planar::Distance(Position(), Enemy().InitialPosition) < 0.1f
-                               ? Body().Forward()
-                               : Planar::Direction(Position(), Enemy().InitialPosition, Body().Forward());
-    _wasAlertedWhenChoseLastPosition = HasTarget();
-    if (HasTarget())
-        return Planar::Direction(TargetPosition(), Position(), homewards);
-    const bool hasStrayed = Time::Now() - _lastDetectedTargetAt > m_FlyBackToOriginAfter &&
-                            Planar::Distance(Position(), Enemy().InitialPosition) > m_MaxAllowedDistanceFromOrigin;
-    return Planar::Turned(homewards,
-                          hasStrayed ? StrayedTurn() : Random::Range(-m_AngleForNextFlight, m_AngleForNextFlight));
+    return Time::Now() - _lastDetectedTargetAt > m_FlyBackToOriginAfter &&
+           Planar::Distance(Position(), Enemy().InitialPosition) > m_MaxAllowedDistanceFromOrigin;
 }
 
-float ContinuousFlyFleeState::StrayedTurn() const { return static_cast<float>(Random::Range(-20, 20)); }
+Vec3 ContinuousFlyFleeState::GetNextDirection()
+{
+    float turn = RandomNumber::GetNextRandomNumber(-m_AngleForNextFlight, m_AngleForNextFlight);
+    Vec3 direction = DirectionBetween(Position(), Enemy().InitialPosition);
+    // Right over its spawn point the way home means nothing, so it keeps on ahead.
+    if (Math::Length(direction) < 0.1f)
+        direction = Body().Forward();
+    if (HasTarget()) {
+        // Away from the crab; where the crab is right under it, the way home serves.
+        if (const Vec3 away = DirectionBetween(TargetPosition(), Position()); away != Math::Zero)
+            direction = away;
+        _wasAlertedWhenChoseLastPosition = true;
+        turn = 0;
+    } else {
+        _wasAlertedWhenChoseLastPosition = false;
+        if (HasStrayed())
+            turn = static_cast<float>(RandomNumber::GetNextRandomNumber(-20, 20));
+    }
+    return Planar::Turned(direction, turn);
+}
 
-float VultureContinuousFlyFleeState::StrayedTurn() const { return Random::Range(-20.0f, 20.0f); }
+void ContinuousFlyFleeState::ChooseGlideSpeed() const
+{
+    _enemyFlyMovement->SetSpeed(_wasAlertedWhenChoseLastPosition ? Data().m_AlertedSpeed : Data().m_NormalSpeed);
+}
 
 Vec3 ContinuousFlyFleeState::GetNextPosition(Vec3 direction)
 {
-    _timeHeadingForPlayer = 0;
-    Mover().SetSpeed(_wasAlertedWhenChoseLastPosition ? Data().m_AlertedSpeed : Data().m_NormalSpeed);
-    return _nextPosition = Position() + direction * m_FlyDistance;
+    _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
+    _nextPosition = Position() + direction * m_FlyDistance;
+    ChooseGlideSpeed();
+    return _nextPosition;
+}
+
+bool ContinuousFlyFleeState::DoesNextPositionRequireCrossingPlayer() const
+{
+    if (!HasTarget())
+        return false;
+    const Vec3 ahead = DirectionBetween(Position(), _nextPosition);
+    const Vec3 crab = DirectionBetween(Position(), TargetPosition());
+    return ahead == Math::Zero || crab == Math::Zero || Math::Angle(ahead, crab) < 90;
+}
+
+void ContinuousFlyFleeState::CountCrossing()
+{
+    float& crossing = _timePassedSinceNextPositionRequiredCrossingPlayer;
+    crossing = std::max(0.0f, crossing + (DoesNextPositionRequireCrossingPlayer() ? Time::Delta() : -Time::Delta()));
 }
 
 void ContinuousFlyFleeState::Update()
 {
-    const bool crosses = HasTarget() && Math::Angle(Math::Flat(_nextPosition - Position()), DirectionToTarget()) < 90;
-    _timeHeadingForPlayer = std::max(0.0f, _timeHeadingForPlayer + (crosses ? Time::Delta() : -Time::Delta()));
-    if (_timeHeadingForPlayer > m_GoOppositeDirectionFromPlayerAfter)
+    KeepFlyingPose();
+    CountCrossing();
+    if (_enemyFlyMovement->AlmostReachedDestination() ||
+        _timePassedSinceNextPositionRequiredCrossingPlayer > m_GoOppositeDirectionFromPlayerAfter)
         FlyToNextPosition();
-    Base::Update();
 }
 
 std::optional<Vec3> VultureContinuousFlyFleeState::GroundAt(Vec3 point) const
 {
-    return Navigation::Sample(point, std::max(m_GroundSampleDistance, 0.5f));
+    return Navigation::Sample(point, GroundSampleDistance());
 }
 
-Vec3 VultureContinuousFlyFleeState::AtFlightHeight(Vec3 point) const
+Vec3 VultureContinuousFlyFleeState::GetFlightPositionAboveGround(Vec3 point) const
 {
     return Planar::AtHeight(point, GroundAt(point).value_or(Enemy().InitialPosition).y + m_FlyHeight);
 }
 
-Vec3 VultureContinuousFlyFleeState::ConstrainFlightDestination(Vec3 goal) const
+void VultureContinuousFlyFleeState::Enter()
+{
+    TakeToTheAir();
+    Body().SetPosition(GetFlightPositionAboveGround(Position()));
+    PlaceShadow();
+    FlyToNextPosition();
+}
+
+void VultureContinuousFlyFleeState::FlyToNextPosition()
+{
+    SetMoveAnimation(2);
+    Body().SetPosition(GetFlightPositionAboveGround(Position()));
+    BuildGroundFollowingPath(GetNextPosition(GetNextDirection()));
+    FlyToNextWaypoint();
+}
+
+Vec3 VultureContinuousFlyFleeState::GetNextDirection()
+{
+    float turn = RandomNumber::GetNextRandomNumber(-m_AngleForNextFlight, m_AngleForNextFlight);
+    Vec3 direction = DirectionBetween(Position(), Enemy().InitialPosition);
+    if (Math::SqrLength(direction) < 0.01f)
+        direction = Body().Forward();
+    if (HasTarget()) {
+        const Vec3 offset = Math::Flat(Position() - TargetPosition());
+        if (Math::SqrLength(offset) > 0.01f)
+            direction = Math::Normalize(offset);
+        _wasAlertedWhenChoseLastPosition = true;
+        turn = 0;
+    } else {
+        _wasAlertedWhenChoseLastPosition = false;
+        if (HasStrayed())
+            turn = RandomNumber::GetNextRandomNumber(-20.0f, 20.0f);
+    }
+    return Planar::Turned(direction, turn);
+}
+
+Vec3 VultureContinuousFlyFleeState::ConstrainFlightDestination(Vec3 destination) const
 {
     const std::optional<Vec3> start = GroundAt(Position());
     if (!start)
-        return AtFlightHeight(goal);
-    const Vec3 end = GroundAt(goal).value_or(Planar::AtHeight(goal, start->y));
-    const auto edge = Navigation::Raycast(*start, end);
-    if (!edge)
-        return AtFlightHeight(end);
-    const Vec3 inside = edge->position - Planar::Direction(*start, end) * std::max(m_FlightBoundaryPadding, 0.0f);
-    return AtFlightHeight(GroundAt(inside).value_or(edge->position));
+        return GetFlightPositionAboveGround(destination);
+    const std::optional<Vec3> near = GroundAt(destination);
+    const Vec3 end = near.value_or(Planar::AtHeight(destination, start->y));
+    const Vec3 offset = Math::Flat(end - *start);
+    if (Math::SqrLength(offset) > 0.001f)
+        if (const auto edge = Navigation::Raycast(*start, end)) {
+            const Vec3 inside = edge->position - Math::Normalize(offset) * std::max(m_FlightBoundaryPadding, 0.0f);
+            return GroundAt(inside).value_or(edge->position) + Math::Up * m_FlyHeight;
+        }
+    return near ? *near + Math::Up * m_FlyHeight : GetFlightPositionAboveGround(destination);
 }
 
 Vec3 VultureContinuousFlyFleeState::GetNextPosition(Vec3 direction)
 {
-    _nextPosition = ConstrainFlightDestination(Base::GetNextPosition(direction));
+    _nextPosition = ConstrainFlightDestination(Position() + direction * m_FlyDistance);
     if (Context->PreyZone && Planar::Distance(Position(), _nextPosition) < 0.5f) {
-        const Vec3 homewards = Planar::Direction(Position(), Context->PreyZone->GetTransform()->Position());
-        _nextPosition = ConstrainFlightDestination(Position() + homewards * m_FlyDistance);
+        const Vec3 homewards = Math::Flat(Context->PreyZone->GetTransform()->Position() - Position());
+        if (Math::SqrLength(homewards) > 0.001f)
+            _nextPosition = ConstrainFlightDestination(Position() + Math::Normalize(homewards) * m_FlyDistance);
     }
+    _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
+    ChooseGlideSpeed();
     return _nextPosition;
 }
 
-void VultureContinuousFlyFleeState::GlideTo(Vec3 point)
+void VultureContinuousFlyFleeState::BuildGroundFollowingPath(Vec3 end)
 {
-    const int count = std::max(
-        1, Numbers::CeilToInt(Planar::Distance(Position(), point) / std::max(m_GroundPathSampleSpacing, 0.5f)));
     _flightPath.clear();
-    for (int i = count; i > 0; --i)
-        _flightPath.push_back(
-            AtFlightHeight(Math::Lerp(Position(), point, static_cast<float>(i) / static_cast<float>(count))));
-    OnArrived();
+    _flightPathIndex = 0;
+    const Vec3 start = Position();
+    const int count =
+        std::max(1, Numbers::CeilToInt(Planar::Distance(start, end) / std::max(m_GroundPathSampleSpacing, 0.5f)));
+    for (int i = 1; i <= count; ++i) {
+        Vec3 waypoint = i == count ? end : start + (end - start) * (static_cast<float>(i) / static_cast<float>(count));
+        if (const auto ground = GroundAt(waypoint))
+            waypoint.y = ground->y + m_FlyHeight;
+        _flightPath.push_back(waypoint);
+    }
 }
 
-void VultureContinuousFlyFleeState::OnArrived()
+void VultureContinuousFlyFleeState::FlyToNextWaypoint()
 {
-    if (_flightPath.empty())
+    if (_flightPathIndex >= Count(_flightPath))
         return FlyToNextPosition();
-    Mover().MoveToPosition(_flightPath.back());
-    _flightPath.pop_back();
+    _enemyFlyMovement->MoveToPosition(_flightPath[_flightPathIndex++]);
+}
+
+void VultureContinuousFlyFleeState::Update()
+{
+    KeepFlyingPose();
+    CountCrossing();
+    if (_timePassedSinceNextPositionRequiredCrossingPlayer > m_GoOppositeDirectionFromPlayerAfter)
+        FlyToNextPosition();
+    else if (_enemyFlyMovement->AlmostReachedDestination())
+        FlyToNextWaypoint();
 }
 
 } // namespace Pelanor

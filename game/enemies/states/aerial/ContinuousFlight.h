@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+class EnemyFlyMovement;
+
 /// Sweeps to and fro over its spawn point, and never lands.
 class ContinuousFlyState : public EnemyBaseFleeState {
     ENGINE_TYPE(ContinuousFlyState, EnemyBaseFleeState)
@@ -19,17 +21,23 @@ public:
 protected:
     void Enter() override;
     void Update() override;
+    virtual void SetupFlyMovement();
     virtual void FlyToNextPosition();
-    virtual Vec3 AtFlightHeight(Vec3 point) const { return {point.x, m_FlyHeight, point.z}; }
     virtual Vec3 GetNextDirection();
     virtual Vec3 GetNextPosition(Vec3 direction);
-    virtual void GlideTo(Vec3 point);
-    virtual void OnArrived() { FlyToNextPosition(); }
+
+    /// Its own agent would pull it down onto the mesh.
+    void TakeToTheAir() const;
+    void PlaceShadow() const;
+    /// The animator forgets while the model is hidden.
+    void KeepFlyingPose() const;
 
     OptionalRef<SceneObject> m_Shadow;
     float m_FlyDistance = 40;
     float m_FlyHeight = 2;
     float m_AngleForNextFlight = 45;
+
+    Ref<EnemyFlyMovement> _enemyFlyMovement;
 };
 
 /// Turns away from the crab, and drifts home afterwards.
@@ -41,45 +49,51 @@ public:
     bool IsAlertedState() const override { return HasTarget(); }
 
 protected:
-    Vec3 GetNextPosition(Vec3 direction) override;
-    /// A stray heads home within this many degrees.
-    virtual float StrayedTurn() const;
-
-    Vec3 _nextPosition;
-
-private:
     void Update() override;
     Vec3 GetNextDirection() override;
-    void OnTargetChanged();
+    Vec3 GetNextPosition(Vec3 direction) override;
+    /// Grows while the planned glide heads for the crab's side.
+    void CountCrossing();
+    bool DoesNextPositionRequireCrossingPlayer() const;
+    bool HasStrayed() const;
+    void ChooseGlideSpeed() const;
 
     float m_MaxAllowedDistanceFromOrigin = 40;
     float m_FlyBackToOriginAfter = 10;
     float m_GoOppositeDirectionFromPlayerAfter = 0.5f;
 
+    Vec3 _nextPosition;
     float _lastDetectedTargetAt = 0;
     bool _wasAlertedWhenChoseLastPosition = false;
-    float _timeHeadingForPlayer = 0;
+    float _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
+
+private:
+    void OnTargetChanged();
 };
 
-/// Follows the height of the ground, and keeps above the navigation mesh.
+/// Follows the height of the ground through waypoints, and keeps above the navigation mesh.
 class VultureContinuousFlyFleeState : public ContinuousFlyFleeState {
     ENGINE_TYPE(VultureContinuousFlyFleeState, ContinuousFlyFleeState)
 
-    float StrayedTurn() const override;
-
-    Vec3 AtFlightHeight(Vec3 point) const override;
+    void Enter() override;
+    void Update() override;
+    void FlyToNextPosition() override;
+    Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;
-    void GlideTo(Vec3 point) override;
-    void OnArrived() override;
+
+    float GroundSampleDistance() const { return std::max(m_GroundSampleDistance, 0.5f); }
     std::optional<Vec3> GroundAt(Vec3 point) const;
-    Vec3 ConstrainFlightDestination(Vec3 goal) const;
+    Vec3 GetFlightPositionAboveGround(Vec3 point) const;
+    Vec3 ConstrainFlightDestination(Vec3 destination) const;
+    void BuildGroundFollowingPath(Vec3 end);
+    void FlyToNextWaypoint();
 
     float m_FlightBoundaryPadding = 1.5f;
     float m_GroundSampleDistance = 10;
     float m_GroundPathSampleSpacing = 2;
 
-    /// The next waypoint is the last.
     std::vector<Vec3> _flightPath;
+    int _flightPathIndex = 0;
 };
 
 } // namespace Pelanor
