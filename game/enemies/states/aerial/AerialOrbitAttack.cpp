@@ -124,6 +124,8 @@ void EnemyAerialOrbitAttackState::Update()
         BeginStrike();
 }
 
+Ref<PlayerEntity> EnemyAerialOrbitAttackState::DamageTarget() const { return ResolveTarget(*Context); }
+
 bool EnemyAerialOrbitAttackState::IsRetained(const PlayerEntity& player) const
 {
     if (m_TargetRetentionRadius <= 0)

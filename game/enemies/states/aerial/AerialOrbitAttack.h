@@ -63,6 +63,7 @@ private:
     void Enter() override;
     void Update() override;
     Ref<PlayerEntity> Victim() const override { return _currentTarget; }
+    Ref<PlayerEntity> DamageTarget() const override;
     void KeepTarget();
     bool IsRetained(const PlayerEntity& player) const;
     void Complete() { _completed = true; }

@@ -63,9 +63,10 @@ void AerialStrikeState::EndStrike()
 
 void AerialStrikeState::ApplyDamage()
 {
-    const Ref<PlayerEntity> player = Victim();
-    if ((HitsOnlyDuringDive() && !_isAttacking) || std::exchange(_damageApplied, true) || !player || player->IsDead ||
-        !IsInArc(*player))
+    if ((HitsOnlyDuringDive() && !_isAttacking) || std::exchange(_damageApplied, true))
+        return;
+    const Ref<PlayerEntity> player = DamageTarget();
+    if (!player || player->IsDead || Enemy().IsDead || !IsInArc(*player))
         return;
     AudioManager::Play(m_AttackSound);
     const bool taken = player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier),

@@ -21,6 +21,8 @@ protected:
     void RegisterForAnimEvents() override;
     void Exit() override { EndStrike(); }
     virtual Ref<PlayerEntity> Victim() const { return GetCurrentTarget(); }
+    /// Whom the blow hurts when it lands.
+    virtual Ref<PlayerEntity> DamageTarget() const { return Victim(); }
     virtual bool IsInArc(const PlayerEntity& player) const;
     /// Whether a blow lands only while the dive runs, or at any time in the visit.
     virtual bool HitsOnlyDuringDive() const { return true; }
