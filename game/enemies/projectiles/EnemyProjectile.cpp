@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/boot/audio/AudioManager.h"
+#include "game/boot/layers/GameLayerTag.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/characters/Entity.h"
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -23,46 +25,60 @@ void EnemyProjectileBase::BeginFlight(Ref<Entity> thrower, int damage, Action on
     _damageAmount = damage;
     _onHitPlayerEffect = onHitPlayer;
     _onDisableEffect = onDisable;
-    _isFlying = true;
+    _isDeactivating = false;
+}
+
+void EnemyProjectileBase::Launch()
+{
     SetObjectActive(true);
     if (m_TriggerCollider)
         m_TriggerCollider->SetEnabled(true);
 }
 
-void EnemyProjectileBase::OnTriggerEnter(Collider& other)
+bool EnemyProjectileBase::IsThrower(const Collider& other) const
 {
-    if (!_isFlying || (_throwerEntity && other.GetSceneObject() == _throwerEntity->GetSceneObject()))
-        return;
-    if (const auto player = other.GetComponentInParent<PlayerEntity>()) {
-        player->TakeDamageFromEntity(_throwerEntity, _damageAmount, HealthComponent::DamageType::Normal, false, {});
-        std::exchange(_onHitPlayerEffect, {})();
-    }
+    return _throwerEntity && other.GetSceneObject() == _throwerEntity->GetSceneObject();
+}
+
+void EnemyProjectileBase::HitWithPlayer(PlayerEntity& player)
+{
+    player.TakeDamageFromEntity(_throwerEntity, _damageAmount, HealthComponent::DamageType::Normal, false, {});
+    if (_onHitPlayerEffect)
+        _onHitPlayerEffect();
     DeactivateProjectile();
 }
 
 void EnemyProjectileBase::DeactivateProjectile()
 {
-    if (!_isFlying)
+    if (std::exchange(_isDeactivating, true))
         return;
-    const Action onDisable = _onDisableEffect;
-    AudioManager::Play(m_HitSfx);
+    if (m_HitSfx)
+        AudioManager::Play(m_HitSfx, 1);
+    StopProjectile();
+    const Action onDisable = std::exchange(_onDisableEffect, {});
     ReleaseProjectile();
-    onDisable();
+    if (onDisable)
+        onDisable();
 }
 
 void EnemyProjectileBase::StopProjectile()
 {
-    _isFlying = false;
     _timeLimit.Kill();
     _onHitPlayerEffect = {};
-    _onDisableEffect = {};
     if (m_TriggerCollider)
         m_TriggerCollider->SetEnabled(false);
 }
 
+void EnemyProjectileBase::OnDisable()
+{
+    if (_isDeactivating)
+        return;
+    StopProjectile();
+    _onDisableEffect = {};
+}
+
 void EnemyProjectileBase::ReleaseProjectile()
 {
-    StopProjectile();
     if (!m_PoolReleaser)
         m_PoolReleaser = GetComponent<PoolReleaser>();
     if (m_PoolReleaser)
@@ -80,7 +96,21 @@ void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, floa
                                       Action onHitPlayerEffect, Action onDisableEffect)
 {
     BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
+    m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
     m_Body->Velocity = GetTransform()->Forward() * projectileSpeed;
+    Launch();
+}
+
+void EnemyProjectile::OnTriggerEnter(Collider& other)
+{
+    if (IsThrower(other))
+        return;
+    const auto& crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
+    // A shot hurts the level's crab whatever part of it the volume belongs to.
+    if (crab && other.GetSceneObject()->Tag == GameLayerTag::Instance->PlayerTag)
+        HitWithPlayer(*crab);
+    else
+        DeactivateProjectile();
 }
 
 void EnemyProjectile::StopProjectile()
@@ -89,31 +119,68 @@ void EnemyProjectile::StopProjectile()
     m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
 }
 
+void EnemyThrownProjectile::SetTargetPosition(Vec3 targetPosition)
+{
+    _targetPosition = targetPosition;
+    _hasTargetPosition = true;
+}
+
 void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float, Action onHitPlayerEffect,
                                             Action onDisableEffect)
 {
-    constexpr float MinTravelDistance = 0.001f;
-    if (!_targetPosition) {
-        Log::Error("EnemyThrownProjectile requires a target position before throwing.");
+    if (!_hasTargetPosition) {
+        Log::Error("EnemyThrownProjectile requires a target position before throwing. ({})", Path());
         return SetObjectActive(false);
     }
-    _startPosition = _previousPosition = GetTransform()->Position();
-    _direction = GetTransform()->Forward();
-    _elapsedTime = 0;
-    _travelDuration =
-        std::max(Math::Distance(_startPosition, *_targetPosition), MinTravelDistance) / Planar::Safe(m_ProjectileSpeed);
     BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
+    _startPosition = GetTransform()->Position();
+    _elapsedTime = 0;
+    _localYSpin = 0;
+    _travelDuration = std::max(Math::Distance(_startPosition, _targetPosition), MinTravelDistance) /
+                      std::max(m_ProjectileSpeed, MinProjectileSpeed);
+    CacheLocalYSpinTargetInitialRotation();
+    _previousPosition = _startPosition;
+    _isFlying = true;
+    Launch();
 }
 
 void EnemyThrownProjectile::StopProjectile()
 {
     Base::StopProjectile();
-    _targetPosition.reset();
+    _hasTargetPosition = false;
+    _isFlying = false;
 }
 
 Vec3 EnemyThrownProjectile::GetArcPosition(float t) const
 {
-    return Math::Lerp(_startPosition, *_targetPosition, t) + Math::Up * (std::sin(Math::Pi * t) * m_ArcHeight);
+    return Math::Lerp(_startPosition, _targetPosition, t) + Math::Up * (std::sin(Math::Pi * t) * m_ArcHeight);
+}
+
+Ref<Transform> EnemyThrownProjectile::GetLocalYSpinTarget() const
+{
+    return m_LocalYSpinTarget ? Ref<Transform>(m_LocalYSpinTarget) : GetTransform();
+}
+
+void EnemyThrownProjectile::CacheLocalYSpinTargetInitialRotation()
+{
+    _localYSpinTargetInitialLocalRotation = GetLocalYSpinTarget()->LocalRotation();
+}
+
+Quat EnemyThrownProjectile::GetProjectileRotation(Quat flightRotation)
+{
+    if (!m_EnableLocalYSpin || GetLocalYSpinTarget() != GetTransform())
+        return flightRotation;
+    _localYSpin += m_LocalYSpinSpeed * Time::Delta();
+    return flightRotation * Math::AngleAxis(_localYSpin, Math::Up);
+}
+
+void EnemyThrownProjectile::ApplyLocalYSpin()
+{
+    const Ref<Transform> target = GetLocalYSpinTarget();
+    if (!m_EnableLocalYSpin || target == GetTransform())
+        return;
+    _localYSpin += m_LocalYSpinSpeed * Time::Delta();
+    target->SetLocalRotation(_localYSpinTargetInitialLocalRotation * Math::AngleAxis(_localYSpin, Math::Up));
 }
 
 void EnemyThrownProjectile::Update()
@@ -123,24 +190,33 @@ void EnemyThrownProjectile::Update()
     _elapsedTime += Time::Delta();
     const float t = Math::Clamp01(_elapsedTime / _travelDuration);
     const Vec3 point = GetArcPosition(t);
-    const Vec3 step = point - std::exchange(_previousPosition, point);
-    if (Math::SqrLength(step) > 1e-6f)
-        _direction = Math::Normalize(step);
-    GetTransform()->SetPose(point + _direction * m_ProjectileTipForwardOffset, Math::LookRotation(_direction));
+    const Vec3 step = point - _previousPosition;
+    Vec3 direction = GetTransform()->Forward();
+    if (Math::SqrLength(step) > 0.000001f) {
+        direction = Math::Normalize(step);
+        GetTransform()->SetRotation(GetProjectileRotation(Math::LookRotation(direction)));
+    }
     ApplyLocalYSpin();
+    GetTransform()->SetPosition(point + direction * m_ProjectileTipForwardOffset);
+    _previousPosition = point;
     if (t >= 1)
         DeactivateProjectile();
 }
 
-void EnemyThrownProjectile::ApplyLocalYSpin()
+void EnemyThrownProjectile::OnCollisionEnter(const Collision& collision)
 {
-    if (!m_EnableLocalYSpin)
+    if (collision.collider)
+        HandleColliderHit(*collision.collider);
+}
+
+void EnemyThrownProjectile::HandleColliderHit(Collider& other)
+{
+    if (!_isFlying || _isDeactivating || IsThrower(other))
         return;
-    // The projectile's own rotation starts afresh each frame; a part keeps its turn.
-    if (m_LocalYSpinTarget && m_LocalYSpinTarget != GetTransform())
-        m_LocalYSpinTarget->Rotate({0, m_LocalYSpinSpeed * Time::Delta(), 0});
+    if (const auto player = other.GetComponentInParent<PlayerEntity>())
+        HitWithPlayer(*player);
     else
-        GetTransform()->Rotate({0, m_LocalYSpinSpeed * _elapsedTime, 0});
+        DeactivateProjectile();
 }
 
 } // namespace Pelanor

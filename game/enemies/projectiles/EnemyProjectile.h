@@ -8,12 +8,14 @@
 
 namespace Engine {
 class Collider;
+struct Collision;
 class PhysicsBody;
 } // namespace Engine
 
 namespace Pelanor {
 
 class Entity;
+class PlayerEntity;
 class PoolReleaser;
 
 /// Anything that an enemy can shoot or throw, once it has been placed and turned.
@@ -31,7 +33,7 @@ public:
     virtual void SetTargetPosition(Vec3 targetPosition) = 0;
 };
 
-/// A flight that ends at the first thing that it touches, and hurts if that is the crab.
+/// A flight that ends once, at the first thing that it touches.
 class EnemyProjectileBase : public Component, public IEnemyProjectile {
     ENGINE_TYPE(EnemyProjectileBase, Component)
 
@@ -41,21 +43,25 @@ public:
 
 protected:
     void BeginFlight(Ref<Entity> thrower, int damage, Action onHitPlayer, Action onDisable);
+    /// Switches it on, with its hit volume.
+    void Launch();
+    /// Hurts the crab, calls back, and ends the flight.
+    void HitWithPlayer(PlayerEntity& player);
     void DeactivateProjectile();
     virtual void StopProjectile();
+    void ReleaseProjectile();
+    bool IsThrower(const Collider& other) const;
 
-    bool _isFlying = false;
+    Ref<Entity> _throwerEntity;
+    bool _isDeactivating = false;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
-    void OnDisable() override { StopProjectile(); }
-    void ReleaseProjectile();
+    void OnDisable() override;
 
     SoundName m_HitSfx;
     OptionalRef<PoolReleaser> m_PoolReleaser;
     OptionalRef<Collider> m_TriggerCollider;
 
-    Ref<Entity> _throwerEntity;
     int _damageAmount = 0;
     Action _onHitPlayerEffect;
     Action _onDisableEffect;
@@ -71,6 +77,7 @@ public:
                          Action onDisableEffect = {}) override;
 
 private:
+    void OnTriggerEnter(Collider& other) override;
     void StopProjectile() override;
 
     Ref<PhysicsBody> m_Body;
@@ -81,15 +88,24 @@ class EnemyThrownProjectile : public EnemyProjectileBase, public IEnemyTargetedP
     ENGINE_TYPE(EnemyThrownProjectile, EnemyProjectileBase)
 
 public:
-    void SetTargetPosition(Vec3 targetPosition) override { _targetPosition = targetPosition; }
+    static constexpr float MinProjectileSpeed = 0.01f;
+    static constexpr float MinTravelDistance = 0.001f;
+
+    void SetTargetPosition(Vec3 targetPosition) override;
     void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {},
                          Action onDisableEffect = {}) override;
 
 private:
     void Update() override;
+    void OnTriggerEnter(Collider& other) override { HandleColliderHit(other); }
+    void OnCollisionEnter(const Collision& collision) override;
+    void HandleColliderHit(Collider& other);
     void StopProjectile() override;
     Vec3 GetArcPosition(float t) const;
+    Quat GetProjectileRotation(Quat flightRotation);
     void ApplyLocalYSpin();
+    Ref<Transform> GetLocalYSpinTarget() const;
+    void CacheLocalYSpinTargetInitialRotation();
 
     float m_ProjectileSpeed = 10;
     float m_ArcHeight = 2;
@@ -99,12 +115,15 @@ private:
     OptionalRef<Transform> m_LocalYSpinTarget;
     float m_LocalYSpinSpeed = 0;
 
-    std::optional<Vec3> _targetPosition;
     Vec3 _startPosition;
+    Vec3 _targetPosition;
     Vec3 _previousPosition;
-    Vec3 _direction;
     float _travelDuration = 0;
     float _elapsedTime = 0;
+    float _localYSpin = 0;
+    Quat _localYSpinTargetInitialLocalRotation;
+    bool _hasTargetPosition = false;
+    bool _isFlying = false;
 };
 
 } // namespace Pelanor

@@ -17,39 +17,59 @@ REGISTER(MiniCometProjectile, m_WarningCanvas, m_ProjectileTemplate, m_Explosion
 void MiniCometProjectile::Init(Ref<Entity> entity, int damage, Vec3 targetPosition, float spawnHeight, float fallDelay,
                                float overrideFallSpeed, Action onHitPlayerEffect)
 {
+    _entity = entity;
+    _damage = damage;
+    _targetPosition = targetPosition;
+    _spawnHeight = spawnHeight;
+    _fallDelay = fallDelay;
+    _onHitPlayerEffect = onHitPlayerEffect;
+    _overrideFallSpeed = overrideFallSpeed > 0 ? overrideFallSpeed : m_FallSpeed;
+    Setup();
+}
+
+void MiniCometProjectile::Setup()
+{
     KillActiveTweens();
-    GetTransform()->SetPosition(targetPosition);
+    GetTransform()->SetPosition(_targetPosition);
     SetObjectActive(true);
     m_WarningCanvas->SetAlpha(0);
     m_WarningCanvas->SetObjectActive(true);
+    StartWarningSequence();
+}
 
-    const float speed = overrideFallSpeed > 0 ? overrideFallSpeed : m_FallSpeed;
-    const auto spawnProjectile = [=, this] {
-        const Ref<Transform> body = m_ProjectileTemplate->GetTransform();
-        body->SetPose(targetPosition + Math::Up * spawnHeight, Math::Euler(90, 0, 0));
-        m_ProjectileTemplate->ThrowProjectile(entity, damage, speed, onHitPlayerEffect,
-                                              {this, &MiniCometProjectile::PlayExplosion});
-        if (m_OverrideProjectileRotation)
-            body->SetEuler(m_ProjectileRotationOverride);
-    };
-    _warningTween = Sequence::Create(this)
-                        .Append(Tween::Fade(m_WarningCanvas, 1, m_DangerZoneFadeInDuration).SetEase(Ease::InQuad))
-                        .AppendInterval(fallDelay)
-                        .AppendCallback(this, spawnProjectile);
+void MiniCometProjectile::StartWarningSequence()
+{
+    _fadeInTween = Sequence::Create(this)
+                       .Append(Tween::Fade(m_WarningCanvas, 1, m_DangerZoneFadeInDuration).SetEase(Ease::InQuad))
+                       .AppendInterval(_fallDelay)
+                       .AppendCallback(this, &MiniCometProjectile::SpawnProjectile);
 }
 
 void MiniCometProjectile::KillActiveTweens()
 {
-    _warningTween.Kill();
+    _fadeInTween.Kill();
+    _disableTween.Kill();
     m_ExplosionParticle->Stop();
     m_ExplosionDecalParticle->Stop();
+}
+
+void MiniCometProjectile::SpawnProjectile()
+{
+    const Ref<Transform> body = m_ProjectileTemplate->GetTransform();
+    body->SetPose(_targetPosition + Math::Up * _spawnHeight, Math::Identity);
+    m_ProjectileTemplate->SetObjectActive(true);
+    body->SetRotation(Math::LookRotation(Math::Down, Math::Forward));
+    m_ProjectileTemplate->ThrowProjectile(_entity, _damage, _overrideFallSpeed, _onHitPlayerEffect,
+                                          {this, &MiniCometProjectile::PlayExplosion});
+    if (m_OverrideProjectileRotation)
+        body->SetEuler(m_ProjectileRotationOverride);
 }
 
 void MiniCometProjectile::PlayExplosion()
 {
     m_ProjectileTemplate->SetObjectActive(false);
-    _warningTween = Tween::Fade(m_WarningCanvas, 0, m_DangerZoneFadeOutDuration).SetEase(Ease::InQuad);
-    AudioManager::Play(m_ExplosionSfx);
+    _disableTween = Tween::Fade(m_WarningCanvas, 0, m_DangerZoneFadeOutDuration).SetEase(Ease::InQuad);
+    AudioManager::Play(m_ExplosionSfx, 1);
     m_ExplosionParticle->Restart();
     m_ExplosionDecalParticle->Restart();
 }

@@ -24,7 +24,10 @@ public:
 
 private:
     void OnDisable() override { KillActiveTweens(); }
+    void Setup();
     void KillActiveTweens();
+    void StartWarningSequence();
+    void SpawnProjectile();
     void PlayExplosion();
 
     Ref<CanvasGroup> m_WarningCanvas;
@@ -38,7 +41,16 @@ private:
     bool m_OverrideProjectileRotation = false;
     Vec3 m_ProjectileRotationOverride;
 
-    Tween _warningTween;
+    Vec3 _targetPosition;
+    float _spawnHeight = 0;
+    float _fallDelay = 0;
+    /// The fall speed in use.
+    float _overrideFallSpeed = 0;
+    Ref<Entity> _entity;
+    int _damage = 0;
+    Action _onHitPlayerEffect;
+    Sequence _fadeInTween;
+    Tween _disableTween;
 };
 
 } // namespace Pelanor

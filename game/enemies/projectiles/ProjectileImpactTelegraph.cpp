@@ -19,6 +19,7 @@ Sequence ProjectileImpactTelegraph::Restart()
 
 void ProjectileImpactTelegraph::FadeIn(float radius, float seconds)
 {
+    _sequence.Kill();
     if (!m_WarningCanvas)
         m_WarningCanvas = GetComponentInChildren<CanvasGroup>(Inactive::Include);
     if (!m_ScaleTransform)

@@ -6,6 +6,7 @@
 #include "game/enemies/cutscene/FakeTentacleAttackForCutScene.h"
 #include "game/enemies/cutscene/ZodeJumpForCutScene.h"
 #include "game/enemies/movement/EnemyRotation.h"
+#include "game/enemies/projectiles/EnemyProjectile.h"
 #include "game/enemies/reactions/ColliderExpansion.h"
 #include "game/enemies/rewards/DroppableItemContainer.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
@@ -153,6 +154,41 @@ ColliderExpansion: {{m_BoxCollider: ., m_Speed: {}, m_ExpandedSize: [1, 1, 6], m
             EXPECT_NEAR(object->GetComponent<BoxCollider>()->Size().z, expand ? 6 : 1, 0.01f) << speed;
             EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f) << speed;
         }
+    }
+}
+
+TEST_F(EnemyRules, AThrownProjectileArcsOnItsOwnSpeedLandsOnceAndIsSilentWhenSwitchedOff)
+{
+    struct Row {
+        float speed;
+        Vec3 target;
+        float midHeight;
+        float flight;
+    };
+    // Whatever speed the thrower asks for, the flight takes as long as the projectile's own speed says.
+    const Row rows[] = {{4, {2, 0, 0}, 2, 0.5f}, {0, {0, 0, 0}, 2, 0.1f}};
+    for (const Row& row : rows) {
+        const auto object = InstantiateYaml(fmt::format("EnemyThrownProjectile: {{m_ProjectileSpeed: {}}}", row.speed));
+        const auto projectile = object->GetComponent<EnemyThrownProjectile>();
+        Step();
+        const Lifetime listening;
+        int landings = 0;
+        projectile->SetTargetPosition(row.target);
+        projectile->ThrowProjectile(nullptr, 0, 100, {}, {&listening, [&] { ++landings; }});
+        Advance(row.flight / 2);
+        EXPECT_NEAR(object->GetTransform()->Position().y, row.midHeight, 0.15f) << row.speed;
+        EXPECT_TRUE(object->IsActiveSelf());
+        Advance(row.flight / 2 + 0.05f);
+        EXPECT_FALSE(object->IsActiveSelf()) << row.speed;
+        EXPECT_EQ(landings, 1) << row.speed;
+        EXPECT_NEAR(Math::Distance(object->GetTransform()->Position(), row.target), 0, 0.01f);
+
+        // Switched off by anything else, it calls nobody back.
+        projectile->SetTargetPosition(row.target + Vec3{5, 0, 0});
+        projectile->ThrowProjectile(nullptr, 0, 100, {}, {&listening, [&] { ++landings; }});
+        object->SetActive(false);
+        Advance(row.flight + 0.1f);
+        EXPECT_EQ(landings, 1);
     }
 }
 
