@@ -33,7 +33,7 @@ REGISTER(TraderNPCInteraction, m_TraderStructureObj, m_DashedTarget, m_TraderNPC
          m_RareItemExchangeRateData, m_ExclamatorySign);
 REGISTER(TraderUIItem, m_SourceImage, m_SourceText, m_SinkImage, m_SinkText, m_ExchangeButton);
 REGISTER(TraderUI, m_TraderUIItems, m_DailyWantedItem, m_CloseButton, m_RareItemExchangeRateData, m_ScrollRect,
-         m_CheckForIntroduction, m_TraderUIFx, AllowTutorial);
+         m_CheckForIntroduction, m_TraderUIFx, AllowTutorial, GetAllTraderUIItem);
 
 namespace {
 
@@ -58,6 +58,15 @@ void TraderNPCInteraction::Start()
     if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
         return OnGameplaySceneLoaded();
     LevelController::OnGameplaySceneLoaded.Subscribe(this, &TraderNPCInteraction::OnGameplaySceneLoaded);
+}
+
+void TraderNPCInteraction::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    if (LevelController::Instance && LevelController::Instance->PlayerStorage)
+        LevelController::Instance->PlayerStorage->CargoClearEvent.UnsubscribeAll(this);
+    if (m_TraderNPCKey)
+        m_TraderNPCKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 bool TraderNPCInteraction::IsVisible() const { return m_TraderNPCKey->GetValue(); }
@@ -173,6 +182,7 @@ void TraderUIItem::UpdateUIState()
 void TraderUIItem::ExchangeCurrency()
 {
     AudioManager::ButtonClick();
+    // A press that arrives after the last unit went would otherwise pay for nothing.
     if (!CanExchange())
         return;
     _sourceCurrency->DeductFromAccount(1);
@@ -201,10 +211,12 @@ void TraderUI::Start()
     m_CloseButton->OnClick.Subscribe(this, [] { UINavigator::Instance->Close(UIViewId::TraderUI); });
 }
 
-const OrderedMap<Ref<Currency>, PriceInfo>& TraderUI::RareCurrencyToValueData() const
+const RareItemExchangeRateDictionary& TraderUI::RareCurrencyToValueData() const
 {
     return m_RareItemExchangeRateData->ExchangeRates();
 }
+
+void TraderUI::GetAllTraderUIItem() { m_TraderUIItems = GetComponentsInChildren<TraderUIItem>(Inactive::Include); }
 
 void TraderUI::DisableCloseButton() { m_CloseButton->SetInteractable(false); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIPanel.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/stats/UpgradeStatTierData.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
 #include "game/world/structures/PlayerTriggerBase.h"
@@ -19,17 +20,20 @@ class DailyWantedItem;
 class SaveSystemBoolKey;
 class TraderUIFx;
 
+/// What one unit of each rare item is worth.
+using RareItemExchangeRateDictionary = PersistedDictionary<Ref<Currency>, PriceInfo>;
+
 /// What the trader pays for one of each rare item, in the order the screen lists them.
 class RareItemExchangeRateData : public Asset {
     ENGINE_TYPE(RareItemExchangeRateData, Asset)
 
 public:
-    const OrderedMap<Ref<Currency>, PriceInfo>& ExchangeRates() const { return m_ExchangeRates; }
+    const RareItemExchangeRateDictionary& ExchangeRates() const { return m_ExchangeRates; }
     /// Prices every listed rare item that has no price yet at 10 meat.
     void UpdateDictionary();
 
     std::vector<Ref<Currency>> m_RareItems;
-    OrderedMap<Ref<Currency>, PriceInfo> m_ExchangeRates;
+    RareItemExchangeRateDictionary m_ExchangeRates;
 };
 
 /// The trader in the world. It stays away until the crab first banks a rare item, and then for good.
@@ -49,6 +53,7 @@ protected:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnGameplaySceneLoaded();
     void ShowTrader(const CollectibleItemDataToAmount& banked);
     void UpdateVisibility();
@@ -102,7 +107,9 @@ public:
     void EnableCloseButton();
     void AllowTutorial() { _startTutorial = true; }
     void ResetScrollView();
-    const OrderedMap<Ref<Currency>, PriceInfo>& RareCurrencyToValueData() const;
+    const RareItemExchangeRateDictionary& RareCurrencyToValueData() const;
+    /// Lists every row below the screen.
+    void GetAllTraderUIItem();
 
 private:
     void OnCreate() override;
