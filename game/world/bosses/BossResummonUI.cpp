@@ -5,6 +5,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
@@ -14,6 +15,7 @@
 #include "game/chests/rewards/CardViewBase.h"
 #include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/labels/CurrencyLabelSimple.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/enemies/data/EnemyEntityData.h"
@@ -56,6 +58,18 @@ bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardDat
 } // namespace
 
 void BossResummonTierCardUI::Start() { m_Button->OnClick.Subscribe(this, &BossResummonTierCardUI::OnClicked); }
+
+void BossResummonTierCardUI::OnEnable() { SetCostLayoutEnabled(true); }
+
+void BossResummonTierCardUI::OnDisable() { SetCostLayoutEnabled(false); }
+
+void BossResummonTierCardUI::SetCostLayoutEnabled(bool enabled)
+{
+    if (!m_Cost)
+        return;
+    if (const Ref<HorizontalLayout> layout = m_Cost->GetComponent<HorizontalLayout>())
+        layout->SetEnabled(enabled);
+}
 
 void BossResummonTierCardUI::Setup(int tierNumber, int64_t cost, bool unlocked, bool selected, Callback<int> onSelected)
 {
@@ -187,18 +201,17 @@ Sequence BossResummonUIFx::Play(Action onMainPanelAnimated)
 
 void BossResummonUIFx::PlaySummonShine()
 {
-    _shine.Kill();
     if (!m_SummonShiny || (m_SummonButton && !m_SummonButton->IsInteractable()))
         return;
-    m_SummonShiny->SetObjectActive(true);
-    _shine = Tween::PunchScale(m_SummonShiny, Vec3(0.12f), 0.5f, 2, 0.6f).Unscaled();
+    m_SummonShiny->Play();
 }
 
 void BossResummonUIFx::ResetFx()
 {
     _showSequence.Kill();
     _rewardPopTween.Kill();
-    _shine.Kill();
+    if (m_SummonShiny)
+        m_SummonShiny->Stop();
     for (size_t i = 0; i < std::min(m_AnimatedRects.size(), _rectPositions.size()); ++i)
         if (const Ref<RectTransform>& rect = m_AnimatedRects[i]) {
             Tween::KillOf(rect);
@@ -211,8 +224,10 @@ void BossResummonUIFx::ResetFx()
         Tween::KillOf(_tierCards[i]);
         _tierCards[i]->SetLocalScale(_tierScales[i]);
     }
-    for (auto& [card, scale] : _rewardScales)
+    for (auto& [card, scale] : _rewardScales) {
+        Tween::KillOf(card);
         card->SetLocalScale(scale);
+    }
     for (const Ref<CanvasGroup>& group : m_AnimatedGroups)
         if (group)
             group->SetAlpha(1);
@@ -247,13 +262,9 @@ void BossResummonUI::OnCreate()
         m_ShowFx->SetEntranceButtons(m_CloseButton->GetTransform(),
                                      m_InfoButton ? m_InfoButton->GetTransform() : nullptr);
     m_SummonButton->OnClick.Subscribe(this, &BossResummonUI::OnSummonButtonClicked);
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        Hide(_resummonHandler, false);
-    });
+    m_CloseButton->OnClick.Subscribe(this, &BossResummonUI::OnCloseButtonClicked);
     if (m_InfoButton)
         m_InfoButton->OnClick.Subscribe(this, &BossResummonUI::OnInfoButtonClicked);
-    BossResummonHandler::ResummonCurrency()->Update.Subscribe(this, &BossResummonUI::RefreshSummonCost);
     Localization::OnLocaleChanged().Subscribe(this, &BossResummonUI::OnSelectedLocaleChanged);
     if (m_BossDisplay) {
         _bossDisplayPosition = m_BossDisplay->AnchoredPosition();
@@ -263,16 +274,21 @@ void BossResummonUI::OnCreate()
     for (const Ref<BossResummonTierCardUI>& card :
          m_TierContent->GetComponentsInChildren<BossResummonTierCardUI>(Inactive::Include))
         _tierCards.push_back(card);
-    if (m_TicketLabel) {
-        m_TicketLabel->SetCurrency(BossResummonHandler::ResummonCurrency());
+    if (m_TicketLabel)
         m_TicketLabel->SetVisible(false);
-    }
 }
 
 void BossResummonUI::OnDestroy()
 {
+    if (_summonCurrency)
+        _summonCurrency->CurrencyInAccountUpdated.Unsubscribe(this, &BossResummonUI::OnSummonCurrencyUpdated);
     StopFocusRoutine();
+    m_SummonButton->OnClick.Unsubscribe(this, &BossResummonUI::OnSummonButtonClicked);
+    m_CloseButton->OnClick.Unsubscribe(this, &BossResummonUI::OnCloseButtonClicked);
+    if (m_InfoButton)
+        m_InfoButton->OnClick.Unsubscribe(this, &BossResummonUI::OnInfoButtonClicked);
     _infoTween.Kill();
+    Localization::OnLocaleChanged().UnsubscribeAll(this);
     if (Instance == this)
         Instance = nullptr;
     UIPanel::OnDestroy();
@@ -298,6 +314,7 @@ void BossResummonUI::Show(Ref<BossResummonHandler> handler, int tierIndex, bool 
 
 void BossResummonUI::BeforeShow()
 {
+    UIPanel::BeforeShow();
     if (m_ShowFx)
         m_ShowFx->PrepareForShow();
     m_Panel->Interactable = false;
@@ -319,6 +336,7 @@ Sequence BossResummonUI::PlayShow()
 
 void BossResummonUI::AfterShow()
 {
+    UIPanel::AfterShow();
     if (!m_ShowFx || !m_ShowFx->IsPlaying())
         m_Panel->Interactable = true;
 }
@@ -356,7 +374,7 @@ void BossResummonUI::FocusSelectedTierAfterEntrance()
         if (m_TierScroll->Content)
             Layout::RebuildNow(m_TierScroll->Content);
         m_TierScroll->StopMovement();
-        const int number = _resummonHandler ? _resummonHandler->SelectedTierIndex() + 1 : 0;
+        const int number = _selectedTierIndex + 1;
         const auto card = std::ranges::find_if(_tierCards, [number](const Ref<BossResummonTierCardUI>& tier) {
             return tier->TierNumber == number && tier->GetSceneObject()->IsActiveSelf();
         });
@@ -385,6 +403,7 @@ void BossResummonUI::BeforeHide()
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
     SetInfoOpen(false, false);
+    UIPanel::BeforeHide();
 }
 
 void BossResummonUI::BuildTierCards()
@@ -408,9 +427,7 @@ void BossResummonUI::RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Cu
                                           const ResummonRewards& rewardPreview)
 {
     _selectedTierIndex = tierIndex;
-    _isSelectedTierUnlocked = isUnlocked;
-    _currency = currency;
-    _cost = cost;
+    _selectedTierUnlocked = isUnlocked;
     for (const Ref<BossResummonTierCardUI>& card : _tierCards)
         card->SetSelected(card->TierNumber == tierIndex + 1);
     const bool meat = SetupRewardCard(*m_MeatRewardCard, rewardPreview.meat);
@@ -422,8 +439,35 @@ void BossResummonUI::RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Cu
         m_RewardScroll->StopMovement();
         m_RewardScroll->SetHorizontalPosition(0);
     }
-    RefreshSummonCost();
+    SetSummonCost(currency, cost);
     RefreshInfoStats();
+}
+
+void BossResummonUI::SetSummonCost(Ref<Currency> currency, int64_t cost)
+{
+    if (currency != _summonCurrency) {
+        if (_summonCurrency)
+            _summonCurrency->CurrencyInAccountUpdated.Unsubscribe(this, &BossResummonUI::OnSummonCurrencyUpdated);
+        _summonCurrency = currency;
+        if (_summonCurrency)
+            _summonCurrency->CurrencyInAccountUpdated.Subscribe(this, &BossResummonUI::OnSummonCurrencyUpdated);
+    }
+    _summonCost = cost;
+    if (m_TicketLabel && currency)
+        m_TicketLabel->SetCurrency(currency);
+    RefreshSummonCost();
+}
+
+void BossResummonUI::OnSummonCurrencyUpdated(int64_t, int64_t)
+{
+    if (IsVisible())
+        RefreshSummonCost();
+}
+
+bool BossResummonUI::CanAffordSelectedTier() const
+{
+    return _summonCurrency && _selectedTierUnlocked &&
+           (CurrencyManager::Instance->EnableBypassCurrency || _summonCurrency->CurrencyInAccount() >= _summonCost);
 }
 
 void BossResummonUI::RefreshInfoStats()
@@ -440,14 +484,15 @@ void BossResummonUI::RefreshInfoStats()
 
 void BossResummonUI::RefreshSummonCost()
 {
-    if (!_resummonHandler || !_currency)
-        return;
+    const bool affordable = CanAffordSelectedTier();
     // A locked tier cannot be summoned at any price; an unaffordable one leads to the top-up.
-    m_SummonButton->SetInteractable(_isSelectedTierUnlocked);
-    const bool red = _isSelectedTierUnlocked && !_resummonHandler->CanAffordTier(_selectedTierIndex);
-    m_SummonButtonText->SetText(m_Resummon0Local,
-                                fmt::format("{}<color=#{}>{}</color>", _currency->TMPSpriteText,
-                                            red ? "FF0000" : "FFFFFF", Helper::GetRoundUpNumbersAsString(_cost)));
+    m_SummonButton->SetInteractable(_selectedTierUnlocked);
+    if (!_summonCurrency)
+        return m_SummonButtonText->SetText("");
+    const bool red = _selectedTierUnlocked && !affordable;
+    m_SummonButtonText->SetText(m_Resummon0Local, fmt::format("{}<color=#{}>{}</color>", _summonCurrency->TMPSpriteText,
+                                                              red ? "FF0000" : "FFFFFF",
+                                                              Helper::GetRoundUpNumbersAsString(_summonCost, 2)));
 }
 
 void BossResummonUI::OnTierSelected(int tierNumber)
@@ -455,7 +500,6 @@ void BossResummonUI::OnTierSelected(int tierNumber)
     if (_isClosing || !_resummonHandler || !_resummonHandler->TrySelectTier(tierNumber - 1))
         return;
     AudioManager::ButtonClick();
-    BuildTierCards();
     if (m_ShowFx)
         m_ShowFx->PlayRewardCardsPop(m_MeatRewardCard->GetTransform(), m_GemRewardCard->GetTransform());
     ScrollToSelectedTier();
@@ -466,14 +510,24 @@ void BossResummonUI::OnSummonButtonClicked()
     if (_isClosing || !_resummonHandler)
         return;
     AudioManager::ButtonClick();
-    const int tier = _resummonHandler->SelectedTierIndex();
-    if (!_resummonHandler->IsTierUnlocked(tier))
+    if (!_selectedTierUnlocked)
         return;
-    if (_resummonHandler->CanAffordTier(tier))
+    if (_summonCurrency && CanAffordSelectedTier())
         _resummonHandler->TrySummonSelectedTier();
-    else if (CurrencyTopUpUI::Instance)
-        CurrencyTopUpUI::Instance->Show(BossResummonHandler::ResummonCurrency(),
-                                        _resummonHandler->GetResummonCostAt(tier), true);
+    else if (_summonCurrency && CurrencyTopUpUI::Instance)
+        CurrencyTopUpUI::Instance->Show(_summonCurrency, _summonCost, true);
+}
+
+void BossResummonUI::OnCloseButtonClicked()
+{
+    AudioManager::ButtonClick();
+    Close();
+}
+
+void BossResummonUI::Close()
+{
+    if (_resummonHandler)
+        Hide(_resummonHandler, false);
 }
 
 void BossResummonUI::OnInfoButtonClicked()
@@ -526,10 +580,14 @@ void BossResummonUI::Hide(Ref<BossResummonHandler> handler, bool summonSelectedT
 
 void BossResummonUI::AfterHide()
 {
+    UIPanel::AfterHide();
     SetContentLayoutsEnabled(false);
+    SetSummonCost(nullptr, 0);
+    const Ref<BossResummonHandler> handler = std::exchange(_resummonHandler, nullptr);
+    const bool summon = std::exchange(_summonAfterHide, false);
     _isClosing = false;
-    if (const Ref<BossResummonHandler> handler = std::exchange(_resummonHandler, nullptr))
-        handler->OnReSummonUIHidden(this, _summonAfterHide);
+    if (handler)
+        handler->OnReSummonUIHidden(this, summon);
 }
 
 } // namespace Pelanor

@@ -8,6 +8,7 @@ namespace Engine {
 class Button;
 class Image;
 class ScrollView;
+class ShineEffect;
 class Text;
 } // namespace Engine
 
@@ -33,6 +34,9 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetCostLayoutEnabled(bool enabled);
 
     Ref<Button> m_Button;
     OptionalRef<SceneObject> m_AvailableBackground, m_LockedBackground;
@@ -59,15 +63,15 @@ public:
     bool IsPlaying() const { return _showSequence.IsActive() && _showSequence.IsPlaying(); }
     void ResetFx();
     void PlayRewardCardsPop(Ref<Transform> meatCard, Ref<Transform> gemCard);
+    void PlaySummonShine();
 
 private:
     void OnCreate() override;
     void OnDisable() override { ResetFx(); }
-    void PlaySummonShine();
 
     std::vector<Ref<RectTransform>> m_AnimatedRects;
     std::vector<Ref<CanvasGroup>> m_AnimatedGroups;
-    OptionalRef<Transform> m_SummonShiny;
+    OptionalRef<ShineEffect> m_SummonShiny;
     OptionalRef<Button> m_SummonButton;
 
     std::vector<Vec2> _rectPositions;
@@ -79,7 +83,6 @@ private:
     Ref<Transform> _closeButton, _infoButton;
     Vec3 _closeScale{1}, _infoScale{1};
     Sequence _showSequence, _rewardPopTween;
-    Tween _shine;
 };
 
 /// Lets the player pick a boss's tier and pay for it. The handler that opens it makes the rules.
@@ -97,6 +100,7 @@ public:
     bool IsInfoOpen() const { return _isInfoOpen; }
     /// Only for the handler that opened it.
     void Hide(Ref<BossResummonHandler> handler, bool summonSelectedTierAfterHide);
+    void Close();
 
 private:
     void OnCreate() override;
@@ -117,9 +121,13 @@ private:
     void StopFocusRoutine();
 
     void BuildTierCards();
+    void SetSummonCost(Ref<Currency> currency, int64_t cost);
     void RefreshSummonCost();
+    void OnSummonCurrencyUpdated(int64_t previous, int64_t current);
+    bool CanAffordSelectedTier() const;
     void OnTierSelected(int tierNumber);
     void OnSummonButtonClicked();
+    void OnCloseButtonClicked();
 
     LocalizedString m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel;
     Ref<Text> m_BossNameText, m_SummonButtonText, m_InfoHealthText, m_InfoDamageText;
@@ -147,9 +155,9 @@ private:
     Ref<BossResummonHandler> _resummonHandler;
     // The selection as the handler last gave it.
     int _selectedTierIndex = 0;
-    bool _isSelectedTierUnlocked = false;
-    Ref<Currency> _currency;
-    int64_t _cost = 0;
+    bool _selectedTierUnlocked = false;
+    Ref<Currency> _summonCurrency;
+    int64_t _summonCost = 0;
     bool _isClosing = false;
     bool _summonAfterHide = false;
 };
