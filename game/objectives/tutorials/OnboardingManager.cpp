@@ -53,8 +53,15 @@ void OnboardingManager::Initialize()
 {
     if (m_OnboardedBoolKey->GetValue())
         return m_BottomBarButtons->InstantShow();
+    NoSpaceShown().UnsubscribeAll(this);
     m_BottomBarButtons->InstantHide();
+    _preyZone = ResolvePreyZone();
     BaseEntered().Subscribe(this, &OnboardingManager::OnFirstBaseEntry);
+}
+
+Ref<PreyZone> OnboardingManager::ResolvePreyZone() const
+{
+    return m_PreyZoneKey ? m_PreyZoneKey->GetComponentForCurrentChapter<PreyZone>() : nullptr;
 }
 
 void OnboardingManager::OnFirstBaseEntry()
@@ -92,22 +99,24 @@ Routine OnboardingManager::ShowPreyZone()
     // The first prey zone lies in its own chapter; elsewhere there is nothing to point at.
     if (m_PreyZoneKey && !m_PreyZoneKey->BelongsToCurrentChapter())
         co_return Log::Info("OnboardingManager: the first prey zone is in another chapter; not focusing it.");
-    const Ref<PreyZone> zone = m_PreyZoneKey ? m_PreyZoneKey->GetComponentForCurrentChapter<PreyZone>() : nullptr;
-    if (!zone)
+    if (!_preyZone)
+        _preyZone = ResolvePreyZone();
+    if (!_preyZone)
         co_return Log::Error("OnboardingManager failed to resolve PreyZone reference from OGK.");
     co_await RealSeconds(StepDelay);
-    FocusObjectController::Instance->FocusObjectAndGetBack(zone->GetTransform(), FocusSeconds, true);
+    if (_preyZone)
+        FocusObjectController::Instance->FocusObjectAndGetBack(_preyZone->GetTransform(), FocusSeconds, true);
 }
 
 void OnboardingManager::OnHoldFull()
 {
     NoSpaceShown().UnsubscribeAll(this);
-    m_OnboardedBoolKey->SetValue(true);
     const Ref<Transform> base = PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform();
     CallAfter(
         StepDelay, [base] { FocusObjectController::Instance->FocusObjectAndGetBack(base, FocusSeconds, true); },
         TimeMode::Unscaled);
     _pendingStep = CallAfter(4, [base] { LineIndicatorController::Instance->SetTarget(base); }, TimeMode::Unscaled);
+    m_OnboardedBoolKey->SetValue(true);
     BaseEntered().Subscribe(this, &OnboardingManager::OnHomeAgain);
 }
 

@@ -7,6 +7,7 @@ namespace Pelanor {
 class BaseSideQuest;
 class BottomBarButtons;
 class ObjectiveGameObjectKey;
+class PreyZone;
 class SaveSystemBoolKey;
 
 /// From the first visit to the nest to the first full hold: shows the bottom bar, the objective row, the hunting
@@ -38,6 +39,9 @@ private:
     Ref<BottomBarButtons> m_BottomBarButtons;
     Ref<SaveSystemBoolKey> m_OnboardedBoolKey;
 
+    Ref<PreyZone> ResolvePreyZone() const;
+
+    Ref<PreyZone> _preyZone;
     RoutineHandle _pendingStep, _popUpSpotlight;
     bool _questPopUpArmed = false;
 };

@@ -55,8 +55,10 @@ void StatUpgradeTutorial::OnLevelLoaded()
         return;
     _zodeClawQuestIntroduction = ZodeClawQuestIntroduction::Instance;
     const bool bought = SaveSystem::GetBool(UpgradedPlayerStatForFirstTime);
-    if (!SaveSystem::GetBool(ShowedStatTutorialKey))
+    if (!SaveSystem::GetBool(ShowedStatTutorialKey)) {
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEntered);
         PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEntered);
+    }
     // Also after a restart between the unlock and the purchase, or the hand-over would never come.
     if (bought) {
         ArmHandOver();
@@ -119,6 +121,7 @@ Routine StatUpgradeTutorial::PointWhenTheBarShows()
         co_await RealSeconds(0.5f);
         co_await While([] { return LevelUpActionsController::Instance->IsRunning() || Overlay().IsVisible(); });
     }
+    // Once the screen is open the pointer would dim it over the button it hides.
     if (!PlayerUpgradeUI::Instance->IsVisible())
         Overlay().RequestTutorialAt(m_BottomBarStateController->Button()->GetTransform());
     co_await RealSeconds(0.15f);
@@ -134,11 +137,14 @@ void StatUpgradeTutorial::HidePointer()
 void StatUpgradeTutorial::GuidePurchase()
 {
     Log::Info("[Stat Upgrade Tutorial] Setting up UI indicator to upgrade state.");
+    if (SaveSystem::GetBool(UpgradedPlayerStatForFirstTime))
+        return;
     const Ref<PlayerUpgradeUI> screen = PlayerUpgradeUI::Instance;
     const Ref<Button> first = screen->GetFirstItemButton();
-    // The screen is about to be locked until a purchase.
+    // The screen is about to be locked until a purchase: without one to buy it could never be closed.
     if (!first || LevelController::Instance->PlayerUpgradeData()->NoOfAvailableUpgrade() == 0)
         return;
+    Overlay().BlockUIInteractionTillNextTutorial();
 
     for (const UIViewId id : {UIViewId::ShopUI, UIViewId::Inventory, UIViewId::ZodeBuff, UIViewId::AnimalDiaryUI,
                               UIViewId::MissionCenterUI})
@@ -169,6 +175,19 @@ void StatUpgradeTutorial::ArmHandOver()
         return;
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this, &StatUpgradeTutorial::OnBaseEnteredForClaw);
+}
+
+void StatUpgradeTutorial::OnDestroy()
+{
+    if (m_ObjectiveEventToShowTutorial)
+        m_ObjectiveEventToShowTutorial->ObjectiveStartedEvent.UnsubscribeAll(this);
+    if (PlayerUpgradeUI::Instance) {
+        PlayerUpgradeUI::Instance->OnUIOpened.UnsubscribeAll(this);
+        PlayerUpgradeUI::Instance->OnUIOpenedAfterShow.UnsubscribeAll(this);
+        PlayerUpgradeUI::Instance->OnUIClosed.UnsubscribeAll(this);
+    }
+    if (PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.UnsubscribeAll(this);
 }
 
 void StatUpgradeTutorial::OnBaseEnteredForClaw()

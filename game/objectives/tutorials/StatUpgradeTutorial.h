@@ -20,6 +20,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnLevelLoaded();
     void OnBaseEntered();
     Routine UnlockButton();
