@@ -46,7 +46,8 @@ void OfferPopUpUI::RefreshVisual()
     if (!_packData || !_packData->IsOfferAvailable)
         return;
     _tempTimeSpan = TimeSpan::FromTicks(_packData->RepeatTimeData().RemainingTicks);
-    // The HUD label moves by the minute; in the last one it shows the seconds left at that moment.
+    // The HUD label moves by the minute; in the last one it shows the seconds left at that moment. It is written at
+    // least once, or an offer that starts with less than a minute left would show an empty label.
     const float moved = static_cast<float>(std::abs((_tempTimeSpan - _lastUsedTimeSpan).TotalMinutes()));
     if (m_ButtonRemainingTimeTxt && (moved >= 1.0f || !_isLabelSet)) {
         _lastUsedTimeSpan = _tempTimeSpan;
@@ -86,7 +87,6 @@ void OfferPopUpUI::BeforeShow()
     if (m_OpenButtonElement)
         if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
             button->SetInteractable(false);
-    RefreshVisual();
     PopUpAnimationSequence();
 }
 
@@ -122,8 +122,7 @@ void OfferPopUpUI::ShowButton()
         return;
     if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
         button->SetInteractable(true);
-    if (!m_OpenButtonElement->GetSceneObject()->IsActiveSelf())
-        m_OpenButtonElement->Show();
+    m_OpenButtonElement->Show();
 }
 
 bool OfferPopUpUI::IsAvailableNow() { return _packData && _packData->CanShowAsStartingPopup(); }
@@ -139,21 +138,33 @@ bool IAPPackOfferUI::IsBought() const { return _data && _data->IsPurchased(); }
 
 void IAPPackOfferUI::OnCreate()
 {
-    OfferPopUpUI::OnCreate();
-    if (m_PurchaseButton)
-        m_PurchaseButton->OnClick.Subscribe(this, &IAPPackOfferUI::OnPurchaseClicked);
+    if (!IsBought())
+        return OfferPopUpUI::OnCreate();
+    if (m_OpenButtonElement)
+        m_OpenButtonElement->SetObjectActive(false);
+    // The panel still starts hidden, whatever its scene says, or a bought pack's popup would stay on screen.
+    UIPanel::OnCreate();
 }
 
 void IAPPackOfferUI::Start()
 {
-    OfferPopUpUI::Start();
     if (IsBought())
         return;
     if (_data)
         _data->RegisterForFastForwardCallback();
+    if (m_PurchaseButton)
+        m_PurchaseButton->OnClick.Subscribe(this, &IAPPackOfferUI::OnPurchaseClicked);
     PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &IAPPackOfferUI::OnStoreProductRetrieved);
     if (PurchaseManager::IsIapInitialized)
         OnStoreProductRetrieved();
+    OfferPopUpUI::Start();
+}
+
+void IAPPackOfferUI::OnDestroy()
+{
+    if (PurchaseManager::Instance)
+        PurchaseManager::Instance->OnStoreProductRetrieved.UnsubscribeAll(this);
+    OfferPopUpUI::OnDestroy();
 }
 
 void IAPPackOfferUI::BeforeShow()

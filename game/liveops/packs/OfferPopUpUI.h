@@ -72,6 +72,7 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void SetupInternal(Ref<PackOfferData> packData) override;
     bool IsBought() const;
