@@ -1,5 +1,6 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/model/Model.h"
@@ -147,6 +148,17 @@ TEST_F(GameTest, OptionsOfAbsentManagersWarnInsteadOfFailing)
         EXPECT_EQ(player.Logged(LogLevel::Warning, "A level is loading"), 1);
         WaitForControl(player);
         EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
+    });
+}
+
+TEST_F(GameTest, ClearDataEmptiesTheSaveAndTheEnginesPreferences)
+{
+    Start([](Player&) {
+        SaveSystem::SetInt("Debug_Kept", 3);
+        Preferences::SetInt("Debug_Flag", 1);
+        Press("SaveSystem", "ClearData");
+        EXPECT_FALSE(SaveSystem::HasKey("Debug_Kept"));
+        EXPECT_FALSE(Preferences::HasKey("Debug_Flag"));
     });
 }
 
