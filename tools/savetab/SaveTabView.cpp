@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextStyle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -169,7 +170,7 @@ void SaveTabView::SetStatus(const std::string& message, bool isError)
 
 void SaveTabView::Fail(const std::string& prefix, const std::string& message)
 {
-    Log::Warning("[SaveTab] {}{}", prefix, message);
+    Log::Error("[SaveTab] {}{}", prefix, message);
     SetStatus(prefix + message, true);
 }
 
@@ -197,6 +198,10 @@ void SaveTabView::AddConfirm(Ref<Transform> card, const std::string& question, c
 void SaveTabView::AddUploadCode(Ref<Transform> card, const std::string& code)
 {
     const Ref<Text> shown = Label(card, code, 30, TextColor, TextStyleKind::Bold);
+    // The bold style widened by 0.12 em, so that the six characters read one by one.
+    shown->SetStyle(Assets::Load<TextStyle>("console/save_tab_code"));
+    shown->SetFontSize(30 * Point);
+    shown->SetColor(TextColor);
     shown->SetAlign(TextAlign::Center);
     shown->GetSceneObject()->SetName("Code");
     Muted(card, "Copied to clipboard.")->SetAlign(TextAlign::Center);
@@ -544,7 +549,7 @@ void SaveTabView::RecordShare(const std::string& code, const std::optional<std::
                               const std::string& json)
 {
     if (const Result added = SaveShareStore::Add(code, slotName.value_or("Current progress"), json); !added.ok)
-        Log::Warning("[SaveTab] Could not record the share: {}", added.error);
+        Log::Error("[SaveTab] Could not record the share: {}", added.error);
 }
 
 void SaveTabView::Download()
