@@ -490,6 +490,49 @@ TEST_F(PackPlayTest, WithNoAdToShowTheTryOutTurnsFree)
     });
 }
 
+// A loan outlives a chapter switch: the next chapter's timer goes on from what was left, less the loading time.
+TEST_F(PackPlayTest, ALoanGoesOnAcrossAChapterSwitchAndThenGivesTheClawBack)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    WriteSettings("ads: {state: failing}");
+    beforeStart = [](Player& player) { player.AllowError("[Orvanta."); };
+    Start([](Player& player) {
+        const OwnedItem own = PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData;
+        ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/Get", 8));
+        player.Tap("Frying Pan Try Out/Get");
+        ASSERT_TRUE(player.StepUntil(
+            [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+            3));
+        player.Advance(1);
+        player.Tap("Frying Pan Try Out/Get");
+        player.Advance(10);
+        const auto timer = [] {
+            return SceneObject::Find("Frying Pan Try Out Timer")->GetComponent<WeaponTryoutTimerUI>();
+        };
+        const float left = timer()->CurrentTime();
+        const OwnedItem lent = PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData;
+        ASSERT_TRUE(lent && lent != own);
+
+        const double switchedAt = Time::Real();
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        player.Advance(1);
+        WaitForControl(player);
+        const double loading = Time::Real() - switchedAt;
+        ASSERT_TRUE(timer()->IsTimerActive());
+        EXPECT_LE(timer()->CurrentTime(), left - loading + 0.5);
+        EXPECT_GE(timer()->CurrentTime(), left - loading - 0.5);
+        EXPECT_EQ(timer()->TimerDuration(), 120);
+        EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, lent);
+        EXPECT_FALSE(PlayerEquipment().EquipSlots.at(0).IsUnlocked()) << "locked while lent";
+
+        player.Advance(timer()->CurrentTime() + 1);
+        EXPECT_EQ(PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData, own);
+        EXPECT_TRUE(PlayerEquipment().EquipSlots.at(0).IsUnlocked());
+        EXPECT_TRUE(SaveSystem::GetBool("SSK_Frying Pan TryOut Done"));
+    });
+}
+
 TEST_F(PackPlayTest, TheFreeTryOutClosesOnATapBesideItAndLendsNothing)
 {
     Seed("Experience_save_data", "130");
