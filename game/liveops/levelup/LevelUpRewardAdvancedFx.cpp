@@ -36,6 +36,9 @@ void LevelUpRewardAdvancedFx::KillActiveAnimations()
     for (Sequence* timeline : {&_levelUpTimeline, &_stateUpgradeTimeline, &_rewardRevealTimeline, &_rewardItemsTimeline,
                                &_titleTextTimeline})
         std::exchange(*timeline, {}).Kill();
+    // A pop cut short would leave its characters lifted mid-hop.
+    _popTime = 0;
+    m_UI.m_LevelUpRewardTMPro->MarkGlyphsDirty();
     for (const Ref<RectTransform>& part :
          {m_UI.m_TitleText, m_UI.m_LevelUpIcon, m_UI.m_StatesUI, m_UI.m_LevelAndStateUI, m_UI.m_UpdatedStatesPanel,
           m_UI.m_RewardUI, m_UI.m_ClaimButton, m_UI.m_ClaimButton5x})
