@@ -14,7 +14,7 @@
 namespace Pelanor {
 
 REGISTER(WeaponPackOfferData, WeaponReward, m_UseXPLevelBasedWeaponReward, m_RarityLevelThresholds, TryOutCompleteKey,
-         IAPShownKey, HideAfterFirstIAPShow, AdDuration, FreeDuration);
+         IAPShownKey, HideAfterFirstIAPShow, AdDuration, FreeDuration, UpdateRepeatTimeInspectorState);
 REGISTER(WeaponIAPOfferController, m_WeaponPackOfferPriorityList);
 REGISTER(WeaponPackPopupUI, m_WeaponIcon, m_WeaponNameText, m_AttackDamageText, m_SimpleCardView);
 
@@ -89,11 +89,16 @@ bool WeaponPackOfferData::StopsAfterFirstDuration() { return HideAfterFirstIAPSh
 void WeaponPackOfferData::OnEnable()
 {
     PackOfferData::OnEnable();
-    m_RepeatTimeData.HideIntervalInInspector = HideAfterFirstIAPShow;
+    UpdateRepeatTimeInspectorState();
     if (!m_IAPItem)
         return;
     m_IAPItem->OnPurchased.Unsubscribe(this, &WeaponPackOfferData::OnPurchased);
     m_IAPItem->OnPurchased.Subscribe(this, &WeaponPackOfferData::OnPurchased);
+}
+
+void WeaponPackOfferData::UpdateRepeatTimeInspectorState()
+{
+    m_RepeatTimeData.HideIntervalInInspector = HideAfterFirstIAPShow;
 }
 
 void WeaponPackOfferData::OnPurchased()
@@ -224,8 +229,6 @@ void WeaponPackPopupUI::RefreshWeaponRewardVisual(const std::shared_ptr<ItemRewa
         return;
     m_SimpleCardView->Setup(reward);
     m_WeaponNameText->SetText(reward->GetLocalizedName());
-    if (m_WeaponIcon)
-        m_WeaponIcon->SetSprite(reward->GetRewardIcon());
     if (m_AttackDamageText && reward->m_ItemData)
         m_AttackDamageText->SetText(WeaponValueText(*reward));
 }

@@ -40,6 +40,8 @@ public:
     bool CanShowAsStartingPopup() override;
     bool StopsAfterFirstDuration() override;
     void OnEnable() override;
+    /// The clock hides its interval while the pack stops after its first shown period.
+    void UpdateRepeatTimeInspectorState();
     void Validate(Problems& problems) const override;
 
     std::shared_ptr<ItemRewardData> WeaponReward;
