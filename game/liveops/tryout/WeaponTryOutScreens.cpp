@@ -177,6 +177,7 @@ void WeaponTryoutTimerUI::StartTimer(double duration, double remaining, Ref<Spri
     _mTimerDuration = static_cast<float>(duration);
     _mCurrentTime = std::max(static_cast<float>(remaining), 0.f);
     _mIsTimerActive = true;
+    // An image without a sprite draws a plain square; a weapon without an icon keeps the plate's picture.
     if (icon)
         m_WeaponIcon->SetSprite(icon);
     PlayShow();
