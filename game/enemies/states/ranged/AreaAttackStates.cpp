@@ -32,7 +32,7 @@ void AerialRainProjectileAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     if (!m_ProjectileSpawnOrigin)
-        Log::Error("{} requires a Projectile Spawn Origin transform.", TypeName());
+        Log::Error("{} requires a Projectile Spawn Origin transform. ({})", TypeName(), Enemy().Path());
 }
 
 void AerialRainProjectileAttackState::RegisterForAnimEvents()
@@ -85,6 +85,7 @@ void DragonFireBreathAttackState::Initialize(EnemyContext& context)
     Base::Initialize(context);
     if (!m_MovingHitboxCollider)
         return;
+    m_MovingHitboxCollider->OnEntityCollided.Unsubscribe(this, &DragonFireBreathAttackState::OnEntityCollided);
     m_MovingHitboxCollider->OnEntityCollided.Subscribe(this, &DragonFireBreathAttackState::OnEntityCollided);
     m_MovingHitboxCollider->StopTracking();
 }
@@ -109,6 +110,7 @@ void DragonFireBreathAttackState::Enter()
 {
     Base::Enter();
     _attackSequenceComplete = false;
+    _fireBreathingStarted = false;
     _timeToNextFire = 0;
 }
 

@@ -28,7 +28,8 @@ void EnemyRangeAttackState::Initialize(EnemyContext& context)
 void EnemyRangeAttackState::RegisterForAnimEvents()
 {
     Base::RegisterForAnimEvents();
-    OnClipEvent("ShootProjectile", [this] { ShootProjectile_AnimEvent(); });
+    // Not gated by the state here: a thrower puts its missile away even when the state has gone.
+    RegisterAnimEvent("ShootProjectile_AnimEvent", {this, [this] { ShootProjectile_AnimEvent(); }});
 }
 
 void EnemyRangeAttackState::Enter()
@@ -40,6 +41,7 @@ void EnemyRangeAttackState::Enter()
 void EnemyRangeAttackState::Exit()
 {
     Base::Exit();
+    _rotationTween.Kill();
     SetAiming(false);
 }
 
@@ -55,6 +57,8 @@ void EnemyRangeAttackState::SetAiming(bool aiming)
 
 void EnemyRangeAttackState::ShootProjectile_AnimEvent()
 {
+    if (!IsActive)
+        return;
     SetRotationAsAllowed(false);
     _rotationTween.Kill();
     _rotationTween =
@@ -81,8 +85,10 @@ void EnemyRangeAttackState::Shoot()
     if (const auto targeted = object->GetComponent<IEnemyTargetedProjectile>())
         targeted->SetTargetPosition(aim);
     projectile->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileVelocity);
-    Replay(m_MuzzleParticle);
-    AudioManager::Play(m_GunShotSfx);
+    if (m_MuzzleParticle && m_MuzzleParticle->GetSceneObject()->IsActiveInHierarchy())
+        m_MuzzleParticle->Restart();
+    if (m_GunShotSfx)
+        AudioManager::Play(m_GunShotSfx, 1);
 }
 
 void ObjectThrowState::RegisterForAnimEvents()

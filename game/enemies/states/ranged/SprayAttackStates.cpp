@@ -5,6 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/feedback/ZodeFeedbacks.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -49,9 +50,19 @@ void OctopusInkThrowAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     if (!m_ProjectileSpawnOrigin)
-        Log::Error("{} requires a Projectile Spawn Origin transform.", TypeName());
+        Log::Error("{} requires a Projectile Spawn Origin transform. ({})", TypeName(), Enemy().Path());
     if (m_AttackConeCanvas)
         _cone.Bind(m_AttackConeCanvas->GetTransform(), m_AttackConeCanvas);
+    // The fan uses the cones that the template shows.
+    for (const Ref<Transform>& cone : m_AttackCones) {
+        if (!cone || !cone->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        _attackConeTransforms.push_back(cone);
+        const auto group = cone->GetComponentInChildren<CanvasGroup>();
+        _attackConeCanvasGroups.push_back(group);
+        if (group)
+            group->SetAlpha(0);
+    }
 }
 
 void OctopusInkThrowAttackState::RegisterForAnimEvents()
@@ -82,8 +93,16 @@ void OctopusInkThrowAttackState::PlayTelegraph()
     _isCompleted = ShouldSkipAttack();
     if (_isCompleted)
         return;
-    for (const Ref<Transform>& cone : m_AttackCones)
-        Tween::Scale(cone, 1, m_ConeScaleInDuration).From(0).SetDelay(m_DelayToShowAttackCone).BoundTo(WhileCurrent());
+    for (const Ref<CanvasGroup>& group : _attackConeCanvasGroups)
+        if (group)
+            group->SetAlpha(1);
+    for (const Ref<Transform>& cone : _attackConeTransforms) {
+        cone->SetLocalScale(0);
+        Tween::Scale(cone, 1, m_ConeScaleInDuration)
+            .SetEase(Ease::OutQuad)
+            .SetDelay(m_DelayToShowAttackCone)
+            .BoundTo(WhileCurrent());
+    }
     EndTelegraph(BeginTelegraph().AppendInterval(m_DelayAfterConeScaleIn),
                  {this, [this] { _cone.Blink(0, m_AttackConeBlinkFadeDuration); }});
 }
@@ -140,6 +159,21 @@ void SnailBossSlimeSprayAttackState::Spray()
 void RadialSpikeBurstAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
+    LayOutConeRing();
+    Enemy().DeathEvent.Subscribe(this, [this] { HideCones(); });
+}
+
+void RadialSpikeBurstAttackState::HideCones()
+{
+    for (AttackCone& cone : _cones)
+        cone.SetAlpha(0);
+}
+
+void RadialSpikeBurstAttackState::LayOutConeRing()
+{
+    if (m_AttackCones.empty())
+        return;
+    _cones.clear();
     const int shown = std::min(m_SpikeCount, Count(m_AttackCones));
     for (int i = 0; i < Count(m_AttackCones); ++i) {
         m_AttackCones[i]->SetObjectActive(i < shown);
@@ -170,9 +204,9 @@ void RadialSpikeBurstAttackState::Enter()
 
 void RadialSpikeBurstAttackState::Exit()
 {
+    HideCones();
     Base::Exit();
-    for (AttackCone& cone : _cones)
-        cone.Hide();
+    _burstFired = false;
 }
 
 void RadialSpikeBurstAttackState::OnAttackStarted()

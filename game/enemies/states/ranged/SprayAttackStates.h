@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Canvas;
-}
+class CanvasGroup;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -45,6 +46,9 @@ private:
     float m_MinRange = 6;
     float m_MaxRange = 10;
     float m_TriggerChance = 1;
+
+    std::vector<Ref<Transform>> _attackConeTransforms;
+    std::vector<Ref<CanvasGroup>> _attackConeCanvasGroups;
 };
 
 /// One blob that swells as it flies.
@@ -81,6 +85,8 @@ private:
     void Exit() override;
     bool CanStartThisAttack() override { return !_attackSequenceComplete; }
     void OnAttackStarted() override;
+    void LayOutConeRing();
+    void HideCones();
     void StartSpikeBurst();
     void ShootSpike(Vec3 direction);
 
