@@ -55,8 +55,15 @@ void ConfirmWindow::Answer(bool okay)
     PlayHide();
 }
 
+void ConfirmWindow::BeforeShow()
+{
+    _okayButtonClicked = false;
+    UIPanel::BeforeShow();
+}
+
 void ConfirmWindow::AfterHide()
 {
+    UIPanel::AfterHide();
     const Action answer = _okayButtonClicked ? _okayBtnAction : _cancelBtnAction;
     answer();
 }

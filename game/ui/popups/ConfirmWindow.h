@@ -25,7 +25,7 @@ public:
 
 private:
     void OnCreate() override;
-    void BeforeShow() override { _okayButtonClicked = false; }
+    void BeforeShow() override;
     void AfterHide() override;
 
     void OnOkayButtonClicked() { Answer(true); }

@@ -34,6 +34,7 @@ void MessagePopup::OnOkayButtonClicked()
 
 void MessagePopup::AfterHide()
 {
+    UIPanel::AfterHide();
     // A copy, since it may show the next message.
     const Action onClose = _onClose;
     onClose();

@@ -15,21 +15,30 @@ void NeedLevelPopUI::Start()
     SetShown(false);
     m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &NeedLevelPopUI::Show);
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &NeedLevelPopUI::Hide);
+    _popUpTween = Tween::Scale(m_Text, 1, m_PopInDuration).SetEase(Ease::OutBack).Keep().Paused();
+    _popDownTween = Tween::Scale(m_Text, 0, 0.2f)
+                        .SetEase(Ease::InSine)
+                        .OnComplete(this, [this] { SetShown(false); })
+                        .Keep()
+                        .Paused();
 }
 
 void NeedLevelPopUI::Show()
 {
-    SetShown(true);
-    _popDownTween.Kill();
-    _popUpTween.Kill();
-    _popUpTween = Tween::Scale(m_Text, 1, m_PopInDuration).From(0).SetEase(Ease::OutBack);
+    if (_billboardFacing)
+        _billboardFacing->SetEnabled(true);
+    m_Text->SetLocalScale(0);
+    m_Text->SetObjectActive(true);
+    if (_popDownTween.IsPlaying())
+        _popDownTween.Pause();
+    _popUpTween.Restart();
 }
 
 void NeedLevelPopUI::Hide()
 {
-    _popUpTween.Kill();
-    _popDownTween.Kill();
-    _popDownTween = Tween::Scale(m_Text, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [this] { SetShown(false); });
+    if (_popUpTween.IsPlaying())
+        _popUpTween.Pause();
+    _popDownTween.Restart();
 }
 
 void NeedLevelPopUI::SetShown(bool shown)

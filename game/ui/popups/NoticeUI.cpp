@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/ui/popups/MessagePopup.h"
@@ -35,7 +36,19 @@ void NoticeUI::ShowMsg(std::string msg, std::string title, std::optional<std::st
     notice.ResetScroll();
 }
 
-void NoticeUI::ResetScroll() { m_ScrollRect->SetVerticalPosition(1); }
+void NoticeUI::AfterShow()
+{
+    UIPanel::AfterShow();
+    ResetScroll();
+}
+
+void NoticeUI::ResetScroll()
+{
+    // The new text must be laid out before the top can be found.
+    Layout::RebuildNow(m_ScrollRect->Content);
+    Layout::Flush();
+    m_ScrollRect->SetVerticalPosition(1);
+}
 
 void NoticeUI::OnOkayButtonClicked()
 {
@@ -45,6 +58,7 @@ void NoticeUI::OnOkayButtonClicked()
 
 void NoticeUI::AfterHide()
 {
+    UIPanel::AfterHide();
     const Action onClose = _onClose;
     onClose();
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     void OnCreate() override;
-    void AfterShow() override { ResetScroll(); }
+    void AfterShow() override;
     void AfterHide() override;
 
     void OnOkayButtonClicked();

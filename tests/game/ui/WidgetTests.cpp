@@ -8,6 +8,7 @@
 #include "game/ui/popups/AlertWindow.h"
 #include "game/ui/popups/BlockingMessageUI.h"
 #include "game/ui/popups/ConfirmWindow.h"
+#include "game/ui/popups/NeedLevelPopUI.h"
 #include "game/ui/popups/NonBlockingMsg.h"
 #include "game/ui/popups/NoticeUI.h"
 #include "game/ui/text/CurvedTextEasy.h"
@@ -234,4 +235,33 @@ TEST_F(GameWidgetTest, MessagesWithoutTheirScreenAreSkipped)
     BlockingMessageUI::ShowMessage("Wait");
     Step(2);
     EXPECT_FALSE(okay);
+}
+
+TEST_F(GameWidgetTest, ALevelLabelShrinksFromWhereItStandsAndGrowsAgainFromNothing)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Zone, TriggerEventLauncher: {}, children: [
+        {name: Need Level, prefab: hud/popups/need_level, NeedLevelPopUI: {m_TriggerEventLauncher: ..}}]})");
+    const auto popup = root->GetComponentInChildren<NeedLevelPopUI>(Inactive::Include);
+    const Ref<Transform> label = popup->GetTransform()->Find("Pop");
+    Step(1);
+    EXPECT_FALSE(label->GetSceneObject()->IsActiveSelf());
+
+    popup->Show();
+    Advance(0.1);
+    const float partway = label->LocalScale().x;
+    EXPECT_GT(partway, 0);
+    EXPECT_LT(partway, 1);
+    popup->Hide();
+    Advance(0.05);
+    EXPECT_LT(label->LocalScale().x, partway);
+    // Back in during the shrink: the pop-in starts again from nothing, and the shrink does not finish over it.
+    popup->Show();
+    EXPECT_EQ(label->LocalScale().x, 0);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(label->LocalScale().x, 1);
+    EXPECT_TRUE(label->GetSceneObject()->IsActiveSelf());
+
+    popup->Hide();
+    Advance(0.3);
+    EXPECT_FALSE(label->GetSceneObject()->IsActiveSelf());
 }
