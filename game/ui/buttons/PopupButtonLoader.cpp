@@ -62,6 +62,8 @@ bool PopupButtonLoader::CreatePopup()
         Log::Error("[PopupButtonLoader] {} needs a popup template.", Name());
         return false;
     }
+    // Checked on the prefab rather than on a copy: a copy's components would wake, and could take static slots,
+    // before it was thrown away.
     if (!prefab->GetComponent<UIPanel>()) {
         Log::Error("[PopupButtonLoader] {} needs a UIPanel.", prefab->Name());
         return false;

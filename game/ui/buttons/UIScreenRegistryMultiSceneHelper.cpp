@@ -16,6 +16,8 @@ void UIScreenRegistryMultiSceneHelper::OnCreate()
 
 void UIScreenRegistryMultiSceneHelper::RegisterScreens()
 {
+    // Once: a later level's load would only enter the same screens again.
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &UIScreenRegistryMultiSceneHelper::RegisterScreens);
     for (const Ref<UIPanel>& screen : m_Screens)
         UIScreenRegistry::Instance->AddScreen(screen);
 }

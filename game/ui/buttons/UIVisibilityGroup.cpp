@@ -45,6 +45,7 @@ void UIVisibilityGroup::Apply()
 
 void UIVisibilityGroup::ExemptParticles()
 {
+    _particleGroups.clear();
     for (const Ref<ParticleImage>& emitter : GetComponentsInChildren<ParticleImage>(Inactive::Include)) {
         Ref<CanvasGroup> group = emitter->GetComponent<CanvasGroup>();
         if (!group) {

@@ -23,6 +23,7 @@ void SidebarButtonLayoutRebuilder::OnCreate()
 void SidebarButtonLayoutRebuilder::OnEnable()
 {
     StartingPopupManager::OnStartingPopupFlowFinished.Subscribe(this, &SidebarButtonLayoutRebuilder::RequestRebuild);
+    // Buttons that came or went while the column was off asked for nothing (a rebuild needs it active).
     RequestRebuild();
 }
 
@@ -44,6 +45,7 @@ void SidebarButtonLayoutRebuilder::SetLayoutEnabledAndRebuild(bool value)
 {
     SetLayoutEnabled(value);
     Layout::RebuildNow(RectOf(m_LayoutGroup));
+    Layout::Flush();
 }
 
 void SidebarButtonLayoutRebuilder::RefreshVisibility()
@@ -66,11 +68,17 @@ void SidebarButtonLayoutRebuilder::RequestRebuild()
 Routine SidebarButtonLayoutRebuilder::RebuildWindow()
 {
     co_await Frames(m_WaitFrameCountBeforeEnable);
+    if (IsFrozen())
+        co_return;
     SetLayoutEnabledAndRebuild(true);
     co_await Frames(m_WaitFrameCountBeforeDisable);
     co_await Seconds(m_WaitSecondsBeforeDisable);
+    if (IsFrozen())
+        co_return;
     SetLayoutEnabledAndRebuild(true);
     co_await NextFrame();
+    if (IsFrozen())
+        co_return;
     SetLayoutEnabled(false);
     RebuildCompleted.Raise();
 }
@@ -116,6 +124,8 @@ Vec3 SidebarButtonLayoutRebuilder::ClampToVisibleBand(Vec3 position) const
     if (!scrollView)
         return position;
     const Ref<RectTransform> viewport = scrollView->Viewport();
+    if (!viewport)
+        return position;
     const float bottom = viewport->GetRect().y;
     const float band =
         m_ScrollViewCollapseController ? m_ScrollViewCollapseController->CollapsedHeight() : viewport->Height();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ui/layout/ScrollViewFocusFunctions.h"
 #include "game/ui/sidebar/SidebarButtonLayoutRebuildNotifier.h"
@@ -16,8 +17,23 @@ REGISTER(SidebarButtonScrollViewCollapseController, m_CollapseButton, m_ScrollRe
          m_DefaultVisibleItemCount, m_ExpandedHeight, m_Duration, m_Ease, m_ScrollFocusSpeed, m_CollapsedIconRotation,
          m_ExpandedIconRotation, m_CollapsedColor, m_ExpandedColor);
 
-void SidebarButtonScrollViewCollapseController::OnCreate() { RefreshVisibility(); }
+void SidebarButtonScrollViewCollapseController::OnCreate()
+{
+    Initialize();
+    NormalizeScrollLayout();
+    SetVisible(false);
+    ApplyState(false);
+}
 
+void SidebarButtonScrollViewCollapseController::OnEnable()
+{
+    Initialize();
+    m_CollapseButton->OnClick.Subscribe(this, &SidebarButtonScrollViewCollapseController::OnCollapseButtonClicked);
+}
+
+void SidebarButtonScrollViewCollapseController::OnDestroy() { KillTweens(); }
+
+// Also run from the entry points: the rebuilder above asks for a count before this one has been created.
 void SidebarButtonScrollViewCollapseController::Initialize()
 {
     if (std::exchange(_isInitialized, true))
@@ -38,13 +54,13 @@ void SidebarButtonScrollViewCollapseController::Initialize()
         m_LayoutRebuilder = GetComponentInParent<SidebarButtonLayoutRebuilder>();
     m_Viewport = m_ScrollRect->Viewport();
 
-    m_CollapseButton->OnClick.Subscribe(this, &SidebarButtonScrollViewCollapseController::OnCollapseButtonClicked);
     m_LayoutRebuilder->RebuildCompleted.Subscribe(this, [this] { FocusPendingItem(true); });
     _isExpanded = m_StartExpanded;
 }
 
 void SidebarButtonScrollViewCollapseController::OnDisable()
 {
+    m_CollapseButton->OnClick.Unsubscribe(this, &SidebarButtonScrollViewCollapseController::OnCollapseButtonClicked);
     _pendingScrollTarget = nullptr;
     _focusScroll.Stop();
     // Finished, or the column would come back half folded.
@@ -147,6 +163,7 @@ void SidebarButtonScrollViewCollapseController::NormalizeScrollLayout()
 void SidebarButtonScrollViewCollapseController::RequestLayoutRebuild()
 {
     NormalizeScrollLayout();
+    Layout::Flush();
     m_LayoutRebuilder->RequestRebuild();
 }
 
@@ -186,12 +203,21 @@ void SidebarButtonScrollViewCollapseController::FocusPendingItem(bool forget)
 {
     _focusScroll.Stop();
     const Ref<RectTransform> item = std::exchange(_pendingScrollTarget, nullptr);
-    if (!item || IsFullyVisible(item))
+    if (!item)
+        return;
+    Layout::Flush();
+    if (IsFullyVisible(item))
         return;
     m_ScrollRect->StopMovement();
-    _focusScroll = StartRoutine(ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, item, m_ScrollFocusSpeed));
+    _focusScroll = StartRoutine(FocusScroll(item));
     if (!forget)
         _pendingScrollTarget = item;
+}
+
+Routine SidebarButtonScrollViewCollapseController::FocusScroll(Ref<RectTransform> item)
+{
+    co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, item, m_ScrollFocusSpeed);
+    Layout::Flush();
 }
 
 } // namespace Pelanor

@@ -35,7 +35,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void Initialize();
     int CountActiveItems() const;
@@ -47,6 +49,7 @@ private:
     void KillTweens();
     bool IsFullyVisible(Ref<RectTransform> item) const;
     void FocusPendingItem(bool forget);
+    Routine FocusScroll(Ref<RectTransform> item);
 
     OptionalRef<Button> m_CollapseButton;
     OptionalRef<ScrollView> m_ScrollRect;

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
@@ -68,6 +69,55 @@ TEST_F(HudWidgetTest, SidebarFitsItsButtonsAndFolds)
     Advance(1.5);
     EXPECT_EQ(column->Height(), 670);
     EXPECT_TRUE(CanTap(buttons[4]->Name()));
+}
+
+TEST_F(HudWidgetTest, ASidebarLaysOutOnlyInWindowsThatFreezesHoldOff)
+{
+    const Ref<Transform> root = OnCanvas(R"({prefab: hud/sidebar/sidebar, overrides: {Buttons: {children: [
+        {name: "Button {i}", prefab: hud/sidebar/sidebar_button, repeat: 3}]}}})")
+                                    ->GetTransform();
+    const auto rebuilder = root->GetComponentInChildren<SidebarButtonLayoutRebuilder>();
+    const auto layout = root->FindDescendant("Buttons")->GetComponent<VerticalLayout>();
+    int completed = 0;
+    rebuilder->RebuildCompleted.Subscribe(Owner::Process(), [&] { completed++; });
+    Advance(1);
+    completed = 0;
+    EXPECT_FALSE(layout->IsEnabled());
+
+    // Two freezes and one end: still frozen, and a request starts no window.
+    rebuilder->BeginExternalControl();
+    rebuilder->BeginExternalControl();
+    rebuilder->EndExternalControl();
+    rebuilder->RequestRebuild();
+    rebuilder->SetLayoutEnabled(false);
+    Advance(1);
+    EXPECT_TRUE(layout->IsEnabled());
+    EXPECT_EQ(completed, 0);
+    // The last end rebuilds once.
+    rebuilder->EndExternalControl();
+    Advance(1);
+    EXPECT_FALSE(layout->IsEnabled());
+    EXPECT_EQ(completed, 1);
+
+    // A request every frame keeps the window open; it closes once, after the last.
+    for (int i = 0; i < 30; ++i) {
+        rebuilder->RequestRebuild();
+        Step(1);
+    }
+    EXPECT_EQ(completed, 1);
+    Advance(1);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(layout->IsEnabled());
+
+    // A freeze during a window cuts it short without raising.
+    rebuilder->RequestRebuild();
+    Step(5);
+    rebuilder->BeginExternalControl();
+    Advance(1);
+    EXPECT_EQ(completed, 2);
+    rebuilder->EndExternalControl();
+    Advance(1);
+    EXPECT_EQ(completed, 3);
 }
 
 TEST_F(HudWidgetTest, ToastsWaitForAFreeSlot)
