@@ -331,10 +331,26 @@ Ref<ImageTextModuleOnCanvas> ImageTextManager::GetImageTextFromObjectPool(ImageT
     return TakeFrom(_themePoolTable, theme, index, parent);
 }
 
+namespace {
+
+ImageTextManagerOnEditor* editorInstance = nullptr;
+
+} // namespace
+
 ImageTextManagerOnEditor& ImageTextManagerOnEditor::Instance()
 {
-    static ImageTextManagerOnEditor instance;
-    return instance;
+    static std::unique_ptr<ImageTextManagerOnEditor> owner;
+    if (!editorInstance) {
+        owner.reset(new ImageTextManagerOnEditor());
+        editorInstance = owner.get();
+    }
+    return *editorInstance;
+}
+
+ImageTextManagerOnEditor::~ImageTextManagerOnEditor()
+{
+    Log::Info("소멸자 발동");
+    editorInstance = nullptr;
 }
 
 ImageTextManagerOnEditor::ImageTextManagerOnEditor()

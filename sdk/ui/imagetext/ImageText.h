@@ -22,9 +22,10 @@ ENGINE_ENUM(CharacterType, _0 = 0, _1 = 1, _2 = 2, _3 = 3, _4 = 4, _5 = 5, _6 = 
 /// One character of a theme: where its sprite is, where it stands, and how large it is drawn.
 struct ImageMetaData {
     std::string _characterImagePaths;
+    OptionalRef<Sprite> _sprite; // for the author's eye only; glyphs load the path
     Vec2 _pivot{0.5f, 0};
     Vec2 _size{100, 100};
-    FIELDS(_characterImagePaths, _pivot, _size)
+    FIELDS(_characterImagePaths, _sprite, _pivot, _size)
 
     const std::string& CharacterImagePath() const { return _characterImagePaths; }
     Vec2 Pivot() const { return _pivot; }
@@ -217,6 +218,8 @@ public:
 
     Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, int index, Ref<Transform> parent);
     PoolTable& Pools() { return _themePoolTable; }
+
+    ~ImageTextManagerOnEditor();
 
 private:
     ImageTextManagerOnEditor();

@@ -40,12 +40,19 @@ std::vector<int> PrintImageText::EncodeInteger(int64_t value, bool comma)
 
 std::vector<int> PrintImageText::EncodeDecimal(double value, bool comma)
 {
-    // Rounded to hundredths first, so that 1.999 carries into 2.00; the hundredths always show two digits.
-    const int64_t hundredths = Numbers::RoundToLong(std::abs(value) * 100);
-    std::vector<int> characters = EncodeInteger(hundredths / 100, comma);
+    // Hundredths of the fraction in single precision, rounded half to even; one that rounds to 100 carries into the
+    // integer part, and the hundredths always show two digits, so that 1.999 prints 2.00 and 1.05 prints 1.05.
+    const float v = std::abs(static_cast<float>(value));
+    int64_t whole = static_cast<int64_t>(std::trunc(v));
+    int hundredths = static_cast<int>(std::nearbyint(std::fmod(v, 1.0f) * 100.0f));
+    if (hundredths >= 100) {
+        ++whole;
+        hundredths -= 100;
+    }
+    std::vector<int> characters = EncodeInteger(whole, comma);
     characters.push_back(Period);
-    characters.push_back(static_cast<int>(hundredths % 100 / 10));
-    characters.push_back(static_cast<int>(hundredths % 10));
+    characters.push_back(hundredths / 10);
+    characters.push_back(hundredths % 10);
     return characters;
 }
 
@@ -67,14 +74,28 @@ void PrintImageText::Init()
         _horizontalLayoutGroup->Padding = _paddingOffset;
         _horizontalLayoutGroup->Spacing = _spacing;
         _horizontalLayoutGroup->Align = _align;
+        // Fits neither way, so the row keeps its box and the layout alone places the glyphs.
+        row->AddComponent<SizeFitter>()->Width = false;
         _canvasGroup = row->AddComponent<CanvasGroup>();
         _canvasGroup->Interactable = false;
         _canvasGroup->BlocksRaycasts = false;
     }
 
     _innerPools = ImageTextSetting::SetInnerObjectPool();
-    if (_innerPools)
+    if (_innerPools) {
         InitTables();
+        _printTextCallback = [this](float value) {
+            PrintWith(value, [this](ImageTextTheme theme, int index, Ref<Transform> parent) {
+                return GetImageTextFromObjectPool(theme, index, parent);
+            });
+        };
+    } else {
+        _printTextCallback = [this](float value) {
+            PrintWith(value, [](ImageTextTheme theme, int index, Ref<Transform> parent) {
+                return ImageTextManager::Instance().GetImageTextFromObjectPool(theme, index, parent);
+            });
+        };
+    }
     _currentTheme = _theme;
     _currentThemeData = ImageTextSetting::Instance() ? ImageTextSetting::ThemeDataAt(_theme) : nullptr;
     // Without its theme's data the printer cannot size a glyph: it stays uninitialised.
@@ -101,7 +122,7 @@ void PrintImageText::PrintText(int damage)
     if (!CanPrint())
         return;
     ClearPoolObjs();
-    Print(EncodeInteger(damage, _needComma), damage < 0);
+    Print(EncodeInteger(damage, _needComma), static_cast<float>(damage));
 }
 
 void PrintImageText::PrintText(float damage)
@@ -109,14 +130,15 @@ void PrintImageText::PrintText(float damage)
     if (!CanPrint())
         return;
     ClearPoolObjs();
-    Print(EncodeDecimal(damage, _needComma), damage < 0);
+    Print(EncodeDecimal(damage, _needComma), damage);
 }
 
-void PrintImageText::Print(const std::vector<int>& characters, bool negative)
+void PrintImageText::Print(const std::vector<int>& characters, float value)
 {
     for (auto character = characters.rbegin(); character != characters.rend(); ++character)
         _indexStack.push(*character);
     if (_theme != _currentTheme) {
+        // A theme past the settings' list has no data to size its glyphs with; the print stops there.
         const ImageTextThemeData* data = ImageTextSetting::ThemeDataAt(_theme);
         if (!data)
             return;
@@ -126,24 +148,33 @@ void PrintImageText::Print(const std::vector<int>& characters, bool negative)
     _horizontalLayoutGroup->Align = _align;
     _horizontalLayoutGroup->Spacing = _spacing;
     _horizontalLayoutGroup->MarkDirty();
+    _printTextCallback(value);
+}
 
-    const auto take = [this](int index) {
-        const Ref<ImageTextModuleOnCanvas> glyph =
-            _innerPools ? GetImageTextFromObjectPool(_theme, index, _parent)
-                        : ImageTextManager::Instance().GetImageTextFromObjectPool(_theme, index, _parent);
+void PrintImageText::PrintWith(
+    float value, const std::function<Ref<ImageTextModuleOnCanvas>(ImageTextTheme, int, Ref<Transform>)>& lookup)
+{
+    const auto take = [&](int index) {
+        const Ref<ImageTextModuleOnCanvas> glyph = lookup(_theme, index, _parent);
         if (!glyph)
             return;
         glyph->SetImageSize(GetFontSize(index));
         glyph->GetTransform()->SetAsLastSibling();
         _list.push_back(glyph);
     };
-    const CharacterType sign = !_needSign ? CharacterType::None : negative ? CharacterType::Minus : CharacterType::Plus;
-    take(static_cast<int>(sign));
+    take(static_cast<int>(GetProperPrefixType(value)));
     while (!_indexStack.empty()) {
         const int index = _indexStack.top();
         _indexStack.pop();
         take(index);
     }
+}
+
+void PrintImageText::_PrintTextOnEditorForTest(float value)
+{
+    PrintWith(value, [](ImageTextTheme theme, int index, Ref<Transform> parent) {
+        return ImageTextManagerOnEditor::Instance().GetImageTextFromObjectPool(theme, index, parent);
+    });
 }
 
 void PrintImageText::ChangeAlpha(float alpha)
@@ -265,6 +296,7 @@ void PrintImageText::Release()
     _indexStack = {};
     _horizontalLayoutGroup = nullptr;
     _parent = nullptr;
+    _printTextCallback = nullptr;
     _canvasGroup = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "sdk/ui/imagetext/ImageText.h"
 #include "sdk/util/BehaviourBase.h"
 
+#include <functional>
 #include <stack>
 
 namespace Engine {
@@ -55,7 +56,11 @@ public:
 
 private:
     bool CanPrint() const;
-    void Print(const std::vector<int>& characters, bool negative);
+    void Print(const std::vector<int>& characters, float value);
+    /// The print routines: the sign and then the stacked characters, each from its lookup.
+    void PrintWith(float value,
+                   const std::function<Ref<ImageTextModuleOnCanvas>(ImageTextTheme, int, Ref<Transform>)>& lookup);
+    void _PrintTextOnEditorForTest(float value);
     void InitTables();
     void CreateInnerObjectPool();
     void Release();
@@ -69,6 +74,7 @@ private:
     std::vector<Ref<ImageTextModuleOnCanvas>> _list;
     ImageTextTheme _currentTheme = ImageTextTheme::None;
     bool _innerPools = false;
+    std::function<void(float)> _printTextCallback;
     PoolTable _themePoolTable;
     SpriteTable _themeSpriteTable;
 };
