@@ -32,25 +32,31 @@ void CurrencyHUDCommon::OnCreate()
         _fx->Init();
         _fx->OnAbsorbParticle().Subscribe(this, &CurrencyHUDCommon::LandingFeedback);
     }
-    OnAwake();
+    _Awake();
 }
 
 void CurrencyHUDCommon::OnEnable()
 {
-    std::vector<Ref<CurrencyHUDCommon>>& list = Hud()[&GetType()].List;
-    list.push_back(this);
-    RegistEvent();
+    OptionalRegistry& registry = Hud();
+    if (!registry)
+        registry.emplace();
+    registry->try_emplace(&GetType());
+    const auto found = registry->find(&GetType());
+    if (found == registry->end())
+        return Log::Warning("{}{}이 비정상적인 상태입니다.", WarningPrefix(), Name());
+    found->second.List.push_back(this);
+    SubscribeChange(true);
     OnRefresh(UserAmount(), true);
-    OnEnabled();
+    _OnEnable();
 }
 
 void CurrencyHUDCommon::OnDisable()
 {
-    OnDisabled();
-    Registry& registry = Hud();
-    if (const auto found = registry.find(&GetType()); found != registry.end())
-        std::erase(found->second.List, Ref<CurrencyHUDCommon>(this));
-    UnregistEvent();
+    _OnDisable();
+    if (OptionalRegistry& registry = Hud())
+        if (const auto found = registry->find(&GetType()); found != registry->end())
+            std::erase(found->second.List, Ref<CurrencyHUDCommon>(this));
+    SubscribeChange(false);
 }
 
 void CurrencyHUDCommon::OnDestroy()
@@ -58,7 +64,7 @@ void CurrencyHUDCommon::OnDestroy()
     if (_fx)
         _fx->OnAbsorbParticle().UnsubscribeAll(this);
     _obtainInfos.clear();
-    OnDestroyed();
+    _OnDestroy();
 }
 
 // --- Values ---
@@ -122,9 +128,11 @@ void CurrencyHUDCommon::ApplyValue_ForUI()
 
 // --- Refreshing ---
 
-void CurrencyHUDCommon::FanOut(Registry& registry, const Type& key, const BigInteger& value, bool force)
+void CurrencyHUDCommon::FanOut(OptionalRegistry& registry, const Type& key, const BigInteger& value, bool force)
 {
-    HUDInfos& infos = registry[&key];
+    if (!registry)
+        return;
+    HUDInfos& infos = (*registry)[&key];
     if (!force && Time::FrameCount() == infos.LastRefreshFrame)
         return;
     infos.LastRefreshFrame = Time::FrameCount();
@@ -170,9 +178,9 @@ Routine CurrencyHUDCommon::Obtain(std::list<ObtainInfo>::iterator info)
         wait->waiting = true;
         Ref<Sprite> sprite = _fxIcon;
         Vec2 size = _fxSize;
-        if (!_fxIcon && _icon) {
-            sprite = _icon->GetSprite();
-            size = RectOf(_icon)->Size();
+        if (!_fxIcon) {
+            sprite = _icon ? _icon->GetSprite() : nullptr;
+            size = _icon ? RectOf(_icon)->Size() : Vec2(0);
         }
         BigInteger count = IconCount(info->Target);
         if (count < _minFxMaxCountPerObtain)
@@ -196,6 +204,7 @@ Routine CurrencyHUDCommon::Obtain(std::list<ObtainInfo>::iterator info)
     while (elapsed < wait->duration) {
         co_await NextFrame();
         elapsed += Time::Delta();
+        // The last frame's progress passes 1; held there, so that no value beyond the gain is ever shown.
         SetShownPart(*info, Math::Clamp01(elapsed / wait->duration));
         ApplyValue_ForUI();
         if (_useAbsorbFx && !_fx)
@@ -217,7 +226,7 @@ void CurrencyHUDCommon::LandingFeedback()
         PlayHaptic();
         _lastHapticAt = now;
     }
-    OnAbsorbedParticle();
+    _OnAbsorbParticle();
 }
 
 void CurrencyHUDCommon::PlayIconAnim()
@@ -299,21 +308,25 @@ void CurrencyHUDBase::SetFxCountInfo(int min, int max, float countPerValue)
     _fxCountPerValue = countPerValue;
 }
 
-Ref<CurrencyHUDCommon> CurrencyHUDCommon::Focused(const Registry& registry, const Type& key)
+Ref<CurrencyHUDCommon> CurrencyHUDCommon::Focused(const OptionalRegistry& registry, const Type& key)
 {
-    const auto found = registry.find(&key);
-    return found == registry.end() || found->second.List.empty() ? nullptr : found->second.List.back();
+    if (!registry)
+        return nullptr;
+    const auto found = registry->find(&key);
+    return found == registry->end() || found->second.List.empty() ? nullptr : found->second.List.back();
 }
 
 Ref<CurrencyHUDBase> CurrencyHUDBase::GetFocusedHUD(const Type& key)
 {
-    return dynamic_cast<CurrencyHUDBase*>(Focused(s_Hud, key).Get());
+    return dynamic_cast<CurrencyHUDBase*>(Focused(_hudDict, key).Get());
 }
 
 const std::vector<Ref<CurrencyHUDCommon>>* CurrencyHUDBase::GetHUDList(const Type& key)
 {
-    const auto found = s_Hud.find(&key);
-    return found == s_Hud.end() || found->second.List.empty() ? nullptr : &found->second.List;
+    if (!_hudDict)
+        return nullptr;
+    const auto found = _hudDict->find(&key);
+    return found == _hudDict->end() || found->second.List.empty() ? nullptr : &found->second.List;
 }
 
 } // namespace Orvanta::UI

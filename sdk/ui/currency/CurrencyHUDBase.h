@@ -5,6 +5,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <list>
 #include <map>
+#include <optional>
 
 namespace Engine {
 class Camera;
@@ -27,6 +28,8 @@ public:
         std::vector<Ref<CurrencyHUDCommon>> List;
     };
     using Registry = std::map<const Type*, HUDInfos>;
+    /// None until the first counter of the base is enabled.
+    using OptionalRegistry = std::optional<Registry>;
 
     bool UseAbsorbFx() const { return _useAbsorbFx; }
     void SetUseAbsorbFx(bool use) { _useAbsorbFx = use; }
@@ -53,7 +56,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void Start() override { OnStarted(); }
+    void Start() override { _Start(); }
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -66,20 +69,20 @@ protected:
     };
 
     // The hooks a concrete counter fills; the names say when they run.
-    virtual void OnAwake() {}
-    virtual void OnDestroyed() = 0;
-    virtual void OnEnabled() {}
-    virtual void OnDisabled() {}
-    virtual void OnStarted() = 0;
-    virtual void OnAbsorbedParticle() = 0;
+    virtual void _Awake() {}
+    virtual void _OnDestroy() = 0;
+    virtual void _OnEnable() {}
+    virtual void _OnDisable() {}
+    virtual void _Start() = 0;
+    virtual void _OnAbsorbParticle() = 0;
     virtual void PlayIconAnim();
     virtual void PlayHaptic() = 0;
-    virtual void RegistEvent() = 0;
-    virtual void UnregistEvent() = 0;
     virtual std::string ValueToString(const BigInteger& value) const;
 
     // What each base decides.
-    virtual Registry& Hud() const = 0;
+    virtual OptionalRegistry& Hud() const = 0;
+    /// Hands the base's typed change callback to `RegistEvent` or `UnregistEvent`.
+    virtual void SubscribeChange(bool subscribe) = 0;
     virtual std::string_view WarningPrefix() const = 0;
     virtual BigInteger UserAmount() const = 0;
     virtual void ApplyShown(const BigInteger& value) = 0;
@@ -89,9 +92,9 @@ protected:
 
     /// Applies an amount: skipping drops pending gains; a gain waits for its icons; a loss shows at once.
     void OnRefresh(const BigInteger& value, bool useSkipAnim);
-    static void FanOut(Registry& registry, const Type& key, const BigInteger& value, bool force);
+    static void FanOut(OptionalRegistry& registry, const Type& key, const BigInteger& value, bool force);
     /// The counter of that class enabled last, or none.
-    static Ref<CurrencyHUDCommon> Focused(const Registry& registry, const Type& key);
+    static Ref<CurrencyHUDCommon> Focused(const OptionalRegistry& registry, const Type& key);
     void ApplyValue_ForUI();
     void LandingFeedback();
 
@@ -113,7 +116,7 @@ class CurrencyHUDBase : public CurrencyHUDCommon {
 public:
     void Refresh(bool useSkipAnim) { OnRefresh(UserAmount(), useSkipAnim); }
     void Refresh(int value, bool useSkipAnim) { OnRefresh(value, useSkipAnim); }
-    static void RefreshAll(const Type& key, int value, bool force) { FanOut(s_Hud, key, value, force); }
+    static void RefreshAll(const Type& key, int value, bool force) { FanOut(_hudDict, key, value, force); }
     static Ref<CurrencyHUDBase> GetFocusedHUD(const Type& key);
     template<class T>
     static Ref<T> GetFocusedHUD()
@@ -141,18 +144,25 @@ public:
     void SetIcon(Ref<Sprite> icon);
 
 protected:
+    /// Subscribe `callback` to the currency's change event, and take it off again.
+    virtual void RegistEvent(const Callback<int>& callback) = 0;
+    virtual void UnregistEvent(const Callback<int>& callback) = 0;
     virtual int GetCurrencyValue_FromUserData() const = 0;
-    virtual void OnApplyValue_ForUI(int value) = 0;
-    /// Subscribe this to the currency's change event.
+    virtual void _ApplyValue_ForUI(int value) = 0;
     void OnCurrencyChanged(int value) { RefreshAll(GetType(), value, false); }
+    void SubscribeChange(bool subscribe) override
+    {
+        const Callback<int> callback(this, &CurrencyHUDBase::OnCurrencyChanged);
+        subscribe ? RegistEvent(callback) : UnregistEvent(callback);
+    }
 
-    Registry& Hud() const override { return s_Hud; }
+    OptionalRegistry& Hud() const override { return _hudDict; }
     std::string_view WarningPrefix() const override { return "[CurrencyHUDBase - OnEnable] "; }
     BigInteger UserAmount() const override { return GetCurrencyValue_FromUserData(); }
-    void ApplyShown(const BigInteger& value) override { OnApplyValue_ForUI(static_cast<int>(value)); }
+    void ApplyShown(const BigInteger& value) override { _ApplyValue_ForUI(static_cast<int>(value)); }
 
 private:
-    static inline Registry s_Hud;
+    static inline OptionalRegistry _hudDict;
 };
 
 /// A counter of 64-bit amounts.
@@ -162,25 +172,32 @@ class CurrencyHUDBase_Long : public CurrencyHUDCommon {
 public:
     void Refresh(bool useSkipAnim) { OnRefresh(UserAmount(), useSkipAnim); }
     void Refresh(int64_t value, bool useSkipAnim) { OnRefresh(value, useSkipAnim); }
-    static void RefreshAll(const Type& key, int64_t value, bool force) { FanOut(s_Hud, key, value, force); }
-    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(s_Hud, key); }
+    static void RefreshAll(const Type& key, int64_t value, bool force) { FanOut(_hudDict, key, value, force); }
+    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(_hudDict, key); }
     int64_t Calc_CurrentValue() const { return static_cast<int64_t>(CurrentValue()); }
     int64_t Calc_TargetValue() const { return static_cast<int64_t>(TargetValue()); }
     void SetSpreadPoint_FromWorld(Vec3 worldPos, const Camera& worldCamera, const RectTransform& uiCanvasRect);
     void SetIcon(Ref<Sprite> icon);
 
 protected:
+    virtual void RegistEvent(const Callback<int64_t>& callback) = 0;
+    virtual void UnregistEvent(const Callback<int64_t>& callback) = 0;
     virtual int64_t GetCurrencyValue_FromUserData() const = 0;
-    virtual void OnApplyValue_ForUI(int64_t value) = 0;
+    virtual void _ApplyValue_ForUI(int64_t value) = 0;
     void OnCurrencyChanged(int64_t value) { RefreshAll(GetType(), value, false); }
+    void SubscribeChange(bool subscribe) override
+    {
+        const Callback<int64_t> callback(this, &CurrencyHUDBase_Long::OnCurrencyChanged);
+        subscribe ? RegistEvent(callback) : UnregistEvent(callback);
+    }
 
-    Registry& Hud() const override { return s_Hud; }
+    OptionalRegistry& Hud() const override { return _hudDict; }
     std::string_view WarningPrefix() const override { return "[CurrencyHUDBase_Long - OnEnable] "; }
     BigInteger UserAmount() const override { return GetCurrencyValue_FromUserData(); }
-    void ApplyShown(const BigInteger& value) override { OnApplyValue_ForUI(static_cast<int64_t>(value)); }
+    void ApplyShown(const BigInteger& value) override { _ApplyValue_ForUI(static_cast<int64_t>(value)); }
 
 private:
-    static inline Registry s_Hud;
+    static inline OptionalRegistry _hudDict;
 };
 
 /// A counter of integers of any size, counted in fixed point.
@@ -192,26 +209,36 @@ public:
 
     void Refresh(bool useSkipAnim) { OnRefresh(UserAmount(), useSkipAnim); }
     void Refresh(const BigInteger& value, bool useSkipAnim) { OnRefresh(value, useSkipAnim); }
-    static void RefreshAll(const Type& key, const BigInteger& value, bool force) { FanOut(s_Hud, key, value, force); }
-    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(s_Hud, key); }
+    static void RefreshAll(const Type& key, const BigInteger& value, bool force)
+    {
+        FanOut(_hudDict, key, value, force);
+    }
+    static Ref<CurrencyHUDCommon> GetFocusedHUD(const Type& key) { return Focused(_hudDict, key); }
     BigInteger Calc_CurrentValue() const { return CurrentValue(); }
     BigInteger Calc_TargetValue() const { return TargetValue(); }
 
 protected:
+    virtual void RegistEvent(const Callback<const BigInteger&>& callback) = 0;
+    virtual void UnregistEvent(const Callback<const BigInteger&>& callback) = 0;
     virtual BigInteger GetCurrencyValue_FromUserData() const = 0;
-    virtual void OnApplyValue_ForUI(const BigInteger& value) = 0;
+    virtual void _ApplyValue_ForUI(const BigInteger& value) = 0;
     void OnCurrencyChanged(const BigInteger& value) { RefreshAll(GetType(), value, false); }
+    void SubscribeChange(bool subscribe) override
+    {
+        const Callback<const BigInteger&> callback(this, &CurrencyHUDBase_BigInt::OnCurrencyChanged);
+        subscribe ? RegistEvent(callback) : UnregistEvent(callback);
+    }
 
-    Registry& Hud() const override { return s_Hud; }
+    OptionalRegistry& Hud() const override { return _hudDict; }
     std::string_view WarningPrefix() const override { return "[CurrencyHUDBase_BigInt - OnEnable] "; }
     BigInteger UserAmount() const override { return GetCurrencyValue_FromUserData(); }
-    void ApplyShown(const BigInteger& value) override { OnApplyValue_ForUI(value); }
+    void ApplyShown(const BigInteger& value) override { _ApplyValue_ForUI(value); }
     BigInteger IconCount(const BigInteger& gain) const override;
     void SetShownPart(ObtainInfo& info, float progress) const override;
     bool Exact() const override { return true; }
 
 private:
-    static inline Registry s_Hud;
+    static inline OptionalRegistry _hudDict;
 };
 
 } // namespace Orvanta::UI

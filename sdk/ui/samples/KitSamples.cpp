@@ -28,43 +28,46 @@ struct GalleryPurse {
 class CoinHUD : public CurrencyHUDBase {
     ENGINE_TYPE(CoinHUD, CurrencyHUDBase)
 
-    void OnDestroyed() override {}
-    void OnStarted() override {}
-    void OnAbsorbedParticle() override {}
+    void _OnDestroy() override {}
+    void _Start() override {}
+    void _OnAbsorbParticle() override {}
     void PlayHaptic() override { Haptics::Play(Haptic::Light); }
-    void RegistEvent() override { GalleryPurse::CoinsChanged.Subscribe(this, &CoinHUD::OnCurrencyChanged); }
-    void UnregistEvent() override { GalleryPurse::CoinsChanged.UnsubscribeAll(this); }
+    void RegistEvent(const Callback<int>& callback) override { GalleryPurse::CoinsChanged.Subscribe(callback); }
+    void UnregistEvent(const Callback<int>& callback) override { GalleryPurse::CoinsChanged.Unsubscribe(callback); }
     int GetCurrencyValue_FromUserData() const override { return GalleryPurse::Coins; }
-    void OnApplyValue_ForUI(int) override {}
+    void _ApplyValue_ForUI(int) override {}
 };
 
 class GemHUD : public CurrencyHUDBase_Long {
     ENGINE_TYPE(GemHUD, CurrencyHUDBase_Long)
 
-    void OnDestroyed() override {}
-    void OnStarted() override {}
-    void OnAbsorbedParticle() override {}
+    void _OnDestroy() override {}
+    void _Start() override {}
+    void _OnAbsorbParticle() override {}
     void PlayHaptic() override { Haptics::Play(Haptic::Light); }
-    void RegistEvent() override { GalleryPurse::GemsChanged.Subscribe(this, &GemHUD::OnCurrencyChanged); }
-    void UnregistEvent() override { GalleryPurse::GemsChanged.UnsubscribeAll(this); }
+    void RegistEvent(const Callback<int64_t>& callback) override { GalleryPurse::GemsChanged.Subscribe(callback); }
+    void UnregistEvent(const Callback<int64_t>& callback) override { GalleryPurse::GemsChanged.Unsubscribe(callback); }
     int64_t GetCurrencyValue_FromUserData() const override { return GalleryPurse::Gems; }
-    void OnApplyValue_ForUI(int64_t) override {}
+    void _ApplyValue_ForUI(int64_t) override {}
 };
 
 class PearlHUD : public CurrencyHUDBase_BigInt {
     ENGINE_TYPE(PearlHUD, CurrencyHUDBase_BigInt)
 
-    void OnDestroyed() override {}
-    void OnStarted() override {}
-    void OnAbsorbedParticle() override {}
+    void _OnDestroy() override {}
+    void _Start() override {}
+    void _OnAbsorbParticle() override {}
     void PlayHaptic() override { Haptics::Play(Haptic::Light); }
-    void RegistEvent() override
+    void RegistEvent(const Callback<const BigInteger&>& callback) override
     {
-        GalleryPurse::PearlsChanged.Subscribe(this, [this](const BigInteger& value) { OnCurrencyChanged(value); });
+        GalleryPurse::PearlsChanged.Subscribe(callback);
     }
-    void UnregistEvent() override { GalleryPurse::PearlsChanged.UnsubscribeAll(this); }
+    void UnregistEvent(const Callback<const BigInteger&>& callback) override
+    {
+        GalleryPurse::PearlsChanged.Unsubscribe(callback);
+    }
     BigInteger GetCurrencyValue_FromUserData() const override { return GalleryPurse::Pearls; }
-    void OnApplyValue_ForUI(const BigInteger&) override {}
+    void _ApplyValue_ForUI(const BigInteger&) override {}
 };
 
 /// Lights its card while the card shows in the strip's window, and greys it once it leaves.
