@@ -7,7 +7,7 @@
 
 namespace Orvanta::UI::ScrollView {
 
-REGISTER(ScrollItemComponent, _itemSpacing, _onUpdateDataWithIndex);
+REGISTER(ScrollItemComponent, _itemSpacing, _onUpdateDataWithIndex, _onUpdateDataWithItem);
 REGISTER(ScrollRectDragProxy);
 REGISTER(CustomScrollView, _scrollRect, _content, _direction, _defaultItemWidth, _defaultItemHeight, _maxItemWidth,
          _maxItemHeight, _spacing, _crossAxisAlignment, _isGridMode, _gridColumnCount, _gridRowSpacing,
@@ -176,6 +176,20 @@ void CustomScrollView::Release()
     _rowColumnCounts.clear();
     _tempMeasureItems.clear();
     StopPositionAnimation();
+}
+
+void CustomScrollView::OnCreate()
+{
+    // Sized once here; from then on the collections are only emptied, so scrolling does not allocate.
+    _visibleItems.reserve(20);
+    _visibleItemIndices.reserve(20);
+    _itemSizes.reserve(100);
+    _cumulativeSizes.reserve(100);
+    _rowHeights.reserve(50);
+    _rowCumulativeHeights.reserve(50);
+    _tempMeasureItems.reserve(50);
+    _reusableItemScales.reserve(30);
+    _reusableItemCenters.reserve(30);
 }
 
 void CustomScrollView::OnDestroy() { StopPositionAnimation(); }
@@ -502,16 +516,14 @@ void CustomScrollView::InsertItems(int startIndex, const std::vector<int>& itemT
     _itemTypes->insert(_itemTypes->begin() + startIndex, itemTypes.begin(), itemTypes.end());
     _itemSizes.clear();
     const int inserted = Count(itemTypes);
-    ItemSizes sizes;
     for (int i = 0; i < TotalItemCount(); ++i) {
         const int k = i - startIndex;
-        if (k >= 0 && k < inserted)
-            sizes[i] = customSizes && k < Count(*customSizes) ? (*customSizes)[k]
-                                                              : MeasureItemSizeForType((*_itemTypes)[i], i);
-        else
-            sizes[i] = GetItemSize(i);
+        // Each index reads only its own entry, still absent here: the others take the default size.
+        _itemSizes[i] = k >= 0 && k < inserted
+                            ? (customSizes && k < Count(*customSizes) ? (*customSizes)[k]
+                                                                      : MeasureItemSizeForType((*_itemTypes)[i], i))
+                            : GetItemSize(i);
     }
-    _itemSizes = std::move(sizes);
     Layout::Flush();
     RebuildSizeTables();
     UpdateContentSize();

@@ -184,6 +184,7 @@ public:
     int _focusIndexPosition = 0;
     bool _enableDynamicContentExpansion = false;
 
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
