@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/platform/Input.h"
 #include "engine/text/Typewriter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/objectives/dialogue/DialogueSystemSO.h"
@@ -23,33 +24,58 @@ void DialogueSystemUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
+    // Taps on the panel must not reach the world or the controls behind it.
+    const Ref<SceneObject> panel = m_Panel->GetSceneObject();
+    Ref<Image> catcher = panel->GetComponent<Image>();
+    if (!catcher) {
+        catcher = panel->AddComponent<Image>();
+        catcher->SetColor(Color::Clear);
+    }
+    catcher->RaycastTarget = true;
 }
 
 void DialogueSystemUI::Start()
 {
     UIPanel::Start();
-    m_Button->OnClick.Subscribe(this, [] { AudioManager::ButtonClick(); });
-    m_DialogueTextAnimator->OnTextShown.Subscribe(this, [this] { m_ContinueIndicator->SetActive(true); });
+    m_ContinueIndicator->SetActive(false);
+    m_Button->OnClick.Subscribe(this, &DialogueSystemUI::HandleInput);
+    m_DialogueTextAnimator->OnTextShown.Subscribe(this, &DialogueSystemUI::OnFullTextShown);
     m_DialogueTextAnimator->OnMessage.Subscribe(this, &DialogueSystemUI::OnMessage);
     m_DialogueTextAnimator->OnCharacterShown.Subscribe(this, &DialogueSystemUI::OnCharacterShown);
 }
 
+void DialogueSystemUI::OnDestroy()
+{
+    m_Button->OnClick.Unsubscribe(this, &DialogueSystemUI::HandleInput);
+    UIPanel::OnDestroy();
+}
+
+void DialogueSystemUI::HandleInput() { AudioManager::ButtonClick(); }
+
+void DialogueSystemUI::OnFullTextShown()
+{
+    m_ContinueIndicator->SetActive(true);
+    _currentLineShown = true;
+}
+
 void DialogueSystemUI::Update()
 {
+    // Unscaled: a dialogue may run while the game is paused, and game time would then never let a tap through.
     const bool pressed = Input::PointerPressed() || Input::AnyKeyPressed();
     if (!_currentActor || !pressed || Time::UnscaledNow() - _lastClickTime < CLICK_COOLDOWN)
         return;
     _lastClickTime = Time::UnscaledNow();
-    if (m_DialogueTextAnimator->IsTyping())
-        CompleteLine();
-    else
+    if (_currentLineShown)
         ShowNextLine();
+    else
+        CompleteLine();
 }
 
 void DialogueSystemUI::StartDialogue(Ref<GameDialogueActor> actor)
 {
     if (!actor || actor == _currentActor || actor->DialogueSystemSo()->DialogueCount() == 0)
         return;
+    // Taking over would leave the first speaker unfinished: its views closed and its listeners waiting.
     if (_currentActor) {
         AddUnique(_waitingActors, actor);
         return;
@@ -58,33 +84,47 @@ void DialogueSystemUI::StartDialogue(Ref<GameDialogueActor> actor)
     _currentDialogueIndex = 0;
     _lastClickTime = Time::UnscaledNow();
 
-    const Ref<Sprite> portrait = actor->DialogueSystemSo()->Actor;
-    m_ActorPortrait->SetSprite(portrait);
-    m_ActorPortrait->SetObjectActive(static_cast<bool>(portrait));
+    if (m_ActorPortrait) {
+        const Ref<Sprite> portrait = actor->DialogueSystemSo()->Actor;
+        m_ActorPortrait->SetSprite(portrait);
+        m_ActorPortrait->SetObjectActive(static_cast<bool>(portrait));
+    }
     m_DialogueSystemFX->Show();
     ShowNextLine();
 }
 
 void DialogueSystemUI::ShowNextLine()
 {
-    m_ContinueIndicator->SetActive(false);
     const DialogueSystemSO& lines = *_currentActor->DialogueSystemSo();
-    if (_currentDialogueIndex < lines.DialogueCount())
-        m_DialogueTextAnimator->ShowText(lines.GetDialogue(_currentDialogueIndex++));
-    else
-        EndDialogue();
+    if (_currentDialogueIndex >= lines.DialogueCount())
+        return EndDialogue();
+    _currentLineShown = false;
+    m_ContinueIndicator->SetActive(false);
+    m_DialogueTextAnimator->ShowText(lines.GetDialogue(_currentDialogueIndex++));
 }
 
 void DialogueSystemUI::CompleteLine()
 {
+    if (_currentLineShown)
+        return;
     if (m_DialogueTextAnimator->HasPendingMarker(InvokeMarker))
         OnInvokeDuringTyping.Raise(_currentActor);
     m_DialogueTextAnimator->Skip();
+    m_ContinueIndicator->SetActive(true);
+    _currentLineShown = true;
 }
 
 void DialogueSystemUI::EndDialogue()
 {
+    if (m_ContinueIndicator) {
+        m_ContinueIndicator->SetActive(false);
+        Tween::KillOf(m_ContinueIndicator->GetTransform());
+        m_ContinueIndicator->GetTransform()->SetLocalScale(Vec3(1));
+    }
+    _currentDialogueIndex = 0;
+    _currentLineShown = false;
     m_DialogueSystemFX->Hide();
+    // The speaker is let go before it is told: a listener may start the next dialogue at once.
     std::exchange(_currentActor, nullptr)->CompletedIntroduction();
     for (const Ref<GameDialogueActor>& actor : std::exchange(_waitingActors, {}))
         StartDialogue(actor);
@@ -108,6 +148,15 @@ void DialogueSystemFX::OnCreate()
 {
     _portraitRest = RectOf(m_ActorPortrait)->AnchoredPosition();
     _containerRest = RectOf(m_DialogueContainer)->AnchoredPosition();
+}
+
+void DialogueSystemFX::OnDestroy()
+{
+    _sequence.Kill();
+    for (const Ref<CanvasGroup>& group : {m_ActorPortrait, m_DialogueContainer}) {
+        Tween::KillOf(RectOf(group));
+        Tween::KillOf(group);
+    }
 }
 
 void DialogueSystemFX::Show()

@@ -27,6 +27,8 @@ public:
     void StartDialogue(Ref<GameDialogueActor> actor);
     void InvokeDialogue(Ref<GameDialogueActor> gameDialogueActor) { StartDialogue(gameDialogueActor); }
     bool IsSpeaking() const { return static_cast<bool>(_currentActor); }
+    /// The panel button's click: only its sound, since taps are read every frame.
+    void HandleInput();
 
     /// Once for each "<?invoke>", whether it is typed or skipped.
     Event<Ref<GameDialogueActor>> OnInvokeDuringTyping;
@@ -34,12 +36,14 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void ShowNextLine();
     void CompleteLine();
     void EndDialogue();
     void OnMessage(const std::string& name);
     void OnCharacterShown();
+    void OnFullTextShown();
 
     Ref<DialogueSystemFX> m_DialogueSystemFX;
     Ref<Typewriter> m_DialogueTextAnimator;
@@ -51,6 +55,7 @@ private:
     Ref<GameDialogueActor> _currentActor;
     std::vector<Ref<GameDialogueActor>> _waitingActors;
     int _currentDialogueIndex = 0;
+    bool _currentLineShown = false;
     int _charactersShown = 0;
     double _lastClickTime = 0;
 };
@@ -65,6 +70,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Animate(bool showing);
 
     Ref<DialogueSystemUI> m_DialogueSystemUI;

@@ -26,8 +26,10 @@ void GameDialogueActor::OnEntered(Ref<SceneObject>, Ref<Collider> other)
 
 bool GameDialogueActor::StartDialogue(bool handleDisableInput, bool forceShowDialogue)
 {
+    // Asked again while it speaks: one dialogue, one completion.
     if (_isSpeaking)
         return true;
+    // Without lines the panel never starts, and nothing would end it: no views closed, no joystick held, no promise.
     if (m_DialogueSystemSo->DialogueCount() == 0 || (!forceShowDialogue && SaveSystem::GetBool(DialogKey())))
         return false;
 
