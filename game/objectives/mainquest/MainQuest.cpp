@@ -32,6 +32,15 @@ void MainQuest::OnCreate()
     _treasureMapUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
 }
 
+void MainQuest::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+    if (_treasureMapUI)
+        _treasureMapUI->OnHideCompletedEvent.Unsubscribe(this, &MainQuest::CheckCompletion);
+    Base::OnDestroy();
+}
+
 bool MainQuest::IsMainQuestCompleted() const { return m_MainQuestItemsCollection->IsMainQuestCompleted(); }
 
 void MainQuest::ForceRefresh()

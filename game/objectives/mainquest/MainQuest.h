@@ -41,6 +41,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnPlayerEnteredTrigger() override;
     void OnInteractButtonClick() override;
     Routine Deliver(Ref<MainQuestItemCollectible> item);

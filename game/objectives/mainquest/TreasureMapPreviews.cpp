@@ -12,6 +12,8 @@ REGISTER(TreasureMapRewardPreviewUI, m_MapPreview);
 
 void SimpleItemPreviewUI::Start() { m_Button->OnClick.Subscribe(this, &SimpleItemPreviewUI::Click); }
 
+void SimpleItemPreviewUI::OnDestroy() { m_Button->OnClick.Unsubscribe(this, &SimpleItemPreviewUI::Click); }
+
 void SimpleItemPreviewUI::Setup(std::string title, Ref<Sprite> icon, Action onClick)
 {
     m_Title->SetText(std::move(title));
@@ -27,11 +29,17 @@ void SimpleItemPreviewUI::Click()
 
 void TreasureMapRewardPreviewUI::Start()
 {
-    OnCompleteHide.Subscribe(this, [this] { SetObjectActive(false); });
+    OnCompleteHide.Subscribe(this, &TreasureMapRewardPreviewUI::OnBubbleHidden);
+}
+
+void TreasureMapRewardPreviewUI::OnDestroy()
+{
+    OnCompleteHide.Unsubscribe(this, &TreasureMapRewardPreviewUI::OnBubbleHidden);
 }
 
 void TreasureMapRewardPreviewUI::Show(const RewardList& rewards, Vec2 uiPos, Ref<Sprite> icon)
 {
+    // It switched itself off when its bubble last hid.
     SetObjectActive(true);
     m_MapPreview->SetSprite(icon);
     Show(rewards, uiPos);

@@ -21,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     Ref<UIWidget> m_Widget;
     Ref<Text> m_Title;
@@ -39,6 +40,8 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void OnBubbleHidden() { SetObjectActive(false); }
 
     Ref<Image> m_MapPreview;
 };

@@ -6,6 +6,7 @@
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/kinds/CurrencyObjectives.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/model/IObjectiveTask.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "tests/support/EngineTest.h"
@@ -273,4 +274,26 @@ TEST_F(ObjectiveModel, AQuestWithoutStepsSaysSoAndShowsNothingDone)
     quest->SubObjectiveCompleted(true);
     quest->CompleteFromDebugOption({});
     EXPECT_EQ(quest->CurrentStatus(), BaseSideQuest::Status::Deactivated);
+}
+
+// A bottle's saved status is keyed by its name up to " -", so that a copy of an asset shares its original's progress.
+TEST_F(EngineTest, ABottleKeysItsStatusByItsNameUpToTheSeparator)
+{
+    const struct {
+        const char* file;
+        const char* key;
+    } cases[] = {
+        {"Bottle1", "MQ_Bottle1"},
+        {"Bottle1 - variant", "MQ_Bottle1"},
+        {" - Bottle", "MQ_ - Bottle"},
+        {"B - x - y", "MQ_B"},
+    };
+    for (const auto& c : cases) {
+        Content::AddFile(fmt::format("test/{}.yaml", c.file), "asset: MainQuestItem\nm_Icon: icons/bottle\n");
+        const Ref<MainQuestItem> item = Assets::Load<MainQuestItem>(fmt::format("test/{}", c.file));
+        EXPECT_EQ(item->GetSaveKey(), c.key) << c.file;
+    }
+    const Ref<MainQuestItem> copy = Assets::Load<MainQuestItem>("test/Bottle1 - variant");
+    copy->SetStatus(MainQuestItem::Status::OnPlayersBack);
+    EXPECT_EQ(Assets::Load<MainQuestItem>("test/Bottle1")->CurrentStatus(), MainQuestItem::Status::OnPlayersBack);
 }
