@@ -28,7 +28,9 @@ void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     if (!m_MovingHitboxCollider)
-        return Log::Error("{} requires a MovingHitboxCollider.", TypeName());
+        return Log::Error("{} requires a MovingHitboxCollider. ({})", TypeName(), Enemy().Path());
+    m_MovingHitboxCollider->OnEntityCollided.Unsubscribe(this,
+                                                         &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
     m_MovingHitboxCollider->OnEntityCollided.Subscribe(this,
                                                        &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
     m_MovingHitboxCollider->StopTracking();
@@ -36,7 +38,8 @@ void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
 
 std::optional<Vec3> TelegraphedChargedAttackState::TryGetChargeDestination(bool checkForDistance) const
 {
-    const Vec3 direction = Planar::Direction(Math::Zero, Body().Forward(), Math::Forward);
+    const Vec3 level = Math::Flat(Body().Forward());
+    const Vec3 direction = Math::SqrLength(level) > 0.01f ? Math::Normalize(level) : Math::Forward;
     const Vec3 reached = Enemy().FarthestReachablePoint(Position() + direction * m_TravelDistance);
     const auto snapped = Navigation::Sample(reached, m_NavMeshSampleRadius, Enemy().Areas());
     if (!snapped ||
@@ -51,6 +54,8 @@ void TelegraphedChargedAttackState::Enter()
     if (_isCompleted)
         return;
     Enemy().SetStunAsDisabledTemporarily(true);
+    _alreadyHitEntity = false;
+    _isHitboxTracking = false;
     Base::Enter();
 }
 
@@ -59,30 +64,39 @@ void TelegraphedChargedAttackState::Exit()
     Base::Exit();
     StopHitboxTracking();
     FadeOutAttackCone();
-    EndChargeMovement();
+    _chargeMovementTween.Kill();
+    _completeChargeAttackHandle.Kill();
+    RestoreAgentAfterChargeMovement();
 }
 
-void TelegraphedChargedAttackState::StartChargeMovement()
+bool TelegraphedChargedAttackState::StartChargeMovement()
 {
     const auto destination = TryGetChargeDestination(false);
-    if (!destination)
-        return CompleteChargeAttack();
+    if (destination)
+        StartChargeMovement(*destination);
+    else
+        CompleteChargeAttack();
+    return destination.has_value();
+}
+
+void TelegraphedChargedAttackState::StartChargeMovement(Vec3 destination)
+{
     _chargeMovementTween.Kill();
     if (m_DisableAgentDuringCharge)
         Enemy().SuspendAgent();
-    _chargeMovementTween =
-        Tween::Move(&Body(), *destination, m_ChargeDuration).SetEase(m_ChargeEase).OnComplete(this, [this] {
-            Enemy().RestoreAgent();
-            OnChargeMovementCompleted();
-        });
-    FadeOutAttackCone();
+    _chargeMovementTween = Tween::Move(&Body(), destination, m_ChargeDuration)
+                               .SetEase(m_ChargeEase)
+                               .OnComplete(this, [this] { OnChargeMovementCompleted(); })
+                               .OnKill(this, [this] { OnChargeMovementKilled(); });
 }
 
-void TelegraphedChargedAttackState::EndChargeMovement()
+void TelegraphedChargedAttackState::OnChargeMovementKilled()
 {
-    _chargeMovementTween.Kill();
-    Enemy().RestoreAgent();
+    RestoreAgentAfterChargeMovement();
+    _chargeMovementTween = {};
 }
+
+void TelegraphedChargedAttackState::RestoreAgentAfterChargeMovement() const { Enemy().RestoreAgent(); }
 
 void TelegraphedChargedAttackState::StartHitboxTracking()
 {
@@ -96,8 +110,10 @@ void TelegraphedChargedAttackState::StartHitboxTracking()
 
 void TelegraphedChargedAttackState::StopHitboxTracking()
 {
-    if (std::exchange(_isHitboxTracking, false))
-        m_MovingHitboxCollider->StopTracking();
+    if (!std::exchange(_isHitboxTracking, false))
+        return;
+    m_MovingHitboxCollider->StopTracking();
+    OnHitboxTrackingStopped();
 }
 
 void TelegraphedChargedAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
@@ -107,7 +123,8 @@ void TelegraphedChargedAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entit
         return;
     _alreadyHitEntity = true;
     HitPlayer(player, RoundedDamage(m_DamageMultiplier));
-    AudioManager::Play(m_PlayerHitSfx);
+    AudioManager::Play(m_PlayerHitSfx, 1);
+    OnChargeHit(entity);
     if (m_StopHitboxAfterFirstHit)
         StopHitboxTracking();
 }
@@ -117,13 +134,16 @@ void TelegraphedChargedAttackState::CompleteChargeAttackAfterDelay()
     if (m_DelayAfterAttack <= 0)
         return CompleteChargeAttack();
     Enemy().SetStunAsDisabledTemporarily(false);
-    Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] { CompleteChargeAttack(); });
+    _completeChargeAttackHandle.Kill();
+    _completeChargeAttackHandle = Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] { CompleteChargeAttack(); });
 }
 
 void TelegraphedChargedAttackState::CompleteChargeAttack()
 {
+    if (_isCompleted)
+        return;
     StopHitboxTracking();
-    EndChargeMovement();
+    _chargeMovementTween.Kill();
     Finish();
 }
 
@@ -138,17 +158,21 @@ void AnimationDrivenChargedAttackState::RegisterForAnimEvents()
 
 void AnimationDrivenChargedAttackState::ChargeMovement_AnimEvent()
 {
-    if (IsAttacking)
-        StartChargeMovement();
+    if (!IsAttacking)
+        return;
+    StartChargeMovement();
+    FadeOutAttackCone();
 }
 
-void SharkChargeAttackState::OnHitboxTrackingStarted() { AudioManager::Play(m_AttackSfx); }
+void SharkChargeAttackState::OnHitboxTrackingStarted() { AudioManager::Play(m_AttackSfx, 1); }
 
 void HorseshoeZodeChargeAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
-    if (m_ModelRoot)
+    if (m_ModelRoot && !_hasCachedForwardRotation) {
         _forwardLocalRotation = m_ModelRoot->LocalRotation();
+        _hasCachedForwardRotation = true;
+    }
 }
 
 bool HorseshoeZodeChargeAttackState::CanTransitionTo()
@@ -156,14 +180,24 @@ bool HorseshoeZodeChargeAttackState::CanTransitionTo()
     return Time::Now() >= _nextAllowedEntryTime && Base::CanTransitionTo() && GapToTarget() >= m_MinimumChargeDistance;
 }
 
+void HorseshoeZodeChargeAttackState::RestoreForwardPose()
+{
+    _modelRotationTween.Kill();
+    _isFacingBackward = false;
+    if (m_ModelRoot && _hasCachedForwardRotation)
+        m_ModelRoot->SetLocalRotation(_forwardLocalRotation);
+}
+
 void HorseshoeZodeChargeAttackState::Enter()
 {
-    _isFacingBackward = false;
-    if (HasTarget()) {
+    _hasStartedAttackThisEntry = false;
+    RestoreForwardPose();
+    const Ref<Transform> turned = Context->EnemyRotation->RotationTransform();
+    if (const Vec3 offset = HasTarget() ? Math::Flat(TargetPosition() - turned->Position()) : Math::Zero;
+        Math::SqrLength(offset) > 0.0001f) {
         // The body snaps round, and the model follows at its own pace.
         const Quat shown = m_ModelRoot ? m_ModelRoot->Rotation() : Math::Identity;
-        Context->EnemyRotation->RotationTransform()->SetForward(
-            Planar::Direction(Position(), TargetPosition(), Body().Forward()));
+        turned->SetRotation(Math::LookRotation(Math::Normalize(offset)));
         if (m_ModelRoot)
             m_ModelRoot->SetRotation(shown);
     }
@@ -172,28 +206,46 @@ void HorseshoeZodeChargeAttackState::Enter()
 
 void HorseshoeZodeChargeAttackState::Exit()
 {
+    ++_telegraphRequestVersion;
     _nextAllowedEntryTime = Time::Now() + m_ReentryCooldown;
+    _aimHoldTween.Kill();
     Base::Exit();
-    if (m_ModelRoot)
-        m_ModelRoot->SetLocalRotation(_forwardLocalRotation);
+    RestoreForwardPose();
 }
 
-Tween HorseshoeZodeChargeAttackState::TurnModel(float yaw, float seconds) const
+void HorseshoeZodeChargeAttackState::TurnModel(float yaw, float seconds, Action then)
 {
+    _modelRotationTween.Kill();
+    const auto done = [then] {
+        if (then)
+            then();
+    };
     if (!m_ModelRoot)
-        return {};
-    return Tween::LocalRotate(m_ModelRoot, _forwardLocalRotation * Math::AngleAxis(yaw, Math::Up), seconds)
-        .SetEase(m_TurnEase);
+        return done();
+    const Quat pose = _forwardLocalRotation * Math::AngleAxis(yaw, Math::Up);
+    if (seconds <= 0) {
+        m_ModelRoot->SetLocalRotation(pose);
+        return done();
+    }
+    _modelRotationTween = Tween::LocalRotate(m_ModelRoot, pose, seconds).SetEase(m_TurnEase).OnComplete(this, done);
 }
 
 void HorseshoeZodeChargeAttackState::PlayTelegraph()
 {
+    const int request = ++_telegraphRequestVersion;
     Base::PlayTelegraph();
-    Sequence::Create(WhileCurrent())
-        .Append(TurnModel(0, m_AimTurnDuration))
-        .AppendInterval(m_AimHoldDuration)
-        .Append(TurnModel(m_BackwardYaw, m_TurnDuration))
-        .AppendCallback(this, [this] { _isFacingBackward = true; });
+    const auto turnBack = [this, request] {
+        if (request != _telegraphRequestVersion)
+            return;
+        TurnModel(m_BackwardYaw, m_TurnDuration, {this, [this] { _isFacingBackward = true; }});
+    };
+    const auto hold = [this, turnBack] {
+        _aimHoldTween.Kill();
+        if (m_AimHoldDuration <= 0)
+            return turnBack();
+        _aimHoldTween = Tween::Delay(this, m_AimHoldDuration, turnBack).Unscaled();
+    };
+    TurnModel(0, m_AimTurnDuration, {this, hold});
 }
 
 void HorseshoeZodeChargeAttackState::ChargeMovement_AnimEvent()
@@ -202,14 +254,34 @@ void HorseshoeZodeChargeAttackState::ChargeMovement_AnimEvent()
     StartHitboxTracking();
 }
 
+void HorseshoeZodeChargeAttackState::OnChargeMovementCompleted()
+{
+    StopHitboxTracking();
+    RestoreAgentAfterChargeMovement();
+}
+
+void HorseshoeZodeChargeAttackState::OnChargeMovementKilled()
+{
+    StopHitboxTracking();
+    Base::OnChargeMovementKilled();
+}
+
 void HorseshoeZodeChargeAttackState::AttackEnd_AnimEvent()
 {
-    _isFacingBackward = false;
-    TurnModel(0, m_ReturnTurnDuration).BoundTo(WhileCurrent());
+    if (m_ModelRoot && _hasCachedForwardRotation) {
+        _isFacingBackward = false;
+        TurnModel(0, m_ReturnTurnDuration, {});
+    }
     Base::AttackEnd_AnimEvent();
 }
 
-void TimeDrivenChargedAttackState::OnAttackStarted()
+void HorseshoeZodeChargeAttackState::OnAttackCompleted()
+{
+    Base::OnAttackCompleted();
+    _isCompleted = true;
+}
+
+void TimeDrivenChargedAttackState::StartTimeDrivenCharge()
 {
     if (m_DelayBeforeChargeStarts <= 0)
         return StartChargeNow();
@@ -219,28 +291,42 @@ void TimeDrivenChargedAttackState::OnAttackStarted()
 
 void TimeDrivenChargedAttackState::StartWindupBackstep()
 {
+    _windupBackstepTween.Kill();
     if (m_WindupBackstepDistance <= 0)
         return;
     _backstepDone = 0;
-    Tween::Value(WhileCurrent(), 0.0f, m_WindupBackstepDistance, m_DelayBeforeChargeStarts, [this](float done) {
-        const float step = done - std::exchange(_backstepDone, done);
-        if (CanNavigate())
-            Enemy().m_Agent->Move(-Math::Normalize(Math::Flat(Body().Forward())) * step);
-    });
+    _windupBackstepTween =
+        Tween::Value(WhileCurrent(), 0.0f, m_WindupBackstepDistance, m_DelayBeforeChargeStarts, [this](float done) {
+            const float step = done - std::exchange(_backstepDone, done);
+            const Vec3 level = Math::Flat(Body().Forward());
+            if (Math::Length(level) > 0.00001f && CanNavigate())
+                Enemy().m_Agent->Move(-Math::Normalize(level) * step);
+        }).SetEase(Ease::OutQuad);
 }
 
 void TimeDrivenChargedAttackState::StartChargeNow()
 {
-    if (!IsAttacking)
+    _windupBackstepTween.Kill();
+    if (!IsActive || !IsAttacking)
         return;
     StartHitboxTracking();
+    OnChargeStarted();
     StartChargeMovement();
+    FadeOutAttackCone();
 }
 
 void TimeDrivenChargedAttackState::OnChargeMovementCompleted()
 {
+    RestoreAgentAfterChargeMovement();
     StopHitboxTracking();
+    OnChargeCompleted();
     CompleteChargeAttackAfterDelay();
+}
+
+void TimeDrivenChargedAttackState::Exit()
+{
+    _windupBackstepTween.Kill();
+    Base::Exit();
 }
 
 } // namespace Pelanor

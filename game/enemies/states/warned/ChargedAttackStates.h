@@ -25,11 +25,16 @@ protected:
     void StartAttackConeBlinking() override { _cone.Blink(0, m_BlinkFadeDuration); }
 
     virtual void OnHitboxTrackingStarted() {}
-    virtual void OnChargeMovementCompleted() {}
+    virtual void OnHitboxTrackingStopped() {}
+    virtual void OnChargeHit(Ref<Entity> /*entity*/) {}
+    virtual void StartChargeMovement(Vec3 destination);
+    virtual void OnChargeMovementCompleted() { RestoreAgentAfterChargeMovement(); }
+    virtual void OnChargeMovementKilled();
 
     std::optional<Vec3> TryGetChargeDestination(bool checkForDistance) const;
-    void StartChargeMovement();
-    void EndChargeMovement();
+    /// Along the present facing; an attack with nowhere to go ends at once.
+    bool StartChargeMovement();
+    void RestoreAgentAfterChargeMovement() const;
     void StartHitboxTracking();
     void StopHitboxTracking();
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
@@ -51,8 +56,10 @@ protected:
     float m_NavMeshSampleRadius = 2;
     bool m_DisableAgentDuringCharge = true;
 
-private:
     Tween _chargeMovementTween;
+    Tween _completeChargeAttackHandle;
+
+private:
     bool _alreadyHitEntity = false;
     bool _isHitboxTracking = false;
 };
@@ -87,13 +94,16 @@ private:
     void Enter() override;
     void Exit() override;
     void PlayTelegraph() override;
-    bool CanStartThisAttack() override { return _readyToAttack && _isFacingBackward; }
-    void OnAttackStarted() override { _readyToAttack = false; }
-    void OnAttackCompleted() override { _isCompleted = true; }
+    bool CanStartThisAttack() override { return !_hasStartedAttackThisEntry && _readyToAttack && _isFacingBackward; }
+    void OnAttackStarted() override { _hasStartedAttackThisEntry = true; }
+    void OnAttackCompleted() override;
     void ChargeMovement_AnimEvent() override;
     void AttackEnd_AnimEvent() override;
-    void OnChargeMovementCompleted() override { StopHitboxTracking(); }
-    Tween TurnModel(float yaw, float seconds) const;
+    void OnChargeMovementCompleted() override;
+    void OnChargeMovementKilled() override;
+    void RestoreForwardPose();
+    /// Calls back once the model has turned, at once without a model.
+    void TurnModel(float yaw, float seconds, Action then);
 
     OptionalRef<Transform> m_ModelRoot;
     float m_BackwardYaw = 180;
@@ -106,7 +116,12 @@ private:
     Ease m_TurnEase = Ease::OutQuad;
 
     Quat _forwardLocalRotation;
+    Tween _aimHoldTween;
+    Tween _modelRotationTween;
+    int _telegraphRequestVersion = 0;
     float _nextAllowedEntryTime = 0;
+    bool _hasCachedForwardRotation = false;
+    bool _hasStartedAttackThisEntry = false;
     bool _isFacingBackward = false;
 };
 
@@ -114,13 +129,18 @@ private:
 class TimeDrivenChargedAttackState : public TelegraphedChargedAttackState {
     ENGINE_TYPE(TimeDrivenChargedAttackState, TelegraphedChargedAttackState)
 
-    void OnAttackStarted() override;
+    void OnAttackStarted() override { StartTimeDrivenCharge(); }
     void OnChargeMovementCompleted() override;
+    void Exit() override;
+    virtual void StartTimeDrivenCharge();
+    virtual void OnChargeStarted() {}
+    virtual void OnChargeCompleted() {}
     void StartWindupBackstep();
     void StartChargeNow();
 
     float m_DelayBeforeChargeStarts = 0;
     float m_WindupBackstepDistance = 0;
+    Tween _windupBackstepTween;
     float _backstepDone = 0;
 };
 
