@@ -17,7 +17,9 @@ void OverHeadLayout::RebuildLayout()
 {
     _rebuildRequired = true;
     _rebuild.Stop();
-    _rebuild = StartRoutine(Rebuild());
+    // A hidden row can run no routine; it lays itself out when it is shown.
+    if (GetSceneObject()->IsActiveInHierarchy())
+        _rebuild = StartRoutine(Rebuild());
 }
 
 Routine OverHeadLayout::Rebuild()
