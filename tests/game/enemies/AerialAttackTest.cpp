@@ -1,5 +1,7 @@
+#include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/movement/EnemyFlyIdleMovement.h"
 #include "game/enemies/movement/FlightMovers.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/enemies/states/aerial/AerialOrbitAttack.h"
@@ -8,6 +10,39 @@
 
 namespace Pelanor {
 namespace {
+
+TEST_F(EnemyTest, AHoveringFlyerStaysUpUntilItLandsIgnoresOrdersOnTheWayAndLandsAtOnceAtRest)
+{
+    StartInArena([](Player& player) {
+        const auto fly = Spawn(player, AddZone({0, 0, 0}), "Butterfly");
+        fly->GetComponent<EnemyBrain>()->SetEnabled(false);
+        const auto mover = fly->GetComponent<EnemyFlyIdleMovement>();
+        mover->StopMovement();
+        const Lifetime listening;
+        int calls = 0;
+        const auto count = [&](int by) { return Action{&listening, [&calls, by] { calls += by; }}; };
+
+        mover->FlyToPosition(fly->GetTransform()->Position() + Vec3{2, 0, 0}, 1.5f, count(1), false);
+        ASSERT_TRUE(player.StepUntil([&] { return calls == 1; }, 5));
+        EXPECT_TRUE(mover->IsFlying);
+        EXPECT_FALSE(mover->ConsideredMoving);
+        EXPECT_NEAR(PositionOf(fly).y, 1.5f, 0.05f);
+        EXPECT_FALSE(fly->m_Agent->IsEnabled());
+        // Below its height threshold it does not count as airborne.
+        EXPECT_FALSE(fly->m_IsFlyingEntity);
+
+        mover->Land(count(1));
+        mover->FlyToPosition(fly->GetTransform()->Position() + Vec3{2, 0, 0}, 1, count(10), true);
+        ASSERT_TRUE(player.StepUntil([&] { return calls >= 2; }, 5));
+        EXPECT_EQ(calls, 2);
+        EXPECT_FALSE(mover->IsFlying);
+        EXPECT_TRUE(fly->m_Agent->IsEnabled());
+        EXPECT_NEAR(PositionOf(fly).y, 0, 0.05f);
+
+        mover->Land(count(1));
+        EXPECT_EQ(calls, 3);
+    });
+}
 
 TEST_F(EnemyTest, ASkuaRunsTakesOffCirclesHomeDivesAtTheCrabAndLandsWhenItLeaves)
 {
