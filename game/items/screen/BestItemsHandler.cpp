@@ -14,6 +14,7 @@ void BestItemsHandler::CalculateBestItems()
     const std::vector<OwnedItem> previous = AllBest();
     BestWeapons.clear();
     BestOthers.clear();
+    std::ranges::for_each(previous, &ItemRuntimeData::RefreshView);
 
     std::vector<OwnedItem> ranked = ItemInventory::Instance->m_AvailableItems;
     std::ranges::stable_sort(ranked, std::greater{}, [](const OwnedItem& item) {
@@ -27,8 +28,7 @@ void BestItemsHandler::CalculateBestItems()
             BestWeapons.push_back(item);
     }
 
-    for (const std::vector<OwnedItem>& changed : {previous, AllBest()})
-        std::ranges::for_each(changed, &ItemRuntimeData::RefreshView);
+    std::ranges::for_each(AllBest(), &ItemRuntimeData::RefreshView);
 }
 
 std::vector<OwnedItem> BestItemsHandler::AllBest() const

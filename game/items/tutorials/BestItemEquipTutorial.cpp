@@ -19,6 +19,7 @@ void BestItemEquipTutorial::StartBestEquipTutorial(bool enableClickRestriction, 
 {
     if (!item || item->Equipped || !ItemCardView::Of(item))
         return;
+    // A start while an earlier one still listens would double every step's handler.
     StopListening();
     _bestItemCardForTutorial = ItemCardView::Of(item);
     _startedTutorial = true;
@@ -26,14 +27,22 @@ void BestItemEquipTutorial::StartBestEquipTutorial(bool enableClickRestriction, 
     if (inventory->IsVisible())
         return ShowBestItemToEquipTutorial();
 
-    for (const UIViewId screen : {UIViewId::ChestOpenerUI, UIViewId::ShopUI, UIViewId::PlayerUpgradesUI})
-        UINavigator::Instance->Close(screen);
-    inventory->OnShowCompletedEvent.Subscribe(this, &Self::ShowBestItemToEquipTutorial);
-    ShowButtonHand(!enableClickRestriction);
-    if (enableClickRestriction) {
-        BlockUIInteraction();
-        ShowSpotlight(m_InventoryButton->GetTransform());
-    }
+    UINavigator::Instance->Close(UIViewId::ChestOpenerUI);
+    if (!std::exchange(_isAlreadySubscribedToOpeningOfInventoryUI, true))
+        inventory->OnShowCompletedEvent.Subscribe(this, &Self::ShowBestItemToEquipTutorial);
+    UINavigator::Instance->Close(UIViewId::ShopUI);
+    UINavigator::Instance->Close(UIViewId::PlayerUpgradesUI);
+    if (!enableClickRestriction)
+        return ShowButtonHand(true);
+
+    ShowButtonHand(false);
+    BlockUIInteraction();
+    // Only the dimmed spotlight restricts the player once it is up.
+    ShowSpotlight(m_InventoryButton->GetTransform(), HandPosition::Up, false, true, true, {},
+                  {this, [] {
+                       if (WorldUITutorialHandler::Instance)
+                           WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+                   }});
 }
 
 void BestItemEquipTutorial::ShowBestItemToEquipTutorial()
@@ -48,6 +57,7 @@ void BestItemEquipTutorial::ShowBestItemToEquipTutorial()
     if (ItemMergePanel::MergeMode) {
         inventory->OnShowCompletedEvent.UnsubscribeAll(this);
         inventory->OnShowCompletedEvent.Subscribe(this, &Self::ShowBestItemToEquipTutorial);
+        _isAlreadySubscribedToOpeningOfInventoryUI = true;
         _afterMerge.Stop();
         _afterMerge = StartBound(ShowAfterMerge());
         return;
@@ -58,21 +68,44 @@ void BestItemEquipTutorial::ShowBestItemToEquipTutorial()
 
     ShowButtonHand(false);
     HideSpotLight();
-    BlockUIInteraction();
+    if (WorldUITutorialHandler::Instance)
+        WorldUITutorialHandler::Instance->InstantHide();
     inventory->ToggleModalClickHideInteraction(false);
+    BlockUIInteraction();
+
     inventory->OnShowCompletedEvent.UnsubscribeAll(this);
     _isShowingBestItemTutorial = true;
-    _startedTutorial = false;
+    _isAlreadySubscribedToOpeningOfInventoryUI = false;
 
-    ItemInfoPanel& panel = *ItemInfoPanel::Instance;
     _bestItemCardForTutorial->ItemClickedEvent.Subscribe(this, &Self::PressedItemOnInventory);
-    panel.OnShowCompletedEvent.Subscribe(this, &Self::OnItemPanelShowCompleted);
-    panel.OnEquipItemPressed.Subscribe(this, &Self::OnPressedEquipItem);
-    panel.OnEquipWeaponItemPressed.Subscribe(this, &Self::OnPressedEquipItem);
-
+    ItemInfoPanel::Instance->OnShowCompletedEvent.Subscribe(this, &Self::OnItemPanelShowCompleted);
     const Ref<RectTransform> card = RectOf(_bestItemCardForTutorial);
     ShowSpotlight(card);
-    TryScrollToItem(card, {this, [this, card] { MoveHandTo(card); }});
+    SubscribeToItemInfoUIEquipEvent();
+
+    _startedTutorial = false;
+    TryScrollToItem(card, {this, [this, card] { SetTutorialPositionAndStopCoroutine(card); }}, false);
+}
+
+void BestItemEquipTutorial::SetTutorialPositionAndStopCoroutine(Ref<Transform> card)
+{
+    MoveHandTo(card);
+    _scrollCoroutine.Stop();
+    _scrollCoroutine = {};
+}
+
+void BestItemEquipTutorial::SubscribeToItemInfoUIEquipEvent()
+{
+    ItemInfoPanel& panel = *ItemInfoPanel::Instance;
+    panel.OnEquipItemPressed.Subscribe(this, &Self::OnPressedEquipItem);
+    panel.OnEquipWeaponItemPressed.Subscribe(this, &Self::OnPressedEquipItem);
+}
+
+void BestItemEquipTutorial::UnSubscribeToItemInfoUIEquipEvent()
+{
+    ItemInfoPanel& panel = *ItemInfoPanel::Instance;
+    panel.OnEquipItemPressed.UnsubscribeAll(this);
+    panel.OnEquipWeaponItemPressed.UnsubscribeAll(this);
 }
 
 Routine BestItemEquipTutorial::ShowAfterMerge()
@@ -100,9 +133,13 @@ void BestItemEquipTutorial::OnItemPanelShowCompleted()
 
 void BestItemEquipTutorial::OnPressedEquipItem()
 {
+    _startedTutorial = false;
     SaveSystem::Save();
+    PlayerInventoryUI::Instance()->ToggleModalClickHideInteraction(true);
+    UnSubscribeToItemInfoUIEquipEvent();
+    PlayerInventoryUI::Instance()->OnBeforeUIClose.UnsubscribeAll(this);
     HideSpotLight();
-    CancelBestItemTutorial();
+    _isShowingBestItemTutorial = false;
 }
 
 void BestItemEquipTutorial::OnInventoryUIClose()
@@ -113,7 +150,7 @@ void BestItemEquipTutorial::OnInventoryUIClose()
 
 bool BestItemEquipTutorial::IsTargetBestItemEquipped() const
 {
-    if (!_bestItemCardForTutorial)
+    if (!_bestItemCardForTutorial || !_bestItemCardForTutorial->TargetItem())
         return false;
     BestItemsHandler& best = *PlayerInventoryUI::Instance()->m_BestItemsHandler;
     best.CalculateBestItems();
@@ -135,12 +172,13 @@ void BestItemEquipTutorial::CancelBestItemTutorial()
 void BestItemEquipTutorial::StopListening()
 {
     PlayerInventoryUI& inventory = *PlayerInventoryUI::Instance();
-    ItemInfoPanel& panel = *ItemInfoPanel::Instance;
-    for (Event<>* event : {&inventory.OnBeforeUIClose, &inventory.OnShowCompletedEvent, &panel.OnShowCompletedEvent,
-                           &panel.OnEquipItemPressed, &panel.OnEquipWeaponItemPressed})
-        event->UnsubscribeAll(this);
+    inventory.OnBeforeUIClose.UnsubscribeAll(this);
+    inventory.OnShowCompletedEvent.UnsubscribeAll(this);
+    _isAlreadySubscribedToOpeningOfInventoryUI = false;
     if (_bestItemCardForTutorial)
         _bestItemCardForTutorial->ItemClickedEvent.UnsubscribeAll(this);
+    ItemInfoPanel::Instance->OnShowCompletedEvent.UnsubscribeAll(this);
+    UnSubscribeToItemInfoUIEquipEvent();
 }
 
 void BestItemEquipTutorial::AllowWeaponTutorialToSkip(bool skip)

@@ -26,11 +26,15 @@ private:
     bool IsTargetBestItemEquipped() const;
     void CancelBestItemTutorial();
     void StopListening();
+    void SubscribeToItemInfoUIEquipEvent();
+    void UnSubscribeToItemInfoUIEquipEvent();
+    void SetTutorialPositionAndStopCoroutine(Ref<Transform> card);
 
     Ref<ItemCardView> _bestItemCardForTutorial;
     bool _startedTutorial = false;
     bool _skipTutorial = false;
     bool _isShowingBestItemTutorial = false;
+    bool _isAlreadySubscribedToOpeningOfInventoryUI = false;
     RoutineHandle _afterMerge;
 };
 

@@ -10,27 +10,36 @@ namespace Pelanor {
 
 REGISTER(ItemGridTutorial, m_ItemScrollView);
 
+void ItemGridTutorial::Initialize(Ref<BottomBarStateController> inventoryButton)
+{
+    m_InventoryButton = inventoryButton;
+    _inventoryButtonUIHandIndicator = inventoryButton ? inventoryButton->GetHandIndicator() : nullptr;
+}
+
 void ItemGridTutorial::ShowButtonHand(bool show)
 {
-    const Ref<HandUIIndicator> hand = m_InventoryButton ? m_InventoryButton->GetHandIndicator() : nullptr;
+    const Ref<HandUIIndicator> hand = _inventoryButtonUIHandIndicator;
     if (hand && show)
         hand->ShowHand(HandPosition::Up);
     else if (hand)
         hand->InstantHideUI();
 }
 
-void ItemGridTutorial::TryScrollToItem(Ref<RectTransform> card, Action then)
+void ItemGridTutorial::TryScrollToItem(Ref<RectTransform> card, Action then, bool holdFromStart)
 {
     _scrollCoroutine.Stop();
-    m_ItemScrollView->SetEnabled(false);
-    _scrollCoroutine = StartBound(Scroll(card, std::move(then)));
+    if (holdFromStart)
+        m_ItemScrollView->SetEnabled(false);
+    _scrollCoroutine = StartBound(Scroll(card, std::move(then), !holdFromStart));
 }
 
-Routine ItemGridTutorial::Scroll(Ref<RectTransform> card, Action then)
+Routine ItemGridTutorial::Scroll(Ref<RectTransform> card, Action then, bool holdAfter)
 {
     co_await Frames(3);
     if (card)
         co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ItemScrollView, card, 2);
+    if (holdAfter)
+        m_ItemScrollView->SetEnabled(false);
     then();
 }
 

@@ -15,21 +15,22 @@ class ItemGridTutorial : public BaseUITutorial {
     ENGINE_TYPE(ItemGridTutorial, BaseUITutorial)
 
 public:
-    void Initialize(Ref<BottomBarStateController> inventoryButton) { m_InventoryButton = inventoryButton; }
+    void Initialize(Ref<BottomBarStateController> inventoryButton);
 
 protected:
     /// The button's own hand, which restricts nothing.
     void ShowButtonHand(bool show);
-    /// Holds the grid still from then on, until `AllowScrolling`.
-    void TryScrollToItem(Ref<RectTransform> card, Action then);
+    /// Holds the grid still from then on, until `AllowScrolling`: from the start, or once the scroll has arrived.
+    void TryScrollToItem(Ref<RectTransform> card, Action then, bool holdFromStart = true);
     void MoveHandTo(Ref<Transform> target);
     void AllowScrolling();
 
     Ref<BottomBarStateController> m_InventoryButton;
+    Ref<HandUIIndicator> _inventoryButtonUIHandIndicator;
     RoutineHandle _scrollCoroutine;
 
 private:
-    Routine Scroll(Ref<RectTransform> card, Action then);
+    Routine Scroll(Ref<RectTransform> card, Action then, bool holdAfter);
 
     Ref<ScrollView> m_ItemScrollView;
 };

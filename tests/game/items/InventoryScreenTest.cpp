@@ -25,9 +25,11 @@
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/merge/ItemMergePanel.h"
 #include "game/items/preview/InventoryModel.h"
+#include "game/items/screen/BestItemsHandler.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
+#include "game/items/tutorials/BestItemEquipTutorial.h"
 #include "game/items/tutorials/InventoryUITutorial.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
@@ -321,6 +323,49 @@ TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
         player.Drag("Inventory/Stage/Crab", {100, 0}, 0.02);
         player.Advance(0.5);
         EXPECT_GT(Math::Angle(crab->LocalRotation(), Math::Identity), 15);
+    });
+}
+
+TEST_F(InventoryScreen, BestItemsRankRarityThenLevelThenWornAndAskForEveryOpenClaw)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        const OwnedItem low = Give("Anchor Hammer", 3, Rarity::Rare);
+        const OwnedItem high = Give("Urchin Spear", 5, Rarity::Rare);
+        const OwnedItem epic = Give("Driftwood Club", 1, Rarity::Epic);
+        const OwnedItem boots = Give("Coconut Helmet", 2, Rarity::Uncommon);
+        const OwnedItem worn = Give("Coconut Helmet", 2, Rarity::Uncommon);
+        Open(player);
+        PlayerEquipment().EquipItem(worn);
+        BestItemsHandler& best = *PlayerInventoryUI::Instance()->m_BestItemsHandler;
+        best.CalculateBestItems();
+
+        EXPECT_EQ(best.BestWeapons, (std::vector{epic, high}));
+        EXPECT_EQ(best.BestOthers.ValueOr(ItemTypes::ARMOR), worn);
+        EXPECT_FALSE(best.IsBestInCategory(low));
+        EXPECT_FALSE(best.IsBestInCategory(boots));
+        EXPECT_TRUE(best.IsBestItemEquipped(ItemTypes::ARMOR));
+        EXPECT_TRUE(best.IsBestItemEquipped(ItemTypes::AMULET)); // none owned
+
+        // One open claw asks only for the first; a second open claw asks for both.
+        EXPECT_FALSE(best.IsBestItemEquipped(ItemTypes::WEAPON));
+        PlayerEquipment().EquipItem(epic);
+        EXPECT_TRUE(best.IsBestItemEquipped(ItemTypes::WEAPON));
+        PlayerEquipment().SetLeftWeaponSlotUnlockState(true);
+        EXPECT_FALSE(best.IsBestItemEquipped(ItemTypes::WEAPON));
+
+        // Weapons have no lesson, and none shows while the weapon's own lesson stands in front.
+        player.Tap("Inventory/Close");
+        player.Advance(1);
+        PlayerInventoryUI::Instance()->StartBestEquipTutorial(true, ItemTypes::WEAPON);
+        player.Advance(1);
+        EXPECT_EQ(WorldUITutorialHandler::Instance->Target(), nullptr);
+        PlayerEquipment().EquipItem(boots);
+        PlayerInventoryUI::Instance()->m_BestItemEquipTutorial->AllowWeaponTutorialToSkip(true);
+        PlayerInventoryUI::Instance()->StartBestEquipTutorial(false, ItemTypes::ARMOR);
+        player.Tap("Inventory Button");
+        player.Advance(1.5);
+        EXPECT_EQ(WorldUITutorialHandler::Instance->Target(), nullptr);
     });
 }
 
