@@ -1,9 +1,12 @@
+#include "engine/text/Text.h"
+#include "engine/text/Typewriter.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/dialogue/ZodeClawQuestIntroduction.h"
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/model/Objective.h"
@@ -198,3 +201,40 @@ TEST_P(FormerHintKey, StaysShownAndIsKeptUnderTheNewNameOnly)
 INSTANTIATE_TEST_SUITE_P(GiverIntroduction, FormerHintKey,
                          testing::Values("NPC_SPAWN_FOCUS_TUTORIAL_Ch1_Noisy_Neighbours",
                                          "SQ_Ch1 - Noisy Neighbours - Single_hint_focus"));
+
+// A tap completes the line being typed and the next one moves on; a second tap within the cooldown counts for nothing.
+TEST_F(GameTest, ADialogueTapCompletesTheLineAndOnlyALaterTapMovesOn)
+{
+    Start([](Player& player) {
+        const Ref<GameDialogueActor> pinch = SceneObject::Find("Pinch")->GetComponent<GameDialogueActor>();
+        int completions = 0;
+        pinch->OnCompletedDialogue.Subscribe(Owner::Process(), [&] { ++completions; });
+        DialogueSystemUI::Instance->StartDialogue(pinch);
+        player.Advance(0.4);
+        const Ref<Typewriter> line = SceneObject::Find("Dialogue")->GetComponentInChildren<Typewriter>();
+        const auto continues = [&] { return player.Sees("Dialogue/Continue"); };
+        ASSERT_TRUE(line->IsTyping());
+        ASSERT_FALSE(continues());
+
+        player.Tap("Dialogue/Tap Area");
+        EXPECT_FALSE(line->IsTyping());
+        EXPECT_TRUE(continues()) << "the typed line is complete";
+        const std::string first = line->GetComponent<Text>()->GetText();
+        player.Tap("Dialogue/Tap Area");
+        EXPECT_EQ(line->GetComponent<Text>()->GetText(), first) << "a tap within the cooldown";
+        EXPECT_TRUE(continues());
+
+        player.Advance(0.3);
+        player.Tap("Dialogue/Tap Area");
+        EXPECT_TRUE(line->IsTyping()) << "the next line";
+        EXPECT_FALSE(continues());
+
+        for (int taps = 0; taps < 20 && DialogueSystemUI::Instance->IsSpeaking(); ++taps) {
+            player.Advance(0.3);
+            player.Tap("Dialogue/Tap Area");
+        }
+        EXPECT_FALSE(DialogueSystemUI::Instance->IsSpeaking());
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(SaveSystem::GetBool(pinch->DialogKey()));
+    });
+}
