@@ -213,8 +213,9 @@ void BossResummonHandler::OnButtonClick()
     _selectedTierIndex = GetHighestUnlockedTierIndex();
     IsReSummonUIOpen = true;
     m_ResummonButtonUI->PlayHide();
+    const ResummonRewards preview = GetRewardPreview();
     BossResummonUI::Instance->Show(this, _selectedTierIndex, IsTierUnlocked(_selectedTierIndex), ResummonCurrency(),
-                                   GetResummonCostAt(_selectedTierIndex), GetRewardPreview());
+                                   GetResummonCostAt(_selectedTierIndex), preview.meat, preview.gems);
 }
 
 ResummonRewards BossResummonHandler::GetRewardPreview() const
@@ -227,9 +228,11 @@ bool BossResummonHandler::TrySelectTier(int tierIndex)
     if (!IsReSummonUIOpen || !IsTierUnlocked(tierIndex))
         return false;
     _selectedTierIndex = tierIndex;
-    if (BossResummonUI::Instance)
+    if (BossResummonUI::Instance) {
+        const ResummonRewards preview = GetRewardPreview();
         BossResummonUI::Instance->RefreshTierSelection(tierIndex, IsTierUnlocked(tierIndex), ResummonCurrency(),
-                                                       GetResummonCostAt(tierIndex), GetRewardPreview());
+                                                       GetResummonCostAt(tierIndex), preview.meat, preview.gems);
+    }
     return true;
 }
 

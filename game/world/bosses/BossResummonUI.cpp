@@ -37,10 +37,7 @@ REGISTER(BossResummonUI, m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel,
          m_InfoButton, m_TicketLabel, m_InfoPanel, m_InfoSymbol, m_InfoDownArrow, m_BossDisplay,
          m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
 
-namespace {
-
-// Whether the card is shown: only a reward with a currency and something to give.
-bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward)
+bool BossResummonUI::SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward)
 {
     const bool shown = reward && reward->Currency() && reward->GetRewardAmount() > 0;
     card.SetObjectActive(shown);
@@ -54,8 +51,6 @@ bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardDat
     card.SetRewardPreviewOnClickEnabled(true, true);
     return true;
 }
-
-} // namespace
 
 void BossResummonTierCardUI::Start() { m_Button->OnClick.Subscribe(this, &BossResummonTierCardUI::OnClicked); }
 
@@ -295,7 +290,8 @@ void BossResummonUI::OnDestroy()
 }
 
 void BossResummonUI::Show(Ref<BossResummonHandler> handler, int tierIndex, bool isUnlocked, Ref<Currency> currency,
-                          int64_t cost, const ResummonRewards& rewardPreview)
+                          int64_t cost, const std::shared_ptr<CurrencyRewardData>& meatReward,
+                          const std::shared_ptr<CurrencyRewardData>& gemReward)
 {
     _resummonHandler = handler;
     _isClosing = _summonAfterHide = false;
@@ -308,7 +304,7 @@ void BossResummonUI::Show(Ref<BossResummonHandler> handler, int tierIndex, bool 
     BuildTierCards();
     if (m_ShowFx)
         m_ShowFx->SetTierCards(_tierCards);
-    RefreshTierSelection(tierIndex, isUnlocked, currency, cost, rewardPreview);
+    RefreshTierSelection(tierIndex, isUnlocked, currency, cost, meatReward, gemReward);
     PlayShow();
 }
 
@@ -424,14 +420,15 @@ void BossResummonUI::BuildTierCards()
 }
 
 void BossResummonUI::RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
-                                          const ResummonRewards& rewardPreview)
+                                          const std::shared_ptr<CurrencyRewardData>& meatReward,
+                                          const std::shared_ptr<CurrencyRewardData>& gemReward)
 {
     _selectedTierIndex = tierIndex;
     _selectedTierUnlocked = isUnlocked;
     for (const Ref<BossResummonTierCardUI>& card : _tierCards)
         card->SetSelected(card->TierNumber == tierIndex + 1);
-    const bool meat = SetupRewardCard(*m_MeatRewardCard, rewardPreview.meat);
-    const bool gems = SetupRewardCard(*m_GemRewardCard, rewardPreview.gems);
+    const bool meat = SetupRewardCard(*m_MeatRewardCard, meatReward);
+    const bool gems = SetupRewardCard(*m_GemRewardCard, gemReward);
     if (m_RewardHeading)
         m_RewardHeading->SetActive(meat || gems);
     if (m_RewardScroll) {

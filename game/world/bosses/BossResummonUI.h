@@ -15,7 +15,7 @@ class Text;
 namespace Pelanor {
 
 class BossResummonHandler;
-struct ResummonRewards;
+class CurrencyRewardData;
 class Currency;
 class CardViewBase;
 class CurrencyLabelSimple;
@@ -93,9 +93,11 @@ public:
     static inline Ref<BossResummonUI> Instance;
 
     void Show(Ref<BossResummonHandler> handler, int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
-              const ResummonRewards& rewardPreview);
+              const std::shared_ptr<CurrencyRewardData>& meatReward,
+              const std::shared_ptr<CurrencyRewardData>& gemReward);
     void RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
-                              const ResummonRewards& rewardPreview);
+                              const std::shared_ptr<CurrencyRewardData>& meatReward,
+                              const std::shared_ptr<CurrencyRewardData>& gemReward);
     void SetInfoOpen(bool open, bool animate);
     bool IsInfoOpen() const { return _isInfoOpen; }
     /// Only for the handler that opened it.
@@ -121,6 +123,8 @@ private:
     void StopFocusRoutine();
 
     void BuildTierCards();
+    /// Whether the card is shown: only for a reward with a currency and something to give.
+    static bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward);
     void SetSummonCost(Ref<Currency> currency, int64_t cost);
     void RefreshSummonCost();
     void OnSummonCurrencyUpdated(int64_t previous, int64_t current);
