@@ -17,7 +17,15 @@ struct EaseOption {
 };
 
 template<class T>
-using TargetOption = Kestra::TargetSettings<T>;
+struct TargetOption {
+    /// The label of the to/from switch where the element is set up.
+    std::string _buttonName = "To";
+    /// Starts at the target and comes back to where it stood, instead of going there.
+    bool TargetFrom = false;
+    T Target{};
+
+    FIELDS(TargetFrom, Target)
+};
 
 /// Unlike the newer set it keeps no base value: from a target it comes back to wherever it stands at that moment.
 class UIAnimation {

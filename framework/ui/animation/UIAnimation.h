@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/animation/UIAnimationData.h"
 
@@ -11,56 +14,119 @@ TweenProperty MoveProperty(Ref<RectTransform> rect, MoveTypes type);
 TweenProperty ScaleProperty(Ref<RectTransform> rect, ScaleTypes type);
 TweenProperty FadeProperty(Ref<RectTransform> rect, FadeAnimationData::TargetTypes type);
 
-/// Animates one property of a rectangle to a target, or from the target back to the value that it first had.
+/// One kind of animation on a rectangle: to a target, or from the target back to the base value it captured.
 class UIAnimation {
 public:
+    explicit UIAnimation(Ref<Engine::RectTransform> rectTransform) : RectTransform(std::move(rectTransform)) {}
     virtual ~UIAnimation() = default;
 
     /// Only the first call captures.
     void StoreBaseValues();
-    /// Empty when there is nothing to animate.
-    Tween Animate();
-    void ApplyInstant();
 
 protected:
-    template<class Data>
-    UIAnimation(TweenProperty property, const Data& data)
-        : _property(std::move(property)), _common(data.m_CommonData),
-          _settings{data.TargetSettings.TargetFrom, data.TargetSettings.Target}
-    {}
+    virtual void CaptureBaseValues() = 0;
 
+public:
+    /// Empty when there is nothing to animate.
+    virtual Tween Animate() = 0;
+    /// Sets the end value at once; the axes it does not animate keep theirs.
+    virtual void ApplyInstant() = 0;
+
+    Tween TweenRef;
+    bool BaseValuesCaptured = false;
+    Ref<Engine::RectTransform> RectTransform;
+
+protected:
+    /// The steps every kind shares, on the property it animates.
+    template<class T>
+    Tween Run(const TweenProperty& property, const CommonAnimationData& common, const TargetSettings<T>& settings,
+              const T& base);
+    template<class T>
+    void Apply(const TweenProperty& property, const TargetSettings<T>& settings, const T& base);
     virtual Tween MakeTween(const TweenProperty& property, TweenValue end, float seconds) const;
+};
+
+class MoveAnimation final : public UIAnimation {
+public:
+    MoveAnimation(Ref<Engine::RectTransform> rectTransform, const MoveAnimationData& data);
+    Tween Animate() override;
+    void ApplyInstant() override;
+
+protected:
+    void CaptureBaseValues() override;
 
 private:
-    TweenValue EndValue() const { return _settings.TargetFrom ? _baseValue : _settings.Target; }
-
-    TweenProperty _property;
-    CommonAnimationData _common;
-    TargetSettings<TweenValue> _settings;
-    TweenValue _baseValue;
-    bool BaseValuesCaptured = false;
-    Tween TweenRef;
+    MoveAnimationData _data;
+    Vec3 _originalPosition;
 };
 
-struct MoveAnimation final : UIAnimation {
-    MoveAnimation(Ref<RectTransform> rect, const MoveAnimationData& data);
-};
+class RotateAnimation final : public UIAnimation {
+public:
+    RotateAnimation(Ref<Engine::RectTransform> rectTransform, const RotateAnimationData& data);
+    Tween Animate() override;
+    void ApplyInstant() override;
 
-struct RotateAnimation final : UIAnimation {
-    RotateAnimation(Ref<RectTransform> rect, const RotateAnimationData& data);
+protected:
+    void CaptureBaseValues() override;
     Tween MakeTween(const TweenProperty& property, TweenValue end, float seconds) const override;
+
+private:
+    TweenProperty Rotation() const;
+
+    RotateAnimationData _data;
+    Vec3 _originalRotation;
 };
 
-struct ScaleAnimation final : UIAnimation {
-    ScaleAnimation(Ref<RectTransform> rect, const ScaleAnimationData& data);
+class ScaleAnimation final : public UIAnimation {
+public:
+    ScaleAnimation(Ref<Engine::RectTransform> rectTransform, const ScaleAnimationData& data);
+    Tween Animate() override;
+    void ApplyInstant() override;
+
+protected:
+    void CaptureBaseValues() override;
+
+private:
+    ScaleAnimationData _data;
+    Vec3 _originalScale = Vec3(1);
 };
 
-struct FadeAnimation final : UIAnimation {
-    FadeAnimation(Ref<RectTransform> rect, const FadeAnimationData& data);
+class FadeAnimation final : public UIAnimation {
+public:
+    /// Finds the image or canvas group that it fades now.
+    FadeAnimation(Ref<Engine::RectTransform> rectTransform, const FadeAnimationData& data);
+    Tween Animate() override;
+    void ApplyInstant() override;
+
+protected:
+    void CaptureBaseValues() override;
+
+private:
+    TweenProperty Alpha() const;
+
+    FadeAnimationData _data;
+    OptionalRef<Image> _image;
+    OptionalRef<CanvasGroup> _canvasGroup;
+    float _originalAlpha = 1;
 };
 
-struct ColorAnimation final : UIAnimation {
-    ColorAnimation(Ref<RectTransform> rect, const ColorAnimationData& data);
+class ColorAnimation final : public UIAnimation {
+public:
+    /// Finds the image or text that it tints now.
+    ColorAnimation(Ref<Engine::RectTransform> rectTransform, const ColorAnimationData& data);
+    Tween Animate() override;
+    void ApplyInstant() override;
+
+protected:
+    void CaptureBaseValues() override;
+
+private:
+    TweenProperty Tint() const;
+
+    ColorAnimationData _data;
+    OptionalRef<Image> _image;
+    OptionalRef<Text> _text;
+    Color _originalColor = Color(1, 1, 1, 1);
 };
 
 } // namespace Kestra

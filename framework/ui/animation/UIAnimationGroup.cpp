@@ -19,21 +19,32 @@ void UIAnimationGroup::ReadFrom(const Node& node, LoadContext& context)
 void UIAnimationGroup::Initialize(Ref<RectTransform> rectTransform)
 {
     _rectTransform = rectTransform;
-    const UIAnimationGroupData& data = m_UsePreset ? m_AnimationGroupDataAsset->m_AnimationData : m_AnimationGroupData;
+    _data = m_UsePreset ? m_AnimationGroupDataAsset->m_AnimationData : m_AnimationGroupData;
 
-    _animations.clear();
-    if (data.m_Move)
-        _animations.push_back(std::make_unique<MoveAnimation>(rectTransform, data.m_MoveAnimation));
-    if (data.m_Rotate)
-        _animations.push_back(std::make_unique<RotateAnimation>(rectTransform, data.m_RotateAnimation));
-    if (data.m_Scale)
-        _animations.push_back(std::make_unique<ScaleAnimation>(rectTransform, data.m_ScaleAnimation));
-    if (data.m_Fade)
-        _animations.push_back(std::make_unique<FadeAnimation>(rectTransform, data.m_FadeAnimation));
-    if (data.m_Color)
-        _animations.push_back(std::make_unique<ColorAnimation>(rectTransform, data.m_ColorAnimation));
-    for (const auto& animation : _animations)
+    _moveAnimation = _data.m_Move ? std::make_unique<MoveAnimation>(rectTransform, _data.m_MoveAnimation) : nullptr;
+    _rotateAnimation =
+        _data.m_Rotate ? std::make_unique<RotateAnimation>(rectTransform, _data.m_RotateAnimation) : nullptr;
+    _scaleAnimation = _data.m_Scale ? std::make_unique<ScaleAnimation>(rectTransform, _data.m_ScaleAnimation) : nullptr;
+    _fadeAnimation = _data.m_Fade ? std::make_unique<FadeAnimation>(rectTransform, _data.m_FadeAnimation) : nullptr;
+    _colorAnimation = _data.m_Color ? std::make_unique<ColorAnimation>(rectTransform, _data.m_ColorAnimation) : nullptr;
+    for (UIAnimation* animation : Animations())
         animation->StoreBaseValues();
+}
+
+std::vector<UIAnimation*> UIAnimationGroup::Animations() const
+{
+    std::vector<UIAnimation*> animations;
+    if (_data.m_Move && _moveAnimation)
+        animations.push_back(_moveAnimation.get());
+    if (_data.m_Rotate && _rotateAnimation)
+        animations.push_back(_rotateAnimation.get());
+    if (_data.m_Scale && _scaleAnimation)
+        animations.push_back(_scaleAnimation.get());
+    if (_data.m_Fade && _fadeAnimation)
+        animations.push_back(_fadeAnimation.get());
+    if (_data.m_Color && _colorAnimation)
+        animations.push_back(_colorAnimation.get());
+    return animations;
 }
 
 Sequence UIAnimationGroup::Play()
@@ -50,7 +61,7 @@ Sequence UIAnimationGroup::Play()
         _sequence.InsertCallback(0, _rectTransform, [rect = _rectTransform] { rect->SetObjectActive(true); });
 
     bool first = true;
-    for (const auto& animation : _animations) {
+    for (UIAnimation* animation : Animations()) {
         // A kind whose component is missing makes no tween and adds nothing.
         const Tween tween = animation->Animate();
         if (!tween)
@@ -72,7 +83,7 @@ void UIAnimationGroup::StopIfPlaying()
 void UIAnimationGroup::ApplyInstant()
 {
     StopIfPlaying();
-    for (const auto& animation : _animations)
+    for (UIAnimation* animation : Animations())
         animation->ApplyInstant();
 }
 

@@ -26,9 +26,18 @@ private:
     /// Keeps the object off until the delay is over.
     bool m_HideSceneObjectOnStart = false;
 
-    Ref<RectTransform> _rectTransform;
-    std::vector<std::unique_ptr<UIAnimation>> _animations;
+    /// The kinds that are switched on, in playing order.
+    std::vector<UIAnimation*> Animations() const;
+
+    std::unique_ptr<MoveAnimation> _moveAnimation;
+    std::unique_ptr<RotateAnimation> _rotateAnimation;
+    std::unique_ptr<ScaleAnimation> _scaleAnimation;
+    std::unique_ptr<FadeAnimation> _fadeAnimation;
+    std::unique_ptr<ColorAnimation> _colorAnimation;
+    /// A copy, so a preset changed later leaves this group alone.
+    UIAnimationGroupData _data;
     Sequence _sequence;
+    Ref<RectTransform> _rectTransform;
 };
 
 } // namespace Kestra

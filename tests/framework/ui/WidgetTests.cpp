@@ -52,6 +52,47 @@ UIWidget:
     EXPECT_EQ(widget->GetComponent<CanvasGroup>()->Alpha(), 0.8f);
 }
 
+TEST_F(WidgetTest, AGroupsKindsStartTogetherEachAfterItsOwnDelayAndTouchOnlyWhatTheyAnimate)
+{
+    const auto widget = Make<UIWidget>(R"(
+rect: {at: [30, 50]}
+Image: {color: FF804099}
+UIWidget:
+  m_ShowAnimation:
+    m_AnimationGroupData:
+      m_Move: true
+      m_MoveAnimation: {m_MoveType: AnchoredMoveY, TargetSettings: {TargetFrom: true, Target: [0, -100, 0]}, m_CommonData: {m_Duration: 0.5, m_Delay: 0.2, m_Ease: Linear}}
+      m_Scale: true
+      m_ScaleAnimation: {m_ScaleType: ScaleX, TargetSettings: {Target: [1.5, 0, 0]}, m_CommonData: {m_Duration: 0.5}}
+      m_Fade: true
+      m_FadeAnimation: {TargetType: Image, TargetSettings: {TargetFrom: true, Target: 0}, m_CommonData: {m_Duration: 0.5, m_Ease: Linear}}
+  m_HideAnimation:
+    m_AnimationGroupData:
+      m_Scale: true
+      m_ScaleAnimation: {m_ScaleType: ScaleX, TargetSettings: {Target: [1.5, 0, 0]}}
+)");
+    const Ref<RectTransform> rect = widget->GetRectTransform();
+    const Ref<Image> image = widget->GetComponent<Image>();
+    const Sequence show = widget->Show();
+    // The fade starts at once from the target, the move waits for its own delay after jumping there.
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(30, -100));
+    Advance(0.25);
+    EXPECT_NEAR(image->GetColor().a, 0.3f, 0.02f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -100 + 150 * 0.1f, 1);
+    Advance(0.4);
+    EXPECT_TRUE(show.IsPlaying());
+    Advance(0.1);
+    EXPECT_FALSE(show.IsPlaying());
+    // Each kind comes back to what it captured, and only on its own axis or channel.
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(30, 50));
+    EXPECT_NEAR(image->GetColor().a, 0.6f, 0.001f);
+    EXPECT_NEAR(image->GetColor().g, 0.5f, 0.01f);
+    EXPECT_EQ(rect->LocalScale(), Vec3(1.5f, 1, 1));
+    rect->SetLocalScale(Vec3(1, 2, 3));
+    widget->HideInstant();
+    EXPECT_EQ(rect->LocalScale(), Vec3(1.5f, 2, 3));
+}
+
 TEST_F(WidgetTest, AnElementCompletesARepeatedRunButDropsAnOpposedOne)
 {
     const auto element = Make<Dravenhold::UIElement>(R"(
