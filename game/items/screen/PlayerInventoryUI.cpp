@@ -38,8 +38,8 @@ REGISTER(PlayerInventoryButtonContext, m_ZodePreviewController, m_InventoryQuali
 REGISTER(PlayerInventoryUI, m_EquipSlotsPanel, m_MergeTutorial, m_MergeButtonHandler, m_BestItemEquipTutorial,
          m_BestItemsHandler, m_CloseButton, m_BestEquipButton, m_LoadoutUIWidget, m_ItemCardViewPrefab,
          m_CurrencyRewardCardPrefab, m_InventoryTab, m_ScrollRect, m_ItemsSection, m_ScrollsSection, m_TrinketSection,
-         m_ResourceSection, m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel, m_ItemSorter, m_ItemMergePanel,
-         m_MustIncludeCurrencies, m_WeaponSelectionPanel);
+         m_ResourceSection, m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel, m_LayoutRects, m_ItemSorter,
+         m_ItemMergePanel, m_MustIncludeCurrencies, m_WeaponSelectionPanel);
 
 Ref<PlayerInventoryUI> PlayerInventoryUI::Instance()
 {
@@ -58,13 +58,12 @@ void PlayerInventoryUI::OnCreate()
 
 void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
 {
+    const Ref<BottomBarStateController> button =
+        dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
     const auto scene = context->ButtonObject()->GetComponent<PlayerInventoryButtonContext>();
     _zodePreviewController = scene->m_ZodePreviewController;
     _inventoryQualitySettingHandler = scene->m_InventoryQualitySettingHandler;
     GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
-
-    const Ref<BottomBarStateController> button =
-        dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
     for (const Ref<ItemGridTutorial>& tutorial : GetComponents<ItemGridTutorial>())
         tutorial->Initialize(button);
 }
@@ -80,7 +79,6 @@ void PlayerInventoryUI::Start()
     ShowCurrencyCards();
     m_EquipSlotsPanel->Initialize();
     m_ItemSorter.Initialize(_itemCards, m_ItemMergePanel);
-    m_BestItemsHandler->CalculateBestItems();
     IsInitialized = true;
     OnInitialize.Raise();
 
@@ -90,6 +88,17 @@ void PlayerInventoryUI::Start()
         this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
     m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
     m_BestEquipButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnBestEquipButtonClicked);
+
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        OnGameplaySceneLoaded();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, &PlayerInventoryUI::OnGameplaySceneLoaded);
+}
+
+void PlayerInventoryUI::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    m_BestItemsHandler->CalculateBestItems();
 }
 
 void PlayerInventoryUI::AddItemCard(OwnedItem item)
@@ -127,11 +136,25 @@ void PlayerInventoryUI::BeforeShow()
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     _inventoryQualitySettingHandler->ChangeQualitySettingsForUI();
-    SetPreviewRunning(true);
+    _zodePreviewController->ToggleRTCamera(true);
     InventoryPlayerModelHandler::Instance->LoadProperModelUpgrade(false);
+    _layoutRefresh.Stop();
+    _layoutRefresh = StartBound(RefreshLayouts());
+    // The merge lesson and the slots may have moved on while the screen was closed.
     m_MergeButtonHandler->SetMergeButtonVisibility(m_MergeTutorial->CanShowMergeButton());
     m_EquipSlotsPanel->RefreshSlots();
     m_LoadoutUIWidget->Show();
+    _zodePreviewController->ToggleLegAnimator(true);
+}
+
+Routine PlayerInventoryUI::RefreshLayouts()
+{
+    co_await Frames(1);
+    for (const Ref<RectTransform>& rect : m_LayoutRects) {
+        rect->GetSceneObject()->SetActive(false);
+        rect->GetSceneObject()->SetActive(true);
+    }
+    co_await Frames(1);
 }
 
 void PlayerInventoryUI::AfterShow()
@@ -146,6 +169,8 @@ void PlayerInventoryUI::AfterShow()
 void PlayerInventoryUI::BeforeHide()
 {
     OnBeforeUIClose.Raise();
+    // On every hide, not only the close button's: a screen closed by the navigator or the backdrop would otherwise
+    // leave the world drawn in the interface's layers and the preview camera running.
     _inventoryQualitySettingHandler->ChangeQualitySettingsForGame();
     SetPreviewRunning(false);
     m_LoadoutUIWidget->Hide();

@@ -94,6 +94,8 @@ private:
     void OnItemEquipped(const ItemEquipEventArgs& change);
     void OnBestEquipButtonClicked();
     void OnCloseButtonClicked();
+    void OnGameplaySceneLoaded();
+    Routine RefreshLayouts();
 
     static inline Ref<PlayerInventoryUI> _instance;
 
@@ -107,6 +109,8 @@ private:
     Ref<ScrollView> m_ScrollRect;
     Ref<ItemsSection> m_ItemsSection, m_ScrollsSection, m_TrinketSection, m_ResourceSection;
     LocalizedString m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel;
+    /// Rebuilt once the screen opens.
+    std::vector<Ref<RectTransform>> m_LayoutRects;
     /// Shown even at a balance of zero, as scrolls are.
     std::vector<Ref<Currency>> m_MustIncludeCurrencies;
 
@@ -114,6 +118,7 @@ private:
     Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     ItemSorter::Cards _itemCards;
     OrderedMap<Ref<Currency>, Ref<CardViewBase>> _currencyCards;
+    RoutineHandle _layoutRefresh;
 };
 
 } // namespace Pelanor
