@@ -5,6 +5,7 @@
 #include "sdk/util/IPoolObject.h"
 
 #include <bit>
+#include <unordered_set>
 
 namespace Orvanta {
 
@@ -33,10 +34,12 @@ public:
 
     ~PoolBase() override
     {
-        for (const std::vector<Item>* items : {&actives, &inactives})
-            for (const Item& item : *items)
-                if (IPoolObject* object = AsPoolObject(item))
-                    object->OwnPool = nullptr;
+        for (const Item& item : actives)
+            if (IPoolObject* object = AsPoolObject(item))
+                object->OwnPool = nullptr;
+        for (const Item& item : inactives)
+            if (IPoolObject* object = AsPoolObject(item))
+                object->OwnPool = nullptr;
     }
 
     int Count() const { return Engine::Count(actives) + Engine::Count(inactives); }
@@ -61,28 +64,34 @@ public:
             if (EmptyCount() < 1 || !TryGenerate(item))
                 return {};
         }
-        actives.push_back(item);
+        actives.insert(item);
         Notify(item, &PoolBase::OnGet, &IPoolObject::OnGet);
         return item;
     }
 
     void Return(Item item)
     {
-        if (RemoveFirst(actives, item))
+        if (actives.erase(item) > 0)
             Store(item);
     }
 
     void Return(IPoolObject* object) override
     {
-        const int index = object ? IndexOfActive(object) : -1;
-        if (index >= 0)
-            Return(actives[index]);
+        if (!object)
+            return;
+        for (const Item& item : actives)
+            if (AsPoolObject(item) == object)
+                return Return(Item(item));
     }
 
     void ReturnAll()
     {
-        for (const Item& item : std::exchange(actives, {}))
-            Store(item);
+        // Every item hears of its return before any of them waits again.
+        const std::vector<Item> returned(actives.begin(), actives.end());
+        for (const Item& item : returned)
+            Notify(item, &PoolBase::OnReturn, &IPoolObject::OnReturn);
+        inactives.insert(inactives.end(), returned.begin(), returned.end());
+        actives.clear();
     }
 
     /// Makes `count` more waiting items, or none if they do not all fit.
@@ -144,7 +153,7 @@ public:
 
     void TrimExcess()
     {
-        actives.shrink_to_fit();
+        actives.rehash(0);
         inactives.shrink_to_fit();
         inactives.reserve(GetOptimalCapacity(Engine::Count(inactives)));
     }
@@ -173,14 +182,6 @@ private:
             return item ? dynamic_cast<IPoolObject*>(&*item) : nullptr;
         else
             return nullptr;
-    }
-
-    int IndexOfActive(const IPoolObject* object) const
-    {
-        for (int i = 0; i < Engine::Count(actives); ++i)
-            if (AsPoolObject(actives[i]) == object)
-                return i;
-        return -1;
     }
 
     /// Tells the pool and then the item; false when either threw.
@@ -223,7 +224,7 @@ private:
         Loop::Guarded(nullptr, [&] { terminator(item); });
     }
 
-    std::vector<Item> actives;
+    std::unordered_set<Item> actives;
     std::vector<Item> inactives;
     const Generator generator;
     const Terminator terminator;

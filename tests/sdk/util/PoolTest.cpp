@@ -75,6 +75,24 @@ TEST_F(SdkPool, FailingHooksLeaveItConsistent)
     EXPECT_EQ(destroyed, 5);
 }
 
+// Every item hears of its return while none of them waits yet.
+TEST_F(SdkPool, ReturnAllTellsEveryItemBeforeAnyWaits)
+{
+    struct Watched : PoolBase<Item> {
+        using PoolBase::PoolBase;
+        void OnReturn(const Item&) override { seen.push_back(Engine::Count(GetInactives())); }
+        std::vector<int> seen;
+    } watched{origin, [](const Item& from) { return std::make_shared<Shell>(*from); }, [](const Item&) {}, 0};
+    watched.Prepare(3, true);
+    for (int i = 0; i < 3; ++i)
+        watched.Get(false);
+    watched.seen.clear();
+    watched.ReturnAll();
+    EXPECT_THAT(watched.seen, testing::ElementsAre(0, 0, 0));
+    EXPECT_EQ(Engine::Count(watched.GetInactives()), 3);
+    EXPECT_EQ(watched.Count(), 3);
+}
+
 TEST_F(SdkPool, ClonesWaitSwitchedOffAndDeadOnesAreSkipped)
 {
     const auto parent = Engine::SceneObject::Create("Row")->GetTransform();
