@@ -7,6 +7,7 @@
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/core/User.h"
+#include "sdk/iap/IapCurrencyInfo.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/PaymentManager.h"
 #include "sdk/iap/PurchaseHelper.h"
@@ -397,6 +398,25 @@ TEST(Catalogue, ALaterRowOfTheSameProductReplacesItsPriceAndReadsOtherCurrencies
     PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::idr;
     EXPECT_EQ(item(EProductName::Diapack2)->TrackerToken(), "rupiah");
     EXPECT_EQ(item(EProductName::Diapack1)->TrackerToken(), "second") << "dollars when the currency is not listed";
+}
+
+TEST(CurrencySigns, AreLearntFromThePriceTextOnlyForACodeNotKnownYet)
+{
+    IapCurrencyInfoManager& currencies = IapCurrencyInfoManager::Instance();
+    ASSERT_TRUE(currencies.IsInited);
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"PLN", "12,99\u00A0zł", "zł"},
+        {"CHF", "CHF 5.90", "CHF"},
+        {"PLN", "zloty 3", "zł"},
+        {"BRL", "anything 1", "R$"},
+    };
+    for (const auto& [code, text, sign] : cases)
+        EXPECT_EQ(currencies.TryAddCurrencyInfoFromProductLocalPriceString(code, text)->CurrencySign, sign) << text;
+    EXPECT_EQ(currencies.GetCurrencyInfo("PLN")->CurrencySign, "zł");
+    EXPECT_FALSE(currencies.TryAddCurrencyInfoFromProductLocalPriceString("", "1.99"));
+    EXPECT_FALSE(currencies.TryAddCurrencyInfoFromProductLocalPriceString("NOK", ""));
+    EXPECT_FALSE(currencies.GetCurrencyInfo("NOK"));
+    EXPECT_EQ(IapManager::GetLocalizePriceStringWithCulture({"USD", "$"}, {0}), "");
 }
 
 TEST(FakePrice, IsHigherUnlessTheDiscountIsEverything)
