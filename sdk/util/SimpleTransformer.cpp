@@ -123,6 +123,7 @@ const Curve* SimpleTransformer2::GetCurve(Key key)
 
 void SimpleTransformer2::ChangeImmediate(Ref<Transform> target, int option, Key endKey)
 {
+    InitSet();
     if (!target)
         Log::Error("[SimpleTransformer2.ChangeImmediate] 타겟을 찾을 수 없습니다.");
     else if (endKey.empty())
@@ -140,6 +141,7 @@ bool SimpleTransformer2::CheckKeys(std::string_view operation, Ref<Transform> ta
         Log::Error("[SimpleTransformer2.{}] {}", operation, reason);
         return false;
     };
+    InitSet();
     if (!target)
         return fail("타겟을 찾을 수 없습니다.");
 
@@ -212,6 +214,7 @@ Vec3 SimpleTransformer2::LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float t)
 void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange,
                                float rangeRatio, bool toSmall)
 {
+    InitSet();
     if (!target || shakingCount == 0)
         return;
     const float firstRange = toSmall ? maxRange : CalcShakeToLargeRange(maxRange, rangeRatio, shakingCount);
