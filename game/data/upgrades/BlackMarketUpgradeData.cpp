@@ -18,12 +18,15 @@ REGISTER(BotAndFarmBoostData, BotMovementSpeedBoost, BotCargoCapacityBoost, Farm
 
 std::string BlackMarketUpgradeData::StatValue::GetStatValueAsString() const
 {
+    if (ValueType == StatValueType::UseSO) {
+        if (!UpgradableStatSO)
+            return "No SO assigned";
+        return UpgradableStatSO->LocalizedLabel.Get() +
+               fmt::format(" {0} {1}", ValueCombineType == CombineType::Multiply ? "x" : "+", Value);
+    }
     if (ValueType == StatValueType::CustomString)
         return CustomLocalizedValue.GetOr(CustomValue);
-    if (!UpgradableStatSO)
-        return "No SO assigned";
-    return fmt::format("{} {} {}", UpgradableStatSO->LocalizedLabel.Get(),
-                       ValueCombineType == CombineType::Multiply ? "x" : "+", Value);
+    return {};
 }
 
 void BlackMarketUpgradeData::StatValue::UpdateTheSo() const
@@ -45,8 +48,26 @@ void BlackMarketUpgradeData::AddAllStatsToUpgradableStatsList()
 
 void BlackMarketUpgradeData::AfterLoadTask()
 {
+    Base::AfterLoadTask();
     CurrentTier = CurrentMarketTier();
     CurrentMarketProgress = SaveSystem::GetInt(m_ProgressSaveKey);
+    RefreshMarketProgressState();
+}
+
+void BlackMarketUpgradeData::RefreshMarketProgressState()
+{
+    // At or past the cap: a count saved above a cap that the content later lowered would otherwise never reach it,
+    // and the market could never be levelled up again.
+    _hasReachedCurrentMarketLevelCap = CurrentMarketProgress >= CurrentMarketLevelCap();
+    _hasMaxedAllMarketStats = CurrentMarketProgress >= TotalMarketLevelCap();
+}
+
+bool BlackMarketUpgradeData::UpgradeBlackMarketLevel()
+{
+    const bool upgraded = BlackMarketLevelStatSo->UpgradeStat(true);
+    if (upgraded)
+        RefreshMarketProgressState();
+    return upgraded;
 }
 
 int BlackMarketUpgradeData::TotalMarketLevelCap() const
@@ -59,6 +80,7 @@ bool BlackMarketUpgradeData::TryIncrementMarketProgress()
     if (HasReachedCurrentMarketLevelCap())
         return false;
     SaveSystem::SetInt(m_ProgressSaveKey, ++CurrentMarketProgress);
+    RefreshMarketProgressState();
     return true;
 }
 
@@ -86,6 +108,7 @@ bool BlackMarketUpgradeData::IsStatAvailableForUpgrade(Ref<UpgradableStatSo> sta
 
 bool BlackMarketUpgradeData::IsLockedByTier(int index) const
 {
+    // A negative tier would read before the start of the list.
     return CurrentTier >= 0 && CurrentTier < Count(TierInfoList) &&
            index >= Count(TierInfoList[CurrentTier].StatRangeList);
 }

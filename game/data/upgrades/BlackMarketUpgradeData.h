@@ -52,12 +52,13 @@ public:
     int CurrentMarketLevelCap() const { return static_cast<int>(BlackMarketLevelStatSo->CurrentRawValue()); }
     int TotalMarketLevelCap() const;
     Ref<Currency> CurrentMarketLevelUpgradeCurrency() const { return BlackMarketLevelStatSo->GetCurrentTierCurrency(); }
-    bool HasReachedCurrentMarketLevelCap() const { return CurrentMarketProgress >= CurrentMarketLevelCap(); }
-    bool HasMaxedAllMarketStats() const { return CurrentMarketProgress >= TotalMarketLevelCap(); }
+    bool HasReachedCurrentMarketLevelCap() const { return _hasReachedCurrentMarketLevelCap; }
+    bool HasMaxedAllMarketStats() const { return _hasMaxedAllMarketStats; }
+    void RefreshMarketProgressState();
 
     /// In memory; the caller saves.
     bool TryIncrementMarketProgress();
-    bool UpgradeBlackMarketLevel() { return BlackMarketLevelStatSo->UpgradeStat(); }
+    bool UpgradeBlackMarketLevel();
     void UpdateBlackMarketLevel(int tier) { CurrentTier = tier; }
     /// Grants the current tier's bonuses.
     void UpdateBlackMarketLevelStats();
@@ -93,6 +94,8 @@ private:
 
     std::string m_ProgressSaveKey = "BlackMarket_1_Progress";
     std::string m_AnalyticsName = "BlackMarket";
+    bool _hasReachedCurrentMarketLevelCap = false;
+    bool _hasMaxedAllMarketStats = false;
 };
 
 /// Boosts for the delivery bots and the farms, which only rewards can raise.

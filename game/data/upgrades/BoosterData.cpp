@@ -15,19 +15,21 @@ bool BoosterData::HasReachedBoostTier() const
 
 void BoosterData::Initialize()
 {
+    _localizationCommons = &LocalizationManager::Instance->CommonFields;
     _spawnedWithBoostMultiplier = HasReachedBoostTier() ? m_UpdatedBoostMultiplier : m_BoostMultiplier;
+    _isInitialized = true;
 }
 
 void BoosterData::EnsureInitialized()
 {
-    if (!_spawnedWithBoostMultiplier)
+    if (!_isInitialized)
         Initialize();
 }
 
 float BoosterData::SpawnedWithBoostMultiplier()
 {
     EnsureInitialized();
-    return *_spawnedWithBoostMultiplier;
+    return _spawnedWithBoostMultiplier;
 }
 
 float BoosterData::GetCurrentBoost() const
@@ -42,9 +44,11 @@ float BoosterData::GetDuration() const
     return IsFreeActivationPending() ? m_FreeActivationDuration : m_ActivationDuration;
 }
 
-std::string BoosterData::GetFormattedDuration() const
+std::string BoosterData::GetFormattedDuration()
 {
-    const auto& texts = LocalizationManager::Instance->CommonFields;
+    // The texts are cached by the initialisation, which a caller may not have run yet.
+    EnsureInitialized();
+    const LocalizationFields& texts = *_localizationCommons;
     const int seconds = static_cast<int>(GetDuration());
     if (seconds < 60)
         return fmt::format("{} {}", seconds, texts.Sec.Get());

@@ -3,11 +3,10 @@
 #include "game/Prelude.h"
 #include "game/shops/ads/RVAdID.h"
 
-#include <optional>
-
 namespace Pelanor {
 
 class UpgradableStatSo;
+struct LocalizationFields;
 
 /// What a world booster or a blessing raises.
 ENGINE_ENUM(StatBoostType, Damage = 0, Cargo = 1, Movement = 2);
@@ -25,13 +24,14 @@ public:
 
     /// Fixes the multiplier by the stat's tier as it is now.
     void Initialize();
+    /// Initialises on first use.
     void EnsureInitialized();
     float SpawnedWithBoostMultiplier();
 
     /// The running blessing's multiplier, or else the one that a start would give.
     float GetCurrentBoost() const;
     float GetDuration() const;
-    std::string GetFormattedDuration() const;
+    std::string GetFormattedDuration();
 
     std::string Key() const;
     std::string TempMulStartKey() const { return Key() + "_temp_mul_start_at"; }
@@ -62,7 +62,9 @@ private:
     bool HasReachedBoostTier() const;
     bool IsFreeActivationPending() const { return m_UseFreeActivation && !IsUsedOnceKey(); }
 
-    std::optional<float> _spawnedWithBoostMultiplier;
+    float _spawnedWithBoostMultiplier = 0;
+    const LocalizationFields* _localizationCommons = nullptr;
+    bool _isInitialized = false;
 };
 
 } // namespace Pelanor

@@ -10,6 +10,12 @@ namespace Pelanor {
 
 REGISTER(PlayerModelUpgradesData, m_PlayerModelsData, m_BlackMarketUpgradeData);
 
+void PlayerModelUpgradesData::OnEnable()
+{
+    Tier = -1;
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
+}
+
 std::vector<const PlayerModelUpgradeData*> PlayerModelUpgradesData::AllUpgrades() const
 {
     std::vector<const PlayerModelUpgradeData*> upgrades;

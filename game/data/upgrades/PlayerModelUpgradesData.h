@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/singletons/ResetTasks.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -37,10 +38,13 @@ struct PlayerModelData {
 };
 
 /// How the crab's look grows. Tiers run through the upgrades of all models in order.
-class PlayerModelUpgradesData : public Asset {
+class PlayerModelUpgradesData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(PlayerModelUpgradesData, Asset)
 
 public:
+    void OnEnable() override;
+    void Cleanup() override { Tier = -1; }
+
     int TotalUpgrade() const { return Count(AllUpgrades()); }
     int CurrentBlackMarketLevel() const;
     bool IsMax() const { return Tier + 1 == TotalUpgrade(); }

@@ -28,9 +28,13 @@ void PowerUpData::Upgrade()
     AnalyticsController::SendPowerUpBoostEvent(this);
 }
 
-void PowerUpData::LoadData() { CurrentTier = ClampTier(SaveSystem::GetInt(TierKey())); }
+void PowerUpData::LoadData() { CurrentTier = SaveSystem::GetInt(TierKey()); }
 
-void PowerUpData::ResetData() { SaveSystem::DeleteKey(TierKey()); }
+void PowerUpData::ResetData()
+{
+    if (SaveSystem::HasKey(TierKey()))
+        SaveSystem::DeleteKey(TierKey());
+}
 
 void PowerUpData::GenerateTiers()
 {

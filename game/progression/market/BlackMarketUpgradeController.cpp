@@ -143,7 +143,7 @@ void BlackMarketUpgradeController::RevealOrUnlockMarket()
 
 void BlackMarketUpgradeController::UpdateValues()
 {
-    // The set's progress state is read from its counts as it is asked for; there is nothing to refresh first.
+    m_BlackMarketUpgradeData->RefreshMarketProgressState();
     UpdateVisual();
 }
 

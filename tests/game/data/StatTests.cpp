@@ -300,6 +300,23 @@ TEST_F(Stats, TheMarketsLevelCapsItsProgressAndOpensStats)
     EXPECT_TRUE(market.HasMaxedAllMarketStats());
 }
 
+TEST_F(Stats, AMarketTiersBonusesReadAsTheirKindSays)
+{
+    using Value = BlackMarketUpgradeData::StatValue;
+    using enum BlackMarketUpgradeData::StatValueType;
+    using enum BlackMarketUpgradeData::CombineType;
+    const Ref<UpgradableStatSo> grip = Grip();
+    const std::pair<Value, std::string> cases[] = {
+        {{.ValueType = UseSO, .ValueCombineType = Multiply, .Value = 1.5f}, "No SO assigned"},
+        {{.ValueType = UseSO, .UpgradableStatSO = grip, .ValueCombineType = Multiply, .Value = 1.5f}, " x 1.5"},
+        {{.ValueType = UseSO, .UpgradableStatSO = grip, .ValueCombineType = Addition, .Value = 2}, " + 2"},
+        {{.ValueType = CustomString, .CustomValue = "New look", .UpgradableStatSO = grip}, "New look"},
+        {{.ValueType = static_cast<BlackMarketUpgradeData::StatValueType>(7), .UpgradableStatSO = grip}, ""},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(value.GetStatValueAsString(), text);
+}
+
 TEST_F(Stats, TheCrabsLookFollowsTheMarketAndItsSizeTheLevel)
 {
     const auto looks = Make<PlayerModelUpgradesData>("Looks", R"(

@@ -429,6 +429,7 @@ TEST_F(ObjectiveLife, ProgressKindsWorkOutWhatTheyNeed)
         StartAsTheChainDoes(*kinds[3], "life3");
         const auto market = Assets::Load<BlackMarketUpgradeData>("Black Market Upgrades");
         market->CurrentMarketProgress = market->TotalMarketLevelCap();
+        market->RefreshMarketProgressState();
         market->StatUpgradeEvent.Raise(nullptr);
         EXPECT_FALSE(kinds[3]->IsReadyToCollect);
         player.Advance(0.1);
