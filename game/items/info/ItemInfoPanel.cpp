@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/chance/RarityVisuals.h"
@@ -23,6 +24,7 @@
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/EquipSlotsPanel.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
+#include "game/ui/layout/LayoutHelpers.h"
 #include "game/ui/widgets/ToasterButton.h"
 
 namespace Pelanor {
@@ -31,7 +33,8 @@ REGISTER(ItemInfoPanel, m_ItemCard, m_ItemName, m_ItemDescription, m_UpgradeCost
          m_CloseButton, m_EquipButton, m_UnequipButton, m_UpgradeButton, m_UpgradeMaxButton, m_DismantleButton,
          m_StatIcon, m_StatNameText, m_StatValueText, m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects,
          m_LevelSliderText, m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag,
-         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText);
+         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText,
+         m_UpgradePricesLayoutGroup);
 
 namespace {
 
@@ -65,7 +68,10 @@ void ItemInfoPanel::OnCreate()
     bind(m_CloseButton->OnClick, [this] { PlayHide(); });
     bind(m_EquipButton->OnClick, [this] { OnEquipButtonClick(); });
     bind(m_UnequipButton->OnClick, [this] { OnUnequipButtonClick(); });
-    bind(m_DismantleButton->OnClick, [this] { DismantleUI::Instance->Show(m_TargetItem); });
+    bind(m_DismantleButton->OnClick, [this] {
+        if (m_TargetItem->Level() - 1 != 0)
+            DismantleUI::Instance->Show(m_TargetItem);
+    });
     bind(m_UpgradeButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeButton, &ItemRuntimeData::Upgrade); });
     bind(m_UpgradeMaxButton->OnClick,
          [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
@@ -77,6 +83,8 @@ void ItemInfoPanel::ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrde
     _isPreviewMode = isPreview;
     m_Canvas->SetSortingOrder(sortingOrder);
     Init();
+    // A show that cuts a hide short ends it without its last step.
+    _playingUIAnimation = false;
     PlayShow();
 }
 
@@ -139,10 +147,12 @@ void ItemInfoPanel::UpdateButtons()
 {
     const bool owned = !_isPreviewMode;
     m_EquipButton->SetObjectActive(owned && !m_TargetItem->Equipped);
+    m_EquipButton->SetInteractable(true);
     m_EquipButton->SetVisualState(PlayerEquipment().IsSlotUnlocked(TargetItemData()->m_ItemType));
     m_UnequipButton->SetObjectActive(owned && m_TargetItem->Equipped);
     for (const Ref<ToasterButton>& button : {m_UpgradeButton, m_UpgradeMaxButton}) {
         button->SetObjectActive(owned);
+        button->SetInteractable(true);
         button->SetVisualState(m_TargetItem->CanAffordToUpgrade());
     }
     const int playerLevel = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
@@ -159,6 +169,15 @@ void ItemInfoPanel::ShowNextUpgradeCost()
     m_UpgradeCostTextScroll->SetObjectActive(!_isPreviewMode && count > 1);
     if (count > 1)
         m_UpgradeCostTextScroll->SetText(PriceLine(prices->at(1)));
+    _pricesLayout.Stop();
+    _pricesLayout = StartRoutine(RebuildPricesLayout());
+}
+
+Routine ItemInfoPanel::RebuildPricesLayout()
+{
+    co_await Frames(3);
+    if (m_UpgradePricesLayoutGroup)
+        UI::LayoutRebuildHelper::ForceRebuildLayout(m_UpgradePricesLayoutGroup);
 }
 
 void ItemInfoPanel::ShowWeaponDamage()
@@ -172,18 +191,21 @@ void ItemInfoPanel::ShowWeaponDamage()
 
 void ItemInfoPanel::OnUpgradeButtonClick(ToasterButton& button, bool (ItemRuntimeData::*upgrade)())
 {
+    bool isMaxed = false;
+    m_TargetItem->IsUpgradable(&isMaxed);
+    if (isMaxed) {
+        button.SetToasterText(MaxLevelReachedLabel.Get());
+        return button.PlayToaster();
+    }
     if (std::invoke(upgrade, m_TargetItem)) {
         AudioManager::Play(m_UpgradeSfx);
         m_UpgradeEffects->Play(m_ItemCard);
         TryRefreshUI();
         return;
     }
-    bool isMaxed = false;
-    m_TargetItem->IsUpgradable(&isMaxed);
-    button.SetToasterText((isMaxed ? MaxLevelReachedLabel : InsufficientCurrencyLabel).Get());
+    button.SetToasterText(InsufficientCurrencyLabel.Get());
     button.PlayToaster();
-    if (!isMaxed)
-        Log::Info("Cannot upgrade");
+    Log::Info("Cannot upgrade");
 }
 
 void ItemInfoPanel::OnEquipButtonClick()
@@ -217,7 +239,14 @@ void ItemInfoPanel::OnUnequipButtonClick()
     PlayHide();
 }
 
-Sequence ItemInfoPanel::PlayHide() { return m_TargetItem ? UIPanel::PlayHide() : Sequence(); }
+Sequence ItemInfoPanel::PlayHide()
+{
+    // Without an item it is already hidden or hiding, and no hide would come to clear the flag.
+    if (_playingUIAnimation || !m_TargetItem)
+        return {};
+    _playingUIAnimation = true;
+    return UIPanel::PlayHide();
+}
 
 void ItemInfoPanel::BeforeHide()
 {

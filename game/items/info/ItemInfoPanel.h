@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Image;
+class LayoutGroup;
 class Text;
 } // namespace Engine
 
@@ -50,6 +51,8 @@ private:
     void OnCreate() override;
     void AfterShow() override { OnUIOpened.Raise(); }
     void BeforeHide() override;
+    void AfterHide() override { _playingUIAnimation = false; }
+    Routine RebuildPricesLayout();
 
     void Init();
     void UpdateStats();
@@ -68,6 +71,7 @@ private:
     Ref<Image> m_StatIcon, m_LevelSliderFillImage, m_RarityTag, m_WeaponDamageIcon;
     Ref<Text> m_StatNameText, m_StatValueText, m_LevelSliderText, m_RarityText, m_WeaponDamageText;
     Ref<RectTransform> m_WeaponDamageBox;
+    OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
     Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
     Ref<ItemUpgradeEffects> m_UpgradeEffects;
     LocalizedString m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel;
@@ -76,7 +80,9 @@ private:
     /// None from the start of a hide.
     OwnedItem m_TargetItem;
     bool _isPreviewMode = false;
+    bool _playingUIAnimation = false;
     int _defaultCanvasSortingOrder = 0;
+    RoutineHandle _pricesLayout;
 };
 
 } // namespace Pelanor

@@ -13,31 +13,52 @@ void ItemUpgradeEffects::Play(Ref<ItemCardView> card)
 {
     if (card->m_CardShiny)
         card->m_CardShiny->Play();
-    const Ref<Transform> transform = card->GetTransform();
-    Tween::KillOf(transform);
-    Sequence::Create(this)
-        .Append(Tween::Scale(transform, m_CardScaleUpFactor, m_CardScaleDuration).From(1).SetEase(Ease::Linear))
-        .AppendInterval(m_CardScaleHoldDuration)
-        .Append(Tween::Scale(transform, 1, m_CardScaleDuration).SetEase(Ease::InBack));
-    PlayShine(m_UIShineImage1, m_Shine1MoveOffset);
-    PlayShine(m_UIShineImage2, m_Shine2MoveOffset);
+    PlayCardScale(card->GetTransform());
+    PlayShine(m_UIShineImage1, m_Shine1MoveOffset, _shine1Delay);
+    PlayShine(m_UIShineImage2, m_Shine2MoveOffset, _shine2Delay);
 }
 
-void ItemUpgradeEffects::PlayShine(Ref<RectTransform> shine, Vec2 offset)
+void ItemUpgradeEffects::PlayCardScale(Ref<Transform> card)
+{
+    _cardHold.Stop();
+    Tween::KillOf(card);
+    card->SetLocalScale(Vec3(1));
+    Tween::Scale(card, m_CardScaleUpFactor, m_CardScaleDuration).SetEase(Ease::Linear).OnComplete(this, [this, card] {
+        _cardHold = CallAfter(
+            m_CardScaleHoldDuration,
+            [this, card] {
+                if (card)
+                    Tween::Scale(card, 1, m_CardScaleDuration).SetEase(Ease::InBack);
+            },
+            TimeMode::Unscaled);
+    });
+}
+
+void ItemUpgradeEffects::PlayShine(Ref<RectTransform> shine, Vec2 offset, RoutineHandle& pending)
 {
     if (!shine)
         return;
+    pending.Stop();
     Tween::KillOf(shine);
     shine->SetObjectActive(false);
     const Vec2 rest = shine->AnchoredPosition();
-    Tween::AnchoredMove(shine, rest + offset, m_EffectDuration)
-        .SetDelay(m_ShineStartDelay)
-        .SetEase(Ease::InOutSine)
-        .OnStart(shine, [shine] { shine->SetObjectActive(true); })
-        .OnKill(shine, [shine, rest] {
+    pending = CallAfter(
+        m_ShineStartDelay,
+        [this, shine, rest, offset] {
+            if (!shine)
+                return;
             shine->SetAnchoredPosition(rest);
-            shine->SetObjectActive(false);
-        });
+            shine->SetObjectActive(true);
+            const auto putBack = [shine, rest] {
+                shine->SetAnchoredPosition(rest);
+                shine->SetObjectActive(false);
+            };
+            Tween::AnchoredMove(shine, rest + offset, m_EffectDuration)
+                .SetEase(Ease::InOutSine)
+                .OnComplete(shine, putBack)
+                .OnKill(shine, putBack);
+        },
+        TimeMode::Unscaled);
 }
 
 } // namespace Pelanor

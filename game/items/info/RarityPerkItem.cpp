@@ -11,7 +11,7 @@
 namespace Pelanor {
 
 REGISTER(RarityPerkItem, m_PerkIcon, m_PerkActiveText, m_PerkInactiveText, m_LayoutGroup);
-REGISTER(RarityPerkItemSetup, m_PerkItems);
+REGISTER(RarityPerkItemSetup, m_PerkItems, m_GradeSkillContainer);
 
 void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active)
 {
@@ -43,6 +43,19 @@ void RarityPerkItemSetup::Init(const ItemRuntimeData& item)
         (*row)->Init(rarity, perk, rarity <= item.m_Rarity);
         (*row++)->SetObjectActive(true);
     }
+    _rebuildRows.Stop();
+    _rebuildRows = StartBound(RebuildRows());
+}
+
+Routine RarityPerkItemSetup::RebuildRows()
+{
+    // The texts settle their sizes over the first frames.
+    co_await Frames(3);
+    for (const Ref<RarityPerkItem>& row : m_PerkItems)
+        row->RebuildLayout();
+    co_await Frames(2);
+    if (m_GradeSkillContainer)
+        m_GradeSkillContainer->MarkDirty();
 }
 
 } // namespace Pelanor

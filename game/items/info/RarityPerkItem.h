@@ -33,7 +33,11 @@ public:
     void Init(const ItemRuntimeData& item);
 
 private:
+    Routine RebuildRows();
+
     std::vector<Ref<RarityPerkItem>> m_PerkItems;
+    OptionalRef<LayoutGroup> m_GradeSkillContainer;
+    RoutineHandle _rebuildRows;
 };
 
 } // namespace Pelanor

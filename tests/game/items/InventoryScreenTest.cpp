@@ -779,8 +779,20 @@ TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMa
         player.Tap(fmt::format("Inventory/Item {}", helmet->m_Id));
         player.Advance(0.5);
         EXPECT_NE(price().find("<color=white>"), std::string::npos) << price();
+        // The card swells and holds while the shines run, then all is back where it was.
+        const Ref<Transform> panel = ItemInfoPanel::Instance->GetTransform();
+        const Ref<Transform> card = panel->FindDescendant("Card");
+        const Ref<RectTransform> shine = RectOf(panel->FindDescendant("Shine Right"));
+        const Vec2 rest = shine->AnchoredPosition();
         player.Tap("Item Info/Upgrade Max");
-        player.Advance(1);
+        player.Advance(0.4);
+        EXPECT_NEAR(card->LocalScale().x, 1.1f, 0.01f);
+        EXPECT_TRUE(shine->GetSceneObject()->IsActiveSelf());
+        EXPECT_NE(shine->AnchoredPosition(), rest);
+        player.Advance(0.6);
+        EXPECT_NEAR(card->LocalScale().x, 1, 0.01f);
+        EXPECT_FALSE(shine->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(shine->AnchoredPosition(), rest);
         EXPECT_EQ(price(), Localization::Get("inventory/info/maxed"));
         EXPECT_FALSE(player.Sees("Item Info/Second Price"));
         const auto before = shown("inventory/info/maxed");
