@@ -1,5 +1,6 @@
 #include "sdk/core/TestMetrics.h"
 
+#include "engine/content/Register.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Numbers.h"
@@ -12,6 +13,8 @@ namespace Orvanta {
 namespace {
 constexpr double PerMegabyte = 1.0 / (1 << 20);
 }
+
+REGISTER(MetricsReporter);
 
 std::string AsKey(std::string text)
 {

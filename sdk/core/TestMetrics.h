@@ -26,14 +26,16 @@ struct TestMetrics {
 /// The text without the characters that the backend refuses in a key.
 std::string AsKey(std::string text);
 
-namespace MetricsReporter {
+/// Sends a test run's reports; lives beside the runner.
+class MetricsReporter : public Component {
+    ENGINE_TYPE(MetricsReporter, Component)
 
-/// A failure is only logged.
-Routine SendMetricsToServer(TestMetrics metrics);
-/// Writes test_lab_output.json in the data folder, unless the path is empty.
-void SaveTestLabOutput(const std::string& outputPath, const TestMetrics& metrics);
-
-} // namespace MetricsReporter
+public:
+    /// A failure is only logged.
+    static Routine SendMetricsToServer(TestMetrics metrics);
+    /// Writes test_lab_output.json in the data folder, unless the path is empty.
+    static void SaveTestLabOutput(const std::string& outputPath, const TestMetrics& metrics);
+};
 
 /// In megabytes.
 namespace MemoryProfiler {

@@ -87,7 +87,7 @@ struct Measurement {
     std::vector<int> fpsGraph, device, native, engine;
 };
 
-Routine Report(TestMetrics metrics, TestConfiguration config)
+Routine Report(Ref<MetricsReporter> reporter, TestMetrics metrics, TestConfiguration config)
 {
     const std::string lines[] = {
         "Package Name: " + metrics.PackageName,
@@ -111,7 +111,7 @@ Routine Report(TestMetrics metrics, TestConfiguration config)
     if (config.enableDebugLogs)
         for (const std::string& line : lines)
             Log::Info("[TestRunner] {}", line);
-    co_await MetricsReporter::SendMetricsToServer(metrics);
+    co_await reporter->SendMetricsToServer(metrics);
 }
 
 } // namespace
@@ -168,15 +168,15 @@ Routine TestRunner::RunPlayModeTests(TestConfiguration configuration)
         run.AddFrame(Time::UnscaledDelta());
         if (configuration.enableIntermediateSaves &&
             run.elapsed - run.lastReport >= configuration.saveIntervalSeconds) {
-            co_await Report(run.Metrics(run.elapsed, false), configuration);
+            co_await Report(metricsReporter, run.Metrics(run.elapsed, false), configuration);
             run.BeginNextReport();
         }
     }
 
     const TestMetrics result = run.Metrics(duration, true);
-    co_await Report(result, configuration);
+    co_await Report(metricsReporter, result, configuration);
     if (!configuration.outputPath.empty())
-        MetricsReporter::SaveTestLabOutput(configuration.outputPath, result);
+        metricsReporter->SaveTestLabOutput(configuration.outputPath, result);
     Debug("Test completed successfully.");
     if (configuration.autoExitOnComplete)
         Application::RequestQuit();

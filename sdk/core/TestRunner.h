@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/core/TestMetrics.h"
 
 #include <optional>
 
@@ -34,11 +35,13 @@ public:
     Routine RunPlayModeTests(TestConfiguration configuration);
 
 private:
+    void OnCreate() override { metricsReporter = GetSceneObject()->GetOrAddComponent<MetricsReporter>(); }
     void OnApplicationPaused(bool paused) override;
     /// The frames just after a return from the background would spoil the figures.
     bool IsCoolingDown();
     void Debug(std::string_view message) const;
 
+    OptionalRef<MetricsReporter> metricsReporter;
     TestConfiguration testConfig;
     bool isInBackground = false;
     bool justReturnedFromBackground = false;
