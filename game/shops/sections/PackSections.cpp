@@ -23,7 +23,7 @@
 
 namespace Pelanor {
 
-REGISTER(BundleTab, m_BundlePackList, m_Cards);
+REGISTER(BundleTab, m_BundlePackList);
 REGISTER(SpecialPackUI, m_Button, m_CostTxt, m_TitleTxt, m_ItemsPreview, m_Pack);
 REGISTER(SpecialPackageTab, m_PackUi);
 REGISTER(AreaPackFx, m_Particles, m_Tween);
@@ -75,6 +75,7 @@ std::string PriceText(Ref<Currency> currency, int64_t amount)
 
 void BundleTab::OnCreate()
 {
+    _cards = GetComponentsInChildren<BundlePackUI>(Inactive::Include);
     if (StoreReady())
         RefreshPrices();
     PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &BundleTab::RefreshPrices);
@@ -82,7 +83,7 @@ void BundleTab::OnCreate()
 
 void BundleTab::RefreshPrices()
 {
-    for (const Ref<BundlePackUI>& card : m_Cards)
+    for (const Ref<BundlePackUI>& card : _cards)
         card->RefreshPriceVisual();
 }
 
@@ -93,10 +94,10 @@ void BundleTab::Init()
     if (!available)
         return;
     const std::vector<BundlePack>& bundles = m_BundlePackList->m_Data;
-    for (int i = 0; i < Count(m_Cards); ++i) {
-        m_Cards[i]->SetObjectActive(InRange(bundles, i));
+    for (int i = 0; i < Count(_cards); ++i) {
+        _cards[i]->SetObjectActive(InRange(bundles, i));
         if (InRange(bundles, i))
-            m_Cards[i]->Setup(bundles[i]);
+            _cards[i]->Setup(bundles[i]);
     }
 }
 

@@ -36,7 +36,8 @@ private:
     void RefreshPrices();
 
     Ref<BundlePackList> m_BundlePackList;
-    std::vector<Ref<BundlePackUI>> m_Cards;
+    /// The bundle cards among its children, in their order.
+    std::vector<Ref<BundlePackUI>> _cards;
 };
 
 /// One special pack; it leaves the shop once bought.
