@@ -15,8 +15,8 @@ const LocalizationRarityPerkFields& BaseRarityPerk::PerkLocalization()
 
 std::string BaseRarityPerk::GetFormattedValue(const BasePerkDrawer* values, bool useColor, std::string_view suffix)
 {
-    const std::string value = fmt::format("{}{}", SingleValuePerkDrawer::ValueOf(values), suffix);
-    return useColor ? "<color=#9BFB4B>" + value + "</color>" : value;
+    return fmt::format("{}{}{}{}", useColor ? "<color=#9BFB4B>" : "", SingleValuePerkDrawer::ValueOf(values), suffix,
+                       useColor ? "</color>" : "");
 }
 
 } // namespace Pelanor

@@ -17,6 +17,10 @@ public:
 
 protected:
     static const LocalizationRarityPerkFields& PerkLocalization();
+    static std::string GetLocalizedPerkText(const LocalizedString& text, const auto&... arguments)
+    {
+        return text.Get(arguments...);
+    }
     static std::string GetFormattedValue(const BasePerkDrawer* values, bool useColor, std::string_view suffix);
 };
 

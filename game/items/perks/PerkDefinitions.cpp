@@ -14,12 +14,14 @@ class ValuePerk : public Family {
 public:
     std::string GetPerkDescription(const BasePerkDrawer* values, bool useColor) const override
     {
-        return (Family::PerkLocalization().*Long).Get(Family::GetFormattedValue(values, useColor, Suffix()));
+        return Family::GetLocalizedPerkText(Family::PerkLocalization().*Long,
+                                            Family::GetFormattedValue(values, useColor, Suffix()));
     }
 
     std::string GetPerkSimpleDescription(const BasePerkDrawer* values, bool useColor) const override
     {
-        return (Family::PerkLocalization().*Short).Get(Family::GetFormattedValue(values, useColor, Suffix()));
+        return Family::GetLocalizedPerkText(Family::PerkLocalization().*Short,
+                                            Family::GetFormattedValue(values, useColor, Suffix()));
     }
 
 private:
@@ -70,7 +72,7 @@ class StatsUpgradePerk : public BaseRarityPerk {
 
     std::string Describe(const LocalizedString& text, const BasePerkDrawer* values, bool useColor) const
     {
-        return text.Get(m_StatItem->LocalizedLabel.Get(), GetFormattedValue(values, useColor, "%"));
+        return GetLocalizedPerkText(text, m_StatItem->LocalizedLabel.Get(), GetFormattedValue(values, useColor, "%"));
     }
 
     Ref<UpgradableStatSo> m_StatItem;
@@ -84,7 +86,7 @@ class LifeIncreaseOnKillPerk : public BaseRarityPerk {
 
     std::string GetPerkDescription(const BasePerkDrawer*, bool) const override
     {
-        return PerkLocalization().LifeIncreaseOnKill.Get();
+        return GetLocalizedPerkText(PerkLocalization().LifeIncreaseOnKill);
     }
 
     std::string GetPerkSimpleDescription(const BasePerkDrawer* values, bool useColor) const override

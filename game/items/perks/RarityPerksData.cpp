@@ -17,15 +17,20 @@ int SingleValuePerkDrawer::ValueOf(const BasePerkDrawer* drawer)
     return single ? single->Value : 0;
 }
 
+const BaseRarityPerk* RarityPerkInfo::Definition() const
+{
+    return RarityPerksManager::Instance ? RarityPerksManager::Instance->GetRarityPerk(RarityType) : nullptr;
+}
+
 std::string RarityPerkInfo::GetDescription(bool useColor) const
 {
-    const BaseRarityPerk* perk = RarityPerksManager::Instance->GetRarityPerk(RarityType);
+    const BaseRarityPerk* perk = Definition();
     return perk ? perk->GetPerkDescription(PerkValues.get(), useColor) : "";
 }
 
 std::string RarityPerkInfo::GetSimpleDescription(bool useColor) const
 {
-    const BaseRarityPerk* perk = RarityPerksManager::Instance->GetRarityPerk(RarityType);
+    const BaseRarityPerk* perk = Definition();
     return perk ? perk->GetPerkSimpleDescription(PerkValues.get(), useColor) : "";
 }
 

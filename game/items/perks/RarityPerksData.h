@@ -8,6 +8,8 @@
 
 namespace Pelanor {
 
+class BaseRarityPerk;
+
 ENGINE_ENUM(RarityPerkType, None = 0, Placeholder = 10, StatAttackDamage = 100, StatStorage = 110,
             StatMovementSpeed = 120, StatHealth = 130, StatHealthRegen = 140, StatAttackSpeed = 150,
             StatCriticalChance = 200, StatCriticalDamage = 210, StatDodgeChance = 220, StatLifeStealChance = 230,
@@ -55,6 +57,10 @@ struct RarityPerkInfo {
     std::shared_ptr<BasePerkDrawer> PerkValues;
 
     FIELDS(RarityType, PerkValues)
+
+private:
+    /// None without the registry, as for a type it has no entry for.
+    const BaseRarityPerk* Definition() const;
 };
 
 /// An item's five perks. It enjoys all of them from Common up to its rarity.
