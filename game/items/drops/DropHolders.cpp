@@ -16,6 +16,7 @@ REGISTER(CollectableItemCollection, Collectables);
 REGISTER(CollectableCollectionCollectableItem, m_CollectablesCollection, m_CanGive);
 REGISTER(CombinedCurrencyCollectableItem, m_AvailableCurrencies, m_TotalAmount, m_CanGive);
 
+// Seeded from the game's own generator rather than the clock, so that a seeded run drops the same items.
 void RarityTableCollectableItem::OnEnable() { _pseudoRandom = RandomSource(Random::Source().Next()); }
 
 DropContainers RarityTableCollectableItem::GetContainers()

@@ -13,6 +13,8 @@ REGISTER(InventoryItemCollectibleData, m_InventoryItemData, m_Level, m_Rarity);
 Ref<InventoryItemCollectibleData> InventoryItemCollectibleData::Of(Ref<ItemData> item, Pelanor::Rarity rarity,
                                                                    int level)
 {
+    // The data never changes once made, and every enemy rolls its drops afresh: one asset per item, rarity and level
+    // keeps those rolls from piling up new assets.
     static OrderedMap<std::tuple<Ref<ItemData>, Pelanor::Rarity, int>, Ref<InventoryItemCollectibleData>> shared;
     Ref<InventoryItemCollectibleData>& data = shared[{item, rarity, level}];
     if (!data) {
