@@ -3,6 +3,7 @@
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/ShineOnInteractable.h"
 #include "game/data/currencies/CurrencyManager.h"
 
 namespace Pelanor {
@@ -12,11 +13,33 @@ REGISTER(AdButton, m_LocalButton, m_ADCategory, m_AdVisuals, m_LoadingVisual, m_
 
 void AdButton::OnCreate()
 {
+    if (!m_LocalButton)
+        m_LocalButton = GetComponent<Button>();
     m_LocalButton->OnClick.Subscribe(this, &AdButton::OnButtonClick);
-    CurrencyManager::Instance->SkipKeyCurrency->Update.Subscribe(this, [this] {
-        if (!_disableRefresh)
-            UpdateButtonVisual();
-    });
+    SubscribeToSkipKey();
+    SetupShine();
+}
+
+Ref<Currency> AdButton::SkipKeyCurrency() { return CurrencyManager::Instance->SkipKeyCurrency; }
+
+void AdButton::SubscribeToSkipKey() { SkipKeyCurrency()->Update.Subscribe(this, &AdButton::OnSkipKeyUpdate); }
+
+void AdButton::UnsubscribeFromSkipKey()
+{
+    if (CurrencyManager::Instance && CurrencyManager::Instance->SkipKeyCurrency)
+        SkipKeyCurrency()->Update.Unsubscribe(this, &AdButton::OnSkipKeyUpdate);
+}
+
+void AdButton::OnSkipKeyUpdate()
+{
+    if (!_disableRefresh)
+        UpdateButtonVisual();
+}
+
+void AdButton::SetupShine()
+{
+    if (!m_ShinyOnInteractable)
+        m_ShinyOnInteractable = GetComponent<Dravenhold::ShineOnInteractable>();
     if (m_ShinyOnInteractable)
         m_ShinyOnInteractable->SetEnabled(m_IsShine);
 }
@@ -30,7 +53,7 @@ void AdButton::Update()
 void AdButton::OnButtonClick()
 {
     if (IsAdButton()) {
-        SetVisualState(AdManager::HasSkipKey() ? GetAvailableVisualState() : VisualState::Loading);
+        SetVisualState(HasSkipKey() ? GetAvailableVisualState() : VisualState::Loading);
         LockButtonFor(m_UpdateFrequency);
     }
     OnClick.Raise();
@@ -65,7 +88,7 @@ void AdButton::ForceUpdateButtonVisual()
 
 void AdButton::LockButtonFor(float seconds)
 {
-    if (AdManager::HasSkipKey())
+    if (HasSkipKey())
         return;
     ChangeInteractable(false);
     _remainingTime = seconds;
@@ -81,22 +104,36 @@ AdButton::VisualState AdButton::GetAvailableVisualState() const
 {
     if (!IsAdButton())
         return VisualState::NoAd;
-    return AdManager::HasSkipKey() && !m_SkipKeyVisuals.empty() ? VisualState::SkipKey : VisualState::Ad;
+    return HasSkipKey() && HasSkipKeyVisuals() ? VisualState::SkipKey : VisualState::Ad;
+}
+
+void AdButton::SetVisualsActive(const Visuals& objects, bool active)
+{
+    for (const Ref<SceneObject>& object : objects)
+        object->SetActive(active);
 }
 
 void AdButton::SetVisualState(VisualState state)
 {
-    const std::pair<const Visuals&, bool> looks[] = {{m_AdVisuals, state == VisualState::Ad},
-                                                     {m_LoadingVisual, state == VisualState::Loading},
-                                                     {m_SkipKeyVisuals, state == VisualState::SkipKey},
-                                                     {m_NoAdVisual, state == VisualState::NoAd},
-                                                     {m_AdSkipAndLoadingVisuals, state != VisualState::NoAd}};
-    // Off first, since an object may belong to several looks.
-    for (const bool pass : {false, true})
-        for (const auto& [objects, shown] : looks)
-            for (const Ref<SceneObject>& object : objects)
-                if (shown == pass)
-                    object->SetActive(shown);
+    // All off first, since an object may belong to several looks.
+    for (const Visuals* objects :
+         {&m_AdVisuals, &m_LoadingVisual, &m_AdSkipAndLoadingVisuals, &m_NoAdVisual, &m_SkipKeyVisuals})
+        SetVisualsActive(*objects, false);
+    switch (state) {
+    case VisualState::NoAd: SetVisualsActive(m_NoAdVisual, true); break;
+    case VisualState::Ad:
+        SetVisualsActive(m_AdVisuals, true);
+        SetVisualsActive(m_AdSkipAndLoadingVisuals, true);
+        break;
+    case VisualState::Loading:
+        SetVisualsActive(m_LoadingVisual, true);
+        SetVisualsActive(m_AdSkipAndLoadingVisuals, true);
+        break;
+    case VisualState::SkipKey:
+        SetVisualsActive(m_SkipKeyVisuals, true);
+        SetVisualsActive(m_AdSkipAndLoadingVisuals, true);
+        break;
+    }
 }
 
 void AdButton::UpdateButtonVisual()

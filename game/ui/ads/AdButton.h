@@ -6,7 +6,13 @@ namespace Engine {
 class Button;
 }
 
+namespace Dravenhold {
+class ShineOnInteractable;
+}
+
 namespace Pelanor {
+
+class Currency;
 
 /// A button that shows what pressing it costs: an ad, a skip ticket or nothing. Its owner asks for the ad.
 class AdButton : public Component {
@@ -33,18 +39,28 @@ private:
     using Visuals = std::vector<Ref<SceneObject>>;
 
     void OnCreate() override;
+    void OnDestroy() override { UnsubscribeFromSkipKey(); }
     void Update() override;
     void OnButtonClick();
     VisualState GetAvailableVisualState() const;
     void SetVisualState(VisualState state);
+    static void SetVisualsActive(const Visuals& objects, bool active);
     void UpdateButtonVisual();
+    void SubscribeToSkipKey();
+    void UnsubscribeFromSkipKey();
+    void OnSkipKeyUpdate();
+    void SetupShine();
 
-    Ref<Button> m_LocalButton;
+    static Ref<Currency> SkipKeyCurrency();
+    static bool HasSkipKey() { return AdManager::HasSkipKey(); }
+    bool HasSkipKeyVisuals() const { return !m_SkipKeyVisuals.empty(); }
+
+    OptionalRef<Button> m_LocalButton;
     AdManager::AdCategory m_ADCategory = AdManager::AdCategory::None;
     Visuals m_AdVisuals, m_LoadingVisual, m_AdSkipAndLoadingVisuals, m_NoAdVisual, m_SkipKeyVisuals;
     float m_UpdateFrequency = 3;
     bool m_IsShine = false;
-    OptionalRef<Component> m_ShinyOnInteractable;
+    OptionalRef<Dravenhold::ShineOnInteractable> m_ShinyOnInteractable;
 
     float _remainingTime = 0;
     bool _disableRefresh = false;

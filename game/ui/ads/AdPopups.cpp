@@ -10,11 +10,12 @@
 #include "game/data/remote/RemoteConfigData.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/catalogue/ShopData.h"
+#include "game/shops/interstitial/InterstitialRewardChestManager.h"
 #include "game/shops/purchases/PurchaseManager.h"
 
 namespace Pelanor {
 
-REGISTER(AdVsNoAdsUI, m_ButtonUIElement, m_CostText, m_PlayWithAds, m_BuyButton, m_RewardChestConfigData);
+REGISTER(AdVsNoAdsUI, m_ButtonUIElement, m_CostText, m_PlayWithAds, m_BuyButton);
 REGISTER(ISAdCountdownUI, m_AdCountdownText, m_SliderImage, LocalizedAdInStr);
 
 namespace {
@@ -52,9 +53,9 @@ void AdVsNoAdsUI::RefreshPrice() { m_CostText->SetText(PurchaseManager::Instance
 
 void AdVsNoAdsUI::RecheckForButton()
 {
-    const int64_t xp = CurrencyManager::Instance->XpCurrency->CurrencyInAccount();
-    if (PurchaseManager::Instance->IsNoAdsAvailableToPurchase() &&
-        xp > m_RewardChestConfigData->MinXpRequired().GetValue())
+    const Ref<InterstitialRewardChestManager> interstitials = InterstitialRewardChestManager::Instance;
+    if (PurchaseManager::Instance->IsNoAdsAvailableToPurchase() && interstitials &&
+        interstitials->HasPassedXpToShowISAd())
         m_ButtonUIElement->Show();
     else
         m_ButtonUIElement->Hide();
@@ -67,12 +68,21 @@ void AdVsNoAdsUI::ShowNoAdsUI(Action onPlayWithAdsClicked)
     PlayShow();
 }
 
-void AdVsNoAdsUI::BeforeShow() { AdManager::Instance->SuppressBanner(this); }
+void AdVsNoAdsUI::BeforeShow()
+{
+    UIPanel::BeforeShow();
+    AdManager::Instance->SuppressBanner(this);
+}
 
-void AdVsNoAdsUI::BeforeHide() { AdManager::Instance->UnsuppressBanner(this); }
+void AdVsNoAdsUI::BeforeHide()
+{
+    UIPanel::BeforeHide();
+    AdManager::Instance->UnsuppressBanner(this);
+}
 
 void AdVsNoAdsUI::AfterHide()
 {
+    UIPanel::AfterHide();
     _onPlayWithAdsClicked = {};
     if (!PurchaseManager::Instance->HasPurchasedNoAds())
         m_ButtonUIElement->Show();
@@ -80,33 +90,40 @@ void AdVsNoAdsUI::AfterHide()
 
 void ISAdCountdownUI::ShowCountDownUI(int seconds, Action onComplete)
 {
-    _currentTime = static_cast<float>(_timerDuration = seconds);
+    _timerDuration = seconds;
     _onComplete = std::move(onComplete);
-    _isCountingDown = true;
-    ShowTime(LocalizedAdInStr.Get());
     PlayShow();
 }
 
-void ISAdCountdownUI::ShowTime(const std::string& prefix)
+void ISAdCountdownUI::BeforeShow()
 {
-    m_AdCountdownText->SetText(fmt::format("{}{}{}", prefix, std::ceil(_currentTime),
-                                           LocalizationManager::Instance->AchievementFields.SecondsShort.Get()));
-    m_SliderImage->SetFillAmount(_timerDuration > 0 ? _currentTime / _timerDuration : 0);
+    UIPanel::BeforeShow();
+    _currentTime = static_cast<float>(_timerDuration);
+    m_AdCountdownText->SetText(fmt::format("{}{}{}", LocalizedAdInStr.Get(), _timerDuration, SecondsShort()));
+    _isCountingDown = true;
+}
+
+std::string ISAdCountdownUI::SecondsShort()
+{
+    return LocalizationManager::Instance->AchievementFields.SecondsShort.Get();
 }
 
 void ISAdCountdownUI::Update()
 {
     if (!_isCountingDown)
         return;
-    ShowTime("AD IN ");
+    m_AdCountdownText->SetText(fmt::format("{}{}{}", _adInStr, std::ceil(_currentTime), SecondsShort()));
+    m_SliderImage->SetFillAmount(_timerDuration > 0 ? _currentTime / static_cast<float>(_timerDuration) : 0);
     if ((_currentTime -= Time::Delta()) >= 0)
         return;
-    _isCountingDown = false;
+    _currentTime = static_cast<float>(_timerDuration);
     PlayHide();
+    _isCountingDown = false;
 }
 
 void ISAdCountdownUI::AfterHide()
 {
+    UIPanel::AfterHide();
     _onComplete();
     m_SliderImage->SetFillAmount(1);
 }

@@ -12,8 +12,6 @@ class Text;
 
 namespace Pelanor {
 
-class ISRewardChestConfigData;
-
 /// The choice between buying remove-ads and playing on with them.
 class AdVsNoAdsUI : public UIPanel {
     ENGINE_TYPE(AdVsNoAdsUI, UIPanel)
@@ -33,7 +31,6 @@ private:
     Ref<Dravenhold::UIElement> m_ButtonUIElement;
     Ref<Text> m_CostText;
     Ref<Button> m_PlayWithAds, m_BuyButton;
-    Ref<ISRewardChestConfigData> m_RewardChestConfigData;
 
     Action _onPlayWithAdsClicked;
 };
@@ -47,15 +44,17 @@ public:
     void ShowCountDownUI(int seconds, Action onComplete);
 
 private:
+    void BeforeShow() override;
     void Update() override;
     void AfterHide() override;
-    void ShowTime(const std::string& prefix);
+    static std::string SecondsShort();
 
     Ref<Text> m_AdCountdownText;
     Ref<Image> m_SliderImage;
     LocalizedString LocalizedAdInStr;
 
     int _timerDuration = 3;
+    static constexpr std::string_view _adInStr = "AD IN ";
     float _currentTime = 0;
     bool _isCountingDown = false;
     Action _onComplete;

@@ -7,6 +7,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/remote/RemoteConfigData.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/catalogue/ShopData.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/layout/SafeAreaBasedResizer.h"
 #include "game/world/bases/PlayerBaseOperations.h"
@@ -19,41 +20,85 @@ class BannerAdActivator : public Component {
 
     void Start() override
     {
-        LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this, &BannerAdActivator::Withdraw);
-        _wait = StartRoutine(AwaitStore());
+        if (LevelController::Instance->IsLevelLoaded)
+            OnLevelLoaded();
+        else
+            LevelController::OnLevelLoaded.Subscribe(this, &BannerAdActivator::OnLevelLoaded);
+        LevelManager::Instance->OnChapterUnloadingStarted.Subscribe(this, &BannerAdActivator::HideBanner);
     }
 
-    void OnDestroy() override { Withdraw(); }
+    void OnDestroy() override { HideBanner(); }
 
-    Routine AwaitStore()
+    void OnLevelLoaded()
     {
-        co_await Until([] { return LevelController::Instance->IsLevelLoaded && PurchaseManager::IsIapInitialized; });
-        if (!PurchaseManager::Instance->IsNoAdsAvailableToPurchase() || !m_BannerAdRemoteConfigData->EnableBannerAd())
-            co_return;
-        _playerBaseOperations = LevelController::Instance->PlayerEntity->GetComponent<PlayerBaseOperations>();
-        _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &BannerAdActivator::Check);
+        LevelController::OnLevelLoaded.Unsubscribe(this, &BannerAdActivator::OnLevelLoaded);
+        if (PurchaseManager::IsIapInitialized)
+            OnStoreReady();
+        else
+            PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &BannerAdActivator::OnStoreReady);
+    }
+
+    void OnStoreReady()
+    {
+        PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &BannerAdActivator::OnStoreReady);
+        // Remove-ads switched off remotely, or already bought.
+        if (!PurchaseManager::Instance->IsNoAdsAvailableToPurchase())
+            return;
+        NoAdPack().OnAdsRemovedPurchased.Subscribe(this, &BannerAdActivator::OnAdsRemoved);
         Check();
     }
 
     void Check()
     {
-        const int needed = m_BannerAdRemoteConfigData->BannerAdMinXpRequired();
-        if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() <= needed)
+        if (!m_BannerAdRemoteConfigData->EnableBannerAd())
             return;
-        _playerBaseOperations->PlayerEnterBaseEvent.UnsubscribeAll(this);
-        AdManager::Instance->ShowBanner();
+        if (HasEnoughXp()) {
+            AdManager::Instance->ShowBanner();
+            return;
+        }
+        _playerEntity = LevelController::Instance->PlayerEntity;
+        _playerBaseOperations = _playerEntity->GetComponent<PlayerBaseOperations>();
+        _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &BannerAdActivator::OnPlayerEnterBase);
     }
 
-    void Withdraw()
+    void OnPlayerEnterBase()
     {
-        _wait.Stop();
+        if (!HasEnoughXp())
+            return;
+        AdManager::Instance->ShowBanner();
+        StopWaitingForXp();
+    }
+
+    void OnAdsRemoved()
+    {
+        NoAdPack().OnAdsRemovedPurchased.Unsubscribe(this, &BannerAdActivator::OnAdsRemoved);
+        StopWaitingForXp();
+        HideBanner();
+    }
+
+    void StopWaitingForXp()
+    {
+        if (_playerBaseOperations)
+            _playerBaseOperations->PlayerEnterBaseEvent.Unsubscribe(this, &BannerAdActivator::OnPlayerEnterBase);
+    }
+
+    bool HasEnoughXp() const
+    {
+        return CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >
+               m_BannerAdRemoteConfigData->BannerAdMinXpRequired();
+    }
+
+    static NoAdPackData& NoAdPack() { return *PurchaseManager::Instance->ShopData()->m_NoAdPackData; }
+
+    void HideBanner()
+    {
         if (AdManager::Instance)
             AdManager::Instance->HideBanner();
     }
 
     Ref<BannerAdRemoteConfigData> m_BannerAdRemoteConfigData;
 
-    RoutineHandle _wait;
+    Ref<PlayerEntity> _playerEntity;
     Ref<PlayerBaseOperations> _playerBaseOperations;
 };
 

@@ -117,3 +117,65 @@ TEST_F(RemoveAds, EitherProductRemovesAdsOnceAndTakesTheBannerDown)
 
 } // namespace
 } // namespace Pelanor
+
+#include "engine/ui/Button.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/ui/ads/AdButton.h"
+
+namespace Pelanor {
+namespace {
+
+using AdButtons = GameTest;
+
+TEST_F(AdButtons, WearTheirLookAndLockOnlyWhileAnAdLoads)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> root = InstantiateYaml(R"({name: Ads Root, rect: {}, Canvas: {}, children: [
+            {name: Offer, prefab: shops/ad_button, rect: {at: [0, 300]}},
+            {name: Plain, prefab: shops/ad_button, rect: {at: [0, 0]}, AdButton: {m_ADCategory: None, m_NoAdVisual: [Content/Icon/Ticket]}},
+            {name: No Tickets, prefab: shops/ad_button, rect: {at: [0, -300]}, AdButton: {m_SkipKeyVisuals: []}}]})");
+        const auto look = [&](std::string_view button) {
+            std::string shown;
+            for (const char* icon : {"Video", "Ticket", "Waiting"})
+                if (root->GetTransform()->Find(button)->FindDescendant(icon)->GetSceneObject()->IsActiveSelf())
+                    shown += icon;
+            return shown;
+        };
+        const auto tappable = [&](std::string_view button) {
+            return root->GetTransform()->Find(button)->GetComponent<Button>()->Interactable();
+        };
+        int clicks = 0;
+        for (const char* button : {"Offer", "Plain", "No Tickets"})
+            root->GetTransform()->Find(button)->GetComponent<AdButton>()->OnClick.Subscribe(Owner::Process(),
+                                                                                            [&] { ++clicks; });
+        const Ref<Currency> tickets = CurrencyManager::Instance->SkipKeyCurrency;
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        player.Advance(3.5);
+        EXPECT_EQ(look("Offer"), "Video");
+        EXPECT_EQ(look("Plain"), "Ticket");
+
+        // Without a ticket an ad loads: the hourglass, and no second press until the next refresh.
+        player.Tap("Ads Root/Offer");
+        EXPECT_EQ(look("Offer"), "Waiting");
+        EXPECT_FALSE(tappable("Offer"));
+        player.Tap("Ads Root/Plain");
+        EXPECT_TRUE(tappable("Plain"));
+        EXPECT_EQ(clicks, 2);
+        player.Advance(3.2);
+        EXPECT_EQ(look("Offer"), "Video");
+        EXPECT_TRUE(tappable("Offer"));
+
+        // A ticket shows at once where the button has a look for it, and a press then locks nothing.
+        tickets->AddToAccount(1);
+        EXPECT_EQ(look("Offer"), "Ticket");
+        EXPECT_EQ(look("No Tickets"), "Video");
+        player.Tap("Ads Root/Offer");
+        EXPECT_EQ(look("Offer"), "Ticket");
+        EXPECT_TRUE(tappable("Offer"));
+        tickets->DeductFromAccount(1);
+        EXPECT_EQ(look("Offer"), "Video");
+    });
+}
+
+} // namespace
+} // namespace Pelanor
