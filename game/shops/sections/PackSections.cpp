@@ -245,15 +245,9 @@ Ref<RectTransform> AreaPackUI::RectTransform() const { return RectOf(this); }
 void PanelSlider::OnCreate()
 {
     if (m_LeftArrow)
-        m_LeftArrow->OnClick.Subscribe(this, [this] {
-            AudioManager::ButtonClick();
-            Previous();
-        });
+        m_LeftArrow->OnClick.Subscribe(this, &PanelSlider::Previous);
     if (m_RightArrow)
-        m_RightArrow->OnClick.Subscribe(this, [this] {
-            AudioManager::ButtonClick();
-            Next();
-        });
+        m_RightArrow->OnClick.Subscribe(this, &PanelSlider::Next);
 }
 
 Ref<Canvas> PanelSlider::Canvas()
@@ -338,7 +332,6 @@ void PanelSlider::SlideTo(int index, bool immediate, float speedMultiplier)
                                          {_currentXValue + Math::Clamp01(v) * (_targetXValue - _currentXValue), 0});
                                  })
                         .SetEase(m_SlidingEase)
-                        .Unscaled()
                         .OnComplete(this, [this] {
                             if (InRange(m_Panels, CurrentPanelIndex))
                                 m_Panels[CurrentPanelIndex]->Active();

@@ -13,8 +13,9 @@
 namespace Pelanor {
 
 REGISTER(DropdownItem, m_Button, m_Icon, m_Label);
-REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_DropdownItemTemplate, m_ItemsParent,
-         m_DropdownItems, FilterLabel, AllLabel, m_OptionsPanelHeight, m_OptionsPanelHeightExpanded);
+REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_OptionsPanelCanvasGroup,
+         m_DropdownItemTemplate, m_ItemsParent, m_DropdownItems, FilterLabel, AllLabel, m_OptionsPanelHeight,
+         m_OptionsPanelHeightExpanded);
 
 namespace {
 
@@ -30,6 +31,9 @@ void ShowType(ItemTypes type, Image& icon, Text& label, const LocalizedString& c
 
 void FilterButtonController::Start()
 {
+    m_OptionsPanel->GetSceneObject()->SetActive(true);
+    m_OptionsPanel->SetSize(Axis::Vertical, m_OptionsPanelHeight);
+    m_OptionsPanelCanvasGroup->SetAlpha(0);
     std::vector<ItemTypes> types = EnumValues<ItemTypes>();
     // The entry for all types comes last.
     std::ranges::rotate(types, types.begin() + 1);
@@ -40,6 +44,8 @@ void FilterButtonController::Start()
         item->GetSceneObject()->SetActive(true);
         item->GetSceneObject()->SetName(EnumName(type));
         ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
+        item->m_Button->SetInteractable(false);
+        item->m_Button->OnClick.Clear();
         item->m_Button->OnClick.Subscribe(this, [this, type] { Choose(type); });
     }
     m_Button->OnClick.Subscribe(this, &FilterButtonController::ToggleOptions);
@@ -58,33 +64,24 @@ void FilterButtonController::UpdateVisual() { ShowType(Value, *m_Icon, *m_Label,
 
 void FilterButtonController::ToggleOptions() { ShowOptions(!_showOptions); }
 
-void FilterButtonController::SetOptionsHeight(float height)
-{
-    if (m_OptionsPanelHeight > 0 || m_OptionsPanelHeightExpanded > 0)
-        RectOf(m_OptionsPanel)->SetSize(Axis::Vertical, height);
-}
-
 void FilterButtonController::ShowOptions(bool show)
 {
-    _showOptions = m_OptionsPanel->BlocksRaycasts = show;
-    // Hidden items must not take a tap.
+    _showOptions = show;
+    // An invisible list must not take a tap, nor its entries.
+    m_OptionsPanelCanvasGroup->BlocksRaycasts = show;
     for (const Ref<DropdownItem>& item : m_DropdownItems)
         if (item)
             item->m_Button->SetInteractable(show);
     _sequence.Kill();
-    const Ref<RectTransform> panel = RectOf(m_OptionsPanel);
-    const bool sized = m_OptionsPanelHeight > 0 || m_OptionsPanelHeightExpanded > 0;
-    _sequence = Sequence::Create(this).Unscaled();
+    const float width = m_OptionsPanel->Size().x;
+    _sequence = Sequence::Create(this);
     if (show) {
-        _sequence.AppendInterval(0.05f).Append(Tween::Fade(m_OptionsPanel, 1, 0.1f).SetEase(Ease::OutSine));
-        if (sized)
-            _sequence.Join(
-                Tween::Size(panel, Vec2(panel->Size().x, m_OptionsPanelHeightExpanded), 0.15f).SetEase(Ease::OutSine));
+        _sequence.Append(Tween::Fade(m_OptionsPanelCanvasGroup, 1, 0.1f).SetEase(Ease::OutSine))
+            .Join(Tween::Size(m_OptionsPanel, Vec2(width, m_OptionsPanelHeightExpanded), 0.15f).SetEase(Ease::OutSine))
+            .SetDelay(0.05f);
     } else {
-        if (sized)
-            _sequence.Append(
-                Tween::Size(panel, Vec2(panel->Size().x, m_OptionsPanelHeight), 0.15f).SetEase(Ease::InSine));
-        _sequence.Append(Tween::Fade(m_OptionsPanel, 0, 0.1f).SetEase(Ease::InSine));
+        _sequence.Append(Tween::Size(m_OptionsPanel, Vec2(width, m_OptionsPanelHeight), 0.15f).SetEase(Ease::InSine))
+            .Append(Tween::Fade(m_OptionsPanelCanvasGroup, 0, 0.1f).SetEase(Ease::InSine));
     }
 }
 
@@ -92,10 +89,11 @@ void FilterButtonController::ResetFilter()
 {
     Value = ItemTypes::None;
     UpdateVisual();
+    // Closed for real: a list left marked open would spend the next press closing what is already hidden.
     ShowOptions(false);
     _sequence.Kill();
-    m_OptionsPanel->SetAlpha(0);
-    SetOptionsHeight(m_OptionsPanelHeight);
+    m_OptionsPanel->SetSize(Axis::Vertical, m_OptionsPanelHeight);
+    m_OptionsPanelCanvasGroup->SetAlpha(0);
 }
 
 } // namespace Pelanor

@@ -9,6 +9,7 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 } // namespace Engine
 
@@ -52,18 +53,18 @@ private:
     void Start() override;
     void Choose(ItemTypes type);
     void ShowOptions(bool show);
-    void SetOptionsHeight(float height);
 
     Ref<Text> m_Label;
     Ref<Image> m_Icon;
     Ref<Button> m_Button;
-    Ref<CanvasGroup> m_OptionsPanel;
+    Ref<RectTransform> m_OptionsPanel;
+    Ref<CanvasGroup> m_OptionsPanelCanvasGroup;
     Prefab<DropdownItem> m_DropdownItemTemplate;
     Ref<Transform> m_ItemsParent;
     std::vector<Ref<DropdownItem>> m_DropdownItems;
     LocalizedString FilterLabel, AllLabel;
-    /// Closed and open; with both 0 the list keeps its own height and only fades.
-    float m_OptionsPanelHeight = 0, m_OptionsPanelHeightExpanded = 0;
+    /// Closed and open.
+    float m_OptionsPanelHeight = 100, m_OptionsPanelHeightExpanded = 345;
 
     bool _showOptions = false;
     Sequence _sequence;

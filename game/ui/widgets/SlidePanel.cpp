@@ -60,12 +60,8 @@ void SlidePanelWithPoints::InitPoints(int count)
 
 void SlidePanelWithPoints::OnSlide()
 {
-    // A single page needs no dots.
-    const int count = _panelSlider->PanelCount();
-    for (int i = 0; i < Count(m_SliderPoints); ++i) {
-        m_SliderPoints[i]->SetObjectActive(i < count && count > 1);
+    for (int i = 0; i < Count(m_SliderPoints); ++i)
         m_SliderPoints[i]->SetAsEnable(i == _panelSlider->CurrentIndex());
-    }
 }
 
 void TouchDetector::OnPointerDown(const PointerEvent& event)

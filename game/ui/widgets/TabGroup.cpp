@@ -7,13 +7,14 @@ namespace Pelanor {
 
 REGISTER(TabButton, m_Button, m_ObjectsToShowOnSelect, m_ObjectsHideOnDeselect);
 
-void TabButton::OnCreate() { m_Button->OnClick.Subscribe(this, &TabButton::OnButtonClicked); }
-
 void TabButton::Initialize(int index, Callback<Ref<TabButton>> selectTabAction)
 {
     Index = index;
     IsSelected = false;
     _selectTabAction = std::move(selectTabAction);
+    // Once, however often the group sets it up.
+    m_Button->OnClick.Unsubscribe(this, &TabButton::OnButtonClicked);
+    m_Button->OnClick.Subscribe(this, &TabButton::OnButtonClicked);
 }
 
 void TabButton::Select()
@@ -57,7 +58,7 @@ void TabGroup::Start()
 void TabGroup::TrySelectTab(Ref<TabButton> tab)
 {
     if (tab->Index == m_SelectedTabIndex)
-        TabSelectEvent.Raise({m_SelectedTabIndex, false});
+        Raise(m_SelectedTabIndex, false);
     else
         SwitchTo(tab->Index);
 }
@@ -74,7 +75,7 @@ void TabGroup::SwitchTo(int index)
         m_TabButtons[m_SelectedTabIndex]->Deselect();
     m_SelectedTabIndex = index;
     m_TabButtons[index]->Select();
-    TabSelectEvent.Raise({index, true});
+    Raise(index, true);
 }
 
 } // namespace Pelanor

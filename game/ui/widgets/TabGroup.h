@@ -25,7 +25,6 @@ public:
     bool IsSelected = false;
 
 private:
-    void OnCreate() override;
     void OnButtonClicked();
 
     Ref<Button> m_Button;
@@ -42,12 +41,14 @@ public:
     virtual void TrySelectTab(Ref<TabButton> tab);
     void ResetToFirstTab();
 
-    Event<const TabSelectionEventArgs&> TabSelectEvent;
+    /// The sender is the group.
+    Event<Ref<TabGroup>, const TabSelectionEventArgs&> TabSelectEvent;
 
 private:
     void OnEnable() override { ResetToFirstTab(); }
     void Start() override;
     void SwitchTo(int index);
+    void Raise(int index, bool changed) { TabSelectEvent.Raise(this, {index, changed}); }
 
     std::vector<Ref<TabButton>> m_TabButtons;
     int m_SelectedTabIndex = 0;

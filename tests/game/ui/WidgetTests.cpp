@@ -189,7 +189,8 @@ TEST_F(GameWidgetTest, ATabGroupClampsAnIndexPastItsButtons)
         TabGroup: {m_TabButtons: [A, B], m_SelectedTabIndex: 7}})");
     std::vector<int> selected;
     root->GetComponent<TabGroup>()->TabSelectEvent.Subscribe(
-        Owner::Process(), [&](const TabSelectionEventArgs& args) { selected.push_back(args.SelectedTabIndex); });
+        Owner::Process(),
+        [&](Ref<TabGroup>, const TabSelectionEventArgs& args) { selected.push_back(args.SelectedTabIndex); });
     Step(2);
     // Enabling went back to the first tab; the first frame then kept the index within the list.
     EXPECT_TRUE(root->GetTransform()->Find("A/On")->GetSceneObject()->IsActiveSelf() ||
