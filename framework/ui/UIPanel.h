@@ -7,7 +7,7 @@
 
 namespace Kestra {
 
-ENGINE_ENUM(SlideDirection, Left, Right, Top, Bottom);
+ENGINE_ENUM(SlideDirection, Left = 0, Right = 1, Top = 2, Bottom = 3);
 
 /// The base of every screen and popup. It starts hidden, and pops, slides or fades in and out in unscaled time, with
 /// a backdrop if it has one. A screen that overrides `OnCreate`, `Start` or `OnDestroy` calls the base first.
@@ -37,7 +37,8 @@ public:
     /// Whether a tap on the backdrop may close it.
     void SetModalAsEnabled(bool enabled) { _isModalEnabled = enabled; }
 
-    void Validate(Problems& problems) const override;
+    /// Catches a pop without its rectangle at content check, rather than at its first show.
+    void Validate(Problems& problems) const final;
 
     static inline Event<Ref<UIPanel>> UIOpeningEvent;
     static inline Event<Ref<UIPanel>> UIClosingEvent;

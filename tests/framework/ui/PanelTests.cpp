@@ -13,7 +13,9 @@ class TracingPanel : public UIPanel {
 
 public:
     Ref<RectTransform> Body() const { return PanelRect; }
+    Ref<RectTransform> Slider() const { return m_SlideRect; }
     float Alpha() const { return m_Panel->Alpha(); }
+    Ref<CanvasGroup> Backdrop() const { return m_ModalCanvasGroup; }
     std::string trace;
 
 private:
@@ -73,6 +75,34 @@ TEST_F(PanelTest, EachKindWaitsOutItsDelayAndAnimatesWhileTheGameIsPaused)
         EXPECT_EQ(shown(*panel), 0);
         EXPECT_EQ(panel->trace, "show shown hide hidden ");
     }
+}
+
+TEST_F(PanelTest, TheFirstEntranceThatAppliesRunsAndAnInstantHideDoesNotStopIt)
+{
+    // Pop wins over slide; the backdrop is invisible but takes taps from the first frame of a delayed show.
+    const Ref<TracingPanel> both = Make("pop_modal", "m_UseSlideAnimation: true, m_ShowDelay: 0.5");
+    both->PlayShow();
+    EXPECT_EQ(both->trace, "show ");
+    EXPECT_EQ(both->Body()->LocalScale().x, 0);
+    EXPECT_EQ(both->Body()->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(both->Backdrop()->Alpha(), 0);
+    EXPECT_TRUE(both->Backdrop()->BlocksRaycasts);
+    both->InstantHide();
+    Advance(1);
+    EXPECT_TRUE(both->IsVisible());
+    EXPECT_EQ(both->Backdrop()->Alpha(), 1);
+
+    // A slide rectangle slides in its stead and comes back to where it was made, whatever the body does.
+    const Ref<TracingPanel> part = Make("slide", "m_SlideRect: Canvas/Backdrop");
+    part->Body()->SetAnchoredPosition({0, 100});
+    part->PlayShow();
+    EXPECT_LT(part->Slider()->AnchoredPosition().y, -100);
+    Advance(1);
+    EXPECT_EQ(part->Slider()->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(part->Body()->AnchoredPosition(), Vec2(0, 100));
+    part->PlayHide();
+    Advance(1);
+    EXPECT_LT(part->Slider()->AnchoredPosition().y, -100);
 }
 
 TEST_F(PanelTest, TheBackdropClosesItOnlyOnceShownAndWhileAllowed)
