@@ -98,10 +98,10 @@ void TimedCurrencyLabelUI::RefreshAmount()
 
 void TimedCurrencyLabelUI::RefreshTimer()
 {
-    const std::optional<TimeSpan> left =
-        m_TimerText && m_Currency && _controller ? _controller->TryGetRemainingTime(m_Currency) : std::nullopt;
-    if (!left)
+    TimeSpan remaining;
+    if (!m_TimerText || !m_Currency || !_controller || !_controller->TryGetRemainingTime(m_Currency, remaining))
         return HideTimer();
+    const TimeSpan* left = &remaining;
     const int64_t seconds = left->ticks / TimeSpan::TicksPerSecond;
     if (seconds == _lastTimerSeconds && m_TimerText->GetSceneObject()->IsActiveSelf())
         return;

@@ -24,6 +24,7 @@ int64_t TimedCurrencyRewardEntry::GetHeadroom(int64_t pendingAmount) const
     Pelanor::Currency& currency = *Currency();
     if (currency.HasInfinity())
         return 0;
+    currency.Initialize();
     int64_t limit = currency.SoftMaxAmount > 0 ? currency.SoftMaxAmount : Max;
     if (currency.HasLimit)
         limit = std::min(limit, currency.MaxAmount);

@@ -8,6 +8,8 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/objectives/chain/ObjectiveManager.h"
 
 #include <algorithm>
 
@@ -31,6 +33,13 @@ void WelcomeBackRewardController::OnCreate()
         Log::Error("[WelcomeBackReward] Reward configuration is missing.");
         return SetEnabled(false);
     }
+    Initialize();
+}
+
+void WelcomeBackRewardController::Initialize()
+{
+    if (std::exchange(_loaded, true))
+        return;
     Load();
     RecoverGrants();
 }
@@ -88,6 +97,7 @@ const TimedCurrencyRewardEntry* WelcomeBackRewardController::FindEntry(std::stri
 
 bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
 {
+    Initialize();
     if (utcTicks < 1 || utcTicks < _verifiedUtc)
         return false;
     bool changed = false, granted = false;
@@ -108,6 +118,8 @@ bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
         Save();
         RecoverGrants();
     }
+    if (_hasTime)
+        RefreshTimers();
     if (granted)
         Changed.Raise();
     return true;
@@ -127,8 +139,15 @@ bool WelcomeBackRewardController::Accrue(const TimedCurrencyRewardEntry& entry, 
     if (away)
         state.Pending += amount;
     else
-        _grants.push_back({entry.m_Id, entry.Currency()->TotalCumulativeAmount + amount, "timed_currency_active"});
+        QueueGrant(entry, amount, "timed_currency_active");
     return true;
+}
+
+void WelcomeBackRewardController::QueueGrant(const TimedCurrencyRewardEntry& entry, int64_t amount,
+                                             std::string_view source)
+{
+    entry.Currency()->Initialize();
+    _grants.push_back({entry.m_Id, amount + entry.Currency()->TotalCumulativeAmount, std::string(source)});
 }
 
 void WelcomeBackRewardController::RecoverGrants()
@@ -136,13 +155,17 @@ void WelcomeBackRewardController::RecoverGrants()
     while (!_grants.empty()) {
         const Grant grant = _grants.back();
         if (const TimedCurrencyRewardEntry* entry = FindEntry(grant.Id)) {
+            entry->Currency()->Initialize();
             const int64_t headroom = entry->GetHeadroom(_entries.ValueOr(grant.Id).Pending);
             const int64_t amount = std::min(
                 headroom, Numbers::SaturatingAdd(grant.CumulativeTarget, -entry->Currency()->TotalCumulativeAmount));
             if (amount > 0)
                 entry->Currency()->AddToAccount(amount);
             if (amount > 0 && IsLevelLoaded())
-                AnalyticsController::SendResourceGainEvent(entry->Currency(), amount, grant.Source);
+                AnalyticsController::SendResourceGainEvent(
+                    entry->Currency(), amount, grant.Source,
+                    PlayerLevelManager::Instance ? PlayerLevelManager::Instance->CurrentPlayerXPLevel() : 0,
+                    ObjectiveManager::RunningObjectiveNumber());
         }
         _grants.pop_back();
         Save();
@@ -151,23 +174,31 @@ void WelcomeBackRewardController::RecoverGrants()
 
 std::vector<PendingReward> WelcomeBackRewardController::GetPendingRewards()
 {
+    Initialize();
     std::vector<PendingReward> rewards;
+    bool changed = false;
     for (const TimedCurrencyRewardEntry& entry : Rewards()) {
         EntryState* state = entry.IsValid() ? _entries.Find(entry.m_Id) : nullptr;
         if (!state)
             continue;
-        if (const int64_t headroom = entry.GetHeadroom(0); headroom < state->Pending) {
-            state->Pending = headroom;
-            Save();
+        if (const int64_t pending = std::min(state->Pending, entry.GetHeadroom(0)); pending != state->Pending) {
+            state->Pending = pending;
+            changed = true;
         }
         if (state->Pending > 0 && entry.IsRequirementMet())
             rewards.push_back({&entry, state->Pending});
+    }
+    if (changed) {
+        Save();
+        if (_hasTime)
+            RefreshTimers();
     }
     return rewards;
 }
 
 bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingReward>& snapshot)
 {
+    Initialize();
     std::vector<std::string> ids;
     for (const auto& [entry, amount] : snapshot)
         if (!entry || !AddUnique(ids, entry->m_Id) || FindEntry(entry->m_Id) != entry || amount < 1 ||
@@ -178,50 +209,57 @@ bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingRewa
     for (const auto& [entry, amount] : snapshot)
         _entries[entry->m_Id].Pending -= amount;
     Save();
-    RefreshTimers();
+    if (_hasTime)
+        RefreshTimers();
     Changed.Raise();
     return true;
 }
 
-std::optional<TimeSpan> WelcomeBackRewardController::TryGetRemainingTime(Ref<Currency> currency) const
+bool WelcomeBackRewardController::TryGetRemainingTime(Ref<Currency> currency, TimeSpan& remaining) const
 {
-    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-        if (!_hasTime || !entry.IsValid() || entry.Currency() != currency || !entry.IsRequirementMet())
-            continue;
-        const EntryState state = _entries.ValueOr(entry.m_Id);
-        const int64_t next = Numbers::SaturatingAdd(state.Checkpoint, state.Interval);
-        if (next > Now() && entry.GetHeadroom(state.Pending) > 0)
-            return TimeSpan::FromTicks(next - Now());
-    }
-    return std::nullopt;
+    remaining = {};
+    if (!currency)
+        return false;
+    const auto found = _remainingTimes.find(currency->CurrencyName);
+    if (found == _remainingTimes.end())
+        return false;
+    remaining = found->second;
+    return true;
 }
 
 void WelcomeBackRewardController::RefreshTimers()
 {
-    // Compared in place first: this runs every second, and the map is rebuilt only when a timer came or went.
-    std::size_t count = 0;
-    bool same = true;
-    for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-        if (!entry.IsValid() || !TryGetRemainingTime(entry.Currency()))
-            continue;
-        const auto kept = _timerCheckpoints.find(entry.Currency()->CurrencyName);
-        if (kept == _timerCheckpoints.end())
-            same = false;
-        else if (kept->second == _entries.ValueOr(entry.m_Id).Checkpoint)
-            ++count;
-        else
-            same = false;
+    bool changed = false;
+    _remainingTimeIds.clear();
+    if (_hasTime) {
+        const int64_t now = Now();
+        for (const TimedCurrencyRewardEntry& entry : Rewards()) {
+            const EntryState* state = entry.IsValid() && entry.IsRequirementMet() ? _entries.Find(entry.m_Id) : nullptr;
+            if (!state || state->Checkpoint <= 0 || state->Interval <= 0 || entry.GetHeadroom(state->Pending) <= 0)
+                continue;
+            const int64_t next = Numbers::SaturatingAdd(state->Checkpoint, state->Interval);
+            const int64_t remaining = next > now ? next - now : 0;
+            if (remaining <= 0)
+                continue;
+            const std::string& key = entry.Currency()->CurrencyName;
+            _remainingTimeIds.insert(key);
+            const auto recorded = _timerCheckpoints.find(key);
+            changed |= recorded == _timerCheckpoints.end() || recorded->second != state->Checkpoint;
+            _timerCheckpoints[key] = state->Checkpoint;
+            _remainingTimes[key] = TimeSpan::FromTicks(remaining);
+        }
     }
-    if (same && count == _timerCheckpoints.size())
-        return;
-    std::map<std::string, int64_t, std::less<>> running;
-    for (const TimedCurrencyRewardEntry& entry : Rewards())
-        if (entry.IsValid() && TryGetRemainingTime(entry.Currency()))
-            running.try_emplace(entry.Currency()->CurrencyName, _entries.ValueOr(entry.m_Id).Checkpoint);
-    if (running != _timerCheckpoints) {
-        _timerCheckpoints = std::move(running);
+    _staleRemainingTimeIds.clear();
+    for (const auto& [key, span] : _remainingTimes)
+        if (!_remainingTimeIds.contains(key))
+            _staleRemainingTimeIds.insert(key);
+    for (const std::string& key : _staleRemainingTimeIds) {
+        _remainingTimes.erase(key);
+        _timerCheckpoints.erase(key);
+        changed = true;
+    }
+    if (changed)
         TimerAvailabilityChanged.Raise();
-    }
 }
 
 Routine WelcomeBackRewardController::RunClock()
@@ -232,7 +270,6 @@ Routine WelcomeBackRewardController::RunClock()
             co_await SynchronizeTime();
         if (isPlaying && _hasTime)
             Reconcile(Now(), false);
-        RefreshTimers();
         co_await RealSeconds(isPlaying && !_hasTime ? m_RetrySeconds : 1);
     }
 }
@@ -269,6 +306,7 @@ void WelcomeBackRewardController::Settle()
 {
     if (_hasTime)
         Reconcile(Now(), false);
+    Initialize();
     Save();
 }
 
@@ -282,6 +320,7 @@ void WelcomeBackRewardController::SetPresence(bool paused, bool focused)
     // What came due while playing is paid now; the rest waits for the welcome back.
     if (_hasTime && IsLevelLoaded())
         Reconcile(Now(), false);
+    Initialize();
     Save();
     _hasTime = false;
     RefreshTimers();
@@ -291,9 +330,13 @@ void WelcomeBackRewardController::SetPresence(bool paused, bool focused)
 
 void WelcomeBackRewardController::OnDestroy()
 {
+    _clock.Stop();
     if (_request)
         _request->Abort();
-    Save();
+    if (_loaded)
+        Save();
+    Changed.Clear();
+    TimerAvailabilityChanged.Clear();
 }
 
 } // namespace Pelanor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "game/chests/welcome/WelcomeBackRewardConfig.h"
 
@@ -21,15 +22,27 @@ public:
     /// The instance, while it runs; none without one or with one disabled.
     static Ref<WelcomeBackRewardController> Running();
 
+    /// Reads the saved ledger once, and completes grants that a crash cut short.
+    void Initialize();
     /// False for a time before the last verified one.
     bool Reconcile(int64_t utcTicks, bool away);
     /// What no longer fits is lost here.
     std::vector<PendingReward> GetPendingRewards();
     /// Strikes off what the screen has paid.
     bool AcknowledgeClaim(const std::vector<PendingReward>& snapshot);
-    std::optional<TimeSpan> TryGetRemainingTime(Ref<Currency> currency) const;
-    int64_t LastVerifiedUtc() const { return _verifiedUtc; }
+    /// As of the last refresh of the timers, about a second ago while the clock runs.
+    bool TryGetRemainingTime(Ref<Currency> currency, TimeSpan& remaining) const;
+    int64_t LastVerifiedUtc()
+    {
+        Initialize();
+        return _verifiedUtc;
+    }
     const std::vector<TimedCurrencyRewardEntry>& Rewards() const;
+    void Flush()
+    {
+        Initialize();
+        Save();
+    }
     void Save() const;
 
     Event<> Changed;
@@ -51,7 +64,7 @@ private:
     };
 
     void OnCreate() override;
-    void Start() override { StartBound(RunClock()); }
+    void Start() override { _clock = StartBound(RunClock()); }
     void OnApplicationPaused(bool paused) override { SetPresence(paused, _focused); }
     void OnApplicationFocused(bool focused) override { SetPresence(_paused, focused); }
     void OnQuit() override { Settle(); }
@@ -59,6 +72,7 @@ private:
 
     void Load();
     bool Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away);
+    void QueueGrant(const TimedCurrencyRewardEntry& entry, int64_t amount, std::string_view source);
     void RecoverGrants();
     void RefreshTimers();
     const TimedCurrencyRewardEntry* FindEntry(std::string_view id) const;
@@ -78,9 +92,12 @@ private:
     int64_t _verifiedUtc = 0;
     OrderedMap<std::string, EntryState> _entries;
     std::vector<Grant> _grants;
-    bool _hasTime = false, _paused = false, _focused = true;
-    /// The checkpoint of each currency whose timer runs, by currency name.
+    bool _loaded = false, _hasTime = false, _paused = false, _focused = true;
+    RoutineHandle _clock;
+    /// By currency name: what is left of each running timer, and the checkpoint it was counted from.
+    std::map<std::string, TimeSpan, std::less<>> _remainingTimes;
     std::map<std::string, int64_t, std::less<>> _timerCheckpoints;
+    std::set<std::string, std::less<>> _remainingTimeIds, _staleRemainingTimeIds;
     int64_t _anchorUtc = 0;
     double _anchorRealtime = 0;
     std::shared_ptr<WebOperation> _request;

@@ -12,6 +12,12 @@ using namespace Pelanor;
 
 class WelcomeBackTest : public GameTest {};
 
+static std::optional<TimeSpan> Remaining(WelcomeBackRewardController& controller, Ref<Currency> currency)
+{
+    TimeSpan left;
+    return controller.TryGetRemainingTime(currency, left) ? std::optional(left) : std::nullopt;
+}
+
 TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
 {
     Start([](Player& player) {
@@ -33,7 +39,7 @@ TEST_F(WelcomeBackTest, ThirteenHoursAwayOfferTwoIntervalsOnce)
         player.Advance(3);
         EXPECT_EQ(tickets->CurrencyInAccount(), 2);
         EXPECT_TRUE(controller->GetPendingRewards().empty());
-        EXPECT_NEAR(controller->TryGetRemainingTime(tickets).value().TotalHours(), 5, 0.01);
+        EXPECT_NEAR(Remaining(*controller, tickets).value().TotalHours(), 5, 0.01);
         EXPECT_FALSE(controller->Reconcile(controller->LastVerifiedUtc() - 1, true));
     });
 }
@@ -79,7 +85,7 @@ TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
         label->SetVisible(true);
         tickets->AddToAccount(tickets->SoftMaxAmount);
         player.Advance(1.5);
-        EXPECT_FALSE(controller->TryGetRemainingTime(tickets)) << "full, so no timer";
+        EXPECT_FALSE(Remaining(*controller, tickets)) << "full, so no timer";
         int changes = 0;
         controller->TimerAvailabilityChanged.Subscribe(object, [&changes] { ++changes; });
         tickets->DeductFromAccount(tickets->CurrencyInAccount());
@@ -92,7 +98,7 @@ TEST_F(WelcomeBackTest, TheTimedLabelShowsTheBalanceCapAndTimeToTheNextGrant)
         EXPECT_EQ(text("Amount")->GetText(), fmt::format("{} 1/{}", tickets->TMPSpriteText, tickets->SoftMaxAmount));
 
         // Below the cap a grant is on its way, counted down in hours past a day.
-        const TimeSpan left = controller->TryGetRemainingTime(tickets).value();
+        const TimeSpan left = Remaining(*controller, tickets).value();
         EXPECT_TRUE(text("Timer")->GetSceneObject()->IsActiveInHierarchy());
         EXPECT_EQ(text("Timer")->GetText(), fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()),
                                                         left.Minutes(), left.Seconds()));
@@ -142,9 +148,26 @@ TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
         ASSERT_EQ(pending.size(), 1u);
         EXPECT_EQ(pending[0].Amount, 3);
         // The far checkpoint saturates instead of wrapping round into the past.
-        const std::optional<TimeSpan> wait = controller->TryGetRemainingTime(tickets);
+        const std::optional<TimeSpan> wait = Remaining(*controller, tickets);
         ASSERT_TRUE(wait.has_value());
         EXPECT_GT(wait->TotalHours(), 24 * 365);
+    });
+}
+
+TEST_F(WelcomeBackTest, GrantsLeftInTheLedgerArePaidUpToTheirTargetOnceAndThenStruckOff)
+{
+    // Two grants towards one total and one of an entry since removed: each pays only what its target still lacks.
+    Seed("WelcomeBackReward_State",
+         R"({"Version":1,"VerifiedUtc":1,"Entries":{},"Grants":[{"Id":"research","CumulativeTarget":2,)"
+         R"("Source":"timed_currency_active"},{"Id":"research","CumulativeTarget":1,"Source":"timed_currency_active"},)"
+         R"({"Id":"gone","CumulativeTarget":5,"Source":"timed_currency_active"}]})");
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        player.Advance(1);
+        EXPECT_EQ(tickets->TotalCumulativeAmount, 2);
+        EXPECT_NE(SaveSystem::GetString("WelcomeBackReward_State").find(R"("Grants":[])"), std::string::npos)
+            << SaveSystem::GetString("WelcomeBackReward_State");
     });
 }
 
@@ -193,6 +216,6 @@ TEST_F(WelcomeBackTest, APlainWebAddressIsRefusedForTheTime)
         player.Advance(2);
         EXPECT_EQ(player.Logged(LogLevel::Warning, "[WelcomeBackReward] Server time requires an HTTPS URL."), 1)
             << "once, then it waits before trying again";
-        EXPECT_FALSE(controller->TryGetRemainingTime(controller->Rewards()[0].Currency()));
+        EXPECT_FALSE(Remaining(*controller, controller->Rewards()[0].Currency()));
     });
 }
