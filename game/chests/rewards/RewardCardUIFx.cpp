@@ -358,6 +358,8 @@ void RewardCardUIFx::CompleteFrontsideRevealImmediate()
 
 void RewardCardUIFx::PrepareBacksideShowAnimation()
 {
+    // A back found by name only now must have its resting place taken before it is moved.
+    EnsureSideCanvasGroups();
     CacheSideLocalPositions();
     SetFaces(0, 1);
     if (m_BacksideTransform) {
@@ -378,6 +380,7 @@ Tween RewardCardUIFx::PlayBacksideShowAnimation(float duration)
 
 void RewardCardUIFx::PrepareBacksideEntranceAnimation(float startOffset)
 {
+    EnsureSideCanvasGroups();
     CacheSideLocalPositions();
     SetFaces(0, 1);
     RootCanvasGroup()->SetAlpha(0);

@@ -37,8 +37,11 @@ void ChestPickupHandler::OnEnable()
 
 void ChestPickupHandler::Start()
 {
-    LevelController::WhenGameplaySceneLoaded(
-        {this, [this] { _playerChestCarrier = LevelController::Instance->PlayerEntity->PlayerChestCarrier(); }});
+    LevelController::WhenGameplaySceneLoaded({this, [this] {
+                                                  LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+                                                  _playerChestCarrier =
+                                                      LevelController::Instance->PlayerEntity->PlayerChestCarrier();
+                                              }});
 }
 
 void ChestPickupHandler::OnDisable()

@@ -56,11 +56,14 @@ void SideQuestGiver::Validate(Problems& problems) const
         problems.Error("{} is not registered in SideQuestCollection.", m_BaseSideQuest->Name());
 }
 
+void SideQuestGiver::OnCreate() { _animator = GetComponentInChildren<Animator>(); }
+
 void SideQuestGiver::Start()
 {
     _isPrerequisiteVisible = true;
     SourceFocusTarget();
     m_BaseSideQuest->Initialize(this);
+    _typewriter = m_PrerequisiteText->GetComponent<Typewriter>();
     m_QuestInteractionUI->SetLocalScale(0);
     if (m_BaseSideQuest->IsCompleted())
         return Refresh();
@@ -83,9 +86,18 @@ void SideQuestGiver::Start()
     LevelController::WhenGameplaySceneLoaded({this, &SideQuestGiver::FinishSetUp});
 }
 
+void SideQuestGiver::OnDestroy()
+{
+    for (const Tween& tween : {_popupUpTween, _popupDownTween, _signUpTween, _signDownTween})
+        tween.Kill();
+}
+
 void SideQuestGiver::FinishSetUp()
 {
     Refresh();
+    BuildTweens();
+    if (_typewriter)
+        _typewriter->PlayOnEnable = true;
     const std::string area = AreaManager::GetAreaName(GetSceneObject());
     m_BaseSideQuest->SetCode(area.empty() ? area : area + " - ");
 }
@@ -137,6 +149,11 @@ void SideQuestGiver::Refresh()
         m_QuestInteractionUI->SetObjectActive(false);
         return;
     }
+    FillInteractionUI();
+}
+
+void SideQuestGiver::FillInteractionUI()
+{
     // A step without an icon of its own shows the quest's, not an empty square.
     const Ref<Sprite> icon = m_BaseSideQuest->GetCollectIcon();
     m_QuestInteractionUIIcon->SetSprite(icon ? icon : GetIcon());
@@ -146,7 +163,7 @@ void SideQuestGiver::Refresh()
 void SideQuestGiver::OnPlayerEntered()
 {
     OnQuestTriggerEnter.Raise();
-    PopDown(m_SignParent, _signTween);
+    HideSign();
     m_PrerequisiteUI->SetActive(false);
 
     if (!m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted)) {
@@ -158,8 +175,7 @@ void SideQuestGiver::OnPlayerEntered()
     }
     if (m_DisableInteractionUntilStart && !m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted))
         return;
-    Refresh();
-    PopUp(m_QuestInteractionUI, _popupTween);
+    ShowInteractionUI();
     HandInQuestCurrency();
 }
 
@@ -167,8 +183,8 @@ void SideQuestGiver::OnPlayerExited()
 {
     OnQuestTriggerExit.Raise();
     m_PrerequisiteUI->SetActive(false);
-    PopUp(m_SignParent, _signTween);
-    PopDown(m_QuestInteractionUI, _popupTween);
+    ShowSign();
+    HideInteractionUI();
 }
 
 void SideQuestGiver::OnInteractionClicked()
@@ -220,11 +236,14 @@ std::string SideQuestGiver::QuestPrerequisiteMessage() const
 
 void SideQuestGiver::ShowPrerequisite(std::string message)
 {
-    m_PrerequisiteUI->SetActive(_isPrerequisiteVisible);
-    if (const auto typewriter = m_PrerequisiteText->GetComponent<Typewriter>())
-        typewriter->ShowText(std::move(message));
-    else
+    if (!_typewriter) {
         m_PrerequisiteText->SetText(std::move(message));
+        m_PrerequisiteUI->SetActive(_isPrerequisiteVisible);
+        return;
+    }
+    _typewriter->SetEnabled(true);
+    m_PrerequisiteUI->SetActive(_isPrerequisiteVisible);
+    _typewriter->ShowText(std::move(message));
 }
 
 void SideQuestGiver::HandInQuestCurrency()
@@ -254,24 +273,58 @@ void SideQuestGiver::ConsiderWavingToAttractPlayer()
 
 void SideQuestGiver::SetWaving(bool waving)
 {
-    const auto animator = GetComponentInChildren<Animator>();
-    if (animator && !m_AlwaysPlayIdleAnimation)
-        animator->SetBool("IsWaving", waving);
+    if (_animator && !m_AlwaysPlayIdleAnimation)
+        _animator->SetBool("IsWaving", waving);
 }
 
-void SideQuestGiver::PopUp(Ref<Transform> target, Tween& tween)
+void SideQuestGiver::BuildTweens()
 {
-    tween.Kill();
-    target->SetObjectActive(true);
-    tween = Tween::Scale(target, 1, m_QuestInteractionUIPopDuration).From(0).SetEase(Ease::OutBack);
+    const auto down = [this](Ref<Transform> target) {
+        return Tween::Scale(target, 0, 0.2f)
+            .SetEase(Ease::InSine)
+            .OnComplete(this, [target] { target->SetObjectActive(false); })
+            .Keep()
+            .Paused();
+    };
+    _popupUpTween =
+        Tween::Scale(m_QuestInteractionUI, 1, m_QuestInteractionUIPopDuration).SetEase(Ease::OutBack).Keep().Paused();
+    _popupDownTween = down(m_QuestInteractionUI);
+    _signUpTween =
+        Tween::Scale(m_SignParent, 1, m_QuestInteractionUIPopDuration).SetEase(Ease::OutBack).Keep().Paused();
+    _signDownTween = down(m_SignParent);
 }
 
-void SideQuestGiver::PopDown(Ref<Transform> target, Tween& tween)
+void SideQuestGiver::ShowSign()
 {
-    tween.Kill();
-    tween = Tween::Scale(target, 0, 0.2f).SetEase(Ease::InSine).OnComplete(this, [target] {
-        target->SetObjectActive(false);
-    });
+    if (_signDownTween.IsPlaying())
+        _signDownTween.Pause();
+    m_SignParent->SetLocalScale(0);
+    m_SignParent->SetObjectActive(true);
+    _signUpTween.Restart();
+}
+
+void SideQuestGiver::HideSign()
+{
+    if (_signUpTween.IsPlaying())
+        _signUpTween.Pause();
+    _signDownTween.Restart();
+}
+
+void SideQuestGiver::ShowInteractionUI()
+{
+    if (_popupDownTween.IsPlaying())
+        _popupDownTween.Pause();
+    m_QuestInteractionUI->SetLocalScale(0);
+    FillInteractionUI();
+    m_QuestInteractionUI->SetObjectActive(true);
+    _popupUpTween.Restart();
+}
+
+void SideQuestGiver::HideInteractionUI()
+{
+    if (_popupUpTween.IsPlaying())
+        _popupUpTween.Pause();
+    _popupDownTween.Restart();
 }
 
 } // namespace Pelanor

@@ -9,6 +9,7 @@ class Animator;
 class Button;
 class Image;
 class Text;
+class Typewriter;
 } // namespace Engine
 
 namespace Pelanor {
@@ -50,9 +51,13 @@ public:
     Event<> OnQuestTriggerExit;
 
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void FinishSetUp();
+    void BuildTweens();
     void Refresh();
+    void FillInteractionUI();
     void OnPlayerEntered();
     void OnPlayerExited();
     void OnInteractionClicked();
@@ -62,8 +67,10 @@ private:
     void ShowPrerequisite(std::string message);
     void HandInQuestCurrency();
     void SetWaving(bool waving);
-    void PopUp(Ref<Transform> target, Tween& tween);
-    void PopDown(Ref<Transform> target, Tween& tween);
+    void ShowSign();
+    void HideSign();
+    void ShowInteractionUI();
+    void HideInteractionUI();
 
     Ref<BaseSideQuest> m_BaseSideQuest;
 
@@ -100,7 +107,10 @@ private:
     bool _isPrerequisiteCompleted = false;
     bool _isPrerequisiteVisible = true;
     mutable std::shared_ptr<ObjectiveFocusOnTransform> _sourceFocusTarget;
-    Tween _popupTween, _signTween;
+    // Made once the gameplay scene is there, paused, and kept to be restarted.
+    Tween _popupUpTween, _popupDownTween, _signUpTween, _signDownTween;
+    OptionalRef<Animator> _animator;
+    OptionalRef<Typewriter> _typewriter;
 };
 
 } // namespace Pelanor
