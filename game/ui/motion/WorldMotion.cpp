@@ -14,6 +14,7 @@ REGISTER(BoneWobble, m_DampedBones, m_EnemyBrain, movementAxis, movementSpeed, c
          rotationAxis, rotationSpeed, chasedRotationSpeed, rotationAmplitude, chaseRotationAmplitude);
 REGISTER(BubbleMovement, speedRange, directionRangeX, directionRangeY);
 REGISTER(FindShaderMaterials, targetShaders);
+REGISTER(Comment, commentText, commentIconType);
 
 namespace {
 
@@ -128,6 +129,8 @@ void FindShaderMaterials::SetAsActive(bool enabled)
     _enableOutline = enabled;
     if (!_hasFoundAllRenderers)
         Find();
+    // On each enemy's renderer rather than on the shared materials: models without a material of their own, the crab
+    // and props too, all draw with the default lit one. The painter reads only this value, so no keyword is switched.
     for (const Ref<Renderer>& renderer : _renderersUsingShader)
         if (renderer)
             renderer->Overrides.SetFloat(OutlineEnabled, enabled ? 1 : 0);

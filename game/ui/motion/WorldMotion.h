@@ -93,4 +93,23 @@ private:
     bool _hasFoundAllRenderers = false;
 };
 
+/// A designer's note on a scene object; nothing reads it while the game runs.
+class Comment : public Component {
+    ENGINE_TYPE(Comment, Component)
+
+public:
+    ENGINE_NESTED_ENUM(IconType, NoIcon = 0, Info = 1, Warning = 2, WarningSoft = 3, Error = 4, ErrorSoft = 5,
+                       Question = 6, BugOk = 7, BugWarning = 8, LockRed = 9, LockBlue = 10, CrossRed = 11,
+                       CrossBlue = 12, CheckRed = 13, CheckBlue = 14, Star = 15, Leaf = 16);
+
+    const std::string& CommentText() const { return commentText; }
+    void SetCommentText(std::string text) { commentText = std::move(text); }
+    int CommentIconType() const { return commentIconType; }
+    void SetCommentIconType(int type) { commentIconType = type; }
+
+private:
+    std::string commentText;
+    int commentIconType = static_cast<int>(IconType::NoIcon);
+};
+
 } // namespace Pelanor
