@@ -73,6 +73,8 @@ void PlayerInventoryUI::Start()
     UIPanel::Start();
     for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
         AddItemCard(item);
+    PlayerEquipment().EquipEvent.Unsubscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
+    PlayerEquipment().EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
     InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls});
     InitializeCurrencyCards(*m_ResourceSection, m_ResourcesLabel, {CurrencyType::Default, CurrencyType::ChestKey});
     InitializeCurrencyCards(*m_TrinketSection, m_TrinketsLabel, {CurrencyType::Trinkets});
@@ -212,10 +214,12 @@ void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
     Resort();
 }
 
-void PlayerInventoryUI::OnItemEquipped(const ItemEquipEventArgs& change)
+void PlayerInventoryUI::OnItemEquipped(const ItemEquipEventArgs&) { Resort(); }
+
+void PlayerInventoryUI::OnItemEquipStatusChange(const ItemEquipEventArgs& change)
 {
-    Resort();
-    change.Item->RefreshView();
+    if (change.Item)
+        change.Item->RefreshView();
 }
 
 void PlayerInventoryUI::RefreshItem(const OwnedItem& item)

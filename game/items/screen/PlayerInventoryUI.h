@@ -92,6 +92,7 @@ private:
     void Resort();
     void OnItemAddedEvent(OwnedItem item);
     void OnItemEquipped(const ItemEquipEventArgs& change);
+    void OnItemEquipStatusChange(const ItemEquipEventArgs& change);
     void OnBestEquipButtonClicked();
     void OnCloseButtonClicked();
     void OnGameplaySceneLoaded();
