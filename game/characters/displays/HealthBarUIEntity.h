@@ -45,14 +45,13 @@ private:
     void SetFill(float fill);
     void SetShown(bool shown);
 
+    Ref<Entity> _enemyEntity;
     /// The character's when unset.
     OptionalRef<HealthComponent> m_HealthComponent;
     Ref<Image> m_HealthFillRect;
     Ref<Image> m_HealthFillRectBack;
     Gradient HealthGradient;
     bool m_ShowEvenIfHealthIsFull = false;
-
-    Ref<Entity> _enemyEntity;
     Ref<Canvas> _healthBarCanvas;
     Ref<BillboardFacing> _billboardFacing;
     OptionalRef<CullChecker> _cullChecker;

@@ -23,13 +23,13 @@ REGISTER(DamageNumberHitEffect, m_GameNumberSpawnPosition, m_InflictedDamageEffe
 
 void DamageNumberHitEffect::Start()
 {
-    if (const Ref<PlayerEntity> player = GetComponentInParent<PlayerEntity>()) {
+    if (const Ref<PlayerEntity> player = GetComponent<PlayerEntity>()) {
         _isPlayer = true;
         player->OnDodge.Subscribe(this, &Self::PlayerDodge);
     } else {
-        _enemyEntity = GetComponentInParent<EnemyEntity>();
+        _enemyEntity = GetComponent<EnemyEntity>();
     }
-    if (const Ref<EnemyMovement> movement = GetComponentInParent<EnemyMovement>())
+    if (const Ref<EnemyMovement> movement = GetComponent<EnemyMovement>())
         movement->OnSlowDown.Subscribe(this, &Self::OnEnemySlowDown);
 }
 

@@ -29,9 +29,9 @@ private:
     OptionalRef<InflictedDamageEffectData> m_InflictedDamageEffectData;
 
     Vec2 _damageImmunityPopupCooldownRange{15, 20};
-    float _nextDamageImmunityPopupTime = 0;
     bool _isPlayer = false;
     Ref<EnemyEntity> _enemyEntity;
+    float _nextDamageImmunityPopupTime = 0;
 };
 
 } // namespace Pelanor

@@ -18,8 +18,8 @@ void Heal(HealthComponent& health, float& accumulated, float amount)
     const int points = Numbers::FloorToInt(accumulated);
     if (points < 1)
         return;
-    accumulated -= static_cast<float>(points);
     health.IncreaseHealth(points);
+    accumulated -= static_cast<float>(points);
 }
 
 bool IsHurt(const HealthComponent& health) { return health.Health < health.MaxHealth; }

@@ -31,10 +31,16 @@ private:
     Ref<UpgradeStatItemBotShop> _deliverQuantityItem, _deliverCargoSpaceItem, _deliverMovementSpeedItem;
 };
 
+/// The bot shop's screen; it tells when it has finished closing.
 class CubShopUI : public StructureScreen {
     ENGINE_TYPE(CubShopUI, StructureScreen)
 
+public:
+    Event<> OnHideCompletedEvent;
+
+private:
     void Start() override;
+    void AfterHide() override;
     void OnDestroy() override;
     void OnGameplaySceneLoaded();
 };

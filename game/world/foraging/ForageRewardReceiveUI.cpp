@@ -16,7 +16,7 @@
 
 namespace Pelanor {
 
-REGISTER(ForageRewardReceiveUI, m_AdButton, m_BuyButton, m_AdButtonText, m_ResetTimerText, m_BuyButtonText,
+REGISTER(ForageRewardReceiveUI, m_AdButton, m_AdButtonText, m_ResetTimerText, m_BuyButton, m_BuyButtonText,
          m_BonusRewardCardsUI, m_BonusCanvasGroup, m_PopupShowFx);
 
 namespace {
@@ -87,11 +87,11 @@ void ForageRewardReceiveUI::FeedAndInitialize(RewardList rewards, std::string so
     DailyAds().CheckForDailyReset();
     UpdateAdButton();
     SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
-    LayOutRewards();
+    LoadRewards();
     PlayShow();
 }
 
-void ForageRewardReceiveUI::LayOutRewards()
+void ForageRewardReceiveUI::LoadRewards()
 {
     m_TitleCanvasGroup->SetAlpha(0);
     for (const Ref<Transform>& button :
@@ -158,7 +158,7 @@ void ForageRewardReceiveUI::CollectAndShowBonusRewards()
     m_BonusCanvasGroup->SetAlpha(0);
     m_BonusCanvasGroup->Interactable = m_BonusCanvasGroup->BlocksRaycasts = false;
     SetupRewardData(_bonusRewardsData, _rewardSource, onComplete, {});
-    LayOutRewards();
+    LoadRewards();
 }
 
 } // namespace Pelanor

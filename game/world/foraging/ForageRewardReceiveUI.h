@@ -28,7 +28,7 @@ private:
     void BeforeHide() override;
     void AfterHide() override;
 
-    void LayOutRewards();
+    void LoadRewards();
     void UpdateAdButton();
     void OnBuyButtonClick();
     void OnAdButtonClick();
@@ -37,8 +37,9 @@ private:
     void CollectAndShowBonusRewards();
 
     Ref<AdButton> m_AdButton;
+    Ref<Text> m_AdButtonText, m_ResetTimerText;
     Ref<Button> m_BuyButton;
-    Ref<Text> m_AdButtonText, m_ResetTimerText, m_BuyButtonText;
+    Ref<Text> m_BuyButtonText;
     std::vector<Ref<RewardClaimCardView>> m_BonusRewardCardsUI;
     Ref<CanvasGroup> m_BonusCanvasGroup;
     SoundName m_PopupShowFx;
