@@ -23,8 +23,10 @@ void NotificationNavButton::Deinitialize()
 {
     if (_navButtonUnlocker)
         _navButtonUnlocker->OnUnlock.UnsubscribeAll(this);
-    m_NavButton->OnClick.UnsubscribeAll(this);
-    m_ShopUI->OnHideCompletedEvent.UnsubscribeAll(this);
+    if (m_NavButton)
+        m_NavButton->OnClick.UnsubscribeAll(this);
+    if (m_ShopUI)
+        m_ShopUI->OnHideCompletedEvent.UnsubscribeAll(this);
 }
 
 void NotificationNavButton::SetCount(int count)

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
     void OnUnlock() { SetCount(1); }
     void Hide() { SetCount(0); }
     void SetCount(int count);

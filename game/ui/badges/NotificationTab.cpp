@@ -19,7 +19,9 @@ void NotificationTab::Initialize()
 
 void NotificationTab::Deinitialize()
 {
-    CurrencyManager::Instance->XpCurrency->Update.Unsubscribe(this, &NotificationTab::OnXpUpdate);
+    // Also at shutdown, when the currencies may have gone first.
+    if (CurrencyManager::Instance && CurrencyManager::Instance->XpCurrency)
+        CurrencyManager::Instance->XpCurrency->Update.Unsubscribe(this, &NotificationTab::OnXpUpdate);
 }
 
 void NotificationTab::OnXpUpdate()

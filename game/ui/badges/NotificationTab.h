@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnCreate() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
 
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
     Ref<Tab> m_Tab;
