@@ -41,9 +41,9 @@ void MergeTutorial::StartTutorial(bool enableClickRestriction)
     if (m_PlayerInventoryUI->IsVisible())
         return ClickedInventoryButton();
 
-    Event<>& opened = m_PlayerInventoryUI->OnShowCompletedEvent;
-    opened.UnsubscribeAll(this);
-    opened.Subscribe(this, &MergeTutorial::ClickedInventoryButton);
+    auto& clicked = m_InventoryButton->Button()->OnClick;
+    clicked.UnsubscribeAll(this);
+    clicked.Subscribe(this, &MergeTutorial::ClickedInventoryButton);
     ShowButtonHand(!enableClickRestriction);
     if (enableClickRestriction) {
         UINavigator::Instance->Close(UIViewId::ChestOpenerUI);
@@ -59,7 +59,8 @@ void MergeTutorial::SetExitsOpen(bool open)
 
 void MergeTutorial::ClickedInventoryButton()
 {
-    m_PlayerInventoryUI->OnShowCompletedEvent.UnsubscribeAll(this);
+    if (m_InventoryButton)
+        m_InventoryButton->Button()->OnClick.UnsubscribeAll(this);
     SetExitsOpen(false);
     ShowButtonHand(false);
     HideSpotLight();
