@@ -5,6 +5,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/world/bots/CubManager.h"
+#include "game/world/bots/CubShop.h"
 #include "game/world/bots/DeliverCargoStorage.h"
 #include "game/world/bots/DeliverEntity.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -55,7 +56,7 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
     });
 }
 
-TEST_F(Bots, TheShopListsQuantityFirstAtItsSavedTierAndABotMoreJoinsTheOthers)
+TEST_F(Bots, TheShopListsQuantityFirstAtItsSavedTierAndABotMoreJoinsTheOthersAndItsScreenTellsWhenClosed)
 {
     Seed("SSK_BotShopUnlocked", "1");
     Seed("BotQuantity", "2");
@@ -74,6 +75,13 @@ TEST_F(Bots, TheShopListsQuantityFirstAtItsSavedTierAndABotMoreJoinsTheOthers)
         ASSERT_EQ(Count(after), 3);
         EXPECT_EQ(after[0], before[0]);
         EXPECT_EQ(after[1], before[1]);
+
+        int closed = 0;
+        FindComponent<CubShopUI>()->OnHideCompletedEvent.Subscribe(manager, [&closed] { ++closed; });
+        player.Tap("Bot Screen/Close");
+        EXPECT_EQ(closed, 0) << "told before the hide has played";
+        player.Advance(1);
+        EXPECT_EQ(closed, 1);
     });
 }
 
