@@ -41,13 +41,6 @@ Routine Co_Update()
     }
 }
 
-void Send(const std::string& eventName, Json parameters)
-{
-    _eventQueue.push_back({eventName, std::move(parameters)});
-    if (!_coUpdate.IsRunning())
-        _coUpdate = App::Coroutine(Co_Update());
-}
-
 /// Unlike `CopyTo`, this keeps empty texts.
 template<class T>
 void Append(Json& parameters, const AnalyticsParamList<T>& list)
@@ -55,6 +48,18 @@ void Append(Json& parameters, const AnalyticsParamList<T>& list)
     for (const auto& [key, value] : list)
         if (!parameters.Contains(key))
             parameters.Set(key, value);
+}
+
+void _Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+{
+    Json paramList = Json::Object();
+    Append(paramList, parameters.StringParamList);
+    Append(paramList, parameters.LongParamList);
+    Append(paramList, parameters.DoubleParamList);
+    _eventQueue.push_back({eventName, std::move(paramList)});
+    // Without a host yet nothing starts; the next event tries again.
+    if (!_coUpdate.IsRunning())
+        _coUpdate = App::Coroutine(Co_Update());
 }
 
 void Refresh()
@@ -67,11 +72,13 @@ void SendPurchase(const std::string& eventName, const PaymentPurchaseInfo& info)
 {
     _logPrinter.Log("Purchase", fmt::format("event: {}. {}", eventName, info.ToString()));
     Refresh();
-    Send(eventName, Json::Object({{"currency", "USD"},
-                                  {"amount", info.DollerPrice},
-                                  {"product_category", info.ProductCategory},
-                                  {"product_name", info.ProductName},
-                                  {"product_id", info.ProductId}}));
+    AnalyticsParamSet parameters;
+    parameters.StringParamList.Add("currency", "USD");
+    parameters.StringParamList.Add("amount", info.DollerPrice);
+    parameters.StringParamList.Add("product_category", info.ProductCategory);
+    parameters.StringParamList.Add("product_name", info.ProductName);
+    parameters.StringParamList.Add("product_id", info.ProductId);
+    _Send(eventName, parameters);
 }
 
 std::string FirstCallKey(EAdType adType) { return fmt::format("av3_am_feh_{}_if", EnumName(adType)); }
@@ -143,18 +150,20 @@ void SuiteEventHelper::AdRevenuePaid(const AdRevenuePaidInfo& info)
     if (!App::IsInitedBackend)
         return log.Stop("The suite is not initialized.");
     Refresh();
-    const Json parameters = Json::Object({{"ad_platform", Strings::ToLower(AdNetworks::Mediation)},
-                                          {"ad_source", info.NetworkName},
-                                          {"ad_unit_name", info.AdUnitId},
-                                          {"ad_format", EnumName(info.AdType)},
-                                          {"ad_placement", info.Placement},
-                                          {"ad_network_placement", info.NetworkPlacement},
-                                          {"currency", "USD"},
-                                          {"revenue", info.Revenue},
-                                          {"value", info.Revenue}});
-    Send("ad_impression", parameters);
+    AnalyticsParamSet parameters;
+    AnalyticsStringParamList& texts = parameters.StringParamList;
+    texts.Add("ad_platform", Strings::ToLower(AdNetworks::Mediation));
+    texts.Add("ad_source", info.NetworkName);
+    texts.Add("ad_unit_name", info.AdUnitId);
+    texts.Add("ad_format", std::string(EnumName(info.AdType)));
+    texts.Add("ad_placement", info.Placement);
+    texts.Add("ad_network_placement", info.NetworkPlacement);
+    texts.Add("currency", "USD");
+    parameters.DoubleParamList.Add("revenue", info.Revenue);
+    parameters.DoubleParamList.Add("value", info.Revenue);
+    _Send("ad_impression", parameters);
     if (info.AdType == EAdType::Interstitial || info.AdType == EAdType::RewardedVideo)
-        Send("ad_impression_import", parameters);
+        _Send("ad_impression_import", parameters);
     log.End("eventName: ad_impression");
 }
 
@@ -168,10 +177,12 @@ void SuiteEventHelper::SendAdEvent(EAdType adType, const std::string& placement,
     if (adType != EAdType::RewardedVideo)
         return log.Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
 
-    Json parameters =
-        Json::Object({{"action", action}, {"placement", placement}, {"is_first", IsFirst(adType) ? 1 : 0}});
-    Append(parameters, extra);
-    Send("ad_rewarded", parameters);
+    AnalyticsParamSet parameters;
+    parameters.StringParamList.Add("action", action);
+    parameters.StringParamList.Add("placement", placement);
+    parameters.LongParamList.Add("is_first", IsFirst(adType) ? 1 : 0);
+    parameters.StringParamList.AddRange(extra);
+    _Send("ad_rewarded", parameters);
     ChangeToNotFirst(adType);
 }
 
@@ -184,18 +195,18 @@ void SuiteEventHelper::MeaningfulEvent(const std::string& eventName, const Analy
     if (eventName.empty())
         return _logPrinter.GetFuncPrinter("MeaningfulEvent").Stop("EventName is null or empty");
     Refresh();
-    Json all = Json::Object();
-    Append(all, parameters.StringParamList);
-    Append(all, parameters.LongParamList);
-    Append(all, parameters.DoubleParamList);
-    Send(eventName, all);
+    _Send(eventName, parameters);
 }
 
 void SuiteEventHelper::EndStage(int stage, bool isSuccess, int score)
 {
     _logPrinter.Log("EndStage",
                     fmt::format("stage: {},  isSuccess: {},  score: {}", stage, isSuccess ? "True" : "False", score));
-    Send("level_end", Json::Object({{"stage", stage}, {"is_success", isSuccess ? 1 : 0}, {"score", score}}));
+    AnalyticsParamSet parameters;
+    parameters.LongParamList.Add("stage", stage);
+    parameters.LongParamList.Add("is_success", isSuccess ? 1 : 0);
+    parameters.LongParamList.Add("score", score);
+    _Send("level_end", parameters);
 }
 
 bool SuiteEventHelper::IsFirst(EAdType adType) { return !Preferences::HasKey(FirstCallKey(adType)); }

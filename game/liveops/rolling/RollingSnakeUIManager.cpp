@@ -352,6 +352,7 @@ Routine RollingSnakeUIManager::RebuildLayout()
     gridLayoutGroup->SetEnabled(true);
     m_ContentSizeFitter->SetEnabled(true);
     co_await Frames(3);
+    Layout::Flush();
     MeasureSlotPositions();
     // From here on cards are moved by hand, so claims cost no layout passes.
     gridLayoutGroup->SetEnabled(false);
@@ -373,18 +374,20 @@ Routine RollingSnakeUIManager::RebuildLayout()
 void RollingSnakeUIManager::MeasureSlotPositions()
 {
     const Ref<RectTransform> content = contentParent->GetSceneObject()->GetComponent<RectTransform>();
-    std::vector<bool> wasActive;
+    _rewardItemVisibility.clear();
     for (const Ref<RollingRewardCardUI>& card : rewardItems) {
-        wasActive.push_back(card->GetSceneObject()->IsActiveSelf());
+        _rewardItemVisibility.push_back(card->GetSceneObject()->IsActiveSelf());
         card->SetObjectActive(true);
     }
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass) {
         Layout::RebuildNow(content);
+        Layout::Flush();
+    }
     snakeSlotPositions.clear();
     for (const Ref<RollingRewardCardUI>& card : rewardItems)
         snakeSlotPositions.push_back(card->GetSceneObject()->GetComponent<RectTransform>()->AnchoredPosition());
     for (int i = 0; i < Count(rewardItems); ++i)
-        rewardItems[i]->SetObjectActive(wasActive[i]);
+        rewardItems[i]->SetObjectActive(_rewardItemVisibility[i]);
 }
 
 std::optional<Vec2> RollingSnakeUIManager::SlotPosition(int step) const
@@ -534,8 +537,10 @@ void RollingSnakeUIManager::Update()
 {
     UIPanel::Update();
     if (_hasInitialized && IsVisible())
-        if (RollingRewardManager* manager = Manager())
-            remainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
+        if (RollingRewardManager* manager = Manager()) {
+            _tempTimeSpan = TimeSpan::FromTicks(manager->RemainingTicks());
+            remainingTimeText->SetText(RollingRewardTimerService::ClockText(_tempTimeSpan.ticks));
+        }
 }
 
 void RollingSnakeUIManager::OnCloseClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/tween/Ease.h"
 #include "framework/ui/UIPanel.h"
 #include "game/chests/rewards/RewardProcessType.h"
@@ -141,6 +142,8 @@ private:
     Ease spawnEase = Ease::OutBack;
 
     std::vector<Vec2> snakeSlotPositions;
+    std::vector<bool> _rewardItemVisibility;
+    TimeSpan _tempTimeSpan;
     bool isAnimating = false;
     Sequence _hideSequence;
     Action _onPopupFullyClosed;
