@@ -13,7 +13,7 @@
 namespace Pelanor {
 
 REGISTER(CubShop, m_IsUnlockedFromStart, m_Unlocker, m_RowTemplate, m_UpgradeItemsParent, m_CubManager);
-REGISTER(CubShopUI, OnHideCompletedEvent);
+REGISTER(CubShopUI);
 
 void CubShop::OnCreate()
 {
@@ -63,12 +63,6 @@ void CubShopUI::OnDestroy()
 {
     LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &CubShopUI::OnGameplaySceneLoaded);
     Base::OnDestroy();
-}
-
-void CubShopUI::AfterHide()
-{
-    Base::AfterHide();
-    OnHideCompletedEvent.Raise();
 }
 
 void CubShopUI::OnGameplaySceneLoaded()

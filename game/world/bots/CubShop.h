@@ -31,16 +31,11 @@ private:
     Ref<UpgradeStatItemBotShop> _deliverQuantityItem, _deliverCargoSpaceItem, _deliverMovementSpeedItem;
 };
 
-/// The bot shop's screen; it tells when it has finished closing.
+/// The bot shop's screen.
 class CubShopUI : public StructureScreen {
     ENGINE_TYPE(CubShopUI, StructureScreen)
 
-public:
-    Event<> OnHideCompletedEvent;
-
-private:
     void Start() override;
-    void AfterHide() override;
     void OnDestroy() override;
     void OnGameplaySceneLoaded();
 };
