@@ -125,8 +125,8 @@ public:
     void ExitDungeon();
     void KillAllDungeonEnemies();
     bool HasPendingExit() const { return static_cast<bool>(_pendingExitDungeon); }
-    /// The dungeon just left. It is forgotten even when none is given because the chapter is not back yet.
-    Ref<DungeonLevel> TryConsumePendingExit();
+    /// Hands out the dungeon just left and forgets it; false while the chapter is not back yet.
+    bool TryConsumePendingExit(Ref<DungeonLevel>& dungeon);
 
     // Settings
 

@@ -235,10 +235,10 @@ void DungeonManager::ExitDungeon()
     LevelManager::Instance->LoadChapter(LevelManager::Instance->CurrentChapterId());
 }
 
-Ref<DungeonLevel> DungeonManager::TryConsumePendingExit()
+bool DungeonManager::TryConsumePendingExit(Ref<DungeonLevel>& dungeon)
 {
-    const Ref<DungeonLevel> dungeon = std::exchange(_pendingExitDungeon, nullptr);
-    return IsInDungeon() ? nullptr : dungeon;
+    dungeon = std::exchange(_pendingExitDungeon, nullptr);
+    return dungeon && !IsInDungeon();
 }
 
 } // namespace Pelanor

@@ -76,6 +76,7 @@ Option Whole(std::string label, int& value)
     return Option::Int(std::move(label), [&value] { return value; }, [&value](int wanted) { value = wanted; });
 }
 
+// A second switch started while one runs would unload the scenes the first is still loading.
 bool IsLoadingLevel()
 {
     if (LevelManager::Instance && LevelManager::Instance->IsSwitchingLevel()) {
@@ -135,15 +136,6 @@ void PrintGameplayInfo(GamePlayDataManager& data)
     Log::Info("RV Ad Watch Count: {}", data.TotalRvAdWatchCount);
     Log::Info("IS Ad Watch Count: {}", data.TotalIsAdWatchCount);
     Log::Info("Death Count: {}", data.TotalPlayerDeathCount);
-}
-
-void UnlockAchievement(const Ref<AchievementCollection>& collection)
-{
-    for (const std::shared_ptr<AchievementBase>& achievement : collection->CurrentAchievements())
-        if (!achievement->IsUnlocked()) {
-            achievement->SetCurrent(achievement->Target);
-            return;
-        }
 }
 
 void ForceDropAllCollectedMainQuestItem(MainQuestItemManager& items)
@@ -246,9 +238,9 @@ std::vector<Option> DungeonOptions(DebugOptions& self)
 std::vector<Option> AchievementOptions()
 {
     using M = MissionCenterManager;
-    return {With<M>("UnlockDailyAchievement", [](M& m) { UnlockAchievement(m.DailyAchievements); }),
+    return {With<M>("UnlockDailyAchievement", [](M& m) { m.DailyAchievements->UnlockAchievement(); }),
             With<M>("ResetDailySeason", [](M& m) { m.DailyAchievements->ResetSeasonData(); }),
-            With<M>("UnlockWeeklyAchievement", [](M& m) { UnlockAchievement(m.WeeklyAchievements); }),
+            With<M>("UnlockWeeklyAchievement", [](M& m) { m.WeeklyAchievements->UnlockAchievement(); }),
             With<M>("ResetWeeklySeason", [](M& m) { m.WeeklyAchievements->ResetSeasonData(); })};
 }
 

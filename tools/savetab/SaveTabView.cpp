@@ -291,12 +291,9 @@ void SaveTabView::BuildSlotCard(Ref<Transform> content, const SaveSlot& slot)
             Rebuild();
         });
     } else if (_confirmKey == "load-slot:" + slot.Name) {
-        AddConfirm(card, LoadConfirmMessage(Quoted(slot.Name)), "Load and close", [this, slot] {
-            if (const std::optional<std::string> text = SaveSlotStore::Read(slot))
-                Replace(*text, Quoted(slot.Name));
-            else
-                Fail("Could not read the slot: ", "the file is gone.");
-        });
+        // A file gone since the list was read gives no text, which the replace refuses as no save.
+        AddConfirm(card, LoadConfirmMessage(Quoted(slot.Name)), "Load and close",
+                   [this, slot] { Replace(SaveSlotStore::Read(slot).value_or(""), Quoted(slot.Name)); });
     } else if (_confirmKey == "delete-slot:" + slot.Name) {
         AddConfirm(card, fmt::format("Delete \"{}\"? This can't be undone.", slot.Name), "Delete",
                    [this, slot] { DeleteSlot(slot); });

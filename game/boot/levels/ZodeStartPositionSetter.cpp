@@ -103,7 +103,7 @@ ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseSpawn() const
     if (LevelManager::Instance->IsInDungeon())
         return {DungeonStartPoint::Instance ? DungeonStartPoint::Instance->GetTransform() : nullptr};
 
-    if (const Ref<DungeonLevel> dungeon = DungeonManager::Instance->TryConsumePendingExit()) {
+    if (Ref<DungeonLevel> dungeon; DungeonManager::Instance->TryConsumePendingExit(dungeon)) {
         if (const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon))
             return {entrance->ExitPoint()};
         Log::Warning("No loaded DungeonEntrance for '{}'; using the normal chapter spawn.", dungeon->Name());
