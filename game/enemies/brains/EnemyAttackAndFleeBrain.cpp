@@ -5,7 +5,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
-#include "game/enemies/states/attack/EnemySimpleAttackState.h"
+#include "game/enemies/states/attack/EnemyMeleeAttackState.h"
 
 namespace Pelanor {
 
@@ -143,7 +143,8 @@ bool EnemyAttackAndFleeBrain::Flee()
 const EnemySimpleAttackState* EnemyAttackAndFleeBrain::AttackToCount() const
 {
     const auto* attack = dynamic_cast<const EnemySimpleAttackState*>(m_AttackState.get());
-    return attack && !attack->CountsOwnAttacks() ? attack : nullptr;
+    // A random-count series decides for itself when it is over.
+    return attack && !dynamic_cast<const EnemyRandomAttackCountState*>(attack) ? attack : nullptr;
 }
 
 bool EnemyAttackAndFleeBrain::StartDecisionAttack()

@@ -35,7 +35,6 @@ class EnemyRandomAttackCountState : public EnemyMeleeAttackState {
 
 public:
     bool ShouldExitNow() override { return (_allAttackCompleted && !IsAttacking) || Base::ShouldExitNow(); }
-    bool CountsOwnAttacks() const override { return true; }
 
 private:
     void Enter() override;

@@ -16,8 +16,6 @@ public:
 
     bool CanTransitionTo() override { return HasTarget() && IsWithinAttackRange(); }
     bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
-    /// Whether it ends by itself after some swings, so that a brain need not count them.
-    virtual bool CountsOwnAttacks() const { return false; }
     float LastAttackCompletedTime() const { return _lastAttackCompletedTime; }
 
     bool IsAttacking = false;

@@ -17,7 +17,6 @@ class WarnedAttackState : public EnemySimpleAttackState {
 
 public:
     bool ShouldExitNow() override { return _isCompleted; }
-    bool CountsOwnAttacks() const override { return true; }
 
 protected:
     void Enter() override;
