@@ -59,37 +59,26 @@ void NudgeToUpdate(Owner owner, std::function<void(Nudge)> report)
 
 REGISTER(AdManager);
 
-template<class Result>
-Callback<Result> AdManager::Mailbox<Result>::Open(Owner manager, Callback<Result> callback)
-{
-    pending = true;
-    caller = callback;
-    return {manager, [this](Result value) { result = value; }};
-}
-
-template<class Result>
-void AdManager::Mailbox<Result>::Deliver(Result value)
-{
-    // Freed first, since the caller may ask again from its callback.
-    std::exchange(*this, {}).caller(value);
-}
-
 void AdManager::Init(Action done)
 {
     Log::Info("[Orvanta.Admanager.Init] Begin");
-    if (singleton) {
+    if (singleton)
         Log::Info("[Orvanta.Admanager.Init] Stop. already inited");
-        return done();
-    }
+    else
+        _Init();
+    done();
+}
+
+void AdManager::_Init()
+{
     Log::Info("[Orvanta.Admanager._Init] Begin.");
     const Ref<SceneObject> object = SceneObject::Create("AdManager");
-    object->KeepAcrossScenes();
     singleton = object->AddComponent<AdManager>();
     singleton->_adapter = std::make_unique<AdNetworkAdapter>();
     Enable = true;
-    singleton->_adapter->Init({singleton, [](const RevenuePaidInfo& info) { OnRevenuePaid.Raise(info); }});
+    singleton->_adapter->Init({singleton, &InvokeRevenuePaid});
+    object->KeepAcrossScenes();
     Log::Info("[Orvanta.Admanager._Init] End.");
-    done();
 }
 
 void AdManager::OnCreate()
@@ -106,17 +95,19 @@ void AdManager::OnApplicationPaused(bool paused)
 
 void AdManager::Update()
 {
-    if (const std::optional<Code> code = std::exchange(_rewarded.result, std::nullopt))
-        InvokeCallback_ShowRewardedVideo(*code);
-    if (const std::optional<bool> shown = std::exchange(_interstitial.result, std::nullopt))
-        InvokeCallback_Interstitial(*shown);
+    // The slot is emptied before the result goes on: a caller that asks again from its callback may get its next
+    // answer at once, and that one must wait for the next frame rather than be wiped.
+    if (std::exchange(_isCallbackDone_RV, false))
+        InvokeCallback_ShowRewardedVideo(std::exchange(_callbackResult_RV, Code::NONE));
+    if (std::exchange(_isCallbackDone_IS, false))
+        InvokeCallback_Interstitial(std::exchange(_callbackResult_IS, false));
 }
 
 void AdManager::InvokeCallback_ShowRewardedVideo(Code code)
 {
     static constexpr std::string_view Tag = "[Orvanta.Admanager.InvokeCallback_ShowRewardedVideo]";
     Log::Info("{} BEGIN | code: {}", Tag, EnumName(code));
-    NudgeToUpdate(this, [this, code, name = EnumName(code)](Nudge stage) {
+    NudgeToUpdate(this, [code, name = EnumName(code)](Nudge stage) {
         switch (stage) {
         case Nudge::Off: Log::Info("{} STOP | code: {},  reason 1", Tag, name); break;
         case Nudge::NotNeeded: Log::Info("{} PROC | code: {},  proc 2", Tag, name); break;
@@ -125,15 +116,16 @@ void AdManager::InvokeCallback_ShowRewardedVideo(Code code)
             Log::Info("{} CALLBACK | ShowNotiPopup, code: {}", Tag, name);
             Log::Info("{} PROC | code: {},  proc 1", Tag, name);
         }
-        _rewarded.Deliver(code);
+        // Cleared first, since the caller may ask again from its callback.
+        std::exchange(_callback_RV, {})(code);
     });
 }
 
 void AdManager::InvokeCallback_Interstitial(bool shown)
 {
-    NudgeToUpdate(this, [this, shown](Nudge stage) {
+    NudgeToUpdate(this, [shown](Nudge stage) {
         if (stage != Nudge::Showing)
-            _interstitial.Deliver(shown);
+            std::exchange(_callback_IS, {})(shown);
     });
 }
 
@@ -151,7 +143,7 @@ void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string
 {
     // While one is pending a second is refused: it would take the place of the first caller, who would then never be
     // called back.
-    if (!CanShow() || singleton->_interstitial.pending)
+    if (!CanShow() || _callback_IS)
         return callback(false);
     if (placement.empty())
         placement = "levelend";
@@ -217,17 +209,23 @@ void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& pla
                                  float /*timeOut*/)
 {
     // The network always gets the same wait, whatever the caller asked for.
-    if (!CanShow() || singleton->_interstitial.pending)
+    if (!CanShow() || _callback_IS)
         return callback(false);
-    singleton->_adapter->ShowInterstitial(singleton->_interstitial.Open(singleton, callback), placement,
-                                          waitUntilLoaded, InterstitialTimeOut);
+    _callback_IS = callback;
+    const Callback<bool> answer = {singleton, [](bool shown) {
+                                       _callbackResult_IS = shown;
+                                       _isCallbackDone_IS = true;
+                                   }};
+    singleton->_adapter->ShowInterstitial(answer, placement, waitUntilLoaded, InterstitialTimeOut);
 }
 
 void AdManager::CancelInterstitial()
 {
     if (singleton)
-        singleton->_adapter->CancelInterstitial();
+        singleton->Cancel_Interstitial();
 }
+
+void AdManager::Cancel_Interstitial() { _adapter->CancelInterstitial(); }
 
 void AdManager::HideInterstitial()
 {
@@ -235,7 +233,7 @@ void AdManager::HideInterstitial()
         return;
     singleton->_adapter->HideInterstitial();
     // Forgotten, the request is no longer pending, so the next one is not refused.
-    singleton->_interstitial = {};
+    _callback_IS = {};
 }
 
 bool AdManager::IsRewardedAdReady() { return singleton && Enable && singleton->_adapter->IsRewardedVideoReady(); }
@@ -244,14 +242,18 @@ void AdManager::RequestRewarded(std::string_view function, RewardedRequest reque
                                 const std::string& placement, bool waitUntilLoaded, float timeOut)
 {
     // As for interstitials, a second request would leave the first caller without an answer.
-    if (!CanShow() || singleton->_rewarded.pending) {
+    if (!CanShow() || _callback_RV) {
         const char* reason = !singleton ? ", error singleton" : !CanShow() ? ", false == enable" : ", already pending";
         Log::Info("[Orvanta.Admanager.{}] STOP | placement: {}{}", function, placement, reason);
         return callback(Code::FAIL);
     }
-    const Callback<Code> mailbox = singleton->_rewarded.Open(singleton, callback);
+    _callback_RV = callback;
     AnalyticsManager::Instance().AdEvent.CallAd(EAdType::RewardedVideo, placement);
-    (*singleton->_adapter.*request)(mailbox, placement, waitUntilLoaded, timeOut);
+    const Callback<Code> answer = {singleton, [](Code code) {
+                                       _callbackResult_RV = code;
+                                       _isCallbackDone_RV = true;
+                                   }};
+    (*singleton->_adapter.*request)(answer, placement, waitUntilLoaded, timeOut);
     Log::Info("[Orvanta.Admanager.{}] END | placement: {}", function, placement);
 }
 

@@ -28,6 +28,7 @@ public:
     static void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                                  float timeOut);
     static void CancelInterstitial();
+    void Cancel_Interstitial();
     static void HideInterstitial();
 
     // Rewarded videos
@@ -55,20 +56,16 @@ public:
     static inline bool EnablePauseAd = false;
     static inline bool IsVisibleBanner = false;
     static inline Event<const RevenuePaidInfo&> OnRevenuePaid;
+    static void InvokeRevenuePaid(const RevenuePaidInfo& info) { OnRevenuePaid.Raise(info); }
+
+    /// Start of the current window of the interstitial cap, and the calls counted in it.
+    static DateTime PrevTime() { return _prvTime; }
+    static int CurrentAdCounter() { return _adCounter; }
 
 private:
-    /// One request: its caller, and its result until the next frame takes it.
-    template<class Result>
-    struct Mailbox {
-        bool pending = false;
-        Callback<Result> caller;
-        std::optional<Result> result;
-
-        Callback<Result> Open(Owner manager, Callback<Result> callback);
-        void Deliver(Result value);
-    };
     using RewardedRequest = void (IAdapter::*)(Callback<Code>, const std::string&, bool, float);
 
+    static void _Init();
     static bool CanShow();
     static void RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut);
@@ -82,9 +79,15 @@ private:
     static inline DateTime _prvTime;
     static inline int _adCounter = 0;
 
+    // One slot per kind: the adapter only writes the result and raises the flag; the next frame hands it on.
+    static inline Callback<Code> _callback_RV;
+    static inline Code _callbackResult_RV = Code::NONE;
+    static inline bool _isCallbackDone_RV = false;
+    static inline Callback<bool> _callback_IS;
+    static inline bool _callbackResult_IS = false;
+    static inline bool _isCallbackDone_IS = false;
+
     std::unique_ptr<IAdapter> _adapter;
-    Mailbox<Code> _rewarded;
-    Mailbox<bool> _interstitial;
 };
 
 } // namespace Orvanta
