@@ -105,6 +105,17 @@ TEST_F(GameTest, SlotsAreReplacedRenamedAndDeletedWithAConfirmation)
         player.Tap("SaveTab/Slot Beach/Delete");
         EXPECT_EQ(player.Reads("SaveTab/Status"), "Deleted \"Beach\".");
         EXPECT_FALSE(Files::Exists(Application::DataFolder() / "SaveSlots/Beach.json"));
+
+        // A slot whose file goes while its load waits for the answer is refused, and the question closes.
+        player.Tap("SaveTab/Slot Name");
+        player.TypeText("Gone");
+        player.Tap("SaveTab/Save");
+        player.Tap("SaveTab/Slot Gone/Load");
+        ASSERT_TRUE(Files::Remove(Application::DataFolder() / "SaveSlots/Gone.json"));
+        player.Tap("SaveTab/Slot Gone/Load and close");
+        EXPECT_EQ(player.Reads("SaveTab/Status"), "That save is empty or not valid.");
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_FALSE(player.Sees("SaveTab/Slot Gone"));
     });
 }
 
