@@ -17,13 +17,6 @@ std::vector<const Type& (*)()>& Getters()
     return getters;
 }
 
-std::string DottedName(const std::type_info& id)
-{
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return Strings::Replace(Strings::Replace(name.get(), "(anonymous namespace)::", ""), "::", ".");
-}
-
 std::string_view LastWord(std::string_view dotted) { return dotted.substr(dotted.rfind('.') + 1); }
 
 /// "radius" for "m_Radius" and "Radius".
@@ -46,6 +39,13 @@ void PutByName(std::vector<T>& list, const T& item)
 }
 
 } // namespace
+
+std::string DottedName(const std::type_info& id)
+{
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return Strings::Replace(Strings::Replace(name.get(), "(anonymous namespace)::", ""), "::", ".");
+}
 
 const Type& Serializable::StaticType()
 {

@@ -16,6 +16,9 @@ class Cloner;
 class LoadContext;
 class Node;
 
+/// The class's full name with dots between its namespaces, as "Engine.Transform".
+std::string DottedName(const std::type_info& id);
+
 /// How values of one C++ type are read from content, copied and searched.
 struct ValueType {
     /// Of a pointer to the type, which also exists for an incomplete one.

@@ -121,6 +121,7 @@ void GamePlayDataManager::LoadFirstInstallVersion()
     SaveSystem::SetString(SaveSystemKeys::FirstInstalledVersion, _firstInstallVersion);
 }
 
+// Kills that cannot be read are dropped rather than stopping the manager from starting.
 void GamePlayDataManager::LoadKills()
 {
     const Json kills = Json::Parse(SaveSystem::GetString(SaveSystemKeys::EnemiesKilledKey, "{}")).value_or(Json());

@@ -1,6 +1,7 @@
 #include "game/data/time/ITimeFastForward.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Type.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/time/SavedTicks.h"
 #include "game/data/time/TimeManager.h"
@@ -8,15 +9,15 @@
 namespace Pelanor {
 namespace {
 
-/// An object's name and class, else its class; with the key, which is what a developer looks for.
+/// How the holder reads in a log: a named object as its name and class, anything else as its class.
 std::string TextOf(const ITimeFastForward& holder)
 {
     if (const auto* object = dynamic_cast<const Object*>(&holder))
-        return fmt::format("{} ({}) {}", object->Name(), object->TypeName(), holder.KeyToFastForward());
+        return fmt::format("{} ({})", object->Name(), object->TypeName());
     if (const auto* serializable = dynamic_cast<const Serializable*>(&holder))
-        return fmt::format("{} {}", serializable->TypeName(), holder.KeyToFastForward());
+        return std::string(serializable->TypeName());
     const ITimeFastForward& kind = holder;
-    return fmt::format("{} {}", typeid(kind).name(), holder.KeyToFastForward());
+    return DottedName(typeid(kind));
 }
 
 } // namespace
@@ -44,6 +45,7 @@ void ITimeFastForward::Register(ITimeFastForward& holder)
     TimeManager::OnTimeForwardByAnHour.Subscribe(&owner, [&holder] { holder.FastForwardByAnHour(); });
     TimeManager::OnTimeForwardByAMinute.Subscribe(&owner, [&holder] { holder.FastForwardByAMinute(); });
     TimeManager::OnTimeForwardByTenMinute.Subscribe(&owner, [&holder] { holder.FastForwardByTenMinutes(); });
+    // A callback cannot say whose it is, so each holder answers the listing along with its one-minute subscription.
     TimeManager::OnListTimers.Subscribe(&owner, [&holder] { Log::Info("Subscribed To: {}", TextOf(holder)); });
 }
 

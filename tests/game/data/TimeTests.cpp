@@ -58,7 +58,7 @@ TEST_F(DailyAds, AreFastForwardedOnceAndOnlyWhileTheyLive)
     ads->RegisterForFastForwardCallback();
     TimeManager::DebugSubscription();
     EXPECT_EQ(Logged("Subscribed To: "), 1);
-    EXPECT_EQ(Logged("Dive_LastResetTick"), 1) << "the listing names the timer's key";
+    EXPECT_EQ(Logged("Subscribed To: Pelanor.DailyAdsHandler"), 1) << "the listing names the timer by its class";
     TimeManager::FastForwardTimeByAnHour();
     EXPECT_EQ(ads->GetFormattedTimeUntilReset(), "02:00:00") << "nothing is saved yet";
 
