@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/objectives/tutorials/TutorialSpotlight.h"
@@ -23,6 +24,17 @@ Rect ScreenAreaOf(Ref<Transform> target, TargetSpace space)
     return {center.x - side / 2, center.y - side / 2, side, side};
 }
 
+/// Where the hand points: a control's own position as its canvas shows it, anything else as the main camera sees it.
+/// The camera is asked each time, as each chapter brings its own.
+Vec2 ScreenPointOf(Ref<Transform> target, TargetSpace space)
+{
+    const Ref<RectTransform> rect = space == TargetSpace::ScreenOverlay ? RectOf(target) : nullptr;
+    // A camera canvas without its camera is drawn as an overlay, so it is read as one.
+    if (const Ref<Canvas> canvas = rect ? rect->GetCanvas() : nullptr)
+        return canvas->WorldToScreen(rect->Position());
+    return Vec2(Camera::Main()->WorldToScreenPoint(target->Position()));
+}
+
 } // namespace
 
 REGISTER(WorldUITutorialHandler, m_HandParentRectTransform, m_HandUIIndicator, m_DimScreenImage, m_InvisibleBlockingUI,
@@ -34,6 +46,7 @@ void WorldUITutorialHandler::OnCreate()
     if (Instance)
         return Destroy(GetSceneObject());
     Instance = this;
+    _canvasRectTransform = RectOf(m_Canvas->GetTransform());
     m_HandUIIndicator->TakesTurns = false;
 }
 
@@ -116,11 +129,10 @@ void WorldUITutorialHandler::PlaceHand()
 {
     if (!_worldTarget)
         return;
-    const Rect area = ScreenAreaOf(_worldTarget, _targetSpace);
-    if (const auto local = RectOf(m_HandParentRectTransform->Parent())->ScreenToLocal(area.Center()))
+    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace)))
         m_HandParentRectTransform->SetLocalPosition({*local, 0});
     if (const auto spotlight = m_DimScreenImage->GetComponent<TutorialSpotlight>())
-        spotlight->OpenAround(area);
+        spotlight->OpenAround(ScreenAreaOf(_worldTarget, _targetSpace));
 }
 
 /// A level-up or a death can put another screen over the target; that screen must stay usable. A target that has

@@ -57,6 +57,7 @@ private:
     /// Holds the dim and the hand, which step aside while another screen covers the target.
     Ref<CanvasGroup> m_Pointing;
 
+    Ref<RectTransform> _canvasRectTransform;
     Ref<Transform> _worldTarget;
     TargetSpace _targetSpace = TargetSpace::WorldSpace;
     bool _show = false;

@@ -1,6 +1,8 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
 #include "framework/utilities/TriggerEventLauncher.h"
@@ -214,6 +216,50 @@ TEST_F(Onboarding, ADimmedHandBlocksTouchesOnlyWhileItAppearsAndHidingAlwaysFree
         overlay->PlayHide();
         player.Advance(1);
         EXPECT_EQ(endings, 1);
+    });
+}
+
+TEST_F(Onboarding, TheHandLandsWhereItsTargetIsDrawnAndOneThatDoesNotFollowStaysPut)
+{
+    Start([](Player& player) {
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        const Ref<RectTransform> hand = RectOf(overlay->GetTransform()->FindDescendant("Hand Point"));
+        const auto expectOn = [&](Vec2 expected, std::string_view what) {
+            const Vec2 at = hand->ScreenCenter();
+            EXPECT_NEAR(at.x, expected.x, 2) << what;
+            EXPECT_NEAR(at.y, expected.y, 2) << what;
+        };
+        const auto seen = [](Ref<Transform> target) {
+            return Vec2(Camera::Main()->WorldToScreenPoint(target->Position()));
+        };
+
+        // A control on the screen's own canvas: at its position there.
+        const Ref<RectTransform> pause = RectOf(SceneObject::Find("Pause Button")->GetTransform());
+        overlay->RequestTutorialAt(pause);
+        player.Advance(0.1);
+        expectOn(pause->GetCanvas()->WorldToScreen(pause->Position()), "pause button");
+
+        // A control on a canvas in the world, once and then every frame: where the camera sees its position, which
+        // here is a corner.
+        const Vec3 ahead = PlayerTransform()->Position() + Vec3(1, 0, 2);
+        const Ref<Transform> sign =
+            InstantiateYaml("{name: Sign, Canvas: {mode: world}, rect: {size: 2, pivot: [0, 0]}}")->GetTransform();
+        sign->SetPosition(ahead + Vec3(0, 1, 0));
+        overlay->SetTutorialPositionFromScreenSpace(sign);
+        expectOn(seen(sign), "sign, at once");
+        player.Advance(0.2);
+        expectOn(seen(sign), "sign, followed");
+
+        // A hand that does not follow is placed in the first frames only.
+        const Ref<Transform> post = InstantiateYaml("{name: Post}")->GetTransform();
+        post->SetPosition(ahead);
+        overlay->RequestTutorialAt(post, {}, {}, TargetSpace::WorldSpace, false);
+        player.Advance(0.1);
+        expectOn(seen(post), "post");
+        const Vec2 placed = hand->ScreenCenter();
+        post->SetPosition(post->Position() + Vec3(3, 0, 0));
+        player.Advance(0.2);
+        expectOn(placed, "post, left behind");
     });
 }
 
