@@ -108,6 +108,17 @@ void BestItemEquipTutorial::UnSubscribeToItemInfoUIEquipEvent()
     panel.OnEquipWeaponItemPressed.UnsubscribeAll(this);
 }
 
+void BestItemEquipTutorial::OnDestroy()
+{
+    if (ItemInfoPanel::Instance)
+        UnSubscribeToItemInfoUIEquipEvent();
+    if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing()) {
+        inventory->OnBeforeUIClose.UnsubscribeAll(this);
+        inventory->OnShowCompletedEvent.UnsubscribeAll(this);
+    }
+    Base::OnDestroy();
+}
+
 Routine BestItemEquipTutorial::ShowAfterMerge()
 {
     co_await Until([] { return !ItemMergePanel::MergeMode; });

@@ -17,6 +17,7 @@ public:
     void AllowWeaponTutorialToSkip(bool skip);
 
 private:
+    void OnDestroy() override;
     void ShowBestItemToEquipTutorial();
     Routine ShowAfterMerge();
     void PressedItemOnInventory();

@@ -78,7 +78,7 @@ void AchievementCollection::UnsubscribeFromAchievements()
 
 void AchievementCollection::OnAchievementCollected(AchievementBase&)
 {
-    if (AlreadyUsedOnceBoolKey && !AlreadyUsedOnceBoolKey->GetValue())
+    if (AlreadyUsedOnceBoolKey && !SaveSystem::GetBool(AlreadyUsedOnceBoolKey->GetKey(), false))
         AlreadyUsedOnceBoolKey->SetValue(true);
 }
 

@@ -41,7 +41,7 @@ void AchievementUI::Init(std::shared_ptr<AchievementBase> achievement, Ref<Curre
 {
     SetAchievement(std::move(achievement));
     _points = points;
-    m_CoinParticle->Attractor = particleTarget;
+    _particleTarget = particleTarget;
     m_AchievementMsg->SetText(MissionCenterManager::Instance->TitlesData->GetTitle(*_achievement));
     m_PointIcon->SetSprite(points->Icon);
     m_PointAmount->SetText(std::to_string(_achievement->RewardPoints));
@@ -103,6 +103,7 @@ void AchievementUI::OnClick()
     _points->AddToAccount(_achievement->RewardPoints, false);
     _achievement->SetIsCollected(true);
     m_CoinParticle->SetSprite(_points->Icon);
+    m_CoinParticle->Attractor = _particleTarget;
     m_CoinParticle->SetBurst(std::min(_achievement->RewardPoints, 10));
     m_CoinParticle->Play();
     const Ref<Currency> points = _points;

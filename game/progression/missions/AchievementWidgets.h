@@ -62,6 +62,7 @@ private:
 
     std::shared_ptr<AchievementBase> _achievement;
     Ref<Currency> _points;
+    Ref<Transform> _particleTarget;
     VisualState _state = VisualState::None;
 };
 

@@ -111,6 +111,17 @@ void ResearchInfoPanelUI::OnDisable()
     _subscribedCurrency = nullptr;
 }
 
+void ResearchInfoPanelUI::OnDestroy()
+{
+    if (m_ResearchButton)
+        m_ResearchButton->OnClick.UnsubscribeAll(this);
+    if (m_SkipAdButton)
+        m_SkipAdButton->OnClick.UnsubscribeAll(this);
+    Localization::OnLocaleChanged().UnsubscribeAll(this);
+    if (ResearchController::Instance)
+        ResearchController::Instance->StateChanged.UnsubscribeAll(this);
+}
+
 void ResearchInfoPanelUI::Update()
 {
     if (!_selectedNode || Time::UnscaledNow() < _nextTimerRefresh || SelectedState() != ResearchNodeState::Researching)

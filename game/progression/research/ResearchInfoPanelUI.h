@@ -40,6 +40,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     ResearchNodeState SelectedState() const;
