@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "framework/ui/UINavigator.h"
 #include "framework/ui/UIPanel.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
 #include "game/characters/player/PlayerMainQuestItemHolder.h"
 #include "game/items/drops/ShipBottleModel.h"
@@ -30,6 +31,13 @@ void MainQuest::OnCreate()
     _shipBottlesProgress = GetComponentInChildren<ShipBottlesProgress>(Inactive::Include);
     _treasureMapUI = GetComponentInChildren<TreasureMapUI>(Inactive::Include);
     _treasureMapUI->OnHideCompletedEvent.Subscribe(this, &MainQuest::CheckCompletion);
+    LevelController::WhenGameplaySceneLoaded({this, &MainQuest::FindItemHolder});
+}
+
+void MainQuest::FindItemHolder()
+{
+    if (PlayerTransform())
+        _playerMainQuestItemHolder = PlayerTransform()->GetComponentInChildren<PlayerMainQuestItemHolder>();
 }
 
 void MainQuest::OnDestroy()
@@ -53,9 +61,9 @@ void MainQuest::OnPlayerEnteredTrigger()
 {
     if (UINavigator::Instance->IsAnyFullFocusUIOpen())
         return;
-    // Kept from the first visit; a crab made anew has a holder of its own.
-    if (!_playerMainQuestItemHolder && PlayerTransform())
-        _playerMainQuestItemHolder = PlayerTransform()->GetComponentInChildren<PlayerMainQuestItemHolder>();
+    // A crab made anew after the scene loaded brings a holder of its own.
+    if (!_playerMainQuestItemHolder)
+        FindItemHolder();
     if (!_playerMainQuestItemHolder)
         return;
     if (const Ref<MainQuestItemCollectible> item = _playerMainQuestItemHolder->PopMainQuestItem())

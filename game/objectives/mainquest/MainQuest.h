@@ -46,6 +46,7 @@ private:
     void OnInteractButtonClick() override;
     Routine Deliver(Ref<MainQuestItemCollectible> item);
     void CheckCompletion();
+    void FindItemHolder();
 
     Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
     Ref<Transform> m_ItemCollectionPoint;

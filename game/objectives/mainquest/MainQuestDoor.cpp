@@ -46,6 +46,7 @@ Routine MainQuestDoor::Sink()
     _doorShakeTween.Restart();
     co_await Tween::MoveY(m_DoorParent, m_DoorUnlockYOffset, m_DoorDownDuration);
     co_await Seconds(m_DelayAfterUnlockDoor);
+    // The shake loops forever and is kept; nothing would show it once the door is gone.
     _doorShakeTween.Kill();
     CameraController::Instance->ActiveGameplayCamera();
     m_DoorParent->SetObjectActive(false);

@@ -15,6 +15,7 @@ namespace Pelanor {
 REGISTER(MainQuestItem, m_Icon, m_Mesh, m_MainQuestItemCollectible, m_UnlocksOnArea, m_questItemReward);
 REGISTER(MainQuestItemsCollection, m_MainQuestItems);
 
+// Read from the store on every use rather than cached: a cached status would outlive an imported or deleted save.
 MainQuestItem::Status MainQuestItem::CurrentStatus() const
 {
     return static_cast<Status>(SaveSystem::GetInt(GetSaveKey()));
@@ -23,9 +24,10 @@ MainQuestItem::Status MainQuestItem::CurrentStatus() const
 void MainQuestItem::SetStatus(Status status)
 {
     SaveSystem::SetInt(GetSaveKey(), static_cast<int>(status));
+    SaveSystem::Save();
+    // Reaches the file with the next save.
     if (status == Status::OnPlayersBack)
         SaveSystem::DeleteKey(PositionKey());
-    SaveSystem::Save();
 }
 
 Vec3 MainQuestItem::GetDropPosition() const { return SaveSystem::GetVector3(PositionKey(), Vec3(0)); }

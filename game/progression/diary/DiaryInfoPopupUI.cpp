@@ -56,7 +56,6 @@ void DiaryInfoPopupUI::Show(DiaryInfoData& entry)
     _entry = &entry;
     if (!entry.m_Subject)
         return;
-    SetupSubject(entry.m_Subject);
     m_DetailText->SetText(entry.m_Subject->GetLocalizedDescription());
     UpdateProgressForData(entry);
     PlayShow();
@@ -89,7 +88,8 @@ void DiaryInfoPopupUI::UpdateProgressForData(const DiaryInfoData& diaryData)
         return SetProgressUI(max, max, 1, false, true);
     }
     const DiscoveryBonusData& step = steps[claimed];
-    const float fill = step.m_Target < 1 ? 0 : std::clamp(static_cast<float>(progress) / step.m_Target, 0.0f, 1.0f);
+    // A zero target would divide by zero; such a step is reached at once, so its bar is full.
+    const float fill = step.m_Target == 0 ? 1 : std::clamp(static_cast<float>(progress) / step.m_Target, 0.0f, 1.0f);
     SetProgressUI(fmt::format("{}/{}", progress, step.m_Target),
                   fmt::format("{} {}", DiaryManager::Instance->m_RewardCurrency->TMPSpriteText, step.m_Reward), fill,
                   progress >= step.m_Target, false);
@@ -133,15 +133,16 @@ void EnemyDiaryPopupUI::OnCreate()
     Instance = this;
 }
 
-void EnemyDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
+void EnemyDiaryPopupUI::Show(DiaryInfoData& entry)
 {
-    _enemyData = subject.As<EnemyEntityData>();
-    if (!_enemyData)
-        return;
-    m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
-                            DiaryManager::Instance->m_AreaCollection->GetAreaNumber(_enemyData));
-    SetupCommonUI(_enemyData->m_Icon, _enemyData->GetLocalizedName());
-    SetupDroppableItemsUI(_enemyData);
+    _enemyData = entry.m_Subject.As<EnemyEntityData>();
+    if (_enemyData) {
+        m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
+                                DiaryManager::Instance->m_AreaCollection->GetAreaNumber(_enemyData));
+        SetupCommonUI(_enemyData->m_Icon, _enemyData->GetLocalizedName());
+        SetupDroppableItemsUI(_enemyData);
+    }
+    DiaryInfoPopupUI::Show(entry);
 }
 
 void EnemyDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
@@ -185,11 +186,11 @@ void ItemDiaryPopupUI::BeforeShow()
     }(this));
 }
 
-void ItemDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
+void ItemDiaryPopupUI::Show(DiaryInfoData& entry)
 {
-    _itemData = subject.As<ItemData>();
+    _itemData = entry.m_Subject.As<ItemData>();
     if (!_itemData)
-        return;
+        return DiaryInfoPopupUI::Show(entry);
     SetupCommonUI(_itemData->m_Icon, _itemData->LocalizedLabel());
     m_StatNameText->SetText(ItemData::GetItemEffectShortString(_itemData->m_ItemEffect));
     m_StatIcon->SetSprite(
@@ -198,6 +199,7 @@ void ItemDiaryPopupUI::SetupSubject(Ref<IDiarySubject> subject)
     _itemRuntimeData = ItemFactory::CreateItemRuntimeData(_itemData, 1, Rarity::Legendary);
     if (m_RarityPerkItemSetup)
         m_RarityPerkItemSetup->Init(*_itemRuntimeData);
+    DiaryInfoPopupUI::Show(entry);
 }
 
 void ItemDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)

@@ -28,13 +28,12 @@ class DiaryInfoPopupUI : public UIPanel {
 
 public:
     /// Nothing shows for a page without a subject.
-    void Show(DiaryInfoData& entry);
+    virtual void Show(DiaryInfoData& entry);
     void UpdateProgressForData(const DiaryInfoData& diaryData);
 
 protected:
     void OnCreate() override;
     void AfterShow() override;
-    virtual void SetupSubject(Ref<IDiarySubject>) {}
     virtual void UpdateProgressCountTxt(const DiaryInfoData&) {}
     void SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName);
 
@@ -65,9 +64,10 @@ class EnemyDiaryPopupUI : public DiaryInfoPopupUI {
 public:
     static inline Ref<EnemyDiaryPopupUI> Instance;
 
+    void Show(DiaryInfoData& entry) override;
+
 private:
     void OnCreate() override;
-    void SetupSubject(Ref<IDiarySubject> subject) override;
     void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
     void SetupDroppableItemsUI(Ref<EnemyEntityData> enemy);
 
@@ -83,10 +83,11 @@ class ItemDiaryPopupUI : public DiaryInfoPopupUI {
 public:
     static inline Ref<ItemDiaryPopupUI> Instance;
 
+    void Show(DiaryInfoData& entry) override;
+
 private:
     void OnCreate() override;
     void BeforeShow() override;
-    void SetupSubject(Ref<IDiarySubject> subject) override;
     void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
 
     Ref<Image> m_StatIcon;
