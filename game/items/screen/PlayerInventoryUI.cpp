@@ -3,11 +3,13 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/UIWidget.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/popups/StartingPopupManager.h"
+#include "game/chests/rewards/CardViewBase.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/items/cards/ItemCardView.h"
@@ -71,21 +73,26 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
 void PlayerInventoryUI::Start()
 {
     UIPanel::Start();
+    _equipmentSystem = &ItemInventory::Instance->m_EquipmentSystem;
     for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
         AddItemCard(item);
-    PlayerEquipment().EquipEvent.Unsubscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
-    PlayerEquipment().EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
+    _equipmentSystem->EquipEvent.Unsubscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
+    _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
     InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls});
     InitializeCurrencyCards(*m_ResourceSection, m_ResourcesLabel, {CurrencyType::Default, CurrencyType::ChestKey});
     InitializeCurrencyCards(*m_TrinketSection, m_TrinketsLabel, {CurrencyType::Trinkets});
     ShowCurrencyCards();
+    Layout::MarkForRebuild(RectOf(m_ItemsSection));
     m_EquipSlotsPanel->Initialize();
+    for (const EquipSlotConfig& slot : _equipmentSystem->EquipSlots)
+        if (slot.EquippedItemRuntimeData)
+            slot.EquippedItemRuntimeData->RefreshView();
     m_ItemSorter.Initialize(_itemCards, m_ItemMergePanel);
     IsInitialized = true;
     OnInitialize.Raise();
 
     m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
-    PlayerEquipment().EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
+    _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
     ItemInventory::Instance->ItemAddedEvent.Subscribe(
         this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
     m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
@@ -95,6 +102,23 @@ void PlayerInventoryUI::Start()
         OnGameplaySceneLoaded();
     else
         LevelController::OnGameplaySceneLoaded.Subscribe(this, &PlayerInventoryUI::OnGameplaySceneLoaded);
+}
+
+void PlayerInventoryUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    if (m_InventoryTab)
+        m_InventoryTab->TabSelectEvent.UnsubscribeAll(this);
+    if (ItemInventory::Instance) {
+        ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
+        if (_equipmentSystem)
+            _equipmentSystem->EquipEvent.UnsubscribeAll(this);
+    }
+    for (const Ref<ItemsSection>& section : {m_ScrollsSection, m_ResourceSection, m_TrinketSection})
+        if (section)
+            for (const Ref<CardViewBase>& card : section->GetComponentsInChildren<CardViewBase>(Inactive::Include))
+                card->UnInitialize();
 }
 
 void PlayerInventoryUI::OnGameplaySceneLoaded()
@@ -211,6 +235,7 @@ void PlayerInventoryUI::Resort()
 void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
 {
     AddItemCard(std::move(item));
+    Layout::MarkForRebuild(RectOf(m_ItemsSection));
     Resort();
 }
 
@@ -240,11 +265,13 @@ void PlayerInventoryUI::RemoveFromInventorySlot(OwnedItem item)
         Destroy(card->GetSceneObject());
     }
     ItemInventory::Instance->RemoveItem(std::move(item));
+    Layout::MarkForRebuild(RectOf(m_ItemsSection));
 }
 
 void PlayerInventoryUI::EquipItemInSlot(OwnedItem item)
 {
-    m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item));
+    if (m_EquipSlotsPanel)
+        m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item));
 }
 
 void PlayerInventoryUI::OnBestEquipButtonClicked()

@@ -79,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
@@ -115,6 +116,7 @@ private:
     /// Shown even at a balance of zero, as scrolls are.
     std::vector<Ref<Currency>> m_MustIncludeCurrencies;
 
+    ItemEquipmentSystem* _equipmentSystem = nullptr;
     Ref<ZodePreviewController> _zodePreviewController;
     Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     ItemSorter::Cards _itemCards;
