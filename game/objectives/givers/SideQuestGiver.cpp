@@ -252,6 +252,7 @@ void SideQuestGiver::HandInQuestCurrency()
     if (!currency || !CargoStorage::Instance->HasQuestItem(currency))
         return;
     CargoStorage::Instance->RemoveQuestItem(currency);
+    // Found at use: the crab may come with a later scene than the giver's.
     if (const auto feedbacks = PlayerTransform()->GetComponentInChildren<ZodeFeedbacks>())
         feedbacks->PlayQuestItemParticle(currency->GetIcon(), m_ParticlePos);
     VibrationController::PlayLightTrigger();
@@ -274,7 +275,7 @@ void SideQuestGiver::ConsiderWavingToAttractPlayer()
 void SideQuestGiver::SetWaving(bool waving)
 {
     if (_animator && !m_AlwaysPlayIdleAnimation)
-        _animator->SetBool("IsWaving", waving);
+        _animator->SetBool(IsWaving, waving);
 }
 
 void SideQuestGiver::BuildTweens()

@@ -23,6 +23,9 @@ class SideQuestGiver : public Component, public ISideQuestGiver {
 public:
     ENGINE_NESTED_ENUM(PreRequisiteType, XPLevel = 0, XP = 1);
 
+    /// The animator's parameter.
+    static constexpr std::string_view IsWaving = "IsWaving";
+
     Ref<BaseSideQuest> SideQuest() const override { return m_BaseSideQuest; }
     std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const override;
     Ref<Transform> QuestInteractionUI() const { return m_QuestInteractionUI; }
