@@ -89,7 +89,8 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
     if (std::exchange(_isInitialized, true))
         return;
     _revenuePaidCallback = revenuePaidCallback;
-    if (const std::string appId = HeaderBiddingSetting::CurPlatform().Id; !appId.empty()) {
+    _initializedHeaderBidding = false;
+    if (const std::string appId = HeaderBiddingSetting::AppId(); !appId.empty()) {
         HeaderBidding::Initialize(appId);
         HeaderBidding::SetLogging(false);
         HeaderBidding::SetTestMode(false);
@@ -106,15 +107,27 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
     Mediation::Initialize(BuildSetting::MEDIATION_SDK_KEY(), {this, onInitialized});
 }
 
-void AdNetworkAdapter::WatchRevenue(Format format, RevenuePaidInfo::EAdType adType)
+void AdNetworkAdapter::ReportRevenue(RevenuePaidInfo::EAdType adType, const AdInfo& info, std::string waterfall)
 {
-    Mediation::EventsOf(format).RevenuePaid.Subscribe(this, [this, format, adType](const AdInfo& info) {
-        AnalyticsManager::Instance().AdEvent.RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId,
-                                                          info.Placement, info.NetworkPlacement,
-                                                          format == Format::Banner ? "" : info.WaterfallName,
-                                                          info.AdFormat, info.Revenue, Mediation::CountryCode()});
-        _revenuePaidCallback({adType, info.UnitId, info.Placement, info.NetworkPlacement, info.AdFormat, info.Revenue});
-    });
+    AnalyticsManager::Instance().AdEvent.RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId,
+                                                      info.Placement, info.NetworkPlacement, std::move(waterfall),
+                                                      info.AdFormat, info.Revenue, Mediation::CountryCode()});
+    _revenuePaidCallback({adType, info.UnitId, info.Placement, info.NetworkPlacement, info.AdFormat, info.Revenue});
+}
+
+void AdNetworkAdapter::HandleAdRevenuePaidEvent_Banner(const AdInfo& info)
+{
+    ReportRevenue(RevenuePaidInfo::EAdType::Banner, info, "");
+}
+
+void AdNetworkAdapter::HandleAdRevenuePaidEvent_Interstitial(const AdInfo& info)
+{
+    ReportRevenue(RevenuePaidInfo::EAdType::Interstitial, info, info.WaterfallName);
+}
+
+void AdNetworkAdapter::HandleAdRevenuePaidEvent_Reward(const AdInfo& info)
+{
+    ReportRevenue(RevenuePaidInfo::EAdType::RewardedVideo, info, info.WaterfallName);
 }
 
 bool AdNetworkAdapter::IsBusy(std::string_view function) const
@@ -147,7 +160,7 @@ void AdNetworkAdapter::SetUpInterstitials()
 {
     Mediation::Events& events = Mediation::EventsOf(Format::Interstitial);
     TraceEvents(this, events, InterstitialTraces);
-    WatchRevenue(Format::Interstitial, RevenuePaidInfo::EAdType::Interstitial);
+    events.RevenuePaid.Subscribe(this, &AdNetworkAdapter::HandleAdRevenuePaidEvent_Interstitial);
     // Only a request still waiting for its load is answered here. One whose ad is already on screen is left to the
     // display's own events: a retried load would otherwise show a second ad, or answer false under a showing one.
     events.Loaded.Subscribe(this, [this] {
@@ -158,8 +171,9 @@ void AdNetworkAdapter::SetUpInterstitials()
     events.LoadFailed.Subscribe(this, [this] {
         if (_interstitialTimeOut.IsRunning())
             DispatchInterstitial(false);
-        _retryAttempt = std::min(_retryAttempt + 1, LongestRetryExponent);
-        Routines::CallAfter(static_cast<float>(1 << _retryAttempt), {this, &AdNetworkAdapter::LoadInterstitial});
+        ++_retryAttempt;
+        Routines::CallAfter(static_cast<float>(1 << std::min(LongestRetryExponent, _retryAttempt)),
+                            {this, &AdNetworkAdapter::LoadInterstitial});
     });
     events.DisplayFailed.Subscribe(this, [this] { DispatchInterstitial(false); });
     events.Hidden.Subscribe(this, [this] {
@@ -179,7 +193,7 @@ void AdNetworkAdapter::LoadInterstitial()
         return;
     // Only the first load of a run is put up for bids.
     const bool bids = !std::exchange(_loadedHeaderBiddingInterstitial, true);
-    Bid(bids ? HeaderBiddingSetting::CurPlatform().SlotIds.Interstitial : "", VideoSize, unit, InterstitialTraces.bid,
+    Bid(bids ? HeaderBiddingSetting::InterstitialSlotId() : "", VideoSize, unit, InterstitialTraces.bid,
         {this, [unit] { RequestLoad(Format::Interstitial, unit, InterstitialTraces); }});
 }
 
@@ -226,7 +240,7 @@ void AdNetworkAdapter::SetUpRewardedVideos()
 {
     Mediation::Events& events = Mediation::EventsOf(Format::Rewarded);
     TraceEvents(this, events, RewardedTraces);
-    WatchRevenue(Format::Rewarded, RevenuePaidInfo::EAdType::RewardedVideo);
+    events.RevenuePaid.Subscribe(this, &AdNetworkAdapter::HandleAdRevenuePaidEvent_Reward);
     events.Loaded.Subscribe(this, [this] { _dealyedLoadTimeRewardedVideo = 0; });
     events.LoadFailed.Subscribe(this, [this](const AdInfo&, const AdError& error) {
         _logPrinter.Log("OnRewardedAdFailedEvent", "Rewarded ad failed to load with error code: " + error.Code);
@@ -253,10 +267,15 @@ bool AdNetworkAdapter::IsRewardedVideoReady() const { return Mediation::IsReady(
 void AdNetworkAdapter::LoadRewardedAd()
 {
     const std::string unit = RewardedAdUnitId();
-    if (IsOff(unit, "LoadRewardedAd"))
-        return;
+    if (!IsOff(unit, "LoadRewardedAd"))
+        LoadRewardedAdWithHeaderBidding();
+}
+
+void AdNetworkAdapter::LoadRewardedAdWithHeaderBidding()
+{
+    // Only the first load of a run is put up for bids.
     const bool bids = !std::exchange(_isLoadedHeaderBiddingRewardedVideo, true);
-    Bid(bids ? HeaderBiddingSetting::CurPlatform().SlotIds.RewardedVideo : "", VideoSize, unit, RewardedTraces.bid,
+    Bid(bids ? HeaderBiddingSetting::RewardedVideoSlotId() : "", VideoSize, RewardedAdUnitId(), RewardedTraces.bid,
         {this, &AdNetworkAdapter::LoadMediationRewardedAd});
 }
 
@@ -353,7 +372,7 @@ std::string AdNetworkAdapter::MRECAdUnitId() { return BuildSetting::MREC_AD_ID()
 void AdNetworkAdapter::SetUpBanner()
 {
     Mediation::Events& events = Mediation::EventsOf(Format::Banner);
-    WatchRevenue(Format::Banner, RevenuePaidInfo::EAdType::Banner);
+    events.RevenuePaid.Subscribe(this, &AdNetworkAdapter::HandleAdRevenuePaidEvent_Banner);
     events.Loaded.Subscribe(this, [this] {
         _bannerLoaded = true;
         if (_bannerShow)
@@ -375,7 +394,12 @@ void AdNetworkAdapter::LoadBanner(BannerPosiiton position, std::optional<float> 
     _bannerPosition = position;
     _bannerWidth = width;
     _bannerProcLoading = true;
-    Bid(HeaderBiddingSetting::CurPlatform().SlotIds.Banner, BannerSize, unit, {},
+    CreateBannerWithHeaderBidding();
+}
+
+void AdNetworkAdapter::CreateBannerWithHeaderBidding()
+{
+    Bid(HeaderBiddingSetting::BannerSlotId(), BannerSize, BannerAdUnitId(), {},
         {this, &AdNetworkAdapter::CreateMediationBanner});
 }
 
@@ -416,6 +440,7 @@ void AdNetworkAdapter::InitializeMREC()
         return _logPrinter.GetFuncPrinter("InitializeMREC").Stop("MREC Uint id is null or empty.");
     if (std::exchange(_isInitedMREC, true))
         return;
+    _isLoadedMREC = false;
     Mediation::Events& events = Mediation::EventsOf(Format::MREC);
     events.Loaded.Subscribe(this, [this] { _isLoadedMREC = true; });
     events.LoadFailed.Subscribe(this, [unit](const AdInfo&, const AdError& error) {

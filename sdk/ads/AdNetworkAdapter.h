@@ -50,12 +50,16 @@ public:
 
 private:
     using Format = Services::Mediation::Format;
+    using AdInfo = Services::AdInfo;
 
     void SetUpInterstitials();
     void SetUpRewardedVideos();
     void SetUpBanner();
     void InitializeMREC();
-    void WatchRevenue(Format format, RevenuePaidInfo::EAdType adType);
+    void ReportRevenue(RevenuePaidInfo::EAdType adType, const AdInfo& info, std::string waterfall);
+    void HandleAdRevenuePaidEvent_Banner(const AdInfo& info);
+    void HandleAdRevenuePaidEvent_Interstitial(const AdInfo& info);
+    void HandleAdRevenuePaidEvent_Reward(const AdInfo& info);
     bool IsBusy(std::string_view function) const;
     /// Asks for a bid if there is a slot, attaches the answer to the unit's next request, and goes on.
     void Bid(const std::string& slot, Vec2i size, const std::string& unit, const std::string& trace, Action next);
@@ -64,6 +68,7 @@ private:
     void DispatchInterstitial(bool shown);
 
     void LoadRewardedAd();
+    void LoadRewardedAdWithHeaderBidding();
     void LoadMediationRewardedAd();
     void DisplayRewardedVideo(const std::string& placement);
     Routine WaitForRewardedVideo(std::string placement, float timeOut);
@@ -71,6 +76,7 @@ private:
     void DispatchRewardedVideo(Code code);
     void RetimeInterstitialClock();
 
+    void CreateBannerWithHeaderBidding();
     void CreateMediationBanner();
     void RevealBanner();
 

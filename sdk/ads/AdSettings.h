@@ -21,6 +21,10 @@ public:
 
     /// All empty without the asset.
     static PlatformInfo CurPlatform();
+    static std::string AppId() { return CurPlatform().Id; }
+    static std::string BannerSlotId() { return CurPlatform().SlotIds.Banner; }
+    static std::string InterstitialSlotId() { return CurPlatform().SlotIds.Interstitial; }
+    static std::string RewardedVideoSlotId() { return CurPlatform().SlotIds.RewardedVideo; }
 
 private:
     PlatformInfo _aosPlatformInfo;

@@ -12,6 +12,7 @@
 #include "sdk/iap/PaymentManager.h"
 #include "sdk/iap/PurchaseHelper.h"
 #include "sdk/statics/DataBase.h"
+#include "services/ads/AdServices.h"
 #include "tests/support/GameTest.h"
 
 namespace Orvanta {
@@ -104,6 +105,23 @@ TEST_F(Ads, AVideosCloseSetsTheInterstitialCooldownByHowLongAgoTheLastAdEnded)
             R"([{"key": "string", "value": "string"}, {"key": "IS_ITV_A_ON", "value": "0"}])");
         const auto [offBefore, offStart, offEnd] = watch(100);
         EXPECT_NEAR((lastAd - offEnd).TotalSeconds(), 0, 1) << "without style A the whole cooldown starts again";
+    });
+}
+
+TEST_F(Ads, AnInterstitialThatFailsToLoadIsAskedForAgainAfterAWaitThatDoublesUpToAMinute)
+{
+    Start([](Player& player) {
+        std::vector<DateTime> failures;
+        Lifetime watcher;
+        Services::Mediation::EventsOf(Services::Mediation::Format::Interstitial).LoadFailed.Subscribe(&watcher, [&] {
+            failures.push_back(Clock::Now());
+        });
+        Settings::Set("ads.state", "failing");
+        AdManager::LoadInterstitial();
+        ASSERT_TRUE(player.StepUntil([&] { return failures.size() >= 8; }, 240));
+        const double expected[] = {2, 4, 8, 16, 32, 64, 64};
+        for (size_t i = 0; i < std::size(expected); ++i)
+            EXPECT_NEAR((failures[i + 1] - failures[i]).TotalSeconds(), expected[i], 0.5) << "retry " << i + 1;
     });
 }
 
