@@ -117,6 +117,12 @@ IapCurrencyInfoManager::TryAddCurrencyInfoFromProductLocalPriceString(const std:
     Tag("TryAddCurrencyInfoFromProductLocalPriceString", "ADDED | " + info.ToString());
     return info;
 }
+
+std::string IapCurrencyInfoManager::GetPlainPriceStringWithCulture(Services::Store::Price localPrice)
+{
+    return Strings::Replace(localPrice.ToString(), ".", DevicePattern().decimalSeparator);
+}
+
 std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo,
                                                                       Services::Store::Price localPrice)
 {

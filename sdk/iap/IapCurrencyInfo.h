@@ -40,6 +40,8 @@ public:
     std::optional<IapCurrencyInfo>
     TryAddCurrencyInfoFromProductLocalPriceString(const std::string& currencyCode,
                                                   const std::string& localizedPriceString);
+    /// The bare amount with the device language's decimal mark, as "1.99" or "1,99".
+    static std::string GetPlainPriceStringWithCulture(Services::Store::Price localPrice);
     /// As the device's language writes money; empty unless the amount is above zero.
     static std::string GetLocalizePriceStringWithCulture(const IapCurrencyInfo& currencyInfo,
                                                          Services::Store::Price localPrice);

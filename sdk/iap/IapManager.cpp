@@ -14,9 +14,10 @@ LogClassPrinter s_Log("IAP.IapManager", "#3399cc");
 
 std::string Display(const Store::Product& product, Store::Price price, EPriceDisplayType displayType)
 {
+    const std::string plain = IapCurrencyInfoManager::GetPlainPriceStringWithCulture(price);
     if (displayType == EPriceDisplayType::PriceOnly)
-        return price.ToString();
-    const std::string withCode = fmt::format("{} {}", product.isoCurrencyCode, price.ToString());
+        return plain;
+    const std::string withCode = fmt::format("{} {}", product.isoCurrencyCode, plain);
     if (displayType != EPriceDisplayType::WithSign)
         return withCode;
 

@@ -437,6 +437,16 @@ TEST(CurrencySigns, AreLearntFromThePriceTextOnlyForACodeNotKnownYet)
     EXPECT_EQ(IapManager::GetLocalizePriceStringWithCulture({"USD", "$"}, {0}), "");
 }
 
+TEST(CurrencySigns, PlainPricesUseTheDeviceLanguagesDecimalMark)
+{
+    const std::tuple<std::string_view, int64_t, std::string_view> cases[] = {
+        {"en-US", 199, "1.99"}, {"de-DE", 199, "1,99"}, {"fr-FR", 2999, "29,99"}, {"de-DE", 120000, "1200"}};
+    for (const auto& [language, price, expected] : cases) {
+        Settings::Set("device.language", std::string(language));
+        EXPECT_EQ(IapCurrencyInfoManager::GetPlainPriceStringWithCulture({price}), expected) << language;
+    }
+}
+
 TEST(FakePrice, IsHigherUnlessTheDiscountIsEverything)
 {
     EXPECT_NEAR(IapManager::CalcFakePrice("USD", {499}, 50).hundredths, 999, 1);
