@@ -82,6 +82,15 @@ void WalkFlyMovement::ProcessShadow()
         _airborneShadow.Reset(GetTransform());
 }
 
+Quat WalkFlyMovement::GetHorizontalRotation(Vec3 position) const
+{
+    const Ref<Transform> body = GetTransform();
+    const Vec3 offset = Math::Flat(position - body->Position());
+    if (Math::SqrLength(offset) <= 0.001f)
+        return body->Rotation();
+    return Math::LookRotation(Math::Normalize(offset));
+}
+
 Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
 {
     const Ref<Transform> body = GetTransform();
@@ -89,7 +98,7 @@ Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
     Tween::KillOf(body);
     _sequence.Kill();
     SetShadowAirborne(true);
-    const Quat facing = Math::LookRotation(Planar::Direction(body->Position(), position, body->Forward()));
+    const Quat facing = GetHorizontalRotation(position);
     return _sequence = Sequence::Create(this)
                            .Append(Tween::Rotate(body, facing, turnSeconds).SetEase(Ease::InSine))
                            .Join(Tween::MoveX(body, position.x, seconds).SetEase(Ease::Linear))

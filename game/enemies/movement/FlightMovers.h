@@ -18,6 +18,8 @@ public:
     float GetSafeFlySpeed() const;
     float GetFlightY() const;
     float GetMoveDuration(Vec3 position) const;
+    /// Facing the point across the ground; the present rotation when the point is straight above or below.
+    Quat GetHorizontalRotation(Vec3 position) const;
 
     // A flight that is cut short never calls back.
     void TakeOffAndFlyToPosition(Vec3 position, Action onComplete);
