@@ -232,13 +232,22 @@ void RadialSpikeBurstAttackState::StartSpikeBurst()
 
 void RadialSpikeBurstAttackState::ShootSpike(Vec3 direction)
 {
-    const Vec3 start = Position() + Math::Up * m_SpikeSpawnYOffset + direction * 0.5f;
-    const auto spike = TakeProjectile(m_SpikePoolKey, start, Math::LookRotation(direction));
-    if (!spike)
+    const Ref<SceneObject> object = ObjectPoolLibrary::Instance->GetPooledItem(m_SpikePoolKey);
+    if (!object)
         return Log::Warning("[RadialSpikeBurstAttackState] Pool returned null.");
-    spike->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileSpeed,
-                           CrabFeedback(&ZodeFeedbacks::PlayOctopusInkHitParticle));
-    spike->ReleaseAfter(m_SpikeAutoDeactivateDelay);
+    const Vec3 start = Position() + Math::Up * m_SpikeSpawnYOffset + direction * 0.5f;
+    object->GetTransform()->SetPose(start, Math::LookRotation(direction));
+    if (const auto spike = object->GetComponent<EnemyProjectile>()) {
+        spike->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileSpeed,
+                               CrabFeedback(&ZodeFeedbacks::PlayOctopusInkHitParticle));
+        spike->ReleaseAfter(m_SpikeAutoDeactivateDelay);
+        return;
+    }
+    // Some other object from the pool: it is shown where the spike would be, then switched off.
+    Tween::Delay(this, m_SpikeAutoDeactivateDelay, [object] {
+        if (object && object->IsActiveSelf())
+            object->SetActive(false);
+    });
 }
 
 } // namespace Pelanor
