@@ -60,6 +60,8 @@ void ColliderCullingToggle::Start()
 {
     _cullChecker = GetComponent<CullChecker>();
     _enemyEntity = GetComponent<EnemyEntity>();
+    _meshRenderers = GetComponentsInChildren<Model>();
+    _animator = GetComponentInChildren<Animator>();
     Apply();
 }
 
@@ -74,10 +76,11 @@ void ColliderCullingToggle::Apply()
     _previousState = _cullChecker->IsVisible;
     for (const Ref<Collider>& collider : m_Colliders)
         collider->SetEnabled(_previousState);
-    for (const Ref<Model>& model : GetComponentsInChildren<Model>())
-        model->SetEnabled(_previousState);
-    if (const Ref<Animator> animator = GetComponentInChildren<Animator>())
-        animator->SetEnabled(_previousState);
+    for (const Ref<Model>& model : _meshRenderers)
+        if (model)
+            model->SetEnabled(_previousState);
+    if (_animator)
+        _animator->SetEnabled(_previousState);
 }
 
 } // namespace Pelanor

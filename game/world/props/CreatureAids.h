@@ -3,8 +3,10 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Animator;
 class Collider;
 class LegsAnimator;
+class Model;
 class NavAgent;
 } // namespace Engine
 
@@ -58,6 +60,8 @@ class ColliderCullingToggle : public Component {
     std::vector<Ref<Collider>> m_Colliders;
 
     Ref<CullChecker> _cullChecker;
+    std::vector<Ref<Model>> _meshRenderers;
+    Ref<Animator> _animator;
     Ref<EnemyEntity> _enemyEntity;
     bool _previousState = false;
 };
