@@ -46,6 +46,12 @@ void SandSnakeChaseState::Enter()
         snake->Surface();
 }
 
+bool SandSnakeGoBackState::ShouldExitNow()
+{
+    const auto* snake = SnakeOf(Context);
+    return snake && snake->m_ModelRoot ? _hasFinishedBurrowing : Base::ShouldExitNow();
+}
+
 void SandSnakeGoBackState::Enter()
 {
     Base::Enter();

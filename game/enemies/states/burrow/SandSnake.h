@@ -54,7 +54,8 @@ class SandSnakeGoBackState : public EnemyGoBackState {
     ENGINE_TYPE(SandSnakeGoBackState, EnemyGoBackState)
 
 public:
-    bool ShouldExitNow() override { return _hasFinishedBurrowing; }
+    /// Without a model it is an ordinary return.
+    bool ShouldExitNow() override;
 
 private:
     void Enter() override;

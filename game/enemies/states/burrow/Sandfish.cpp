@@ -149,6 +149,7 @@ std::optional<NavPath> SandfishUndergroundFleeState::TunnelTo(Vec3 goal, float r
 {
     const Vec3 end = Enemy().FarthestReachablePoint(goal, PositiveOr(m_DestinationSampleRadius, 1.0f));
     const auto inZone = [this](Vec3 point) { return Context->PreyZone->CheckIfIsInsideZone(point); };
+    // The margin keeps a point found at exactly the required distance from failing on rounding.
     if (Planar::Distance(Position(), end) < requiredDistance - Planar::Least || !inZone(end))
         return {};
     NavPath path = Enemy().m_Agent->FindPath(end);
