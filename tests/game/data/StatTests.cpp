@@ -294,6 +294,13 @@ TEST_F(Stats, TheMarketsLevelCapsItsProgressAndOpensStats)
     }
     EXPECT_EQ(market.CurrentMarketProgress, market.CurrentMarketLevelCap());
 
+    // Buying the level lifts the cap that the count had reached.
+    EXPECT_TRUE(market.HasReachedCurrentMarketLevelCap());
+    market.CurrentMarketLevelUpgradeCurrency()->AddToAccount(1'000'000'000);
+    EXPECT_TRUE(market.UpgradeBlackMarketLevel());
+    EXPECT_FALSE(market.HasReachedCurrentMarketLevelCap());
+    EXPECT_TRUE(market.TryIncrementMarketProgress());
+
     EXPECT_FALSE(market.HasMaxedAllMarketStats());
     SaveSystem::SetInt("BlackMarket_1_Progress", market.TotalMarketLevelCap() + 1);
     market.LoadData();
