@@ -2,8 +2,10 @@
 
 #include "framework/ui/UIWidget.h"
 #include "game/Prelude.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 
 namespace Engine {
+class GridLayout;
 class Text;
 } // namespace Engine
 
@@ -15,9 +17,34 @@ class ItemsSection : public Component {
 
 public:
     int GetMaxItemInRow() const;
+    /// Replaces the cards placed while designing it with `count` copies of `original`.
+    void Initialize(int count, const Ref<IItemDataView>& original);
+    /// Hides, without destroying, the cards that the section was designed with.
+    void RemoveDummyCards();
 
+    /// Adds copies of `original` under the section until there are `count` views, or hides the views past `count`.
+    /// Hidden views stay in `views`.
+    template<class T>
+    void ManageProperAmountOfCards(int count, std::vector<Ref<T>>& views, const Prefab<T>& original)
+    {
+        for (std::size_t i = count; i < views.size(); ++i)
+            views[i]->SetObjectActive(false);
+        while (std::ssize(views) < count)
+            views.push_back(Instantiate(original, m_ContentParent));
+    }
+
+    Ref<Transform> m_HeaderParent;
     Ref<Text> m_HeaderText;
     Ref<Transform> m_ContentParent;
+    std::vector<Ref<IItemDataView>> ItemCards;
+
+private:
+    void OnEnable() override;
+    void CacheReferences();
+
+    Ref<GridLayout> _gridLayoutGroup;
+    Ref<RectTransform> _rectTransform;
+    Ref<RectTransform> _gridViewRectTransform;
 };
 
 struct GameObjectBool {

@@ -74,8 +74,7 @@ void PlayerInventoryUI::Start()
 {
     UIPanel::Start();
     _equipmentSystem = &ItemInventory::Instance->m_EquipmentSystem;
-    for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
-        AddItemCard(item);
+    BuildItemCards();
     _equipmentSystem->EquipEvent.Unsubscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
     _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
     InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls});
@@ -127,13 +126,27 @@ void PlayerInventoryUI::OnGameplaySceneLoaded()
     m_BestItemsHandler->CalculateBestItems();
 }
 
-void PlayerInventoryUI::AddItemCard(OwnedItem item)
+void PlayerInventoryUI::BuildItemCards()
 {
-    const Ref<ItemCardView> card = Instantiate(m_ItemCardViewPrefab, m_ItemsSection->m_ContentParent);
+    const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
+    // Cards placed while designing the screen are reused before any is made.
+    ItemSorter::Cards cards = m_ItemsSection->GetComponentsInChildren<ItemCardView>();
+    m_ItemsSection->ManageProperAmountOfCards(static_cast<int>(items.size()), cards, m_ItemCardViewPrefab);
+    _itemCards.clear();
+    _itemCards.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        BindItemCard(cards[i], items[i]);
+        _itemCards.push_back(cards[i]);
+    }
+}
+
+void PlayerInventoryUI::BindItemCard(const Ref<ItemCardView>& card, OwnedItem item)
+{
+    card->SetObjectActive(true);
     card->GetSceneObject()->SetName(fmt::format("Item {}", item->m_Id));
     card->SetTargetItemAndBind(std::move(item));
+    card->ItemClickedEvent.Unsubscribe(m_ItemMergePanel.Get(), &ItemMergePanel::OnItemClicked);
     card->ItemClickedEvent.Subscribe(m_ItemMergePanel.Get(), &ItemMergePanel::OnItemClicked);
-    _itemCards.push_back(card);
 }
 
 void PlayerInventoryUI::InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
@@ -234,7 +247,13 @@ void PlayerInventoryUI::Resort()
 
 void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
 {
-    AddItemCard(std::move(item));
+    const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
+    m_ItemsSection->ManageProperAmountOfCards(static_cast<int>(items.size()), _itemCards, m_ItemCardViewPrefab);
+    const auto index = std::ranges::find(items, item);
+    if (index == items.end())
+        return;
+    if (const std::size_t i = index - items.begin(); i < _itemCards.size())
+        BindItemCard(_itemCards[i], std::move(item));
     Layout::MarkForRebuild(RectOf(m_ItemsSection));
     Resort();
 }

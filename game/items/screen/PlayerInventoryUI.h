@@ -85,7 +85,8 @@ private:
     void BeforeHide() override;
     void AfterHide() override;
 
-    void AddItemCard(OwnedItem item);
+    void BuildItemCards();
+    void BindItemCard(const Ref<ItemCardView>& card, OwnedItem item);
     void InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
                                  const std::vector<CurrencyType>& types);
     void ShowCurrencyCards();
