@@ -1,13 +1,17 @@
+#include "engine/scene/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/upgrades/AllUpgradeStatDataHolder.h"
+#include "game/items/cards/ItemCardView.h"
 #include "game/items/cards/ItemCollectionEffect.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/drops/DropHolders.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/drops/ItemPriorityPool.h"
+#include "game/items/screen/ItemsSection.h"
 #include "game/items/slots/UnlockTriggers.h"
 #include "game/items/stats/TotalStatsUI.h"
 #include "game/objectives/unlocks/LeftClawData.h"
@@ -423,6 +427,38 @@ TEST_F(Items, AStatRowShowsItsValueAsItsModeAsks)
     for (const auto& c : cases)
         EXPECT_EQ(StatDisplayItem::FormatValue({.value = c.value, .mode = c.mode, .isAtMaxCap = c.capped}), c.expected)
             << c.value;
+}
+
+TEST_F(Items, ASectionHidesItsDesignCardsReusesThemUpToTheCountAndFitsWholeRows)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Screen, rect: {size: [1000, 800]}, Canvas: {}, children: [
+        {name: Section, rect: {size: [1000, 600]}, ItemsSection: {m_HeaderParent: Header, m_HeaderText: Header,
+         m_ContentParent: Cards}, children: [{name: Header, rect: {}, Text: {}},
+          {name: Cards, rect: {size: [1000, 400]}, GridLayout: {cellSize: 176, spacing: [18, 22]}, children: [
+            {name: Dummy A, prefab: cards/item_card}, {name: Dummy B, prefab: cards/item_card}]}]}]})");
+    const Ref<ItemsSection> section = root->GetComponentInChildren<ItemsSection>();
+    ASSERT_TRUE(section);
+    // Five cells of 176 and four gaps of 18 fit in 1000.
+    EXPECT_EQ(section->GetMaxItemInRow(), 5);
+    EXPECT_FLOAT_EQ(RectOf(section->m_ContentParent)->Width(), 5 * 176 + 4 * 18);
+
+    std::vector<Ref<ItemCardView>> views = section->GetComponentsInChildren<ItemCardView>();
+    ASSERT_EQ(views.size(), 2u);
+    const Prefab<ItemCardView> original("cards/item_card");
+    section->ManageProperAmountOfCards(1, views, original);
+    ASSERT_EQ(views.size(), 2u) << "a view past the count is kept";
+    EXPECT_TRUE(views[0]->IsActiveAndEnabled());
+    EXPECT_FALSE(views[1]->GetSceneObject()->IsActiveSelf());
+    section->ManageProperAmountOfCards(3, views, original);
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[2]->GetTransform()->Parent(), section->m_ContentParent);
+
+    const Ref<IItemDataView> copyOf = original.Get().Get();
+    section->Initialize(2, copyOf);
+    EXPECT_EQ(section->GetComponentsInChildren<ItemCardView>().size(), 2u) << "only the new copies are active";
+    EXPECT_EQ(section->m_ContentParent->ChildCount(), 5) << "the design-time cards are hidden, not destroyed";
+    ASSERT_EQ(section->ItemCards.size(), 2u);
+    EXPECT_TRUE(section->ItemCards[1]->GetSceneObject()->IsActiveSelf());
 }
 
 } // namespace
