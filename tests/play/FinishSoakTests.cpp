@@ -243,3 +243,18 @@ TEST_F(FinishSoak, TheAutopilotPlaysTheEndOfTheCoast)
     PlayLaunches(crossed, 120 * Minute, 2, false, "Ash Glider Zone");
     EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
 }
+
+// The inventory opens at the end of a side quest that the chain does not ask for: a crab that never took it still
+// merges when the chain asks, since the chain unlocks the button itself.
+TEST_F(Finish, TheChainsMergeUnlocksTheInventoryForACrabThatSkippedItsQuest)
+{
+    BecomeCoastCrab("Frozen Landing Event");
+    Seed("CurrentObjectiveIndex", "40");
+    Seed("InventoryItemMergeTutorialKey", "0");
+    Seed("InventoryUnlockTutorialShown", "0");
+    BeatTheCoastsBosses();
+    for (int bottle = 1; bottle <= 10; ++bottle)
+        Seed(fmt::format("MQ_Bottle{}", bottle), "3");
+    PlayLaunches([] { return ObjectiveNumber() > 41; }, 15 * Minute, 1, false);
+    EXPECT_EQ(Recall("finished"), "1") << Recall("trouble");
+}

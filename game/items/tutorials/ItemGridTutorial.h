@@ -16,6 +16,7 @@ class ItemGridTutorial : public BaseUITutorial {
 
 public:
     void Initialize(Ref<BottomBarStateController> inventoryButton);
+    Ref<BottomBarStateController> InventoryButton() const { return m_InventoryButton; }
 
 protected:
     /// The button's own hand, which restricts nothing.

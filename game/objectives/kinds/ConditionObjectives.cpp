@@ -41,6 +41,7 @@
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchTreeUI.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
+#include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonHandler.h"
@@ -514,7 +515,13 @@ Ref<Sprite> MergeItemObjective::GetIcon() const
 void MergeItemObjective::Watch(SaveSystemBoolKeyTracker& tracker)
 {
     tracker.Setup(ItemInventory::Instance->ItemsMergedKey);
-    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing();
+    const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Instance();
+    // The inventory's own lesson unlocks its button at the end of a side quest that the chain does not ask for; a
+    // crab that never took that quest could otherwise never merge, and the chain would stop here.
+    if (const Ref<BottomBarStateController> button =
+            inventory && inventory->m_MergeTutorial ? inventory->m_MergeTutorial->InventoryButton() : nullptr;
+        button && !button->IsUnlocked())
+        button->UnlockButton();
     const Ref<ItemData> item =
         inventory && inventory->m_MergeTutorial ? inventory->m_MergeTutorial->MergeByItem() : nullptr;
     if (!item)
