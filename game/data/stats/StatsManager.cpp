@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Type.h"
 #include "engine/ui/Sprite.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/ChapterLevel.h"
@@ -78,7 +79,8 @@ std::string SourceName(const Ref<IGlobalStatSource>& source)
     if (const Ref<Asset> asset = source.As<Asset>())
         return std::string(asset->Name());
     const IGlobalStatSource& kind = *source;
-    return typeid(kind).name();
+    const std::string dotted = DottedName(typeid(kind));
+    return dotted.substr(dotted.rfind('.') + 1);
 }
 
 } // namespace
