@@ -104,7 +104,7 @@ public:
     OptionalRef<UIv2::SimpleOpenURLBtn> m_Link;
     OptionalRef<FastButton> m_Fast;
     OptionalRef<Text> m_FastLabel;
-    OptionalRef<UIParticle> m_Particles;
+    OptionalRef<Util::UIParticle> m_Particles;
     std::vector<Ref<SampleCuller>> m_Lamps;
     OptionalRef<Text> m_LampLabel;
 

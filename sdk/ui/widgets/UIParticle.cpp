@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
-namespace Orvanta::UI {
+namespace Orvanta::UI::Util {
 
 REGISTER(UIParticle, withChildren, Replay);
 
@@ -98,4 +98,4 @@ void UIParticle::FillMesh(UIMesh& mesh)
     }
 }
 
-} // namespace Orvanta::UI
+} // namespace Orvanta::UI::Util

@@ -7,7 +7,7 @@ namespace Engine {
 class ParticleSystem;
 }
 
-namespace Orvanta::UI {
+namespace Orvanta::UI::Util {
 
 /// Draws the particle system beside it inside the interface, one quad per particle, so that the particles sort and
 /// mask like any other element. It steps the system itself.
@@ -38,7 +38,6 @@ protected:
 
 private:
     OptionalRef<ParticleSystem> particle;
-    std::vector<Vec2> m_Positions;
 };
 
-} // namespace Orvanta::UI
+} // namespace Orvanta::UI::Util

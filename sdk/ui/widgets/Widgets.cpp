@@ -13,8 +13,6 @@ REGISTER(FastButton);
 REGISTER(UIMono, m_Txt, m_TMP, m_Img, m_Btn, m_Rt, m_If, m_Go);
 REGISTER(UISimpleRectMatchScaler, _matchMode);
 REGISTER(UISimpleRotation, _rotationSpeed);
-REGISTER(FlowingRawImage, _rawImage, _flowingSpeed_X, _flowingSpeed_Y);
-REGISTER(SafeAreaFitter, isOuter, type);
 
 void FastButton::OnPointerDown(const PointerEvent& event)
 {
@@ -61,6 +59,13 @@ void UISimpleRotation::Update()
         _rot -= 360;
     GetTransform()->SetLocalEuler({0, 0, _rot});
 }
+
+} // namespace Orvanta::UI
+
+namespace Orvanta::UI::Util {
+
+REGISTER(FlowingRawImage, _rawImage, _flowingSpeed_X, _flowingSpeed_Y);
+REGISTER(SafeAreaFitter, isOuter, type);
 
 void FlowingRawImage::Start()
 {
@@ -134,4 +139,4 @@ void SafeAreaFitter::Fit(double stamp)
     rectTransform->SetAnchors(min, max);
 }
 
-} // namespace Orvanta::UI
+} // namespace Orvanta::UI::Util

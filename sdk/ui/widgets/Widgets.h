@@ -68,6 +68,10 @@ private:
     float _rot = 0;
 };
 
+} // namespace Orvanta::UI
+
+namespace Orvanta::UI::Util {
+
 /// Scrolls the picture of a raw image for ever.
 class FlowingRawImage : public Component {
     ENGINE_TYPE(FlowingRawImage, Component)
@@ -111,4 +115,4 @@ private:
     void Fit(double stamp);
 };
 
-} // namespace Orvanta::UI
+} // namespace Orvanta::UI::Util

@@ -13,6 +13,7 @@
 using namespace Engine;
 using namespace Orvanta::UI;
 using namespace Orvanta::UI::ScrollView;
+using namespace Orvanta::UI::Util;
 
 namespace {
 
