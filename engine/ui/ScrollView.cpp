@@ -9,7 +9,6 @@ namespace Engine {
 namespace {
 
 constexpr float SpringSeconds = 0.1f;
-constexpr float UnitsPerNotch = 120;
 constexpr float RestingSpeed = 4;
 
 /// How far the content follows a pull past its end: less and less, and never the whole view.
@@ -20,7 +19,8 @@ float Stretch(float pull, float view)
 
 } // namespace
 
-REGISTER(ScrollView, Content, Horizontal, Vertical, Movement, Inertia, DecelerationRate, Scrollbar, OnValueChanged);
+REGISTER(ScrollView, Content, Horizontal, Vertical, Movement, Inertia, DecelerationRate, ScrollSensitivity, Scrollbar,
+         OnValueChanged);
 
 Ref<RectTransform> ScrollView::Viewport() const { return RectOf(Content->Parent()); }
 
@@ -89,7 +89,7 @@ bool ScrollView::AcceptsWheel(const PointerEvent& event) const { return Vertical
 void ScrollView::OnWheel(const PointerEvent& event)
 {
     const Vec2 notches = Vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0);
-    const Vec2 move = notches * UnitsPerNotch;
+    const Vec2 move = notches * ScrollSensitivity;
     MoveBy((move - Overshoot(move)) * Axes());
     StopMovement();
 }

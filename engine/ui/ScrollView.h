@@ -38,6 +38,8 @@ public:
     bool Inertia = true;
     /// The share of its speed that a glide keeps after a second.
     float DecelerationRate = 0.135f;
+    /// Canvas units that one notch of a wheel moves.
+    float ScrollSensitivity = 120;
     /// Follows its own axis.
     OptionalRef<Engine::Scrollbar> Scrollbar;
     /// In viewport units a second.

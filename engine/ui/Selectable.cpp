@@ -12,8 +12,8 @@ Ref<Selectable> s_Selected;
 } // namespace
 
 REGISTER(Selectable, m_Interactable, m_Target, Transition, SpriteSwap, NormalColor, HighlightedColor, PressedColor,
-         SelectedColor, DisabledColor, HighlightedSprite, PressedSprite, SelectedSprite, DisabledSprite,
-         SetInteractable);
+         ColorMultiplier, FadeDuration, SelectedColor, DisabledColor, HighlightedSprite, PressedSprite, SelectedSprite,
+         DisabledSprite, SetInteractable);
 
 void Selectable::SetInteractable(bool interactable)
 {
@@ -105,7 +105,16 @@ void Selectable::RefreshLook()
         const Ref<Image> image = graphic.As<Image>();
         if (image)
             image->SetOverrideSprite(sprite);
-        graphic->Surface.tint = (image && sprite) || SpriteSwap ? Color::White : tint;
+        const Color shown = (image && sprite) || SpriteSwap ? Color::White : tint * ColorMultiplier;
+        m_Fade.Kill();
+        if (FadeDuration <= 0 || !IsActiveAndEnabled()) {
+            graphic->Surface.tint = shown;
+            return;
+        }
+        m_Fade = Tween::To(
+                     graphic, [graphic] { return graphic->Surface.tint; },
+                     [graphic](Color value) { graphic->Surface.tint = value; }, shown, FadeDuration)
+                     .Unscaled();
     };
     if (!Transition || !IsEnabled())
         return show(Color::White, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UIComponent.h"
 
@@ -39,6 +40,10 @@ public:
     Color NormalColor, HighlightedColor, SelectedColor;
     Color PressedColor{0.85f, 0.85f, 0.85f, 1};
     Color DisabledColor{0.7f, 0.7f, 0.7f, 0.75f};
+    /// Scales every state's tint.
+    float ColorMultiplier = 1;
+    /// Unscaled seconds that a change of tint takes; at once by default.
+    float FadeDuration = 0;
     OptionalRef<Sprite> HighlightedSprite, PressedSprite, SelectedSprite, DisabledSprite;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -58,6 +63,7 @@ private:
     bool m_Interactable = true;
     bool m_Hovered = false;
     bool m_Held = false;
+    Tween m_Fade;
 };
 
 } // namespace Engine

@@ -161,6 +161,8 @@ void SaveTabUi::ApplyStyle(Ref<Engine::Button> button, ButtonKind kind)
     button->HighlightedColor = Towards(base, Color::White, 0.12f);
     button->PressedColor = {base.r * 0.75f, base.g * 0.75f, base.b * 0.75f, base.a + (1 - base.a) * 0.25f};
     button->DisabledColor = base.WithAlpha(0.35f);
+    button->ColorMultiplier = 1;
+    button->FadeDuration = 0.06f;
     button->SetInteractable(button->Interactable());
 }
 
@@ -244,6 +246,7 @@ std::pair<Ref<RectTransform>, Ref<ScrollView>> SaveTabUi::ScrollArea(Ref<Transfo
     view->Horizontal = false;
     view->Vertical = true;
     view->Movement = ScrollMovement::Clamped;
+    view->ScrollSensitivity = 30 * Point;
     view->Content = content;
     return {content, view};
 }
