@@ -24,6 +24,18 @@ namespace {
 
 float Damage() { return StatsManager::Instance->GetStatValue(StatsType::BASE_ATTACK); }
 
+/// A launch that saves every node of the tree at its last tier.
+Play ResearchEverything()
+{
+    return [](Player&) {
+        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
+            if (entry.m_Node)
+                SaveSystem::SetInt("Research.Node." + entry.m_Node->NodeId() + ".CompletedTier",
+                                   entry.m_Node->MaxTier());
+        SaveSystem::Save();
+    };
+}
+
 TEST_F(GameTest, TheTutorialPaysForAFirstResearchThatEndsWhileTheGameIsClosed)
 {
     Seed("SSK_ResearchButtonUnlock", "1");
@@ -85,13 +97,7 @@ TEST_F(GameTest, AResearchWithoutItsNodeKeyIsNoResearch)
 TEST_F(GameTest, TheResearchTutorialGivesUpWhenEveryNodeIsDone)
 {
     Seed("SSK_ResearchButtonUnlock", "1");
-    Start([](Player&) {
-        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
-            if (entry.m_Node)
-                SaveSystem::SetInt("Research.Node." + entry.m_Node->NodeId() + ".CompletedTier",
-                                   entry.m_Node->MaxTier());
-        SaveSystem::Save();
-    });
+    Start(ResearchEverything());
     Start([](Player& player) {
         player.Advance(4);
         player.Tap("Research Button");
@@ -142,13 +148,7 @@ TEST_F(GameTest, AFullyResearchedTreeOpensOnItsLastNode)
 {
     Seed("SSK_ResearchButtonUnlock", "1");
     Seed(std::string(ResearchTreeTutorial::TutorialKey), "1");
-    Start([](Player&) {
-        for (const ResearchNodeEntry& entry : ResearchTreeManager::Instance->Nodes())
-            if (entry.m_Node)
-                SaveSystem::SetInt("Research.Node." + entry.m_Node->NodeId() + ".CompletedTier",
-                                   entry.m_Node->MaxTier());
-        SaveSystem::Save();
-    });
+    Start(ResearchEverything());
     Start([](Player& player) {
         player.Advance(4);
         player.Tap("Research Button");
