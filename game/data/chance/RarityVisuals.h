@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/items/Rarity.h"
 
@@ -19,8 +20,8 @@ struct RarityVisualData {
     FIELDS(TagSprite, m_Color, m_SecondaryColor, m_Label)
 };
 
-using RarityVisualDataMap = OrderedMap<Rarity, RarityVisualData>;
-using RaritySpriteMap = OrderedMap<Rarity, Ref<Sprite>>;
+using RarityVisualDataMap = PersistedDictionary<Rarity, RarityVisualData>;
+using RaritySpriteMap = PersistedDictionary<Rarity, Ref<Sprite>>;
 
 /// The colours, tag and name of each rarity.
 class RarityInfoProvider : public Asset {

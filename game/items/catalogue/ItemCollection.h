@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/items/ItemTypes.h"
 #include "game/items/Rarity.h"
@@ -20,6 +21,8 @@ class ItemCollection : public ScriptableSingletonBase<ItemCollection> {
     ENGINE_TYPE(ItemCollection, Asset)
 
 public:
+    using ItemTypeLocalization = PersistedDictionary<ItemTypes, LocalizedString>;
+
     void Initialize() { UpdateRarityTable(); }
     void UpdateRarityTable();
     /// One of the rarity's items that the player's level allows; none when there is no such item.
@@ -46,7 +49,7 @@ public:
 private:
     void OnSingletonEnabled() override { Initialize(); }
 
-    OrderedMap<ItemTypes, LocalizedString> m_ItemTypeLocalizationDict;
+    ItemTypeLocalization m_ItemTypeLocalizationDict;
 };
 
 } // namespace Pelanor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/health/DamageType.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/currencies/Currency.h"
 #include "game/items/ItemEffects.h"
 #include "game/items/ItemTypes.h"
@@ -26,6 +27,12 @@ struct RarityPerkSprites {
 
     FIELDS(m_ActiveIcon, m_InactiveIcon)
 };
+
+using ItemTypesSpriteMap = PersistedDictionary<ItemTypes, OptionalRef<Sprite>>;
+using ItemEffectsSpriteMap = PersistedDictionary<ItemEffects, OptionalRef<Sprite>>;
+using DamageTypeUIStyleMap = PersistedDictionary<DamageType, DamageTypeUIStyle>;
+using RarityPerkSpriteMap = PersistedDictionary<Rarity, RarityPerkSprites>;
+using RewardCardTierSpriteMap = PersistedDictionary<RewardCardTier, OptionalRef<Sprite>>;
 
 /// The pictures that describe items. A missing key gives none, or an empty style.
 class ItemIconProvider : public Asset {
@@ -57,15 +64,12 @@ public:
     }
 
 private:
-    template<class Key>
-    using SpriteMap = OrderedMap<Key, OptionalRef<Sprite>>;
-
-    SpriteMap<ItemTypes> m_ItemTypesSpriteMap;
-    SpriteMap<ItemEffects> m_ItemEffectsSpriteMap;
-    OrderedMap<DamageType, DamageTypeUIStyle> m_DamageTypeUIStyleMap;
-    OrderedMap<Rarity, RarityPerkSprites> m_RarityPerkSpriteMap;
-    SpriteMap<RewardCardTier> m_RewardCardTierSpriteMap;
-    SpriteMap<RewardCardTier> m_BacksideRewardCardTierSpriteMap;
+    ItemTypesSpriteMap m_ItemTypesSpriteMap;
+    ItemEffectsSpriteMap m_ItemEffectsSpriteMap;
+    DamageTypeUIStyleMap m_DamageTypeUIStyleMap;
+    RarityPerkSpriteMap m_RarityPerkSpriteMap;
+    RewardCardTierSpriteMap m_RewardCardTierSpriteMap;
+    RewardCardTierSpriteMap m_BacksideRewardCardTierSpriteMap;
 };
 
 } // namespace Pelanor

@@ -17,15 +17,32 @@ Ref<Currency> ItemUpgradeTiers::ReplacementSourceCurrency() const
 ItemUpgradeTiers ItemUpgradeTiers::CreateCurrencyReplacedCopy(Ref<Currency> source, Ref<Currency> target) const
 {
     ItemUpgradeTiers copy = *this;
+    copy.m_Currencies = ReplaceCurrencies(m_Currencies, source, target);
+    copy.m_Upgrades = CopyUpgradesWithCurrencyReplacement(source, target);
+    return copy;
+}
+
+std::vector<Ref<Currency>> ItemUpgradeTiers::ReplaceCurrencies(const std::vector<Ref<Currency>>& currencies,
+                                                               Ref<Currency> source, Ref<Currency> target)
+{
+    std::vector<Ref<Currency>> replaced = currencies;
+    // Without a source, a price or entry that names no currency would take the target.
+    if (source && target)
+        std::ranges::replace(replaced, source, target);
+    return replaced;
+}
+
+std::vector<ItemUpgradeTier> ItemUpgradeTiers::CopyUpgradesWithCurrencyReplacement(Ref<Currency> source,
+                                                                                    Ref<Currency> target) const
+{
+    std::vector<ItemUpgradeTier> upgrades = m_Upgrades;
     if (!source || !target)
-        return copy;
-    std::ranges::replace(copy.m_Currencies, source, target);
-    for (ItemUpgradeTier& tier : copy.m_Upgrades) {
+        return upgrades;
+    for (ItemUpgradeTier& tier : upgrades)
         for (PriceInfo& price : tier.m_Prices)
             if (price.Currency == source)
                 price.Currency = target;
-    }
-    return copy;
+    return upgrades;
 }
 
 void ItemUpgradeTiers::ApplyJsonData(const std::optional<ItemUpgradeTiersJsonData>& data)

@@ -23,6 +23,10 @@ struct ItemUpgradeTiers {
     /// The second currency, which an item type may swap for one of its own.
     Ref<Currency> ReplacementSourceCurrency() const;
     ItemUpgradeTiers CreateCurrencyReplacedCopy(Ref<Currency> source, Ref<Currency> target) const;
+    static std::vector<Ref<Currency>> ReplaceCurrencies(const std::vector<Ref<Currency>>& currencies,
+                                                        Ref<Currency> source, Ref<Currency> target);
+    std::vector<ItemUpgradeTier> CopyUpgradesWithCurrencyReplacement(Ref<Currency> source,
+                                                                     Ref<Currency> target) const;
     ItemUpgradeTiersJsonData CreateJsonData() const { return {m_MaxLevel}; }
     void ApplyJsonData(const std::optional<ItemUpgradeTiersJsonData>& data);
 

@@ -54,8 +54,7 @@ void EquipSlotsPanel::UnequipItemFromInventorySlot(OwnedItem item)
     if (view)
         view->UnEquipItem();
     item->RefreshView();
-    if (view)
-        OnItemEquip.Raise(view);
+    OnItemEquip.Raise(view);
 }
 
 Ref<EquipSlotView> EquipSlotsPanel::GetSlotView(const EquipSlotConfig* slot) const

@@ -2,33 +2,35 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
-#include "engine/core/Numbers.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/localization/LocalizationManager.h"
 
+#include <algorithm>
+
 namespace Pelanor {
 
 REGISTER(StatDisplayItem, m_StatIcon, m_StatLabel, m_StatValue);
 
-void StatDisplayItem::UpdateDisplay(const StatDisplayData& stat)
+void StatDisplayItem::UpdateDisplay(Ref<Sprite> icon, const std::string& label, float value,
+                                    StatValueDisplayMode mode, bool isAtMaxCap)
 {
-    m_StatIcon->SetSprite(stat.icon);
-    m_StatLabel->SetText(stat.label);
-    m_StatValue->SetText(FormatValue(stat));
+    m_StatIcon->SetSprite(icon);
+    m_StatLabel->SetText(label);
+    m_StatValue->SetText(FormatValue(value, mode, isAtMaxCap));
 }
 
-std::string StatDisplayItem::FormatValue(const StatDisplayData& stat)
+std::string StatDisplayItem::FormatValue(float value, StatValueDisplayMode mode, bool isAtMaxCap)
 {
     const LocalizationStatFields& texts = LocalizationManager::Instance->StatFields;
-    if (stat.mode == StatValueDisplayMode::Bool)
-        return (stat.value > 0 ? texts.Enabled : texts.Disabled).Get();
-    if (stat.mode != StatValueDisplayMode::Percentage)
-        return Localization::Number(stat.value, "0.#");
-    const std::string percent = Localization::Number(stat.value * 100, "0.#") + "%";
-    return stat.isAtMaxCap ? percent + " " + texts.MaxSuffix.Get() : percent;
+    if (mode == StatValueDisplayMode::Bool)
+        return (value > 0 ? texts.Enabled : texts.Disabled).Get();
+    if (mode != StatValueDisplayMode::Percentage)
+        return Localization::Number(value, "0.#");
+    const std::string percent = Localization::Number(value * 100, "0.#") + "%";
+    return isAtMaxCap ? percent + " " + texts.MaxSuffix.Get() : percent;
 }
 
 REGISTER(TotalStatsUI, m_OverallStatScoreText, m_StatsToShow, m_StatDisplayItems, m_CloseButton);
@@ -45,16 +47,22 @@ void TotalStatsUI::OnCreate()
 
 void TotalStatsUI::BeforeShow()
 {
+    RefreshAllStats();
+    m_OverallStatScoreText->SetText(std::to_string(StatsManager::Instance->OverallStatScore));
+}
+
+void TotalStatsUI::RefreshAllStats()
+{
+    const int shown = std::min(Count(m_StatsToShow), Count(m_StatDisplayItems));
     for (int i = 0; i < Count(m_StatDisplayItems); ++i) {
         const Ref<StatDisplayItem> row = m_StatDisplayItems[i];
-        if (!InRange(m_StatsToShow, i)) {
+        if (i >= shown) {
             row->SetObjectActive(false);
         } else if (const auto stat = StatsManager::Instance->TryGetDisplayData(m_StatsToShow[i])) {
-            row->UpdateDisplay(*stat);
+            row->UpdateDisplay(stat->icon, stat->label, stat->value, stat->mode, stat->isAtMaxCap);
             row->SetObjectActive(true);
         }
     }
-    m_OverallStatScoreText->SetText(std::to_string(StatsManager::Instance->OverallStatScore));
 }
 
 REGISTER(StatsSummeryUI, m_AttackText, m_HealthText);
@@ -68,8 +76,7 @@ void StatsSummeryUI::Start()
 void StatsSummeryUI::Refresh()
 {
     m_AttackText->SetText(std::to_string(StatsManager::Instance->OverallStatScore));
-    // Whole, as the crab's health bar counts it.
-    m_HealthText->SetText(std::to_string(Numbers::RoundToInt(StatsManager::Instance->GetStatValue(StatsType::HEALTH))));
+    m_HealthText->SetText(Localization::Number(StatsManager::Instance->GetStatValue(StatsType::HEALTH)));
 }
 
 } // namespace Pelanor

@@ -15,8 +15,9 @@ class StatDisplayItem : public Component {
     ENGINE_TYPE(StatDisplayItem, Component)
 
 public:
-    void UpdateDisplay(const StatDisplayData& stat);
-    static std::string FormatValue(const StatDisplayData& stat);
+    void UpdateDisplay(Ref<Sprite> icon, const std::string& label, float value, StatValueDisplayMode mode,
+                       bool isAtMaxCap);
+    static std::string FormatValue(float value, StatValueDisplayMode mode, bool isAtMaxCap);
 
 private:
     Ref<Image> m_StatIcon;
@@ -33,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void BeforeShow() override;
+    void RefreshAllStats();
 
     Ref<Text> m_OverallStatScoreText;
     std::vector<StatsType> m_StatsToShow;

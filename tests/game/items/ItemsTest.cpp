@@ -425,7 +425,7 @@ TEST_F(Items, AStatRowShowsItsValueAsItsModeAsks)
         {1, Bool, false, texts.Enabled.Get()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StatDisplayItem::FormatValue({.value = c.value, .mode = c.mode, .isAtMaxCap = c.capped}), c.expected)
+        EXPECT_EQ(StatDisplayItem::FormatValue(c.value, c.mode, c.capped), c.expected)
             << c.value;
 }
 
