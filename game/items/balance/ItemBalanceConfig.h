@@ -43,6 +43,11 @@ class ItemBalanceConfig : public Asset {
     ENGINE_TYPE(ItemBalanceConfig, Asset)
 
 public:
+    const std::vector<RarityBudget>& RarityBudgets() const { return m_RarityBudgets; }
+    const std::vector<SlotBudgetProfile>& SlotBudgetProfiles() const { return m_SlotBudgetProfiles; }
+    const std::vector<PerkWeight>& PerkWeights() const { return m_PerkWeights; }
+    float BudgetTolerancePercent() const { return m_BudgetTolerancePercent; }
+
     // Weights
 
     static PerkWeight CreateDefaultWeight(RarityPerkType type);
@@ -70,6 +75,7 @@ public:
     float GetIncrementalBudget(ItemTypes type, Rarity rarity) const;
     static std::optional<Rarity> GetPreviousRarity(Rarity rarity);
 
+private:
     std::vector<RarityBudget> m_RarityBudgets{
         {Rarity::Common, 4}, {Rarity::Uncommon, 8}, {Rarity::Rare, 13}, {Rarity::Epic, 18}, {Rarity::Legendary, 28}};
     std::vector<SlotBudgetProfile> m_SlotBudgetProfiles;
@@ -77,7 +83,6 @@ public:
     std::vector<PerkWeight> m_PerkWeights;
     std::vector<ItemNote> m_ItemNotes;
 
-private:
     template<class Measure>
     OrderedMap<RarityPerkType, float> Accumulate(const RarityPerksData& perks, Rarity upTo, Measure measure) const;
 };

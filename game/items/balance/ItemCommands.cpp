@@ -44,7 +44,7 @@ int PrintBalance(const Commands::Arguments& arguments)
         for (const Rarity rarity : EnumValues<Rarity>()) {
             const float power = config->GetCumulativePerkPower(item->m_RarityPerks, rarity);
             const float budget = config->GetBudget(item->m_ItemType, rarity);
-            const bool isOff = std::abs(power - budget) > budget * config->m_BudgetTolerancePercent / 100;
+            const bool isOff = std::abs(power - budget) > budget * config->BudgetTolerancePercent() / 100;
             fmt::print(" {:6.1f}/{:<2}{}", power, budget, isOff ? '!' : ' ');
         }
         fmt::print("  {}\n", config->GetIntendedNiche(item));

@@ -7,7 +7,9 @@
 #include "framework/utilities/VibrationController.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/helpers/GeneralHelper.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/items/tutorials/InventoryUITutorial.h"
 
 #include <numbers>
 
@@ -15,7 +17,8 @@ namespace Pelanor {
 
 REGISTER(ItemCollectionEffect, m_InventoryButton, m_ParticleTemplate, m_InventoryArrivalParticle,
          m_InventoryFlyIconPrefab, m_RareItemInvokeDelay, m_PlayerHeadOffset, m_PlayerHeadSlowdownFactor, m_JumpHeight,
-         m_FinalCurveHeight, m_AnimationDuration, m_ItemScale, m_ItemReceiveSfx);
+         m_FinalCurveHeight, m_AnimationDuration, m_ItemScale, m_ItemReceiveSfx, m_InventoryUITutorial,
+         m_InventoryTutorialTriggerDelay);
 
 namespace {
 
@@ -45,12 +48,30 @@ void ItemCollectionEffect::OnCreate()
 
 void ItemCollectionEffect::Init()
 {
-    if (_particlePool)
+    if (_initialized)
         return;
-    _tempItemPool =
-        MakePool<SceneObject>([this] { return Instantiate(m_InventoryFlyIconPrefab, RectOf(m_Canvas)); }, 5);
-    _particlePool = MakePool<ParticleImage>([this] { return CreateBurst(); }, 10);
+    _mainCamera = Camera::Main();
+    _canvasRectTransform = RectOf(m_Canvas);
+    _playerEntity = LevelController::Instance->PlayerEntity;
+    CreateParticlePool();
+    CreateTempItemPool();
+    InitializePool();
+    _initialized = true;
+}
 
+void ItemCollectionEffect::CreateParticlePool()
+{
+    _particlePool = MakePool<ParticleImage>([this] { return CreateBurst(); }, 10);
+}
+
+void ItemCollectionEffect::CreateTempItemPool()
+{
+    _tempItemPool =
+        MakePool<SceneObject>([this] { return Instantiate(m_InventoryFlyIconPrefab, _canvasRectTransform); }, 5);
+}
+
+void ItemCollectionEffect::InitializePool()
+{
     std::vector<Ref<ParticleImage>> bursts;
     while (Count(bursts) < PrewarmedBursts)
         bursts.push_back(_particlePool->Get());
@@ -60,7 +81,7 @@ void ItemCollectionEffect::Init()
 
 Ref<ParticleImage> ItemCollectionEffect::CreateBurst()
 {
-    const Ref<ParticleImage> burst = Instantiate(m_ParticleTemplate, RectOf(m_Canvas));
+    const Ref<ParticleImage> burst = Instantiate(m_ParticleTemplate, _canvasRectTransform);
     burst->OnFinished.Subscribe(this, [this, burst] {
         PlayItemReceiveSfx();
         _particlePool->Release(burst);
@@ -70,21 +91,23 @@ Ref<ParticleImage> ItemCollectionEffect::CreateBurst()
 
 Vec2 ItemCollectionEffect::ScreenToCanvas(Vec2 screen) const
 {
-    return RectOf(m_Canvas)->ScreenToLocal(screen).value_or(Vec2(0));
+    return _canvasRectTransform->ScreenToLocal(screen).value_or(Vec2(0));
 }
 
 Vec2 ItemCollectionEffect::WorldToCanvas(Vec3 position) const
 {
-    return ScreenToCanvas(Camera::Main()->WorldToScreenPoint(position));
+    return GeneralHelper::WorldToOverlayUI(_mainCamera, position, _canvasRectTransform);
 }
 
 void ItemCollectionEffect::Show(Ref<Sprite> icon, Vec3 worldPosition)
 {
+    Init();
     ShowAtCanvasPosition(icon, WorldToCanvas(worldPosition));
 }
 
 void ItemCollectionEffect::ShowFromUIPosition(Ref<Sprite> icon, Ref<RectTransform> source)
 {
+    Init();
     if (source)
         ShowAtCanvasPosition(icon, ScreenToCanvas(source->ScreenCenter()));
 }
@@ -103,7 +126,7 @@ void ItemCollectionEffect::ShowAtCanvasPosition(Ref<Sprite> icon, Vec2 position)
     RaiseCollectedAfter(m_RareItemInvokeDelay + BurstFlightSeconds);
 }
 
-void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldPosition)
+void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldPosition, Ref<SceneObject>)
 {
     Open();
     const Vec2 start = WorldToCanvas(worldPosition);
@@ -114,7 +137,7 @@ void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldP
     flier->GetTransform()->SetLocalScale(Vec3(m_ItemScale));
 
     const auto fly = [this, flier, start, end](float progress) {
-        const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+        const Vec3 crab = _playerEntity->GetTransform()->Position();
         const Vec2 head = WorldToCanvas(crab) + Vec2(0, m_PlayerHeadOffset);
         flier->GetTransform()->SetLocalPosition({FlightPosition(start, head, end, progress), 0});
     };

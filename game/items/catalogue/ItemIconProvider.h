@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/characters/health/DamageType.h"
 #include "framework/utilities/PersistedDictionary.h"
+#include "game/characters/health/DamageType.h"
 #include "game/data/currencies/Currency.h"
 #include "game/items/ItemEffects.h"
 #include "game/items/ItemTypes.h"

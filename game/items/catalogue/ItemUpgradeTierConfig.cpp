@@ -33,7 +33,7 @@ std::vector<Ref<Currency>> ItemUpgradeTiers::ReplaceCurrencies(const std::vector
 }
 
 std::vector<ItemUpgradeTier> ItemUpgradeTiers::CopyUpgradesWithCurrencyReplacement(Ref<Currency> source,
-                                                                                    Ref<Currency> target) const
+                                                                                   Ref<Currency> target) const
 {
     std::vector<ItemUpgradeTier> upgrades = m_Upgrades;
     if (!source || !target)

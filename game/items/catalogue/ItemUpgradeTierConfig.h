@@ -25,8 +25,7 @@ struct ItemUpgradeTiers {
     ItemUpgradeTiers CreateCurrencyReplacedCopy(Ref<Currency> source, Ref<Currency> target) const;
     static std::vector<Ref<Currency>> ReplaceCurrencies(const std::vector<Ref<Currency>>& currencies,
                                                         Ref<Currency> source, Ref<Currency> target);
-    std::vector<ItemUpgradeTier> CopyUpgradesWithCurrencyReplacement(Ref<Currency> source,
-                                                                     Ref<Currency> target) const;
+    std::vector<ItemUpgradeTier> CopyUpgradesWithCurrencyReplacement(Ref<Currency> source, Ref<Currency> target) const;
     ItemUpgradeTiersJsonData CreateJsonData() const { return {m_MaxLevel}; }
     void ApplyJsonData(const std::optional<ItemUpgradeTiersJsonData>& data);
 

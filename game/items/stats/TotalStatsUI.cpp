@@ -14,8 +14,8 @@ namespace Pelanor {
 
 REGISTER(StatDisplayItem, m_StatIcon, m_StatLabel, m_StatValue);
 
-void StatDisplayItem::UpdateDisplay(Ref<Sprite> icon, const std::string& label, float value,
-                                    StatValueDisplayMode mode, bool isAtMaxCap)
+void StatDisplayItem::UpdateDisplay(Ref<Sprite> icon, const std::string& label, float value, StatValueDisplayMode mode,
+                                    bool isAtMaxCap)
 {
     m_StatIcon->SetSprite(icon);
     m_StatLabel->SetText(label);

@@ -425,8 +425,7 @@ TEST_F(Items, AStatRowShowsItsValueAsItsModeAsks)
         {1, Bool, false, texts.Enabled.Get()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StatDisplayItem::FormatValue(c.value, c.mode, c.capped), c.expected)
-            << c.value;
+        EXPECT_EQ(StatDisplayItem::FormatValue(c.value, c.mode, c.capped), c.expected) << c.value;
 }
 
 TEST_F(Items, ASectionHidesItsDesignCardsReusesThemUpToTheCountAndFitsWholeRows)
