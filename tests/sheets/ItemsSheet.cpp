@@ -44,6 +44,7 @@ SCREEN_SHEET(Items)
          },
          CloseAll},
         {"item info", Taps(OpenInventory, {"Inventory/Item 1"}, 0.8), CloseAll},
+        {"total stats", Taps(OpenInventory, {"Inventory/Stats"}, 0.8), CloseAll},
         {"claw chooser",
          [](Player& player) {
              OpenInventory(player);
