@@ -62,7 +62,7 @@ void Init(Callback<bool> done)
         return done(true);
     }
     s_IsFirst = !FileSaveUtil::Exists(FirstRunMarker, true);
-    log.Log(fmt::format("isfirst: {}", s_IsFirst));
+    log.Log(s_IsFirst ? "isfirst: True" : "isfirst: False");
     if (s_IsFirst) {
         const Ref<SceneObject> marker = SceneObject::Create("ConsentFirstRunMarker");
         if (marker && marker->AddComponent<FirstRunMarkerWriter>()) {

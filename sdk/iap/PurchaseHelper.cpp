@@ -28,7 +28,7 @@ Routine Co_TryBuy(PurchaseItem item, Callback<bool> completion)
     const auto isSuccess = std::make_shared<bool>(false);
     const auto answer = [&log, isSuccess, signal](std::string_view operation) {
         return Callback<bool>(Owner::Process(), [&log, isSuccess, signal, operation](bool result) {
-            log.Callback(operation, fmt::format("result: {}", result));
+            log.Callback(operation, result ? "result: True" : "result: False");
             *isSuccess = result;
             signal();
         });
@@ -91,7 +91,7 @@ void PurchaseHelper::TryBuy(EProductCategory category, EProductName name, Callba
 void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("InitCurrencyCode");
-    log.Begin(fmt::format("forced: {}", forced));
+    log.Begin(forced ? "forced: True" : "forced: False");
     if (IsInitedCurrencyCodeEnum() && !forced) {
         log.Stop("Already inited and not forced");
         return callback();

@@ -263,9 +263,17 @@ TEST_F(Purchases, CanBeCancelledAndTriedAgain)
         player.Advance(1);
         player.Screenshot("sdk-store");
         EXPECT_EQ(Purchase().results, std::vector{EBuyResult::Fail});
+        EXPECT_TRUE(AdsHelper::Paused::IsLocked(AdsHelper::Paused::InAppPurchase)) << "no resume ad over the store";
         player.Tap("Simulated Store/Decline");
         player.Advance(1);
         EXPECT_EQ(cancelled.results, std::vector{EBuyResult::Fail});
+        EXPECT_FALSE(AdsHelper::Paused::IsLocked(AdsHelper::Paused::InAppPurchase));
+        for (const char* step : {"[Orvanta.PurchaseHelper.TryBuy] CALL | Co_TryBuy",
+                                 "[Orvanta.PurchaseHelper.Co_TryBuy] PROC | InitCurrencyCode",
+                                 "[Orvanta.PurchaseHelper.Co_TryBuy] CALL | PurchaseConsumable",
+                                 "CALLBACK | PurchaseConsumable | result: False",
+                                 "[Orvanta.PurchaseHelper.TryBuy] CALLBACK | Co_TryBuy | result: Fail"})
+            EXPECT_EQ(player.Logged(step), 1) << step;
 
         Purchase bought;
         player.Tap("Simulated Store/Accept");
@@ -275,6 +283,20 @@ TEST_F(Purchases, CanBeCancelledAndTriedAgain)
         std::string price;
         EXPECT_TRUE(PurchaseHelper::TryGetLocalPrice(EProductCategory::Consumable, EProductName::Diapack1, price));
         EXPECT_EQ(price, "USD 1.99");
+    });
+}
+
+TEST_F(Purchases, OfAProductTheCategoryLacksFailAtOnceWithoutTakingTheLock)
+{
+    Start([](Player& player) {
+        std::vector<EBuyResult> results;
+        Lifetime caller;
+        PurchaseHelper::TryBuy(EProductCategory::Subscription, EProductName::NoAds,
+                               {&caller, [&](EBuyResult answer) { results.push_back(answer); }});
+        EXPECT_EQ(results, std::vector{EBuyResult::Fail});
+        EXPECT_FALSE(PurchaseHelper::IsProcessing);
+        EXPECT_FALSE(AdsHelper::Paused::IsLocked(AdsHelper::Paused::InAppPurchase));
+        EXPECT_EQ(player.Logged("not found purchaseItem.  category: Subscription,  name: NoAds"), 1);
     });
 }
 

@@ -88,7 +88,11 @@ TEST_F(SdkStartUp, TheConsentFormHoldsTheSplashOnce)
         player.Tap("Simulated Consent/Accept");
         FinishSplash(player);
     });
-    Launch([](Player& player) { FinishSplash(player); });
+    Launch([](Player& player) {
+        FinishSplash(player);
+        EXPECT_EQ(player.Logged("isfirst: False"), 1);
+        EXPECT_EQ(player.Logged("LoadAndShowConsentFormIfRequired"), 0) << "consent given, the form step is skipped";
+    });
 }
 
 TEST_F(SdkStartUp, AConsentAnswerAfterTheTimeOutChangesNothing)
