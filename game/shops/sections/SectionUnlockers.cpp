@@ -122,6 +122,18 @@ void OfferSectionActivator::OnCreate()
     Shop().m_NoAdPackData->OnAdsRemovedPurchased.Subscribe(this, &OfferSectionActivator::RefreshUI);
 }
 
+void OfferSectionActivator::OnDestroy()
+{
+    m_SpecialPackageTabUnlocker->OnUnlock.Unsubscribe(this, &OfferSectionActivator::RefreshUI);
+    m_NoForceAdTabUnlocker->OnUnlock.Unsubscribe(this, &OfferSectionActivator::RefreshUI);
+    m_AreaPackTabUnlocker->OnUnlock.Unsubscribe(this, &OfferSectionActivator::OnAreaPackUnlock);
+    for (const Ref<SpecialPack>& pack : Shop().m_PackagesData)
+        pack->OnPackPurchased.Unsubscribe(this, &OfferSectionActivator::RefreshUI);
+    for (const Ref<AreaPack>& pack : Shop().GetAllAreaPacks())
+        pack->OnPackPurchased.Unsubscribe(this, &OfferSectionActivator::RefreshUI);
+    Shop().m_NoAdPackData->OnAdsRemovedPurchased.Unsubscribe(this, &OfferSectionActivator::RefreshUI);
+}
+
 bool OfferSectionActivator::CanShow() const
 {
     return m_SpecialPackageTabUnlocker->IsUnlocked() || m_AreaPackTabUnlocker->IsUnlocked() ||
@@ -170,6 +182,12 @@ void CurrencyTabsUnlocker::OnCreate()
 }
 
 void CurrencyTabsUnlocker::OnEnable() { Rebuild(); }
+
+void CurrencyTabsUnlocker::OnDestroy()
+{
+    for (const auto& [currency, tab] : m_UnlockablesForCurrency)
+        currency->Update.Unsubscribe(this, &CurrencyTabsUnlocker::TryUnlockTabs);
+}
 
 void CurrencyTabsUnlocker::TryUnlockTabs()
 {

@@ -113,6 +113,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnAreaPackUnlock();
 
     Ref<SceneObject> m_OfferSection;
@@ -162,6 +163,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Rebuild();
 
     UnlockablesForCurrency m_UnlockablesForCurrency;
