@@ -13,6 +13,7 @@
 #include "game/dungeons/DungeonStartPoint.h"
 #include "game/dungeons/screens/DungeonDetailPanel.h"
 #include "game/dungeons/screens/DungeonHubMap.h"
+#include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/dungeons/screens/DungeonHubUIFx.h"
 #include "game/dungeons/world/DungeonEntrance.h"
 #include "game/world/bases/PlayerBase.h"
@@ -380,6 +381,42 @@ TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
         WaitForControl(player);
         EXPECT_EQ(Scenes::Active()->Name(), "Chapter1");
         EXPECT_FALSE(manager.HasPendingExit() || manager.CurrentRun());
+    });
+}
+
+// Walking in discovers the dungeon and brings up the gate's button; walking away closes the hub only when the gate
+// opened it.
+TEST_F(DungeonPlay, TheGateDiscoversItsDungeonAndClosesOnlyTheHubItOpened)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Start([](Player& player) {
+        WaitForControl(player);
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        const Ref<DungeonEntrance> gate = DungeonEntrance::Find(grotto);
+        ASSERT_TRUE(gate);
+        ASSERT_FALSE(DungeonManager::Instance->IsDungeonDiscovered(grotto));
+        const Vec3 at = gate->GetTransform()->Position();
+        const Vec3 away = at + Vec3{0, 0, -12};
+        const std::string button = gate->GetSceneObject()->Name() + "/Interaction/Button";
+        const auto hubShows = [] { return DungeonHubUI::Instance && DungeonHubUI::Instance->IsVisible(); };
+
+        Teleport(player, at + Vec3{0, 0, -6});
+        (void)player.TryWalkTo(at, 1.5f, 10);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap(button); }, 5));
+        EXPECT_TRUE(DungeonManager::Instance->IsDungeonDiscovered(grotto));
+        player.Tap(button);
+        ASSERT_TRUE(player.StepUntil(hubShows, 5));
+        EXPECT_TRUE(DungeonHubUI::Instance->IsOpenFromEntranceOf(grotto));
+        Teleport(player, away);
+        EXPECT_TRUE(player.StepUntil([&] { return !hubShows(); }, 3)) << "the gate's hub closes behind the crab";
+
+        Teleport(player, at);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap(button); }, 5));
+        DungeonHubUI::Instance->Open(grotto, DungeonHubOpenSource::Hud);
+        ASSERT_TRUE(player.StepUntil(hubShows, 5));
+        Teleport(player, away);
+        player.Advance(2);
+        EXPECT_TRUE(hubShows()) << "a hub opened from the bar stays";
     });
 }
 
