@@ -30,6 +30,7 @@ void SnapScrollView::ResetItemNormals()
     if (content - _padding <= 0 || step <= 0)
         return;
     const float hidden = content - view;
+    // Content as wide as its viewport cannot scroll; dividing by nothing would give positions that are not numbers.
     if (hidden == 0) {
         _itemNormlas.push_back(0);
         return;
@@ -84,8 +85,9 @@ Routine SnapScrollView::Snap()
             nearest = i;
     SetItemIndex(nearest);
     const float goal = _itemNormlas[nearest], distance = goal - from;
-    for (float t = 0; t < _snapLimitDuration; t += Time::Delta()) {
+    for (float t = 0; t < _snapLimitDuration;) {
         SetHorizontalPosition(from + Ease(t / _snapLimitDuration) * distance);
+        t += Time::Delta();
         co_await NextFrame();
     }
     SetHorizontalPosition(goal);
@@ -111,8 +113,9 @@ void SnapScrollView::GoItemPos(int itemIndex, bool immediate)
     // deactivation, the handle cannot leave the view believing it moves.
     m_Move = StartRoutine([this, begin, target, itemIndex]() -> Routine {
         constexpr float Duration = 0.25f;
-        for (float t = 0; t < Duration; t += Time::Delta()) {
+        for (float t = 0; t < Duration;) {
             SetHorizontalPosition(begin + Ease(t / Duration) * (target - begin));
+            t += Time::Delta();
             co_await NextFrame();
         }
         SetHorizontalPosition(target);

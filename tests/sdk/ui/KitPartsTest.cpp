@@ -88,6 +88,53 @@ TEST_F(KitParts, SnapViewSurvivesEmptyAndStaleListsAndMovesWithoutARival)
     snap->OnChangeItemIndexEvent.UnsubscribeAll(Owner::Process());
 }
 
+TEST_F(KitParts, SnapViewSnapsSlowReleasesHonoursItsLockAndBreaksTiesLow)
+{
+    Show(Snap);
+    const Ref<SnapScrollView> snap = Get<SnapScrollView>("Snap");
+    snap->Init();
+    snap->ResetItemNormals();
+    ASSERT_GE(snap->TotalItemCount(), 3);
+    const PointerEvent event{};
+    const auto settle = [&] {
+        snap->Velocity = {};
+        for (int i = 0; i < 120 && snap->IsSnapping(); ++i)
+            Step();
+    };
+    // The threshold holds its lower end and leaves out its upper one.
+    for (const auto& [velocity, snapsAtOnce] : {std::pair{-10.f, true}, {10.f, false}, {9.5f, true}, {-10.5f, false}}) {
+        SCOPED_TRACE(velocity);
+        settle();
+        snap->OnBeginDrag(event);
+        snap->Velocity = {velocity, 0};
+        snap->OnEndDrag(event);
+        EXPECT_EQ(snap->IsSnapping(), snapsAtOnce);
+    }
+
+    // A locked view neither begins a drag nor stops the snap under way.
+    settle();
+    int begun = 0;
+    snap->OnBeginScrollEvent.Subscribe(Owner::Process(), [&] { ++begun; });
+    snap->OnEndDrag(event);
+    ASSERT_TRUE(snap->IsSnapping());
+    snap->DragLock = true;
+    snap->OnBeginDrag(event);
+    EXPECT_EQ(begun, 0);
+    EXPECT_FALSE(snap->IsDragging());
+    EXPECT_TRUE(snap->IsSnapping());
+    snap->DragLock = false;
+
+    // Halfway between the first two items the first one wins.
+    settle();
+    snap->GoItemPos(2, true);
+    snap->SetHorizontalPosition(snap->ItemNormals()[1] / 2);
+    Step();
+    EXPECT_TRUE(snap->IsSnapping()) << "a view at rest snaps";
+    settle();
+    EXPECT_EQ(snap->ItemIndex(), 0);
+    snap->OnBeginScrollEvent.UnsubscribeAll(Owner::Process());
+}
+
 TEST_F(KitParts, SnapViewOfContentAsWideAsItsViewportHasOnePosition)
 {
     Show(R"(
