@@ -1,3 +1,4 @@
+#include "engine/content/Register.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
@@ -5,6 +6,7 @@
 #include "sdk/ui/imagetext/PrintImageText.h"
 #include "sdk/ui/scrollview/CustomScrollView.h"
 #include "sdk/ui/widgets/SnapScrollView.h"
+#include "sdk/ui/widgets/UICuller.h"
 #include "sdk/ui/widgets/UIParticle.h"
 #include "sdk/ui/widgets/UIv2.h"
 #include "sdk/ui/widgets/Widgets.h"
@@ -133,6 +135,56 @@ TEST_F(KitParts, SnapViewSnapsSlowReleasesHonoursItsLockAndBreaksTiesLow)
     settle();
     EXPECT_EQ(snap->ItemIndex(), 0);
     snap->OnBeginScrollEvent.UnsubscribeAll(Owner::Process());
+}
+
+/// Notes what the culler tells it.
+class NotingCuller : public Culling::UICuller {
+    ENGINE_TYPE(NotingCuller, Culling::UICuller)
+
+public:
+    Ref<RectTransform> RTF() const override { return element; }
+    Ref<RectTransform> element, viewport;
+    std::vector<bool> told;
+
+protected:
+    Ref<RectTransform> Viewport() const override { return viewport; }
+    void OnChangeVisible(bool visible) override { told.push_back(visible); }
+};
+REGISTER(NotingCuller);
+
+TEST_F(KitParts, CullingCountsOnlyARealOverlapAndReportsOnlyChanges)
+{
+    Show(R"(
+  - {name: View, rect: {anchor: bottomLeft, pivot: [0, 0], at: [100, 100], size: [200, 200]}}
+  - {name: Inside, rect: {anchor: bottomLeft, pivot: [0, 0], at: [150, 150], size: [50, 50]}}
+  - {name: Touching, rect: {anchor: bottomLeft, pivot: [0, 0], at: [300, 100], size: [100, 100]}}
+  - {name: Overlapping, rect: {anchor: bottomLeft, pivot: [0, 0], at: [299, 100], size: [100, 100]}}
+  - {name: Above, rect: {anchor: bottomLeft, pivot: [0, 0], at: [150, 300], size: [50, 50]}}
+  - {name: Thin, rect: {anchor: bottomLeft, pivot: [0, 0], at: [150, 150], size: [0, 50]}}
+  - {name: Flat View, rect: {anchor: bottomLeft, pivot: [0, 0], at: [100, 100], size: [200, 0]}})");
+    const Ref<RectTransform> view = Get("View");
+    for (const auto& [element, viewport, visible] :
+         {std::tuple{"Inside", "View", true}, {"Touching", "View", false}, {"Overlapping", "View", true},
+          {"Above", "View", false}, {"Thin", "View", false}, {"Inside", "Flat View", false}, {"Inside", "", false}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", element, viewport));
+        std::vector<bool> answers;
+        const Ref<RectTransform> port = *viewport ? Get(viewport) : nullptr;
+        Culling::UICullingHelper::CheckVisibility(Get(element).Get(), port.Get(),
+                                                  [&](bool answer) { answers.push_back(answer); });
+        EXPECT_EQ(answers, std::vector<bool>{visible});
+    }
+
+    // Hidden from the start says nothing; coming into view and leaving it again say so once each.
+    const Ref<NotingCuller> culler = Get("Above")->GetSceneObject()->AddComponent<NotingCuller>();
+    culler->element = Get("Above");
+    culler->viewport = view;
+    Step(3);
+    EXPECT_TRUE(culler->told.empty());
+    culler->element->SetAnchoredPosition({150, 150});
+    Step(3);
+    culler->element->SetAnchoredPosition({150, 300});
+    Step(3);
+    EXPECT_EQ(culler->told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(KitParts, SnapViewOfContentAsWideAsItsViewportHasOnePosition)
