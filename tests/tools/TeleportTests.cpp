@@ -72,6 +72,13 @@ TEST_F(TeleportTest, ABareTeleporterNeedsAMoverAndSaysSo)
     EXPECT_EQ(marked->TeleportPosition(), Vec3(4, 0, 6));
     EXPECT_EQ(marked->TeleportOffset(), Vec3(0, 1, 0));
     EXPECT_EQ(marked->TeleportMenuPath(), "Beach/Rock");
+
+    // An object takes one teleporter.
+    for (const auto& [keys, refused] : {std::pair{"Teleporter: {}", false}, {"Teleporter: {}, UniversalTeleporter: {}", true}}) {
+        Problems problems;
+        Thing(keys)->GetComponent<Teleporter>()->Validate(problems);
+        EXPECT_EQ(!problems.errors.empty(), refused) << keys;
+    }
 }
 
 } // namespace

@@ -91,9 +91,17 @@ void Teleporter::TeleportTo(Vec3 position)
 
 bool Teleporter::TryTeleportSelf(Vec3) { return false; }
 
+void Teleporter::Validate(Problems& problems) const
+{
+    if (GetComponents<Teleporter>().size() > 1)
+        problems.Error("'{}' carries more than one Teleporter.", GetSceneObject()->Name());
+}
+
 bool UniversalTeleporter::TryTeleportSelf(Vec3 position)
 {
-    const Ref<NavAgent> agent = GetComponent<NavAgent>();
+    if (!_navMeshAgent)
+        _navMeshAgent = GetComponent<NavAgent>();
+    const Ref<NavAgent> agent = _navMeshAgent;
     if (agent && agent->IsEnabled()) {
         Vec3 target = position;
         if (m_SampleNavMeshPosition)

@@ -5,6 +5,10 @@
 #include "engine/scene/Transform.h"
 
 /// Moves a character to marked places while developing. Nothing in the game calls it; the gallery lists the anchors.
+namespace Engine {
+class NavAgent;
+}
+
 namespace TeleportSystem {
 
 using namespace Engine;
@@ -47,12 +51,14 @@ public:
 
     Ref<Object> TeleportSource() const override;
     void TeleportTo(Vec3 position) override;
+    /// One per object: with two, which one moves it would depend on their order.
+    void Validate(Problems& problems) const override;
 
 protected:
-    virtual bool TryTeleportSelf(Vec3 position);
     void OnCreate() override { ResolveTeleportable(); }
     void OnEnable() override;
     void OnDisable() override;
+    virtual bool TryTeleportSelf(Vec3 position);
 
 private:
     void ResolveTeleportable();
@@ -72,6 +78,9 @@ public:
 
 protected:
     bool TryTeleportSelf(Vec3 position) override;
+
+private:
+    OptionalRef<NavAgent> _navMeshAgent;
 };
 
 } // namespace TeleportSystem
