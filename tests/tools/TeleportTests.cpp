@@ -74,7 +74,8 @@ TEST_F(TeleportTest, ABareTeleporterNeedsAMoverAndSaysSo)
     EXPECT_EQ(marked->TeleportMenuPath(), "Beach/Rock");
 
     // An object takes one teleporter.
-    for (const auto& [keys, refused] : {std::pair{"Teleporter: {}", false}, {"Teleporter: {}, UniversalTeleporter: {}", true}}) {
+    for (const auto& [keys, refused] :
+         {std::pair{"Teleporter: {}", false}, {"Teleporter: {}, UniversalTeleporter: {}", true}}) {
         Problems problems;
         Thing(keys)->GetComponent<Teleporter>()->Validate(problems);
         EXPECT_EQ(!problems.errors.empty(), refused) << keys;

@@ -163,9 +163,13 @@ TEST_F(KitParts, CullingCountsOnlyARealOverlapAndReportsOnlyChanges)
   - {name: Thin, rect: {anchor: bottomLeft, pivot: [0, 0], at: [150, 150], size: [0, 50]}}
   - {name: Flat View, rect: {anchor: bottomLeft, pivot: [0, 0], at: [100, 100], size: [200, 0]}})");
     const Ref<RectTransform> view = Get("View");
-    for (const auto& [element, viewport, visible] :
-         {std::tuple{"Inside", "View", true}, {"Touching", "View", false}, {"Overlapping", "View", true},
-          {"Above", "View", false}, {"Thin", "View", false}, {"Inside", "Flat View", false}, {"Inside", "", false}}) {
+    for (const auto& [element, viewport, visible] : {std::tuple{"Inside", "View", true},
+                                                     {"Touching", "View", false},
+                                                     {"Overlapping", "View", true},
+                                                     {"Above", "View", false},
+                                                     {"Thin", "View", false},
+                                                     {"Inside", "Flat View", false},
+                                                     {"Inside", "", false}}) {
         SCOPED_TRACE(fmt::format("{} in {}", element, viewport));
         std::vector<bool> answers;
         const Ref<RectTransform> port = *viewport ? Get(viewport) : nullptr;
