@@ -225,6 +225,7 @@ float PlayerAttackController::AttackRadius() const { return _capsuleCollider->Ra
 void PlayerAttackController::SetAttackAsDisabled(bool disabled)
 {
     IsAttackDisabled = disabled;
+    // Releases the enemy too: no frame runs while disabled, and it would stay marked as under attack.
     ReleaseTarget();
 }
 

@@ -45,6 +45,7 @@ void PlayerAttackStrategy::OnCreate()
 
 void PlayerAttackStrategy::Start()
 {
+    m_Animator = _modelHandler->CurrentModel->Animator;
     LoadWeaponAnimEvents();
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &Self::SetAttackSpeed);
     SetAttackSpeed();
@@ -70,8 +71,7 @@ void PlayerAttackStrategy::Update()
 
 void PlayerAttackStrategy::Attack()
 {
-    // A record that is not filled yet has speed 0, which would put the weapons' next strike at infinity.
-    if (Time::Now() < _attackUnavailableTill || PlayerRuntimeData()->m_AttackSpeed <= 0)
+    if (Time::Now() < _attackUnavailableTill)
         return;
     const bool isArmed = !_weaponLoadout->IsUsingDefaultWeapons();
     if (isArmed && !AreWeaponsReady())
@@ -124,7 +124,8 @@ void PlayerAttackStrategy::AttackWithWeapons()
 
 bool PlayerAttackStrategy::TryAttack(Ref<Weapon> weapon, std::string_view trigger)
 {
-    if (!weapon || !weapon->CanAttackNow())
+    // A record that is not filled yet has speed 0, which would put the weapon's next strike at infinity.
+    if (!weapon || !weapon->CanAttackNow() || PlayerRuntimeData()->m_AttackSpeed <= 0)
         return false;
 
     m_Animator->SetTrigger(trigger);
@@ -198,6 +199,7 @@ PlayerAttackStrategy::DealDamageToEntities(std::span<const Ref<EnemyEntity>> ene
     _newEnemyList.clear();
     std::ranges::for_each(enemyEntities, consider);
     if (addLastOrCurrentTargetIfNeeded) {
+        // Taken as the last entry without writing it into the caller's list, which a weapon keeps as its own.
         if (!Contains(enemyEntities, _lastAttackingTarget))
             consider(_lastAttackingTarget);
         const Ref<EnemyEntity> target = CurrentTarget();

@@ -42,8 +42,6 @@ void ZodeFeedbacks::Start()
           m_HealingParticle, m_ParticleElectricDamage, m_ParticlePoisonDamage, m_ParticleFireDamage})
         ParticleEffects::Hide(effect);
     ParticleEffects::Hide(m_EvilMageProjectileHitParticle);
-    for (const auto& [currency, effect] : m_CurrencyToParticleMap)
-        ParticleEffects::Hide(effect);
 }
 
 void ZodeFeedbacks::OnDamage(int, HealthComponent::DamageType type)

@@ -33,7 +33,23 @@ void PlayerModelHandlerBase::LoadProperModelUpgrade(bool)
 REGISTER(PlayerModelHandler, m_TargetCam, m_FovPercentageOnUpgrade, m_FovCurve, m_FovInDuration, m_FovOutDuration,
          m_FovStayDuration, m_RotationDuration, m_ShakeCurve, m_ShakeStrength, m_ModelUpgradeParticle, m_XpPanelUI);
 
-void PlayerModelHandler::OnCreate() { _initialPlayerScale = CurrentModel->GetTransform()->LocalScale().x; }
+void PlayerModelHandler::OnCreate()
+{
+    _initialPlayerScale = CurrentModel->GetTransform()->LocalScale().x;
+    TakeCamera();
+}
+
+void PlayerModelHandler::TakeCamera()
+{
+    if (_camera)
+        return;
+    if (m_TargetCam)
+        _camera = m_TargetCam;
+    else if (CameraController::Instance)
+        _camera = CameraController::Instance->GameplayCam();
+    if (_camera)
+        _initialCameraFov = _camera->FieldOfView;
+}
 
 void PlayerModelHandler::LoadProperModelUpgrade(bool animate)
 {
@@ -53,7 +69,7 @@ void PlayerModelHandler::LoadProperModelUpgrade(bool animate)
 
 void PlayerModelHandler::ForceUpdatePlayerModel(int tier)
 {
-    // Or the next one would take the zoomed view for the normal one.
+    // Two at once would leave the crab turned and scaled part-way.
     _focusSequence.Complete();
     m_PlayerModelUpgrades->ForceSetTier(tier);
     ParticleEffects::Show(m_ModelUpgradeParticle);
@@ -62,9 +78,10 @@ void PlayerModelHandler::ForceUpdatePlayerModel(int tier)
 
 void PlayerModelHandler::PlayFocusSequence()
 {
-    const Ref<VirtualCamera> camera =
-        m_TargetCam ? Ref<VirtualCamera>(m_TargetCam) : CameraController::Instance->GameplayCam();
-    const float normal = camera->FieldOfView;
+    // The crab may be made before the scene that holds the gameplay camera.
+    TakeCamera();
+    const Ref<VirtualCamera> camera = _camera;
+    const float normal = _initialCameraFov;
     const float zoomed = normal * m_FovPercentageOnUpgrade;
     const auto zoomIn = [=, this](float t) {
         camera->FieldOfView = Math::Lerp(normal, zoomed, m_FovCurve.Evaluate(t));

@@ -54,6 +54,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The sequence's camera and its resting view, once the camera exists.
+    void TakeCamera();
     void PlayFocusSequence();
 
     /// The gameplay camera when unset.
@@ -71,6 +73,8 @@ private:
     OptionalRef<XpPanelUI> m_XpPanelUI;
 
     float _initialPlayerScale = 1;
+    Ref<VirtualCamera> _camera;
+    float _initialCameraFov = 0;
     Sequence _focusSequence;
 };
 

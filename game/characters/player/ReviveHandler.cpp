@@ -77,8 +77,12 @@ void ReviveHandler::ResetPlayerState(bool revived, float healthPercentage)
 
 void ReviveHandler::SetBodyPresent(bool present)
 {
+    // The body goes after its collider and comes back before it.
+    if (present)
+        m_BodyMesh->SetActive(true);
     m_BaseCollider->SetEnabled(present);
-    m_BodyMesh->SetActive(present);
+    if (!present)
+        m_BodyMesh->SetActive(false);
     m_PlayerEntity->m_Agent->SetEnabled(present);
 }
 

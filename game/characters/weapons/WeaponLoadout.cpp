@@ -45,15 +45,11 @@ void WeaponLoadout::OnCreate()
     _playerEntity = GetComponent<PlayerEntity>();
     if (!_playerEntity)
         _playerEntity = LevelController::Instance->PlayerEntity;
+    _playerModelHandlerBase = GetComponent<PlayerModelHandlerBase>();
+    _currentModel = _playerModelHandlerBase->CurrentModel;
+    _equipmentSystem = &ItemInventory::Instance->m_EquipmentSystem;
 
-    const PlayerModel& model = *GetComponent<PlayerModelHandlerBase>()->CurrentModel;
-    _right.holder = model.RightClawWeaponHolder;
-    _right.shown = m_RightUnarmedWeapon;
-    _left.holder = model.LeftClawWeaponHolder;
-    _left.shown = m_LeftUnarmedWeapon;
-    _left.isLeft = true;
-
-    ItemInventory::Instance->m_EquipmentSystem.EquipEvent.Subscribe(this, &Self::LoadProperWeapons);
+    _equipmentSystem->EquipEvent.Subscribe(this, &Self::LoadProperWeapons);
     // A merge raises an equipped weapon's rarity without an equip event; the claw would keep the old weapon.
     ItemInventory::Instance->ItemChangedEvent.Subscribe(this, &Self::LoadProperWeapons);
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &Self::SetDamageForBothWeapons);
@@ -64,52 +60,78 @@ void WeaponLoadout::Start()
 {
     m_RightUnarmedWeapon->Init({});
     m_LeftUnarmedWeapon->Init({});
+    _rightClawWeapon = m_RightUnarmedWeapon;
+    _leftClawWeapon = m_LeftUnarmedWeapon;
     _playerEntity->LeftClawData()->OnClawCollected.Subscribe(this, &Self::LoadProperWeapons);
     LoadProperWeapons();
+    SetDamageForBothWeapons();
 }
 
 void WeaponLoadout::LoadProperWeapons()
 {
-    const ItemEquipmentSystem& equipment = ItemInventory::Instance->m_EquipmentSystem;
-    Load(_right, equipment.GetRightClawEquippedItemRuntimeData(), m_RightUnarmedWeapon);
+    LoadClawWeapon(_rightClawWeapon, false, _rightClawWeaponsDic,
+                   _equipmentSystem->GetRightClawEquippedItemRuntimeData(), _currentModel->RightClawWeaponHolder,
+                   m_RightUnarmedWeapon);
     if (_playerEntity->HasSecondClaw())
-        Load(_left, equipment.GetLeftClawEquippedItemRuntimeData(), m_LeftUnarmedWeapon);
+        LoadClawWeapon(_leftClawWeapon, true, _leftClawWeaponsDic,
+                       _equipmentSystem->GetLeftClawEquippedItemRuntimeData(), _currentModel->LeftClawWeaponHolder,
+                       m_LeftUnarmedWeapon);
     else
-        Load(_left, {}, {});
+        LoadClawWeapon(_leftClawWeapon, true, _leftClawWeaponsDic, {}, _currentModel->LeftClawWeaponHolder, {});
     SetDamageForBothWeapons();
 
-    CurrentWeaponRange = _right.active->AttackRadiusIncrease();
-    if (_left.active)
-        CurrentWeaponRange = std::min(CurrentWeaponRange, _left.active->AttackRadiusIncrease());
+    CurrentWeaponRange = 0;
+    if (_rightClawWeapon)
+        CurrentWeaponRange = _rightClawWeapon->AttackRadiusIncrease();
+    if (_leftClawWeapon)
+        CurrentWeaponRange = std::min(CurrentWeaponRange, _leftClawWeapon->AttackRadiusIncrease());
     OnLoadoutChanged.Raise();
 }
 
-void WeaponLoadout::Load(Claw& claw, OwnedItem item, Ref<Weapon> defaultWeapon)
+void WeaponLoadout::LoadClawWeapon(Ref<Weapon>& activeWeapon, bool isLeftHand, WeaponsDic& weaponsDic, OwnedItem item,
+                                   Ref<Transform> holder, Ref<Weapon> defaultWeapon)
 {
-    const Ref<Weapon> itemWeapon = item ? WeaponFor(claw, *item) : nullptr;
-    claw.active = itemWeapon ? itemWeapon : defaultWeapon;
-    if (claw.shown && claw.shown != claw.active)
-        claw.shown->SetObjectActive(false);
-    claw.shown = claw.active;
-    if (!claw.active)
+    if (!item) {
+        if (activeWeapon)
+            activeWeapon->SetObjectActive(false);
+        // After a silent switch the active weapon is the bare claw while the item's weapon is still shown.
+        for (const auto& [key, weapon] : weaponsDic)
+            weapon->SetObjectActive(false);
+        activeWeapon = defaultWeapon;
+        if (!activeWeapon)
+            return;
+        activeWeapon->SetObjectActive(true);
+        activeWeapon->Init({});
         return;
-    claw.active->SetObjectActive(true);
-    claw.active->Init(itemWeapon ? std::move(item) : nullptr);
-}
+    }
 
-Ref<Weapon> WeaponLoadout::WeaponFor(Claw& claw, const ItemRuntimeData& item)
-{
-    const Ref<ItemData> definition = item.ItemDataReference;
-    Ref<Weapon>& weapon = claw.created[{definition, item.m_Rarity}];
-    if (weapon)
-        return weapon;
+    if (activeWeapon && activeWeapon == defaultWeapon) {
+        activeWeapon->SetObjectActive(false);
+        activeWeapon = {};
+    }
 
-    const auto hand = claw.isLeft ? ItemData::WeaponHand::LeftHand : ItemData::WeaponHand::RightHand;
-    if (const Ref<Weapon> weaponTemplate = definition ? definition->GetWeapon(hand) : nullptr)
-        weapon = InstantiateWeapon(weaponTemplate, claw.holder);
-    else
-        Log::Warning("[WeaponLoadout] The item '{}' has no weapon; the claw stays bare.", item.m_ItemDataId);
-    return weapon;
+    // No early return for a weapon bound to an item of the same kind, rarity and level: the weapon holds the very
+    // item the slot holds, so a merge that raises its rarity in place would pass as unchanged. The lookup finds
+    // the same weapon when nothing changed.
+    const std::pair key{item->ItemDataReference, item->m_Rarity};
+    Ref<Weapon> weapon = weaponsDic.ValueOr(key);
+    if (!weapon) {
+        const auto hand = isLeftHand ? ItemData::WeaponHand::LeftHand : ItemData::WeaponHand::RightHand;
+        const Ref<Weapon> weaponTemplate = key.first ? key.first->GetWeapon(hand) : nullptr;
+        // An item without a weapon leaves the claw bare rather than crash.
+        if (!weaponTemplate) {
+            LoadClawWeapon(activeWeapon, isLeftHand, weaponsDic, {}, holder, defaultWeapon);
+            return;
+        }
+        weapon = InstantiateWeapon(weaponTemplate, holder);
+        weaponsDic[key] = weapon;
+    }
+    // A direct switch from one item's weapon to another's would otherwise show both.
+    if (activeWeapon && activeWeapon != weapon)
+        activeWeapon->SetObjectActive(false);
+    activeWeapon = weapon;
+    activeWeapon->SetObjectActive(true);
+    activeWeapon->Init(std::move(item));
 }
 
 Ref<Weapon> WeaponLoadout::InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder)
@@ -125,21 +147,21 @@ Ref<Weapon> WeaponLoadout::InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transfor
 void WeaponLoadout::SetDamageForBothWeapons()
 {
     const int baseDamage = Numbers::ToInt(StatsManager::Instance->GetStatValue(StatsType::BASE_ATTACK));
-    for (const Ref<Weapon>& weapon : {_right.active, _left.active})
+    for (const Ref<Weapon>& weapon : {_rightClawWeapon, _leftClawWeapon})
         if (weapon)
             SetDamage(*weapon, baseDamage);
 }
 
 void WeaponLoadout::SilentlySwitchToDefaultWeapons()
 {
-    _right.active = m_RightUnarmedWeapon;
-    _left.active = _playerEntity->HasSecondClaw() ? m_LeftUnarmedWeapon : nullptr;
+    _rightClawWeapon = m_RightUnarmedWeapon;
+    _leftClawWeapon = _playerEntity->HasSecondClaw() ? m_LeftUnarmedWeapon : nullptr;
     SetDamageForBothWeapons();
 }
 
 bool WeaponLoadout::IsUsingDefaultWeapons() const
 {
-    return _right.active == m_RightUnarmedWeapon && (!_left.active || _left.active == m_LeftUnarmedWeapon);
+    return _rightClawWeapon == m_RightUnarmedWeapon && (!_leftClawWeapon || _leftClawWeapon == m_LeftUnarmedWeapon);
 }
 
 } // namespace Pelanor

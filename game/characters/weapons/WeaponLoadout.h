@@ -6,9 +6,11 @@
 namespace Pelanor {
 
 class ItemData;
+class ItemEquipmentSystem;
 class ItemRuntimeData;
 class PlayerEntity;
 class PlayerModel;
+class PlayerModelHandlerBase;
 class Weapon;
 
 /// Puts the equipped items' weapons in the claws, and works out their damage.
@@ -24,9 +26,9 @@ public:
 
     Ref<Weapon> RightDefaultWeapon() const { return m_RightUnarmedWeapon; }
     Ref<Weapon> LeftDefaultWeapon() const { return m_LeftUnarmedWeapon; }
-    Ref<Weapon> RightClawWeapon() const { return _right.active; }
+    Ref<Weapon> RightClawWeapon() const { return _rightClawWeapon; }
     /// None until the crab has its second claw.
-    Ref<Weapon> LeftClawWeapon() const { return _left.active; }
+    Ref<Weapon> LeftClawWeapon() const { return _leftClawWeapon; }
 
     /// The reach that both weapons add.
     float CurrentWeaponRange = 0;
@@ -38,23 +40,22 @@ protected:
     virtual Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder);
 
 private:
-    struct Claw {
-        bool isLeft = false;
-        Ref<Transform> holder;
-        Ref<Weapon> active;
-        /// Differs from `active` after a silent switch.
-        Ref<Weapon> shown;
-        OrderedMap<std::pair<Ref<ItemData>, Rarity>, Ref<Weapon>> created;
-    };
+    /// Weapons made for one claw, by item and rarity; they are kept, shown or hidden.
+    using WeaponsDic = OrderedMap<std::pair<Ref<ItemData>, Rarity>, Ref<Weapon>>;
 
-    void Load(Claw& claw, std::shared_ptr<ItemRuntimeData> item, Ref<Weapon> defaultWeapon);
-    Ref<Weapon> WeaponFor(Claw& claw, const ItemRuntimeData& item);
-
-    Ref<Weapon> m_RightUnarmedWeapon;
-    Ref<Weapon> m_LeftUnarmedWeapon;
+    void LoadClawWeapon(Ref<Weapon>& activeWeapon, bool isLeftHand, WeaponsDic& weaponsDic,
+                        std::shared_ptr<ItemRuntimeData> item, Ref<Transform> holder, Ref<Weapon> defaultWeapon);
 
     Ref<PlayerEntity> _playerEntity;
-    Claw _right, _left;
+    Ref<PlayerModelHandlerBase> _playerModelHandlerBase;
+    Ref<PlayerModel> _currentModel;
+    ItemEquipmentSystem* _equipmentSystem = nullptr;
+    Ref<Weapon> _rightClawWeapon;
+    Ref<Weapon> _leftClawWeapon;
+    Ref<Weapon> m_RightUnarmedWeapon;
+    Ref<Weapon> m_LeftUnarmedWeapon;
+    WeaponsDic _leftClawWeaponsDic;
+    WeaponsDic _rightClawWeaponsDic;
 };
 
 } // namespace Pelanor

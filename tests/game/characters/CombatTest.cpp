@@ -480,10 +480,14 @@ TEST_F(Combat, TheCrabDodgesResistsAndRegenerates)
         player.Advance(1);
         EXPECT_EQ(Health(), 85);
 
-        data.m_AttackSpeed = 0;
-        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.5f}));
+        // A speed of 0 must not put the weapon's next strike at infinity: it strikes once the speed is back.
+        Equip("Driftwood Club");
+        const float speed = std::exchange(data.m_AttackSpeed, 0.0f);
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 1.5f}), 10000);
         player.Advance(1);
-        EXPECT_EQ(snail->Health()->Health, 20);
+        EXPECT_EQ(snail->Health()->Health, 10000);
+        data.m_AttackSpeed = speed;
+        EXPECT_TRUE(player.StepUntil([&] { return snail->Health()->Health < 10000; }, 3));
     });
 }
 
