@@ -40,6 +40,7 @@ void PlayerMovementBlocker::OnScreenOpening(Ref<UIPanel> screen)
 
 void PlayerMovementBlocker::Update()
 {
+    // Letters typed into a text field are not shortcuts.
     if (Input::IsTextInputActive())
         return;
     if (Input::KeyPressed(Key::B))

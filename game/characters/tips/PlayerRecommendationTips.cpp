@@ -27,6 +27,7 @@ REGISTER(PlayerRecommendationTips, m_StatsToRecommend, m_ShowDeathTipsUI, m_Show
 
 void PlayerRecommendationTips::Start()
 {
+    _preyZone = GetComponent<PreyZone>();
     LevelController::Instance->PlayerEntity->DeathEvent.Subscribe(this, &Self::OnPlayerDeath);
 }
 
@@ -37,7 +38,7 @@ void PlayerRecommendationTips::OnPlayerDeath()
 
     ++_deathCount;
     const Ref<Entity> killer = LevelController::Instance->PlayerEntity->LastReceivedDamageFromEntity;
-    if (!killer || !Contains(GetComponent<PreyZone>()->Entities(), killer))
+    if (!killer || !Contains(_preyZone->Entities(), killer))
         return;
 
     AddRecommendedStats();

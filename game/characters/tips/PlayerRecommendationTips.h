@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+class PreyZone;
+
 /// On a prey zone: when one of its creatures kills the crab, recommends the upgrades that would have helped.
 class PlayerRecommendationTips : public Component {
     ENGINE_TYPE(PlayerRecommendationTips, Component)
@@ -25,6 +27,7 @@ private:
     int m_ShowTillPlayerLevel = 99;
     float m_ShowDelay = 3;
 
+    Ref<PreyZone> _preyZone;
     bool _hasShown = false;
     int _deathCount = 0;
 };
