@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/shops/screen/IShopSection.h"
 #include "game/shops/screen/NavButton.h"
 
@@ -152,7 +153,7 @@ class CurrencyTabsUnlocker : public Component {
     ENGINE_TYPE(CurrencyTabsUnlocker, Component)
 
 public:
-    using UnlockablesForCurrency = OrderedMap<Ref<Currency>, Ref<CurrencyTab>>;
+    using UnlockablesForCurrency = PersistedDictionary<Ref<Currency>, Ref<CurrencyTab>>;
 
     void TryUnlockTabs();
     static bool IsUnlocked(Ref<Currency> currency);
