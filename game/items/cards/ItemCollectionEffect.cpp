@@ -109,7 +109,7 @@ void ItemCollectionEffect::ShowFromUIPosition(Ref<Sprite> icon, Ref<RectTransfor
 {
     Init();
     if (source)
-        ShowAtCanvasPosition(icon, ScreenToCanvas(source->ScreenCenter()));
+        ShowAtCanvasPosition(icon, ScreenToCanvas(source->LocalToScreen(Vec2(0))));
 }
 
 void ItemCollectionEffect::ShowAtCanvasPosition(Ref<Sprite> icon, Vec2 position)
@@ -130,7 +130,7 @@ void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldP
 {
     Open();
     const Vec2 start = WorldToCanvas(worldPosition);
-    const Vec2 end = ScreenToCanvas(m_InventoryButton->ScreenCenter());
+    const Vec2 end = ScreenToCanvas(m_InventoryButton->LocalToScreen(Vec2(0)));
     const Ref<SceneObject> flier = _tempItemPool->Get();
     flier->GetComponentInChildren<Image>()->SetSprite(icon);
     flier->GetTransform()->SetLocalPosition({start, 0});

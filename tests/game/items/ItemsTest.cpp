@@ -8,6 +8,7 @@
 #include "game/items/cards/ItemCardView.h"
 #include "game/items/cards/ItemCollectionEffect.h"
 #include "game/items/catalogue/ItemCollection.h"
+#include "game/items/catalogue/ItemUpgradeTierConfig.h"
 #include "game/items/drops/DropHolders.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/drops/ItemPriorityPool.h"
@@ -65,6 +66,35 @@ m_BaseUpgradeTiers:
     EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollRingsCurrency);
     config->OnEnable();
     EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollAmuletCurrency);
+}
+
+TEST_F(Items, ATierCopySwapsACurrencyOnlyWhenItHasBothTheSourceAndTheTarget)
+{
+    const Ref<Currency> meat = Meat();
+    const Ref<Currency> rings = CurrencyManager::Instance->ScrollRingsCurrency;
+    ItemUpgradeTiers tiers;
+    tiers.m_Currencies = {meat};
+    tiers.m_Upgrades = {{10, {{meat, 40}, {nullptr, 3}}}};
+    const std::vector<PriceInfo> unchanged = tiers.m_Upgrades[0].m_Prices;
+
+    // One currency only: nothing to swap out, and a price without a currency stays without one.
+    EXPECT_EQ(tiers.ReplacementSourceCurrency(), nullptr);
+    const struct {
+        Ref<Currency> source, target;
+        std::vector<Ref<Currency>> currencies;
+        std::vector<PriceInfo> prices;
+    } cases[] = {
+        {tiers.ReplacementSourceCurrency(), rings, {meat}, unchanged},
+        {meat, nullptr, {meat}, unchanged},
+        {meat, rings, {rings}, {{rings, 40}, {nullptr, 3}}},
+    };
+    for (const auto& c : cases) {
+        const ItemUpgradeTiers copy = tiers.CreateCurrencyReplacedCopy(c.source, c.target);
+        EXPECT_EQ(copy.m_Currencies, c.currencies);
+        EXPECT_EQ(copy.m_Upgrades[0].m_Prices, c.prices);
+        EXPECT_EQ(copy.m_Upgrades[0].m_Value, 10);
+    }
+    EXPECT_EQ(tiers.m_Upgrades[0].m_Prices, unchanged);
 }
 
 TEST_F(Items, ANewStartingRarityMovesTheItemInTheRarityTable)
