@@ -6,6 +6,7 @@
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/attack/PlayerAttackController.h"
+#include "game/characters/helpers/GeneralHelper.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/world/cargo/CargoStorage.h"
 
@@ -82,9 +83,9 @@ void NoSpaceAnimation::ShowNoSpaceInAnimation()
 void NoSpaceAnimation::PopOutOfCrab()
 {
     const Ref<RectTransform> rect = _noSpaceTextRectTransform;
-    const Vec3 crab = _playerAttackController->GetTransform()->Position();
-    const Vec2 onScreen(CameraController::Instance->Camera()->WorldToScreenPoint(crab));
-    rect->SetPosition(m_CanvasRect->ScreenToWorld(onScreen).value_or(rect->Position()));
+    const Vec2 onCanvas = GeneralHelper::WorldToOverlayUI(
+        CameraController::Instance->Camera(), _playerAttackController->GetTransform()->Position(), m_CanvasRect);
+    rect->SetPosition(m_CanvasRect->TransformPoint(Vec3(onCanvas, 0)));
     _noSpaceTextCanvasGroup->SetAlpha(1);
     rect->SetLocalScale({0, 0, 1});
 

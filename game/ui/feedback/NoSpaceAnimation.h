@@ -31,8 +31,8 @@ public:
     Event<> OnNoTextAnimationShown;
 
     FIELDS(m_CanvasRect, m_NoSpaceText, m_NoSpaceMoveDuration, m_NoSpaceScaleDuration, m_NoSpaceFadeOutDuration,
-           m_NoSpaceAutoHideDuration, m_ScaleUpAmount, m_BreathingDuration, m_CargoUpgradeStr, m_NoSpaceStr,
-           m_ShowTillCargoStorage, m_ScaleXEase, m_ScaleYEase, m_MoveEase, m_MoveDelay)
+           m_NoSpaceAutoHideDuration, m_ScaleUpAmount, m_BreathingDuration, m_CargoUpgradeText, m_CargoUpgradeStr,
+           m_NoSpaceStr, m_ShowTillCargoStorage, m_ScaleXEase, m_ScaleYEase, m_MoveEase, m_MoveDelay)
 
 private:
     std::string Message() const;
@@ -42,6 +42,8 @@ private:
     Ref<SceneObject> m_NoSpaceText;
     float m_NoSpaceMoveDuration = 0, m_NoSpaceScaleDuration = 0, m_NoSpaceFadeOutDuration = 0;
     float m_NoSpaceAutoHideDuration = 0, m_ScaleUpAmount = 1, m_BreathingDuration = 0;
+    /// Unused: the upgrade line goes into the message itself.
+    OptionalRef<Text> m_CargoUpgradeText;
     LocalizedString m_CargoUpgradeStr, m_NoSpaceStr;
     int m_ShowTillCargoStorage = 10;
     Curve m_ScaleXEase, m_ScaleYEase, m_MoveEase;

@@ -43,7 +43,7 @@ Routine PlayerStatDeltaUI::FitToScore()
 {
     co_await NextFrame();
     m_StatTextContentSizeFitter->SetEnabled(true);
-    // Nothing is laid out while the panel is hidden.
+    // Nothing is laid out under a hidden canvas: rebuilt sooner, the score would keep its old width.
     co_await Until([this] { return IsVisible(); });
     co_await Frames(2);
     Layout::RebuildNow(RectOf(m_TotalStatLayoutGroup));

@@ -9,6 +9,8 @@
 #include "game/boot/controls/JoystickController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/stats/StatsManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/items/catalogue/ItemData.h"
@@ -445,5 +447,32 @@ TEST_F(HudTest, DiaryTabsSwitchPageAndTitleAndIgnoreStrayIndexes)
         EXPECT_EQ(tabs->CurrentData, gear);
         EXPECT_EQ(player.Reads("Diary Screen/Title"), title);
         player.Screenshot("diary_gear");
+    });
+}
+
+TEST_F(HudTest, TheScoreNoteSkipsALevelUpAndAnUnchangedScoreAndThenShowsTheWholeChange)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        StatsManager& stats = *StatsManager::Instance;
+        const int before = stats.OverallStatScore;
+        const auto update = [&](int score) {
+            stats.OverallStatScore = score;
+            stats.OnStatsUpdated.Raise();
+            player.Advance(0.5);
+        };
+        update(before);
+        EXPECT_FALSE(player.Sees("Stat Change/Plate"));
+
+        PlayerLevelManager::JustPlayerLeveledUp = true;
+        update(before + 5);
+        EXPECT_FALSE(player.Sees("Stat Change/Plate"));
+
+        PlayerLevelManager::JustPlayerLeveledUp = false;
+        update(before + 12);
+        EXPECT_TRUE(player.Sees("Stat Change/Plate"));
+        EXPECT_EQ(player.Reads("Stat Change/Plate/Delta"), "12");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Stat Change/Plate/Score"), std::to_string(before + 12));
     });
 }

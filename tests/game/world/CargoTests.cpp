@@ -1,15 +1,22 @@
 #include "engine/audio/Audio.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/PlayerAttackController.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/pools/ObjectPoolKey.h"
+#include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/cargo/CargoCapacityUI.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/EnemySpawnZone.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -197,6 +204,52 @@ TEST_F(Cargo, AFullHoldSaysSoWhenTheCrabTakesOnACreatureAndBreathesOnceItHasLand
         Hold().DropItemsBySize(20);
         player.Advance(0.5);
         EXPECT_FALSE(note->IsActiveSelf());
+    });
+}
+
+TEST_F(Cargo, AFullHoldWarnsOnceForTheCreaturesAtHandAndAgainOnlyForANewOne)
+{
+    Start([](Player& player) {
+        Teleport(player, OpenSand);
+        PickUpMeat(20, 20);
+        ASSERT_TRUE(Hold().IsStorageFull());
+        const Ref<SceneObject> note =
+            SceneObject::Find("Cargo Bar")->GetTransform()->FindDescendant("No Space")->GetSceneObject();
+        const Ref<PlayerAttackController> claw = LevelController::Instance->PlayerAttackController;
+        const Ref<EnemySpawnZone> zone =
+            InstantiateYaml("{name: Zone, id: test_zone, position: [0, 0, 10], EnemySpawnZone: {}}")
+                ->GetComponent<EnemySpawnZone>();
+        const auto boarAt = [&](Vec3 offset) {
+            const Ref<EnemyEntity> boar = zone->SpawnEntityInProperPlace(Assets::Load<ObjectPoolKey>("Boar Pool"));
+            boar->GetComponent<EnemyBrain>()->SetEnabled(false);
+            boar->GetTransform()->SetPosition(claw->GetTransform()->Position() + offset);
+            return boar;
+        };
+        int shown = 0;
+        SceneObject::Find("Cargo Bar")->GetComponent<CargoCapacityUI>()->OnNoTextAnimationShown.Subscribe(claw, [&] {
+            ++shown;
+        });
+
+        const Ref<EnemyEntity> first = boarAt({1, 0, 0}), second = boarAt({-1, 0, 0});
+        ASSERT_TRUE(player.StepUntil([&] { return note->IsActiveSelf(); }, 3));
+        ASSERT_TRUE(Contains(claw->EnemyTargets, first) && Contains(claw->EnemyTargets, second));
+        ASSERT_TRUE(player.StepUntil([&] { return !note->IsActiveSelf(); }, 5));
+
+        // Turning between the two it was already told about brings nothing back.
+        for (const Ref<EnemyEntity>& target : {second, first, second}) {
+            claw->SetCurrentTarget(target);
+            player.Advance(0.3);
+        }
+        EXPECT_FALSE(note->IsActiveSelf());
+        EXPECT_EQ(shown, 1);
+
+        const Ref<EnemyEntity> third = boarAt({0, 0, 1});
+        player.Advance(0.2);
+        ASSERT_TRUE(Contains(claw->EnemyTargets, third));
+        claw->SetCurrentTarget(third);
+        player.Step();
+        EXPECT_TRUE(note->IsActiveSelf());
+        EXPECT_EQ(shown, 2);
     });
 }
 
