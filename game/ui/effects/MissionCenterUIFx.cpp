@@ -15,11 +15,9 @@ void MissionCenterUIFx::Play() { m_TweenShow->Play(); }
 
 void MissionCenterUIFx::VerticalLayoutAnimation(Ref<RectTransform> rect)
 {
-    const Ref<VerticalLayout> layout = rect ? rect->GetComponent<VerticalLayout>() : nullptr;
-    if (!layout)
-        return;
-    _spacing.Complete();
-    _spacing = TweenSpacing(this, layout, m_EffectSpace, m_StartSpace, m_Duration, m_VerticalGroupAnimationEase);
+    _verticalLayoutGroup = rect ? rect->GetComponent<VerticalLayout>() : nullptr;
+    if (_verticalLayoutGroup)
+        TweenSpacing(this, _verticalLayoutGroup, m_EffectSpace, m_StartSpace, m_Duration, m_VerticalGroupAnimationEase);
 }
 
 void MissionCenterUIFx::RewardPanelShow(Ref<RectTransform> rect)

@@ -27,9 +27,9 @@ private:
     float m_StartSpace = 0;
     float m_EffectSpace = 0;
     float m_Duration = 0.3f;
+    OptionalRef<VerticalLayout> _verticalLayoutGroup;
     float m_RewardPanelDuration = 0.35f;
 
-    Tween _spacing;
     Tween _rewardPanel;
 };
 

@@ -23,10 +23,7 @@ void MultipleQuestUIFx::Play() { m_Timeline->Play(); }
 
 void MultipleQuestUIFx::VerticalLayoutAnimation()
 {
-    // Jumping a running one to its end keeps the rows from settling at a half-way gap.
-    _spacing.Complete();
-    _spacing = TweenSpacing(this, m_VerticalLayoutGroup, m_EffectSpace, m_StartSpace, m_Duration,
-                            m_VerticalGroupAnimationEase);
+    TweenSpacing(this, m_VerticalLayoutGroup, m_EffectSpace, m_StartSpace, m_Duration, m_VerticalGroupAnimationEase);
 }
 
 } // namespace Pelanor

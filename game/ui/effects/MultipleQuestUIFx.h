@@ -25,8 +25,6 @@ private:
     float m_StartSpace = 0;
     float m_EffectSpace = 0;
     float m_Duration = 0.3f;
-
-    Tween _spacing;
 };
 
 /// Tweens a vertical layout's spacing, rebuilding the layout on every step.

@@ -6,10 +6,15 @@
 
 namespace Pelanor {
 
-REGISTER(UIGradientAnimation, m_Image, m_Duration, m_Delay, m_FadeEnd, DoAnimateAngle, AngleSequence, SetAsActive);
+REGISTER(UIGradientAnimation, m_Image, m_Duration, m_Delay, m_FadeEnd, m_AngleSpeed, DoAnimateAngle, AngleSequence,
+         SetAsActive);
+
+void UIGradientAnimation::OnCreate() { _gradient = GetComponent<GradientEffect>(); }
 
 void UIGradientAnimation::Start()
 {
+    if (_gradient)
+        _angle = _gradient->Angle;
     _sequence = Sequence::Create(this)
                     .Append(Tween::Fade(m_Image, m_FadeEnd, m_Duration))
                     .AppendInterval(m_Delay)
@@ -21,7 +26,9 @@ void UIGradientAnimation::SetAsActive(bool active) { m_Image->SetEnabled(active)
 
 void UIGradientAnimation::AngleSequence()
 {
-    const auto turn = [gradient = GetComponent<GradientEffect>()](float angle) {
+    if (!_gradient)
+        return;
+    const auto turn = [gradient = Ref<GradientEffect>(_gradient)](float angle) {
         gradient->Angle = angle;
         gradient->GetComponent<Graphic>()->MarkMeshDirty();
     };

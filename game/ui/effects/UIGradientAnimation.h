@@ -4,8 +4,9 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class GradientEffect;
 class Image;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -21,14 +22,20 @@ public:
     void AngleSequence();
 
 private:
+    void OnCreate() override;
     void Start() override;
 
     Ref<Image> m_Image;
     float m_Duration = 1;
     float m_Delay = 1;
     float m_FadeEnd = 0.15f;
+    /// Unused: a turn takes `m_Duration`.
+    float m_AngleSpeed = 10;
 
+    /// A frame that only breathes has none.
+    OptionalRef<GradientEffect> _gradient;
     Sequence _sequence;
+    float _angle = 0;
 };
 
 } // namespace Pelanor

@@ -3,6 +3,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/chests/rewards/CardViewBase.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/items/catalogue/ItemData.h"
@@ -10,6 +11,7 @@
 #include "game/liveops/areapack/AreaPackPopup.h"
 #include "game/liveops/packs/WeaponPack.h"
 #include "game/liveops/tryout/WeaponTryOutScreens.h"
+#include "game/liveops/welcome/WelcomePack.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
@@ -144,6 +146,31 @@ TEST_F(PackPlayTest, TheWelcomePackOpensAfterTheLevelUpAndTheSequenceFinishesWhe
         EXPECT_TRUE(SaveSystem::GetBool("Welcome Pack Offer Purchased Key"));
         EXPECT_TRUE(player.StepUntil([] { return !LevelUpActionsController::Instance->IsRunning(); }, 10));
         EXPECT_FALSE(player.Sees("Welcome Pack Button"));
+    });
+}
+
+TEST_F(PackPlayTest, AWelcomePackWithFewerRewardsThanCardsFillsTheLastCards)
+{
+    Start([](Player& player) {
+        player.Step();
+        const Ref<WelcomePackPopupUI> preview = FindComponent<WelcomePackPopupUI>(Inactive::Include);
+        const Ref<WelcomePackOfferData> offer = Assets::Load<WelcomePackOfferData>("Welcome Pack Offer");
+        ASSERT_EQ(preview->m_ItemsPreview.size(), 4u);
+        const Ref<WelcomePackOfferData> small = Assets::Create<WelcomePackOfferData>();
+        small->Rewards = {offer->Rewards[0], offer->Rewards[1]};
+        preview->Initialize(small);
+        const auto& cards = preview->m_ItemsPreview;
+        EXPECT_FALSE(cards[0]->GetSceneObject()->IsActiveSelf());
+        EXPECT_FALSE(cards[1]->GetSceneObject()->IsActiveSelf());
+        ASSERT_TRUE(cards[2]->GetSceneObject()->IsActiveSelf() && cards[3]->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(cards[2]->RewardData, offer->Rewards[0]);
+        EXPECT_EQ(cards[3]->RewardData, offer->Rewards[1]);
+
+        preview->Initialize(offer);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_TRUE(cards[i]->GetSceneObject()->IsActiveSelf()) << i;
+            EXPECT_EQ(cards[i]->RewardData, offer->Rewards[i]) << i;
+        }
     });
 }
 

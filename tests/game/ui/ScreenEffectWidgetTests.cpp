@@ -1,5 +1,7 @@
 #include "engine/scene/Prefab.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/shops/trader/TraderUIFx.h"
 #include "game/ui/effects/MultipleQuestUIFx.h"
 #include "game/ui/effects/TreasureMapUIFx.h"
 #include "tests/support/EngineTest.h"
@@ -47,4 +49,40 @@ TEST_F(EngineTest, TheBottleStillSwaysWithAFlatFrequencyAndResetsUpright)
     EXPECT_TRUE(bottle->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(root->GetTransform()->Find("Map")->GetSceneObject()->IsActiveSelf());
     EXPECT_NEAR(std::remainder(bottle->LocalEuler().z, 360.0f), 0, 0.01f);
+}
+
+TEST_F(EngineTest, TheTradersRowsStopAtTheFirstHiddenOneAndASecondCascadeFinishesTheFirst)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Fx, Timeline: {}, TraderUIFx: {m_Timeline: ., m_Content: ../Content}},
+        {name: Content, rect: {size: [600, 800]}, children: [
+            {name: Row 0, rect: {at: [0, 300], size: [600, 100]}, CanvasGroup: {}},
+            {name: Row 1, rect: {at: [0, 150], size: [600, 100]}, CanvasGroup: {}},
+            {name: Row 2, rect: {at: [0, 0], size: [600, 100]}, CanvasGroup: {}, active: false},
+            {name: Row 3, rect: {at: [0, -150], size: [600, 100]}, CanvasGroup: {}}]}]})");
+    const Ref<TraderUIFx> fx = root->GetComponentInChildren<TraderUIFx>();
+    const auto row = [&](int i) { return RectOf(root->GetTransform()->FindDescendant(fmt::format("Row {}", i))); };
+    const auto alpha = [&](int i) { return row(i)->GetComponent<CanvasGroup>()->Alpha(); };
+    row(1)->SetLocalScale(0.5f);
+
+    fx->GetAndResetActiveItem();
+    EXPECT_EQ(alpha(0), 0);
+    EXPECT_EQ(alpha(1), 0);
+    EXPECT_FLOAT_EQ(row(1)->LocalScale().x, 1);
+    // Past the hidden row nothing is taken, though the row after it shows.
+    EXPECT_EQ(alpha(3), 1);
+
+    fx->PlayAllItemAnimations();
+    Advance(0.1);
+    EXPECT_LT(row(1)->AnchoredPosition().x, -10);
+    fx->PlayAllItemAnimations();
+    // The first cascade ended where it was headed before the second began from the left again.
+    EXPECT_FLOAT_EQ(alpha(1), 1);
+    Advance(0.5);
+    for (const int i : {0, 1}) {
+        EXPECT_FLOAT_EQ(row(i)->AnchoredPosition().x, 0) << i;
+        EXPECT_FLOAT_EQ(row(i)->LocalScale().x, 1) << i;
+        EXPECT_FLOAT_EQ(alpha(i), 1) << i;
+    }
+    EXPECT_EQ(row(3)->AnchoredPosition().x, 0);
 }
