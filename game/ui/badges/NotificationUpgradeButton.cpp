@@ -29,7 +29,9 @@ void NotificationUpgradeButton::Initialize()
 void NotificationUpgradeButton::Deinitialize()
 {
     IsInitialized = false;
-    CurrencyManager::Instance->OnCurrencyUpdateEvent.UnsubscribeAll(this);
+    // Also at shutdown, when the currency manager may have gone first.
+    if (CurrencyManager::Instance)
+        CurrencyManager::Instance->OnCurrencyUpdateEvent.UnsubscribeAll(this);
 }
 
 void NotificationUpgradeButton::Refresh()

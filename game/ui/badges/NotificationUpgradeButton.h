@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { Deinitialize(); }
     void Refresh();
 
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;

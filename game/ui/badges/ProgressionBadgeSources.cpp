@@ -218,18 +218,19 @@ class NotificationMCDailyBonus : public BadgeSource {
 private:
     void Bind() override
     {
-        // A day unlocks when the collection moves on to it.
-        m_DailyBonusCollection->OnTodaysDayNoUpdate.Subscribe(this, &NotificationMCDailyBonus::OnChange);
-        for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
+        for (DailyBonusData& day : m_DailyBonusCollection->BonusData) {
+            day.OnUnlock.Subscribe(this, &NotificationMCDailyBonus::OnChange);
             day.OnCollect.Subscribe(this, &NotificationMCDailyBonus::OnChange);
+        }
         Show(m_BadgeUI, m_DailyBonusCollection->CountCollectableRewards(), false);
     }
 
     void Unbind() override
     {
-        m_DailyBonusCollection->OnTodaysDayNoUpdate.UnsubscribeAll(this);
-        for (DailyBonusData& day : m_DailyBonusCollection->BonusData)
+        for (DailyBonusData& day : m_DailyBonusCollection->BonusData) {
+            day.OnUnlock.UnsubscribeAll(this);
             day.OnCollect.UnsubscribeAll(this);
+        }
     }
 
     void OnChange() { Show(m_BadgeUI, m_DailyBonusCollection->CountCollectableRewards(), true); }

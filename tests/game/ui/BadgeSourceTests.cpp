@@ -198,6 +198,9 @@ TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
         EXPECT_EQ(MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification, before - 1);
         EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
+        // The next day lights the tab as soon as it unlocks.
+        missions->AttendanceBonusCollection->BonusData[1].SetIsUnlocked(true);
+        EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 1);
     });
 }
 
