@@ -3,9 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/save/SaveSystem.h"
+#include "game/chests/rewards/RewardClaimCardView.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/records/GameplayRecords.h"
+#include "game/data/rewards/CurrencyRewardData.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/progression/blessings/BlessingItem.h"
 #include "game/progression/diary/DiaryUI.h"
@@ -220,6 +223,45 @@ TEST_F(BadgeSourceTest, EveryKindOfCurrencyReachesTheAccountAndAnEmptyFocusStill
         EXPECT_TRUE(done);
         player.Advance(0.5);
         EXPECT_EQ(VirtualCamera::Leader(), leader);
+    });
+}
+
+TEST_F(BadgeSourceTest, TheFlyInBooksEachCurrencyItsOwnWayAndCallsBackOnceBooked)
+{
+    Start([](Player& player) {
+        player.Advance(1);
+        const CurrencyManager& money = *CurrencyManager::Instance;
+        int calls = 0;
+        const Action counted{Owner::Process(), [&] { ++calls; }};
+
+        // Experience: the call comes back at once, the account fills as the coins arrive.
+        const int64_t xp = money.XpCurrency->CurrencyInAccount();
+        CurrencyController::Instance->AddCurrency(money.XpCurrency, 3, player.Position(), true, {}, counted);
+        EXPECT_EQ(calls, 1);
+        player.Advance(0.6);
+        EXPECT_EQ(money.XpCurrency->CurrencyInAccount(), xp);
+        player.Advance(0.2);
+        EXPECT_EQ(money.XpCurrency->CurrencyInAccount(), xp + 3);
+
+        // A trinket has no counter of the HUD: booked at once.
+        const Ref<Currency> glass = Assets::Load<Currency>("Sea Glass Currency");
+        const int64_t pieces = glass->CurrencyInAccount();
+        CurrencyController::Instance->AddCurrency(glass, 2, player.Position(), true, {}, counted);
+        EXPECT_EQ(glass->CurrencyInAccount(), pieces + 2);
+        EXPECT_EQ(calls, 2);
+
+        // A ticket on its card: booked at once, but the call waits for the card to reach the dungeon button.
+        const Ref<Currency> tickets = money.DungeonTicketCurrency;
+        const Ref<RewardClaimCardView> card =
+            InstantiateYaml("{rect: {}, Canvas: {}, children: [{name: Card, prefab: rewards/claim_card}]}")
+                ->GetComponentInChildren<RewardClaimCardView>();
+        card->Init(std::make_shared<CurrencyRewardData>(tickets, 4), RewardProcessType::IgnoreGiving);
+        player.Step();
+        const int64_t held = tickets->CurrencyInAccount();
+        CurrencyController::Instance->AddCurrency(tickets, 4, card->GetTransform()->Position(), false, card, counted);
+        EXPECT_EQ(tickets->CurrencyInAccount(), held + 4);
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(player.StepUntil([&] { return calls == 3; }, 4));
     });
 }
 
