@@ -101,13 +101,13 @@ void TimedCurrencyLabelUI::RefreshTimer()
     TimeSpan remaining;
     if (!m_TimerText || !m_Currency || !_controller || !_controller->TryGetRemainingTime(m_Currency, remaining))
         return HideTimer();
-    const TimeSpan* left = &remaining;
-    const int64_t seconds = left->ticks / TimeSpan::TicksPerSecond;
+    const int64_t seconds = remaining.ticks / TimeSpan::TicksPerSecond;
     if (seconds == _lastTimerSeconds && m_TimerText->GetSceneObject()->IsActiveSelf())
         return;
     _lastTimerSeconds = seconds;
-    m_TimerText->SetText(fmt::format("{:02}:{:02}:{:02}", std::min<int64_t>(99, left->ticks / TimeSpan::TicksPerHour),
-                                     left->Minutes(), left->Seconds()));
+    m_TimerText->SetText(fmt::format("{:02}:{:02}:{:02}",
+                                     std::min<int64_t>(99, remaining.ticks / TimeSpan::TicksPerHour),
+                                     remaining.Minutes(), remaining.Seconds()));
     m_TimerText->SetObjectActive(true);
 }
 
@@ -122,16 +122,12 @@ void TimedCurrencyLabelUI::TryBindController()
 {
     if (_controller && _controller->IsActiveAndEnabled())
         return;
-    if (_controller) {
-        // Gone quiet: look again later rather than at once.
-        ReleaseController();
-        _nextControllerSearchTime = Time::Real() + 1;
-        return;
-    }
+    if (_controller)
+        return ReleaseController();
     if (Time::Real() < _nextControllerSearchTime)
         return;
     _nextControllerSearchTime = Time::Real() + 1;
-    const Ref<WelcomeBackRewardController> found = WelcomeBackRewardController::Instance;
+    const Ref<WelcomeBackRewardController> found = FindComponent<WelcomeBackRewardController>();
     if (!found || !found->IsActiveAndEnabled())
         return;
     _controller = found;

@@ -4,6 +4,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -23,6 +24,14 @@ static WebResponse AnswerClock(const WebRequest&)
 }
 
 SERVER_ROUTE("/clock", AnswerClock);
+
+/// An absolute address: scheme, "://" and a host.
+static bool IsHttpsAddress(std::string_view url)
+{
+    constexpr std::string_view scheme = "https://";
+    return url.size() > scheme.size() && Strings::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme) &&
+           std::string_view("/?#").find(url[scheme.size()]) == std::string_view::npos;
+}
 
 static bool IsLevelLoaded() { return LevelController::Instance && LevelController::Instance->IsLevelLoaded; }
 
@@ -276,7 +285,7 @@ Routine WelcomeBackRewardController::RunClock()
 
 Routine WelcomeBackRewardController::SynchronizeTime()
 {
-    if (!m_ServerTimeUrl.empty() && !m_ServerTimeUrl.starts_with("https://")) {
+    if (!m_ServerTimeUrl.empty() && !IsHttpsAddress(m_ServerTimeUrl)) {
         Log::Warning("[WelcomeBackReward] Server time requires an HTTPS URL.");
         co_return;
     }
@@ -297,9 +306,13 @@ Routine WelcomeBackRewardController::SynchronizeTime()
     if (!IsForeground() || !response.Succeeded() || !date || isCached ||
         date->ticks + TimeSpan::TicksPerSecond < _verifiedUtc)
         co_return;
-    _anchorUtc = std::max(date->ticks, _verifiedUtc);
+    const int64_t serverUtc = std::max(date->ticks, _verifiedUtc);
+    if (!Reconcile(serverUtc, true))
+        co_return;
+    _anchorUtc = serverUtc;
+    _hasTime = true;
     _anchorRealtime = (started + Time::Real()) / 2;
-    _hasTime = Reconcile(_anchorUtc, true);
+    RefreshTimers();
 }
 
 void WelcomeBackRewardController::Settle()

@@ -81,7 +81,10 @@ private:
     void SetPresence(bool paused, bool focused);
     void Settle();
     bool IsForeground() const { return !_paused && _focused; }
-    int64_t Now() const { return _anchorUtc + TimeSpan::FromSeconds(Time::Real() - _anchorRealtime).ticks; }
+    int64_t Now() const
+    {
+        return _anchorUtc + static_cast<int64_t>((Time::Real() - _anchorRealtime) * TimeSpan::TicksPerSecond);
+    }
 
     OptionalRef<WelcomeBackRewardConfig> m_Config;
     /// Empty for the local stand-in.

@@ -124,15 +124,6 @@ bool DiaryTab::HasClaimableReward() const
                                [](const Ref<IDiarySection>& section) { return section->HasClaimableReward(); });
 }
 
-int DiaryTab::CountClaimableSteps() const
-{
-    int steps = 0;
-    for (const Ref<DiaryCollection>& collection : _collections)
-        for (const DiaryInfoData& entry : collection->DiariesInfo())
-            steps += entry.GetNoOfCurrentlyClaimableReward();
-    return steps;
-}
-
 void DiaryTab::ScrollToProperSection()
 {
     for (const Ref<IDiarySection>& section : Sections)
@@ -167,7 +158,6 @@ Routine EnemyDiaryTab::RebuildContentLater()
 
 void EnemyDiaryTab::Init()
 {
-    _collections = {m_EnemyDiaryCollection};
     const AreaCollectionData::AreaDictionary& areas = DiaryManager::Instance->m_AreaCollection->Areas();
     std::vector<AreaId> ids;
     for (const auto& [id, area] : areas)
@@ -205,12 +195,9 @@ void EnemyDiaryTab::UnInit() { GameplayRecords::Instance->OnKillCountRecordUpdat
 void ItemDiaryTab::Init()
 {
     Sections.assign(m_ItemSections.begin(), m_ItemSections.end());
-    _collections.clear();
-    for (int i = 0; i < Count(m_ItemSectionsInfo); ++i) {
-        _collections.push_back(m_ItemSectionsInfo[i].m_DiaryCollection);
+    for (int i = 0; i < Count(m_ItemSectionsInfo); ++i)
         if (InRange(m_ItemSections, i))
             m_ItemSections[i]->Setup(m_ItemSectionsInfo[i]);
-    }
     GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, &ItemDiaryTab::RefreshItem);
     if (ItemInventory::Instance)
         ItemInventory::Instance->ItemAddedEvent.Subscribe(

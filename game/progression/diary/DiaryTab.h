@@ -71,8 +71,6 @@ public:
     void ScrollToProperSection();
     void ScrollToSection(Ref<RectTransform> scrollRect);
     void ResetScroll();
-    /// For the diary button, when it has no badge group of its own.
-    int CountClaimableSteps() const;
 
     /// A subject's progress changed while the tab was open.
     Event<DiaryInfoData&> OnUpdate;
@@ -80,7 +78,6 @@ public:
 
 protected:
     Ref<ScrollView> m_ScrollRect;
-    std::vector<Ref<DiaryCollection>> _collections;
 
 private:
     Routine ScrollAfterAFrame(Ref<RectTransform> scrollRect);

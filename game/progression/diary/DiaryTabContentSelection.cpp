@@ -16,6 +16,13 @@ void DiaryTabContentSelection::Start()
         SwitchToTab(m_DefaultTabIndex);
 }
 
+void DiaryTabContentSelection::OnDestroy()
+{
+    for (const Ref<Button>& button : m_NavButtons)
+        if (button)
+            button->OnClick.Clear();
+}
+
 void DiaryTabContentSelection::OnTabButtonClicked(int tabIndex)
 {
     if (tabIndex < 0 || tabIndex >= Count(m_Contents) || tabIndex >= Count(m_NavButtons))

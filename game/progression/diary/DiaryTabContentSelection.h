@@ -21,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void UpdateButtons();
 
     std::vector<Ref<RectTransform>> m_Contents;

@@ -7,14 +7,12 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/keys/SaveSystemKey.h"
-#include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/progression/diary/DiaryController.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/progression/diary/DiaryTab.h"
 #include "game/shops/ads/AdManager.h"
-#include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
 #include "game/ui/currency/CurrencyController.h"
@@ -51,7 +49,6 @@ void DiaryUI::Initialize(Ref<IPopupButtonContext> context)
     if (const Ref<NotificationGroupBadge> group = button->GetComponent<NotificationGroupBadge>()) {
         group->m_Transforms = {m_EnemyNotificationSource, m_ItemNotificationSource};
         group->Initialize();
-        _hasBadgeGroup = true;
     }
     if (DiaryController::Instance)
         DiaryController::Instance->RegisterUI(this);
@@ -74,11 +71,6 @@ void DiaryUI::Start()
     m_ItemDiaryTab->OnUpdate.Subscribe(this, &DiaryUI::OnDiaryUpdate);
     for (DiaryInfoData* entry : AllEntries())
         entry->OnCurrentBonusIndexUpdate.Subscribe(this, &DiaryUI::OnCurrentBonusIndexUpdate);
-    if (!_hasBadgeGroup) {
-        GameplayRecords::Instance->OnKillCountRecordUpdated.Subscribe(this, [this](auto) { UpdateButtonBadge(); });
-        GameplayRecords::Instance->OnItemReceivedRecordUpdated.Subscribe(this, [this](auto) { UpdateButtonBadge(); });
-        UpdateButtonBadge();
-    }
 }
 
 void DiaryUI::OnDestroy()
@@ -116,6 +108,7 @@ Sequence DiaryUI::PlayShow()
 
 void DiaryUI::BeforeShow()
 {
+    UIPanel::BeforeShow();
     AdManager::Instance->SuppressBanner(this);
     InventoryQualitySettingHandler::Instance->ChangeQualitySettingsForUI();
     _disableDicUpdate = false;
@@ -132,6 +125,7 @@ void DiaryUI::BeforeShow()
 
 void DiaryUI::AfterShow()
 {
+    UIPanel::AfterShow();
     m_CloseButton->SetInteractable(true);
     m_TabHandler->CurrentData->Tab.As<DiaryTab>()->ScrollToProperSection();
 }
@@ -195,8 +189,6 @@ void DiaryUI::OnCurrentBonusIndexUpdate(DiaryInfoData& entry, int increaseAmount
     UpdateRewardDic(entry);
     TryUnlockClaimAllKey(increaseAmount);
     UpdateClaimAllButton();
-    if (!_hasBadgeGroup)
-        UpdateButtonBadge();
 }
 
 void DiaryUI::UpdateClaimAllText()
@@ -210,13 +202,6 @@ void DiaryUI::UpdateClaimAllButton()
     const bool shown = IsClaimAllButtonUnlocked() && _availableRewardAmount > 0;
     m_ClaimAllButton->SetInteractable(shown);
     m_ClaimAllButton->SetObjectActive(shown);
-}
-
-void DiaryUI::UpdateButtonBadge()
-{
-    if (const auto badge =
-            _buttonContext->ButtonObject()->GetComponentInChildren<NotificationBadgeUI>(Inactive::Include))
-        badge->ShowIfNeeded(m_EnemyDiaryTab->CountClaimableSteps() + m_ItemDiaryTab->CountClaimableSteps());
 }
 
 bool DiaryUI::IsClaimAllButtonUnlocked() const

@@ -62,8 +62,6 @@ private:
     void UpdateRewardDic(DiaryInfoData& entry);
     void UpdateClaimAllText();
     void UpdateClaimAllButton();
-    /// Without a badge group on the button, the screen counts for it.
-    void UpdateButtonBadge();
 
     Ref<DiaryTab> m_EnemyDiaryTab, m_ItemDiaryTab;
     Ref<SimpleTabHandler> m_TabHandler;
@@ -77,7 +75,6 @@ private:
     int _availableRewardAmount = 0;
     bool _disableDicUpdate = false;
     bool _buttonInitialized = false;
-    bool _hasBadgeGroup = false;
 };
 
 } // namespace Pelanor

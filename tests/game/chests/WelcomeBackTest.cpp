@@ -1,3 +1,4 @@
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
@@ -151,6 +152,14 @@ TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
         const std::optional<TimeSpan> wait = Remaining(*controller, tickets);
         ASSERT_TRUE(wait.has_value());
         EXPECT_GT(wait->TotalHours(), 24 * 365);
+
+        // The label counts no further than 99 hours.
+        const Ref<SceneObject> object = InstantiateYaml("{prefab: welcome/timed_currency_label}");
+        object->GetComponent<TimedCurrencyLabelUI>()->SetCurrency(tickets);
+        object->GetComponent<TimedCurrencyLabelUI>()->SetVisible(true);
+        player.Step();
+        EXPECT_EQ(object->GetTransform()->Find("Timer")->GetComponent<Text>()->GetText(),
+                  fmt::format("99:{:02}:{:02}", wait->Minutes(), wait->Seconds()));
     });
 }
 
@@ -217,5 +226,86 @@ TEST_F(WelcomeBackTest, APlainWebAddressIsRefusedForTheTime)
         EXPECT_EQ(player.Logged(LogLevel::Warning, "[WelcomeBackReward] Server time requires an HTTPS URL."), 1)
             << "once, then it waits before trying again";
         EXPECT_FALSE(Remaining(*controller, controller->Rewards()[0].Currency()));
+    });
+}
+
+TEST_F(WelcomeBackTest, TheServerClockTakesOnlyFreshDatesAndAnchorsAtTheMiddleOfTheRequest)
+{
+    Start([](Player& player) {
+        const int64_t second = TimeSpan::TicksPerSecond;
+        const auto dateAt = [](int64_t ticks) {
+            return DateTime{ticks}.ToString("ddd, dd MMM yyyy HH:mm:ss") + " GMT";
+        };
+        const int64_t ahead = (Clock::UtcNow().ticks / second + 3600) * second;
+        const WebResponse cached = {.status = 200, .headers = {{"Date", dateAt(ahead)}, {"Age", "5"}}};
+        std::vector<std::string> asked;
+        WebResponse answer = cached;
+        Web::AnswerLocally("https://time.test/", [&](const WebRequest& request) {
+            asked.push_back(request.url);
+            return std::exchange(answer, cached);
+        });
+        const auto spawn = [](std::string_view url) {
+            return InstantiateYaml(fmt::format("{{WelcomeBackRewardController: {{m_Config: Timed Currencies, "
+                                               "m_ServerTimeUrl: \"{}\", m_RetrySeconds: 1}}}}",
+                                               url))
+                ->GetComponent<WelcomeBackRewardController>();
+        };
+        // Each request carries a fresh 32-digit value after "?" or, behind a query, after "&".
+        const Ref<WelcomeBackRewardController> other = spawn("https://time.test/trace?zone=utc");
+        const Ref<WelcomeBackRewardController> controller = spawn("https://time.test/trace");
+        ASSERT_TRUE(player.StepUntil([&] { return asked.size() == 2; }, 3));
+        Destroy(other->GetSceneObject());
+        EXPECT_THAT(asked, testing::UnorderedElementsAre(
+                               testing::MatchesRegex("https://time\\.test/trace\\?zone=utc&clock=[0-9a-f]{32}"),
+                               testing::MatchesRegex("https://time\\.test/trace\\?clock=[0-9a-f]{32}")));
+        EXPECT_NE(asked[0].substr(asked[0].size() - 32), asked[1].substr(asked[1].size() - 32));
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        // The last verified time lies half a second past a whole one, so a whole-second date can be just behind it.
+        const int64_t verified = (controller->LastVerifiedUtc() / second + 1) * second + second / 2;
+        ASSERT_TRUE(controller->Reconcile(verified, false));
+
+        const auto answerNext = [&](WebResponse next) {
+            answer = std::move(next);
+            const size_t count = asked.size();
+            return player.StepUntil([&] { return asked.size() > count; }, 3);
+        };
+        struct Refusal {
+            const char* why;
+            WebResponse answer;
+        };
+        for (const Refusal& refusal : {
+                 Refusal{"served from a cache", cached},
+                 Refusal{"a second and a half behind",
+                         {.status = 200, .headers = {{"Date", dateAt(verified - 3 * second / 2)}}}},
+                 Refusal{"no readable date", {.status = 200, .headers = {{"Date", "yesterday"}}}},
+                 Refusal{"a failed request", {.status = 503, .headers = {{"Date", dateAt(ahead)}}}},
+             }) {
+            ASSERT_TRUE(answerNext(refusal.answer)) << refusal.why;
+            player.Step(3);
+            EXPECT_EQ(controller->LastVerifiedUtc(), verified) << refusal.why;
+            EXPECT_FALSE(Remaining(*controller, tickets)) << refusal.why;
+        }
+
+        // Leaving the game while the answer is on its way drops it.
+        ASSERT_TRUE(answerNext({.status = 200, .headers = {{"Date", dateAt(ahead)}}, .delay = 2}));
+        player.Minimise(0.5);
+        player.Advance(2.5);
+        EXPECT_EQ(controller->LastVerifiedUtc(), verified) << "the aborted answer set no time";
+
+        // Half a second behind is lifted to the last verified time, and the timers show at once.
+        ASSERT_TRUE(answerNext({.status = 200, .headers = {{"Date", dateAt(verified - second / 2)}, {"Age", "0"}}}));
+        player.Step(2);
+        EXPECT_TRUE(Remaining(*controller, tickets));
+        // The clock counts on at once from the anchor, by the request's half-time.
+        EXPECT_GE(controller->LastVerifiedUtc(), verified);
+        EXPECT_LT(controller->LastVerifiedUtc(), verified + second / 4);
+
+        // A two-second request anchors at its middle: on arrival the clock already reads a second past the date.
+        player.Minimise(0.1);
+        answer = {.status = 200, .headers = {{"Date", dateAt(ahead)}}, .delay = 2};
+        ASSERT_TRUE(player.StepUntil([&] { return controller->LastVerifiedUtc() >= ahead; }, 5));
+        EXPECT_NEAR(static_cast<double>(controller->LastVerifiedUtc() - ahead) / second, 1, 0.05);
+        Web::AnswerLocally("https://time.test/", {});
     });
 }
