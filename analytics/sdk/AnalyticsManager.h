@@ -24,6 +24,8 @@ public:
     /// User properties beyond the suite's common ones; nothing adds to them yet.
     const OrderedMap<std::string, Provider>& UserPropertyFuncSet() const { return _userPropertyFuncSet; }
 
+    // Ready from the start rather than made by `Init`: a call that comes before it is logged and dropped. Each hands
+    // its events to the services' adapters in one fixed order.
     AdEventSender AdEvent;
     PaymentEventSender PaymentEvent;
     MeaningfulEventSender MeaningfulEvent;

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextWobble.h"
 #include "engine/text/Typewriter.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/objectives/dialogue/DialogueSystemSO.h"
@@ -15,25 +16,11 @@ REGISTER(DialogueOnTrigger, m_TriggerEventLauncher, m_DialogueContainer, m_Typew
 REGISTER(DialoguePopUp, m_PopUpDuration, m_PopDownDuration, m_PopUpScale, m_Panel, m_TypewriterByCharacter,
          m_LocalizedDialogue, Show, Hide);
 
-namespace {
-
-/// Whatever else on the typewriter's object animates its letters.
-Ref<Component> FindTextAnimator(const Typewriter& typewriter)
-{
-    for (const Ref<Component>& component : typewriter.GetComponents<Component>())
-        if (component.Get() != &typewriter && !component.As<Text>() && !component.As<Graphic>() &&
-            !component.As<RectTransform>())
-            return component;
-    return nullptr;
-}
-
-} // namespace
-
 void DialogueOnTrigger::Start()
 {
     m_TriggerEventLauncher->OnTriggerEnterEvent.Subscribe(this, &DialogueOnTrigger::OnEntered);
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &DialogueOnTrigger::OnExited);
-    _dialogTextAnimator = FindTextAnimator(*m_TypewriterByCharacter);
+    _dialogTextAnimator = m_TypewriterByCharacter->GetComponent<TextWobble>();
     m_TypewriterByCharacter->OnTextShown.Subscribe(this, [this] { SetTextAnimatorEnabled(false); });
     _initialScale = m_DialogueContainer->LocalScale();
     _popUpTween = Tween::Scale(m_DialogueContainer, _initialScale, 0.35f).SetEase(Ease::OutBack).Keep().Paused();
@@ -98,7 +85,12 @@ void DialogueOnTrigger::SetTextAnimatorEnabled(bool enabled)
         _dialogTextAnimator->SetEnabled(enabled);
 }
 
-void DialoguePopUp::OnCreate() { _textAnimatorTMP = FindTextAnimator(*m_TypewriterByCharacter); }
+void DialoguePopUp::OnCreate()
+{
+    _textAnimatorTMP = m_TypewriterByCharacter->GetComponent<TextWobble>();
+    // Typing starts with each new text, not when the typewriter is switched on.
+    m_TypewriterByCharacter->PlayOnEnable = false;
+}
 
 void DialoguePopUp::Show()
 {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Text;
+class TextWobble;
 class Typewriter;
 } // namespace Engine
 
@@ -39,7 +40,7 @@ private:
     Ref<DialogueSystemSO> m_DialogueSystemSo;
 
     /// Letter effects beside the typewriter, if it has any; they rest once the line is out.
-    Ref<Component> _dialogTextAnimator;
+    OptionalRef<TextWobble> _dialogTextAnimator;
     Tween _popUpTween, _popDownTween;
     Vec3 _initialScale{1};
     RoutineHandle _typing;
@@ -64,7 +65,7 @@ private:
     LocalizedString m_LocalizedDialogue;
 
     Tween _popTween;
-    Ref<Component> _textAnimatorTMP;
+    OptionalRef<TextWobble> _textAnimatorTMP;
 };
 
 } // namespace Pelanor

@@ -11,7 +11,7 @@ void LevelStartTutorialUI::BeforeShow()
 {
     const float half = m_DragTextBlinkDuration / 2;
     m_TutorialText->SetAlpha(m_DragTextOpacity.y);
-    // A second show would leave two blinks fighting over the one text's alpha, and the hint would flicker.
+    // A loop left from an earlier show would outlive StopTutorialAnimation and keep blinking the hint.
     _touchTutorial.Kill();
     _touchTutorial = Sequence::Create(this)
                          .Append(Tween::Fade(m_TutorialText, m_DragTextOpacity.x, half))
@@ -22,6 +22,7 @@ void LevelStartTutorialUI::BeforeShow()
 
 void LevelStartTutorialUI::AfterShow()
 {
+    UIPanel::AfterShow();
     m_Panel->BlocksRaycasts = false;
     m_Panel->Interactable = false;
 }
