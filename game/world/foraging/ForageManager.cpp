@@ -58,7 +58,7 @@ void ForageArea::SpawnForcefully()
         spot->SpawnForageItem({this, &ForageArea::ForageItemGotCollected});
 }
 
-void ForageArea::ForageItemGotCollected()
+void ForageArea::ForageItemGotCollected(Ref<ForageSpawner>)
 {
     Log::Info("ForageItemGotCollected");
     _lastCollectedTime = Time::UnscaledNow();
@@ -84,14 +84,13 @@ void ForageManager::Initialize(std::vector<Ref<ForageArea>> areas)
 
 void ForageManager::Update()
 {
-    constexpr float CheckDelay = 3;
     if (!_isInitialized || PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_StartsFromXPLevel ||
         Time::UnscaledNow() < _nextForageCheckTime)
         return;
     for (const Ref<ForageArea>& area : _forageAreas)
         if (area)
             area->CheckForSpawning();
-    _nextForageCheckTime = Time::UnscaledNow() + CheckDelay;
+    _nextForageCheckTime = Time::UnscaledNow() + static_cast<float>(NEXT_CHECK_DELAY);
 }
 
 bool ForageManager::IsInView(const ForageSpawner& spot)

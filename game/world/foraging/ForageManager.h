@@ -13,6 +13,7 @@ class ForageArea : public Component {
 
 public:
     Pelanor::AreaId AreaId() const { return m_AreaId; }
+    int MaxActiveSpawners() const { return m_MaxActiveSpawners; }
     const std::vector<Ref<ForageSpawner>>& ForageSpawners() const { return _forageSpawners; }
     int GetCurrentActiveSpawnersCount() const;
 
@@ -25,7 +26,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
-    void ForageItemGotCollected();
+    void ForageItemGotCollected(Ref<ForageSpawner> spot);
     std::vector<Ref<ForageSpawner>> HiddenEmptySpots() const;
     float SecondsToWait() const
     {
@@ -47,6 +48,8 @@ class ForageManager : public Component {
 
 public:
     static inline Ref<ForageManager> Instance;
+    /// Seconds between checks of all areas.
+    static constexpr int NEXT_CHECK_DELAY = 3;
 
     void Initialize(std::vector<Ref<ForageArea>> areas);
     static bool IsInView(const ForageSpawner& spot);

@@ -1,6 +1,7 @@
 #include "game/world/foraging/ForageSpawner.h"
 
 #include "engine/content/Register.h"
+#include "framework/utilities/Helper.h"
 #include "framework/utilities/RandomNumber.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -14,11 +15,6 @@ namespace Pelanor {
 
 REGISTER(ForageSpawner, m_SelectedType, m_Probability, m_HasDifferentVisualState, m_ActiveVisual, m_DeActiveVisual,
          OnForageActiveAnimationPlayed);
-
-namespace {
-constexpr float HintCheckDelay = 10;
-constexpr float DelayAfterHint = 15;
-} // namespace
 
 bool ForageSpawner::CheckForSpawning() const { return !IsActive && RandomNumber::CheckProbability(m_Probability); }
 
@@ -40,7 +36,7 @@ bool ForageSpawner::CreateZone()
     return true;
 }
 
-void ForageSpawner::SpawnForageItem(Action onCollected)
+void ForageSpawner::SpawnForageItem(Callback<Ref<ForageSpawner>> onCollected)
 {
     if (!_preyZone) {
         if (!CreateZone())
@@ -50,16 +46,16 @@ void ForageSpawner::SpawnForageItem(Action onCollected)
     }
     _onForageEntityKilled = onCollected;
     IsActive = true;
-    _nextCheckTime = Time::UnscaledNow() + HintCheckDelay;
+    _nextCheckTime = Time::UnscaledNow() + NEXT_CHECK_DELAY;
     UpdateVisualStates();
 }
 
 void ForageSpawner::OnAllEntitiesDied()
 {
     IsActive = false;
-    Log::Info("Collected forage item {}", Path());
+    Log::Info("Collected forage item {}", Helper::FullObjectPath(GetSceneObject()));
     UpdateVisualStates();
-    _onForageEntityKilled();
+    _onForageEntityKilled(this);
 }
 
 void ForageSpawner::RemoveForageItem()
@@ -86,7 +82,7 @@ void ForageSpawner::Update()
 {
     if (!OnForageActiveAnimationPlayed.HasSubscribers() || Time::UnscaledNow() < _nextCheckTime)
         return;
-    _nextCheckTime = Time::UnscaledNow() + HintCheckDelay;
+    _nextCheckTime = Time::UnscaledNow() + NEXT_CHECK_DELAY;
     if (!IsActive || !ForageManager::IsInView(*this))
         return;
     const float distance =
@@ -94,7 +90,7 @@ void ForageSpawner::Update()
     if (distance < 5 || distance > 50)
         return;
     OnForageActiveAnimationPlayed.Raise();
-    _nextCheckTime = Time::UnscaledNow() + DelayAfterHint;
+    _nextCheckTime = Time::UnscaledNow() + NEXT_ACTIVE_ANIMATION_DELAY;
 }
 
 } // namespace Pelanor

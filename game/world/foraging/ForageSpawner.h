@@ -15,9 +15,13 @@ public:
     ENGINE_NESTED_ENUM(Type, Bush = 0, FloatingBox = 1, BuriedChest = 2, BuriedChest_2 = 3, SnowyBush = 4,
                        BuriedClaypot = 5, CactusBush = 6);
 
+    /// Seconds between hint checks, and after a hint before the next.
+    static constexpr int NEXT_CHECK_DELAY = 10;
+    static constexpr int NEXT_ACTIVE_ANIMATION_DELAY = 15;
+
     /// Rolls its chance.
     bool CheckForSpawning() const;
-    void SpawnForageItem(Action onCollected);
+    void SpawnForageItem(Callback<Ref<ForageSpawner>> onCollected);
     void RemoveForageItem();
     void SetParentArea(Ref<Area> area) { _parentArea = area; }
     void UpdateVisualStates();
@@ -42,7 +46,7 @@ private:
     Ref<Area> _parentArea;
     Ref<PreyZone> _preyZone;
     float _nextCheckTime = 0;
-    Action _onForageEntityKilled;
+    Callback<Ref<ForageSpawner>> _onForageEntityKilled;
 };
 
 } // namespace Pelanor

@@ -14,7 +14,7 @@ namespace Pelanor {
 
 REGISTER(ForagingDroppableConfig, AreaWiseDroppableItems);
 REGISTER(ForagingManager, AreaWiseBonusDroppableItems, BonusRewardBuyCostPrice, DailyAdsHandler);
-REGISTER(ForageRewardProvider, m_ForagingDroppableConfig);
+REGISTER(ForageRewardProvider, m_ForagingDroppableConfig, m_EnemyKillRewardBehaviour);
 
 namespace {
 
@@ -60,14 +60,14 @@ RewardList ForagingManager::GetBonusReward(int count) const
 
 void ForageRewardProvider::OnCreate()
 {
-    const Ref<EnemyEntity> entity = GetComponentInParent<EnemyEntity>();
+    _enemyEntity = GetComponentInParent<EnemyEntity>();
     // A frame later, when the entity has set up its own drops.
-    entity->OnSpawned.Subscribe(this, [this] { CallAfterFrames(1, [this] { PickReward(); }); });
+    _enemyEntity->OnSpawned.Subscribe(this, [this] { CallAfterFrames(1, [this] { PickReward(); }); });
 }
 
 void ForageRewardProvider::Start()
 {
-    GetComponentInParent<EnemyEntity>()->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
+    _enemyEntity->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
 }
 
 void ForageRewardProvider::PickReward()
@@ -82,7 +82,7 @@ void ForageRewardProvider::PickReward()
     DroppableItemContainer drop(reward->Currency(), 0);
     drop.SetUseCustomDrop(true);
     drop.SetCustomDropValues(1, reward->Currency()->HasBundlePool() ? 1 : 0, 0);
-    GetComponentInParent<EnemyKillRewardBehaviour>()->DroppableItemList().push_back(drop);
+    m_EnemyKillRewardBehaviour->DroppableItemList().push_back(drop);
 }
 
 void ForageRewardProvider::PresentReward()

@@ -8,6 +8,9 @@
 
 namespace Pelanor {
 
+class EnemyEntity;
+class EnemyKillRewardBehaviour;
+
 /// A reward that can be found once its area is open.
 struct AreaWiseRestrictedRewards {
     Pelanor::AreaId AreaId;
@@ -56,6 +59,8 @@ class ForageRewardProvider : public Component {
     void PresentReward();
 
     Ref<ForagingDroppableConfig> m_ForagingDroppableConfig;
+    Ref<EnemyEntity> _enemyEntity;
+    Ref<EnemyKillRewardBehaviour> m_EnemyKillRewardBehaviour;
     RewardList _rewards;
 };
 
