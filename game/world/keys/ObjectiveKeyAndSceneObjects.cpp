@@ -20,12 +20,24 @@ Ref<ObjectiveGameObjectKey> KeyOf(const ObjectiveSceneObjectsDict& table, Ref<Sc
     return nullptr;
 }
 
-/// Lets each listed object find its own key.
+/// Lets each listed object find its own key. Content has no editor step that would have done it beforehand.
 void TagObjects(const ObjectiveSceneObjectsDict& table)
 {
+    for (const auto& [key, object] : table) {
+        if (!object)
+            continue;
+        Ref<OGKSceneObject> tag = object->GetComponent<OGKSceneObject>();
+        if (!tag)
+            tag = object->AddComponent<OGKSceneObject>();
+        tag->SetObjectiveSceneObjectKey(key);
+    }
+}
+
+void ValidateTable(const ObjectiveSceneObjectsDict& table, Problems& problems)
+{
     for (const auto& [key, object] : table)
-        if (object && !object->GetComponent<OGKSceneObject>())
-            object->AddComponent<OGKSceneObject>()->SetObjectiveSceneObjectKey(key);
+        if (!object)
+            problems.Error("{} is null", key ? key->Name() : std::string("None"));
 }
 
 } // namespace
@@ -37,6 +49,8 @@ void ObjectiveKeyAndSceneObjectsData::OnCreate()
     if (const Ref<ObjectiveKeyAndSceneObjects> registry = ObjectiveKeyAndSceneObjects::Instance)
         registry->OtherDataList.clear();
 }
+
+void ObjectiveKeyAndSceneObjectsData::Validate(Problems& problems) const { ValidateTable(m_ObjectPoolItems, problems); }
 
 void ObjectiveKeyAndSceneObjectsData::Start()
 {
@@ -57,6 +71,8 @@ void ObjectiveKeyAndSceneObjects::OnCreate()
     Instance = this;
     TagObjects(m_ObjectPoolItems);
 }
+
+void ObjectiveKeyAndSceneObjects::Validate(Problems& problems) const { ValidateTable(m_ObjectPoolItems, problems); }
 
 Ref<ObjectiveKeyAndSceneObjects> ObjectiveKeyAndSceneObjects::Find()
 {
@@ -83,6 +99,7 @@ Ref<SceneObject> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(Ref<Object
 Ref<ObjectiveGameObjectKey> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObjectKey(Ref<SceneObject> object)
 {
     const Ref<ObjectiveKeyAndSceneObjects> registry = Find();
+    // Without an object, every entry whose object is gone would match.
     if (!registry || !object)
         return nullptr;
     if (const Ref<ObjectiveGameObjectKey> key = KeyOf(registry->m_ObjectPoolItems, object))

@@ -29,6 +29,8 @@ public:
     ChapterId m_ChapterId = ChapterId::Chapter1;
     ObjectiveSceneObjectsDict m_ObjectPoolItems;
 
+    void Validate(Problems& problems) const override;
+
 private:
     void OnCreate() override;
     void Start() override;
@@ -55,6 +57,8 @@ public:
     void ForceLoadOtherData();
 
     std::vector<Ref<ObjectiveKeyAndSceneObjectsData>> OtherDataList;
+
+    void Validate(Problems& problems) const override;
 
 private:
     void OnCreate() override;

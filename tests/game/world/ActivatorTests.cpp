@@ -142,7 +142,7 @@ children:
 
 TEST_F(Activators, KeysResolveThroughTheChaptersHolderAndBack)
 {
-    Start([](Player&) {
+    Start([](Player& player) {
         Content::AddFile("t/Key.yaml", "asset: ObjectiveGameObjectKey");
         const Ref<ObjectiveGameObjectKey> key = Assets::Load<ObjectiveGameObjectKey>("t/Key");
         EXPECT_FALSE(key->GetSceneObject());
@@ -152,6 +152,26 @@ TEST_F(Activators, KeysResolveThroughTheChaptersHolderAndBack)
         EXPECT_EQ(ObjectiveKeyAndSceneObjects::GetObjectiveSceneObjectKey(holder), key);
         key->SetChapterId(ChapterId::Chapter2);
         EXPECT_FALSE(key->GetComponentForCurrentChapter<Transform>());
+        key->SetChapterId(ChapterId::Chapter1);
+
+        // The first registration wins, and one whose object is gone gives way to the holders.
+        Content::AddFile("t/Ship.yaml", "asset: ObjectiveGameObjectKey");
+        const Ref<ObjectiveGameObjectKey> ship = Assets::Load<ObjectiveGameObjectKey>("t/Ship");
+        const Ref<SceneObject> gone = InstantiateYaml("{name: Gone}");
+        ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(ship, gone);
+        ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(ship, InstantiateYaml("{name: Later}"));
+        const Ref<SceneObject> listed =
+            InstantiateYaml("ObjectiveKeyAndSceneObjectsData: {m_ObjectPoolItems: {t/Ship: .}}");
+        EXPECT_EQ(ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(ship), gone);
+        Destroy(gone);
+        player.Step();
+        EXPECT_EQ(ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(ship), listed);
+
+        Problems problems;
+        InstantiateYaml("ObjectiveKeyAndSceneObjectsData: {m_ObjectPoolItems: {t/Key: ~}}")
+            ->GetComponent<ObjectiveKeyAndSceneObjectsData>()
+            ->Validate(problems);
+        EXPECT_THAT(problems.errors, testing::ElementsAre(testing::EndsWith(" is null")));
     });
 }
 
