@@ -25,12 +25,13 @@ void FakeTentacleAttackForCutScene::OnEnable()
 {
     _isAttacking = false;
     _attackTime = 0;
+    _targetWavingRange = RestingWave;
 }
 
 void FakeTentacleAttackForCutScene::Update()
 {
     float& wave = m_TailAnimator->WavingRange;
-    wave = Math::Lerp(wave, _isAttacking ? AttackingWave : RestingWave, Time::Delta() * WaveEasing);
+    wave = Math::Lerp(wave, _targetWavingRange, Time::Delta() * WaveEasing);
 
     const Quat facing = Math::LookRotation(Math::Normalize(Math::Flat(m_Player->Position() - m_Parent->Position())));
     m_Parent->SetRotation(Math::Slerp(m_Parent->Rotation(), facing, Time::Delta() * TurnSpeed));
@@ -42,31 +43,41 @@ void FakeTentacleAttackForCutScene::PlacePoints()
 {
     const Vec3 crab = m_Player->Position();
     _p1 = m_IkTarget->Position();
-    _p2 = _p1 + Math::Normalize(Math::Flat(GetTransform()->Position() - _p1)) * P2Offset + Math::Up * WindUpHeight;
-    _p3 = crab + (Math::Normalize(crab - _p1) - m_Player->Up()) * P3Offset;
+    _IkToSelf = Math::Normalize(Math::Flat(GetTransform()->Position() - _p1));
+    _p2 = _p1 + _IkToSelf * P2Offset + Math::Up * WindUpHeight;
+    _SelfToPlayer = Math::Normalize(crab - _p1);
+    _p3 = crab + _SelfToPlayer * P3Offset - m_Player->Up() * P3Offset;
 }
 
 void FakeTentacleAttackForCutScene::Attack()
 {
     if (_isAttacking || Time::Now() <= _attackTime)
         return;
+    // A cue before the first frame would otherwise strike at points never placed.
     PlacePoints();
-    _isAttacking = true;
     _attackTime = Time::Now() + AttackCooldown;
     _attackSequence = Sequence::Create(this)
+                          .AppendCallback(this,
+                                          [this] {
+                                              _isAttacking = true;
+                                              _targetWavingRange = AttackingWave;
+                                          })
                           .Append(Tween::Move(m_IkTarget, _p2, P1_P2))
                           .AppendCallback(this, &FakeTentacleAttackForCutScene::Strike)
                           .AppendInterval(m_DelayAfterReachingP_3)
                           .Append(Tween::Move(m_IkTarget, _p1, P3_P1))
-                          .OnComplete(this, [this] { _isAttacking = false; });
+                          .OnComplete(this, [this] {
+                              _isAttacking = false;
+                              _targetWavingRange = RestingWave;
+                          });
 }
 
 void FakeTentacleAttackForCutScene::Strike()
 {
     const Vec3 from = m_IkTarget->Position();
     const Vec3 control = from + (_p3 - from) * 0.25f + Math::Normalize(Math::Flat(_p3 - from)) * StrikeBulge;
-    Tween::Path(m_IkTarget, {control, _p3}, P2_P3, {.resolution = 15}).SetEase(Ease::Linear);
     m_TailAnimator->ReactionSpeed = 1;
+    _path = Tween::Path(m_IkTarget, {control, _p3}, P2_P3, {.resolution = 15}).SetEase(Ease::Linear);
     Tween::Delay(this, 2 * P2_P3, [this] { m_TailAnimator->ReactionSpeed = 0.9f; }).Unscaled();
 }
 

@@ -38,8 +38,11 @@ private:
     float P3_P1 = 1;
 
     float _attackTime = 0;
+    float _targetWavingRange = 0;
     bool _isAttacking = false;
     Vec3 _p1, _p2, _p3;
+    Vec3 _IkToSelf, _SelfToPlayer;
+    Tween _path;
     Tween _attackSequence;
 };
 
