@@ -8,6 +8,7 @@
 #include "game/objectives/hud/TargetIndicator.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
+#include "game/objectives/tutorials/SpeechBubbleUIAnimation.h"
 #include "game/world/cargo/CargoStorage.h"
 #include "tests/support/GameTest.h"
 
@@ -87,6 +88,28 @@ TEST_F(Indicators, TheGullBarksWhileTheCrabIsNearAndTheBoardSpeaksUp)
         EXPECT_NEAR(SceneObject::Find("Boss Board/Board Speech/Canvas/Bubble")->GetTransform()->LocalScale().x, 1,
                     0.01f);
         player.Screenshot("board_bubble");
+    });
+}
+
+TEST_F(Indicators, ABubbleWobblesOnlySidewaysAndStopsWhereItBegan)
+{
+    Start([](Player& player) {
+        const Ref<SceneObject> canvas =
+            InstantiateYaml("{rect: {}, Canvas: {}, children: [{name: Bubble, rect: {at: [40, 60], size: [200, 80]}, "
+                            "SpeechBubbleUIAnimation: {}}]}");
+        const Ref<RectTransform> bubble = RectOf(canvas->GetTransform()->Find("Bubble"));
+        const Ref<SpeechBubbleUIAnimation> wobble = bubble->GetComponent<SpeechBubbleUIAnimation>();
+        float widest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            player.Step();
+            widest = std::max(widest, std::abs(bubble->AnchoredPosition().x - 40));
+            EXPECT_EQ(bubble->AnchoredPosition().y, 60);
+        }
+        EXPECT_GT(widest, 1) << "it shakes";
+        wobble->SetEnabled(false);
+        EXPECT_EQ(bubble->AnchoredPosition(), Vec2(40, 60));
+        player.Step(10);
+        EXPECT_EQ(bubble->AnchoredPosition(), Vec2(40, 60)) << "and rests";
     });
 }
 

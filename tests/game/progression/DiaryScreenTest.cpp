@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
@@ -5,6 +6,7 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/progression/diary/DiaryManager.h"
+#include "game/progression/diary/DiaryTab.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -110,6 +112,38 @@ TEST_F(GameTest, TheOpenDiaryTalliesNewKillsAndItsGearPageListsEveryPerk)
         EXPECT_TRUE(player.Sees("Gear Page/Claim/Label")) << "more steps to go";
         EXPECT_FALSE(player.Sees("Gear Page/Claim/Done"));
         EXPECT_EQ(player.Reads("Gear Page/Step"), "Step 1");
+    });
+}
+
+TEST_F(GameTest, TheCreatureTabHasOneSectionPerAreaInOrderWithItsBossesApart)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    Start([](Player& player) {
+        player.Tap("Diary Button");
+        player.Advance(1);
+        const auto& areas = DiaryManager::Instance->m_AreaCollection->Areas();
+        std::vector<AreaId> ids;
+        for (const auto& [id, area] : areas)
+            ids.push_back(id);
+        std::ranges::sort(ids);
+        ASSERT_GT(ids.size(), 1u) << "one placed section, copied for the others";
+
+        std::vector<Ref<AreaSection>> shown;
+        for (const Ref<AreaSection>& section :
+             SceneObject::Find("Diary Screen")->GetComponentsInChildren<AreaSection>(Inactive::Include))
+            if (section->GetSceneObject()->IsActiveSelf())
+                shown.push_back(section);
+        ASSERT_EQ(shown.size(), ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const Ref<Transform> section = shown[i]->GetTransform();
+            EXPECT_EQ(section->Find("Heading")->GetComponent<Text>()->GetText(),
+                      fmt::format("Chapter {}: Area {}", ChapterNumber(ids[i].Chapter), ids[i].AreaNumber));
+            const auto& kinds = areas.at(ids[i]).EnemyEntities;
+            const bool bosses = std::ranges::any_of(kinds, &EnemyEntityData::m_IsBossEntity);
+            const bool others = std::ranges::any_of(kinds, [](const auto& kind) { return !kind->m_IsBossEntity; });
+            EXPECT_EQ(section->Find("Cards")->GetSceneObject()->IsActiveSelf(), others) << ids[i].ToString();
+            EXPECT_EQ(section->Find("Bosses")->GetSceneObject()->IsActiveSelf(), bosses) << ids[i].ToString();
+        }
     });
 }
 
