@@ -199,9 +199,8 @@ void DiaryUI::UpdateClaimAllText()
 
 void DiaryUI::UpdateClaimAllButton()
 {
-    const bool shown = IsClaimAllButtonUnlocked() && _availableRewardAmount > 0;
-    m_ClaimAllButton->SetInteractable(shown);
-    m_ClaimAllButton->SetObjectActive(shown);
+    m_ClaimAllButton->SetInteractable(true);
+    m_ClaimAllButton->SetObjectActive(IsClaimAllButtonUnlocked() && _availableRewardAmount > 0);
 }
 
 bool DiaryUI::IsClaimAllButtonUnlocked() const
