@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/tutorials/TutorialManager.h"
@@ -136,6 +137,28 @@ TEST_F(AdOffer, ItsCountdownKeepsTheWordForSecondsOfThePlayersLanguage)
             const std::string later = player.Reads("Ad Offer Button/Offer/Timer/Label");
             EXPECT_NE(later, fmt::format("30{}", word)) << "it counts down";
             EXPECT_THAT(later, testing::EndsWith(word));
+        });
+    }
+}
+
+TEST_F(AdOffer, ItsCardAndBadgeStandClearOfTheObjectiveOnBothPhoneShapes)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        Seed("SkipTicket_save_data", "1");
+        Start([](Player& player) {
+            // Once the objective has slid in.
+            player.Advance(2);
+            AdOfferController::Instance->ShowAdOfferForCurrency(CurrencyManager::Instance->MeatCurrency);
+            // Through its pop and a whole bounce.
+            for (int frame = 0; frame < 40; ++frame) {
+                player.Advance(0.05);
+                const Rect objective = RectOf(SceneObject::Find("Quest List/Canvas/Body/Objective/Card"))->ScreenRect();
+                for (const char* part :
+                     {"Ad Offer Button/Canvas/Body/Zoom/Offer", "Ad Offer Button/Canvas/Body/Zoom/Offer/Ad"})
+                    EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(objective)) << part;
+            }
         });
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/text/Font.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/ui/feedback/DamageNumberController.h"
 #include "game/ui/motion/WorldMotion.h"
@@ -65,6 +67,44 @@ TEST_F(EnemyTest, CombatWordsFloatClearOfTheNumbers)
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown().front()->Label()->GetFont()->Name(), "reading");
         EXPECT_EQ(Shown().front()->Label()->GetMaterial()->Name(), "Damage Number Face Fallback");
+    });
+}
+
+/// What a creature shows over its head as it stands on the screen: its quest marker and its drops.
+std::vector<std::pair<std::string, Rect>> WordsOverHeads(std::span<const Ref<EnemyEntity>> pack)
+{
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (std::size_t i = 0; i < pack.size(); ++i) {
+        const Ref<Transform> overhead = pack[i]->GetTransform()->FindDescendant("Overhead");
+        const Ref<Transform> marker = overhead->FindDescendant("Quest Marker");
+        if (marker->GetComponent<CanvasGroup>()->Alpha() > 0.95f)
+            shown.emplace_back(fmt::format("marker {}", i), RectOf(marker)->ScreenRect());
+        const Ref<Transform> drops = overhead->FindDescendant("Drops");
+        if (drops->GetComponent<CanvasGroup>()->Alpha() > 0.95f)
+            for (const Transform* drop : drops->ChildSpan())
+                if (drop->IsActiveInHierarchy())
+                    shown.emplace_back(fmt::format("drop {}", i), RectOf(drop)->ScreenRect());
+    }
+    return shown;
+}
+
+TEST_F(EnemyTest, TheQuestMarkersOfAPackGiveWayWhereTheyWouldRunIntoTheirNeighboursWords)
+{
+    StartInArena([](Player& player) {
+        // One just behind the other: the front one's marker stands where the back one's drops are shown.
+        const std::vector<Ref<EnemyEntity>> pack{Spawn(player, AddZone({0, 0, 0}), "Snail"),
+                                                 Spawn(player, AddZone({0, 0, 1}), "Snail")};
+        PutCrab(player, {0, 0, -3.5f});
+        for (const Ref<EnemyEntity>& snail : pack)
+            snail->ShowQuestTargetIndicator(true);
+        player.Advance(0.8);
+        player.Screenshot("quest_markers_of_a_pack");
+        const auto shown = WordsOverHeads(pack);
+        EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& word) { return word.first.starts_with("marker"); }))
+            << "the pack is still marked";
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].second.Overlaps(shown[b].second)) << shown[a].first << " on " << shown[b].first;
     });
 }
 
