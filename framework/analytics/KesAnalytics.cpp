@@ -20,25 +20,28 @@ void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log
 
 void KesAnalytics::AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter)
 {
-    // An empty adapter would have no `Init` to call; events skip it anyway.
-    if (!adapter)
-        return;
     _adapterList.push_back(adapter);
-    adapter->Init();
+    // An empty entry has no `Init` to call; events skip it.
+    if (adapter)
+        adapter->Init();
 }
 
 void KesAnalytics::ClearAllAdapters() { _adapterList.clear(); }
 
 void KesAnalytics::TrackDesignEvents(const std::string& eventName, float value)
 {
+    // A copy, so that an adapter that adds or clears adapters cannot pull the list from under the walk.
     for (const auto& adapter : std::vector(_adapterList))
-        adapter->TrackDesignEvent(eventName, value);
+        if (adapter)
+            adapter->TrackDesignEvent(eventName, value);
 }
 
 void KesAnalytics::TrackDesignEvents(const std::string& eventName)
 {
+    // A copy, so that an adapter that adds or clears adapters cannot pull the list from under the walk.
     for (const auto& adapter : std::vector(_adapterList))
-        adapter->TrackDesignEvent(eventName);
+        if (adapter)
+            adapter->TrackDesignEvent(eventName);
 }
 
 } // namespace Kestra

@@ -8,7 +8,8 @@ class Sprite;
 
 namespace Orvanta {
 
-/// The ids, keys and switches of one build. Without the asset every getter gives its empty default.
+/// The ids, keys and switches of one build. Without the asset every getter gives its empty default rather than
+/// failing, so that a build that lacks it still starts.
 class BuildSetting : public Asset {
     ENGINE_TYPE(BuildSetting, Asset)
 

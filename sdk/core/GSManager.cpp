@@ -19,6 +19,8 @@ namespace {
 LogClassPrinter s_SettingsLog("GSSettings", "#ff8855");
 LogClassPrinter s_Log("GSManager", "#5588ff");
 
+std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
 std::string Decoded(const std::string& text) { return Encoding::FromBase64(text).value_or(""); }
 
 // The request itself sets none; start-up waits for this answer, so it is bounded here.
@@ -36,7 +38,7 @@ std::string_view ResultName(WebResponse::Result result)
 void OnCallA(const Callback<bool, bool, bool>& callback, bool success, const std::optional<GSResult>& result)
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
-    log.Callback("Co_CallA", fmt::format("success: {}", success));
+    log.Callback("Co_CallA", fmt::format("success: {}", TrueOrFalse(success)));
     if (!success) {
         log.Stop("Failed to call API");
         return callback(false, false, false);
@@ -53,7 +55,7 @@ void OnCallA(const Callback<bool, bool, bool>& callback, bool success, const std
         return !key.empty() && result->Data.Contains(key) && JsonViews::Bool(result->Data[key]);
     };
     const bool banned = flag(GSSettings::Instance()->ISBKey()), multiBanned = flag(GSSettings::Instance()->ISMBKey());
-    log.Log(fmt::format("isB: {}, isMB: {}", banned, multiBanned));
+    log.Log(fmt::format("isB: {}, isMB: {}", TrueOrFalse(banned), TrueOrFalse(multiBanned)));
     callback(true, banned, multiBanned);
 }
 
@@ -105,7 +107,7 @@ GSResult GSResult::FromJson(const Json& json)
 
 std::string GSResult::ToString() const
 {
-    return fmt::format("IsSuccess: {}, Code: {}, Message: {}, ErrorMessage: {}, Detail: {}", IsSuccess(),
+    return fmt::format("IsSuccess: {}, Code: {}, Message: {}, ErrorMessage: {}, Detail: {}", TrueOrFalse(IsSuccess()),
                        EnumName(Code), Message, ErrorMessage, Detail);
 }
 
@@ -125,11 +127,11 @@ void GSManager::Init(Callback<bool, bool, bool> callback)
         return callback(false, false, false);
     }
     using Encoding::EscapeUrl;
-    // The desktop build names its platform itself; the advertising id is never sent.
+    // The advertising id is never sent.
     address += fmt::format("?user_id={}&app_version={}&device_id={}&device_model={}&device_os={}"
                            "&ad_id=00000000-0000-0000-0000-000000000000",
                            EscapeUrl(User::BACKEND_UID()), EscapeUrl(Application::Version()),
-                           EscapeUrl(Device::UniqueId()), EscapeUrl(Device::Model()), EscapeUrl("Linux"));
+                           EscapeUrl(Device::UniqueId()), EscapeUrl(Device::Model()), EscapeUrl(Application::Platform));
     log.Call("Co_CallA", "u: " + address);
     App::Coroutine(Co_CallA(address, {Owner::Process(), [callback](bool success, std::optional<GSResult> result) {
                                           OnCallA(callback, success, result);

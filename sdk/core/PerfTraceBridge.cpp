@@ -1,50 +1,63 @@
 #include "sdk/core/PerfTraceBridge.h"
 
+#include "sdk/core/BuildSetting.h"
 #include "services/backend/Backend.h"
 
-namespace Orvanta::PerfTraceBridge {
-namespace {
+namespace Orvanta {
 
-struct Trace {
-    double started = 0;
-    Json attributes = Json::Object();
-};
+OrderedMap<std::string, PerfTraceBridge> PerfTraceBridge::traceInstances;
 
-OrderedMap<std::string, Trace> traceInstances;
-
-Trace* Find(const std::string& name)
+PerfTraceBridge::PerfTraceBridge(const std::string& name)
 {
-    Trace* trace = traceInstances.Find(name);
-    if (!trace)
-        Log::Warning("Trace '{}' does not exist.", name);
-    return trace;
-}
-
-} // namespace
-
-void StartTrace(const std::string& name, const Attributes& attributes)
-{
-    traceInstances[name].started = Time::Real();
-    for (const auto& [key, value] : attributes)
-        PutAttribute(name, key, value);
-}
-
-void PutAttribute(const std::string& name, const std::string& key, const std::string& value)
-{
-    if (Trace* trace = Find(name))
-        trace->attributes.Set(key, value);
-}
-
-void StopTrace(const std::string& name, const Attributes& attributes)
-{
-    const Trace* trace = Find(name);
-    if (!trace)
+    if (!BuildSetting::IsAndroid()) {
+        Log::Warning("[PerfTraceBridge] The performance suite is supported on Android only; '{}' is not traced.", name);
         return;
+    }
+    if (!Services::Traces.IsWorking()) {
+        Log::Warning("[PerfTraceBridge] The performance suite is not available: the service does not answer.");
+        return;
+    }
+    myTrace.emplace(SuiteTrace{.name = name});
+    isInitialized = true;
+}
+
+void PerfTraceBridge::StartTrace(const std::string& name, const Attributes& attributes)
+{
+    // Filed even when the suite could not make it, so that its stop finds it.
+    PerfTraceBridge& trace = traceInstances.try_emplace(name, name).first->second;
+    if (trace.isInitialized)
+        trace.myTrace->started = Time::Real();
+    else
+        Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not be started.", name);
     for (const auto& [key, value] : attributes)
         PutAttribute(name, key, value);
-    Services::Traces.Record(
-        Json::Object({{"name", name}, {"seconds", Time::Real() - trace->started}, {"attributes", trace->attributes}}));
+}
+
+void PerfTraceBridge::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
+{
+    PerfTraceBridge* trace = traceInstances.Find(name);
+    if (!trace)
+        return Log::Warning("Trace '" + name + "' does not exist.");
+    if (trace->isInitialized)
+        trace->myTrace->attributes.Set(key, value);
+    else
+        Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not take {} = {}.", name, key, value);
+}
+
+void PerfTraceBridge::StopTrace(const std::string& name, const Attributes& attributes)
+{
+    if (!traceInstances.contains(name))
+        return Log::Warning("Trace '" + name + "' does not exist.");
+    for (const auto& [key, value] : attributes)
+        PutAttribute(name, key, value);
+    const PerfTraceBridge& trace = *traceInstances.Find(name);
+    if (trace.isInitialized)
+        Services::Traces.Record(Json::Object({{"name", name},
+                                              {"seconds", Time::Real() - trace.myTrace->started},
+                                              {"attributes", trace.myTrace->attributes}}));
+    else
+        Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not be stopped.", name);
     traceInstances.erase(name);
 }
 
-} // namespace Orvanta::PerfTraceBridge
+} // namespace Orvanta

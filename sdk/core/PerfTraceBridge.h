@@ -1,14 +1,38 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "sdk/Prelude.h"
 
-/// Named spans of time for the performance service. A stopped trace is reported with its attributes.
-namespace Orvanta::PerfTraceBridge {
+#include <optional>
 
-using Attributes = OrderedMap<std::string, std::string>;
+namespace Orvanta {
 
-void StartTrace(const std::string& name, const Attributes& attributes = {});
-void PutAttribute(const std::string& name, const std::string& key, const std::string& value);
-void StopTrace(const std::string& name, const Attributes& attributes = {});
+/// Named spans of time for the platform's performance suite. A stopped trace is reported with its attributes.
+class PerfTraceBridge {
+public:
+    using Attributes = OrderedMap<std::string, std::string>;
 
-} // namespace Orvanta::PerfTraceBridge
+    /// Creates the trace on first use; a running one starts again.
+    static void StartTrace(const std::string& name, const Attributes& attributes = {});
+    static void PutAttribute(const std::string& name, const std::string& key, const std::string& value);
+    /// Stops and forgets it, after putting the attributes.
+    static void StopTrace(const std::string& name, const Attributes& attributes = {});
+
+    /// Uninitialised where the suite cannot make the trace.
+    explicit PerfTraceBridge(const std::string& name);
+
+private:
+    /// The suite's own record of one trace.
+    struct SuiteTrace {
+        std::string name;
+        double started = 0;
+        Json attributes = Json::Object();
+    };
+
+    static OrderedMap<std::string, PerfTraceBridge> traceInstances;
+
+    std::optional<SuiteTrace> myTrace;
+    bool isInitialized = false;
+};
+
+} // namespace Orvanta

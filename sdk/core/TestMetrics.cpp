@@ -22,9 +22,11 @@ std::string AsKey(std::string text)
     return text;
 }
 
+std::string MetricsReporter::SERVER_URL() { return Services::ServerAddress() + "/metrics"; }
+
 Routine MetricsReporter::SendMetricsToServer(TestMetrics metrics)
 {
-    const WebRequest request = WebRequest::Post(Services::ServerAddress() + "/metrics", ToJson(metrics).Dump());
+    const WebRequest request = WebRequest::Post(SERVER_URL(), ToJson(metrics).Dump());
     Log::Info("[MetricsReporter] Sending metrics to server: {}", request.body);
     Log::Info("[MetricsReporter] URL: {}", request.url);
     const WebResponse response = co_await request.Fetch();

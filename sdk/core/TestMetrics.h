@@ -31,6 +31,8 @@ class MetricsReporter : public Component {
     ENGINE_TYPE(MetricsReporter, Component)
 
 public:
+    /// The publisher's data-collection service; here the stand-in server's.
+    static std::string SERVER_URL();
     /// A failure is only logged.
     static Routine SendMetricsToServer(TestMetrics metrics);
     /// Writes test_lab_output.json in the data folder, unless the path is empty.

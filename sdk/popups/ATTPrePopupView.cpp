@@ -1,13 +1,11 @@
 #include "sdk/popups/ATTPrePopupView.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
 namespace Orvanta {
-namespace {
-constexpr std::string_view Table = "tracking";
-}
 
 REGISTER(ATTPrePopupView_Base, BTN_OK, TXT_Title, TXT_Message1, TXT_Message2, TXT_OK);
 REGISTER(ATTPrePopupView);
@@ -27,27 +25,43 @@ void ATTPrePopupView::Show(Action onHide)
     Log::Info("[ATTPrePopupView] View is now visible");
 }
 
+const OrderedMap<SystemLanguage, ATTPrePopupView::LocalizeText>& ATTPrePopupView::_textSet()
+{
+    static const OrderedMap<SystemLanguage, LocalizeText> textSet = [] {
+        OrderedMap<SystemLanguage, LocalizeText> languages;
+        for (const auto& [name, texts] : Content::ReadYaml("sdk/tracking.data.yaml").Entries())
+            if (const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name))
+                languages.insert_or_assign(*language, LocalizeText(texts["Title"].Text(), texts["Message1"].Text(),
+                                                                   texts["Message2"].Text(), texts["Update"].Text()));
+        return languages;
+    }();
+    return textSet;
+}
+
 bool ATTPrePopupView::RefreshView()
 {
     const SystemLanguage language = DeviceSystemLanguage();
     Log::Info("[ATTPrePopupView] RefreshView called, Language: {}", EnumName(language));
-    if (!HasPopupTexts(Table, language))
+    const LocalizeText* texts = _textSet().Find(language);
+    if (!texts) {
         Log::Info("[ATTPrePopupView] Language not found, falling back to English");
-    const Node texts = PopupTexts(Table, language);
+        texts = _textSet().Find(SystemLanguage::English);
+    }
     if (!texts) {
         Log::Error("[ATTPrePopupView] English fallback also failed");
         return false;
     }
-    Log::Info("[ATTPrePopupView] Setting texts - Title: {}", texts["Title"].Text());
-    TXT_Title->SetText(texts["Title"].Text());
-    TXT_Message1->SetText(texts["Message1"].Text());
-    TXT_Message2->SetText(texts["Message2"].Text());
-    TXT_OK->SetText(texts["Update"].Text());
+    Log::Info("[ATTPrePopupView] Setting texts - Title: {}", texts->Title);
+    TXT_Title->SetText(texts->Title);
+    TXT_Message1->SetText(texts->Message1);
+    TXT_Message2->SetText(texts->Message2);
+    TXT_OK->SetText(texts->Update);
     return true;
 }
 
 void ATTPrePopupView::Hide()
 {
+    // Taken before the call, so that a callback that shows the view again keeps the callback it gives.
     if (Action callback = std::exchange(_onHideCallback, nullptr))
         callback();
     SetObjectActive(false);

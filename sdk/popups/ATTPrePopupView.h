@@ -20,6 +20,19 @@ class ATTPrePopupView : public ATTPrePopupView_Base {
     ENGINE_TYPE(ATTPrePopupView, ATTPrePopupView_Base)
 
 public:
+    /// The pre-prompt's texts in one language; `Update` is the caption of its one button.
+    struct LocalizeText {
+        LocalizeText(std::string title, std::string message1, std::string message2, std::string update)
+            : Title(std::move(title)), Message1(std::move(message1)), Message2(std::move(message2)),
+              Update(std::move(update))
+        {}
+
+        std::string Title;
+        std::string Message1;
+        std::string Message2;
+        std::string Update;
+    };
+
     /// Calls back at once when there are no texts to show.
     void Show(Action onHide);
     bool RefreshView();
@@ -27,6 +40,9 @@ public:
     void OnButtonEvent(Ref<Button> button) override;
 
 private:
+    /// Filled once for the process, from the texts that content holds for each language, in their order.
+    static const OrderedMap<SystemLanguage, LocalizeText>& _textSet();
+
     Action _onHideCallback;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/areas/AreaId.h"
 
 namespace Pelanor {
@@ -16,7 +17,7 @@ public:
 
         FIELDS(EnemyEntities)
     };
-    using AreaDictionary = OrderedMap<AreaId, AreaData>;
+    using AreaDictionary = PersistedDictionary<AreaId, AreaData>;
 
     const AreaDictionary& Areas() const { return m_Areas; }
     /// The first area that lists the enemy, or null.

@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/areas/AreaId.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ class Sprite;
 namespace Pelanor {
 
 class ChapterAreaData;
+
+using ChapterAreaDataDictionary = PersistedDictionary<ChapterId, Ref<ChapterAreaData>>;
 
 /// The names, looks and unlock levels of all areas. No lookup fails: an unknown area is unlocked and has no name.
 class AreaManager : public ScriptableSingletonBase<AreaManager> {
@@ -74,7 +77,7 @@ public:
     std::vector<AreaId> GetAllAreaIds() const;
     std::vector<SubAreaId> GetAllSubAreaIds() const;
 
-    OrderedMap<ChapterId, Ref<ChapterAreaData>> ChapterAreas;
+    ChapterAreaDataDictionary ChapterAreas;
     /// What a chapter without data has.
     static inline const std::vector<AreaData> EmptyAreas;
 

@@ -11,11 +11,14 @@
 #include "framework/utilities/BuildInfo.h"
 #include "framework/utilities/Helper.h"
 #include "framework/utilities/InternetReachabilityService.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "framework/utilities/RandomNumber.h"
 #include "framework/utilities/Timer.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "framework/utilities/VibrationController.h"
 #include "tests/support/EngineTest.h"
+
+#include <map>
 
 using namespace Kestra;
 using testing::ElementsAre;
@@ -30,6 +33,15 @@ class StarChart : public ScriptableSingletonBase<StarChart> {
 };
 REGISTER(TideChart);
 REGISTER(StarChart);
+
+class Tables : public Asset {
+    ENGINE_TYPE(Tables, Asset)
+
+public:
+    PersistedDictionary<std::string, int> Words;
+    WeightedDictionary<std::string> Weights;
+};
+REGISTER(Tables, Words, Weights);
 
 } // namespace Charts
 
@@ -90,6 +102,64 @@ TEST_F(UtilityTest, RandomDrawsKeepTheirOddsAndSurviveAnEmptyList)
     EXPECT_EQ(Random::GetState(), state) << "a single element draws nothing";
     ExpectError("empty list");
     EXPECT_EQ(RandomNumber::GetRandomElement(std::vector<int>()), 0);
+}
+
+TEST_F(UtilityTest, TablesAreRebuiltFromTheirListsInOrder)
+{
+    using Pairs = std::vector<std::pair<std::string, int>>;
+    const std::tuple<std::vector<std::string>, std::vector<int>, Pairs> cases[] = {
+        {{"a", "b", "c"}, {1, 2}, {{"a", 1}, {"b", 2}}},
+        {{"a"}, {1, 2}, {{"a", 1}}},
+        {{"a", "a", "b"}, {1, 2, 3}, {{"a", 2}, {"b", 3}}},
+    };
+    for (const auto& [keys, values, entries] : cases) {
+        PersistedDictionary<std::string, int> table{{"stale", 9}};
+        table.keyData = keys;
+        table.valueData = values;
+        table.OnAfterDeserialize();
+        EXPECT_EQ(Pairs(table.begin(), table.end()), entries);
+    }
+
+    // A missing reference stops the rebuild where it stands.
+    const Ref<Charts::TideChart> tide = Assets::Create<Charts::TideChart>();
+    const Ref<Charts::TideChart> later = Assets::Create<Charts::TideChart>();
+    PersistedDictionary<Ref<Charts::TideChart>, int> charts;
+    charts.keyData = {tide, nullptr, later};
+    charts.valueData = {1, 2, 3};
+    ExpectError("no key at index 1");
+    charts.OnAfterDeserialize();
+    EXPECT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts.ValueOr(tide), 1);
+
+    Content::AddFile("Tables.yaml", "{asset: Tables, Words: [[a, 1], [a, 2], [b, 3]], Weights: {Low: 0, Lower: -5}}");
+    const Ref<Charts::Tables> tables = Assets::Load<Charts::Tables>("Tables");
+    EXPECT_EQ(Pairs(tables->Words.begin(), tables->Words.end()), (Pairs{{"a", 2}, {"b", 3}}));
+    EXPECT_THAT(tables->Words.keyData, ElementsAre("a", "a", "b"));
+    EXPECT_EQ(Pairs(tables->Weights.begin(), tables->Weights.end()), (Pairs{{"Low", 1}, {"Lower", 1}}));
+
+    tables->Weights["Low"] = 0;
+    tables->Weights.OnBeforeSerialize();
+    EXPECT_THAT(tables->Weights.valueData, ElementsAre(1, 1));
+    tables->Words.OnBeforeSerialize();
+    EXPECT_THAT(tables->Words.valueData, ElementsAre(2, 3));
+}
+
+TEST(WeightedDictionary, DrawsInProportionLightestFirst)
+{
+    // Equal weights keep their order, so with 1, 3 and 6 the rolls 0, 1-3 and 4-9 fall to A, B and C.
+    WeightedDictionary<std::string> weights{{"C", 6}, {"A", 1}, {"B", 3}};
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 10'000; ++i)
+        ++drawn[weights.GetRandom()];
+    EXPECT_NEAR(drawn["A"], 1000, 150);
+    EXPECT_NEAR(drawn["B"], 3000, 250);
+    EXPECT_NEAR(drawn["C"], 6000, 250);
+
+    const Random::State state = Random::GetState();
+    WeightedDictionary<std::string> single{{"Only", 4}};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(single.GetRandom(), "Only");
+    EXPECT_EQ(Random::GetState(), state) << "its own generator, not the shared one";
 }
 
 TEST_F(UtilityTest, ATimerStaysRunOutUntilItIsReset)
@@ -215,6 +285,10 @@ TEST_F(UtilityTest, DesignEventsReachOnlyThePresentAdapters)
     Settings::Set("device.language", "de-DE");
     KesAnalytics::TrackDesignEvents("Kill", 2.5f);
     EXPECT_EQ(Logged("DesignEvent: Kill: 2,5"), 1);
+
+    KesAnalytics::AddAdapter(nullptr);
+    KesAnalytics::TrackDesignEvents("Empty");
+    EXPECT_EQ(Logged("DesignEvent: Empty"), 1) << "an empty entry is kept and skipped";
 }
 
 TEST_F(UtilityTest, ReachabilityFollowsOnePingAtATime)

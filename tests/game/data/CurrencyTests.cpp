@@ -1,5 +1,6 @@
 #include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/data/areas/AreaCollectionData.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 #include "game/data/labels/CurrencyLabelSimple.h"
@@ -225,6 +226,37 @@ TEST_F(Levels, SeveralAtOnceAreOneEventAndOpenTheirAreas)
     EXPECT_TRUE(PlayerLevelManager::JustPlayerLeveledUp);
     Advance(1.1);
     EXPECT_FALSE(PlayerLevelManager::JustPlayerLeveledUp);
+}
+
+TEST_F(Levels, TheAreaWalkStopsAtTheFirstLockedAreaAndEveryLookupAnswers)
+{
+    Make<ChapterAreaData>("Odd Areas", R"(
+asset: ChapterAreaData
+Areas:
+  - {AreaNumber: 1, UnlockLevelNumber: 1}
+  - {AreaNumber: 2, UnlockLevelNumber: 5, SubAreas: [{ShowInAreaPopupUI: false}, {ShowInAreaPopupUI: true}]}
+  - {AreaNumber: 3, UnlockLevelNumber: 3})");
+    const auto areas = Make<AreaManager>("Odd Manager", "{asset: AreaManager, ChapterAreas: {Chapter1: Odd Areas}}");
+    RiseTo(4);
+    EXPECT_EQ(areas->GetLatestUnlockedAreaNumber(), 1) << "the locked second area ends the walk";
+    EXPECT_TRUE(areas->IsUnlocked({ChapterId::Chapter1, 3}));
+    EXPECT_EQ(areas->GetXpLevelForUnlock({ChapterId::Chapter2, 1}), 0);
+    EXPECT_THAT(areas->GetAllSubAreaIds(),
+                ElementsAre(SubAreaId::None, SubAreaId{ChapterId::Chapter1, 1, 0}, SubAreaId{ChapterId::Chapter1, 2, 0},
+                            SubAreaId{ChapterId::Chapter1, 2, 1}, SubAreaId{ChapterId::Chapter1, 2, 2},
+                            SubAreaId{ChapterId::Chapter1, 3, 0}));
+
+    const std::pair<SubAreaId, bool> shown[] = {
+        {{ChapterId::Chapter1, 2, 1}, false}, {{ChapterId::Chapter1, 2, 2}, true}, {{ChapterId::Chapter1, 2, 0}, true},
+        {{ChapterId::Chapter1, 2, 3}, true},  {{ChapterId::Chapter1, 9, 1}, true}, {SubAreaId::None, true},
+    };
+    for (const auto& [id, expected] : shown)
+        EXPECT_EQ(areas->ShouldShowInAreaPopup(id), expected) << id.ToString();
+
+    const auto diary = Assets::Load<AreaCollectionData>("Creatures By Area");
+    const auto& [second, creatures] = *std::next(diary->Areas().begin());
+    EXPECT_EQ(diary->GetAreaNumber(creatures.EnemyEntities.front()), second.AreaNumber);
+    EXPECT_EQ(diary->GetAreaNumber(nullptr), 1) << "an enemy that no area lists";
 }
 
 TEST_F(Levels, AreCappedInTheFirstChapterEvenForSecretGains)

@@ -1,5 +1,8 @@
 #include "sdk/core/GSManager.h"
 
+#include "engine/content/Content.h"
+#include "engine/core/Encoding.h"
+#include "sdk/core/App.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Orvanta;
@@ -52,7 +55,7 @@ TEST_F(GSManagerTest, TheReplyIsReadLeniently)
 {
     const GSResult full = GSResult::FromJson(
         *Json::Parse(R"({"code":500,"message":"m","error_msg":"e","detail":"d","data":{"banned":false}})"));
-    EXPECT_EQ(full.ToString(), "IsSuccess: false, Code: InternalServerError, Message: m, ErrorMessage: e, Detail: d");
+    EXPECT_EQ(full.ToString(), "IsSuccess: False, Code: InternalServerError, Message: m, ErrorMessage: e, Detail: d");
     EXPECT_TRUE(full.Data.IsObject());
 
     const GSResult sparse = GSResult::FromJson(*Json::Parse(R"({"message":3,"data":[1]})"));
@@ -60,6 +63,30 @@ TEST_F(GSManagerTest, TheReplyIsReadLeniently)
     EXPECT_EQ(sparse.Message, "");
     EXPECT_FALSE(sparse.Data.IsObject());
     EXPECT_FALSE(GSResult::FromJson(Json()).IsSuccess());
+}
+
+TEST_F(GSManagerTest, TheBanFlagsAreTheNamedDataMembersOfAnyObjectReply)
+{
+    static std::string s_Url;
+    Web::AddRoute("/ban-test/", [](const WebRequest& request) {
+        s_Url = request.url;
+        return WebResponse{.status = 200, .body = R"({"code":422,"data":{"banned":true,"multiBanned":true}})"};
+    });
+    // No name for the second member: it reads as false whatever the reply holds.
+    Content::AddFile("Orvanta/GSSettings.yaml",
+                     fmt::format("{{asset: GSSettings, _gsLU: {}, _ai: {}, _isBKey: {}}}",
+                                 Encoding::ToBase64(Web::LocalOrigin), Encoding::ToBase64("ban-test/"),
+                                 Encoding::ToBase64("banned")));
+    InstantiateYaml("App: {enabled: false}");
+    std::optional<std::tuple<bool, bool, bool>> answer;
+    const Lifetime caller;
+    GSManager::Instance().Init(
+        {&caller, [&](bool success, bool banned, bool multiBanned) { answer.emplace(success, banned, multiBanned); }});
+    Advance(1);
+    EXPECT_EQ(answer, std::tuple(true, true, false));
+    EXPECT_THAT(s_Url, testing::StartsWith(Web::LocalOrigin + "/ban-test/v1?user_id="));
+    EXPECT_THAT(s_Url, testing::EndsWith("&device_os=Linux&ad_id=00000000-0000-0000-0000-000000000000"));
+    EXPECT_EQ(Logged("isB: True, isMB: False"), 1);
 }
 
 } // namespace

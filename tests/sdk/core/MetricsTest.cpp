@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/JsonFields.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
 #include "sdk/core/PerfTraceBridge.h"
 #include "sdk/core/TestMetrics.h"
 #include "tests/support/EngineTest.h"
@@ -43,6 +44,18 @@ TEST_F(SdkMetrics, ATraceThatIsGoneOrNeverStartedIsReportedMissing)
     PerfTraceBridge::StopTrace("OV_Twice");
     EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Never' does not exist."), 1);
     EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Twice' does not exist."), 1);
+
+    // Off Android the suite makes no trace, yet the name is filed and its stop forgets it.
+    Settings::Set("device.platform", "ios");
+    PerfTraceBridge::StartTrace("OV_Ios");
+    PerfTraceBridge::PutAttribute("OV_Ios", "key", "value");
+    PerfTraceBridge::StopTrace("OV_Ios");
+    PerfTraceBridge::StopTrace("OV_Ios");
+    EXPECT_EQ(Logged(LogLevel::Warning, "supported on Android only"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Ios' is not initialised and could not be started."), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Ios' is not initialised and could not take key = value."), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Ios' is not initialised and could not be stopped."), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Ios' does not exist."), 1);
 }
 
 TEST_F(SdkMetrics, EmptyGraphsAreEmptyTexts)
