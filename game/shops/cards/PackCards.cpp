@@ -36,7 +36,6 @@ void PackCard::OnCreate()
 {
     m_Button->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
-        OnClicked.Raise();
         OnClick();
     });
     PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &PackCard::RefreshPriceVisual);

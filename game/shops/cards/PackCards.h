@@ -20,8 +20,6 @@ public:
     Ref<Engine::Button> Button() const { return m_Button; }
     virtual void RefreshPriceVisual() = 0;
 
-    /// Before the purchase begins.
-    Event<> OnClicked;
     Event<> OnPurchaseCancelled;
 
 protected:

@@ -20,12 +20,13 @@
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/ui/camera/InventoryQualitySettingHandler.h"
+#include "game/ui/layout/LayoutHelpers.h"
 
 namespace Pelanor {
 
 REGISTER(ShopPacksLink, m_Button, m_Currency, m_Panel);
-REGISTER(ShopUI, m_ScrollRect, m_CloseButton, m_TabMenu, m_ShopUIFx, m_ResourceTabLayout, m_SectionNavigation,
-         m_CurrencySectionIndex);
+REGISTER(ShopUI, m_ScrollRect, m_CloseButton, m_TabMenu, m_ShopUIFx, m_ResourceTabLayout, m_LayoutGroupRebuilder,
+         m_SectionNavigation, m_CurrencySectionIndex);
 
 void ShopUI::OnCreate()
 {
@@ -92,7 +93,7 @@ void ShopUI::AfterShow()
         FocusOnPack();
     if (m_ResourceTabLayout)
         m_ResourceTabLayout->Refresh();
-    Layout::RebuildNow(m_ScrollRect->Content);
+    m_LayoutGroupRebuilder->RebuildLayout();
     AfterPlayedShopUI.Raise();
 }
 

@@ -13,6 +13,7 @@ namespace Pelanor {
 
 class AutoScrollToContentSection;
 class Currency;
+class LayoutGroupRebuilder;
 class ResourceTabLayout;
 class ShopUIFX;
 class TabMenu;
@@ -59,7 +60,9 @@ private:
     Ref<TabMenu> m_TabMenu;
     Ref<ShopUIFX> m_ShopUIFx;
     OptionalRef<ResourceTabLayout> m_ResourceTabLayout;
-    /// The sections' buttons; a currency's packs are in section `m_CurrencySectionIndex`.
+    Ref<LayoutGroupRebuilder> m_LayoutGroupRebuilder;
+    /// The sections' buttons; a currency's packs are in section `m_CurrencySectionIndex`. The currency tabs sit at the
+    /// foot of the long scroll, so focusing a pack must bring that section into view first, or the glide is unseen.
     OptionalRef<AutoScrollToContentSection> m_SectionNavigation;
     int m_CurrencySectionIndex = -1;
 

@@ -21,6 +21,7 @@ void TabContent::ResetScroll()
     if (!m_ScrollRect)
         return;
     m_ScrollRect->SetVerticalPosition(1);
+    // The pack rows scroll sideways: their start is the left end, and the top alone would leave them where they were.
     m_ScrollRect->SetHorizontalPosition(0);
 }
 
@@ -60,15 +61,10 @@ void TabMenu::Start()
 {
     for (const Ref<Tab>& tab : m_Tabs)
         tab->TabButton->OnClick.Subscribe(this, [this, tab] { SelectTab(tab); });
-    _started = true;
     StartRoutine(UnlockAndSelectFirst());
 }
 
-void TabMenu::OnEnable()
-{
-    if (_started)
-        StartRoutine(UnlockAndSelectFirst());
-}
+void TabMenu::OnEnable() { StartRoutine(UnlockAndSelectFirst()); }
 
 Routine TabMenu::UnlockAndSelectFirst()
 {

@@ -66,8 +66,6 @@ private:
     std::vector<Ref<Tab>> m_Tabs;
     Color m_ActiveColor{1, 1, 1, 1};
     Color m_NormalColor{0.8f, 0.8f, 0.8f, 1};
-
-    bool _started = false;
 };
 
 } // namespace Pelanor

@@ -9,24 +9,27 @@
 namespace Pelanor {
 
 REGISTER(TopUpUI, m_NoThanks);
-REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack, m_PackParent);
+REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack);
 REGISTER(DiamondTopUpUI, m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI);
-REGISTER(KeyTopUpUI, m_PacksUI);
+REGISTER(KeyTopUpUI, m_CloseButton, m_PacksUI);
 
 namespace {
 
 const ShopData& Shop() { return *PurchaseManager::Instance->ShopData(); }
 
-Ref<CurrencyPacksList> ListOf(Ref<Currency> currency)
+bool FirstRewardIs(const Ref<CurrencyPacksList>& list, const Ref<Currency>& currency)
 {
-    const ShopData& shop = Shop();
-    for (const Ref<CurrencyPacksList>& list :
-         {shop.m_MeatPacksData, shop.m_PearlCyanPacksData, shop.m_PearlBlackPacksData, shop.m_PearlGreenPacksData,
-          shop.m_PearlPurplePacksData, shop.m_GemPacksData, shop.m_BlueGemPacksData, shop.m_ResearchTicketPacksData,
-          shop.m_DungeonTicketPacksData, shop.m_BossResummonPacksData})
-        if (!list->PacksOf(currency).empty())
-            return list;
-    return {};
+    return list && !list->m_Data.empty() && list->m_Data.front()->CurrencyRewardData->Currency() == currency;
+}
+
+/// Hides the cards for which there is no pack.
+void Fill(const std::vector<Ref<CurrencyPackUI>>& cards, const std::vector<CurrencyPackPtr>& packs)
+{
+    for (int i = 0; i < Count(cards); ++i) {
+        cards[i]->SetObjectActive(InRange(packs, i));
+        if (InRange(packs, i))
+            cards[i]->Setup(packs[i]);
+    }
 }
 
 } // namespace
@@ -42,30 +45,21 @@ void TopUpUI::Offer(Ref<Currency> currency, int64_t price)
 void TopUpUI::OnCreate()
 {
     Base::OnCreate();
-    m_NoThanks->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        OnNoThanksClicked.Raise();
-        PlayHide();
-    });
+    m_NoThanks->OnClick.Subscribe(this, &TopUpUI::OnNoThanksClick);
 }
 
-void TopUpUI::Watch(Ref<PackCard> card)
+void TopUpUI::OnPackClicked()
 {
-    card->OnClicked.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        OnPurchaseAttempted.Raise();
-        PlayHide();
-    });
-    card->OnPurchaseCancelled.Subscribe(this, [this] { OnPurchaseCancelled.Raise(); });
+    AudioManager::ButtonClick();
+    OnPurchaseAttempted.Raise();
+    PlayHide();
 }
 
-void TopUpUI::Fill(const std::vector<Ref<CurrencyPackUI>>& cards, const std::vector<CurrencyPackPtr>& packs)
+void TopUpUI::OnNoThanksClick()
 {
-    for (int i = 0; i < Count(cards); ++i) {
-        cards[i]->SetObjectActive(InRange(packs, i));
-        if (InRange(packs, i))
-            cards[i]->Setup(packs[i]);
-    }
+    AudioManager::ButtonClick();
+    OnNoThanksClicked.Raise();
+    PlayHide();
 }
 
 void CurrencyTopUpUI::OnCreate()
@@ -74,76 +68,131 @@ void CurrencyTopUpUI::OnCreate()
     Base::OnCreate();
 }
 
-void CurrencyTopUpUI::Show(Ref<Currency> currency, int64_t price, bool showAll)
+void CurrencyTopUpUI::OnDestroy()
+{
+    RemoveDisplayedPacks();
+    Base::OnDestroy();
+}
+
+void CurrencyTopUpUI::RemoveDisplayedPacks()
 {
     for (const Ref<CurrencyPackUI>& card : _displayedPacks) {
+        card->Button()->OnClick.Unsubscribe(this, &CurrencyTopUpUI::OnPackClicked);
+        card->OnPurchaseCancelled.Unsubscribe(this, &CurrencyTopUpUI::CancelledPurchase);
         card->SetObjectActive(false);
         Destroy(card->GetSceneObject());
     }
     _displayedPacks.clear();
+}
+
+void CurrencyTopUpUI::Show(Ref<Currency> currency, int64_t price, bool showAll)
+{
+    RemoveDisplayedPacks();
+    for (const Ref<CurrencyPackUI>& look : {m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack})
+        look->SetObjectActive(false);
+
+    const ShopData& shop = Shop();
+    const CurrencyManager& money = *CurrencyManager::Instance;
+    Ref<CurrencyPackUI> look;
+    Ref<CurrencyPacksList> list;
+    const auto use = [&](const Ref<CurrencyPackUI>& card, const Ref<CurrencyPacksList>& packs) {
+        look = card;
+        list = packs;
+    };
+    if (currency == money.MeatCurrency)
+        use(m_MeatCurrencyPack, shop.m_MeatPacksData);
+    else if (currency == money.PearlCurrencyCyan)
+        use(m_PearlCurrencyPack, shop.m_PearlCyanPacksData);
+    else if (currency == money.PearlCurrencyBlack)
+        use(m_PearlCurrencyPack, shop.m_PearlBlackPacksData);
+    else if (currency == money.PearlCurrencyGreen)
+        use(m_PearlCurrencyPack, shop.m_PearlGreenPacksData);
+    else if (currency == money.PearlCurrencyPurple)
+        use(m_PearlCurrencyPack, shop.m_PearlPurplePacksData);
+    else if (currency == money.GemCurrency)
+        use(m_GemCurrencyPack, shop.m_GemPacksData);
+    else if (currency == money.GemBlueCurrency)
+        use(m_GemCurrencyPack, shop.m_BlueGemPacksData);
+    else if (FirstRewardIs(shop.m_ResearchTicketPacksData, currency))
+        use(m_MeatCurrencyPack, shop.m_ResearchTicketPacksData);
+    else if (FirstRewardIs(shop.m_DungeonTicketPacksData, currency))
+        use(m_MeatCurrencyPack, shop.m_DungeonTicketPacksData);
+    else if (FirstRewardIs(shop.m_BossResummonPacksData, currency))
+        use(m_GemCurrencyPack, shop.m_BossResummonPacksData);
 
     std::vector<CurrencyPackPtr> packs;
-    const Ref<CurrencyPacksList> list = ListOf(currency);
     if (list) {
         if (showAll)
             packs = list->PacksOf(currency);
         else if (CurrencyPackPtr pack = list->GetCheapestNeededPack({currency, price}))
             packs.push_back(pack);
     }
-    const Prefab<CurrencyPackUI>& look = TemplateFor(list);
+    const Ref<Transform> parent = (look ? look : m_MeatCurrencyPack)->GetTransform()->Parent();
     for (const CurrencyPackPtr& pack : packs) {
-        const Ref<CurrencyPackUI> card = Instantiate(look, m_PackParent);
+        const Ref<CurrencyPackUI> card = Instantiate(look, parent);
+        card->SetObjectActive(true);
         card->Setup(pack);
-        Watch(card);
+        card->Button()->OnClick.Subscribe(this, &CurrencyTopUpUI::OnPackClicked);
+        card->OnPurchaseCancelled.Subscribe(this, &CurrencyTopUpUI::CancelledPurchase);
         _displayedPacks.push_back(card);
     }
-    Layout::RebuildNow(RectOf(m_PackParent));
+    Layout::RebuildNow(RectOf(parent));
     PlayShow();
-}
-
-const Prefab<CurrencyPackUI>& CurrencyTopUpUI::TemplateFor(Ref<CurrencyPacksList> list) const
-{
-    const ShopData& shop = Shop();
-    if (list == shop.m_PearlCyanPacksData || list == shop.m_PearlBlackPacksData || list == shop.m_PearlGreenPacksData ||
-        list == shop.m_PearlPurplePacksData)
-        return m_PearlCurrencyPack;
-    if (list == shop.m_GemPacksData || list == shop.m_BlueGemPacksData || list == shop.m_BossResummonPacksData)
-        return m_GemCurrencyPack;
-    return m_MeatCurrencyPack;
+    PurchaseManager::Instance->AddIapPurchaseOfferer(this, false);
 }
 
 void DiamondTopUpUI::OnCreate()
 {
     Instance = this;
     Base::OnCreate();
-    Watch(m_CurrencyPackOne);
-    Watch(m_CurrencyPackTwo);
-    Watch(m_BundlePackUI);
-}
-
-void DiamondTopUpUI::BeforeShow()
-{
-    Base::BeforeShow();
     Fill({m_CurrencyPackOne, m_CurrencyPackTwo}, Shop().m_DiamondPacksData->m_Data);
+    // A catalogue with fewer bundles must not read past its end.
     constexpr int offeredBundle = 2;
     const std::vector<BundlePack>& bundles = Shop().m_BundlePackList->m_Data;
     m_BundlePackUI->SetObjectActive(InRange(bundles, offeredBundle));
     if (InRange(bundles, offeredBundle))
         m_BundlePackUI->Setup(bundles[offeredBundle]);
+    for (const Ref<PackCard>& card :
+         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
+        card->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
+}
+
+void DiamondTopUpUI::Start()
+{
+    Base::Start();
+    for (const Ref<PackCard>& card :
+         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
+        card->OnPurchaseCancelled.Subscribe(this, &DiamondTopUpUI::CancelledPurchase);
+}
+
+void DiamondTopUpUI::OnDestroy()
+{
+    for (const Ref<PackCard>& card :
+         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
+        card->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    Base::OnDestroy();
 }
 
 void KeyTopUpUI::OnCreate()
 {
     _instance = this;
     Base::OnCreate();
+    m_CloseButton->OnClick.Subscribe(this, &KeyTopUpUI::Close);
     for (const Ref<CurrencyPackUI>& card : m_PacksUI)
-        Watch(card);
+        card->Button()->OnClick.Subscribe(this, &KeyTopUpUI::Close);
+}
+
+void KeyTopUpUI::Close()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
 }
 
 void KeyTopUpUI::Show(Ref<Currency> keyCurrency)
 {
     Fill(_instance->m_PacksUI, Shop().m_KeyPacksData->PacksOf(keyCurrency));
     _instance->PlayShow();
+    PurchaseManager::Instance->AddIapPurchaseOfferer(_instance, false);
 }
 
 } // namespace Pelanor

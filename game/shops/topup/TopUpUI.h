@@ -18,11 +18,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void BeforeShow() override { PurchaseManager::Instance->AddIapPurchaseOfferer(this); }
     void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
-    void Watch(Ref<PackCard> card);
-    /// Hides the cards for which there is no pack.
-    static void Fill(const std::vector<Ref<CurrencyPackUI>>& cards, const std::vector<CurrencyPackPtr>& packs);
+    void OnPackClicked();
+    void OnNoThanksClick();
+    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
 
 private:
     Ref<Button> m_NoThanks;
@@ -40,11 +39,11 @@ public:
 
 private:
     void OnCreate() override;
-    const Prefab<CurrencyPackUI>& TemplateFor(Ref<CurrencyPacksList> list) const;
+    void OnDestroy() override;
+    void RemoveDisplayedPacks();
 
-    /// Which look a pack takes follows its currency.
-    Prefab<CurrencyPackUI> m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack;
-    Ref<Transform> m_PackParent;
+    /// Inactive templates; the shown packs are copies beside them.
+    Ref<CurrencyPackUI> m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack;
 
     std::vector<Ref<CurrencyPackUI>> _displayedPacks;
 };
@@ -59,14 +58,16 @@ public:
 
 private:
     void OnCreate() override;
-    void BeforeShow() override;
+    void Start() override;
+    void OnDestroy() override;
+    void BeforeShow() override { PurchaseManager::Instance->AddIapPurchaseOfferer(this, false); }
 
     Ref<CurrencyPackUI> m_CurrencyPackOne, m_CurrencyPackTwo;
     Ref<BundlePackUI> m_BundlePackUI;
 };
 
-class KeyTopUpUI : public TopUpUI {
-    ENGINE_TYPE(KeyTopUpUI, TopUpUI)
+class KeyTopUpUI : public UIPanel, public IIapPurchaseOfferer {
+    ENGINE_TYPE(KeyTopUpUI, UIPanel)
 
 public:
     static void Show(Ref<Currency> keyCurrency);
@@ -74,9 +75,12 @@ public:
 
 private:
     void OnCreate() override;
+    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
+    void Close();
 
     static inline Ref<KeyTopUpUI> _instance;
 
+    Ref<Button> m_CloseButton;
     std::vector<Ref<CurrencyPackUI>> m_PacksUI;
 };
 

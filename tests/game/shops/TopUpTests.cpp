@@ -146,3 +146,77 @@ TEST_F(TopUp, TheKeyTopUpShowsInTheGalleryWithAPackPerSlot)
 
 } // namespace
 } // namespace Pelanor
+
+namespace Pelanor {
+namespace {
+
+std::vector<Ref<CurrencyPackUI>> ShownPacks()
+{
+    std::vector<Ref<CurrencyPackUI>> shown;
+    for (const Ref<CurrencyPackUI>& card : CurrencyTopUpUI::Instance->GetComponentsInChildren<CurrencyPackUI>())
+        if (card->GetSceneObject()->IsActiveInHierarchy())
+            shown.push_back(card);
+    return shown;
+}
+
+// The list and the look follow the currency; one the popup does not sell leaves only the way out.
+TEST_F(TopUp, TheCurrencyChoosesTheListAndTheLook)
+{
+    Start([](Player& player) {
+        const CurrencyManager& money = Money();
+        const ShopData& shop = *PurchaseManager::Instance->ShopData();
+        struct Case {
+            Ref<Currency> currency;
+            Ref<CurrencyPacksList> list;
+            std::string look;
+        };
+        for (const Case& c : {Case{money.ResearchTicketCurrency, shop.m_ResearchTicketPacksData, "Meat Pack"},
+                              Case{money.DungeonTicketCurrency, shop.m_DungeonTicketPacksData, "Meat Pack"},
+                              Case{money.ResummonCurrency, shop.m_BossResummonPacksData, "Gem Pack"},
+                              Case{money.PearlCurrencyPurple, shop.m_PearlPurplePacksData, "Pearl Pack"},
+                              Case{money.GemBlueCurrency, shop.m_BlueGemPacksData, "Gem Pack"}}) {
+            CurrencyTopUpUI::Instance->Show(c.currency, 1'000'000);
+            const std::vector<Ref<CurrencyPackUI>> shown = ShownPacks();
+            ASSERT_EQ(shown.size(), 1u) << c.currency->Name();
+            EXPECT_EQ(shown[0]->CurrencyPack, c.list->GetCheapestNeededPack({c.currency, 1'000'000}));
+            EXPECT_EQ(shown[0]->GetSceneObject()->Name(), c.look) << c.currency->Name();
+        }
+        CurrencyTopUpUI::Instance->Show(money.XpCurrency, 10);
+        player.Advance(0.6);
+        EXPECT_TRUE(ShownPacks().empty());
+        EXPECT_TRUE(player.Sees("Top-up/No Thanks"));
+        player.Tap("Top-up/No Thanks");
+        player.Advance(0.6);
+    });
+}
+
+// The popup reports the tap at once, so the cancel that the store sends later always follows it.
+TEST_F(TopUp, APackTapIsReportedBeforeTheStoresCancel)
+{
+    Start([](Player& player) {
+        std::vector<std::string> heard;
+        Lifetime owner;
+        const Ref<DiamondTopUpUI> popup = DiamondTopUpUI::Instance;
+        popup->OnPurchaseAttempted.Subscribe(&owner, [&] { heard.push_back("attempted"); });
+        popup->OnPurchaseCancelled.Subscribe(&owner, [&] { heard.push_back("cancelled"); });
+        popup->OnNoThanksClicked.Subscribe(&owner, [&] { heard.push_back("no thanks"); });
+        TopUpUI::Offer(Money().DiamondCurrency, 10);
+        player.Advance(0.6);
+        EXPECT_EQ(PurchaseManager::Instance->GetLastIAPOffererName(), "DiamondTopUpUI");
+        player.AllowError("[Orvanta.");
+        player.Tap("Diamond Top-up/Small/Buy");
+        EXPECT_EQ(heard, std::vector<std::string>{"attempted"});
+        player.Tap("Simulated Store/Decline");
+        player.Tap("Alert/Okay");
+        EXPECT_EQ(heard, (std::vector<std::string>{"attempted", "cancelled"}));
+        TopUpUI::Offer(Money().DiamondCurrency, 10);
+        player.Advance(0.6);
+        player.Tap("Diamond Top-up/No Thanks");
+        player.Advance(0.6);
+        EXPECT_EQ(heard.back(), "no thanks");
+        EXPECT_NE(PurchaseManager::Instance->GetLastIAPOffererName(), "DiamondTopUpUI") << "it leaves as it hides";
+    });
+}
+
+} // namespace
+} // namespace Pelanor
