@@ -166,7 +166,7 @@ void LevelPassPremiumIAPPopup::PlayShowAnimation()
 {
     _animationSequence.Kill();
     LockScroll(true);
-    Sequence sequence = Sequence::Create(this).Unscaled();
+    Sequence sequence = Sequence::Create(this);
     if (const Ref<RectTransform> panel = m_PopupPanel->GetComponent<RectTransform>()) {
         panel->SetLocalScale(0);
         sequence.Append(Tween::Scale(panel, 1, m_PopupScaleDuration).SetEase(Ease::OutBack));
@@ -249,6 +249,7 @@ void LevelPassTutorialController::StartTutorial(bool clickRestriction)
         return;
     if (!m_LevelPassButton)
         return;
+    // Each listener is held once, however often the tutorial starts before the first tap.
     m_LevelPassButton->OnClick.Unsubscribe(this, &LevelPassTutorialController::ShowedTutorial);
     m_LevelPassButton->OnClick.Subscribe(this, &LevelPassTutorialController::ShowedTutorial);
     _showDimScreen = clickRestriction;

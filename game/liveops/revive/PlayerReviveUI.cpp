@@ -42,10 +42,9 @@ public:
 private:
     DailyAdsHandler& DailyAds() const { return m_ReviveSystemData->DailyAdsHandler; }
     bool IsAdOnOffer() const { return DailyAds().HasAdsAvailable() && AdManager::Instance->IsRewardedAdAvailable(); }
-    static Ref<ReviveHandler> Handler()
+    Ref<ReviveHandler> Handler() const
     {
-        const Ref<PlayerEntity> crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
-        return crab ? crab->GetComponent<ReviveHandler>() : nullptr;
+        return _playerEntity ? _playerEntity->GetComponent<ReviveHandler>() : nullptr;
     }
 
     bool CanAffordCurrency() const
@@ -76,6 +75,8 @@ private:
     void Start() override
     {
         Base::Start();
+        if (LevelController::Instance)
+            _playerEntity = LevelController::Instance->PlayerEntity;
         m_ReviveSystemData->Initialize();
         // Owned by the screen, so that they end with its scene.
         DailyAds().OnAdConsumed.Subscribe(this, &PlayerReviveUI::HandleCurrencyUpdate);
@@ -163,7 +164,7 @@ private:
     {
         while (IsVisible()) {
             UpdateResetTimerUI();
-            co_await RealSeconds(1);
+            co_await Seconds(1);
         }
     }
 
@@ -349,7 +350,7 @@ private:
 
     void FinalizePlayerDeath()
     {
-        CallAfter(1, [] {
+        CallAfter(1, [this] {
             if (const Ref<ReviveHandler> handler = Handler())
                 handler->RespawnPlayer();
         });
@@ -374,6 +375,7 @@ private:
 
     float _currentTime = 0;
     bool _isCountingDown = false;
+    OptionalRef<PlayerEntity> _playerEntity;
     RoutineHandle _countdownRoutine, _resetTimerRoutine;
     bool _adWatchedSuccessfully = false;
     /// The number last shown.

@@ -17,7 +17,7 @@ void ReviveOfferDisplayDecision::Initialize()
     if (m_SpecialPackUI)
         m_SpecialPackUI->Init();
     if (m_ReviveBlessingListUI)
-        m_ReviveBlessingListUI->RefreshItems();
+        m_ReviveBlessingListUI->Initialize();
     BindSpecialPack();
     Hide();
     _isInitialized = true;

@@ -76,14 +76,15 @@ void DailyWantedItem::AdvanceToNextItem()
 void DailyWantedItem::SetSourceCurrency(Ref<Currency> currency)
 {
     if (_sourceCurrency)
-        _sourceCurrency->Update.UnsubscribeAll(this);
+        _sourceCurrency->Update.Unsubscribe(this, &DailyWantedItem::OnCurrencyUpdate);
     _sourceCurrency = currency;
     if (_sourceCurrency)
-        _sourceCurrency->Update.Subscribe(this, [this] { UpdateUI(); });
+        _sourceCurrency->Update.Subscribe(this, &DailyWantedItem::OnCurrencyUpdate);
 }
 
 void DailyWantedItem::UpdateUI()
 {
+    // An empty list has no record to show.
     if (!InRange(Items(), _index)) {
         _dailyWantedItemData = nullptr;
         m_DailyTradingItemPanel->SetActive(false);
@@ -91,15 +92,20 @@ void DailyWantedItem::UpdateUI()
         m_TimerText->SetObjectActive(false);
         return;
     }
-    m_DailyTradingItemPanel->SetActive(!_isTaken);
-    m_TimerText->SetObjectActive(!_isTaken);
-    m_NextAvailabilityPanel->SetActive(_isTaken);
+    SetDailyItemUIState();
     _dailyWantedItemData = &Items()[_index];
     m_SourceCurrencyImage->SetSprite(_dailyWantedItemData->m_SourceCurrency->Icon);
     m_SourceCurrencyAmount->SetText(std::to_string(_dailyWantedItemData->m_SourceAmount));
     m_SinkCurrencyImage->SetSprite(_dailyWantedItemData->m_CurrencyReward->GetRewardIcon());
     m_SinkCurrencyAmount->SetText(std::to_string(_dailyWantedItemData->m_CurrencyReward->GetRewardAmount()));
     UpdateUIState();
+}
+
+void DailyWantedItem::SetDailyItemUIState()
+{
+    m_DailyTradingItemPanel->SetActive(!_isTaken);
+    m_TimerText->SetObjectActive(!_isTaken);
+    m_NextAvailabilityPanel->SetActive(_isTaken);
 }
 
 bool DailyWantedItem::CanPay() const
@@ -115,7 +121,9 @@ void DailyWantedItem::UpdateUIState()
     m_ExchangeButton->SetInteractable(payable);
 }
 
-void DailyWantedItem::Update()
+void DailyWantedItem::Update() { UpdateTimerText(); }
+
+void DailyWantedItem::UpdateTimerText()
 {
     const std::string left = m_RealTimeCounter->TimerText();
     m_TimerText->SetText(left);
@@ -125,7 +133,7 @@ void DailyWantedItem::Update()
 
 void DailyWantedItem::ExchangeCurrency()
 {
-    if (!CanPay() || _isTaken)
+    if (!CanPay())
         return;
     const DailyWantedItemData& wanted = *_dailyWantedItemData;
     _sourceCurrency->DeductFromAccount(wanted.m_SourceAmount);
@@ -133,10 +141,9 @@ void DailyWantedItem::ExchangeCurrency()
     AnalyticsController::SendRareItemTrackEvent(wanted.m_SourceCurrency,
                                                 AnalyticsController::RareItemTrackState::Exchange,
                                                 wanted.m_SourceAmount, "daily_offer");
-    // Once a period: else the offer stays up and pays again for as long as the player has the items.
     _isTaken = true;
     SaveData();
-    UpdateUI();
+    SetDailyItemUIState();
     AudioManager::ButtonClick();
 }
 

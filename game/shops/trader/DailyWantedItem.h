@@ -50,7 +50,10 @@ private:
     void SaveData() const;
     void AdvanceToNextItem();
     void SetSourceCurrency(Ref<Currency> currency);
+    void OnCurrencyUpdate() { UpdateUI(); }
     void UpdateUI();
+    void SetDailyItemUIState();
+    void UpdateTimerText();
     void UpdateUIState();
     bool CanPay() const;
     const std::vector<DailyWantedItemData>& Items() const { return m_DailyWantedItemSo->m_DailyWantedItemData; }
