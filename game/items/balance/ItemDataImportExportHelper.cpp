@@ -24,12 +24,20 @@ void ReadEnum(const Json& json, E& value)
     value = ParseEnum<E>(json.AsString()).value_or(value);
 }
 
+const IgnoreEngineObjectsResolver& Resolver()
+{
+    static const IgnoreEngineObjectsResolver resolver{{"m_Name", "name", "hideFlags", "m_HideFlags"}};
+    return resolver;
+}
+
 /// The plain fields of a perk-value kind other than the three simple ones, by their registered names.
 Json WriteComplexPerkValues(const BasePerkDrawer& values)
 {
     Json json = Json::Object();
     auto& owner = const_cast<BasePerkDrawer&>(values);
     for (const Field& field : values.GetType().fields) {
+        if (!Resolver().CreateProperty(field))
+            continue;
         if (const int* number = field.In<int>(owner); number || field.type->isEnum)
             json.Set(field.name, number ? *number : *static_cast<const int*>(field.AddressIn(owner)));
         else if (const float* real = field.In<float>(owner))
@@ -109,11 +117,31 @@ void ReadPerk(const Json& json, RarityPerkInfo& perk)
 
 } // namespace
 
+bool IgnoreEngineObjectsResolver::CreateProperty(const Field& field) const
+{
+    if (Contains(PropertiesToIgnore, field.name))
+        return false;
+    return field.Is<int>() || field.type->isEnum || field.Is<float>() || field.Is<bool>() || field.Is<std::string>();
+}
+
+Json RarityPerksDataJsonConverter::WriteJson(const RarityPerksData& perks)
+{
+    Json json = Json::Object();
+    for (const auto& [name, member] : PerkMembers)
+        json.Set(name, WritePerk(perks.*member));
+    return json;
+}
+
+void RarityPerksDataJsonConverter::ReadJson(const Json& json, RarityPerksData& perks)
+{
+    if (!json.IsObject())
+        return;
+    for (const auto& [name, member] : PerkMembers)
+        ReadPerk(json[name], perks.*member);
+}
+
 Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
 {
-    Json perks = Json::Object();
-    for (const auto& [name, member] : PerkMembers)
-        perks.Set(name, WritePerk(item.m_RarityPerks.*member));
     const Json tiers =
         item.UpgradeTiers() ? Json::Object({{"m_MaxLevel", item.UpgradeTiers()->CreateJsonData().m_MaxLevel}}) : Json();
     return Json::Object({
@@ -129,7 +157,7 @@ Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
         {"DamageType", EnumName(item.m_DamageType)},
         {"DamageTypeIconId", item.DamageTypeIconId()},
         {"DamageTypeLabel", item.DamageTypeLabel()},
-        {"RarityPerksData", perks},
+        {"RarityPerksData", RarityPerksDataJsonConverter::WriteJson(item.m_RarityPerks)},
         {"UpgradeTiers", tiers},
         {"m_UpgradeTiers", tiers},
         {"GetDataName", item.GetDataName()},
@@ -145,9 +173,7 @@ void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemDa
     ReadEnum(json["m_ItemEffect"], item.m_ItemEffect);
     ReadEnum(json["m_StartingRarity"], item.m_StartingRarity);
     ReadEnum(json["m_DamageType"], item.m_DamageType);
-    if (const Json& perks = json["RarityPerksData"]; perks.IsObject())
-        for (const auto& [name, member] : PerkMembers)
-            ReadPerk(perks[name], item.m_RarityPerks.*member);
+    RarityPerksDataJsonConverter::ReadJson(json["RarityPerksData"], item.m_RarityPerks);
 
     ItemUpgradeTiers* tiers =
         item.m_UpgradeTierConfig ? item.m_UpgradeTierConfig->GetUpgradeTiers(item.m_ItemType) : nullptr;

@@ -128,6 +128,8 @@ void ItemInventory::LoadLevelOfSameItemInstances()
     if (!m_UseSameLevelForSameItemInstances)
         return;
     AvailableItemsLevels = ItemInventorySaveService::LoadItemLevels();
+    if (AvailableItemsLevels.empty())
+        return ResetLevelOfAllItems();
     for (const OwnedItem& item : m_AvailableItems)
         item->SetLevel(std::max(AvailableItemsLevels.ValueOr(item->ItemDataReference->GetHashCode()), 1));
 }

@@ -68,12 +68,13 @@ std::string ItemRuntimeData::ToString() const
 
 bool ItemRuntimeData::LoadItemDataReference(const std::vector<Ref<ItemData>>& allItems)
 {
-    if (ItemDataReference)
-        return true;
-    const auto found = std::ranges::find(allItems, ItemData::HashOf(m_ItemDataId), &ItemData::GetHashCode);
-    if (found == allItems.end())
-        return false;
-    ItemDataReference = *found;
+    if (!ItemDataReference) {
+        const auto found = std::ranges::find(allItems, ItemData::HashOf(m_ItemDataId), &ItemData::GetHashCode);
+        if (found == allItems.end())
+            return false;
+        ItemDataReference = *found;
+    }
+    DetermineNextUpgradeTier();
     return true;
 }
 
@@ -106,8 +107,19 @@ bool ItemRuntimeData::IsUpgradable(bool* maxLevelReached) const
 
 const std::vector<PriceInfo>* ItemRuntimeData::GetNextUpgradeCost() const
 {
-    // Looked up each time: merges, resets and shared levels all move the level from outside.
-    return IsUpgradable() ? &Tiers()[std::max(Level(), 0)].m_Prices : nullptr;
+    // Taken again also when the level or rarity moved since: merges, resets and another copy's shared level change
+    // them from outside, and the old tier would charge the wrong price.
+    if (!m_NextUpgradeTier || _nextTierTakenAt != std::pair(Level(), m_Rarity))
+        DetermineNextUpgradeTier();
+    return m_NextUpgradeTier ? &m_NextUpgradeTier->m_Prices : nullptr;
+}
+
+void ItemRuntimeData::DetermineNextUpgradeTier() const
+{
+    _nextTierTakenAt = {Level(), m_Rarity};
+    m_NextUpgradeTier.reset();
+    if (IsUpgradable())
+        m_NextUpgradeTier = Tiers()[std::max(Level(), 0)];
 }
 
 bool ItemRuntimeData::CanAffordToUpgrade() const
@@ -123,7 +135,8 @@ bool ItemRuntimeData::Upgrade()
 {
     if (!CanAffordToUpgrade())
         return false;
-    for (const PriceInfo& price : *GetNextUpgradeCost())
+    const std::vector<PriceInfo> prices = *GetNextUpgradeCost();
+    for (const PriceInfo& price : prices)
         price.Currency->DeductFromAccount(price.Price);
     FinishUpgrade(1);
     UpdateRecord(1);
@@ -160,6 +173,7 @@ void ItemRuntimeData::FinishUpgrade(int levels)
     SetLevel(Level() + levels);
     ItemInventory::Instance->SaveAvailableItems();
     ItemInventory::Instance->SaveLevelOfSameItemInstances();
+    DetermineNextUpgradeTier();
     ItemInventory::Instance->FireItemUpgradedEvent(shared_from_this());
 }
 

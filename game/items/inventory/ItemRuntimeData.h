@@ -49,6 +49,8 @@ public:
     bool IsUpgradable(bool* maxLevelReached = nullptr) const;
     /// Null when there is no next level.
     const std::vector<PriceInfo>* GetNextUpgradeCost() const;
+    /// Takes the tier the next level costs again.
+    void DetermineNextUpgradeTier() const;
     bool CanAffordToUpgrade() const;
     bool Upgrade();
     /// Buys as many levels as the player can pay for.
@@ -83,6 +85,8 @@ public:
     Rarity m_Rarity = Rarity::Common;
     Ref<IItemDataView> View;
     bool IsNew = false;
+    /// The tier the next level costs; empty at the top.
+    mutable std::optional<ItemUpgradeTier> m_NextUpgradeTier;
     bool Equipped = false;
 
 private:
@@ -91,6 +95,9 @@ private:
     std::vector<int> PerkValues(StatsType stat) const;
     void FinishUpgrade(int levels);
     static void UpdateRecord(int count);
+
+    /// The level and rarity the cached tier was taken at.
+    mutable std::pair<int, Rarity> _nextTierTakenAt{};
 };
 
 using OwnedItem = std::shared_ptr<ItemRuntimeData>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/inventory/ItemRuntimeData.h"
+#include "game/items/perks/RarityPerksData.h"
 #include "game/items/screen/ItemSorter.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ class Text;
 namespace Pelanor {
 
 class EquipSlotView;
+class EquipSlotsPanel;
 class FilterButtonController;
 class ItemsSection;
 class PlayerInventoryUI;
@@ -27,46 +29,57 @@ public:
     static constexpr std::string_view m_InventoryItemMergeTutorialKey = "InventoryItemMergeTutorialKey";
     static inline bool MergeMode = false;
 
-    static bool CanMerge() { return !GetItemCardsToMerge().empty(); }
+    static bool CanMerge();
     /// Also tells the rarity of which the player has most, and how many, up to three.
     static bool CanMergeByItem(Ref<ItemData> itemData, int& hasAvailableCount, Rarity& hasRarity);
-    /// Three items of the lowest rarity that can be merged, or none.
-    static Items GetItemCardsToMerge() { return GetItemCardsToMergeByItem(nullptr); }
+    /// Three items of the lowest rarity, then type, that can be merged, or none.
+    static Items GetItemCardsToMerge();
     static Items GetItemCardsToMergeByItem(Ref<ItemData> itemData);
 
     void PrepareForMerge();
     void ResetMergeMode();
     void OnItemClicked(const ItemClickEventArgs& click);
+    void ItemCardViewClicked(const ItemClickEventArgs& click);
     void AddItemToMergeSlots(OwnedItem item);
     void RemoveItemFromMergeSlot(OwnedItem item);
+    void OnAutoMergeButtonClick();
     void AutoMerge();
     void MergeItems();
-    /// Filters, orders and locks the inventory's cards for what the slots hold.
+    /// Filters and orders the inventory's cards for what slot 0 holds.
     void ArrangeGrid();
     Items SourceItems() const;
+    void OnFilterChanged(ItemTypes) {}
+
+    /// The number of a single-value perk, "0" for any other kind.
+    static std::string GetPerkValue(const RarityPerkInfo& perk);
+    /// "StatHealth" reads "Stat Health".
+    static std::string SplitCamelCase(std::string_view text);
 
     /// The preview, which is never owned.
     OwnedItem MergedItem;
 
 private:
     void OnCreate() override;
-    void OnAutoMergeButtonClick();
     OwnedItem MergeInternal(const Items& items);
-    void ClearSlots();
-    void Refresh();
+    void ChosenFirstItem();
+    void ClearSlot(EquipSlotView& slot);
     void UpdateDetailPanelState();
     void DisplayPerkAndStatInfo(const ItemRuntimeData& item);
-    void UpdateTierStatDisplay(const ItemRuntimeData& item);
+    void UpdateTierStatDisplay(int targetLevel);
 
     std::vector<Ref<EquipSlotView>> m_SourceItemSlots;
     Ref<EquipSlotView> m_MergedSlotView;
     Ref<Button> m_ConfirmButton, m_AutoMergeButton;
+    Ref<EquipSlotsPanel> m_EquipSlotsPanel;
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
     Ref<FilterButtonController> m_FilterButtonController;
-    Ref<ItemsSection> m_ScrollSection, m_TrinketsSection, m_ResourceSection;
+    Ref<ItemsSection> m_ItemSection, m_ScrollSection, m_TrinketsSection, m_ResourceSection;
     Ref<SceneObject> m_InstructionText, m_StatsPanel;
     Ref<Text> m_StatNameText, m_tierLevelText, m_PerkValueText;
+    ItemSorter* _itemSorter = nullptr;
     ItemSorter::SortBy _previousSortMode = ItemSorter::SortBy::Part;
+    /// The rounded value of slot 0's item, not a level.
+    int _tempCurrentLevel = 0;
 };
 
 } // namespace Pelanor

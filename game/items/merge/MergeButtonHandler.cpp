@@ -10,10 +10,16 @@ namespace Pelanor {
 
 REGISTER(MergeButtonHandler, m_ItemMergePanel, m_MergeButton, m_MergeCloseButton, m_MergeOpenState, m_MergeCloseState);
 
-void MergeButtonHandler::OnCreate()
+void MergeButtonHandler::OnEnable()
 {
     m_MergeButton->OnClick.Subscribe(this, &MergeButtonHandler::OnMergeButtonClick);
     m_MergeCloseButton->OnClick.Subscribe(this, &MergeButtonHandler::OnMergeCloseButtonClick);
+}
+
+void MergeButtonHandler::OnDisable()
+{
+    m_MergeButton->OnClick.Unsubscribe(this, &MergeButtonHandler::OnMergeButtonClick);
+    m_MergeCloseButton->OnClick.Unsubscribe(this, &MergeButtonHandler::OnMergeCloseButtonClick);
 }
 
 void MergeButtonHandler::SetMergeButtonVisibility(bool visible) { m_MergeButton->SetObjectActive(visible); }

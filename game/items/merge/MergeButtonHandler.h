@@ -20,7 +20,8 @@ public:
     void OnMergeCloseButtonClick();
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Ref<ItemMergePanel> m_ItemMergePanel;
     Ref<Button> m_MergeButton, m_MergeCloseButton;

@@ -22,11 +22,12 @@ void ItemSorter::Initialize(const Cards& cards, Ref<ItemMergePanel> mergePanel)
     _itemCards = &cards;
     _mergePanel = mergePanel;
     m_SortBy = SortBy::Part;
+    _buttonText = m_SortButton->GetComponentInChildren<Text>(Inactive::Include);
     UpdateButtonText();
     m_FilterButton->ResetFilter();
     Filter(ItemTypes::None);
-    Sort(m_SortBy);
     m_FilterButton->FilterChangeEvent.Subscribe(mergePanel, [this](ItemTypes type) { OnFilterChanged(type); });
+    Sort(m_SortBy);
     m_SortButton->OnClick.Subscribe(mergePanel, [this] { OnSortButtonClicked(); });
 }
 
@@ -35,12 +36,24 @@ void ItemSorter::ReArrangeItems(Key key)
 {
     Cards sorted = *_itemCards;
     std::ranges::stable_sort(sorted, {}, [&](const Ref<ItemCardView>& card) { return key(*card->TargetItem()); });
-    for (int i = 0; i < Count(sorted); ++i)
+    std::vector<Ref<ItemCardView>> hidden;
+    for (const Ref<ItemCardView>& card : sorted) {
+        if (!card->GetSceneObject()->IsActiveSelf())
+            hidden.push_back(card);
+        else
+            card->SetObjectActive(false);
+    }
+    for (int i = 0; i < Count(sorted); ++i) {
+        if (!Contains(hidden, sorted[i]))
+            sorted[i]->SetObjectActive(true);
         sorted[i]->GetTransform()->SetSiblingIndex(i);
+    }
 }
 
 void ItemSorter::Sort(SortBy order)
 {
+    if (order != SortBy::Part && order != SortBy::Grade)
+        throw std::out_of_range(fmt::format("No such order: {}", static_cast<int>(order)));
     ReArrangeItems([order](const ItemRuntimeData& item) {
         const ItemTypes type = order == SortBy::Part ? item.ItemDataReference->m_ItemType : ItemTypes::None;
         return std::tuple(!item.Equipped, type, Descending(item.m_Rarity), -item.Level(),
@@ -79,8 +92,8 @@ void ItemSorter::OnSortButtonClicked()
 
 void ItemSorter::UpdateButtonText()
 {
-    m_SortButton->GetComponentInChildren<Text>(Inactive::Include)
-        ->SetText(m_SortBy == SortBy::Grade ? GradeLabel : PartLabel);
+    if (_buttonText)
+        _buttonText->SetText(m_SortBy == SortBy::Grade ? GradeLabel : PartLabel);
 }
 
 void ItemSorter::Filter(ItemTypes type, const std::vector<Rarity>& excluded)
@@ -94,16 +107,13 @@ void ItemSorter::Filter(ItemTypes type, const std::vector<Rarity>& excluded)
 
 void ItemSorter::OnFilterChanged(ItemTypes type)
 {
+    Filter(type, ItemMergePanel::MergeMode ? std::vector{Rarity::Legendary} : std::vector<Rarity>{});
     _selectedFilterItemType = type;
-    if (ItemMergePanel::MergeMode)
-        FilterForMerge();
-    else
-        Filter(type);
 }
 
 bool ItemSorter::IsItemInMergeSlot(const OwnedItem& item) const
 {
-    return ItemMergePanel::MergeMode && Contains(_mergePanel->SourceItems(), item);
+    return ItemMergePanel::MergeMode && _mergePanel && Contains(_mergePanel->SourceItems(), item);
 }
 
 } // namespace Pelanor

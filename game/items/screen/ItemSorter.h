@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Text;
 } // namespace Engine
 
 namespace Pelanor {
@@ -47,6 +48,7 @@ private:
 
     const Cards* _itemCards = nullptr;
     Ref<ItemMergePanel> _mergePanel;
+    Ref<Text> _buttonText;
     ItemTypes _selectedFilterItemType = ItemTypes::None;
 };
 

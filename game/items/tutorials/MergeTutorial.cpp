@@ -24,7 +24,8 @@ bool MergeTutorial::ShowedMergeTutorial()
 
 std::vector<OwnedItem> MergeTutorial::ItemsToMerge() const
 {
-    return ItemMergePanel::GetItemCardsToMergeByItem(m_CanMergeByItem ? MergeByItem() : nullptr);
+    return m_CanMergeByItem ? ItemMergePanel::GetItemCardsToMergeByItem(MergeByItem())
+                            : ItemMergePanel::GetItemCardsToMerge();
 }
 
 void MergeTutorial::StartTutorial(bool enableClickRestriction)

@@ -58,9 +58,10 @@ public:
     int Low = 0;
     float High = 0;
     std::string Unit;
+    std::string hideFlags = "hidden";
 };
 
-REGISTER(RangePerkDrawer, Low, High, Unit);
+REGISTER(RangePerkDrawer, Low, High, Unit, hideFlags);
 
 TEST_F(ItemBalance, OtherPerkValueKindsAreExportedByTheirFields)
 {
@@ -99,6 +100,45 @@ TEST_F(ItemBalance, OnlyThreeOfOneRarityBelowLegendaryMerge)
     Give("Kelp Boots", 1, Rare);
     const OwnedItem lowest = Give("Kelp Boots");
     EXPECT_EQ(ItemMergePanel::GetItemCardsToMerge().at(2), lowest);
+}
+
+TEST_F(ItemBalance, AutoMergeTakesTheLowestRarityThenTheLowestType)
+{
+    using enum Rarity;
+    const auto pick = [](std::initializer_list<std::pair<const char*, Rarity>> owned) {
+        ItemInventory::Instance->ClearAvailableItems();
+        std::vector<OwnedItem> given;
+        for (const auto& [name, rarity] : owned)
+            given.push_back(Give(name, 1, rarity));
+        const ItemMergePanel::Items chosen = ItemMergePanel::GetItemCardsToMerge();
+        std::vector<int> indices;
+        for (const OwnedItem& item : chosen)
+            indices.push_back(static_cast<int>(std::ranges::find(given, item) - given.begin()));
+        return indices;
+    };
+    EXPECT_EQ(pick({{"Kelp Boots", Rare},
+                    {"Kelp Boots", Rare},
+                    {"Coconut Helmet", Uncommon},
+                    {"Kelp Boots", Rare},
+                    {"Coconut Helmet", Uncommon},
+                    {"Coconut Helmet", Uncommon}}),
+              (std::vector{2, 4, 5}));
+    EXPECT_EQ(pick({{"Kelp Boots", Common},
+                    {"Kelp Boots", Common},
+                    {"Kelp Boots", Common},
+                    {"Kelp Boots", Common},
+                    {"Driftwood Club", Common},
+                    {"Driftwood Club", Common},
+                    {"Driftwood Club", Common}}),
+              (std::vector{4, 5, 6}));
+    EXPECT_TRUE(pick({{"Kelp Boots", Legendary}, {"Kelp Boots", Legendary}, {"Kelp Boots", Legendary}}).empty());
+
+    // Three of one kind at three rarities: the first one seen is the best count.
+    int count = 0;
+    Rarity rarity = Common;
+    pick({{"Kelp Boots", Uncommon}, {"Kelp Boots", Common}, {"Kelp Boots", Rare}});
+    EXPECT_FALSE(ItemMergePanel::CanMergeByItem(Assets::Load<ItemData>("Kelp Boots"), count, rarity));
+    EXPECT_EQ(std::pair(count, rarity), std::pair(1, Uncommon));
 }
 
 } // namespace

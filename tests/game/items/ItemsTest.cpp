@@ -190,6 +190,10 @@ TEST_F(Items, SharedLevelsMoveEveryCopyAndOutlastALoad)
     Fund(100, 1);
     ASSERT_TRUE(first->Upgrade());
     EXPECT_GT(second->GetCurrentValue(), before);
+    // The other copy prices its next level from the shared level too.
+    EXPECT_EQ(second->GetNextUpgradeCost()->front().Price, first->GetNextUpgradeCost()->front().Price);
+    EXPECT_NE(first->GetNextUpgradeCost()->front().Price,
+              first->ItemDataReference->UpgradeTiers()->m_Upgrades[1].m_Prices.front().Price);
 
     Inventory().ResetLevelOfAllItems();
     Inventory().Initialize();
