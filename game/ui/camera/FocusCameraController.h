@@ -20,13 +20,14 @@ public:
     static void Focus(const std::vector<Ref<Transform>>& targets, float stayTime, Action onComplete = {},
                       const std::vector<Action>& onFocus = {});
     static bool IsActive() { return Instance && Instance->_isActive; }
+    /// The blend times to and back from that target, taken from the custom blends for the next focus.
+    void CameraBlendsDuration(std::string_view targetName);
 
     static inline Ref<FocusCameraController> Instance;
 
 private:
     void OnCreate() override;
 
-    void CameraBlendsDuration(std::string_view targetName);
     Sequence Begin(Ref<Transform> lastTarget, Action onComplete);
     void AppendVisit(Ref<Transform> target, float stayTime, const Action& onFocus);
     void HoldView();

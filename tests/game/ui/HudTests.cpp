@@ -1,5 +1,7 @@
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
@@ -474,5 +476,33 @@ TEST_F(HudTest, TheScoreNoteSkipsALevelUpAndAnUnchangedScoreAndThenShowsTheWhole
         EXPECT_EQ(player.Reads("Stat Change/Plate/Delta"), "12");
         player.Advance(1);
         EXPECT_EQ(player.Reads("Stat Change/Plate/Score"), std::to_string(before + 12));
+    });
+}
+
+TEST_F(HudTest, AFocusWaitsForTheBlendTimesFoundForItsTarget)
+{
+    Start([](Player& player) {
+        player.Advance(0.5);
+        auto& custom = Assets::Load<CameraBlendSettings>("Focus Blends")->CustomBlends;
+        custom = {{"Focus Camera", "Near", 0.5f},
+                  {"Elsewhere", "Far", 0.25f},
+                  {"Focus Camera", "Far", 1.5f},
+                  {"Elsewhere", "Beyond", 0.75f}};
+        // Seconds to the place and back: an entry from the focus camera to the target gives both; otherwise the
+        // first from the focus camera and the first to the target, or none.
+        const struct {
+            const char* target;
+            float in, out;
+        } cases[] = {{"Far", 1.5f, 1.5f}, {"Beyond", 0.5f, 0.75f}, {"Nowhere", 0.5f, 0}};
+        for (const auto& [name, in, out] : cases) {
+            const Ref<Transform> target = SceneObject::Create(name)->GetTransform();
+            const float start = Time::Now();
+            float focused = -1, completed = -1;
+            FocusCameraController::Focus(target, 1, {Owner::Process(), [&] { completed = Time::Now() - start; }},
+                                         {Owner::Process(), [&] { focused = Time::Now() - start; }});
+            EXPECT_TRUE(player.StepUntil([&] { return completed >= 0; }, 6)) << name;
+            EXPECT_NEAR(focused, in, 0.05f) << name;
+            EXPECT_NEAR(completed, in + 1 + out, 0.05f) << name;
+        }
     });
 }
