@@ -15,10 +15,27 @@ constexpr float SearchAgainAfter = 0.5f;
 
 REGISTER(LineIndicatorController, m_YOffset, m_LineRenderer);
 
+namespace {
+
+Ref<Transform> Crab()
+{
+    const Ref<LevelController>& level = LevelController::Instance;
+    return level && level->PlayerEntity ? level->PlayerEntity->GetTransform() : nullptr;
+}
+
+} // namespace
+
 void LineIndicatorController::OnCreate()
 {
     Instance = this;
+    _playerTransform = Crab();
+    const auto fade = [this](float from, float to) {
+        return Tween::Value(this, from, to, FadeSeconds, [this](float alpha) { SetAlpha(alpha); }).Keep().Paused();
+    };
+    _fadeInTween = fade(0, 1);
+    _fadeOutTween = fade(1, 0).OnComplete(this, [this] { m_LineRenderer->SetEnabled(false); });
     m_LineRenderer->SetEnabled(false);
+    Hide();
 }
 
 void LineIndicatorController::SetTarget(Ref<Transform> target)
@@ -31,10 +48,9 @@ void LineIndicatorController::SetTarget(Ref<Transform> target)
 void LineIndicatorController::Show()
 {
     _isShowing = true;
-    _fadeOutTween.Kill();
-    _fadeInTween.Kill();
-    SetAlpha(0);
-    _fadeInTween = Tween::Value(this, 0.0f, 1.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
+    if (_fadeOutTween.IsPlaying())
+        _fadeOutTween.Pause();
+    _fadeInTween.Restart();
     m_LineRenderer->SetEnabled(true);
 }
 
@@ -42,10 +58,9 @@ void LineIndicatorController::Hide()
 {
     if (!std::exchange(_isShowing, false))
         return;
-    _fadeInTween.Kill();
-    _fadeOutTween.Kill();
-    _fadeOutTween = Tween::Value(this, 1.0f, 0.0f, FadeSeconds, [this](float alpha) { SetAlpha(alpha); });
-    _fadeOutTween.OnComplete(this, [this] { m_LineRenderer->SetEnabled(false); });
+    if (_fadeInTween.IsPlaying())
+        _fadeInTween.Pause();
+    _fadeOutTween.Restart();
 }
 
 void LineIndicatorController::Update()
@@ -56,7 +71,12 @@ void LineIndicatorController::Update()
 
 void LineIndicatorController::GenerateLinePoints()
 {
-    const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+    // A crab made again with its chapter replaces the one taken at creation.
+    if (!_playerTransform)
+        _playerTransform = Crab();
+    if (!_playerTransform)
+        return;
+    const Vec3 crab = _playerTransform->Position();
     const Vec3 target = _target->Position();
     std::vector<Vec3>& points = m_LineRenderer->Points;
     // Between searches the line's end still follows the crab.
@@ -76,6 +96,6 @@ void LineIndicatorController::GenerateLinePoints()
     _searched = Search{crab, target};
 }
 
-void LineIndicatorController::SetAlpha(float value) { m_LineRenderer->Overrides.SetFloat("_Alpha_L", value); }
+void LineIndicatorController::SetAlpha(float value) { m_LineRenderer->Overrides.SetFloat(Alpha, value); }
 
 } // namespace Pelanor

@@ -17,6 +17,8 @@ class LineIndicatorController : public Component {
 
 public:
     static inline Ref<LineIndicatorController> Instance;
+    /// The line material's opacity.
+    static constexpr std::string_view Alpha = "_Alpha_L";
 
     void SetTarget(Ref<Transform> target);
     void Hide();
@@ -37,8 +39,10 @@ private:
         Vec3 crab, target;
     };
 
+    Ref<Transform> _playerTransform;
     Ref<Transform> _target;
     std::optional<Search> _searched;
+    /// Made once, kept and restarted.
     Tween _fadeInTween, _fadeOutTween;
     bool _isShowing = false;
 };

@@ -58,4 +58,41 @@ TEST_F(GuideLine, ItsEndFollowsTheCrabAndTheWayIsSearchedAgainOnceTheCrabHasWalk
     });
 }
 
+TEST_F(GuideLine, ItFadesInForItsTargetAndOutFromFullWhenHiddenHalfWay)
+{
+    Start([](Player& player) {
+        const Ref<LineIndicatorController> guide = LineIndicatorController::Instance;
+        const Ref<LineRenderer> line = guide->GetComponent<LineRenderer>();
+        const auto alpha = [&] { return line->Overrides.GetFloat(LineIndicatorController::Alpha, -1); };
+        const Ref<SceneObject> mark = SceneObject::Create("Guide Mark");
+        mark->GetTransform()->SetPosition({-10.4f, 0, 8.6f});
+
+        guide->Hide();
+        player.Step();
+        EXPECT_FALSE(line->IsEnabled()) << "hiding a hidden line does nothing";
+
+        guide->SetTarget(mark->GetTransform());
+        player.Advance(0.15);
+        EXPECT_TRUE(line->IsEnabled());
+        EXPECT_GT(alpha(), 0.1f);
+        EXPECT_LT(alpha(), 0.9f);
+        // Half way in, it goes out from full opacity, and the line still follows until it has gone.
+        guide->Hide();
+        player.Step();
+        EXPECT_GT(alpha(), 0.9f);
+        EXPECT_TRUE(line->IsEnabled());
+        player.Advance(0.4);
+        EXPECT_FALSE(line->IsEnabled());
+        EXPECT_EQ(alpha(), 0);
+
+        // Shown again, it starts from nothing.
+        guide->SetTarget(mark->GetTransform());
+        player.Step();
+        EXPECT_LT(alpha(), 0.2f);
+        player.Advance(0.4);
+        EXPECT_EQ(alpha(), 1);
+        Destroy(mark);
+    });
+}
+
 } // namespace
