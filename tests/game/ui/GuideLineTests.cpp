@@ -1,5 +1,7 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/ui/camera/InventoryQualitySettingHandler.h"
 #include "game/ui/guide/LineIndicatorController.h"
 #include "tests/support/GameTest.h"
 
@@ -92,6 +94,29 @@ TEST_F(GuideLine, ItFadesInForItsTargetAndOutFromFullWhenHiddenHalfWay)
         player.Advance(0.4);
         EXPECT_EQ(alpha(), 1);
         Destroy(mark);
+    });
+}
+
+TEST_F(GameTest, ScreensThatCoverTheWorldStopItsDrawingFiveFramesOnAndGiveItBackAtOnce)
+{
+    Start([](Player& player) {
+        const Ref<InventoryQualitySettingHandler> layers = InventoryQualitySettingHandler::Instance;
+        const LayerMask world = Camera::Main()->CullingMask;
+        layers->ChangeQualitySettingsForUI();
+        player.Step(4);
+        EXPECT_EQ(Camera::Main()->CullingMask, world) << "the world is still drawn while the screen comes in";
+        player.Step(2);
+        const LayerMask screens = Camera::Main()->CullingMask;
+        EXPECT_NE(screens, world);
+        layers->ChangeQualitySettingsForGame();
+        EXPECT_EQ(Camera::Main()->CullingMask, world);
+
+        // Given back within the five frames, the world stays drawn.
+        layers->ChangeQualitySettingsForUI();
+        player.Step(2);
+        layers->ChangeQualitySettingsForGame();
+        player.Step(6);
+        EXPECT_EQ(Camera::Main()->CullingMask, world);
     });
 }
 
