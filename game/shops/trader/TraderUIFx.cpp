@@ -35,18 +35,17 @@ void TraderUIFx::PlayAllItemAnimations()
     if (_itemAnimationSequence)
         _itemAnimationSequence.CompleteAndKill();
     _itemAnimationSequence = Sequence::Create(this);
-    // Sequences here hold tweens, not other sequences, so each item's tweens go in at the item's own moment.
     for (int i = 0; i < Count(_activeItems); ++i) {
         const Ref<RectTransform>& item = _activeItems[i];
-        const float at = m_Delay * static_cast<float>(i);
-        const float x = item->AnchoredPosition().x;
-        _itemAnimationSequence.Insert(
-            at, Tween::AnchoredMoveX(item, x, m_Duration).From(m_EffectPositionX).SetEase(Ease::OutQuad));
+        const Sequence slide =
+            Sequence::Create(this).Append(Tween::AnchoredMoveX(item, item->AnchoredPosition().x, m_Duration)
+                                              .From(m_EffectPositionX)
+                                              .SetEase(Ease::OutQuad));
         if (const Ref<CanvasGroup> group = item->GetComponent<CanvasGroup>())
-            _itemAnimationSequence.Insert(at, Tween::Fade(group, 1, m_Duration).SetEase(Ease::OutQuad));
-        _itemAnimationSequence.Insert(
-            at + 0.1f,
-            Tween::ScaleX(item, item->LocalScale().x, m_Duration).From(m_EffectScaleX).SetEase(Ease::OutQuad));
+            slide.Join(Tween::Fade(group, 1, m_Duration).SetEase(Ease::OutQuad));
+        slide.Insert(0.1f,
+                     Tween::ScaleX(item, item->LocalScale().x, m_Duration).From(m_EffectScaleX).SetEase(Ease::OutQuad));
+        _itemAnimationSequence.Insert(m_Delay * static_cast<float>(i), slide);
     }
 }
 
