@@ -13,7 +13,8 @@ void DamageNumberSpawnController::Start()
 {
     if (DisableButtonClickSpawnEffect)
         return;
-    GetComponent<Button>()->OnClick.Subscribe(this, [this] {
+    _mButton = GetComponent<Button>();
+    _mButton->OnClick.Subscribe(this, [this] {
         if (!DisableButtonClickSpawnEffect)
             DmPopUpEffectSpawner();
     });

@@ -3,8 +3,9 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Button;
 class FloatingText;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -27,6 +28,8 @@ private:
     float m_LerpOffsetYvalue = 5;
     int m_Offset = -200;
     bool m_CenterXInParent = false;
+
+    Ref<Button> _mButton;
 };
 
 } // namespace Pelanor
