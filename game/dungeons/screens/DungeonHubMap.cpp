@@ -65,6 +65,7 @@ void DungeonHubMapPan::Stop()
     ResolveDefaults();
     _dragging = false;
     _velocity = Vec2(0);
+    // Only the pan's own move: the hub's transitions scale the map too, and a drag must not leave it half-grown.
     _move.Kill();
 }
 
@@ -164,12 +165,23 @@ void DungeonHubMarker::OnCreate()
     }
     if (m_AreaFormat)
         m_AreaText->SetText(m_AreaFormat, m_Area.AreaNumber);
+    CacheRests();
     _canvasGroup = GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     _homeAlpha = _canvasGroup->Alpha();
-    m_Button->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        Clicked.Raise(this);
-    });
+    m_Button->OnClick.Subscribe(this, &DungeonHubMarker::OnClicked);
+}
+
+void DungeonHubMarker::OnDestroy()
+{
+    m_Button->OnClick.Unsubscribe(this, &DungeonHubMarker::OnClicked);
+    _interactionSequence.Kill();
+    _floatTween.Kill();
+}
+
+void DungeonHubMarker::OnClicked()
+{
+    AudioManager::ButtonClick();
+    Clicked.Raise(this);
 }
 
 Ref<RectTransform> DungeonHubMarker::VisualRoot() const
@@ -224,7 +236,6 @@ void DungeonHubMarker::CacheRests()
     _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
     _rootHomeScale = _rootHomeScale.value_or(root->LocalScale());
     _visualHomeScale = _visualHomeScale.value_or(visual->LocalScale());
-    _selectedHome = _selectedHome.value_or(visual->AnchoredPosition());
 }
 
 void DungeonHubMarker::Bounce(std::initializer_list<Step> steps)
@@ -242,6 +253,7 @@ void DungeonHubMarker::Float()
     if (!_isSelected)
         return;
     CacheRests();
+    _selectedHome = _selectedHome.value_or(VisualRoot()->AnchoredPosition());
     _floatTween.Kill();
     VisualRoot()->SetAnchoredPosition(*_selectedHome);
     _floatTween = Tween::AnchoredMoveY(VisualRoot(), _selectedHome->y + 9, 0.9f)

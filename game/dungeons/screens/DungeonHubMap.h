@@ -99,7 +99,9 @@ private:
     };
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnDisable() override { StopAnimations(); }
+    void OnClicked();
     Ref<RectTransform> VisualRoot() const;
     void Bounce(std::initializer_list<Step> steps);
     void Float();
@@ -116,7 +118,8 @@ private:
     OptionalRef<SceneObject> m_NotSelectedState, m_SelectedState;
     Pelanor::AreaId m_Area;
 
-    /// Caches the resting pose of the marker and of its visual root, the first time each is asked for.
+    /// Caches the marker's resting pose and its visual root's resting scale, the first time each is asked for. The
+    /// visual root's resting position waits for the first float.
     void CacheRests();
 
     bool _isSelected = false;
