@@ -181,6 +181,10 @@ TEST_F(TopUp, TheCurrencyChoosesTheListAndTheLook)
             EXPECT_EQ(shown[0]->CurrencyPack, c.list->GetCheapestNeededPack({c.currency, 1'000'000}));
             EXPECT_EQ(shown[0]->GetSceneObject()->Name(), c.look) << c.currency->Name();
         }
+        CurrencyTopUpUI::Instance->Show(money.DungeonTicketCurrency, 1, true);
+        player.Advance(0.6);
+        player.Screenshot("top_up_dungeon_tickets");
+        EXPECT_EQ(ShownPacks().size(), shop.m_DungeonTicketPacksData->PacksOf(money.DungeonTicketCurrency).size());
         CurrencyTopUpUI::Instance->Show(money.XpCurrency, 10);
         player.Advance(0.6);
         EXPECT_TRUE(ShownPacks().empty());
