@@ -77,7 +77,11 @@ void CurrencyTopUpUI::OnDestroy()
 void CurrencyTopUpUI::RemoveDisplayedPacks()
 {
     for (const Ref<CurrencyPackUI>& card : _displayedPacks) {
-        card->Button()->OnClick.Unsubscribe(this, &CurrencyTopUpUI::OnPackClicked);
+        // A scene that closes may take the copies before the popup.
+        if (!card)
+            continue;
+        if (const Ref<Button> button = card->Button())
+            button->OnClick.Unsubscribe(this, &CurrencyTopUpUI::OnPackClicked);
         card->OnPurchaseCancelled.Unsubscribe(this, &CurrencyTopUpUI::CancelledPurchase);
         card->SetObjectActive(false);
         Destroy(card->GetSceneObject());
@@ -169,7 +173,8 @@ void DiamondTopUpUI::OnDestroy()
 {
     for (const Ref<PackCard>& card :
          std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
-        card->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
+        if (card)
+            card->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
     Base::OnDestroy();
 }
 
