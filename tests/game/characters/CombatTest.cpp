@@ -707,9 +707,16 @@ TEST_F(Combat, ANewTierGrowsTheCrabAndItsReach)
         const Ref<PlayerModelHandler> handler = Crab().GetComponent<PlayerModelHandler>();
         const float reach = LevelController::Instance->PlayerAttackController->AttackRadius();
         const float firstScale = handler->CurrentScale;
+        const Ref<VirtualCamera> camera = CameraController::Instance->GameplayCam();
+        const float view = camera->FieldOfView;
+        handler->ForceUpdatePlayerModel(99);
+        player.Advance(0.3);
+        EXPECT_LT(camera->FieldOfView, view * 0.95f) << "zoomed in";
+        // A second tier in the middle of the zoom comes back to the same resting view.
         handler->ForceUpdatePlayerModel(99);
         player.Advance(1.1);
         player.Screenshot("crab_last_tier");
+        EXPECT_FLOAT_EQ(camera->FieldOfView, view);
         EXPECT_TRUE(handler->IsMaxSkinEquipped());
         EXPECT_FALSE(handler->IsShowingUpgradeEffect);
         EXPECT_GT(LevelController::Instance->PlayerAttackController->AttackRadius(), reach);
