@@ -9,7 +9,10 @@
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/items/info/ItemInfoPanel.h"
+#include "game/items/inventory/ItemInventory.h"
 #include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/EquipSlotView.h"
+#include "game/items/slots/EquipSlotsPanel.h"
 
 namespace Pelanor {
 
@@ -38,6 +41,12 @@ void DismantleUI::OnCreate()
     m_DismantleButton->OnClick.Subscribe(this, &DismantleUI::OnDismantleButtonClick);
 }
 
+void DismantleUI::Start()
+{
+    if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing())
+        _equipSlotsPanel = inventory->m_EquipSlotsPanel;
+}
+
 void DismantleUI::Show(OwnedItem item)
 {
     _runtimeData = item;
@@ -60,20 +69,39 @@ void DismantleUI::Show(OwnedItem item)
 
 void DismantleUI::OnDismantleButtonClick()
 {
+    // Emptied once handed over: a second tap while the panel hides would pay the refund again.
     if (_rewards.empty())
         return;
     AudioManager::ButtonClick();
     // The refund is saved as its cards appear, so the reset cannot wait until they are collected.
     _rewards.front()->GiveReward();
     CollectRewardUI::Instance->Init(std::exchange(_rewards, {}), "Dismantle",
-                                    RewardProcessType::GiveSecretlyAtBeginning, {this, &DismantleUI::UpdateAllView});
+                                    RewardProcessType::GiveSecretlyAtBeginning,
+                                    {this, &DismantleUI::OnRewardsCollected});
     PlayHide();
+}
+
+void DismantleUI::OnRewardsCollected()
+{
+    _runtimeData->DetermineNextUpgradeTier();
+    if (!ItemInfoPanel::Instance || !ItemInfoPanel::Instance->TryRefreshUI())
+        UpdateAllView();
 }
 
 void DismantleUI::UpdateAllView()
 {
-    if (!ItemInfoPanel::Instance->TryRefreshUI())
-        PlayerInventoryUI::Instance()->RefreshItem(_runtimeData);
+    _runtimeData->RefreshView();
+    if (_equipSlotsPanel)
+        if (const Ref<EquipSlotView> view = _equipSlotsPanel->FindViewShowing(_runtimeData))
+            view->UpdateView();
+    if (!ItemInventory::Instance->m_UseSameLevelForSameItemInstances)
+        return;
+    for (const OwnedItem& copy : ItemInventory::Instance->m_AvailableItems) {
+        if (copy == _runtimeData || copy->ItemDataReference != _runtimeData->ItemDataReference)
+            continue;
+        copy->SetLevel(_runtimeData->Level());
+        copy->RefreshView();
+    }
 }
 
 void DismantleUI::OnCloseButtonClick()

@@ -7,6 +7,8 @@
 
 namespace Pelanor {
 
+class EquipSlotsPanel;
+
 namespace ObjectiveSystem {
 class RewardClaimCardView;
 }
@@ -23,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void BeforeShow() override { CoverItemInfo(true); }
     void BeforeHide() override { CoverItemInfo(false); }
     static void CoverItemInfo(bool covered)
@@ -32,6 +35,7 @@ private:
     }
     void OnDismantleButtonClick();
     void OnCloseButtonClick();
+    void OnRewardsCollected();
     void UpdateAllView();
 
     Ref<Button> m_DismantleButton, m_CloseButton;
@@ -41,6 +45,7 @@ private:
     OwnedItem _runtimeData;
     /// The reset, then the refunds; empty once they are paid.
     RewardList _rewards;
+    Ref<EquipSlotsPanel> _equipSlotsPanel;
 };
 
 } // namespace Pelanor

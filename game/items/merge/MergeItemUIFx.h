@@ -20,26 +20,41 @@ class MergeItemUIFx : public Component {
     ENGINE_TYPE(MergeItemUIFx, Component)
 
 public:
-    /// Each needs a canvas group.
+    /// Only the first time for each; sources without a rect transform are left out. Each needs a canvas group.
     void CacheSourceItemPositions(const std::vector<Ref<SceneObject>>& sources);
     void SetImpactIcon(Ref<Sprite> icon);
     /// Ends whatever an earlier show left running.
-    void ResetEffects();
-    void PlayMergeAnimation(Action onComplete);
+    void ResetEffects(const std::vector<Ref<SceneObject>>& sources, Ref<SceneObject> card,
+                      Ref<SceneObject> closeButton);
+    void PlayMergeAnimation(const std::vector<Ref<SceneObject>>& sources, Action onComplete);
+    /// Without a card the kick comes at once.
     void PlayRewardReveal(Ref<Transform> card, Action onKick);
+    void PlayButtonClickSfx();
 
 private:
     void PlayMergeSfxSequence();
     Tween CreateOrbitToCenterTween(Ref<RectTransform> source, Vec2 start);
-    Sequence CreateMergeTransitionTween();
+    Sequence CreateMergeTransitionTween(const std::vector<Ref<RectTransform>>& sources);
     Sequence CreateImpactTween();
+    void AddSourceItemScaleTweens(Sequence& sequence, const std::vector<Ref<RectTransform>>& sources);
+    void AddSourceItemFadeTweens(Sequence& sequence, const std::vector<Ref<RectTransform>>& sources);
     void SetImpactAdditiveIntensity(float intensity);
+    void HideImpactImage();
     void ResetImpactImage();
     void PlayRevealParticles();
+    void PlayMergeParticleEffect();
     void FlashEffect();
+    static void Restart(const Ref<ParticleImage>& particles);
+    static void Stop(const Ref<ParticleImage>& particles);
+    static void PlaySfx(const SoundName& sound);
 
-    Ref<CanvasGroup> m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup, m_FlashCanvasGroup, m_ImpactCanvasGroup;
-    Ref<Image> m_ImpactIconImage;
+    Ref<Transform> m_SourceItemAnimPanel;
+    Ref<CanvasGroup> m_MergeContentPanel, m_SourceItemAnimPanelCanvasGroup;
+    OptionalRef<CanvasGroup> m_FlashCanvasGroup;
+    OptionalRef<Image> m_ImpactImage;
+    OptionalRef<RectTransform> m_ImpactRectTransform;
+    OptionalRef<CanvasGroup> m_ImpactCanvasGroup;
+    OptionalRef<Image> m_ImpactIconImage;
     std::vector<Ref<ColorEffect>> m_ImpactEffects;
     Ref<ParticleImage> m_MergeParticleEffect, m_RevealParticle, m_BackgroundParticle, m_StarBurstParticle;
 
@@ -60,10 +75,11 @@ private:
     float m_RewardCardRotationDuration = 0.5f, m_RewardCardKickScale = 1.35f, m_RewardCardKickDuration = 0.075f;
     float m_RewardCardScaleMultiplier = 1.2f, m_RewardCardScaleUpDuration = 0.5f;
     float m_FlashDuration = 0.2f;
-    SoundName m_MergeStartSfx, m_MergeMidSfx, m_MergeEndSfx;
+    SoundName m_MergeStartSfx = "ItemMergeStart", m_MergeMidSfx = "ItemMergeMid", m_MergeEndSfx = "ItemMergeEnd";
     float m_MergeMidSfxDelay = 1.615f, m_MergeEndSfxDelay = 2.153f;
 
     OrderedMap<Ref<RectTransform>, Vec2> _originalAnchoredPositions;
+    Sequence _mergeSfxSequence;
 };
 
 } // namespace Pelanor

@@ -4,6 +4,10 @@
 #include "game/data/rewards/IRewardData.h"
 #include "game/items/inventory/ItemRuntimeData.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Pelanor {
 
 class MergeItemUIFx;
@@ -23,12 +27,19 @@ public:
     void Show(std::shared_ptr<IRewardData> reward, const std::vector<OwnedItem>& sourceItems,
               const std::vector<Rarity>& sourceRarities);
 
+    void OnCloseButtonClick();
+
 private:
     void OnCreate() override;
-    void SetupSourceItems(const std::vector<OwnedItem>& items, const std::vector<Rarity>& rarities);
+    void ResolveFx();
+    void ResetAllTweensAndState();
+    void SetupSourceItems();
+    void PlayMergeAnimation();
     void ShowMergedResult();
     void OnRevealed();
-    void OnCloseButtonClick();
+    static Ref<Image> GetSourceItemIconImage(const SceneObject& source);
+    Rarity GetSourceItemDisplayRarity(int index) const;
+    static void UpdateSourceItemBgVisuals(const SceneObject& source, Rarity rarity);
 
     Ref<Button> m_CloseButton;
     Ref<RewardClaimCardView> m_RewardCardUI;
@@ -36,6 +47,9 @@ private:
     OptionalRef<MergeItemUIFx> m_Fx;
 
     std::shared_ptr<IRewardData> _reward;
+    std::vector<OwnedItem> _sourceItems;
+    /// From before the merge, which has already raised the survivor's.
+    std::vector<Rarity> _sourceItemRarities;
 };
 
 } // namespace Pelanor

@@ -14,8 +14,8 @@
 
 namespace Pelanor {
 
-REGISTER(MergeTutorial, m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_MergeCloseButton, m_PlayerInventoryUI,
-         m_CanMergeByItem, m_MergeByItem);
+REGISTER(MergeTutorial, m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_InventoryCloseButton, m_MergeCloseButton,
+         m_PlayerInventoryUI, m_ItemMergePanel, m_CanMergeByItem, m_MergeByItem);
 
 bool MergeTutorial::ShowedMergeTutorial()
 {
@@ -33,7 +33,8 @@ void MergeTutorial::StartTutorial(bool enableClickRestriction)
     if (StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning)
         return;
     _showDimScreen = enableClickRestriction;
-    if (ShowedMergeTutorial() || ItemMergePanel::MergeMode || ItemsToMerge().empty())
+    // During an open merge the merge button is hidden and the slots may already be taken: the lesson waits.
+    if (ShowedMergeTutorial() || m_ItemMergePanel->MergeMode || ItemsToMerge().empty())
         return;
     _showMergeButton = true;
     m_PlayerInventoryUI->ToggleModalClickHideInteraction(false);
@@ -55,6 +56,7 @@ void MergeTutorial::StartTutorial(bool enableClickRestriction)
 void MergeTutorial::SetExitsOpen(bool open)
 {
     m_PlayerInventoryUI->ToggleModalClickHideInteraction(open);
+    m_InventoryCloseButton->SetInteractable(open);
     m_MergeCloseButton->SetInteractable(open);
 }
 
@@ -149,6 +151,7 @@ void MergeTutorial::OnItemClicked(const ItemClickEventArgs& click)
     const OwnedItem next = _cards.front();
     if (_scrollCoroutine.IsRunning()) {
         _scrollCoroutine.Stop();
+        _scrollCoroutine = {};
         return PointAt(next, false);
     }
     TryScrollToItem(RectOf(ItemCardView::Of(next)),
@@ -160,6 +163,7 @@ void MergeTutorial::SetTutorialPositionAndStopCoroutine(const OwnedItem& next)
     if (!_isItemClickable)
         PointAt(next, false);
     _scrollCoroutine.Stop();
+    _scrollCoroutine = {};
 }
 
 void MergeTutorial::OnItemAddedEvent(const OwnedItem&) { StartTutorial(false); }

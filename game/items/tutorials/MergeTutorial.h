@@ -5,6 +5,7 @@
 
 namespace Pelanor {
 
+class ItemMergePanel;
 class PlayerInventoryUI;
 struct ItemClickEventArgs;
 
@@ -38,8 +39,9 @@ private:
     Routine LeaveConfirmWhenEmptied();
     void SetExitsOpen(bool open);
 
-    Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_MergeCloseButton;
+    Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_InventoryCloseButton, m_MergeCloseButton;
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
+    Ref<ItemMergePanel> m_ItemMergePanel;
     bool m_CanMergeByItem = false;
     OptionalRef<ItemData> m_MergeByItem;
 

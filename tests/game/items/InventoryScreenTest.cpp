@@ -17,6 +17,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/data/rewards/ItemRewardData.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/items/cards/ItemCardView.h"
@@ -24,6 +25,7 @@
 #include "game/items/info/ItemInfoPanel.h"
 #include "game/items/inventory/ItemInventory.h"
 #include "game/items/merge/ItemMergePanel.h"
+#include "game/items/merge/MergedItemUI.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/BestItemsHandler.h"
 #include "game/items/screen/PlayerInventoryUI.h"
@@ -833,7 +835,19 @@ TEST_F(InventoryScreen, MergingBothClawsKeepsTheFirstPickedInItsClawAndEmptiesTh
         for (const OwnedItem& item : {spare, right, left})
             player.Tap(fmt::format("Item {}", item->m_Id));
         player.Tap("Inventory/Confirm");
+
+        // A second show in the middle of the first starts from where the sources were designed.
+        player.Advance(0.7);
+        const Ref<Transform> panel = MergedItemUI::Instance->GetTransform();
+        const Ref<RectTransform> first = RectOf(panel->FindDescendant("First"));
+        ASSERT_GT(glm::distance(first->AnchoredPosition(), Vec2(0, 320)), 1);
+        MergedItemUI::Instance->Show(std::make_shared<ItemRewardData>(right->ItemDataReference, 6, Rarity::Uncommon),
+                                     {spare, right, left}, {Rarity::Common, Rarity::Common, Rarity::Common});
+        EXPECT_EQ(first->AnchoredPosition(), Vec2(0, 320));
+        EXPECT_FALSE(player.Sees("Merge Result/Card"));
+        EXPECT_FALSE(player.Sees("Merge Result/Done"));
         player.Advance(3);
+        EXPECT_TRUE(player.Sees("Merge Result/Card"));
         player.Tap("Merge Result/Done");
 
         ASSERT_EQ(ItemInventory::Instance->m_AvailableItems, std::vector<OwnedItem>{right});
