@@ -1018,8 +1018,7 @@ bool Answer(Player& player, const Lesson& lesson)
          {"Reward Preview/Backdrop", "Collect", "Claim", "Rare Item/Continue", "Area Pack Popup/Close",
           "Revive/Give Up", "Quest Popup/Accept", "Upgrade Screen/Close", "Treasure Trail/Close", "Merge Result/Done",
           "Inventory/Close", "Target Detected/Continue", "No Ads Offer/Keep Ads", "Boss Intro/Fight",
-          "Shop Chest Reveal/Skip", "Shop Chest Reveal/Continue", "Treasure Reveal/Skip", "Treasure Reveal/Continue",
-          "Treasure Map/Close"})
+          "Shop Chest Reveal/Skip", "Shop Chest Reveal/Continue", "Treasure Reveal/Skip", "Treasure Map/Close"})
         if (player.CanTap(button)) {
             player.Tap(button);
             return true;

@@ -1,4 +1,5 @@
 #include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/TreasureChestRewardReceiveUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
@@ -49,13 +50,12 @@ void Reveal(Player& player)
 
 void Collect(Player& player)
 {
-    for (int i = 0; i < 40 && !player.CanTap("Treasure Reveal/Collect"); ++i) {
-        if (player.CanTap("Treasure Reveal/Continue"))
-            player.Tap("Treasure Reveal/Continue");
+    // The first tap turns the cards, the last collects them.
+    for (int i = 0; i < 40 && player.Sees("Treasure Reveal/Collect"); ++i) {
+        if (player.CanTap("Treasure Reveal/Collect"))
+            player.Tap("Treasure Reveal/Collect");
         player.Advance(0.5);
     }
-    if (player.CanTap("Treasure Reveal/Collect"))
-        player.Tap("Treasure Reveal/Collect");
     player.Advance(1);
 }
 
@@ -76,7 +76,8 @@ SCREEN_SHEET(Chests)
         {"cards",
          [](Player& player) {
              Reveal(player);
-             player.Tap("Treasure Reveal/Continue");
+             if (player.CanTap("Treasure Reveal/Collect"))
+                 player.Tap("Treasure Reveal/Collect");
              for (int i = 0; i < 100 && !player.Sees("Treasure Reveal/Bonus"); ++i)
                  player.Advance(0.1);
              player.Advance(1);

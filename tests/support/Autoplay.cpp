@@ -75,7 +75,6 @@ constexpr std::string_view Dismissals[] = {"Collect",
                                            "Tip/Okay",
                                            "Rare Item/Continue",
                                            "Merge Result/Done",
-                                           "Treasure Reveal/Continue",
                                            "Quest Popup/Accept",
                                            "Quest Popup/Complete"};
 /// What closes an offer, in the order tried.

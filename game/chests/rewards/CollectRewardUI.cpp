@@ -122,6 +122,14 @@ void CollectRewardUI::OnCollectButtonClick()
         PlayHide();
 }
 
+void CollectRewardUI::CollectAndHide()
+{
+    Grant();
+    // Granting may have opened the next presentation.
+    if (_stage != Stage::Uncollected)
+        PlayHide();
+}
+
 void CollectRewardUI::Grant()
 {
     _stage = Stage::Collected;

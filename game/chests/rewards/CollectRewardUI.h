@@ -50,6 +50,8 @@ protected:
     void DisplayRewardCard(Sequence sequence, const std::vector<Ref<RewardClaimCardView>>& cards,
                            const RewardList& rewards, RewardProcessType processType);
     void OnCollectButtonClick();
+    /// What the collect button does, for screens that take the last tap elsewhere: grants, then hides.
+    void CollectAndHide();
     void ResetScrollPosition();
 
     float m_ItemPopDelay = 0;

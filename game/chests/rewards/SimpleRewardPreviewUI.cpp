@@ -32,10 +32,8 @@ void SimpleRewardPreviewUI::Show(const RewardList& rewards, Vec2 screenPosition)
 void SimpleRewardPreviewUI::Show(const RewardList& rewards, Ref<Transform> place, float delay)
 {
     StopDelayTween();
-    // Its middle, whatever the pivot.
-    _delayTween = Tween::Delay(this, delay, [=, this] { Show(rewards, RectOf(place)->ScreenCenter()); })
-                      .BoundTo(place)
-                      .Unscaled();
+    _delayTween =
+        Tween::Delay(this, delay, [=, this] { Show(rewards, Vec2(place->Position())); }).BoundTo(place).Unscaled();
 }
 
 void SimpleRewardPreviewUI::StopDelayTween()
@@ -60,7 +58,7 @@ void SimpleRewardPreviewUI::Update()
 
 bool SimpleRewardPreviewUI::IsPointerInsidePreview() const
 {
-    const Vec2 pointer = Input::PointerPosition();
+    const Vec2 pointer = GetPointerPosition();
     return (m_RectTransform && m_RectTransform->ContainsScreenPoint(pointer)) ||
            std::ranges::any_of(m_Cards, [&](const auto& card) {
                return card->GetSceneObject()->IsActiveInHierarchy() && RectOf(card)->ContainsScreenPoint(pointer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Input.h"
 #include "framework/ui/UIWidget.h"
 #include "game/data/rewards/IRewardData.h"
 
@@ -33,6 +34,8 @@ protected:
 private:
     void Update() override;
     bool IsPointerInsidePreview() const;
+    /// The first finger, or the mouse: the platform gives them as one pointer.
+    static Vec2 GetPointerPosition() { return Input::PointerPosition(); }
 
     Ref<UIWidget> m_Widget;
     Ref<Transform> m_Target;

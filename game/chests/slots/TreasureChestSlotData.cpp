@@ -3,7 +3,7 @@
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
 #include "game/chests/contents/ChestOpener.h"
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/TreasureChestRewardReceiveUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/slots/TreasureChestData.h"
 #include "game/data/records/GameplayRecords.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/TreasureChestRewardReceiveUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/chests/station/TreasureChestStation.h"
 #include "game/data/currencies/Currency.h"
@@ -43,7 +43,8 @@ TEST_F(ChestStationTest, TheTutorialLeadsFromTheFreeChestToItsRewards)
         player.Advance(2);
         // The hand leaves the slot once its chest is open, and the station counts down again.
         EXPECT_FALSE(WorldUITutorialHandler::Instance->IsVisible());
-        player.Tap("Treasure Reveal/Continue");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 8));
+        player.Tap("Treasure Reveal/Collect");
         player.Advance(6);
         player.Tap("Treasure Reveal/Collect");
         EXPECT_EQ(SaveSystem::GetString("Slot-0-state"), "UnlockedAndEmpty");
@@ -158,7 +159,8 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
         EXPECT_TRUE(Audio::IsPlaying("UniqueItemSparkSfx")) << "the great finds' spark rings until the flip";
         const Ref<RectTransform> panel = RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Fit/Scroll"));
         const Vec3 rest = panel->LocalPosition();
-        player.Tap("Treasure Reveal/Continue");
+        ASSERT_TRUE(player.CanTap("Treasure Reveal/Collect"));
+        player.Tap("Treasure Reveal/Collect");
         player.Advance(0.1);
         EXPECT_FALSE(Audio::IsPlaying("UniqueItemSparkSfx"));
         bool shook = false;
@@ -181,5 +183,49 @@ TEST_F(ChestStationTest, ALegendaryTakesTheCentreAndShakesThePanel)
         player.Advance(2);
         EXPECT_EQ(CurrencyManager::Instance->MeatCurrency->CurrencyInAccount(), meat + 120);
         EXPECT_FALSE(player.Sees("Treasure Reveal"));
+    });
+}
+
+TEST_F(ChestStationTest, TheFirstTapMayFallAnywhereAndTheBonusWaitsForEveryAdItAsksFor)
+{
+    Seed("ChestOpenerTutorialKey", "1");
+    Seed("SSK_TreasureChestStationUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(2);
+        const Ref<Currency> diamonds = CurrencyManager::Instance->DiamondCurrency;
+        diamonds->DeductFromAccount(diamonds->CurrencyInAccount());
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        TreasureChestRewardReceiveUI::TreasureInstance->Init({std::make_shared<CurrencyRewardData>(meat, 120)},
+                                                             ChestManager::Instance->GetTreasureChestByID("sunken"),
+                                                             "Test");
+        const int64_t before = meat->CurrencyInAccount();
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 8));
+        // On a face-down card, which keeps the tap to itself.
+        player.TapAt(RectOf(SceneObject::Find("Treasure Reveal/Canvas/Body/Fit/Scroll/Cards/Card 0"))->ScreenCenter());
+        player.Advance(0.1);
+        EXPECT_FALSE(player.Sees("Treasure Reveal/Collect")) << "the first tap turns the cards wherever it lands";
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Bonus/Buy"); }, 8));
+
+        // Short of the price: a top-up, and the screen stays as it was.
+        player.Tap("Treasure Reveal/Bonus/Buy");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Diamond Top-up/No Thanks"));
+        EXPECT_TRUE(player.Sees("Treasure Reveal/Bonus"));
+        EXPECT_EQ(meat->CurrencyInAccount(), before);
+        player.Tap("Diamond Top-up/No Thanks");
+        player.Advance(0.5);
+
+        for (const std::string count : {"(1/3)", "(2/3)"}) {
+            player.Tap("Treasure Reveal/Bonus/Watch");
+            ASSERT_TRUE(
+                player.StepUntil([&] { return player.Reads("Treasure Reveal/Bonus/Watch/Label") == count; }, 10));
+            player.Advance(0.5);
+            EXPECT_TRUE(player.CanTap("Treasure Reveal/Bonus/Watch")) << count << ": the bonus waits";
+        }
+        EXPECT_EQ(meat->CurrencyInAccount(), before);
+        player.Tap("Treasure Reveal/Bonus/Watch");
+        ASSERT_TRUE(player.StepUntil([&] { return !player.Sees("Treasure Reveal/Bonus"); }, 10));
+        EXPECT_EQ(meat->CurrencyInAccount(), before + 120) << "the third ad takes the bonus and collects the chest";
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Treasure Reveal/Collect"); }, 4));
     });
 }

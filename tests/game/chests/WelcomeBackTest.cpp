@@ -7,6 +7,7 @@
 #include "game/chests/welcome/WelcomeBackRewardUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/localization/LocalizationSettings.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -60,6 +61,13 @@ TEST_F(WelcomeBackTest, AnAmountThatShrinksWhileShownReplaysTheEntranceAndTheCol
         ASSERT_TRUE(player.StepUntil([&] { return popup->LocalScale().x < 0.9f; }, 60));
         player.Advance(4);
         ASSERT_TRUE(player.CanTap("Welcome Back/Collect"));
+        ASSERT_EQ(player.Reads("Welcome Back/Gifts/Claim Card/Amount"), "2");
+
+        // A language change binds the cards again and, the entrance being over, shows the full amount at once.
+        ASSERT_TRUE(LocalizationSettings::ChangeLocaleByCode("fr"));
+        EXPECT_EQ(player.Reads("Welcome Back/Gifts/Claim Card/Amount"), "2");
+        EXPECT_TRUE(player.CanTap("Welcome Back/Collect"));
+        ASSERT_TRUE(LocalizationSettings::ChangeLocaleByCode("en"));
 
         // Only one more fits now, and the amounts on show are no longer the ones on offer.
         tickets->AddToAccount(tickets->SoftMaxAmount - 1);
