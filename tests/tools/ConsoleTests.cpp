@@ -1,6 +1,9 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SightLine.h"
 #include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -23,6 +26,24 @@ void Open(Player& player, std::string_view category)
         player.Tap("Console/Back");
     player.ScrollTo(fmt::format("Console/Options/{}", category));
     player.Tap(fmt::format("Console/Options/{}", category));
+}
+
+/// Where an area button puts the crab: beside that area's own nest, with no tall scenery between it and the camera.
+void ExpectInClearViewAtItsNest(Player& player, std::string_view nest)
+{
+    // Soon, before the crab wanders off to hunt, once the camera has caught up.
+    player.Advance(0.5);
+    const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+    const Ref<SceneObject> base = SceneObject::Find(nest);
+    ASSERT_TRUE(base) << nest;
+    EXPECT_LT(glm::distance(crab, base->GetTransform()->Position()), 6) << nest;
+    // Along the camera's line of sight, which keeps its angle while the camera catches up with a jump.
+    const Vec3 eye = crab - Camera::Main()->GetTransform()->Forward() * 30.0f;
+    for (const Ref<SeeThroughScenery>& scenery : FindComponents<SeeThroughScenery>())
+        for (const Ref<Renderer>& renderer : scenery->GetComponentsInChildren<Renderer>())
+            if (glm::distance(renderer->WorldBounds().center, crab) < 12)
+                EXPECT_FALSE(renderer->WorldBounds().TouchesSegment(crab + Vec3(0, 0.4f, 0), eye))
+                    << nest << ": " << renderer->GetSceneObject()->Name() << " hides the crab";
 }
 
 TEST_F(GameTest, TheConsoleStaysUnlockedUntilTheSaveIsCleared)
@@ -103,6 +124,7 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
         player.Tap("Console/Ch1-Area3");
         const Vec3 at = LevelController::Instance->PlayerEntity->GetTransform()->Position();
         EXPECT_NEAR(at.z, 44 * 2 - 7, 5);
+        ExpectInClearViewAtItsNest(player, "Nest 3");
 
         player.Tap("Console/Ch2-Area2");
         // Pressed again while the chapter loads: ignored, so only one load runs.
@@ -115,6 +137,13 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
         const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
         EXPECT_LT(glm::distance(Vec3(crab.x, 0, crab.z), marker->GetTransform()->Position()), 1.5f);
         EXPECT_EQ(LevelManager::Instance->ChapterLoadedCounter, 2);
+
+        for (int area = 1; area <= 5; ++area) {
+            Open(player, "Area Movement");
+            player.ScrollTo(fmt::format("Console/Ch2-Area{}", area));
+            player.Tap(fmt::format("Console/Ch2-Area{}", area));
+            ExpectInClearViewAtItsNest(player, area == 1 ? "Area 1/Nest" : fmt::format("Nest {}", area));
+        }
 
         Open(player, "Area Movement");
         // The list keeps where it was scrolled to.
