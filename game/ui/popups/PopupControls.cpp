@@ -7,6 +7,8 @@
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/chests/station/ChestOpenerUI.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/TargetDetectedUI.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 
 namespace Pelanor {
@@ -26,7 +28,11 @@ bool MayOfferPopup()
     // The chest station's screen is neither full-focus nor backdropped, as the crab may walk off under it; it comes up
     // right beside the nest, where most offers are made.
     const bool atStation = ChestOpenerUI::Instance && ChestOpenerUI::Instance->IsVisible();
-    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() && !atStation &&
+    // Nor while the camera shows the player where something is, or a quest's target waits under its banner (another
+    // focus that ends may have let go of the camera before the player goes on).
+    const bool showingTarget = (FocusObjectController::Instance && FocusObjectController::Instance->IsFocusing()) ||
+                               (TargetDetectedUI::Instance && TargetDetectedUI::Instance->IsVisible());
+    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() && !atStation && !showingTarget &&
            !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
            !WorldUITutorialHandler::IsBlocking() &&
            !(DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking());

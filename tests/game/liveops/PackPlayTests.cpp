@@ -16,6 +16,8 @@
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
+#include "game/objectives/targets/FocusObjectController.h"
+#include "game/objectives/targets/TargetDetectedUI.h"
 #include "game/shops/catalogue/ShopPacks.h"
 #include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
@@ -391,6 +393,26 @@ TEST_F(PackPlayTest, TheAreaPackWaitsWhileTheChestStationIsOpen)
         ASSERT_TRUE(player.Sees("Chest Screen/Slot 0"));
         EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "not over the station's slots";
         Teleport(player, {0, 0, -4});
+        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Area Pack Popup/Close"); }, 4));
+    });
+}
+
+TEST_F(PackPlayTest, TheAreaPackWaitsWhileTheCameraShowsWhereSomethingIs)
+{
+    Seed("Experience_save_data", "60");
+    Seed("Area 2 Packpurchased key", "0");
+    Start([](Player& player) {
+        player.Advance(3);
+        Teleport(player, {0, 0, 6});
+        Teleport(player, SceneObject::Find("Nest")->GetTransform()->Position());
+        // Home, and a quest taken before the offer's delay has run: the camera swings to its target, and its banner
+        // waits for the player to go on.
+        player.Advance(0.5);
+        FocusObjectController::Instance->FocusObject(SceneObject::Find("Nest")->GetTransform());
+        TargetDetectedUI::Instance->PlayShow();
+        player.Advance(6);
+        EXPECT_FALSE(player.Sees("Area Pack Popup/Close")) << "not over the target";
+        player.Tap("Target Detected/Continue");
         EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Area Pack Popup/Close"); }, 4));
     });
 }
