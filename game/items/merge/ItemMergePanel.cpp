@@ -248,9 +248,9 @@ void ItemMergePanel::ChosenFirstItem()
     ArrangeGrid();
 }
 
-void ItemMergePanel::ClearSlot(EquipSlotView& slot)
+void ItemMergePanel::ClearSlot(EquipSlotView& slot, bool showCard)
 {
-    if (slot.EquippedItemRuntimeData)
+    if (showCard && slot.EquippedItemRuntimeData)
         if (const Ref<ItemCardView> card = ItemCardView::Of(slot.EquippedItemRuntimeData))
             card->SetObjectActive(true);
     slot.UnEquipItem();
@@ -321,8 +321,9 @@ void ItemMergePanel::MergeItems()
     m_AutoMergeButton->SetObjectActive(true);
     m_AutoMergeButton->SetInteractable(CanMerge());
     m_MergedSlotView->UnEquipItem();
+    // Only cleared: two of the cards are gone with their items, and the survivor's shows already.
     for (const Ref<EquipSlotView>& slot : m_SourceItemSlots)
-        ClearSlot(*slot);
+        ClearSlot(*slot, false);
 
     _itemSorter->FilterForMerge();
     _itemSorter->SortForMerging();

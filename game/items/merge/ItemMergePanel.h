@@ -62,7 +62,7 @@ private:
     void OnCreate() override;
     OwnedItem MergeInternal(const Items& items);
     void ChosenFirstItem();
-    void ClearSlot(EquipSlotView& slot);
+    void ClearSlot(EquipSlotView& slot, bool showCard = true);
     void UpdateDetailPanelState();
     void DisplayPerkAndStatInfo(const ItemRuntimeData& item);
     void UpdateTierStatDisplay(int targetLevel);

@@ -22,6 +22,13 @@ void WeaponSelectionPanel::OnCreate()
         slot->OnSlotClicked.Subscribe(this, &WeaponSelectionPanel::OnSelect);
 }
 
+void WeaponSelectionPanel::OnDestroy()
+{
+    for (const Ref<EquipSlotView>& slot : m_SelectableSlots)
+        if (slot)
+            slot->OnSlotClicked.Unsubscribe(this, &WeaponSelectionPanel::OnSelect);
+}
+
 void WeaponSelectionPanel::OnDisable()
 {
     _sequence.Kill();

@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void StartWobble();
     void OnSelect(Ref<EquipSlotView> slot);
     void Land(Ref<EquipSlotView> slot);
