@@ -22,8 +22,8 @@ void ReportRevenue(std::optional<int64_t> micros, const std::string& currency)
     _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, *micros));
     const std::string label = "APP_OPEN";
     AnalyticsManager::Instance().AdEvent.RevenuePaid(
-        {EAdType::AppOpen, std::string(AdNetworks::Second), BuildSetting::APPOPEN_AD_ID(), label, label, label, label,
-         static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
+        {EAdType::AppOpen, std::string(AdNetworks::Second), DirectNetworkAppOpenAdapter::AD_UNIT_ID(), label, label,
+         label, label, static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
 }
 
 } // namespace
@@ -47,11 +47,13 @@ void AppOpenAdManager::ShowAdIfAvailable()
     _adapter->ShowAdIfAvailable();
 }
 
+std::string DirectNetworkAppOpenAdapter::AD_UNIT_ID() { return BuildSetting::APPOPEN_AD_ID(); }
+
 void DirectNetworkAppOpenAdapter::LoadAd()
 {
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("LoadAd");
     log.Call("AppOpenAd.Load");
-    const std::string unit = BuildSetting::APPOPEN_AD_ID();
+    const std::string unit = AD_UNIT_ID();
     const auto onLoaded = [this, &log, unit](const std::optional<AdError>& error) {
         log.Log(fmt::format("AppOpenAd.Load. result: {}", error ? "False" : "True"));
         if (error)

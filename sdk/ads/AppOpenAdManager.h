@@ -23,6 +23,9 @@ public:
 
     bool IsShowingAd = false;
 
+    /// The app-open unit of the build settings.
+    static std::string AD_UNIT_ID();
+
 private:
     void Forget();
 

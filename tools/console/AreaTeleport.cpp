@@ -62,6 +62,7 @@ void AreaTeleportDebugManager::OnDisable()
 void AreaTeleportDebugManager::GoToArea(AreaId id)
 {
     LevelManager& levels = *LevelManager::Instance;
+    // A dungeon keeps its chapter's id but not its scenes, so no marker could be found there: load the chapter.
     if (levels.CurrentChapterId() == id.Chapter && !levels.IsInDungeon()) {
         AreaPlacementRuntime::PlaceAtArea(id.AreaNumber);
         return;

@@ -477,7 +477,6 @@ void DebugOptions::SetToggleUI(bool value)
 void DebugOptions::SetToggleWater(bool value)
 {
     _water = value;
-    std::erase_if(_waterObjects, [](const Ref<SceneObject>& object) { return !object; });
     if (_waterObjects.empty() && GameLayerTag::Instance) {
         const int water = GameLayerTag::Instance->WaterLayer();
         for (const Ref<Transform>& transform : FindComponents<Transform>())
@@ -485,7 +484,8 @@ void DebugOptions::SetToggleWater(bool value)
                 _waterObjects.push_back(transform->GetSceneObject());
     }
     for (const Ref<SceneObject>& object : _waterObjects)
-        object->SetActive(!value);
+        if (object)
+            object->SetActive(!value);
 }
 
 void DebugOptions::DisableAllCanvas()

@@ -57,6 +57,8 @@ Ref<AreaTestPlayerPlacement> GetAreaTestPlacement(int areaNumber);
 
 } // namespace AreaPlacementRuntime
 
+namespace Utilities {
+
 /// A switch per scene of the build list, in "Scenes", that loads or unloads it beside the others.
 class AdditiveSceneToggleManager : public ConsoleOptionsComponent {
     ENGINE_TYPE(AdditiveSceneToggleManager, ConsoleOptionsComponent)
@@ -94,6 +96,10 @@ private:
     OrderedMap<std::string, std::vector<Ref<SceneObject>>> _environmentObjects;
     std::vector<DebugConsole::OptionId> _options;
 };
+} // namespace Utilities
+
+using Utilities::AdditiveSceneToggleManager;
+using Utilities::AreaTogglerForDebugOptions;
 
 /// A button per quality level, in "Quality".
 class QualityLevelSwitcher : public ConsoleOptionsComponent {
@@ -125,6 +131,8 @@ private:
     DebugConsole::OptionId _container = 0;
 };
 
+namespace Utility::DebugOptionsHelpers {
+
 /// Sets one local remote-config test value, and prints the configuration, from "RemoteConfig".
 class RemoteConfigOptions : public ConsoleOptionsComponent {
     ENGINE_TYPE(RemoteConfigOptions, ConsoleOptionsComponent)
@@ -142,5 +150,8 @@ public:
 private:
     void OnEnable() override;
 };
+} // namespace Utility::DebugOptionsHelpers
+
+using Utility::DebugOptionsHelpers::RemoteConfigOptions;
 
 } // namespace Pelanor

@@ -95,9 +95,6 @@ void AreaTogglerForDebugOptions::CreateAllEnvironmentButtons()
 
 void AreaTogglerForDebugOptions::ToggleRootObjects(const std::string& sceneName, bool value)
 {
-    // Only listed names have a switch; anything else is no scene of ours.
-    if (!_toggleValues.contains(sceneName))
-        return;
     _toggleValues[sceneName] = value;
     std::vector<Ref<SceneObject>>& objects = _environmentObjects[sceneName];
     // Objects of a scene since unloaded are gone; switching them would throw.

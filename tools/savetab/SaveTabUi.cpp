@@ -192,6 +192,7 @@ Ref<TextInput> SaveTabUi::Input(Ref<Transform> parent, const std::string& placeh
     background->SetColor(InputColor);
     input->Transition = false;
 
+    // The caret takes the text's colour; the input keeps no selected range to tint.
     StyleText(input->Label, 16, TextColor, TextStyleKind::Normal);
     input->Label->SetWraps(false);
     input->Label->SetAlign(TextAlign::Left);

@@ -62,6 +62,7 @@ TestDataItem* TestScrollManager::GetTestDataItem(int index)
     return index < 0 || index >= Count(_testDataList) ? nullptr : &_testDataList[index];
 }
 
+// Looked up with its range check: a stale index from the view must not read past the list.
 void TestScrollManager::OnItemClicked(int index)
 {
     if (const TestDataItem* item = GetTestDataItem(index))
@@ -86,7 +87,7 @@ void TestScrollManager::RemoveLastItem()
         return;
     const int index = DataCount() - 1;
     _testDataList.pop_back();
-    _scrollView->RemoveItem(std::min(index, _scrollView->TotalItemCount() - 1));
+    _scrollView->RemoveItem(_scrollView->TotalItemCount() - 1);
     Log::Info("[TestScrollManager] 아이템 제거: {}", index);
 }
 

@@ -68,6 +68,7 @@ class TestScrollCellView : public Component {
 public:
     void Init();
     void UpdateData(const std::any& data);
+    /// The index form of `UpdateData`; named apart because the registry binds members by name.
     void UpdateDataWithIndex(int index);
     void UpdateDataByIndex(int index);
     TestDataItem* GetTestDataItem(int index) { return &_testDataList.at(index); }
