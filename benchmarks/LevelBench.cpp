@@ -1,9 +1,11 @@
 #include "benchmarks/BenchPlay.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
+#include "game/world/zones/EnemySpawnZone.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -11,6 +13,42 @@
 using namespace Pelanor;
 
 namespace {
+
+/// One search of the guide line's way to the crab at its nest from the furthest creature zone, as each frame of the
+/// line makes it; a gate on the way leaves a partial way, which costs a search all the same.
+void GuideLineWayAcrossTheChapter(benchmark::State& state)
+{
+    StartGame();
+    // The ground and its ways are built as the crab goes; a walk up the coast and back builds them.
+    const Ref<NavAgent> agent = LevelController::Instance->PlayerEntity->GetComponent<NavAgent>();
+    const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+    for (float z = 0; z <= 240; z += 20) {
+        agent->Warp({crab.x, 0, crab.z + z});
+        for (int frame = 0; frame < 30; ++frame)
+            Runner::StepHeadless();
+    }
+    agent->Warp(crab);
+    for (int frame = 0; frame < 30; ++frame)
+        Runner::StepHeadless();
+    const NavAreaMask mask = NavAreaMask::All().Without(NavArea::GuideObstacle);
+    Vec3 target = crab;
+    std::vector<Vec3> ends;
+    for (const Ref<EnemySpawnZone>& zone : FindComponents<EnemySpawnZone>())
+        ends.push_back(zone->GetTransform()->Position());
+    for (float z = 0; z <= 240; z += 20)
+        ends.push_back({crab.x, 0, crab.z + z});
+    for (const Vec3& at : ends)
+        if (Math::Distance(at, crab) > Math::Distance(target, crab) &&
+            Navigation::FindPath(at, crab, mask).status != NavPathStatus::Invalid)
+            target = at;
+    const NavPath way = Navigation::FindPath(target, crab, mask);
+    state.counters["corners"] = static_cast<double>(way.corners.size());
+    state.counters["metres"] = Math::Distance(target, crab);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Navigation::FindPath(target, crab, mask));
+    EndGame();
+}
+BENCHMARK(GuideLineWayAcrossTheChapter)->Unit(benchmark::kMicrosecond);
 
 /// The clock is virtual, so the stated waits cost only their frames.
 void LoadChapter(benchmark::State& state)

@@ -9,9 +9,6 @@
 namespace Pelanor {
 
 constexpr float FadeSeconds = 0.35f;
-/// How far either end may move before the way is searched again. A search across the coast costs more the further the
-/// crab is from its target, and the crab stands still for whole fights.
-constexpr float SearchAgainAfter = 0.5f;
 
 REGISTER(LineIndicatorController, m_YOffset, m_LineRenderer);
 
@@ -41,7 +38,6 @@ void LineIndicatorController::OnCreate()
 void LineIndicatorController::SetTarget(Ref<Transform> target)
 {
     _target = target;
-    _searched.reset();
     Show();
 }
 
@@ -76,24 +72,13 @@ void LineIndicatorController::GenerateLinePoints()
         _playerTransform = Crab();
     if (!_playerTransform)
         return;
-    const Vec3 crab = _playerTransform->Position();
-    const Vec3 target = _target->Position();
-    std::vector<Vec3>& points = m_LineRenderer->Points;
-    // Between searches the line's end still follows the crab.
-    if (_searched && points.size() >= 2 && Math::Distance(crab, _searched->crab) < SearchAgainAfter &&
-        Math::Distance(target, _searched->target) < SearchAgainAfter) {
-        points.back() = {crab.x, points.back().y, crab.z};
+    NavPath path = Navigation::FindPath(_target->Position(), _playerTransform->Position(),
+                                        NavAreaMask::All().Without(NavArea::GuideObstacle));
+    if (path.status == NavPathStatus::Invalid)
         return;
-    }
-    NavPath path = Navigation::FindPath(target, crab, NavAreaMask::All().Without(NavArea::GuideObstacle));
-    if (path.status == NavPathStatus::Invalid) {
-        _searched.reset();
-        return;
-    }
     for (Vec3& corner : path.corners)
         corner.y += m_YOffset;
-    points = std::move(path.corners);
-    _searched = Search{crab, target};
+    m_LineRenderer->Points = std::move(path.corners);
 }
 
 void LineIndicatorController::SetAlpha(float value) { m_LineRenderer->Overrides.SetFloat(Alpha, value); }

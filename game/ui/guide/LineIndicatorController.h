@@ -3,8 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
-#include <optional>
-
 namespace Engine {
 class LineRenderer;
 }
@@ -34,14 +32,8 @@ private:
     float m_YOffset = 0.2f;
     Ref<LineRenderer> m_LineRenderer;
 
-    /// Where the ends stood at the last search.
-    struct Search {
-        Vec3 crab, target;
-    };
-
     Ref<Transform> _playerTransform;
     Ref<Transform> _target;
-    std::optional<Search> _searched;
     /// Made once, kept and restarted.
     Tween _fadeInTween, _fadeOutTween;
     bool _isShowing = false;

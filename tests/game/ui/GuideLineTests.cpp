@@ -31,7 +31,7 @@ void ExpectNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expect
         EXPECT_LT(Math::Distance(actual[i], expected[i]), 0.05f) << when << ", corner " << i;
 }
 
-TEST_F(GuideLine, ItsEndFollowsTheCrabAndTheWayIsSearchedAgainOnceTheCrabHasWalkedOn)
+TEST_F(GuideLine, ItFollowsTheWayFromTheTargetToTheCrabEveryFrameAndKeepsItWhenNoneIsFound)
 {
     Start([](Player& player) {
         const Vec3 target{-10.4f, 0, 8.6f};
@@ -42,20 +42,23 @@ TEST_F(GuideLine, ItsEndFollowsTheCrabAndTheWayIsSearchedAgainOnceTheCrabHasWalk
         player.Step();
         const std::vector<Vec3>& points = LineIndicatorController::Instance->GetComponent<LineRenderer>()->Points;
         ExpectNear(Flat(points), FreshWay(target, player.Position()), "at first");
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_NEAR(points.front().y, Navigation::FindPath(target, player.Position()).corners.front().y + 0.2f, 0.01f)
+            << "raised over the ground";
 
-        // A small step moves only the end.
+        for (const Vec3 step : {Vec3(0.3f, 0, 0), Vec3(0, 0, 8)}) {
+            Teleport(player, player.Position() + step);
+            player.Step();
+            ExpectNear(Flat(points), FreshWay(target, player.Position()), "a step on");
+        }
+
+        // A target off every way leaves the line as it was.
         const std::vector<Vec2> before = Flat(points);
-        Teleport(player, player.Position() + Vec3(0.3f, 0, 0));
+        mark->GetTransform()->SetPosition({5000, -500, 5000});
+        ASSERT_EQ(Navigation::FindPath(mark->GetTransform()->Position(), player.Position()).status,
+                  NavPathStatus::Invalid);
         player.Step();
-        const std::vector<Vec2> after = Flat(points);
-        ASSERT_EQ(after.size(), before.size());
-        EXPECT_LT(Math::Distance(after.back(), Vec2(player.Position().x, player.Position().z)), 0.01f);
-        ExpectNear({after.begin(), after.end() - 1}, {before.begin(), before.end() - 1}, "a step on");
-
-        // Further on, the whole way is searched again.
-        Teleport(player, {0, 0, -3});
-        player.Step();
-        ExpectNear(Flat(points), FreshWay(target, player.Position()), "across the beach");
+        ExpectNear(Flat(points), before, "without a way");
         Destroy(mark);
     });
 }
