@@ -13,6 +13,7 @@ namespace Pelanor {
 
 namespace {
 
+// Looked up at each call rather than on creation: pooled enemies are made before the crab exists.
 const PlayerEntity& Player() { return *LevelController::Instance->PlayerEntity; }
 
 float StrikeDamage()

@@ -34,6 +34,7 @@ void RealTimeCounter::Update()
 void RealTimeCounter::Load()
 {
     const std::optional<int64_t> ticks = Numbers::Parse<int64_t>(SaveSystem::GetString(KeyToFastForward()));
+    // A count outside the calendar is as unreadable as no number, and would never complete a span.
     if (!ticks || !DateTime::FromTicks(*ticks).IsValid()) {
         StartNewSpan();
         return;

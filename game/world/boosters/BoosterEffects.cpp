@@ -5,6 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/world/boosters/StatBoostManager.h"
@@ -63,9 +64,11 @@ void StorageBoosterEffect::StopBoosterEffect()
 
 void PlayerBoosterEffectController::Start()
 {
+    _playerEntity = GetComponentInParent<PlayerEntity>();
+    _boosterEffects = GetComponents<BoosterEffect>();
     // The boosters come with the chapter's scene.
     LevelController::WhenGameplaySceneLoaded({this, &PlayerBoosterEffectController::ListenToBoosters});
-    GetComponentInParent<ReviveHandler>()->OnPlayerRespawn.Subscribe(
+    _playerEntity->ReviveHandler()->OnPlayerRespawn.Subscribe(
         this, &PlayerBoosterEffectController::ActivateAvailableBoostersEffect);
 }
 
@@ -90,7 +93,7 @@ void PlayerBoosterEffectController::OnDisable()
 
 Ref<BoosterEffect> PlayerBoosterEffectController::EffectOf(const StatBooster& booster) const
 {
-    for (const Ref<BoosterEffect>& effect : GetComponents<BoosterEffect>())
+    for (const Ref<BoosterEffect>& effect : _boosterEffects)
         if (effect->Stat == booster.Data.Stat())
             return effect;
     return nullptr;
@@ -108,7 +111,7 @@ void PlayerBoosterEffectController::StopDesireBoosterEffect(Ref<StatBooster> boo
         effect->StopEffect();
 }
 
-void PlayerBoosterEffectController::ActivateAvailableBoostersEffect()
+void PlayerBoosterEffectController::ActivateAvailableBoostersEffect(bool)
 {
     if (!StatBoostManager::Instance)
         return;

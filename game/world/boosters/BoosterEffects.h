@@ -11,6 +11,7 @@ class TrailRenderer;
 
 namespace Pelanor {
 
+class PlayerEntity;
 class StatBooster;
 class UpgradableStatSo;
 
@@ -70,7 +71,8 @@ class PlayerBoosterEffectController : public Component {
 public:
     void PlayDesireBoosterEffect(Ref<StatBooster> booster);
     void StopDesireBoosterEffect(Ref<StatBooster> booster);
-    void ActivateAvailableBoostersEffect();
+    /// After the crab comes back, in place or not.
+    void ActivateAvailableBoostersEffect(bool isRevive);
 
 private:
     void Start() override;
@@ -78,6 +80,9 @@ private:
     void OnDisable() override;
     void ListenToBoosters();
     Ref<BoosterEffect> EffectOf(const StatBooster& booster) const;
+
+    std::vector<Ref<BoosterEffect>> _boosterEffects;
+    Ref<PlayerEntity> _playerEntity;
 };
 
 } // namespace Pelanor

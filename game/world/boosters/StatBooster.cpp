@@ -43,6 +43,7 @@ void StatBooster::Initialization(int countDownTimer, int getWithCurrencyAmount)
     CountdownTimer = countDownTimer;
     GetWithCurrencyAmount = getWithCurrencyAmount;
     _timer = static_cast<float>(countDownTimer);
+    // A new countdown that happens to share the old one's seconds must still be written.
     _timerUpdatedAtSeconds = -1;
     Data.Initialize();
 

@@ -41,6 +41,7 @@ public:
 
     float GetCurrentBoostMultiplier() { return Data.SpawnedWithBoostMultiplier(); }
     float GetActivationDuration() const { return ACTIVATE_DURATION; }
+    float ActivationDuration() const { return ACTIVATE_DURATION; }
 
     bool IsTesting = false;
     BoosterData Data;
