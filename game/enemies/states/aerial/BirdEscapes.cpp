@@ -115,7 +115,7 @@ void CrowFleeState::Exit()
 void CrowFleeState::SetScared(bool scared)
 {
     _isScared = scared;
-    Enemy().m_Animator->SetBool("Scared", scared);
+    Enemy().m_Animator->SetBool(Scared, scared);
 }
 
 void CrowFleeState::StartRunning()

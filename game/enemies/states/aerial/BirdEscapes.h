@@ -8,9 +8,8 @@
 
 namespace Pelanor {
 
+class Entity;
 class WalkFlyMovement;
-
-class PlayerEntity;
 
 /// The flight with which a shore bird's escape ends. A derived state runs first, and calls `StartFlying`.
 class FlyFleeState : public EnemyBaseFleeState {
@@ -42,6 +41,11 @@ private:
 class CrowFleeState : public FlyFleeState {
     ENGINE_TYPE(CrowFleeState, FlyFleeState)
 
+public:
+    /// The animator's bool for the fright.
+    static constexpr std::string_view Scared = "Scared";
+
+private:
     void Enter() override;
     void Update() override;
     void Exit() override;
@@ -55,7 +59,8 @@ class CrowFleeState : public FlyFleeState {
     float _scaredDuration = 0;
     bool _hasStartedRunning = false;
     float _runTimer = 0;
-    Ref<PlayerEntity> _lastTarget;
+    /// The crab seen on entry.
+    Ref<Entity> _lastTarget;
 };
 
 /// Is out of reach soon after it starts to run.
