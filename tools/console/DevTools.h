@@ -96,6 +96,7 @@ private:
     OrderedMap<std::string, std::vector<Ref<SceneObject>>> _environmentObjects;
     std::vector<DebugConsole::OptionId> _options;
 };
+
 } // namespace Utilities
 
 using Utilities::AdditiveSceneToggleManager;
@@ -150,6 +151,7 @@ public:
 private:
     void OnEnable() override;
 };
+
 } // namespace Utility::DebugOptionsHelpers
 
 using Utility::DebugOptionsHelpers::RemoteConfigOptions;
