@@ -45,6 +45,7 @@ TEST_F(GameTest, TheTutorialPaysForAFirstResearchThatEndsWhileTheGameIsClosed)
         player.Advance(4);
         player.Tap("Research Button");
         player.Advance(1.5f);
+        EXPECT_TRUE(player.Sees("Research Screen/More")) << "the tree runs on below the edge of its box";
         player.Tap("Research Screen/Tree/Frame");
         player.Advance(1.5f);
         player.Screenshot("research");
@@ -159,6 +160,7 @@ TEST_F(GameTest, AFullyResearchedTreeOpensOnItsLastNode)
         EXPECT_TRUE(player.Sees("Research Screen/Info/State"));
         EXPECT_FALSE(player.Sees("Research Screen/Info/Start"));
         EXPECT_FALSE(player.Sees("Research Screen/Select A Skill"));
+        EXPECT_FALSE(player.Sees("Research Screen/More")) << "scrolled to its last node, nothing lies below";
     });
 }
 
