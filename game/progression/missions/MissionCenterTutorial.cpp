@@ -4,30 +4,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
-#include "game/data/keys/SaveSystemKey.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
-#include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/AchievementWidgets.h"
-#include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 
 namespace Pelanor {
 
-REGISTER(MissionCenterTutorial, m_DailyPanel, m_DailyBtn, m_WeeklyBtn, m_ScrollRect);
+REGISTER(MissionCenterTutorial, m_DailyBtn, m_WeeklyBtn, m_AchievementCollectionUI, m_AchievementRewardUI,
+         m_ScrollRect);
 
 namespace {
 
-constexpr std::string_view DoneKey = "MissionCenterOnboardingKey";
-
-void MarkDone() { SaveSystem::SetBool(DoneKey, true); }
-
-bool HasClaimedAny()
-{
-    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
-    const Ref<AchievementCollection> daily = missions ? missions->DailyAchievements : nullptr;
-    return daily && daily->AlreadyUsedOnceBoolKey && daily->AlreadyUsedOnceBoolKey->GetValue();
-}
+// Saved with the store's next save.
+void MarkDone(std::string_view key) { SaveSystem::SetBool(key, true); }
 
 } // namespace
 
@@ -43,10 +33,20 @@ void MissionCenterTutorial::Start()
         popup->OnPopupClosed.Subscribe(this, &MissionCenterTutorial::HideHands);
 }
 
+void MissionCenterTutorial::OnDestroy()
+{
+    if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
+        popup->OnPopupClosed.Unsubscribe(this, &MissionCenterTutorial::HideHands);
+    if (_claimButton)
+        _claimButton->OnClick.UnsubscribeAll(this);
+    if (_rewardButton)
+        _rewardButton->OnClick.UnsubscribeAll(this);
+}
+
 void MissionCenterTutorial::StartTutorial(bool enableClickRestriction)
 {
     _dimScreen = enableClickRestriction;
-    if (SaveSystem::HasKey(DoneKey))
+    if (SaveSystem::HasKey(_showedMissionCenterOnboarding))
         return;
     m_MissionCenterIcon->OnClick.UnsubscribeAll(this);
     m_MissionCenterIcon->OnClick.Subscribe(this, &MissionCenterTutorial::ClickedMissionCenterIcon);
@@ -65,22 +65,21 @@ void MissionCenterTutorial::ClickedMissionCenterIcon()
     m_MissionCenterIcon->OnClick.UnsubscribeAll(this);
     m_HandUIIndicator->PlayHide();
     HideSpotLight();
-    // The popup pops in meanwhile; the spotlight then finds the entry at rest.
-    CallAfter(0.4f, &MissionCenterTutorial::HighlightAvailableAchievement, TimeMode::Unscaled);
+    HighlightAvailableAchievementCollectionUI();
 }
 
-void MissionCenterTutorial::HighlightAvailableAchievement()
+void MissionCenterTutorial::HighlightAvailableAchievementCollectionUI()
 {
-    const Ref<AchievementUI> entry = m_DailyPanel->GetAvailableAchievementUI();
+    const Ref<AchievementUI> entry = m_AchievementCollectionUI->GetAvailableAchievementUI();
     if (!entry) {
-        MarkDone();
+        MarkDone(_showedMissionCenterOnboarding);
         return WorldUITutorialHandler::Instance->UnBlockUIInteraction();
     }
     _claimButton = entry->ClaimButton();
     if (m_ScrollRect)
         m_ScrollRect->SetEnabled(false);
     _claimButton->OnClick.Subscribe(this, &MissionCenterTutorial::ClaimedAchievement);
-    ShowSpotlight(_claimButton->GetTransform());
+    ShowSpotlight(_claimButton->GetTransform(), HandPosition::Up);
 }
 
 void MissionCenterTutorial::ClaimedAchievement()
@@ -94,7 +93,9 @@ void MissionCenterTutorial::ClaimTheRewardChest()
 {
     if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
         popup->ToggleUICloseInteraction(false);
-    _rewardButton = m_DailyPanel->FirstStep()->ClaimButton();
+    if (!m_AchievementRewardUI)
+        m_AchievementRewardUI = m_AchievementCollectionUI->GetComponentInParent<AchievementPanelUI>()->FirstStep();
+    _rewardButton = m_AchievementRewardUI->ClaimButton();
     SetTabsInteractable(false);
     if (m_ScrollRect)
         m_ScrollRect->SetEnabled(true);
@@ -109,13 +110,13 @@ void MissionCenterTutorial::ShowSpotlightAfterClaimAnimationIsFinished()
 {
     if (!_rewardButton)
         return;
-    ShowSpotlight(_rewardButton->GetTransform());
+    ShowSpotlight(m_AchievementRewardUI->GetTransform(), HandPosition::Up);
     _rewardButton->SetInteractable(true);
 }
 
 void MissionCenterTutorial::CompleteTutorial()
 {
-    MarkDone();
+    MarkDone(_showedMissionCenterOnboarding);
     SetTabsInteractable(true);
     std::exchange(_rewardButton, nullptr)->OnClick.UnsubscribeAll(this);
     if (const Ref<MissionCenterUI> popup = GetComponent<MissionCenterUI>())
@@ -125,12 +126,10 @@ void MissionCenterTutorial::CompleteTutorial()
 
 void MissionCenterTutorial::HideHands()
 {
-    const bool wasDone = SaveSystem::HasKey(DoneKey);
+    const bool wasDone = SaveSystem::HasKey(_showedMissionCenterOnboarding);
     const bool running = _claimButton || _rewardButton;
-    // A screen that opened by itself and was closed untouched has taught nothing, so the hand goes back to the button;
-    // one where a reward was claimed leaves nothing to teach.
-    if (running || HasClaimedAny())
-        MarkDone();
+    MarkDone(_showedMissionCenterOnboarding);
+    // Buttons still listened to would start steps of a lesson that is over.
     StopListening();
     StopAllRoutines();
     if (m_ScrollRect)

@@ -10,11 +10,11 @@ class ScrollView;
 
 namespace Pelanor {
 
-class AchievementPanelUI;
+class AchievementCollectionUI;
+class AchievementRewardUI;
 class HandUIIndicator;
 
-/// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it
-/// once the lesson has reached it or a reward was claimed there.
+/// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it.
 class MissionCenterTutorial : public BaseUITutorial {
     ENGINE_TYPE(MissionCenterTutorial, BaseUITutorial)
 
@@ -24,9 +24,13 @@ public:
     void HideHands();
 
 private:
+    /// Present with any value, the lesson is done.
+    static constexpr std::string_view _showedMissionCenterOnboarding = "MissionCenterOnboardingKey";
+
     void Start() override;
+    void OnDestroy() override;
     void ClickedMissionCenterIcon();
-    void HighlightAvailableAchievement();
+    void HighlightAvailableAchievementCollectionUI();
     void ClaimedAchievement();
     void ClaimTheRewardChest();
     void ShowSpotlightAfterClaimAnimationIsFinished();
@@ -34,8 +38,10 @@ private:
     void SetTabsInteractable(bool interactable);
     void StopListening();
 
-    Ref<AchievementPanelUI> m_DailyPanel;
     OptionalRef<Button> m_DailyBtn, m_WeeklyBtn;
+    Ref<AchievementCollectionUI> m_AchievementCollectionUI;
+    /// The ladder's steps are made at run time: unset, it is the first step of the list's own ladder.
+    OptionalRef<AchievementRewardUI> m_AchievementRewardUI;
     OptionalRef<ScrollView> m_ScrollRect;
     Ref<Button> m_MissionCenterIcon;
     Ref<HandUIIndicator> m_HandUIIndicator;
