@@ -25,6 +25,12 @@ namespace {
 
 TimeSpan WholeSeconds(float duration) { return TimeSpan::FromSeconds(std::trunc(duration)); }
 
+std::vector<Ref<BlessingItem>> WithoutEmpty(std::vector<Ref<BlessingItem>> items)
+{
+    std::erase(items, nullptr);
+    return items;
+}
+
 /// By the order of their making, the last made first; the signs are authored in that order.
 std::vector<Ref<BlessingButtonState>> FindSigns()
 {
@@ -39,18 +45,28 @@ std::vector<Ref<BlessingButtonState>> FindSigns()
 void BlessingManager::OnCreate()
 {
     Instance = this;
+    _blessingItemDict.clear();
     const std::vector<Ref<BlessingItem>> definitions = FindDefinitionItems();
     for (const Ref<BlessingItem>& item : definitions) {
         item->Data.Initialize();
+        _blessingItemDict.try_emplace(item->Data.BoostType(), item);
         const auto [entry, isNew] =
-            _runtimeStates.try_emplace(item->Data.BoostType(), BlessingRuntimeState{.Definition = item, .Card = item});
+            _runtimeStates.try_emplace(item->Data.BoostType(), BlessingRuntimeState{.Definition = item});
         if (isNew)
             RestoreState(entry->second);
     }
     // The HUD signs show their blessings before the screen is first made.
-    const auto signs = FindSigns();
-    for (size_t i = 0; i < std::min(signs.size(), definitions.size()); ++i)
-        signs[i]->InitializeButton(definitions[i]);
+    m_BlessingButtonStates = FindSigns();
+    for (size_t i = 0; i < std::min(m_BlessingButtonStates.size(), definitions.size()); ++i)
+        m_BlessingButtonStates[i]->InitializeButton(definitions[i]);
+    if (m_BlessingUI)
+        RegisterUI(m_BlessingUI);
+}
+
+void BlessingManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
 }
 
 std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
@@ -60,7 +76,7 @@ std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
         const Ref<BlessingUI> screen = popup ? popup->GetComponent<BlessingUI>() : nullptr;
         if (screen) {
             _popupLoader = loader;
-            return screen->BlessingItems();
+            return WithoutEmpty(screen->BlessingItems());
         }
     }
     Log::Warning("BlessingManager could not find the Blessing popup definition.");
@@ -108,7 +124,7 @@ void BlessingManager::Update()
             state.StartTicks = now;
             SavedTicks::Write(state.Data().TempMulStartKey(), now);
         }
-        if (state.IsActive && state.End() < Clock::UtcNow())
+        if (state.IsActive && GetEndTicks(state) < Clock::UtcNow().ticks)
             Deactivate(type);
     }
 }
@@ -117,16 +133,16 @@ const BoosterData& BlessingManager::BlessingRuntimeState::Data() const { return 
 
 Ref<UpgradableStatSo> BlessingManager::BlessingRuntimeState::Stat() const { return Definition->BlessingStatSo(); }
 
-DateTime BlessingManager::BlessingRuntimeState::End() const
+int64_t BlessingManager::GetEndTicks(const BlessingRuntimeState& state)
 {
-    return DateTime::FromTicks(StartTicks) + WholeSeconds(Data().GetDuration());
+    return state.StartTicks + WholeSeconds(GetDuration(state)).ticks;
 }
 
 bool BlessingManager::IsActive(StatBoostType type) const { return _runtimeStates.ValueOr(type).IsActive; }
 
 TimeSpan BlessingManager::GetRemainingTime(StatBoostType type) const
 {
-    return std::max(_runtimeStates.at(type).End() - Clock::UtcNow(), TimeSpan{});
+    return std::max(TimeSpan::FromTicks(GetEndTicks(_runtimeStates.at(type)) - Clock::UtcNow().ticks), TimeSpan{});
 }
 
 int64_t BlessingManager::GetStartTicks(StatBoostType type) const { return _runtimeStates.at(type).StartTicks; }
@@ -141,8 +157,6 @@ void BlessingManager::FireBlessingActivatedEvent(Ref<BlessingItem> item)
     BlessingRuntimeState& state = _runtimeStates.at(item->Data.BoostType());
     state.StartTicks = Clock::UtcNow().ticks;
     state.IsActive = true;
-    // The ad that pays for a blessing may finish before the game is back in front.
-    state.PausedAtTicks = _isPaused ? state.StartTicks : 0;
 
     const float boost = state.Data().GetCurrentBoost();
     SaveTemporaryActivatedTime(state.Data().TempMulStartKey(), state.StartTicks);
@@ -171,7 +185,8 @@ void BlessingManager::Deactivate(StatBoostType type)
     DeleteDataByKey(state.Data().TempMulStartKey());
     DeleteDataByKey(state.Data().TempMulValueKey());
 
-    const Ref<BlessingItem> item = state.Card ? state.Card : state.Definition;
+    // The screen's list may lack a type of the template's.
+    const Ref<BlessingItem> item = _blessingItemDict.ValueOr(type, state.Definition);
     RefreshOthersOfType(item);
     OnBlessingItemDeActivated.Raise(item);
     OnStatBlessingItemUpdated.Raise();
@@ -209,17 +224,15 @@ void BlessingManager::RegisterUI(Ref<BlessingUI> screen)
         return;
     m_BlessingUI = screen;
     _blessingTutorial = screen->GetComponent<BlessingTutorial>();
-    m_BlessingItems = screen->BlessingItems();
-    for (auto& [type, state] : _runtimeStates) {
-        const auto isOfType = [type](const Ref<BlessingItem>& item) { return item->Data.BoostType() == type; };
-        const auto card = std::ranges::find_if(m_BlessingItems, isOfType);
-        state.Card = card == m_BlessingItems.end() ? nullptr : *card;
-    }
+    m_BlessingItems = WithoutEmpty(screen->BlessingItems());
+    _blessingItemDict.clear();
     for (const Ref<BlessingItem>& item : m_BlessingItems)
-        item->Initialize();
-    const auto signs = FindSigns();
-    for (size_t i = 0; i < std::min(signs.size(), m_BlessingItems.size()); ++i)
-        signs[i]->InitializeButton(m_BlessingItems[i]);
+        _blessingItemDict.try_emplace(item->Data.BoostType(), item);
+    for (size_t i = 0; i < m_BlessingItems.size(); ++i) {
+        m_BlessingItems[i]->Initialize();
+        if (i < m_BlessingButtonStates.size())
+            m_BlessingButtonStates[i]->InitializeButton(m_BlessingItems[i]);
+    }
 }
 
 bool BlessingManager::EnsureUI()
@@ -285,8 +298,7 @@ void BlessingManager::StartBlessingTutorial(bool enableClickRestriction)
 
 void BlessingManager::TryAttentionGrabbingOnStart()
 {
-    if (!EnsureUI())
-        return;
+    EnsureUI();
     const bool allRunning = GetActiveBlessingCount() > 2;
     if ((allRunning || !_blessingTutorial || !_blessingTutorial->ShowHandOnStart()) && m_AttentionGrabber)
         m_AttentionGrabber->GrabAttentionIfAnyBlessingAvailable(1);

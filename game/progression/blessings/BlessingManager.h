@@ -10,6 +10,7 @@ class Sprite;
 
 namespace Pelanor {
 
+class BlessingButtonState;
 class BlessingItem;
 class BlessingTutorial;
 class BlessingUI;
@@ -76,18 +77,19 @@ private:
     struct BlessingRuntimeState {
         const BoosterData& Data() const;
         Ref<UpgradableStatSo> Stat() const;
-        DateTime End() const;
 
         /// In the screen's template.
         Ref<BlessingItem> Definition;
-        /// On the screen, once that exists.
-        Ref<BlessingItem> Card;
         bool IsActive = false;
         int64_t StartTicks = 0;
         int64_t PausedAtTicks = 0;
     };
 
+    static int64_t GetEndTicks(const BlessingRuntimeState& state);
+    static float GetDuration(const BlessingRuntimeState& state) { return state.Data().GetDuration(); }
+
     void OnCreate() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocused(bool focused) override { HandleFocusChange(focused); }
@@ -106,9 +108,12 @@ private:
 
     Ref<BlessingUI> m_BlessingUI;
     std::vector<Ref<BlessingItem>> m_BlessingItems;
+    std::vector<Ref<BlessingButtonState>> m_BlessingButtonStates;
     Ref<PopupButtonLoader> _popupLoader;
     /// None when the screen carries no tutorial.
     OptionalRef<BlessingTutorial> _blessingTutorial;
+    /// The item that stands for each type: the first of the list.
+    OrderedMap<StatBoostType, Ref<BlessingItem>> _blessingItemDict;
     OrderedMap<StatBoostType, BlessingRuntimeState> _runtimeStates;
     bool _isPaused = false;
     bool _showUnlockAnimation = false;

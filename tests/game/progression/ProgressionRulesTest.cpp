@@ -322,7 +322,13 @@ protected:
 
 TEST_F(Blessings, StandStillInTheBackground)
 {
+    const auto savedStart = [] {
+        return std::stoll(SaveSystem::GetString("blessing-BlessingAttack_temp_mul_start_at"));
+    };
+    const int64_t started = savedStart();
     Minimise(600);
+    EXPECT_NEAR(static_cast<double>(savedStart() - started) / TimeSpan::TicksPerSecond, 600, 0.1)
+        << "the saved start moves by the pause, once for its two notices";
     Advance(179);
     EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1.5f);
     Advance(1.1);
@@ -338,6 +344,20 @@ TEST_F(Blessings, OutlastASceneChangeUnlessTheyExpireInIt)
     ChangeScene(100);
     EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
     EXPECT_EQ(m_Stat->TemporaryMultiplier(), 1);
+}
+
+TEST_F(Blessings, LastOnlyTheirWholeSeconds)
+{
+    BoosterData& data =
+        Prefab<>("blessing_screen").Get()->GetComponentInChildren<BlessingItem>(Inactive::Include)->Data;
+    const float free = data.m_FreeActivationDuration, paid = data.m_ActivationDuration;
+    data.m_FreeActivationDuration = data.m_ActivationDuration = 90.9f;
+    Advance(89.9);
+    EXPECT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+    Advance(0.2);
+    EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage)) << "90.9 s last 90";
+    data.m_FreeActivationDuration = free;
+    data.m_ActivationDuration = paid;
 }
 
 TEST_F(Blessings, ALongerFreeFirstUseKeepsItsSignLit)
