@@ -29,9 +29,10 @@ public:
     // Blessings
 
     bool IsActive(StatBoostType type) const;
-    bool IsAnyIdle() const { return CurrentlyActivatedBoosters.size() < _runtimeStates.size(); }
     int GetTotalBlessingCount() const { return static_cast<int>(_runtimeStates.size()); }
     int GetActiveBlessingCount() const { return static_cast<int>(CurrentlyActivatedBoosters.size()); }
+    /// The registered screen's items, in order; none before a screen registers.
+    const std::vector<Ref<BlessingItem>>& BlessingItems() const { return m_BlessingItems; }
     TimeSpan GetRemainingTime(StatBoostType type) const;
     int64_t GetStartTicks(StatBoostType type) const;
     /// In memory only.

@@ -14,12 +14,19 @@ namespace Pelanor {
 
 REGISTER(BlessingTutorial, m_blessingItem, m_blessingItemButton, m_MaxHandShowCountOnStartUp);
 
-namespace {
+void BlessingTutorial::OnCreate()
+{
+    if (!m_blessingItemButton)
+        m_blessingItemButton = m_blessingItem->GetComponentInChildren<Button>(Inactive::Include);
+}
 
-constexpr std::string_view DoneKey = "BlessingTutorialKey";
-constexpr std::string_view ReminderCountKey = "BlessingTutorialCounterKey";
-
-} // namespace
+void BlessingTutorial::OnDestroy()
+{
+    if (m_blessingUIButton)
+        m_blessingUIButton->OnClick.UnsubscribeAll(this);
+    if (m_blessingItemButton)
+        m_blessingItemButton->OnClick.UnsubscribeAll(this);
+}
 
 void BlessingTutorial::Initialize(Ref<Button> hudButton, Ref<HandUIIndicator> hand)
 {
@@ -32,7 +39,7 @@ void BlessingTutorial::StartTutorial(bool enableClickRestriction)
     _showDimScreen = enableClickRestriction;
     if (enableClickRestriction)
         BlockUIInteraction();
-    else if (SaveSystem::GetBool(DoneKey))
+    else if (SaveSystem::GetBool(_blessingTutorialKey))
         return;
     CallAfter(DefaultHandShowDelay(), &BlessingTutorial::PointAtHudButton, TimeMode::Unscaled);
 }
@@ -55,7 +62,7 @@ void BlessingTutorial::OnHudButtonClicked()
         return;
     BlockUIInteraction();
     HideReminder();
-    SaveSystem::SetBool(DoneKey, true);
+    SaveSystem::SetBool(_blessingTutorialKey, true);
     SaveSystem::Save();
     m_blessingItemButton->OnClick.Subscribe(this, &BlessingTutorial::OnCardClicked);
     CallAfter(0.4f, &BlessingTutorial::FocusCard, TimeMode::Unscaled);
@@ -80,14 +87,14 @@ void BlessingTutorial::OnCardClicked()
 
 bool BlessingTutorial::ShowHandOnStart()
 {
-    if (!SaveSystem::GetBool(DoneKey)) {
-        StartTutorial(_showDimScreen);
+    const int count = SaveSystem::GetInt(_blessingTutorialCounterKey);
+    if (!SaveSystem::GetBool(_blessingTutorialKey)) {
+        CallAfter(DefaultHandShowDelay(), &BlessingTutorial::PointAtHudButton, TimeMode::Unscaled);
         return true;
     }
-    const int count = SaveSystem::GetInt(ReminderCountKey);
     if (count >= m_MaxHandShowCountOnStartUp)
         return false;
-    SaveSystem::SetInt(ReminderCountKey, count + 1);
+    SaveSystem::SetInt(_blessingTutorialCounterKey, count + 1);
     SaveSystem::Save();
     m_blessingUIButton->OnClick.Subscribe(this, &BlessingTutorial::HideReminder);
     m_HandUIIndicator->ShowHand(HandPosition::Right);

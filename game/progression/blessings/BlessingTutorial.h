@@ -19,10 +19,16 @@ class BlessingTutorial : public BaseUITutorial {
 public:
     void Initialize(Ref<Button> hudButton, Ref<HandUIIndicator> hand);
     void StartTutorial(bool enableClickRestriction);
+    void TryShowTutorial(bool enableClickRestriction) { StartTutorial(enableClickRestriction); }
     /// Returns whether a hand shows.
     bool ShowHandOnStart();
 
 private:
+    static constexpr std::string_view _blessingTutorialKey = "BlessingTutorialKey";
+    static constexpr std::string_view _blessingTutorialCounterKey = "BlessingTutorialCounterKey";
+
+    void OnCreate() override;
+    void OnDestroy() override;
     void PointAtHudButton();
     void OnHudButtonClicked();
     void FocusCard();
@@ -30,7 +36,8 @@ private:
     void HideReminder();
 
     Ref<BlessingItem> m_blessingItem;
-    Ref<Button> m_blessingItemButton;
+    /// Unset: the first button under the card.
+    OptionalRef<Button> m_blessingItemButton;
     int m_MaxHandShowCountOnStartUp = 0;
 
     Ref<Button> m_blessingUIButton;

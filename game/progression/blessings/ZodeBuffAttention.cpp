@@ -21,64 +21,112 @@ REGISTER(ZodeBuffAttentionAnimation, m_Rect, m_RectCanvasGroup, m_Text, m_Initia
 REGISTER(ZodeBuffAttentionGrabber, m_AttentionAtLevelUpFromXPLevel, m_DelayToShowAfterSubsequentDeath,
          m_ZodeBuffAttentionAnimation);
 
+void ZodeBuffAttentionAnimation::Start()
+{
+    _showSequence = Sequence::Create(this)
+                        .Insert(0, Tween::Scale(m_Rect, 1, m_ScaleUpDuration).SetEase(Ease::OutBack))
+                        .InsertCallback(m_FirstShakeDelay, this, &ZodeBuffAttentionAnimation::StartShake)
+                        .Insert(0.05f, Tween::LocalRotate(m_Rect, Vec3(0), m_ScaleUpDuration).SetEase(Ease::OutBack))
+                        .Keep()
+                        .Paused();
+    // One axis only: the small random stray never turns a swing back, so the swings alternate evenly.
+    _shakeSequence = Sequence::Create(this)
+                         .Append(Tween::ShakeRotation(m_Rect, Vec3(0, 0, 7), m_ShakeDuration, 7, 5, true))
+                         .AppendInterval(m_ShakeInterval)
+                         .SetLoops(m_ShakeCount)
+                         .OnComplete(this, &ZodeBuffAttentionAnimation::Hide)
+                         .Keep()
+                         .Paused();
+    _hideSequence = Sequence::Create(this)
+                        .Insert(0, Tween::AnchoredMove(m_Rect, m_RectHidePos, m_HideDuration).SetEase(Ease::InBack))
+                        .Insert(0.1f, Tween::Fade(m_RectCanvasGroup, 0, m_HideDuration).SetEase(Ease::Linear))
+                        .OnComplete(this, [this] { m_Rect->SetObjectActive(false); })
+                        .Keep()
+                        .Paused();
+    m_Rect->SetObjectActive(false);
+}
+
+void ZodeBuffAttentionAnimation::PausePlaying()
+{
+    for (const Sequence& sequence : {_showSequence, _shakeSequence, _hideSequence})
+        if (sequence.IsPlaying())
+            sequence.Pause();
+}
+
 void ZodeBuffAttentionAnimation::Play(std::string message)
 {
     if (std::exchange(_isShowed, true))
         return;
     m_Text->SetText(std::move(message));
+    PausePlaying();
     m_RectCanvasGroup->SetAlpha(1);
-    m_Rect->SetAnchoredPosition(m_RectInitialPos);
     m_Rect->SetLocalScale(Vec3(0));
+    m_Rect->SetAnchoredPosition(m_RectInitialPos);
+    m_Rect->SetLocalEuler(Vec3(0, 0, m_InitialZRotation));
     m_Rect->SetObjectActive(true);
-    _sequence.Kill();
-    _sequence = Sequence::Create(this)
-                    .Insert(0, Tween::Scale(m_Rect, 1, m_ScaleUpDuration).SetEase(Ease::OutBack))
-                    .Insert(0.05f, Tween::LocalRotate(m_Rect, Vec3(0), m_ScaleUpDuration)
-                                       .From(Vec3(0, 0, m_InitialZRotation))
-                                       .SetEase(Ease::OutBack))
-                    .InsertCallback(m_FirstShakeDelay, this, &ZodeBuffAttentionAnimation::Shake);
+    _showSequence.Restart();
 }
 
-void ZodeBuffAttentionAnimation::Shake()
+void ZodeBuffAttentionAnimation::StartShake()
 {
-    _sequence = Sequence::Create(this)
-                    .Append(Tween::ShakeRotation(m_Rect, Vec3(0, 0, 7), m_ShakeDuration, 7, 5))
-                    .AppendInterval(m_ShakeInterval)
-                    .SetLoops(m_ShakeCount)
-                    .OnComplete(this, &ZodeBuffAttentionAnimation::Hide);
+    if (_shakeSequence.IsPlaying())
+        _shakeSequence.Pause();
+    m_Rect->SetLocalEuler(Vec3(0));
+    _shakeSequence.Restart();
 }
 
 void ZodeBuffAttentionAnimation::Hide()
 {
     if (!std::exchange(_isShowed, false))
         return;
-    _sequence.Kill();
-    _sequence = Sequence::Create(this)
-                    .Insert(0, Tween::AnchoredMove(m_Rect, m_RectHidePos, m_HideDuration).SetEase(Ease::InBack))
-                    .Insert(0.1f, Tween::Fade(m_RectCanvasGroup, 0, m_HideDuration).SetEase(Ease::Linear))
-                    .OnComplete(this, [this] { m_Rect->SetObjectActive(false); });
+    PausePlaying();
+    m_Rect->SetLocalEuler(Vec3(0));
+    _hideSequence.Restart();
 }
 
 void ZodeBuffAttentionGrabber::Start()
 {
-    BlessingManager::Instance->OnBlessingItemDeActivated.Subscribe(
-        this, [this](Ref<BlessingItem>) { PlayAttention(Localization::Get("blessings/expired")); });
+    BlessingManager::Instance->OnBlessingItemDeActivated.Subscribe(this, &ZodeBuffAttentionGrabber::OnBlessingEnded);
     LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Subscribe(
         this, &ZodeBuffAttentionGrabber::OnAllLevelUpActionsCompleted);
     for (const Ref<ReviveHandler>& handler : FindComponents<ReviveHandler>(Inactive::Include))
         handler->OnPlayerRespawn.Subscribe(this, &ZodeBuffAttentionGrabber::OnPlayerRespawn);
 }
 
+void ZodeBuffAttentionGrabber::OnDestroy()
+{
+    if (BlessingManager::Instance)
+        BlessingManager::Instance->OnBlessingItemDeActivated.Unsubscribe(this,
+                                                                         &ZodeBuffAttentionGrabber::OnBlessingEnded);
+    if (LevelUpActionsController::Instance)
+        LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Unsubscribe(
+            this, &ZodeBuffAttentionGrabber::OnAllLevelUpActionsCompleted);
+    for (const Ref<ReviveHandler>& handler : FindComponents<ReviveHandler>(Inactive::Include))
+        handler->OnPlayerRespawn.Unsubscribe(this, &ZodeBuffAttentionGrabber::OnPlayerRespawn);
+}
+
+void ZodeBuffAttentionGrabber::OnBlessingEnded(Ref<BlessingItem>)
+{
+    PlayAttention(Localization::Get("blessings/expired"));
+}
+
 void ZodeBuffAttentionGrabber::OnPlayerRespawn(bool isRevive)
 {
-    if (isRevive || !BlessingManager::Instance->IsUnlocked() ||
-        BlessingManager::Instance->IsActive(StatBoostType::Damage))
+    if (isRevive || !BlessingManager::Instance->IsUnlocked() || !CheckIfDamageBlessingAvailable())
         return;
     const float now = static_cast<float>(Time::UnscaledNow());
     if (now - _lastShowedOnDeathAtTime < m_DelayToShowAfterSubsequentDeath)
         return;
     _lastShowedOnDeathAtTime = now;
-    GrabAttentionIfAnyBlessingAvailable(1);
+    CallAfter(1, [this] { PlayAttention(Localization::Get("blessings/available")); });
+}
+
+bool ZodeBuffAttentionGrabber::CheckIfDamageBlessingAvailable() const
+{
+    return std::ranges::any_of(BlessingManager::Instance->BlessingItems(), [](const Ref<BlessingItem>& item) {
+        return item->Data.BoostType() == StatBoostType::Damage &&
+               !BlessingManager::Instance->IsActive(StatBoostType::Damage);
+    });
 }
 
 void ZodeBuffAttentionGrabber::OnAllLevelUpActionsCompleted()
@@ -90,8 +138,11 @@ void ZodeBuffAttentionGrabber::OnAllLevelUpActionsCompleted()
 
 void ZodeBuffAttentionGrabber::GrabAttentionIfAnyBlessingAvailable(float delay)
 {
-    if (BlessingManager::Instance->IsAnyIdle())
-        CallAfter(delay, [this] { PlayAttention(Localization::Get("blessings/available")); });
+    for (const Ref<BlessingItem>& item : BlessingManager::Instance->BlessingItems())
+        if (!BlessingManager::Instance->IsActive(item->Data.BoostType())) {
+            CallAfter(delay, [this] { PlayAttention(Localization::Get("blessings/available")); });
+            return;
+        }
 }
 
 } // namespace Pelanor

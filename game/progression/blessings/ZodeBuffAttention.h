@@ -11,6 +11,8 @@ class Text;
 
 namespace Pelanor {
 
+class BlessingItem;
+
 /// A label that pops up beside the blessing button, shakes, and slides away.
 class ZodeBuffAttentionAnimation : public Component {
     ENGINE_TYPE(ZodeBuffAttentionAnimation, Component)
@@ -21,7 +23,9 @@ public:
     void Hide();
 
 private:
-    void Shake();
+    void Start() override;
+    void StartShake();
+    void PausePlaying();
 
     Ref<RectTransform> m_Rect;
     Ref<CanvasGroup> m_RectCanvasGroup;
@@ -30,7 +34,8 @@ private:
     float m_FirstShakeDelay = 1, m_ShakeDuration = 1, m_ShakeInterval = 1;
     int m_ShakeCount = 2;
     Vec2 m_RectInitialPos{0}, m_RectHidePos{0};
-    Sequence _sequence;
+    // Built once and kept, each restarted from its start.
+    Sequence _showSequence, _shakeSequence, _hideSequence;
     bool _isShowed = false;
 };
 
@@ -41,9 +46,13 @@ class ZodeBuffAttentionGrabber : public Component {
 public:
     void GrabAttentionIfAnyBlessingAvailable(float delay);
     void PlayAttention(std::string message) { m_ZodeBuffAttentionAnimation->Play(std::move(message)); }
+    /// Whether the list holds a damage blessing that is not running.
+    bool CheckIfDamageBlessingAvailable() const;
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void OnBlessingEnded(Ref<BlessingItem>);
     void OnPlayerRespawn(bool isRevive);
     void OnAllLevelUpActionsCompleted();
 

@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
+#include "game/characters/player/ReviveHandler.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/upgrades/BoosterData.h"
@@ -66,6 +67,46 @@ TEST_F(GameTest, ABlessingLastsItsTimeWhenTheClockIsSetBackAYear)
         Clock::Advance(TimeSpan::FromSeconds(181));
         player.Advance(1);
         EXPECT_FALSE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
+    });
+}
+
+TEST_F(GameTest, TheBuffLabelTakesOneTriggerAtATimeAndADeathOnlyOnceInAWhile)
+{
+    Seed("SSK_BlessingsUnlocked", "1");
+    Seed("BlessingTutorialKey", "1");
+    Start([](Player& player) {
+        player.Advance(10);
+        ASSERT_FALSE(player.Sees("Blessing Button/Notice")) << "the label of the start has gone";
+        const Ref<ZodeBuffAttentionGrabber> grabber = FindComponents<ZodeBuffAttentionGrabber>().front();
+        const Ref<ReviveHandler> respawns = FindComponents<ReviveHandler>(Inactive::Include).front();
+        const auto text = [] {
+            return FindComponents<ZodeBuffAttentionAnimation>()
+                .front()
+                ->GetComponentsInChildren<Text>()
+                .back()
+                ->GetText();
+        };
+
+        respawns->OnPlayerRespawn.Raise(true);
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "a revive shows nothing";
+
+        respawns->OnPlayerRespawn.Raise(false);
+        player.Advance(1.5);
+        ASSERT_TRUE(player.Sees("Blessing Button/Notice")) << "the first death after the start shows it";
+        EXPECT_EQ(text(), "Buff Available!");
+        player.Screenshot("buff_label");
+        grabber->PlayAttention("Buff Expired!");
+        EXPECT_EQ(text(), "Buff Available!") << "one label at a time";
+        // It pops, shakes at 1 s and 3 s, and slides out from 5 s for 1 s.
+        player.Advance(3.8);
+        EXPECT_TRUE(player.Sees("Blessing Button/Notice"));
+        player.Advance(2);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice"));
+
+        respawns->OnPlayerRespawn.Raise(false);
+        player.Advance(1.5);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "a second death soon after shows nothing";
     });
 }
 
