@@ -23,6 +23,7 @@
 #include "game/characters/model/PlayerModel.h"
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/characters/model/ZodeClawAnimation.h"
+#include "game/characters/movement/PlayerLocomotion.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
@@ -354,10 +355,16 @@ TEST_F(Combat, WaterPutsOutFireAndTheNestCuresPoison)
         EXPECT_EQ(Health(), 100 - 3 - 8);
         player.Screenshot("crab_afflicted");
 
+        PlayerLocomotion& locomotion = *Crab().GetComponent<PlayerLocomotion>();
+        std::vector<Ref<SceneObject>> waters;
+        locomotion.OnSwimmingActivated.Subscribe(&locomotion, [&](Ref<SceneObject> water) { waters.push_back(water); });
         Teleport(player, Navigation::Sample({18, 0, 0}, 10, NavAreaMask::Only(NavArea::Water)).value());
         player.Steer({0, 1}, 0.6);
         player.Screenshot("crab_swimming");
         EXPECT_TRUE(Crab().IsInWater());
+        ASSERT_EQ(Count(waters), 1) << "one water body, told once";
+        EXPECT_EQ(waters[0], locomotion.CurrentSwimWater);
+        EXPECT_TRUE(waters[0]);
         EXPECT_FALSE(player.Sees("Burned"));
         const int afterFire = Health();
         player.Advance(1.02);
@@ -366,6 +373,9 @@ TEST_F(Combat, WaterPutsOutFireAndTheNestCuresPoison)
         Teleport(player, {0, 0, -11});
         EXPECT_FALSE(Crab().IsInWater());
         EXPECT_FALSE(player.Sees("Poisoned"));
+        player.Advance(0.5);
+        ASSERT_EQ(Count(waters), 2) << "leaving is told once, with no water";
+        EXPECT_FALSE(waters[1]);
     });
 }
 
