@@ -24,6 +24,7 @@
 #include "game/characters/model/PlayerModelHandler.h"
 #include "game/characters/model/ZodeClawAnimation.h"
 #include "game/characters/movement/PlayerLocomotion.h"
+#include "game/characters/movement/PlayerMovementController.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
@@ -137,6 +138,33 @@ TEST_F(Combat, LiftingTheFingerHuntsFromOnePreyToTheNext)
         player.HoldStick({0, -1});
         player.Step(2);
         EXPECT_FALSE(IsHunting());
+    });
+}
+
+TEST_F(Combat, ATiltBelowATenthLeavesTheCrabStillAndAKeyGoesAtFullLength)
+{
+    StartOnTheRoad([](Player& player) {
+        const PlayerMovementController& movement = *Crab().GetComponent<PlayerMovementController>();
+        struct Case {
+            float tilt;
+            bool moves;
+        };
+        // The first is past the stick's own dead zone but not past the crab's.
+        for (const auto [tilt, moves] : {Case{0.07f, false}, Case{0.15f, true}}) {
+            const Vec3 from = player.Position();
+            ASSERT_TRUE(player.HoldStick({0, tilt}));
+            player.Advance(0.3);
+            EXPECT_EQ(movement.IsMoving(), moves) << tilt;
+            EXPECT_EQ(Math::Distance(player.Position(), from) > 0.05f, moves) << tilt;
+            player.Release();
+            player.Advance(0.2);
+        }
+
+        Input::InjectKey(Key::W, true);
+        player.Advance(0.2);
+        EXPECT_NEAR(Math::Length(movement.Direction), 1, 1e-4f);
+        Input::InjectKey(Key::W, false);
+        player.Step();
     });
 }
 
