@@ -26,7 +26,9 @@ REGISTER(PlayerLocomotion, m_WaterLevel, OnEnteredWater, OnLeftWater);
 void PlayerLocomotion::Start()
 {
     _playerEntity = GetComponent<PlayerEntity>();
-    _model = GetComponent<PlayerModelHandler>()->CurrentModel;
+    const Ref<PlayerModel> model = GetComponent<PlayerModelHandler>()->CurrentModel;
+    m_WaterTrail = model->WaterTrail;
+    m_Animator = model->Animator;
     _playerEntity->ReviveHandler()->OnPlayerRespawn.Subscribe(this, &PlayerLocomotion::OnPlayerRespawn);
     ShowSwimming();
 }
@@ -48,13 +50,15 @@ void PlayerLocomotion::ClassifySurface()
     if (_hits.empty())
         return;
 
-    const RaycastHit* water = nullptr;
-    const RaycastHit* ground = nullptr;
+    _waterHit.reset();
+    _groundHit.reset();
     for (const RaycastHit& hit : _hits) {
-        const RaycastHit*& nearest = hit.collider->HasTag(layers.WaterTag) ? water : ground;
+        std::optional<RaycastHit>& nearest = hit.collider->HasTag(layers.WaterTag) ? _waterHit : _groundHit;
         if (!nearest || hit.distance <= nearest->distance)
-            nearest = &hit;
+            nearest = hit;
     }
+    const std::optional<RaycastHit>& water = _waterHit;
+    const std::optional<RaycastHit>& ground = _groundHit;
 
     const bool single = _hits.size() == 1;
     if (!ground) {
@@ -92,9 +96,9 @@ void PlayerLocomotion::ApplySwimming()
 
 void PlayerLocomotion::ShowSwimming()
 {
-    for (const Ref<TrailRenderer>& trail : _model->WaterTrail)
+    for (const Ref<TrailRenderer>& trail : m_WaterTrail)
         trail->SetEnabled(IsSwimming);
-    _model->Animator->SetBool("IsSwimming", IsSwimming);
+    m_Animator->SetBool("IsSwimming", IsSwimming);
 }
 
 void PlayerLocomotion::OnPlayerRespawn()

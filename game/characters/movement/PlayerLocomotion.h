@@ -4,13 +4,14 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Animator;
 class NavAgent;
-}
+class TrailRenderer;
+} // namespace Engine
 
 namespace Pelanor {
 
 class PlayerEntity;
-class PlayerModel;
 
 /// Finds out what the crab stands on, and makes it swim in water.
 class PlayerLocomotion : public Component {
@@ -41,10 +42,16 @@ private:
     /// Water shallower than this is shore, where the crab goes on walking or swimming as it was.
     float m_WaterLevel = 0.1f;
 
+    /// The current model's, on while swimming.
+    std::vector<Ref<TrailRenderer>> m_WaterTrail;
+    Ref<Engine::Animator> m_Animator;
+
     Ref<PlayerEntity> _playerEntity;
-    Ref<PlayerModel> _model;
     Ref<SceneObject> _notifiedSwimWater;
     std::vector<RaycastHit> _hits;
+    /// The nearest of each kind in the last cast that hit more than once.
+    std::optional<RaycastHit> _waterHit;
+    std::optional<RaycastHit> _groundHit;
     std::string_view _debugText;
 };
 
