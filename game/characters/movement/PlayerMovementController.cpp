@@ -26,6 +26,7 @@ void PlayerMovementController::Start()
 {
     _playerAttackController = GetComponent<PlayerAttackController>();
     _cargoStorage = GetComponent<CargoStorage>();
+    _camera = Camera::Main();
     // The runtime record may not be filled yet; its turn speed is the base one.
     _turnSpeed = m_PlayerEntity->m_PlayerData->m_TurnSpeed;
 }
@@ -57,7 +58,7 @@ void PlayerMovementController::ReadInput()
         return;
     }
 
-    const Quat heading = Math::LookRotation(Math::Flat(Camera::Main()->GetTransform()->Forward()));
+    const Quat heading = Math::LookRotation(Math::Flat(_camera->GetTransform()->Forward()));
     const Vec3 onGround = heading * Vec3(Math::Clamp(input.x, -1, 1), 0, Math::Clamp(input.y, -1, 1));
     Direction = Math::Normalize(onGround) * Math::Clamp01(m_InputCurve.Evaluate(Math::Length(onGround)));
 }

@@ -3,6 +3,10 @@
 #include "engine/core/Curve.h"
 #include "game/Prelude.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Pelanor {
 
 class CargoStorage;
@@ -40,6 +44,7 @@ private:
     float _turnSpeed = 0;
     Ref<PlayerAttackController> _playerAttackController;
     Ref<CargoStorage> _cargoStorage;
+    Ref<Camera> _camera;
 };
 
 } // namespace Pelanor
