@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/FloatingText.h"
@@ -303,6 +304,35 @@ TEST_F(Combat, EveryWeaponHitsAndReplacesTheLast)
         item->ItemDataReference = Assets::Create<ItemData>();
         Loadout().LoadProperWeapons();
         EXPECT_TRUE(Loadout().IsUsingDefaultWeapons());
+    });
+}
+
+TEST_F(Combat, AWeaponsReachWidensTheSensorsByItsFactorAndTheBodyByItsAmount)
+{
+    StartOnTheRoad([](Player& player) {
+        const Ref<Transform> root = Crab().GetTransform();
+        struct Sizes {
+            float range, body, attack, hunt, entity;
+        };
+        const auto measure = [&] {
+            return Sizes{Loadout().CurrentWeaponRange, Crab().GetComponent<CapsuleCollider>()->Radius(),
+                         root->FindDescendant("Attack Range")->GetComponent<CapsuleCollider>()->Radius(),
+                         root->FindDescendant("Hunt Range")->GetComponent<SphereCollider>()->Radius(),
+                         Crab().EntityRadius};
+        };
+        const Sizes bare = measure();
+        Equip("Urchin Spear");
+        player.Step();
+        const Sizes armed = measure();
+        ASSERT_NE(armed.range, bare.range);
+
+        // The model is at its first size, so the increment is the range + 1.
+        const float grown = armed.range - bare.range;
+        EXPECT_FLOAT_EQ(armed.body - bare.body, grown);
+        EXPECT_FLOAT_EQ(armed.entity - bare.entity, grown);
+        const float factor = (armed.range + 1) / (bare.range + 1);
+        EXPECT_FLOAT_EQ(armed.attack / bare.attack, factor);
+        EXPECT_FLOAT_EQ(armed.hunt / bare.hunt, factor);
     });
 }
 
