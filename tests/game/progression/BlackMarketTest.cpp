@@ -58,6 +58,7 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         EXPECT_NE(rays->LocalRotation(), turned);
         const Ref<Transform> rows = controller->GetTransform()->FindDescendant("Rows")->FindDescendant("Items");
         EXPECT_FLOAT_EQ(rows->GetComponent<VerticalLayout>()->Spacing, 14);
+        EXPECT_TRUE(player.Sees("Market Screen/More")) << "the list's edge cuts a row, with more below it";
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
         player.Advance(1);
