@@ -37,6 +37,7 @@ void PlayerMovementController::Update()
         return;
 
     ReadInput();
+    // Else a step from before the stick was switched off would keep the walk animation going.
     _motion = Math::Zero;
     if (IsPressingMovementKey && JoystickController::Instance->IsInputEnable())
         Move();
