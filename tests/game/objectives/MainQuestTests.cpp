@@ -1,4 +1,6 @@
 #include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
@@ -103,6 +105,25 @@ TEST_F(Bottles, AGiverPaysABottleThatUncoversTheMap)
         EXPECT_EQ(CurrencyManager::Instance->GemCurrency->CurrencyInAccount(), gems + 10);
         EXPECT_TRUE(SaveSystem::GetBool("Bottle1-RewardmapArea1"));
     });
+}
+
+TEST_F(Bottles, TheBoatsButtonStandsClearOfTheCargoBarOnEveryShape)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        Start([size](Player& player) {
+            Teleport(player, Boat + Vec3(0, 0, -6));
+            Teleport(player, Boat);
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Map Boat/Interaction/Button"); }, 3));
+            player.Advance(0.5);
+            player.Screenshot(fmt::format("map_boat_button_{}x{}", size.x, size.y));
+            const Rect button = RectOf(SceneObject::Find("Map Boat/Interaction/Canvas/Button"))->ScreenRect();
+            for (const char* part : {"Hold/Shaker", "Hold/Rows"})
+                EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(button)) << part;
+            EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(button.Center()));
+        });
+    }
 }
 
 TEST_F(Bottles, EachClaimedStepReopensThePanel)
