@@ -16,7 +16,7 @@ class MainQuestItemPreview : public Component {
     ENGINE_TYPE(MainQuestItemPreview, Component)
 
 public:
-    void Setup(Ref<MainQuestItem> item, std::string popSfx);
+    virtual void Setup(Ref<MainQuestItem> item, std::string popSfx);
     virtual void RefreshUI();
     bool IsCollected() const { return _mainQuestItem && _mainQuestItem->IsDelivered(); }
 

@@ -33,6 +33,7 @@ REGISTER(ObjectiveTutorialController, m_TutorialHand, m_TutorialHandAnimator, m_
 
 namespace {
 
+// The screen is a prefab of its own, which cannot name the scene's quest.
 Ref<MainQuest> QuestOf(const OptionalRef<MainQuest>& quest)
 {
     return quest ? Ref<MainQuest>(quest) : MainQuest::Instance;

@@ -8,6 +8,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/bosses/BossQuest.h"
 #include "game/objectives/bosses/BossScreens.h"
@@ -164,5 +165,41 @@ TEST_F(BossHunt, TheSummonScreenScrollsToTheSelectedTierAndFollowsTheLanguage)
         EXPECT_THAT(player.Reads("Resummon Screen/Health"), testing::StartsWith("Salute x"));
         EXPECT_THAT(player.Reads("Resummon Screen/Damage"), testing::StartsWith("Danno x"));
         Localization::Select(*Localization::FindLocale("en"));
+    });
+}
+
+TEST_F(BossHunt, TheBannerJoinsTheAffinitiesOrDropsTheirLineAndStaysTheOnlyOne)
+{
+    Start([](Player& player) {
+        player.Advance(2);
+        const Ref<BossIntroUI> intro = BossIntroUI::Instance;
+        ASSERT_TRUE(intro);
+        const Ref<RectTransform> holder = RectOf(intro->GetTransform()->FindDescendant("Holder"));
+        const DamageAffinity blunt{.m_DamageType = DamageType::Blunt, .m_ValuePercent = 50};
+        const DamageAffinity slash{.m_DamageType = DamageType::Slash, .m_ValuePercent = -50};
+        const DamageAffinity pierce{.m_DamageType = DamageType::Piercing, .m_ValuePercent = 25};
+        const std::vector<std::vector<DamageAffinity>> cases = {{}, {blunt, slash, pierce}};
+        for (const std::vector<DamageAffinity>& affinities : cases) {
+            intro->ShowBossInfo("Snapper", 1, affinities);
+            player.Advance(1);
+            EXPECT_EQ(player.Reads("Boss Intro/Title"), "Snapper!");
+            if (affinities.empty()) {
+                EXPECT_FALSE(player.Sees("Boss Intro/Affinities"));
+                EXPECT_EQ(holder->AnchoredPosition().y, 0);
+            } else {
+                const std::string line =
+                    intro->GetTransform()->FindDescendant("Affinities")->GetComponent<Text>()->GetText();
+                EXPECT_EQ(line, blunt.GetDescriptionWithIcon() + ", " + slash.GetDescriptionWithIcon() + ", " +
+                                    pierce.GetDescriptionWithIcon());
+                EXPECT_NE(holder->AnchoredPosition().y, 0);
+            }
+            intro->PlayHide();
+            player.Advance(1);
+        }
+
+        const Ref<SceneObject> second = Instantiate(Prefab<>("bosses/boss_intro"));
+        player.Advance(0.1);
+        EXPECT_FALSE(second) << "a second banner takes itself away";
+        EXPECT_EQ(BossIntroUI::Instance, intro);
     });
 }
