@@ -17,9 +17,18 @@ void QuestPopUpUI::OnCreate()
 {
     Base::OnCreate();
     Instance = this;
-    m_AcceptButton->OnClick.Subscribe(this, [this] { Close(); });
-    m_FocusButton->OnClick.Subscribe(this, &QuestPopUpUI::OnFocusClicked);
+}
+
+void QuestPopUpUI::WireButtons(bool wire)
+{
+    for (const Ref<Button>& button : {m_CloseButton, m_AcceptButton, m_FocusButton, m_CompleteButton})
+        button->OnClick.UnsubscribeAll(this);
+    if (!wire)
+        return;
+    m_CloseButton->OnClick.Subscribe(this, &QuestScreen::Close);
+    m_AcceptButton->OnClick.Subscribe(this, &QuestScreen::Close);
     m_CompleteButton->OnClick.Subscribe(this, &QuestPopUpUI::OnCompleteClicked);
+    m_FocusButton->OnClick.Subscribe(this, &QuestPopUpUI::OnFocusClicked);
 }
 
 void QuestPopUpUI::Init(Ref<SingleSideQuest> quest)
@@ -31,6 +40,7 @@ void QuestPopUpUI::Init(Ref<SingleSideQuest> quest)
 void QuestPopUpUI::BeforeShow()
 {
     Base::BeforeShow();
+    WireButtons(true);
     const bool taken = _quest->IsAtLeast(BaseSideQuest::Milestone::Accepted);
     m_AcceptButton->SetObjectActive(!taken);
     m_FocusButton->SetObjectActive(_quest->CurrentStatus() == Status::InProgress);
@@ -38,6 +48,7 @@ void QuestPopUpUI::BeforeShow()
     m_CompleteButton->SetInteractable(_quest->IsReadyToCollect());
     m_CloseButton->SetObjectActive(taken && !_quest->IsReadyToCollect());
 
+    // A step without an icon of its own would show a blank square; the quest's stands in.
     const Ref<Sprite> icon = _quest->GetCollectIcon();
     m_CollectIcon->SetSprite(icon ? icon : _quest->GetIcon());
     m_CollectAmountText->SetText(_quest->GetProgressText());
@@ -55,6 +66,12 @@ void QuestPopUpUI::AfterShow()
 {
     Base::AfterShow();
     OnQuestPopUpUIOpened.Raise(OfferedButton()->GetTransform());
+}
+
+void QuestPopUpUI::BeforeHide()
+{
+    WireButtons(false);
+    Base::BeforeHide();
 }
 
 void QuestPopUpUI::AfterHide()

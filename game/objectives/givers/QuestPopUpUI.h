@@ -23,6 +23,9 @@ private:
     void OnCreate() override;
     void BeforeShow() override;
     void AfterShow() override;
+    void BeforeHide() override;
+    /// Each showing wires the buttons and each hiding unwires them, so that a tap acts once.
+    void WireButtons(bool wire);
     void AfterHide() override;
     void OnFocusClicked();
     void OnCompleteClicked();

@@ -14,12 +14,6 @@ namespace Pelanor {
 
 REGISTER(QuestScreen, m_CloseButton, m_RewardCardView, m_QuestCompleteSfx);
 
-void QuestScreen::OnCreate()
-{
-    UIPanel::OnCreate();
-    m_CloseButton->OnClick.Subscribe(this, &QuestScreen::Close);
-}
-
 void QuestScreen::Close()
 {
     AudioManager::ButtonClick();

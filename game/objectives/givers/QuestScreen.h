@@ -22,7 +22,6 @@ public:
     void Close();
 
 protected:
-    void OnCreate() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
