@@ -42,29 +42,33 @@ private:
     Ref<SceneObject> m_NoSpaceText;
     float m_NoSpaceMoveDuration = 0, m_NoSpaceScaleDuration = 0, m_NoSpaceFadeOutDuration = 0;
     float m_NoSpaceAutoHideDuration = 0, m_ScaleUpAmount = 1, m_BreathingDuration = 0;
-    /// Unused: the upgrade line goes into the message itself.
-    OptionalRef<Text> m_CargoUpgradeText;
-    LocalizedString m_CargoUpgradeStr, m_NoSpaceStr;
-    int m_ShowTillCargoStorage = 10;
-    Curve m_ScaleXEase, m_ScaleYEase, m_MoveEase;
-    float m_MoveDelay = 0;
 
     Ref<PlayerAttackController> _playerAttackController;
     Ref<CargoStorage> _cargoStorage;
     Ref<Text> _noSpaceText;
+
+    /// Unused: the upgrade line goes into the message itself.
+    OptionalRef<Text> m_CargoUpgradeText;
+    LocalizedString m_CargoUpgradeStr, m_NoSpaceStr;
+    int m_ShowTillCargoStorage = 10;
+
+    bool _isNoSpaceShowing = false;
+    bool _showingNoSpaceInAnimation = false;
+    bool _showingNoSpaceOutAnimation = false;
     Ref<RectTransform> _noSpaceTextRectTransform;
     Ref<CanvasGroup> _noSpaceTextCanvasGroup;
     float _noSpaceTargetScale = 1;
     Vec2 _noSpaceTargetPosition{0};
-    bool _isNoSpaceShowing = false;
-    bool _showingNoSpaceInAnimation = false;
-    bool _showingNoSpaceOutAnimation = false;
     /// Those that the player was already warned about.
     std::vector<Ref<EnemyEntity>> _enemyEntitiesWhenNoSpaceGotShown;
     /// The breathing loop, built once and played after each entrance.
     Sequence _noSpaceSequence;
-    Tween _scaleX, _scaleY, _move;
-    Tween _autoHide, _breathLater;
+    Tween _autoHide;
+
+    Curve m_ScaleXEase, m_ScaleYEase, m_MoveEase;
+    float m_MoveDelay = 0;
+
+    Tween _scaleX, _scaleY, _move, _breathLater;
 };
 
 } // namespace Pelanor
