@@ -77,7 +77,7 @@ void EnemyJumpMovement::Update()
         _jumpTriggerSetFrame = -1;
     }
     if (IsJumping)
-        _airborneShadow.Project(m_MeshToMove->Position());
+        _airborneShadow.Project(GetTransform()->Position());
     else
         _airborneShadow.Reset(m_MeshToMove);
     if (_restTimer > 0)
