@@ -29,7 +29,7 @@ void ButtonUnlockAnimator::InitializeButtonAnimator()
     if (_iconRect)
         return;
     _iconRect = RectOf(this);
-    _initialPosition = _iconRect->AnchoredPosition();
+    _initialLocalPosition = _iconRect->LocalPosition();
     _initialSize = _iconRect->SizeDelta();
     _initialPanelColor = m_PanelImage->GetColor();
 }
@@ -57,7 +57,7 @@ void ButtonUnlockAnimator::ResetLook(const IButtonStateAnimate& button)
         label->SetAlpha(1);
     }
     m_FeatureNameText->SetText(button.GetFeatureName());
-    _iconRect->SetAnchoredPosition(_initialPosition);
+    _iconRect->SetLocalPosition(_initialLocalPosition);
     _iconRect->SetSizeDelta(_initialSize);
     _iconRect->SetLocalScale(0);
     if (!m_HasMultipleIcon) {

@@ -48,13 +48,13 @@ private:
     float m_MoveTime = 0.3f;
     float m_ScaleTime = 0.3f;
     float m_TextTime = 0.15f;
-    Ease m_DropEase = Ease::OutQuad;
+    Ease m_DropEase = Ease::Default;
     Ref<ParticleSystem> m_FxBackground, m_FxSparkleStar;
     Ref<Sprite> m_LockSprite, m_UnlockSprite;
 
     Sequence _sequence;
     Ref<RectTransform> _iconRect;
-    Vec2 _initialPosition{0};
+    Vec3 _initialLocalPosition{0};
     Vec2 _initialSize{0};
     Color _initialPanelColor;
 };

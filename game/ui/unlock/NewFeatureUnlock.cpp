@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/ui/UIElement.h"
 #include "framework/ui/UIWidget.h"
 #include "game/data/keys/SaveSystemKey.h"
@@ -115,9 +116,26 @@ Ref<SceneObject> NewFeatureUnlock::VisibilityRoot() const
     return GetUnlockTargetRectTransform()->GetSceneObject();
 }
 
-Vec3 NewFeatureUnlock::SettledPositionOf(Ref<RectTransform> target) const
+namespace {
+
+/// Lays out the target and every laid-out rect above it at once, outermost first, so that its place is final now.
+void RebuildLayoutsAbove(Ref<RectTransform> target)
 {
     Layout::Flush();
+    std::vector<Ref<RectTransform>> chain{target};
+    for (Ref<RectTransform> rect = RectOf(target->Parent()); rect; rect = RectOf(rect->Parent()))
+        if (rect->GetComponent<LayoutGroup>() || rect->GetComponent<SizeFitter>())
+            chain.push_back(rect);
+    for (auto rect = chain.rbegin(); rect != chain.rend(); ++rect)
+        Layout::RebuildNow(*rect);
+    Layout::Flush();
+}
+
+} // namespace
+
+Vec3 NewFeatureUnlock::SettledPositionOf(Ref<RectTransform> target) const
+{
+    RebuildLayoutsAbove(target);
     if (m_HasSidebarLayout && m_SidebarButtonLayoutRebuilder)
         return m_SidebarButtonLayoutRebuilder->GetUnlockAnimationTargetPosition(target);
     return target->Position();

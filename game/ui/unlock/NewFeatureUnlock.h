@@ -47,6 +47,7 @@ public:
 
 protected:
     void Start() override { Initialize(); }
+    void OnDestroy() override { UnsubscribeFromButtonValueChanged(); }
 
     Ref<Image> m_IconImage;
     Ref<Button> m_Button;

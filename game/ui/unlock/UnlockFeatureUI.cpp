@@ -59,7 +59,7 @@ Routine UnlockFeatureUI::Play(Entry entry)
     if (const Ref<ButtonUnlockAnimator> animator = SelectAnimator(entry.type); animator && entry.button) {
         PlayShow();
         animator->InitializeAndAnimate(entry.button, {this, [this, entry, sidebar] { Finish(entry, sidebar); }});
-        co_await While([animator] { return animator && animator->IsPlaying(); });
+        co_await While([this, animator] { return !_entryCompleted && animator && animator->IsPlaying(); });
     } else {
         co_await NextFrame();
     }
