@@ -17,12 +17,14 @@ void BottomBarButtons::Start()
 
 void BottomBarButtons::BeforeShow()
 {
+    UIPanel::BeforeShow();
     for (const Ref<BottomBarStateController>& button : m_BottomBarButton)
         button->Show();
 }
 
 void BottomBarButtons::BeforeHide()
 {
+    UIPanel::BeforeHide();
     for (const Ref<BottomBarStateController>& button : m_BottomBarButton)
         button->Hide();
 }
