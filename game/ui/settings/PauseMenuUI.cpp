@@ -123,6 +123,7 @@ void PauseMenuUI::ResumeGame()
 
 void PauseMenuUI::BeforeShow()
 {
+    UIPanel::BeforeShow();
     if (AdManager::Instance)
         AdManager::Instance->SuppressBanner(this);
     // A weak device may have been given low quality since the first frame.
@@ -134,6 +135,8 @@ void PauseMenuUI::BeforeShow()
 
 void PauseMenuUI::BeforeHide()
 {
+    UIPanel::BeforeHide();
+    // Closed another way (the backdrop, a reload), the game would otherwise stay frozen.
     if (m_IsPauseMenuOn)
         ResumeGame();
     if (AdManager::Instance)
@@ -185,6 +188,7 @@ void PauseMenuUI::OnQualityButtonClick()
 
 void PauseMenuUI::SetLowQuality(bool isLowQualityButtonOn)
 {
+    // Off goes back to the level the game starts at, not to the middle one.
     Rendering::Quality = isLowQualityButtonOn ? QualityLevel::Low : QualityLevel::High;
     QualityEnforcer::ApplyResolution(isLowQualityButtonOn ? 0.8f : 1);
     SaveSwitch(QualityKey, isLowQualityButtonOn);
@@ -222,6 +226,8 @@ void PauseMenuUI::OpenPrivacyPolicy() const
 
 void PauseMenuUI::CheckToEnableDebugConsole()
 {
+    // Everything off and silent: with everything on, a weak device that was put on low quality by itself would open
+    // the console for any player who reads the policy.
     if (!_isSfxButtonOn && !_isHapticButtonOn && !_isLowQualityButtonOn && _musicSliderValue == 0)
         OnDebugConsoleRequested.Raise();
 }
