@@ -5,21 +5,22 @@
 
 namespace Pelanor {
 
-namespace LanguageSettingsController {
-
-std::vector<LanguageOption> GetLanguageOptions(std::string_view selectedLocaleCode)
+std::vector<LanguageOption> LanguageSettingsController::GetLanguageOptions(std::string_view selectedLocaleCode) const
 {
     const std::string current = LocalizationSettings::GetCurrentLocaleCode();
     const std::string_view target = selectedLocaleCode.empty() ? current : selectedLocaleCode;
     std::vector<LanguageOption> options;
-    for (const LanguageByCode& language : LocalizationManager::Instance->AllowedLanguages())
+    for (const LanguageByCode& language : LocalizationManager::Instance->AllowedLanguages()) {
+        if (language.Code.empty())
+            continue;
         if (const auto available = LocalizationSettings::TryGetAvailableLocale(language.Code))
-            options.push_back({language.Code, GetNativeDisplayName(&language, available.locale), available.localeIndex,
-                               language.Code == target, language.Code == current});
+            options.emplace_back(language.Code, GetNativeDisplayName(&language, available.locale),
+                                 available.localeIndex, language.Code == target, language.Code == current);
+    }
     return options;
 }
 
-std::string GetSelectedLanguage()
+std::string LanguageSettingsController::GetSelectedLanguage() const
 {
     const std::string current = LocalizationSettings::GetCurrentLocaleCode();
     const Locale* locale = Localization::FindLocale(current);
@@ -29,14 +30,14 @@ std::string GetSelectedLanguage()
     return locale ? GetNativeDisplayName(nullptr, locale) : current;
 }
 
-bool SelectLanguage(std::string_view localeCode)
+bool LanguageSettingsController::SelectLanguage(std::string_view localeCode) const
 {
     if (localeCode.empty() || localeCode == LocalizationSettings::GetCurrentLocaleCode())
         return false;
     return LocalizationSettings::ChangeLocaleByCode(localeCode);
 }
 
-std::string GetNativeDisplayName(const LanguageByCode* language, const Locale* locale)
+std::string LanguageSettingsController::GetNativeDisplayName(const LanguageByCode* language, const Locale* locale)
 {
     if (language && !language->DisplayName.empty())
         return language->DisplayName;
@@ -44,7 +45,5 @@ std::string GetNativeDisplayName(const LanguageByCode* language, const Locale* l
         return {};
     return locale->NativeName.empty() ? locale->Name : Localization::ToTitle(locale->NativeName);
 }
-
-} // namespace LanguageSettingsController
 
 } // namespace Pelanor

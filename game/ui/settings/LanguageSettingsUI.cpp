@@ -16,10 +16,16 @@ void LanguageSettingTile::Initialize(const LanguageOption& languageOption, Callb
 {
     _languageOption = languageOption;
     _clicked = clicked;
-    SetTitle(languageOption.DisplayName);
+    SetTitle(languageOption.DisplayName());
     SetState(languageOption);
     m_Button->OnClick.UnsubscribeAll(this);
     m_Button->OnClick.Subscribe(this, &LanguageSettingTile::Clicked);
+}
+
+void LanguageSettingTile::OnDestroy()
+{
+    if (m_Button)
+        m_Button->OnClick.UnsubscribeAll(this);
 }
 
 void LanguageSettingTile::SetTitle(std::string title) { m_Title->SetText(std::move(title)); }
@@ -28,8 +34,8 @@ void LanguageSettingTile::SetState(const LanguageOption& languageOption)
 {
     if (!m_BgImage)
         return;
-    const Color unselected = languageOption.IsActive ? m_ActiveState : m_InactiveState;
-    m_BgImage->SetColor(languageOption.IsSelected ? m_SelectedState : unselected);
+    const Color unselected = languageOption.IsActive() ? m_ActiveState : m_InactiveState;
+    m_BgImage->SetColor(languageOption.IsSelected() ? m_SelectedState : unselected);
 }
 
 void LanguageSettingTile::Clicked()
@@ -54,6 +60,23 @@ void LanguageSettingsUI::Start()
     if (m_ApplyButton)
         m_ApplyButton->OnClick.Subscribe(this, &LanguageSettingsUI::OnApplyButtonClick);
     ResetPendingSelection();
+    RefreshTiles();
+}
+
+void LanguageSettingsUI::BeforeShow()
+{
+    UIPanel::BeforeShow();
+    ResetPendingSelection();
+    RefreshTiles();
+}
+
+void LanguageSettingsUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    if (m_CloseButton)
+        m_CloseButton->OnClick.UnsubscribeAll(this);
+    if (m_ApplyButton)
+        m_ApplyButton->OnClick.UnsubscribeAll(this);
 }
 
 bool LanguageSettingsUI::HasPendingLanguageChange() const
@@ -64,12 +87,14 @@ bool LanguageSettingsUI::HasPendingLanguageChange() const
 void LanguageSettingsUI::ResetPendingSelection()
 {
     _pendingLocaleCode = LocalizationSettings::GetCurrentLocaleCode();
-    RefreshTiles();
+    RefreshApplyButtonState();
 }
 
 void LanguageSettingsUI::RefreshTiles()
 {
-    const std::vector<LanguageOption> options = LanguageSettingsController::GetLanguageOptions(_pendingLocaleCode);
+    if (m_Tiles.empty())
+        return;
+    const std::vector<LanguageOption> options = _controller->GetLanguageOptions(_pendingLocaleCode);
     for (int i = 0; i < Count(m_Tiles); ++i) {
         m_Tiles[i]->SetObjectActive(InRange(options, i));
         if (InRange(options, i))
@@ -87,7 +112,7 @@ void LanguageSettingsUI::RefreshApplyButtonState()
 void LanguageSettingsUI::OnLanguageSelected(LanguageOption languageOption)
 {
     AudioManager::ButtonClick();
-    _pendingLocaleCode = std::move(languageOption.Code);
+    _pendingLocaleCode = languageOption.Code();
     RefreshTiles();
 }
 
@@ -102,8 +127,11 @@ void LanguageSettingsUI::OnApplyButtonClick()
     if (!HasPendingLanguageChange())
         return;
     AudioManager::ButtonClick();
-    if (!LanguageSettingsController::SelectLanguage(_pendingLocaleCode))
-        return ResetPendingSelection();
+    if (!_controller->SelectLanguage(_pendingLocaleCode)) {
+        ResetPendingSelection();
+        RefreshTiles();
+        return;
+    }
     Time::SetScale(1);
     PlayHide();
     LevelManager::Instance->LoadChapter(LevelManager::Instance->CurrentChapterId());

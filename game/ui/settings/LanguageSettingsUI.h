@@ -20,6 +20,7 @@ public:
     void SetState(const LanguageOption& languageOption);
 
 private:
+    void OnDestroy() override;
     void Clicked();
 
     Ref<Button> m_Button;
@@ -39,11 +40,8 @@ class LanguageSettingsUI : public UIPanel {
 
     void OnCreate() override;
     void Start() override;
-    void BeforeShow() override
-    {
-        UIPanel::BeforeShow();
-        ResetPendingSelection();
-    }
+    void BeforeShow() override;
+    void OnDestroy() override;
 
     bool HasPendingLanguageChange() const;
     void ResetPendingSelection();
@@ -56,6 +54,7 @@ class LanguageSettingsUI : public UIPanel {
     OptionalRef<Button> m_CloseButton, m_ApplyButton;
     std::vector<Ref<LanguageSettingTile>> m_Tiles;
 
+    const LanguageSettingsController* _controller = &LanguageSettingsController::Instance();
     std::string _pendingLocaleCode;
 };
 

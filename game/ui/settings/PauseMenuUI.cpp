@@ -86,7 +86,7 @@ void PauseMenuUI::ShowSwitches()
 void PauseMenuUI::UpdateLanguageText()
 {
     if (m_LanguageText)
-        m_LanguageText->SetText(LanguageSettingsController::GetSelectedLanguage());
+        m_LanguageText->SetText(LanguageSettingsController::Instance().GetSelectedLanguage());
 }
 
 void PauseMenuUI::OnPauseButtonClick()

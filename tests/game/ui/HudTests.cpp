@@ -259,6 +259,11 @@ TEST_F(HudTest, ApplyingALanguageReloadsTheChapter)
         player.Tap("Choose Language");
         player.Advance(0.5);
         EXPECT_FALSE(player.CanTap("Apply"));
+        // Marking the language in use again leaves nothing to apply.
+        player.Tap("Tile 2");
+        EXPECT_TRUE(player.CanTap("Apply"));
+        player.Tap("Tile 0");
+        EXPECT_FALSE(player.CanTap("Apply"));
         player.Tap("Tile 2");
         player.Advance(0.3);
         player.Screenshot("languages");
