@@ -4,6 +4,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
@@ -27,6 +28,7 @@
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/feedback/HudCover.h"
 #include "game/ui/popups/AlertWindow.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "game/ui/social/SocialMedia.h"
@@ -78,6 +80,26 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
         EXPECT_FALSE(player.CanTap("Dungeon Button"));
         player.Screenshot("hud");
     });
+}
+
+TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x);
+        options.size = size;
+        Start([size](Player& player) {
+            player.Advance(1);
+            BarButton("Shop Button")->UnlockButton();
+            // While the icon stands grown in the middle, before it flies to its button.
+            for (const double at : {1.2, 0.4}) {
+                player.Advance(at);
+                const Rect name = HudCover::WordBox(*SceneObject::Find("Feature Name")->GetComponent<Text>());
+                EXPECT_FALSE(name.Overlaps(RectOf(SceneObject::Find("Bar Icon/Frame"))->ScreenRect())) << "the icon";
+                EXPECT_FALSE(name.Overlaps(RectOf(SceneObject::Find("Hold/Shaker"))->ScreenRect())) << "the cargo bar";
+            }
+            player.Screenshot(fmt::format("unlocked_feature_{}x{}", size.x, size.y));
+        });
+    }
 }
 
 TEST_F(HudTest, ALessonHandOnTheHudWaitsUnseenUnderAScreenWithABackdrop)
