@@ -57,6 +57,8 @@ public:
     bool UpgradeMax();
     /// To the next rarity, if there is one. The caller saves.
     void Ascend();
+    /// Counts upgrades in the gameplay records.
+    static void UpdateRecord(int count);
 
     // Values
 
@@ -94,7 +96,6 @@ private:
     std::vector<int> PerkValues(RarityPerkType type) const;
     std::vector<int> PerkValues(StatsType stat) const;
     void FinishUpgrade(int levels);
-    static void UpdateRecord(int count);
 
     /// The level and rarity the cached tier was taken at.
     mutable std::pair<int, Rarity> _nextTierTakenAt{};
