@@ -182,7 +182,8 @@ const PlayerAttackStrategy::Enemies& PlayerAttackStrategy::DealDamageToEntities(
                                                                                 bool addLastOrCurrentTargetIfNeeded,
                                                                                 Ref<Weapon> sourceWeapon)
 {
-    return DealDamageToEntities(std::span(&enemy, 1), damageAmount, damageType, checkForAttackRange,
+    _tempEnemyList.assign(1, enemy);
+    return DealDamageToEntities(_tempEnemyList, damageAmount, damageType, checkForAttackRange,
                                 addLastOrCurrentTargetIfNeeded, sourceWeapon);
 }
 

@@ -89,6 +89,8 @@ private:
     Ref<PlayerModelHandler> _modelHandler;
     Ref<LegsAnimator> _legsAnimator;
     Enemies _newEnemyList;
+    /// Holds the enemy of the single-enemy forms, so that a hit allocates nothing.
+    Enemies _tempEnemyList;
     Ref<EnemyEntity> _lastAttackingTarget;
     Ref<Weapon> _lastAttackedWeapon;
     /// The claws' events, under "Right_" or "Left_" and their names.
