@@ -10,20 +10,31 @@ REGISTER(ToasterNotificationUI, m_DelayBetweenNotifications, m_NotificationPanel
 
 void ToasterNotificationPanel::Show(std::string message, Action onComplete)
 {
-    IsShowing = true;
+    _isShowing = true;
     m_MessageText->SetText(std::move(message));
     OnCompleteCallback = onComplete;
     SetObjectActive(true);
-    _expiry.Stop();
-    _expiry = CallAfter(m_Duration, &ToasterNotificationPanel::HideNotification);
+    _expiry = StartRoutine(WaitAndComplete());
+}
+
+Routine ToasterNotificationPanel::WaitAndComplete()
+{
+    co_await Seconds(m_Duration);
+    if (std::exchange(_isShowing, false))
+        Complete();
 }
 
 void ToasterNotificationPanel::HideNotification()
 {
-    if (!std::exchange(IsShowing, false))
-        return;
-    _expiry.Stop();
+    if (std::exchange(_isShowing, false))
+        Complete();
+}
+
+void ToasterNotificationPanel::Complete()
+{
+    // Going off ends the wait, so an early hide leaves no timer behind.
     SetObjectActive(false);
+    // Cleared before the call, so that a callback which shows a new message here keeps that message's callback.
     std::exchange(OnCompleteCallback, nullptr)();
 }
 

@@ -21,12 +21,16 @@ public:
     /// Takes the message away before its time.
     void HideNotification();
 
-    bool IsShowing = false;
+    bool IsShowing() const { return _isShowing; }
 
 private:
+    Routine WaitAndComplete();
+    void Complete();
+
     Ref<Text> m_MessageText;
     float m_Duration = 3;
 
+    bool _isShowing = false;
     Action OnCompleteCallback;
     RoutineHandle _expiry;
 };

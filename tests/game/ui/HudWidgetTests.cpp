@@ -142,7 +142,7 @@ TEST_F(HudWidgetTest, ToastSlotsComeBackInTheOrderTheyFreedAndAnEarlyHideLeavesN
     const auto showing = [&] {
         std::string on;
         for (int i = 0; i < 3; ++i)
-            on += slots[i]->IsShowing ? static_cast<char>('0' + i) : '-';
+            on += slots[i]->IsShowing() ? static_cast<char>('0' + i) : '-';
         return on;
     };
     const auto toast = [&](const char* message) {
@@ -166,9 +166,9 @@ TEST_F(HudWidgetTest, ToastSlotsComeBackInTheOrderTheyFreedAndAnEarlyHideLeavesN
     EXPECT_EQ(showing(), "012");
     // Slot 0's first wait was cut short; its new message still stays its full three seconds.
     Advance(1.5);
-    EXPECT_TRUE(slots[0]->IsShowing);
+    EXPECT_TRUE(slots[0]->IsShowing());
     Advance(1.5);
-    EXPECT_FALSE(slots[0]->IsShowing);
+    EXPECT_FALSE(slots[0]->IsShowing());
 }
 
 TEST_F(HudWidgetTest, AnyWayOutOfAConfirmationButOkayCancels)
