@@ -111,8 +111,9 @@ void XpPanelUI::ShowMax()
 void XpPanelUI::UpdateZodeIcon(Ref<Sprite> sprite)
 {
     _upgradeZodeIconTween.Kill();
+    m_ZodeIconImage->GetTransform()->SetLocalScale(0.25f);
     m_ZodeIconImage->SetSprite(sprite);
-    _upgradeZodeIconTween = Tween::Scale(m_ZodeIconImage->GetTransform(), 1, 0.25f).From(0.25f).SetEase(Ease::OutBack);
+    _upgradeZodeIconTween = Tween::Scale(m_ZodeIconImage->GetTransform(), 1, 0.25f).SetEase(Ease::OutBack);
 }
 
 void XpPanelUI::Pop()
