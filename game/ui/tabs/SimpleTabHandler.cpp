@@ -20,7 +20,7 @@ void SimpleTabButton::OnCreate()
     m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(Ref<SimpleTabButton>(this)); });
 }
 
-void SimpleTabButton::SetLabel(const LocalizedString& label) { m_Text->SetText(label); }
+void SimpleTabButton::SetLabel(std::string label) { m_Text->SetText(std::move(label)); }
 
 void SimpleTabButton::SetAsSelected(bool isSelected, bool animate)
 {
@@ -44,7 +44,7 @@ void SimpleTabHandler::OnCreate()
 {
     for (const TabData& data : m_TabsData) {
         data.Tab->Hide();
-        data.TabButton->SetLabel(data.Name);
+        data.TabButton->m_Text->SetText(data.Name);
         data.TabButton->SetAsSelected(false, false);
         data.TabButton->OnClick.Subscribe(this, &SimpleTabHandler::OnTabClicked);
     }
@@ -77,7 +77,7 @@ void SimpleTabHandler::Activate(const Ref<SimpleTabButton>& button, bool animate
     }
     CurrentData = &*next;
     next->Tab->Show();
-    next->TabButton->SetLabel(next->Name);
+    next->TabButton->m_Text->SetText(next->Name);
     next->TabButton->SetAsSelected(true, animate);
     if (m_TabTitleTxt)
         m_TabTitleTxt->SetText(next->Name);

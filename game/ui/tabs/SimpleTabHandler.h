@@ -27,13 +27,16 @@ class SimpleTabButton : public Component {
     ENGINE_TYPE(SimpleTabButton, Component)
 
 public:
-    void SetLabel(const LocalizedString& label);
+    void SetLabel(std::string label);
     /// Animated, the look changes a frame later, unless another call comes first.
     void SetAsSelected(bool isSelected, bool animate);
 
     Event<Ref<SimpleTabButton>> OnClick;
 
 private:
+    // The group writes the label as a translated text, which follows a change of language.
+    friend class SimpleTabHandler;
+
     void OnCreate() override;
     void ApplyLook(bool isSelected);
 
