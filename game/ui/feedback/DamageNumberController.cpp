@@ -18,7 +18,6 @@ REGISTER(DamageNumberController, m_DamageNumberPlayerPrefab, m_DamageNumberEnemy
 void DamageNumberController::OnEnable()
 {
     Localization::OnLocaleChanged().Subscribe(this, &DamageNumberController::OnSelectedLocaleChanged);
-    OnSelectedLocaleChanged();
 }
 
 void DamageNumberController::OnDisable() { Localization::OnLocaleChanged().UnsubscribeAll(this); }
@@ -28,6 +27,12 @@ void DamageNumberController::OnSelectedLocaleChanged()
     const bool isEnglish = Localization::Selected().Code.starts_with("en");
     _currentDamageNumberFont = isEnglish ? m_DamageNumberFont : m_FallbackDamageNumberFont;
     _currentDamageNumberMaterial = isEnglish ? m_DamageNumberMaterial : m_FallbackDamageNumberMaterial;
+}
+
+std::string DamageNumberController::GetLocalizedText(const LocalizedString& text, std::string_view fallback,
+                                                     const std::vector<FormatArg>& arguments)
+{
+    return text.GetOr(fallback, arguments);
 }
 
 void DamageNumberController::SetCurrentFontAndMaterial(FloatingText& text) const
@@ -47,7 +52,8 @@ Ref<FloatingText> DamageNumberController::SpawnWord(const Prefab<FloatingText>& 
                                                     const LocalizedString& word) const
 {
     const Ref<FloatingText> text = Spawn(prefab, position);
-    text->RightText = word.GetOr(text->RightText);
+    text->RightText = GetLocalizedText(word, text->RightText);
+    text->UpdateText();
     return text;
 }
 
@@ -58,12 +64,16 @@ void DamageNumberController::ShowPlayerDamageNumber(float number, Ref<Transform>
 
 void DamageNumberController::ShowPlayerDamageNumber(float number, Ref<Transform> at, Color color)
 {
-    Spawn(m_DamageNumberPlayerPrefab, at->Position(), number)->Label()->SetColor(color);
+    const Ref<FloatingText> text = Spawn(m_DamageNumberPlayerPrefab, at->Position(), number);
+    text->Label()->SetColor(color);
+    text->UpdateText();
 }
 
 void DamageNumberController::ShowEnemyDamageNumberWithText(float number, Ref<Transform> at, std::string text)
 {
-    Spawn(m_DamageNumberEnemyPrefab, at->Position(), number)->LeftText = std::move(text);
+    const Ref<FloatingText> floating = Spawn(m_DamageNumberEnemyPrefab, at->Position(), number);
+    floating->LeftText = std::move(text);
+    floating->UpdateText();
 }
 
 void DamageNumberController::ShowEnemyCriticalDamageNumber(float number, Ref<Transform> at)
@@ -73,14 +83,18 @@ void DamageNumberController::ShowEnemyCriticalDamageNumber(float number, Ref<Tra
 
 void DamageNumberController::ShowEnemyCriticalDamageNumberWithText(float number, Ref<Transform> at, std::string text)
 {
-    Spawn(m_DamageNumberEnemyCriticalPrefab, at->Position(), number)->LeftText = std::move(text);
+    const Ref<FloatingText> floating = Spawn(m_DamageNumberEnemyCriticalPrefab, at->Position(), number);
+    floating->LeftText = std::move(text);
+    floating->UpdateText();
 }
 
 void DamageNumberController::ShowEnemyDamageImmunityMessage(Ref<Transform> at, const std::string& damageTypeLabel)
 {
-    if (m_DamageImmunityEnemyPrefab)
-        Spawn(m_DamageImmunityEnemyPrefab, at->Position())->LeftText =
-            m_DamageImmunityText.GetOr("Immune to " + damageTypeLabel, {damageTypeLabel});
+    if (!m_DamageImmunityEnemyPrefab)
+        return;
+    const Ref<FloatingText> text = Spawn(m_DamageImmunityEnemyPrefab, at->Position());
+    text->LeftText = GetLocalizedText(m_DamageImmunityText, "Immune to " + damageTypeLabel, {damageTypeLabel});
+    text->UpdateText();
 }
 
 void DamageNumberController::ShowDodge(Ref<Transform> at)
@@ -95,7 +109,9 @@ void DamageNumberController::ShowStunned(Ref<Transform> at, Vec3 offset)
 
 void DamageNumberController::ShowStunResisted(Ref<Transform> at, Vec3 offset)
 {
-    Spawn(m_EnemyStunnedPrefab, at->Position() + offset)->RightText = m_StunResistedText.GetOr("STUN RESISTED");
+    const Ref<FloatingText> text = Spawn(m_EnemyStunnedPrefab, at->Position() + offset);
+    text->RightText = GetLocalizedText(m_StunResistedText, "STUN RESISTED");
+    text->UpdateText();
 }
 
 void DamageNumberController::ShowSlowed(Ref<Transform> at)

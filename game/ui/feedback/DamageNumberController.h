@@ -34,10 +34,13 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
+    void Start() override { OnSelectedLocaleChanged(); }
     void OnEnable() override;
     void OnDisable() override;
 
     void OnSelectedLocaleChanged();
+    static std::string GetLocalizedText(const LocalizedString& text, std::string_view fallback,
+                                        const std::vector<FormatArg>& arguments = {});
     void SetCurrentFontAndMaterial(FloatingText& text) const;
     Ref<FloatingText> Spawn(const Prefab<FloatingText>& prefab, Vec3 position, float number = 0) const;
     Ref<FloatingText> SpawnWord(const Prefab<FloatingText>& prefab, Vec3 position, const LocalizedString& word) const;
