@@ -211,6 +211,46 @@ TEST_F(Combat, SteeringPicksFromTheConeAndHuntingTheNearestAndTheEventsSayWhy)
     });
 }
 
+TEST_F(Combat, ASteeredCrabTurnsToANewTargetOnlyOnceItHasStayedAhead)
+{
+    StartOnTheRoad([](Player& player) {
+        PlayerAttackController& attack = *LevelController::Instance->PlayerAttackController;
+        PlayerMovementController& movement = *Crab().GetComponent<PlayerMovementController>();
+        // Far beyond reach, so that only the rules below choose it.
+        const Ref<EnemyEntity> snail = AddSnail(AddZone({0, 0, 12}), 1000);
+        movement.SetMovementSpeedMultiplier(0);
+        player.Advance(0.5);
+        ASSERT_FALSE(Contains(attack.EnemyTargets, snail));
+
+        ASSERT_TRUE(player.HoldStick({0, 1}));
+        player.Advance(0.3);
+        ASSERT_GE(Math::Length(movement.Direction), 0.55f);
+        attack.SetCurrentTarget(snail);
+        EXPECT_FALSE(attack.AllowRotationWhenMoving);
+        player.Advance(1.3);
+        EXPECT_FALSE(attack.AllowRotationWhenMoving);
+        player.Advance(0.4);
+        EXPECT_TRUE(attack.AllowRotationWhenMoving);
+
+        struct Case {
+            float stick;
+            double lostFor;
+            bool allowed;
+        };
+        for (const auto [stick, lostFor, allowed] : {Case{1, 1, true}, Case{1, 2.2, false}, Case{0.3f, 2.2, true}}) {
+            ASSERT_TRUE(player.HoldStick({0, stick}));
+            attack.SetCurrentTarget({});
+            EXPECT_FALSE(attack.AllowRotationWhenMoving);
+            player.Advance(lostFor);
+            ASSERT_EQ(Math::Length(movement.Direction) < 0.55f, stick < 0.55f) << stick;
+            attack.SetCurrentTarget(snail);
+            EXPECT_EQ(attack.AllowRotationWhenMoving, allowed) << stick << " " << lostFor;
+        }
+        player.Release();
+        movement.SetMovementSpeedMultiplier(1);
+    });
+}
+
 TEST_F(Combat, AClawHitReachesWhatFacesItAndRollsItsCriticals)
 {
     StartOnTheRoad([](Player& player) {
