@@ -10,6 +10,9 @@
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UIWidget.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -98,6 +101,25 @@ TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
                 EXPECT_FALSE(name.Overlaps(RectOf(SceneObject::Find("Hold/Shaker"))->ScreenRect())) << "the cargo bar";
             }
             player.Screenshot(fmt::format("unlocked_feature_{}x{}", size.x, size.y));
+        });
+    }
+}
+
+TEST_F(HudTest, TheHealTipStandsClearOfTheCargoBarAndWhatItCarries)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        Start([size](Player& player) {
+            player.Advance(1);
+            PlayerEntity& crab = *LevelController::Instance->PlayerEntity;
+            crab.TakeDamage(crab.Health()->Health * 4 / 5, HealthComponent::DamageType::Normal);
+            player.Advance(0.5);
+            ASSERT_TRUE(player.Sees("Heal Tip/Label"));
+            player.Screenshot(fmt::format("heal_tip_{}x{}", size.x, size.y));
+            const Rect tip = RectOf(SceneObject::Find("Heal Tip"))->ScreenRect();
+            for (const char* part : {"Hold/Shaker", "Hold/Rows"})
+                EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(tip)) << part;
         });
     }
 }
