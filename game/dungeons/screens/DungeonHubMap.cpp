@@ -278,7 +278,10 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
         entry.Append(Tween::Scale(root, rest * step.scale, step.seconds).SetEase(Ease::OutCubic))
             .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
     entry.Insert(delay, Tween::Fade(_canvasGroup, _homeAlpha, 0.312f).SetEase(Ease::OutCubic));
-    _interactionSequence = entry.AppendCallback(this, &DungeonHubMarker::Float);
+    _interactionSequence = entry.AppendCallback(this, [this] {
+        _interactionSequence = Tween();
+        Float();
+    });
 }
 
 void DungeonHubMarker::PlayExit(float delay, float speed)

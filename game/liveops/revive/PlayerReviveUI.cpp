@@ -274,8 +274,9 @@ private:
         if (m_ReviveText && m_ButtonsObject)
             m_ReviveText->SetActive(show);
         if (!show) {
-            // Also on a time-out: a countdown left running would reach zero and offer again.
-            StopCountdown();
+            // A countdown left running would reach zero and offer again; the reset label keeps its own routine.
+            _isCountingDown = false;
+            _countdownRoutine.Stop();
             if (!m_ReviveOfferDisplayDecision.DecideAndShow()) {
                 PlayHide();
                 FinalizePlayerDeath();
@@ -331,8 +332,10 @@ private:
     void OnGiveUpButtonClicked()
     {
         AudioManager::ButtonClick();
-        if (!_isShowingIAPState)
+        if (!_isShowingIAPState) {
+            StopCountdown();
             return ShowNormalUI(false);
+        }
         PlayHide();
         FinalizePlayerDeath();
     }
