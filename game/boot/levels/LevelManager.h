@@ -4,6 +4,7 @@
 #include "engine/text/LocalizedString.h"
 #include "framework/scenes/SerializedSceneAsset.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 
 namespace Pelanor {
@@ -13,7 +14,7 @@ class DungeonLevel;
 class SaveSystemIntegerKey;
 enum class ChapterId;
 
-using ChapterLevelDictionary = OrderedMap<ChapterId, Ref<ChapterLevel>>;
+using ChapterLevelDictionary = PersistedDictionary<ChapterId, Ref<ChapterLevel>>;
 
 /// Knows the game's levels, chapters and dungeons alike, and switches between them. A switch only starts with the
 /// call: `OnChapterLoaded` marks its end.

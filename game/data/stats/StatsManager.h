@@ -3,6 +3,7 @@
 #include "engine/text/LocalizedString.h"
 #include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/stats/IGlobalStatSource.h"
 
 #include <optional>
@@ -39,8 +40,8 @@ struct StatDisplayData {
     bool isAtMaxCap = false;
 };
 
-using StatsValueDictionary = OrderedMap<StatsType, int>;
-using StatDisplayDictionary = OrderedMap<StatsType, StatDisplayInfo>;
+using StatsValueDictionary = PersistedDictionary<StatsType, int>;
+using StatDisplayDictionary = PersistedDictionary<StatsType, StatDisplayInfo>;
 
 namespace Controllers {
 
