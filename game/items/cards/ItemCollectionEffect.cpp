@@ -196,7 +196,7 @@ void ItemCollectionEffect::PlayInventoryArrivalParticle()
 {
     if (!m_InventoryArrivalParticle)
         return;
-    m_InventoryArrivalParticle->GetTransform()->SetPosition(m_InventoryButton->WorldCenter());
+    m_InventoryArrivalParticle->GetTransform()->SetPosition(m_InventoryButton->Position());
     m_InventoryArrivalParticle->Play();
 }
 

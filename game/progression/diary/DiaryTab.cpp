@@ -64,6 +64,7 @@ void AreaSection::SetupCards(std::vector<Ref<EnemyDiaryCardView>>& cards,
         cards.push_back(Instantiate(cardTemplate, container));
     for (int i = 0; i < Count(cards); ++i) {
         DiaryInfoData* entry = InRange(kinds, i) ? _diaryCollection->Data.ValueOr(kinds[i]) : nullptr;
+        // A kind the collection lacks would otherwise fail the lookup; its card stays off.
         if (InRange(kinds, i) && !entry)
             Log::Error("The diary has no entry for {}.", kinds[i]->Name());
         cards[i]->SetObjectActive(entry != nullptr);
