@@ -141,6 +141,7 @@ void ItemCollectionEffect::ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldP
         const Vec2 head = WorldToCanvas(crab) + Vec2(0, m_PlayerHeadOffset);
         flier->GetTransform()->SetLocalPosition({FlightPosition(start, head, end, progress), 0});
     };
+    ++_iconsInFlight;
     Tween::Value(this, 0, 1, m_AnimationDuration, fly).SetEase(Ease::InOutSine).OnComplete(this, [this, flier] {
         OnIconArrived(flier);
     });
@@ -175,6 +176,7 @@ Vec2 ItemCollectionEffect::FlightPosition(Vec2 start, Vec2 head, Vec2 end, float
 
 void ItemCollectionEffect::OnIconArrived(Ref<SceneObject> flier)
 {
+    --_iconsInFlight;
     PlayItemReceiveSfx();
     VibrationController::PlayLightTrigger();
     Sequence::Create(this)

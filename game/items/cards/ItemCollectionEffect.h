@@ -33,6 +33,8 @@ public:
     void ShowWithCustomAnimation(Ref<Sprite> icon, Vec3 worldPosition, Ref<SceneObject> pickup = nullptr);
     /// Where that icon is at `progress`, from 0 to 1.
     Vec2 FlightPosition(Vec2 start, Vec2 head, Vec2 end, float progress) const;
+    /// Whether such an icon is still on its way. Its flight runs in game time, so a pause would hold it in the air.
+    bool IsIconFlying() const { return _iconsInFlight > 0; }
 
     /// Once, on the first show, when the crab exists.
     void Init();
@@ -76,6 +78,7 @@ private:
     Ref<Camera> _mainCamera;
     Ref<RectTransform> _canvasRectTransform;
     Ref<PlayerEntity> _playerEntity;
+    int _iconsInFlight = 0;
 };
 
 } // namespace Pelanor

@@ -10,6 +10,7 @@
 #include "game/chests/rewards/RewardClaimCardView.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/items/cards/ItemCollectionEffect.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/ads/AdButton.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -58,16 +59,18 @@ void RareItemCollectUI::ShowUI(Ref<Currency> rareItem, int64_t amount)
 
 void RareItemCollectUI::InitAndShow(std::shared_ptr<IRewardData> reward, std::string source, Action onComplete)
 {
+    // Marked here too, so that a rare item picked up while a world drop waits to be shown cannot take its place.
     _isShowing = true;
     SetupRewardData(std::move(reward), std::move(source), std::move(onComplete));
-    CallAfter(
-        1,
-        [this] {
-            Time::SetScale(0);
-            LoadRewards();
-            PlayShow();
-        },
-        TimeMode::Unscaled);
+    StartBound([this]() -> Routine {
+        co_await Seconds(1, TimeMode::Unscaled);
+        // The pause would freeze a found item's icon in mid-air over the panel, so it lands first.
+        co_await Until(
+            [] { return !ItemCollectionEffect::Instance || !ItemCollectionEffect::Instance->IsIconFlying(); });
+        Time::SetScale(0);
+        LoadRewards();
+        PlayShow();
+    });
 }
 
 void RareItemCollectUI::SetupRewardData(std::shared_ptr<IRewardData> reward, std::string source, Action onComplete)
@@ -135,9 +138,10 @@ void RareItemCollectUI::Get2XCurrency()
 {
     Time::SetScale(0);
     Tween::Scale(m_AdOpenFree->GetTransform(), 0, 0.2f).Unscaled();
-    if (_collectable && _cargoStorage) {
-        const Ref<BaseCollectible> pickup = _collectable->GetCollectible();
+    // An empty pool gives no pickup.
+    if (const Ref<BaseCollectible> pickup = _collectable && _cargoStorage ? _collectable->GetCollectible() : nullptr) {
         pickup->GetTransform()->SetPosition(LevelController::Instance->PlayerEntity->GetTransform()->Position());
+        // A pooled pickup carries no value of its own, or a stale one: it is worth what the find was.
         pickup->SetValue(std::max<int64_t>(_collectedAmount, 1), nullptr);
         _cargoStorage->CollectCollectible(pickup, true);
     }

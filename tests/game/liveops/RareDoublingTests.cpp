@@ -1,8 +1,11 @@
 #include "engine/core/Time.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/BaseCollectible.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/items/cards/ItemCollectionEffect.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/drops/InventoryItemCollectibleData.h"
 #include "game/items/inventory/ItemInventory.h"
@@ -60,6 +63,25 @@ TEST_F(RareDoubling, PresentsEquipmentFoundInTheWorldWithoutAddingItAgain)
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_FALSE(player.Sees("Rare Item/Double")) << "equipment is no rare item to double";
         EXPECT_EQ(Count(ItemInventory::Instance->m_AvailableItems), owned);
+        player.Tap("Rare Item/Continue");
+        player.Advance(1);
+        EXPECT_EQ(Time::Scale(), 1);
+    });
+}
+
+TEST_F(RareDoubling, LetsAFoundItemsIconLandBeforeThePause)
+{
+    Start([](Player& player) {
+        const auto club = InventoryItemCollectibleData::Of(Assets::Load<ItemData>("Driftwood Club"), Rarity::Rare, 2);
+        const Vec3 crab = LevelController::Instance->PlayerEntity->GetTransform()->Position();
+        ItemCollectionEffect::Instance->ShowWithCustomAnimation(club->GetIcon(), crab);
+        ItemInventory::Instance->OnItemCollected(*club);
+        player.Advance(1.2f);
+        EXPECT_TRUE(ItemCollectionEffect::Instance->IsIconFlying());
+        EXPECT_EQ(Time::Scale(), 1) << "the icon would hang frozen in the air";
+        ASSERT_TRUE(player.StepUntil([&] { return Time::Scale() == 0; }, 2));
+        EXPECT_FALSE(ItemCollectionEffect::Instance->IsIconFlying());
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Rare Item/Continue"); }, 3));
         player.Tap("Rare Item/Continue");
         player.Advance(1);
         EXPECT_EQ(Time::Scale(), 1);
