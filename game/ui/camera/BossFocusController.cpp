@@ -76,6 +76,7 @@ void BossFocusController::ShowBossIntro(Ref<EnemyEntity> boss, Ref<VirtualCamera
     ShowOverheadLabels(Crab(), false);
     bossCamera->SetObjectActive(true);
     bossCamera->SetPriority(BOSS_CAMERA_PRIORITY);
+    // Nothing else plays the boss's own intro move; it starts once the camera is on it.
     if (const auto trigger = boss->GetComponent<BossIntroTrigger>())
         Tween::Delay(trigger, m_BlendInDuration, [trigger] { trigger->PlayBossIntroAnimation(); });
 

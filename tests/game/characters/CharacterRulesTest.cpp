@@ -191,6 +191,25 @@ TEST_F(CharacterRules, WallsLimitReachablePoints)
     ASSERT_TRUE(point);
     EXPECT_NEAR(point->z, 4, 0.4);
     EXPECT_FALSE(NavmeshHelper::GetRandomReachablePointInAngleRange({}, Math::Forward, 10, 6, 10, 5));
+
+    // The straight walk ignores heights: a free target off the mesh is snapped when near enough, else kept.
+    const struct {
+        Vec3 to;
+        bool free;
+        Vec3 expected;
+    } walks[] = {
+        {{3, 0.5f, 0}, true, {3, 0, 0}},
+        {{3, 5, 0}, true, {3, 5, 0}},
+    };
+    for (const auto& walk : walks) {
+        Vec3 farthest{-1};
+        EXPECT_EQ(NavmeshHelper::CanReachFarthestReachablePoint({}, walk.to, {}, farthest), walk.free);
+        EXPECT_NEAR(Math::Distance(farthest, walk.expected), 0, 0.05f) << walk.to.y;
+    }
+    Vec3 stopped{0};
+    EXPECT_FALSE(NavmeshHelper::CanReachFarthestReachablePoint({}, {0, 0, 10}, {}, stopped, 5));
+    EXPECT_GT(stopped.z, 3);
+    EXPECT_LT(stopped.z, 5);
 }
 
 TEST_F(CharacterRules, KnockbackStopsAtWallsAndSurvivesThePool)
