@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -73,6 +74,23 @@ TEST_F(BalanceTest, MeatIsBookedAtOnceAndCountedWhenItsCoinsArrive)
         EXPECT_FALSE(player.Sees("Gem Blue Balance"));
         player.Screenshot("balances");
     });
+}
+
+TEST_F(BalanceTest, UnfoldedBalancesStayClearOfTheRightSidebarOnEveryShape)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        Start([](Player& player) {
+            player.Advance(1);
+            player.Tap("Balances/Expand");
+            player.Advance(1);
+            const Rect balances = RectOf(SceneObject::Find("Balances"))->ScreenRect();
+            const Rect sidebar = RectOf(SceneObject::Find("Right Sidebar"))->ScreenRect();
+            EXPECT_FALSE(balances.Overlaps(sidebar));
+            player.Tap("Balances/Expand");
+        });
+    }
 }
 
 TEST_F(BalanceTest, TheFirstRarePearlRevealsTheDrawerForGood)
