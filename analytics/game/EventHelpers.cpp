@@ -33,19 +33,19 @@ void FunnelEventHelper::CheckAndSendFunnelEvent(int step, const std::string& eve
 
 void FunnelEventHelper::SendFunnelEvent(int step, const std::string& eventName)
 {
-    Orvanta::AnalyticsManager::Instance().FunnelEvent.Send("funnel", fmt::format("step_{}", step), eventName);
+    Orvanta::AnalyticsManager::Instance().FunnelEvent().Send("funnel", fmt::format("step_{}", step), eventName);
     MeaningfulEvents::SendEvent("funnel_complete", {{"detail", eventName}},
                                 {MeaningfulEvents::ExtraParameters::FUNNEL_EVENT_ID});
 }
 
 void StageEventHelper::SendStageEvent(int stage)
 {
-    Orvanta::AnalyticsManager::Instance().StageEvent.End(stage, true, 0);
+    Orvanta::AnalyticsManager::Instance().StageEvent().End(stage, true, 0);
 }
 
 void UserLevelEventHelper::SendUserLevel(int level)
 {
-    Orvanta::AnalyticsManager::Instance().UserLevelEvent.Start(level);
+    Orvanta::AnalyticsManager::Instance().UserLevelEvent().Start(level);
 }
 
 } // namespace Pelanor

@@ -98,7 +98,7 @@ void MeaningfulEvents::SendEvent(const std::string& eventName, Parameters parame
         else
             typed.StringParamList.Add(name, std::get<std::string>(value));
     }
-    Orvanta::AnalyticsManager::Instance().MeaningfulEvent.Send(eventName, typed);
+    Orvanta::AnalyticsManager::Instance().MeaningfulEvent().Send(eventName, typed);
 }
 
 void MeaningfulEvents::SendGachaEvent(const std::string& typesOfGacha, const RewardList& rewardDataList)

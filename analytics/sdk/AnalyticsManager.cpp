@@ -34,7 +34,25 @@ void AnalyticsManager::Init()
 {
     if (IsInited)
         return;
-    UserLevelEvent.Init();
+    _adEventSender = std::make_unique<AdEventSender>();
+    _paymentEventSender = std::make_unique<PaymentEventSender>();
+    _meaningfulEventSender = std::make_unique<MeaningfulEventSender>();
+    _funnelEventSender = std::make_unique<FunnelEventSender>();
+    _stageEventSender = std::make_unique<StageEventSender>();
+    _verboseEventSender = std::make_unique<VerboseEventSender>();
+    _userLevelEventSender = std::make_unique<UserLevelEventSender>();
+    _customEventSender = std::make_unique<CustomEventSender>();
+    _tokenTrackerEvent = std::make_unique<TokenTrackerEventSender>();
+
+    _adEventSender->Init();
+    _paymentEventSender->Init();
+    _meaningfulEventSender->Init();
+    _funnelEventSender->Init();
+    _stageEventSender->Init();
+    _verboseEventSender->Init();
+    _userLevelEventSender->Init();
+    _customEventSender->Init();
+
     const Owner process = Owner::Process();
     AdEventSender::OnRevenuePaid.Subscribe(process, [](const AdRevenuePaidInfo& info) { OnAdRevenuePaid.Raise(info); });
     PaymentEventSender::OnPurchaseSuccess.Subscribe(
@@ -46,6 +64,26 @@ void AnalyticsManager::Init()
     SetVersionCohort();
     IsInited = true;
 }
+
+namespace {
+
+/// Stands in before `Init`: it has no adapters, and every call is logged and dropped as the hub is not up.
+template<class Sender>
+Sender& Created(const std::unique_ptr<Sender>& sender)
+{
+    static Sender idle;
+    return sender ? *sender : idle;
+}
+
+} // namespace
+
+IAdEventSender& AnalyticsManager::AdEvent() { return Created(_adEventSender); }
+IPaymentEventSender& AnalyticsManager::PaymentEvent() { return Created(_paymentEventSender); }
+IMeaningfulEventSender& AnalyticsManager::MeaningfulEvent() { return Created(_meaningfulEventSender); }
+IFunnelEventSender& AnalyticsManager::FunnelEvent() { return Created(_funnelEventSender); }
+IStageEventSender& AnalyticsManager::StageEvent() { return Created(_stageEventSender); }
+IVerboseEventSender& AnalyticsManager::VerboseEvent() { return Created(_verboseEventSender); }
+IUserLevelEventSender& AnalyticsManager::UserLevelEvent() { return Created(_userLevelEventSender); }
 
 void AnalyticsManager::InitAnalyticsUserProperties() { SuiteEventHelper::InitUserProperties(); }
 

@@ -4,7 +4,7 @@
 
 namespace Orvanta {
 
-/// The SDK's one entry for analytics: `AnalyticsManager::Instance().StageEvent.End(3, true, 0)`.
+/// The SDK's one entry for analytics: `AnalyticsManager::Instance().StageEvent().End(3, true, 0)`.
 class AnalyticsManager {
 public:
     static constexpr const char* LogColor = "#5588ff";
@@ -24,17 +24,15 @@ public:
     /// User properties beyond the suite's common ones; nothing adds to them yet.
     const OrderedMap<std::string, Provider>& UserPropertyFuncSet() const { return _userPropertyFuncSet; }
 
-    // Ready from the start rather than made by `Init`: a call that comes before it is logged and dropped. Each hands
-    // its events to the services' adapters in one fixed order.
-    AdEventSender AdEvent;
-    PaymentEventSender PaymentEvent;
-    MeaningfulEventSender MeaningfulEvent;
-    FunnelEventSender FunnelEvent;
-    StageEventSender StageEvent;
-    VerboseEventSender VerboseEvent;
-    UserLevelEventSender UserLevelEvent;
-    CustomEventSender CustomEvent;
-    TokenTrackerEventSender TokenTrackerEvent;
+    // Made by `Init`. A call that comes before it reaches a sender that logs it and drops it.
+    IAdEventSender& AdEvent();
+    IPaymentEventSender& PaymentEvent();
+    IMeaningfulEventSender& MeaningfulEvent();
+    IFunnelEventSender& FunnelEvent();
+    IStageEventSender& StageEvent();
+    IVerboseEventSender& VerboseEvent();
+    IUserLevelEventSender& UserLevelEvent();
+    ITokenTrackerEventSender* TokenTrackerEvent() const { return _tokenTrackerEvent.get(); }
 
     bool IsInited = false;
     bool IsOnABTest = false;
@@ -45,6 +43,16 @@ public:
     static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
 private:
+    std::unique_ptr<AdEventSender> _adEventSender;
+    std::unique_ptr<PaymentEventSender> _paymentEventSender;
+    std::unique_ptr<MeaningfulEventSender> _meaningfulEventSender;
+    std::unique_ptr<FunnelEventSender> _funnelEventSender;
+    std::unique_ptr<StageEventSender> _stageEventSender;
+    std::unique_ptr<VerboseEventSender> _verboseEventSender;
+    std::unique_ptr<UserLevelEventSender> _userLevelEventSender;
+    std::unique_ptr<CustomEventSender> _customEventSender;
+    std::unique_ptr<ITokenTrackerEventSender> _tokenTrackerEvent;
+
     OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;
 };

@@ -154,14 +154,19 @@ class EventAdapter_Suite final : public IBaseEventAdapter {
 
 } // namespace
 
-std::span<IBaseEventAdapter* const> EventAdapters()
+IBaseEventAdapter& EventAdapter(AnalyticsService service)
 {
     static EventAdapter_Attribution attribution;
     static EventAdapter_TestGroupService testGroups;
     static EventAdapter_DesignService design;
     static EventAdapter_Suite suite;
-    static IBaseEventAdapter* const adapters[] = {&attribution, &testGroups, &design, &suite};
-    return adapters;
+    switch (service) {
+    case AnalyticsService::Attribution: return attribution;
+    case AnalyticsService::TestGroups: return testGroups;
+    case AnalyticsService::DesignEvents: return design;
+    case AnalyticsService::Suite: break;
+    }
+    return suite;
 }
 
 } // namespace Orvanta

@@ -20,7 +20,9 @@ public:
     virtual void UserLevelStart(int level) {}
 };
 
-/// Attribution, test groups, design events and the suite, in the order in which they hear of an event.
-std::span<IBaseEventAdapter* const> EventAdapters();
+enum class AnalyticsService { Attribution, TestGroups, DesignEvents, Suite };
+
+/// The one adapter of a service, which every sender that serves it shares.
+IBaseEventAdapter& EventAdapter(AnalyticsService service);
 
 } // namespace Orvanta

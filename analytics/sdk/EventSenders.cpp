@@ -32,22 +32,32 @@ bool Begin(const FuncLogPrinter& log, std::string_view message)
 }
 
 template<class Operation, class... Args>
-void TellAdapters(Operation operation, const Args&... arguments)
+void TellAdapters(const std::vector<IBaseEventAdapter*>& adapters, Operation operation, const Args&... arguments)
 {
-    for (IBaseEventAdapter* adapter : EventAdapters())
+    for (IBaseEventAdapter* adapter : adapters)
         (adapter->*operation)(arguments...);
 }
 
 template<class Operation>
-void SendNamed(const FuncLogPrinter& log, Operation operation, const std::string& eventName,
-               const AnalyticsParamSet& parameters)
+void SendNamed(const std::vector<IBaseEventAdapter*>& adapters, const FuncLogPrinter& log, Operation operation,
+               const std::string& eventName, const AnalyticsParamSet& parameters)
 {
     if (!Begin(log, eventName))
         return;
     if (eventName.empty())
         return log.Stop("eventName is null or empty");
-    TellAdapters(operation, eventName, parameters);
+    TellAdapters(adapters, operation, eventName, parameters);
 }
+
+std::vector<IBaseEventAdapter*> AdaptersOf(std::initializer_list<AnalyticsService> services)
+{
+    std::vector<IBaseEventAdapter*> adapters;
+    for (const AnalyticsService service : services)
+        adapters.push_back(&EventAdapter(service));
+    return adapters;
+}
+
+using enum AnalyticsService;
 
 void CountImpression(const AdRevenuePaidInfo& info)
 {
@@ -66,6 +76,8 @@ void CountImpression(const AdRevenuePaidInfo& info)
 
 } // namespace
 
+void AdEventSender::Init() { _adapters = AdaptersOf({Attribution, TestGroups, DesignEvents, Suite}); }
+
 void AdEventSender::CallAd(EAdType adType, const std::string& placement)
 {
     const FuncLogPrinter& log = s_AdLog.GetFuncPrinter("CallAd");
@@ -73,7 +85,7 @@ void AdEventSender::CallAd(EAdType adType, const std::string& placement)
         return;
     if (adType == EAdType::RewardedVideo && !RVPlacementFilter::IsEnabled(placement))
         return log.Stop("RVPlacementFilter is disabled. placement: " + placement);
-    TellAdapters(&IBaseEventAdapter::CallAd, adType, placement);
+    TellAdapters(_adapters, &IBaseEventAdapter::CallAd, adType, placement);
 }
 
 void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
@@ -87,7 +99,7 @@ void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
         return log.Stop("Invalid adUnitId");
 
     CountImpression(info);
-    TellAdapters(&IBaseEventAdapter::RevenuePaid, info);
+    TellAdapters(_adapters, &IBaseEventAdapter::RevenuePaid, info);
     OnRevenuePaid.Raise(info);
 }
 
@@ -116,6 +128,8 @@ bool AdEventSender::IsValidAdUnitId(const std::string& adUnitId)
     }
 }
 
+void PaymentEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents, Suite}); }
+
 void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
 {
     const FuncLogPrinter& log = s_PaymentLog.GetFuncPrinter("Purchase.SendPurchaseSuccess");
@@ -132,7 +146,7 @@ void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
     User::Save();
     log.Proc(fmt::format("purchaseCount: {},  totalIapRev: {}", User::PurchaseCount(), User::TotalIapRev()));
     log.Proc("Send Analytics");
-    TellAdapters(&IBaseEventAdapter::Purchase, info);
+    TellAdapters(_adapters, &IBaseEventAdapter::Purchase, info);
     OnPurchaseSuccess.Raise(info);
 }
 
@@ -171,18 +185,24 @@ void PaymentEventSender::SaveUsedTransactionIdSetToLocal() const
 void PaymentEventSender::VerbosePurchase(const PaymentPurchaseInfo& info)
 {
     if (Begin(s_PaymentLog.GetFuncPrinter("VerbosePurchase"), info.ToString()))
-        TellAdapters(&IBaseEventAdapter::VerbosePurchase, info);
+        TellAdapters(_adapters, &IBaseEventAdapter::VerbosePurchase, info);
 }
+
+void MeaningfulEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents, Suite}); }
 
 void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
 {
-    SendNamed(s_MeaningfulLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Meaningful, eventName, parameters);
+    SendNamed(_adapters, s_MeaningfulLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Meaningful, eventName, parameters);
 }
+
+void VerboseEventSender::Init() { _adapters = AdaptersOf({TestGroups}); }
 
 void VerboseEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
 {
-    SendNamed(s_VerboseLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Verbose, eventName, parameters);
+    SendNamed(_adapters, s_VerboseLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Verbose, eventName, parameters);
 }
+
+void FunnelEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents}); }
 
 void FunnelEventSender::Send(const std::string& category, const std::string& action, const std::string& eventLog)
 {
@@ -192,19 +212,22 @@ void FunnelEventSender::Send(const std::string& category, const std::string& act
         return;
     if (Preferences::HasKey(key))
         return log.Stop("Already sent event.");
-    TellAdapters(&IBaseEventAdapter::Funnel, category, action, eventLog);
+    TellAdapters(_adapters, &IBaseEventAdapter::Funnel, category, action, eventLog);
     Preferences::SetInt(key, 1);
 }
+
+void StageEventSender::Init() { _adapters = AdaptersOf({Attribution, TestGroups, DesignEvents, Suite}); }
 
 void StageEventSender::End(int stage, bool isSuccess, int score)
 {
     if (Begin(s_StageLog.GetFuncPrinter("End"),
               fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess, score)))
-        TellAdapters(&IBaseEventAdapter::StageEnd, stage, isSuccess, score);
+        TellAdapters(_adapters, &IBaseEventAdapter::StageEnd, stage, isSuccess, score);
 }
 
 void UserLevelEventSender::Init()
 {
+    _adapter = &EventAdapter(Attribution);
     static LogClassPrinter adapterLog("AnalyticsV3.UserLevelEvent.Adapter", AnalyticsManager::LogColor);
     adapterLog.GetFuncPrinter("Init").Log("CALLED");
 }
@@ -212,7 +235,9 @@ void UserLevelEventSender::Init()
 void UserLevelEventSender::Start(int level)
 {
     if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)))
-        TellAdapters(&IBaseEventAdapter::UserLevelStart, level);
+        _adapter->UserLevelStart(level);
 }
+
+void CustomEventSender::Init() { _adapter = &EventAdapter(Attribution); }
 
 } // namespace Orvanta

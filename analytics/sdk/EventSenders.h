@@ -1,12 +1,15 @@
 #pragma once
 
-// A sender checks one kind of event and passes it to every adapter. Before the hub's `Init` they log it and drop it.
+// A sender checks one kind of event and passes it to the adapters of the services that take it. The hub creates and
+// readies them in its `Init`.
 
 #include "analytics/sdk/AnalyticsParams.h"
 
 #include <optional>
 
 namespace Orvanta {
+
+class IBaseEventAdapter;
 
 /// Switches off the reporting of single rewarded placements. All are on unless listed.
 class RVPlacementFilter {
@@ -20,22 +23,74 @@ public:
     static inline OrderedMap<std::string, bool> _enabledPlacementMap;
 };
 
-class AdEventSender {
+class IAdEventSender {
 public:
+    virtual ~IAdEventSender() = default;
     /// An ad is about to be shown.
-    void CallAd(EAdType adType, const std::string& placement);
+    virtual void CallAd(EAdType adType, const std::string& placement) = 0;
+    virtual void RevenuePaid(const AdRevenuePaidInfo& info) = 0;
+};
+
+class IPaymentEventSender {
+public:
+    virtual ~IPaymentEventSender() = default;
+    virtual void Purchase(const PaymentPurchaseInfo& info) = 0;
+    virtual void VerbosePurchase(const PaymentPurchaseInfo& info) = 0;
+};
+
+class IMeaningfulEventSender {
+public:
+    virtual ~IMeaningfulEventSender() = default;
+    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
+};
+
+class IFunnelEventSender {
+public:
+    virtual ~IFunnelEventSender() = default;
+    virtual void Send(const std::string& category, const std::string& action, const std::string& eventLog) = 0;
+};
+
+class IStageEventSender {
+public:
+    virtual ~IStageEventSender() = default;
+    virtual void End(int stage, bool isSuccess, int score) = 0;
+};
+
+class IVerboseEventSender {
+public:
+    virtual ~IVerboseEventSender() = default;
+    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
+};
+
+class IUserLevelEventSender {
+public:
+    virtual ~IUserLevelEventSender() = default;
+    virtual void Start(int level) = 0;
+};
+
+/// The services that a sender serves, in the order in which they hear of an event.
+class EventSenderBase {
+protected:
+    std::vector<IBaseEventAdapter*> _adapters;
+};
+
+class AdEventSender final : public IAdEventSender, EventSenderBase {
+public:
+    void Init();
+    void CallAd(EAdType adType, const std::string& placement) override;
     /// Counts the impression in the user's record before any service hears of it.
-    void RevenuePaid(const AdRevenuePaidInfo& info);
+    void RevenuePaid(const AdRevenuePaidInfo& info) override;
     static bool IsValidAdUnitId(const std::string& adUnitId);
 
     static inline Event<const AdRevenuePaidInfo&> OnRevenuePaid;
 };
 
-class PaymentEventSender {
+class PaymentEventSender final : public IPaymentEventSender, EventSenderBase {
 public:
+    void Init();
     /// Counts and reports each transaction once, also across runs.
-    void Purchase(const PaymentPurchaseInfo& info);
-    void VerbosePurchase(const PaymentPurchaseInfo& info);
+    void Purchase(const PaymentPurchaseInfo& info) override;
+    void VerbosePurchase(const PaymentPurchaseInfo& info) override;
 
     static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
@@ -50,36 +105,49 @@ private:
     std::string _allUsedTransactionIdString;
 };
 
-class MeaningfulEventSender {
+class MeaningfulEventSender final : public IMeaningfulEventSender, EventSenderBase {
 public:
-    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {});
+    void Init();
+    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
 };
 
-class VerboseEventSender {
+class FunnelEventSender final : public IFunnelEventSender, EventSenderBase {
 public:
-    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {});
-};
-
-class FunnelEventSender {
-public:
+    void Init();
     /// Once per installation for each combination.
-    void Send(const std::string& category, const std::string& action, const std::string& eventLog);
+    void Send(const std::string& category, const std::string& action, const std::string& eventLog) override;
 };
 
-class StageEventSender {
+class StageEventSender final : public IStageEventSender, EventSenderBase {
 public:
-    void End(int stage, bool isSuccess, int score);
+    void Init();
+    void End(int stage, bool isSuccess, int score) override;
 };
 
-class UserLevelEventSender {
+class VerboseEventSender final : public IVerboseEventSender, EventSenderBase {
+public:
+    void Init();
+    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
+};
+
+class UserLevelEventSender final : public IUserLevelEventSender {
 public:
     /// Readies its one adapter, the attribution service's.
     void Init();
-    void Start(int level);
+    void Start(int level) override;
+
+private:
+    IBaseEventAdapter* _adapter = nullptr;
 };
 
 /// Its one adapter is the attribution service's; neither declares an event yet.
-class CustomEventSender {};
+class CustomEventSender {
+public:
+    void Init();
+
+private:
+    IBaseEventAdapter* _adapter = nullptr;
+};
 
 /// The event-token tracker's sender declares no event: the tracker hears nothing.
 class ITokenTrackerEventSender {
@@ -87,6 +155,6 @@ public:
     virtual ~ITokenTrackerEventSender() = default;
 };
 
-class TokenTrackerEventSender : public ITokenTrackerEventSender {};
+class TokenTrackerEventSender final : public ITokenTrackerEventSender {};
 
 } // namespace Orvanta

@@ -152,7 +152,7 @@ void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string
             LoadInterstitial();
         return callback(false);
     }
-    AnalyticsManager::Instance().AdEvent.CallAd(EAdType::Interstitial, placement);
+    AnalyticsManager::Instance().AdEvent().CallAd(EAdType::Interstitial, placement);
     ShowInterstitial(callback, placement, true, InterstitialTimeOut);
 }
 
@@ -248,7 +248,7 @@ void AdManager::RequestRewarded(std::string_view function, RewardedRequest reque
         return callback(Code::FAIL);
     }
     _callback_RV = callback;
-    AnalyticsManager::Instance().AdEvent.CallAd(EAdType::RewardedVideo, placement);
+    AnalyticsManager::Instance().AdEvent().CallAd(EAdType::RewardedVideo, placement);
     const Callback<Code> answer = {singleton, [](Code code) {
                                        _callbackResult_RV = code;
                                        _isCallbackDone_RV = true;

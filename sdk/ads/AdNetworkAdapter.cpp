@@ -109,9 +109,9 @@ void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback
 
 void AdNetworkAdapter::ReportRevenue(RevenuePaidInfo::EAdType adType, const AdInfo& info, std::string waterfall)
 {
-    AnalyticsManager::Instance().AdEvent.RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId,
-                                                      info.Placement, info.NetworkPlacement, std::move(waterfall),
-                                                      info.AdFormat, info.Revenue, Mediation::CountryCode()});
+    AnalyticsManager::Instance().AdEvent().RevenuePaid({static_cast<EAdType>(adType), info.NetworkName, info.UnitId,
+                                                        info.Placement, info.NetworkPlacement, std::move(waterfall),
+                                                        info.AdFormat, info.Revenue, Mediation::CountryCode()});
     _revenuePaidCallback({adType, info.UnitId, info.Placement, info.NetworkPlacement, info.AdFormat, info.Revenue});
 }
 

@@ -21,7 +21,7 @@ void ReportRevenue(std::optional<int64_t> micros, const std::string& currency)
         return _logPrinter.GetFuncPrinter("OnAdPaid").Error("value is null");
     _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, *micros));
     const std::string label = "APP_OPEN";
-    AnalyticsManager::Instance().AdEvent.RevenuePaid(
+    AnalyticsManager::Instance().AdEvent().RevenuePaid(
         {EAdType::AppOpen, std::string(AdNetworks::Second), DirectNetworkAppOpenAdapter::AD_UNIT_ID(), label, label,
          label, label, static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
 }

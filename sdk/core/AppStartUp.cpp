@@ -191,7 +191,7 @@ void GuardReleaseVersion()
         return;
     AnalyticsParamSet parameters;
     parameters.StringParamList.Add("version", Application::Version());
-    AnalyticsManager::Instance().VerboseEvent.Send("invalid_ver", parameters);
+    AnalyticsManager::Instance().VerboseEvent().Send("invalid_ver", parameters);
     Application::RequestQuit();
 }
 

@@ -4,6 +4,6 @@
 
 namespace Orvanta {
 
-void InappReview::Show() { AnalyticsManager::Instance().VerboseEvent.Send("prompt_ratings"); }
+void InappReview::Show() { AnalyticsManager::Instance().VerboseEvent().Send("prompt_ratings"); }
 
 } // namespace Orvanta

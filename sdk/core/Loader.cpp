@@ -251,7 +251,7 @@ void Loader::OnDestroy()
     if (Numbers::Parse<int>(version.substr(version.rfind('.') + 1)) != 0) {
         AnalyticsParamSet parameters;
         parameters.StringParamList.Add("version", version);
-        AnalyticsManager::Instance().VerboseEvent.Send("last_promo_fail", parameters);
+        AnalyticsManager::Instance().VerboseEvent().Send("last_promo_fail", parameters);
     }
     Log::Info("[Orvanta.Loader.OnDestroy] End");
 }

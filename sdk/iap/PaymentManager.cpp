@@ -29,8 +29,8 @@ void SendPurchaseAnalytics(Category category, const std::string& productId, cons
     const PaymentPurchaseInfo info{
         EnumName(category),       productId, productId, token, "USD", Numbers::RoundToInt(price * 100.0f),
         Numbers::ToString(price), dollars,   receipt};
-    AnalyticsManager::Instance().PaymentEvent.VerbosePurchase(info);
-    AnalyticsManager::Instance().PaymentEvent.Purchase(info);
+    AnalyticsManager::Instance().PaymentEvent().VerbosePurchase(info);
+    AnalyticsManager::Instance().PaymentEvent().Purchase(info);
 }
 
 /// The token at the id's place, or none.

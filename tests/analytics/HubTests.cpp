@@ -50,13 +50,19 @@ protected:
 
 TEST_F(Hub, AFunnelStepIsDroppedBeforeInitAndSentOnceAfterIt)
 {
-    hub.FunnelEvent.Send("funnel", "step_1", "open");
+    const IFunnelEventSender* const idle = &hub.FunnelEvent();
+    hub.FunnelEvent().Send("funnel", "step_1", "open");
     EXPECT_THAT(EventNames(DesignEvents::Backend), testing::IsEmpty());
+    std::vector<const IFunnelEventSender*> made;
     for (int round = 0; round < 2; ++round) {
         hub.Init();
-        hub.FunnelEvent.Send("funnel", "step_1", "open");
+        made.push_back(&hub.FunnelEvent());
+        hub.FunnelEvent().Send("funnel", "step_1", "open");
         Step();
     }
+    // A second Init keeps the senders that the first one made.
+    EXPECT_NE(made[0], idle);
+    EXPECT_EQ(made[1], made[0]);
     EXPECT_THAT(EventNames(DesignEvents::Backend), ElementsAre("funnel:open:step_1"));
     EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("funnel_open_step_1"));
     EXPECT_THAT(EventNames(Attribution::Backend), ElementsAre("app_first_open", "last_session_time"));
@@ -77,12 +83,12 @@ TEST_F(Hub, TheDesignServiceHearsEveryImpressionTheMediationServiceReportsOnce)
 TEST_F(Hub, ARewardedImpressionReachesEveryServiceAndTheSuitePacesItsEvents)
 {
     hub.Init();
-    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID(), 0));
-    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, "unlisted"));
+    hub.AdEvent().RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID(), 0));
+    hub.AdEvent().RevenuePaid(Impression(EAdType::RewardedVideo, "unlisted"));
     EXPECT_EQ(User::AdImpressionCount(), 0);
 
-    hub.AdEvent.CallAd(EAdType::RewardedVideo, "Revive");
-    hub.AdEvent.RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID()));
+    hub.AdEvent().CallAd(EAdType::RewardedVideo, "Revive");
+    hub.AdEvent().RevenuePaid(Impression(EAdType::RewardedVideo, BuildSetting::REWARDED_AD_ID()));
     EXPECT_EQ(LastEvent(AnalyticsSuite::Backend, "ad_rewarded").Get("parameters")["is_first"].AsInt(), 1);
     Time::SetScale(0);
     Advance(1);
@@ -120,7 +126,7 @@ TEST_F(Hub, EachAdKindIsCountedAndReportedByTheServicesThatTakeIt)
     Lifetime listener;
     AnalyticsManager::OnAdRevenuePaid.Subscribe(&listener, [&](const AdRevenuePaidInfo&) { ++heard; });
     for (const auto& [kind, unit, impressions, interstitials, testGroupRevenue, designEvents] : cases) {
-        hub.AdEvent.RevenuePaid(Impression(kind, unit));
+        hub.AdEvent().RevenuePaid(Impression(kind, unit));
         SCOPED_TRACE(EnumName(kind) + " " + unit);
         EXPECT_EQ(User::AdImpressionCount(), impressions);
         EXPECT_EQ(User::IsImpressionCount(), interstitials);
@@ -172,7 +178,7 @@ TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
     hub.SetABStatus("exp", "B");
     hub.SetABStatus("exp", "C");
     EXPECT_EQ(hub.ABTestConfig, "exp_C");
-    hub.MeaningfulEvent.Send("refresh");
+    hub.MeaningfulEvent().Send("refresh");
     bool refreshed = false;
     for (const Json& record : AnalyticsSuite::Backend.Records())
         refreshed |= record["name"].AsString() == "ab_config" && record["value"].AsString() == "exp_C";
@@ -183,9 +189,9 @@ TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
     hub.SetExParamFunc("group", [] { return "G"; });
     hub.SetExParamFunc("", [] { return "lost"; });
     hub.SetExParamFunc("broken", []() -> std::string { throw std::runtime_error("no group"); });
-    hub.VerboseEvent.Send("first");
+    hub.VerboseEvent().Send("first");
     hub.SetExParamFunc("group", nullptr);
-    hub.VerboseEvent.Send("second");
+    hub.VerboseEvent().Send("second");
     const auto sent = [](const char* name) { return LastEvent(TestGroups::Backend, name).Get("parameters").Dump(); };
     EXPECT_EQ(sent("first"), R"({"ab_status":"on","ab_config":"exp_C","group":"G"})");
     EXPECT_EQ(sent("second"), R"({"ab_status":"on","ab_config":"exp_C"})");
@@ -212,7 +218,7 @@ TEST_F(Hub, ATransactionCountsOnceAndOneWithoutAnIdAlways)
     hub.Init();
     for (const char* receipt :
          {R"({"TransactionID":"T1"})", R"({"TransactionID":"T2"})", R"({"TransactionID":"T2"})", "", "{"})
-        hub.PaymentEvent.Purchase({.PriceAmountIncrease100Times = 199, .Receipt = receipt});
+        hub.PaymentEvent().Purchase({.PriceAmountIncrease100Times = 199, .Receipt = receipt});
     EXPECT_EQ(User::PurchaseCount(), 3);
     EXPECT_FLOAT_EQ(User::TotalIapRev(), 5.97f);
     EXPECT_EQ(FileSaveUtil::Load("a3_am_pes", true, true), "T1,T2");
@@ -227,8 +233,8 @@ TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
     parameters.StringParamList.Add("level", "three");
     parameters.LongParamList.Add("level", 4);
     parameters.LongParamList.Add("zero", 0);
-    hub.MeaningfulEvent.Send("won", parameters);
-    hub.VerboseEvent.Send("detail");
+    hub.MeaningfulEvent().Send("won", parameters);
+    hub.VerboseEvent().Send("detail");
 
     const auto sent = [](const StandIn& service, const char* name) {
         return LastEvent(service, name).Get("parameters").Dump();
