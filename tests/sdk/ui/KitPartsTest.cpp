@@ -1,6 +1,8 @@
 #include "engine/content/Register.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/ui/currency/CurrencyHUDBase.h"
 #include "sdk/ui/imagetext/PrintImageText.h"
@@ -425,6 +427,52 @@ TEST_F(KitParts, ScrollToIndexJumpsByTheUniformStepEitherWay)
     Advance(0.4);
     EXPECT_NEAR(down->ScrollPosition().y, 680, 0.5f);
     EXPECT_EQ(down->ScrollPosition().x, 0);
+}
+
+TEST_F(KitParts, AClickBounceStartsOverOnEachClickAndRestsWhenSwitchedOff)
+{
+    Show(R"(
+  - {name: Box, rect: {size: [100, 100]}, SimpleClickAnimation: {}})");
+    const Ref<Orvanta::UIv2::SimpleClickAnimation> bounce = Get<Orvanta::UIv2::SimpleClickAnimation>("Box");
+    const Ref<Transform> box = bounce->GetTransform();
+    bounce->OnClickButton();
+    Advance(0.1);
+    EXPECT_GT(box->LocalScale().x, 1.05f);
+    bounce->OnClickButton();
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1) << "a second click cuts the first short";
+    Advance(0.2);
+    EXPECT_TRUE(bounce->IsPlaying()) << "and runs its own full time";
+    Advance(0.1);
+    EXPECT_FALSE(bounce->IsPlaying());
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1);
+
+    bounce->OnClickButton();
+    Advance(0.1);
+    box->GetSceneObject()->SetActive(false);
+    box->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(bounce->IsPlaying());
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1) << "switched off mid-bounce, it comes back at rest";
+
+    box->GetSceneObject()->SetActive(false);
+    bounce->OnClickButton();
+    EXPECT_FALSE(bounce->IsPlaying()) << "an inactive object does not bounce";
+}
+
+TEST_F(KitParts, ALinkButtonOpensItsAddressOnlyForItsOwnButton)
+{
+    Show(R"(
+  - {name: Link, rect: {size: [100, 100]}, Image: {}, Button: {}, SimpleOpenURLBtn: {_url: "https://example.org/x", _button: .}}
+  - {name: Bare, rect: {size: [100, 100]}, Image: {}, Button: {}, SimpleOpenURLBtn: {_button: .}}
+  - {name: Other, rect: {size: [100, 100]}, Image: {}, Button: {}})");
+    std::vector<std::string> opened;
+    Lifetime listener;
+    Application::OnUrlOpened.Subscribe(&listener, [&](const std::string& url) { opened.push_back(url); });
+    const Ref<Orvanta::UIv2::SimpleOpenURLBtn> link = Get<Orvanta::UIv2::SimpleOpenURLBtn>("Link");
+    link->OnClickButton_OpenUrlEvent(Get<Button>("Other"));
+    Get<Orvanta::UIv2::SimpleOpenURLBtn>("Bare")->OnClickButton_OpenUrlEvent(Get<Button>("Bare"));
+    EXPECT_TRUE(opened.empty()) << "another button, or no address";
+    link->OnClickButton_OpenUrlEvent(Get<Button>("Link"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/x"});
 }
 
 } // namespace
