@@ -129,6 +129,9 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
         player.Tap("Console/Ch2-Area2");
         // Pressed again while the chapter loads: ignored, so only one load runs.
         player.Tap("Console/Ch2-Area2");
+        // Another chapter's area meanwhile would be looked for in the wrong chapter: refused.
+        player.Tap("Console/Ch1-Area3");
+        EXPECT_EQ(player.Logged("press Ch1-Area3 again once it has loaded"), 1);
         WaitForControl(player);
         player.Step(3);
         EXPECT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);

@@ -55,24 +55,31 @@ void AreaTeleportDebugManager::OnDisable()
         LevelManager::Instance->OnChapterLoaded.Unsubscribe(this, &AreaTeleportDebugManager::OnChapterLoaded);
         _awaitingChapterLoad = false;
     }
-    if (_pendingPlacement.IsRunning())
+    if (_pendingPlacement.IsRunning()) {
         _pendingPlacement.Stop();
+        _pendingPlacement = {};
+    }
 }
 
 void AreaTeleportDebugManager::GoToArea(AreaId id)
 {
     LevelManager& levels = *LevelManager::Instance;
+    // A second load must not start while one runs: it would unload what the first is loading. A load of ours that
+    // brings this very chapter only changes the area; any other press would put the crab in the wrong chapter.
+    if (levels.IsSwitchingLevel()) {
+        if (_awaitingChapterLoad && levels.CurrentChapterId() == id.Chapter && !levels.IsInDungeon()) {
+            _pendingAreaNumber = id.AreaNumber;
+            return;
+        }
+        Log::Warning("[AreaTeleportDebugManager] A level is loading; press {} again once it has loaded.", Label(id));
+        return;
+    }
     // A dungeon keeps its chapter's id but not its scenes, so no marker could be found there: load the chapter.
     if (levels.CurrentChapterId() == id.Chapter && !levels.IsInDungeon()) {
         AreaPlacementRuntime::PlaceAtArea(id.AreaNumber);
         return;
     }
-    // A second load while one runs is not allowed; the press only changes where the crab goes.
     _pendingAreaNumber = id.AreaNumber;
-    if (levels.IsSwitchingLevel()) {
-        Log::Warning("[AreaTeleportDebugManager] A level is loading; {} waits for it.", Label(id));
-        return;
-    }
     if (!_awaitingChapterLoad) {
         _awaitingChapterLoad = true;
         levels.OnChapterLoaded.Subscribe(this, &AreaTeleportDebugManager::OnChapterLoaded);
@@ -94,12 +101,14 @@ Routine AreaTeleportDebugManager::WaitAndPlace(int areaNumber)
     for (int test = 0; test < 120; ++test) {
         if (AreaPlacementRuntime::GetPlayerEntity()) {
             AreaPlacementRuntime::PlaceAtArea(areaNumber);
+            _pendingPlacement = {};
             co_return;
         }
         co_await NextFrame();
     }
     Log::Warning("[AreaTeleportDebugManager] Player not ready after chapter load; could not place at area {}.",
                  areaNumber);
+    _pendingPlacement = {};
 }
 
 Ref<PlayerEntity> AreaPlacementRuntime::GetPlayerEntity()
@@ -137,8 +146,7 @@ Ref<AreaTestPlayerPlacement> AreaPlacementRuntime::PlaceAtArea(int areaNumber)
     if (agent)
         if (const std::optional<Vec3> onMesh = Navigation::Sample(target, 5, NavAreaMask::All()))
             target = *onMesh;
-    player->GetTransform()->SetPosition(target);
-    player->GetTransform()->SetRotation(marker->GetTransform()->Rotation());
+    player->GetTransform()->SetPose(target, marker->GetTransform()->Rotation());
     if (agent && agent->IsActiveAndEnabled())
         agent->Warp(target);
     return marker;
