@@ -191,6 +191,11 @@ TEST_F(CharacterRules, WallsLimitReachablePoints)
     ASSERT_TRUE(point);
     EXPECT_NEAR(point->z, 4, 0.4);
     EXPECT_FALSE(NavmeshHelper::GetRandomReachablePointInAngleRange({}, Math::Forward, 10, 6, 10, 5));
+    // Two tries leave no random angles: straight on, then the positive half-range before the negative one.
+    const auto turned = NavmeshHelper::GetRandomReachablePointInAngleRange({}, Math::Forward, 10, 5.5f, 90, 2);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->x, turned->z, 0.5f);
+    EXPECT_GT(turned->x, 3);
 
     // The straight walk ignores heights: a free target off the mesh is snapped when near enough, else kept.
     const struct {
