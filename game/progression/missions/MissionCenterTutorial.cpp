@@ -4,9 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
+#include "game/data/keys/SaveSystemKey.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/AchievementWidgets.h"
+#include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterUI.h"
 
 namespace Pelanor {
@@ -18,6 +21,13 @@ namespace {
 
 // Saved with the store's next save.
 void MarkDone(std::string_view key) { SaveSystem::SetBool(key, true); }
+
+bool HasClaimedAny()
+{
+    const Ref<MissionCenterManager> missions = MissionCenterManager::Instance;
+    const Ref<AchievementCollection> daily = missions ? missions->DailyAchievements : nullptr;
+    return daily && daily->AlreadyUsedOnceBoolKey && daily->AlreadyUsedOnceBoolKey->GetValue();
+}
 
 } // namespace
 
@@ -110,7 +120,9 @@ void MissionCenterTutorial::ShowSpotlightAfterClaimAnimationIsFinished()
 {
     if (!_rewardButton)
         return;
-    ShowSpotlight(m_AchievementRewardUI->GetTransform(), HandPosition::Up);
+    // The step spans its stretch of the ladder with its chest at the far end: the hand goes to the chest, which is
+    // what the player taps.
+    ShowSpotlight(_rewardButton->GetTransform(), HandPosition::Up);
     _rewardButton->SetInteractable(true);
 }
 
@@ -128,7 +140,11 @@ void MissionCenterTutorial::HideHands()
 {
     const bool wasDone = SaveSystem::HasKey(_showedMissionCenterOnboarding);
     const bool running = _claimButton || _rewardButton;
-    MarkDone(_showedMissionCenterOnboarding);
+    // The screen opens by itself at a launch while a reward waits, often before the hand was ever seen; closed
+    // untouched it has taught nothing, and ending the lesson there would lose it before it began. Once a step ran
+    // or a reward was claimed there is nothing left to teach.
+    if (running || HasClaimedAny())
+        MarkDone(_showedMissionCenterOnboarding);
     // Buttons still listened to would start steps of a lesson that is over.
     StopListening();
     StopAllRoutines();

@@ -123,10 +123,11 @@ TEST_F(GameTest, ClosingTheMissionsMidLessonEndsItForGood)
     });
 }
 
-/// The screen opens by itself at a launch while a reward waits: closed, with a claim or untouched, it ends the lesson.
+/// The screen opens by itself at a launch while a reward waits. Closed untouched, it has taught nothing, and the lesson
+/// stays for the button; closed after a claim, the player has found the missions alone.
 class MissionsOpenedByThemselves : public GameTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(MissionsOpenedByThemselves, EndTheLessonAtTheirClose)
+TEST_P(MissionsOpenedByThemselves, EndTheLessonOnlyOnceSomethingWasClaimed)
 {
     const bool claims = GetParam();
     Seed("SSK_MissionCenterUnlocked", "1");
@@ -140,11 +141,11 @@ TEST_P(MissionsOpenedByThemselves, EndTheLessonAtTheirClose)
         }
         player.Tap("Mission Screen/Close");
         player.Advance(2);
-        EXPECT_TRUE(SaveSystem::HasKey("MissionCenterOnboardingKey"));
-        EXPECT_FALSE(player.Sees("Mission Button/Hand"));
+        EXPECT_EQ(SaveSystem::HasKey("MissionCenterOnboardingKey"), claims);
+        EXPECT_EQ(player.Sees("Mission Button/Hand"), !claims);
         player.Tap("Mission Button");
         player.Advance(2);
-        EXPECT_FALSE(player.Sees("Tutorial Overlay/Dim")) << "the lesson never comes back";
+        EXPECT_EQ(player.Sees("Tutorial Overlay/Dim"), !claims) << "the lesson puts an open task in the spotlight";
     });
 }
 
