@@ -104,6 +104,29 @@ TEST_F(HudPieces, WhileTheHudIsHiddenAMarkerStillFadesWhereTheScreenCutsItOff)
     });
 }
 
+TEST_F(HudPieces, WhatABystanderSaysThinsOutWhileItStandsOverTheCrab)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        const Ref<SceneObject> speech =
+            InstantiateYaml(R"({name: Speech, layer: WorldUI, rotation: [50, 0, 0], children: [
+            {name: Canvas, rect: {size: [520, 180]}, scale: 0.0115, Canvas: {mode: world, receivesInput: false},
+             children: [{name: Bubble, prefab: ui/speech_bubble}]}]})");
+        const Ref<CanvasGroup> bubble = speech->GetTransform()->FindDescendant("Bubble")->GetComponent<CanvasGroup>();
+        const Vec3 crab = player.Position();
+        const std::tuple<const char*, Vec3, bool> cases[] = {
+            {"over the crab", crab + Vec3(0, 0.6f, -0.4f), true},
+            {"over someone further up the beach", crab + Vec3(0, 3.5f, 4), false},
+        };
+        for (const auto& [where, at, thin] : cases) {
+            speech->GetTransform()->SetPosition(at);
+            player.Advance(1);
+            EXPECT_EQ(bubble->Alpha() < 0.5f, thin) << where;
+            EXPECT_GT(bubble->Alpha(), 0.3f) << "still readable " << where;
+        }
+    });
+}
+
 TEST_F(HudPieces, OfTwoWordsOfACrowdThatRunTogetherTheLowerShows)
 {
     Start([](Player& player) {
