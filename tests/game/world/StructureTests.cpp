@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 
@@ -139,6 +141,8 @@ TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
         EXPECT_EQ(Meat(), 0);
         player.Kill();
     });
+    // Tall, where the view is narrower in world units and a button off to one side reaches the edge sooner.
+    options.size = Vec2i(540, 1260);
     Start([](Player& player) {
         EXPECT_TRUE(SceneObject::Find("Coralie's Nest")->GetComponent<PlayerBase>()->IsUnlocked);
         Teleport(player, SceneObject::Find("Outpost")->GetTransform()->Position());
@@ -156,6 +160,18 @@ TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
         EXPECT_EQ(Audio::TimesPlayed("ship_horn"), 1);
         EXPECT_LT(glm::distance(player.Position(), ChapterNavigatorShip::Instance->DropPosition()->Position()), 1);
         player.Screenshot("landing");
+        // Come from the nest, to the west of the ship's ring, its button stood far enough right to go under the
+        // right sidebar, which covered its end.
+        const Vec3 ship = SceneObject::Find("Ship")->GetTransform()->Position();
+        Teleport(player, ship - Vec3(8, 0, 0));
+        player.Advance(1);
+        Teleport(player, ship - Vec3(2.9f, 0, 0));
+        player.Advance(2);
+        ASSERT_TRUE(player.Sees("Ship/Button"));
+        const Rect button = RectOf(SceneObject::Find("Ship")->GetTransform()->FindDescendant("Button"))->ScreenRect();
+        // The sidebars' columns take about a sixth of the width at each side, down most of the height.
+        EXPECT_GE(button.x, Screen::Width() * 0.16f);
+        EXPECT_LE(button.XMax(), Screen::Width() * 0.84f);
     });
 }
 
