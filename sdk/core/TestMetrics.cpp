@@ -42,12 +42,16 @@ Routine MetricsReporter::SendMetricsToServer(TestMetrics metrics)
 
 void MetricsReporter::SaveTestLabOutput(const std::string& outputPath, const TestMetrics& metrics)
 {
-    if (outputPath.empty())
-        Log::Info("[MetricsReporter] No output path provided; skipping write");
-    else if (Files::Replace(Application::DataFolder() / "test_lab_output.json", ToJson(metrics).Dump()))
-        Log::Info("[MetricsReporter] TestLab output write success: True");
-    else
-        Log::Warning("[MetricsReporter] Failed writing metrics: {}", Files::LastError());
+    try {
+        const std::string json = ToJson(metrics).Dump();
+        if (outputPath.empty())
+            return Log::Info("[MetricsReporter] No output path provided; skipping write");
+        // The writer's answer is logged as it comes; only a thrown failure is a warning.
+        const bool written = Files::Replace(Application::DataFolder() / "test_lab_output.json", json);
+        Log::Info("[MetricsReporter] TestLab output write success: {}", written ? "True" : "False");
+    } catch (const std::exception& error) {
+        Log::Warning("[MetricsReporter] Failed writing metrics: {}", error.what());
+    }
 }
 
 int MemoryProfiler::ReadRssMemory() { return ReadRssMemory("/proc/self/status"); }

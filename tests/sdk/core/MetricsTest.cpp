@@ -58,6 +58,25 @@ TEST_F(SdkMetrics, ATraceThatIsGoneOrNeverStartedIsReportedMissing)
     EXPECT_EQ(Logged(LogLevel::Warning, "Trace 'OV_Ios' does not exist."), 1);
 }
 
+TEST_F(SdkMetrics, TheTestLabOutputLogsTheWritersAnswer)
+{
+    const auto output = Application::DataFolder() / "test_lab_output.json";
+    MetricsReporter::SaveTestLabOutput("", TestMetrics{});
+    EXPECT_EQ(Logged(LogLevel::Info, "[MetricsReporter] No output path provided; skipping write"), 1);
+    EXPECT_FALSE(Files::Exists(output));
+
+    MetricsReporter::SaveTestLabOutput("/sdcard/results", TestMetrics{.index = 7});
+    EXPECT_EQ(Logged(LogLevel::Info, "[MetricsReporter] TestLab output write success: True"), 1);
+    EXPECT_EQ(Json::Parse(Files::Read(output).value_or("")).value_or(Json())["index"].AsInt(), 7);
+
+    // A full disk is a plain "False", not a warning.
+    Files::FailWrites([](const auto&) { return true; });
+    MetricsReporter::SaveTestLabOutput("/sdcard/results", TestMetrics{});
+    Files::FailWrites({});
+    EXPECT_EQ(Logged(LogLevel::Info, "[MetricsReporter] TestLab output write success: False"), 1);
+    EXPECT_EQ(Logged(LogLevel::Warning, "[MetricsReporter] Failed writing metrics"), 0);
+}
+
 TEST_F(SdkMetrics, EmptyGraphsAreEmptyTexts)
 {
     const Json json = ToJson(TestMetrics{});
