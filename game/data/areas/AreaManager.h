@@ -24,6 +24,7 @@ public:
     using SubAreaId = Pelanor::SubAreaId;
 
     struct AreaDetail {
+        /// An area authored without a key shows its plain name rather than nothing.
         std::string GetLocalizedName() const { return LocalizedAreaName.GetOr(AreaName); }
 
         std::string AreaName;

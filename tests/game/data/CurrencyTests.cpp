@@ -1,10 +1,13 @@
+#include "engine/platform/Application.h"
 #include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaCollectionData.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 #include "game/data/labels/CurrencyLabelSimple.h"
+#include "game/data/records/GameplayRecords.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/enemies/data/EnemyEntityData.h"
 #include "game/liveops/levelpass/LevelPassManager.h"
 #include "game/liveops/rolling/RollingRewardData.h"
 #include "tests/game/data/DataTest.h"
@@ -257,6 +260,36 @@ Areas:
     const auto& [second, creatures] = *std::next(diary->Areas().begin());
     EXPECT_EQ(diary->GetAreaNumber(creatures.EnemyEntities.front()), second.AreaNumber);
     EXPECT_EQ(diary->GetAreaNumber(nullptr), 1) << "an enemy that no area lists";
+}
+
+TEST_F(Levels, DealingTheRecordedEnemiesRoundTheAreasWritesAFileThatLoadsBack)
+{
+    const auto dealt = Make<AreaCollectionData>("Dealt Areas", R"(
+asset: AreaCollectionData
+m_Areas:
+  - [{Chapter: Chapter1, AreaNumber: 1}, {EnemyEntities: [Snail Data, Lobster Data]}]
+  - [{Chapter: Chapter2, AreaNumber: 3}, {EnemyEntities: []}])");
+    const auto enemies = GameplayRecords::Instance->EnemyKillCountRecords.Keys();
+    ASSERT_GE(enemies.size(), 3u);
+
+    // The file goes where the content is; keep the project's own out of reach.
+    const Path content = Application::DataFolder() / "content";
+    setenv("PELANOR_CONTENT", content.c_str(), 1);
+    ClearLog();
+    dealt->AddRandomForTest();
+    unsetenv("PELANOR_CONTENT");
+    EXPECT_EQ(Logged(LogLevel::Info, std::to_string(enemies.size())), 1);
+
+    const auto written = Files::Read(content / "test/Dealt Areas.yaml");
+    ASSERT_TRUE(written);
+    const auto reread = Make<AreaCollectionData>("Dealt Areas Again", *written);
+    for (const auto& collection : {dealt, reread}) {
+        ASSERT_EQ(collection->Areas().size(), 2u);
+        for (size_t i = 0; i < enemies.size(); ++i)
+            EXPECT_EQ(collection->GetAreaNumber(enemies[i]), i % 2 == 0 ? 1 : 3) << enemies[i]->Path();
+        const size_t dealtToFirst = (enemies.size() + 1) / 2;
+        EXPECT_EQ(collection->Areas().begin()->second.EnemyEntities.size(), dealtToFirst) << "emptied first";
+    }
 }
 
 TEST_F(Levels, AreCappedInTheFirstChapterEvenForSecretGains)
