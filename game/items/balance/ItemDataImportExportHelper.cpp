@@ -24,6 +24,13 @@ void ReadEnum(const Json& json, E& value)
     value = ParseEnum<E>(json.AsString()).value_or(value);
 }
 
+/// The id's text; a number given there counts by its spelling.
+std::string IdText(const Json& json)
+{
+    const Json& id = json["m_Id"];
+    return id.AsString(id.NumberText());
+}
+
 const IgnoreEngineObjectsResolver& Resolver()
 {
     static const IgnoreEngineObjectsResolver resolver{{"m_Name", "name", "hideFlags", "m_HideFlags"}};
@@ -181,7 +188,7 @@ void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemDa
         if (const Json& maxLevel = json[name]["m_MaxLevel"]; tiers && maxLevel.IsNumber())
             tiers->ApplyJsonData(ItemUpgradeTiersJsonData{maxLevel.AsInt()});
     // After the other members, so that the hash follows the id that was read.
-    if (const std::string id = json["m_Id"].AsString(); !id.empty())
+    if (const std::string id = IdText(json); !id.empty())
         item.SetId(id);
 }
 
@@ -197,7 +204,7 @@ void ItemDataImportExportHelper::ImportAllItemDataFromJson(const Json& items)
 {
     const std::vector<Ref<ItemData>>& catalogue = ItemCollection::Instance->AllItems;
     for (const Json& json : items.Items()) {
-        const std::string id = json["m_Id"].AsString();
+        const std::string id = IdText(json);
         if (id.empty())
             continue;
         const auto item = std::ranges::find(catalogue, id, &ItemData::m_Id);

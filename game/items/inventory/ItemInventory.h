@@ -62,15 +62,13 @@ public:
 
     OptionalRef<Sprite> InventoryIcon;
     OptionalRef<SaveSystemBoolKey> ItemsMergedKey;
-    bool m_UseSameLevelForSameItemInstances = false;
-    int m_DismantleAvailableAfterLevel = 4;
-    ItemEquipmentSystem m_EquipmentSystem;
-    ItemCreationHelper m_ItemCreationHelper;
-
     std::vector<OwnedItem> m_AvailableItems;
     UniqueIdGenerator IDGenerator;
+    bool m_UseSameLevelForSameItemInstances = false;
+    int m_DismantleAvailableAfterLevel = 4;
     /// By the hash code of each kind.
     OrderedMap<int, int> AvailableItemsLevels;
+    ItemEquipmentSystem m_EquipmentSystem;
 
     Event<const ItemAddedEventArgs&> ItemAddedEvent;
     Event<const ItemAddedEventArgs&> ItemRemovedEvent;
@@ -80,6 +78,7 @@ public:
     Event<const ItemAddedEventArgs&> ItemChangedEvent;
     /// Items gained or lost their `IsNew`.
     Event<> NewItemEvent;
+    ItemCreationHelper m_ItemCreationHelper;
 
 private:
     void OnSingletonEnabled() override;

@@ -14,7 +14,7 @@ TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
 {
     const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
     ItemDataImportExportHelper::ImportAllItemDataFromJson(
-        *Json::Parse(R"([{}, {"m_Id": "driftwood_club", "RarityPerksData": {
+        *Json::Parse(R"([{}, {"m_Id": ""}, {"m_Id": 7}, {"m_Id": "driftwood_club", "RarityPerksData": {
         "Common": {"Type": "WeaponKnockback", "Value": "10"}, "Uncommon": {"Type": "StatHealth", "Value": "x"},
         "Rare": {"Type": "WeaponKnockback", "Value": 15},
         "Epic": {"Type": "LifeStealOnKill"}, "Legendary": {"Type": "LifeStealOnKill"}}}])"));
@@ -27,6 +27,9 @@ TEST_F(ItemBalance, ImportedPerksAreWeighedByTheirAggregation)
          {std::pair{Rarity::Uncommon, 3.0f}, {Rarity::Rare, 7.5f}, {Rarity::Legendary, 15.5f}})
         EXPECT_FLOAT_EQ(config->GetCumulativePerkPower(club->m_RarityPerks, rarity), power);
     EXPECT_EQ(config->GetIncrementalBudget(ItemTypes::WEAPON, Rarity::Rare), 5);
+    // Objects without an id are passed over in silence; a number is an id by its spelling.
+    EXPECT_EQ(Logged(Engine::LogLevel::Warning, "Item with ID 7 not found in AllItems."), 1);
+    EXPECT_EQ(Logged(Engine::LogLevel::Warning, "not found in AllItems"), 1);
 }
 
 TEST_F(ItemBalance, ComplexPerkValuesAreConvertedToThePerksKind)
