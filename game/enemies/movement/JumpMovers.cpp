@@ -17,7 +17,7 @@ namespace {
 constexpr float LandingSampleRadius = 0.5f;
 constexpr float PauseBeforeTakeOff = 0.2f;
 
-/// Along the straight line to the point, so that the body also tilts up or down a slope; as it is where they coincide.
+/// Along the straight line to the point, so that the body also tilts up or down a slope; unchanged where they coincide.
 Quat FacingToward(const Transform& body, Vec3 destination)
 {
     const Vec3 offset = destination - body.Position();

@@ -122,6 +122,31 @@ TEST_F(EnemyTest, AJumpRisesForHalfItsTimeAndFallsForTheOtherHalfAndASecondReque
         const Vec3 forward = frog->GetTransform()->Forward();
         EXPECT_NEAR(forward.y, 1 / std::sqrt(10.0f), 0.02f);
         EXPECT_NEAR(forward.x, 3 / std::sqrt(10.0f), 0.02f);
+
+        // A stun mid-air never lands the jump nor calls back; it drops the body to its take-off height,
+        // unless it is still rising.
+        struct Case {
+            float airborne;
+            bool dropsToTakeOffHeight;
+        };
+        for (const Case c : {Case{0.45f, true}, Case{0.1f, false}}) {
+            SCOPED_TRACE(c.airborne);
+            const Vec3 start = frog->GetTransform()->Position();
+            int calledBack = 0;
+            mover->LookAndJump(start + Vec3{0, 0, 3}, 2, 0.6f, Action(Owner::Process(), [&] { ++calledBack; }));
+            ASSERT_TRUE(player.StepUntil([&] { return mover->IsJumping; }, 1));
+            player.Advance(c.airborne);
+            mover->StopJumpForStun();
+            const float afterStop = frog->GetTransform()->Position().y;
+            EXPECT_FALSE(mover->IsJumping || mover->ConsideredJumping);
+            if (c.dropsToTakeOffHeight)
+                EXPECT_NEAR(afterStop, start.y, 0.01f);
+            else
+                EXPECT_GT(afterStop, start.y + 0.5f);
+            player.Advance(1);
+            EXPECT_EQ(calledBack, 0);
+            mover->StopJump(true);
+        }
     });
 }
 
