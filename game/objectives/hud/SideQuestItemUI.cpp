@@ -22,20 +22,25 @@ void SideQuestItemUI::Init(Ref<BaseSideQuest> quest, Callback<Ref<BaseSideQuest>
 {
     _sideQuest = quest;
     _onMainButtonClicked = onMainButtonClicked;
+    m_ProgressSlider->SetRange(0, 1);
     Refresh();
     m_SideQuestButton->OnClick.Subscribe(this, &SideQuestItemUI::OnClicked);
     quest->ProgressUpdatedEvent.Subscribe(this, &SideQuestItemUI::RefreshProgress);
     quest->StatusChangeEvent.Subscribe(this, &SideQuestItemUI::OnStatusChanged);
+    // Without it the row keeps the old language's texts until the quest moves on.
     Localization::OnLocaleChanged().Subscribe(this, &SideQuestItemUI::Refresh);
 }
 
 void SideQuestItemUI::Update()
 {
-    SetTracked(_sideQuest && ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest);
+    if (_sideQuest)
+        SetTracked(ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest);
 }
 
 void SideQuestItemUI::Refresh()
 {
+    // The look follows the quest, also when it is handed over: a quest loaded ready to collect would otherwise show
+    // its step as still running until it is collected.
     const bool ready = _sideQuest->IsReadyToCollect();
     const bool hasBar = dynamic_cast<ProgressableObjective*>(_sideQuest->CurrentSubObjective);
     ShowLook(*m_SideQuestButtonImage, ready);
@@ -46,6 +51,7 @@ void SideQuestItemUI::Refresh()
 
     m_Title->SetText(_sideQuest->Title());
     m_SubTitle->SetText(_sideQuest->GetCurrentSubObjectiveTitle());
+    // A step without an icon of its own shows the quest's, not an empty square.
     const Ref<Sprite> icon = _sideQuest->GetCollectIcon();
     m_SideQuestIconImage->SetSprite(icon ? icon : _sideQuest->GetIcon());
     RefreshProgress();
@@ -53,6 +59,8 @@ void SideQuestItemUI::Refresh()
 
 void SideQuestItemUI::RefreshProgress()
 {
+    if (!_sideQuest)
+        return;
     m_ProgressText->SetText(_sideQuest->GetProgressText());
     m_ProgressSlider->SetValue(_sideQuest->GetCurrentObjectiveProgress());
 }
@@ -71,6 +79,8 @@ void SideQuestItemUI::OnStatusChanged()
 void SideQuestItemUI::OnClicked()
 {
     AudioManager::ButtonClick();
+    // The row is a HUD element: its position is a point on the screen, and a reward dropped there would land off the
+    // map, so a developer completion drops at the player instead.
     if (AllSideQuestManager::CompleteSideQuestFromDebugOption)
         return _sideQuest->CompleteFromDebugOption(PlayerPosition());
     _onMainButtonClicked(_sideQuest);

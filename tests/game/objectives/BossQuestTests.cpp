@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +85,39 @@ TEST_F(BossHunt, TheBossIsAnnouncedAndEachFirstWinIsTickedOnTheBoard)
         ASSERT_TRUE(player.StepUntil([] { return JoystickController::Instance->IsInputEnable(); }, 2));
         EXPECT_EQ(announced, 0);
         BossQuestManager::Instance->OnBossDefeated.UnsubscribeAll(Owner::Process());
+    });
+}
+
+// Bosses are told apart by name: another asset of the same name is the same boss.
+TEST_F(BossHunt, TheLastMissingBossCompletesTheQuestOnceAndANamesakeCountsAsIt)
+{
+    for (const char* boss : {"Snail Queen", "Snapper", "Octopus", "Pirate Captain", "Giant", "Mage", "Dragon"})
+        Seed(BossQuestManager::GetSaveKey(boss), "1");
+    beforeStart = [](Player&) {
+        Content::AddFile("test/Namesake.yaml", "asset: EnemyEntityData\nm_EnemyName: King Lobster\n");
+    };
+    Start([](Player&) {
+        BossQuestManager& quest = *BossQuestManager::Instance;
+        const auto namesake = Assets::Load<EnemyEntityData>("test/Namesake");
+        EXPECT_TRUE(quest.IsBossInCollection(*namesake));
+        EXPECT_EQ(quest.GetDefeatedCount(), 7);
+        EXPECT_FALSE(quest.IsQuestCompleted());
+
+        int defeated = 0, completed = 0;
+        quest.OnBossDefeated.Subscribe(Owner::Process(), [&](Ref<EnemyEntityData>) { ++defeated; });
+        quest.OnQuestCompleted.Subscribe(Owner::Process(), [&] { ++completed; });
+        Kill("King Lobster Zone");
+        EXPECT_EQ(defeated, 1);
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(quest.IsBossDefeated(*namesake));
+        EXPECT_TRUE(quest.IsQuestCompleted());
+        quest.OnBossDefeated.UnsubscribeAll(Owner::Process());
+        quest.OnQuestCompleted.UnsubscribeAll(Owner::Process());
+    });
+    // Everything won already: done at once, and nothing announced again.
+    Start([](Player&) {
+        EXPECT_TRUE(BossQuestManager::Instance->IsQuestCompleted());
+        EXPECT_EQ(BossQuestManager::Instance->GetDefeatedCount(), 8);
     });
 }
 
