@@ -3,7 +3,6 @@
 #include "analytics/sdk/AnalyticsManager.h"
 #include "analytics/sdk/AttributionEventHelper.h"
 #include "analytics/sdk/SuiteEventHelper.h"
-#include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
 namespace Orvanta {
@@ -11,162 +10,216 @@ namespace {
 
 using namespace Services;
 
-LogClassPrinter s_AdLog("AnalyticsV3.AdEvent.Adapter", AnalyticsManager::LogColor);
-
-/// What a service calls each of the first three ad kinds; empty where it takes none.
-std::string_view NameFor(EAdType adType, std::array<std::string_view, 3> names, std::string_view function)
+void Unsupported(const FuncLogPrinter& log, EAdType adType)
 {
-    const int index = static_cast<int>(adType);
-    if (InRange(names, index) && !names[index].empty())
-        return names[index];
-    s_AdLog.GetFuncPrinter(function).Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
-    return {};
+    log.Stop(fmt::format("Unsupported ad type. adType: {}", EnumName(adType)));
 }
 
-class EventAdapter_Attribution final : public IBaseEventAdapter {
-    void RevenuePaid(const AdRevenuePaidInfo& info) override { AttributionEventHelper::AdRevenuePaid(info); }
-    void StageEnd(int stage, bool isSuccess, int) override { AttributionEventHelper::StageEnd(stage, isSuccess); }
-    void UserLevelStart(int level) override { AttributionEventHelper::UserLevelStart(level); }
-};
-
-class EventAdapter_TestGroupService final : public IBaseEventAdapter {
-    static constexpr std::array<std::string_view, 3> _eventNameSet{"", "ad_is", "ad_rv"};
-    static constexpr std::array<std::string_view, 3> _serviceAdTypeSet{"banner", "interstitial", "reward"};
-
-    void CallAd(EAdType adType, const std::string& placement) override
-    {
-        if (const std::string_view name = NameFor(adType, _eventNameSet, "CallAd"); !name.empty())
-            TestGroups::CustomEvent(name, {{"action", "call"}, {"placement", placement}});
-    }
-
-    void RevenuePaid(const AdRevenuePaidInfo& info) override
-    {
-        const std::string_view type = NameFor(info.AdType, _serviceAdTypeSet, "RevenuePaid");
-        if (type.empty())
-            return;
-        TestGroups::AdRevenue(type, info.NetworkName, info.AdUnitId, info.Placement, info.Revenue);
-        if (info.AdType == EAdType::Banner)
-            return;
-        TestGroups::CustomEvent(_eventNameSet[static_cast<int>(info.AdType)],
-                                {{"action", "revenue"},
-                                 {"unit_id", info.AdUnitId},
-                                 {"placement", info.Placement},
-                                 {"network_name", info.NetworkName},
-                                 {"network_placement", info.NetworkPlacement},
-                                 {"revenue", Numbers::ToString(info.Revenue)}});
-    }
-
-    void Purchase(const PaymentPurchaseInfo& info) override
-    {
-        TestGroups::InAppPurchase("Android", info.CurrencyCode, info.Price(), info.ProductId, info.ProductCategory);
-    }
-
-    void VerbosePurchase(const PaymentPurchaseInfo& info) override
-    {
-        SendWithExtras("verbose_purchase", {{"platform", "Android"},
-                                            {"currency", info.CurrencyCode},
-                                            {"price", Numbers::ToString(info.Price())},
-                                            {"productId", info.ProductId},
-                                            {"productCategory", info.ProductCategory}});
-    }
-
-    void Meaningful(const std::string& eventName, const AnalyticsParamSet& parameters) override
-    {
-        SendWithExtras(eventName, parameters.CopiedTo<TextValues>());
-    }
-
-    void Verbose(const std::string& eventName, const AnalyticsParamSet& parameters) override
-    {
-        const AnalyticsManager& hub = AnalyticsManager::Instance();
-        AnalyticsParamSet withStatus = parameters;
-        withStatus.StringParamList.Add("ab_status", hub.IsOnABTest ? "on" : "off");
-        withStatus.StringParamList.Add("ab_config", hub.ABTestConfig);
-        Meaningful(eventName, withStatus);
-    }
-
-    void Funnel(const std::string& category, const std::string& action, const std::string& eventLog) override
-    {
-        TestGroups::CustomEvent(fmt::format("{}_{}_{}", category, eventLog, action));
-    }
-
-    void StageEnd(int stage, bool isSuccess, int score) override
-    {
-        TestGroups::ProgressionEvent(isSuccess, "stage", std::to_string(stage), std::to_string(score));
-    }
-
-    static void SendWithExtras(std::string_view eventName, TextValues parameters)
-    {
-        for (const auto& [name, value] : AnalyticsManager::Instance().ExtraParameters())
-            parameters[name] = value;
-        TestGroups::CustomEvent(eventName, parameters);
-    }
-};
-
-class EventAdapter_DesignService final : public IBaseEventAdapter {
-    void RevenuePaid(const AdRevenuePaidInfo& info) override
-    {
-        const std::string_view type = NameFor(info.AdType, {"banner", "interstitial", "reward_video"}, "RevenuePaid");
-        if (!type.empty())
-            DesignEvents::NewDesignEvent(fmt::format("AdsInvImp:{}:{}:{}", type, info.AdUnitId, info.NetworkName));
-    }
-
-    void Purchase(const PaymentPurchaseInfo& info) override
-    {
-        DesignEvents::NewBusinessEvent(info.CurrencyCode, info.PriceAmountIncrease100Times, info.ProductName,
-                                       info.ProductId, info.ProductCategory);
-    }
-
-    void Meaningful(const std::string& eventName, const AnalyticsParamSet& parameters) override
-    {
-        DesignEvents::NewDesignEvent(eventName, std::nullopt, parameters.CopiedTo<Json>());
-    }
-
-    void Funnel(const std::string& category, const std::string& action, const std::string& eventLog) override
-    {
-        DesignEvents::NewDesignEvent(fmt::format("{}:{}:{}", category, eventLog, action));
-    }
-
-    void StageEnd(int stage, bool isSuccess, int score) override
-    {
-        DesignEvents::NewProgressionEvent(isSuccess ? ProgressionStatus::Complete : ProgressionStatus::Fail,
-                                          std::to_string(stage), {}, {}, score);
-    }
-};
-
-class EventAdapter_Suite final : public IBaseEventAdapter {
-    void CallAd(EAdType adType, const std::string& placement) override
-    {
-        SuiteEventHelper::SendAdEvent(adType, placement, "call");
-    }
-    void RevenuePaid(const AdRevenuePaidInfo& info) override { SuiteEventHelper::AdRevenuePaid(info); }
-    void Purchase(const PaymentPurchaseInfo& info) override { SuiteEventHelper::Purchase(info); }
-    void VerbosePurchase(const PaymentPurchaseInfo& info) override { SuiteEventHelper::VerbosePurchase(info); }
-    void StageEnd(int stage, bool isSuccess, int score) override
-    {
-        SuiteEventHelper::EndStage(stage, isSuccess, score);
-    }
-
-    void Meaningful(const std::string& eventName, const AnalyticsParamSet& parameters) override
-    {
-        SuiteEventHelper::MeaningfulEvent(eventName, parameters);
-    }
-};
+/// The hub's extra parameters go after the event's own and replace any of the same name.
+void ApplyExtraParameters(TextValues& parameters)
+{
+    for (const auto& [name, value] : AnalyticsManager::Instance().ExtraParameters())
+        parameters[name] = value;
+}
 
 } // namespace
 
-IBaseEventAdapter& EventAdapter(AnalyticsService service)
+EventAdapterLog::EventAdapterLog(std::string className) : _log(std::move(className), AnalyticsManager::LogColor) {}
+
+AdEventAdapter::AdEventAdapter() : EventAdapterLog("AnalyticsV3.AdEvent.Adapter") {}
+PaymentEventAdapter::PaymentEventAdapter() : EventAdapterLog("AnalyticsV3.PaymentEvent.Adapter") {}
+MeaningfulEventAdapter::MeaningfulEventAdapter() : EventAdapterLog("AnalyticsV3.MeaningfulEvent.Adapter") {}
+FunnelEventAdapter::FunnelEventAdapter() : EventAdapterLog("AnalyticsV3.FunnelEvent.Adapter") {}
+StageEventAdapter::StageEventAdapter() : EventAdapterLog("AnalyticsV3.StageEvent.Adapter") {}
+UserLevelEventAdapter::UserLevelEventAdapter() : EventAdapterLog("AnalyticsV3.UserLevelEvent.Adapter") {}
+VerboseEventAdapter::VerboseEventAdapter() : EventAdapterLog("AnalyticsV3.VerboseEvent.Adapter") {}
+CustomEventAdapter::CustomEventAdapter() : EventAdapterLog("AnalyticsV3.CustomEvent.Adapter") {}
+
+// Ad events
+
+void AdEventAdapter_Attribution::CallAd(EAdType, const std::string&)
 {
-    static EventAdapter_Attribution attribution;
-    static EventAdapter_TestGroupService testGroups;
-    static EventAdapter_DesignService design;
-    static EventAdapter_Suite suite;
-    switch (service) {
-    case AnalyticsService::Attribution: return attribution;
-    case AnalyticsService::TestGroups: return testGroups;
-    case AnalyticsService::DesignEvents: return design;
-    case AnalyticsService::Suite: break;
-    }
-    return suite;
+    _log.GetFuncPrinter("CallAd").Log("Do nothing.");
 }
+
+void AdEventAdapter_Attribution::RevenuePaid(const AdRevenuePaidInfo& info)
+{
+    AttributionEventHelper::AdRevenuePaid(info);
+}
+
+AdEventAdapter_TestGroupService::AdEventAdapter_TestGroupService()
+{
+    _eventNameSet[EAdType::Interstitial] = "ad_is";
+    _eventNameSet[EAdType::RewardedVideo] = "ad_rv";
+    _serviceAdTypeSet[EAdType::Banner] = "banner";
+    _serviceAdTypeSet[EAdType::Interstitial] = "interstitial";
+    _serviceAdTypeSet[EAdType::RewardedVideo] = "reward";
+}
+
+void AdEventAdapter_TestGroupService::CallAd(EAdType adType, const std::string& placement)
+{
+    const std::string eventName = _eventNameSet.ValueOr(adType);
+    if (eventName.empty())
+        return Unsupported(_log.GetFuncPrinter("CallAd"), adType);
+    TestGroups::CustomEvent(eventName, {{"action", "call"}, {"placement", placement}});
+}
+
+void AdEventAdapter_TestGroupService::RevenuePaid(const AdRevenuePaidInfo& info)
+{
+    const std::string serviceAdType = _serviceAdTypeSet.ValueOr(info.AdType);
+    if (serviceAdType.empty())
+        return Unsupported(_log.GetFuncPrinter("RevenuePaid"), info.AdType);
+    TestGroups::AdRevenue(serviceAdType, info.NetworkName, info.AdUnitId, info.Placement, info.Revenue);
+
+    const std::string eventName = _eventNameSet.ValueOr(info.AdType);
+    if (eventName.empty())
+        return;
+    TestGroups::CustomEvent(eventName, {{"action", "revenue"},
+                                        {"unit_id", info.AdUnitId},
+                                        {"placement", info.Placement},
+                                        {"network_name", info.NetworkName},
+                                        {"network_placement", info.NetworkPlacement},
+                                        {"revenue", Numbers::ToString(info.Revenue)}});
+}
+
+void AdEventAdapter_DesignService::CallAd(EAdType, const std::string&)
+{
+    _log.GetFuncPrinter("CallAd").Log("Do nothing.");
+}
+
+void AdEventAdapter_DesignService::RevenuePaid(const AdRevenuePaidInfo& info)
+{
+    std::string_view adType;
+    switch (info.AdType) {
+    case EAdType::Banner: adType = "banner"; break;
+    case EAdType::Interstitial: adType = "interstitial"; break;
+    case EAdType::RewardedVideo: adType = "reward_video"; break;
+    default: return Unsupported(_log.GetFuncPrinter("RevenuePaid"), info.AdType);
+    }
+    DesignEvents::NewDesignEvent(fmt::format("AdsInvImp:{}:{}:{}", adType, info.AdUnitId, info.NetworkName));
+}
+
+void AdEventAdapter_Suite::CallAd(EAdType adType, const std::string& placement)
+{
+    SuiteEventHelper::SendAdEvent(adType, placement, "call");
+}
+
+void AdEventAdapter_Suite::RevenuePaid(const AdRevenuePaidInfo& info) { SuiteEventHelper::AdRevenuePaid(info); }
+
+// Payment events
+
+void PaymentEventAdapter_TestGroupService::Purchase(const PaymentPurchaseInfo& info)
+{
+    TestGroups::InAppPurchase("Android", info.CurrencyCode, info.Price(), info.ProductId, info.ProductCategory);
+}
+
+void PaymentEventAdapter_TestGroupService::VerbosePurchase(const PaymentPurchaseInfo& info)
+{
+    TextValues parameters{{"platform", "Android"},
+                          {"currency", info.CurrencyCode},
+                          {"price", Numbers::ToString(info.Price())},
+                          {"productId", info.ProductId},
+                          {"productCategory", info.ProductCategory}};
+    ApplyExtraParameters(parameters);
+    TestGroups::CustomEvent("verbose_purchase", parameters);
+}
+
+void PaymentEventAdapter_DesignService::Purchase(const PaymentPurchaseInfo& info)
+{
+    DesignEvents::NewBusinessEvent(info.CurrencyCode, info.PriceAmountIncrease100Times, info.ProductName,
+                                   info.ProductId, info.ProductCategory);
+}
+
+void PaymentEventAdapter_DesignService::VerbosePurchase(const PaymentPurchaseInfo& info)
+{
+    _log.GetFuncPrinter("VerbosePurchase").Log(info.ToString());
+}
+
+void PaymentEventAdapter_Suite::Purchase(const PaymentPurchaseInfo& info) { SuiteEventHelper::Purchase(info); }
+
+void PaymentEventAdapter_Suite::VerbosePurchase(const PaymentPurchaseInfo& info)
+{
+    SuiteEventHelper::VerbosePurchase(info);
+}
+
+// Meaningful events
+
+void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+{
+    TextValues values = parameters.CopiedTo<TextValues>();
+    ApplyExtraParameters(values);
+    TestGroups::CustomEvent(eventName, values);
+}
+
+void MeaningfulEventAdapter_DesignService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+{
+    DesignEvents::NewDesignEvent(eventName, std::nullopt, parameters.CopiedTo<Json>());
+}
+
+void MeaningfulEventAdapter_Suite::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+{
+    SuiteEventHelper::MeaningfulEvent(eventName, parameters);
+}
+
+// Funnel events
+
+void FunnelEventAdapter_TestGroupService::Send(const std::string& category, const std::string& action,
+                                               const std::string& eventLog)
+{
+    TestGroups::CustomEvent(fmt::format("{}_{}_{}", category, eventLog, action));
+}
+
+void FunnelEventAdapter_DesignService::Send(const std::string& category, const std::string& action,
+                                            const std::string& eventLog)
+{
+    DesignEvents::NewDesignEvent(fmt::format("{}:{}:{}", category, eventLog, action));
+}
+
+// Stage events
+
+void StageEventAdapter_Attribution::End(int stage, bool isSuccess, int)
+{
+    AttributionEventHelper::StageEnd(stage, isSuccess);
+}
+
+void StageEventAdapter_TestGroupService::End(int stage, bool isSuccess, int score)
+{
+    TestGroups::ProgressionEvent(isSuccess, "stage", std::to_string(stage), std::to_string(score));
+}
+
+void StageEventAdapter_DesignService::End(int stage, bool isSuccess, int score)
+{
+    DesignEvents::NewProgressionEvent(isSuccess ? ProgressionStatus::Complete : ProgressionStatus::Fail,
+                                      std::to_string(stage), {}, {}, score);
+}
+
+void StageEventAdapter_Suite::End(int stage, bool isSuccess, int score)
+{
+    SuiteEventHelper::EndStage(stage, isSuccess, score);
+}
+
+// Verbose events
+
+void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+{
+    _paramSet.clear();
+    // The caller's lists stay as they were; its own keys keep their values.
+    AnalyticsStringParamList texts = parameters.StringParamList;
+    const AnalyticsManager& hub = AnalyticsManager::Instance();
+    texts.Add("ab_status", hub.IsOnABTest ? "on" : "off");
+    texts.Add("ab_config", hub.ABTestConfig);
+
+    texts.CopyTo(_paramSet);
+    parameters.LongParamList.CopyTo(_paramSet);
+    parameters.DoubleParamList.CopyTo(_paramSet);
+    ApplyExtraParameters(_paramSet);
+    TestGroups::CustomEvent(eventName, _paramSet);
+}
+
+// User level events
+
+void UserLevelEventAdapter_Attribution::Init() { _log.GetFuncPrinter("Init").Log("CALLED"); }
+
+void UserLevelEventAdapter_Attribution::Start(int level) { AttributionEventHelper::UserLevelStart(level); }
 
 } // namespace Orvanta

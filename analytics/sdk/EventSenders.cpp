@@ -1,7 +1,6 @@
 #include "analytics/sdk/EventSenders.h"
 
 #include "analytics/sdk/AnalyticsManager.h"
-#include "analytics/sdk/EventAdapters.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/core/BuildSetting.h"
@@ -31,33 +30,17 @@ bool Begin(const FuncLogPrinter& log, std::string_view message)
     return AnalyticsManager::Instance().IsInited;
 }
 
-template<class Operation, class... Args>
-void TellAdapters(const std::vector<IBaseEventAdapter*>& adapters, Operation operation, const Args&... arguments)
-{
-    for (IBaseEventAdapter* adapter : adapters)
-        (adapter->*operation)(arguments...);
-}
-
-template<class Operation>
-void SendNamed(const std::vector<IBaseEventAdapter*>& adapters, const FuncLogPrinter& log, Operation operation,
-               const std::string& eventName, const AnalyticsParamSet& parameters)
+/// Whether a named event may go on to the adapters.
+bool CanSendNamed(const FuncLogPrinter& log, const std::string& eventName)
 {
     if (!Begin(log, eventName))
-        return;
-    if (eventName.empty())
-        return log.Stop("eventName is null or empty");
-    TellAdapters(adapters, operation, eventName, parameters);
+        return false;
+    if (eventName.empty()) {
+        log.Stop("eventName is null or empty");
+        return false;
+    }
+    return true;
 }
-
-std::vector<IBaseEventAdapter*> AdaptersOf(std::initializer_list<AnalyticsService> services)
-{
-    std::vector<IBaseEventAdapter*> adapters;
-    for (const AnalyticsService service : services)
-        adapters.push_back(&EventAdapter(service));
-    return adapters;
-}
-
-using enum AnalyticsService;
 
 void CountImpression(const AdRevenuePaidInfo& info)
 {
@@ -76,7 +59,11 @@ void CountImpression(const AdRevenuePaidInfo& info)
 
 } // namespace
 
-void AdEventSender::Init() { _adapters = AdaptersOf({Attribution, TestGroups, DesignEvents, Suite}); }
+void AdEventSender::TryAppendAdapters()
+{
+    Append<AdEventAdapter_Attribution, AdEventAdapter_TestGroupService, AdEventAdapter_DesignService,
+           AdEventAdapter_Suite>();
+}
 
 void AdEventSender::CallAd(EAdType adType, const std::string& placement)
 {
@@ -85,7 +72,7 @@ void AdEventSender::CallAd(EAdType adType, const std::string& placement)
         return;
     if (adType == EAdType::RewardedVideo && !RVPlacementFilter::IsEnabled(placement))
         return log.Stop("RVPlacementFilter is disabled. placement: " + placement);
-    TellAdapters(_adapters, &IBaseEventAdapter::CallAd, adType, placement);
+    TellAdapters(&AdEventAdapter::CallAd, adType, placement);
 }
 
 void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
@@ -99,7 +86,7 @@ void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
         return log.Stop("Invalid adUnitId");
 
     CountImpression(info);
-    TellAdapters(_adapters, &IBaseEventAdapter::RevenuePaid, info);
+    TellAdapters(&AdEventAdapter::RevenuePaid, info);
     OnRevenuePaid.Raise(info);
 }
 
@@ -117,10 +104,12 @@ bool AdEventSender::IsValidAdUnitId(const std::string& adUnitId)
             BuildSetting::DIRECT_NETWORK_INTERSTITIAL_AD_ID(),
             BuildSetting::DIRECT_NETWORK_BANNER_AD_ID(),
         };
-        const bool valid = Contains(known, adUnitId);
-        if (valid)
-            log.End("Is valid");
-        return valid;
+        if (!Contains(known, adUnitId)) {
+            log.Stop("Invalid adUnitId");
+            return false;
+        }
+        log.End("Is valid");
+        return true;
     } catch (const std::exception& error) {
         // Without readable settings no id can be vouched for.
         log.Stop(std::string("Exception occurred while validating adUnitId: ") + error.what());
@@ -128,7 +117,10 @@ bool AdEventSender::IsValidAdUnitId(const std::string& adUnitId)
     }
 }
 
-void PaymentEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents, Suite}); }
+void PaymentEventSender::TryAppendAdapters()
+{
+    Append<PaymentEventAdapter_TestGroupService, PaymentEventAdapter_DesignService, PaymentEventAdapter_Suite>();
+}
 
 void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
 {
@@ -146,7 +138,7 @@ void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
     User::Save();
     log.Proc(fmt::format("purchaseCount: {},  totalIapRev: {}", User::PurchaseCount(), User::TotalIapRev()));
     log.Proc("Send Analytics");
-    TellAdapters(_adapters, &IBaseEventAdapter::Purchase, info);
+    TellAdapters(&PaymentEventAdapter::Purchase, info);
     OnPurchaseSuccess.Raise(info);
 }
 
@@ -185,24 +177,33 @@ void PaymentEventSender::SaveUsedTransactionIdSetToLocal() const
 void PaymentEventSender::VerbosePurchase(const PaymentPurchaseInfo& info)
 {
     if (Begin(s_PaymentLog.GetFuncPrinter("VerbosePurchase"), info.ToString()))
-        TellAdapters(_adapters, &IBaseEventAdapter::VerbosePurchase, info);
+        TellAdapters(&PaymentEventAdapter::VerbosePurchase, info);
 }
 
-void MeaningfulEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents, Suite}); }
+void MeaningfulEventSender::TryAppendAdapters()
+{
+    Append<MeaningfulEventAdapter_TestGroupService, MeaningfulEventAdapter_DesignService,
+           MeaningfulEventAdapter_Suite>();
+}
 
 void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
 {
-    SendNamed(_adapters, s_MeaningfulLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Meaningful, eventName, parameters);
+    if (CanSendNamed(s_MeaningfulLog.GetFuncPrinter("Send"), eventName))
+        TellAdapters(&MeaningfulEventAdapter::Send, eventName, parameters);
 }
 
-void VerboseEventSender::Init() { _adapters = AdaptersOf({TestGroups}); }
+void VerboseEventSender::TryAppendAdapters() { Append<VerboseEventAdapter_TestGroupService>(); }
 
 void VerboseEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
 {
-    SendNamed(_adapters, s_VerboseLog.GetFuncPrinter("Send"), &IBaseEventAdapter::Verbose, eventName, parameters);
+    if (CanSendNamed(s_VerboseLog.GetFuncPrinter("Send"), eventName))
+        TellAdapters(&VerboseEventAdapter::Send, eventName, parameters);
 }
 
-void FunnelEventSender::Init() { _adapters = AdaptersOf({TestGroups, DesignEvents}); }
+void FunnelEventSender::TryAppendAdapters()
+{
+    Append<FunnelEventAdapter_TestGroupService, FunnelEventAdapter_DesignService>();
+}
 
 void FunnelEventSender::Send(const std::string& category, const std::string& action, const std::string& eventLog)
 {
@@ -212,32 +213,35 @@ void FunnelEventSender::Send(const std::string& category, const std::string& act
         return;
     if (Preferences::HasKey(key))
         return log.Stop("Already sent event.");
-    TellAdapters(_adapters, &IBaseEventAdapter::Funnel, category, action, eventLog);
+    TellAdapters(&FunnelEventAdapter::Send, category, action, eventLog);
     Preferences::SetInt(key, 1);
 }
 
-void StageEventSender::Init() { _adapters = AdaptersOf({Attribution, TestGroups, DesignEvents, Suite}); }
+void StageEventSender::TryAppendAdapters()
+{
+    Append<StageEventAdapter_Attribution, StageEventAdapter_TestGroupService, StageEventAdapter_DesignService,
+           StageEventAdapter_Suite>();
+}
 
 void StageEventSender::End(int stage, bool isSuccess, int score)
 {
     if (Begin(s_StageLog.GetFuncPrinter("End"),
               fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess, score)))
-        TellAdapters(_adapters, &IBaseEventAdapter::StageEnd, stage, isSuccess, score);
+        TellAdapters(&StageEventAdapter::End, stage, isSuccess, score);
 }
 
 void UserLevelEventSender::Init()
 {
-    _adapter = &EventAdapter(Attribution);
-    static LogClassPrinter adapterLog("AnalyticsV3.UserLevelEvent.Adapter", AnalyticsManager::LogColor);
-    adapterLog.GetFuncPrinter("Init").Log("CALLED");
+    _adapter = std::make_unique<UserLevelEventAdapter_Attribution>();
+    _adapter->Init();
 }
 
 void UserLevelEventSender::Start(int level)
 {
-    if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)))
-        _adapter->UserLevelStart(level);
+    if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)) && _adapter)
+        _adapter->Start(level);
 }
 
-void CustomEventSender::Init() { _adapter = &EventAdapter(Attribution); }
+void CustomEventSender::TryAppendAdapters() { Append<CustomEventAdapter_Attribution>(); }
 
 } // namespace Orvanta

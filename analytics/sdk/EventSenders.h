@@ -3,91 +3,85 @@
 // A sender checks one kind of event and passes it to the adapters of the services that take it. The hub creates and
 // readies them in its `Init`.
 
-#include "analytics/sdk/AnalyticsParams.h"
+#include "analytics/sdk/EventAdapters.h"
+#include "analytics/sdk/EventSenderInterfaces.h"
 
 #include <optional>
 
 namespace Orvanta {
 
-class IBaseEventAdapter;
-
-/// Switches off the reporting of single rewarded placements. All are on unless listed.
+/// Switches off the reporting of single rewarded placements. Nothing fills its maps yet, so every placement passes.
 class RVPlacementFilter {
 public:
     static bool IsEnabled(const std::string& placement)
     {
-        return _overrideMap.ValueOr(placement, _enabledPlacementMap.ValueOr(placement, true));
+        if (const bool* overridden = _overrideMap.Find(placement))
+            return *overridden;
+        if (!_enabledPlacementMap)
+            return true;
+        return _enabledPlacementMap->ValueOr(placement, true);
     }
 
+    /// No source of enabled placements exists yet.
+    static void CollectEnabledPlacement() {}
+
     static inline OrderedMap<std::string, bool> _overrideMap;
-    static inline OrderedMap<std::string, bool> _enabledPlacementMap;
+    static inline std::optional<OrderedMap<std::string, bool>> _enabledPlacementMap;
 };
 
-class IAdEventSender {
+/// Ready once `Init` has made its adapter list, which `TryAppendAdapters` fills in the order the services hear of an
+/// event.
+template<class TAdapter>
+class BaseEventSender {
 public:
-    virtual ~IAdEventSender() = default;
-    /// An ad is about to be shown.
-    virtual void CallAd(EAdType adType, const std::string& placement) = 0;
-    virtual void RevenuePaid(const AdRevenuePaidInfo& info) = 0;
-};
+    virtual ~BaseEventSender() = default;
 
-class IPaymentEventSender {
-public:
-    virtual ~IPaymentEventSender() = default;
-    virtual void Purchase(const PaymentPurchaseInfo& info) = 0;
-    virtual void VerbosePurchase(const PaymentPurchaseInfo& info) = 0;
-};
+    void Init()
+    {
+        if (_adpaters)
+            return;
+        _adpaters.emplace();
+        TryAppendAdapters();
+    }
 
-class IMeaningfulEventSender {
-public:
-    virtual ~IMeaningfulEventSender() = default;
-    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
-};
-
-class IFunnelEventSender {
-public:
-    virtual ~IFunnelEventSender() = default;
-    virtual void Send(const std::string& category, const std::string& action, const std::string& eventLog) = 0;
-};
-
-class IStageEventSender {
-public:
-    virtual ~IStageEventSender() = default;
-    virtual void End(int stage, bool isSuccess, int score) = 0;
-};
-
-class IVerboseEventSender {
-public:
-    virtual ~IVerboseEventSender() = default;
-    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
-};
-
-class IUserLevelEventSender {
-public:
-    virtual ~IUserLevelEventSender() = default;
-    virtual void Start(int level) = 0;
-};
-
-/// The services that a sender serves, in the order in which they hear of an event.
-class EventSenderBase {
 protected:
-    std::vector<IBaseEventAdapter*> _adapters;
+    virtual void TryAppendAdapters() = 0;
+
+    template<class... Adapters>
+    void Append()
+    {
+        (_adpaters->push_back(std::make_unique<Adapters>()), ...);
+    }
+
+    /// Passes the event to every adapter in order; a missing entry is skipped.
+    template<class Operation, class... Args>
+    void TellAdapters(Operation operation, const Args&... arguments) const
+    {
+        if (!_adpaters)
+            return;
+        for (const std::unique_ptr<TAdapter>& adapter : *_adpaters)
+            if (adapter)
+                ((*adapter).*operation)(arguments...);
+    }
+
+    std::optional<std::vector<std::unique_ptr<TAdapter>>> _adpaters;
 };
 
-class AdEventSender final : public IAdEventSender, EventSenderBase {
+class AdEventSender final : public IAdEventSender, public BaseEventSender<AdEventAdapter> {
 public:
-    void Init();
     void CallAd(EAdType adType, const std::string& placement) override;
     /// Counts the impression in the user's record before any service hears of it.
     void RevenuePaid(const AdRevenuePaidInfo& info) override;
     static bool IsValidAdUnitId(const std::string& adUnitId);
 
     static inline Event<const AdRevenuePaidInfo&> OnRevenuePaid;
+
+private:
+    void TryAppendAdapters() override;
 };
 
-class PaymentEventSender final : public IPaymentEventSender, EventSenderBase {
+class PaymentEventSender final : public IPaymentEventSender, public BaseEventSender<PaymentEventAdapter> {
 public:
-    void Init();
     /// Counts and reports each transaction once, also across runs.
     void Purchase(const PaymentPurchaseInfo& info) override;
     void VerbosePurchase(const PaymentPurchaseInfo& info) override;
@@ -95,6 +89,7 @@ public:
     static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
 private:
+    void TryAppendAdapters() override;
     bool VerificationForTransactionId(const std::string& transactionId);
     /// Reads the file once a run.
     void LoadUsedTransactionIdSetFromLocal();
@@ -105,48 +100,53 @@ private:
     std::string _allUsedTransactionIdString;
 };
 
-class MeaningfulEventSender final : public IMeaningfulEventSender, EventSenderBase {
+class MeaningfulEventSender final : public IMeaningfulEventSender, public BaseEventSender<MeaningfulEventAdapter> {
 public:
-    void Init();
     void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
+
+private:
+    void TryAppendAdapters() override;
 };
 
-class FunnelEventSender final : public IFunnelEventSender, EventSenderBase {
+class FunnelEventSender final : public IFunnelEventSender, public BaseEventSender<FunnelEventAdapter> {
 public:
-    void Init();
     /// Once per installation for each combination.
     void Send(const std::string& category, const std::string& action, const std::string& eventLog) override;
+
+private:
+    void TryAppendAdapters() override;
 };
 
-class StageEventSender final : public IStageEventSender, EventSenderBase {
+class StageEventSender final : public IStageEventSender, public BaseEventSender<StageEventAdapter> {
 public:
-    void Init();
     void End(int stage, bool isSuccess, int score) override;
+
+private:
+    void TryAppendAdapters() override;
 };
 
-class VerboseEventSender final : public IVerboseEventSender, EventSenderBase {
+class VerboseEventSender final : public IVerboseEventSender, public BaseEventSender<VerboseEventAdapter> {
 public:
-    void Init();
     void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
+
+private:
+    void TryAppendAdapters() override;
 };
 
 class UserLevelEventSender final : public IUserLevelEventSender {
 public:
-    /// Readies its one adapter, the attribution service's.
+    /// Makes its one adapter, the attribution service's, and readies it.
     void Init();
     void Start(int level) override;
 
 private:
-    IBaseEventAdapter* _adapter = nullptr;
+    std::unique_ptr<UserLevelEventAdapter> _adapter;
 };
 
-/// Its one adapter is the attribution service's; neither declares an event yet.
-class CustomEventSender {
-public:
-    void Init();
-
+/// Declares no event yet; its one adapter is the attribution service's.
+class CustomEventSender final : public BaseEventSender<CustomEventAdapter> {
 private:
-    IBaseEventAdapter* _adapter = nullptr;
+    void TryAppendAdapters() override;
 };
 
 /// The event-token tracker's sender declares no event: the tracker hears nothing.

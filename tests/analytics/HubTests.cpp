@@ -197,6 +197,35 @@ TEST_F(Hub, TheTestStatusAndExtraParametersTakeEffectWithTheNextEvent)
     EXPECT_EQ(sent("second"), R"({"ab_status":"on","ab_config":"exp_C"})");
 }
 
+TEST_F(Hub, AStepIsKeyedByItsWholeNameAndACalledAdReachesOnlyTheTestGroupService)
+{
+    hub.Init();
+    hub.FunnelEvent().Send("funnel", "step_3", "tutorial_end");
+    hub.FunnelEvent().Send("funnel", "step_3", "tutorial_end");
+    hub.FunnelEvent().Send("funnel", "step_3", "other");
+    EXPECT_TRUE(Preferences::HasKey("funnel:step_3:tutorial_end"));
+    EXPECT_THAT(EventNames(TestGroups::Backend), ElementsAre("funnel_tutorial_end_step_3", "funnel_other_step_3"));
+
+    hub.AdEvent().CallAd(EAdType::Interstitial, "Chest");
+    RVPlacementFilter::_overrideMap["Revive"] = false;
+    hub.AdEvent().CallAd(EAdType::RewardedVideo, "Revive");
+    RVPlacementFilter::_overrideMap.clear();
+    hub.AdEvent().CallAd(EAdType::Banner, "Bottom");
+    EXPECT_EQ(LastEvent(TestGroups::Backend, "ad_is").Get("parameters").Dump(),
+              R"({"action":"call","placement":"Chest"})");
+    EXPECT_THAT(EventNames(TestGroups::Backend),
+                ElementsAre("funnel_tutorial_end_step_3", "funnel_other_step_3", "ad_is"))
+        << "a filtered placement and a banner send nothing";
+
+    // The caller's own status stays; numbers go after the texts.
+    AnalyticsParamSet parameters;
+    parameters.StringParamList.Add("ab_status", "mine");
+    parameters.LongParamList.Add("count", 3);
+    hub.VerboseEvent().Send("verbose", parameters);
+    EXPECT_EQ(LastEvent(TestGroups::Backend, "verbose").Get("parameters").Dump(),
+              R"({"ab_status":"mine","count":"3"})");
+}
+
 TEST_F(Hub, TheInstalledVersionIsANewCohort)
 {
     hub.Init();
