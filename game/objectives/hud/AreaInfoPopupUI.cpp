@@ -41,6 +41,7 @@ void AreaInfoPopupUI::AreaDetected(SubAreaId id)
 void AreaInfoPopupUI::Show(int areaIndex)
 {
     const std::vector<AreaManager::AreaData>& list = AreaManager::Instance->CurrentAreas();
+    // An index outside the chapter's list would read past it.
     if (areaIndex < 0 || areaIndex >= static_cast<int>(list.size())) {
         Log::Warning("[Area Info] No area at index {} of the current chapter.", areaIndex);
         return;
@@ -63,6 +64,7 @@ void AreaInfoPopupUI::ShowFor(SubAreaId id)
     m_AreaNameText->SetText(detail.GetLocalizedName());
     m_BackGroundBloom->SetColor(detail.Color);
     m_AreaIcon->SetSprite(detail.Icon);
+    // An area without an icon would otherwise show a blank square.
     m_AreaIcon->SetObjectActive(detail.Icon != nullptr);
     PlayShow();
     _isPlaying = true;

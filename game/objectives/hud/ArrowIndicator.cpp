@@ -20,12 +20,8 @@ void ArrowIndicator::Show(Ref<Transform> lookAtTarget)
     m_ArrowHolder->SetObjectActive(false);
     SetOthersActive(false);
     GetTransform()->SetPosition(PlayerPosition());
-    if (lookAtTarget) {
-        Vec3 way = lookAtTarget->Position() - PlayerPosition();
-        way.y = 0;
-        if (Math::Length(way) > 1e-5f)
-            m_ArrowHolder->SetRotation(Math::LookRotation(Math::Normalize(way)));
-    }
+    if (lookAtTarget)
+        m_ArrowHolder->LookAt(lookAtTarget->Position());
     _isShowing = true;
 }
 
@@ -47,6 +43,7 @@ void ArrowIndicator::LateUpdate()
 {
     if (!_isShowing)
         return;
+    // A target that went away takes the arrow down instead of leaving it pointing at nothing.
     if (!_lookAtTarget)
         return Hide();
     const Vec3 at = GetTransform()->Position();

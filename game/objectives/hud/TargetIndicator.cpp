@@ -18,6 +18,7 @@ REGISTER(TargetIndicator, m_DistanceText, m_InitialDistance, m_NearTargetDistanc
 
 void TargetIndicator::OnCreate()
 {
+    // The marker's own scale: the world canvases under it carry the small factor, so it rests at its placed size.
     _restingScale = m_Indicator->GetTransform()->LocalScale();
     m_Indicator->SetActive(false);
 }
@@ -118,9 +119,10 @@ void TargetIndicator::Pop()
 void TargetIndicator::Punch()
 {
     const Ref<Transform> marker = m_Indicator->GetTransform();
-    Tween::KillOf(marker);
     marker->SetLocalScale(_restingScale);
-    Tween::PunchScale(marker, _restingScale * m_PopScale, m_PopDuration, m_PopVibration);
+    Tween::KillOf(marker);
+    Tween::PunchScale(marker, _restingScale * m_PopScale, m_PopDuration, m_PopVibration, 1)
+        .OnComplete(this, [this, marker] { marker->SetLocalScale(_restingScale); });
 }
 
 std::optional<float> TargetIndicator::DistanceToLivingEnemy() const
