@@ -7,50 +7,55 @@
 
 namespace Orvanta {
 
+// The parameters of the SDK's analytics events.
+namespace Core::AnalyticsV3 {
+
 template<class T>
 struct AnalyticsParam {
     std::string Key;
     T Value{};
 };
 
-using AnalyticsStringParam = AnalyticsParam<std::string>;
-using AnalyticsLongParam = AnalyticsParam<int64_t>;
-using AnalyticsDoubleParam = AnalyticsParam<double>;
+struct AnalyticsStringParam : AnalyticsParam<std::string> {};
+struct AnalyticsLongParam : AnalyticsParam<int64_t> {};
+struct AnalyticsDoubleParam : AnalyticsParam<double> {};
 
-/// An event's parameters of one type, in the order added.
-template<class T>
+/// An event's parameters of one kind, in the order added.
+template<class TParam, class TValue>
 class AnalyticsParamList {
 public:
+    virtual ~AnalyticsParamList() = default;
+
     int Count() const { return Engine::Count(_list); }
-    const AnalyticsParam<T>& operator[](int index) const { return _list.at(index); }
+    const TParam& operator[](int index) const { return _list.at(index); }
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }
 
     /// A key's first value stays.
-    void Add(const std::string& key, T value)
+    void Add(const std::string& key, TValue value)
     {
-        if (AddUnique(_keySet, key))
-            _list.push_back({key, std::move(value)});
+        if (!AddUnique(_keySet, key))
+            return;
+        TParam param;
+        param.Key = key;
+        param.Value = std::move(value);
+        _list.push_back(std::move(param));
     }
     /// Appends them as they are, without minding the keys.
     void AddRange(const AnalyticsParamList& other) { _list.insert(_list.end(), other.begin(), other.end()); }
 
-    static bool IsValidValue(const T& value)
-    {
-        if constexpr (std::is_same_v<T, std::string>)
-            return !value.empty();
-        else
-            return true;
-    }
+    virtual bool IsValidValue(const TValue&) const { return true; }
 
-    // Both leave out empty texts, and keep what the target already holds.
+    // Both leave out what `IsValidValue` refuses, and keep what the target already holds.
     void CopyTo(OrderedMap<std::string, std::string>& texts) const
     {
         for (const auto& [key, value] : _list) {
-            if constexpr (!std::is_same_v<T, std::string>)
-                texts.emplace(key, Engine::Localization::Number(value));
-            else if (IsValidValue(value))
+            if (!IsValidValue(value))
+                continue;
+            if constexpr (std::is_same_v<TValue, std::string>)
                 texts.emplace(key, value);
+            else
+                texts.emplace(key, Engine::Localization::Number(value));
         }
     }
     void CopyTo(Json& values) const
@@ -61,13 +66,18 @@ public:
     }
 
 private:
-    std::vector<AnalyticsParam<T>> _list;
+    std::vector<TParam> _list;
     std::vector<std::string> _keySet;
 };
 
-using AnalyticsStringParamList = AnalyticsParamList<std::string>;
-using AnalyticsLongParamList = AnalyticsParamList<int64_t>;
-using AnalyticsDoubleParamList = AnalyticsParamList<double>;
+class AnalyticsStringParamList final : public AnalyticsParamList<AnalyticsStringParam, std::string> {
+public:
+    /// An empty text says nothing to the services that take dictionaries.
+    bool IsValidValue(const std::string& value) const override { return !value.empty(); }
+};
+
+class AnalyticsLongParamList final : public AnalyticsParamList<AnalyticsLongParam, int64_t> {};
+class AnalyticsDoubleParamList final : public AnalyticsParamList<AnalyticsDoubleParam, double> {};
 
 /// All the parameters of one event.
 struct AnalyticsParamSet {
@@ -85,6 +95,10 @@ struct AnalyticsParamSet {
     AnalyticsLongParamList LongParamList;
     AnalyticsDoubleParamList DoubleParamList;
 };
+
+} // namespace Core::AnalyticsV3
+
+using namespace Core::AnalyticsV3;
 
 ENGINE_ENUM(EAdType, Banner = 0, Interstitial = 1, RewardedVideo = 2, AppOpen = 3, Native = 4);
 

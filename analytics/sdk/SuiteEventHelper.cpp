@@ -42,8 +42,8 @@ Routine Co_Update()
 }
 
 /// Unlike `CopyTo`, this keeps empty texts.
-template<class T>
-void Append(Json& parameters, const AnalyticsParamList<T>& list)
+template<class List>
+void Append(Json& parameters, const List& list)
 {
     for (const auto& [key, value] : list)
         if (!parameters.Contains(key))

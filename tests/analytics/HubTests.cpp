@@ -274,6 +274,27 @@ TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
     EXPECT_EQ(sent(TestGroups::Backend, "detail"), R"({"ab_status":"off","group":"B"})");
 }
 
+TEST(AnalyticsParams, OnlyAKeyAddedOneByOneIsRefusedAgainAndAnEmptyTextIsNoValue)
+{
+    AnalyticsStringParamList list;
+    list.Add("level", "3");
+    list.Add("level", "4");
+    AnalyticsStringParamList other;
+    other.Add("a", "x");
+    other.Add("level", "5");
+    list.AddRange(AnalyticsStringParamList{});
+    list.AddRange(other);
+    list.Add("a", "y");
+    list.Add("level", "6");
+    std::vector<std::string> entries;
+    for (const AnalyticsStringParam& param : list)
+        entries.push_back(param.Key + "=" + param.Value);
+    // The ranged-in "a" was never added one by one, so a later add of it stands.
+    EXPECT_THAT(entries, ElementsAre("level=3", "a=x", "level=5", "a=y"));
+    EXPECT_FALSE(list.IsValidValue(""));
+    EXPECT_TRUE(AnalyticsLongParamList{}.IsValidValue(0));
+}
+
 TEST_F(Hub, TestGroupValuesAreCleanedAndOverrideOnlyKnownRows)
 {
     using namespace Statics;
