@@ -114,7 +114,8 @@ void DrawToScreen(std::span<const Ref<Camera>> cameras)
 {
     static Gl::Framebuffer smooth(Kind::Multisampled), plain(Kind::Plain);
     const Vec2i screen(Screen::Size());
-    const Vec2i size = glm::max(Vec2i(Screen::Size() * Math::Clamp(RenderScale, 0.1f, 2)), Vec2i(1));
+    const float scale = Math::Clamp(ResolutionScale, 0.0f, 1.0f) * Math::Clamp(RenderScale, 0.1f, 2);
+    const Vec2i size = glm::max(Vec2i(Screen::Size() * scale), Vec2i(1));
     const bool multisampled = Quality == QualityLevel::High;
     if (multisampled || size != screen) {
         (multisampled ? smooth : plain).Bind(size);

@@ -55,6 +55,9 @@ inline ShaderValues Globals;
 inline QualityLevel Quality = QualityLevel::High;
 /// The size at which cameras draw, relative to the screen's. Overlay canvases stay sharp.
 inline float RenderScale = 1;
+/// The picture's own resolution, as a share of the window's (at most 1): a phone's lowered screen resolution. It
+/// multiplies `RenderScale`, so that either can change without undoing the other.
+inline float ResolutionScale = 1;
 inline SightLine Sight;
 /// Switches every material's outline.
 inline bool Outlines = true;

@@ -2,9 +2,9 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
-#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/quality/FrameRateMonitor.h"
+#include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/world/areas/AreaDetectorManager.h"
 
 namespace Pelanor {
@@ -14,7 +14,7 @@ std::string CurrentPlace()
 {
     if (AreaDetectorManager::Instance)
         return AreaDetectorManager::Instance->CurrentArea.ToString();
-    return LevelManager::Instance->IsInCutScene() ? "Cutscene" : "_";
+    return CutSceneController::Instance ? "Cutscene" : "_";
 }
 
 } // namespace
@@ -23,10 +23,13 @@ REGISTER(FPSTracker, frameRange, m_SendDelay);
 
 void FPSTracker::OnCreate()
 {
-    if (Instance)
+    // The monitor's object is not switched on here: it draws the rate on screen, and measuring needs no object.
+    if (Instance) {
+        GetTransform()->SetParent(nullptr);
         Destroy(GetSceneObject());
-    else
+    } else {
         Instance = this;
+    }
 }
 
 void FPSTracker::Start()

@@ -1,7 +1,6 @@
 #include "game/boot/quality/QualityEnforcer.h"
 
 #include "engine/content/Register.h"
-#include "engine/core/Numbers.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -70,11 +69,12 @@ void QualityEnforcer::ApplyResolution(float ratio)
         OriginalWidth = Screen::Width();
         OriginalHeight = Screen::Height();
     }
-    if (ratio >= 1 && Rendering::RenderScale == 1)
+    if (ratio >= 1 && Rendering::ResolutionScale == 1)
         return;
-    Rendering::RenderScale = Math::Clamp(ratio, 0.1f, 1.0f);
-    Log::Info("Current resolution: {}x{}", Numbers::ToInt(OriginalWidth * Rendering::RenderScale),
-              Numbers::ToInt(OriginalHeight * Rendering::RenderScale));
+    const int width = std::min(static_cast<int>(static_cast<float>(OriginalWidth) * ratio), OriginalWidth);
+    const int height = std::min(static_cast<int>(static_cast<float>(OriginalHeight) * ratio), OriginalHeight);
+    Rendering::ResolutionScale = std::clamp(ratio, 0.0f, 1.0f);
+    Log::Info("Current resolution: {}x{}", width, height);
 }
 
 void QualityEnforcer::SetRenderScale(float scale)

@@ -11,7 +11,7 @@ class QualityEnforcer : public Component {
 public:
     static constexpr float TABLET_ASPECT_RATIO_THRESHOLD = 0.7f;
 
-    /// Draws the world at that share of the window's size; the window itself stays as it is.
+    /// A window has no resolution of its own to switch, so the world is drawn at that share of the window's size.
     static void ApplyResolution(float ratio);
     static void SetRenderScale(float scale);
     static void SetupLowQuality();

@@ -13,17 +13,20 @@
 #include "game/boot/loading/SceneLoader.h"
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/boot/popups/StartingPopupManager.h"
+#include "game/boot/quality/FPSTracker.h"
 #include "game/boot/walls/WallBlock.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
+#include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "sdk/core/Loader.h"
+#include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -341,12 +344,37 @@ TEST_F(LevelFlow, AFailedLevelStartsAgainFromTheBootScene)
     });
 }
 
+TEST_F(LevelFlow, TheFrameRateIsReportedWithItsPlaceAndAfreshInEachSubArea)
+{
+    const auto lastReport = [] {
+        std::string last;
+        for (const std::string& name : EventNames(Services::DesignEvents::Backend))
+            if (name.starts_with("FPS:"))
+                last = name;
+        return last;
+    };
+    Launch([&](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return static_cast<bool>(CutSceneController::Instance); }, 60));
+        FPSTracker::Instance->SendFPSAnalytics();
+        EXPECT_EQ(lastReport(), "FPS:Cutscene");
+    });
+    Start([&](Player& player) {
+        player.Advance(1);
+        EXPECT_GT(FPSTracker::Instance->AverageFps(), 0);
+        AreaDetectorManager::Instance->OnAreaChanged.Raise(AreaDetectorManager::Instance->CurrentArea);
+        EXPECT_EQ(FPSTracker::Instance->AverageFps(), 0) << "a new sub-area starts a new average";
+        FPSTracker::Instance->SendFPSAnalytics();
+        EXPECT_EQ(lastReport(), AreaDetectorManager::Instance->CurrentArea.ToString().insert(0, "FPS:"));
+        EXPECT_THAT(lastReport(), testing::StartsWith("FPS:Ch1_Area"));
+    });
+}
+
 TEST_F(LevelFlow, AWeakDeviceStartsOnLowQuality)
 {
     WriteSettings("device: {shaderLevel: 35}");
     Start([](Player&) {
         EXPECT_EQ(Rendering::Quality, QualityLevel::Low);
-        EXPECT_EQ(Rendering::RenderScale, 0.8f);
+        EXPECT_EQ(Rendering::ResolutionScale, 0.8f);
     });
 }
 

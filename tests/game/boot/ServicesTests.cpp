@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/PlaylistController.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Rendering.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/CameraZoomOutController.h"
 #include "game/boot/quality/FPSTracker.h"
@@ -91,6 +93,22 @@ TEST_F(BootServices, ClassesDevicesByTheirProfile)
         EXPECT_EQ(QualityEnforcer::IsLowQualityTablet(), device.tablet);
         EXPECT_EQ(QualityEnforcer::IsVeryLowQualityAndroid(), device.veryLow);
     }
+}
+
+TEST_F(BootServices, TheResolutionRatioLeavesTheRenderScaleAlone)
+{
+    Screen::SetSize({540, 960});
+    QualityEnforcer::ApplyResolution(1);
+    EXPECT_EQ(Logged("Current resolution:"), 0) << "already native";
+    QualityEnforcer::SetRenderScale(5);
+    EXPECT_EQ(Rendering::RenderScale, 2.0f);
+    QualityEnforcer::ApplyResolution(0.8f);
+    EXPECT_EQ(Logged("Current resolution: 432x768"), 1);
+    EXPECT_EQ(Rendering::ResolutionScale, 0.8f);
+    QualityEnforcer::ApplyResolution(1.5f);
+    EXPECT_EQ(Logged("Current resolution: 540x960"), 1) << "never above the native size";
+    EXPECT_EQ(Rendering::ResolutionScale, 1.0f);
+    EXPECT_EQ(Rendering::RenderScale, 2.0f);
 }
 
 TEST_F(BootServices, TheFrameRateIsAPlainMeanUntilItsWindowIsFull)
