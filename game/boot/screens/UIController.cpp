@@ -8,10 +8,12 @@ namespace Pelanor {
 
 REGISTER(UIController, m_Hud);
 
+void UIController::Start() { _cargoCapacityUI = FindComponent<CargoCapacityUI>(Inactive::Include); }
+
 void UIController::SetAllActive(bool active)
 {
     SetObjectActive(active);
-    // Not on the first frame: a cut scene hides the HUD before that.
+    // Also before the first frame: a cut scene may hide the HUD before that, and the panel would stay up.
     if (!_cargoCapacityUI)
         _cargoCapacityUI = FindComponent<CargoCapacityUI>(Inactive::Include);
     if (_cargoCapacityUI)

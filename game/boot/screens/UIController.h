@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
+    void Start() override;
     void SetAllActive(bool active);
 
     OptionalRef<UIVisibilityGroup> m_Hud;
