@@ -90,18 +90,27 @@ void SendAdCountsAtLevelUp(int xpLevel)
         TrackValue(count, "AdCount:{}:XPLevel_{}:IAP_{}", kind, xpLevel, paid);
 }
 
-void SendSideQuestTelvoEvent(Ref<BaseSideQuest> sideQuest, int step)
+void SendSideQuestTelvoEvent(Ref<BaseSideQuest> sideQuest)
 {
-    if (sideQuest->CurrentStatus() == BaseSideQuest::Status::InProgress)
-        return TelvoFeatureStep::SendStartEvent("side_quest", step);
-
-    bool ended = sideQuest->IsCompleted();
-    if (const Ref<MultiSideQuest> multi = sideQuest.As<MultiSideQuest>()) {
-        const Objective* objective = multi->CurrentObjective();
-        ended = !ended && (!sideQuest->IsReadyToCollect() || (objective && objective->IsComplete));
+    using enum BaseSideQuest::Status;
+    const std::string name = sideQuest->Code();
+    const BaseSideQuest::Status status = sideQuest->CurrentStatus();
+    const Ref<MultiSideQuest> multi = sideQuest.As<MultiSideQuest>();
+    if (!multi) {
+        if (status == InProgress)
+            TelvoFeatureStep::SendStartEvent("side_quest", 1, name, Level());
+        else if (status == Completed)
+            TelvoFeatureStep::SendEndEvent("side_quest", 1, name, Level());
+        return;
     }
-    if (ended)
-        TelvoFeatureStep::SendEndEvent("side_quest", step);
+    if (status == Completed)
+        return;
+    const int step = multi->CurrentObjectiveIndex + 1;
+    const Objective* objective = multi->CurrentObjective();
+    if (status == InProgress)
+        TelvoFeatureStep::SendStartEvent("side_quest", step, name, Level());
+    else if (status != ReadyToCollect || (objective && objective->IsComplete))
+        TelvoFeatureStep::SendEndEvent("side_quest", step, name, Level());
 }
 
 } // namespace
@@ -114,7 +123,7 @@ void AnalyticsController::OnCreate()
         return;
     Instance = this;
     KesAnalytics::ClearAllAdapters();
-    _adapter = std::make_shared<AnalyticsServiceAdapter>();
+    _adapter = std::make_shared<Analytics::AnalyticsServiceAdapter>();
     KesAnalytics::AddAdapter(_adapter);
     GameInitialized();
     Log::Info("Analytics Added");
@@ -211,14 +220,14 @@ void AnalyticsController::SendStatBoosterActivatedEvent(std::string_view boostTy
 
 void AnalyticsController::SendObjectiveStartedEvents(int objectiveIndexId)
 {
-    TelvoFeatureStep::SendStartEvent("objective", objectiveIndexId);
+    TelvoFeatureStep::SendStartEvent("objective", objectiveIndexId, {}, Level());
 }
 
 void AnalyticsController::SendObjectiveCompleteEvents(int objectiveNumber, float objectiveTime, int playerLevel,
                                                       int64_t xpAmount)
 {
     TrackValue(objectiveTime, "Objective:{}:_:XPLevel_{}:{}", objectiveNumber, playerLevel, Bucket());
-    TelvoFeatureStep::SendEndEvent("objective", objectiveNumber);
+    TelvoFeatureStep::SendEndEvent("objective", objectiveNumber, {}, playerLevel);
     MeaningfulEvents::SendEvent("objective_clear",
                                 {{"objective_id", objectiveNumber},
                                  {"exp_point", xpAmount},
@@ -240,7 +249,7 @@ void AnalyticsController::SendSideQuestEvent(Ref<BaseSideQuest> sideQuest)
     if (!betweenSteps)
         TrackValue(TimePlayed(), "SideQuest:{}:{}:{}:{}", sideQuest->Code(), step, EnumName(sideQuest->CurrentStatus()),
                    Bucket());
-    SendSideQuestTelvoEvent(sideQuest, step);
+    SendSideQuestTelvoEvent(sideQuest);
 }
 
 void AnalyticsController::SendTutorialStateEvents(int step, std::string_view stepName, float gameplayTime)
@@ -251,9 +260,9 @@ void AnalyticsController::SendTutorialStateEvents(int step, std::string_view ste
 void AnalyticsController::SendTelvoTutorialState(int step, bool started)
 {
     if (started)
-        TelvoFeatureStep::SendStartEvent("tutorial", step);
+        TelvoFeatureStep::SendStartEvent("tutorial", step, {}, Level());
     else
-        TelvoFeatureStep::SendEndEvent("tutorial", step);
+        TelvoFeatureStep::SendEndEvent("tutorial", step, {}, Level());
 }
 
 void AnalyticsController::SendDeathEvents(std::string_view deathReason, int totalDeathCount, float gameplayTime,

@@ -6,7 +6,9 @@
 
 namespace Pelanor {
 
+namespace Analytics {
 class AnalyticsServiceAdapter;
+}
 class BaseSideQuest;
 class Currency;
 class IRewardData;
@@ -103,7 +105,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::shared_ptr<AnalyticsServiceAdapter> _adapter;
+    std::shared_ptr<Analytics::AnalyticsServiceAdapter> _adapter;
 };
 
 } // namespace Pelanor

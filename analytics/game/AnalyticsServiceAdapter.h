@@ -4,7 +4,7 @@
 #include "game/Prelude.h"
 #include "services/analytics/AnalyticsServices.h"
 
-namespace Pelanor {
+namespace Pelanor::Analytics {
 
 /// Connects the framework's design events to the design-event service.
 class AnalyticsServiceAdapter final : public KesAnalyticsAdapter {
@@ -33,13 +33,14 @@ public:
 private:
     void Initialize()
     {
-        if (std::exchange(_isInitialized, true))
+        if (_isInitialized)
             return;
         Services::DesignEvents::Initialize();
+        _isInitialized = true;
         Log::Info("AnalyticsServiceAdapter initialized");
     }
 
     bool _isInitialized = false;
 };
 
-} // namespace Pelanor
+} // namespace Pelanor::Analytics

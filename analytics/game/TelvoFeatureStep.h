@@ -2,12 +2,21 @@
 
 #include "game/Prelude.h"
 
+namespace Pelanor::Analytics::Telvo {
+
 /// Keeps, for each running objective, tutorial or quest step, how often the player had died when it began.
-namespace Pelanor::TelvoFeatureStep {
+class TelvoFeatureStep {
+public:
+    static std::string GetFailKey(std::string_view featureType, int featureStep);
+    /// A step that is running already keeps its first start.
+    static void SendStartEvent(std::string_view featureType, int featureStep, std::string_view featureName,
+                               int playerLevel);
+    static void SendEndEvent(std::string_view featureType, int featureStep, std::string_view featureName,
+                             int playerLevel);
+};
 
-std::string GetFailKey(std::string_view featureType, int featureStep);
-/// A step that is running already keeps its first start.
-void SendStartEvent(std::string_view featureType, int featureStep);
-void SendEndEvent(std::string_view featureType, int featureStep);
+} // namespace Pelanor::Analytics::Telvo
 
-} // namespace Pelanor::TelvoFeatureStep
+namespace Pelanor {
+using Analytics::Telvo::TelvoFeatureStep;
+} // namespace Pelanor

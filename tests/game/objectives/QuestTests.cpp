@@ -87,6 +87,7 @@ TEST_F(Quests, StepsCountOnceAcrossAReloadAndStayReadyAtTheEnd)
 {
     Start([](Player& player) {
         Errand()->StartQuest(true);
+        EXPECT_TRUE(SaveSystem::HasKey("telvo_side_quest_1")) << "its first step runs";
         Gems().AddToAccount(40);
         Gems().DeductFromAccount(10);
         EXPECT_EQ(Errand()->GetProgressText(), "30/50");
@@ -98,9 +99,11 @@ TEST_F(Quests, StepsCountOnceAcrossAReloadAndStayReadyAtTheEnd)
         EXPECT_EQ(Errand()->GetProgressText(), "35/50");
         Gems().AddToAccount(15);
         EXPECT_EQ(Errand()->CurrentStatus(), Status::ReadyToCollect);
+        EXPECT_TRUE(SaveSystem::HasKey("telvo_side_quest_1")) << "a step ends once it is claimed";
 
         // A completed step hears nothing more, or it would ready the next one.
         Errand()->SubObjectiveCompleted(true);
+        EXPECT_FALSE(SaveSystem::HasKey("telvo_side_quest_1"));
         Gems().AddToAccount(1);
         EXPECT_FALSE(SaveSystem::HasKey("SQ_Errand_sub"));
         EXPECT_FALSE(SaveSystem::HasKey("SQ_Errand_sub_prog"));
