@@ -23,13 +23,15 @@ REGISTER(FPSTracker, frameRange, m_SendDelay);
 
 void FPSTracker::OnCreate()
 {
-    // The monitor's object is not switched on here: it draws the rate on screen, and measuring needs no object.
     if (Instance) {
         GetTransform()->SetParent(nullptr);
         Destroy(GetSceneObject());
-    } else {
-        Instance = this;
+        return;
     }
+    Instance = this;
+    _monitor = FindComponent<FrameRateMonitor>(Inactive::Include);
+    if (_monitor)
+        _monitor->SetObjectActive(true);
 }
 
 void FPSTracker::Start()
@@ -46,7 +48,11 @@ void FPSTracker::FollowAreas()
     ResetFPS();
 }
 
-void FPSTracker::Update() { AddSample(FrameRateMonitor::CurrentFps()); }
+void FPSTracker::Update()
+{
+    if (_monitor)
+        AddSample(FrameRateMonitor::CurrentFps());
+}
 
 void FPSTracker::AddSample(float fps)
 {

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+class FrameRateMonitor;
+
 /// Averages the frame rate, afresh in each sub-area, and reports it every minute.
 class FPSTracker : public Component {
     ENGINE_TYPE(FPSTracker, Component)
@@ -25,6 +27,7 @@ private:
     int frameRange = 60;
     float m_SendDelay = 60;
 
+    OptionalRef<FrameRateMonitor> _monitor;
     float _averageFps = 0;
     int _frameCount = 0;
 };
