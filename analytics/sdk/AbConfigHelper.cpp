@@ -5,7 +5,7 @@
 #include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::ABTestHelper {
 namespace {
 
 using namespace Services;
@@ -69,4 +69,4 @@ void AbConfigHelper::UpdateRemoveConfig(Callback<bool> done)
     TestGroups::UpdateRemoteConfig({Owner::Process(), [done] { done(ApplyValues()); }});
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::ABTestHelper

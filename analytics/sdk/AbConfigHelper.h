@@ -2,12 +2,19 @@
 
 #include "sdk/Prelude.h"
 
-/// Lets the test-group service override the built-in remote values.
-namespace Orvanta::AbConfigHelper {
+namespace Orvanta::Core::ABTestHelper {
 
-void Init();
-bool IsInited();
-/// Tells whether any row changed. Values lose their spaces, quotes, brackets and braces, so JSON cannot come this way.
-void UpdateRemoveConfig(Callback<bool> done);
+/// Lets the test-group service override the built-in remote values and set the player's test status.
+class AbConfigHelper {
+public:
+    static void Init();
+    static bool IsInited();
+    /// Tells whether any row changed. Values lose their spaces, quotes, brackets and braces on the way.
+    static void UpdateRemoveConfig(Callback<bool> done);
+};
 
-} // namespace Orvanta::AbConfigHelper
+} // namespace Orvanta::Core::ABTestHelper
+
+namespace Orvanta {
+using Core::ABTestHelper::AbConfigHelper;
+} // namespace Orvanta

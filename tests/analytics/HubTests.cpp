@@ -298,9 +298,16 @@ TEST(AnalyticsParams, OnlyAKeyAddedOneByOneIsRefusedAgainAndAnEmptyTextIsNoValue
 TEST_F(Hub, TestGroupValuesAreCleanedAndOverrideOnlyKnownRows)
 {
     using namespace Statics;
-    DataBase::Parse<RemoteConfig>(R"([{"key":true},{"key":"a","value":"1.2"},{"key":"b","value":"kept"}])");
-    Settings::Set("testGroups.values",
-                  Json::Object({{"a", "{1.5} "}, {"b", "  "}, {"c", "9"}, {"AB_TEST", "exp"}, {"exp", "B"}}));
+    DataBase::Parse<RemoteConfig>(
+        R"([{"key":true},{"key":"a","value":"1.2"},{"key":"b","value":"kept"},{"key":"d","value":"x"}])");
+    // Every printable sign but quotes, brackets, braces, backslash and bar stays; so do no spaces, controls or
+    // letters beyond ASCII.
+    Settings::Set("testGroups.values", Json::Object({{"a", "{1.5} "},
+                                                     {"b", "  "},
+                                                     {"c", "9"},
+                                                     {"d", "!#$%&()*+,-./:;<=>?@^_`~ \"'[]{}\\|\t\u00e9z"},
+                                                     {"AB_TEST", "exp"},
+                                                     {"exp", "B"}}));
     AbConfigHelper::Init();
     ASSERT_TRUE(StepUntil(AbConfigHelper::IsInited));
     bool changed = false;
@@ -309,6 +316,7 @@ TEST_F(Hub, TestGroupValuesAreCleanedAndOverrideOnlyKnownRows)
 
     EXPECT_EQ(DataBase::Get<RemoteConfig>("a")->value, "1.5");
     EXPECT_EQ(DataBase::Get<RemoteConfig>("b")->value, "kept");
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("d")->value, "!#$%&()*+,-./:;<=>?@^_`~z");
     EXPECT_FALSE(DataBase::ContainsKey<RemoteConfig>("c"));
     EXPECT_EQ(hub.ABTestConfig, "exp_B");
     EXPECT_EQ(TokenTrackerEventSettings::Instance()->TryGetIapEventToken(EIapActionStyle::NoAds), "iap001");
