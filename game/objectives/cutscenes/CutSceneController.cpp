@@ -22,20 +22,23 @@ REGISTER(CutSceneController, m_TapSfx, m_TentacleRiseSfx, m_TentacleHitSfx, m_Bo
 void CutSceneController::Start()
 {
     AudioManager::StartPlaylist(m_DefaultMusicPlaylist, 0.2f);
+    _isCutsceneRunning = true;
     Sequence::Create(this)
         .Append(Tween::Scale(m_TextParentRect, m_ScaleUpAmount, m_BreathingDuration).SetEase(Ease::OutSine))
         .Append(Tween::Scale(m_TextParentRect, 1, 0.85f * m_BreathingDuration).SetEase(Ease::InSine))
         .SetLoops(Forever);
     m_TextCanvasGroup->SetAlpha(0);
     m_SkipButtonCanvasGroup->SetAlpha(0);
+    // An invisible skip button would end the opening for a tap meant to continue it.
     m_SkipButtonCanvasGroup->BlocksRaycasts = false;
     CallAfter(m_SkipButtonAppearDelay, [this] {
         m_SkipButtonCanvasGroup->BlocksRaycasts = true;
+        m_SkipButtonCanvasGroup->SetAlpha(0);
         Tween::Fade(m_SkipButtonCanvasGroup, 1, 0.2f);
     });
 
     m_TapToContinuePanel->OnClick.Subscribe(this, &CutSceneController::OnTapToContinueButtonClick);
-    m_SkipButton->OnClick.Subscribe(this, &CutSceneController::PrepareForLoadGameScene);
+    m_SkipButton->OnClick.Subscribe(this, &CutSceneController::OnSkipButtonClick);
     AnalyticsController::SendCutSceneStatus("Started");
     m_PlayableDirector->Play();
 }
@@ -45,19 +48,23 @@ bool CutSceneController::IsWaitingForTap() const { return m_PlayableDirector->Is
 void CutSceneController::PauseTimeline()
 {
     m_PlayableDirector->Pause();
-    FadePrompt(1);
+    FadePrompt(0, 1);
 }
 
 void CutSceneController::ResumeTimeline()
 {
-    FadePrompt(0);
+    FadePrompt(1, 0);
     m_PlayableDirector->Resume();
 }
 
-void CutSceneController::FadePrompt(float alpha)
+void CutSceneController::FadePrompt(float from, float to)
 {
+    if (!m_TextCanvasGroup)
+        return;
+    // The fade before it may still run; it would fight this one.
     Tween::KillOf(m_TextCanvasGroup);
-    Tween::Fade(m_TextCanvasGroup, alpha, 0.35f);
+    m_TextCanvasGroup->SetAlpha(from);
+    Tween::Fade(m_TextCanvasGroup, to, 0.35f);
 }
 
 void CutSceneController::OnTapToContinueButtonClick()
@@ -66,6 +73,12 @@ void CutSceneController::OnTapToContinueButtonClick()
         return;
     AudioManager::Play(m_TapSfx);
     ResumeTimeline();
+}
+
+void CutSceneController::OnSkipButtonClick()
+{
+    m_SkipButton->OnClick.Unsubscribe(this, &CutSceneController::OnSkipButtonClick);
+    PrepareForLoadGameScene();
 }
 
 void CutSceneController::PlayTentacleRiseSound() { AudioManager::Play(m_TentacleRiseSfx); }

@@ -37,7 +37,8 @@ private:
     void OnCreate() override { Instance = this; }
     void Start() override;
     void OnTapToContinueButtonClick();
-    void FadePrompt(float alpha);
+    void OnSkipButtonClick();
+    void FadePrompt(float from, float to);
 
     SoundName m_TapSfx, m_TentacleRiseSfx, m_TentacleHitSfx, m_BoneCrackSfx;
     Ref<PlaylistController> m_DefaultMusicPlaylist;

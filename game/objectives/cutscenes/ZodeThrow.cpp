@@ -20,17 +20,17 @@ void ZodeThrow::Throw()
 
     ShowTrails(false);
     Zoom(_initialFOV, TargetFOV);
-    Tween::Delay(this, 0.9f * Duration, [this] {
-        Zoom(TargetFOV, _initialFOV);
+    Tween::Value(this, TargetFOV, _initialFOV, 0.3f, [this](float degrees) {
+        m_VCam->FieldOfView = degrees;
         ShowTrails(true);
-    });
+    }).SetDelay(0.9f * Duration);
     Sequence::Create(this)
         .Append(Tween::LocalRotate(crab, Vec3(-360, 0, 0), Duration, RotateMode::Beyond360).Relative())
         .Join(Tween::LocalMoveX(crab, target.x, Duration).SetEase(Ease::Linear))
         .Join(Tween::LocalMoveZ(crab, target.z, Duration).SetEase(Ease::Linear))
         .Join(Tween::LocalMoveY(crab, start.y + Height, half).SetEase(Ease::OutSine))
         .Insert(half, Tween::LocalMoveY(crab, target.y, half).SetEase(Ease::InSine))
-        .Insert(Duration, Tween::LocalMove(crab, rest, PushDuration));
+        .Insert(Duration, Tween::LocalMove(crab, rest, PushDuration).SetEase(Ease::OutQuad));
 }
 
 void ZodeThrow::Zoom(float from, float to)

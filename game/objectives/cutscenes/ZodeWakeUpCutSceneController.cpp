@@ -17,23 +17,26 @@
 
 namespace Pelanor {
 
-namespace {
-
-NavAgent& ZodeAgent() { return *PlayerTransform()->GetComponent<NavAgent>(); }
-LegsAnimator& ZodeLegAnimator() { return *PlayerTransform()->GetComponentInChildren<LegsAnimator>(); }
-
-} // namespace
-
 REGISTER(ZodeWakeUpCutSceneController, m_ZodeWakeUpCutSceneTimeline, m_CutSceneTopBottomOverlay,
          m_ZodeCutsceneParentTransform, m_GameDialogueActor, m_WarmUpPositions, OnHandedOver, ActivateIK, SetAsleep,
          ReadyToPlay);
+
+Ref<Transform> ZodeWakeUpCutSceneController::ZodeTransform() { return PlayerTransform(); }
+
+Ref<NavAgent> ZodeWakeUpCutSceneController::ZodeAgent() { return ZodeTransform()->GetComponent<NavAgent>(); }
+
+Ref<LegsAnimator> ZodeWakeUpCutSceneController::ZodeLegAnimator()
+{
+    return ZodeTransform()->GetComponentInChildren<LegsAnimator>();
+}
 
 void ZodeWakeUpCutSceneController::Start()
 {
     if (SaveSystem::GetBool(ShowedKey) || TutorialManager::IsDone())
         return SetObjectActive(false);
     TutorialManager::Instance->OnTutorialCompleted.Subscribe(this, &ZodeWakeUpCutSceneController::OnTutorialCompleted);
-    _formerParent = PlayerTransform()->Parent();
+    _formerParent = ZodeTransform()->Parent();
+    // The carrier's timeline moves it about its parent, so the whole rig goes to the start point.
     GetTransform()->SetPosition(TutorialManager::Instance->TutorialStartTransform()->Position());
     HoldCrab();
     SetPlaying(false);
@@ -42,13 +45,16 @@ void ZodeWakeUpCutSceneController::Start()
 
 void ZodeWakeUpCutSceneController::OnGameplaySceneLoaded()
 {
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
     if (LevelWarmUpController::Instance)
         LevelWarmUpController::Instance->SetCameraMovePositions(m_WarmUpPositions);
+    // Raised with the loader's completion; at once when that has already passed, or the crab would stay held.
     LevelController::WhenLevelLoaded({this, &ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene});
 }
 
 void ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene()
 {
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
     // Loading has meanwhile placed the crab and switched its legs on.
     HoldCrab();
     SetPlaying(false);
@@ -58,9 +64,9 @@ void ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene()
 
 void ZodeWakeUpCutSceneController::HoldCrab()
 {
-    ZodeAgent().SetEnabled(false);
-    ZodeLegAnimator().SetEnabled(false);
-    const Ref<Transform> crab = PlayerTransform();
+    ZodeAgent()->SetEnabled(false);
+    ZodeLegAnimator()->SetEnabled(false);
+    const Ref<Transform> crab = ZodeTransform();
     crab->SetParent(m_ZodeCutsceneParentTransform, Keep::LocalPose);
     crab->SetLocalPosition(Vec3(0));
     crab->SetLocalEuler(Vec3(0));
@@ -79,11 +85,11 @@ void ZodeWakeUpCutSceneController::SetPlaying(bool playing)
     }
 }
 
-void ZodeWakeUpCutSceneController::ActivateIK() { ZodeLegAnimator().SetEnabled(true); }
+void ZodeWakeUpCutSceneController::ActivateIK() { ZodeLegAnimator()->SetEnabled(true); }
 
 void ZodeWakeUpCutSceneController::SetAsleep(bool asleep)
 {
-    PlayerTransform()->GetComponentInChildren<Animator>()->SetBool("Asleep", asleep);
+    ZodeTransform()->GetComponentInChildren<Animator>()->SetBool("Asleep", asleep);
 }
 
 void ZodeWakeUpCutSceneController::ReadyToPlay()
@@ -98,13 +104,15 @@ void ZodeWakeUpCutSceneController::ContinueToPlay()
     m_GameDialogueActor->OnCompletedDialogue.UnsubscribeAll(this);
     JoystickController::Instance->ShowJoystickTutorial();
     SetPlaying(true);
-    PlayerTransform()->SetParent(_formerParent);
-    ZodeAgent().SetEnabled(true);
+    ZodeAgent()->SetEnabled(true);
+    // Back where it stood in the hierarchy rather than at a scene root, keeping its world pose.
+    ZodeTransform()->SetParent(_formerParent);
     OnHandedOver.Raise();
 }
 
 void ZodeWakeUpCutSceneController::OnTutorialCompleted()
 {
+    TutorialManager::Instance->OnTutorialCompleted.UnsubscribeAll(this);
     SaveSystem::SetBool(ShowedKey, true);
     SaveSystem::Save();
 }

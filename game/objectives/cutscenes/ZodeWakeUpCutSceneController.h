@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class LegsAnimator;
+class NavAgent;
 class Timeline;
 } // namespace Engine
 
@@ -18,6 +20,10 @@ public:
     static constexpr std::string_view ShowedKey = "ZodeWakeUpCutSceneShowedKey";
 
     static inline Ref<ZodeWakeUpCutSceneController> Instance;
+
+    static Ref<NavAgent> ZodeAgent();
+    static Ref<Transform> ZodeTransform();
+    static Ref<LegsAnimator> ZodeLegAnimator();
 
     void PlayZodeWakeUpCutScene();
 
