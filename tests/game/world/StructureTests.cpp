@@ -169,9 +169,9 @@ TEST_F(Structures, TheCageOpensTheOutpostForGoodAndLetsTheShipSail)
         player.Advance(2);
         ASSERT_TRUE(player.Sees("Ship/Button"));
         const Rect button = RectOf(SceneObject::Find("Ship")->GetTransform()->FindDescendant("Button"))->ScreenRect();
-        // The sidebars' columns take about a sixth of the width at each side, down most of the height.
-        EXPECT_GE(button.x, Screen::Width() * 0.16f);
-        EXPECT_LE(button.XMax(), Screen::Width() * 0.84f);
+        // The sidebars' columns and their badges take nearly a fifth of the width at each side.
+        EXPECT_GE(button.x, Screen::Width() * 0.18f);
+        EXPECT_LE(button.XMax(), Screen::Width() * 0.82f);
     });
 }
 
