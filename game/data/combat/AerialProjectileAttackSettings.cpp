@@ -8,9 +8,12 @@ namespace Pelanor {
 
 std::vector<float> AerialProjectileAttackSettings::FanAngles() const
 {
-    float offset = m_UseForwardOffSetting ? m_ForwardOffsetAngle : 0;
-    if (m_UseRandomOffset)
-        offset = Random::Range(-offset, offset);
+    float offset = 0;
+    if (m_UseForwardOffSetting) {
+        offset = m_ForwardOffsetAngle;
+        if (m_UseRandomOffset)
+            offset = Random::Range(-offset, offset);
+    }
     std::vector<float> angles{0};
     while (Count(angles) < m_ProjectilesPerWave) {
         const Vec2 gap = m_RandomGapBetweenProjectiles;

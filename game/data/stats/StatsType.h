@@ -17,6 +17,8 @@ using StatValues = OrderedMap<StatsType, float>;
 
 ENGINE_ENUM(StatModifierOperation, Addition = 0, Multiply = 1);
 
+namespace Controllers {
+
 /// What a chapter does to a finished stat, caps notwithstanding.
 struct StatModifier {
     StatsType Stat = StatsType::None;
@@ -25,5 +27,9 @@ struct StatModifier {
 
     FIELDS(Stat, Operation, Value)
 };
+
+} // namespace Controllers
+
+using Controllers::StatModifier;
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 #include "game/data/combat/AerialProjectileAttackSettings.h"
 #include "tests/support/EngineTest.h"
 
+#include <set>
+
 using namespace Pelanor;
 
 namespace {
@@ -66,6 +68,32 @@ TEST_F(AerialFan, RandomGapsStayInTheirRangeAndCentreTheFan)
         }
         EXPECT_NEAR(bearings.front() + bearings.back(), 0, 2) << "the first and last angle mirror each other";
     }
+}
+
+TEST_F(AerialFan, ARandomOffsetTurnsOnlyAnOffsetFan)
+{
+    settings.m_ForwardOffsetAngle = 40;
+    settings.m_UseRandomOffset = true;
+    settings.m_ProjectilesPerWave = 1;
+    Random::Seed(5);
+    std::set<float> seen;
+    for (int wave = 0; wave < 20; ++wave) {
+        const float bearing = Bearings().front();
+        EXPECT_GE(bearing, -40);
+        EXPECT_LE(bearing, 40);
+        seen.insert(bearing);
+    }
+    EXPECT_GT(seen.size(), 5u);
+
+    // Without the offset there is nothing to draw, so the gaps come out as they would with no random offset at all.
+    settings.m_UseForwardOffSetting = false;
+    settings.m_UseRandomAngles = true;
+    settings.m_ProjectilesPerWave = 5;
+    Random::Seed(8);
+    const std::vector<float> drawn = Bearings();
+    settings.m_UseRandomOffset = false;
+    Random::Seed(8);
+    EXPECT_EQ(Bearings(), drawn);
 }
 
 TEST_F(AerialFan, OneProjectileAimsAtThePlayerAndTheFanKeepsItsShape)
