@@ -276,16 +276,18 @@ void BlessingManager::UnlockBlessingUI()
     if (!m_BlessingButton && _popupLoader)
         m_BlessingButton = _popupLoader->FeatureUnlock();
 
-    const Action finish(this, [this] {
-        _showUnlockAnimation = false;
-        m_BlessingUI->ShowButton();
-        StartBlessingTutorial(false);
-        OnLevelUpActionCompleted.Raise();
-    });
-    if (_showUnlockAnimation && m_BlessingButton)
-        m_BlessingButton->UnlockButton(finish);
-    else
-        finish();
+    if (_showUnlockAnimation && m_BlessingButton) {
+        m_BlessingButton->UnlockButton(Action(this, [this] {
+            _showUnlockAnimation = false;
+            m_BlessingUI->ShowButton();
+            StartBlessingTutorial(false);
+            OnLevelUpActionCompleted.Raise();
+        }));
+        return;
+    }
+    m_BlessingUI->ShowButton();
+    StartBlessingTutorial(false);
+    OnLevelUpActionCompleted.Raise();
 }
 
 void BlessingManager::StartBlessingTutorial(bool enableClickRestriction)
