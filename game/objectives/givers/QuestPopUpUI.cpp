@@ -88,8 +88,6 @@ void QuestPopUpUI::OnFocusClicked()
 
 void QuestPopUpUI::OnCompleteClicked()
 {
-    // A second tap while the screen fades must not pay again.
-    m_CompleteButton->SetInteractable(false);
     AudioManager::ButtonClick();
     if (_quest->IsReadyToCollect())
         PayReward();
