@@ -7,7 +7,10 @@
 namespace Pelanor {
 
 class AdButton;
+namespace ObjectiveSystem {
 class RewardCardFxSO;
+}
+using ObjectiveSystem::RewardCardFxSO;
 class TreasureChestData;
 
 /// Opens a chest of the station: the cards drop face down, turn at the first tap and go at the last, and a bonus may

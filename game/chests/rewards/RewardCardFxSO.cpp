@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
 
 REGISTER(RewardCardFxSO, CardEntranceEase, CardEntranceFadeEase, CardEntranceOffsetY, BottomRowEntranceOffsetMultiplier,
          CardEntranceDuration, NextCardDropOverlap, NextCardDropAdditionalDelay, CardRevealFadeEase,
@@ -15,4 +15,4 @@ REGISTER(RewardCardFxSO, CardEntranceEase, CardEntranceFadeEase, CardEntranceOff
          ShinyCascadeDelay, ChestOpenAnticipationSFX, CardFallSFX, BasicItemFlipSFX, RareItemFlipSFX, EpicItemFlipSFX,
          LegendaryItemFlipSFX, UniqueItemSparkSFX, SpecialItemFlipSfxDelay);
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

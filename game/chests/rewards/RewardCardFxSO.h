@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
+
 /// The timings, eases and sounds of a card reveal. Its defaults are a complete set.
 class RewardCardFxSO : public Asset {
     ENGINE_TYPE(RewardCardFxSO, Asset)
@@ -61,5 +63,9 @@ public:
     std::string UniqueItemSparkSFX = "UniqueItemSparkSfx";
     float SpecialItemFlipSfxDelay = 0.1f;
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::RewardCardFxSO;
 
 } // namespace Pelanor

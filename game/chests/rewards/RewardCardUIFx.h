@@ -17,10 +17,9 @@ class ShineEffect;
 
 namespace Pelanor {
 
-class RewardCardFxSO;
-
 namespace ObjectiveSystem {
 
+class RewardCardFxSO;
 class RewardClaimCardView;
 
 /// A reward card's two faces, its glow, its flips, and its flight once collected. It all runs in real time.
@@ -276,6 +275,7 @@ private:
 
 } // namespace ObjectiveSystem
 
+using ObjectiveSystem::RewardCardFxSO;
 using ObjectiveSystem::RewardCardUIFx;
 using ObjectiveSystem::RewardClaimCardView;
 

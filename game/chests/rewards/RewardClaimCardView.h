@@ -18,11 +18,11 @@ namespace Pelanor {
 
 class CurrencyRewardData;
 class ItemRarityBasedVisual;
-class RewardCardFxSO;
 class RewardCardTierBasedVisual;
 
 namespace ObjectiveSystem {
 
+class RewardCardFxSO;
 class RewardCardUIFx;
 
 /// The two-sided card of the reward screens, which also grants its reward: in `Init` or in `Collect`, as the process
@@ -120,6 +120,7 @@ private:
 
 } // namespace ObjectiveSystem
 
+using ObjectiveSystem::RewardCardFxSO;
 using ObjectiveSystem::RewardClaimCardView;
 
 } // namespace Pelanor

@@ -12,6 +12,21 @@ namespace Pelanor {
 REGISTER(ShopChestData, m_Icon, m_ChestName, LocalizedChestName, m_ChestConfig, m_HasRv, m_CustomTimeSpan, m_AdID,
          m_PerDayAdLimit, m_CostCurrency, m_CostAmount, m_CanOpen10X, m_10XCostAmount, m_HasKey, m_KeyCurrency);
 
+namespace {
+
+const std::string& CachedKey(std::string& cache, const char* prefix, const std::string& name)
+{
+    if (cache.empty())
+        cache = prefix + name;
+    return cache;
+}
+
+} // namespace
+
+const std::string& ShopChestData::ChestKey() const { return CachedKey(_chestKey, "Chest Key ", Name()); }
+const std::string& ShopChestData::LastClaimKey() const { return CachedKey(_lastClaimKey, "Last Claim Key ", Name()); }
+const std::string& ShopChestData::ADWatchedKey() const { return CachedKey(_adWatchedKey, "Rv Watched Key ", Name()); }
+
 void ShopChestData::Initialize()
 {
     RegisterForFastForwardCallback();
@@ -23,6 +38,9 @@ void ShopChestData::Initialize()
 
 void ShopChestData::ResetData()
 {
+    _chestKey.clear();
+    _lastClaimKey.clear();
+    _adWatchedKey.clear();
     RemainingTicks = 0;
     for (const std::string& key : {ChestKey(), LastClaimKey(), ADWatchedKey()})
         SaveSystem::DeleteKey(key);
@@ -49,8 +67,8 @@ void ShopChestData::UpdateLastClaim()
 {
     const int64_t window = m_CustomTimeSpan.TimeSpan().ticks;
     const int64_t now = Clock::UtcNow().ticks;
-    // The new window starts as far before now as the old start lay past a whole number of windows from tick 0, so
-    // daily windows come to begin at midnight UTC.
+    // The new window starts as far before now as the old start lay past a whole number of windows from tick 0: a
+    // daily window keeps the old start's UTC time of day off now. A zero window would divide by zero.
     _lastClaimTick = now - (window == 0 ? _lastClaimTick : _lastClaimTick % window);
     SavedTicks::Write(LastClaimKey(), _lastClaimTick);
     SaveSystem::Save();

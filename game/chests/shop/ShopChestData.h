@@ -34,9 +34,9 @@ public:
     int AdWatched() const;
     void SetAdWatched(int count);
 
-    std::string ChestKey() const { return "Chest Key " + Name(); }
-    std::string LastClaimKey() const { return "Last Claim Key " + Name(); }
-    std::string ADWatchedKey() const { return "Rv Watched Key " + Name(); }
+    const std::string& ChestKey() const;
+    const std::string& LastClaimKey() const;
+    const std::string& ADWatchedKey() const;
     std::string KeyToFastForward() const override { return LastClaimKey(); }
     void UpdateLastClaimTick(int64_t lastClaimTick) override { _lastClaimTick = lastClaimTick; }
 
@@ -65,6 +65,8 @@ public:
     Event<> OnChestOpened;
 
 private:
+    // Built on first use.
+    mutable std::string _chestKey, _lastClaimKey, _adWatchedKey;
     int64_t _lastClaimTick = 0;
 };
 

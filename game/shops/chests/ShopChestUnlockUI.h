@@ -10,7 +10,10 @@ class ColorEffect;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
 class RewardCardFxSO;
+}
+using ObjectiveSystem::RewardCardFxSO;
 class ShopChestData;
 
 /// The artwork of one kind of shop chest in the presentation.
