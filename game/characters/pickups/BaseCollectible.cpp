@@ -103,7 +103,10 @@ void BaseCollectible::Update()
     if (IsCollected)
         return;
 
-    if (m_AutoVanishes && IsReadyToCollect && Time::Now() - _readyToCollectTime > m_VanishDelay) {
+    // A dungeon run pays its kills' shares whether or not they were gathered, so its loot stays until the run's end
+    // brings it to the crab; vanished, it would leave the hold short of the payout.
+    const bool vanishes = m_AutoVanishes && !(_cargoStorage && _cargoStorage->IsDungeonCargo());
+    if (vanishes && IsReadyToCollect && Time::Now() - _readyToCollectTime > m_VanishDelay) {
         IsReadyToCollect = false;
         _sinkTween = Tween::MoveY(GetTransform(), GetTransform()->Position().y - SinkDepth, SinkSeconds)
                          .OnComplete(this, &BaseCollectible::Release);

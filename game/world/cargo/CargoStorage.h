@@ -26,6 +26,7 @@ public:
     int64_t StorageCapacity() const;
     float StorageProgression() const;
     bool IsInfinite() const { return _isDungeonCargo; }
+    bool IsDungeonCargo() const { return _isDungeonCargo; }
     bool IsStorageFull() const { return !_isDungeonCargo && _currentStorage >= StorageCapacity(); }
     bool IsStorageEmpty() const { return _currentStorage < 1; }
     /// Oldest first.

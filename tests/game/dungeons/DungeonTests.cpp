@@ -5,6 +5,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levels/ZodeStartPositionSetter.h"
+#include "game/characters/pickups/BaseCollectible.h"
 #include "game/data/currencies/Currency.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
@@ -473,6 +474,42 @@ TEST_F(DungeonPlay, LootLeftLyingWhenARunIsOverFliesToTheCrabSoTheHoldShowsWhatI
         const auto meat = hold.find(grotto->RegularRewardCurrency());
         ASSERT_NE(meat, hold.end());
         EXPECT_EQ(meat->second, run->EarnedRegular);
+    });
+}
+
+// Meat left lying outside sinks away after a while; in a run it is paid all the same, so it must still be there to
+// reach the hold when the clock runs out, or the counter on screen reads less than the panel pays.
+TEST_F(DungeonPlay, TheHoldCounterAgreesWithTheRunOverPayoutAfterLootLayLong)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("Dungeon_Glowcap Grotto_Discovered", "1");
+    Start([](Player& player) {
+        DungeonManager& manager = *DungeonManager::Instance;
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        grotto->TicketCurrency()->AddToAccount(1);
+        manager.EnterDungeon(grotto, 0, true);
+        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
+        WaitForControl(player);
+        const DungeonRunPtr run = manager.CurrentRun();
+
+        manager.KillAllDungeonEnemies();
+        player.Advance(3);
+        ASSERT_TRUE(std::ranges::any_of(FindComponents<BaseCollectible>(),
+                                        [](const Ref<BaseCollectible>& pickup) { return !pickup->IsCollected; }));
+        // Longer than meat lasts outside a dungeon (40 s), with the clock held so that the run is still on.
+        for (double waited = 0; waited < 50; waited += 1) {
+            run->ElapsedSeconds = 0;
+            player.Advance(1);
+        }
+        ASSERT_TRUE(run->IsInRun());
+        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8));
+        player.Advance(1);
+        player.Screenshot("dungeon/run over after a long wait");
+
+        const std::string paid = player.Reads("Failed Screen/Cards");
+        EXPECT_EQ(paid, std::to_string(run->EarnedRegular));
+        EXPECT_EQ(player.Reads("Hold/Rows"), paid);
     });
 }
 
