@@ -143,30 +143,46 @@ void ScaleAnimation::ApplyInstant()
     Apply(ScaleProperty(RectTransform, _data.m_ScaleType), _data.TargetSettings, _originalScale);
 }
 
+namespace {
+
+/// A fade or tint acts on one of two components of its object, whichever its data names.
+template<typename First, typename Second>
+void TakeTarget(const Ref<Engine::RectTransform>& rect, bool first, OptionalRef<First>& a, OptionalRef<Second>& b)
+{
+    if (first)
+        a = rect->GetComponent<First>();
+    else
+        b = rect->GetComponent<Second>();
+}
+
+/// The named component's property, or none when the object lacks it.
+template<typename First, typename Second, typename Make>
+TweenProperty TargetProperty(bool first, const OptionalRef<First>& a, const OptionalRef<Second>& b, Make make)
+{
+    if (first)
+        return a ? make(Ref<First>(a)) : TweenProperty();
+    return b ? make(Ref<Second>(b)) : TweenProperty();
+}
+
+} // namespace
+
 FadeAnimation::FadeAnimation(Ref<Engine::RectTransform> rectTransform, const FadeAnimationData& data)
     : UIAnimation(std::move(rectTransform)), _data(data)
 {
-    if (_data.TargetType == FadeAnimationData::TargetTypes::CanvasGroup)
-        _canvasGroup = RectTransform->GetComponent<CanvasGroup>();
-    else
-        _image = RectTransform->GetComponent<Image>();
+    TakeTarget(RectTransform, _data.TargetType == FadeAnimationData::TargetTypes::CanvasGroup, _canvasGroup, _image);
 }
 
 TweenProperty FadeAnimation::Alpha() const
 {
-    if (_data.TargetType == FadeAnimationData::TargetTypes::CanvasGroup)
-        return _canvasGroup ? TweenProperty::Alpha(Ref<CanvasGroup>(_canvasGroup)) : TweenProperty();
-    return _image ? TweenProperty::Alpha(Ref<Image>(_image)) : TweenProperty();
+    return TargetProperty(_data.TargetType == FadeAnimationData::TargetTypes::CanvasGroup, _canvasGroup, _image,
+                          [](auto target) { return TweenProperty::Alpha(target); });
 }
 
 void FadeAnimation::CaptureBaseValues()
 {
-    if (_data.TargetType == FadeAnimationData::TargetTypes::CanvasGroup) {
-        if (_canvasGroup)
-            _originalAlpha = _canvasGroup->Alpha();
-    } else if (_image) {
-        _originalAlpha = _image->GetColor().a;
-    }
+    // Without its component the alpha captured before stays.
+    if (const TweenProperty alpha = Alpha())
+        _originalAlpha = alpha.Get().As<float>();
 }
 
 Tween FadeAnimation::Animate() { return Run(Alpha(), _data.m_CommonData, _data.TargetSettings, _originalAlpha); }
@@ -176,17 +192,13 @@ void FadeAnimation::ApplyInstant() { Apply(Alpha(), _data.TargetSettings, _origi
 ColorAnimation::ColorAnimation(Ref<Engine::RectTransform> rectTransform, const ColorAnimationData& data)
     : UIAnimation(std::move(rectTransform)), _data(data)
 {
-    if (_data.TargetType == ColorAnimationData::TargetTypes::Text)
-        _text = RectTransform->GetComponent<Text>();
-    else
-        _image = RectTransform->GetComponent<Image>();
+    TakeTarget(RectTransform, _data.TargetType == ColorAnimationData::TargetTypes::Text, _text, _image);
 }
 
 TweenProperty ColorAnimation::Tint() const
 {
-    if (_data.TargetType == ColorAnimationData::TargetTypes::Text)
-        return _text ? TweenProperty::Tint(Ref<Text>(_text)) : TweenProperty();
-    return _image ? TweenProperty::Tint(Ref<Image>(_image)) : TweenProperty();
+    return TargetProperty(_data.TargetType == ColorAnimationData::TargetTypes::Text, _text, _image,
+                          [](auto target) { return TweenProperty::Tint(target); });
 }
 
 void ColorAnimation::CaptureBaseValues()

@@ -347,7 +347,33 @@ TEST_F(HubMapPan, ContentNarrowerThanTheWindowStaysCentred)
     EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
 }
 
-using DungeonPlay = GameTest;
+class DungeonPlay : public GameTest {
+protected:
+    /// Enters the grotto on a ticket of its own and waits until its clock runs and the crab can move; none if it never
+    /// starts.
+    static DungeonRunPtr EnterGrotto(Player& player)
+    {
+        DungeonManager& manager = *DungeonManager::Instance;
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        grotto->TicketCurrency()->AddToAccount(1);
+        manager.EnterDungeon(grotto, 0, true);
+        if (!player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30))
+            return nullptr;
+        WaitForControl(player);
+        return manager.CurrentRun();
+    }
+
+    /// Lets the run's clock run out and waits for its "Run Over" panel to settle.
+    static bool RunOutTheClock(Player& player, const DungeonRunPtr& run, std::string_view screenshot)
+    {
+        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
+        if (!player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8))
+            return false;
+        player.Advance(1);
+        player.Screenshot(std::string(screenshot));
+        return true;
+    }
+};
 
 TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
 {
@@ -455,23 +481,16 @@ TEST_F(DungeonPlay, LootLeftLyingWhenARunIsOverFliesToTheCrabSoTheHoldShowsWhatI
     Seed("Dungeon_Glowcap Grotto_Discovered", "1");
     Start([](Player& player) {
         DungeonManager& manager = *DungeonManager::Instance;
-        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
-        grotto->TicketCurrency()->AddToAccount(1);
-        manager.EnterDungeon(grotto, 0, true);
-        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
-        WaitForControl(player);
-        const DungeonRunPtr run = manager.CurrentRun();
+        const DungeonRunPtr run = EnterGrotto(player);
+        ASSERT_TRUE(run);
 
         // The first wave falls at once, far from the crab, and the clock runs out before it can gather the drops.
         manager.KillAllDungeonEnemies();
         player.Step();
-        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
-        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8));
-        player.Advance(1);
-        player.Screenshot("dungeon/run over");
+        ASSERT_TRUE(RunOutTheClock(player, run, "dungeon/run over"));
         ASSERT_GT(run->EarnedRegular, 0);
         const auto& hold = CargoStorage::Instance->CollectibleItemDataToAmount;
-        const auto meat = hold.find(grotto->RegularRewardCurrency());
+        const auto meat = hold.find(Assets::Load<DungeonLevel>("Glowcap Grotto")->RegularRewardCurrency());
         ASSERT_NE(meat, hold.end());
         EXPECT_EQ(meat->second, run->EarnedRegular);
     });
@@ -485,12 +504,8 @@ TEST_F(DungeonPlay, TheHoldCounterAgreesWithTheRunOverPayoutAfterLootLayLong)
     Seed("Dungeon_Glowcap Grotto_Discovered", "1");
     Start([](Player& player) {
         DungeonManager& manager = *DungeonManager::Instance;
-        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
-        grotto->TicketCurrency()->AddToAccount(1);
-        manager.EnterDungeon(grotto, 0, true);
-        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
-        WaitForControl(player);
-        const DungeonRunPtr run = manager.CurrentRun();
+        const DungeonRunPtr run = EnterGrotto(player);
+        ASSERT_TRUE(run);
 
         manager.KillAllDungeonEnemies();
         player.Advance(3);
@@ -502,10 +517,7 @@ TEST_F(DungeonPlay, TheHoldCounterAgreesWithTheRunOverPayoutAfterLootLayLong)
             player.Advance(1);
         }
         ASSERT_TRUE(run->IsInRun());
-        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
-        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8));
-        player.Advance(1);
-        player.Screenshot("dungeon/run over after a long wait");
+        ASSERT_TRUE(RunOutTheClock(player, run, "dungeon/run over after a long wait"));
 
         const std::string paid = player.Reads("Failed Screen/Cards");
         EXPECT_EQ(paid, std::to_string(run->EarnedRegular));
