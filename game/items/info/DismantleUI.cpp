@@ -69,14 +69,10 @@ void DismantleUI::Show(OwnedItem item)
 
 void DismantleUI::OnDismantleButtonClick()
 {
-    // Emptied once handed over: a second tap while the panel hides would pay the refund again.
-    if (_rewards.empty())
-        return;
     AudioManager::ButtonClick();
     // The refund is saved as its cards appear, so the reset cannot wait until they are collected.
     _rewards.front()->GiveReward();
-    CollectRewardUI::Instance->Init(std::exchange(_rewards, {}), "Dismantle",
-                                    RewardProcessType::GiveSecretlyAtBeginning,
+    CollectRewardUI::Instance->Init(_rewards, "Dismantle", RewardProcessType::GiveSecretlyAtBeginning,
                                     {this, &DismantleUI::OnRewardsCollected});
     PlayHide();
 }

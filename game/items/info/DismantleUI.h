@@ -43,7 +43,7 @@ private:
     std::vector<Ref<RewardClaimCardView>> m_FinalItems;
 
     OwnedItem _runtimeData;
-    /// The reset, then the refunds; empty once they are paid.
+    /// The reset, then the refunds; kept until the next show.
     RewardList _rewards;
     Ref<EquipSlotsPanel> _equipSlotsPanel;
 };

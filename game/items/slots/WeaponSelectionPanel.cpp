@@ -31,9 +31,8 @@ void WeaponSelectionPanel::OnDestroy()
 
 void WeaponSelectionPanel::OnDisable()
 {
+    OnComplete();
     _sequence.Kill();
-    if (IsSelectionMode)
-        OnComplete();
 }
 
 void WeaponSelectionPanel::Init(OwnedItem item)

@@ -106,6 +106,7 @@ TEST_F(InventoryScreen, EquipsUpgradesAndDismantles)
         player.Advance(0.5);
         player.Screenshot("dismantle");
         player.Tap("Dismantle Screen/Confirm");
+        EXPECT_FALSE(player.CanTap("Dismantle Screen/Confirm")) << "a second tap would pay the refund again";
         EXPECT_EQ(helmet->Level(), 1) << "before the refund is collected";
         EXPECT_EQ(health(), armoured);
         player.Advance(2);
