@@ -47,7 +47,7 @@ void User::SetNoAds(bool value)
     if (value == NoAds())
         return;
     Edit().no_ads = value;
-    RefreshNoAds.Raise();
+    RefreshNoAds();
 }
 
 void User::SetIsOnOpenAppAds(bool value)

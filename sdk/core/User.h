@@ -53,7 +53,8 @@ public:
     /// In decimal, of any length.
     static const std::string& BigCoin() { return _bigCoin; }
 
-    static inline Event<> RefreshNoAds;
+    /// Called, when one is given, at each change of the remove-ads flag.
+    static inline Action RefreshNoAds;
     static inline Event<int> OnChangedCoinEvent;
     static inline Event<const std::string&> OnChangeBigCoinEvent;
 

@@ -10,6 +10,7 @@ namespace Orvanta {
 
 REGISTER(SimpleLoadingSettings, FullOfScreenInfo, PartsOfScreenInfo);
 REGISTER(SimpleLoadingView, _fullOfScreen, _partsOfScreen);
+REGISTER(SimpleLoadingTestMain);
 
 namespace {
 constexpr float DefaultFadeSeconds = 0.25f;

@@ -78,4 +78,9 @@ private:
     float _rotZ_partsOfScreenIcon = 0;
 };
 
+/// Marks the object that holds a loading view for trying it out; it does nothing itself.
+class SimpleLoadingTestMain : public Component {
+    ENGINE_TYPE(SimpleLoadingTestMain, Component)
+};
+
 } // namespace Orvanta

@@ -22,6 +22,13 @@ class SimpleToastMessageSettings : public Asset {
     ENGINE_TYPE(SimpleToastMessageSettings, Asset)
 
 public:
+    OptionalRef<Sprite> BgSprite() const { return _bgSprite; }
+    Color BgColor() const { return _bgColor; }
+    Vec2 PositionOffset() const { return _posOffset; }
+    OptionalRef<Font> FontAsset() const { return _fontAsset; }
+    OptionalRef<Material> FontMaterial() const { return _fontMaterial; }
+    int SortingOrder() const { return _sortingOrder; }
+
     OptionalRef<Sprite> _bgSprite;
     Color _bgColor{0, 0, 0, 0.5f};
     Vec2 _posOffset;
@@ -148,9 +155,9 @@ void Init()
     if (!_view)
         return Log::Error("[SimpleToastMessage.Init] 토스트 팝업 프리팹을 로드하지 못했습니다.");
     _view->GetSceneObject()->KeepAcrossScenes();
-    _view->Init(_settings->_posOffset, _settings->_bgSprite, _settings->_bgColor, _settings->_fontAsset,
-                _settings->_fontMaterial);
-    _view->SetSortingOrder(_settings->_sortingOrder);
+    _view->Init(_settings->PositionOffset(), _settings->BgSprite(), _settings->BgColor(), _settings->FontAsset(),
+                _settings->FontMaterial());
+    _view->SetSortingOrder(_settings->SortingOrder());
 }
 
 } // namespace
@@ -161,7 +168,7 @@ void SimpleToastMessage::Show(const std::string& message, Action done, int sorti
         return;
     Init();
     if (sortingOrder == std::numeric_limits<int>::min() && _settings)
-        sortingOrder = _settings->_sortingOrder;
+        sortingOrder = _settings->SortingOrder();
     if (_view)
         _view->Show(message, done, sortingOrder);
 }

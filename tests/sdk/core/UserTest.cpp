@@ -32,7 +32,7 @@ TEST_F(SdkUser, TheFirstUseWritesAFreshRecord)
 TEST_F(SdkUser, AFailedSaveIsTriedAgainAndAnIdleOneWritesNothing)
 {
     int refreshes = 0;
-    User::RefreshNoAds.Subscribe(Owner::Process(), [&] { ++refreshes; });
+    User::RefreshNoAds = {Owner::Process(), [&] { ++refreshes; }};
     FileSaveUtil::Save("UserData_BigCoin", "0123456789012345678901234567890", true, true);
     User::SetNoAds(true);
     User::SetTotalIapRev(4.99f);

@@ -1,6 +1,9 @@
 #include "engine/scene/Prefab.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/popups/SimpleLoadingView.h"
+#include "sdk/popups/SimpleToastMessage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Orvanta {
@@ -76,6 +79,31 @@ TEST_F(LoadingView, TheFullCoverWinsOverTheSpinningIcon)
     EXPECT_TRUE(view->IsVisiblePartsOfScreen);
     // The spin starts over from upright; its first step falls in this frame.
     EXPECT_NEAR((Part("Light/Icon")->GetTransform()->LocalRotation() * Vec3(1, 0, 0)).x, 1, 0.01f);
+}
+
+using Toast = EngineTest;
+
+// The content's settings move the toast 400 units below its authored place.
+TEST_F(Toast, ANewMessageReplacesTheLastWhoseCallbackIsDropped)
+{
+    std::vector<std::string> calls;
+    const auto note = [&](std::string name) {
+        return Action(Owner::Process(), [&calls, name] { calls.push_back(name); });
+    };
+    SimpleToastMessage::Show("", note("empty"));
+    EXPECT_FALSE(SceneObject::Find("SimpleToastMessageView"));
+
+    SimpleToastMessage::Show("first", note("first"));
+    const Ref<SceneObject> toast = SceneObject::Find("SimpleToastMessageView");
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->GetTransform()->Find("Align")->GetComponent<RectTransform>()->AnchoredPosition(), Vec2(0, -400));
+    Advance(1);
+    SimpleToastMessage::Show("second", note("second"));
+    EXPECT_EQ(toast->GetTransform()->Find("Align/Item/Message")->GetComponent<Text>()->GetText(), "second");
+    Advance(2.3);
+    EXPECT_TRUE(calls.empty());
+    Advance(0.3);
+    EXPECT_EQ(calls, std::vector<std::string>{"second"});
 }
 
 } // namespace
