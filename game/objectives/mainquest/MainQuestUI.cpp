@@ -4,9 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/audio/AudioManager.h"
@@ -166,6 +168,8 @@ void MainQuestUIPanel::Start()
         quest->LoadData();
         quest->UIItem->Initialize(quest);
     }
+    const auto listed = [](const Ref<Pelanor::Quest>& quest) { return static_cast<bool>(quest); };
+    m_ProgressSlider->SetRange(0, static_cast<float>(std::ranges::count_if(m_MainQuests, listed)));
     UpdateProgress();
     m_CloseButton->OnClick.Subscribe(this, [this] { PlayHide(); });
     m_QuestFocusButton->OnClick.Subscribe(this, [this] {
@@ -180,12 +184,11 @@ void MainQuestUIPanel::Start()
 
 void MainQuestUIPanel::UpdateProgress()
 {
-    const auto listed = [](const Ref<Pelanor::Quest>& quest) { return static_cast<bool>(quest); };
-    const int total = static_cast<int>(std::ranges::count_if(m_MainQuests, listed));
-    const int done = static_cast<int>(std::ranges::count_if(
-        m_MainQuests, [](const Ref<Pelanor::Quest>& quest) { return quest && quest->IsCompleted; }));
-    m_ProgressSlider->SetFillAmount(total == 0 ? 0 : static_cast<float>(done) / static_cast<float>(total));
-    m_ProgressText->SetText(Format::Composite("{0}/{1}", done, total));
+    const auto done = std::ranges::count_if(
+        m_MainQuests, [](const Ref<Pelanor::Quest>& quest) { return quest && quest->IsCompleted; });
+    m_ProgressSlider->SetValue(static_cast<float>(done));
+    m_ProgressText->SetText(Format::Composite("{0}/{1}", Numbers::RoundToInt(m_ProgressSlider->Value()),
+                                              Numbers::RoundToInt(m_ProgressSlider->MaxValue())));
 }
 
 void MainQuestUIPanel::CompleteQuest(Ref<Pelanor::Quest> quest)

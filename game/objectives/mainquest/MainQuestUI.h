@@ -103,7 +103,7 @@ private:
     std::vector<Ref<Pelanor::Quest>> m_MainQuests;
     Prefab<QuestUIItem> m_QuestUIItemTemplate;
     Ref<Transform> m_QuestUIItemParent;
-    Ref<Image> m_ProgressSlider;
+    Ref<Slider> m_ProgressSlider;
     Ref<Text> m_ProgressText;
     Ref<Button> m_CloseButton, m_QuestFocusButton;
     float m_QuestShowDelay = 2;
