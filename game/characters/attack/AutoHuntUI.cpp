@@ -32,8 +32,8 @@ void AutoHuntUI::Update()
 
 void AutoHuntUI::ShowRange()
 {
-    Tween::KillOf(m_RangeVisualizer->GetTransform());
     m_RangeVisualizer->GetTransform()->SetLocalScale(_initialScale);
+    Tween::KillOf(m_RangeVisualizer->GetTransform());
 }
 
 void AutoHuntUI::HideRange()
