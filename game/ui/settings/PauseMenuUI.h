@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/ui/KesButton.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 
@@ -55,7 +56,7 @@ private:
     Ref<Button> m_SfxButton, m_HapticButton, m_QualityButton;
     Ref<SceneObject> m_OnIconSfx, m_OffIconSfx, m_OnIconHaptic, m_OffIconHaptic, m_OnIconQuality, m_OffIconQuality;
     int m_SortingOrderWhenPop = 999;
-    Ref<Button> m_LanguageBtn;
+    Ref<KesButton> m_LanguageBtn;
     OptionalRef<Text> m_LanguageText;
     Ref<Timeline> m_Timeline;
     Ref<Text> m_VersionText;
