@@ -264,7 +264,7 @@ bool TextField(const std::string& name, std::string& text, int maxLength, float 
     const Styled styled(style, enabled);
     std::string buffer = text.substr(0, maxLength);
     const float spare = ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(buffer.c_str()).x;
-    const float indent = style.align == Align::Center ? spare / 2 - style.fontSize / 2 : 0;
+    const float indent = style.align == Align::Center ? spare / 2 : 0;
     buffer.resize(maxLength + 1);
 
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,

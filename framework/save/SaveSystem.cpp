@@ -58,6 +58,13 @@ std::optional<Vec4> SplitFloats(const std::optional<std::string>& text, int coun
     return values;
 }
 
+/// Only the low bits of ASCII change, so the result is still valid UTF-8; applied twice it gives the character back.
+char Scramble(char character)
+{
+    const auto code = static_cast<uint8_t>(character);
+    return code >= 0x20 && code < 0x80 ? static_cast<char>(code ^ 0x15) : character;
+}
+
 /// Ordinary saves do not wait for the disk. This does, for what was saved; it saves nothing new.
 void WaitForDisk()
 {
@@ -148,6 +155,7 @@ void SaveSystem::LoadAllData()
         _profileIsDamaged = !loaded;
     }
     if (_profileIsDamaged) {
+        // The next save writes over the damaged file: a copy keeps what may still be recovered from it.
         if (!Files::Copy(GetPath(), GetPath() += ".corrupt", Files::Sync::No, MaxSaveBytes))
             Log::Warning("Could not keep a copy of the damaged save file: {}", Files::LastError());
         loaded = Files::Exists(GetBackupPath()) && Load(GetBackupPath());
@@ -191,10 +199,7 @@ std::string SaveSystem::Crypt(std::string_view text) const
     std::string result(text);
     if (!m_Config.EncryptData())
         return result;
-    // Only the low bits of ASCII change, so the result is still valid UTF-8.
-    for (char& character : result)
-        if (static_cast<uint8_t>(character) >= 0x20 && static_cast<uint8_t>(character) < 0x80)
-            character ^= 0x15;
+    std::ranges::transform(result, result.begin(), Scramble);
     return result;
 }
 
@@ -248,12 +253,8 @@ std::optional<int64_t> SaveSystem::FindLong(std::string_view name)
     if (stored->size() > buffer.size())
         return Numbers::Parse<int64_t>(Instance->Crypt(*stored));
     const bool encrypted = Instance->m_Config.EncryptData();
-    for (std::size_t i = 0; i < stored->size(); ++i) {
-        char character = (*stored)[i];
-        if (encrypted && static_cast<uint8_t>(character) >= 0x20 && static_cast<uint8_t>(character) < 0x80)
-            character ^= 0x15;
-        buffer[i] = character;
-    }
+    for (std::size_t i = 0; i < stored->size(); ++i)
+        buffer[i] = encrypted ? Scramble((*stored)[i]) : (*stored)[i];
     return Numbers::Parse<int64_t>(std::string_view(buffer.data(), stored->size()));
 }
 

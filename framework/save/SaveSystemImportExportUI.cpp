@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -15,7 +16,6 @@ namespace {
 namespace Gui = ImmediateGui;
 
 constexpr float Gap = 10;
-const std::string CODE_FIELD = "SaveSystemWebCode";
 constexpr std::string_view Help = "Use \"Import\" to import from clipboard.\n"
                                   "Use \"Export\" to export to clipboard.\n"
                                   "Use \"Web Export\" to upload and get a save code.\n"
@@ -28,21 +28,6 @@ float SaveSystemImportExportUI::BaseFontSize()
     const std::optional<float> dpi = Screen::ReportedDpi();
     return dpi ? Numbers::Round(*dpi / 96 * 16) : std::max(18, Screen::Height() / 30);
 }
-
-struct SaveSystemImportExportUI::Styles {
-    float base = BaseFontSize();
-    float buttonHeight = 2 * base;
-    Gui::Style textAreaStyle{Size(0.6f)};
-    Gui::Style codeFieldStyle{.fontSize = Size(1.4f), .align = Gui::Align::Center, .bold = true, .capitals = true};
-    Gui::Style buttonStyle{Size(0.9f)};
-    Gui::Style confirmButtonStyle{.fontSize = Size(0.9f), .background = {0.15f, 0.55f, 0.2f}};
-    Gui::Style cancelButtonStyle{.fontSize = Size(0.9f), .background = {0.7f, 0.17f, 0.15f}};
-    Gui::Style labelStyle{Size(0.7f)};
-    Gui::Style titleStyle{.fontSize = Size(1.1f), .align = Gui::Align::Center, .bold = true};
-    Gui::Style messageStyle{Size(0.9f), {1, 0.922f, 0.016f}};
-
-    float Size(float share) const { return Numbers::Round(share * base); }
-};
 
 REGISTER(SaveSystemImportExportUI);
 
@@ -60,81 +45,102 @@ void SaveSystemImportExportUI::OnCreate()
 
 void SaveSystemImportExportUI::OnDestroy() { Time::SetScale(_previousTimeScale); }
 
-void SaveSystemImportExportUI::OnImmediateGui()
+void SaveSystemImportExportUI::SizeStyles()
 {
-    const Styles styles;
-    Gui::Fill(Rect::FromMinMax({}, Screen::Size()), Color::Black.WithAlpha(0.95f));
-    if (isEnteringWebCode)
-        DrawCodeEntry(styles);
-    else
-        DrawMainPanel(styles);
+    if (!styles)
+        styles = Styles{.codeFieldStyle{.align = Gui::Align::Center, .bold = true, .capitals = true},
+                        .confirmButtonStyle{.background = {0.15f, 0.55f, 0.2f}},
+                        .cancelButtonStyle{.background = {0.7f, 0.17f, 0.15f}},
+                        .titleStyle{.align = Gui::Align::Center, .bold = true},
+                        .messageStyle{.color = {1, 0.922f, 0.016f}}};
+    base = BaseFontSize();
+    const auto size = [this](float share) { return Numbers::Round(share * base); };
+    styles->textAreaStyle.fontSize = size(0.6f);
+    styles->codeFieldStyle.fontSize = size(1.4f);
+    for (Gui::Style* button : {&styles->buttonStyle, &styles->confirmButtonStyle, &styles->cancelButtonStyle})
+        button->fontSize = size(0.9f);
+    styles->labelStyle.fontSize = size(0.7f);
+    styles->messageStyle.fontSize = size(0.9f);
+    styles->titleStyle.fontSize = size(1.1f);
 }
 
-void SaveSystemImportExportUI::DrawMainPanel(const Styles& styles)
+void SaveSystemImportExportUI::OnImmediateGui()
+{
+    SizeStyles();
+    Gui::Fill(Rect::FromMinMax({}, Screen::Size()), Color::Black.WithAlpha(0.95f));
+    if (isEnteringWebCode)
+        DrawCodeEntry();
+    else
+        DrawMainPanel();
+}
+
+void SaveSystemImportExportUI::DrawMainPanel()
 {
     Gui::BeginPanel("Import Export",
                     Rect::FromMinMax(Screen::Size() * Vec2(0.1f, 0.15f), Screen::Size() * Vec2(0.9f, 0.85f)));
-    Gui::Label("Save System Import Export UI", styles.titleStyle);
+    Gui::Label("Save System Import Export UI", styles->titleStyle);
     Gui::Space(Gap);
-    Gui::Label(Help, styles.labelStyle);
+    Gui::Label(Help, styles->labelStyle);
     if (!messageContent.empty()) {
         Gui::Space(Gap / 2);
-        Gui::Label(messageContent, styles.messageStyle);
+        Gui::Label(messageContent, styles->messageStyle);
     }
     Gui::Space(Gap);
-    const float h = styles.buttonHeight;
+    const float h = 2 * base;
     const float buttonsHeight = (isConfirmingImport ? 2 * h : 3 * h + 2 * Gap) + 2 * Gap;
-    Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), styles.textAreaStyle);
+    Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), styles->textAreaStyle);
     Gui::Space(Gap);
-    DrawMainButtons(styles);
+    DrawMainButtons();
     Gui::EndPanel();
 }
 
-void SaveSystemImportExportUI::DrawMainButtons(const Styles& styles)
+void SaveSystemImportExportUI::DrawMainButtons()
 {
-    const float height = styles.buttonHeight;
+    const float height = 2 * base;
     if (isConfirmingImport) {
-        if (Gui::Button("Confirm", height, styles.confirmButtonStyle))
+        if (Gui::Button("Confirm", height, styles->confirmButtonStyle))
             ConfirmImport();
-        if (Gui::Button("Cancel", height, styles.cancelButtonStyle))
+        if (Gui::Button("Cancel", height, styles->cancelButtonStyle))
             CancelImport();
         return;
     }
 
     Gui::Row(2, Gap);
-    if (Gui::Button("Import", height, styles.buttonStyle))
+    if (Gui::Button("Import", height, styles->buttonStyle))
         ProcessImport();
-    if (Gui::Button("Export", height, styles.buttonStyle))
+    if (Gui::Button("Export", height, styles->buttonStyle))
         ProcessExport();
     Gui::Space(Gap);
     Gui::Row(2, Gap);
-    if (Gui::Button("Web Import", height, styles.buttonStyle, !SaveSystemWebClient::IsBusy))
+    if (Gui::Button("Web Import", height, styles->buttonStyle, !SaveSystemWebClient::IsBusy))
         OpenWebCodeEntry();
-    if (Gui::Button("Web Export", height, styles.buttonStyle, !SaveSystemWebClient::IsBusy))
+    if (Gui::Button("Web Export", height, styles->buttonStyle, !SaveSystemWebClient::IsBusy))
         ProcessWebExport();
     Gui::Space(Gap);
-    if (Gui::Button("Close", height, styles.buttonStyle))
+    if (Gui::Button("Close", height, styles->buttonStyle))
         ProcessClose();
 }
 
-void SaveSystemImportExportUI::DrawCodeEntry(const Styles& styles)
+void SaveSystemImportExportUI::DrawCodeEntry()
 {
     const Vec2 screen = Screen::Size();
     const bool idle = !SaveSystemWebClient::IsBusy;
-    Gui::BeginPanel("Web Import", {screen.x * 0.2f, screen.y * 0.12f, screen.x * 0.6f, 14 * styles.base});
-    Gui::Space(0.5f * styles.base);
-    Gui::Label("Web Import", styles.titleStyle);
-    Gui::Space(0.5f * styles.base);
-    Gui::Label("Enter the 6-character save code", styles.labelStyle);
-    Gui::Space(0.3f * styles.base);
+    Gui::BeginPanel("Web Import", {screen.x * 0.2f, screen.y * 0.12f, screen.x * 0.6f, 14 * base});
+    Gui::Space(0.5f * base);
+    Gui::Label("Web Import", styles->titleStyle);
+    Gui::Space(0.5f * base);
+    Gui::Label("Enter the 6-character save code", styles->labelStyle);
+    Gui::Space(0.3f * base);
 
     if (!std::exchange(codeFieldFocused, true))
         Gui::FocusNext();
-    Gui::TextField(CODE_FIELD, webCode, SaveSystemWebClient::CodeLength, 2.5f * styles.base, styles.codeFieldStyle,
-                   idle);
+    Gui::TextField(std::string(CODE_FIELD), webCode, SaveSystemWebClient::CodeLength, 2.5f * base,
+                   styles->codeFieldStyle, idle);
+    // The code is held in capitals, whichever way it reached the field.
+    webCode = Strings::ToUpper(webCode);
     Gui::Space(Gap / 2);
-    Gui::Label(messageContent, styles.messageStyle);
-    Gui::Space(std::max(Gui::FreeHeight() - styles.buttonHeight, 0.0f));
+    Gui::Label(messageContent, styles->messageStyle);
+    Gui::Space(std::max(Gui::FreeHeight() - 2 * base, 0.0f));
 
     const bool canDownload = idle && SaveSystemWebClient::NormalizeCode(webCode);
     const bool submitted = canDownload && (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::KeypadEnter));
@@ -143,9 +149,9 @@ void SaveSystemImportExportUI::DrawCodeEntry(const Styles& styles)
         Input::ConsumeKey(Key::KeypadEnter);
     }
     Gui::Row(2, Gap);
-    if (Gui::Button("Download", styles.buttonHeight, styles.confirmButtonStyle, canDownload) || submitted)
+    if (Gui::Button("Download", 2 * base, styles->confirmButtonStyle, canDownload) || submitted)
         ProcessWebImport();
-    if (Gui::Button("Cancel", styles.buttonHeight, styles.cancelButtonStyle, idle))
+    if (Gui::Button("Cancel", 2 * base, styles->cancelButtonStyle, idle))
         CloseWebCodeEntry();
     Gui::EndPanel();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/ImmediateGui.h"
 #include "framework/Prelude.h"
+
+#include <optional>
 
 namespace Kestra {
 
@@ -9,6 +12,9 @@ class SaveSystemImportExportUI : public Component {
     ENGINE_TYPE(SaveSystemImportExportUI, Component)
 
 public:
+    /// The name of the code's input control.
+    static constexpr std::string_view CODE_FIELD = "SaveSystemWebCode";
+
     /// After an import was written, just before the game quits.
     static inline Event<> OnImportComplete;
 
@@ -17,14 +23,18 @@ public:
     static float BaseFontSize();
 
 private:
-    struct Styles;
+    struct Styles {
+        ImmediateGui::Style textAreaStyle, codeFieldStyle, buttonStyle, confirmButtonStyle, cancelButtonStyle,
+            labelStyle, titleStyle, messageStyle;
+    };
 
     void OnCreate() override;
     void OnDestroy() override;
     void OnImmediateGui() override;
-    void DrawMainPanel(const Styles& styles);
-    void DrawMainButtons(const Styles& styles);
-    void DrawCodeEntry(const Styles& styles);
+    void SizeStyles();
+    void DrawMainPanel();
+    void DrawMainButtons();
+    void DrawCodeEntry();
 
     void ProcessImport();
     void ConfirmImport();
@@ -42,6 +52,9 @@ private:
     bool isEnteringWebCode = false;
     bool codeFieldFocused = false;
     bool isConfirmingImport = false;
+    /// Made on the first draw; their sizes follow the screen on every frame.
+    std::optional<Styles> styles;
+    float base = 0;
     float _previousTimeScale = 1;
 };
 

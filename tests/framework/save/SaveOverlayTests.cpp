@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SaveSystemImportExportUI.h"
+#include "framework/save/SaveSystemWebClient.h"
 #include "framework/save/SaveTest.h"
 #include "tests/support/EngineTest.h"
 
@@ -27,6 +28,7 @@ protected:
     const Vec2 importButton{160, 330}, exportButton{380, 330};
     const Vec2 webImportButton{160, 255}, webExportButton{380, 255}, confirmButton{270, 255};
     const Vec2 closeButton{270, 180};
+    const Vec2 codeField{270, 685};
 };
 
 TEST_F(SaveOverlay, FreezesTheGameAndExportsToTheClipboard)
@@ -64,6 +66,35 @@ TEST_F(SaveOverlay, ACodeTypedInLowerCaseRestoresTheSaveAndQuits)
     TapAt(confirmButton);
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{"meat":"7"}})");
+}
+
+TEST_F(SaveOverlay, TransfersWaitForTheOneRunningAndForAWholeCode)
+{
+    SaveSystemWebClient::IsBusy = true;
+    TapAt(webImportButton);
+    TapAt(exportButton);
+    EXPECT_EQ(Message(), "Data Copied to Clipboard");
+    TapAt(webExportButton);
+    EXPECT_EQ(Message(), "Data Copied to Clipboard");
+
+    SaveSystemWebClient::IsBusy = false;
+    TapAt(webImportButton);
+    Step(3);
+    TypeText("ab2c9");
+    PressKey(Key::Enter);
+    EXPECT_EQ(Message(), "");
+    // Return let go of the field.
+    TapAt(codeField);
+    TypeText("z");
+    Step();
+    Screenshot("save-overlay-code-typed");
+    SaveSystemWebClient::IsBusy = true;
+    PressKey(Key::Enter);
+    EXPECT_EQ(Message(), "");
+    SaveSystemWebClient::IsBusy = false;
+    PressKey(Key::Enter);
+    Advance(1);
+    EXPECT_EQ(Message(), "No save found for that code.");
 }
 
 TEST_F(EngineTest, TheOverlaysTextSizesFollowAReportedDensityElseTheScreenHeight)

@@ -54,6 +54,37 @@ TEST_F(SaveStore, ValuesRoundTripAndGarbageGivesZeroRatherThanTheDefault)
     EXPECT_EQ(SaveSystem::GetRawJson(), R"({"dataItems":{}})");
 }
 
+TEST_F(SaveStore, AStoredTextReadsAsWhicheverTypeAsksForIt)
+{
+    for (const auto& [key, text] : {std::pair{"half", "3.5"},
+                                    {"empty", ""},
+                                    {"one", "1"},
+                                    {"nan", "NaN"},
+                                    {"inf", "Infinity"},
+                                    {"spaced", " 2.5 "},
+                                    {"exp", "1e3"},
+                                    {"pair", "1|2"},
+                                    {"long", "99999999999"}})
+        SaveSystem::SetString(key, text);
+    EXPECT_EQ(SaveSystem::GetInt("half", 7), 0);
+    EXPECT_EQ(SaveSystem::GetInt("empty", 7), 0);
+    EXPECT_EQ(SaveSystem::GetInt("long", 7), 0);
+    EXPECT_EQ(SaveSystem::GetLong("long"), 99'999'999'999);
+    EXPECT_TRUE(SaveSystem::GetBool("one"));
+    EXPECT_TRUE(SaveSystem::GetBool("missing", true));
+    EXPECT_EQ(SaveSystem::GetFloat("nan", 7), 0);
+    EXPECT_EQ(SaveSystem::GetFloat("inf", 7), 0);
+    EXPECT_EQ(SaveSystem::GetFloat("spaced"), 2.5f);
+    EXPECT_EQ(SaveSystem::GetFloat("exp"), 1000);
+    EXPECT_EQ(SaveSystem::GetVector2("pair"), Vec2(1, 2));
+    EXPECT_EQ(SaveSystem::GetVector3("pair", Math::Up), Math::Up);
+    EXPECT_EQ(SaveSystem::GetColor("pair"), Color::White);
+    EXPECT_EQ(SaveSystem::GetString("missing"), "");
+
+    SaveSystem::SetFloat("far", 1e20f);
+    EXPECT_EQ(SaveSystem::GetFloat("far"), 1e20f);
+}
+
 class DamagedProfile : public SaveStore, public testing::WithParamInterface<int> {};
 
 TEST_P(DamagedProfile, FallsBackOnTheBackupAndNeverReplacesIt)
@@ -151,6 +182,21 @@ TEST_F(SaveStore, TheScrambledBinaryFormReadsBackAndRefusesACutFile)
     EXPECT_THAT(bytes, testing::AllOf(testing::HasSubstr("key"), testing::Not(testing::HasSubstr("secret"))));
     Files::Replace(profile, bytes.substr(0, bytes.size() - 1));
     EXPECT_THROW(SerializatorBinary::LoadBinary(profile), SaveReadError);
+}
+
+TEST_F(SaveStore, TheScrambleHidesValuesOnDiskButNotKeys)
+{
+    Content::AddFile("Singletons/SaveSystemSingleton.yaml", "{asset: SaveSystem, m_Config: {m_EncryptData: true}}");
+    SaveSystem::SetString("name", "Crab");
+    SaveSystem::SetLong("ticks", -638'000'000'000'000'000);
+    SaveSystem::Save();
+    const std::string raw = SaveSystem::GetRawJson();
+    EXPECT_THAT(raw, testing::AllOf(testing::HasSubstr(R"("name":")"), testing::HasSubstr(R"("ticks":")"),
+                                    testing::Not(testing::HasSubstr("Crab")), testing::Not(testing::HasSubstr("638"))));
+    SaveSystem::Instance->ForceReloadData();
+    EXPECT_EQ(SaveSystem::GetString("name"), "Crab");
+    EXPECT_EQ(SaveSystem::GetLong("ticks"), -638'000'000'000'000'000);
+    EXPECT_EQ(SaveSystem::FindLong("ticks"), -638'000'000'000'000'000);
 }
 
 TEST_F(SaveStore, AnAssetWithAFileOfItsOwnIsWrittenASecondOfGameTimeAfterTheLastRequest)
@@ -263,6 +309,27 @@ TEST_F(SaveTransfer, EachFailureHasItsMessage)
     }
     Settings::Set("saveTransfer.secret", "");
     EXPECT_THAT(Await(SaveSystemWebClient::Export, GoodProfile).second, testing::HasSubstr("not set up"));
+}
+
+TEST_F(SaveTransfer, OnlyWholeCodesAreAskedForAndAGetIsSignedOverNoBody)
+{
+    for (const std::string code : {"AB2C9O", "AB2C9I", "AB2C9L", "AB2C90", "AB2C91", "AB2C9", "AB2C9ZZ", "   "})
+        EXPECT_EQ(SaveSystemWebClient::NormalizeCode(code), std::nullopt) << code;
+    EXPECT_EQ(SaveSystemWebClient::NormalizeCode(" ab2c9z "), "AB2C9Z");
+
+    std::optional<WebRequest> sent;
+    AnswerWith([&](const WebRequest& request) {
+        sent = request;
+        return WebResponse{404, R"({"error":"save_not_found"})"};
+    });
+    EXPECT_EQ(Await(SaveSystemWebClient::Import, "ab2c9z"), Outcome(false, "No save found for that code."));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->method, "GET");
+    EXPECT_EQ(sent->UrlPath(), "/PELA/saves/AB2C9Z");
+    EXPECT_EQ(sent->Header("Content-Type"), "");
+    EXPECT_EQ(sent->timeout, 20);
+    EXPECT_EQ(sent->Header("X-Kes-Signature"), SaveSystemWebClient::Sign("a test key", "GET", "/PELA/saves/AB2C9Z",
+                                                                         sent->Header("X-Kes-Timestamp"), ""));
 }
 
 TEST(WeightedDictionary, AWeightBelowOneCountsAsOneFromTheFirstDraw)
