@@ -14,6 +14,7 @@ class RatingPopup : public Component {
     void Start() override;
     void OnClawAnimationCompleted();
 
+    Ref<PlayerEntity> _player;
     bool _hasAsked = false;
 };
 
@@ -21,11 +22,11 @@ REGISTER(RatingPopup);
 
 void RatingPopup::Start()
 {
-    const Ref<PlayerEntity> player = LevelController::Instance->PlayerEntity;
-    if (player->LeftClawData()->IsCollected())
+    _player = LevelController::Instance->PlayerEntity;
+    if (_player->LeftClawData()->IsCollected())
         return;
     Log::Info("Listening for claw Animation");
-    player->GetComponentInChildren<ZodeClawAnimation>(Inactive::Include)
+    _player->GetComponentInChildren<ZodeClawAnimation>(Inactive::Include)
         ->OnAnimationCompleted.Subscribe(this, &RatingPopup::OnClawAnimationCompleted);
 }
 

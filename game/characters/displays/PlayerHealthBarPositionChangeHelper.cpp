@@ -11,9 +11,9 @@ REGISTER(PlayerHealthBarPositionChangeHelper, m_HealthBarRectTransform, m_Health
 void PlayerHealthBarPositionChangeHelper::OnCreate()
 {
     const Ref<PlayerBackpackSystem> backpack = GetComponentInParent<PlayerBackpackSystem>();
-    const float restingHeight = m_HealthBarRectTransform->AnchoredPosition().y;
+    _startingYPosition = m_HealthBarRectTransform->AnchoredPosition().y;
     backpack->OnReceivedCallback.Subscribe(this, [this] { SetHeight(m_HealthBarYPosition); });
-    backpack->OnDropCallback.Subscribe(this, [this, restingHeight] { SetHeight(restingHeight); });
+    backpack->OnDropCallback.Subscribe(this, [this] { SetHeight(_startingYPosition); });
 }
 
 void PlayerHealthBarPositionChangeHelper::SetHeight(float height)

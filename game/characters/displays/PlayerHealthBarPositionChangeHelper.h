@@ -17,6 +17,7 @@ class PlayerHealthBarPositionChangeHelper : public Component {
 
     Ref<RectTransform> m_HealthBarRectTransform;
     float m_HealthBarYPosition = 0;
+    float _startingYPosition = 0;
 };
 
 } // namespace Pelanor

@@ -4,24 +4,10 @@
 #include "engine/platform/Input.h"
 #include "framework/ui/UINavigator.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/shops/screen/ShopUI.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
 
 namespace Pelanor {
-
-namespace {
-
-void OpenShop()
-{
-    for (const Ref<PopupButtonLoader>& loader : FindComponents<PopupButtonLoader>(Inactive::Include)) {
-        const Ref<SceneObject> popup = loader->PopupTemplate();
-        const Ref<UIPanel> screen = popup ? popup->GetComponent<UIPanel>() : nullptr;
-        if (screen && screen->Id() == UIViewId::ShopUI)
-            loader->EnsurePopup();
-    }
-    UINavigator::Instance->Open(UIViewId::ShopUI);
-}
-
-} // namespace
 
 REGISTER(PlayerMovementBlocker);
 
@@ -43,8 +29,10 @@ void PlayerMovementBlocker::Update()
     // Letters typed into a text field are not shortcuts.
     if (Input::IsTextInputActive())
         return;
-    if (Input::KeyPressed(Key::B))
-        OpenShop();
+    if (Input::KeyPressed(Key::B)) {
+        PopupButtonLoader::EnsurePopup<ShopUI>();
+        UINavigator::Instance->Open(UIViewId::ShopUI);
+    }
     if (Input::KeyPressed(Key::N))
         JoystickController::Instance->InvalidateCurrentMouseDownState();
 }

@@ -56,9 +56,12 @@ void WeaponPackFx::AnimateTitlePop()
         };
         return Tween::To(this, get, set, to, seconds);
     };
+    const std::vector<TextInfo::Glyph>& glyphs = m_TitleLabel->Info().glyphs;
     Sequence sequence = Sequence::Create(this);
     for (int i = 0; i < Count(_characters); ++i) {
-        const float at = static_cast<float>(i) * LetterStagger;
+        // Timed by the letter's place in the title, so that a space still takes its turn and a right-to-left title
+        // pops in reading order.
+        const float at = static_cast<float>(glyphs[i].character) * LetterStagger;
         sequence.Insert(at, tweenOf(i, &TitleCharacter::alpha, 1, 0.2f));
         sequence.Insert(at, tweenOf(i, &TitleCharacter::offset, 10, 0.25f).SetEase(Ease::OutQuad));
         sequence.Insert(at + 0.15f, tweenOf(i, &TitleCharacter::offset, 0, 0.15f).SetEase(Ease::InQuad));

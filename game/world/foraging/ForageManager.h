@@ -1,11 +1,15 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/areas/AreaId.h"
 #include "game/world/foraging/ForageSpawner.h"
 
 namespace Pelanor {
 
 class ObjectPoolKey;
+
+/// Which pool each kind of spot takes its breakable from.
+using ForageTypeByObjectPoolKey = PersistedDictionary<ForageSpawner::Type, Ref<ObjectPoolKey>>;
 
 /// The spots of one area. It rests for a while after each find, and only fills spots that are out of sight.
 class ForageArea : public Component {
@@ -70,7 +74,7 @@ private:
     int m_InitialDelay = 0;
     Vec2i m_CollectionDelayRange{70, 200};
     int m_StartsFromXPLevel = 0;
-    OrderedMap<ForageSpawner::Type, Ref<ObjectPoolKey>> m_ForageTypeByObjectPoolKey;
+    ForageTypeByObjectPoolKey m_ForageTypeByObjectPoolKey;
 
     std::vector<Ref<ForageArea>> _forageAreas;
     float _nextForageCheckTime = 0;

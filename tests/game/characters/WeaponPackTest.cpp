@@ -41,9 +41,14 @@ TEST_F(WeaponPackTest, TheTitleLettersHopOneAfterAnotherAndComeBackToRest)
     EXPECT_NEAR(Letter(7).first, rest[7], 0.01f);
     EXPECT_EQ(Letter(0).second, 1);
 
+    // The space of "NEW WEAPON!" takes its turn: the W after it sets off 0.2 s into the pop, not 0.15 s.
+    Advance(0.03);
+    EXPECT_GT(Letter(2).first, rest[2] + 3);
+    EXPECT_NEAR(Letter(3).first, rest[3], 0.01f);
+
     // Each hop lasts 0.3 s: half a second into the pop the first letters are back and the eighth is up.
-    Advance(0.4);
-    for (int i = 0; i < 4; ++i)
+    Advance(0.37);
+    for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(Letter(i).first, rest[i], 0.01f) << i;
     EXPECT_GT(Letter(7).first, rest[7] + 3);
 }

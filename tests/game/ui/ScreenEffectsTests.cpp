@@ -1,8 +1,10 @@
+#include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/stats/UpgradableStatSo.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "game/ui/effects/ReviveUIFX.h"
 #include "game/world/zones/PreyZone.h"
@@ -45,6 +47,8 @@ TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
         ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
         crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        for (const char* stat : {"Player Damage", "Player Health"})
+            EXPECT_TRUE(Assets::Load<UpgradableStatSo>(stat)->NeedToShowRecommendedTier()) << stat;
         player.Advance(6);
         EXPECT_FALSE(player.Sees("Tip/Okay")) << "not over the revive screen's buttons";
         ASSERT_TRUE(player.CanTap("Revive/Give Up"));
@@ -54,7 +58,11 @@ TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
         player.Advance(3);
         EXPECT_FALSE(player.Sees("Tip/Okay")) << "nor over the offer to come back stronger";
         player.Tap("Revive/Give Up");
-        EXPECT_TRUE(player.StepUntil([&] { return player.CanTap("Tip/Okay"); }, 8)) << "once the crab is back";
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Tip/Okay"); }, 8)) << "once the crab is back";
+        // The zone's upgrades, in its order, each in yellow quotes.
+        EXPECT_EQ(SceneObject::Find("Tip")->GetTransform()->FindDescendant("Message")->GetComponent<Text>()->GetText(),
+                  "Tough crowd! Upgrade <color=yellow>\"Damage\"</color> and <color=yellow>\"Health\"</color> to hit "
+                  "back harder.");
     });
 }
 
