@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
-#include "engine/text/Localization.h"
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
@@ -55,7 +55,8 @@ public:
             if constexpr (std::is_same_v<TValue, std::string>)
                 texts.emplace(key, value);
             else
-                texts.emplace(key, Engine::Localization::Number(value));
+                // The process runs in the invariant culture: a number reads the same whatever the player's language.
+                texts.emplace(key, Engine::Format::Number(value));
         }
     }
     void CopyTo(Json& values) const

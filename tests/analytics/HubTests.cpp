@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/text/Localization.h"
 #include "sdk/core/App.h"
 #include "sdk/core/BuildSetting.h"
 #include "sdk/core/FileSaveUtil.h"
@@ -262,15 +263,19 @@ TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
     parameters.StringParamList.Add("level", "three");
     parameters.LongParamList.Add("level", 4);
     parameters.LongParamList.Add("zero", 0);
+    parameters.DoubleParamList.Add("ratio", 1.5);
+    // German players read a decimal comma; the services still get the point.
+    Localization::Select(*Localization::FindLocale("de"));
     hub.MeaningfulEvent().Send("won", parameters);
     hub.VerboseEvent().Send("detail");
 
     const auto sent = [](const StandIn& service, const char* name) {
         return LastEvent(service, name).Get("parameters").Dump();
     };
-    EXPECT_EQ(sent(TestGroups::Backend, "won"), R"({"level":"three","zero":"0","group":"B"})");
-    EXPECT_EQ(sent(DesignEvents::Backend, "won"), R"({"level":"three","zero":0})");
-    EXPECT_EQ(sent(AnalyticsSuite::Backend, "won"), R"({"empty":"","level":"three","zero":0,"campaign_name":""})");
+    EXPECT_EQ(sent(TestGroups::Backend, "won"), R"({"level":"three","zero":"0","ratio":"1.5","group":"B"})");
+    EXPECT_EQ(sent(DesignEvents::Backend, "won"), R"({"level":"three","zero":0,"ratio":1.5})");
+    EXPECT_EQ(sent(AnalyticsSuite::Backend, "won"),
+              R"({"empty":"","level":"three","zero":0,"ratio":1.5,"campaign_name":""})");
     EXPECT_EQ(sent(TestGroups::Backend, "detail"), R"({"ab_status":"off","group":"B"})");
 }
 
