@@ -1,4 +1,6 @@
+#include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/Currency.h"
@@ -145,6 +147,24 @@ TEST_F(GameTest, TheCreatureTabHasOneSectionPerAreaInOrderWithItsBossesApart)
             EXPECT_EQ(section->Find("Bosses")->GetSceneObject()->IsActiveSelf(), bosses) << ids[i].ToString();
         }
     });
+}
+
+TEST_F(GameTest, TheDiaryTakesATallScreensHeight)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    // The world is hidden behind it, so a panel of a fixed height left bare backdrop above and below on a tall phone.
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        Start([](Player& player) {
+            player.Tap("Diary Button");
+            player.Advance(1);
+            const Rect panel = RectOf(SceneObject::Find("Diary Screen/Canvas/Body/Panel"))->ScreenRect();
+            EXPECT_LT(panel.y, Screen::Height() * 0.1f);
+            EXPECT_GT(panel.YMax(), Screen::Height() * 0.9f);
+            EXPECT_TRUE(player.Sees("Diary Screen/Close"));
+        });
+    }
 }
 
 } // namespace
