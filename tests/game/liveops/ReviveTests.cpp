@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
@@ -68,6 +69,30 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         player.Screenshot("revive_pack");
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(getsUpAt(-11));
+    });
+}
+
+TEST_F(GameTest, TheReviveButtonsRiseClearOfGiveUp)
+{
+    Seed("Experience_save_data", "60");
+    Start([](Player& player) {
+        player.Advance(1.5);
+        LevelController::Instance->PlayerEntity->TakeDamage(100'000, HealthComponent::DamageType::Normal);
+        const Ref<Transform> screen = SceneObject::Find("Revive")->GetTransform();
+        const auto rect = [&](const char* name) { return RectOf(screen->FindDescendant(name))->ScreenRect(); };
+        // Every frame of the entrance, from the first one in which the screen shows.
+        int frames = 0;
+        (void)player.StepUntil(
+            [&] {
+                if (player.Sees("Revive/Give Up")) {
+                    ++frames;
+                    for (const char* button : {"Pay", "Watch"})
+                        EXPECT_FALSE(rect(button).Overlaps(rect("Give Up"))) << button << " at frame " << frames;
+                }
+                return frames > 60;
+            },
+            5);
+        EXPECT_GT(frames, 60);
     });
 }
 
