@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextWobble.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
@@ -43,6 +44,35 @@ TEST_F(Indicators, CrossingIntoAnAreaNamesItOnceForAFewSeconds)
         ASSERT_TRUE(player.StepUntil([] { return !AreaInfoPopupUI::Instance->IsVisible(); }, 4));
         EXPECT_FALSE(AreaInfoPopupUI::Instance->IsPlaying());
     });
+}
+
+TEST_F(Indicators, TheAreaBannerStandsBetweenTheQuestListAndTheShipsButton)
+{
+    Seed("SSK_CageUnlocked", "1");
+    // The ship's button stands above the crab; on arrival the banner came in over it.
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        Start([](Player& player) {
+            Teleport(player, SceneObject::Find("Ship")->GetTransform()->Position());
+            player.Advance(1);
+            ASSERT_TRUE(player.Sees("Ship/Button"));
+            AreaInfoPopupUI::Instance->Show(9);
+            player.Advance(1);
+            ASSERT_TRUE(AreaInfoPopupUI::Instance->IsVisible());
+            player.Screenshot("area_banner_at_the_ship");
+            const Rect button =
+                RectOf(SceneObject::Find("Ship")->GetTransform()->FindDescendant("Button"))->ScreenRect();
+            const Rect quests =
+                RectOf(SceneObject::Find("Quest List")->GetTransform()->FindDescendant("Banner Button"))->ScreenRect();
+            for (const char* part :
+                 {"Area Banner/Canvas/Body/Safe/Banner/Number", "Area Banner/Canvas/Body/Safe/Banner/Ribbon"}) {
+                const Rect rect = RectOf(SceneObject::Find(part))->ScreenRect();
+                EXPECT_FALSE(rect.Overlaps(button)) << part;
+                EXPECT_LE(rect.YMax(), quests.y) << part;
+            }
+        });
+    }
 }
 
 TEST_F(Indicators, TheGuideArrowPointsAwayFromTheCrabAndHidesNearItsTarget)
