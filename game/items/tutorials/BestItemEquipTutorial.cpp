@@ -1,6 +1,7 @@
 #include "game/items/tutorials/BestItemEquipTutorial.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
 #include "game/items/cards/ItemCardView.h"
@@ -13,7 +14,7 @@
 
 namespace Pelanor {
 
-REGISTER(BestItemEquipTutorial);
+REGISTER(BestItemEquipTutorial, m_ItemScrollView);
 
 void BestItemEquipTutorial::StartBestEquipTutorial(bool enableClickRestriction, OwnedItem item)
 {

@@ -17,6 +17,7 @@ public:
     void AllowWeaponTutorialToSkip(bool skip);
 
 private:
+    Ref<ScrollView> ItemScrollView() const override { return m_ItemScrollView; }
     void OnDestroy() override;
     void ShowBestItemToEquipTutorial();
     Routine ShowAfterMerge();
@@ -31,6 +32,7 @@ private:
     void UnSubscribeToItemInfoUIEquipEvent();
     void SetTutorialPositionAndStopCoroutine(Ref<Transform> card);
 
+    Ref<ScrollView> m_ItemScrollView;
     Ref<ItemCardView> _bestItemCardForTutorial;
     bool _startedTutorial = false;
     bool _skipTutorial = false;

@@ -1,6 +1,7 @@
 #include "game/items/tutorials/InventoryUITutorial.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
 #include "game/boot/levels/LevelController.h"
@@ -27,7 +28,7 @@
 
 namespace Pelanor {
 
-REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_LeftSlotUnlocker, m_RightSlotUnlocker,
+REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_ItemScrollView, m_LeftSlotUnlocker, m_RightSlotUnlocker,
          m_ItemForLeftSlotUnlockTutorial, m_ItemForRightSlotUnlockTutorial, m_BossKillKeyForLeftSlotTutorial,
          m_QuestToBeCompletedForUnlockTutorial, m_InventoryTutorialDelay);
 

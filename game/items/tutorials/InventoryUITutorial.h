@@ -43,6 +43,7 @@ class InventoryUITutorial : public ItemGridTutorial {
 
 public:
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
+    Ref<ScrollView> m_ItemScrollView;
     Ref<InventorySlotUnlocker> m_LeftSlotUnlocker, m_RightSlotUnlocker;
     // Without these two, any weapon starts the claws' lesson.
     OptionalRef<ItemData> m_ItemForLeftSlotUnlockTutorial;
@@ -53,6 +54,8 @@ public:
     float m_InventoryTutorialDelay = 1.5f;
 
 private:
+    Ref<ScrollView> ItemScrollView() const override { return m_ItemScrollView; }
+
     std::vector<Ref<CollectRewardUI>> _rewardPanels;
     Ref<BestItemEquipTutorial> _bestItemEquipTutorial;
     bool _isTutorialShowing = false;

@@ -8,7 +8,7 @@
 
 namespace Pelanor {
 
-REGISTER(ItemGridTutorial, m_ItemScrollView);
+REGISTER(ItemGridTutorial);
 
 void ItemGridTutorial::Initialize(Ref<BottomBarStateController> inventoryButton)
 {
@@ -29,7 +29,7 @@ void ItemGridTutorial::TryScrollToItem(Ref<RectTransform> card, Action then, boo
 {
     _scrollCoroutine.Stop();
     if (holdFromStart)
-        m_ItemScrollView->SetEnabled(false);
+        ItemScrollView()->SetEnabled(false);
     _scrollCoroutine = StartBound(Scroll(card, std::move(then), !holdFromStart));
 }
 
@@ -37,9 +37,9 @@ Routine ItemGridTutorial::Scroll(Ref<RectTransform> card, Action then, bool hold
 {
     co_await Frames(3);
     if (card)
-        co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ItemScrollView, card, 2);
+        co_await ScrollViewFocusFunctions::FocusOnItemRoutine(ItemScrollView(), card, 2);
     if (holdAfter)
-        m_ItemScrollView->SetEnabled(false);
+        ItemScrollView()->SetEnabled(false);
     then();
 }
 
@@ -52,7 +52,7 @@ void ItemGridTutorial::MoveHandTo(Ref<Transform> target)
 void ItemGridTutorial::AllowScrolling()
 {
     _scrollCoroutine.Stop();
-    m_ItemScrollView->SetEnabled(true);
+    ItemScrollView()->SetEnabled(true);
 }
 
 } // namespace Pelanor

@@ -25,6 +25,8 @@ protected:
     void TryScrollToItem(Ref<RectTransform> card, Action then, bool holdFromStart = true);
     void MoveHandTo(Ref<Transform> target);
     void AllowScrolling();
+    /// Each lesson names the grid's scroll view its own way.
+    virtual Ref<ScrollView> ItemScrollView() const = 0;
 
     Ref<BottomBarStateController> m_InventoryButton;
     Ref<HandUIIndicator> _inventoryButtonUIHandIndicator;
@@ -32,8 +34,6 @@ protected:
 
 private:
     Routine Scroll(Ref<RectTransform> card, Action then, bool holdAfter);
-
-    Ref<ScrollView> m_ItemScrollView;
 };
 
 } // namespace Pelanor

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UINavigator.h"
@@ -15,7 +16,7 @@
 namespace Pelanor {
 
 REGISTER(MergeTutorial, m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_InventoryCloseButton, m_MergeCloseButton,
-         m_PlayerInventoryUI, m_ItemMergePanel, m_CanMergeByItem, m_MergeByItem);
+         m_PlayerInventoryUI, m_ItemMergePanel, m_ItemMergeScrollView, m_CanMergeByItem, m_MergeByItem);
 
 bool MergeTutorial::ShowedMergeTutorial()
 {

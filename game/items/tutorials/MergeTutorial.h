@@ -37,11 +37,13 @@ private:
     void ConfirmMerge();
     void ClickedConfirm();
     Routine LeaveConfirmWhenEmptied();
+    Ref<ScrollView> ItemScrollView() const override { return m_ItemMergeScrollView; }
     void SetExitsOpen(bool open);
 
     Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_InventoryCloseButton, m_MergeCloseButton;
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
     Ref<ItemMergePanel> m_ItemMergePanel;
+    Ref<ScrollView> m_ItemMergeScrollView;
     bool m_CanMergeByItem = false;
     OptionalRef<ItemData> m_MergeByItem;
 

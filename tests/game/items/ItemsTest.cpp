@@ -1,6 +1,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/levels/UserLevelsData.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/data/stats/StatsManager.h"
@@ -41,6 +42,20 @@ TEST(ItemIds, HashAsSavedItemsExpect)
 {
     EXPECT_EQ(ItemData::HashOf(""), 371857150);
     EXPECT_EQ(ItemData::HashOf("abc"), 1099313834);
+}
+
+TEST(ItemUnlocks, ALevelNeedsTheTotalOfTheRowTwoBelowIt)
+{
+    UserLevelsData levels;
+    levels.m_Data = {{100, 100}, {200, 300}, {300, 600}};
+    const struct {
+        float level;
+        int xp;
+    } cases[] = {
+        {0, 0}, {1, 0}, {1.5f, 50}, {2, 100}, {2.25f, 150}, {3, 300}, {4, 600}, {9, 600},
+    };
+    for (const auto& [level, xp] : cases)
+        EXPECT_EQ(ItemDataHelper::GetRequiredXPForUnlocking(level, levels), xp) << "level " << level;
 }
 
 TEST_F(Items, ATierConfigResolvesEachTypeOnceUntilItIsEnabledAgain)
