@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace Pelanor {
+namespace Pelanor::Utilities {
 
 REGISTER(WorldRewardItemDropPosition);
 REGISTER(WorldRewardItemDropPositionManager);
@@ -35,4 +35,4 @@ bool WorldRewardItemDropPositionManager::GetClosestDropPosition(Vec3 origin, int
     return true;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Utilities

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Utilities {
+
 /// Marks a place where a reward that falls into the world may land.
 class WorldRewardItemDropPosition : public Component {
     ENGINE_TYPE(WorldRewardItemDropPosition, Component)
@@ -28,5 +30,10 @@ private:
 
     std::vector<Ref<WorldRewardItemDropPosition>> _dropPositions;
 };
+
+} // namespace Utilities
+
+using Utilities::WorldRewardItemDropPosition;
+using Utilities::WorldRewardItemDropPositionManager;
 
 } // namespace Pelanor

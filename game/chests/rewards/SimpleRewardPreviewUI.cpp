@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 REGISTER(SimpleRewardPreviewUI, m_Widget, m_Target, m_RectTransform, m_CanvasGroup, m_Cards);
 
@@ -65,4 +65,4 @@ bool SimpleRewardPreviewUI::IsPointerInsidePreview() const
            });
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

@@ -13,6 +13,8 @@ namespace Pelanor {
 
 class CardViewBase;
 
+namespace UI::Achievements {
+
 /// A bubble with a row of reward cards, which a press anywhere else closes.
 class SimpleRewardPreviewUI : public Component {
     ENGINE_TYPE(SimpleRewardPreviewUI, Component)
@@ -45,5 +47,9 @@ private:
 
     Tween _delayTween;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::SimpleRewardPreviewUI;
 
 } // namespace Pelanor

@@ -18,6 +18,8 @@ namespace Pelanor {
 
 class DialogueSystemSO;
 
+namespace DialogueSystem {
+
 /// A bubble over a character that says one of its lines, picked at random, while the crab stands close.
 class DialogueOnTrigger : public Component {
     ENGINE_TYPE(DialogueOnTrigger, Component)
@@ -45,6 +47,10 @@ private:
     Vec3 _initialScale{1};
     RoutineHandle _typing;
 };
+
+} // namespace DialogueSystem
+
+using DialogueSystem::DialogueOnTrigger;
 
 /// A bubble with one line, shown and hidden by the scene.
 class DialoguePopUp : public Component {

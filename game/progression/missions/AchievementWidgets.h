@@ -20,7 +20,10 @@ namespace Pelanor {
 class AchievementCollection;
 class Currency;
 class NotificationBadgeUI;
+namespace UI::Achievements {
 class SimpleRewardPreviewUI;
+}
+using UI::Achievements::SimpleRewardPreviewUI;
 
 ENGINE_ENUM(AchievementVisualState, None = 0, Default = 1, Available = 2, Collected = 3);
 

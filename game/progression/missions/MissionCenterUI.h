@@ -20,7 +20,10 @@ namespace Pelanor {
 struct IPopupButtonContext;
 class MissionCenterTutorial;
 class MissionCenterUIFx;
+namespace UI::Achievements {
 class SimpleRewardPreviewUI;
+}
+using UI::Achievements::SimpleRewardPreviewUI;
 class SimpleTabHandler;
 
 /// The mission centre's popup: attendance, the daily season and the weekly one. It closes into its HUD button.
