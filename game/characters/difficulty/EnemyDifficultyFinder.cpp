@@ -13,7 +13,8 @@ namespace Pelanor {
 
 namespace {
 
-// Looked up at each call rather than on creation: pooled enemies are made before the crab exists.
+// The crab and the enemy's data are looked up at each call rather than on creation: pooled enemies are made before the
+// crab exists, and an enemy that was never switched on has not been created but can still be rated.
 const PlayerEntity& Player() { return *LevelController::Instance->PlayerEntity; }
 
 float StrikeDamage()

@@ -24,8 +24,10 @@ void TreasureMapUIFx::StopParticle()
 {
     if (!m_BlastParticle)
         return;
+    // Cleared and stopped before the pause, so that the next play starts over from time 0 with its bursts, rather
+    // than resuming the old run.
+    m_BlastParticle->StopAndClear();
     m_BlastParticle->Pause();
-    m_BlastParticle->Clear();
 }
 
 void TreasureMapUIFx::Reset()

@@ -22,6 +22,13 @@ void UIGradientAnimation::Start()
                     .Keep();
 }
 
+void UIGradientAnimation::DoAnimateAngle()
+{
+    if (_sequence.IsPlaying())
+        _sequence.Pause();
+    _sequence.Restart();
+}
+
 void UIGradientAnimation::SetAsActive(bool active) { m_Image->SetEnabled(active); }
 
 void UIGradientAnimation::AngleSequence()

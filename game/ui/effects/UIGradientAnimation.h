@@ -17,7 +17,7 @@ class UIGradientAnimation : public Component {
 public:
     void SetAsActive(bool active);
     /// Restarts whichever animation it has.
-    void DoAnimateAngle() { _sequence.Restart(); }
+    void DoAnimateAngle();
     /// Replaces the breathing with one turn, which waits for `DoAnimateAngle`.
     void AngleSequence();
 

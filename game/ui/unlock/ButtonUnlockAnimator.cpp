@@ -37,8 +37,10 @@ void ButtonUnlockAnimator::InitializeButtonAnimator()
 void ButtonUnlockAnimator::InitializeAndAnimate(Ref<IButtonStateAnimate> buttonController, Action onCompleteAnimation)
 {
     InitializeButtonAnimator();
-    _sequence.Kill();
     ResetLook(*buttonController);
+    _sequence.Kill();
+    if (m_TargetMaskCanvasGroup)
+        m_TargetMaskCanvasGroup->SetAlpha(1);
     AudioManager::Play(UnlockFeatureUI::Instance->m_AppearSFX);
 
     _sequence = Sequence::Create(this).Unscaled();
@@ -70,8 +72,6 @@ void ButtonUnlockAnimator::ResetLook(const IButtonStateAnimate& button)
     m_StateIcon->GetTransform()->SetLocalScale(1);
     // An odd number of swings leaves the lock turned, and the next unlock's wobble would start at its end.
     m_StateIcon->GetTransform()->SetLocalRotation(Math::Identity);
-    if (m_TargetMaskCanvasGroup)
-        m_TargetMaskCanvasGroup->SetAlpha(1);
 }
 
 void ButtonUnlockAnimator::AppendUnlock()

@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -49,6 +50,35 @@ TEST_F(EngineTest, TheBottleStillSwaysWithAFlatFrequencyAndResetsUpright)
     EXPECT_TRUE(bottle->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(root->GetTransform()->Find("Map")->GetSceneObject()->IsActiveSelf());
     EXPECT_NEAR(std::remainder(bottle->LocalEuler().z, 360.0f), 0, 0.01f);
+}
+
+TEST_F(EngineTest, TheBottlesBlastStoppedHalfWayStartsOverWithItsBurst)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Bottle, rect: {size: 100}}, {name: Map, rect: {size: 100}, active: false},
+        {name: Blast, rect: {size: 0}, ParticleSystem: {burst: 5, rate: 1, duration: 2, life: 9, playOnEnable: false},
+            children: [{name: Sparks, rect: {size: 0}, ParticleSystem: {burst: 3, rate: 1, duration: 2, life: 9, playOnEnable: false}}]},
+        {name: Fx, Timeline: {}, TreasureMapUIFx: {m_Timeline: ., m_Bottle: ../Bottle, m_Map: ../Map, m_BlastParticle: ../Blast}}]})");
+    const Ref<TreasureMapUIFx> fx = root->GetComponentInChildren<TreasureMapUIFx>();
+    const Ref<ParticleSystem> blast = root->GetTransform()->Find("Blast")->GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> sparks = root->GetTransform()->FindDescendant("Sparks")->GetComponent<ParticleSystem>();
+
+    fx->PlayBlastParticle();
+    Advance(0.2);
+    EXPECT_EQ(blast->Particles().size(), 5u);
+    EXPECT_EQ(sparks->Particles().size(), 3u);
+
+    fx->StopParticle();
+    Advance(0.2);
+    EXPECT_TRUE(blast->Particles().empty());
+    EXPECT_TRUE(sparks->Particles().empty());
+    EXPECT_FALSE(blast->IsPlaying());
+
+    // Played again by hand, the blast begins anew instead of resuming a run whose burst has already gone off.
+    blast->Play();
+    Advance(0.2);
+    EXPECT_EQ(blast->Particles().size(), 5u);
+    EXPECT_EQ(sparks->Particles().size(), 3u);
 }
 
 TEST_F(EngineTest, TheTradersRowsStopAtTheFirstHiddenOneAndASecondCascadeFinishesTheFirst)
