@@ -56,7 +56,7 @@ class NoAdPackData : public ShopPackBase {
 public:
     static constexpr std::string_view ADS_REMOVED = "ad_removed";
 
-    std::string PopupShowedKey() const override { return "No Ad Popup Showed"; }
+    std::string POPUP_SHOWED_KEY() const override { return "No Ad Popup Showed"; }
     void ResetData();
 
     void SetNoAdsAsPurchased();

@@ -25,11 +25,11 @@ void MarkPurchased(const std::string& key, const Event<>& purchased)
 
 } // namespace
 
-bool ShopPackBase::IsPopupShowed() const { return SaveSystem::GetBool(PopupShowedKey()); }
+bool ShopPackBase::IsPopupShowed() const { return SaveSystem::GetBool(POPUP_SHOWED_KEY()); }
 
 void ShopPackBase::SetPopupAsShowed()
 {
-    SaveSystem::SetBool(PopupShowedKey(), true);
+    SaveSystem::SetBool(POPUP_SHOWED_KEY(), true);
     SaveSystem::Save();
     OnPopupShowed.Raise();
 }

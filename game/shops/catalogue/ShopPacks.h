@@ -17,7 +17,8 @@ class ShopPackBase : public Asset {
     ENGINE_TYPE(ShopPackBase, Asset)
 
 public:
-    virtual std::string PopupShowedKey() const = 0;
+    /// The save key of the popup-shown flag.
+    virtual std::string POPUP_SHOWED_KEY() const = 0;
     bool IsPopupShowed() const;
     void SetPopupAsShowed();
 
@@ -58,10 +59,10 @@ class AreaPack : public ShopPackBase {
 
 public:
     /// After the asset's name.
-    static constexpr std::string_view POPUP_SHOWED_KEY = " popup Showed";
+    static constexpr std::string_view POPUP_SHOWED_SUFFIX = " popup Showed";
 
     std::string PurchasedKey() const { return Name() + "purchased key"; }
-    std::string PopupShowedKey() const override { return Name() + std::string(POPUP_SHOWED_KEY); }
+    std::string POPUP_SHOWED_KEY() const override { return Name() + std::string(POPUP_SHOWED_SUFFIX); }
     /// Unlocked, not bought, and past its popup when it depends on one.
     bool IsAvailable() const;
     bool IsUnlocked() const;

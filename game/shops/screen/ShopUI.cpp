@@ -35,6 +35,8 @@ void ShopUI::OnCreate()
     // Only what is active now: the unlockers sit beside the canvas, which is off.
     for (const Ref<IPanelUnlocker>& unlocker : GetComponentsInChildren<IPanelUnlocker>())
         _sectionUnlockers.push_back(unlocker);
+    if (m_ModalCanvasGroup)
+        _canvasModalButton = m_ModalCanvasGroup->GetComponent<Button>();
     for (const Ref<IContainsRefreshable>& holder : GetComponentsInChildren<IContainsRefreshable>(Inactive::Include)) {
         const std::vector<IRefreshable*> entries = holder->GetRefreshable();
         _refreshables.insert(_refreshables.end(), entries.begin(), entries.end());
@@ -138,8 +140,8 @@ void ShopUI::ResetScroll() { m_ScrollRect->Content->SetAnchoredPosition({0, 0});
 void ShopUI::SetPopupCloseOption(bool enabled)
 {
     m_CloseButton->SetInteractable(enabled);
-    if (_modalButton)
-        _modalButton->SetInteractable(enabled);
+    if (_canvasModalButton)
+        _canvasModalButton->SetInteractable(enabled);
 }
 
 void ShopUI::Update()

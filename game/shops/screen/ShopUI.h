@@ -67,6 +67,7 @@ private:
     int m_CurrencySectionIndex = -1;
 
     Ref<Currency> _showPack;
+    Ref<Button> _canvasModalButton;
     std::vector<Ref<IPanelUnlocker>> _sectionUnlockers;
     std::vector<IRefreshable*> _refreshables;
     float _lastRefreshTime = 0;

@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
-#include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/UserLevelsData.h"
 #include "game/ui/layout/ScrollViewFocusFunctions.h"
 
 namespace Pelanor {
@@ -36,7 +38,10 @@ void TabContent::FocusOnPack(Ref<Currency> currency)
 void Tab::TryToUnlockIfNeeded()
 {
     UpdateVisual();
-    if (IsUnlocked || PlayerLevelManager::Instance->PlayerLevelsData->CurrentTier() + 1 < UnlocksAt)
+    if (IsUnlocked)
+        return;
+    const Ref<UserLevelsData> levels = LevelController::Instance->UsersLevelData();
+    if (levels->GetCurrentTier(CurrencyManager::Instance->XpCurrency->CurrencyInAccount()) + 1 < UnlocksAt)
         return;
     IsUnlocked = true;
     UpdateVisual();
