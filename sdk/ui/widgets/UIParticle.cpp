@@ -35,6 +35,7 @@ void UIParticle::LateUpdate()
         particle->Simulate(seconds, withChildren ? Engine::WithChildren::Yes : Engine::WithChildren::No);
     }
     MarkMeshDirty();
+    GetMesh();
 }
 
 std::array<Vec2, 4> UIParticle::Corners(Vec2 p, Vec2 half, float degrees)
@@ -57,6 +58,7 @@ Rect UIParticle::SheetFrame(Vec2i tiles, float age, int row)
     const float framed = row >= 0 ? std::floor(f * static_cast<float>(nx)) + static_cast<float>(row * nx)
                                   : std::floor(f * static_cast<float>(total));
     int frame = std::isfinite(framed) ? static_cast<int>(framed) : std::numeric_limits<int>::lowest();
+    // Kept non-negative: a negative remainder would pick a tile outside the sheet.
     frame = ((frame % total) + total) % total;
     const int line = frame / nx, column = frame % nx;
     const float w = 1.0f / static_cast<float>(nx), h = 1.0f / static_cast<float>(ny);
