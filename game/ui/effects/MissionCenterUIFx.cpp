@@ -26,8 +26,10 @@ void MissionCenterUIFx::RewardPanelShow(Ref<RectTransform> rect)
         return;
     // A second show would otherwise read the half-open width as the panel's own.
     _rewardPanel.Complete();
-    const Vec2 size = rect->Size();
-    _rewardPanel = Tween::Size(rect, size, m_RewardPanelDuration).From(Vec2{0, size.y});
+    // The tween moves the size delta, which is less than the drawn size under stretched anchors: the panel starts
+    // that much below its delta, at no width, and ends at its own width.
+    const Vec2 delta = rect->SizeDelta();
+    _rewardPanel = Tween::Size(rect, delta, m_RewardPanelDuration).From(Vec2{delta.x - rect->Size().x, delta.y});
 }
 
 void MissionCenterUIFx::ResetScroll(Ref<RectTransform> rect)

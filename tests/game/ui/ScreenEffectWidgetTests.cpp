@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/shops/trader/TraderUIFx.h"
+#include "game/ui/effects/MissionCenterUIFx.h"
 #include "game/ui/effects/MultipleQuestUIFx.h"
 #include "game/ui/effects/TreasureMapUIFx.h"
 #include "tests/support/EngineTest.h"
@@ -28,6 +29,27 @@ TEST_F(EngineTest, AListPoppedInAgainHalfWaySettlesAtItsOwnSpacing)
     EXPECT_GT(layout->Spacing, 14);
     Advance(0.6);
     EXPECT_FLOAT_EQ(layout->Spacing, 14);
+}
+
+TEST_F(EngineTest, TheRewardPanelOpensOutToItsOwnWidthEvenUnderStretchedAnchors)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
+        {name: Holder, rect: {size: [800, 600]}, children: [
+            {name: Fixed, rect: {anchor: top, size: [300, 100]}},
+            {name: Stretched, rect: {anchor: fillTop, size: [-100, 100]}}]},
+        {name: Fx, Timeline: {}, MissionCenterUIFx: {m_TweenShow: .}}]})");
+    const Ref<MissionCenterUIFx> fx = root->GetComponentInChildren<MissionCenterUIFx>();
+    for (const char* name : {"Fixed", "Stretched"}) {
+        const Ref<RectTransform> panel = RectOf(root->GetTransform()->FindDescendant(name));
+        Advance(0.05);
+        const Vec2 size = panel->Size();
+        fx->RewardPanelShow(panel);
+        Advance(0.1);
+        EXPECT_LT(panel->Size().x, size.x) << name;
+        Advance(0.5);
+        EXPECT_NEAR(panel->Size().x, size.x, 0.5f) << name;
+        EXPECT_NEAR(panel->Size().y, size.y, 0.5f) << name;
+    }
 }
 
 TEST_F(EngineTest, TheBottleStillSwaysWithAFlatFrequencyAndResetsUpright)
