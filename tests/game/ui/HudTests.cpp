@@ -59,6 +59,9 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
         EXPECT_FALSE(player.CanTap("Shop Button"));
         BarButton("Shop Button")->UnlockButton();
         BarButton("Research Button")->UnlockButton();
+        // The queue logs once, as the first request starts it, with only that request waiting.
+        EXPECT_EQ(player.Logged(LogLevel::Info, "[UnlockFeatureUI] Queue processing started. Pending entries: 1"), 1);
+        EXPECT_EQ(player.Logged(LogLevel::Info, "[UnlockFeatureUI] Queue processing started."), 1);
         player.Advance(1.6);
         player.Screenshot("unlock");
         EXPECT_EQ(player.Reads("Feature Name"), "Shop");
