@@ -51,7 +51,8 @@ std::string_view NameOf(Plural plural);
 
 /// A number for the player to read: `Format::Number`, with the decimal comma (and the point between thousands) where
 /// the selected language writes numbers so, as German does. The device's culture refines it when it is of that
-/// language.
+/// language. Arabic keeps the Latin digits and the point, as Arabic written with Latin digits does; the text layout
+/// keeps a number's signs on their own side in a right-to-left line.
 std::string Number(const FormatArg& value, std::string_view format = {});
 /// `Format::Number` as the device's own culture writes it, whatever language is selected: for logs.
 std::string DeviceNumber(const FormatArg& value, std::string_view format = {});

@@ -51,6 +51,15 @@ void FindLevels(const std::vector<std::uint32_t>& codes, std::vector<ShapedText:
     std::vector<FriBidiBracketType> brackets(count);
     std::vector<FriBidiLevel> levels(count);
     fribidi_get_bidi_types(codes.data(), count, types.data());
+    // A plus or minus right before a digit and a percent sign right after one go with the number: in a right-to-left
+    // line "+5%" keeps its signs where Arabic writes them around Latin digits, and "3-5" stays a range, where the
+    // plain rules set the signs on the far side or turn the range round.
+    for (int i = 0; i < count; ++i) {
+        const bool opens = (codes[i] == '+' || codes[i] == '-' || codes[i] == 0x2212) && i + 1 < count &&
+                           types[i + 1] == FRIBIDI_TYPE_EN;
+        if (opens || (codes[i] == '%' && i > 0 && types[i - 1] == FRIBIDI_TYPE_EN))
+            types[i] = FRIBIDI_TYPE_EN;
+    }
     fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
     for (int first = 0; first < count;) {
         const int end = static_cast<int>(std::find(codes.begin() + first, codes.end(), '\n') - codes.begin());

@@ -111,6 +111,24 @@ TEST_F(TextTest, ArabicJoinsAndRunsLeftwardsAroundItsNumbers)
     EXPECT_GE(forms.size(), 3u);
 }
 
+TEST_F(TextTest, ASignStaysOnTheLeftOfItsNumberInAnArabicLine)
+{
+    // Characters from left to right on the screen; spaces draw nothing.
+    const auto order = [](const char* text) {
+        std::vector<int> seen;
+        for (const TextInfo::Glyph& glyph : Make(fmt::format("text: \"{}\"", text))->Info().glyphs)
+            if (seen.empty() || seen.back() != glyph.character)
+                seen.push_back(glyph.character);
+        return seen;
+    };
+    EXPECT_THAT(order("+2 ببب"), ElementsAre(5, 4, 3, 0, 1));
+    EXPECT_THAT(order("ببب -13"), ElementsAre(4, 5, 6, 2, 1, 0));
+    EXPECT_THAT(order("ببب +5%"), ElementsAre(4, 5, 6, 2, 1, 0));
+    EXPECT_THAT(order("ببب 3-5"), ElementsAre(4, 5, 6, 2, 1, 0));
+    EXPECT_THAT(order("ببب 3 - 5"), ElementsAre(8, 6, 4, 2, 1, 0));
+    EXPECT_THAT(order("+2 xp"), ElementsAre(0, 1, 3, 4));
+}
+
 TEST_F(TextTest, AWrappedArabicParagraphSetToTheLeftStartsEachLineAtTheRight)
 {
     // The block keeps its place at the left; only the lines inside it hang from the right, as Arabic reads.
