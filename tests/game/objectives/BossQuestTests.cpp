@@ -1,4 +1,6 @@
 #include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/bosses/BossQuest.h"
 #include "game/objectives/bosses/BossScreens.h"
+#include "game/objectives/targets/PlayerPosition.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/bosses/BossResummonUI.h"
 
@@ -86,6 +89,39 @@ TEST_F(BossHunt, TheBossIsAnnouncedAndEachFirstWinIsTickedOnTheBoard)
         EXPECT_EQ(announced, 0);
         BossQuestManager::Instance->OnBossDefeated.UnsubscribeAll(Owner::Process());
     });
+}
+
+// Wherever the crab stands in the board's ring, the button and the bubble leave it in sight, keep apart and keep off
+// the HUD.
+TEST_F(BossHunt, TheBoardsButtonAndBubbleLeaveTheCrabInSightOnEveryShape)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        Start([size](Player& player) {
+            const Vec3 board = SceneObject::Find("Boss Board")->GetTransform()->Position();
+            const Ref<Camera> camera = Camera::Main();
+            for (const Vec3 spot : {Vec3(0, 0, -1.8f), Vec3(-1.4f, 0, -1.2f), Vec3(1.4f, 0, -1.2f), Vec3(0, 0, -0.6f),
+                                    Vec3(-1.8f, 0, 0), Vec3(1.8f, 0, 0)}) {
+                SCOPED_TRACE(fmt::format("{} {}", spot.x, spot.z));
+                Teleport(player, board + spot);
+                player.Advance(1.5);
+                if (spot.z == -1.8f)
+                    player.Screenshot(fmt::format("boss_board_ring_{}x{}", size.x, size.y));
+                ASSERT_TRUE(player.CanTap("Boss Board/Interaction/Button"));
+                const Rect button = RectOf(SceneObject::Find("Boss Board/Interaction/Canvas/Button"))->ScreenRect();
+                const Rect bubble = RectOf(SceneObject::Find("Boss Board/Board Speech/Canvas/Bubble"))->ScreenRect();
+                EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(button.Center()));
+                EXPECT_FALSE(button.Overlaps(bubble));
+                for (const char* part : {"Hold/Shaker", "Hold/Rows"})
+                    EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(button)) << part;
+                for (const float height : {0.15f, 0.5f, 0.85f}) {
+                    const Vec3 crab = camera->WorldToScreenPoint(PlayerPosition() + Vec3(0, height, 0));
+                    EXPECT_FALSE(button.Contains(Vec2(crab))) << "covers the crab at height " << height;
+                }
+            }
+        });
+    }
 }
 
 // Bosses are told apart by name: another asset of the same name is the same boss.
