@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/screens/UIController.h"
+#include "game/objectives/givers/SideQuestGiver.h"
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "tests/support/GameTest.h"
 
@@ -124,6 +125,43 @@ TEST_F(HudPieces, WhatABystanderSaysThinsOutWhileItStandsOverTheCrab)
             EXPECT_EQ(bubble->Alpha() < 0.5f, thin) << where;
             EXPECT_GT(bubble->Alpha(), 0.3f) << "still readable " << where;
         }
+    });
+}
+
+// In a wide window the world is drawn small, and a giver's button or a plot's price board hides a crab standing right
+// behind it.
+TEST_F(HudPieces, AGiversButtonAndAPlotsBoardThinOutOverTheCrabBehindThem)
+{
+    options.size = {1200, 600};
+    Start([](Player& player) {
+        const auto alpha = [](std::string_view path) {
+            return CanvasGroup::EffectOn(*SceneObject::Find(path)->GetTransform()).alpha;
+        };
+        const Vec3 giver = SceneObject::Find("Barnaby")->GetTransform()->Position();
+        SceneObject::Find("Barnaby")->GetComponent<SideQuestGiver>()->ForceFullyCompletePrerequisite();
+        Teleport(player, giver + Vec3(-5, 0, 0));
+        Teleport(player, giver + Vec3(-1.3f, 0, -0.5f));
+        player.Advance(1.5);
+        ASSERT_TRUE(player.CanTap("Barnaby/Interaction/Button"));
+        EXPECT_EQ(alpha("Barnaby/Interaction/Canvas/Button"), 1) << "beside the giver";
+        Teleport(player, giver + Vec3(0, 0, 1.2f));
+        player.Advance(1.5);
+        player.Screenshot("giver_button_over_crab");
+        EXPECT_LT(alpha("Barnaby/Interaction/Canvas/Button"), 0.5f) << "behind the giver";
+        EXPECT_TRUE(player.CanTap("Barnaby/Interaction/Button"));
+
+        const Ref<Transform> plot = SceneObject::Find("Currency Converter")->GetTransform();
+        Teleport(player, plot->Position() + plot->Rotation() * Vec3(0, 0, -3));
+        player.Advance(1.5);
+        // Its own fade: the board as a whole also fades where it runs under the HUD.
+        const Ref<CanvasGroup> plate =
+            SceneObject::Find("Currency Converter/Site/Sign/Board/Plate")->GetComponent<CanvasGroup>();
+        EXPECT_EQ(plate->Alpha(), 1) << "in front of the plot";
+        Teleport(player, plot->Position() + plot->Rotation() * Vec3(0, 0, 0.2f));
+        player.Advance(1.5);
+        player.Screenshot("plot_board_over_crab");
+        EXPECT_LT(plate->Alpha(), 0.5f) << "on the plot behind the board";
+        EXPECT_GT(alpha("Currency Converter/Site/Sign/Board"), 0.99f) << "and clear of the HUD";
     });
 }
 
