@@ -90,11 +90,14 @@ TEST_F(HudTest, UnlocksPlayInOrderAndAreSavedAsTheyLand)
 
 TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
 {
-    for (const Vec2i size : {Vec2i(540, 960), Vec2i(1200, 600)}) {
-        SCOPED_TRACE(size.x);
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
         options.size = size;
         Start([size](Player& player) {
             player.Advance(1);
+            std::vector<Rect> sidebars;
+            for (const char* column : {"Left Sidebar/Column", "Right Sidebar/Column"})
+                sidebars.push_back(RectOf(SceneObject::Find(column))->ScreenRect());
             BarButton("Shop Button")->UnlockButton();
             // While the icon stands grown in the middle, before it flies to its button.
             for (const double at : {1.2, 0.4}) {
@@ -102,6 +105,9 @@ TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
                 const Rect name = HudCover::WordBox(*SceneObject::Find("Feature Name")->GetComponent<Text>());
                 EXPECT_FALSE(name.Overlaps(RectOf(SceneObject::Find("Bar Icon/Frame"))->ScreenRect())) << "the icon";
                 EXPECT_FALSE(name.Overlaps(RectOf(SceneObject::Find("Hold/Shaker"))->ScreenRect())) << "the cargo bar";
+                const Rect title = HudCover::WordBox(*SceneObject::Find("Unlock Title")->GetComponent<Text>());
+                for (const Rect& sidebar : sidebars)
+                    EXPECT_FALSE(title.Overlaps(sidebar)) << "the title and a sidebar button";
             }
             player.Screenshot(fmt::format("unlocked_feature_{}x{}", size.x, size.y));
         });
