@@ -15,6 +15,7 @@
 #include "game/liveops/levelpass/LevelPassManager.h"
 #include "game/liveops/levelpass/LevelPassUI.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
+#include "game/shops/purchases/PurchaseManager.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
 namespace Pelanor {
@@ -81,10 +82,12 @@ void LevelPassClaimHandler::ClaimAllAvailableRewards()
             pass->PremiumRewardClaimed(level);
         }
     }
-    // The panel grows a card for each reward, so every one is shown and granted.
+    // The claims are already recorded, so without the panel the rewards are granted quietly rather than lost.
     if (!rewards.empty() && CollectRewardUI::Instance)
         CollectRewardUI::Instance->Init(std::move(rewards), "Level Pass - Claim All",
                                         RewardProcessType::GiveSecretlyAtBeginning);
+    else if (!rewards.empty())
+        PurchaseManager::GiveRewardSilently(rewards);
     OnClaimCompleted.Raise();
 }
 
