@@ -49,11 +49,13 @@ void TestScrollManager::Init()
     const auto templates =
         std::make_shared<TemplateMap>(TemplateMap{{0, _template0}, {1, _template1}, {2, _template2}});
     _scrollView->Init(_itemTypes, [this](int index) -> std::any { return GetTestDataItem(index); }, templates);
+    // The board's refill runs this again; each handler stays subscribed once.
+    UnsubscribeFromView();
     _scrollView->OnItemClicked.Subscribe(this, &TestScrollManager::OnItemClicked);
-    _scrollView->OnScrollStarted.Subscribe(this, [] {});
-    _scrollView->OnScrollEnded.Subscribe(this, [] {});
-    _scrollView->OnItemBecameVisible.Subscribe(this, [](int) {});
-    _scrollView->OnItemBecameInvisible.Subscribe(this, [](int) {});
+    _scrollView->OnScrollStarted.Subscribe(this, &TestScrollManager::OnScrollStarted);
+    _scrollView->OnScrollEnded.Subscribe(this, &TestScrollManager::OnScrollEnded);
+    _scrollView->OnItemBecameVisible.Subscribe(this, &TestScrollManager::OnItemBecameVisible);
+    _scrollView->OnItemBecameInvisible.Subscribe(this, &TestScrollManager::OnItemBecameInvisible);
     Log::Info("[TestScrollManager] InfiniteScrollView 초기화 완료");
 }
 
@@ -166,15 +168,20 @@ void TestScrollManager::SetAlignmentEnd()
     Log::Info("[TestScrollManager] 교차축 정렬: End");
 }
 
+void TestScrollManager::UnsubscribeFromView()
+{
+    _scrollView->OnItemClicked.Unsubscribe(this, &TestScrollManager::OnItemClicked);
+    _scrollView->OnScrollStarted.Unsubscribe(this, &TestScrollManager::OnScrollStarted);
+    _scrollView->OnScrollEnded.Unsubscribe(this, &TestScrollManager::OnScrollEnded);
+    _scrollView->OnItemBecameVisible.Unsubscribe(this, &TestScrollManager::OnItemBecameVisible);
+    _scrollView->OnItemBecameInvisible.Unsubscribe(this, &TestScrollManager::OnItemBecameInvisible);
+}
+
 void TestScrollManager::OnDestroy()
 {
     if (!_scrollView)
         return;
-    _scrollView->OnItemClicked.UnsubscribeAll(this);
-    _scrollView->OnScrollStarted.UnsubscribeAll(this);
-    _scrollView->OnScrollEnded.UnsubscribeAll(this);
-    _scrollView->OnItemBecameVisible.UnsubscribeAll(this);
-    _scrollView->OnItemBecameInvisible.UnsubscribeAll(this);
+    UnsubscribeFromView();
     _scrollView->SetDataItemSource(nullptr);
     _scrollView->Release();
 }

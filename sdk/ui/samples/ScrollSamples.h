@@ -55,6 +55,11 @@ public:
 
 private:
     void OnItemClicked(int index);
+    void OnScrollStarted() {}
+    void OnScrollEnded() {}
+    void OnItemBecameVisible(int) {}
+    void OnItemBecameInvisible(int) {}
+    void UnsubscribeFromView();
 
     std::vector<TestDataItem> _testDataList;
     std::shared_ptr<ItemTypeList> _itemTypes;

@@ -47,6 +47,17 @@ TEST_F(UIKitBoard, ListRecyclesItsViewsThroughEveryOperation)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->TotalItemCount(), 999);
     Screenshot("uikit-lists");
+
+    // The refill sets the list up again; a click is still reported once.
+    Tap("Operations/Refill");
+    Step(2);
+    int clicks = 0;
+    const int listener = Log::AddListener([&clicks](LogLevel, std::string_view message) {
+        clicks += message.find("아이템 클릭: 0 - 0") != std::string_view::npos ? 1 : 0;
+    });
+    list->OnItemClicked.Raise(0);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(clicks, 1);
     const int screenful = list->VisibleItemCount();
     EXPECT_GT(screenful, 2);
     EXPECT_LT(screenful, 15);
