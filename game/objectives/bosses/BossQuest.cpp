@@ -46,6 +46,13 @@ void BossQuestManager::OnGameplaySceneLoaded()
     }
 }
 
+void BossQuestManager::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &BossQuestManager::OnGameplaySceneLoaded);
+    if (EnemyMonitor::Instance)
+        EnemyMonitor::Instance->BossDeathEvent.Unsubscribe(this, &BossQuestManager::OnBossDeath);
+}
+
 bool BossQuestManager::IsBossInCollection(const EnemyEntityData& boss) const
 {
     if (!m_BossQuestCollection)
@@ -136,7 +143,14 @@ void BossQuest::ForceRefresh()
 void ResummonButtonUI::Start()
 {
     UIPanel::Start();
-    m_ResummonButton->OnClick.Subscribe(this, [this] { OnClick.Raise(); });
+    m_ResummonButton->OnClick.Subscribe(this, &ResummonButtonUI::OnResummonClicked);
+}
+
+void ResummonButtonUI::OnDestroy()
+{
+    if (m_ResummonButton)
+        m_ResummonButton->OnClick.Unsubscribe(this, &ResummonButtonUI::OnResummonClicked);
+    UIPanel::OnDestroy();
 }
 
 } // namespace Pelanor

@@ -51,6 +51,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnGameplaySceneLoaded();
     void OnBossDeath(Ref<EnemyEntity> boss);
 
@@ -95,6 +96,8 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void OnResummonClicked() { OnClick.Raise(); }
 
     Ref<Button> m_ResummonButton;
 };
