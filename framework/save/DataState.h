@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "framework/utilities/PersistedDictionary.h"
 
 #include <optional>
 #include <stdexcept>
 
 namespace Kestra {
 
-using DataItems = OrderedMap<std::string, std::string>;
+using DataItems = PersistedDictionary<std::string, std::string>;
 
 /// Larger save files are damaged ones: a real profile holds some dozens of kilobytes.
 inline constexpr size_t MaxSaveBytes = 16 << 20;

@@ -114,7 +114,7 @@ public:
     void Cleanup() override { _isInitialized = false; }
 
     const SaveSystemConfig& Config() const { return m_Config; }
-    using DefaultTwins = OrderedMap<Ref<SaveDataScriptable>, Ref<SaveDataScriptable>>;
+    using DefaultTwins = PersistedDictionary<Ref<SaveDataScriptable>, Ref<SaveDataScriptable>>;
     const DefaultTwins& SDSDefaultDict() const { return m_SDSDefaultDict; }
 
     /// Values are as stored, so scrambled if that is on.

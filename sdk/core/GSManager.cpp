@@ -16,9 +16,6 @@
 namespace Orvanta {
 namespace {
 
-LogClassPrinter s_SettingsLog("GSSettings", "#ff8855");
-LogClassPrinter s_Log("GSManager", "#5588ff");
-
 std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 std::string Decoded(const std::string& text) { return Encoding::FromBase64(text).value_or(""); }
@@ -35,31 +32,10 @@ std::string_view ResultName(WebResponse::Result result)
     }
 }
 
-void OnCallA(const Callback<bool, bool, bool>& callback, bool success, const std::optional<GSResult>& result)
-{
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
-    log.Callback("Co_CallA", fmt::format("success: {}", TrueOrFalse(success)));
-    if (!success) {
-        log.Stop("Failed to call API");
-        return callback(false, false, false);
-    }
-    if (!result) {
-        log.Stop("result is null");
-        return callback(false, false, false);
-    }
-    if (!result->Data.IsObject()) {
-        log.Stop("result.Data is null");
-        return callback(false, false, false);
-    }
-    const auto flag = [&](const std::string& key) {
-        return !key.empty() && result->Data.Contains(key) && JsonViews::Bool(result->Data[key]);
-    };
-    const bool banned = flag(GSSettings::Instance()->ISBKey()), multiBanned = flag(GSSettings::Instance()->ISMBKey());
-    log.Log(fmt::format("isB: {}, isMB: {}", TrueOrFalse(banned), TrueOrFalse(multiBanned)));
-    callback(true, banned, multiBanned);
-}
-
 } // namespace
+
+LogClassPrinter GSSettings::_logPrinter("GSSettings", "#ff8855");
+LogClassPrinter GSManager::_logPrinter("GSManager", "#5588ff");
 
 REGISTER(GSSettings, _gsDU, _gsQU, _gsLU, _ai, _isBKey, _isMBKey, _gsVersion);
 
@@ -67,7 +43,7 @@ Ref<GSSettings> GSSettings::Instance()
 {
     static Ref<GSSettings> _instance = Assets::TryLoad<Self>(SettingAssetHelper::GetDefaultResourcePath<Self>());
     if (!_instance) {
-        s_SettingsLog.Warning("Instance", "Not found resource. Create new instance.");
+        _logPrinter.Warning("Instance", "Not found resource. Create new instance.");
         _instance = Assets::Create<Self>();
     }
     return _instance;
@@ -111,6 +87,30 @@ std::string GSResult::ToString() const
                        EnumName(Code), Message, ErrorMessage, Detail);
 }
 
+void GSManager::OnCallA(const Callback<bool, bool, bool>& callback, bool success, const std::optional<GSResult>& result)
+{
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Init");
+    log.Callback("Co_CallA", fmt::format("success: {}", TrueOrFalse(success)));
+    if (!success) {
+        log.Stop("Failed to call API");
+        return callback(false, false, false);
+    }
+    if (!result) {
+        log.Stop("result is null");
+        return callback(false, false, false);
+    }
+    if (!result->Data.IsObject()) {
+        log.Stop("result.Data is null");
+        return callback(false, false, false);
+    }
+    const auto flag = [&](const std::string& key) {
+        return !key.empty() && result->Data.Contains(key) && JsonViews::Bool(result->Data[key]);
+    };
+    const bool banned = flag(GSSettings::Instance()->ISBKey()), multiBanned = flag(GSSettings::Instance()->ISMBKey());
+    log.Log(fmt::format("isB: {}, isMB: {}", TrueOrFalse(banned), TrueOrFalse(multiBanned)));
+    callback(true, banned, multiBanned);
+}
+
 GSManager& GSManager::Instance()
 {
     static GSManager _instance;
@@ -119,7 +119,7 @@ GSManager& GSManager::Instance()
 
 void GSManager::Init(Callback<bool, bool, bool> callback)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Init");
     log.Begin(callback ? "callback: set" : "callback: null");
     std::string address = GetFullU(EAType::I);
     if (address.empty()) {
@@ -140,7 +140,7 @@ void GSManager::Init(Callback<bool, bool, bool> callback)
 
 std::string GSManager::GetFullU(EAType type)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("GetFullU");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("GetFullU");
     if (const auto cached = _fullUSet.find(type); cached != _fullUSet.end())
         return cached->second;
     const GSSettings& settings = *GSSettings::Instance();
@@ -158,7 +158,7 @@ std::string GSManager::GetFullU(EAType type)
 
 Routine GSManager::Co_CallA(std::string address, ResultCallback callback, WebHeaders headers)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Co_CallA");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Co_CallA");
     log.Begin();
     if (address.empty()) {
         log.Stop("u is null or empty");

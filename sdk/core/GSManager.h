@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/WebRequest.h"
 #include "sdk/Prelude.h"
+#include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
 
@@ -24,6 +25,8 @@ public:
     static bool IsQATarget();
 
 private:
+    static LogClassPrinter _logPrinter;
+
     std::string _gsDU, _gsQU, _gsLU;
     std::string _ai;
     std::string _isBKey, _isMBKey;
@@ -64,6 +67,10 @@ public:
     static Routine Co_CallA(std::string address, ResultCallback callback, WebHeaders headers = {});
 
 private:
+    static void OnCallA(const Callback<bool, bool, bool>& callback, bool success,
+                        const std::optional<GSResult>& result);
+
+    static LogClassPrinter _logPrinter;
     std::map<EAType, std::string> _fullUSet;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/stats/StatsType.h"
 #include "game/items/perks/RarityPerksData.h"
 
@@ -8,7 +9,7 @@ namespace Pelanor {
 
 class BaseRarityPerk;
 
-using RarityPerkCollection = OrderedMap<RarityPerkType, std::shared_ptr<BaseRarityPerk>>;
+using RarityPerkCollection = PersistedReferenceDictionary<RarityPerkType, BaseRarityPerk>;
 
 /// The definition of each type of perk.
 class RarityPerksManager : public ScriptableSingletonBase<RarityPerksManager> {
