@@ -20,6 +20,7 @@
 #include "game/ui/widgets/FilterButtonController.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace Pelanor {
 
@@ -124,14 +125,8 @@ std::string ItemMergePanel::GetPerkValue(const RarityPerkInfo& perk)
 
 std::string ItemMergePanel::SplitCamelCase(std::string_view text)
 {
-    std::string split;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        split += text[i];
-        if (i + 1 < text.size() && std::islower(static_cast<unsigned char>(text[i])) &&
-            std::isupper(static_cast<unsigned char>(text[i + 1])))
-            split += ' ';
-    }
-    return split;
+    static const std::regex boundary("([a-z])([A-Z])");
+    return std::regex_replace(std::string(text), boundary, "$1 $2");
 }
 
 void ItemMergePanel::OnCreate()
