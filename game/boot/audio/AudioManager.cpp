@@ -94,7 +94,9 @@ void AudioManager::StartPlaylist(Ref<PlaylistController> playlist, float fadeInS
     if (!Instance || !playlist || playlist == Instance->_currentPlaylistController)
         return;
     // A stop left over from its last fade-out would cut it off again.
-    Instance->_pendingStops[playlist].Stop();
+    for (const RoutineHandle& stop : Instance->_pendingStops[playlist])
+        stop.Stop();
+    Instance->_pendingStops.erase(playlist);
     playlist->Restart();
     playlist->SetVolume(0);
     playlist->FadeToVolume(1, fadeInSeconds);
@@ -106,15 +108,16 @@ void AudioManager::StopPlaylist(Ref<PlaylistController> playlist, float fadeOutS
     if (!Instance || !playlist)
         return;
     playlist->FadeToVolume(0, fadeOutSeconds);
-    RoutineHandle& stop = Instance->_pendingStops[playlist];
-    stop.Stop();
-    stop = Instance->CallAfter(
+    // Every fade-out keeps its own stop; only a restart cancels them.
+    std::vector<RoutineHandle>& stops = Instance->_pendingStops[playlist];
+    std::erase_if(stops, [](const RoutineHandle& stop) { return !stop.IsRunning(); });
+    stops.push_back(Instance->CallAfter(
         fadeOutSeconds,
         [playlist] {
             if (playlist)
                 playlist->Stop();
         },
-        TimeMode::Unscaled);
+        TimeMode::Unscaled));
 }
 
 void AudioManager::StartDefaultPlaylistController(float fadeSeconds, bool /*force*/)

@@ -55,7 +55,7 @@ private:
     SoundName m_ButtonSFX;
     OptionalRef<PlaylistController> m_DefaultPlaylistController;
     Ref<PlaylistController> _currentPlaylistController;
-    OrderedMap<Ref<PlaylistController>, RoutineHandle> _pendingStops;
+    OrderedMap<Ref<PlaylistController>, std::vector<RoutineHandle>> _pendingStops;
 };
 
 namespace iOSAudioFix {

@@ -73,6 +73,18 @@ TEST_F(BootServices, TheThemeComesBackAfterABossEvenDuringItsFadeOut)
     EXPECT_EQ(theme->Volume(), 1);
 }
 
+TEST_F(BootServices, EachFadeOutStopsThePlaylistAtItsOwnEnd)
+{
+    Instantiate(Prefab<>("audio_manager"));
+    const auto boss = InstantiateYaml("PlaylistController: {playlist: boss}")->GetComponent<PlaylistController>();
+    AudioManager::StartPlaylist(boss, 0);
+    Advance(0.5f);
+    AudioManager::StopPlaylist(boss, 1);
+    AudioManager::StopPlaylist(boss, 3);
+    Advance(1.5f);
+    EXPECT_FALSE(boss->IsPlaying()) << "a longer fade-out given later does not put off the first stop";
+}
+
 TEST_F(BootServices, ClassesDevicesByTheirProfile)
 {
     const struct {
