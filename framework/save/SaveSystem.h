@@ -135,6 +135,7 @@ private:
     SaveSystemConfig m_Config;
     DefaultTwins m_SDSDefaultDict;
 
+    // Held by the store rather than the class, so that a store opened again has nothing left waiting.
     std::vector<Ref<SaveDataScriptable>> PendingSave;
     RoutineHandle PendingSaveTween;
     bool _dataAlreadyLoaded = false;

@@ -17,10 +17,12 @@ class PlayerDataTest : public SaveDataScriptable {
     ENGINE_TYPE(PlayerDataTest, SaveDataScriptable)
 
 public:
+    using DictData = Kestra::DataItems;
+
     int Level = 0;
     std::string Name;
     Role RoleType = Role::Fighter;
-    DataItems m_DictData;
+    DictData m_DictData;
 };
 
 /// A sample of both ways to save: each button notes its name in the store and in the sample asset.

@@ -34,15 +34,20 @@ protected:
 TEST_F(SaveOverlay, FreezesTheGameAndExportsToTheClipboard)
 {
     EXPECT_EQ(Time::Scale(), 0);
+    // What is copied is the file, not what is still only in memory.
+    SaveSystem::SetInt("unsaved", 1);
     TapAt(exportButton);
     Screenshot("save-overlay");
     EXPECT_EQ(Message(), "Data Copied to Clipboard");
     EXPECT_EQ(Clipboard::GetText(), R"({"dataItems":{"meat":"7"}})");
 
-    Clipboard::SetText("{}");
-    TapAt(importButton);
-    TapAt(confirmButton);
-    EXPECT_EQ(Message(), "Data is not valid!");
+    for (const std::string text : {"{}", R"({"dataItems":{}})"}) {
+        Clipboard::SetText(text);
+        TapAt(importButton);
+        TapAt(confirmButton);
+        EXPECT_EQ(Message(), "Data is not valid!") << text;
+    }
+    EXPECT_EQ(Files::Read(SaveSystem::GetPath()), R"({"dataItems":{"meat":"7"}})");
     TapAt(closeButton);
     Step();
     EXPECT_EQ(Time::Scale(), 1);
