@@ -44,6 +44,7 @@ void ZodeJumpForCutScene::RestartTweens()
 
 void ZodeJumpForCutScene::TurnTo(Vec3 degrees)
 {
+    // A turn still running would fight the new one over the same rotation.
     _rotationTween.Kill();
     _rotationTween = Tween::LocalRotate(GetTransform(), degrees, RotationDuration, RotateMode::Beyond360);
 }
