@@ -15,7 +15,9 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/bases/PlayerBase.h"
+#include "game/world/hazards/HazardDefinition.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
@@ -112,6 +114,47 @@ TEST_F(Respawn, NoCreatureOfAnyZoneReachesAPlaceWhereTheCrabGetsUp)
     Start([](Player&) {
         ASSERT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);
         EXPECT_THAT(CrowdedSpots(), testing::IsEmpty()) << "across the sea";
+    });
+}
+
+/// Every base of the loaded chapter in a hot or cold area where the crab, standing at home for a minute, was hurt, as
+/// "base: health".
+std::vector<std::string> HarshHomes(Player& player, int& checked)
+{
+    std::vector<std::string> harsh;
+    const Ref<AreaHazardProfile> hazards = Assets::Load<AreaHazardProfile>("Area Hazards");
+    const Ref<HealthComponent> health = LevelController::Instance->PlayerEntity->GetComponent<HealthComponent>();
+    for (const Ref<PlayerBase>& base : FindComponents<PlayerBase>()) {
+        if (!hazards->GetHazardForArea(base->SubAreaId()))
+            continue;
+        ++checked;
+        GameTest::Teleport(player, base->PlayerSpawnPosition()->Position());
+        // As a respawn at the base does.
+        AreaDetectorManager::Instance->SetArea(base->SubAreaId(), false);
+        health->SetHealthToMaximum();
+        int lowest = health->Health;
+        (void)player.StepUntil(
+            [&] {
+                lowest = std::min(lowest, health->Health);
+                return false;
+            },
+            60);
+        if (lowest < health->MaxHealth)
+            harsh.push_back(fmt::format("{}: {}", base->GetSceneObject()->Name(), lowest));
+    }
+    return harsh;
+}
+
+TEST_F(Respawn, AHomeInAHotOrColdAreaNeverHurtsTheCrab)
+{
+    // The whole of a hot or cold area hurts, and a crab that gets up at its nest may well stand there a while: a
+    // popup, an advert, or a player who looks away.
+    SeedChapterTwo();
+    Start([](Player& player) {
+        Opening::Calm(player);
+        int checked = 0;
+        EXPECT_THAT(HarshHomes(player, checked), testing::IsEmpty());
+        EXPECT_GE(checked, 3);
     });
 }
 
