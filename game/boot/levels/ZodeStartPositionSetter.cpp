@@ -87,6 +87,10 @@ Routine ZodeStartPositionSetter::Place()
     agent->Warp(spawn.point->Position());
     if (spawn.base && spawn.point == spawn.base->PlayerSpawnPosition())
         SyncAreaDetectorToBase(spawn.base);
+    else if (ChapterNavigatorShip::Instance && spawn.point == ChapterNavigatorShip::Instance->DropPosition())
+        // Back at the landing after a fall elsewhere, the sub-area of the fall, hot or cold, would follow the crab
+        // there and burn or freeze it where it stands. The landing lies by a nest, and takes that nest's sub-area.
+        SyncAreaDetectorToBase(NearestBase(spawn.point->Position()));
     co_await NextFrame();
 
     m_Cam->Damping = Vec3(1);
@@ -123,6 +127,18 @@ ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseChapterSpawn() con
     if (!isTutorialComplete)
         return {TutorialManager::Instance->TutorialStartTransform(), base};
     return {base ? base->PlayerSpawnPosition() : nullptr, base};
+}
+
+Ref<PlayerBase> ZodeStartPositionSetter::NearestBase(Vec3 position)
+{
+    Ref<PlayerBase> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Ref<PlayerBase>& base : FindComponents<PlayerBase>())
+        if (const float distance = glm::distance(base->GetTransform()->Position(), position); distance < best) {
+            best = distance;
+            nearest = base;
+        }
+    return nearest;
 }
 
 void ZodeStartPositionSetter::SyncAreaDetectorToBase(Ref<PlayerBase> base)

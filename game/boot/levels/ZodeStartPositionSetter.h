@@ -23,6 +23,7 @@ public:
     void SyncAreaDetectorToBase(Ref<PlayerBase> base);
 
 private:
+    static Ref<PlayerBase> NearestBase(Engine::Vec3 position);
     struct Spawn {
         Ref<Transform> point;
         /// The base chosen on the way; the sub-area follows it only when the point is its spawn.

@@ -217,6 +217,41 @@ TEST_F(Respawn, AWeakCrabThatSailsHomeAndFallsGetsUpOutOfHarmsWay)
     });
 }
 
+TEST_F(Respawn, ACrabThatSailedAndFellInTheHeatGetsUpCoolAtTheLanding)
+{
+    Seed("SSK_CageUnlocked", "1");
+    Start([](Player& player) {
+        Opening::Calm(player);
+        Teleport(player, SceneObject::Find("Ship")->GetTransform()->Position());
+        for (int i = 0; i < 60 && !ChapterNavigatorShip::HasUsedShip; ++i) {
+            player.Advance(1);
+            for (const char* button : {"Ship/Button", "Download Popup/Action"})
+                if (player.CanTap(button))
+                    player.Tap(button);
+        }
+        player.Advance(1);
+        WaitForControl(player);
+        ASSERT_EQ(LevelManager::Instance->CurrentChapterId(), ChapterId::Chapter2);
+        Opening::Calm(player);
+        // Up the road into the flats, without stopping at a nest on the way, as the borders would tell it.
+        Teleport(player, SceneObject::Find("Nest 4")->GetTransform()->Position() + Vec3(0, 0, 6));
+        AreaDetectorManager::Instance->SetArea({ChapterId::Chapter2, 4}, false);
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        crab->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 10));
+        const Ref<HealthComponent> health = crab->GetComponent<HealthComponent>();
+        int lowest = health->Health;
+        (void)player.StepUntil(
+            [&] {
+                lowest = std::min(lowest, health->Health);
+                return false;
+            },
+            60);
+        EXPECT_LT(glm::distance(player.Position(), ChapterNavigatorShip::Instance->DropPosition()->Position()), 1);
+        EXPECT_EQ(lowest, health->MaxHealth);
+    });
+}
+
 /// Each dungeon's creatures that wait from the start, as "zone (gap)" where they could reach the crab at the door.
 std::vector<std::string> CrowdedDungeonStart()
 {
