@@ -349,16 +349,17 @@ void AdNetworkAdapter::RetimeInterstitialClock()
         lastAd += now - _rvDisplayStartTime;
 }
 
-int AdNetworkAdapter::InterstitialInterval() { return RemoteValues::Int("IS_INTERVAL"); }
+int AdNetworkAdapter::InterstitialInterval() { return RemoteValues::WithFetched::Int("IS_INTERVAL"); }
 
 bool AdNetworkAdapter::EnabledInterstitialIntervalWithA()
 {
-    return RemoteValues::Has("IS_ITV_A_ON") && RemoteValues::Has("IS_ITV_A") && RemoteValues::Int("IS_ITV_A_ON") == 1;
+    return RemoteValues::WithFetched::Has("IS_ITV_A_ON") && RemoteValues::WithFetched::Has("IS_ITV_A") &&
+           RemoteValues::WithFetched::Int("IS_ITV_A_ON") == 1;
 }
 
 int AdNetworkAdapter::InterstitialStyleAInterval()
 {
-    return EnabledInterstitialIntervalWithA() ? RemoteValues::Int("IS_ITV_A") : 0;
+    return EnabledInterstitialIntervalWithA() ? RemoteValues::WithFetched::Int("IS_ITV_A") : 0;
 }
 
 std::string AdNetworkAdapter::InterstitialAdUnitId() { return BuildSetting::INTERSTITIAL_AD_ID(); }

@@ -137,11 +137,11 @@ void Paused::Init()
     if (std::exchange(IsInited, true))
         return;
     LastTimePaused = Clock::Now();
-    IsEnabled = RemoteValues::Int("PD_ON") == 1 && !User::NoAds();
+    IsEnabled = RemoteValues::WithFetched::Int("PD_ON") == 1 && !User::NoAds();
     if (!IsEnabled)
         return;
-    if (RemoteValues::Has("PD_INTERVAL"))
-        Interval = CollectionExtensions::FloatValue(RemoteValues::Text("PD_INTERVAL"), 0);
+    if (RemoteValues::WithFetched::Has("PD_INTERVAL"))
+        Interval = CollectionExtensions::FloatValue(RemoteValues::WithFetched::Text("PD_INTERVAL"), 0);
     const Ref<SceneObject> object = SceneObject::Create("PausedAd");
     object->KeepAcrossScenes();
     _controller = object->AddComponent<PausedAdController>();

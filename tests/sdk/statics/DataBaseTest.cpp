@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "sdk/statics/Helper.h"
+#include "sdk/statics/RemoteValues.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Orvanta;
@@ -49,6 +50,25 @@ TEST_F(DataBaseTest, LoadsTheBuiltInTablesApartFromTheCache)
     EXPECT_EQ(DataBase::GetRemoteConfigValue("AOA_ENABLE"), "0");
     EXPECT_EQ(DataBase::GetRemoteConfigValue(""), std::nullopt);
     EXPECT_TRUE(DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::ID).empty());
+}
+
+TEST_F(DataBaseTest, TheAdvertisingLayerReadsTheTableFirstThenTheFetchedValues)
+{
+    DataBase::Parse<RemoteConfig>(R"([{"key": 0}, {"key": "IS_ON", "value": "1"}, {"key": "IS_EMPTY"}])");
+    DataBase::AddRemoteConfig("IS_ON", "0");
+    DataBase::AddRemoteConfig("IS_NEW", "7");
+    DataBase::AddRemoteConfig("IS_BLANK", "");
+    const struct {
+        std::string_view key;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"IS_ON", "1"}, {"IS_EMPTY", ""}, {"IS_NEW", "7"}, {"IS_BLANK", std::nullopt}, {"IS_NONE", std::nullopt}};
+    for (const auto& [key, value] : cases) {
+        EXPECT_EQ(RemoteValues::WithFetched::Find(key), value) << key;
+        EXPECT_EQ(RemoteValues::WithFetched::Has(key), value.has_value()) << key;
+    }
+    EXPECT_EQ(RemoteValues::WithFetched::Int("IS_NEW"), 7);
+    EXPECT_FALSE(RemoteValues::Has("IS_NEW"));
 }
 
 TEST_F(DataBaseTest, SurvivesBadResources)
