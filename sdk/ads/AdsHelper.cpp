@@ -93,12 +93,19 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
     // The engine keeps what it loaded for the whole process, so there are no unused assets to free before the ad.
     _doneCallback = done;
     // After a time-out the lock stays until the manager answers: the ad may still be on screen.
-    _coTimeOut = Routines::CallAfter(InterstitialTimeOut, {Owner::Process(), EndInterstitial});
-    Paused::SetLock(Paused::AdsInterstitial, true);
-    const auto finish = [] {
-        Paused::SetLock(Paused::AdsInterstitial, false);
+    const auto timeOut = [placement, &log] {
+        log.Proc("time out. placement: " + placement);
         EndInterstitial();
     };
+    _coTimeOut = Routines::CallAfter(InterstitialTimeOut, {Owner::Process(), timeOut});
+    Paused::SetLock(Paused::AdsInterstitial, true);
+    const auto finish = [placement, &log] {
+        log.Callback("ShowInterstitialByCondition", "placement: " + placement);
+        Paused::SetLock(Paused::AdsInterstitial, false);
+        EndInterstitial();
+        log.End("placement: " + placement);
+    };
+    log.Call("ShowInterstitialByCondition", "placement: " + placement);
     AdManager::ShowInterstitialByCondition({Owner::Process(), finish}, placement, true);
 }
 
@@ -122,13 +129,15 @@ void RewardedVideo::ShowRewardedVideo(const std::string& placement, Callback<boo
     }
 
     Paused::SetLock(Paused::AdsRewardedVideo, true);
-    const auto result = [done, &log](Code code) {
+    const auto result = [done, placement, &log](Code code) {
         log.Callback("ShowRewardedVideo", "result: " + EnumName(code));
         Paused::SetLock(Paused::AdsRewardedVideo, false);
         if (code == Code::REWARED)
             User::SetIsRewardShown(true);
         done(code == Code::REWARED);
+        log.End("placement: " + placement);
     };
+    log.Call("ShowRewardedVideo", "placement: " + placement);
     AdManager::ShowRewardedVideo({Owner::Process(), result}, placement, true, RewardedTimeOut);
 }
 

@@ -43,7 +43,7 @@ void AdOfferRepeatTimeData::Initialize(std::string_view unlockedAtKey, std::stri
         SaveSystem::Save();
     }
     UnlockAtTick = *start;
-    _lastCycle = std::max(SaveSystem::GetInt(cycleKey), 0);
+    _lastCycle = SaveSystem::GetInt(cycleKey);
 }
 
 void AdOfferRepeatTimeData::UpdateRemainingTicks(std::string_view unlockedAtKey, std::string_view cycleKey,
@@ -202,6 +202,7 @@ const std::string& MovieNightOfferData::CurrentRewardIndexKey()
     return _currentRewardIndexKey;
 }
 
+// A negative saved index would make GetNextReward read before the first reward.
 int MovieNightOfferData::CurrentRewardIndex() { return std::max(SaveSystem::GetInt(CurrentRewardIndexKey()), 0); }
 
 void MovieNightOfferData::SetCurrentRewardIndex(int index)

@@ -129,6 +129,7 @@ void RollingRewardButtonController::HideButton()
         return;
     if (ElementButton())
         ElementButton()->SetInteractable(false);
+    // Likewise a hidden button is not hidden again, which would raise its hide events for nothing.
     if (_isButtonVisible)
         m_OpenButtonElement->Hide();
     _isButtonVisible = false;
