@@ -27,7 +27,6 @@ public:
     void ResetRemoteValue() override { Data.ResetRemoteValue(); }
 
     const T& GetValue() const { return Data.GetValue(); }
-    void SetValue(T value) { Data.SetValue(std::move(value)); }
 
     RemoteDataType<T> Data;
 };
@@ -46,6 +45,10 @@ class BaseRemoteConfigDataFloat : public RemoteConfigDataFieldGeneric<float> {
 
 class BaseRemoteConfigDataString : public RemoteConfigDataFieldGeneric<std::string> {
     ENGINE_TYPE(BaseRemoteConfigDataString, BaseRemoteConfigDataField)
+
+public:
+    /// Sets the default text; a remote text keeps precedence.
+    void SetValue(std::string text) { Data.SetValue(std::move(text)); }
 };
 
 } // namespace Pelanor

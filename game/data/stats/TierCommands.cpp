@@ -114,7 +114,7 @@ int ExportTiers(const Commands::Arguments& arguments)
     if (!stat)
         return 1;
     const std::string table = stat->GenerateTSVForGoogleSheets();
-    fmt::print("{}", table);
+    Log::Info("{}", table);
     Log::Info("Data exported successfully.");
     Clipboard::SetText(table);
     Log::Info("Data copied to clipboard.");
