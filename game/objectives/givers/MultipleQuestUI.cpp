@@ -5,9 +5,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CollectRewardUI.h"
+#include "game/data/rewards/ItemRewardData.h"
 #include "game/objectives/model/ProgressableObjective.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/effects/MultipleQuestUIFx.h"
@@ -41,9 +44,9 @@ Status StateOfStep(const MultiSideQuest& quest, int index)
 REGISTER(MultipleQuestUIItem, m_Title, m_ProgressText, m_RewardText, m_RewardLabelText, RewardLabel, m_Icon,
          m_RewardIcon, m_CheckSign, m_LockSign, m_DarkOverlay, m_ClaimButton, m_FocusButton);
 REGISTER(MultipleQuestUI, m_MainTitleText, m_MainSubtitleText, m_MainDescriptionText, m_MainProgressText,
-         m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_MainRewardBox,
-         m_ClaimButton, m_ClaimButtonShiny, m_Content, m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll,
-         m_DelayAutoItemScroll, m_MultipleQuestUIFx);
+         m_MainRewardText, m_RewardLabelText, RewardLabel, m_MainProgressSliderImage, m_MainRewardIcon, m_MainRewardObj,
+         m_MainRewardBox, m_ClaimButton, m_ClaimButtonShiny, m_ScrollRect, m_Content, m_LayoutGroup,
+         m_SubQuestListItems, m_ExtraTopPaddingForAutoScroll, m_DelayAutoItemScroll, m_MultipleQuestUIFx);
 
 void MultipleQuestUIItem::OnCreate()
 {
@@ -63,10 +66,11 @@ void MultipleQuestUIItem::Init(Ref<MultiSideQuest> quest, int index, Status stat
 
     const bool isCurrent = state == Status::InProgress || state == Status::ReadyToCollect;
     const auto reward = step.RewardData();
-    m_RewardIcon->SetObjectActive(reward && isCurrent);
+    // Done and locked steps still show what they pay; only the amount goes with the claim.
+    m_RewardIcon->SetObjectActive(reward != nullptr);
     m_RewardText->SetObjectActive(reward && isCurrent);
     if (m_RewardLabelText) {
-        m_RewardLabelText->SetObjectActive(reward && isCurrent);
+        m_RewardLabelText->SetObjectActive(reward != nullptr);
         m_RewardLabelText->SetText(RewardLabel, ":");
     }
     if (reward) {
@@ -155,11 +159,7 @@ void MultipleQuestUI::GetAllSubQuestListItemUI()
     m_SubQuestListItems = GetComponentsInChildren<MultipleQuestUIItem>(Inactive::Include);
 }
 
-float MultipleQuestUI::Lala() const
-{
-    const float range = m_Content->Size().y - RectOf(m_Content->Parent())->Size().y;
-    return range > 0 ? 1 - std::clamp(m_Content->AnchoredPosition().y / range, 0.0f, 1.0f) : 1;
-}
+float MultipleQuestUI::Lala() const { return m_ScrollRect->VerticalPosition(); }
 
 void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
 {
@@ -169,6 +169,7 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
     m_MainSubtitleText->SetText(quest->Subtitle());
     m_MainDescriptionText->SetText(quest->Description());
     ShowReward(*m_MainRewardIcon);
+    m_MainRewardObj->SetActive(quest->RewardData() && !dynamic_cast<ItemRewardData*>(quest->RewardData().get()));
     if (m_MainRewardBox)
         m_MainRewardBox->SetActive(quest->RewardData() != nullptr);
     m_MainRewardText->SetText(quest->GetRewardText());
@@ -191,7 +192,7 @@ void MultipleQuestUI::Init(Ref<MultiSideQuest> quest, bool comingFromCollectUI)
 void MultipleQuestUI::BeforeShow()
 {
     Base::BeforeShow();
-    m_Content->SetAnchoredPosition({0, 0});
+    m_ScrollRect->SetVerticalPosition(1);
     // Wired only while the screen is up, so a tap during the hide does not close it twice.
     m_CloseButton->OnClick.UnsubscribeAll(this);
     m_CloseButton->OnClick.Subscribe(this, &QuestScreen::Close);
@@ -226,12 +227,17 @@ void MultipleQuestUI::AfterShow()
 void MultipleQuestUI::ScrollToCurrentStep()
 {
     const int index = _quest.As<MultiSideQuest>()->CurrentObjectiveIndex;
-    const float range = m_Content->Size().y - RectOf(m_Content->Parent())->Size().y;
-    if (index <= 0 || index >= Count(m_SubQuestListItems) || range <= 0)
+    if (index <= 0 || m_SubQuestListItems.empty())
         return;
-    const Ref<RectTransform> row = RectOf(m_SubQuestListItems[index]);
-    const float offset = -row->OffsetMax().y - m_ExtraTopPaddingForAutoScroll;
-    Tween::AnchoredMoveY(m_Content, std::clamp(offset, 0.0f, range), 0.4f)
+    const float range = m_Content->Size().y - m_ScrollRect->Viewport()->Size().y;
+    // A list that fits has nowhere to scroll to.
+    if (range <= 0)
+        return;
+    const float row = RectOf(m_SubQuestListItems[0])->Size().y;
+    const float above = (row + m_LayoutGroup->Spacing) * static_cast<float>(index) + m_LayoutGroup->Padding.top -
+                        m_ExtraTopPaddingForAutoScroll;
+    const float target = std::clamp(1 - above / range, 0.0f, 1.0f);
+    Tween::Value(this, 1.0f, target, 0.4f, [this](float position) { m_ScrollRect->SetVerticalPosition(position); })
         .SetEase(Ease::OutSine)
         .SetDelay(m_DelayAutoItemScroll)
         .Unscaled();
@@ -248,7 +254,7 @@ void MultipleQuestUI::StartQuest()
 void MultipleQuestUI::AfterHide()
 {
     Base::AfterHide();
-    if (_comingFromCollectUI && _quest->CurrentStatus() == Status::InProgress)
+    if (_comingFromCollectUI && !_quest->IsReadyToCollect() && !_quest->IsCompleted())
         _quest->FocusTargetDetected();
     OnMultiQuestUIClosed.Raise(_quest);
     m_ClaimButton->OnClick.UnsubscribeAll(this);

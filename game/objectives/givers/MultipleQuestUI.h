@@ -6,7 +6,9 @@
 #include "game/objectives/sidequests/MultiSideQuest.h"
 
 namespace Engine {
+class ScrollView;
 class ShineEffect;
+class VerticalLayout;
 } // namespace Engine
 
 namespace Pelanor {
@@ -68,11 +70,15 @@ private:
     OptionalRef<Text> m_RewardLabelText;
     LocalizedString RewardLabel;
     Ref<Image> m_MainProgressSliderImage, m_MainRewardIcon;
+    /// Shown for a reward that is not an item.
+    Ref<SceneObject> m_MainRewardObj;
     /// Hidden for a quest that pays nothing of its own, rather than framing nothing.
     OptionalRef<SceneObject> m_MainRewardBox;
     Ref<Button> m_ClaimButton;
     OptionalRef<ShineEffect> m_ClaimButtonShiny;
+    Ref<ScrollView> m_ScrollRect;
     Ref<RectTransform> m_Content;
+    Ref<VerticalLayout> m_LayoutGroup;
     std::vector<Ref<MultipleQuestUIItem>> m_SubQuestListItems;
     float m_ExtraTopPaddingForAutoScroll = 20;
     float m_DelayAutoItemScroll = 0.2f;

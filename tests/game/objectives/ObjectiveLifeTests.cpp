@@ -385,6 +385,74 @@ m_Objectives:
     });
 }
 
+TEST_F(ObjectiveLife, TheStepsScreenShowsEachStepByItsStateAndScrollsTheCurrentOneUnderTheTop)
+{
+    beforeStart = [](Player&) {
+        AddQuests({{"Chores", R"(
+asset: MultiSideQuest
+m_Title: Many Chores
+m_Subtitle: One after another
+m_Description: A long list.
+m_Objectives:
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+  - !AnyKillObjective {m_MaxValue: 1, m_RewardType: Others, m_RewardData: !CurrencyRewardData {m_Currency: Meat Currency, m_Amount: 5}}
+)"}});
+    };
+    Start([](Player& player) {
+        const auto quest = Quest<MultiSideQuest>("Chores");
+        quest->StartQuest(false);
+        // Index 0 stays at the top.
+        MultipleQuestUI::Instance->Init(quest, false);
+        player.Advance(1.5);
+        EXPECT_FLOAT_EQ(MultipleQuestUI::Instance->Lala(), 1);
+        player.Tap("Quest Steps/Close");
+        ASSERT_TRUE(player.StepUntil([] { return !MultipleQuestUI::Instance->IsVisible(); }, 2));
+
+        for (int i = 0; i < 3; ++i) {
+            quest->SubObjectiveCompleted(true);
+            quest->StartNextSubQuest();
+        }
+        quest->CurrentObjective()->SetAsReadyToCollect();
+        MultipleQuestUI::Instance->Init(quest, false);
+        player.Advance(1.5);
+        player.Screenshot("quest_steps_at_four");
+
+        const Ref<Transform> screen = MultipleQuestUI::Instance->GetTransform();
+        // Rows scrolled out of the list are still set up for their state.
+        const auto shown = [&](int i, std::string_view part) {
+            return screen->FindDescendant(fmt::format("Step {}", i))
+                ->FindDescendant(part)
+                ->GetSceneObject()
+                ->IsActiveSelf();
+        };
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shown(i, "Check"), i < 3);
+            EXPECT_EQ(shown(i, "Lock"), i > 3);
+            EXPECT_EQ(shown(i, "Shade"), i != 3);
+            EXPECT_EQ(shown(i, "Claim"), i == 3);
+            EXPECT_EQ(shown(i, "Gain"), i == 3);
+            // What a step pays shows also once it is done or while it is locked.
+            EXPECT_TRUE(shown(i, "Prize"));
+        }
+        EXPECT_TRUE(player.CanTap("Quest Steps/Step 3/Claim"));
+
+        // The fourth row's top ends the extra padding below the top of the list, or the list as far down as it goes.
+        const Ref<RectTransform> content = RectOf(screen->FindDescendant("Items"));
+        const Ref<RectTransform> viewport = RectOf(content->Parent());
+        const Ref<RectTransform> row = RectOf(screen->FindDescendant("Step 3"));
+        const float scale = (content->WorldCorners()[1].y - content->WorldCorners()[0].y) / content->Height();
+        const float rowTop = (content->WorldCorners()[1].y - row->WorldCorners()[1].y) / scale;
+        const float range = content->Height() - viewport->Height();
+        ASSERT_GT(range, 0);
+        EXPECT_NEAR(MultipleQuestUI::Instance->Lala(), std::clamp(1 - (rowTop - 20) / range, 0.0f, 1.0f), 0.01f);
+    });
+}
+
 TEST_F(ObjectiveLife, ProgressKindsWorkOutWhatTheyNeed)
 {
     Start([](Player& player) {
