@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Register.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Rendering.h"
 #include "engine/text/Localization.h"
@@ -16,9 +17,58 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/quality/QualityEnforcer.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/ui/popups/AlertWindow.h"
+#include "game/ui/popups/NoticeUI.h"
 #include "game/ui/settings/LanguageSettingsController.h"
 
 namespace Pelanor {
+
+namespace {
+
+/// The words of one of the game's own pages, for a notice: headings in bold, a paragraph or an item to a line.
+std::string PageText(const Path& page)
+{
+    const std::string html = Files::Read(page, 1 << 20).value_or("");
+    const size_t start = html.find("<main>"), end = html.find("</main>");
+    const std::string_view body = start == std::string::npos || end == std::string::npos || end < start
+                                      ? std::string_view(html)
+                                      : std::string_view(html).substr(start + 6, end - start - 6);
+    std::string text;
+    for (size_t at = 0; at < body.size();) {
+        // Lines break where the tags say, not where the page's source does.
+        if (body[at] != '<') {
+            text += body[at] == '\n' ? ' ' : body[at];
+            ++at;
+            continue;
+        }
+        const size_t close = body.find('>', at);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view tag = body.substr(at + 1, close - at - 1);
+        at = close + 1;
+        if (tag == "h1") {
+            // The notice has a title of its own.
+            at = std::min(body.size(), body.find("</h1>", at) + 5);
+        } else if (tag == "h2") {
+            text += "<b>";
+        } else if (tag == "/h2") {
+            text += "</b>\n";
+        } else if (tag == "li") {
+            text += "• ";
+        } else if (tag == "/p" || tag == "/li" || tag == "br") {
+            text += tag == "/p" ? "\n\n" : "\n";
+        }
+    }
+    for (const auto& [entity, character] :
+         {std::pair{"&lt;", "‹"}, {"&gt;", "›"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}})
+        text = Strings::Replace(text, entity, character);
+    std::string lines;
+    for (const std::string& line : Strings::Split(text, '\n'))
+        lines += std::string(Strings::Trim(line)) + "\n";
+    return std::string(Strings::Trim(lines));
+}
+
+} // namespace
 
 namespace {
 
@@ -212,16 +262,21 @@ void PauseMenuUI::OnPrivacyPolicyButtonClick()
 void PauseMenuUI::OpenPrivacyPolicy() const
 {
     const std::string& address = m_PrivacyPolicyUrl;
+    const std::string title = Localization::Get("hud/settings/privacy");
     if (address.starts_with("http://") || address.starts_with("https://")) {
-        Application::OpenUrl(address);
+        if (!Application::OpenUrl(address))
+            AlertWindow::ShowMsg(Localization::Get("hud/settings/no_browser"), title);
         return;
     }
     // A page of the game's own, "legal/privacy.html", read as "legal/privacy.de.html" where that language has one.
     const size_t dot = address.rfind('.');
     const std::string stem = address.substr(0, dot), ending = dot == std::string::npos ? "" : address.substr(dot);
     const std::string translated = stem + "." + Localization::Selected().Code + ending;
-    Application::OpenContentPage(Files::Exists(Application::ContentFolder() / translated) ? translated
-                                                                                          : stem + ".en" + ending);
+    const std::string page =
+        Files::Exists(Application::ContentFolder() / translated) ? translated : stem + ".en" + ending;
+    // Where no browser can show it, the game shows its words itself rather than leave the tap unanswered.
+    if (!Application::OpenContentPage(page) && Files::Exists(Application::ContentFolder() / page))
+        NoticeUI::ShowMsg(PageText(Application::ContentFolder() / page), {}, title);
 }
 
 void PauseMenuUI::CheckToEnableDebugConsole()

@@ -33,6 +33,7 @@
 #include "game/ui/camera/FocusCameraController.h"
 #include "game/ui/feedback/HudCover.h"
 #include "game/ui/popups/AlertWindow.h"
+#include "game/ui/popups/NoticeUI.h"
 #include "game/ui/settings/PauseMenuUI.h"
 #include "game/ui/social/SocialMedia.h"
 #include "game/ui/tabs/SimpleTabHandler.h"
@@ -302,6 +303,28 @@ TEST_F(HudTest, PausingFreezesTheGameAndSettingsLast)
         player.Drag("Volume", {-400, 0});
         player.Tap("Privacy");
         EXPECT_EQ(consoleRequests, 1);
+    });
+}
+
+// With no browser on the machine the game shows the policy's words itself.
+TEST_F(HudTest, WithoutABrowserThePrivacyPolicyOpensInTheGame)
+{
+    Start([](Player& player) {
+        player.Tap("Pause Button");
+        const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", "/nonexistent", 1);
+        Application::SetHeadless(false);
+        player.Tap("Privacy");
+        Application::SetHeadless(true);
+        setenv("PATH", path.c_str(), 1);
+        ASSERT_TRUE(player.StepUntil([] { return NoticeUI::Instance->IsVisible(); }, 2));
+        player.Advance(0.5);
+        player.Screenshot("privacy_in_game");
+        EXPECT_EQ(player.Reads("Notice/Ribbon/Title"), "Privacy Policy");
+        const std::string words = player.Reads("Notice/Message");
+        EXPECT_TRUE(words.starts_with("What stays on your device\nPelanor works")) << words;
+        EXPECT_EQ(words.find('<'), std::string::npos) << "no tags of the page";
+        EXPECT_NE(words.find("Delete the data folder"), std::string::npos) << "to its end";
     });
 }
 
