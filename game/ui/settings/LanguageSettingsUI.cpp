@@ -6,6 +6,7 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/localization/LocalizationSettings.h"
+#include "game/world/boosters/StatBoostManager.h"
 
 namespace Pelanor {
 
@@ -134,6 +135,8 @@ void LanguageSettingsUI::OnApplyButtonClick()
     }
     Time::SetScale(1);
     PlayHide();
+    // The reload only rebuilds the texts: a booster lying out, or one boosting, is still there afterwards.
+    StatBoostManager::KeepThroughReload();
     LevelManager::Instance->LoadChapter(LevelManager::Instance->CurrentChapterId());
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/boosters/StatBoostManager.h"
 
 #include "engine/content/Register.h"
+#include "game/boot/levels/LevelManager.h"
 #include "game/world/boosters/StatBoostSpawnManagers.h"
 
 namespace Pelanor {
@@ -24,6 +25,7 @@ void StatBoostManager::Start()
 {
     if (m_DisableStatBoost)
         return;
+    RestoreKept();
     for (const Ref<BaseStatBoostSpawnManager>& rule : m_StatBoostSpawnManagers)
         rule->Initialize();
 }
@@ -59,6 +61,42 @@ void StatBoostManager::SpawnBooster(const BaseStatBoostSpawnData& spawnData, boo
     booster->SpawnBooster(spawnData);
     _currentlySpawnedBoosters.try_emplace(spawnData.BoostType, booster);
     OnBoosterSpawned.Raise(booster);
+}
+
+void StatBoostManager::KeepThroughReload()
+{
+    s_Kept.clear();
+    if (!Instance || !LevelManager::Instance)
+        return;
+    s_KeptChapter = static_cast<int>(LevelManager::Instance->CurrentChapterId());
+    for (const Ref<StatBooster>& booster : Instance->m_StatBoosters) {
+        const Kept kept{booster->Data.BoostType(), booster->IsActivated, booster->CountdownTimer,
+                        booster->SpawnPointName(), booster->SecondsLeft()};
+        if (booster->IsActivated || (booster->IsSpawned && !kept.spawnPoint.empty()))
+            s_Kept.push_back(kept);
+    }
+}
+
+void StatBoostManager::RestoreKept()
+{
+    const std::vector<Kept> kept = std::exchange(s_Kept, {});
+    if (!LevelManager::Instance || s_KeptChapter != static_cast<int>(LevelManager::Instance->CurrentChapterId()))
+        return;
+    for (const Kept& entry : kept) {
+        const Ref<StatBooster> booster = _statBoosterDict.ValueOr(entry.type);
+        if (!booster)
+            continue;
+        if (entry.activated) {
+            booster->ResumeActivated(entry.secondsLeft);
+            continue;
+        }
+        const Ref<Transform> spot = GetTransform()->FindDescendant(entry.spawnPoint);
+        if (!spot)
+            continue;
+        BaseStatBoostSpawnData data{entry.type, entry.duration, spot};
+        SpawnBooster(data, true);
+        booster->ResumeCountdown(entry.secondsLeft);
+    }
 }
 
 const BaseStatBoostSpawnData* StatBoostManager::GetLastRequestedSpawnDataForBooster(StatBoostType type) const

@@ -27,6 +27,9 @@ public:
     bool IsSpawnedAlready(StatBoostType type) const { return _currentlySpawnedBoosters.contains(type); }
     /// `force` moves and restarts a booster that is already out.
     void SpawnBooster(const BaseStatBoostSpawnData& spawnData, bool force);
+    /// The boosters lying out and those boosting go on in the next manager of this chapter, once: for a reload that
+    /// only rebuilds the scene, as a change of language does. Nothing of it is saved.
+    static void KeepThroughReload();
     const BaseStatBoostSpawnData* GetLastRequestedSpawnDataForBooster(StatBoostType type) const;
 
     void FireBoosterActivatedEvent(Ref<StatBooster> booster);
@@ -53,6 +56,17 @@ private:
 
     OrderedMap<StatBoostType, Ref<StatBooster>> _statBoosterDict;
     OrderedMap<StatBoostType, Ref<StatBooster>> _currentlySpawnedBoosters;
+
+    struct Kept {
+        StatBoostType type;
+        bool activated = false;
+        int duration = 0;
+        std::string spawnPoint;
+        float secondsLeft = 0;
+    };
+    void RestoreKept();
+    static inline std::vector<Kept> s_Kept;
+    static inline int s_KeptChapter = -1;
     OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
 };
 

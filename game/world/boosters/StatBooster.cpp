@@ -112,6 +112,31 @@ void StatBooster::DeSpawnBooster()
     StatBoostManager::Instance->FireBoosterDeSpawnedEvent(this);
 }
 
+std::string StatBooster::SpawnPointName() const
+{
+    return IsSpawned && _spawnData && _spawnData->SpawnPoint ? _spawnData->SpawnPoint->Name() : std::string();
+}
+
+float StatBooster::SecondsLeft() const { return IsActivated ? _activatedAt + ACTIVATE_DURATION - Time::Now() : _timer; }
+
+void StatBooster::ResumeCountdown(float secondsLeft)
+{
+    _timer = std::max(secondsLeft, 0.0f);
+    _timerUpdatedAtSeconds = -1;
+    RefreshCountdown();
+}
+
+void StatBooster::ResumeActivated(float secondsLeft)
+{
+    Data.Initialize();
+    CurrentValue = GetCurrentBoostMultiplier();
+    IsSpawned = false;
+    IsActivated = true;
+    _activatedAt = Time::Now() - (ACTIVATE_DURATION - std::max(secondsLeft, 0.0f));
+    SetObjectActive(false);
+    StatBoostManager::Instance->FireBoosterActivatedEvent(this);
+}
+
 void StatBooster::OnButtonClick()
 {
     AudioManager::ButtonClick();

@@ -39,6 +39,13 @@ public:
     void ProcessUpdateTick();
     void OnButtonClick();
 
+    /// The name of the spot it was put on, while it lies out; and the seconds left of its wait or of its boost.
+    std::string SpawnPointName() const;
+    float SecondsLeft() const;
+    /// Goes on with a wait or a boost that a scene before this one began.
+    void ResumeCountdown(float secondsLeft);
+    void ResumeActivated(float secondsLeft);
+
     float GetCurrentBoostMultiplier() { return Data.SpawnedWithBoostMultiplier(); }
     float GetActivationDuration() const { return ACTIVATE_DURATION; }
     float ActivationDuration() const { return ACTIVATE_DURATION; }

@@ -19,6 +19,12 @@ void StatBoosterCountdownItem::Init(float time)
     m_Fill->SetFillAmount(1);
 }
 
+void StatBoosterCountdownItem::SetTimeLeft(float seconds)
+{
+    _timer = std::min(seconds, CountDownTimer);
+    m_Fill->SetFillAmount(_timer / CountDownTimer);
+}
+
 void StatBoosterCountdownItem::Update()
 {
     if (!_isEnabled)
@@ -37,16 +43,24 @@ void StatBoosterCountdownUI::Start()
     for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
         item->SetObjectActive(false);
     // The boosters live in the chapter's scene, which may not be there yet on the HUD's first frame.
-    LevelController::WhenGameplaySceneLoaded({this, [this] {
-                                                  if (StatBoostManager::Instance)
-                                                      StatBoostManager::Instance->OnBoosterActivated.Subscribe(
-                                                          this, &StatBoosterCountdownUI::OnBoosterActivated);
-                                              }});
+    // A boost that a scene before this one began, and that goes on, shows too.
+    LevelController::WhenGameplaySceneLoaded(
+        {this, [this] {
+             if (!StatBoostManager::Instance)
+                 return;
+             StatBoostManager::Instance->OnBoosterActivated.Subscribe(this,
+                                                                      &StatBoosterCountdownUI::OnBoosterActivated);
+             for (const Ref<StatBooster>& booster : StatBoostManager::Instance->GetCurrentlyActiveBoosters())
+                 OnBoosterActivated(booster);
+         }});
 }
 
 void StatBoosterCountdownUI::OnBoosterActivated(Ref<StatBooster> booster)
 {
     Init(booster->Data.Stat(), booster->GetActivationDuration());
+    for (const Ref<StatBoosterCountdownItem>& item : m_StatBoosterCountdownItems)
+        if (item->m_Stat == booster->Data.Stat())
+            item->SetTimeLeft(booster->SecondsLeft());
 }
 
 void StatBoosterCountdownUI::Init(Ref<UpgradableStatSo> statSo, float time)

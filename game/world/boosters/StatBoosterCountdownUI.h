@@ -18,6 +18,8 @@ class StatBoosterCountdownItem : public Component {
 
 public:
     void Init(float time);
+    /// For a boost that began before this countdown did.
+    void SetTimeLeft(float seconds);
 
     Ref<UpgradableStatSo> m_Stat;
     /// The full duration.

@@ -67,6 +67,48 @@ TEST_F(Boosters, OneAppearsAtLevelTwoAndBoostsForThreeMinutesAlsoAfterALevelSwit
     });
 }
 
+TEST_F(Boosters, OneLyingOutIsStillThereAfterAChangeOfLanguage)
+{
+    Seed("Experience_save_data", "20");
+    Start([](Player& player) {
+        ASSERT_TRUE(player.StepUntil([] { return BoosterThatIsOut() != nullptr; }, 25));
+        player.Advance(5);
+        const Vec3 spot = BoosterThatIsOut()->GetTransform()->Position();
+        const auto type = BoosterThatIsOut()->Data.BoostType();
+        const float left = BoosterThatIsOut()->SecondsLeft();
+        player.Tap("Pause Button");
+        player.Tap("Choose Language");
+        player.Advance(0.5);
+        player.Tap("Tile 2");
+        player.Tap("Apply");
+        player.Advance(1);
+        WaitForControl(player);
+        player.Advance(1);
+        ASSERT_TRUE(BoosterThatIsOut());
+        EXPECT_EQ(BoosterThatIsOut()->Data.BoostType(), type);
+        EXPECT_LT(glm::distance(BoosterThatIsOut()->GetTransform()->Position(), spot), 0.5f);
+        EXPECT_LT(BoosterThatIsOut()->SecondsLeft(), left) << "its wait goes on rather than starts again";
+        EXPECT_GT(BoosterThatIsOut()->SecondsLeft(), left - 15);
+
+        // A boost that runs goes on boosting.
+        const Ref<StatBooster> booster = BoosterThatIsOut();
+        const float plain = BoostedStat(*booster);
+        booster->Activate();
+        player.Advance(30);
+        player.Tap("Pause Button");
+        player.Tap("Choose Language");
+        player.Advance(0.5);
+        player.Tap("Tile 0");
+        player.Tap("Apply");
+        player.Advance(1);
+        WaitForControl(player);
+        const Ref<StatBooster> again = StatBoostManager::Instance->GetCurrentlyActiveBoosters().at(0);
+        EXPECT_FLOAT_EQ(BoostedStat(*again), plain * 1.5f);
+        EXPECT_NEAR(again->SecondsLeft(), 150, 15);
+        EXPECT_TRUE(player.Sees("Dials"));
+    });
+}
+
 TEST_F(Boosters, TheHighestListedLevelCountsAndOnlyForceMovesOneThatIsOut)
 {
     Start([](Player& player) {
