@@ -3,8 +3,10 @@
 #include "analytics/sdk/AnalyticsManager.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/text/Localization.h"
 #include "sdk/core/AppUpdateNotifyManager.h"
 #include "sdk/iap/IapManager.h"
+#include "sdk/statics/RemoteValues.h"
 #include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
@@ -17,6 +19,9 @@ constexpr float FallbackPrice = 2.99f;
 
 LogClassPrinter s_Log("IAP.PaymentManager", "#55aacc");
 
+/// A flag as the store's logs have always written it.
+std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
 /// The dollar price is the end of the id.
 void SendPurchaseAnalytics(Category category, const std::string& productId, const std::string& token,
                            const std::string& purchaseType, const std::string& receipt)
@@ -26,9 +31,15 @@ void SendPurchaseAnalytics(Category category, const std::string& productId, cons
     const std::vector<std::string> pieces = Strings::Split(productId, '_');
     const std::string dollars = pieces.size() > 1 ? pieces.back() : "2.99";
     const float price = Numbers::Parse<float>(dollars).value_or(FallbackPrice);
-    const PaymentPurchaseInfo info{
-        EnumName(category),       productId, productId, token, "USD", Numbers::RoundToInt(price * 100.0f),
-        Numbers::ToString(price), dollars,   receipt};
+    const PaymentPurchaseInfo info{EnumName(category),
+                                   productId,
+                                   productId,
+                                   token,
+                                   "USD",
+                                   Numbers::RoundToInt(price * 100.0f),
+                                   Localization::DeviceNumber(price),
+                                   dollars,
+                                   receipt};
     AnalyticsManager::Instance().PaymentEvent().VerbosePurchase(info);
     AnalyticsManager::Instance().PaymentEvent().Purchase(info);
 }
@@ -56,7 +67,7 @@ void PaymentManager::InitIapManager(Callback<bool> done)
         return done(true);
     }
     const auto onResult = [done, &log](bool result) {
-        log.Log(fmt::format("result: {}", result));
+        log.Log(fmt::format("result: {}", TrueOrFalse(result)));
         done(result);
     };
     IapManager::Init({Owner::Process(), onResult}, _consumable, _nonConsumable, _subscription);
@@ -88,7 +99,10 @@ void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback
         }
     };
     log.Proc("CIS");
-    const VersionGate gate("IAP_CIS");
+    VersionGate gate("IAP_CIS");
+    // A subscription reads a missing minimum as "0", the others as empty; either way the gate is off.
+    if (category == EProductCategory::Subscription && !RemoteValues::Has("IAP_CIS"))
+        gate.minimum = "0";
     log.Log(fmt::format("mv: {}, cv: {}", gate.minimum, Application::Version()));
     if (!gate.IsOn()) {
         buy();
@@ -125,15 +139,15 @@ void PaymentManager::_PurchaseConsumable(Callback<bool> callback, const std::str
         log.Stop("Not found product. product_id: " + productId);
         return callback(false);
     }
-    const OnComplete onComplete(
-        Owner::Process(), [callback, productId](bool isPurchased, bool validReceipt, const std::string& receipt) {
-            s_Log.Log("OnComplete_Consumalbe", fmt::format("productId: {},  isPurchased: {},  validReceipt: {}",
-                                                           productId, isPurchased, validReceipt));
-            if (isPurchased && validReceipt)
-                SendPurchaseAnalytics(Category::Consumable, productId,
-                                      TokenOf(_consumable, _consumableTokens, productId), "Consumable", receipt);
-            callback(isPurchased);
-        });
+    const OnComplete onComplete(Owner::Process(), [callback, productId](bool isPurchased, bool validReceipt,
+                                                                        const std::string& receipt) {
+        s_Log.Log("OnComplete_Consumalbe", fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId,
+                                                       TrueOrFalse(isPurchased), TrueOrFalse(validReceipt)));
+        if (isPurchased && validReceipt)
+            SendPurchaseAnalytics(Category::Consumable, productId, TokenOf(_consumable, _consumableTokens, productId),
+                                  "Consumable", receipt);
+        callback(isPurchased);
+    });
     if (IapManager::IsInitialized())
         return IapManager::BuyProductID(productId, onComplete);
     InitIapManager({Owner::Process(), [&log, callback, productId, onComplete](bool result) {
@@ -161,8 +175,9 @@ void PaymentManager::_PurchaseNonConsumable(Callback<bool> callback, const std::
     }
     const OnComplete onComplete(Owner::Process(), [callback, productId](bool isPurchased, bool validReceipt,
                                                                         const std::string& receipt) {
-        s_Log.Log("OnComplete_NonConsumalbe", fmt::format("productId: {},  isPurcahsed: {},  validReceipt: {}",
-                                                          productId, isPurchased, validReceipt));
+        s_Log.Log("OnComplete_NonConsumalbe",
+                  fmt::format("productId: {},  isPurcahsed: {},  validReceipt: {}", productId, TrueOrFalse(isPurchased),
+                              TrueOrFalse(validReceipt)));
         if (isPurchased && validReceipt)
             SendPurchaseAnalytics(Category::Nonconsumable, productId,
                                   TokenOf(_nonConsumable, _nonConsumableTokens, productId), "NonConsumable", receipt);
@@ -195,8 +210,8 @@ void PaymentManager::_PurchaseSubscription(Callback<bool> callback, const std::s
     }
     const OnComplete onComplete(
         Owner::Process(), [&log, callback, productId](bool isPurchased, bool validReceipt, const std::string& receipt) {
-            log.Log(fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId, isPurchased,
-                                validReceipt));
+            log.Log(fmt::format("productId: {},  isPurchased: {},  validReceipt: {}", productId,
+                                TrueOrFalse(isPurchased), TrueOrFalse(validReceipt)));
             if (!isPurchased) {
                 log.Stop("failed to purchase");
                 return callback(false);
