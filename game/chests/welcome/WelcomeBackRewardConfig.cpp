@@ -11,8 +11,8 @@ REGISTER(WelcomeBackRewardConfig, m_Rewards);
 
 bool TimedCurrencyRewardEntry::IsValid() const
 {
-    return m_Id.find_first_not_of(" \t") != std::string::npos && m_Reward && Currency() && !m_Reward->GiveInfinity() &&
-           m_Reward->GetRewardAmount() > 0 && IntervalTicks() > 0;
+    return m_Id.find_first_not_of(" \t\r\n\v\f") != std::string::npos && m_Reward && Currency() &&
+           !m_Reward->GiveInfinity() && m_Reward->GetRewardAmount() > 0 && IntervalTicks() > 0;
 }
 
 int64_t TimedCurrencyRewardEntry::GetHeadroom(int64_t pendingAmount) const

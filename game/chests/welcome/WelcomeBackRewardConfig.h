@@ -7,6 +7,8 @@ namespace Pelanor {
 
 /// A currency that trickles in over real time.
 struct TimedCurrencyRewardEntry {
+    const std::string& Id() const { return m_Id; }
+    const std::shared_ptr<CurrencyRewardData>& Reward() const { return m_Reward; }
     Ref<Pelanor::Currency> Currency() const { return m_Reward->Currency(); }
     int64_t IntervalTicks() const { return m_Interval.TimeSpan().ticks; }
     bool IsValid() const;
@@ -15,7 +17,7 @@ struct TimedCurrencyRewardEntry {
     int64_t GetHeadroom(int64_t pendingAmount) const;
 
     std::string m_Id;
-    std::shared_ptr<CurrencyRewardData> m_Reward;
+    std::shared_ptr<CurrencyRewardData> m_Reward = std::make_shared<CurrencyRewardData>();
     std::shared_ptr<IDailyRewardRequirement> m_Requirement;
     CustomTimeSpan m_Interval{.m_Hour = 6};
 

@@ -47,8 +47,9 @@ void WelcomeBackRewardController::OnCreate()
 
 void WelcomeBackRewardController::Initialize()
 {
-    if (std::exchange(_loaded, true))
+    if (_ledger)
         return;
+    _ledger = Ledger{};
     Load();
     RecoverGrants();
 }
@@ -72,29 +73,33 @@ void WelcomeBackRewardController::Load()
     const std::optional<Json> ledger = Json::Parse(text);
     if (!ledger)
         return Log::Warning("[WelcomeBackReward] Invalid saved state; starting a fresh ledger.");
-    _verifiedUtc = ledger->Get("VerifiedUtc").AsLong();
+    if (ledger->Contains("Version"))
+        _ledger->Version = ledger->Get("Version").AsInt();
+    _ledger->VerifiedUtc = ledger->Get("VerifiedUtc").AsLong();
     for (const auto& [id, state] : ledger->Get("Entries").Members())
         if (state.IsObject())
-            _entries[id] = {state.Get("Checkpoint").AsLong(), state.Get("Interval").AsLong(),
-                            state.Get("Pending").AsLong()};
+            _ledger->Entries[id] = {state.Get("Checkpoint").AsLong(), state.Get("Interval").AsLong(),
+                                    state.Get("Pending").AsLong()};
     for (const Json& grant : ledger->Get("Grants").Items())
         if (grant.IsObject())
-            _grants.push_back(
+            _ledger->Grants.push_back(
                 {grant.Get("Id").AsString(), grant.Get("CumulativeTarget").AsLong(), grant.Get("Source").AsString()});
 }
 
 void WelcomeBackRewardController::Save() const
 {
     Json entries = Json::Object(), grants = Json::Array();
-    for (const auto& [id, state] : _entries)
+    for (const auto& [id, state] : _ledger->Entries)
         entries[id] =
             Json::Object({{"Checkpoint", state.Checkpoint}, {"Interval", state.Interval}, {"Pending", state.Pending}});
-    for (const Grant& grant : _grants)
+    for (const Grant& grant : _ledger->Grants)
         grants.Add(
             Json::Object({{"Id", grant.Id}, {"CumulativeTarget", grant.CumulativeTarget}, {"Source", grant.Source}}));
-    SaveSystem::SetString(
-        StateKey,
-        Json::Object({{"Version", 1}, {"VerifiedUtc", _verifiedUtc}, {"Entries", entries}, {"Grants", grants}}).Dump());
+    SaveSystem::SetString(StateKey, Json::Object({{"Version", _ledger->Version},
+                                                  {"VerifiedUtc", _ledger->VerifiedUtc},
+                                                  {"Entries", entries},
+                                                  {"Grants", grants}})
+                                        .Dump());
     SaveSystem::Save();
 }
 
@@ -107,13 +112,13 @@ const TimedCurrencyRewardEntry* WelcomeBackRewardController::FindEntry(std::stri
 bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
 {
     Initialize();
-    if (utcTicks < 1 || utcTicks < _verifiedUtc)
+    if (utcTicks < 1 || utcTicks < _ledger->VerifiedUtc)
         return false;
     bool changed = false, granted = false;
     for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-        if (!entry.IsValid() || (!_entries.Find(entry.m_Id) && !entry.IsRequirementMet()))
+        if (!entry.IsValid() || (!_ledger->Entries.Find(entry.m_Id) && !entry.IsRequirementMet()))
             continue;
-        EntryState& state = _entries[entry.m_Id];
+        EntryState& state = _ledger->Entries[entry.m_Id];
         const EntryState before = state;
         const bool isAccruing = entry.IsRequirementMet() && state.Checkpoint >= 1;
         if (isAccruing)
@@ -122,7 +127,7 @@ bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
             state = {utcTicks, entry.IntervalTicks(), state.Pending};
         changed |= state != before;
     }
-    _verifiedUtc = utcTicks;
+    _ledger->VerifiedUtc = utcTicks;
     if (changed) {
         Save();
         RecoverGrants();
@@ -156,16 +161,16 @@ void WelcomeBackRewardController::QueueGrant(const TimedCurrencyRewardEntry& ent
                                              std::string_view source)
 {
     entry.Currency()->Initialize();
-    _grants.push_back({entry.m_Id, amount + entry.Currency()->TotalCumulativeAmount, std::string(source)});
+    _ledger->Grants.push_back({entry.m_Id, amount + entry.Currency()->TotalCumulativeAmount, std::string(source)});
 }
 
 void WelcomeBackRewardController::RecoverGrants()
 {
-    while (!_grants.empty()) {
-        const Grant grant = _grants.back();
+    while (!_ledger->Grants.empty()) {
+        const Grant grant = _ledger->Grants.back();
         if (const TimedCurrencyRewardEntry* entry = FindEntry(grant.Id)) {
             entry->Currency()->Initialize();
-            const int64_t headroom = entry->GetHeadroom(_entries.ValueOr(grant.Id).Pending);
+            const int64_t headroom = entry->GetHeadroom(_ledger->Entries.ValueOr(grant.Id).Pending);
             const int64_t amount = std::min(
                 headroom, Numbers::SaturatingAdd(grant.CumulativeTarget, -entry->Currency()->TotalCumulativeAmount));
             if (amount > 0)
@@ -176,18 +181,18 @@ void WelcomeBackRewardController::RecoverGrants()
                     PlayerLevelManager::Instance ? PlayerLevelManager::Instance->CurrentPlayerXPLevel() : 0,
                     ObjectiveManager::RunningObjectiveNumber());
         }
-        _grants.pop_back();
+        _ledger->Grants.pop_back();
         Save();
     }
 }
 
-std::vector<PendingReward> WelcomeBackRewardController::GetPendingRewards()
+void WelcomeBackRewardController::GetPendingRewards(std::vector<PendingReward>& rewards)
 {
     Initialize();
-    std::vector<PendingReward> rewards;
+    rewards.clear();
     bool changed = false;
     for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-        EntryState* state = entry.IsValid() ? _entries.Find(entry.m_Id) : nullptr;
+        EntryState* state = entry.IsValid() ? _ledger->Entries.Find(entry.m_Id) : nullptr;
         if (!state)
             continue;
         if (const int64_t pending = std::min(state->Pending, entry.GetHeadroom(0)); pending != state->Pending) {
@@ -202,7 +207,6 @@ std::vector<PendingReward> WelcomeBackRewardController::GetPendingRewards()
         if (_hasTime)
             RefreshTimers();
     }
-    return rewards;
 }
 
 bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingReward>& snapshot)
@@ -211,12 +215,12 @@ bool WelcomeBackRewardController::AcknowledgeClaim(const std::vector<PendingRewa
     std::vector<std::string> ids;
     for (const auto& [entry, amount] : snapshot)
         if (!entry || !AddUnique(ids, entry->m_Id) || FindEntry(entry->m_Id) != entry || amount < 1 ||
-            _entries.ValueOr(entry->m_Id).Pending < amount)
+            _ledger->Entries.ValueOr(entry->m_Id).Pending < amount)
             return false;
     if (snapshot.empty())
         return false;
     for (const auto& [entry, amount] : snapshot)
-        _entries[entry->m_Id].Pending -= amount;
+        _ledger->Entries[entry->m_Id].Pending -= amount;
     Save();
     if (_hasTime)
         RefreshTimers();
@@ -243,7 +247,8 @@ void WelcomeBackRewardController::RefreshTimers()
     if (_hasTime) {
         const int64_t now = Now();
         for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-            const EntryState* state = entry.IsValid() && entry.IsRequirementMet() ? _entries.Find(entry.m_Id) : nullptr;
+            const EntryState* state =
+                entry.IsValid() && entry.IsRequirementMet() ? _ledger->Entries.Find(entry.m_Id) : nullptr;
             if (!state || state->Checkpoint <= 0 || state->Interval <= 0 || entry.GetHeadroom(state->Pending) <= 0)
                 continue;
             const int64_t next = Numbers::SaturatingAdd(state->Checkpoint, state->Interval);
@@ -304,9 +309,9 @@ Routine WelcomeBackRewardController::SynchronizeTime()
     const std::optional<DateTime> date = DateTime::Parse(response.Header("Date"));
     const bool isCached = Numbers::Parse<int64_t>(response.Header("Age")).value_or(0) > 0;
     if (!IsForeground() || !response.Succeeded() || !date || isCached ||
-        date->ticks + TimeSpan::TicksPerSecond < _verifiedUtc)
+        date->ticks + TimeSpan::TicksPerSecond < _ledger->VerifiedUtc)
         co_return;
-    const int64_t serverUtc = std::max(date->ticks, _verifiedUtc);
+    const int64_t serverUtc = std::max(date->ticks, _ledger->VerifiedUtc);
     if (!Reconcile(serverUtc, true))
         co_return;
     _anchorUtc = serverUtc;
@@ -346,7 +351,7 @@ void WelcomeBackRewardController::OnDestroy()
     _clock.Stop();
     if (_request)
         _request->Abort();
-    if (_loaded)
+    if (_ledger)
         Save();
     Changed.Clear();
     TimerAvailabilityChanged.Clear();

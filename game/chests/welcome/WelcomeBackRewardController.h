@@ -26,8 +26,14 @@ public:
     void Initialize();
     /// False for a time before the last verified one.
     bool Reconcile(int64_t utcTicks, bool away);
-    /// What no longer fits is lost here.
-    std::vector<PendingReward> GetPendingRewards();
+    /// Refills the list with what may be claimed. What no longer fits is lost here.
+    void GetPendingRewards(std::vector<PendingReward>& list);
+    std::vector<PendingReward> GetPendingRewards()
+    {
+        std::vector<PendingReward> list;
+        GetPendingRewards(list);
+        return list;
+    }
     /// Strikes off what the screen has paid.
     bool AcknowledgeClaim(const std::vector<PendingReward>& snapshot);
     /// As of the last refresh of the timers, about a second ago while the clock runs.
@@ -35,7 +41,7 @@ public:
     int64_t LastVerifiedUtc()
     {
         Initialize();
-        return _verifiedUtc;
+        return _ledger->VerifiedUtc;
     }
     const std::vector<TimedCurrencyRewardEntry>& Rewards() const;
     void Flush()
@@ -61,6 +67,15 @@ private:
         std::string Id;
         int64_t CumulativeTarget = 0;
         std::string Source;
+    };
+
+    /// Everything the controller keeps, saved as one record.
+    struct Ledger {
+        int Version = 1;
+        int64_t VerifiedUtc = 0;
+        /// By entry id, in the order the states were first made.
+        OrderedMap<std::string, EntryState> Entries;
+        std::vector<Grant> Grants;
     };
 
     void OnCreate() override;
@@ -92,10 +107,9 @@ private:
     int m_RequestTimeoutSeconds = 10;
     float m_RetrySeconds = 30;
 
-    int64_t _verifiedUtc = 0;
-    OrderedMap<std::string, EntryState> _entries;
-    std::vector<Grant> _grants;
-    bool _loaded = false, _hasTime = false, _paused = false, _focused = true;
+    /// None until `Initialize` has read it.
+    std::optional<Ledger> _ledger;
+    bool _hasTime = false, _paused = false, _focused = true;
     RoutineHandle _clock;
     /// By currency name: what is left of each running timer, and the checkpoint it was counted from.
     std::map<std::string, TimeSpan, std::less<>> _remainingTimes;

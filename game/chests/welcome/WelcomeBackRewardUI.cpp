@@ -213,7 +213,7 @@ bool WelcomeBackRewardUI::IsAvailableNow()
 {
     if (!TryBindController())
         return false;
-    _checkRewards = _controller->GetPendingRewards();
+    _controller->GetPendingRewards(_checkRewards);
     return !_checkRewards.empty();
 }
 
@@ -222,7 +222,7 @@ void WelcomeBackRewardUI::ShowPopup()
     if (IsVisible() || _collecting)
         return;
     if (TryBindController())
-        _rewards = _controller->GetPendingRewards();
+        _controller->GetPendingRewards(_rewards);
     else
         _rewards.clear();
     if (_rewards.empty())
