@@ -230,6 +230,7 @@ void TortoiseFleeState::Exit()
     if (_isUnderwater || _startedToSwimUnder) {
         Enemy().SetCanBeAttacked(true);
         Enemy().RestoreAgent();
+        // Left mid-dive, the model would otherwise stay hidden under the ground.
         if (_appearanceAnimation)
             _appearanceAnimation->ResetImmediately();
     }
@@ -397,6 +398,7 @@ void DivingFleeState::Exit()
     if (_isUnderwater || _startedDiveUnder) {
         Reappear();
         Enemy().RestoreAgent();
+        // Left mid-dive, the model would otherwise stay hidden under the ground.
         if (_appearanceAnimation)
             _appearanceAnimation->ResetImmediately();
     }
