@@ -160,26 +160,6 @@ void ImageTextModuleOnCanvas::OnTerminate()
 
 // --- Pools ---
 
-void ImageTextPool::SetTemplateTarget()
-{
-    const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
-    _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<ImageTextModuleOnCanvas>(path).Get() : nullptr;
-}
-
-void ImageTextPool::Init()
-{
-    if (_isInit)
-        return;
-    if (!_templateTarget)
-        return Log::Error("BaseObjectPool Init Error, _templateTarget is null");
-    if (!_parent)
-        _parent = GetTransform();
-    _pool = std::make_unique<ObjectPool<ImageTextModuleOnCanvas>>(_templateTarget, _parent, _createCount);
-    OnInit();
-    _templateTarget = nullptr;
-    _isInit = true;
-}
-
 void ImageTextPool::SetUp(ImageTextModuleOnCanvas& glyph) const
 {
     glyph.SetCharacterType(_enumType);
@@ -201,42 +181,12 @@ void ImageTextPool::OnInit()
 
 Ref<ImageTextModuleOnCanvas> ImageTextPool::Get()
 {
-    if (!_pool) {
-        Log::Error("_pool is null");
-        return nullptr;
-    }
-    const Ref<ImageTextModuleOnCanvas> glyph = _pool->Get(true);
+    const Ref<ImageTextModuleOnCanvas> glyph = Base::Get();
     // A glyph that growth added has not been prepared like the first ones.
     if (glyph && !glyph->IsSetUp())
         SetUp(*glyph);
     return glyph;
 }
-
-void ImageTextPool::Return(const Ref<ImageTextModuleOnCanvas>& glyph)
-{
-    if (_pool)
-        _pool->Return(glyph);
-}
-
-void ImageTextPool::ReturnAll()
-{
-    if (_pool)
-        _pool->ReturnAll();
-}
-
-void ImageTextPool::Clear()
-{
-    if (_pool)
-        _pool->Clear(false);
-}
-
-void ImageTextPool::Release()
-{
-    _parent = nullptr;
-    Clear();
-}
-
-void ImageTextPool::OnDestroy() { _pool.reset(); }
 
 // --- Shared pools ---
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/util/ObjectPool.h"
 
@@ -137,44 +138,94 @@ public:
     OptionalRef<SceneObject> _baseTemplate;
 };
 
-/// The glyphs of one character of one theme.
-class ImageTextPool : public Component {
-    ENGINE_TYPE(ImageTextPool, Component)
-
+/// Pooled copies of one template, tagged with the value of an enumeration that names what they are.
+template<class TModule, class TEnum>
+class BaseObjectPool : public Component {
 public:
-    void SetEnumType(CharacterType type) { _enumType = type; }
-    CharacterType EumType() const { return _enumType; }
+    void SetEnumType(TEnum type) { _enumType = type; }
+    TEnum EumType() const { return _enumType; }
     void SetCapacity(int count) { _createCount = count; }
     void SetParent(Ref<Transform> parent) { _parent = parent; }
-    void SetTemplateTarget();
-    void Init();
     bool IsInit() const { return _isInit; }
 
-    /// A glyph, made ready; empty when the pool never started.
-    Ref<ImageTextModuleOnCanvas> Get();
-    void Return(const Ref<ImageTextModuleOnCanvas>& glyph);
-    void ReturnAll();
-    void Clear();
-    void Release();
+    virtual void Init()
+    {
+        if (_isInit)
+            return;
+        if (!_templateTarget)
+            return Log::Error("BaseObjectPool Init Error, _templateTarget is null");
+        if (!_parent)
+            _parent = GetTransform();
+        _pool = std::make_unique<ObjectPool<TModule>>(_templateTarget, _parent, _createCount);
+        OnInit();
+        _templateTarget = nullptr;
+        _isInit = true;
+    }
+    virtual void OnInit() {}
+    virtual void SetTemplateTarget()
+    {
+        const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
+        _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<TModule>(path).Get() : nullptr;
+    }
+
+    /// Empty when the pool never started.
+    Ref<TModule> Get()
+    {
+        if (!_pool) {
+            Log::Error("_pool is null");
+            return nullptr;
+        }
+        return _pool->Get(true);
+    }
+    void Return(const Ref<TModule>& item)
+    {
+        if (_pool)
+            _pool->Return(item);
+    }
+    void ReturnAll()
+    {
+        if (_pool)
+            _pool->ReturnAll();
+    }
+    void Clear()
+    {
+        if (_pool)
+            _pool->Clear(false);
+    }
+    void Release()
+    {
+        _parent = nullptr;
+        Clear();
+    }
     int Count() const { return _pool ? _pool->Count() : 0; }
     int ActiveCount() const { return _pool ? _pool->Count() - Engine::Count(_pool->GetInactives()) : 0; }
+    void OnDestroy() override { _pool.reset(); }
 
+protected:
+    OptionalRef<TModule> _templateTarget;
+    OptionalRef<Transform> _parent;
+    int _createCount = 0;
+    bool _isInit = false;
+    TEnum _enumType{};
+    std::unique_ptr<ObjectPool<TModule>> _pool;
+};
+
+/// The glyphs of one character of one theme.
+class ImageTextPool : public BaseObjectPool<ImageTextModuleOnCanvas, CharacterType> {
+    ENGINE_TYPE(ImageTextPool, BaseObjectPool<ImageTextModuleOnCanvas, CharacterType>)
+
+public:
+    ImageTextPool() { _enumType = CharacterType::None; }
+    /// A glyph, made ready; empty when the pool never started.
+    Ref<ImageTextModuleOnCanvas> Get();
     void SetSprite(Ref<Sprite> sprite) { _targetSprite = sprite; }
     Ref<Sprite> GetSprite() const { return _targetSprite; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
-    void OnDestroy() override;
-
 private:
-    void OnInit();
+    void OnInit() override;
     void SetUp(ImageTextModuleOnCanvas& glyph) const;
 
-    OptionalRef<ImageTextModuleOnCanvas> _templateTarget;
-    OptionalRef<Transform> _parent;
-    int _createCount = 0;
-    bool _isInit = false;
-    CharacterType _enumType = CharacterType::None;
-    std::unique_ptr<ObjectPool<ImageTextModuleOnCanvas>> _pool;
     OptionalRef<Sprite> _targetSprite;
     Vec2 _pivot{0};
 };
