@@ -4,6 +4,8 @@
 #include "engine/content/Register.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,7 +38,9 @@ void BlessingItem::RefreshStateFromSavedData()
 {
     m_Icon->SetSprite(Data.Stat()->Icon);
     m_BuffTitle->SetText(Data.Stat()->LocalizedLabel);
-    m_BuffPercentage->SetText(Format::Composite("+{0}%", Data.GetCurrentBoost() * 100));
+    // The boost multiplies the stat: 1.5 adds half of it, +50%, as the world's boosters' "1.5x" says.
+    m_BuffPercentage->SetText(
+        Format::Composite("+{0}%", Localization::Number(Numbers::RoundToInt((Data.GetCurrentBoost() - 1) * 100))));
     m_BuffDuration->SetText(m_DurationText.Get() + ": " + Data.GetFormattedDuration());
     if (BlessingManager::Instance->IsActive(Data.BoostType()))
         ActivateBlessingAndDisable();

@@ -23,6 +23,8 @@ TEST_F(GameTest, TheFirstBlessingIsFreeOutlastsARestartAndExpires)
         player.Advance(4);
         player.Tap("Blessing Button");
         player.Advance(1.5f);
+        // It multiplies by 1.5, as a booster's "1.5x" says.
+        EXPECT_EQ(player.Reads("Blessing Screen/Damage/Boost"), "+50%");
         player.Tap("Blessing Screen/Damage/Start");
         player.Advance(1);
         player.Screenshot("blessings");
@@ -54,6 +56,8 @@ TEST_F(GameTest, ABlessingLastsItsTimeWhenTheClockIsSetBackAYear)
         player.Advance(4);
         player.Tap("Blessing Button");
         player.Advance(1.5f);
+        // It multiplies by 1.5, as a booster's "1.5x" says.
+        EXPECT_EQ(player.Reads("Blessing Screen/Damage/Boost"), "+50%");
         player.Tap("Blessing Screen/Damage/Start");
         player.Advance(1);
         ASSERT_TRUE(BlessingManager::Instance->IsActive(StatBoostType::Damage));
