@@ -12,6 +12,7 @@
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/ui/settings/PauseMenuUI.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/teleport/Teleport.h"
 
@@ -146,6 +147,8 @@ TEST_F(GameTest, AreaButtonsComeAndGoAndMoveTheCrab)
             player.ScrollTo(fmt::format("Console/Ch2-Area{}", area));
             player.Tap(fmt::format("Console/Ch2-Area{}", area));
             ExpectInClearViewAtItsNest(player, area == 1 ? "Area 1/Nest" : fmt::format("Nest {}", area));
+            // Told where it is, so that the heat of the flats does not follow it into the snow.
+            EXPECT_EQ(AreaDetectorManager::Instance->CurrentArea.ToString(), fmt::format("Ch2_Area{}", area));
         }
 
         Open(player, "Area Movement");

@@ -8,6 +8,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaManager.h"
 #include "game/world/areas/Area.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "tools/console/DevTools.h"
 
 namespace Pelanor {
@@ -76,7 +77,7 @@ void AreaTeleportDebugManager::GoToArea(AreaId id)
     }
     // A dungeon keeps its chapter's id but not its scenes, so no marker could be found there: load the chapter.
     if (levels.CurrentChapterId() == id.Chapter && !levels.IsInDungeon()) {
-        AreaPlacementRuntime::PlaceAtArea(id.AreaNumber);
+        PlaceAtArea(id);
         return;
     }
     _pendingAreaNumber = id.AreaNumber;
@@ -100,7 +101,7 @@ Routine AreaTeleportDebugManager::WaitAndPlace(int areaNumber)
 {
     for (int test = 0; test < 120; ++test) {
         if (AreaPlacementRuntime::GetPlayerEntity()) {
-            AreaPlacementRuntime::PlaceAtArea(areaNumber);
+            PlaceAtArea({LevelManager::Instance->CurrentChapterId(), areaNumber});
             _pendingPlacement = {};
             co_return;
         }
@@ -109,6 +110,14 @@ Routine AreaTeleportDebugManager::WaitAndPlace(int areaNumber)
     Log::Warning("[AreaTeleportDebugManager] Player not ready after chapter load; could not place at area {}.",
                  areaNumber);
     _pendingPlacement = {};
+}
+
+void AreaTeleportDebugManager::PlaceAtArea(AreaId id)
+{
+    // A jump crosses no border, so the crab would still be taken for wherever it was: in a hot or cold area it would
+    // go on burning or freezing in a mild one.
+    if (AreaPlacementRuntime::PlaceAtArea(id.AreaNumber) && AreaDetectorManager::Instance)
+        AreaDetectorManager::Instance->SetArea({id.Chapter, id.AreaNumber}, false);
 }
 
 Ref<PlayerEntity> AreaPlacementRuntime::GetPlayerEntity()

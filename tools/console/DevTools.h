@@ -42,6 +42,7 @@ private:
     void OnDisable() override;
     void OnChapterLoaded();
     Routine WaitAndPlace(int areaNumber);
+    static void PlaceAtArea(AreaId id);
 
     int _pendingAreaNumber = 0;
     bool _awaitingChapterLoad = false;
