@@ -25,7 +25,8 @@ bool GeneralHelper::CheckProbabilityAndProcessPity(float probability, std::strin
     PityManager& pity = *PityManager::Instance;
     if (pity.CheckAndProcessPity(pityKey, pityValue))
         return true;
-    if (static_cast<float>(pityValue) * minPityPercentage > static_cast<float>(pity.GetPityValue(pityKey)))
+    if (minPityPercentage > 0 &&
+        static_cast<float>(pityValue) * minPityPercentage > static_cast<float>(pity.GetPityValue(pityKey)))
         return false;
     if (!RandomNumber::CheckProbability(probability))
         return false;

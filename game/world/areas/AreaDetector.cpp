@@ -52,8 +52,9 @@ void AreaDetector::HandleExit(const Transform& reference, const Collider& other)
     if (!GameLayerTag::Instance || other.GetSceneObject()->Layer() != GameLayerTag::Instance->PlayerLayer())
         return;
     // Past 90 degrees from the wall's forward is behind it. The sign of the cosine says so exactly, where the angle in
-    // degrees could round either way at 90; a collider at the wall's centre counts as in front.
-    const float cosine = glm::dot(reference.Forward(), other.GetTransform()->Position() - reference.Position());
+    // degrees could round either way at 90; a collider within a hair of the wall's centre counts as in front.
+    const Vec3 direction = Math::Normalize(other.GetTransform()->Position() - reference.Position());
+    const float cosine = Math::Dot(Math::Normalize(reference.Forward()), direction);
     const SubAreaId chosen = cosine < 0 ? m_BackAreaId : m_FrontAreaId;
     AreaDetectorManager::Instance->SetArea(chosen, TakePopupPermission());
 }

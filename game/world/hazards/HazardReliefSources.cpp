@@ -45,6 +45,7 @@ bool TriggerHazardReliefSource::IsOnPlayerLayer(const Collider& collider)
 
 void TriggerHazardReliefSource::OnTriggerEnter(Collider& other)
 {
+    // Trigger notices reach switched-off components too; one would register again what switching off let go.
     if (!IsEnabled() || !IsOnPlayerLayer(other))
         return;
     const OptionalRef<PlayerHazardController> controller = other.GetComponentInParent<PlayerHazardController>();

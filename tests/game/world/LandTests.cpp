@@ -1,7 +1,11 @@
 #include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "game/boot/layers/GameLayerTag.h"
 #include "game/world/areas/Area.h"
+#include "game/world/areas/AreaDetector.h"
+#include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/zones/PreyZone.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,6 +62,47 @@ TEST_F(Land, AreasAreNumberedByTheirNames)
     EXPECT_EQ(root->GetTransform()->Find("Beach")->GetComponent<Area>()->AreaNumber, 0);
     EXPECT_FALSE(AreaManagerHelper::Instance->GetAreaByAreaNumber(0));
     AreaManagerHelper::Instance->SetAsActiveArea(4, false);
+}
+
+TEST_F(Land, AWallSendsTheCrabToTheSideItLeavesTowardsAndHoldsBackItsPopupForTheCooldown)
+{
+    GameLayerTag::InitializeSingletonFromResources();
+    InstantiateYaml("AreaDetectorManager: {}");
+    const Ref<AreaDetector> wall = InstantiateYaml("AreaDetector: {m_FrontAreaId: {AreaNumber: 2}, m_BackAreaId: "
+                                                   "{AreaNumber: 1}, m_PopupCooldownSeconds: 5}")
+                                       ->GetComponent<AreaDetector>();
+    const Ref<SceneObject> crab = InstantiateYaml("SphereCollider: {}");
+    crab->SetLayer(GameLayerTag::Instance->PlayerLayer());
+    const Ref<SceneObject> stranger = InstantiateYaml("SphereCollider: {}");
+    stranger->SetLayer(GameLayerTag::Instance->PlayerLayer() + 1);
+    AreaDetectorManager& manager = *AreaDetectorManager::Instance;
+    Step();
+
+    const auto leave = [&](const Ref<SceneObject>& who, Vec3 at) {
+        who->GetTransform()->SetPosition(at);
+        wall->HandleExit(*wall->GetTransform(), *who->GetComponent<Collider>());
+        return std::pair(manager.CurrentArea.AreaNumber, manager.ShouldShowPopupForCurrentAreaChange);
+    };
+    struct Case {
+        const char* what;
+        Ref<SceneObject> who;
+        Vec3 at;
+        std::pair<int, bool> after;
+    };
+    const std::vector<Case> cases{
+        {"behind", crab, {0, 0, -1}, {1, true}},
+        {"at the centre counts as in front, within the cooldown", crab, {0, 0, 0}, {2, false}},
+        {"behind again", crab, {0, 0, -1}, {1, false}},
+        {"exactly sideways counts as in front", crab, {3, 0, 0}, {2, false}},
+        {"another layer changes nothing", stranger, {0, 0, -2}, {2, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leave(c.who, c.at), c.after) << c.what;
+
+    Advance(5.1);
+    // Leaving towards the sub-area it is in changes nothing, but uses the cooldown up.
+    EXPECT_EQ(leave(crab, {0, 0, 1}), std::pair(2, false));
+    EXPECT_EQ(leave(crab, {0, 0, -1}), std::pair(1, false));
 }
 
 TEST_F(Land, TimedZonesOfOneAreaMayNotShareARespawnKey)
