@@ -130,6 +130,13 @@ void DialogueSystemUI::EndDialogue()
         StartDialogue(actor);
 }
 
+void DialogueSystemUI::OnShowAnimationCompleted()
+{
+    // A dialogue of one line has none left here; it stays until the tap that ends it, rather than closing unread.
+    if (_currentActor && _currentDialogueIndex < _currentActor->DialogueSystemSo()->DialogueCount())
+        m_ContinueIndicator->SetActive(false);
+}
+
 void DialogueSystemUI::OnMessage(const std::string& name)
 {
     if (name != InvokeMarker)
@@ -167,12 +174,19 @@ void DialogueSystemFX::Show()
     m_ActorPortrait->SetAlpha(0);
     m_DialogueContainer->SetAlpha(0);
     Animate(true);
+    _sequence.OnComplete(m_DialogueSystemUI, &DialogueSystemUI::OnShowAnimationCompleted);
 }
 
 void DialogueSystemFX::Hide()
 {
     m_DialogueSystemUI->PlayHide();
     Animate(false);
+    // Asked again in case something kept the panel open; one already closed or still closing is left alone, or its
+    // closing would be announced twice.
+    _sequence.OnComplete(m_DialogueSystemUI, [ui = m_DialogueSystemUI] {
+        if (ui->IsVisible() && !ui->IsAnimating() && !ui->IsSpeaking())
+            ui->PlayHide();
+    });
 }
 
 void DialogueSystemFX::Animate(bool showing)

@@ -44,6 +44,8 @@ private:
     void OnMessage(const std::string& name);
     void OnCharacterShown();
     void OnFullTextShown();
+    friend class DialogueSystemFX;
+    void OnShowAnimationCompleted();
 
     Ref<DialogueSystemFX> m_DialogueSystemFX;
     Ref<Typewriter> m_DialogueTextAnimator;

@@ -29,12 +29,13 @@ bool GameDialogueActor::StartDialogue(bool handleDisableInput, bool forceShowDia
     // Asked again while it speaks: one dialogue, one completion.
     if (_isSpeaking)
         return true;
+    m_HandleDisableInput = handleDisableInput;
     // Without lines the panel never starts, and nothing would end it: no views closed, no joystick held, no promise.
+    // A dialogue already seen leaves the joystick alone: holding it and letting go at once would drop the thumb's drag.
     if (m_DialogueSystemSo->DialogueCount() == 0 || (!forceShowDialogue && SaveSystem::GetBool(DialogKey())))
         return false;
 
     _isSpeaking = true;
-    m_HandleDisableInput = handleDisableInput;
     if (m_HandleDisableInput)
         JoystickController::Instance->DisableJoyStick();
     if (m_HideUIOnDialogueStart)

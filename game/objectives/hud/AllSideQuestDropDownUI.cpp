@@ -47,6 +47,7 @@ void AllSideQuestDropDownUI::Start()
 {
     UIPanel::Start();
     m_QuestDropdownButton->OnClick.Subscribe(this, &AllSideQuestDropDownUI::OnQuestDropdownButtonClick);
+    BuildFoldSequences();
     Localization::OnLocaleChanged().Subscribe(this, &AllSideQuestDropDownUI::UpdateQuestText);
     UpdateQuestText();
     UpdateViewportResizerButtonState();
@@ -115,41 +116,49 @@ void AllSideQuestDropDownUI::UpdateViewportResizerButtonState()
 
 void AllSideQuestDropDownUI::OnQuestDropdownButtonClick()
 {
-    if (_foldSequence.IsPlaying())
+    if (_openSequence.IsPlaying() || _closeSequence.IsPlaying())
         return;
     AudioManager::ButtonClick();
-    if (_isOpened)
-        Close();
+    if (std::exchange(_isOpened, !_isOpened))
+        _closeSequence.Restart();
     else
-        Open();
+        _openSequence.Restart();
 }
 
 void AllSideQuestDropDownUI::Open()
 {
     _isOpened = true;
-    _foldSequence.Kill();
-    _foldSequence =
-        Sequence::Create(this)
-            .Append(Tween::Size(m_BannerBackgroundRect, m_BannerBackgroundRectTargetSizeDelta, m_Duration)
-                        .SetEase(Ease::OutBack))
-            .Join(Tween::Scale(m_QuestTextRect, m_QuestTextRectsScaleUpAmount, m_Duration).SetEase(Ease::OutBack))
-            .Join(Tween::AnchoredMoveX(m_ArrowSignRect, m_ArrowSignTargetXPos, m_Duration).SetEase(Ease::OutSine))
-            .Join(Tween::LocalRotate(m_ArrowSignRect, Vec3(0, 0, 180), m_Duration).SetEase(Ease::OutSine))
-            .Insert(0.2f, Tween::ScaleY(m_QuestLayoutParent, 1, m_Duration).SetEase(Ease::OutBack));
+    _openSequence.Restart();
 }
 
 void AllSideQuestDropDownUI::Close()
 {
     _isOpened = false;
-    _foldSequence.Kill();
-    _foldSequence =
+    _closeSequence.Restart();
+}
+
+void AllSideQuestDropDownUI::BuildFoldSequences()
+{
+    _openSequence =
         Sequence::Create(this)
-            .Append(Tween::ScaleY(m_QuestLayoutParent, 0, 0.6f * m_Duration).SetEase(Ease::Linear))
+            .Insert(0, Tween::Size(m_BannerBackgroundRect, m_BannerBackgroundRectTargetSizeDelta, m_Duration)
+                           .SetEase(Ease::OutBack))
+            .Insert(0, Tween::Scale(m_QuestTextRect, m_QuestTextRectsScaleUpAmount, m_Duration).SetEase(Ease::OutBack))
+            .Insert(0, Tween::AnchoredMoveX(m_ArrowSignRect, m_ArrowSignTargetXPos, m_Duration).SetEase(Ease::OutSine))
+            .Insert(0, Tween::LocalRotate(m_ArrowSignRect, Vec3(0, 0, 180), m_Duration).SetEase(Ease::OutSine))
+            .Insert(0.2f, Tween::ScaleY(m_QuestLayoutParent, 1, m_Duration).SetEase(Ease::OutBack))
+            .Keep()
+            .Paused();
+    _closeSequence =
+        Sequence::Create(this)
+            .Insert(0, Tween::ScaleY(m_QuestLayoutParent, 0, 0.6f * m_Duration).SetEase(Ease::Linear))
             .Insert(0.25f,
                     Tween::AnchoredMoveX(m_ArrowSignRect, _foldedArrowX, 0.8f * m_Duration).SetEase(Ease::OutSine))
             .Insert(0.25f, Tween::LocalRotate(m_ArrowSignRect, Vec3(0), 0.8f * m_Duration).SetEase(Ease::OutSine))
             .Insert(0.4f, Tween::Size(m_BannerBackgroundRect, _foldedBannerSize, m_Duration).SetEase(Ease::OutBack))
-            .Insert(0.45f, Tween::Scale(m_QuestTextRect, 1, 0.5f * m_Duration).SetEase(Ease::OutSine));
+            .Insert(0.45f, Tween::Scale(m_QuestTextRect, 1, 0.5f * m_Duration).SetEase(Ease::OutSine))
+            .Keep()
+            .Paused();
 }
 
 void AllSideQuestDropDownUI::GrabAttention()
@@ -183,7 +192,8 @@ void AllSideQuestDropDownUI::HideTutorial()
 
 void AllSideQuestDropDownUI::ResetUI()
 {
-    _foldSequence.Kill();
+    _openSequence.Pause();
+    _closeSequence.Pause();
     _isOpened = false;
     m_BannerBackgroundRect->SetSizeDelta(_foldedBannerSize);
     m_QuestTextRect->SetLocalScale(1);

@@ -50,6 +50,7 @@ private:
     void ShowTutorial();
     void HideTutorial();
     void ResetUI();
+    void BuildFoldSequences();
     void OnSideQuestItemButtonClicked(Ref<BaseSideQuest> quest) { OnSideQuestItemClicked.Raise(quest); }
 
     Ref<SceneObject> m_TutorialHand;
@@ -74,7 +75,7 @@ private:
     /// Says what an empty list would otherwise leave unsaid: where quests come from.
     OptionalRef<SceneObject> m_EmptyListNote;
 
-    Sequence _foldSequence, _attentionSequence;
+    Sequence _openSequence, _closeSequence, _attentionSequence;
     float _foldedArrowX = 0;
     Vec2 _foldedBannerSize{0};
     Vec3 _foldedListScale{1};

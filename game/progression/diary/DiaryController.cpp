@@ -44,11 +44,9 @@ void DiaryController::OnCreate()
     Instance = this;
     _popupLoader = GetComponent<PopupButtonLoader>();
     if (_popupLoader) {
-        if (const Ref<Button> button = _popupLoader->OpenButton())
-            m_DiaryTutorial->m_DiaryIconButton = button;
-        if (const Ref<HandUIIndicator> hand =
-                _popupLoader->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include))
-            m_DiaryTutorial->m_HandUIIndicator = hand;
+        m_DiaryTutorial->Initialize(
+            _popupLoader->OpenButton(),
+            _popupLoader->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
         // The screen may have been made first; it registers itself only when this exists.
         if (const Ref<UIPanel> panel = _popupLoader->PopupInstance())
             m_DiaryUI = panel->GetComponent<DiaryUI>();

@@ -21,6 +21,11 @@ class DiaryTutorial : public BaseUITutorial {
     ENGINE_TYPE(DiaryTutorial, BaseUITutorial)
 
 public:
+    void Initialize(Ref<Button> diaryIconButton, Ref<HandUIIndicator> handUIIndicator)
+    {
+        m_DiaryIconButton = diaryIconButton;
+        m_HandUIIndicator = handUIIndicator;
+    }
     void StartTutorial(bool enableClickRestriction);
     void OnClickedDiaryButton();
 

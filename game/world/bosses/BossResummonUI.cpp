@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
@@ -30,7 +31,7 @@ namespace Pelanor {
 
 REGISTER(BossResummonTierCardUI, m_Button, m_AvailableBackground, m_LockedBackground, m_SelectedBackground, m_Lock,
          m_Cost, m_TierText, m_CostLabel, OnClicked);
-REGISTER(BossResummonUIFx, m_AnimatedRects, m_AnimatedGroups, m_SummonShiny, m_SummonButton);
+REGISTER(BossResummonUIFx, m_ShowTimeline, m_AnimatedRects, m_AnimatedGroups, m_SummonShiny, m_SummonButton);
 REGISTER(BossResummonUI, m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel, m_BossNameText, m_SummonButtonText,
          m_InfoHealthText, m_InfoDamageText, m_MeatRewardCard, m_GemRewardCard, m_SummonButton, m_CloseButton,
          m_BossImage, m_TierCardTemplate, m_TierContent, m_TierScroll, m_RewardScroll, m_RewardHeading, m_ShowFx,
@@ -203,6 +204,8 @@ void BossResummonUIFx::PlaySummonShine()
 
 void BossResummonUIFx::ResetFx()
 {
+    if (m_ShowTimeline)
+        m_ShowTimeline->Pause();
     _showSequence.Kill();
     _rewardPopTween.Kill();
     if (m_SummonShiny)
@@ -301,7 +304,7 @@ void BossResummonUI::Show(Ref<BossResummonHandler> handler, int tierIndex, bool 
     const Ref<Sprite> picture = boss->m_FullIcon ? boss->m_FullIcon : boss->m_Icon;
     m_BossImage->SetSprite(picture);
     m_BossImage->SetEnabled(picture != nullptr);
-    BuildTierCards();
+    BuildTierCards(tierIndex);
     if (m_ShowFx)
         m_ShowFx->SetTierCards(_tierCards);
     RefreshTierSelection(tierIndex, isUnlocked, currency, cost, meatReward, gemReward);
@@ -402,7 +405,7 @@ void BossResummonUI::BeforeHide()
     UIPanel::BeforeHide();
 }
 
-void BossResummonUI::BuildTierCards()
+void BossResummonUI::BuildTierCards(int selectedTierIndex)
 {
     size_t used = 0;
     for (int i = 0; i <= _resummonHandler->MaximumTierIndex(); ++i) {
@@ -413,7 +416,7 @@ void BossResummonUI::BuildTierCards()
         const Ref<BossResummonTierCardUI> card = _tierCards[used++];
         card->SetObjectActive(true);
         card->Setup(i + 1, _resummonHandler->GetResummonCostAt(i), _resummonHandler->IsTierUnlocked(i),
-                    i == _resummonHandler->SelectedTierIndex(), {this, &BossResummonUI::OnTierSelected});
+                    i == selectedTierIndex, {this, &BossResummonUI::OnTierSelected});
     }
     for (size_t i = used; i < _tierCards.size(); ++i)
         _tierCards[i]->SetObjectActive(false);
@@ -450,7 +453,7 @@ void BossResummonUI::SetSummonCost(Ref<Currency> currency, int64_t cost)
             _summonCurrency->CurrencyInAccountUpdated.Subscribe(this, &BossResummonUI::OnSummonCurrencyUpdated);
     }
     _summonCost = cost;
-    if (m_TicketLabel && currency)
+    if (m_TicketLabel)
         m_TicketLabel->SetCurrency(currency);
     RefreshSummonCost();
 }

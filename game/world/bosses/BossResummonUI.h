@@ -10,6 +10,7 @@ class Image;
 class ScrollView;
 class ShineEffect;
 class Text;
+class Timeline;
 } // namespace Engine
 
 namespace Pelanor {
@@ -69,6 +70,7 @@ private:
     void OnCreate() override;
     void OnDisable() override { ResetFx(); }
 
+    OptionalRef<Timeline> m_ShowTimeline;
     std::vector<Ref<RectTransform>> m_AnimatedRects;
     std::vector<Ref<CanvasGroup>> m_AnimatedGroups;
     OptionalRef<ShineEffect> m_SummonShiny;
@@ -122,7 +124,7 @@ private:
     void ScrollToSelectedTier() { FocusSelectedTierAfterEntrance(); }
     void StopFocusRoutine();
 
-    void BuildTierCards();
+    void BuildTierCards(int selectedTierIndex);
     /// Whether the card is shown: only for a reward with a currency and something to give.
     static bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward);
     void SetSummonCost(Ref<Currency> currency, int64_t cost);
