@@ -5,7 +5,7 @@
 
 namespace Kestra {
 
-REGISTER(SaveDataFile, dataItems);
+REGISTER(SaveDataFile, dataItems, ImportFromClipboard, ExportToClipboard);
 REGISTER(SaveSystemReadWriteConf, m_DefaultIfMissing, readSO, writeSO);
 
 bool SaveDataFile::IsValidJson(std::string_view text)

@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "framework/save/SaveDataFile.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SaveSystemImportExportUI.h"
 #include "framework/save/SaveSystemWebClient.h"
@@ -142,6 +143,37 @@ TEST_F(EngineTest, AnAssetsOwnFileIsWrittenASecondLaterAndADamagedOneResetsIt)
     ExpectError("Could not load the save file of Sample Player");
     sample->Load();
     EXPECT_EQ(sample->Name, "Nobody");
+}
+
+TEST_F(EngineTest, TheSampleDataFileTakesOnlyAProfileWithItemsFromTheClipboard)
+{
+    Scenes::LoadNow("Gallery");
+    const Ref<SaveDataFile> data = Assets::Load<SaveDataFile>("Sample Save Data");
+    Tap("Open Save Sample");
+    Tap("Save Sample/Panel/Copy Data");
+    EXPECT_EQ(Clipboard::GetText(), R"({"dataItems":{"show_console":"1"}})");
+
+    // The one validity test: a profile with at least one item, nothing else.
+    const std::pair<std::string, bool> texts[] = {
+        {"", false},
+        {"  ", false},
+        {"[1", false},
+        {"{}", false},
+        {R"({"dataItems":{}})", false},
+        {R"({"dataItems":null})", false},
+        {R"({"dataItems":["a"]})", false},
+        {R"({"dataItems":{"a":"1"},"v":2})", true},
+    };
+    ExpectError("Data is not valid json");
+    for (const auto& [text, valid] : texts) {
+        EXPECT_EQ(SaveDataFile::IsValidJson(text), valid) << text;
+        Clipboard::SetText(text);
+        Tap("Save Sample/Panel/Paste Data");
+        EXPECT_EQ(data->GetDataAsJson(), valid ? R"({"dataItems":{"a":"1"}})" : R"({"dataItems":{"show_console":"1"}})")
+            << text;
+    }
+    EXPECT_EQ(Logged(LogLevel::Error, "Data is not valid json"), 7);
+    EXPECT_EQ(Logged("Data imported from clipboard"), 1);
 }
 
 } // namespace
