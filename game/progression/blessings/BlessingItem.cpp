@@ -17,7 +17,7 @@
 
 namespace Pelanor {
 
-REGISTER(BlessingItem, Data, m_BlessingStatSo, m_Icon, m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration,
+REGISTER(BlessingItem, m_BlessingStatSo, m_Icon, m_BuffTitle, m_BuffPercentage, m_BuffDuration, m_TimerDuration,
          m_DurationText, m_AdButton, m_BlessingVariantType, m_VisualStates);
 
 void BlessingItem::Initialize()

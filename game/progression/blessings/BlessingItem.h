@@ -5,6 +5,7 @@
 #include "game/data/time/ITimeFastForward.h"
 #include "game/data/upgrades/BoosterData.h"
 #include "game/ui/ads/AdButton.h"
+#include "game/world/boosters/StatBooster.h"
 
 namespace Engine {
 class Image;
@@ -18,8 +19,9 @@ class UpgradableStatSo;
 ENGINE_ENUM(BlessingVariantType, Variant1 = 0, Variant2 = 1, Variant3 = 2, IsAvailable = 3);
 
 /// The card of one blessing. The cards of the blessing screen's template define which blessings there are.
-class BlessingItem : public Component, public ITimeFastForward {
-    ENGINE_TYPE(BlessingItem, Component)
+/// Of the world's booster it takes only the booster data and `Activate`; the rest stays idle on a card.
+class BlessingItem : public StatBooster, public ITimeFastForward {
+    ENGINE_TYPE(BlessingItem, StatBooster)
 
 public:
     struct VisualState {
@@ -38,12 +40,11 @@ public:
     void SetConsumeCallback(Action callback) { _onConsumed = std::move(callback); }
     /// `None` makes the start free.
     void SetAdCategory(AdManager::AdCategory category) { m_AdButton->ChangeCategory(category); }
-    virtual void Activate();
+    void Activate() override;
 
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
     void UpdateLastClaimTick(int64_t startTicks) override;
 
-    BoosterData Data;
     bool IsConsumable = false;
     Event<> OnBlessingStateUpdated;
 
