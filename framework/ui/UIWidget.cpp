@@ -44,6 +44,13 @@ void UIWidget::HideInstant()
     m_HideAnimation.ApplyInstant();
 }
 
+Ref<RectTransform> UIWidget::GetRectTransform()
+{
+    if (!_rectTransform)
+        _rectTransform = RectOf(this);
+    return _rectTransform;
+}
+
 void UIWidget::Initialize()
 {
     if (std::exchange(_initialized, true))

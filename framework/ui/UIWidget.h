@@ -15,7 +15,7 @@ public:
     void ShowInstant();
     void HideInstant();
 
-    Ref<RectTransform> GetRectTransform() const { return RectOf(this); }
+    Ref<RectTransform> GetRectTransform();
 
     /// While false it ignores every request.
     bool Active = true;
@@ -25,6 +25,7 @@ public:
 private:
     void Initialize();
 
+    OptionalRef<RectTransform> _rectTransform;
     bool _initialized = false;
 };
 

@@ -40,6 +40,8 @@ std::string GetRoundUpNumbersAsString(int64_t number, int decimalPlaces)
     const Unit unit = UnitOf(number);
     const float value = static_cast<float>(GetRoundUpNumbers(number, decimalPlaces)) / static_cast<float>(unit.size);
     const std::string picture = decimalPlaces > 0 ? "0." + std::string(decimalPlaces, '#') : "0";
+    // The decimal mark follows the language the player picked, as every other number on screen does; the device's
+    // culture decides only when it speaks that language, so one screen never shows two marks.
     return Localization::Number(value, picture) + unit.suffix;
 }
 

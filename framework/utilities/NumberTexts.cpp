@@ -25,14 +25,19 @@ Tween AnimateNumberForText(Ref<Text> txt, int from, int to, float duration, bool
 Tween AnimateNumberForText(Ref<Text> txt, int64_t from, int64_t to, float duration, bool covertToRoundUpString,
                            std::string prefix, std::string suffix, Action onComplete)
 {
-    // A float tween: the steps between are only as exact as a float, the last one shows `to` itself.
-    const auto show = [=](float t) {
-        const auto start = static_cast<float>(from);
-        const int64_t value = t == 1 ? to : Numbers::ToLong(start + (static_cast<float>(to) - start) * t);
+    const auto show = [=](int64_t value) {
         txt->SetText(prefix + (covertToRoundUpString ? GetRoundUpNumbersAsString(value, 2) : std::to_string(value)) +
                      suffix);
     };
-    return Tween::Value(txt, 0, 1, duration, show).OnComplete(onComplete);
+    // A float tween is only as exact as a float, so the end puts `to` itself on the label.
+    const auto start = static_cast<float>(from);
+    return Tween::Value(txt, start, static_cast<float>(to), duration,
+                        [=](float value) { show(Numbers::ToLong(value)); })
+        .OnComplete(txt, [=] {
+            show(to);
+            if (onComplete)
+                onComplete();
+        });
 }
 
 } // namespace Kestra::Helper

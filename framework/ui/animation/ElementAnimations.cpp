@@ -1,66 +1,77 @@
 #include "framework/ui/animation/ElementAnimations.h"
 
 namespace Dravenhold {
-namespace {
+bool UIAnimation::Restart()
+{
+    Tween.CompleteAndKill();
+    return RectTransform != nullptr;
+}
 
 template<class T>
-Tween Directed(Tween tween, const TargetOption<T>& option)
+Engine::Tween UIAnimation::Keep(Engine::Tween tween, const TargetOption<T>& option)
 {
-    return option.TargetFrom ? tween.From() : tween;
+    Tween = option.TargetFrom ? tween.From() : tween;
+    return Tween;
 }
 
-} // namespace
-
-Tween UIAnimation::Animate()
+Engine::Tween UIAnimation::Finish(Engine::Tween tween) const
 {
-    _tween.CompleteAndKill();
-    if (!_rectTransform)
+    tween.SetDelay(Delay);
+    return EaseOption.UseCurve ? tween.SetEase(EaseOption.Curve) : tween.SetEase(EaseOption.Ease);
+}
+
+Engine::Tween MoveAnimation::Animate()
+{
+    if (!Restart())
         return {};
-    _tween = MakeTween();
-    if (!_tween)
+    // For a move the flag has always meant whole units, so a move is never speed-based.
+    const Engine::Tween tween = Tween::Of(Kestra::MoveProperty(RectTransform, MoveType), TargetOption.Target, Duration);
+    return Finish(Keep(tween, TargetOption).Snapped(SpeedBased));
+}
+
+Engine::Tween RotateAnimation::Animate()
+{
+    if (!Restart())
         return {};
-    _tween.SetDelay(Delay);
-    return EaseOption.UseCurve ? _tween.SetEase(EaseOption.Curve) : _tween.SetEase(EaseOption.Ease);
-}
-
-Tween MoveAnimation::MakeTween() const
-{
-    // For a move the flag has always meant whole units.
-    const Tween tween = Tween::Of(Kestra::MoveProperty(_rectTransform, MoveType), TargetOption.Target, Duration);
-    return Directed(tween, TargetOption).Snapped(SpeedBased);
-}
-
-Tween RotateAnimation::MakeTween() const
-{
-    Tween tween;
+    Engine::Tween tween;
     switch (RotateType) {
     case RotateTypes::LocalRotate:
-        tween = Tween::LocalRotate(_rectTransform, TargetOption.Target, Duration, RotateMode);
+        tween = Tween::LocalRotate(RectTransform, TargetOption.Target, Duration, RotateMode);
         break;
-    case RotateTypes::Rotate: tween = Tween::Rotate(_rectTransform, TargetOption.Target, Duration, RotateMode); break;
+    case RotateTypes::Rotate: tween = Tween::Rotate(RectTransform, TargetOption.Target, Duration, RotateMode); break;
     default: throw std::out_of_range("Unknown rotate type " + EnumName(RotateType));
     }
-    return Directed(tween, TargetOption).SpeedBased(SpeedBased);
+    return SetUp(Keep(tween, TargetOption));
 }
 
-Tween ScaleAnimation::MakeTween() const
+Engine::Tween ScaleAnimation::Animate()
 {
-    const Tween tween = Tween::Of(Kestra::ScaleProperty(_rectTransform, ScaleType), TargetOption.Target, Duration);
-    return Directed(tween, TargetOption).SpeedBased(SpeedBased);
+    if (!Restart())
+        return {};
+    const Engine::Tween tween =
+        Tween::Of(Kestra::ScaleProperty(RectTransform, ScaleType), TargetOption.Target, Duration);
+    return SetUp(Keep(tween, TargetOption));
 }
 
-void FadeAnimation::Initialize(Ref<RectTransform> rectTransform)
+void FadeAnimation::Initialize(Ref<Engine::RectTransform> rectTransform)
 {
     UIAnimation::Initialize(rectTransform);
-    _alpha = Kestra::FadeProperty(rectTransform, TargetType);
+    _canvasGroup = rectTransform->GetComponent<CanvasGroup>();
+    _image = rectTransform->GetComponent<Image>();
 }
 
-Tween FadeAnimation::MakeTween() const
+Engine::Tween FadeAnimation::Animate()
 {
-    if (!_alpha)
+    if (!Restart())
         return {};
-    const Tween tween = Tween::Of(_alpha, TargetOption.Target, Duration);
-    return Directed(tween, TargetOption).SpeedBased(SpeedBased);
+    const TweenProperty alpha =
+        TargetType == TargetTypes::CanvasGroup
+            ? (_canvasGroup ? TweenProperty::Alpha(Ref<CanvasGroup>(_canvasGroup)) : TweenProperty())
+            : (_image ? TweenProperty::Alpha(Ref<Image>(_image)) : TweenProperty());
+    // Without its component there is nothing to fade.
+    if (!alpha)
+        return {};
+    return SetUp(Keep(Tween::Of(alpha, TargetOption.Target, Duration), TargetOption));
 }
 
 void UIAnimationGroup::Initialize(Ref<RectTransform> rectTransform)

@@ -32,27 +32,31 @@ class UIAnimation {
 public:
     virtual ~UIAnimation() = default;
 
-    virtual void Initialize(Ref<RectTransform> rectTransform) { _rectTransform = rectTransform; }
-    /// Empty before `Initialize`.
-    Tween Animate();
+    virtual void Initialize(Ref<Engine::RectTransform> rectTransform) { RectTransform = rectTransform; }
+    /// Completes the previous run first. Empty before `Initialize`.
+    virtual Engine::Tween Animate() = 0;
 
     float Duration = 0.25f;
     bool SpeedBased = false;
     float Delay = 0;
     Dravenhold::EaseOption EaseOption;
+    Ref<Engine::RectTransform> RectTransform;
+    Engine::Tween Tween;
 
 protected:
-    /// Without its delay and ease.
-    virtual Tween MakeTween() const = 0;
-
-    Ref<RectTransform> _rectTransform;
-
-private:
-    Tween _tween;
+    /// Completes the previous run; false when there is nothing to animate.
+    bool Restart();
+    /// Keeps `tween` as the current run, from the target when asked.
+    template<class T>
+    Engine::Tween Keep(Engine::Tween tween, const TargetOption<T>& option);
+    /// The delay and the ease: the curve when one is chosen, else the named ease.
+    Engine::Tween Finish(Engine::Tween tween) const;
+    /// Speed, delay and ease, as rotate, scale and fade finish.
+    Engine::Tween SetUp(Engine::Tween tween) const { return Finish(tween.SpeedBased(SpeedBased)); }
 };
 
 struct MoveAnimation final : UIAnimation {
-    Tween MakeTween() const override;
+    Engine::Tween Animate() override;
 
     Kestra::MoveTypes MoveType = Kestra::MoveTypes::AnchoredMove;
     Dravenhold::TargetOption<Vec3> TargetOption;
@@ -63,7 +67,7 @@ struct MoveAnimation final : UIAnimation {
 struct RotateAnimation final : UIAnimation {
     ENGINE_NESTED_ENUM(RotateTypes, LocalRotate, Rotate);
 
-    Tween MakeTween() const override;
+    Engine::Tween Animate() override;
 
     Dravenhold::TargetOption<Vec3> TargetOption;
     Engine::RotateMode RotateMode = Engine::RotateMode::Beyond360;
@@ -73,7 +77,7 @@ struct RotateAnimation final : UIAnimation {
 };
 
 struct ScaleAnimation final : UIAnimation {
-    Tween MakeTween() const override;
+    Engine::Tween Animate() override;
 
     Dravenhold::TargetOption<Vec3> TargetOption;
     Kestra::ScaleTypes ScaleType = Kestra::ScaleTypes::Scale;
@@ -84,15 +88,16 @@ struct ScaleAnimation final : UIAnimation {
 struct FadeAnimation final : UIAnimation {
     using TargetTypes = Kestra::FadeAnimationData::TargetTypes;
 
-    /// Also finds the image or canvas group that it fades.
-    void Initialize(Ref<RectTransform> rectTransform) override;
-    Tween MakeTween() const override;
+    /// Also fetches the image or canvas group that it fades.
+    void Initialize(Ref<Engine::RectTransform> rectTransform) override;
+    Engine::Tween Animate() override;
 
     Dravenhold::TargetOption<float> TargetOption;
     TargetTypes TargetType = TargetTypes::Image;
 
 private:
-    TweenProperty _alpha;
+    OptionalRef<Image> _image;
+    OptionalRef<CanvasGroup> _canvasGroup;
 
 public:
     FIELDS(Duration, SpeedBased, Delay, EaseOption, TargetOption, TargetType)

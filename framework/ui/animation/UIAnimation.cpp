@@ -30,13 +30,6 @@ TweenProperty ScaleProperty(Ref<RectTransform> rect, ScaleTypes type)
     throw std::out_of_range("Unknown scale type " + EnumName(type));
 }
 
-TweenProperty FadeProperty(Ref<RectTransform> rect, FadeAnimationData::TargetTypes type)
-{
-    if (type == FadeAnimationData::TargetTypes::CanvasGroup)
-        return TweenProperty::Alpha(rect->GetComponent<CanvasGroup>());
-    return TweenProperty::Alpha(rect->GetComponent<Image>());
-}
-
 void UIAnimation::StoreBaseValues()
 {
     if (BaseValuesCaptured)

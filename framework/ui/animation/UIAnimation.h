@@ -9,10 +9,9 @@
 
 namespace Kestra {
 
-// What each kind animates. Fade and colour give an empty property when the object lacks the component.
+// What a move or a scale animates, in both sets; an unlisted type is out of range.
 TweenProperty MoveProperty(Ref<RectTransform> rect, MoveTypes type);
 TweenProperty ScaleProperty(Ref<RectTransform> rect, ScaleTypes type);
-TweenProperty FadeProperty(Ref<RectTransform> rect, FadeAnimationData::TargetTypes type);
 
 /// One kind of animation on a rectangle: to a target, or from the target back to the base value it captured.
 class UIAnimation {
