@@ -7,14 +7,6 @@
 #include "engine/ui/Image.h"
 
 namespace Kestra {
-namespace {
-
-/// The opening, from 0 to 1, and its full radius in pixels.
-constexpr std::string_view Radius = "_Radius";
-constexpr std::string_view MaxRadius = "_RadiusMax";
-
-} // namespace
-
 REGISTER(SceneTransition, m_Canvas, m_TransitionImage, m_TransitInDuration, m_TransitOutDuration, m_TransitInEase,
          m_TransitOutEase, TransitIn, TransitOut);
 

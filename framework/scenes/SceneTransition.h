@@ -17,6 +17,10 @@ class SceneTransition : public Component {
 
 public:
     static inline Ref<SceneTransition> Instance;
+    /// The mask's inputs, which the engine addresses by name: the opening from 0 (covered) to 1 (open), and the full
+    /// radius in pixels.
+    static constexpr std::string_view Radius = "_Radius";
+    static constexpr std::string_view MaxRadius = "_RadiusMax";
 
     /// Covers the screen: `co_await SceneTransition::Instance->TransitOut();`.
     Tween TransitOut();

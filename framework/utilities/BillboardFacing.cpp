@@ -7,23 +7,43 @@ namespace Kestra {
 
 REGISTER(BillboardFacing, m_SpecifyCamera, m_Camera, m_MatchCamera, m_PitchOnly);
 
+void BillboardFacing::OnEnable()
+{
+    _transform = GetTransform();
+    if (!_mainCam)
+        FindCamera();
+}
+
+void BillboardFacing::FindCamera()
+{
+    StartRoutine([this]() -> Routine {
+        for (;;) {
+            _mainCam = m_SpecifyCamera ? Ref<Camera>(m_Camera) : Camera::Main();
+            if (_mainCam)
+                break;
+            co_await NextFrame();
+        }
+        _camTransform = _mainCam->GetTransform();
+        _isStarted = true;
+    });
+}
+
 void BillboardFacing::LateUpdate()
 {
-    // The camera may belong to a scene that loads later.
+    if (!_isStarted)
+        return;
+    // A camera that went with its scene cannot be read; look for the next one instead.
     if (!_camTransform) {
-        const Ref<Camera> camera = m_SpecifyCamera ? Ref<Camera>(m_Camera) : Camera::Main();
-        if (!camera)
-            return;
-        _camTransform = camera->GetTransform();
+        _isStarted = false;
+        return FindCamera();
     }
 
-    Transform& transform = *GetTransform();
     if (m_MatchCamera)
-        return transform.SetRotation(_camTransform->Rotation());
-    Vec3 direction = transform.Position() - _camTransform->Position();
+        return _transform->SetRotation(_camTransform->Rotation());
+    Vec3 direction = _transform->Position() - _camTransform->Position();
     if (m_PitchOnly)
         direction.x = 0;
-    transform.SetRotation(Math::LookRotation(Math::Normalize(direction)));
+    _transform->SetRotation(Math::LookRotation(Math::Normalize(direction)));
 }
 
 } // namespace Kestra

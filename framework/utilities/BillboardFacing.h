@@ -12,7 +12,10 @@ namespace Kestra {
 class BillboardFacing : public Component {
     ENGINE_TYPE(BillboardFacing, Component)
 
+    void OnEnable() override;
     void LateUpdate() override;
+    /// Looks every frame until there is a camera; it may belong to a scene that loads later.
+    void FindCamera();
 
     bool m_SpecifyCamera = false;
     OptionalRef<Camera> m_Camera;
@@ -20,7 +23,10 @@ class BillboardFacing : public Component {
     bool m_MatchCamera = false;
     bool m_PitchOnly = false;
 
-    Ref<Transform> _camTransform;
+    OptionalRef<Camera> _mainCam;
+    OptionalRef<Transform> _camTransform;
+    bool _isStarted = false;
+    Ref<Transform> _transform;
 };
 
 } // namespace Kestra

@@ -31,14 +31,17 @@ void SwipeEventListeners::Update()
 {
     if (const Direction key = PressedKey(); key != Direction::None)
         SwipeEvent.Raise(_touchStartedAtPos, key);
-    if (!Input::PointerHeld() && !Input::PointerReleased())
+    if (!Input::PointerHeld() && !Input::PointerReleased()) {
+        _firstTouch = false;
         return;
+    }
 
     _currentTouchPos = Input::PointerPosition();
     if (Input::PointerPressed()) {
         _touchStartedAtPos = _currentTouchPos;
         _touchStartedAtTime = Time::UnscaledNow();
-        TouchStartedEvent.Raise(_touchStartedAtPos);
+        if (!std::exchange(_firstTouch, true))
+            TouchStartedEvent.Raise(_touchStartedAtPos);
     } else if (Input::PointerReleased()) {
         TrySwipe();
         TouchEndedEvent.Raise(_currentTouchPos);

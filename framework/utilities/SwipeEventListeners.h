@@ -32,6 +32,8 @@ private:
     float m_DistanceMin = 0.3f;
     OptionalRef<RectTransform> m_TouchRegionRect;
 
+    /// Set by the first touch after every finger has lifted.
+    bool _firstTouch = false;
     Vec2 _touchStartedAtPos{0};
     float _touchStartedAtTime = 0;
     Vec2 _currentTouchPos{0};

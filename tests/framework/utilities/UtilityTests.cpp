@@ -336,10 +336,17 @@ TEST_F(UtilityTest, ABillboardFindsACameraThatComesLater)
     const Ref<Transform> pitched =
         InstantiateYaml("{position: [4, 0, 0], BillboardFacing: {m_PitchOnly: true}}")->GetTransform();
     Step();
-    InstantiateYaml("{position: [0, 3, -4], Camera: {}}");
+    const Ref<SceneObject> camera = InstantiateYaml("{position: [0, 3, -4], Camera: {}}");
     Step();
     EXPECT_LT(Math::Distance(full->Forward(), Math::Normalize(Vec3(4, -3, 4))), 1e-4);
     EXPECT_LT(Math::Distance(pitched->Forward(), Vec3(0, -0.6f, 0.8f)), 1e-4);
+
+    // When that camera goes with its scene, the next one is found.
+    Destroy(camera);
+    Step();
+    InstantiateYaml("{position: [4, 0, -4], Camera: {}}");
+    Step(3);
+    EXPECT_LT(Math::Distance(full->Forward(), Vec3(0, 0, 1)), 1e-4);
 }
 
 TEST_F(UtilityTest, TheExitCheckSeesOneLeaveAsAnotherEnters)
