@@ -145,10 +145,13 @@ Sequence MapFragmentUnlocker::JoinFlySequence(const MapFragment& fragment)
     const Ref<RectTransform> target = RectOf(fragment.Map());
     // Matches the piece's size on the map whatever scales lie between the two.
     const Vec3 scale = target->WorldScale() / flyer->WorldScale() * flyer->LocalScale();
+    // The tween moves the size delta, which under stretched anchors is less than the drawn size by their span: the
+    // delta aimed at is the one that draws the flyer at the piece's size.
+    const Vec2 size = target->Size() + flyer->SizeDelta() - flyer->Size();
     return Sequence::Create(this)
         .Append(Tween::Move(flyer, target->Position(), 1).SetEase(Ease::OutQuad))
         .Join(Tween::Scale(flyer, scale, 1).SetEase(Ease::OutQuad))
-        .Join(Tween::Size(flyer, target->Size(), 1).SetEase(Ease::OutQuad))
+        .Join(Tween::Size(flyer, size, 1).SetEase(Ease::OutQuad))
         .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1).SetEase(Ease::OutQuad));
 }
 

@@ -65,7 +65,8 @@ void BlackMarketUI::ShowUpgradeButton(bool show)
     if (m_ProgressbarRect) {
         const float width = withButton ? m_ProgressbarWidthWithButton : m_ProgressbarWidthWithoutButton;
         Tween::KillOf(m_ProgressbarRect.Get());
-        Tween::Size(m_ProgressbarRect, Vec2(width, m_ProgressbarRect->Size().y), 0.25f).SetEase(Ease::OutQuad);
+        // The tween moves the size delta: its height is kept as a delta, or stretched anchors would add their span.
+        Tween::Size(m_ProgressbarRect, Vec2(width, m_ProgressbarRect->SizeDelta().y), 0.25f).SetEase(Ease::OutQuad);
     }
     if (m_ScrollViewRect) {
         const float bottom = withButton ? m_ScrollViewBottomWithButton : m_ScrollViewBottomWithoutButton;
