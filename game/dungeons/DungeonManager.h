@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/singletons/ScriptableSingletonBase.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/data/ads/DailyAdsHandler.h"
 #include "game/dungeons/DungeonRewardAmounts.h"
@@ -22,7 +23,7 @@ enum class ChapterId;
 ENGINE_ENUM(DungeonHubState, Locked = 0, Found = 1, Available = 2);
 ENGINE_ENUM(DungeonHubOpenSource, Hud = 0, Entrance = 1, Debug = 2);
 
-using ChapterMapDictionary = OrderedMap<ChapterId, OptionalPrefab<>>;
+using ChapterMapDictionary = PersistedDictionary<ChapterId, OptionalPrefab<>>;
 using DungeonRunPtr = std::shared_ptr<DungeonRun>;
 
 /// The dungeons, the player's progress in them, and the way in and out. It owns the current run. Tiers count from 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/time/CustomTimeSpan.h"
 
 namespace Pelanor {
@@ -33,7 +34,7 @@ struct ChestPoolData {
     FIELDS(m_ChestPool, m_PityData)
 };
 
-using PlayerXpToRarityMap = OrderedMap<int, ChestPoolData>;
+using PlayerXpToRarityMap = PersistedDictionary<int, ChestPoolData>;
 
 /// Chest pools by the player level from which each applies.
 class PlayerXpToRarityData : public Asset {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/progression/diary/IDiarySubject.h"
 
@@ -21,7 +22,7 @@ struct DiscoveryReward {
     FIELDS(m_BonusData)
 };
 
-using DiaryRewardDictionary = OrderedMap<DiscoveryRewardTier, DiscoveryReward>;
+using DiaryRewardDictionary = PersistedDictionary<DiscoveryRewardTier, DiscoveryReward>;
 
 /// The reward ladder of each tier.
 class DiaryRewardsCollection : public Asset {

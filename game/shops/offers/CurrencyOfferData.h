@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/shops/ads/RVAdID.h"
 
@@ -51,8 +52,8 @@ public:
     OptionalRef<CurrencyCollection> SelectableGroupCurrencies;
 };
 
-using CurrencyOfferDict = OrderedMap<Ref<Currency>, std::shared_ptr<CurrencyOfferDataForRV>>;
-using CurrencyISOfferDict = OrderedMap<Ref<Currency>, std::shared_ptr<CurrencyOfferData>>;
+using CurrencyOfferDict = PersistedDictionary<Ref<Currency>, std::shared_ptr<CurrencyOfferDataForRV>>;
+using CurrencyISOfferDict = PersistedDictionary<Ref<Currency>, std::shared_ptr<CurrencyOfferData>>;
 
 /// The rewarded-ad offers, one rule per currency.
 class CurrencyRVAdOfferData : public Asset {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ class TabContent : public Component {
     ENGINE_TYPE(TabContent, Component)
 
 public:
-    using TabBasedOnCurrency = OrderedMap<Ref<Currency>, Ref<RectTransform>>;
+    using TabBasedOnCurrency = PersistedDictionary<Ref<Currency>, Ref<RectTransform>>;
 
     /// Glides the currency's card to the middle; without one, back to the start.
     void FocusOnPack(Ref<Currency> currency);

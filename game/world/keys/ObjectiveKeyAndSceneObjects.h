@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
 #include "game/data/areas/AreaId.h"
 
@@ -7,7 +8,7 @@ namespace Pelanor {
 
 class ObjectiveGameObjectKey;
 
-using ObjectiveSceneObjectsDict = OrderedMap<Ref<ObjectiveGameObjectKey>, Ref<SceneObject>>;
+using ObjectiveSceneObjectsDict = PersistedDictionary<Ref<ObjectiveGameObjectKey>, Ref<SceneObject>>;
 
 /// Lets an object carry its own key.
 class OGKSceneObject : public Component {

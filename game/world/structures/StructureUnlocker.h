@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/PersistedDictionary.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/shops/ads/IUsesAdOfferCurrency.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
@@ -71,7 +72,7 @@ private:
     std::string RemainderKey(const Currency& currency) const;
 
     /// Taken in this order.
-    OrderedMap<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
+    PersistedDictionary<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
     std::vector<Ref<CargoItemUI>> m_CargoItemUIList;
     Ref<Transform> m_ResourceDumpTransform;
     float m_ResourceDropInterval = 0.1f;
