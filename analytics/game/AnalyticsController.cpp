@@ -218,13 +218,14 @@ void AnalyticsController::SendStatBoosterActivatedEvent(std::string_view boostTy
     Track("StatBooster:{}:_:XPLevel_{}", boostType, Level());
 }
 
-void AnalyticsController::SendObjectiveStartedEvents(int objectiveIndexId)
+void AnalyticsController::SendObjectiveStartedEvents(std::string_view /*objectiveName*/, int objectiveIndexId,
+                                                     int playerLevel)
 {
-    TelvoFeatureStep::SendStartEvent("objective", objectiveIndexId, {}, Level());
+    TelvoFeatureStep::SendStartEvent("objective", objectiveIndexId, {}, playerLevel);
 }
 
-void AnalyticsController::SendObjectiveCompleteEvents(int objectiveNumber, float objectiveTime, int playerLevel,
-                                                      int64_t xpAmount)
+void AnalyticsController::SendObjectiveCompleteEvents(std::string_view /*objectiveName*/, int objectiveNumber,
+                                                      float objectiveTime, int playerLevel, int64_t xpAmount)
 {
     TrackValue(objectiveTime, "Objective:{}:_:XPLevel_{}:{}", objectiveNumber, playerLevel, Bucket());
     TelvoFeatureStep::SendEndEvent("objective", objectiveNumber, {}, playerLevel);

@@ -55,9 +55,9 @@ public:
 
     // Objectives and tutorials
 
-    static void SendObjectiveStartedEvents(int objectiveIndexId);
-    static void SendObjectiveCompleteEvents(int objectiveNumber, float objectiveTime, int playerLevel,
-                                            int64_t xpAmount);
+    static void SendObjectiveStartedEvents(std::string_view objectiveName, int objectiveIndexId, int playerLevel);
+    static void SendObjectiveCompleteEvents(std::string_view objectiveName, int objectiveNumber, float objectiveTime,
+                                            int playerLevel, int64_t xpAmount);
     static void SendQuestCompleteEvents(std::string_view questName, float completionTime);
     static void SendSideQuestEvent(Ref<BaseSideQuest> sideQuest);
     static void SendTutorialStateEvents(int step, std::string_view stepName, float gameplayTime);

@@ -48,7 +48,8 @@ void ObjectiveManager::StartObjective(bool sendStartEvent)
     Objective& objective = *m_ObjectiveCollection->Objectives[CurrentObjectiveIndex];
     CurrentObjective = &objective;
     if (sendStartEvent) {
-        AnalyticsController::SendObjectiveStartedEvents(CurrentObjectiveNumber());
+        AnalyticsController::SendObjectiveStartedEvents(objective.Title(), CurrentObjectiveNumber(),
+                                                        PlayerLevelManager::Instance->CurrentPlayerXPLevel());
         if (CurrentObjectiveIndex == 0)
             FunnelEventHelper::SendObjectiveStartEvent();
     }
@@ -69,7 +70,7 @@ void ObjectiveManager::StartObjective(bool sendStartEvent)
 void ObjectiveManager::CompleteObjective(Objective& objective)
 {
     AnalyticsController::SendObjectiveCompleteEvents(
-        CurrentObjectiveNumber(), GamePlayDataManager::Instance->CumulativeTimePlayed(),
+        objective.Title(), CurrentObjectiveNumber(), GamePlayDataManager::Instance->CumulativeTimePlayed(),
         PlayerLevelManager::Instance->CurrentPlayerXPLevel(), objective.XPAmount);
     LevelController::Instance->ResetObjectiveTime();
     SaveSystem::SetInt(IndexKey, ++CurrentObjectiveIndex);
