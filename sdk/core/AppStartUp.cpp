@@ -73,9 +73,10 @@ void OnDeviceInfoInitialized()
 void InitSessionManager()
 {
     SessionTimeTracker::Initialize();
-    Log::Debug("Session count: {}, today: {}s, total: {}s, user total: {}s", SessionTimeTracker::GetSessionCount(),
-               SessionTimeTracker::GetTodayPlayTimeSeconds(), SessionTimeTracker::GetTotalPlayTimeSeconds(),
-               SessionTimeTracker::GetUserTotalPlayTimeSeconds());
+    if constexpr (BuildSetting::IS_DEV)
+        Log::Debug("Session count: {}, today: {}s, total: {}s, user total: {}s", SessionTimeTracker::GetSessionCount(),
+                   SessionTimeTracker::GetTodayPlayTimeSeconds(), SessionTimeTracker::GetTotalPlayTimeSeconds(),
+                   SessionTimeTracker::GetUserTotalPlayTimeSeconds());
     DeviceInstallationInfo::RecordAccessDate();
     DeviceInfoManager::Initialize({Owner::Process(), OnDeviceInfoInitialized});
 }
