@@ -28,7 +28,8 @@ REGISTER(DealTab, m_DealPacksList);
 
 namespace {
 
-/// "hh:mm:ss" with every hour counted, however many.
+/// "hh:mm:ss" with every hour counted, however many; the frame a rotation runs out reads as zero, not as a
+/// negative time.
 std::string ClockText(int64_t ticks, std::string_view format)
 {
     const int64_t seconds = std::max<int64_t>(0, ticks / 10'000'000);
@@ -93,8 +94,6 @@ void DealPacksHandler::Update()
         SavedTicks::Write(TimeUpKey, Clock::UtcNow().ticks);
         SaveSystem::Save();
         _lastClaimTick = SavedTicks::Read(TimeUpKey);
-        // Counted again from the new start, so the countdown never shows a negative time.
-        RemainingTicks = Numbers::SaturatingAdd(_lastClaimTick, RotationTicks - Clock::UtcNow().ticks);
         m_DealPackList->GenerateNewSelection();
         OnTimeUp.Raise();
     }
