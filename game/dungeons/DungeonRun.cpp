@@ -57,9 +57,10 @@ void DungeonRun::EnsureAllocated()
 {
     if (std::exchange(_isAllocated, true))
         return;
-    std::erase(IDungeonZone::Loaded, nullptr);
-    _zones = IDungeonZone::Loaded;
-    for (const Ref<IDungeonZone>& zone : _zones) {
+    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded) {
+        if (!zone)
+            continue;
+        _zones.push_back(zone);
         TotalEnemies += zone->Count();
         TotalBosses += zone->IsBoss() ? zone->Count() : 0;
     }
