@@ -95,12 +95,16 @@ void DungeonHubUIFx::PrepareBoundEntry()
     ResetEntryContents();
     for (const Ref<RectTransform>& card : GetEntryRewardCards()) {
         _moves.Size(card, Gone);
-        const float home = _entryHomeRotations.contains(card) ? _entryHomeRotations[card]
-                                                              : (_entryHomeRotations[card] = card->LocalEuler().z);
-        card->SetLocalEuler({0, 0, home - 12});
+        card->SetLocalEuler({0, 0, HomeRotationOf(card) - 12});
     }
     if (m_DetailPanel)
         m_DetailPanel->PrepareEntryReveal();
+}
+
+float DungeonHubUIFx::HomeRotationOf(const Ref<RectTransform>& card)
+{
+    const auto found = _entryHomeRotations.find(card);
+    return found != _entryHomeRotations.end() ? found->second : (_entryHomeRotations[card] = card->LocalEuler().z);
 }
 
 std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() const
@@ -171,7 +175,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     if (m_DetailPanel)
         m_DetailPanel->AppendEntryReveal(entry);
 
-    float end = m_EntryDuration;
+    // Without markers the marker rule still counts its first slot.
+    float end = std::max(m_EntryDuration, 0.82f + 0.52f);
     for (float at = 0.82f; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(true)) {
         marker->PlayEntry(at, m_SpeedMultiplier);
         end = std::max(end, at + 0.52f);
@@ -197,7 +202,7 @@ void DungeonHubUIFx::AnimateEntryContents()
         at += 0.07f;
     }
     for (float at = 0.88f; const Ref<RectTransform>& card : GetEntryRewardCards()) {
-        const float home = _entryHomeRotations.contains(card) ? _entryHomeRotations[card] : 0;
+        const float home = HomeRotationOf(card);
         _moves.Scale(card, Vec2(1.15f), {at, 0.252f});
         _moves.Tilt(card, home + 3, {at, 0.252f});
         _moves.Scale(card, Full, {at + 0.252f, 0.168f});
@@ -243,7 +248,9 @@ void DungeonHubUIFx::PlaySelectionTransition()
 
 std::vector<Ref<DungeonHubMarker>> DungeonHubUIFx::GetActiveMarkers(bool selectedLast) const
 {
-    auto markers = GetComponentsInChildren<DungeonHubMarker>();
+    std::vector<Ref<DungeonHubMarker>> markers = GetComponentsInChildren<DungeonHubMarker>(Inactive::Include);
+    std::erase_if(markers,
+                  [](const Ref<DungeonHubMarker>& marker) { return !marker->GetSceneObject()->IsActiveSelf(); });
     std::ranges::sort(markers, {}, [=](const Ref<DungeonHubMarker>& marker) {
         return std::pair(selectedLast && marker->IsSelected(), marker->AreaId().AreaNumber);
     });

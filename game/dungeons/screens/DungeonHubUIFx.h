@@ -32,6 +32,8 @@ private:
     /// The card's parts that rise group by group.
     std::vector<std::vector<Ref<RectTransform>>> GetEntryGroups() const;
     std::vector<Ref<RectTransform>> GetEntryRewardCards() const;
+    /// Recorded the first time a card is seen.
+    float HomeRotationOf(const Ref<RectTransform>& card);
     void ResetEntryContents();
     void AnimateEntryContents();
     /// By area.
