@@ -159,10 +159,15 @@ void EnemyFlyIdleFleeState::Exit()
     _isLandingBeforeFlee = false;
 }
 
+// The wait for the next flight does not run while it flies, nor while it lands before fleeing.
+void EnemyFlyIdleFleeState::Update()
+{
+    if (!_isFlyingToEscapePoint && !_isLandingBeforeFlee)
+        Base::Update();
+}
+
 void EnemyFlyIdleFleeState::ProcessFleeing()
 {
-    if (_isFlyingToEscapePoint || _isLandingBeforeFlee)
-        return;
     if (Time::Now() >= _nextAllowedFleeTime && _escapeTimer >= m_IntervalBetweenChangeEscapePoint && HasThreat())
         StartEscapeFlight();
 }

@@ -56,6 +56,7 @@ public:
 private:
     void Enter() override;
     void Exit() override;
+    void Update() override;
     void ProcessFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
     bool HasThreat() const;

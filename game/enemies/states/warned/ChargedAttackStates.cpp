@@ -24,16 +24,20 @@ REGISTER(HorseshoeZodeChargeAttackState, m_ModelRoot, m_BackwardYaw, m_AimTurnDu
          m_TurnDuration, m_ReturnTurnDuration, m_ReentryCooldown, m_MinimumChargeDistance, m_TurnEase);
 REGISTER(TimeDrivenChargedAttackState, m_DelayBeforeChargeStarts, m_WindupBackstepDistance);
 
+// The cone is bound after the hitbox is checked, rather than in the cone state's own set-up.
 void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
 {
-    Base::Initialize(context);
-    if (!m_MovingHitboxCollider)
-        return Log::Error("{} requires a MovingHitboxCollider. ({})", TypeName(), Enemy().Path());
-    m_MovingHitboxCollider->OnEntityCollided.Unsubscribe(this,
-                                                         &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
-    m_MovingHitboxCollider->OnEntityCollided.Subscribe(this,
-                                                       &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
-    m_MovingHitboxCollider->StopTracking();
+    WarnedAttackState::Initialize(context);
+    if (!m_MovingHitboxCollider) {
+        Log::Error("{} requires a MovingHitboxCollider. ({})", TypeName(), Enemy().Path());
+    } else {
+        m_MovingHitboxCollider->OnEntityCollided.Unsubscribe(
+            this, &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
+        m_MovingHitboxCollider->OnEntityCollided.Subscribe(this,
+                                                           &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
+        m_MovingHitboxCollider->StopTracking();
+    }
+    BindCone();
 }
 
 std::optional<Vec3> TelegraphedChargedAttackState::TryGetChargeDestination(bool checkForDistance) const
@@ -286,6 +290,7 @@ void TimeDrivenChargedAttackState::StartTimeDrivenCharge()
     if (m_DelayBeforeChargeStarts <= 0)
         return StartChargeNow();
     StartWindupBackstep();
+    // Ends with the visit: a call left over from an earlier one would cut the next visit's wind-up short.
     Tween::Delay(WhileCurrent(), m_DelayBeforeChargeStarts, [this] { StartChargeNow(); });
 }
 

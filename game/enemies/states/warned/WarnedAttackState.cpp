@@ -56,11 +56,17 @@ void WarnedAttackState::Finish()
 void StretchingConeAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
+    BindCone();
+}
+
+void StretchingConeAttackState::BindCone()
+{
     _cone.Bind(m_AttackConeRect, m_AttackConeCanvas);
     if (!m_AttackConeRect)
         Log::Error("{} requires an attack cone RectTransform.", TypeName());
     else if (!_cone.HasGroup())
-        Log::Error("{} requires a CanvasGroup on the attack cone RectTransform.", TypeName());
+        Log::Error("{} requires a CanvasGroup on the attack cone RectTransform. ({})", TypeName(),
+                   m_AttackConeRect->Path());
 }
 
 void StretchingConeAttackState::PlayTelegraph()

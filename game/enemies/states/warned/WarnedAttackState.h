@@ -49,6 +49,8 @@ public:
 protected:
     void PlayTelegraph() override;
     virtual void StartAttackConeBlinking() { _cone.Blink(); }
+    /// Finds the cone's parts, and says which are missing.
+    void BindCone();
 
     OptionalRef<RectTransform> m_AttackConeRect;
     float m_InitialHeight = 100;
