@@ -50,19 +50,32 @@ Ref<SceneObject> ShopChestUnlockVisualState::Child(std::string_view name) const
 
 Ref<RectTransform> ShopChestUnlockVisualState::GetChestTransform()
 {
-    const Ref<SceneObject> chest = Child("Chest Image");
-    return chest ? RectOf(chest->GetTransform()) : nullptr;
+    if (!_chest)
+        if (const Ref<SceneObject> chest = Child("Chest Image"))
+            _chest = RectOf(chest->GetTransform());
+    return _chest;
 }
 
 Ref<CanvasGroup> ShopChestUnlockVisualState::GetStateCanvasGroup()
 {
-    return ChestState ? ChestState->GetComponent<CanvasGroup>() : nullptr;
+    if (!_group && ChestState)
+        _group = ChestState->GetComponent<CanvasGroup>();
+    return _group;
 }
 
 Ref<RectTransform> ShopChestUnlockVisualState::TryGetSparkleTransform()
 {
-    const Ref<SceneObject> sparkle = Child("ItemSparkle");
-    return sparkle ? RectOf(sparkle->GetTransform()) : nullptr;
+    if (!_sparkle)
+        if (const Ref<SceneObject> sparkle = Child("ItemSparkle"))
+            _sparkle = RectOf(sparkle->GetTransform());
+    return _sparkle;
+}
+
+Ref<SceneObject> ShopChestUnlockVisualState::Glow()
+{
+    if (!_glow)
+        _glow = Child("Fx_Glow");
+    return _glow;
 }
 
 Vec2 ShopChestUnlockVisualState::InitialLocalPosition()
@@ -102,7 +115,7 @@ void ShopChestUnlockVisualState::ResetVisualState()
         for (const Ref<ParticleSystem>& system : sparkle->GetComponentsInChildren<ParticleSystem>(Inactive::Include))
             system->StopAndClear(WithChildren::No);
     }
-    if (const Ref<SceneObject> glow = Child("Fx_Glow"))
+    if (const Ref<SceneObject> glow = Glow())
         for (const Ref<ParticleSystem>& system : glow->GetComponentsInChildren<ParticleSystem>(Inactive::Include))
             system->StopAndClear(WithChildren::No);
     SetChestEffectIntensity(0);
@@ -121,7 +134,7 @@ void ShopChestUnlockVisualState::PlaySparkle()
 
 void ShopChestUnlockVisualState::PlayGlow()
 {
-    if (const Ref<SceneObject> glow = Child("Fx_Glow")) {
+    if (const Ref<SceneObject> glow = Glow()) {
         glow->SetActive(true);
         for (const Ref<ParticleSystem>& system : glow->GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
             system->Clear(WithChildren::No);
@@ -133,8 +146,10 @@ void ShopChestUnlockVisualState::PlayGlow()
 void ShopChestUnlockVisualState::SetChestEffectIntensity(float value)
 {
     const Ref<RectTransform> chest = GetChestTransform();
-    if (const Ref<ColorEffect> effect = chest ? chest->GetComponent<ColorEffect>() : nullptr)
-        effect->SetIntensity(Math::Clamp01(value));
+    if (!_effect && chest)
+        _effect = chest->GetComponent<ColorEffect>();
+    if (_effect)
+        _effect->SetIntensity(Math::Clamp01(value));
 }
 
 // The timeline

@@ -35,7 +35,13 @@ struct ShopChestUnlockVisualState {
 
 private:
     Ref<SceneObject> Child(std::string_view name) const;
+    Ref<SceneObject> Glow();
 
+    // Found on first use and kept.
+    Ref<RectTransform> _chest, _sparkle;
+    Ref<SceneObject> _glow;
+    Ref<CanvasGroup> _group;
+    Ref<ColorEffect> _effect;
     std::optional<Vec2> _initialLocalPosition;
     std::optional<Vec3> _sparkleBaseScale;
 };
