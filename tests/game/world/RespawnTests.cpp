@@ -117,6 +117,19 @@ TEST_F(Respawn, NoCreatureOfAnyZoneReachesAPlaceWhereTheCrabGetsUp)
     });
 }
 
+/// The least health the crab has over the next seconds of play.
+int LowestHealthOver(Player& player, const Ref<HealthComponent>& health, double seconds)
+{
+    int lowest = health->Health;
+    (void)player.StepUntil(
+        [&] {
+            lowest = std::min(lowest, health->Health);
+            return false;
+        },
+        seconds);
+    return lowest;
+}
+
 /// Every base of the loaded chapter in a hot or cold area where the crab, standing at home for a minute, was hurt, as
 /// "base: health".
 std::vector<std::string> HarshHomes(Player& player, int& checked)
@@ -132,13 +145,7 @@ std::vector<std::string> HarshHomes(Player& player, int& checked)
         // As a respawn at the base does.
         AreaDetectorManager::Instance->SetArea(base->SubAreaId(), false);
         health->SetHealthToMaximum();
-        int lowest = health->Health;
-        (void)player.StepUntil(
-            [&] {
-                lowest = std::min(lowest, health->Health);
-                return false;
-            },
-            60);
+        const int lowest = LowestHealthOver(player, health, 60);
         if (lowest < health->MaxHealth)
             harsh.push_back(fmt::format("{}: {}", base->GetSceneObject()->Name(), lowest));
     }
@@ -240,13 +247,7 @@ TEST_F(Respawn, ACrabThatSailedAndFellInTheHeatGetsUpCoolAtTheLanding)
         crab->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
         ASSERT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 10));
         const Ref<HealthComponent> health = crab->GetComponent<HealthComponent>();
-        int lowest = health->Health;
-        (void)player.StepUntil(
-            [&] {
-                lowest = std::min(lowest, health->Health);
-                return false;
-            },
-            60);
+        const int lowest = LowestHealthOver(player, health, 60);
         EXPECT_LT(glm::distance(player.Position(), ChapterNavigatorShip::Instance->DropPosition()->Position()), 1);
         EXPECT_EQ(lowest, health->MaxHealth);
     });
