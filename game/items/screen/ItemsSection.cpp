@@ -23,6 +23,8 @@ void ItemsSection::CacheReferences()
 void ItemsSection::OnEnable()
 {
     CacheReferences();
+    // Whoever turns the section back on (leaving merge mode) need not know whether it has anything to show.
+    RefreshVisibility();
     if (!_gridLayoutGroup || _rectTransform->Width() <= 0)
         return;
     // As wide as its full rows, so that a short last row starts where the others do.
@@ -63,6 +65,22 @@ void ItemsSection::RemoveDummyCards()
     for (auto view = views.rbegin(); view != views.rend(); ++view)
         if (dynamic_cast<Component*>(view->Get()))
             (*view)->GetSceneObject()->SetActive(false);
+}
+
+bool ItemsSection::HasShownCards() const
+{
+    for (Transform* card : m_ContentParent->ChildSpan())
+        if (card->GetSceneObject()->IsActiveSelf())
+            return true;
+    return false;
+}
+
+void ItemsSection::RefreshVisibility()
+{
+    const bool shown = HasShownCards();
+    m_HeaderParent->GetSceneObject()->SetActive(shown);
+    m_ContentParent->GetSceneObject()->SetActive(shown);
+    GetSceneObject()->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(!shown);
 }
 
 void InventoryUIStateController::Execute() const

@@ -21,6 +21,9 @@ public:
     void Initialize(int count, const Ref<IItemDataView>& original);
     /// Hides, without destroying, the cards that the section was designed with.
     void RemoveDummyCards();
+    /// Hides the title and takes the section out of its column while none of its cards shows.
+    void RefreshVisibility();
+    bool HasShownCards() const;
 
     /// Adds copies of `original` under the section until there are `count` views, or hides the views past `count`.
     /// Hidden views stay in `views`.

@@ -168,6 +168,8 @@ void PlayerInventoryUI::ShowCurrencyCards()
     for (const auto& [currency, card] : _currencyCards)
         if (currency->CurrencyType == CurrencyType::Scrolls || Contains(m_MustIncludeCurrencies, currency))
             card->SetObjectActive(true);
+    for (const Ref<ItemsSection>& section : {m_ScrollsSection, m_ResourceSection, m_TrinketSection})
+        section->RefreshVisibility();
 }
 
 void PlayerInventoryUI::BeforeShow()

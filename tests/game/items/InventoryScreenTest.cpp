@@ -28,6 +28,7 @@
 #include "game/items/merge/MergedItemUI.h"
 #include "game/items/preview/InventoryModel.h"
 #include "game/items/screen/BestItemsHandler.h"
+#include "game/items/screen/ItemsSection.h"
 #include "game/items/screen/PlayerInventoryUI.h"
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
@@ -394,6 +395,33 @@ TEST_F(InventoryScreen, ALessonThatComesDuringAMergeWaitsForItsEnd)
         player.Advance(1);
         player.Tap("Item Info/Equip");
         EXPECT_TRUE(plate->Equipped);
+    });
+}
+
+TEST_F(InventoryScreen, TheTrinketsTitleShowsOnlyWithATrinketAndSurvivesAMerge)
+{
+    Seed("InventoryItemMergeTutorialKey", "1");
+    Start([](Player& player) {
+        Give("Coconut Helmet");
+        Give("Coconut Helmet");
+        Open(player);
+        Ref<ItemsSection> trinkets;
+        for (const Ref<ItemsSection>& section : FindComponents<ItemsSection>())
+            if (section->GetSceneObject()->Name() == "Trinkets")
+                trinkets = section;
+        ASSERT_TRUE(trinkets);
+        const auto titleShown = [&] { return trinkets->m_HeaderParent->GetSceneObject()->IsActiveInHierarchy(); };
+        EXPECT_FALSE(titleShown());
+        // Leaving merge mode turns the section back on; it must still have nothing to show.
+        player.Tap("Inventory/Merge");
+        player.Advance(1);
+        player.Tap("Inventory/Back");
+        player.Advance(1);
+        EXPECT_TRUE(trinkets->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_FALSE(titleShown());
+        CurrencyManager::Instance->GetCurrency("Compass")->AddToAccount(1);
+        player.Advance(0.2);
+        EXPECT_TRUE(titleShown());
     });
 }
 
