@@ -10,7 +10,7 @@ class WeaponPackTest : public EngineTest {
 protected:
     static Ref<Text> Banner()
     {
-        return SceneObject::Find("Weapon Sample/Weapon Pack")
+        return SceneObject::Find("Weapon Sample Screen/Weapon Pack")
             ->GetTransform()
             ->FindDescendant("Banner")
             ->GetComponent<Text>();
