@@ -8,9 +8,9 @@ namespace {
 
 constexpr std::string_view BinaryHeader = "KESSAVE1";
 
-bool WriteIfChanged(std::string_view data, const Path& path)
+bool Write(std::string_view data, const Path& path)
 {
-    if (Files::Read(path) == data || Files::Replace(path, data))
+    if (Files::Replace(path, data))
         return true;
     Log::Error("Could not write save file: {}", Files::LastError());
     return false;
@@ -63,7 +63,7 @@ size_t TakeNumber(std::string_view& bytes)
 
 bool SerializatorJSON::WriteToDisk(std::string_view data, const Path& dataPath)
 {
-    return !BlockWriteToDisk && WriteIfChanged(data, dataPath);
+    return !BlockWriteToDisk && Write(data, dataPath);
 }
 
 std::string SerializatorJSON::ReadFromDisk(const Path& dataPath)
@@ -120,7 +120,7 @@ bool SerializatorBinary::SaveBinary(const DataState& state, const Path& path)
             bytes += *text;
         }
     }
-    return WriteIfChanged(bytes, path);
+    return Write(bytes, path);
 }
 
 DataState SerializatorBinary::LoadBinary(const Path& path)

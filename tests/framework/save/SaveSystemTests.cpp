@@ -144,13 +144,13 @@ TEST_F(SaveStore, AMissingProfileIgnoresTheBackup)
     EXPECT_FALSE(SaveSystem::HasKey("meat"));
 }
 
-TEST_F(SaveStore, AFailedWriteKeepsTheOldProfileAndAnUnchangedOneIsNotWritten)
+TEST_F(SaveStore, AFailedWriteKeepsTheOldProfileAndIsReportedEvenWhenNothingChanged)
 {
     Files::Replace(profile, GoodProfile);
     Files::FailWrites([](const Path&) { return true; });
-    EXPECT_TRUE(SaveSystem::Save());
-
     ExpectError("Could not write save file");
+    EXPECT_FALSE(SaveSystem::Save());
+
     SaveSystem::SetInt("meat", 8);
     EXPECT_FALSE(SaveSystem::Save());
     EXPECT_FALSE(SaveSystem::Import(R"({"dataItems":{"a":"b"}})"));
