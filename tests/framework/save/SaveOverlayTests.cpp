@@ -130,10 +130,10 @@ TEST_F(EngineTest, AnAssetsOwnFileIsWrittenASecondLaterAndADamagedOneResetsIt)
     Scenes::LoadNow("Gallery");
     const Ref<PlayerDataTest> sample = Assets::Load<PlayerDataTest>("Sample Player");
     Tap("Open Save Sample");
-    Tap("Save Sample/Panel/Left");
+    Tap("Save Sample Screen/Panel/Left");
     Screenshot("save-sample");
     EXPECT_EQ(SaveSystem::GetString("test"), "Left button was clicked");
-    Tap("Save Sample/Panel/Close");
+    Tap("Save Sample Screen/Panel/Close");
     const Path file = SaveSystem::GetPath(sample);
     EXPECT_FALSE(Files::Exists(file));
     Advance(1.1);
@@ -150,7 +150,7 @@ TEST_F(EngineTest, TheSampleDataFileTakesOnlyAProfileWithItemsFromTheClipboard)
     Scenes::LoadNow("Gallery");
     const Ref<SaveDataFile> data = Assets::Load<SaveDataFile>("Sample Save Data");
     Tap("Open Save Sample");
-    Tap("Save Sample/Panel/Copy Data");
+    Tap("Save Sample Screen/Panel/Copy Data");
     EXPECT_EQ(Clipboard::GetText(), R"({"dataItems":{"show_console":"1"}})");
 
     // The one validity test: a profile with at least one item, nothing else.
@@ -168,7 +168,7 @@ TEST_F(EngineTest, TheSampleDataFileTakesOnlyAProfileWithItemsFromTheClipboard)
     for (const auto& [text, valid] : texts) {
         EXPECT_EQ(SaveDataFile::IsValidJson(text), valid) << text;
         Clipboard::SetText(text);
-        Tap("Save Sample/Panel/Paste Data");
+        Tap("Save Sample Screen/Panel/Paste Data");
         EXPECT_EQ(data->GetDataAsJson(), valid ? R"({"dataItems":{"a":"1"}})" : R"({"dataItems":{"show_console":"1"}})")
             << text;
     }
