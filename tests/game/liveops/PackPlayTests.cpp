@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -228,6 +229,41 @@ TEST_F(PackPlayTest, AWeaponOnLoanSurvivesAChapterSwitchThenGoesBackAndItsPackIs
         EXPECT_TRUE(SaveSystem::GetBool("SSK_Frying Pan Pack Shown"));
         EXPECT_TRUE(player.Sees("Frying Pan Pack Button"));
     });
+}
+
+// Taking the weapon on loan raises the crab's power: the toast that says so and the loan's plate both show at once.
+TEST_F(PackPlayTest, TheLoansPlateStandsClearOfThePowerToastOnEveryShape)
+{
+    Seed("Experience_save_data", "130");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        // Each shape takes the loan afresh.
+        Seed("SSK_Frying Pan TryOut Done", "0");
+        Start([size](Player& player) {
+            ItemInventory::Instance->AddItem(Assets::Load<ItemData>("Driftwood Club"), 1, Rarity::Common);
+            PlayerEquipment().EquipItem(ItemInventory::Instance->m_AvailableItems.back());
+            ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
+            player.Advance(3);
+            player.Tap("Frying Pan Try Out/No Thanks");
+            ASSERT_TRUE(player.StepUntil(
+                [&] { return !player.Sees("Frying Pan Try Out/No Thanks") && player.CanTap("Frying Pan Try Out/Get"); },
+                3));
+            player.Advance(1);
+            player.Tap("Frying Pan Try Out/Get");
+            player.Advance(1);
+            player.Screenshot(fmt::format("loan_and_power_{}x{}", size.x, size.y));
+            const auto plate = [](const char* screen) {
+                return RectOf(SceneObject::Find(screen)->GetTransform()->FindDescendant("Plate"))->ScreenRect();
+            };
+            const Rect loan = plate("Frying Pan Try Out Timer"), toast = plate("Stat Change");
+            EXPECT_FALSE(loan.Overlaps(toast));
+            for (const char* part : {"Hold/Shaker", "Hold/Rows"})
+                EXPECT_FALSE(loan.Overlaps(RectOf(SceneObject::Find(part))->ScreenRect())) << part;
+            EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(loan.Center()));
+        });
+    }
 }
 
 TEST_F(PackPlayTest, OneWeaponPackIsOfferedAtATimeAndBuyingItPushesTheNextBack)
