@@ -207,6 +207,22 @@ TEST_F(GameTest, TheSeasonClockDropsDaysAndHoursAsTheEndNears)
 
 } // namespace
 
+// German and Arabic set their short units off from the number by a narrow space; English writes them close.
+TEST_F(GameTest, TheSeasonClockSpacesItsUnitsAsEachLanguageWritesThem)
+{
+    constexpr int64_t left = TimeSpan::TicksPerDay - TimeSpan::TicksPerSecond * 8;
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "23h 59m 52s"}, {"de", "23\u202fStd 59\u202fMin 52\u202fSek"}, {"ar", "23\u202fس 59\u202fد 52\u202fث"}};
+    for (const auto& [language, shown] : cases) {
+        SCOPED_TRACE(language);
+        WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+        Start([&](Player&) {
+            const std::string text = AchievementSeasonTimerUI::Format(left);
+            EXPECT_TRUE(text.ends_with("<color=yellow>" + std::string(shown) + "</color>")) << text;
+        });
+    }
+}
+
 TEST_F(GameTest, PointsThatCrossTwoChestsLightThemOneAfterTheOtherAsTheBarFills)
 {
     Seed("SSK_MissionCenterUnlocked", "1");

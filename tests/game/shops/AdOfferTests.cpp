@@ -125,7 +125,8 @@ TEST_F(AdOffer, ComesSeventySecondsAfterTheFirstLessons)
 
 TEST_F(AdOffer, ItsCountdownKeepsTheWordForSecondsOfThePlayersLanguage)
 {
-    for (const auto& [language, word] : {std::pair{"en", "s"}, std::pair{"ar", "ث"}, std::pair{"de", "Sek"}}) {
+    for (const auto& [language, word] :
+         {std::pair{"en", "s"}, std::pair{"ar", "\u202fث"}, std::pair{"de", "\u202fSek"}}) {
         SCOPED_TRACE(language);
         Seed("SkipTicket_save_data", "1");
         WriteSettings(fmt::format("device: {{language: {}}}\n", language));
