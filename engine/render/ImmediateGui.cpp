@@ -11,6 +11,7 @@
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <map>
 
 namespace Engine::ImmediateGui {
 namespace {
@@ -32,6 +33,8 @@ constexpr std::pair<ImGuiKey, Key> Keys[] = {{ImGuiKey_LeftArrow, Key::Left},
 Ref<Texture> s_Atlas;
 bool s_HasFrame = false, s_HasKeyboard = false;
 int s_RowLeft = 0;
+// What each scrolling area last reported, to tell the caller's change from the player's.
+std::map<std::string, Vec2, std::less<>> s_ReportedScroll;
 float s_RowWidth = 0, s_RowGap = 0;
 
 ImVec4 ToGui(Color color) { return {color.r, color.g, color.b, color.a}; }
@@ -242,10 +245,16 @@ void Label(std::string_view text, const Style& style)
     ImGui::PopTextWrapPos();
 }
 
-void TextArea(const std::string& name, std::string_view text, float height, const Style& style)
+void TextArea(const std::string& name, std::string_view text, float height, Vec2& scroll, const Style& style)
 {
     ImGui::BeginChild(name.c_str(), {0, std::max(height, 1.0f)}, true);
+    const auto reported = s_ReportedScroll.find(name);
+    if (reported == s_ReportedScroll.end() || reported->second != scroll) {
+        ImGui::SetScrollX(scroll.x);
+        ImGui::SetScrollY(scroll.y);
+    }
     Label(text, style);
+    scroll = s_ReportedScroll[name] = {ImGui::GetScrollX(), ImGui::GetScrollY()};
     ImGui::EndChild();
 }
 

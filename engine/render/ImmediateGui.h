@@ -37,8 +37,9 @@ float FreeHeight();
 
 /// Wraps at the panel's edge.
 void Label(std::string_view text, const Style& style = {});
-/// Read-only, wrapped and scrolling.
-void TextArea(const std::string& name, std::string_view text, float height, const Style& style = {});
+/// Read-only, wrapped and scrolling. `scroll` is the caller's offset: a change to it moves the view (from the next
+/// frame), and it follows the view as the player scrolls.
+void TextArea(const std::string& name, std::string_view text, float height, Vec2& scroll, const Style& style = {});
 /// Whether it was clicked.
 bool Button(const std::string& text, float height, const Style& style = {}, bool enabled = true);
 /// Whether the text changed. `maxLength` counts bytes.

@@ -88,7 +88,8 @@ void SaveSystemImportExportUI::DrawMainPanel()
     Gui::Space(Gap);
     const float h = 2 * base;
     const float buttonsHeight = (isConfirmingImport ? 2 * h : 3 * h + 2 * Gap) + 2 * Gap;
-    Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), styles->textAreaStyle);
+    Gui::TextArea("Save Text", textContent, std::max(Gui::FreeHeight() - buttonsHeight, 1.0f), scrollPos,
+                  styles->textAreaStyle);
     Gui::Space(Gap);
     DrawMainButtons();
     Gui::EndPanel();

@@ -52,6 +52,7 @@ private:
     bool isEnteringWebCode = false;
     bool codeFieldFocused = false;
     bool isConfirmingImport = false;
+    Vec2 scrollPos;
     /// Made on the first draw; their sizes follow the screen on every frame.
     std::optional<Styles> styles;
     float base = 0;
