@@ -411,7 +411,10 @@ void WelcomeBackRewardUI::OnDestroy()
     m_Fx->ResetFx(_cards);
     if (UIController::Instance)
         UIController::Instance->ShowHud(this);
-    AdManager::Instance->UnsuppressBanner(this);
+    // The ads service may be torn down first when scenes unload; throwing here would skip the panel's own
+    // clean-up and leave it listed as a blocking panel after it is freed.
+    if (AdManager::Instance)
+        AdManager::Instance->UnsuppressBanner(this);
     UIPanel::OnDestroy();
 }
 

@@ -2,12 +2,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/ui/UIPanel.h"
 #include "game/chests/welcome/TimedCurrencyLabelUI.h"
 #include "game/chests/welcome/WelcomeBackRewardController.h"
 #include "game/chests/welcome/WelcomeBackRewardUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/localization/LocalizationSettings.h"
+#include "game/shops/ads/AdManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -315,5 +317,18 @@ TEST_F(WelcomeBackTest, TheServerClockTakesOnlyFreshDatesAndAnchorsAtTheMiddleOf
         ASSERT_TRUE(player.StepUntil([&] { return controller->LastVerifiedUtc() >= ahead; }, 5));
         EXPECT_NEAR(static_cast<double>(controller->LastVerifiedUtc() - ahead) / second, 1, 0.05);
         Web::AnswerLocally("https://time.test/", {});
+    });
+}
+
+TEST_F(WelcomeBackTest, FreedAfterTheAdsServiceItStillTakesItselfOffTheBlockingPanels)
+{
+    Start([](Player& player) {
+        // Unloading every scene may free the ads service before the screen.
+        Destroy(AdManager::Instance->GetSceneObject());
+        player.Step();
+        Destroy(SceneObject::Find("Welcome Back"));
+        player.Step();
+        // A panel freed but still listed would be read here; the sanitizer build catches that.
+        EXPECT_FALSE(UIPanel::IsAnyBlockingPanelShown());
     });
 }
