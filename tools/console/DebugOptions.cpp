@@ -299,6 +299,7 @@ std::vector<Option> GameOptions(DebugOptions& self)
                               }),
         Option::Action("PrintActiveDefines", PrintActiveDefines),
         Flip<AdditiveSceneToggleManager>("ToggleSceneUnloader"),
+        // The scene-root toggler adds its options only when told to; this is the control that tells it.
         Option::Action("CreateEnvironmentButtons",
                        [] {
                            if (const auto toggler = FindComponent<AreaTogglerForDebugOptions>(Inactive::Include))
@@ -387,6 +388,7 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
         add("SaveSystem", {Option::Action("ClearData", ClearData),
                            Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
         add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
+        // An authoring tool of the diary's data; with no editor to run it from, the console holds it.
         add("Diary", {Option::Action("AddRandomForTest", [] {
                 Assets::Load<AreaCollectionData>("Creatures By Area")->AddRandomForTest();
             })});

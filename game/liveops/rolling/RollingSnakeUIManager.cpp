@@ -353,7 +353,10 @@ Routine RollingSnakeUIManager::RebuildLayout()
     m_ContentSizeFitter->SetEnabled(true);
     co_await Frames(3);
     Layout::Flush();
-    MeasureSlotPositions();
+    if (!contentParent)
+        Log::Error("<color=red>[RollingReward IManager]</color> contentParent is NULL during rebuild!");
+    else
+        MeasureSlotPositions();
     // From here on cards are moved by hand, so claims cost no layout passes.
     gridLayoutGroup->SetEnabled(false);
     m_ContentSizeFitter->SetEnabled(false);

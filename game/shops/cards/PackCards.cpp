@@ -112,7 +112,7 @@ void CurrencyPackUI::Update()
     if (!CurrencyPack || !CurrencyPack->IsFreePack || CurrencyPack->CanClaim)
         return;
     if (m_RemainingTimerTxt) {
-        const int64_t seconds = std::max<int64_t>(0, CurrencyPack->GetRemainingTicks() / 10'000'000);
+        const int64_t seconds = std::max<int64_t>(0, CurrencyPack->RemainingTicks / 10'000'000);
         m_RemainingTimerTxt->SetText(
             fmt::format("{:02}h.{:02}m.{:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60));
     }
