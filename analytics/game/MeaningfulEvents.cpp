@@ -78,15 +78,16 @@ std::string MeaningfulEvents::GetItemValues(const ItemRewardData& reward)
 void MeaningfulEvents::SendEvent(const std::string& eventName, Parameters parameters,
                                  const std::vector<ExtraParameters>& extraParametersList)
 {
-    // The hub would drop it, and the game's data may not be loaded yet either.
-    if (!Orvanta::AnalyticsManager::Instance().IsInited)
-        return;
-    AddCommonParameters(parameters);
-    for (const ExtraParameters extra : extraParametersList) {
-        if (extra == ExtraParameters::FUNNEL_EVENT_ID)
-            parameters["step"] = FunnelEventHelper::GetFunnelStepName();
-        else
-            parameters["current_area"] = AreaManager::Instance->GetLatestUnlockedAreaNumber();
+    // Before the hub is up it refuses the event and says why; the game's data may not be loaded by then, so the
+    // snapshot is left out rather than read.
+    if (Orvanta::AnalyticsManager::Instance().IsInited) {
+        AddCommonParameters(parameters);
+        for (const ExtraParameters extra : extraParametersList) {
+            if (extra == ExtraParameters::FUNNEL_EVENT_ID)
+                parameters["step"] = FunnelEventHelper::GetFunnelStepName();
+            else
+                parameters["current_area"] = AreaManager::Instance->GetLatestUnlockedAreaNumber();
+        }
     }
 
     Orvanta::AnalyticsParamSet typed;

@@ -53,6 +53,8 @@ void DungeonManager::Initialize()
     _pendingTierIndex = 0;
     _currentRun = nullptr;
     _isClearAdBonusInitialized = false;
+    // The time skips are followed from the start rather than from the first reading of the clear-limit clock, so that
+    // a skip made before any dungeon screen was opened still moves that clock.
     for (const auto& [skip, follow] :
          {std::pair{&TimeManager::OnTimeForwardByAMinute, &DungeonManager::FastForwardClearLimitByAMinute},
           {&TimeManager::OnTimeForwardByTenMinute, &DungeonManager::FastForwardClearLimitByTenMinutes},
