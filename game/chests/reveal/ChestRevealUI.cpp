@@ -10,7 +10,7 @@ namespace Pelanor {
 
 constexpr float ButtonSeconds = 0.15f;
 
-REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_ContinuePrompt, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
+REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
 REGISTER(ShopTreasureRewardUI);
 
 void ChestRevealUI::OnCreate()
@@ -137,8 +137,6 @@ void ChestRevealUI::OnInitialDisplayCompleted()
     if (std::exchange(_hasShownInitialContinue, true))
         return;
     SetContinueShown(true);
-    if (m_ContinuePrompt)
-        m_ContinuePrompt->SetActive(true);
 }
 
 void ChestRevealUI::PlayFrontsideRevealSequence()

@@ -41,8 +41,6 @@ private:
 
     OptionalRef<Button> m_ContinueButton;
     Ref<Button> m_SkipButton;
-    /// The hint on the tap surface, only before the flip.
-    OptionalRef<SceneObject> m_ContinuePrompt;
     Ref<RewardCardFxSO> m_RewardCardFxSO;
     OptionalRef<RectTransform> m_LegendaryPanelShakeRoot;
 
