@@ -88,13 +88,14 @@ void TreasureMapUI::RefreshUI(bool mayUpdateMap)
     for (int i = 0; i < Count(m_ItemPreviews); ++i) {
         TreasureQuestItemPreview& slot = *m_ItemPreviews[i];
         slot.RefreshUI();
-        if (const Ref<MapFragment> fragment = FragmentOf(slot.GetMainQuestArea()); fragment && mayUpdateMap)
-            fragment->UpdateVisual(slot.IsCollected());
+        if (mayUpdateMap) {
+            m_FocusOnCage->SetObjectActive(!IsGirlFriendRescued() && !m_MapFragmentUnlocker->IsPlaying);
+            if (const Ref<MapFragment> fragment = FragmentOf(slot.GetMainQuestArea()))
+                fragment->UpdateVisual(slot.IsCollected());
+        }
         if (!slot.IsCollected() && _lastCollectedIndex < 0)
             _lastCollectedIndex = i;
     }
-    if (mayUpdateMap)
-        m_FocusOnCage->SetObjectActive(!IsGirlFriendRescued() && !m_MapFragmentUnlocker->IsPlaying);
 }
 
 void TreasureMapUI::MapFragmentDiscovered(Ref<MapFragment> fragment)

@@ -45,6 +45,7 @@ private:
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;
+    void OnCloseButtonClicked() override { Hide(); }
     void InitializeQuestItems();
     void UpdateAndShowMap();
     void OnDiscoveryEnded();

@@ -12,10 +12,13 @@ REGISTER(StructureScreen, m_CloseButton);
 void StructureScreen::Start()
 {
     UIPanel::Start();
-    m_CloseButton->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        PlayHide();
-    });
+    m_CloseButton->OnClick.Subscribe(this, [this] { OnCloseButtonClicked(); });
+}
+
+void StructureScreen::OnCloseButtonClicked()
+{
+    AudioManager::ButtonClick();
+    PlayHide();
 }
 
 void StructureScreen::AfterShow() { m_CloseButton->SetInteractable(true); }

@@ -15,6 +15,8 @@ class StructureScreen : public UIPanel {
 
 protected:
     void Start() override;
+    /// Clicks and hides; a screen may close without the click.
+    virtual void OnCloseButtonClicked();
     void AfterShow() override;
     void BeforeHide() override;
 
