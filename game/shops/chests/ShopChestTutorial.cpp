@@ -231,8 +231,9 @@ Routine ShopChestTutorial::FocusRoutine()
     co_await NextFrame();
     const Ref<SmallShopChestUI> card = CurrentCard();
     if (m_ScrollRect && card) {
-        // Layout is the only deferred canvas work here, so one rebuild stands for the canvas updates around it.
+        Layout::Flush();
         Layout::RebuildNow(m_ScrollRect->Content);
+        Layout::Flush();
         co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, card->GetRectTransform(),
                                                               m_ScrollAnimationSpeed);
     }
