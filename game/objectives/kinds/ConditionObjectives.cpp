@@ -574,13 +574,8 @@ void BringTreasureChestObjective::WhileUnmet()
         return;
     const Ref<PlayerEntity> player = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
     const bool carrying = player && player->PlayerChestCarrier() && player->PlayerChestCarrier()->IsCarryingChest();
-    if (carrying || !TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().empty())
-        return;
-    for (const Ref<ChestSpawner>& spawner : TreasureChestManager::Instance->ChestSpawners)
-        if (spawner && spawner->IsParentAreaUnlocked()) {
-            spawner->ForceSpawnChest();
-            return;
-        }
+    if (!carrying && TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().empty())
+        TreasureChestManager::Instance->ForceSpawnChestForPickup();
 }
 
 void BringTreasureChestObjective::ClickableAction()
