@@ -11,7 +11,8 @@ int WeightedPicker::PickByWeight(std::span<const float> weights) const
     std::iota(lightestFirst.begin(), lightestFirst.end(), 0);
     std::ranges::stable_sort(lightestFirst, {}, [&](int row) { return weights[row]; });
 
-    // Seeded from the ids' stream: different at each launch, yet the same in a run with a fixed seed.
+    // Seeded from the ids' stream, not from the clock's millisecond: tables loaded in the same millisecond would
+    // draw the same sequence. It still differs at each launch, and repeats in a run with a fixed seed.
     if (!_pseudoRandom)
         _pseudoRandom.emplace(std::hash<std::string>()(Random::NewGuid()));
     const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);

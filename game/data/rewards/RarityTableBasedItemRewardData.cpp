@@ -16,7 +16,8 @@ REGISTER(RarityTableBasedItemRewardData, m_RarityTable, m_PriorityPool, m_PityDa
 
 namespace {
 
-// Seeded from the ids' stream, as the weighted tables are: different at each launch, the same in a seeded run.
+// Seeded from the ids' stream, as the weighted tables are: rewards made in one millisecond would share a clock seed
+// and roll alike. It still differs at each launch, and repeats in a seeded run.
 RandomSource NewGenerator() { return RandomSource(std::hash<std::string>()(Random::NewGuid())); }
 
 } // namespace
