@@ -123,21 +123,18 @@ void ADOfferButtonUI::OnClick()
 
 void ADOfferButtonUI::OnAdSuccess(Ref<Currency> chosen)
 {
-    if (!_isSelectableGroup) {
-        const Ref<Currency> skipTicket =
-            CurrencyManager::Instance->GetNeededSkipKeyForCurrency(_rewardData->Currency());
-        const bool hideNow = (skipTicket && skipTicket->HasInfinity()) ||
-                             AdOfferController::Instance->ShouldDisableOfferButtonAfterAccepting();
-        return Collected(CurrencyRewardData::Copy(_rewardData.get()), hideNow);
-    }
-    const auto reward = std::make_shared<CurrencyRewardData>(chosen, _rewardData->GetRewardAmount());
-    Collected(reward, AdOfferController::Instance->ShouldDisableOfferButtonAfterAccepting());
+    if (!_isSelectableGroup)
+        return Collected(CurrencyRewardData::Copy(_rewardData.get()), true);
+    Collected(std::make_shared<CurrencyRewardData>(chosen, _rewardData->GetRewardAmount()), false);
 }
 
-void ADOfferButtonUI::Collected(std::shared_ptr<CurrencyRewardData> reward, bool hideNow)
+void ADOfferButtonUI::Collected(std::shared_ptr<CurrencyRewardData> reward, bool askSkipTicket)
 {
-    const auto afterPanel = [this, reward, hideNow] {
-        if (hideNow)
+    const auto afterPanel = [this, reward, askSkipTicket] {
+        const Ref<Currency> skipTicket =
+            askSkipTicket ? CurrencyManager::Instance->GetNeededSkipKeyForCurrency(reward->Currency()) : nullptr;
+        if ((skipTicket && skipTicket->HasInfinity()) ||
+            AdOfferController::Instance->ShouldDisableOfferButtonAfterAccepting())
             CompleteTimer();
         else
             Pause(false);

@@ -39,7 +39,8 @@ private:
     void Pause(bool paused);
     void OnClick();
     void OnAdSuccess(Ref<Currency> chosen);
-    void Collected(std::shared_ptr<CurrencyRewardData> reward, bool hideNow);
+    /// The skip-ticket test is made for a single currency only.
+    void Collected(std::shared_ptr<CurrencyRewardData> reward, bool askSkipTicket);
     void CompleteTimer();
 
     Ref<Image> m_Preview;

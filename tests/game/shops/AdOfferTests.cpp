@@ -123,6 +123,22 @@ TEST_F(AdOffer, ComesSeventySecondsAfterTheFirstLessons)
     });
 }
 
+TEST_F(AdOffer, EndlessSkipTicketsHideItOnceCollected)
+{
+    Seed("SkipTicket_save_data", "1");
+    Start([](Player& player) {
+        CurrencyManager::Instance->SkipKeyCurrency->SetAsInfinity();
+        AdOfferController::Instance->ShowAdOfferForCurrency(CurrencyManager::Instance->MeatCurrency);
+        player.Advance(1);
+        player.Tap("Ad Offer Button/Offer");
+        player.Advance(0.6);
+        player.Tap("Ad Offer/Watch");
+        player.Tap("Reward Panel/Collect", 5);
+        EXPECT_TRUE(player.StepUntil([&] { return !player.Sees("Ad Offer Button/Offer"); }, 2))
+            << "with every ad skipped, one collection ends the offer";
+    });
+}
+
 TEST_F(AdOffer, ItsCountdownKeepsTheWordForSecondsOfThePlayersLanguage)
 {
     for (const auto& [language, word] :
