@@ -69,11 +69,13 @@ void AppUpdateNotifyPopupView::OnButtonEvent(Ref<Button> button)
 {
     if (_lockedButtons)
         return;
-    if (button == BTN_DeviceId) {
+    if (button == BTN_Update) {
+        Answer(EResult::Update);
+    } else if (button == BTN_NotNow) {
+        Answer(EResult::NotNow);
+    } else if (button == BTN_DeviceId) {
         Clipboard::SetText(TXT_DeviceId->GetText());
         SimpleToastMessage::Show("Copied to clipboard", {}, ToastOrder);
-    } else {
-        Answer(button == BTN_Update ? EResult::Update : EResult::NotNow);
     }
 }
 

@@ -149,8 +149,11 @@ void RemoteConfigManager::Cleanup()
 void RemoteConfigManager::PrintAllData() const
 {
     for (const Ref<BaseRemoteConfigDataField>& field : m_RemoteConfigDataFields)
-        field->GetData().DebugPrint();
+        if (field)
+            field->GetData().DebugPrint();
     for (const Ref<RemoteConfigData>& asset : m_RemoteConfigDataList) {
+        if (!asset)
+            continue;
         Log::Info("RemoteConfigData: {}", asset->Name());
         for (const IRemoteData* value : asset->GetValues())
             value->DebugPrint();
