@@ -16,7 +16,7 @@ float s_TimeScaleBefore = 1;
 
 } // namespace
 
-REGISTER(SimulatedScreen, m_Modal, m_Seconds, m_CloseAfter, m_Accept, m_Close, m_Progress, m_Message);
+REGISTER(SimulatedScreen, m_Modal, m_Seconds, m_CloseAfter, m_Accept, m_Click, m_Close, m_Progress, m_Message);
 
 Ref<SimulatedScreen> SimulatedScreen::Show(std::string_view name)
 {
@@ -36,6 +36,8 @@ void SimulatedScreen::OnCreate()
         m_Accept->OnClick.Subscribe(this, [this] { Close(true); });
     if (m_Close)
         m_Close->OnClick.Subscribe(this, [this] { Close(false); });
+    if (m_Click)
+        m_Click->OnClick.Subscribe(this, [this] { OnClicked.Raise(); });
     if (m_Seconds > 0)
         StartBound(Play());
 }

@@ -24,6 +24,8 @@ public:
 
     /// Its time has run out; it closes by itself a moment later.
     Event<> OnFinished;
+    /// The player tapped what it advertises.
+    Event<> OnClicked;
     Event<bool /*accepted*/> OnClosed;
 
 private:
@@ -35,6 +37,7 @@ private:
     float m_Seconds = 0;
     float m_CloseAfter = 0;
     OptionalRef<Button> m_Accept;
+    OptionalRef<Button> m_Click;
     OptionalRef<Button> m_Close;
     OptionalRef<Image> m_Progress;
     OptionalRef<Text> m_Message;

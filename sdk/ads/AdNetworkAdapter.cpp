@@ -66,6 +66,13 @@ void RequestShow(Mediation::Format format, const std::string& unit, const std::s
     Mediation::Show(format, placement);
 }
 
+/// For the events that the adapter only notes.
+void LogAdEvent(std::string_view function, const AdInfo& info)
+{
+    _logPrinter.Log(function, fmt::format("adUnitId: {},  network: {},  placement: {}", info.UnitId, info.NetworkName,
+                                          info.NetworkPlacement));
+}
+
 bool IsOff(const std::string& unit, std::string_view function)
 {
     if (unit.empty())
@@ -176,6 +183,7 @@ void AdNetworkAdapter::SetUpInterstitials()
                             {this, &AdNetworkAdapter::LoadInterstitial});
     });
     events.DisplayFailed.Subscribe(this, [this] { DispatchInterstitial(false); });
+    events.Clicked.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnInterstitialClickedEvent", info); });
     events.Hidden.Subscribe(this, [this] {
         DispatchInterstitial(true);
         LoadInterstitial();
@@ -251,6 +259,7 @@ void AdNetworkAdapter::SetUpRewardedVideos()
         LoadRewardedAd();
     });
     events.RewardReceived.Subscribe(this, [this] { _isRewarded = true; });
+    events.Clicked.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnRewardedAdClickedEvent", info); });
     // The request stays busy until its result goes out: a new one in the grace time would otherwise be handed this
     // video's result.
     events.Hidden.Subscribe(this, [this] {
@@ -374,6 +383,7 @@ void AdNetworkAdapter::SetUpBanner()
 {
     Mediation::Events& events = Mediation::EventsOf(Format::Banner);
     events.RevenuePaid.Subscribe(this, &AdNetworkAdapter::HandleAdRevenuePaidEvent_Banner);
+    events.Clicked.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnBannerAdClickedEvent", info); });
     events.Loaded.Subscribe(this, [this] {
         _bannerLoaded = true;
         if (_bannerShow)
@@ -444,6 +454,9 @@ void AdNetworkAdapter::InitializeMREC()
     _isLoadedMREC = false;
     Mediation::Events& events = Mediation::EventsOf(Format::MREC);
     events.Loaded.Subscribe(this, [this] { _isLoadedMREC = true; });
+    // Noted only: the rectangle's revenue is not reported.
+    events.Clicked.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnMRecAdClickedEvent", info); });
+    events.RevenuePaid.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnMRecAdRevenuePaidEvent", info); });
     events.LoadFailed.Subscribe(this, [unit](const AdInfo&, const AdError& error) {
         _logPrinter.Log("OnMRecLoadFailed",
                         fmt::format("adUnitId: {},  errorCode: {},  errorMsg: {}", unit, error.Code, error.Message));

@@ -50,6 +50,12 @@ Slot& SlotOf(Format format)
     return slots[static_cast<int>(format)];
 }
 
+void Click(Slot& slot, const AdInfo& info)
+{
+    Mediation::Backend.Record(Json::Object({{"call", "click"}, {"format", slot.label}, {"placement", info.Placement}}));
+    slot.events.Clicked.Raise(info);
+}
+
 void RefreshView(Slot& slot)
 {
     const bool visible = slot.wanted && slot.loaded;
@@ -69,6 +75,7 @@ void RefreshView(Slot& slot)
         frame->SetSizeDelta({*slot.width * CanvasUnitsPerPoint, frame->SizeDelta().y});
     if (slot.background)
         frame->GetComponent<Image>()->SetColor(*slot.background);
+    slot.view->OnClicked.Subscribe(Owner::Process(), [&slot] { Click(slot, slot.Info()); });
     slot.events.RevenuePaid.Raise(slot.Info());
 }
 
@@ -138,6 +145,7 @@ void Mediation::Show(Format format, const std::string& placement)
         const Ref<SimulatedScreen> screen = SimulatedScreen::Show(slot.screen);
         if (format == Format::Rewarded)
             screen->OnFinished.Subscribe(Owner::Process(), [&slot, info] { slot.events.RewardReceived.Raise(info); });
+        screen->OnClicked.Subscribe(Owner::Process(), [&slot, info] { Click(slot, info); });
         screen->OnClosed.Subscribe(Owner::Process(), [&slot, info] { slot.events.Hidden.Raise(info); });
         slot.events.Displayed.Raise(info);
         slot.events.RevenuePaid.Raise(info);

@@ -30,7 +30,7 @@ enum class Format { Interstitial, Rewarded, Banner, MREC };
 enum class Position { TopLeft = 0, TopCenter = 1, TopRight = 2, BottomLeft = 6, BottomCenter = 7, BottomRight = 8 };
 
 struct Events {
-    Event<const AdInfo&> Loaded, Displayed, RewardReceived, Hidden, RevenuePaid;
+    Event<const AdInfo&> Loaded, Displayed, RewardReceived, Clicked, Hidden, RevenuePaid;
     Event<const AdInfo&, const AdError&> LoadFailed, DisplayFailed;
 };
 Events& EventsOf(Format format);

@@ -81,6 +81,24 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedThroughAndOnlyItsOwnCaller)
     });
 }
 
+TEST_F(Ads, ATapOnAnAdIsNotedAndChangesNothingElse)
+{
+    Start([](Player& player) {
+        Request video;
+        player.Advance(1);
+        player.Tap("Simulated Video/Product");
+        ASSERT_TRUE(video.Ends(player));
+        EXPECT_EQ(video.outcome, "paid closed");
+        EXPECT_EQ(player.Logged("OnRewardedAdClickedEvent"), 1);
+
+        GameAds::Instance->ShowBanner();
+        player.Advance(1);
+        player.Tap("Simulated Banner/Frame/Card/Product");
+        EXPECT_EQ(player.Logged("OnBannerAdClickedEvent"), 1);
+        EXPECT_TRUE(player.Sees("Simulated Banner"));
+    });
+}
+
 TEST_F(Ads, AVideosCloseSetsTheInterstitialCooldownByHowLongAgoTheLastAdEnded)
 {
     // The built-in rows: a 60-second cooldown, of which 20 seconds are left after a video that came late in it.
