@@ -566,7 +566,10 @@ void TreasureChestTracker::CheckForCompletion()
 
 std::string BringTreasureChestObjective::Title() const { return TitleOr(Words().BringTreasureChest.Get()); }
 
-Ref<Sprite> BringTreasureChestObjective::GetIcon() const { return Assets::Load<Sprite>("icons/chest"); }
+Ref<Sprite> BringTreasureChestObjective::GetIcon() const
+{
+    return TreasureChestManager::Instance ? TreasureChestManager::Instance->GetIcon() : nullptr;
+}
 
 void BringTreasureChestObjective::WhileUnmet()
 {
