@@ -57,7 +57,8 @@ void _Send(const std::string& eventName, const AnalyticsParamSet& parameters)
     Append(paramList, parameters.LongParamList);
     Append(paramList, parameters.DoubleParamList);
     _eventQueue.push_back({eventName, std::move(paramList)});
-    // Without a host yet nothing starts; the next event tries again.
+    // Without a host yet nothing starts; the next event tries again. A routine that ended with its host is started
+    // anew, or the queue would never empty again.
     if (!_coUpdate.IsRunning())
         _coUpdate = App::Coroutine(Co_Update());
 }
