@@ -34,9 +34,9 @@
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/missions/AchievementCollection.h"
+#include "game/progression/missions/MissionCenterController.h"
 #include "game/progression/missions/MissionCenterManager.h"
 #include "game/progression/missions/MissionCenterTutorial.h"
-#include "game/progression/missions/MissionCenterUI.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchNodeData.h"
 #include "game/progression/research/ResearchTreeUI.h"
@@ -458,8 +458,9 @@ void MissionCenterObjective::StartLesson(bool enableClickRestriction)
 {
     if (enableClickRestriction && UIPanel::IsOpeningUI())
         return;
-    if (MissionCenterUI::Instance && MissionCenterUI::Instance->Tutorial())
-        MissionCenterUI::Instance->Tutorial()->StartTutorial(enableClickRestriction);
+    const Ref<MissionCenterController> controller = MissionCenterController::Instance;
+    if (controller && controller->MissionCenterTutorial())
+        controller->MissionCenterTutorial()->StartTutorial(enableClickRestriction);
 }
 
 // Gear

@@ -10,6 +10,7 @@
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/model/ProgressableObjective.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
@@ -153,6 +154,22 @@ TEST_F(ConditionKinds, AChestObjectiveLaysOutAChestWhenThereIsNone)
         EXPECT_EQ(TreasureChestManager::Instance->GetChestSpawnersWithAvailableChestToPickup().size(), 1u);
         for (const auto& kind : kinds)
             kind->OnDestroy();
+    });
+}
+
+// The mission centre's lesson belongs to its controller; a tap on the row runs it with the screen dimmed.
+TEST_F(ConditionKinds, ATapOnTheMissionObjectivePointsAtTheMissionButton)
+{
+    Start([](Player& player) {
+        const auto kinds = StartKinds("!MissionCenterObjective {}");
+        player.Advance(8);
+        Opening::Settle(player);
+        dynamic_cast<IClickableObjective&>(*kinds[0]).ClickableAction();
+        player.Advance(1);
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        ASSERT_TRUE(overlay && overlay->Target());
+        EXPECT_EQ(overlay->Target()->Name(), "Mission Button");
+        kinds[0]->OnDestroy();
     });
 }
 
