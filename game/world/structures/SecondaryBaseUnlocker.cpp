@@ -14,13 +14,25 @@ bool SecondaryBaseUnlocker::CanInteract() const { return Base::CanInteract() && 
 
 void SecondaryBaseUnlocker::UnlockForcefully() { m_Unlocker->Unlock(); }
 
+void SecondaryBaseUnlocker::OnCreate()
+{
+    Base::OnCreate();
+    m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
+}
+
 void SecondaryBaseUnlocker::Start()
 {
     Base::Start();
-    m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
-    // A structure saved as unlocked raises no unlock event, yet its base must open after a restart.
+    // A structure saved as unlocked raises no unlock event, yet its base must open after a restart; by the first
+    // frame the unlocker has read its key.
     if (m_Unlocker->IsUnlocked)
         OpenBase();
+}
+
+void SecondaryBaseUnlocker::OnDestroy()
+{
+    Base::OnDestroy();
+    m_Unlocker->OnUnlocked.Unsubscribe(this, &SecondaryBaseUnlocker::OpenBase);
 }
 
 void SecondaryBaseUnlocker::OpenBase()

@@ -17,7 +17,9 @@ public:
     void UnlockForcefully();
 
 private:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OpenBase();
 
     Ref<PlayerBase> m_PlayerBase;
