@@ -6,7 +6,7 @@
 
 namespace Pelanor {
 
-REGISTER(Item, m_TriggerEventLauncher);
+REGISTER(Item, m_TriggerEventLauncher, m_Mesh, m_RotateSpeed);
 REGISTER(CageKeyItem);
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/props/PropMotion.h"
+#include "game/Prelude.h"
 
 namespace Kestra {
 class TriggerEventLauncher;
@@ -9,8 +9,8 @@ class TriggerEventLauncher;
 namespace Pelanor {
 
 /// Something that turns on the spot until it is picked up, once.
-class Item : public Rotator {
-    ENGINE_TYPE(Item, Rotator)
+class Item : public Component {
+    ENGINE_TYPE(Item, Component)
 
 public:
     virtual bool HasBeenCollected() const = 0;
@@ -19,10 +19,13 @@ protected:
     void OnCreate() override { CheckVisibility(); }
     void Start() override;
     virtual void OnInteract() = 0;
+    void Update() override { m_Mesh->Rotate({0, m_RotateSpeed * Time::Delta(), 0}); }
     virtual void CheckVisibility() { SetObjectActive(!HasBeenCollected()); }
 
 private:
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
+    Ref<Transform> m_Mesh;
+    float m_RotateSpeed = 90;
 };
 
 class CageKeyItem : public Item {

@@ -43,6 +43,12 @@ void SecondaryBaseUnlocker::OpenBase()
 
 void GirlFriendCage::OnCreate() { m_Unlocker->OnUnlocked.Subscribe(this, &GirlFriendCage::OpenSecondaryBase); }
 
+void GirlFriendCage::OnDestroy()
+{
+    Base::OnDestroy();
+    m_Unlocker->OnUnlocked.Unsubscribe(this, &GirlFriendCage::OpenSecondaryBase);
+}
+
 void GirlFriendCage::OpenSecondaryBase()
 {
     if (const auto base = m_SecondaryBaseKey->GetComponentForCurrentChapter<SecondaryBaseUnlocker>())

@@ -31,6 +31,7 @@ class GirlFriendCage : public PlayerInteractionZone {
     ENGINE_TYPE(GirlFriendCage, PlayerInteractionZone)
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OpenSecondaryBase();
 
     Ref<StructureUnlocker> m_Unlocker;
