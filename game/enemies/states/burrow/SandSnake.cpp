@@ -35,8 +35,15 @@ bool SandSnakeEnemyContext::IsModelSunk() const
 
 void SandSnakeEnemyContext::Surface()
 {
-    if (IsModelSunk() && !IsEmerging())
-        _emergeTween = Tween::LocalMove(m_ModelRoot, SurfaceLocalPosition, m_EmergeDuration).SetEase(m_EmergeEase);
+    if (!m_ModelRoot || IsEmerging() || !IsModelSunk())
+        return;
+    // The old tween goes before the flag is raised, so that its end cannot clear the flag of the new one.
+    _emergeTween.Kill();
+    _isEmerging = true;
+    _emergeTween = Tween::LocalMove(m_ModelRoot, SurfaceLocalPosition, m_EmergeDuration)
+                       .SetEase(m_EmergeEase)
+                       .OnComplete(SelfEntity, [this] { EndEmerge(); })
+                       .OnKill(SelfEntity, [this] { EndEmerge(); });
 }
 
 void SandSnakeChaseState::Enter()

@@ -16,8 +16,8 @@ class EnemyBrain;
 struct SandSnakeEnemyContext : EnemyContext {
     void Initialize(EnemyBrain& brain) override;
     void Surface();
-    void EndEmerge() { _emergeTween.Kill(); }
-    bool IsEmerging() const { return _emergeTween.IsActive(); }
+    void EndEmerge() { _isEmerging = false; }
+    bool IsEmerging() const { return _isEmerging; }
     bool IsModelSunk() const;
     Vec3 GetSunkLocalPosition(Vec3 surface) const { return surface + Math::Down * std::abs(m_SinkDepth); }
 
@@ -31,6 +31,7 @@ struct SandSnakeEnemyContext : EnemyContext {
 
 private:
     Tween _emergeTween;
+    bool _isEmerging = false;
 };
 
 class SandSnakeAttackBrain : public EnemyAttackBrain {
