@@ -293,10 +293,10 @@ void EnemyAerialChaseState::Initialize(EnemyContext& context)
     _flyMovement = Enemy().GetComponent<EnemyFlyIdleMovement>();
 }
 
-bool EnemyAerialChaseState::CanTransitionTo()
+bool EnemyAerialChaseState::CanTransitionTo() { return m_CanChase && _flyMovement && HasTarget() && IsChaseAllowed(); }
+
+bool EnemyAerialChaseState::IsChaseAllowed() const
 {
-    if (!m_CanChase || !_flyMovement || !HasTarget())
-        return false;
     return m_ChaseInfinite || m_ChaseDistance < 0 ||
            Planar::Distance(Enemy().InitialPosition, TargetPosition()) < m_ChaseDistance;
 }
@@ -376,7 +376,10 @@ void EnemyAerialMeleeAttackState::Exit()
 
 void EnemyAerialMeleeAttackState::OnAttackStarted()
 {
-    Tween::Delay(WhileCurrent(), m_DamageDelay, [this] { ApplyDamage(); });
+    Tween::Delay(Enemy().WhileActive(), m_DamageDelay, [this] {
+        if (IsActive && IsAttacking)
+            ApplyDamage();
+    });
 }
 
 void EnemyAerialMeleeAttackState::OnAttackCompleted()
@@ -425,8 +428,8 @@ void EnemySwoopAttackState::OnAttackStarted()
 void EnemySwoopAttackState::PoseAt(float time)
 {
     _swoopTime = time;
-    const auto blend = [time](Vec3 from, Vec3 to, Ease ease, float start, float seconds) {
-        return Math::Lerp(from, to, Eased(ease, Math::Clamp01((time - start) / Planar::Safe(seconds))));
+    const auto blend = [time](Vec3 from, Vec3 to, Ease ease, float start, float seconds, float least = Planar::Least) {
+        return Math::Lerp(from, to, Eased(ease, Math::Clamp01((time - start) / std::max(seconds, least))));
     };
     const Vec3 woundUp = _restLocalPosition + m_WindUpOffset;
     if (time < m_WindUpDuration)
@@ -434,7 +437,8 @@ void EnemySwoopAttackState::PoseAt(float time)
     if (time >= ReturnStartTime())
         return m_Model->SetLocalPosition(
             blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
-    _returnFromLocal = blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
+    _returnFromLocal =
+        blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration, 0.0001f);
     m_Model->SetLocalPosition(_returnFromLocal);
 }
 
@@ -442,8 +446,9 @@ Vec3 EnemySwoopAttackState::ContactPoint() const
 {
     if (!HasTarget())
         return _returnFromLocal;
-    const Vec3 rim = Planar::Direction(TargetPosition(), Position(), -Body().Forward()) *
-                     (GetCurrentTarget()->EntityRadius + m_ContactGap);
+    const Vec3 away = Math::Flat(Position() - TargetPosition());
+    const Vec3 outwards = Math::Normalize(Math::SqrLength(away) > 0.0001f ? away : -Math::Flat(Body().Forward()));
+    const Vec3 rim = outwards * (GetCurrentTarget()->EntityRadius + m_ContactGap);
     return m_Model->Parent()->InverseTransformPoint(TargetPosition() + rim + Math::Up * m_ContactHeight -
                                                     _strikeOffset);
 }

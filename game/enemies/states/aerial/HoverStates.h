@@ -102,9 +102,11 @@ class EnemyAerialChaseState : public EnemyBaseChaseState {
 public:
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return !CanTransitionTo(); }
+    bool ShouldExitNow() override { return !m_CanChase || !HasTarget() || !IsChaseAllowed(); }
 
 private:
+    /// Whether the crab is still near enough to the enemy's spawn point.
+    bool IsChaseAllowed() const;
     void Enter() override;
     void Update() override;
     void Exit() override { _destination.reset(); }
