@@ -128,6 +128,8 @@ TurtleJumpAttackState::TurtleJumpAttackState()
 
 void TurtleJumpAttackState::RegisterForAnimEvents()
 {
+    // Only while the jump is current: a late clip event would otherwise show the cone during a stun, or end the
+    // next visit's jump before its warning has run.
     OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
     OnClipEvent("CheckForApplyDamage", [this] { Land(); });
     OnClipEvent("AttackEnd", [this] {
