@@ -126,7 +126,8 @@ std::optional<NavPath> SandfishUndergroundFleeState::PlanTunnel() const
 {
     if (!CanNavigate() || !Context->PreyZone)
         return {};
-    const Vec3 away = Planar::Direction(Math::Zero, FleeDirection(), -Body().Forward());
+    // Straight away from the crab; from nearly on top of it, or without one, back the way it faces.
+    const Vec3 away = Planar::Direction(HasTarget() ? TargetPosition() : Position(), Position(), -Body().Forward());
     const float least = PositiveOr(m_MinRelocationDistance, 3.0f);
     const float longest = std::max({least, m_Distance.x, m_Distance.y});
     const float shortest = std::max(least, std::min(m_Distance.x, m_Distance.y));
