@@ -2,6 +2,8 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
+#include "game/boot/layers/RoutineLifetimeExtensions.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/quality/FrameRateMonitor.h"
 #include "game/objectives/cutscenes/CutSceneController.h"
@@ -36,16 +38,48 @@ void FPSTracker::OnCreate()
 
 void FPSTracker::Start()
 {
-    CallEvery(m_SendDelay, m_SendDelay, &FPSTracker::SendFPSAnalytics);
-    // It outlives the levels, each of which has an area manager of its own.
-    LevelManager::Instance->OnChapterLoaded.Subscribe(this, &FPSTracker::FollowAreas);
+    StartReporting();
+    FollowLevelAreas();
+    // It outlives the levels, each of which has an area manager of its own: without this the average would stop
+    // restarting in new sub-areas after the first level change.
+    LevelManager::Instance->OnChapterLoaded.Subscribe(this, &FPSTracker::FollowLevelAreas);
 }
 
-void FPSTracker::FollowAreas()
+void FPSTracker::StartReporting()
 {
-    if (AreaDetectorManager::Instance)
-        AreaDetectorManager::Instance->OnAreaChanged.Subscribe(this, &FPSTracker::ResetFPS);
+    RoutineLifetimeExtensions::CancelWhenDestroyed(SendAfterDelay(), GetSceneObject());
+}
+
+Routine FPSTracker::SendAfterDelay()
+{
+    co_await Seconds(m_SendDelay);
+    SendFPSAnalytics();
+    StartReporting();
+}
+
+void FPSTracker::FollowLevelAreas()
+{
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded) {
+        SubscribeToAreaChanges();
+        return;
+    }
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &FPSTracker::OnGameplaySceneLoaded);
+    LevelController::OnGameplaySceneLoaded.Subscribe(this, &FPSTracker::OnGameplaySceneLoaded);
+}
+
+void FPSTracker::OnGameplaySceneLoaded()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &FPSTracker::OnGameplaySceneLoaded);
+    SubscribeToAreaChanges();
     ResetFPS();
+}
+
+void FPSTracker::SubscribeToAreaChanges()
+{
+    if (!AreaDetectorManager::Instance)
+        return;
+    AreaDetectorManager::Instance->OnAreaChanged.Unsubscribe(this, &FPSTracker::ResetFPS);
+    AreaDetectorManager::Instance->OnAreaChanged.Subscribe(this, &FPSTracker::ResetFPS);
 }
 
 void FPSTracker::Update()

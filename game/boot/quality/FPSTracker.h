@@ -22,7 +22,11 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void FollowAreas();
+    Routine SendAfterDelay();
+    void StartReporting();
+    void FollowLevelAreas();
+    void OnGameplaySceneLoaded();
+    void SubscribeToAreaChanges();
 
     int frameRange = 60;
     float m_SendDelay = 60;
