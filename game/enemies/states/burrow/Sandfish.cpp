@@ -205,7 +205,8 @@ void SandfishUndergroundFleeState::StartTravelling()
 bool SandfishUndergroundFleeState::IsTravelOver()
 {
     const NavAgent& agent = *Enemy().m_Agent;
-    if (!CanNavigate() || (!agent.IsPathPending() && !agent.HasPath()) || Mover().AlmostReachedDestination())
+    const bool holdsPath = agent.HasPath() && agent.PathStatus() == NavPathStatus::Complete;
+    if (!CanNavigate() || (!agent.IsPathPending() && !holdsPath) || Mover().AlmostReachedDestination())
         return true;
     if (Math::Distance(Position(), _lastProgressPosition) >= PositiveOr(m_MinProgressDistance, 0.1f)) {
         _lastProgressPosition = Position();
