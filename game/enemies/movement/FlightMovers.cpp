@@ -413,13 +413,18 @@ void EnemyFlyMovement::MoveToPosition(Vec3 position)
     StopMovement();
     _targetPosition = position;
     const Ref<Transform> body = GetTransform();
-    const Vec3 heading = Planar::Direction(body->Position(), position, body->Forward());
-    const float turn = Math::Angle(body->Forward(), heading) / Planar::Safe(_rotationSpeed);
+    const float seconds = Math::Distance(body->Position(), position) / Planar::Safe(_speed);
     _sequence = Sequence::Create(this)
-                    .Append(Tween::Rotate(body, Math::LookRotation(heading), turn).SetEase(Ease::InSine))
-                    .Join(Tween::Move(body, position, Math::Distance(body->Position(), position) / Planar::Safe(_speed))
-                              .SetEase(Ease::Linear))
+                    .Insert(0, Tween::Move(body, position, seconds).SetEase(Ease::Linear))
                     .SetTimeScale(SpeedScale);
+    // Straight above or below, it keeps its facing.
+    const Vec3 offset = Math::Flat(position - body->Position());
+    const float length = Math::Length(offset);
+    if (length <= 0.00001f)
+        return;
+    const Vec3 heading = offset / length;
+    const float turn = Math::Angle(body->Forward(), heading) / Planar::Safe(_rotationSpeed);
+    _sequence.Insert(0, Tween::Rotate(body, Math::LookRotation(heading), turn).SetEase(Ease::InSine));
 }
 
 } // namespace Pelanor

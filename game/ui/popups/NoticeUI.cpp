@@ -36,6 +36,13 @@ void NoticeUI::ShowMsg(std::string msg, std::string title, std::optional<std::st
     notice.ResetScroll();
 }
 
+void NoticeUI::InvokeNotice()
+{
+    // One callback that does nothing, for every sample showing.
+    static const Action nothing(Owner::Process(), [] {});
+    ShowMsg(TestMsg, TestTitle, TestHeader, nothing);
+}
+
 void NoticeUI::AfterShow()
 {
     UIPanel::AfterShow();

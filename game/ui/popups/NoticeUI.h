@@ -23,7 +23,7 @@ public:
     static void ShowMsg(std::string msg, std::string title = {}, std::optional<std::string> header = "",
                         Action onClose = {});
     /// Shows the sample texts.
-    void InvokeNotice() { ShowMsg(TestMsg, TestTitle, TestHeader); }
+    void InvokeNotice();
 
 private:
     void OnCreate() override;

@@ -58,6 +58,32 @@ TEST_F(EnemyTest, EverySpikeOfABurstGoesBackToItsPoolAndAReusedSpikeOutlivesItsO
     });
 }
 
+TEST_F(EnemyTest, AGlideStraightDownKeepsTheFacingAndAGlideAsideTurnsToIt)
+{
+    StartInArena([](Player& player) {
+        const auto glider = Spawn(player, AddZone({-6, 0, 6}), "Glider");
+        glider->GetComponent<EnemyBrain>()->SetEnabled(false);
+        const auto flyer = glider->GetComponent<EnemyFlyMovement>();
+        const Ref<Transform> body = glider->GetTransform();
+        flyer->StopMovement();
+        flyer->SetSpeed(4);
+        flyer->SetRotationSpeed(360);
+        // Nosing down, as after a dive: a drop straight below must not level it.
+        const Quat diving = Math::LookRotation(Math::Normalize(Vec3{0, -1, 1}));
+        body->SetRotation(diving);
+        const Vec3 above = body->Position();
+        flyer->MoveToPosition(above + Vec3{0, -2, 0});
+        player.Advance(0.3);
+        EXPECT_LT(Math::Angle(body->Rotation(), diving), 0.5f);
+        EXPECT_LT(body->Position().y, above.y - 0.5f);
+
+        // A goal only a little aside still gives a heading.
+        flyer->MoveToPosition(body->Position() + Vec3{0.02f, 0, 0});
+        player.Advance(0.5);
+        EXPECT_LT(Math::Angle(body->Rotation(), Math::LookRotation(Math::Right)), 1.0f);
+    });
+}
+
 TEST_F(EnemyTest, SpeedsAndDurationsOfZeroNeitherStallAMoveNorBreakThePose)
 {
     StartInArena([](Player& player) {
