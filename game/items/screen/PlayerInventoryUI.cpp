@@ -77,9 +77,10 @@ void PlayerInventoryUI::Start()
     BuildItemCards();
     _equipmentSystem->EquipEvent.Unsubscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
     _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipStatusChange);
-    InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls});
-    InitializeCurrencyCards(*m_ResourceSection, m_ResourcesLabel, {CurrencyType::Default, CurrencyType::ChestKey});
-    InitializeCurrencyCards(*m_TrinketSection, m_TrinketsLabel, {CurrencyType::Trinkets});
+    InitializeCurrencyCards(*m_ScrollsSection, m_ScrollsLabel, {CurrencyType::Scrolls}, false);
+    InitializeCurrencyCards(*m_ResourceSection, m_ResourcesLabel, {CurrencyType::Default, CurrencyType::ChestKey}, true,
+                            m_MustIncludeCurrencies);
+    InitializeCurrencyCards(*m_TrinketSection, m_TrinketsLabel, {CurrencyType::Trinkets}, true);
     ShowCurrencyCards();
     Layout::MarkForRebuild(RectOf(m_ItemsSection));
     m_EquipSlotsPanel->Initialize();
@@ -87,10 +88,10 @@ void PlayerInventoryUI::Start()
         if (slot.EquippedItemRuntimeData)
             slot.EquippedItemRuntimeData->RefreshView();
     m_ItemSorter.Initialize(_itemCards, m_ItemMergePanel);
+    m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
     IsInitialized = true;
     OnInitialize.Raise();
 
-    m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
     _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
     ItemInventory::Instance->ItemAddedEvent.Subscribe(
         this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
@@ -150,14 +151,26 @@ void PlayerInventoryUI::BindItemCard(const Ref<ItemCardView>& card, OwnedItem it
 }
 
 void PlayerInventoryUI::InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
-                                                const std::vector<CurrencyType>& types)
+                                                const std::vector<CurrencyType>& types, bool hideAtZero,
+                                                const std::vector<Ref<Currency>>& alwaysShown)
 {
     section.m_HeaderText->SetText(label);
-    for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies()) {
-        if (!Contains(types, currency->CurrencyType))
-            continue;
-        _currencyCards[currency] = Instantiate(m_CurrencyRewardCardPrefab, section.m_ContentParent);
-        _currencyCards[currency]->SetTargetCurrencyAndBind(currency);
+    // Cards placed while designing the section are reused before any is made.
+    _currencyCards = section.GetComponentsInChildren<CardViewBase>();
+    std::vector<Ref<Currency>> selected;
+    for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies())
+        if (Contains(types, currency->CurrencyType))
+            selected.push_back(currency);
+    section.ManageProperAmountOfCards(static_cast<int>(selected.size()), _currencyCards, m_CurrencyRewardCardPrefab);
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const Ref<Currency>& currency = selected[i];
+        const Ref<CardViewBase>& card = _currencyCards[i];
+        card->SetTargetCurrencyAndBind(currency);
+        card->SetObjectActive(true);
+        const bool shownAtZero = !hideAtZero || Contains(alwaysShown, currency);
+        card->SetObjectActive(shownAtZero || !currency->IsEmpty());
+        if (shownAtZero)
+            _cardsShownAtZero[currency] = card;
         // After the card's own handler, which hides it at zero.
         currency->Update.Subscribe(this, &PlayerInventoryUI::ShowCurrencyCards);
     }
@@ -165,9 +178,8 @@ void PlayerInventoryUI::InitializeCurrencyCards(ItemsSection& section, const Loc
 
 void PlayerInventoryUI::ShowCurrencyCards()
 {
-    for (const auto& [currency, card] : _currencyCards)
-        if (currency->CurrencyType == CurrencyType::Scrolls || Contains(m_MustIncludeCurrencies, currency))
-            card->SetObjectActive(true);
+    for (const auto& [currency, card] : _cardsShownAtZero)
+        card->SetObjectActive(true);
     for (const Ref<ItemsSection>& section : {m_ScrollsSection, m_ResourceSection, m_TrinketSection})
         section->RefreshVisibility();
 }
@@ -304,22 +316,39 @@ void PlayerInventoryUI::OnBestEquipButtonClicked()
 void PlayerInventoryUI::AutoEquipBestItems()
 {
     ItemEquipmentSystem& equipment = PlayerEquipment();
-    std::vector<OwnedItem> ranked = ItemInventory::Instance->m_AvailableItems;
-    std::ranges::stable_sort(ranked, std::greater{},
-                             [](const OwnedItem& item) { return std::pair(item->m_Rarity, item->Level()); });
-
     // Otherwise health would dip while the slots are empty.
     StatsManager::Instance->IncreaseSusequentWaitingCount();
-    for (EquipSlotConfig& slot : equipment.EquipSlots)
-        if (slot.IsUnlocked())
-            equipment.UnequipItem(slot.EquippedItemRuntimeData);
-    for (const EquipSlotConfig& slot : equipment.EquipSlots) {
-        const auto best = std::ranges::find_if(ranked, [&](const OwnedItem& item) {
-            return !item->Equipped && item->ItemDataReference->m_ItemType == slot.m_SlotType;
-        });
-        if (slot.IsUnlocked() && best != ranked.end())
-            EquipItemInSlot(*best);
+
+    const std::vector<OwnedItem> equipped = equipment.EquippedItems;
+    for (const OwnedItem& item : equipped) {
+        const auto slot = std::ranges::find(equipment.EquipSlots, item, &EquipSlotConfig::EquippedItemRuntimeData);
+        if (slot != equipment.EquipSlots.end() && slot->IsUnlocked())
+            equipment.UnequipItem(item);
     }
+
+    // By type, in the order in which each type first shows among the cards.
+    std::vector<std::pair<ItemTypes, std::vector<OwnedItem>>> groups;
+    for (const Ref<ItemCardView>& card : _itemCards) {
+        const OwnedItem item = card->TargetItem();
+        const ItemTypes type = item->ItemDataReference->m_ItemType;
+        if (!equipment.IsSlotUnlocked(type))
+            continue;
+        auto group = std::ranges::find(groups, type, &std::pair<ItemTypes, std::vector<OwnedItem>>::first);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {type, {}});
+        group->second.push_back(item);
+    }
+    for (auto& [type, items] : groups) {
+        std::ranges::stable_sort(items, std::greater{},
+                                 [](const OwnedItem& item) { return std::pair(item->m_Rarity, item->Level()); });
+        const auto unlocked = std::ranges::count_if(equipment.EquipSlots, [](const EquipSlotConfig& slot) {
+            return slot.m_SlotType == ItemTypes::WEAPON && slot.IsUnlocked();
+        });
+        const auto count = type == ItemTypes::WEAPON ? std::min<std::ptrdiff_t>(std::ssize(items), unlocked) : 1;
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            EquipItemInSlot(items[i]);
+    }
+
     StatsManager::Instance->DecreaseSusequentWaitingCount();
     StatsManager::Instance->CalculateStats();
     equipment.SaveEquippedItems();

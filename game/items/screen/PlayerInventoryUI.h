@@ -88,7 +88,8 @@ private:
     void BuildItemCards();
     void BindItemCard(const Ref<ItemCardView>& card, OwnedItem item);
     void InitializeCurrencyCards(ItemsSection& section, const LocalizedString& label,
-                                 const std::vector<CurrencyType>& types);
+                                 const std::vector<CurrencyType>& types, bool hideAtZero,
+                                 const std::vector<Ref<Currency>>& alwaysShown = {});
     void ShowCurrencyCards();
     void SetPreviewRunning(bool running);
     void Resort();
@@ -121,7 +122,9 @@ private:
     Ref<ZodePreviewController> _zodePreviewController;
     Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     ItemSorter::Cards _itemCards;
-    OrderedMap<Ref<Currency>, Ref<CardViewBase>> _currencyCards;
+    /// Those of the section built last.
+    std::vector<Ref<CardViewBase>> _currencyCards;
+    OrderedMap<Ref<Currency>, Ref<CardViewBase>> _cardsShownAtZero;
     RoutineHandle _layoutRefresh;
 };
 

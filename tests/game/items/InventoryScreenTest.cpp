@@ -13,6 +13,7 @@
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/Weapon.h"
+#include "game/chests/rewards/CardViewBase.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/keys/SaveSystemKey.h"
@@ -422,6 +423,49 @@ TEST_F(InventoryScreen, TheTrinketsTitleShowsOnlyWithATrinketAndSurvivesAMerge)
         CurrencyManager::Instance->GetCurrency("Compass")->AddToAccount(1);
         player.Advance(0.2);
         EXPECT_TRUE(titleShown());
+    });
+}
+
+TEST_F(InventoryScreen, CurrencyCardsAtZeroShowForScrollsAndListedResourcesOnly)
+{
+    Start([](Player& player) {
+        for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies())
+            if (currency->CurrencyType == CurrencyType::Default || currency->CurrencyType == CurrencyType::ChestKey ||
+                currency->CurrencyType == CurrencyType::Scrolls)
+                currency->DeductFromAccount(currency->CurrencyInAccount());
+        CurrencyManager::Instance->GetCurrency("SilverKey")->AddToAccount(1);
+        Open(player);
+        const auto cardsOf = [](std::string_view name) {
+            for (const Ref<ItemsSection>& section : FindComponents<ItemsSection>())
+                if (section->GetSceneObject()->Name() == name)
+                    return section->m_ContentParent->GetComponentsInChildren<CardViewBase>(Inactive::Include);
+            return std::vector<Ref<CardViewBase>>{};
+        };
+        const auto ofTypes = [](std::initializer_list<CurrencyType> types) {
+            std::vector<Ref<Currency>> selected;
+            for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies())
+                if (std::ranges::find(types, currency->CurrencyType) != types.end())
+                    selected.push_back(currency);
+            return selected;
+        };
+        const Ref<Currency> meat = CurrencyManager::Instance->GetCurrency("Meat");
+        ASSERT_TRUE(meat);
+        struct Row {
+            const char* section;
+            std::vector<Ref<Currency>> currencies;
+            bool hideAtZero;
+        };
+        for (const Row& row : {Row{"Scrolls", ofTypes({CurrencyType::Scrolls}), false},
+                               Row{"Resources", ofTypes({CurrencyType::Default, CurrencyType::ChestKey}), true}}) {
+            const std::vector<Ref<CardViewBase>> cards = cardsOf(row.section);
+            ASSERT_EQ(cards.size(), row.currencies.size()) << row.section;
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const Ref<Currency>& currency = row.currencies[i];
+                const bool expected = !row.hideAtZero || currency == meat || !currency->IsEmpty();
+                EXPECT_EQ(cards[i]->GetSceneObject()->IsActiveSelf(), expected)
+                    << row.section << ": " << currency->CurrencyName;
+            }
+        }
     });
 }
 
