@@ -273,6 +273,7 @@ void PanelSlider::SetPanels(std::vector<Ref<AreaPackUI>> panels)
 void PanelSlider::Initialize(int count)
 {
     _activePanelCount = std::clamp(count, 0, Count(m_Panels));
+    // A slide still running over the old strip would hold off the next slide's tween, even an immediate one.
     _slidingTween.Kill();
     CurrentPanelIndex = -1;
     if (_activePanelCount == 0)
@@ -357,6 +358,7 @@ void PanelSlider::MoveToLastPanel() { SlideTo(_activePanelCount - 1, true); }
 
 void PanelSlider::UpdateArrows()
 {
+    // Only pages laid out count: an arrow toward one that is not would do nothing.
     if (m_LeftArrow)
         m_LeftArrow->SetObjectActive(CurrentPanelIndex > 0);
     if (m_RightArrow)
