@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
@@ -33,7 +34,7 @@ REGISTER(ItemInfoPanel, m_ItemCard, m_ItemName, m_ItemDescription, m_UpgradeCost
          m_CloseButton, m_EquipButton, m_UnequipButton, m_UpgradeButton, m_UpgradeMaxButton, m_DismantleButton,
          m_StatIcon, m_StatNameText, m_StatValueText, m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects,
          m_LevelSliderText, m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag,
-         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText,
+         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText, m_StatLayoutGroup,
          m_UpgradePricesLayoutGroup);
 
 namespace {
@@ -68,8 +69,8 @@ void ItemInfoPanel::OnCreate()
     bind(m_CloseButton->OnClick, [this] { PlayHide(); });
     bind(m_EquipButton->OnClick, [this] { OnEquipButtonClick(); });
     bind(m_UnequipButton->OnClick, [this] { OnUnequipButtonClick(); });
-    bind(m_DismantleButton->OnClick, [this] {
-        if (m_TargetItem->Level() - 1 != 0)
+    m_DismantleButton->OnClick.Subscribe(this, [this] {
+        if (m_TargetItem && m_TargetItem->Level() - 1 != 0)
             DismantleUI::Instance->Show(m_TargetItem);
     });
     bind(m_UpgradeButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeButton, &ItemRuntimeData::Upgrade); });
@@ -137,6 +138,8 @@ void ItemInfoPanel::UpdateStats()
     const int maxLevel = item.GetMaxUpgradeLevel();
     m_LevelSliderFillImage->SetFillAmount(static_cast<float>(item.Level()) / static_cast<float>(std::max(maxLevel, 1)));
     m_LevelSliderText->SetText(fmt::format("{}: {}/{}", m_LocalizedLevelText.Get(), item.Level(), maxLevel));
+    _statLayout.Stop();
+    _statLayout = StartRoutine(RebuildStatLayout());
     m_RarityText->SetText(catalogue.RarityInfoProvider->GetLabel(item.m_Rarity));
     m_RarityTag->SetSprite(catalogue.RarityInfoProvider->GetSprite(item.m_Rarity));
     UpdateButtons();
@@ -171,6 +174,13 @@ void ItemInfoPanel::ShowNextUpgradeCost()
         m_UpgradeCostTextScroll->SetText(PriceLine(prices->at(1)));
     _pricesLayout.Stop();
     _pricesLayout = StartRoutine(RebuildPricesLayout());
+}
+
+Routine ItemInfoPanel::RebuildStatLayout()
+{
+    co_await Frames(3);
+    if (m_StatLayoutGroup)
+        Layout::MarkForRebuild(RectOf(m_StatLayoutGroup));
 }
 
 Routine ItemInfoPanel::RebuildPricesLayout()
@@ -248,8 +258,21 @@ Sequence ItemInfoPanel::PlayHide()
     return UIPanel::PlayHide();
 }
 
+void ItemInfoPanel::AfterShow()
+{
+    UIPanel::AfterShow();
+    OnUIOpened.Raise();
+}
+
+void ItemInfoPanel::AfterHide()
+{
+    UIPanel::AfterHide();
+    _playingUIAnimation = false;
+}
+
 void ItemInfoPanel::BeforeHide()
 {
+    UIPanel::BeforeHide();
     m_TargetItem = nullptr;
     OnUIBeforeClosed.Raise();
 }

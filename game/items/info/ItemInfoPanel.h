@@ -6,6 +6,7 @@
 #include "game/items/inventory/ItemRuntimeData.h"
 
 namespace Engine {
+class HorizontalLayout;
 class Image;
 class LayoutGroup;
 class Text;
@@ -49,9 +50,10 @@ public:
 
 private:
     void OnCreate() override;
-    void AfterShow() override { OnUIOpened.Raise(); }
+    void AfterShow() override;
     void BeforeHide() override;
-    void AfterHide() override { _playingUIAnimation = false; }
+    void AfterHide() override;
+    Routine RebuildStatLayout();
     Routine RebuildPricesLayout();
 
     void Init();
@@ -71,6 +73,7 @@ private:
     Ref<Image> m_StatIcon, m_LevelSliderFillImage, m_RarityTag, m_WeaponDamageIcon;
     Ref<Text> m_StatNameText, m_StatValueText, m_LevelSliderText, m_RarityText, m_WeaponDamageText;
     Ref<RectTransform> m_WeaponDamageBox;
+    OptionalRef<HorizontalLayout> m_StatLayoutGroup;
     OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
     Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
     Ref<ItemUpgradeEffects> m_UpgradeEffects;
@@ -82,7 +85,7 @@ private:
     bool _isPreviewMode = false;
     bool _playingUIAnimation = false;
     int _defaultCanvasSortingOrder = 0;
-    RoutineHandle _pricesLayout;
+    RoutineHandle _statLayout, _pricesLayout;
 };
 
 } // namespace Pelanor
