@@ -265,9 +265,9 @@ void BaseSideQuest::SendAnalytics() { AnalyticsController::SendSideQuestEvent(th
 
 void BaseSideQuest::Focus()
 {
-    const Ref<Transform> target = GetFocusTransform();
-    if (target && FocusObjectController::Instance) {
-        FocusObjectController::Instance->FocusObjectAndGetBack(target, 2.5f, true);
+    if (const Ref<Transform> target = GetFocusTransform()) {
+        if (FocusObjectController::Instance)
+            FocusObjectController::Instance->FocusObjectAndGetBack(target, 2.5f, true);
         OnSideQuestFocusClickedEvent.Raise(this);
     } else if (auto* clickable = dynamic_cast<IClickableObjective*>(CurrentSubObjective)) {
         clickable->ClickableAction();
