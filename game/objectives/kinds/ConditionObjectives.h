@@ -87,7 +87,8 @@ private:
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
 };
 
-/// Waits for a structure's saved flag.
+/// Waits for a structure's saved flag. Its teardown is the whole base one, run-time flags included: a side quest's
+/// step that kept them would not start again in the next scene.
 class SaveSystemBoolKeyObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>, public PlaceFocus {
     ENGINE_TYPE(SaveSystemBoolKeyObjective, AutoCheckedObjective<SaveSystemBoolKeyTracker>)
 
