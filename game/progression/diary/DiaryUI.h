@@ -20,7 +20,10 @@ namespace Pelanor {
 
 class DiaryTab;
 struct IPopupButtonContext;
+namespace UI::Achievements {
 class SimpleTabHandler;
+}
+using UI::Achievements::SimpleTabHandler;
 
 /// The diary's screen: a tab of creatures, a tab of gear, and a button that claims everything.
 class DiaryUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {

@@ -22,9 +22,10 @@ class MissionCenterTutorial;
 class MissionCenterUIFx;
 namespace UI::Achievements {
 class SimpleRewardPreviewUI;
-}
-using UI::Achievements::SimpleRewardPreviewUI;
 class SimpleTabHandler;
+} // namespace UI::Achievements
+using UI::Achievements::SimpleRewardPreviewUI;
+using UI::Achievements::SimpleTabHandler;
 
 /// The mission centre's popup: attendance, the daily season and the weekly one. It closes into its HUD button.
 class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {

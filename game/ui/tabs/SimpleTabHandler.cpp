@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/boot/audio/AudioManager.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 REGISTER(SimpleTab);
 REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_SelectedSprite, m_NormalTextColor,
@@ -83,4 +83,4 @@ void SimpleTabHandler::Activate(const Ref<SimpleTabButton>& button, bool animate
         m_TabTitleTxt->SetText(next->Name);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

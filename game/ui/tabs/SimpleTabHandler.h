@@ -14,6 +14,8 @@ class Timeline;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
+
 /// A page of a tab group.
 class SimpleTab : public Component {
     ENGINE_TYPE(SimpleTab, Component)
@@ -74,5 +76,11 @@ private:
     std::vector<TabData> m_TabsData;
     OptionalRef<Text> m_TabTitleTxt;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::SimpleTab;
+using UI::Achievements::SimpleTabButton;
+using UI::Achievements::SimpleTabHandler;
 
 } // namespace Pelanor
