@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/UIPanel.h"
+#include "game/ui/feedback/DamageNumberController.h"
 #include "game/ui/layout/LayoutHelpers.h"
 #include "game/ui/motion/LODGroupExt.h"
 #include "game/ui/motion/WorldMotion.h"
@@ -31,6 +32,11 @@ class UiShellBoard : public Component {
                                           LODGroupExt::GetVisibleLOD(*m_Palm), LODGroupExt::GetMaxLOD(*m_Palm),
                                           100 * LODGroupExt::GetRelativeHeight(*m_Palm)));
         });
+        m_LevelUp->OnClick.Subscribe(this, [this] {
+            // The game never raises this banner; it is shown here over the crab.
+            DamageNumberController::Instance->ShowPlayerLevelUp(m_Crab->Position() + Vec3(0, 1.5f, 0));
+            m_Status->SetText("Level-up banner over the crab");
+        });
         m_Scan->OnClick.Subscribe(this, [this] {
             m_Finder->ScanActiveOnly();
             m_Status->SetText(fmt::format("{} maskable graphics", Count(m_Finder->activeMaskableElements)));
@@ -48,13 +54,15 @@ class UiShellBoard : public Component {
     }
 
     Ref<UIPanel> m_Board;
-    Ref<Button> m_Outlines, m_Rebuild, m_Scan, m_Detail;
+    Ref<Button> m_Outlines, m_Rebuild, m_Scan, m_Detail, m_LevelUp;
+    Ref<Transform> m_Crab;
     Ref<LODGroup> m_Palm;
     Ref<Text> m_Status;
     Ref<LayoutGroup> m_Row;
     Ref<MaskableUIFInder> m_Finder;
 };
 
-REGISTER(UiShellBoard, m_Board, m_Outlines, m_Rebuild, m_Scan, m_Detail, m_Palm, m_Status, m_Row, m_Finder);
+REGISTER(UiShellBoard, m_Board, m_Outlines, m_Rebuild, m_Scan, m_Detail, m_LevelUp, m_Crab, m_Palm, m_Status, m_Row,
+         m_Finder);
 
 } // namespace Pelanor
