@@ -366,6 +366,14 @@ TEST_F(LevelFlow, TheFrameRateIsReportedWithItsPlaceAndAfreshInEachSubArea)
         FPSTracker::Instance->SendFPSAnalytics();
         EXPECT_EQ(lastReport(), AreaDetectorManager::Instance->CurrentArea.ToString().insert(0, "FPS:"));
         EXPECT_THAT(lastReport(), testing::StartsWith("FPS:Ch1_Area"));
+
+        // The next level brings an area manager of its own, which the tracker must follow too.
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+        WaitForControl(player);
+        player.Advance(1);
+        ASSERT_GT(FPSTracker::Instance->AverageFps(), 0);
+        AreaDetectorManager::Instance->OnAreaChanged.Raise(AreaDetectorManager::Instance->CurrentArea);
+        EXPECT_EQ(FPSTracker::Instance->AverageFps(), 0) << "after a level change";
     });
 }
 
