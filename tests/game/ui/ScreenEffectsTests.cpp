@@ -66,6 +66,31 @@ TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
     });
 }
 
+TEST_F(GameTest, PastTheZonesLevelTheDeathTipStaysAwayButTheUpgradesAreMarked)
+{
+    // Level 6, one past the lobsters' tips.
+    Seed("Experience_save_data", "400");
+    Seed("SSK_UpgradeButtonUnlock", "1");
+    Start([](Player& player) {
+        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
+        player.Advance(1.5);
+        const Ref<PreyZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<PreyZone>();
+        ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
+        crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        EXPECT_TRUE(Assets::Load<UpgradableStatSo>("Player Damage")->NeedToShowRecommendedTier());
+        player.Tap("Revive/Give Up");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        player.Tap("Revive/Give Up");
+        ASSERT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 8));
+        // The offer of this level comes first; the tip would come once it is closed.
+        if (player.StepUntil([&] { return player.CanTap("Movie Night/Close"); }, 5))
+            player.Tap("Movie Night/Close");
+        player.Advance(8);
+        EXPECT_FALSE(player.Sees("Tip/Okay"));
+    });
+}
+
 TEST_F(GameTest, TheReviveCountdownWaitsBehindALevelGainedAsTheCrabFell)
 {
     Seed("Experience_save_data", "60");
