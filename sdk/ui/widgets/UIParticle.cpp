@@ -22,6 +22,8 @@ void UIParticle::OnCreate()
 
 void UIParticle::OnDestroy() { particle = nullptr; }
 
+Ref<Renderer> UIParticle::ParticleRenderer() const { return Ref<ParticleSystem>(particle); }
+
 void UIParticle::Replay()
 {
     if (particle)

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class Renderer;
+} // namespace Engine
 
 namespace Orvanta::UI::Util {
 
@@ -19,6 +20,8 @@ public:
 
     bool WithChildren() const { return withChildren; }
     Ref<ParticleSystem> Particle() const { return particle; }
+    /// The system is its own renderer here; it is the one switched off.
+    Ref<Renderer> ParticleRenderer() const;
     void Replay();
 
     /// The four corners of a particle's quad: lower left, upper left, upper right, lower right.
