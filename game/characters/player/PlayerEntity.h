@@ -10,7 +10,10 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Data {
 class LeftClawData;
+} // namespace Data
+using Data::LeftClawData;
 class PlayerBackpackSystem;
 class PlayerBaseOperations;
 class PlayerChestCarrier;

@@ -9,7 +9,10 @@ class ChestPickupHandler;
 class ChestSpawner;
 class MainObjectiveEventSO;
 class SaveSystemBoolKey;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 class TreasureChestStation;
 
 /// Unlocks the station, and leads the player once from a free chest to its opening.

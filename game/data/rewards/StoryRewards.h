@@ -4,8 +4,12 @@
 
 namespace Pelanor {
 
+namespace Data {
 class HealingPadData;
 class LeftClawData;
+} // namespace Data
+using Data::HealingPadData;
+using Data::LeftClawData;
 
 /// The artificial left claw, and with it the second weapon slot.
 class ClawRewardData : public IRewardData {

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class LeftClawData;
+} // namespace Data
+using Data::LeftClawData;
 
 /// Dresses the inventory's crab like the player's.
 class InventoryPlayerModelHandler : public PlayerModelHandlerBase {

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class LeftClawData;
+} // namespace Data
+using Data::LeftClawData;
 
 /// Marks a component that announces, once, that something was reached.
 struct ITrigger {};

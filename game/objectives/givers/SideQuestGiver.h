@@ -14,7 +14,10 @@ class Typewriter;
 
 namespace Pelanor {
 
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 
 /// A character who offers one side quest, shows its status overhead, and pays its reward.
 class SideQuestGiver : public Component, public ISideQuestGiver {

@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 class SideQuestGiver;
 
 /// Introduces one quest giver: the camera shows it at a base entry, and hands point at its button and its popup.

@@ -2,9 +2,9 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Tutorials {
 
 REGISTER(ScriptableInteger, m_Value);
 REGISTER(ScriptableIntegerContainer, m_Values);
 
-} // namespace Pelanor
+} // namespace Pelanor::Tutorials

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Tutorials {
+
 /// A threshold that several features share.
 class ScriptableInteger : public Asset {
     ENGINE_TYPE(ScriptableInteger, Asset)
@@ -24,5 +26,10 @@ class ScriptableIntegerContainer : public Asset {
 public:
     std::vector<Ref<ScriptableInteger>> m_Values;
 };
+
+} // namespace Tutorials
+
+using Tutorials::ScriptableInteger;
+using Tutorials::ScriptableIntegerContainer;
 
 } // namespace Pelanor

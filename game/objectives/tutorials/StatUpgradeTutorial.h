@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class BottomBarStateController;
 class MainObjectiveEventSO;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 class ZodeClawQuestIntroduction;
 
 /// Unlocks the upgrade button once the crab can afford something, and guides the first purchase.

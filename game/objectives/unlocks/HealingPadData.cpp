@@ -4,7 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/upgrades/StructureInfoSo.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(HealingPadData, m_Info);
 
@@ -18,4 +18,4 @@ void HealingPadData::SetAsCollected()
 
 Ref<Sprite> HealingPadData::GetIcon() const { return m_Info->Icon(); }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

@@ -10,6 +10,8 @@ namespace Pelanor {
 
 class StructureInfoSo;
 
+namespace Data {
+
 /// Whether the healing pad has been earned.
 class HealingPadData : public Asset {
     ENGINE_TYPE(HealingPadData, Asset)
@@ -25,5 +27,9 @@ public:
 private:
     Ref<StructureInfoSo> m_Info;
 };
+
+} // namespace Data
+
+using Data::HealingPadData;
 
 } // namespace Pelanor

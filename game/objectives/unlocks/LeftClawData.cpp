@@ -4,7 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/keys/SaveSystemKey.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(LeftClawData, Icon, m_SaveKey);
 
@@ -30,4 +30,4 @@ void LeftClawData::SetAsCollected()
     OnClawCollected.Raise();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

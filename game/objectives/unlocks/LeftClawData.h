@@ -10,6 +10,8 @@ namespace Pelanor {
 
 class SaveSystemBoolKey;
 
+namespace Data {
+
 /// Whether the crab has its left claw.
 class LeftClawData : public Asset {
     ENGINE_TYPE(LeftClawData, Asset)
@@ -29,5 +31,9 @@ private:
     mutable bool _valueCached = false;
     mutable bool _currentValue = false;
 };
+
+} // namespace Data
+
+using Data::LeftClawData;
 
 } // namespace Pelanor

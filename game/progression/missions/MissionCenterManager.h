@@ -16,7 +16,10 @@ class AchievementCollection;
 class AchievementTitlesData;
 class DailyBonusCollection;
 class SaveSystemBoolKey;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 
 /// Holds the two seasons and the attendance bonus, which lie dormant until the player has enough experience.
 class MissionCenterManager : public ScriptableSingletonBase<MissionCenterManager>, public ICleanupOnExitingPlaymode {

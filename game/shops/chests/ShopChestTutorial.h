@@ -11,7 +11,10 @@ namespace Pelanor {
 class BottomBarStateController;
 class HandUIIndicator;
 class SaveSystemBoolKey;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 class ShopChestData;
 class ShopUI;
 class SmallShopChestUI;

@@ -9,7 +9,10 @@ class Currency;
 class MainObjectiveEventSO;
 class Objective;
 class SaveSystemKeyComparer;
+namespace Tutorials {
 class ScriptableInteger;
+}
+using Tutorials::ScriptableInteger;
 
 /// Compares the number of the current main objective.
 class ActivatorBasedOnObjectiveNumber : public SceneObjectActivator {
