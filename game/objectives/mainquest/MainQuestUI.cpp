@@ -24,8 +24,6 @@
 
 namespace Pelanor {
 
-REGISTER(MainQuestUI, m_MainQuest, m_CloseButton, m_QuestFocusButton, m_MainQuestItemsCollection, m_ItemsPreview,
-         m_PopSFX, m_ShowTimeline, OnCloseButtonCLicked, OnQuestFocusButtonClick);
 REGISTER(Quest, m_Icon, m_Label, m_Title, m_MainQuestItem);
 REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
 REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
@@ -42,6 +40,11 @@ Ref<MainQuest> QuestOf(const OptionalRef<MainQuest>& quest)
 }
 
 } // namespace
+
+namespace UI {
+
+REGISTER(MainQuestUI, m_MainQuest, m_CloseButton, m_QuestFocusButton, m_MainQuestItemsCollection, m_ItemsPreview,
+         m_PopSFX, m_ShowTimeline, OnCloseButtonCLicked, OnQuestFocusButtonClick);
 
 void MainQuestUI::OnCreate()
 {
@@ -122,6 +125,8 @@ void MainQuestUI::BeforeHide()
     if (JoystickController::Instance)
         JoystickController::Instance->EnableJoyStick();
 }
+
+} // namespace UI
 
 void Quest::LoadData() { IsCompleted = SaveSystem::GetBool(SaveKey()); }
 

@@ -20,6 +20,8 @@ class MainQuestItemPreview;
 class MainQuestItemsCollection;
 class ObjectiveManager;
 
+namespace UI {
+
 /// The bottles of the main quest, each slot lit once its bottle is on the boat; and a way to the cage.
 class MainQuestUI : public UIPanel {
     ENGINE_TYPE(MainQuestUI, UIPanel)
@@ -45,6 +47,10 @@ private:
     std::string m_PopSFX;
     OptionalRef<Timeline> m_ShowTimeline;
 };
+
+} // namespace UI
+
+using UI::MainQuestUI;
 
 /// One main quest: find a bottle. Done is saved under its label.
 class QuestUIItem;
