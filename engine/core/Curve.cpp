@@ -56,8 +56,24 @@ float Curve::Evaluate(float time) const
     const float span = to->time - from.time;
     const float t = (time - from.time) / span;
     const float rise = to->value - from.value;
-    const float bend = (1 - t) * (from.outTangent * span - rise) - t * (to->inTangent * span - rise);
-    return from.value + rise * t + t * (1 - t) * bend;
+    if (from.outWeight == Keyframe::Unweighted && to->inWeight == Keyframe::Unweighted) {
+        const float bend = (1 - t) * (from.outTangent * span - rise) - t * (to->inTangent * span - rise);
+        return from.value + rise * t + t * (1 - t) * bend;
+    }
+    // A cubic through the two keys and their handles; find where it passes the time, then read its value there.
+    const float reachOut = std::clamp(from.outWeight, 0.0f, 1.0f), reachIn = std::clamp(to->inWeight, 0.0f, 1.0f);
+    const auto cubic = [](float a, float b, float c, float d, float u) {
+        const float v = 1 - u;
+        return v * v * v * a + 3 * v * v * u * b + 3 * v * u * u * c + u * u * u * d;
+    };
+    float low = 0, high = 1;
+    for (int step = 0; step < 32; ++step) {
+        const float middle = (low + high) / 2;
+        (cubic(0, reachOut, 1 - reachIn, 1, middle) < t ? low : high) = middle;
+    }
+    const float u = (low + high) / 2;
+    return cubic(from.value, from.value + from.outTangent * reachOut * span, to->value - to->inTangent * reachIn * span,
+                 to->value, u);
 }
 
 Color Gradient::Evaluate(float time) const

@@ -8,7 +8,12 @@ namespace Engine {
 
 /// A point of a curve with the slopes on either side. An infinite slope makes a step.
 struct Keyframe {
+    /// How far a slope's handle reaches, as a share of the time to the neighbouring key.
+    static constexpr float Unweighted = 1.0f / 3;
+
     float time = 0, value = 0, inTangent = 0, outTangent = 0;
+    /// A short handle turns the curve along its slope only close to the key.
+    float inWeight = Unweighted, outWeight = Unweighted;
 
     bool operator==(const Keyframe&) const = default;
 };

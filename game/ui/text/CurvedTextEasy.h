@@ -55,7 +55,10 @@ public:
     OptionalRef<Text> text;
     CurveMode curveMode = CurveMode::Circle;
     CurveAxis curveAxis = CurveAxis::Y;
-    Engine::Curve vertexCurve{{{0, 0, 0, 1}, {0.5f, 0.25f, 0, 0}, {1, 0, -1, 0}}};
+    /// An arch whose steep ends reach only a little way in.
+    Engine::Curve vertexCurve{{{.time = 0, .value = 0, .outTangent = 30, .outWeight = 0.01f},
+                               {.time = 0.5f, .value = 0.25f},
+                               {.time = 1, .value = 0, .inTangent = -30, .inWeight = 0.01f}}};
     bool showDebugInfo = false;
 
 private:

@@ -93,6 +93,25 @@ TEST(Curve, FollowsItsKeysAndIsLevelBeyondThem)
     EXPECT_EQ((Gradient{{{0, Color::Black}, {2, Color::White}}}.Evaluate(1)), Color::Gray);
 }
 
+TEST(Curve, AWeightedSlopeBendsTheCurveOnlyAsFarAsItsHandleReaches)
+{
+    // Handles of a third of the span are the plain cubic.
+    const Curve plain{{{0, 0, 0, 2}, {1, 1, -1, 0}}};
+    Curve weighted = plain;
+    weighted.keys[0].outWeight = weighted.keys[1].inWeight = 0.3333334f;
+    for (const float time : {0.1f, 0.5f, 0.9f})
+        EXPECT_NEAR(weighted.Evaluate(time), plain.Evaluate(time), 1e-4f) << time;
+
+    // Steep, short handles: an arch that rises fast and then flattens.
+    const Curve arch{{{.time = 0, .value = 0, .outTangent = 30, .outWeight = 0.01f},
+                      {.time = 0.5f, .value = 0.25f},
+                      {.time = 1, .value = 0, .inTangent = -30, .inWeight = 0.01f}}};
+    const std::pair<float, float> rows[] = {{0.05f, 0.09605f}, {0.1f, 0.13488f},  {0.25f, 0.20406f},
+                                            {0.5f, 0.25f},     {0.75f, 0.20406f}, {0.95f, 0.09605f}};
+    for (const auto [time, value] : rows)
+        EXPECT_NEAR(arch.Evaluate(time), value, 2e-4f) << time;
+}
+
 TEST(Random, IntegersAreHalfOpenAndAStateReplays)
 {
     std::set<int> seen;
