@@ -86,7 +86,9 @@ void DungeonHubUIFx::PrepareEntry()
         _moves.Size(part, Gone);
     _moves.Show(m_Title, 0);
     _moves.Size(m_TicketCounter, Full);
-    _moves.Size(m_Map, Vec2(1.14f));
+    // The map's zoom is absolute, in all three axes, rather than relative to a recorded home.
+    if (m_Map)
+        m_Map->SetLocalScale(Vec3(1.14f));
     ResetEntryContents();
 }
 
@@ -154,7 +156,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     const Ref<RectTransform> detail = RectOf(m_DetailPanel);
     Sequence entry = _moves.Begin(this, m_SpeedMultiplier);
     _moves.Fade(m_Fade, 0, {0, 0.42f, OutQuad});
-    _moves.Scale(m_Map, Full, {0, m_MapDuration, OutQuart});
+    if (m_Map)
+        entry.Insert(0, Tween::Scale(m_Map, Vec3(1), m_MapDuration).SetEase(OutQuart));
     _moves.Move(m_Header, {0, -12}, {0.12f, 0.392f});
     _moves.Move(m_Header, Home, {0.512f, 0.168f});
     _moves.Scale(m_Header, Full, {0.12f, 0.56f});
@@ -229,7 +232,8 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
     _moves.Move(m_Header, {0, -10}, {0.18f, 0.138f, InCubic});
     _moves.Move(m_Header, HeaderAway, {0.318f, 0.322f, InBack});
     _moves.Scale(m_Header, Gone, {0.18f, 0.46f, InBack});
-    _moves.Scale(m_Map, Vec2(1.12f), {0, 0.7f, InOutCubic});
+    if (m_Map)
+        exit.Insert(0, Tween::Scale(m_Map, Vec3(1.12f), 0.7f).SetEase(InOutCubic));
     _moves.Fade(m_Fade, 1, {0.42f, 0.38f, OutQuad});
     for (int i = 0; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(false))
         marker->PlayExit(0.03f * i++, m_SpeedMultiplier);

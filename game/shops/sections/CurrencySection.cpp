@@ -54,7 +54,12 @@ void CurrencyTab::OnEnable()
         Init();
 }
 
-void CurrencyTab::OnDestroy() { UnsubscribeFromPurchases(); }
+void CurrencyTab::OnDestroy()
+{
+    if (PurchaseManager::Instance)
+        PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &CurrencyTab::OnStoreProductRetrieved);
+    UnsubscribeFromPurchases();
+}
 
 void CurrencyTab::Init()
 {
@@ -191,6 +196,7 @@ void ResourceTabLayout::RebakeLayout()
 
 void NoForceAdTab::OnCreate() { m_Button->OnClick.Subscribe(this, &NoForceAdTab::OnClick); }
 
+// Read from the catalogue each time: the unlocker may ask before this card's first start.
 Ref<NoAdPackData> NoForceAdTab::Data() const { return PurchaseManager::Instance->ShopData()->m_NoAdPackData; }
 
 void NoForceAdTab::Start()
@@ -203,6 +209,15 @@ void NoForceAdTab::Start()
         Data()->OnAdsRemovedPurchased.Subscribe(this, [this] { SetObjectActive(false); });
         PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &NoForceAdTab::RefreshCostText);
     }
+}
+
+void NoForceAdTab::OnDestroy()
+{
+    // The pack and the purchase manager outlive the shop.
+    if (!PurchaseManager::Instance)
+        return;
+    Data()->OnAdsRemovedPurchased.UnsubscribeAll(this);
+    PurchaseManager::Instance->OnStoreProductRetrieved.Unsubscribe(this, &NoForceAdTab::RefreshCostText);
 }
 
 bool NoForceAdTab::IsAvailable() const

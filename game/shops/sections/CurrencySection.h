@@ -96,6 +96,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void OnClick();
     Ref<NoAdPackData> Data() const;
 

@@ -236,8 +236,10 @@ Canvas: {}
 DungeonHubUIFx: {}
 children:
   - {name: Body, rect: {}, children: [{name: Header, rect: {at: [0, 500]}}]}
+  - {name: Map, rect: {}}
   - {name: Fade, rect: {}, CanvasGroup: {}})");
     const Ref<DungeonHubUIFx> fx = hub->GetComponent<DungeonHubUIFx>();
+    const Ref<Transform> map = hub->GetTransform()->Find("Map");
     const Ref<RectTransform> header = RectOf(hub->GetTransform()->Find("Body/Header"));
     const Ref<CanvasGroup> fade = hub->GetTransform()->Find("Fade")->GetComponent<CanvasGroup>();
 
@@ -245,12 +247,14 @@ children:
     EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 830));
     EXPECT_EQ(header->LocalScale().x, 0);
     EXPECT_EQ(fade->Alpha(), 1);
+    EXPECT_EQ(map->LocalScale(), Vec3(1.14f));
     bool entered = false;
     fx->PlayEntry({Owner::Process(), [&] { entered = true; }});
     Advance(1.6 / 1.5 + 0.1);
     EXPECT_TRUE(entered);
     EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 500));
     EXPECT_EQ(fade->Alpha(), 0);
+    EXPECT_EQ(map->LocalScale(), Vec3(1));
 
     bool exited = false;
     fx->PlayExit({Owner::Process(), [&] { exited = true; }});
@@ -259,6 +263,7 @@ children:
     Advance(0.1);
     EXPECT_TRUE(exited);
     EXPECT_EQ(fade->Alpha(), 1);
+    EXPECT_EQ(map->LocalScale(), Vec3(1.12f));
 }
 
 TEST_F(DungeonRules, AMarkerComesBackToItsAuthoredPoseAfterEveryAnimation)
