@@ -47,6 +47,13 @@ void LevelPassTierItemUI::OnCreate()
         button->OnClick.Subscribe(this, &LevelPassTierItemUI::OnPremiumRewardClicked);
 }
 
+void LevelPassTierItemUI::OnDestroy()
+{
+    for (const Ref<CardViewBase>& card : {m_FreeRewardCard, m_PremiumRewardCard})
+        if (const Ref<Button> button = card ? card->ClickButton() : nullptr)
+            button->OnClick.UnsubscribeAll(this);
+}
+
 void LevelPassTierItemUI::Initialize(LevelPassRewardData* tier, bool isFirst, int step)
 {
     _rewardData = tier;
@@ -154,10 +161,11 @@ void LevelPassTierManager::InitializeAllTiers(int step)
     while (Count(m_TierItems) < Count(tiers))
         m_TierItems.push_back(Instantiate(m_LevelPassTierItemUI, m_LevelPassTierItemUIContainer));
     for (int i = 0; i < Count(tiers); ++i) {
-        m_TierItems[i]->SetObjectActive(true);
         // Named by level, so that a row can be told apart in the hierarchy.
         m_TierItems[i]->GetSceneObject()->SetName(fmt::format("Tier {}", tiers[i].RequiredLevel));
         m_TierItems[i]->Initialize(&tiers[i], i == 0, step);
+        m_TierItems[i]->SetObjectActive(true);
+        m_TierItems[i]->RefreshUI();
     }
     if (m_LineProgressTransform)
         m_LineProgressTransform->SetAsLastSibling();
@@ -228,8 +236,11 @@ void LevelPassUI::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-    if (LevelUpActionsController::Instance)
+    if (LevelUpActionsController::Instance) {
         LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
+        LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.Unsubscribe(this,
+                                                                                     &LevelPassUI::OnPlayerLevelUp);
+    }
     m_AnimationSequence.Kill();
     UIPanel::OnDestroy();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void RefreshRewardCardView(Ref<CardViewBase> card, bool reached, bool claimed, bool claimable);
     void OnFreeRewardClicked();
     void OnPremiumRewardClicked();
