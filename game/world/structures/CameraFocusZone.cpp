@@ -10,18 +10,21 @@ namespace Pelanor {
 
 REGISTER(CameraFocusZone, m_FocusCamera);
 
+void CameraFocusZone::OnCreate() { _zone = GetComponent<PlayerTriggerZone>(); }
+
 void CameraFocusZone::OnEnable()
 {
-    const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>();
-    zone->OnPlayerEnter.Subscribe(this, &CameraFocusZone::OnEntered);
-    zone->OnPlayerExit.Subscribe(this, &CameraFocusZone::OnExited);
+    if (!_zone)
+        _zone = GetComponent<PlayerTriggerZone>();
+    _zone->OnPlayerEnter.Subscribe(this, &CameraFocusZone::OnEntered);
+    _zone->OnPlayerExit.Subscribe(this, &CameraFocusZone::OnExited);
 }
 
 void CameraFocusZone::OnDisable()
 {
-    if (const Ref<PlayerTriggerZone> zone = GetComponent<PlayerTriggerZone>()) {
-        zone->OnPlayerEnter.UnsubscribeAll(this);
-        zone->OnPlayerExit.UnsubscribeAll(this);
+    if (_zone) {
+        _zone->OnPlayerEnter.Unsubscribe(this, &CameraFocusZone::OnEntered);
+        _zone->OnPlayerExit.Unsubscribe(this, &CameraFocusZone::OnExited);
     }
 }
 

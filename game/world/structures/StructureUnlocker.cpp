@@ -22,6 +22,9 @@ REGISTER(StructureUnlockerWithCurrency, m_NeededCurrencyToUnlock, m_CargoItemUIL
 
 Ref<StructureInfoSo> StructureUnlocker::InfoSo() const
 {
+    if (_structureInfo)
+        return _structureInfo;
+    // Asked before creation, by the content check or by a neighbour created first.
     const Ref<PlayerInteractionZone> zone = GetComponent<PlayerInteractionZone>();
     return zone ? zone->InfoSo() : nullptr;
 }
@@ -40,6 +43,7 @@ void StructureUnlocker::Validate(Problems& problems) const
 
 void StructureUnlocker::OnCreate()
 {
+    _structureInfo = InfoSo();
     IsUnlocked = SaveKey()->GetValue() || m_UnlockFromStart;
     ApplyLook();
 }

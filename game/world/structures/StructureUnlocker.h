@@ -41,6 +41,7 @@ protected:
 private:
     void ApplyLook();
 
+    Ref<StructureInfoSo> _structureInfo;
     bool m_UnlockFromStart = false;
     std::vector<OptionalRef<SceneObject>> m_EnableOnUnlock, m_DisableOnUnlock;
     std::vector<OptionalRef<SceneObject>> m_EnableWhileLocked, m_DisableWhileLocked;
