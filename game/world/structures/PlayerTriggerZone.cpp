@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/data/upgrades/StructureInfoSo.h"
@@ -18,7 +19,7 @@ bool PlayerTriggerZone::IsPlayer(const Collider& collider)
 
 bool PlayerTriggerZone::IsBot(const Collider& collider)
 {
-    return GameLayerTag::Instance->BotLayerMask().Contains(collider.GetSceneObject()->Layer());
+    return Layers::Find(GameLayerTag::Instance->BotTag) == collider.GetSceneObject()->Layer();
 }
 
 void PlayerTriggerZone::Start()

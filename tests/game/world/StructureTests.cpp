@@ -1,8 +1,12 @@
 #include "engine/audio/Audio.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
 
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -11,6 +15,7 @@
 #include "game/world/farms/MeatFarmUI.h"
 #include "game/world/farms/MeatFarmUpgradeData.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
+#include "game/world/structures/PlayerTriggerZone.h"
 #include "game/world/structures/StructureUnlocker.h"
 #include "tests/support/GameTest.h"
 
@@ -93,6 +98,16 @@ TEST_F(Structures, TheInteractionPanelPopsUpInsideAndShrinksAwayOutside)
         Teleport(player, InFrontOf("Meat Farm"));
         EXPECT_TRUE(player.StepUntil([&] { return panel->GetSceneObject()->IsActiveSelf(); }, 1));
         EXPECT_LT(panel->LocalScale().x, 0.3) << "it pops up from nothing";
+    });
+}
+
+TEST_F(Structures, ADeliveryBotIsNoVisitorButTheCrabIs)
+{
+    Start([](Player&) {
+        const Ref<SceneObject> bot = InstantiateYaml("{name: Probe, prefab: world/bots/bot}");
+        EXPECT_TRUE(PlayerTriggerZone::IsBot(*bot->GetComponent<Collider>()));
+        const Ref<SceneObject> crab = LevelController::Instance->PlayerEntity->GetSceneObject();
+        EXPECT_FALSE(PlayerTriggerZone::IsBot(*crab->GetComponentInChildren<Collider>()));
     });
 }
 
