@@ -91,7 +91,7 @@ void DungeonRun::StartClock() { IsClockRunning = IsInRun(); }
 
 void DungeonRun::TickClock(float deltaSeconds)
 {
-    if (!IsClockRunning)
+    if (!IsClockRunning || !IsInRun())
         return;
     ElapsedSeconds += std::max(deltaSeconds, 0.0f);
     if (RemainingSeconds() <= 0)

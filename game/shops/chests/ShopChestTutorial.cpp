@@ -41,6 +41,15 @@ void ShopChestTutorial::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    if (PlayerBaseOperations::Instance)
+        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this,
+                                                                         &ShopChestTutorial::OnPlayerBaseTriggerEnter);
+    // The key currencies outlive the scene.
+    for (const Ref<ShopChestData>& chest : {m_Tier1ShopChestData, m_Tier2ShopChestData})
+        if (chest && chest->m_KeyCurrency)
+            chest->m_KeyCurrency->CurrencyInAccountUpdated.UnsubscribeAll(this);
+    if (m_ShopButton)
+        m_ShopButton->Enabled.Unsubscribe(this, &ShopChestTutorial::ReassignBinds);
 }
 
 void ShopChestTutorial::Initialize(Ref<BottomBarStateController> shopButton)
