@@ -63,8 +63,14 @@ void RepeatablePackController::SyncOfferVisibilityState()
     if (available)
         return;
     if (m_OfferPopUI->IsVisible()) {
-        HideOfferButton();
+        if (m_OpenButtonElement) {
+            if (const Ref<Button> button = ButtonOf(*m_OpenButtonElement))
+                button->SetInteractable(false);
+            m_OpenButtonElement->Hide();
+        }
         m_OfferPopUI->PlayHide();
+        if (m_OpenButtonElement && m_OpenButtonElement->GetSceneObject()->IsActiveSelf())
+            HideOfferButton();
         return;
     }
     HideOfferButton();

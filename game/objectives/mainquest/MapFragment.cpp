@@ -61,7 +61,9 @@ void MapFragment::ButtonClicked() { _treasureMapUI->HideUIAndFocusOnQuest(); }
 
 void MapFragmentUnlocker::OnCreate()
 {
+    // Without the panel's own creation step it could not be shown at all.
     Base::OnCreate();
+    // Kept in its parent's frame, so a canvas resized since still starts the flyer in the same place.
     _startPosition = RectOf(m_MapFragmentImage)->AnchoredPosition();
     _startSize = RectOf(m_MapFragmentImage)->SizeDelta();
 }

@@ -48,6 +48,7 @@ void TreasureMapUI::InitializeQuestItems()
     std::vector<Ref<MainQuestItem>> items = m_MainQuestItemsCollection->MainQuestItems();
     std::ranges::stable_sort(items, {}, areaOf);
 
+    // A slot without a bottle would be set up with none and fail at its first refresh.
     while (m_ItemPreviews.size() > items.size()) {
         m_ItemPreviews.back()->SetObjectActive(false);
         m_ItemPreviews.pop_back();

@@ -40,6 +40,8 @@ void CurrencyHUDCommon::OnEnable()
     OptionalRegistry& registry = Hud();
     if (!registry)
         registry.emplace();
+    // Each class gets its entry here: a class whose entry waited for its first fan-out would never be listed, and so
+    // never fanned out to.
     registry->try_emplace(&GetType());
     const auto found = registry->find(&GetType());
     if (found == registry->end())
