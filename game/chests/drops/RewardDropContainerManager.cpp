@@ -41,9 +41,7 @@ void ChestDrop::DropFromSky(Vec3 position)
     if (!FindPlayer())
         return Log::Warning("Player reference not set!");
     AudioManager::Play(m_DropStartSFX);
-    const LayerMask surfaces = m_GroundLayer | m_WaterLayer;
-    const auto hit = Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100,
-                                      surfaces.bits ? surfaces : GameLayerTag::Instance->GroundWaterLayerMask());
+    const auto hit = Physics::Raycast({position + Vec3(0, 10, 0), {0, -1, 0}}, 100, m_GroundLayer | m_WaterLayer);
     if (!hit)
         return Log::Warning("No valid surface found below drop point!");
 

@@ -32,7 +32,7 @@ private:
     int m_RotationVibrato = 10;
     Ref<Transform> m_ChestVisual;
     Ref<ParticleSystem> m_HeavyDropParticleSystem, m_WaterSplashParticleSystem;
-    /// The surfaces a drop may land on; the game's ground and water when both are empty.
+    /// The surfaces a drop may land on.
     LayerMask m_GroundLayer, m_WaterLayer;
     Ref<BoatIdleMotion> m_BoatIdleMotion;
     SoundName m_DropStartSFX, m_DropAtWaterSFX, m_DropAtGroundSFX;
