@@ -55,7 +55,7 @@ private:
     Ref<Button> m_Button;
     Ref<ResearchNodeConnectorHandler> m_ConnectorHandler;
     Ref<Sprite> m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow;
-    LocalizedString m_ResearchingText;
+    LocalizedString m_ResearchingText{"general/researching"};
     float m_ResearchingMinAlpha = 0, m_ResearchingMaxAlpha = 1;
     float m_ResearchingFadeDuration = 0.6f, m_ResearchingHoldDuration = 0.3f;
     Ease m_ResearchingEase = Ease::InOutSine;
