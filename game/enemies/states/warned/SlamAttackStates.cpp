@@ -113,6 +113,12 @@ void TelegraphedSweepAttackState::RegisterForAnimEvents()
     });
 }
 
+void TelegraphedSweepAttackState::Enter()
+{
+    _alreadyHitPlayer = false;
+    Base::Enter();
+}
+
 void TelegraphedSweepAttackState::Exit()
 {
     Base::Exit();

@@ -68,7 +68,7 @@ public:
 
 private:
     void RegisterForAnimEvents() override;
-    void OnAttackStarted() override { _alreadyHitPlayer = false; }
+    void Enter() override;
     void Exit() override;
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
 
