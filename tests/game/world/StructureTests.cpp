@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "game/boot/controls/CameraController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
@@ -108,6 +110,22 @@ TEST_F(Structures, ADeliveryBotIsNoVisitorButTheCrabIs)
         EXPECT_TRUE(PlayerTriggerZone::IsBot(*bot->GetComponent<Collider>()));
         const Ref<SceneObject> crab = LevelController::Instance->PlayerEntity->GetSceneObject();
         EXPECT_FALSE(PlayerTriggerZone::IsBot(*crab->GetComponentInChildren<Collider>()));
+    });
+}
+
+TEST_F(Structures, TheCageCameraTakesOverOnlyWhileTheCrabStandsAtTheCage)
+{
+    Start([](Player& player) {
+        const Ref<VirtualCamera> cage =
+            SceneObject::Find("Cage")->GetTransform()->FindDescendant("Cage Camera")->GetComponent<VirtualCamera>();
+        const Ref<VirtualCamera> gameplay = CameraController::Instance->GameplayCam();
+        Teleport(player, InFrontOf("Cage"));
+        player.Advance(1.5);
+        EXPECT_GT(cage->Priority(), gameplay->Priority());
+        player.Screenshot("cage_camera");
+        Teleport(player, InFrontOf("Cage") - Vec3{0, 0, 10});
+        player.Advance(1.5);
+        EXPECT_GT(gameplay->Priority(), cage->Priority());
     });
 }
 
