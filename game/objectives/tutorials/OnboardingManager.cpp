@@ -86,6 +86,7 @@ void OnboardingManager::PointAtObjective()
 
 void OnboardingManager::OnObjectiveClicked()
 {
+    // A click within the short delay would otherwise have the hand appear after it, on a row already done with.
     _pendingStep.Stop();
     SaveSystem::SetBool(OnClaimObjectiveForFirstTime, true);
     ObjectiveRow().OnObjectiveClickedEvent.UnsubscribeAll(this);
@@ -147,6 +148,7 @@ void OnboardingManager::OnQuestPopUpClosed(Ref<BaseSideQuest>)
 {
     QuestPopUpUI::Instance->OnQuestPopUpUIClosed.UnsubscribeAll(this);
     _questPopUpArmed = false;
+    // Closed within the delay: the spotlight would come up over a popup that is gone.
     _popUpSpotlight.Stop();
     WorldUITutorialHandler::Instance->PlayHide();
 }
@@ -161,6 +163,7 @@ void OnboardingManager::OnDestroy()
 
 void OnboardingManager::OnHomeAgain()
 {
+    // Home before the guide line came up: it would come up after all and point home for good.
     _pendingStep.Stop();
     LineIndicatorController::Instance->Hide();
     BaseEntered().UnsubscribeAll(this);

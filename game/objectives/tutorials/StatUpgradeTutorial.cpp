@@ -64,8 +64,10 @@ void StatUpgradeTutorial::OnLevelLoaded()
         ArmHandOver();
         return;
     }
+    // Also once the button is unlocked: after a restart between the unlock and the purchase the first purchase would
+    // never be guided nor recorded, so the hand-over to the claw quest would never come, and the open button would
+    // have no hand on it.
     PlayerUpgradeUI::Instance->OnUIOpenedAfterShow.Subscribe(this, &StatUpgradeTutorial::GuidePurchase);
-    // A restart between the unlock and the purchase would otherwise leave the open button with no hand on it.
     if (SaveSystem::GetBool(ShowedStatTutorialKey))
         StartBound(PointAgain());
 }
@@ -80,8 +82,10 @@ Routine StatUpgradeTutorial::PointAgain()
 
 void StatUpgradeTutorial::OnBaseEntered()
 {
+    const int64_t meatNeeded =
+        SaveSystem::GetBool(ShowedStatTutorialKey) ? MeatNeeded : _initialTotalCumulativeMeat + MeatNeeded;
     if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() < ScriptableInteger::ValueOf(m_RequiredXp) ||
-        MeatEverGathered() < _initialTotalCumulativeMeat + MeatNeeded)
+        MeatEverGathered() < meatNeeded)
         return;
     PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this, &StatUpgradeTutorial::OnBaseEntered);
     StartBound(UnlockButton());
@@ -101,7 +105,14 @@ void StatUpgradeTutorial::OnButtonUnlocked()
     SaveSystem::SetBool(ShowedStatTutorialKey, true);
     SaveSystem::Save();
     m_BottomBarStateController->SetButtonInteraction(false);
+    m_BottomBarStateController->Button()->OnClick.Subscribe(this, &StatUpgradeTutorial::OnUpgradeButtonClicked);
     CallAfter(0.2f, &StatUpgradeTutorial::PointAtButton, TimeMode::Unscaled);
+}
+
+void StatUpgradeTutorial::OnUpgradeButtonClicked()
+{
+    m_BottomBarStateController->Button()->OnClick.Unsubscribe(this, &StatUpgradeTutorial::OnUpgradeButtonClicked);
+    HidePointer();
 }
 
 void StatUpgradeTutorial::PointAtButton()
@@ -130,6 +141,8 @@ Routine StatUpgradeTutorial::PointWhenTheBarShows()
 
 void StatUpgradeTutorial::HidePointer()
 {
+    m_BottomBarStateController->Button()->OnClick.Unsubscribe(this, &StatUpgradeTutorial::OnUpgradeButtonClicked);
+    // Only its own pointer: another lesson may hold the overlay.
     if (Overlay().Target() == m_BottomBarStateController->Button()->GetTransform())
         Overlay().PlayHide();
 }

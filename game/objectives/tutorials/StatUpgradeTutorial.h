@@ -32,6 +32,7 @@ private:
     void PointAtButton();
     Routine PointWhenTheBarShows();
     void HidePointer();
+    void OnUpgradeButtonClicked();
     void GuidePurchase();
     void OnPurchased();
     void ArmHandOver();

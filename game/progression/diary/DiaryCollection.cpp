@@ -91,6 +91,7 @@ void DiaryInfoData::SendAnalytics(int increaseAmount) const
 void DiaryCollection::Init()
 {
     Data.clear();
+    // A bad entry is reported and left out, rather than stopping the build halfway and leaving the later pages out.
     for (DiaryInfoData& entry : m_DiariesInfo)
         if (!entry.m_Subject || !Data.try_emplace(entry.m_Subject, &entry).second)
             Log::Error("{} has an empty or repeated subject", Name());
