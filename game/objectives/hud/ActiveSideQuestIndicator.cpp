@@ -100,7 +100,8 @@ void ActiveSideQuestIndicator::TrySetFirstAvailableSideQuest()
 
 void ActiveSideQuestIndicator::OnObjectiveReadyToCollect(Objective& objective)
 {
-    if (ActiveTarget && objective.FindFocusTarget() == ActiveTarget)
+    const auto* focusable = dynamic_cast<const IFocusableObjective*>(&objective);
+    if (focusable && focusable->FocusTarget() == ActiveTarget)
         TrySetFirstAvailableSideQuest();
 }
 

@@ -48,6 +48,7 @@ void AllSideQuestDropDownUI::Start()
     UIPanel::Start();
     m_QuestDropdownButton->OnClick.Subscribe(this, &AllSideQuestDropDownUI::OnQuestDropdownButtonClick);
     BuildFoldSequences();
+    // Written once, the caption would keep the language it was written in.
     Localization::OnLocaleChanged().Subscribe(this, &AllSideQuestDropDownUI::UpdateQuestText);
     UpdateQuestText();
     UpdateViewportResizerButtonState();
@@ -99,6 +100,7 @@ void AllSideQuestDropDownUI::GetAllSideQuestItem()
 void AllSideQuestDropDownUI::UpdateQuestText()
 {
     const int count = Count(_sideQuests);
+    // Many languages change the word with the number; the plain word before a count reads wrong there.
     if (m_QuestCountText)
         m_QuestText->SetText(m_QuestCountText.Get(count));
     else
