@@ -34,9 +34,10 @@ bool IsOlderThan(const std::string& minimum)
     return false;
 }
 
-enum class Nudge { Off, NotNeeded, Showing, Answered };
+enum class Nudge { Off, NotNeeded, Showing, Answered, Updated };
 
-/// Asks an outdated application to update. Reports each stage; all but `Showing` let the result go on, once.
+/// Asks an outdated application to update. Reports each stage; `Off`, `NotNeeded` and `Updated` let the result go on,
+/// once.
 void NudgeToUpdate(Owner owner, std::function<void(Nudge)> report)
 {
     const VersionGate gate("ADS_NR");
@@ -47,10 +48,12 @@ void NudgeToUpdate(Owner owner, std::function<void(Nudge)> report)
 
     report(Nudge::Showing);
     const auto onAnswer = [gate, report, answered = false](AppUpdateNotifyManager::EResult result) mutable {
+        if (std::exchange(answered, true))
+            return;
+        report(Nudge::Answered);
         if (result == AppUpdateNotifyManager::EResult::Update)
             gate.OpenStore();
-        if (!std::exchange(answered, true))
-            report(Nudge::Answered);
+        report(Nudge::Updated);
     };
     AppUpdateNotifyManager::ShowPopup(gate.forced, {owner, onAnswer});
 }
@@ -112,9 +115,8 @@ void AdManager::InvokeCallback_ShowRewardedVideo(Code code)
         case Nudge::Off: Log::Info("{} STOP | code: {},  reason 1", Tag, name); break;
         case Nudge::NotNeeded: Log::Info("{} PROC | code: {},  proc 2", Tag, name); break;
         case Nudge::Showing: return Log::Info("{} CALL | ShowNotiPopup, code: {}", Tag, name);
-        case Nudge::Answered:
-            Log::Info("{} CALLBACK | ShowNotiPopup, code: {}", Tag, name);
-            Log::Info("{} PROC | code: {},  proc 1", Tag, name);
+        case Nudge::Answered: return Log::Info("{} CALLBACK | ShowNotiPopup, code: {}", Tag, name);
+        case Nudge::Updated: Log::Info("{} PROC | code: {},  proc 1", Tag, name); break;
         }
         // Cleared first, since the caller may ask again from its callback.
         std::exchange(_callback_RV, {})(code);
@@ -124,7 +126,7 @@ void AdManager::InvokeCallback_ShowRewardedVideo(Code code)
 void AdManager::InvokeCallback_Interstitial(bool shown)
 {
     NudgeToUpdate(this, [shown](Nudge stage) {
-        if (stage != Nudge::Showing)
+        if (stage != Nudge::Showing && stage != Nudge::Answered)
             std::exchange(_callback_IS, {})(shown);
     });
 }

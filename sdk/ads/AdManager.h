@@ -12,6 +12,8 @@ namespace Orvanta {
 class AdManager : public Component {
     ENGINE_TYPE(AdManager, Component)
 
+    static inline RevenuePaidListener _revenuePaidListener;
+
 public:
     static void Init(Action done = {});
 
@@ -55,7 +57,7 @@ public:
     /// Lets the application show an interstitial after a long pause.
     static inline bool EnablePauseAd = false;
     static inline bool IsVisibleBanner = false;
-    static inline Event<const RevenuePaidInfo&> OnRevenuePaid;
+    static inline RevenuePaidListener& OnRevenuePaid = _revenuePaidListener;
     static void InvokeRevenuePaid(const RevenuePaidInfo& info) { OnRevenuePaid.Raise(info); }
 
     /// Start of the current window of the interstitial cap, and the calls counted in it.

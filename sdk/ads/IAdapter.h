@@ -21,6 +21,9 @@ struct RevenuePaidInfo {
     double Revenue = 0;
 };
 
+/// Listeners of paid impressions.
+using RevenuePaidListener = Event<const RevenuePaidInfo&>;
+
 /// What the ad manager asks of a network. Each show request gets exactly one answer.
 class IAdapter : public Lifetime {
 public:

@@ -1,4 +1,5 @@
 #include "game/data/currencies/CurrencyMultipliers.h"
+#include "game/data/remote/LocalRemoteConfigTestData.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "sdk/statics/DataBase.h"
 #include "tests/game/data/DataTest.h"
@@ -119,4 +120,40 @@ TEST_F(RemoteValues, ALocalTestShutsOutTheStoreEvenWhenItsIndexIsWrong)
 
     manager->SetLocalRemoteTestConfigValue(0, 99);
     EXPECT_FALSE(banner->EnableBannerAd().GetValue());
+}
+
+TEST(LocalTestSets, OverrideOnlyWithWrittenTextsAndRepairToTheListedKeys)
+{
+    const Ref<LocalRemoteConfigTestData> test = Assets::Create<LocalRemoteConfigTestData>();
+    test->m_RemoteConfigDataFields = {{"a", {}}, {"b", {}}};
+    test->AddNewItem();
+    test->AddNewItem();
+    test->TestDataSets[0].RemoteConfigDataList = {{{"a", {}}, "  "}, {{"b", {}}, " 5 "}, {{"b", {}}, "6"}};
+    test->TestDataSets[1].RemoteConfigDataList[0].Value = "x";
+    EXPECT_EQ(test->TestDataSets[1].Index, 2);
+
+    for (int index : {0, -1, 3}) {
+        test->SetCurrentTestDataIndex(index);
+        EXPECT_TRUE(test->GetCurrentTestDataSet().empty()) << index;
+    }
+    test->SetCurrentTestDataIndex(1);
+    const auto overrides = test->GetCurrentTestDataSet();
+    EXPECT_EQ(overrides.size(), 1u);
+    EXPECT_EQ(overrides.ValueOr("b"), "6");
+
+    // The first set has a key twice; the second lacks a key the test now lists.
+    test->m_RemoteConfigDataFields.push_back({"c", {}});
+    Problems problems;
+    test->Validate(problems);
+    ASSERT_EQ(problems.errors.size(), 3u);
+    EXPECT_EQ(problems.errors[0], "\"1\" has some mismatch with remote config fields");
+    EXPECT_EQ(problems.errors[2], "Mismatch found!");
+
+    test->m_RemoteConfigDataFields.erase(test->m_RemoteConfigDataFields.begin());
+    test->FixDataIntegrity();
+    const auto& second = test->TestDataSets[1].RemoteConfigDataList;
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].Key.GetKey(), "b");
+    EXPECT_EQ(second[1].Key.GetKey(), "c");
+    EXPECT_EQ(second[1].Value, "");
 }

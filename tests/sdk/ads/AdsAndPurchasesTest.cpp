@@ -1,4 +1,5 @@
 #include "analytics/sdk/AnalyticsManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/time/GamePlayDataManager.h"
@@ -78,6 +79,30 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedThroughAndOnlyItsOwnCaller)
         ASSERT_TRUE(skipped.Ends(player));
         EXPECT_EQ(skipped.outcome, "closed");
         EXPECT_EQ(Pelanor::GamePlayDataManager::Instance->TotalRvAdWatchCount, 1);
+    });
+}
+
+TEST_F(Ads, InAnOldVersionTheRewardWaitsForTheUpdatePopupAndTheStoreOpensBeforeItGoesOn)
+{
+    WriteSettings("remoteConfig: {values: {ADS_NR: 99.0.0, USPATH_A: 'https://example.org/get'}}");
+    Start([](Player& player) {
+        Lifetime listener;
+        int answeredWhenOpened = -1, goneOnWhenOpened = -1;
+        Application::OnUrlOpened.Subscribe(&listener, [&](const std::string&) {
+            answeredWhenOpened = player.Logged("CALLBACK | ShowNotiPopup, code: REWARED");
+            goneOnWhenOpened = player.Logged("PROC | code: REWARED,  proc 1");
+        });
+        Request watched;
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Update"); }, 40));
+        EXPECT_EQ(player.Logged("CALL | ShowNotiPopup, code: REWARED"), 1);
+        EXPECT_EQ(watched.outcome, "");
+
+        player.Tap("Update");
+        player.Advance(1);
+        EXPECT_EQ(answeredWhenOpened, 1);
+        EXPECT_EQ(goneOnWhenOpened, 0);
+        EXPECT_EQ(player.Logged("PROC | code: REWARED,  proc 1"), 1);
+        EXPECT_EQ(watched.outcome, "paid closed");
     });
 }
 
