@@ -2,6 +2,13 @@
 
 namespace Pelanor {
 
+std::string LocalizationAchievementFields::SpacedUnit(std::string_view unit)
+{
+    // German and Arabic units start with a narrow no-break space so close-set timers still read right.
+    const bool spaced = unit.starts_with(' ') || unit.starts_with("\u202F") || unit.starts_with("\u00A0");
+    return spaced ? std::string(unit) : " " + std::string(unit);
+}
+
 const LocalizedString& LocalizationAchievementFields::GetTitle(RecordType recordType) const
 {
     switch (recordType) {

@@ -46,6 +46,8 @@ struct LocalizationDifficulty {
 struct LocalizationAchievementFields {
     /// `Error` for a kind that has no title.
     const LocalizedString& GetTitle(RecordType recordType) const;
+    /// The gap and the unit that follow a number: a blank, unless the language's unit brings its own narrow one.
+    static std::string SpacedUnit(std::string_view unit);
 
     LocalizedString Error, DefeatMonster, DefeatBoss, DefeatSpecificEnemy, OpenAnyChest, OpenTreasureChest,
         OpenShopChest, MergeGear, UpgradeGear, UpgradeStats, ReceiveSpecificItem, LogIn, WatchAd, CollectMeatFromFarm,

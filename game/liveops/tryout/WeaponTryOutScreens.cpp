@@ -55,13 +55,15 @@ void WeaponTryOutPanel::BeforeHide()
 std::string WeaponTryOutPanel::FormatDuration(double seconds)
 {
     const auto& words = LocalizationManager::Instance->AchievementFields;
+    const std::string secondsWord = words.SpacedUnit(words.SecondsShort.Get()),
+                      minutesWord = words.SpacedUnit(words.MinutesShort.Get());
     const int whole = Numbers::ToInt(std::trunc(seconds));
     if (whole < 60)
-        return Format::Composite("{0} {1}", whole, words.SecondsShort.Get());
+        return Format::Composite("{0}{1}", whole, secondsWord);
     const int minutes = whole / 60, rest = whole % 60;
     if (rest == 0)
-        return Format::Composite("{0} {1}", minutes, words.MinutesShort.Get());
-    return Format::Composite("{0} {1} {2} {3}", minutes, words.MinutesShort.Get(), rest, words.SecondsShort.Get());
+        return Format::Composite("{0}{1}", minutes, minutesWord);
+    return Format::Composite("{0}{1} {2}{3}", minutes, minutesWord, rest, secondsWord);
 }
 
 void WeaponTryOutPanel::SetDurationText(double seconds)

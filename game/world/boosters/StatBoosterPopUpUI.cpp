@@ -57,8 +57,9 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
     m_GetWithOtherCurrencyText->SetText(fmt::format(
         "<size=75>{}</size> {}", CurrencyManager::Instance->DiamondCurrency->TMPSpriteText, getWithCurrencyAmount));
     m_DurationText->SetText(Format::Composite(
-        "{0} ~ <color=#FFE300>{1} {2}</color>", Localization::ToUpper(words->CommonFields.Duration.Get()),
-        statBooster->GetActivationDuration(), words->AchievementFields.SecondsShort.Get()));
+        "{0} ~ <color=#FFE300>{1}{2}</color>", Localization::ToUpper(words->CommonFields.Duration.Get()),
+        statBooster->GetActivationDuration(),
+        words->AchievementFields.SpacedUnit(words->AchievementFields.SecondsShort.Get())));
     m_Icon->SetSprite(stat->Icon);
     PlayShow();
 }

@@ -2,6 +2,7 @@
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/liveops/tryout/WeaponTryOutScreens.h"
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/model/Objective.h"
@@ -65,6 +66,37 @@ TEST_F(Boosters, OneAppearsAtLevelTwoAndBoostsForThreeMinutesAlsoAfterALevelSwit
         EXPECT_FLOAT_EQ(BoostedStat(*booster), plain);
         EXPECT_FALSE(player.Sees("Dials"));
     });
+}
+
+TEST_F(Boosters, ItsPopupAndTheTryOutSetOneGapBeforeEachUnitInEveryLanguage)
+{
+    // German and Arabic units bring a narrow no-break space of their own; English ones take a blank.
+    const struct {
+        const char* language;
+        const char* popup;
+        const char* tryOut;
+    } cases[] = {{"en", "180 s", "1 m 30 s"},
+                 {"de", "180\u202fSek", "1\u202fMin 30\u202fSek"},
+                 {"ar", "180\u202fث", "1\u202fد 30\u202fث"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        WriteSettings(fmt::format("device: {{language: {}}}\n", c.language));
+        Seed("Experience_save_data", "20");
+        Start([&](Player& player) {
+            EXPECT_EQ(WeaponTryOutPanel::FormatDuration(90), c.tryOut);
+            LevelManager::Instance->LoadChapter(ChapterId::Chapter1);
+            player.Advance(1);
+            WaitForControl(player);
+            ASSERT_TRUE(player.StepUntil([] { return BoosterThatIsOut() != nullptr; }, 25));
+            const Ref<StatBooster> booster = BoosterThatIsOut();
+            player.WalkTo(booster->Name(), 2);
+            player.Advance(0.5);
+            player.Tap(booster->Name() + "/Button");
+            player.Advance(0.3);
+            const std::string line = player.Reads("Booster Popup/Duration");
+            EXPECT_TRUE(line.ends_with(std::string("~ ") + c.popup)) << line;
+        });
+    }
 }
 
 TEST_F(Boosters, OneLyingOutIsStillThereAfterAChangeOfLanguage)
