@@ -1,6 +1,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
@@ -59,6 +60,40 @@ TEST_F(Onboarding, TheOpeningOffersItsSkipAfterASecond)
         EXPECT_TRUE(player.Sees("Cargo Bar"));
         EXPECT_TRUE(player.StepUntil([&] { return !player.Sees("Drag Hint/Label"); }, 1));
     });
+}
+
+TEST_F(Onboarding, TheDragHintsWordsLeaveTheCrabAndItsArrowInSightOnEveryShape)
+{
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        // Each shape starts a new game.
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        WriteSettings("device: {language: ar}\n");
+        Launch([size](Player& player) {
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Skip"); }, 60));
+            player.Tap("Skip");
+            Opening::Listen(player);
+            ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Drag Hint/Label"); }, 3));
+            player.Advance(1);
+            player.Screenshot(fmt::format("drag_hint_{}x{}", size.x, size.y));
+            const auto screenRect = [](const char* path) {
+                const Ref<SceneObject> found = SceneObject::Find(path);
+                return found ? RectOf(found->GetTransform())->ScreenRect() : Rect{};
+            };
+            const Rect words = screenRect("Ghost Stick/Plate"), stick = screenRect("Ghost Stick/Stick"),
+                       arrow = screenRect("Move Hint/Arrow");
+            ASSERT_GT(words.width, 0);
+            ASSERT_GT(stick.width, 0);
+            ASSERT_GT(arrow.width, 0);
+            const Vec2 crab(Camera::Main()->WorldToScreenPoint(PlayerTransform()->Position()));
+            EXPECT_FALSE(words.Overlaps(arrow));
+            EXPECT_FALSE(words.Overlaps(stick));
+            EXPECT_FALSE(words.Contains(crab));
+            EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(words.Center()));
+        });
+    }
 }
 
 TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
