@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/popups/StartingPopupManager.h"
 #include "game/chests/reveal/ChestRevealUI.h"
@@ -7,6 +9,8 @@
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/rewards/ItemRewardData.h"
+#include "game/items/catalogue/ItemData.h"
 #include "game/items/preview/ItemInfoPreviewUI.h"
 #include "game/progression/missions/MissionCenterUI.h"
 #include "tests/support/GameTest.h"
@@ -214,4 +218,38 @@ TEST_F(RewardPanelTest, ThePreviewBubbleShowsOneCardARewardAndClosesAtEveryPress
         player.Advance(1);
         EXPECT_FALSE(player.Sees(cards + "0"));
     });
+}
+
+TEST_F(RewardPanelTest, NeighbouringCardsNamesStandAsFarApartAsTheCards)
+{
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+        Start([&](Player& player) {
+            RewardList rewards;
+            for (const char* item : {"Coral Scissors", "Turtle Plate", "Diver Flippers", "Coconut Helmet"})
+                rewards.push_back(std::make_shared<ItemRewardData>(Assets::Load<ItemData>(item), 1, Rarity::Common));
+            CollectRewardUI::Instance->Init(rewards, "Test", RewardProcessType::GiveAtEnd);
+            player.Advance(1.5);
+            player.Screenshot(fmt::format("reward_names_{}", language));
+            const Ref<Transform> cards = SceneObject::Find("Reward Panel/Canvas/Body/Fit/Scroll/Cards")->GetTransform();
+            std::vector<Rect> frames, names;
+            for (int i = 0; i < 4; ++i) {
+                const Ref<Transform> card = cards->FindDescendant(fmt::format("Card {}", i));
+                ASSERT_TRUE(card);
+                const Ref<RectTransform> frame = RectOf(card);
+                const Ref<Text> name = card->FindDescendant("Name")->GetSceneObject()->GetComponent<Text>();
+                const Rect box = RectOf(name)->ScreenRect();
+                const float width = name->Info().size.x * box.width / RectOf(name)->Width();
+                frames.push_back(frame->ScreenRect());
+                names.push_back(Rect{box.Center().x - width / 2, box.y, width, box.height});
+            }
+            for (int i = 0; i + 1 < 4; ++i) {
+                const float between = frames[i + 1].x - (frames[i].XMax());
+                const float apart = names[i + 1].x - (names[i].XMax());
+                EXPECT_GE(apart, between - 1) << i;
+                EXPECT_LE(names[i].width, frames[i].width + 1) << i;
+            }
+        });
+    }
 }
