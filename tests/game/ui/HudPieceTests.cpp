@@ -3,6 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boot/screens/UIController.h"
 #include "game/objectives/givers/SideQuestGiver.h"
+#include "game/world/bases/PlayerBase.h"
+#include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "tests/support/GameTest.h"
 
@@ -162,6 +164,31 @@ TEST_F(HudPieces, AGiversButtonAndAPlotsBoardThinOutOverTheCrabBehindThem)
         player.Screenshot("plot_board_over_crab");
         EXPECT_LT(plate->Alpha(), 0.5f) << "on the plot behind the board";
         EXPECT_GT(alpha("Currency Converter/Site/Sign/Board"), 0.99f) << "and clear of the HUD";
+    });
+}
+
+TEST_F(HudPieces, TheWayHomesSignStandsOverTheWordsOfAPack)
+{
+    Start([](Player& player) {
+        Teleport(player,
+                 PlayerBaseOperations::Instance->DefaultPlayerBase()->GetTransform()->Position() + Vec3(0, 0, 14));
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Base Arrow/Distance"); }, 5));
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Words, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: Word, rect: {size: [90, 40]}, CanvasGroup: {}, FadeUnderHud: {m_Fade: ., m_Crowd: true}}]})");
+        const Ref<Transform> word = layer->GetTransform()->FindDescendant("Word");
+        const Ref<Transform> home = SceneObject::Find("Base Arrow")->GetTransform()->FindDescendant("Distance");
+        for (const char* part : {"Distance", "Icon"}) {
+            const Ref<Transform> piece = home->Parent()->FindDescendant(part);
+            PlaceAt(word, RectOf(piece)->ScreenRect().Center());
+            player.Advance(1);
+            EXPECT_LT(AlphaOf(word), 0.05f) << part;
+        }
+        player.Screenshot("home_sign_over_words");
+        PlaceAt(word, RectOf(home)->ScreenRect().Center() + Vec2(0, 200));
+        player.Advance(1);
+        EXPECT_GT(AlphaOf(word), 0.95f) << "clear of the sign";
+        EXPECT_TRUE(player.Sees("Base Arrow/Distance"));
     });
 }
 
