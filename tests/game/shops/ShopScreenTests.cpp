@@ -24,6 +24,7 @@
 #include "game/shops/sections/PackSections.h"
 #include "game/shops/sections/SectionUnlockers.h"
 #include "game/ui/buttons/PopupButtonLoader.h"
+#include "game/ui/feedback/HudCover.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 
@@ -831,6 +832,37 @@ TEST_F(ShopScreen, AChestsGuaranteeTakesTheNounsFormForItsCount)
             OpenShop(player);
             EXPECT_THAT(player.Reads("Cards/Royal/Pity/First"), testing::HasSubstr(c.three));
             EXPECT_THAT(player.Reads("Cards/Royal/Pity/Second"), testing::HasSubstr(c.fifteen));
+        });
+    }
+}
+
+TEST_F(ShopScreen, AFreeChestsCountSitsOnItsButtonClearOfItsWordAndOfTheButtonBeside)
+{
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        Seed("SSK_ShopButtonUnlock", "1");
+        WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+        Start([&](Player& player) {
+            OpenShop(player);
+            int seen = 0;
+            for (const char* card : {"Reef", "Pearl"}) {
+                const Ref<SceneObject> found = SceneObject::Find(fmt::format("Cards/{}", card));
+                ASSERT_TRUE(found) << card;
+                const Ref<Transform> root = found->GetTransform(), watch = root->FindDescendant("Watch");
+                const auto box = [](const Ref<Transform>& part) { return RectOf(part)->ScreenRect(); };
+                const Ref<Transform> count = watch->FindDescendant("Notification");
+                if (!player.Sees(fmt::format("Cards/{}/Watch/Notification", card)))
+                    continue;
+                ++seen;
+                const Rect badge = box(count);
+                const Ref<Text> word = watch->FindDescendant("Label")->GetSceneObject()->GetComponent<Text>();
+                EXPECT_FALSE(badge.Overlaps(HudCover::WordBox(*word))) << card;
+                for (const char* other : {"Buy", "Open With Key", "Pity"})
+                    if (const Ref<Transform> part = root->FindDescendant(other);
+                        part->GetSceneObject()->IsActiveInHierarchy())
+                        EXPECT_FALSE(badge.Overlaps(box(part))) << card << " " << other;
+            }
+            EXPECT_GT(seen, 0);
         });
     }
 }
