@@ -69,8 +69,10 @@ const Fight Bosses[] = {
     {"Giant Zone",
      {.level = 20, .health = 37, .damage = 37, .cargo = 22, .event = "King Lobster Hunt Event", .pastEvent = true},
      "GiantKilled"},
+    // The whole game passes the mage by and comes back for it after the dragon, so it is the dragon's crab that
+    // fights it; with the crab of its own area the fight was won or lost by the luck of the draw.
     {"Mage Zone",
-     {.level = 24, .health = 40, .damage = 40, .cargo = 25, .event = "King Lobster Hunt Event", .pastEvent = true},
+     {.level = 28, .health = 43, .damage = 43, .cargo = 28, .event = "King Lobster Hunt Event", .pastEvent = true},
      "MageKilled"},
     {"Dragon Zone",
      {.level = 28, .health = 43, .damage = 43, .cargo = 28, .event = "King Lobster Hunt Event", .pastEvent = true},

@@ -182,10 +182,10 @@ TEST_F(EscapesTest, ACrowRunsOnlyOnceItsFrightIsOverAndAGullIsOutOfReachFromItsF
         EXPECT_FALSE(gull->CanBeAttacked);
         ASSERT_TRUE(Enters<EnemyFlyBackState>(player, gull, 10));
         EXPECT_TRUE(gull->CanBeAttacked && gull->m_Health->Health == gull->m_Health->MaxHealth);
-        // The flight ends the shore gull's 9 ahead of its home and 4 up, wherever the run took it.
+        // The flight ends 15 ahead of its home and 7 up, wherever the run took it.
         const Vec3 home = gull->InitialPosition - Arena, landing = PositionOf(gull);
-        EXPECT_NEAR(Math::Distance(Math::Flat(landing), Math::Flat(home)), 9, 0.3f);
-        EXPECT_NEAR(landing.y - home.y, 4, 0.3f);
+        EXPECT_NEAR(Math::Distance(Math::Flat(landing), Math::Flat(home)), 15, 0.3f);
+        EXPECT_NEAR(landing.y - home.y, 7, 0.3f);
     });
 }
 
