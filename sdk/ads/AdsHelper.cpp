@@ -16,18 +16,6 @@ namespace {
 constexpr float InterstitialTimeOut = 30;
 constexpr float RewardedTimeOut = 5;
 
-LogClassPrinter s_InterstitialLog("AdsHelper.Interstitial", "ff6347");
-LogClassPrinter s_RewardedLog("AdsHelper.RewardedVideo", "ff8c00");
-
-Action _doneCallback;
-RoutineHandle _coTimeOut;
-
-void EndInterstitial()
-{
-    _coTimeOut.Stop();
-    std::exchange(_doneCallback, nullptr)();
-}
-
 bool IsCheatOn(std::string_view key) { return BuildSetting::IS_DEV && Preferences::GetInt(key) == 1; }
 
 } // namespace
@@ -71,13 +59,19 @@ void Banner::Hide()
         AdManager::HideBanner();
 }
 
+void Interstitial::EndRequest()
+{
+    _coTimeOut.Stop();
+    std::exchange(_doneCallback, nullptr)();
+}
+
 bool Interstitial::IsAdReady() { return AdManager::IsInterstitialReady(); }
 bool Interstitial::HasNoAds() { return User::NoAds(); }
 bool Interstitial::IsOnSkippedCheat() { return IsCheatOn("ah_is_sk"); }
 
-void Interstitial::ShowInterstitial(const std::string& placement, Action done)
+void Interstitial::_ShowInterstitial(const std::string& placement, Action done)
 {
-    const FuncLogPrinter& log = s_InterstitialLog.GetFuncPrinter("Show");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Show");
     log.Begin("placement: " + placement);
     // A second request while one is pending would take the place of its callback, and the first caller would never
     // hear back; it is turned away at once instead.
@@ -95,14 +89,14 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
     // After a time-out the lock stays until the manager answers: the ad may still be on screen.
     const auto timeOut = [placement, &log] {
         log.Proc("time out. placement: " + placement);
-        EndInterstitial();
+        EndRequest();
     };
     _coTimeOut = Routines::CallAfter(InterstitialTimeOut, {Owner::Process(), timeOut});
     Paused::SetLock(Paused::AdsInterstitial, true);
     const auto finish = [placement, &log] {
         log.Callback("ShowInterstitialByCondition", "placement: " + placement);
         Paused::SetLock(Paused::AdsInterstitial, false);
-        EndInterstitial();
+        EndRequest();
         log.End("placement: " + placement);
     };
     log.Call("ShowInterstitialByCondition", "placement: " + placement);
@@ -112,9 +106,9 @@ void Interstitial::ShowInterstitial(const std::string& placement, Action done)
 bool RewardedVideo::IsAdReady() { return AdManager::IsRewardedAdReady(); }
 bool RewardedVideo::IsOnSkippedCheat() { return IsCheatOn("ah_rv_sk"); }
 
-void RewardedVideo::ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown)
+void RewardedVideo::_ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown)
 {
-    const FuncLogPrinter& log = s_RewardedLog.GetFuncPrinter("Show");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Show");
     log.Begin("placement: " + placement);
     if (isUnknown)
         log.Error("placement is unknown.");

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "sdk/Prelude.h"
+#include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
 
@@ -32,9 +33,16 @@ public:
     template<NamedEnum Placement>
     static void Show(Placement placement, Action done)
     {
-        ShowInterstitial(EnumName(placement), done);
+        _ShowInterstitial(EnumName(placement), done);
     }
-    static void ShowInterstitial(const std::string& placement, Action done);
+
+private:
+    static void _ShowInterstitial(const std::string& placement, Action done);
+    static void EndRequest();
+
+    static inline Action _doneCallback;
+    static inline RoutineHandle _coTimeOut;
+    static inline LogClassPrinter _logPrinter{"AdsHelper.Interstitial", "ff6347"};
 };
 
 class RewardedVideo {
@@ -47,9 +55,13 @@ public:
     template<NamedEnum Placement>
     static void Show(Placement placement, Callback<bool> done)
     {
-        ShowRewardedVideo(EnumName(placement), done, placement == Placement{});
+        _ShowRewardedVideo(EnumName(placement), done, placement == Placement{});
     }
-    static void ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown = false);
+
+private:
+    static void _ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown);
+
+    static inline LogClassPrinter _logPrinter{"AdsHelper.RewardedVideo", "ff8c00"};
 };
 
 class PausedAdController;
