@@ -68,6 +68,8 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
     GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
     for (const Ref<ItemGridTutorial>& tutorial : GetComponents<ItemGridTutorial>())
         tutorial->Initialize(button);
+    // The bar's badge is not handed this screen's transform: its sources sit on the button, since the upgrade count
+    // waits while its object is inactive and this screen's canvas is off whenever it is closed.
 }
 
 void PlayerInventoryUI::Start()
