@@ -8,7 +8,7 @@
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
 
-namespace Pelanor {
+namespace Pelanor::Achievements {
 
 REGISTER(AchievementBase, UniqueId, Target, RewardPoints);
 REGISTER(RegularAchievement, m_Type);
@@ -235,4 +235,4 @@ void AchievementTitlesData::Validate(Problems& problems) const
         problems.Error("{} is empty", missing);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Achievements

@@ -10,6 +10,8 @@ namespace Pelanor {
 class Currency;
 class EnemyEntityData;
 
+namespace Achievements {
+
 /// Markers for the developer inspector; they mean nothing at run time.
 struct RelatedAchievementData {};
 struct DebugOnAchievementTable {};
@@ -129,5 +131,15 @@ public:
     static std::string GetString(std::string_view format, const std::vector<FormatArg>& values);
     void Validate(Problems& problems) const override;
 };
+
+} // namespace Achievements
+
+using Achievements::AchievementBase;
+using Achievements::AchievementReward;
+using Achievements::AchievementTitlesData;
+using Achievements::DebugOnAchievementTable;
+using Achievements::KillSpecificEnemyAchievement;
+using Achievements::RegularAchievement;
+using Achievements::RelatedAchievementData;
 
 } // namespace Pelanor

@@ -13,7 +13,10 @@ class Sprite;
 namespace Pelanor {
 
 class AchievementCollection;
+namespace Achievements {
 class AchievementTitlesData;
+} // namespace Achievements
+using Achievements::AchievementTitlesData;
 class DailyBonusCollection;
 class SaveSystemBoolKey;
 namespace Tutorials {
