@@ -21,7 +21,10 @@ class UIPanel;
 namespace Pelanor {
 class Currency;
 class EnemySpawnZone;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class SideQuestGiver;
 } // namespace Pelanor
 

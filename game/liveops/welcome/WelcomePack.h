@@ -10,7 +10,10 @@ namespace Pelanor {
 
 class BaseRemoteConfigDataInt;
 class CardViewBase;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class SideQuestObjectiveEventSO;
 
 /// The starter pack, sold once, that opens at a level or when a side quest's step is done.

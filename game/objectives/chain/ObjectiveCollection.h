@@ -10,7 +10,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 
 /// The main chain. Loading it gives each objective its number.
 class ObjectiveCollection : public Asset {

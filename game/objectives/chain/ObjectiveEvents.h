@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 
 /// Lets a feature hear of one objective without knowing the list that holds it.
 class BaseObjectiveEventSO : public Asset {

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class ObjectiveCollection;
 class ObjectiveIconCollection;
 

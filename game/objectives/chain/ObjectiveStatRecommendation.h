@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class MainObjectiveEventSO;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 
 struct MainObjectiveStatRecommendation {
     OptionalRef<MainObjectiveEventSO> MainObjectiveEvent;

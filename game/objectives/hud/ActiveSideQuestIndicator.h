@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class ObjectiveFocusOnEntity;
 class TargetIndicator;
 

@@ -12,7 +12,10 @@ class Text;
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class ObjectiveItemUI;
 class ScrollViewportResizer;
 class SideQuestItemUI;

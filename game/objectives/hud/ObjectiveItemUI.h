@@ -13,8 +13,12 @@ class ShineEffect;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
 class Objective;
 class ProgressableObjective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
+using ObjectiveSystem::Objectives::ProgressableObjective;
 
 /// The main objective's row. A tap shows the way, or collects the reward once there is one.
 class ObjectiveItemUI : public QuestRowUI {

@@ -8,9 +8,12 @@
 #include "game/objectives/model/IObjectiveTask.h"
 #include "game/objectives/model/ObjectiveTracker.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
+namespace ObjectiveTask {
 REGISTER(IObjectiveTask);
+} // namespace ObjectiveTask
+
 REGISTER(Objective, m_Title, m_TitleLocal, m_RewardType, XPAmount, m_RewardData, m_UseCustomTitle, m_CustomTitleLocal,
          ObjectiveTask, m_ObjectiveEventSO);
 
@@ -121,4 +124,4 @@ void Objective::SetObjectiveNumber(int number)
         m_ObjectiveEventSO->UpdateObjective(*this);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

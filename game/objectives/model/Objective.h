@@ -12,9 +12,18 @@ namespace Pelanor {
 class BaseObjectiveEventSO;
 class BaseSideQuest;
 class CurrencyRewardData;
-class IObjectiveTask;
 class IRewardData;
+
+namespace ObjectiveSystem::Objectives {
+
+namespace ObjectiveTask {
+class IObjectiveTask;
+} // namespace ObjectiveTask
+namespace Trackers {
 class ObjectiveTracker;
+} // namespace Trackers
+using ObjectiveTask::IObjectiveTask;
+using Trackers::ObjectiveTracker;
 
 /// One goal of the main chain or of a side quest. Its owner starts and completes it; in between, its tracker makes it
 /// ready to collect. It lives in its list's asset, and so outlasts every scene.
@@ -25,10 +34,6 @@ public:
     ENGINE_NESTED_ENUM(RewardType, XP = 0, Others = 1, None = 2);
 
     virtual std::string Title() const;
-    /// None stands for the general icon.
-    virtual Ref<Sprite> GetIcon() const = 0;
-    /// Null when there is no reward.
-    std::shared_ptr<IRewardData> RewardData();
 
     // Its life, in order
 
@@ -36,11 +41,21 @@ public:
     virtual void OnInitialize() {}
     virtual void Reset() {}
     virtual void Start();
+
+protected:
+    virtual void OnReadyToCollect() {}
+    virtual void OnComplete() {}
+
+public:
+    /// None stands for the general icon.
+    virtual Ref<Sprite> GetIcon() const = 0;
+    /// Ends every subscription and leaves the saved values alone.
+    virtual void OnDestroy();
     /// Repeats every step on an objective that is ready already: owners rely on that to reach late listeners.
     void SetAsReadyToCollect();
     void Complete();
-    /// Ends every subscription and leaves the saved values alone.
-    virtual void OnDestroy();
+    /// Null when there is no reward.
+    std::shared_ptr<IRewardData> RewardData();
 
     /// The check of an `IAutoCompletableObjective`; nothing for the others.
     void CheckIfAlreadyMet();
@@ -74,8 +89,6 @@ public:
 protected:
     /// A kind that has a tracker names it here, so that its subscriptions end with the objective's.
     virtual ObjectiveTracker* Tracker() const { return nullptr; }
-    virtual void OnReadyToCollect() {}
-    virtual void OnComplete() {}
 
     /// For a kind that writes its own title: that one, unless the designer chose a custom one.
     std::string TitleOr(std::string generated) const;
@@ -96,5 +109,9 @@ private:
     Ref<BaseSideQuest> m_ParentSideQuestIfAny;
     std::shared_ptr<CurrencyRewardData> _xpRewardData;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::Objective;
 
 } // namespace Pelanor

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives::Trackers {
 
 REGISTER(ObjectiveTracker);
 REGISTER(ObjectiveProgressTracker);
 
-void ObjectiveTracker::Initialize(Pelanor::Objective& objective)
+void ObjectiveTracker::Initialize(Objectives::Objective& objective)
 {
     Reset();
     Objective = &objective;
@@ -27,4 +27,4 @@ int64_t ObjectiveProgressTracker::SavedCount() const
     return Numbers::Saturate<int64_t>(std::floor(Progressable().CurrentValue));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives::Trackers

@@ -4,8 +4,12 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
+
 class Objective;
 class ProgressableObjective;
+
+namespace Trackers {
 
 /// Watches the game for one objective. Whatever it subscribes to with `this` as the owner ends at `Reset`.
 class ObjectiveTracker : public Serializable {
@@ -13,11 +17,11 @@ class ObjectiveTracker : public Serializable {
 
 public:
     /// Starts afresh, so that no event is heard twice. An override calls this first.
-    virtual void Initialize(Pelanor::Objective& objective);
+    virtual void Initialize(Objectives::Objective& objective);
     void Reset() { RenewLifetime(); }
 
 protected:
-    Pelanor::Objective* Objective = nullptr;
+    Objectives::Objective* Objective = nullptr;
 };
 
 /// Reports totals, never increments.
@@ -36,5 +40,12 @@ protected:
     /// The whole part of the objective's progress, from which a count resumes.
     int64_t SavedCount() const;
 };
+
+} // namespace Trackers
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::Trackers::ObjectiveProgressTracker;
+using ObjectiveSystem::Objectives::Trackers::ObjectiveTracker;
 
 } // namespace Pelanor

@@ -4,7 +4,7 @@
 #include "engine/platform/Application.h"
 #include "framework/save/SaveSystem.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(ProgressableObjective, m_MaxValue, m_Tracker, m_FocusTarget);
 
@@ -35,7 +35,13 @@ void ProgressableObjective::UpdateProgress(float currentValue)
         SetAsReadyToCollect();
 }
 
-void ProgressableObjective::OnComplete() { SaveSystem::DeleteKey(ProgressKey()); }
+void ProgressableObjective::OnComplete()
+{
+    SaveSystem::DeleteKey(ProgressKey());
+    if (m_Tracker)
+        m_Tracker->ProgressUpdateEvent.UnsubscribeAll(this);
+    Application::OnPauseChanged.UnsubscribeAll(this);
+}
 
 void ProgressableObjective::OnPauseChanged(bool paused)
 {
@@ -43,4 +49,4 @@ void ProgressableObjective::OnPauseChanged(bool paused)
         SaveSystem::Save();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
+
 /// An objective that counts towards a number, and saves its count under its key + "_prog".
 class ProgressableObjective : public Objective, public IFocusableObjective {
     ENGINE_TYPE(ProgressableObjective, Objective)
@@ -53,5 +55,9 @@ private:
 
     float _currentMaxValue = 0;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::ProgressableObjective;
 
 } // namespace Pelanor

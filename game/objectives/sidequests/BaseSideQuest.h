@@ -10,7 +10,10 @@ class Sprite;
 namespace Pelanor {
 
 class IRewardData;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class ObjectiveFocusOnTransform;
 class QuestCurrency;
 class SideQuestObjectiveEventSO;

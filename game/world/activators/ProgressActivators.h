@@ -7,7 +7,10 @@ namespace Pelanor {
 
 class Currency;
 class MainObjectiveEventSO;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class SaveSystemKeyComparer;
 namespace Tutorials {
 class ScriptableInteger;

@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class BaseObjectiveEventSO;
 class MainObjectiveEventSO;
+namespace ObjectiveSystem::Objectives {
 class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
 class SideQuestObjectiveEventSO;
 
 using DefaultStatBoostSpawnData = BaseStatBoostSpawnData;
