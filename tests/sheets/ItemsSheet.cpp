@@ -65,6 +65,17 @@ SCREEN_SHEET(Items)
          },
          CloseAll},
         {"merge", Taps(OpenInventory, {"Inventory/Merge"}, 1), CloseAll},
+        {"merge preview",
+         [](Player& player) {
+             for (int i = 0; i < 3; ++i)
+                 Give("Diver Flippers", 3, Rarity::Rare);
+             OpenInventory(player);
+             player.Tap("Inventory/Merge");
+             player.Advance(1);
+             player.Tap("Inventory/Auto Fill");
+             player.Advance(1);
+         },
+         CloseAll},
         {"dismantle", Taps(OpenInventory, {"Inventory/Item 2", "Item Info/Dismantle"}, 0.8), CloseAll},
     };
 }
