@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/UIWidget.h"
@@ -16,6 +17,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
+#include "game/data/localization/LocalizationManager.h"
 #include "game/data/stats/StatsManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
@@ -31,6 +33,7 @@
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/bottombar/BottomBarStateController.h"
 #include "game/ui/camera/FocusCameraController.h"
+#include "game/ui/experience/XpPanelUI.h"
 #include "game/ui/feedback/HudCover.h"
 #include "game/ui/popups/AlertWindow.h"
 #include "game/ui/popups/NoticeUI.h"
@@ -210,6 +213,39 @@ TEST_F(HudTest, ExperienceBeatsEachLevelPassedThenFillsTheNewOne)
         player.Advance(0.45);
         EXPECT_EQ(player.Reads("Level/Bar/Label"), "10/110");
         player.Screenshot("xp_panel");
+    });
+}
+
+TEST_F(HudTest, ExperienceChangedMidwayGoesOnFromTheShownLevelAndStaysFullAtTheLast)
+{
+    Seed("Experience_save_data", "30");
+    Start([](Player& player) {
+        player.Advance(1);
+        const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
+        const Ref<Image> fill =
+            FindComponent<XpPanelUI>()->GetTransform()->FindDescendant("Fill")->GetComponent<Image>();
+        const std::string max = Localization::ToUpper(LocalizationManager::Instance->CommonFields.Max.Get());
+        ASSERT_FALSE(max.empty());
+        xp->AddToAccount(110);
+        player.Advance(0.4);
+        ASSERT_EQ(player.Reads("Level Star/Number"), "3");
+        // The beat already played is not played again, and the one under way starts over from the shown level. The
+        // first chapter's level cap is lifted, or the experience would stop short of the last level.
+        xp->SetAddAmountToClampMethod({});
+        xp->AddToAccount(10'000'000);
+        player.Step();
+        EXPECT_EQ(player.Reads("Level Star/Number"), "3");
+        player.Advance(0.4);
+        EXPECT_EQ(player.Reads("Level Star/Number"), "4");
+        player.Advance(30);
+        EXPECT_EQ(player.Reads("Level/Bar/Label"), max);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+        const std::string level = player.Reads("Level Star/Number");
+        xp->AddToAccount(50);
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Level/Bar/Label"), max);
+        EXPECT_EQ(player.Reads("Level Star/Number"), level);
+        player.Screenshot("xp_panel_max");
     });
 }
 
