@@ -122,7 +122,8 @@ private:
     bool m_UseQuestToUnlockTryOut = false;
     OptionalRef<BaseSideQuest> m_RequiredMission;
     int m_ShowOnlyBelowPlayerXPLevel = 30;
-    /// Keeps the offer out of the first minutes of play.
+    /// Spaces the packs' offers: without it every pack of the chapter offers its try-out in the first minutes, one
+    /// right after another.
     int m_ShowFromPlayerXPLevel = 1;
     float m_DelayBeforeShowingPanel = 1;
 
