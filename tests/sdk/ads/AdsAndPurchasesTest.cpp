@@ -201,6 +201,40 @@ TEST_F(Ads, InterstitialsKeepTheirIntervalAndStopWithRemoveAds)
     });
 }
 
+TEST_F(Ads, TheInterstitialGateSkipsTheFirstCooldownAndLetsTheOpeningCallAndTheCountThroughPerWindow)
+{
+    WriteSettings("remoteConfig: {values: {IS_ON: '1', IS_START_LV: '3', IS_INTERVAL: '60', IS_N_SECSHOW: '600;3'}}");
+    Start([](Player& player) {
+        const auto lastAdAgo = [](double seconds) { User::LastAdTime() = Clock::Now().AddSeconds(-seconds); };
+        ASSERT_TRUE(AdManager::IsFirstInterstitial());
+        EXPECT_FALSE(AdManager::CheckInterstitial(2, true));
+        EXPECT_TRUE(AdManager::CheckInterstitial(2, false));
+        EXPECT_TRUE(AdManager::IsFirstInterstitial()) << "only a checked call past the stage rule uses it up";
+
+        lastAdAgo(0);
+        EXPECT_TRUE(AdManager::CheckInterstitial(3, true)) << "the first one skips the cooldown";
+        EXPECT_FALSE(AdManager::IsFirstInterstitial());
+        lastAdAgo(30);
+        EXPECT_FALSE(AdManager::CheckInterstitial(3, true));
+        lastAdAgo(61);
+        for (int call = 1; call <= 3; ++call)
+            EXPECT_TRUE(AdManager::CheckInterstitial(3, true)) << call;
+        EXPECT_FALSE(AdManager::CheckInterstitial(3, true));
+        EXPECT_EQ(player.Logged("More than 3 impressions were called per 600 seconds."), 1);
+        EXPECT_EQ(AdManager::CurrentAdCounter(), 4);
+
+        // The cooldown is never shorter than 5 seconds.
+        Statics::DataBase::Get<Statics::RemoteConfig>("IS_INTERVAL")->value = "2";
+        lastAdAgo(4);
+        EXPECT_FALSE(AdManager::IsIntervalOver());
+        lastAdAgo(6);
+        EXPECT_TRUE(AdManager::IsIntervalOver());
+
+        Statics::DataBase::Get<Statics::RemoteConfig>("IS_ON")->value = "0";
+        EXPECT_FALSE(AdManager::CheckInterstitial(9, false));
+    });
+}
+
 TEST_F(Ads, TheBannerWaitsForTheLastPanelThatSuppressesIt)
 {
     Start([](Player& player) {
