@@ -154,7 +154,7 @@ void WelcomePackOfferUI::SetupInternal(Ref<PackOfferData> packData)
 void WelcomePackOfferUI::Start()
 {
     if (Data && Data->IsPurchased())
-        return UIPanel::Start();
+        return;
     IAPPackOfferUI::Start();
     RegisterOfferCallbacks();
     Tween::LocalRotate(m_BackGroundGlow, Vec3(0, 0, 360), 10, RotateMode::Beyond360).SetLoops(-1).Unscaled();

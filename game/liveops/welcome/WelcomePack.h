@@ -16,6 +16,8 @@ class Objective;
 using ObjectiveSystem::Objectives::Objective;
 class SideQuestObjectiveEventSO;
 
+namespace Data {
+
 /// The starter pack, sold once, that opens at a level or when a side quest's step is done.
 class WelcomePackOfferData : public IAPPackOfferData {
     ENGINE_TYPE(WelcomePackOfferData, IAPPackOfferData)
@@ -29,6 +31,10 @@ public:
 
     RewardList Rewards;
 };
+
+} // namespace Data
+
+using Data::WelcomePackOfferData;
 
 /// The preview cards of the welcome pack; the cards left over stay off.
 class WelcomePackPopupUI : public Component {
@@ -48,6 +54,8 @@ private:
 
     OptionalRef<WelcomePackOfferData> _data;
 };
+
+namespace Controllers {
 
 /// Unlocks the welcome pack and takes a turn after the level-up that reaches its level.
 class WelcomePackController : public IAPPackController, public ILevelUpAction {
@@ -72,6 +80,12 @@ private:
     OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
     Ref<BaseRemoteConfigDataInt> m_WelcomeIAPAtXpLevel;
 };
+
+} // namespace Controllers
+
+using Controllers::WelcomePackController;
+
+namespace UI {
 
 /// The welcome pack's popup: its cards pop in over a turning glow.
 class WelcomePackOfferUI : public IAPPackOfferUI {
@@ -100,5 +114,9 @@ private:
     Sequence _popUpSequence, _rewardPopSequence;
     std::vector<Ref<RectTransform>> _itemsPreview;
 };
+
+} // namespace UI
+
+using UI::WelcomePackOfferUI;
 
 } // namespace Pelanor

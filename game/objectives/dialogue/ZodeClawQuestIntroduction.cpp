@@ -45,6 +45,7 @@ void ZodeClawQuestIntroduction::OnDestroy()
         DialogueSystemUI::Instance->OnInvokeDuringTyping.UnsubscribeAll(this);
     // The quest asset outlives the scene.
     m_SideQuestGiver->SideQuest()->StatusChangeEvent.UnsubscribeAll(this);
+    // A focus cut short would leave the camera and the guide line on an object that is gone.
     if (_focusSequence.IsActive()) {
         _focusSequence.Kill();
         if (FocusObjectController::Instance)

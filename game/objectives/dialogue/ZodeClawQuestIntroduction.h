@@ -18,6 +18,8 @@ class BaseSideQuest;
 class GameDialogueActor;
 class SideQuestGiver;
 
+namespace DialogueSystem {
+
 /// Stages the claw quest: a closed chest beside its giver opens on the crab's arrival and shows a glowing claw.
 /// Once the quest is taken the chest stays open for good.
 class ZodeClawQuestIntroduction : public Component {
@@ -61,5 +63,9 @@ private:
     bool _isIntroducedAlready = false;
     bool _hasOpened = false;
 };
+
+} // namespace DialogueSystem
+
+using DialogueSystem::ZodeClawQuestIntroduction;
 
 } // namespace Pelanor

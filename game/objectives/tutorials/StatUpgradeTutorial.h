@@ -10,7 +10,10 @@ namespace Tutorials {
 class ScriptableInteger;
 }
 using Tutorials::ScriptableInteger;
+namespace DialogueSystem {
 class ZodeClawQuestIntroduction;
+}
+using DialogueSystem::ZodeClawQuestIntroduction;
 
 /// Unlocks the upgrade button once the crab can afford something, and guides the first purchase.
 class StatUpgradeTutorial : public Component {

@@ -10,7 +10,10 @@ class DealPacksList;
 class PowerUpData;
 class ShopChestData;
 class WeaponPackOfferData;
+namespace Data {
 class WelcomePackOfferData;
+}
+using Data::WelcomePackOfferData;
 
 /// Several rewards for real money, as often as the player likes.
 struct BundlePack {
