@@ -93,6 +93,7 @@ TEST_F(Boosters, ItsPopupAndTheTryOutSetOneGapBeforeEachUnitInEveryLanguage)
             player.Advance(0.5);
             player.Tap(booster->Name() + "/Button");
             player.Advance(0.3);
+            player.Screenshot(fmt::format("booster_popup_{}", c.language));
             const std::string line = player.Reads("Booster Popup/Duration");
             EXPECT_TRUE(line.ends_with(std::string("~ ") + c.popup)) << line;
         });
