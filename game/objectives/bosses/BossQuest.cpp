@@ -16,10 +16,13 @@
 namespace Pelanor {
 
 REGISTER(BossQuestItemsCollection, m_Bosses);
+REGISTER(ResummonButtonUI, m_ResummonButton);
+
+namespace BossQuest {
+
 REGISTER(BossQuestManager, m_BossQuestCollection);
 REGISTER(BossQuest, m_Icon, m_TriggerEventLauncher, m_InteractionUI, m_InteractionButton, m_InteractionUIPopDuration,
          ForceRefresh);
-REGISTER(ResummonButtonUI, m_ResummonButton);
 
 void BossQuestManager::OnCreate()
 {
@@ -139,6 +142,8 @@ void BossQuest::ForceRefresh()
     if (_bossQuestUI)
         _bossQuestUI->RefreshUI();
 }
+
+} // namespace BossQuest
 
 void ResummonButtonUI::Start()
 {

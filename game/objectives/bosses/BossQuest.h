@@ -19,6 +19,8 @@ class BossQuestUI;
 class EnemyEntity;
 class EnemyEntityData;
 
+namespace Data {
+
 /// The bosses that the boss quest asks for, in the order the board shows them.
 class BossQuestItemsCollection : public Asset {
     ENGINE_TYPE(BossQuestItemsCollection, Asset)
@@ -29,6 +31,13 @@ public:
 
     std::vector<Ref<EnemyEntityData>> m_Bosses;
 };
+
+} // namespace Data
+
+using Data::BossQuestItemsCollection;
+
+// The board keeps its type name inside its namespace, so only the manager is brought into Pelanor.
+namespace BossQuest {
 
 /// Remembers which of the quest's bosses have fallen at least once. Bosses are told apart by their enemy name.
 class BossQuestManager : public Component {
@@ -87,6 +96,12 @@ private:
     Tween _interactionUIPopUpTween, _interactionDownPopUpTween;
 };
 
+} // namespace BossQuest
+
+using BossQuest::BossQuestManager;
+
+namespace UI {
+
 /// The world button over a boss zone that offers to summon its boss again.
 class ResummonButtonUI : public UIPanel {
     ENGINE_TYPE(ResummonButtonUI, UIPanel)
@@ -101,5 +116,9 @@ private:
 
     Ref<Button> m_ResummonButton;
 };
+
+} // namespace UI
+
+using UI::ResummonButtonUI;
 
 } // namespace Pelanor

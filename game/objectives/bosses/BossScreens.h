@@ -11,7 +11,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Data {
 class BossQuestItemsCollection;
+}
+using Data::BossQuestItemsCollection;
 class EnemyEntityData;
 struct DamageAffinity;
 

@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class BossResummonUI;
 class Currency;
+namespace UI {
 class ResummonButtonUI;
+}
+using UI::ResummonButtonUI;
 
 /// Offers a beaten boss again, for tokens, while the crab stands in its volume. Each tier beaten opens the next.
 class BossResummonHandler : public Component {
