@@ -77,6 +77,8 @@ private:
     std::optional<bool> _hasPremiumPass;
 };
 
+namespace LevelPass {
+
 /// The level pass: tiers for reaching levels, with a free track for everyone and a premium track per step for those
 /// who bought it. It grants nothing itself; the screens hand rewards to the reward panel and report claims here.
 class LevelPassManager : public ScriptableSingletonBase<LevelPassManager>,
@@ -137,5 +139,9 @@ private:
 
     std::vector<LevelPassRewardData> _none;
 };
+
+} // namespace LevelPass
+
+using LevelPass::LevelPassManager;
 
 } // namespace Pelanor
