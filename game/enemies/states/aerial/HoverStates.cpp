@@ -125,13 +125,18 @@ bool EnemyFlyIdleFleeState::CanTransitionTo()
 {
     if (!m_CanFlee)
         return false;
+    if (HasThreat())
+        return true;
     ForgetDistantTarget();
     const auto attacker = Enemy().LastReceivedDamageFromEntity.As<PlayerEntity>();
-    const bool isHurt = Enemy().m_Health->Health < Enemy().m_Health->MaxHealth;
-    // Asking the detector first spares it a target that it would drop again at once.
-    if (!HasTarget() && isHurt && attacker && !attacker->IsDead && Detector().IsTargetInsideAnyDetector(attacker))
-        Detector().SetTarget(attacker);
-    return HasThreat();
+    if (Enemy().m_Health->Health >= Enemy().m_Health->MaxHealth || !attacker || attacker->IsDead)
+        return false;
+    // Taking the attacker as target alerts the detector first, which may widen it to reach the attacker.
+    Detector().SetTarget(attacker);
+    if (HasThreat())
+        return true;
+    Detector().SetTarget(nullptr);
+    return false;
 }
 
 bool EnemyFlyIdleFleeState::ShouldExitNow()
