@@ -29,6 +29,7 @@ void AttackCone::Hide()
 void AttackCone::SetAlpha(float alpha)
 {
     _fade.Kill();
+    _blink.Kill();
     if (_group)
         _group->SetAlpha(alpha);
 }
@@ -36,6 +37,7 @@ void AttackCone::SetAlpha(float alpha)
 void AttackCone::FadeTo(float alpha, float seconds)
 {
     _fade.Kill();
+    _blink.Kill();
     if (_group)
         _fade = Tween::Fade(_group, alpha, seconds);
 }
@@ -43,8 +45,12 @@ void AttackCone::FadeTo(float alpha, float seconds)
 void AttackCone::Blink(float lowAlpha, float halfPeriod)
 {
     SetAlpha(1);
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
     if (_group)
-        _fade = Tween::Fade(_group, lowAlpha, halfPeriod).SetLoops(Forever, LoopType::Yoyo);
+        _blink = Sequence::Create(_group)
+                     .Append(Tween::Fade(_group, lowAlpha, halfPeriod))
+                     .Append(Tween::Fade(_group, 1, halfPeriod))
+                     .SetLoops(Forever, LoopType::Restart);
 }
 
 } // namespace Pelanor

@@ -26,6 +26,7 @@ private:
     Ref<CanvasGroup> _group;
     Ref<Canvas> _canvas;
     Tween _fade;
+    Sequence _blink;
 };
 
 } // namespace Pelanor

@@ -42,6 +42,7 @@ void WarnedAttackState::EndTelegraph(Sequence telegraph, Action blink)
 {
     telegraph.AppendCallback(blink).AppendInterval(m_DelayBeforeAttack).AppendCallback(this, [this] {
         _readyToAttack = true;
+        OnTelegraphCompleted();
     });
 }
 

@@ -24,6 +24,8 @@ protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
     virtual void PlayTelegraph() = 0;
+    /// The warning is over and the blow may come.
+    virtual void OnTelegraphCompleted() {}
     /// The warning's opening: once the cone shows, the blow comes even if the crab has left.
     Sequence BeginTelegraph();
     /// Its close: the cone blinks, then the blow may come.
