@@ -15,7 +15,10 @@ class TriggerEventLauncher;
 
 namespace Pelanor {
 
+namespace UI {
 class BossQuestUI;
+}
+using UI::BossQuestUI;
 class EnemyEntity;
 class EnemyEntityData;
 

@@ -18,6 +18,8 @@ using Data::BossQuestItemsCollection;
 class EnemyEntityData;
 struct DamageAffinity;
 
+namespace UI {
+
 /// The banner that drops in while the camera shows a boss: its name, how hard it is, what it fears, and Fight.
 class BossIntroUI : public UIPanel {
     ENGINE_TYPE(BossIntroUI, UIPanel)
@@ -50,6 +52,10 @@ private:
     Sequence _bannerSequence;
 };
 
+} // namespace UI
+
+using UI::BossIntroUI;
+
 /// One boss on the boss quest's screen: dark until it has been beaten, then ticked.
 class BossPreviewCard : public Component {
     ENGINE_TYPE(BossPreviewCard, Component)
@@ -67,6 +73,8 @@ private:
 
     Ref<EnemyEntityData> _bossData;
 };
+
+namespace UI {
 
 /// Every boss of the boss quest, with how many have fallen.
 class BossQuestUI : public UIPanel {
@@ -89,5 +97,9 @@ private:
     OptionalRef<Text> m_ProgressText;
     OptionalRef<Image> m_ProgressBarFill;
 };
+
+} // namespace UI
+
+using UI::BossQuestUI;
 
 } // namespace Pelanor
