@@ -39,6 +39,34 @@ TEST_F(EnemyTest, AHitSandfishDivesTravelsUnderTheSandAndBurstsOutElsewhereInIts
     });
 }
 
+TEST_F(EnemyTest, ASandfishTunnelsWithinItsZoneAsTheZoneIsTurned)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(1000000);
+        // A strip along the world's z: straight away from the crab along x leaves it.
+        const auto zone = InstantiateYaml(R"(
+name: Zone
+rotation: [0, 90, 0]
+PreyZone: {m_SkipAutoSpawn: true, m_CanRespawn: false, m_EntityUsesZonePositionAndRotation: true,
+           m_XRange: 14, m_ZRange: 2}
+)",
+                                          SceneObject::Find("Arena")->GetTransform())
+                              ->GetComponent<EnemySpawnZone>();
+        const auto sandfish = Spawn(player, zone, "Sandfish");
+        PutCrab(player, PositionOf(sandfish) + Vec3{-1.8f, 0, 0});
+        player.Advance(0.5);
+        ASSERT_TRUE(Hit(sandfish, 1));
+        ASSERT_TRUE(Enters<SandfishUndergroundFleeState>(player, sandfish, 4));
+        const Vec3 dive = PositionOf(sandfish);
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<SandfishUndergroundFleeState>(sandfish); }, 10));
+
+        const Vec3 local = zone->GetTransform()->InverseTransformPoint(sandfish->GetTransform()->Position());
+        EXPECT_LT(std::abs(local.x), 7);
+        EXPECT_LT(std::abs(local.z), 1);
+        EXPECT_GE(Math::Distance(Math::Flat(PositionOf(sandfish)), Math::Flat(dive)), 2);
+    });
+}
+
 TEST_F(EnemyTest, ASandSnakeSinksWhenBackHomeAndRisesAgainToChaseTheCrab)
 {
     StartInArena([](Player& player) {

@@ -98,7 +98,7 @@ void SandfishUndergroundFleeState::Initialize(EnemyContext& context)
         _hasPendingBurrow = false;
         _nextBurrowAllowedTime = 0;
         _skipCooldownOnNextExit = IsActive;
-        _preparedPath.reset();
+        DropPreparedDestination();
     });
 }
 
@@ -108,24 +108,23 @@ void SandfishUndergroundFleeState::OnDamageReceived(int amount, HealthComponent:
         return;
     _hasPendingBurrow = true;
     _nextBurrowAllowedTime = Time::Now() + std::max(m_PreBurrowDelay, 0.0f);
-    _preparedPath.reset();
+    DropPreparedDestination();
 }
 
 bool SandfishUndergroundFleeState::CanTransitionTo()
 {
     if (!m_CanFlee || !_hasPendingBurrow || Time::Now() < _nextBurrowAllowedTime)
         return false;
-    if (!_preparedPath)
-        _preparedPath = PlanTunnel();
-    if (!_preparedPath)
-        _nextBurrowAllowedTime = Time::Now() + PositiveOr(m_FailedBurrowRetryDelay, 0.5f);
-    return _preparedPath.has_value();
+    if (_hasPreparedDestination || PrepareDestination())
+        return true;
+    _nextBurrowAllowedTime = Time::Now() + PositiveOr(m_FailedBurrowRetryDelay, 0.5f);
+    return false;
 }
 
-std::optional<NavPath> SandfishUndergroundFleeState::PlanTunnel() const
+bool SandfishUndergroundFleeState::PrepareDestination()
 {
-    if (!CanNavigate() || !Context->PreyZone)
-        return {};
+    if (!CanNavigate())
+        return false;
     // Straight away from the crab; from nearly on top of it, or without one, back the way it faces.
     const Vec3 away = Planar::Direction(HasTarget() ? TargetPosition() : Position(), Position(), -Body().Forward());
     const float least = PositiveOr(m_MinRelocationDistance, 3.0f);
@@ -140,24 +139,43 @@ std::optional<NavPath> SandfishUndergroundFleeState::PlanTunnel() const
         const int steps = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
         const Vec3 direction =
             Planar::Turned(away, static_cast<float>(steps) * Math::Clamp(m_AngleRange, 0, 360) / gaps);
-        if (auto path = TunnelTo(Position() + direction * Math::Lerp(longest, last, t), Math::Lerp(shortest, last, t)))
-            return path;
+        if (TryDestination(Position() + direction * Math::Lerp(longest, last, t), Math::Lerp(shortest, last, t)))
+            return true;
     }
-    return {};
+    return false;
 }
 
-std::optional<NavPath> SandfishUndergroundFleeState::TunnelTo(Vec3 goal, float requiredDistance) const
+bool SandfishUndergroundFleeState::TryDestination(Vec3 goal, float requiredDistance)
 {
     const Vec3 end = Enemy().FarthestReachablePoint(goal, PositiveOr(m_DestinationSampleRadius, 1.0f));
-    const auto inZone = [this](Vec3 point) { return Context->PreyZone->CheckIfIsInsideZone(point); };
     // The margin keeps a point found at exactly the required distance from failing on rounding.
-    if (Planar::Distance(Position(), end) < requiredDistance - Planar::Least || !inZone(end))
-        return {};
-    NavPath path = Enemy().m_Agent->FindPath(end);
-    if (path.status != NavPathStatus::Complete || path.corners.empty() ||
-        !std::all_of(path.corners.begin() + 1, path.corners.end(), inZone))
-        return {};
-    return path;
+    if (Planar::Distance(Position(), end) < requiredDistance - Planar::Least || !IsInsideZone(end))
+        return false;
+    _preparedPath = Enemy().m_Agent->FindPath(end);
+    const auto& corners = _preparedPath.corners;
+    if (_preparedPath.status != NavPathStatus::Complete || corners.empty() ||
+        !std::all_of(corners.begin() + 1, corners.end(), [this](Vec3 corner) { return IsInsideZone(corner); }))
+        return false;
+    _hasPreparedDestination = true;
+    _preparedDestination = end;
+    return true;
+}
+
+bool SandfishUndergroundFleeState::IsInsideZone(Vec3 point) const
+{
+    const Ref<EnemySpawnZone> zone = Context->PreyZone;
+    if (!zone)
+        return false;
+    const Vec3 local = zone->GetTransform()->InverseTransformPoint(point);
+    const Vec2 size = zone->Size();
+    return std::abs(local.x) < size.x / 2 && std::abs(local.z) < size.y / 2;
+}
+
+void SandfishUndergroundFleeState::DropPreparedDestination()
+{
+    _hasPreparedDestination = false;
+    _preparedDestination = Vec3(0);
+    _preparedPath.corners.clear();
 }
 
 void SandfishUndergroundFleeState::Enter()
@@ -190,15 +208,15 @@ void SandfishUndergroundFleeState::StartTravelling()
 {
     Enemy().m_Health->SetHealthToMaximum();
     _phase = BurrowPhase::Travelling;
-    if (!_preparedPath || !CanNavigate())
+    if (!_hasPreparedDestination || !CanNavigate())
         return Surface();
     Enemy().m_Agent->IsStopped = false;
-    if (!Enemy().m_Agent->SetPath(*_preparedPath))
+    if (!Enemy().m_Agent->SetPath(_preparedPath))
         return Surface();
-    _destination = _preparedPath->corners.back();
+    _destination = _preparedDestination;
     _travelStartedTime = _lastProgressTime = Time::Now();
     _lastProgressPosition = Position();
-    const float seconds = _preparedPath->Length() / Planar::Safe(Enemy().m_Agent->Speed);
+    const float seconds = _preparedPath.Length() / Planar::Safe(Enemy().m_Agent->Speed);
     _travelTimeout = std::max(0.5f, seconds + PositiveOr(m_TravelTimeoutBuffer, 1.0f));
 }
 
@@ -238,7 +256,7 @@ void SandfishUndergroundFleeState::Exit()
     ResetAttackAnimation();
     _nextBurrowAllowedTime =
         std::exchange(_skipCooldownOnNextExit, false) ? 0 : Time::Now() + std::max(m_PostEmergeCooldown, 0.0f);
-    _preparedPath.reset();
+    DropPreparedDestination();
     _phase = BurrowPhase::None;
 }
 

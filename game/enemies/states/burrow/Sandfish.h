@@ -6,8 +6,6 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/enemies/states/flee/HidingFleeState.h"
 
-#include <optional>
-
 namespace Engine {
 class ParticleSystem;
 }
@@ -66,8 +64,11 @@ private:
     void Update() override;
     void Exit() override;
     void OnDamageReceived(int amount, HealthComponent::DamageType type);
-    std::optional<NavPath> PlanTunnel() const;
-    std::optional<NavPath> TunnelTo(Vec3 goal, float requiredDistance) const;
+    bool PrepareDestination();
+    bool TryDestination(Vec3 goal, float requiredDistance);
+    /// In the zone's own frame, so a turned zone keeps the tunnel inside its turned rectangle.
+    bool IsInsideZone(Vec3 point) const;
+    void DropPreparedDestination();
     void StartTravelling();
     bool IsTravelOver();
     void Surface();
@@ -87,10 +88,12 @@ private:
     Ref<SandfishBurrowPresentation> _presentation;
     BurrowPhase _phase = BurrowPhase::None;
     bool _hasPendingBurrow = false;
-    float _nextBurrowAllowedTime = 0;
+    bool _hasPreparedDestination = false;
     /// A spawn during the dive starts afresh, so the dive's end owes no cooldown.
     bool _skipCooldownOnNextExit = false;
-    std::optional<NavPath> _preparedPath;
+    float _nextBurrowAllowedTime = 0;
+    Vec3 _preparedDestination;
+    NavPath _preparedPath;
     float _travelStartedTime = 0;
     float _travelTimeout = 0;
     float _lastProgressTime = 0;
