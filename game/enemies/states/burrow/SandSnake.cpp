@@ -53,35 +53,53 @@ void SandSnakeChaseState::Enter()
         snake->Surface();
 }
 
-bool SandSnakeGoBackState::ShouldExitNow()
+void SandSnakeGoBackState::Initialize(EnemyContext& context)
 {
+    Base::Initialize(context);
     const auto* snake = SnakeOf(Context);
-    return snake && snake->m_ModelRoot ? _hasFinishedBurrowing : Base::ShouldExitNow();
+    _hasModelRoot = snake && snake->HasModelRoot();
 }
+
+bool SandSnakeGoBackState::ShouldExitNow() { return _hasModelRoot ? _hasFinishedBurrowing : Base::ShouldExitNow(); }
 
 void SandSnakeGoBackState::Enter()
 {
     Base::Enter();
     _isBurrowing = false;
     _hasFinishedBurrowing = false;
-    if (const auto* snake = SnakeOf(Context); snake && snake->m_ModelRoot)
-        _surfaceLocalPosition = snake->m_ModelRoot->LocalPosition();
+    if (_hasModelRoot) {
+        _modelTween.Kill();
+        _surfaceLocalPosition = SnakeOf(Context)->ModelRoot()->LocalPosition();
+    }
 }
 
 void SandSnakeGoBackState::Update()
 {
     Base::Update();
-    if (!Base::ShouldExitNow() || std::exchange(_isBurrowing, true))
+    if (_isBurrowing || _hasFinishedBurrowing || !Base::ShouldExitNow())
         return;
+    if (!_hasModelRoot) {
+        _hasFinishedBurrowing = true;
+        return;
+    }
     const auto* snake = SnakeOf(Context);
-    _hasFinishedBurrowing = !snake || !snake->m_ModelRoot;
-    if (_hasFinishedBurrowing)
-        return;
     Mover().StopMovement();
-    Tween::LocalMove(snake->m_ModelRoot, snake->GetSunkLocalPosition(_surfaceLocalPosition), m_BurrowDuration)
-        .SetEase(m_BurrowEase)
-        .BoundTo(WhileCurrent())
-        .OnComplete(this, [this] { _hasFinishedBurrowing = true; });
+    _isBurrowing = true;
+    _modelTween.Kill();
+    _modelTween =
+        Tween::LocalMove(snake->ModelRoot(), snake->GetSunkLocalPosition(_surfaceLocalPosition), m_BurrowDuration)
+            .SetEase(m_BurrowEase)
+            .OnComplete(this, [this] {
+                _isBurrowing = false;
+                _hasFinishedBurrowing = true;
+            });
+}
+
+void SandSnakeGoBackState::Exit()
+{
+    Base::Exit();
+    // The model stays where the sinking stopped; the next chase raises it from there.
+    _modelTween.Kill();
 }
 
 float EnemyLungeAttackState::MaxLungeReach() const

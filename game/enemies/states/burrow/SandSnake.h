@@ -20,6 +20,8 @@ struct SandSnakeEnemyContext : EnemyContext {
     bool IsEmerging() const { return _isEmerging; }
     bool IsModelSunk() const;
     Vec3 GetSunkLocalPosition(Vec3 surface) const { return surface + Math::Down * std::abs(m_SinkDepth); }
+    OptionalRef<Transform> ModelRoot() const { return m_ModelRoot; }
+    bool HasModelRoot() const { return m_ModelRoot != nullptr; }
 
     OptionalRef<Transform> m_ModelRoot;
     float m_SinkDepth = 0.4f;
@@ -59,14 +61,17 @@ public:
     bool ShouldExitNow() override;
 
 private:
+    void Initialize(EnemyContext& context) override;
     void Enter() override;
+    void Exit() override;
     void Update() override;
 
     float m_BurrowDuration = 0.25f;
     Ease m_BurrowEase = Ease::InQuad;
     /// Where the model stood when the return began; it sinks from there.
     Vec3 _surfaceLocalPosition;
-    /// Set once the sinking has begun, and kept.
+    Tween _modelTween;
+    bool _hasModelRoot = false;
     bool _isBurrowing = false;
     bool _hasFinishedBurrowing = false;
 };
