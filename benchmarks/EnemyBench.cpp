@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/characters/health/HealthComponent.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
@@ -51,7 +52,7 @@ BENCHMARK(AFrameOfEnemies)
     ->ArgsProduct({{150, 1500}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-/// A frame of the real game, HUD and all, with that many creatures awake around the crab and twice as many pickups
+/// A frame of the real game, HUD and all, with that many creatures around the crab, and twice as many pickups
 /// lying about. Nothing is drawn.
 void AFrameOfTheHunt(benchmark::State& state)
 {
@@ -62,10 +63,15 @@ void AFrameOfTheHunt(benchmark::State& state)
     const Vec3 arena{300, 0, 0};
     const auto root = InstantiateYaml(
         fmt::format("{{name: Hunt, position: [{}, 0, 0], NavFloor: {{size: [200, 1, 200]}}}}", arena.x));
-    LevelController::Instance->PlayerEntity->GetComponent<NavAgent>()->Warp(arena);
+    const auto crab = LevelController::Instance->PlayerEntity;
+    crab->GetComponent<NavAgent>()->Warp(arena);
+    // Surrounded, the crab would die within seconds and get up at its start, far from the creatures, which then all
+    // rest: the frames timed would depend on when the hits add up. It still takes every hit.
+    const auto health = crab->GetComponent<HealthComponent>();
+    health->SetAsInvincible(true);
     const auto zone = InstantiateYaml("{PreyZone: {m_SkipAutoSpawn: true, m_CanRespawn: false}}", root->GetTransform())
                           ->GetComponent<EnemySpawnZone>();
-    // Close enough to the crab to be in view, so that none of them rests.
+    // Around the crab: at 150 all of them are in view; at 1,500 those beyond the view rest, as they would in play.
     const float reach = std::sqrt(static_cast<float>(count)) * 0.9f;
     RandomSource random(2);
     const auto near = [&] { return arena + Vec3{random.Range(-reach, reach), 0, random.Range(-reach, reach)}; };
@@ -88,6 +94,7 @@ void AFrameOfTheHunt(benchmark::State& state)
 
     for (auto _ : state)
         Runner::StepHeadless();
+    health->SetAsInvincible(false);
     Destroy(root);
     EndGame();
 }
