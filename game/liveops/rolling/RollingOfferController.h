@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class RollingRewardButtonController;
+namespace LiveOpsFeatures::RollingRewardOffer::Core {
 class RollingRewardManager;
+}
+using LiveOpsFeatures::RollingRewardOffer::Core::RollingRewardManager;
 
 /// Drives the rolling offer in a gameplay scene: ticks its clock, opens it among the starting popups, and unlocks its
 /// button when the player reaches its level.

@@ -130,14 +130,14 @@ void SimpleRewardListProviderConfigSO::MultiplyCurrentRewards(Ref<RollingRewardL
     Log::Info("MultiplyCurrentRewards called - not yet implemented");
 }
 
-RollingRewardList SimpleRewardListProvider::GetRewardList()
+std::vector<const RollingRewardData*> SimpleRewardListProvider::GetRewardList()
 {
-    RollingRewardList entries;
+    std::vector<const RollingRewardData*> entries;
     const Ref<RollingRewardListSO> list = config ? config->GetRewardListAtIndex(GetCurrentListIndex()) : nullptr;
     if (!list)
         return entries;
     for (const RollingRewardData& entry : list->Rewards())
-        entries.push_back(entry.CreateRuntimeCopyForCurrentLevel());
+        entries.push_back(&entry);
     return entries;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace LiveOps::RollingReward::Data {
+
 /// One step of the rolling offer: one or two rewards behind a free, ad or store unlock. Designers author them in lists;
 /// the manager only ever works on run-time copies.
 struct RollingRewardData : Lifetime {
@@ -17,9 +19,9 @@ struct RollingRewardData : Lifetime {
     /// The rewards that exist, first one first.
     RewardList Rewards() const;
     UnlockType Type() const { return m_UnlockType; }
-    RVAdID RvAdId() const { return m_RVAdID; }
+    Pelanor::RVAdID RVAdID() const { return m_RVAdID; }
     int RequiredAdCount() const { return m_RequiredAdCount; }
-    Ref<IAPItem> IapItem() const { return m_IAPItem; }
+    Ref<Pelanor::IAPItem> IAPItem() const { return m_IAPItem; }
     int RewardIndex() const { return m_RewardIndex; }
     RewardState State() const { return _currentState; }
     bool HasAdCountRequirement() const
@@ -46,10 +48,10 @@ struct RollingRewardData : Lifetime {
     std::shared_ptr<IRewardData> m_Reward;
     std::shared_ptr<IRewardData> m_Reward2;
     UnlockType m_UnlockType = UnlockType::Free;
-    RVAdID m_RVAdID = RVAdID::ROLLING_REWARD;
+    Pelanor::RVAdID m_RVAdID = Pelanor::RVAdID::ROLLING_REWARD;
     bool m_AllowMultiRV = false;
     int m_RequiredAdCount = 1;
-    OptionalRef<IAPItem> m_IAPItem;
+    OptionalRef<Pelanor::IAPItem> m_IAPItem;
 
     int m_RewardIndex = 0;
     int WatchedAdCount = 0;
@@ -80,6 +82,14 @@ public:
     std::vector<RollingRewardData> m_Rewards;
 };
 
+} // namespace LiveOps::RollingReward::Data
+
+using LiveOps::RollingReward::Data::RollingRewardData;
+using LiveOps::RollingReward::Data::RollingRewardList;
+using LiveOps::RollingReward::Data::RollingRewardListSO;
+
+namespace LiveOpsFeatures::RollingRewardOffer::Core {
+
 ENGINE_ENUM(TimerResetBehavior, NextIndex = 0, MultiplyRewards = 1);
 
 /// The lists that the cycles go through.
@@ -100,12 +110,12 @@ public:
     TimerResetBehavior timerResetBehavior = TimerResetBehavior::NextIndex;
 };
 
-/// Chooses the entries of the current cycle.
+/// Chooses the entries of the current cycle: the authored ones, which the manager copies. A missing entry is null.
 class IRewardListProvider : public Serializable {
     ENGINE_TYPE(IRewardListProvider, Serializable)
 
 public:
-    virtual RollingRewardList GetRewardList() = 0;
+    virtual std::vector<const RollingRewardData*> GetRewardList() = 0;
 };
 
 /// Walks its configuration's lists, one per cycle, or keeps the same list; the position is kept in the save.
@@ -115,12 +125,19 @@ class SimpleRewardListProvider : public IRewardListProvider {
 public:
     static constexpr std::string_view LIST_INDEX_KEY = "SimpleRewardListProvider_ListIndex";
 
-    RollingRewardList GetRewardList() override;
+    std::vector<const RollingRewardData*> GetRewardList() override;
     int GetCurrentListIndex() const;
     void SetCurrentListIndex(int index);
     void OnTimerReset();
 
     OptionalRef<SimpleRewardListProviderConfigSO> config;
 };
+
+} // namespace LiveOpsFeatures::RollingRewardOffer::Core
+
+using LiveOpsFeatures::RollingRewardOffer::Core::IRewardListProvider;
+using LiveOpsFeatures::RollingRewardOffer::Core::SimpleRewardListProvider;
+using LiveOpsFeatures::RollingRewardOffer::Core::SimpleRewardListProviderConfigSO;
+using LiveOpsFeatures::RollingRewardOffer::Core::TimerResetBehavior;
 
 } // namespace Pelanor

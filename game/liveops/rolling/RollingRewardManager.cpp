@@ -120,7 +120,8 @@ void RollingRewardManager::RebuildRewardListForCurrentState()
     RewardList.clear();
     if (!m_RewardListProvider)
         return;
-    RewardList = m_RewardListProvider->GetRewardList();
+    for (const RollingRewardData* authored : m_RewardListProvider->GetRewardList())
+        RewardList.push_back(authored ? authored->CreateRuntimeCopyForCurrentLevel() : nullptr);
 
     const int current = GetCurrentIndex();
     const int adCount = GetCurrentAdCount();

@@ -9,6 +9,8 @@ namespace Pelanor {
 
 class BaseRemoteConfigDataString;
 
+namespace LiveOpsFeatures::RollingRewardOffer::Core {
+
 /// The rolling offer: a chain of entries claimed one at a time while a cycle runs, then a pause, then the next list.
 /// Position and ad count live in the save; entry states are rebuilt from them.
 class RollingRewardManager : public ScriptableSingletonBase<RollingRewardManager>, public ICleanupOnExitingPlaymode {
@@ -107,5 +109,9 @@ private:
     RollingRewardConfigParser _config;
     bool _isInitialized = false;
 };
+
+} // namespace LiveOpsFeatures::RollingRewardOffer::Core
+
+using LiveOpsFeatures::RollingRewardOffer::Core::RollingRewardManager;
 
 } // namespace Pelanor

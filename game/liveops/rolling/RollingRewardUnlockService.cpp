@@ -35,7 +35,7 @@ void RollingRewardUnlockService::UnlockWithRV(std::shared_ptr<RollingRewardData>
         reward->UnlockReward();
         onComplete(true);
     };
-    AdManager::Instance->ShowRewardedAd(reward->RvAdId(), {this, onSuccess},
+    AdManager::Instance->ShowRewardedAd(reward->RVAdID(), {this, onSuccess},
                                         {this, [onComplete] { onComplete(false); }});
 }
 
@@ -46,7 +46,7 @@ void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData
         return onComplete(false);
     }
     if (!reward->CanUnlock() || reward->Type() != UnlockType::IAP) {
-        const std::string item = reward->IapItem() ? reward->IapItem()->Name() + " (IAPItem)" : "";
+        const std::string item = reward->IAPItem() ? reward->IAPItem()->Name() + " (IAPItem)" : "";
         Log::Warning("Cannot unlock reward with IAP - invalid reward or unlock type, {} {}", item,
                      reward->CanUnlock() ? "False" : "True");
         return onComplete(false);
@@ -56,7 +56,7 @@ void RollingRewardUnlockService::UnlockWithIAP(std::shared_ptr<RollingRewardData
     _unlockableReward = reward;
     _onComplete = onComplete;
     reward->OnUnlocked.Subscribe(this, &RollingRewardUnlockService::UnlockedSuccessful);
-    PurchaseManager::Instance->InitiatePurchase(reward->IapItem(), {this, [this, onComplete] {
+    PurchaseManager::Instance->InitiatePurchase(reward->IAPItem(), {this, [this, onComplete] {
                                                                         onComplete(false);
                                                                         CleanupPendingUnlock();
                                                                     }});

@@ -83,7 +83,7 @@ void RollingRewardCardUI::SetTypeIndicator(bool)
     case UnlockType::IAP:
         m_PriceIndicator->SetActive(true);
         if (!claimed && PurchaseManager::Instance)
-            m_PriceText->SetText(PurchaseManager::Instance->GetPrice(_currentReward->IapItem()));
+            m_PriceText->SetText(PurchaseManager::Instance->GetPrice(_currentReward->IAPItem()));
         break;
     case UnlockType::RV:
         m_AdIndicator->SetActive(true);

@@ -19,7 +19,10 @@ namespace Pelanor {
 class AdButton;
 class CardViewBase;
 class CurvedTextEasy;
+namespace LiveOpsFeatures::RollingRewardOffer::Core {
 class RollingRewardManager;
+}
+using LiveOpsFeatures::RollingRewardOffer::Core::RollingRewardManager;
 
 /// One entry of the rolling offer on its card: two rewards, the way to unlock it, and an arrow to the next card.
 class RollingRewardCardUI : public Component {
