@@ -9,7 +9,10 @@ class Collider;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class MissionCenterTutorial;
+}
+using UI::Achievements::MissionCenterTutorial;
 class MissionCenterUI;
 class NewFeatureUnlock;
 

@@ -14,6 +14,8 @@ class AchievementCollectionUI;
 class AchievementRewardUI;
 class HandUIIndicator;
 
+namespace UI::Achievements {
+
 /// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it.
 class MissionCenterTutorial : public BaseUITutorial {
     ENGINE_TYPE(MissionCenterTutorial, BaseUITutorial)
@@ -48,5 +50,9 @@ private:
     bool _dimScreen = false;
     Ref<Button> _claimButton, _rewardButton;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::MissionCenterTutorial;
 
 } // namespace Pelanor

@@ -18,12 +18,13 @@ class UIElement;
 namespace Pelanor {
 
 struct IPopupButtonContext;
-class MissionCenterTutorial;
 class MissionCenterUIFx;
 namespace UI::Achievements {
+class MissionCenterTutorial;
 class SimpleRewardPreviewUI;
 class SimpleTabHandler;
 } // namespace UI::Achievements
+using UI::Achievements::MissionCenterTutorial;
 using UI::Achievements::SimpleRewardPreviewUI;
 using UI::Achievements::SimpleTabHandler;
 
