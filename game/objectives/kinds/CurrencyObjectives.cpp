@@ -78,20 +78,21 @@ void CurrencyTracker::Initialize(Pelanor::Objective& objective)
 void CurrencyTracker::Setup(Ref<Currency> currency, bool considerCurrentAmount,
                             CollectCurrencyObjective::CheckType checkType)
 {
+    _currency = currency;
+    _checkType = checkType;
     if (considerCurrentAmount) {
         _currentlyCollected = 0;
-        Add(currency->CurrencyInAccount());
+        Add(_currency->CurrencyInAccount());
     }
-    if (checkType == CollectCurrencyObjective::CheckType::DirectAddition) {
-        currency->CurrencyInAccountUpdated.Subscribe(
+    if (_checkType == CollectCurrencyObjective::CheckType::DirectAddition) {
+        _currency->CurrencyInAccountUpdated.Subscribe(
             this, [this](int64_t previous, int64_t current) { Add(current - previous); });
         return;
     }
-    CargoStorage::Instance->ItemCollectedEvent.Subscribe(
-        this, [this, currency](Ref<ICollectibleItemData> item, int64_t amount) {
-            if (item == currency)
-                Add(amount);
-        });
+    CargoStorage::Instance->ItemCollectedEvent.Subscribe(this, [this](Ref<ICollectibleItemData> item, int64_t amount) {
+        if (item == _currency)
+            Add(amount);
+    });
 }
 
 void CurrencyTracker::Add(int64_t amount)

@@ -56,7 +56,9 @@ public:
 private:
     void Add(int64_t amount);
 
+    Ref<Pelanor::Currency> _currency;
     int64_t _currentlyCollected = 0;
+    CollectCurrencyObjective::CheckType _checkType = CollectCurrencyObjective::CheckType::CargoAddition;
 };
 
 } // namespace Pelanor

@@ -12,9 +12,14 @@ namespace Pelanor {
 REGISTER(ShopChestTracker);
 REGISTER(OpenShopChestObjective, m_ShopChestData);
 
+void ShopChestTracker::Initialize(Pelanor::Objective& objective)
+{
+    Base::Initialize(objective);
+    _currentlyOpenedCount = SavedCount();
+}
+
 void ShopChestTracker::Setup(Ref<ShopChestData> chest)
 {
-    _currentlyOpenedCount = SavedCount();
     chest->OnChestOpened.Subscribe(this, [this] { UpdateProgress(static_cast<float>(++_currentlyOpenedCount)); });
 }
 

@@ -10,6 +10,7 @@ class ShopChestTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(ShopChestTracker, ObjectiveProgressTracker)
 
 public:
+    void Initialize(Pelanor::Objective& objective) override;
     void Setup(Ref<ShopChestData> chest);
 
 private:

@@ -21,6 +21,7 @@ void SaveSystemIntegerKeyTracker::Setup(Ref<SaveSystemKey<int>> key, int require
     _extraAdditionalValue = extraAdditionalValue;
 }
 
+// Set up before the objective starts, whose start renews the tracker's subscriptions; so it listens from here.
 void SaveSystemIntegerKeyTracker::Initialize(Pelanor::Objective& objective)
 {
     Base::Initialize(objective);
