@@ -54,11 +54,12 @@ void AutoScrollToContentSection::UpdateSelectedButton()
 
 void AutoScrollToContentSection::SetSelectedButton(Ref<NavButton> button)
 {
-    if (_selectedButton && _selectedButton != button)
+    if (_selectedButton)
         _selectedButton->SetVisualState(NavButton::VisualState::Normal);
+    if (!button)
+        return;
     _selectedButton = button;
-    if (button)
-        button->SetVisualState(NavButton::VisualState::Current);
+    button->SetVisualState(NavButton::VisualState::Current);
 }
 
 float AutoScrollToContentSection::GetSectionTopY(int index) const
