@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/ShineOnInteractable.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CardViewBase.h"
 #include "game/data/currencies/Currency.h"

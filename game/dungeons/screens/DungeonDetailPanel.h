@@ -11,6 +11,10 @@ class Image;
 class Text;
 } // namespace Engine
 
+namespace Dravenhold {
+class ShineOnInteractable;
+}
+
 namespace Pelanor {
 
 class CardViewBase;
@@ -100,7 +104,7 @@ private:
     Prefab<CardViewBase> m_RewardCardTemplate;
     Ref<Button> m_SweepButton, m_EnterButton;
     Ref<ToasterButton> m_SweepToaster, m_EnterToaster;
-    OptionalRef<Component> m_SweepShiny;
+    OptionalRef<Dravenhold::ShineOnInteractable> m_SweepShiny;
     Color m_NotEnoughCostColor{1, 0.3529412f, 0.2901961f, 1};
     LocalizedString m_TierFormat, m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat,
         m_SweepFreeLabel, m_EnterFreeLabel, m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat;

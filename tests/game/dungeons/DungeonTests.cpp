@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/ui/ShineOnInteractable.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levels/ZodeStartPositionSetter.h"
@@ -449,6 +450,35 @@ TEST_F(DungeonPlay, TheGateDiscoversItsDungeonAndClosesOnlyTheHubItOpened)
         Teleport(player, away);
         player.Advance(2);
         EXPECT_TRUE(hubShows()) << "a hub opened from the bar stays";
+    });
+}
+
+// The sweep button shines only where a tap would sweep: a cleared tier below its clear limit.
+TEST_F(DungeonPlay, TheSweepButtonShinesOnlyForASweepableTierBelowItsLimit)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("Dungeon_Glowcap Grotto_Discovered", "1");
+    Seed("Dungeon_Glowcap Grotto_FirstEntryUsed", "1");
+    Seed("Dungeon_Glowcap Grotto_HighestClearedTier", "0");
+    Start([](Player& player) {
+        WaitForControl(player);
+        const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
+        DungeonHubUI::Ensure()->Open(grotto, DungeonHubOpenSource::Hud);
+        ASSERT_TRUE(player.StepUntil([] { return DungeonHubUI::Instance->IsVisible(); }, 5));
+        player.Advance(1.5);
+        const auto shine = SceneObject::Find("Sweep Button")->GetComponent<Dravenhold::ShineOnInteractable>();
+        ASSERT_TRUE(shine);
+        EXPECT_FALSE(shine->IsEnabled()) << "the first tier not yet cleared cannot be swept";
+
+        player.Tap("Tier Stepper/Left");
+        player.Advance(1.5);
+        EXPECT_TRUE(shine->IsEnabled()) << "the cleared tier can";
+        EXPECT_TRUE(player.StepUntil([&] { return shine->Factor() > 0.4f && shine->Factor() < 0.6f; }, 5));
+        player.Screenshot("dungeon_sweep_shine");
+
+        DungeonManager::Instance->UseUpTierClears(grotto, 0);
+        player.Advance(0.5);
+        EXPECT_FALSE(shine->IsEnabled()) << "not at its clear limit";
     });
 }
 
