@@ -60,7 +60,7 @@ void CubManager::InitializeBots()
 
 void CubManager::SpawnDeliverBot()
 {
-    _deliverBots.push_back(Instantiate(m_BotTemplate, _botSpawnPoint->Position(), Quat{1, 0, 0, 0}, GetTransform()));
+    _deliverBots.push_back(Instantiate(m_BotTemplate, _botSpawnPoint->Position(), Quat{1, 0, 0, 0}));
     _deliverBots.back()->Initialize(GetDefaultPlayerBase(), this, *DeliverUpgradeData);
 }
 
