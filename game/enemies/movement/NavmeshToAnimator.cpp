@@ -4,10 +4,11 @@
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/enemies/culling/CullChecker.h"
+#include "game/enemies/entity/EnemyEntity.h"
 
 namespace Pelanor {
 
-REGISTER(NavmeshToAnimator, m_Animator, m_Agent);
+REGISTER(NavmeshToAnimator, m_EnemyEntity, m_Animator, m_Agent);
 
 void NavmeshToAnimator::Start() { _cullChecker = GetComponent<CullChecker>(); }
 

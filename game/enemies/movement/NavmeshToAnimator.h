@@ -10,6 +10,7 @@ class NavAgent;
 namespace Pelanor {
 
 class CullChecker;
+class EnemyEntity;
 
 /// Makes the walk animation follow the agent's speed.
 class NavmeshToAnimator : public Component {
@@ -23,6 +24,7 @@ private:
     void Start() override;
     void Update() override;
 
+    OptionalRef<EnemyEntity> m_EnemyEntity;
     Ref<Animator> m_Animator;
     Ref<NavAgent> m_Agent;
     Ref<CullChecker> _cullChecker;

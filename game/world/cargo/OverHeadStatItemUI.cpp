@@ -11,7 +11,7 @@ namespace Pelanor {
 
 REGISTER(OverHeadLayout, m_LayoutGroup);
 REGISTER(OverHeadStatItem, m_ItemIcon, m_ItemAmountText);
-REGISTER(OverHeadStatItemUI, m_UIItems);
+REGISTER(OverHeadStatItemUI, m_UIItems, GetUIItems);
 
 void OverHeadLayout::RebuildLayout()
 {
@@ -52,6 +52,8 @@ void OverHeadStatItemUI::UpdateDroppableUI()
     for (const Ref<OverHeadStatItem>& slot : m_UIItems)
         slot->SetObjectActive(false);
 }
+
+void OverHeadStatItemUI::GetUIItems() { m_UIItems = GetComponentsInChildren<OverHeadStatItem>(Inactive::Include); }
 
 void OverHeadStatItemUI::InitializeDroppableItem(int index, Ref<ICollectibleItemData> item, int64_t amount)
 {

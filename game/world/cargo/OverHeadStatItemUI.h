@@ -53,6 +53,8 @@ public:
     virtual void UpdateDroppableUI();
     /// An index without a slot is skipped.
     void InitializeDroppableItem(int index, Ref<ICollectibleItemData> item, int64_t amount);
+    /// Lists every icon below it, hidden ones too.
+    void GetUIItems();
 
 protected:
     void Start() override { UpdateDroppableUI(); }

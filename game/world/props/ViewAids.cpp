@@ -24,29 +24,36 @@ void ObjectSeeThrough::GetAllRenderers() { m_Renderers = GetComponentsInChildren
 
 void ObjectSeeThrough::Start()
 {
-    Watch(*m_TriggerStart, _playerInTrigger1);
-    Watch(*m_TriggerMain, _playerInTrigger2);
+    Watch(*m_TriggerStart, true);
+    Watch(*m_TriggerMain, false);
 }
 
-void ObjectSeeThrough::Watch(TriggerEventLauncher& trigger, bool& isInside)
+void ObjectSeeThrough::Watch(TriggerEventLauncher& trigger, bool isOuter)
 {
-    const auto setTo = [&isInside](bool value) {
-        return [&isInside, value](Ref<SceneObject>, Ref<Collider> other) {
+    const auto crossed = [this, isOuter](bool isInside) {
+        return [this, isOuter, isInside](Ref<SceneObject>, Ref<Collider> other) {
             if (PlayerTriggerZone::IsPlayer(*other))
-                isInside = value;
+                OnPlayerCrossed(isOuter, isInside);
         };
     };
-    trigger.OnTriggerEnterEvent.Subscribe(this, setTo(true));
-    trigger.OnTriggerExitEvent.Subscribe(this, setTo(false));
+    trigger.OnTriggerEnterEvent.Subscribe(this, crossed(true));
+    trigger.OnTriggerExitEvent.Subscribe(this, crossed(false));
+}
+
+void ObjectSeeThrough::OnPlayerCrossed(bool isOuter, bool isInside)
+{
+    (isOuter ? _playerInTrigger1 : _playerInTrigger2) = isInside;
+    if (isOuter)
+        _targetFade = _playerInTrigger2 ? 0 : isInside ? 0.5f : 1;
+    else
+        _targetFade = isInside ? 0 : _playerInTrigger1 ? 0.5f : 1;
 }
 
 void ObjectSeeThrough::Update()
 {
-    const float nearFade = _playerInTrigger1 ? 0.5f : 1;
-    const float target = _playerInTrigger2 ? 0 : nearFade;
-    if (Math::Approximately(_currentFade, target))
+    if (Math::Approximately(_currentFade, _targetFade))
         return;
-    _currentFade = Math::MoveTowards(_currentFade, target, m_FadeSpeed * Time::Delta());
+    _currentFade = Math::MoveTowards(_currentFade, _targetFade, m_FadeSpeed * Time::Delta());
     for (const Ref<Renderer>& renderer : m_Renderers)
         renderer->Overrides.SetFloat("_Fade", _currentFade);
 }

@@ -34,12 +34,14 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void Watch(TriggerEventLauncher& trigger, bool& isInside);
+    void Watch(TriggerEventLauncher& trigger, bool isOuter);
+    void OnPlayerCrossed(bool isOuter, bool isInside);
 
     float m_FadeSpeed = 10;
     std::vector<Ref<Renderer>> m_Renderers;
     Ref<TriggerEventLauncher> m_TriggerStart, m_TriggerMain;
 
+    float _targetFade = 1;
     float _currentFade = 1;
     bool _playerInTrigger1 = false, _playerInTrigger2 = false;
 };

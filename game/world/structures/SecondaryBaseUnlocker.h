@@ -7,6 +7,7 @@ namespace Pelanor {
 class ObjectiveGameObjectKey;
 class PlayerBase;
 class StructureUnlocker;
+class StructureUnlockerWithCurrency;
 
 /// Opens a base once its structure is unlocked.
 class SecondaryBaseUnlocker : public PlayerInteractionStructure {
@@ -34,7 +35,7 @@ class GirlFriendCage : public PlayerInteractionZone {
     void OnDestroy() override;
     void OpenSecondaryBase();
 
-    Ref<StructureUnlocker> m_Unlocker;
+    Ref<StructureUnlockerWithCurrency> m_Unlocker;
     Ref<ObjectiveGameObjectKey> m_SecondaryBaseKey;
 };
 

@@ -1,8 +1,10 @@
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/layers/GameLayerTag.h"
 #include "game/data/pools/ParticlePlayers.h"
 #include "game/world/props/WaterMaterialChanger.h"
@@ -35,6 +37,59 @@ TEST_F(GameTest, TheVolcanoEruptsNowAndThen)
 }
 
 using Water = EngineTest;
+using SeeThrough = EngineTest;
+
+TEST_F(SeeThrough, AWallFadesByHalfNearItsBackAndWhollyBehindIt)
+{
+    GameLayerTag::InitializeSingletonFromResources();
+    const Ref<SceneObject> wall = InstantiateYaml(R"(
+name: Wall
+MeshRenderer: {}
+ObjectSeeThrough: {m_Renderers: [.], m_TriggerStart: Near, m_TriggerMain: Behind}
+children:
+  - {name: Near, TriggerEventLauncher: {}}
+  - {name: Behind, TriggerEventLauncher: {}}
+)");
+    const Ref<Collider> crab =
+        InstantiateYaml("{name: Crab, tag: Player, SphereCollider: {}}")->GetComponent<Collider>();
+    const Ref<Collider> other = InstantiateYaml("{name: Stone, SphereCollider: {}}")->GetComponent<Collider>();
+    const auto near = wall->GetTransform()->Find("Near")->GetComponent<TriggerEventLauncher>();
+    const auto behind = wall->GetTransform()->Find("Behind")->GetComponent<TriggerEventLauncher>();
+    const auto renderer = wall->GetComponent<Renderer>();
+    Step();
+
+    enum Crossing { EnterNear, EnterBehind, LeaveNear, LeaveBehind, StoneEntersBehind };
+    const auto cross = [&](Crossing crossing) {
+        const Ref<TriggerEventLauncher> trigger = crossing == EnterNear || crossing == LeaveNear ? near : behind;
+        auto& event = crossing == EnterNear || crossing == EnterBehind || crossing == StoneEntersBehind
+                          ? trigger->OnTriggerEnterEvent
+                          : trigger->OnTriggerExitEvent;
+        event.Raise(trigger->GetSceneObject(), crossing == StoneEntersBehind ? other : crab);
+    };
+    const struct {
+        std::vector<Crossing> crossings;
+        float fade;
+    } cases[] = {
+        {{EnterNear}, 0.5f},
+        {{EnterNear, EnterBehind}, 0},
+        {{EnterNear, EnterBehind, LeaveNear}, 0},
+        {{EnterNear, EnterBehind, LeaveNear, LeaveBehind}, 1},
+        {{EnterNear, EnterBehind, LeaveBehind}, 0.5f},
+        {{EnterBehind}, 0},
+        {{EnterBehind, LeaveBehind}, 1},
+        {{StoneEntersBehind}, 1},
+    };
+    for (const auto& each : cases) {
+        for (const Crossing crossing : each.crossings)
+            cross(crossing);
+        Step(60);
+        EXPECT_FLOAT_EQ(renderer->Overrides.GetFloat("_Fade", 1), each.fade) << each.crossings.size();
+        // Back outside both, for the next case.
+        near->OnTriggerExitEvent.Raise(near->GetSceneObject(), crab);
+        behind->OnTriggerExitEvent.Raise(behind->GetSceneObject(), crab);
+        Step(60);
+    }
+}
 
 TEST_F(Water, TheBoardsSwitchesChangeTheWatersLook)
 {
