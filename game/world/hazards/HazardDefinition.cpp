@@ -33,8 +33,8 @@ int HazardDefinitionBase::GetDamagePerTick(float exposure) const
 
 Ref<HazardDefinitionBase> AreaHazardProfile::GetHazardForArea(SubAreaId area) const
 {
-    const auto found = std::ranges::find(m_AreaHazards, area, &AreaHazardEntry::m_AreaId);
-    return found != m_AreaHazards.end() ? found->m_HazardDefinition : nullptr;
+    const auto found = std::ranges::find(m_AreaHazards, area, &AreaHazardEntry::AreaId);
+    return found != m_AreaHazards.end() ? found->HazardDefinition() : nullptr;
 }
 
 } // namespace Pelanor

@@ -57,6 +57,9 @@ class ColdHazardDefinition : public HazardDefinitionBase {
 };
 
 struct AreaHazardEntry {
+    SubAreaId AreaId() const { return m_AreaId; }
+    Ref<HazardDefinitionBase> HazardDefinition() const { return m_HazardDefinition; }
+
     SubAreaId m_AreaId;
     Ref<HazardDefinitionBase> m_HazardDefinition;
     FIELDS(m_AreaId, m_HazardDefinition)
