@@ -164,5 +164,25 @@ TEST_F(EnemyTest, ASlowedVultureStillHurtsTheCrabBelowItOncePerStrike)
     });
 }
 
+TEST_F(EnemyTest, AContinuousFlyerTurnsAwayFromACrabBehindItAndKeepsItsHeight)
+{
+    for (const char* species : {"Ash Glider", "Vulture"}) {
+        SCOPED_TRACE(species);
+        StartInArena([species](Player& player) {
+            const auto flyer = Spawn(player, AddZone({0, 0, 0}), species);
+            player.Advance(1);
+            EXPECT_FALSE(StateOf(flyer)->IsAlertedState());
+            const Vec3 behind = Math::Flat(PositionOf(flyer)) - Math::Flat(flyer->GetTransform()->Forward()) * 1.5f;
+            PutCrab(player, behind);
+            ASSERT_TRUE(player.StepUntil([&] { return StateOf(flyer)->IsAlertedState(); }, 2));
+            const float start = Math::Distance(Math::Flat(PositionOf(flyer)), behind);
+            player.Advance(1.5);
+            EXPECT_GT(Math::Distance(Math::Flat(PositionOf(flyer)), behind), start + 1);
+            // Both keep their authored height over the flat arena floor.
+            EXPECT_NEAR(PositionOf(flyer).y, 1.1f, 0.05f);
+        });
+    }
+}
+
 } // namespace
 } // namespace Pelanor

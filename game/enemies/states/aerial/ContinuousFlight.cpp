@@ -21,7 +21,9 @@ namespace Pelanor {
 REGISTER(ContinuousFlyState, m_Shadow, m_FlyDistance, m_FlyHeight, m_AngleForNextFlight);
 REGISTER(ContinuousFlyFleeState, m_MaxAllowedDistanceFromOrigin, m_FlyBackToOriginAfter,
          m_GoOppositeDirectionFromPlayerAfter);
-REGISTER(VultureContinuousFlyFleeState, m_FlightBoundaryPadding, m_GroundSampleDistance, m_GroundPathSampleSpacing);
+REGISTER(VultureContinuousFlyFleeState, m_MaxAllowedDistanceFromOrigin, m_FlyBackToOriginAfter,
+         m_GoOppositeDirectionFromPlayerAfter, m_FlightBoundaryPadding, m_GroundSampleDistance,
+         m_GroundPathSampleSpacing);
 
 namespace {
 
@@ -66,6 +68,30 @@ void ContinuousFlyState::PlaceShadow() const
 }
 
 void ContinuousFlyState::KeepFlyingPose() const { Enemy().m_Animator->SetBool("Flying", true); }
+
+bool ContinuousFlyState::HasStrayed(float lastDetectedAt, float after, float maxDistance) const
+{
+    return Time::Now() - lastDetectedAt > after && Planar::Distance(Position(), Enemy().InitialPosition) > maxDistance;
+}
+
+void ContinuousFlyState::ChooseGlideSpeed(bool alerted) const
+{
+    _enemyFlyMovement->SetSpeed(alerted ? Data().m_AlertedSpeed : Data().m_NormalSpeed);
+}
+
+bool ContinuousFlyState::HeadsForCrab(Vec3 next) const
+{
+    if (!HasTarget())
+        return false;
+    const Vec3 ahead = DirectionBetween(Position(), next);
+    const Vec3 crab = DirectionBetween(Position(), TargetPosition());
+    return ahead == Math::Zero || crab == Math::Zero || Math::Angle(ahead, crab) < 90;
+}
+
+void ContinuousFlyState::CountCrossing(float& crossing, bool heads)
+{
+    crossing = std::max(0.0f, crossing + (heads ? Time::Delta() : -Time::Delta()));
+}
 
 void ContinuousFlyState::Enter()
 {
@@ -116,12 +142,6 @@ void ContinuousFlyFleeState::OnTargetChanged()
         FlyToNextPosition();
 }
 
-bool ContinuousFlyFleeState::HasStrayed() const
-{
-    return Time::Now() - _lastDetectedTargetAt > m_FlyBackToOriginAfter &&
-           Planar::Distance(Position(), Enemy().InitialPosition) > m_MaxAllowedDistanceFromOrigin;
-}
-
 Vec3 ContinuousFlyFleeState::GetNextDirection()
 {
     float turn = RandomNumber::GetNextRandomNumber(-m_AngleForNextFlight, m_AngleForNextFlight);
@@ -137,47 +157,50 @@ Vec3 ContinuousFlyFleeState::GetNextDirection()
         turn = 0;
     } else {
         _wasAlertedWhenChoseLastPosition = false;
-        if (HasStrayed())
+        if (HasStrayed(_lastDetectedTargetAt, m_FlyBackToOriginAfter, m_MaxAllowedDistanceFromOrigin))
             turn = static_cast<float>(RandomNumber::GetNextRandomNumber(-20, 20));
     }
     return Planar::Turned(direction, turn);
-}
-
-void ContinuousFlyFleeState::ChooseGlideSpeed() const
-{
-    _enemyFlyMovement->SetSpeed(_wasAlertedWhenChoseLastPosition ? Data().m_AlertedSpeed : Data().m_NormalSpeed);
 }
 
 Vec3 ContinuousFlyFleeState::GetNextPosition(Vec3 direction)
 {
     _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
     _nextPosition = Position() + direction * m_FlyDistance;
-    ChooseGlideSpeed();
+    ChooseGlideSpeed(_wasAlertedWhenChoseLastPosition);
     return _nextPosition;
 }
 
-bool ContinuousFlyFleeState::DoesNextPositionRequireCrossingPlayer() const
-{
-    if (!HasTarget())
-        return false;
-    const Vec3 ahead = DirectionBetween(Position(), _nextPosition);
-    const Vec3 crab = DirectionBetween(Position(), TargetPosition());
-    return ahead == Math::Zero || crab == Math::Zero || Math::Angle(ahead, crab) < 90;
-}
-
-void ContinuousFlyFleeState::CountCrossing()
-{
-    float& crossing = _timePassedSinceNextPositionRequiredCrossingPlayer;
-    crossing = std::max(0.0f, crossing + (DoesNextPositionRequireCrossingPlayer() ? Time::Delta() : -Time::Delta()));
-}
+bool ContinuousFlyFleeState::DoesNextPositionRequireCrossingPlayer() const { return HeadsForCrab(_nextPosition); }
 
 void ContinuousFlyFleeState::Update()
 {
     KeepFlyingPose();
-    CountCrossing();
+    CountCrossing(_timePassedSinceNextPositionRequiredCrossingPlayer, DoesNextPositionRequireCrossingPlayer());
     if (_enemyFlyMovement->AlmostReachedDestination() ||
         _timePassedSinceNextPositionRequiredCrossingPlayer > m_GoOppositeDirectionFromPlayerAfter)
         FlyToNextPosition();
+}
+
+void VultureContinuousFlyFleeState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    Detector().OnTargetChanged.Subscribe(this, &VultureContinuousFlyFleeState::OnTargetChanged);
+}
+
+void VultureContinuousFlyFleeState::OnTargetChanged()
+{
+    if (!HasTarget())
+        return;
+    _lastDetectedTargetAt = Time::Now();
+    // As for the flee flight: its attack may be flying it now.
+    if (IsActive && !_wasAlertedWhenChoseLastPosition)
+        FlyToNextPosition();
+}
+
+bool VultureContinuousFlyFleeState::DoesNextPositionRequireCrossingPlayer() const
+{
+    return HeadsForCrab(_nextPosition);
 }
 
 std::optional<Vec3> VultureContinuousFlyFleeState::GroundAt(Vec3 point) const
@@ -220,7 +243,7 @@ Vec3 VultureContinuousFlyFleeState::GetNextDirection()
         turn = 0;
     } else {
         _wasAlertedWhenChoseLastPosition = false;
-        if (HasStrayed())
+        if (HasStrayed(_lastDetectedTargetAt, m_FlyBackToOriginAfter, m_MaxAllowedDistanceFromOrigin))
             turn = RandomNumber::GetNextRandomNumber(-20.0f, 20.0f);
     }
     return Planar::Turned(direction, turn);
@@ -251,7 +274,7 @@ Vec3 VultureContinuousFlyFleeState::GetNextPosition(Vec3 direction)
             _nextPosition = ConstrainFlightDestination(Position() + Math::Normalize(homewards) * m_FlyDistance);
     }
     _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
-    ChooseGlideSpeed();
+    ChooseGlideSpeed(_wasAlertedWhenChoseLastPosition);
     return _nextPosition;
 }
 
@@ -280,7 +303,7 @@ void VultureContinuousFlyFleeState::FlyToNextWaypoint()
 void VultureContinuousFlyFleeState::Update()
 {
     KeepFlyingPose();
-    CountCrossing();
+    CountCrossing(_timePassedSinceNextPositionRequiredCrossingPlayer, DoesNextPositionRequireCrossingPlayer());
     if (_timePassedSinceNextPositionRequiredCrossingPlayer > m_GoOppositeDirectionFromPlayerAfter)
         FlyToNextPosition();
     else if (_enemyFlyMovement->AlmostReachedDestination())

@@ -32,6 +32,14 @@ protected:
     /// The animator forgets while the model is hidden.
     void KeepFlyingPose() const;
 
+    // For the two flee flights, each of which keeps its own settings.
+    bool HasStrayed(float lastDetectedAt, float after, float maxDistance) const;
+    void ChooseGlideSpeed(bool alerted) const;
+    /// Whether the glide to `next` heads for the crab's side.
+    bool HeadsForCrab(Vec3 next) const;
+    /// Grows while the glide heads for the crab's side, and shrinks otherwise.
+    static void CountCrossing(float& crossing, bool heads);
+
     OptionalRef<SceneObject> m_Shadow;
     float m_FlyDistance = 40;
     float m_FlyHeight = 2;
@@ -52,11 +60,7 @@ protected:
     void Update() override;
     Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;
-    /// Grows while the planned glide heads for the crab's side.
-    void CountCrossing();
     bool DoesNextPositionRequireCrossingPlayer() const;
-    bool HasStrayed() const;
-    void ChooseGlideSpeed() const;
 
     float m_MaxAllowedDistanceFromOrigin = 40;
     float m_FlyBackToOriginAfter = 10;
@@ -72,15 +76,23 @@ private:
 };
 
 /// Follows the height of the ground through waypoints, and keeps above the navigation mesh.
-class VultureContinuousFlyFleeState : public ContinuousFlyFleeState {
-    ENGINE_TYPE(VultureContinuousFlyFleeState, ContinuousFlyFleeState)
+class VultureContinuousFlyFleeState : public ContinuousFlyState {
+    ENGINE_TYPE(VultureContinuousFlyFleeState, ContinuousFlyState)
 
+public:
+    void Initialize(EnemyContext& context) override;
+    bool IsAlertedState() const override { return HasTarget(); }
+
+protected:
     void Enter() override;
     void Update() override;
     void FlyToNextPosition() override;
     Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;
 
+private:
+    void OnTargetChanged();
+    bool DoesNextPositionRequireCrossingPlayer() const;
     float GroundSampleDistance() const { return std::max(m_GroundSampleDistance, 0.5f); }
     std::optional<Vec3> GroundAt(Vec3 point) const;
     Vec3 GetFlightPositionAboveGround(Vec3 point) const;
@@ -88,10 +100,17 @@ class VultureContinuousFlyFleeState : public ContinuousFlyFleeState {
     void BuildGroundFollowingPath(Vec3 end);
     void FlyToNextWaypoint();
 
+    float m_MaxAllowedDistanceFromOrigin = 40;
+    float m_FlyBackToOriginAfter = 10;
+    float m_GoOppositeDirectionFromPlayerAfter = 0.5f;
     float m_FlightBoundaryPadding = 1.5f;
     float m_GroundSampleDistance = 10;
     float m_GroundPathSampleSpacing = 2;
 
+    Vec3 _nextPosition;
+    float _lastDetectedTargetAt = 0;
+    bool _wasAlertedWhenChoseLastPosition = false;
+    float _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
     std::vector<Vec3> _flightPath;
     int _flightPathIndex = 0;
 };
