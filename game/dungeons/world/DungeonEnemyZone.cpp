@@ -119,12 +119,20 @@ void DungeonEnemyZone::PickSpawnPoses(int count)
 
     for (int i = 0; i < count; ++i) {
         const bool hasPoint = InRange(FreePoints, i);
-        Vec3 position = hasPoint ? GetTransform()->TransformPoint(FreePoints[i].Position) : GetRandomPos();
+        Vec3 position = hasPoint ? GetTransform()->TransformPoint(FreePoints[i].Position) : RandomPointAtOwnHeight();
         const float yaw = hasPoint ? FreePoints[i].Rotation : Random::Range(0.f, 360.f);
         if (m_SampleSpawnPositionOnNavMesh)
             position = Navigation::Sample(position, m_SpawnNavMeshSampleRadius).value_or(position);
         _batchPoses.push_back({position, glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0))});
     }
+}
+
+// The base zone's random point counts the zone's height twice; a batch stands at the zone's own height.
+Vec3 DungeonEnemyZone::RandomPointAtOwnHeight() const
+{
+    Vec3 point = GetRandomPos();
+    point.y = GetTransform()->Position().y;
+    return point;
 }
 
 void DungeonEnemyZone::ShowSpawnMarker(Vec3 position, bool isBoss)

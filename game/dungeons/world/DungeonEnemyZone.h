@@ -52,6 +52,7 @@ private:
     Routine SpawnBatch(std::shared_ptr<DungeonRun> run);
     void StartBatch(std::shared_ptr<DungeonRun> run);
     void PickSpawnPoses(int count);
+    Vec3 RandomPointAtOwnHeight() const;
     static void ShowSpawnMarker(Vec3 position, bool isBoss);
     void MarkCleared();
 
