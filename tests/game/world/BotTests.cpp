@@ -94,6 +94,8 @@ TEST_F(Bots, TheBotsCrossTheSeaWithTheCrab)
         player.Advance(1);
         WaitForControl(player);
         EXPECT_EQ(Count(FindComponent<CubManager>()->DeliverBots()), 2);
+        // The first chapter's bots went with its scene.
+        EXPECT_EQ(Count(FindComponents<DeliverEntity>()), 2);
         Teleport(player, SceneObject::Find("Bot Shop")->GetTransform()->Position() - Vec3{0, 0, 3});
         player.Advance(1);
         player.Screenshot("bot_shop_chapter2");
