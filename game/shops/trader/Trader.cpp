@@ -37,7 +37,6 @@ REGISTER(TraderUI, m_TraderUIItems, m_DailyWantedItem, m_CloseButton, m_RareItem
 
 namespace {
 
-constexpr std::string_view ShowInteractableTutorialKey = "ShowInteractableTutorial";
 constexpr float FocusSeconds = 2;
 
 } // namespace
@@ -124,9 +123,9 @@ void TraderNPCInteraction::OnTrigEnter(Ref<SceneObject> trigger, Ref<Collider> o
 
 void TraderNPCInteraction::TryShowWorldInteractableUITutorial()
 {
-    if (SaveSystem::GetBool(ShowInteractableTutorialKey))
+    if (SaveSystem::GetBool(_showInteractableTutorial()))
         return;
-    SaveSystem::SetBool(ShowInteractableTutorialKey, true);
+    SaveSystem::SetBool(_showInteractableTutorial(), true);
     m_InteractionButtonUI->OnClick.Subscribe(this, &TraderNPCInteraction::HideAndStartTutorial);
     UINavigator::Instance->CloseAllFullFocusUI();
     WorldUITutorialHandler::Instance->RequestTutorialAt(m_InteractionButtonUI->GetTransform(), {}, {},
@@ -235,6 +234,7 @@ void TraderUI::BeforeShow()
 
 void TraderUI::AfterShow()
 {
+    UIPanel::AfterShow();
     if (!std::exchange(_startTutorial, false))
         return;
     CallAfter(0.25f, [this] { StartTutorial(); }, TimeMode::Unscaled);
@@ -242,6 +242,7 @@ void TraderUI::AfterShow()
 
 void TraderUI::BeforeHide()
 {
+    UIPanel::BeforeHide();
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
     UINavigator::Instance->Open(UIViewId::BottomBar);
@@ -285,6 +286,7 @@ void TraderUI::Init()
 
 void TraderUI::StartTutorial()
 {
+    DisableCloseButton();
     WorldUITutorialHandler& tutorial = *WorldUITutorialHandler::Instance;
     tutorial.UnBlockUIInteraction();
     // Pointing at a row that cannot sell would leave the player with no way out.
@@ -293,7 +295,6 @@ void TraderUI::StartTutorial()
     });
     if (sellable == m_TraderUIItems.end())
         return EnableCloseButton();
-    DisableCloseButton();
     _tutorialItem = *sellable;
     tutorial.RequestTutorialAt(_tutorialItem->GetButtonTransform(), {}, {}, TargetSpace::ScreenOverlay, true,
                                HandPosition::Up);

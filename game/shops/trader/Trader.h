@@ -60,6 +60,8 @@ private:
     void AssignIndicatorToPlayer();
     void TryShowWorldInteractableUITutorial();
     void HideAndStartTutorial();
+    /// Set once the interaction button's hand has been shown.
+    static constexpr std::string_view _showInteractableTutorial() { return "ShowInteractableTutorial"; }
 
     Ref<SceneObject> m_TraderStructureObj;
     Ref<Transform> m_DashedTarget;
