@@ -68,8 +68,9 @@ bool EnemyMultiAttackStateBrain::IsInAttack() const
 
 EnemyState* EnemyMultiAttackStateBrain::OfferedAttack() const
 {
-    const std::optional<int> index = m_AttackStateTransitionPolicy->HandleAttackStateTransitionLogic();
-    return index ? m_AttackStates[*index].get() : nullptr;
+    int index = -1;
+    return m_AttackStateTransitionPolicy->HandleAttackStateTransitionLogic(index) ? m_AttackStates[index].get()
+                                                                                  : nullptr;
 }
 
 EnemyState* EnemyMultiAttackStateBrain::AttackOrChase() const

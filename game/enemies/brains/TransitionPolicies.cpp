@@ -50,18 +50,16 @@ void BaseTransitionPolicy::SetAttackStateAsActive(bool active)
 {
     IsAttackStateActive = active;
     _resetRunCountTween.Kill();
-    if (active)
-        OnAttackStarted();
-    else
-        CallAppropriateResetRun();
 }
 
 void BaseTransitionPolicy::CallAppropriateResetRun()
 {
-    if (_delayBeforeResettingTransitionPolicy > 0)
+    if (_delayBeforeResettingTransitionPolicy > 0) {
+        _resetRunCountTween.Kill();
         _resetRunCountTween = Tween::Delay(this, _delayBeforeResettingTransitionPolicy, [this] { ResetRun(); });
-    else
+    } else {
         ResetRun();
+    }
 }
 
 int BaseTransitionPolicy::GetCurrentStateIndex() const
@@ -77,10 +75,10 @@ EnemySimpleAttackState* BaseTransitionPolicy::StateAt(int index) const
     return InRange(_attackStates, index) ? _attackStates[index].get() : nullptr;
 }
 
-std::optional<int> BaseTransitionPolicy::OfferIfReady(int index) const
+bool BaseTransitionPolicy::CanStart(int index) const
 {
     EnemySimpleAttackState* state = StateAt(index);
-    return state && state->CanTransitionTo() ? std::optional(index) : std::nullopt;
+    return state && state->CanTransitionTo();
 }
 
 void SimpleTransitionPolicy::Initialize(const AttackStates& attackStates, float delay)
@@ -93,15 +91,21 @@ void SimpleTransitionPolicy::Initialize(const AttackStates& attackStates, float 
         m_AllowedStateIndexList.push_back({i});
 }
 
-std::optional<int> SequentialTransitionPolicy::HandleAttackStateTransitionLogic()
+bool SequentialTransitionPolicy::HandleAttackStateTransitionLogic(int& nextIndex)
 {
-    if (m_AllowedStateIndexList.empty())
-        return {};
+    // An empty list would have no position to wrap to.
+    if (m_AllowedStateIndexList.empty()) {
+        nextIndex = -1;
+        return false;
+    }
     const int position = NextPosition();
-    const std::optional<int> offer = OfferIfReady(m_AllowedStateIndexList[position].Index);
-    if (offer)
+    nextIndex = m_AllowedStateIndexList[position].Index;
+    if (CanStart(nextIndex)) {
         _lastSuggestedAllowedStateIndex = position;
-    return offer;
+        return true;
+    }
+    nextIndex = -1;
+    return false;
 }
 
 int SequentialTransitionPolicy::CurrentPosition() const
@@ -126,8 +130,11 @@ int SequentialTransitionPolicy::NextPosition() const
     return (position + 1) % Count(m_AllowedStateIndexList);
 }
 
-void SequentialTransitionPolicy::OnAttackStarted()
+void SequentialTransitionPolicy::SetAttackStateAsActive(bool active)
 {
+    Base::SetAttackStateAsActive(active);
+    if (!active)
+        return CallAppropriateResetRun();
     _currentAllowedStateIndex = _lastSuggestedAllowedStateIndex;
     if (_currentAllowedStateIndex == Count(m_AllowedStateIndexList) - 1)
         ++CycleCompletedCount;
@@ -135,7 +142,7 @@ void SequentialTransitionPolicy::OnAttackStarted()
 
 void SequentialTransitionPolicy::ResetRun()
 {
-    Base::ResetRun();
+    CycleCompletedCount = 0;
     _currentAllowedStateIndex = -1;
 }
 
@@ -145,14 +152,18 @@ void WeightedRandomTransitionPolicy::Initialize(const AttackStates& attackStates
     _totalWeight = SumOfWeights(m_WeightedStateList);
 }
 
-std::optional<int> WeightedRandomTransitionPolicy::HandleAttackStateTransitionLogic()
+bool WeightedRandomTransitionPolicy::HandleAttackStateTransitionLogic(int& nextIndex)
 {
     const auto& list = m_WeightedStateList;
-    return OfferIfReady(list.empty() ? 0 : list[DrawByWeight(list, _totalWeight)].StateIndex.Index);
+    nextIndex = list.empty() ? 0 : list[DrawByWeight(list, _totalWeight)].StateIndex.Index;
+    return CanStart(nextIndex);
 }
 
-void WeightedRandomTransitionPolicy::OnAttackStarted()
+void WeightedRandomTransitionPolicy::SetAttackStateAsActive(bool active)
 {
+    Base::SetAttackStateAsActive(active);
+    if (!active)
+        return CallAppropriateResetRun();
     if (++_runCount != Count(m_WeightedStateList))
         return;
     _runCount = 0;
@@ -161,8 +172,8 @@ void WeightedRandomTransitionPolicy::OnAttackStarted()
 
 void WeightedRandomTransitionPolicy::ResetRun()
 {
-    Base::ResetRun();
     _runCount = 0;
+    CycleCompletedCount = 0;
 }
 
 void WeightedRandomWithCollectionTransitionPolicy::Initialize(const AttackStates& attackStates, float delay)
@@ -180,42 +191,49 @@ BaseTransitionPolicy* WeightedRandomWithCollectionTransitionPolicy::PolicyAt(int
     return InRange(list, collection) ? list[collection].TransitionPolicy.get() : nullptr;
 }
 
-std::optional<int> WeightedRandomWithCollectionTransitionPolicy::HandleAttackStateTransitionLogic()
+bool WeightedRandomWithCollectionTransitionPolicy::HandleAttackStateTransitionLogic(int& nextIndex)
 {
+    nextIndex = 0;
     const BaseTransitionPolicy* current = PolicyAt(_currentCollectionIndex);
     const bool goesOn = current && current->CycleCompletedCount == 0;
     const auto& list = m_WeightedStateCollections;
     const int collection = goesOn ? _currentCollectionIndex : list.empty() ? -1 : DrawByWeight(list, _totalWeight);
     // Without a collection, or when it offers nothing, the first attack is tried.
-    BaseTransitionPolicy* policy = PolicyAt(collection);
-    const int next = policy ? policy->HandleAttackStateTransitionLogic().value_or(0) : 0;
-    const std::optional<int> offer = OfferIfReady(next);
-    if (offer)
-        _lastSuggestedCollectionIndex = collection;
-    return offer;
+    int offered = 0;
+    if (BaseTransitionPolicy* policy = PolicyAt(collection);
+        policy && policy->HandleAttackStateTransitionLogic(offered))
+        nextIndex = offered;
+    if (!CanStart(nextIndex))
+        return false;
+    _lastSuggestedCollectionIndex = collection;
+    return true;
 }
 
-void WeightedRandomWithCollectionTransitionPolicy::OnAttackStarted()
+void WeightedRandomWithCollectionTransitionPolicy::SetAttackStateAsActive(bool active)
 {
+    if (!active) {
+        Base::SetAttackStateAsActive(false);
+        return CallAppropriateResetRun();
+    }
     _currentCollectionIndex = _lastSuggestedCollectionIndex;
     ++_runCount;
-    BaseTransitionPolicy* policy = PolicyAt(_currentCollectionIndex);
-    if (!policy)
-        return;
-    if (policy->CycleCompletedCount > 0)
-        policy->SetAttackStateAsActive(false);
-    policy->SetAttackStateAsActive(true);
-    if (policy->CycleCompletedCount > 0) {
-        _runCount = 1;
-        ++CycleCompletedCount;
+    if (BaseTransitionPolicy* policy = PolicyAt(_currentCollectionIndex)) {
+        if (policy->CycleCompletedCount > 0)
+            policy->SetAttackStateAsActive(false);
+        policy->SetAttackStateAsActive(true);
+        if (policy->CycleCompletedCount > 0) {
+            _runCount = 1;
+            ++CycleCompletedCount;
+        }
     }
+    Base::SetAttackStateAsActive(true);
 }
 
 void WeightedRandomWithCollectionTransitionPolicy::ResetRun()
 {
-    Base::ResetRun();
     _runCount = 0;
     _currentCollectionIndex = -1;
+    CycleCompletedCount = 0;
     for (const WeightedStateCollection& collection : m_WeightedStateCollections)
         if (collection.TransitionPolicy)
             collection.TransitionPolicy->SetAttackStateAsActive(false);

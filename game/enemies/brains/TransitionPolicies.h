@@ -4,7 +4,6 @@
 #include "game/Prelude.h"
 
 #include <memory>
-#include <optional>
 
 namespace Pelanor {
 
@@ -25,8 +24,8 @@ class BaseTransitionPolicy : public Serializable {
 public:
     /// With a delay above 0, a run survives a break that long.
     virtual void Initialize(const AttackStates& attackStates, float delay);
-    /// The position of an attack that can begin now.
-    virtual std::optional<int> HandleAttackStateTransitionLogic() = 0;
+    /// Whether the attack at `nextIndex`, a position in the brain's list, can begin now.
+    virtual bool HandleAttackStateTransitionLogic(int& nextIndex) = 0;
     /// Called at every change of state: whether the new one is an attack.
     virtual void SetAttackStateAsActive(bool active);
 
@@ -34,17 +33,16 @@ public:
     bool IsAttackStateActive = false;
 
 protected:
-    virtual void ResetRun() { CycleCompletedCount = 0; }
-    virtual void OnAttackStarted() = 0;
+    virtual void ResetRun() {}
     /// -1 outside attacks.
     int GetCurrentStateIndex() const;
     /// Null for a position that the list does not have.
     EnemySimpleAttackState* StateAt(int index) const;
-    std::optional<int> OfferIfReady(int index) const;
-
-private:
+    bool CanStart(int index) const;
+    /// At once, or after the delay when one is set.
     void CallAppropriateResetRun();
 
+private:
     AttackStates _attackStates;
     float _delayBeforeResettingTransitionPolicy = -1;
     Tween _resetRunCountTween;
@@ -67,10 +65,10 @@ class SequentialTransitionPolicy : public SimpleTransitionPolicy {
     ENGINE_TYPE(SequentialTransitionPolicy, SimpleTransitionPolicy)
 
 public:
-    std::optional<int> HandleAttackStateTransitionLogic() override;
+    bool HandleAttackStateTransitionLogic(int& nextIndex) override;
+    void SetAttackStateAsActive(bool active) override;
 
 private:
-    void OnAttackStarted() override;
     void ResetRun() override;
     int CurrentPosition() const;
     int NextPosition() const;
@@ -92,10 +90,10 @@ class WeightedRandomTransitionPolicy : public BaseTransitionPolicy {
 
 public:
     void Initialize(const AttackStates& attackStates, float delay) override;
-    std::optional<int> HandleAttackStateTransitionLogic() override;
+    bool HandleAttackStateTransitionLogic(int& nextIndex) override;
+    void SetAttackStateAsActive(bool active) override;
 
 private:
-    void OnAttackStarted() override;
     void ResetRun() override;
 
     std::vector<WeightedState> m_WeightedStateList;
@@ -116,10 +114,10 @@ class WeightedRandomWithCollectionTransitionPolicy : public BaseTransitionPolicy
 
 public:
     void Initialize(const AttackStates& attackStates, float delay) override;
-    std::optional<int> HandleAttackStateTransitionLogic() override;
+    bool HandleAttackStateTransitionLogic(int& nextIndex) override;
+    void SetAttackStateAsActive(bool active) override;
 
 private:
-    void OnAttackStarted() override;
     void ResetRun() override;
     BaseTransitionPolicy* PolicyAt(int collection) const;
 

@@ -82,9 +82,10 @@ public:
     {
         std::string order;
         for (int i = 0; i < times; ++i) {
-            const std::optional<int> next = m_Policy->HandleAttackStateTransitionLogic();
-            order += next ? std::to_string(*next) : "-";
-            Become(next);
+            int index = -1;
+            const bool offered = m_Policy->HandleAttackStateTransitionLogic(index);
+            order += offered ? std::to_string(index) : "-";
+            Become(offered ? std::optional(index) : std::nullopt);
         }
         return order;
     }
