@@ -35,22 +35,22 @@ void EnemyRangeAttackState::RegisterForAnimEvents()
 void EnemyRangeAttackState::Enter()
 {
     Base::Enter();
-    SetAiming(true);
+    BlendRig(1);
+    Enemy().m_Animator->SetBool("IsAiming", true);
 }
 
 void EnemyRangeAttackState::Exit()
 {
     Base::Exit();
+    Enemy().m_Animator->SetBool("IsAiming", false);
     _rotationTween.Kill();
-    SetAiming(false);
+    BlendRig(0);
 }
 
-void EnemyRangeAttackState::SetAiming(bool aiming)
+void EnemyRangeAttackState::BlendRig(float weight)
 {
-    Enemy().m_Animator->SetBool("IsAiming", aiming);
     if (!m_LeftHandRig)
         return;
-    const float weight = aiming ? 1 : 0;
     _rigToggleTween.Kill();
     _rigToggleTween = Tween::Value(this, 1 - weight, weight, 0.25f, [this](float now) { m_LeftHandRig->Weight = now; });
 }

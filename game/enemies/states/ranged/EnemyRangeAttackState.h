@@ -27,7 +27,8 @@ protected:
     virtual void ShootProjectile_AnimEvent();
 
 private:
-    void SetAiming(bool aiming);
+    /// To `weight` from the other end.
+    void BlendRig(float weight);
     void Shoot();
 
     float m_DamageMultiplier = 1;
