@@ -109,7 +109,8 @@ void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback
         return log.End("OPTION OFF");
     }
     const bool outdated = gate.IsOutdated();
-    if (!outdated || gate.IsExempt()) {
+    const bool exempt = gate.IsExempt();
+    if (!outdated || exempt) {
         buy();
         return log.End();
     }

@@ -419,6 +419,19 @@ TEST_F(Purchases, FailBehindTheUpdatePopupInAnOldVersion)
     });
 }
 
+TEST_F(Purchases, BuyPastTheGateInACurrentVersionAfterAskingAboutTheExemption)
+{
+    WriteSettings("remoteConfig: {values: {IAP_CIS: 0.0.1, USPATH_A: 'https://example.org/get'}}");
+    Start([](Player& player) {
+        player.AllowError("[Orvanta.");
+        Purchase purchase;
+        player.Tap("Simulated Store/Accept");
+        player.Advance(1);
+        EXPECT_EQ(purchase.results, std::vector{EBuyResult::Success});
+        EXPECT_EQ(player.Logged(LogLevel::Info, "[Orvanta.AppUpdateNotifyManager.IsIBID]"), 1);
+    });
+}
+
 TEST_F(Purchases, ReportTheDollarPriceOfTheIdWithItsOwnToken)
 {
     Start([](Player& player) {
