@@ -9,8 +9,8 @@
 
 namespace Pelanor {
 
-REGISTER(EnemyAttackAndFleeBrain, m_FleeState, m_AttackState, m_UseProbabilisticDecisions, m_AttackChance,
-         m_AttackDecisionIntervalRange);
+REGISTER(EnemyAttackAndFleeBrain, m_IdleState, m_FleeState, m_AttackState, m_GoBackState, m_UseProbabilisticDecisions,
+         m_AttackChance, m_AttackDecisionIntervalRange);
 
 void EnemyAttackAndFleeBrain::Start()
 {
@@ -43,21 +43,21 @@ bool EnemyAttackAndFleeBrain::CheckForTransition()
 bool EnemyAttackAndFleeBrain::CheckPlainRules()
 {
     const bool fleeing = IsIn(m_FleeState);
-    if ((IsCalm() || fleeing) && WantsToFight()) {
+    if ((IsCalm(m_IdleState, m_GoBackState) || fleeing) && WantsToFight()) {
         if (m_AttackState->CanTransitionTo())
             return ChangeTo(m_AttackState.get());
         return !fleeing && Flee();
     }
     if (fleeing || HasFinished(m_AttackState))
         return WantsToFight() ? Flee() : ChangeTo(m_GoBackState.get());
-    return IdleIfHome();
+    return IdleIfHome(m_IdleState, m_GoBackState);
 }
 
 bool EnemyAttackAndFleeBrain::CheckProbabilisticRules()
 {
-    if (IsCalm())
+    if (IsCalm(m_IdleState, m_GoBackState))
         return TryRespondToPendingSandfishHit() || TryRespondToPendingFlee() ||
-               (WantsToFight() && TryStartOpportunisticAttack()) || IdleIfHome();
+               (WantsToFight() && TryStartOpportunisticAttack()) || IdleIfHome(m_IdleState, m_GoBackState);
     if (HasFinished(m_FleeState))
         return ChangeTo(m_GoBackState.get());
     if (!IsIn(m_AttackState) || !HasDecisionAttackFinished())

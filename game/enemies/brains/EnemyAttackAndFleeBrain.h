@@ -7,9 +7,10 @@ namespace Pelanor {
 class EnemySimpleAttackState;
 
 /// Keeps away from the crab, but strikes when cornered or, with probabilistic decisions, now and then.
-class EnemyAttackAndFleeBrain : public EnemyHomingAttackBrain {
-    ENGINE_TYPE(EnemyAttackAndFleeBrain, EnemyHomingAttackBrain)
+class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
+    ENGINE_TYPE(EnemyAttackAndFleeBrain, EnemyBaseAttackBrain)
 
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void Start() override;
     void OnSpawnedEvent() override;
     void RegisterAllStates() override;
@@ -31,8 +32,10 @@ class EnemyAttackAndFleeBrain : public EnemyHomingAttackBrain {
     /// Null for an attack that ends by itself.
     const EnemySimpleAttackState* AttackToCount() const;
 
+    Slot<EnemyBaseIdleState> m_IdleState;
     Slot<EnemyBaseFleeState> m_FleeState;
     Slot<EnemyBaseAttackState> m_AttackState;
+    Slot<EnemyBaseGoBackState> m_GoBackState;
     bool m_UseProbabilisticDecisions = false;
     float m_AttackChance = 0.25f;
     Vec2 m_AttackDecisionIntervalRange{3, 6};

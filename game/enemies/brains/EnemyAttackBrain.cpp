@@ -7,12 +7,30 @@
 
 namespace Pelanor {
 
-REGISTER(EnemyChasingBrain, m_ChaseState, m_AttackState, ApplyDamage);
-REGISTER(EnemyAttackBrain);
+REGISTER(EnemyAttackBrain, m_IdleState, m_ChaseState, m_AttackState, m_GoBackState, ApplyDamage);
 REGISTER(EnemyAttackShellTuckBrain, m_ShellTuckState);
-REGISTER(EnemyAttackStrafeBrain, m_StrafeState);
+REGISTER(EnemyAttackStrafeBrain, m_IdleState, m_ChaseState, m_AttackState, m_StrafeState, m_GoBackState, ApplyDamage);
 
-void EnemyChasingBrain::RegisterAllStates()
+namespace {
+
+EnemyState* AttackOrChaseOf(EnemyBaseAttackState& attack, EnemyBaseChaseState& chase)
+{
+    if (attack.CanTransitionTo())
+        return &attack;
+    return &chase;
+}
+
+/// Only a melee attack that is under way lands the clip's blow.
+void ApplyMeleeDamage(EnemyBaseAttackState* attack, bool current)
+{
+    auto* melee = dynamic_cast<EnemyMeleeAttackState*>(attack);
+    if (melee && current)
+        melee->ApplyDamage();
+}
+
+} // namespace
+
+void EnemyAttackBrain::RegisterAllStates()
 {
     RegisterState(m_IdleState);
     RegisterState(m_ChaseState);
@@ -21,35 +39,33 @@ void EnemyChasingBrain::RegisterAllStates()
     RegisterStateForCulling(m_IdleState);
 }
 
-bool EnemyChasingBrain::CheckForTransition()
+bool EnemyAttackBrain::CheckForTransition()
 {
     if (Base::CheckForTransition())
         return true;
-    if (IsCalm() && WantsToFight())
+    if (IsCalm(m_IdleState, m_GoBackState) && WantsToFight())
         return ChangeTo(AttackOrChase());
     if (IsIn(m_ChaseState)) {
         if (!WantsToFight())
             return ChangeTo(m_GoBackState.get());
         return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
     }
-    if (HasFinished(m_AttackState))
-        return ChangeTo(WantsToFight() ? StateAfterAttack() : m_GoBackState.get());
-    return IdleIfHome();
+    if (HasFinished(m_AttackState)) {
+        if (WantsToFight())
+            return ChangeTo(m_ChaseState.get());
+        return ChangeTo(m_GoBackState.get());
+    }
+    return IdleIfHome(m_IdleState, m_GoBackState);
 }
 
-EnemyState* EnemyChasingBrain::AttackOrChase() const
+EnemyState& EnemyAttackBrain::ResolveStateAfterStun()
 {
-    if (m_AttackState->CanTransitionTo())
-        return m_AttackState.get();
-    return m_ChaseState.get();
+    return WantsToFight() ? *AttackOrChase() : IdleOrGoBack(m_IdleState, m_GoBackState);
 }
 
-void EnemyChasingBrain::ApplyDamage()
-{
-    auto* melee = dynamic_cast<EnemyMeleeAttackState*>(m_AttackState.get());
-    if (melee && IsIn(m_AttackState))
-        melee->ApplyDamage();
-}
+EnemyState* EnemyAttackBrain::AttackOrChase() const { return AttackOrChaseOf(*m_AttackState, *m_ChaseState); }
+
+void EnemyAttackBrain::ApplyDamage() { ApplyMeleeDamage(m_AttackState.get(), IsIn(m_AttackState)); }
 
 void EnemyAttackShellTuckBrain::RegisterAllStates()
 {
@@ -92,12 +108,34 @@ void EnemyAttackStrafeBrain::RegisterAllStates()
 
 bool EnemyAttackStrafeBrain::CheckForTransition()
 {
-    return Base::CheckForTransition() || (HasFinished(m_StrafeState) && FightOnOrGoBack());
+    if (Base::CheckForTransition())
+        return true;
+    if (IsCalm(m_IdleState, m_GoBackState) && WantsToFight())
+        return ChangeTo(AttackOrChase());
+    if (IsIn(m_ChaseState)) {
+        if (!WantsToFight())
+            return ChangeTo(m_GoBackState.get());
+        return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
+    }
+    if (HasFinished(m_AttackState)) {
+        if (!WantsToFight())
+            return ChangeTo(m_GoBackState.get());
+        if (m_StrafeState->CanTransitionTo())
+            return ChangeTo(m_StrafeState.get());
+        return ChangeTo(m_ChaseState.get());
+    }
+    if (HasFinished(m_StrafeState))
+        return ChangeTo(WantsToFight() ? AttackOrChase() : m_GoBackState.get());
+    return IdleIfHome(m_IdleState, m_GoBackState);
 }
 
-EnemyState* EnemyAttackStrafeBrain::StateAfterAttack()
+EnemyState& EnemyAttackStrafeBrain::ResolveStateAfterStun()
 {
-    return m_StrafeState->CanTransitionTo() ? m_StrafeState.get() : Base::StateAfterAttack();
+    return WantsToFight() ? *AttackOrChase() : IdleOrGoBack(m_IdleState, m_GoBackState);
 }
+
+EnemyState* EnemyAttackStrafeBrain::AttackOrChase() const { return AttackOrChaseOf(*m_AttackState, *m_ChaseState); }
+
+void EnemyAttackStrafeBrain::ApplyDamage() { ApplyMeleeDamage(m_AttackState.get(), IsIn(m_AttackState)); }
 
 } // namespace Pelanor

@@ -7,32 +7,28 @@ namespace Pelanor {
 class EnemyShellTuckState;
 class EnemyStrafeState;
 
-/// The rules of brains that chase the crab and have one attack.
-class EnemyChasingBrain : public EnemyHomingAttackBrain {
-    ENGINE_TYPE(EnemyChasingBrain, EnemyHomingAttackBrain)
+/// The common predator. Only brains of this kind answer their group's call to arms.
+class EnemyAttackBrain : public EnemyBaseAttackBrain {
+    ENGINE_TYPE(EnemyAttackBrain, EnemyBaseAttackBrain)
 
 public:
     /// For clips that address the brain itself.
     void ApplyDamage();
 
 protected:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void RegisterAllStates() override;
     bool CheckForTransition() override;
-    EnemyState& ResolveStateAfterStun() override { return WantsToFight() ? *AttackOrChase() : IdleOrGoBack(); }
-    /// While it still wants to fight.
-    virtual EnemyState* StateAfterAttack() { return m_ChaseState.get(); }
+    EnemyState& ResolveStateAfterStun() override;
 
     EnemyState* AttackOrChase() const;
     /// Ends a manoeuvre.
     bool FightOnOrGoBack() { return ChangeTo(WantsToFight() ? AttackOrChase() : m_GoBackState.get()); }
 
+    Slot<EnemyBaseIdleState> m_IdleState;
     Slot<EnemyBaseChaseState> m_ChaseState;
     Slot<EnemyBaseAttackState> m_AttackState;
-};
-
-/// The common predator. Only brains of this kind answer their group's call to arms.
-class EnemyAttackBrain : public EnemyChasingBrain {
-    ENGINE_TYPE(EnemyAttackBrain, EnemyChasingBrain)
+    Slot<EnemyBaseGoBackState> m_GoBackState;
 };
 
 /// Tucks into its shell after a swing.
@@ -49,14 +45,25 @@ class EnemyAttackShellTuckBrain : public EnemyAttackBrain {
 };
 
 /// Circles the crab between attacks.
-class EnemyAttackStrafeBrain : public EnemyChasingBrain {
-    ENGINE_TYPE(EnemyAttackStrafeBrain, EnemyChasingBrain)
+class EnemyAttackStrafeBrain : public EnemyBaseAttackBrain {
+    ENGINE_TYPE(EnemyAttackStrafeBrain, EnemyBaseAttackBrain)
 
+public:
+    /// For clips that address the brain itself.
+    void ApplyDamage();
+
+private:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void RegisterAllStates() override;
     bool CheckForTransition() override;
-    EnemyState* StateAfterAttack() override;
+    EnemyState& ResolveStateAfterStun() override;
+    EnemyState* AttackOrChase() const;
 
+    Slot<EnemyBaseIdleState> m_IdleState;
+    Slot<EnemyBaseChaseState> m_ChaseState;
+    Slot<EnemyBaseAttackState> m_AttackState;
     Slot<EnemyStrafeState> m_StrafeState;
+    Slot<EnemyBaseGoBackState> m_GoBackState;
 };
 
 } // namespace Pelanor

@@ -8,7 +8,6 @@
 namespace Pelanor {
 
 REGISTER(EnemyBaseAttackBrain, m_HostileOnlyWhenAttacked, m_MakeHostileWholeGroup);
-REGISTER(EnemyHomingAttackBrain, m_IdleState, m_GoBackState);
 
 void EnemyBaseAttackBrain::Start()
 {
@@ -43,11 +42,12 @@ void EnemyBaseAttackBrain::AfterCurrentStateChanged()
         _isHostileNow = false;
 }
 
-EnemyState& EnemyHomingAttackBrain::IdleOrGoBack() const
+EnemyState& EnemyBaseAttackBrain::IdleOrGoBack(const Slot<EnemyBaseIdleState>& idle,
+                                               const Slot<EnemyBaseGoBackState>& goBack)
 {
-    if (m_GoBackState->ShouldExitNow())
-        return *m_IdleState;
-    return *m_GoBackState;
+    if (goBack->ShouldExitNow())
+        return *idle;
+    return *goBack;
 }
 
 } // namespace Pelanor

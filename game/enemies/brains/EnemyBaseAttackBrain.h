@@ -21,27 +21,23 @@ protected:
     /// It has detected the crab and is hostile.
     bool WantsToFight() { return HasTarget() && _isHostileNow; }
 
+    // Over a brain's own idle and go-back slots.
+    bool IsCalm(const Slot<EnemyBaseIdleState>& idle, const Slot<EnemyBaseGoBackState>& goBack) const
+    {
+        return IsIn(idle) || IsIn(goBack);
+    }
+    bool IdleIfHome(const Slot<EnemyBaseIdleState>& idle, const Slot<EnemyBaseGoBackState>& goBack)
+    {
+        return HasFinished(goBack) && ChangeTo(idle.get());
+    }
+    static EnemyState& IdleOrGoBack(const Slot<EnemyBaseIdleState>& idle, const Slot<EnemyBaseGoBackState>& goBack);
+
     bool m_HostileOnlyWhenAttacked = false;
     bool m_MakeHostileWholeGroup = false;
     bool _isHostileNow = false;
 
 private:
     void OnDamage();
-};
-
-/// The part of an attacker's life that passes away from the fight: idling, and going home.
-class EnemyHomingAttackBrain : public EnemyBaseAttackBrain {
-    ENGINE_TYPE(EnemyHomingAttackBrain, EnemyBaseAttackBrain)
-
-protected:
-    EnemyState* DefaultState() const override { return m_IdleState.get(); }
-
-    bool IsCalm() const { return IsIn(m_IdleState) || IsIn(m_GoBackState); }
-    bool IdleIfHome() { return HasFinished(m_GoBackState) && ChangeTo(m_IdleState.get()); }
-    EnemyState& IdleOrGoBack() const;
-
-    Slot<EnemyBaseIdleState> m_IdleState;
-    Slot<EnemyBaseGoBackState> m_GoBackState;
 };
 
 } // namespace Pelanor

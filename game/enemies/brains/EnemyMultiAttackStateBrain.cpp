@@ -6,9 +6,10 @@
 
 namespace Pelanor {
 
-REGISTER(EnemyMultiAttackStateBrain, m_ChaseState, m_AttackStates, m_AttackStateTransitionPolicy,
-         m_AllowDelayBeforeResettingTransitionPolicy, m_DelayBeforeResettingTransitionPolicy,
-         m_ReturnHomeWhenChaseLimitReached, m_AttackStateInfoList, UpdateAttackStateInfoList);
+REGISTER(EnemyMultiAttackStateBrain, m_IdleState, m_ChaseState, m_AttackStates, m_GoBackState,
+         m_AttackStateTransitionPolicy, m_AllowDelayBeforeResettingTransitionPolicy,
+         m_DelayBeforeResettingTransitionPolicy, m_ReturnHomeWhenChaseLimitReached, m_AttackStateInfoList,
+         UpdateAttackStateInfoList);
 
 void EnemyMultiAttackStateBrain::Start()
 {
@@ -31,7 +32,7 @@ bool EnemyMultiAttackStateBrain::CheckForTransition()
 {
     if (Base::CheckForTransition())
         return true;
-    if (IsCalm() && WantsToFight() && ChangeTo(AttackOrChase()))
+    if (IsCalm(m_IdleState, m_GoBackState) && WantsToFight() && ChangeTo(AttackOrChase()))
         return true;
     if (IsInAttack() && CurrentState->ShouldExitNow())
         return (HasTarget() && ChangeTo(AttackOrChase())) || ChangeTo(m_GoBackState.get());
@@ -39,13 +40,13 @@ bool EnemyMultiAttackStateBrain::CheckForTransition()
         const bool givesUp = !WantsToFight() || (m_ReturnHomeWhenChaseLimitReached && m_ChaseState->ShouldExitNow());
         return ChangeTo(givesUp ? m_GoBackState.get() : OfferedAttack());
     }
-    return IdleIfHome();
+    return IdleIfHome(m_IdleState, m_GoBackState);
 }
 
 EnemyState& EnemyMultiAttackStateBrain::ResolveStateAfterStun()
 {
     EnemyState* fight = WantsToFight() ? AttackOrChase() : nullptr;
-    return fight ? *fight : IdleOrGoBack();
+    return fight ? *fight : IdleOrGoBack(m_IdleState, m_GoBackState);
 }
 
 void EnemyMultiAttackStateBrain::AfterCurrentStateChanged()

@@ -14,14 +14,15 @@ struct AttackStateInfo {
 };
 
 /// Has several attacks, among which a policy chooses.
-class EnemyMultiAttackStateBrain : public EnemyHomingAttackBrain {
-    ENGINE_TYPE(EnemyMultiAttackStateBrain, EnemyHomingAttackBrain)
+class EnemyMultiAttackStateBrain : public EnemyBaseAttackBrain {
+    ENGINE_TYPE(EnemyMultiAttackStateBrain, EnemyBaseAttackBrain)
 
 public:
     const std::vector<AttackStateInfo>& AttackStateInfoList() const { return m_AttackStateInfoList; }
     void UpdateAttackStateInfoList();
 
 protected:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void Start() override;
     void RegisterAllStates() override;
     bool CheckForTransition() override;
@@ -35,8 +36,10 @@ private:
     /// Null when it may not chase either.
     EnemyState* AttackOrChase() const;
 
+    Slot<EnemyBaseIdleState> m_IdleState;
     Slot<EnemyBaseChaseState> m_ChaseState;
     AttackStates m_AttackStates;
+    Slot<EnemyBaseGoBackState> m_GoBackState;
     std::shared_ptr<BaseTransitionPolicy> m_AttackStateTransitionPolicy =
         std::make_shared<SequentialTransitionPolicy>();
     bool m_AllowDelayBeforeResettingTransitionPolicy = false;
