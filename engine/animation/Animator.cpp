@@ -394,8 +394,10 @@ void Animator::ApplyPose()
         const AnimatorGraph::Limb& channels = m_Graph->limbs[i];
         if (channels.moves)
             transform->SetLocalPosition(limb.position + pose[i].position);
+        // A limb that no clip turns now keeps its rest: the same rotation, without the trigonometry.
         if (channels.turns)
-            transform->SetLocalRotation(limb.rotation * Math::Euler(pose[i].rotation));
+            transform->SetLocalRotation(pose[i].rotation == Math::Zero ? limb.rotation
+                                                                       : limb.rotation * Math::Euler(pose[i].rotation));
         if (channels.scales)
             transform->SetLocalScale(limb.scale * (Math::One + pose[i].growth));
     }
