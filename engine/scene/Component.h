@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Type.h"
 
+#include <new>
 #include <vector>
 
 namespace Engine {
@@ -69,6 +70,15 @@ public:
 
     /// Whether `Destroy` was called on it or on an object above it.
     bool IsBeingDestroyed() const { return m_Doomed; }
+
+    // Objects and components come from a store of their own, which keeps those made together side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* pointer, std::size_t size, std::align_val_t alignment)
+    {
+        ::operator delete(pointer, size, alignment);
+    }
 
     enum class Scope { Self, Children, Parents, Everywhere };
     /// Offers components to `visit` until that returns true. `from` is unused for `Everywhere`.
