@@ -15,6 +15,19 @@ namespace {
 
 float Scale(const Ref<Transform>& at, std::string_view name) { return at->FindDescendant(name)->LocalScale().x; }
 
+/// The crab falls to one of the first zone's lobsters, so that the zone's tips may follow, and the revive screen comes
+/// up.
+bool FellToALobster(Player& player)
+{
+    player.Advance(1.5);
+    const Ref<PreyZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<PreyZone>();
+    if (!player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5))
+        return false;
+    LevelController::Instance->PlayerEntity->TakeDamageFromEntity(lobsters->Entities().front(), 100'000,
+                                                                  HealthComponent::DamageType::Normal);
+    return player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5);
+}
+
 TEST_F(GameTest, TheReviveScreenComesInAndBeatsWithItsCountdown)
 {
     Seed("Experience_save_data", "60");
@@ -41,12 +54,7 @@ TEST_F(GameTest, TheDeathTipWaitsForTheReviveScreenItWouldCover)
     Seed("Experience_save_data", "60");
     Seed("SSK_UpgradeButtonUnlock", "1");
     Start([](Player& player) {
-        const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
-        player.Advance(1.5);
-        const Ref<PreyZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<PreyZone>();
-        ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
-        crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
-        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        ASSERT_TRUE(FellToALobster(player));
         for (const char* stat : {"Player Damage", "Player Health"})
             EXPECT_TRUE(Assets::Load<UpgradableStatSo>(stat)->NeedToShowRecommendedTier()) << stat;
         player.Advance(6);
@@ -73,11 +81,7 @@ TEST_F(GameTest, PastTheZonesLevelTheDeathTipStaysAwayButTheUpgradesAreMarked)
     Seed("SSK_UpgradeButtonUnlock", "1");
     Start([](Player& player) {
         const Ref<PlayerEntity> crab = LevelController::Instance->PlayerEntity;
-        player.Advance(1.5);
-        const Ref<PreyZone> lobsters = SceneObject::Find("Lobster Zone")->GetComponent<PreyZone>();
-        ASSERT_TRUE(player.StepUntil([&] { return !lobsters->Entities().empty(); }, 5));
-        crab->TakeDamageFromEntity(lobsters->Entities().front(), 100'000, HealthComponent::DamageType::Normal);
-        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
+        ASSERT_TRUE(FellToALobster(player));
         EXPECT_TRUE(Assets::Load<UpgradableStatSo>("Player Damage")->NeedToShowRecommendedTier());
         player.Tap("Revive/Give Up");
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Revive/Give Up"); }, 5));
