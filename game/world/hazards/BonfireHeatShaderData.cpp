@@ -4,7 +4,7 @@
 #include "engine/render/Texture.h"
 #include "game/world/hazards/HazardReliefSources.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 namespace {
 
@@ -149,4 +149,4 @@ void BonfireHeatShaderData::Reset()
     Apply();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Hazards

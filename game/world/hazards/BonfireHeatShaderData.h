@@ -6,7 +6,7 @@ namespace Engine {
 class Texture;
 } // namespace Engine
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 class BonfireReliefSource;
 
@@ -30,4 +30,8 @@ void Reset();
 
 } // namespace BonfireHeatShaderData
 
+} // namespace Pelanor::Hazards
+
+namespace Pelanor {
+namespace BonfireHeatShaderData = Hazards::BonfireHeatShaderData;
 } // namespace Pelanor

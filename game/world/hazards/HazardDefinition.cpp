@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 REGISTER(HazardDefinitionBase, m_DisplayName, m_DamageType, m_MaxExposure, m_BuildUpPerSecond, m_ExitRecoveryPerSecond,
          m_ReliefPerSecond, m_DamageTickInterval, m_DamageGraceAfterExit, m_Levels);
@@ -37,4 +37,4 @@ Ref<HazardDefinitionBase> AreaHazardProfile::GetHazardForArea(SubAreaId area) co
     return found != m_AreaHazards.end() ? found->HazardDefinition() : nullptr;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Hazards

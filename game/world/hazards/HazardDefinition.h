@@ -3,7 +3,7 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/data/areas/AreaId.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 /// A row of a hazard's table, in force from its threshold on.
 struct HazardLevelConfig {
@@ -76,4 +76,13 @@ private:
     std::vector<AreaHazardEntry> m_AreaHazards;
 };
 
+} // namespace Pelanor::Hazards
+
+namespace Pelanor {
+using Hazards::AreaHazardEntry;
+using Hazards::AreaHazardProfile;
+using Hazards::ColdHazardDefinition;
+using Hazards::HazardDefinitionBase;
+using Hazards::HazardLevelConfig;
+using Hazards::HeatHazardDefinition;
 } // namespace Pelanor

@@ -9,7 +9,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/world/hazards/PlayerHazardController.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 REGISTER(HazardMeterUI, m_TargetHazardDefinition, m_MeterFill, m_LevelText, m_ExposureText, m_ExposureDisplayFormat,
          m_ExposureDisplayPoints);
@@ -200,7 +200,7 @@ void HazardMeterUI::UpdateFill(float exposure)
         value = std::ranges::min(m_ExposureDisplayPoints, {}, &Point::m_Exposure).m_DisplayValue;
     const float range = _highestDisplayValue - _lowestDisplayValue;
     m_MeterFill->SetFillAmount(
-        Math::Approximately(range, 0) ? 0 : std::clamp((value - _lowestDisplayValue) / range, 0.0f, 1.0f));
+        range == 0 ? 0 : std::clamp((value - _lowestDisplayValue) / range, 0.0f, 1.0f));
 }
 
 void HazardMeterUI::UpdateExposureText(float exposure)
@@ -224,4 +224,4 @@ std::string HazardMeterUI::InactiveLevelText() const
     return LocalizationManager::Instance->CommonFields.Lvl.Get() + " 0";
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Hazards

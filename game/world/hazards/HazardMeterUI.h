@@ -8,7 +8,7 @@ class Image;
 class Text;
 } // namespace Engine
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 class HazardDefinitionBase;
 class PlayerHazardController;
@@ -65,4 +65,9 @@ class HazardMeterUI : public UIPanel {
     float _lowestDisplayValue = 0, _highestDisplayValue = 0;
 };
 
+} // namespace Pelanor::Hazards
+
+namespace Pelanor {
+using Hazards::ExposureDisplayPoint;
+using Hazards::HazardMeterUI;
 } // namespace Pelanor

@@ -7,7 +7,7 @@
 #include "game/world/hazards/BonfireHeatShaderData.h"
 #include "game/world/hazards/PlayerHazardController.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 REGISTER(HazardReliefSourceBase);
 REGISTER(TriggerHazardReliefSource);
@@ -190,4 +190,4 @@ float SwimmingHeatReliefSource::GetReliefPerSecond(OptionalRef<PlayerEntity>,
     return hazard ? multiplier * hazard->ReliefPerSecond() : 0;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Hazards

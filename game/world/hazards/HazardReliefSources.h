@@ -9,8 +9,13 @@ class SphereCollider;
 namespace Pelanor {
 
 class PlayerEntity;
-class PlayerHazardController;
 class PlayerLocomotion;
+
+} // namespace Pelanor
+
+namespace Pelanor::Hazards {
+
+class PlayerHazardController;
 
 /// Lowers the crab's exposure while it is registered with the crab's controller.
 class HazardReliefSourceBase : public Component {
@@ -140,4 +145,14 @@ class SwimmingHeatReliefSource : public HazardReliefSourceBase {
     bool _isRegistered = false;
 };
 
+} // namespace Pelanor::Hazards
+
+namespace Pelanor {
+using Hazards::BonfireReliefSource;
+using Hazards::ColdHazardReliefSource;
+using Hazards::HazardReliefSourceBase;
+using Hazards::HeatReliefSource;
+using Hazards::SwimmingHeatReliefSource;
+using Hazards::TriggerHazardReliefSource;
+using Hazards::WaterReliefSource;
 } // namespace Pelanor

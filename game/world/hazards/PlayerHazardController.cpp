@@ -6,7 +6,7 @@
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/hazards/HazardReliefSources.h"
 
-namespace Pelanor {
+namespace Pelanor::Hazards {
 
 REGISTER(PlayerHazardController, m_AreaHazardProfile, m_PlayerEntity);
 
@@ -135,13 +135,15 @@ void PlayerHazardController::Update()
 
 void PlayerHazardController::UpdateExposure(float seconds)
 {
-    float rate = _activeAreaHazard ? _currentHazard->BuildUpPerSecond() : -_currentHazard->ExitRecoveryPerSecond();
+    const float baseRate =
+        _activeAreaHazard ? _currentHazard->BuildUpPerSecond() : -_currentHazard->ExitRecoveryPerSecond();
     std::erase_if(_reliefSources, [](const auto& source) { return !source; });
+    float reliefRate = 0;
     for (const Ref<HazardReliefSourceBase>& source : _reliefSources)
         if (source->CanRelieve(_currentHazard))
-            rate -= source->GetReliefPerSecond(m_PlayerEntity, _currentHazard);
+            reliefRate += source->GetReliefPerSecond(m_PlayerEntity, _currentHazard);
 
-    SetExposure(Math::Clamp(_exposure + rate * seconds, 0, _currentHazard->MaxExposure()));
+    SetExposure(Math::Clamp(_exposure + (baseRate - reliefRate) * seconds, 0, _currentHazard->MaxExposure()));
     UpdateLevel();
     if (_exposure <= 0 && !_activeAreaHazard)
         SetCurrentHazard(nullptr);
@@ -163,4 +165,4 @@ void PlayerHazardController::UpdateDamageTick(float seconds)
     Ref<Entity>(m_PlayerEntity)->TakeDamage(damage, _currentHazard->DamageType(), false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Hazards

@@ -4,9 +4,14 @@
 
 namespace Pelanor {
 
-class HazardReliefSourceBase;
 class PlayerEntity;
 class ReviveHandler;
+
+} // namespace Pelanor
+
+namespace Pelanor::Hazards {
+
+class HazardReliefSourceBase;
 
 /// Builds up the crab's exposure in a hot or cold sub-area, and hurts it by the level reached. Nothing is saved.
 class PlayerHazardController : public Component {
@@ -57,4 +62,8 @@ private:
     bool _isSubscribedToRespawn = false;
 };
 
+} // namespace Pelanor::Hazards
+
+namespace Pelanor {
+using Hazards::PlayerHazardController;
 } // namespace Pelanor
