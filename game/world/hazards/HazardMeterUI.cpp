@@ -199,8 +199,7 @@ void HazardMeterUI::UpdateFill(float exposure)
     else if (!m_ExposureDisplayPoints.empty())
         value = std::ranges::min(m_ExposureDisplayPoints, {}, &Point::m_Exposure).m_DisplayValue;
     const float range = _highestDisplayValue - _lowestDisplayValue;
-    m_MeterFill->SetFillAmount(
-        range == 0 ? 0 : std::clamp((value - _lowestDisplayValue) / range, 0.0f, 1.0f));
+    m_MeterFill->SetFillAmount(range == 0 ? 0 : std::clamp((value - _lowestDisplayValue) / range, 0.0f, 1.0f));
 }
 
 void HazardMeterUI::UpdateExposureText(float exposure)
