@@ -9,7 +9,7 @@
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/world/areas/Area.h"
 
-namespace Pelanor {
+namespace Pelanor::Forage {
 
 REGISTER(ForageArea, m_AreaId, m_MaxActiveSpawners);
 REGISTER(ForageManager, m_InitialDelay, m_CollectionDelayRange, m_StartsFromXPLevel, m_ForageTypeByObjectPoolKey);
@@ -118,4 +118,4 @@ void ForageManager::ResetForageTime()
         area->ResetTime();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Forage

@@ -8,6 +8,10 @@ namespace Pelanor {
 
 class ObjectPoolKey;
 
+} // namespace Pelanor
+
+namespace Pelanor::Forage {
+
 /// Which pool each kind of spot takes its breakable from.
 using ForageTypeByObjectPoolKey = PersistedDictionary<ForageSpawner::Type, Ref<ObjectPoolKey>>;
 
@@ -88,4 +92,11 @@ class ForageManagerHelper : public Component {
     void Start() override { ForageManager::Instance->Initialize(GetComponentsInChildren<ForageArea>()); }
 };
 
+} // namespace Pelanor::Forage
+
+namespace Pelanor {
+using Forage::ForageArea;
+using Forage::ForageManager;
+using Forage::ForageManagerHelper;
+using Forage::ForageTypeByObjectPoolKey;
 } // namespace Pelanor

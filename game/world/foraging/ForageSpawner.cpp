@@ -11,7 +11,7 @@
 #include "game/world/foraging/ForageManager.h"
 #include "game/world/zones/PreyZone.h"
 
-namespace Pelanor {
+namespace Pelanor::Forage {
 
 REGISTER(ForageSpawner, m_SelectedType, m_Probability, m_HasDifferentVisualState, m_ActiveVisual, m_DeActiveVisual,
          OnForageActiveAnimationPlayed);
@@ -93,4 +93,4 @@ void ForageSpawner::Update()
     _nextCheckTime = Time::UnscaledNow() + NEXT_ACTIVE_ANIMATION_DELAY;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Forage

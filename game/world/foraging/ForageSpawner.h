@@ -7,6 +7,10 @@ namespace Pelanor {
 class Area;
 class PreyZone;
 
+} // namespace Pelanor
+
+namespace Pelanor::Forage {
+
 /// A spot where something breakable turns up now and then. Once it has, the spot is a timed zone of one slot.
 class ForageSpawner : public Component, public IRespawnKeyOwner {
     ENGINE_TYPE(ForageSpawner, Component)
@@ -49,4 +53,8 @@ private:
     Callback<Ref<ForageSpawner>> _onForageEntityKilled;
 };
 
+} // namespace Pelanor::Forage
+
+namespace Pelanor {
+using Forage::ForageSpawner;
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Forage {
 class ForageSpawner;
+} // namespace Forage
+using Forage::ForageSpawner;
 
 /// Shakes a breakable when it is hit.
 class ForagingFx : public Component {

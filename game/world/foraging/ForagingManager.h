@@ -11,6 +11,10 @@ namespace Pelanor {
 class EnemyEntity;
 class EnemyKillRewardBehaviour;
 
+} // namespace Pelanor
+
+namespace Pelanor::Data {
+
 /// A reward that can be found once its area is open.
 struct AreaWiseRestrictedRewards {
     Pelanor::AreaId AreaId;
@@ -32,6 +36,10 @@ private:
     std::vector<AreaWiseRestrictedRewards> AreaWiseDroppableItems;
 };
 
+} // namespace Pelanor::Data
+
+namespace Pelanor::Data::Foraging {
+
 /// The bonus on top of a find, and what it costs.
 class ForagingManager : public ScriptableSingletonBase<ForagingManager> {
     ENGINE_TYPE(ForagingManager, Asset)
@@ -48,6 +56,14 @@ public:
 private:
     std::vector<AreaWiseRestrictedRewards> AreaWiseBonusDroppableItems;
 };
+
+} // namespace Pelanor::Data::Foraging
+
+namespace Pelanor {
+
+using Data::AreaWiseRestrictedRewards;
+using Data::ForagingDroppableConfig;
+using Data::Foraging::ForagingManager;
 
 /// Picks a breakable's reward as it turns up, and presents it once it is broken.
 class ForageRewardProvider : public Component {
