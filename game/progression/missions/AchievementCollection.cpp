@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Achievements {
 
 REGISTER(AchievementCollection, AlreadyUsedOnceBoolKey, SeasonDuration, RewardCurrency, Rewards, m_Achievements);
 
@@ -195,4 +195,4 @@ int AchievementCollection::CountCollectableRewards() const
     return static_cast<int>(tasks + steps);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Achievements

@@ -12,6 +12,8 @@ namespace Pelanor {
 class Currency;
 class SaveSystemBoolKey;
 
+namespace Achievements {
+
 /// A season of tasks with its points ladder. Seasons follow each other on the grid laid down by the first.
 class AchievementCollection : public Asset, public ITimeFastForward {
     ENGINE_TYPE(AchievementCollection, Asset)
@@ -64,5 +66,9 @@ private:
     int64_t _seasonStart = 0;
     std::string _seasonTimerKey;
 };
+
+} // namespace Achievements
+
+using Achievements::AchievementCollection;
 
 } // namespace Pelanor

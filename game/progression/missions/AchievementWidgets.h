@@ -17,7 +17,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Achievements {
 class AchievementCollection;
+}
+using Achievements::AchievementCollection;
 class Currency;
 class NotificationBadgeUI;
 namespace UI::Achievements {

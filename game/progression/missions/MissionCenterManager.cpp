@@ -7,7 +7,7 @@
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/objectives/tutorials/ScriptableInteger.h"
 
-namespace Pelanor {
+namespace Pelanor::Achievements {
 
 REGISTER(MissionCenterManager, Icon, MissionCenterBoolKey, TitlesData, AttendanceBonusCollection, DailyAchievements,
          WeeklyAchievements, m_UnlocksAtXp);
@@ -79,4 +79,4 @@ int MissionCenterManager::CountCollectableRewards() const
            WeeklyAchievements->CountCollectableRewards();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Achievements

@@ -12,17 +12,14 @@ class Sprite;
 
 namespace Pelanor {
 
-class AchievementCollection;
-namespace Achievements {
-class AchievementTitlesData;
-} // namespace Achievements
-using Achievements::AchievementTitlesData;
 class DailyBonusCollection;
 class SaveSystemBoolKey;
 namespace Tutorials {
 class ScriptableInteger;
 }
 using Tutorials::ScriptableInteger;
+
+namespace Achievements {
 
 /// Holds the two seasons and the attendance bonus, which lie dormant until the player has enough experience.
 class MissionCenterManager : public ScriptableSingletonBase<MissionCenterManager>, public ICleanupOnExitingPlaymode {
@@ -53,5 +50,9 @@ private:
 
     Ref<ScriptableInteger> m_UnlocksAtXp;
 };
+
+} // namespace Achievements
+
+using Achievements::MissionCenterManager;
 
 } // namespace Pelanor

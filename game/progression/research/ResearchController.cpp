@@ -162,6 +162,7 @@ bool ResearchController::IsCompleted(Ref<ResearchNodeData> node) const
 
 bool ResearchController::AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const
 {
+    EnsureInitialized();
     if (!node)
         return false;
     ResearchTreeManager::Instance->GetRequiredNodes(node, _requiredNodes);
