@@ -2,11 +2,16 @@
 
 #include "game/progression/upgrades/UpgradeStatItem.h"
 
+namespace Pelanor::Data::DeliverData {
+class CubShopUpgradeData;
+} // namespace Pelanor::Data::DeliverData
+
 namespace Pelanor {
+
+using Data::DeliverData::CubShopUpgradeData;
 
 class BaseUpgradeData;
 class BlackMarketUpgradeData;
-class CubShopUpgradeData;
 class MeatFarmUpgradeController;
 class MeatFarmUpgradeData;
 

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "framework/utilities/RandomNumber.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot {
 
 REGISTER(BotSpawnPoints, spawnPoints);
 
@@ -43,4 +43,4 @@ OptionalRef<Transform> BotSpawnPoints::GetRandomFreeSpawnPoint(bool markAsOccupi
     return point;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DeliverBot

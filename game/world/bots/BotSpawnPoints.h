@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot {
 
 /// Where bots wait at a base, one to a point.
 class BotSpawnPoints : public Component {
@@ -27,4 +27,8 @@ private:
     std::vector<std::pair<Ref<Transform>, bool>> pointAvailability;
 };
 
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::BotSpawnPoints;
 } // namespace Pelanor

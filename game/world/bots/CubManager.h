@@ -3,10 +3,20 @@
 #include "game/progression/upgrades/BaseUpgradeData.h"
 
 namespace Pelanor {
+class PlayerBase;
+} // namespace Pelanor
 
+namespace Pelanor::DeliverBot {
 class BotSpawnPoints;
 class DeliverEntity;
-class PlayerBase;
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::BotSpawnPoints;
+using DeliverBot::DeliverEntity;
+} // namespace Pelanor
+
+namespace Pelanor::Data::DeliverData {
 
 /// The bots' stats. The tier of `SpawnQuantity` is how many there are.
 class CubShopUpgradeData : public BaseUpgradeData {
@@ -25,6 +35,14 @@ private:
 
     std::string m_AnalyticsKey;
 };
+
+} // namespace Pelanor::Data::DeliverData
+
+namespace Pelanor {
+using Data::DeliverData::CubShopUpgradeData;
+} // namespace Pelanor
+
+namespace Pelanor::Cub_Shop {
 
 /// Brings out the bots that have been bought, and finds them their bases.
 class CubManager : public Component {
@@ -57,4 +75,9 @@ private:
     std::vector<Ref<DeliverEntity>> _deliverBots;
 };
 
+} // namespace Pelanor::Cub_Shop
+
+namespace Pelanor {
+using Cub_Shop::CubManager;
+using Data::DeliverData::CubShopUpgradeData;
 } // namespace Pelanor

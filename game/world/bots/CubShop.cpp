@@ -10,7 +10,7 @@
 #include "game/world/bots/CubManager.h"
 #include "game/world/structures/StructureUnlocker.h"
 
-namespace Pelanor {
+namespace Pelanor::Cub_Shop {
 
 REGISTER(CubShop, m_IsUnlockedFromStart, m_Unlocker, m_RowTemplate, m_UpgradeItemsParent, m_CubManager);
 REGISTER(CubShopUI);
@@ -46,9 +46,9 @@ bool CubShop::CanInteract() const
     return Base::CanInteract() && (m_IsUnlockedFromStart || (m_Unlocker && m_Unlocker->IsUnlocked));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Cub_Shop
 
-namespace Pelanor {
+namespace Pelanor::Cub_Shop {
 
 void CubShopUI::Start()
 {
@@ -72,4 +72,4 @@ void CubShopUI::OnGameplaySceneLoaded()
         m_Canvas->SetCamera(CameraController::Instance->UICamera());
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Cub_Shop

@@ -4,10 +4,13 @@
 #include "game/world/structures/StructureScreen.h"
 
 namespace Pelanor {
-
-class CubManager;
 class StructureUnlocker;
 class UpgradeStatItemBotShop;
+} // namespace Pelanor
+
+namespace Pelanor::Cub_Shop {
+
+class CubManager;
 
 /// Sells bots, and upgrades for them.
 class CubShop : public PlayerInteractionStructure {
@@ -40,4 +43,9 @@ class CubShopUI : public StructureScreen {
     void OnGameplaySceneLoaded();
 };
 
+} // namespace Pelanor::Cub_Shop
+
+namespace Pelanor {
+using Cub_Shop::CubShop;
+using Cub_Shop::CubShopUI;
 } // namespace Pelanor

@@ -13,7 +13,7 @@
 #include "game/world/cargo/CargoStorage.h"
 #include "game/world/cargo/OverHeadStatItemUI.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot {
 
 REGISTER(DeliverCargoStorage, m_CrateFillObj);
 REGISTER(DeliveryInfoUI, m_DeliverInfoUI, m_CargoSlider, m_CargoSliderText, m_OverHeadStatItemUI);
@@ -128,4 +128,4 @@ void DeliveryInfoUI::HideUI()
     m_DeliverInfoUI->SetActive(false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DeliverBot

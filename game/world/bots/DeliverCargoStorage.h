@@ -8,11 +8,20 @@ class Text;
 } // namespace Engine
 
 namespace Pelanor {
-
-class DeliverEntity;
 class OverHeadStatItemUI;
 class PlayerResourceDrop;
 class UpgradableStatSo;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
+class DeliverEntity;
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::DeliverEntity;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
 
 /// A bot's hold. It is not saved.
 class DeliverCargoStorage : public Component {
@@ -66,4 +75,9 @@ class DeliveryInfoUI : public Component {
     Ref<DeliverCargoStorage> _deliverCargoStorage;
 };
 
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::DeliverCargoStorage;
+using DeliverBot::DeliveryInfoUI;
 } // namespace Pelanor

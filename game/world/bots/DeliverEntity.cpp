@@ -9,7 +9,7 @@
 #include "game/world/bots/DeliverMovement.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot {
 
 REGISTER(DeliverEntity, m_DeliverMovement, m_DeliverCargoStorage);
 
@@ -56,4 +56,4 @@ void DeliverEntity::AddItemsToCargoFromDrop()
             CargoStorage::Instance->DropItemsBySize(m_DeliverCargoStorage->AvailableCapacity()));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DeliverBot

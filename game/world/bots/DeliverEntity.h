@@ -4,13 +4,31 @@
 #include "game/world/bots/DeliverStateMachine.h"
 
 namespace Pelanor {
-
-class CubManager;
-class CubShopUpgradeData;
-class DeliverCargoStorage;
-class DeliverMovement;
 class PlayerBase;
 class PlayerEntity;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
+class DeliverCargoStorage;
+class DeliverMovement;
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor::Cub_Shop {
+class CubManager;
+} // namespace Pelanor::Cub_Shop
+
+namespace Pelanor::Data::DeliverData {
+class CubShopUpgradeData;
+} // namespace Pelanor::Data::DeliverData
+
+namespace Pelanor {
+using Cub_Shop::CubManager;
+using Data::DeliverData::CubShopUpgradeData;
+using DeliverBot::DeliverCargoStorage;
+using DeliverBot::DeliverMovement;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
 
 /// A bot that ferries the crab's cargo to the nearest base.
 class DeliverEntity : public Entity {
@@ -45,4 +63,8 @@ private:
     Ref<CubManager> _cubManager;
 };
 
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::DeliverEntity;
 } // namespace Pelanor

@@ -14,7 +14,7 @@
 #include "game/world/bots/CubManager.h"
 #include "game/world/bots/DeliverEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot {
 
 REGISTER(DeliverMovement, m_NavMeshAgent, m_Animator, _patrolMinDelay, _patrolMaxDelay, _blendSpeed,
          _maxDistanceToFollowThreshold, _closeDistance);
@@ -299,4 +299,4 @@ void DeliverBotLocomotion::ChangeOffsetTowards(float target)
                                     std::clamp(_baseOffsetTransitionTimer / m_BaseOffsetTransitionDuration, 0.0f, 1.0f);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DeliverBot

@@ -10,11 +10,21 @@ class TrailRenderer;
 } // namespace Engine
 
 namespace Pelanor {
-
-class BotSpawnPoints;
-class DeliverEntity;
 class PlayerModel;
 class UpgradableStatSo;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
+class BotSpawnPoints;
+class DeliverEntity;
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::BotSpawnPoints;
+using DeliverBot::DeliverEntity;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot {
 
 /// Walks a bot to the crab, or between the points of a base.
 class DeliverMovement : public BaseEntityMovement {
@@ -107,4 +117,9 @@ private:
     float m_BaseOffsetOnWater = 0.35f;
 };
 
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::DeliverBotLocomotion;
+using DeliverBot::DeliverMovement;
 } // namespace Pelanor

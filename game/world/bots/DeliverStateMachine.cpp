@@ -6,7 +6,7 @@
 #include "game/world/bots/DeliverMovement.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::DeliverBot::StateMachine {
 
 namespace {
 
@@ -144,4 +144,4 @@ DeliverCargoStorage& DeliverStateMachine::GetDeliverCargoStorage() const
     return *_deliverEntity.GetDeliverCargoStorage();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DeliverBot::StateMachine

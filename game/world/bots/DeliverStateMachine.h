@@ -3,12 +3,24 @@
 #include "game/Prelude.h"
 
 namespace Pelanor {
+class ICollectibleItemData;
+} // namespace Pelanor
 
+namespace Pelanor::DeliverBot {
 class DeliverCargoStorage;
 class DeliverEntity;
 class DeliverMovement;
+} // namespace Pelanor::DeliverBot
+
+namespace Pelanor {
+using DeliverBot::DeliverCargoStorage;
+using DeliverBot::DeliverEntity;
+using DeliverBot::DeliverMovement;
+} // namespace Pelanor
+
+namespace Pelanor::DeliverBot::StateMachine {
+
 class DeliverStateMachine;
-class ICollectibleItemData;
 
 class IDeliverState {
 public:
@@ -120,4 +132,14 @@ private:
     Lifetime _lifetime;
 };
 
+} // namespace Pelanor::DeliverBot::StateMachine
+
+namespace Pelanor {
+using DeliverBot::StateMachine::DeliverCollectingState;
+using DeliverBot::StateMachine::DeliverDepositToBaseState;
+using DeliverBot::StateMachine::DeliverFetchPlayerState;
+using DeliverBot::StateMachine::DeliverPatrolState;
+using DeliverBot::StateMachine::DeliverReturnToBaseState;
+using DeliverBot::StateMachine::DeliverStateMachine;
+using DeliverBot::StateMachine::IDeliverState;
 } // namespace Pelanor
