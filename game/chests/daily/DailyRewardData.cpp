@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::DailyReward {
 
 REGISTER(IDailyRewardRequirement);
 REGISTER(FirstDungeonUnlockedRequirement);
@@ -76,4 +76,4 @@ void DailyRewardData::ResetTimer()
     SaveSystem::Save();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::DailyReward

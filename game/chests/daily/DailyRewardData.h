@@ -4,7 +4,7 @@
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/time/ITimeFastForward.h"
 
-namespace Pelanor {
+namespace Pelanor::DailyReward {
 
 /// Keeps a timed reward back until the feature that it feeds is open.
 class IDailyRewardRequirement : public Serializable {
@@ -65,4 +65,12 @@ private:
     int64_t _lastClaimTick = 0;
 };
 
+} // namespace Pelanor::DailyReward
+
+namespace Pelanor {
+using DailyReward::BossResummonUnlockedRequirement;
+using DailyReward::DailyRewardData;
+using DailyReward::DailyRewardEntry;
+using DailyReward::FirstDungeonUnlockedRequirement;
+using DailyReward::IDailyRewardRequirement;
 } // namespace Pelanor

@@ -7,7 +7,10 @@
 namespace Pelanor {
 
 class CardViewBase;
+namespace DailyReward {
 class DailyRewardData;
+}
+using DailyReward::DailyRewardData;
 
 /// Greets the player with the daily gift.
 class DailyRewardPopupUI : public UIPanel, public IStartingPopup {
