@@ -1,4 +1,4 @@
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/ShopTreasureRewardUI.h"
 #include "game/chests/reveal/TreasureChestRewardReceiveUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/data/currencies/CurrencyManager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/contents/ChestOpener.h"
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/ShopTreasureRewardUI.h"
 #include "game/chests/rewards/RewardCardFxSO.h"
 #include "game/chests/shop/ShopChestData.h"
 #include "game/data/rewards/CurrencyRewardData.h"

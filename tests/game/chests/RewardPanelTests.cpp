@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/popups/StartingPopupManager.h"
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/ShopTreasureRewardUI.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/CurrencyManager.h"

@@ -1,4 +1,4 @@
-#include "game/chests/reveal/ChestRevealUI.h"
+#include "game/chests/reveal/ShopTreasureRewardUI.h"
 
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -10,42 +10,35 @@ namespace Pelanor {
 
 constexpr float ButtonSeconds = 0.15f;
 
-REGISTER(ChestRevealUI, m_ContinueButton, m_SkipButton, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
-REGISTER(ShopTreasureRewardUI);
+REGISTER(ShopTreasureRewardUI, m_ContinueButton, m_SkipButton, m_RewardCardFxSO, m_LegendaryPanelShakeRoot);
 
-void ChestRevealUI::OnCreate()
+void ShopTreasureRewardUI::OnCreate()
 {
     CollectRewardUI::OnCreate();
     if (m_ContinueButton)
-        m_ContinueButton->OnClick.Subscribe(this, &ChestRevealUI::OnContinueTapped);
+        m_ContinueButton->OnClick.Subscribe(this, &ShopTreasureRewardUI::OnContinueButtonClicked);
     _revealSkipController.Initialize(
         m_SkipButton, &_revealSequencePlayer, &m_RewardCardsUI, [this] { return _iRewardsData; },
-        [this] { return _rewardProcessType; }, m_TitleCanvasGroup, {this, &ChestRevealUI::OnRewardRevealSkipped},
+        [this] { return _rewardProcessType; }, m_TitleCanvasGroup, {this, &ShopTreasureRewardUI::OnRewardRevealSkipped},
         [this] { return CanSkipRewardReveal(); });
 }
 
-void ChestRevealUI::OnDestroy()
+void ShopTreasureRewardUI::OnDestroy()
 {
     CollectRewardUI::OnDestroy();
     if (m_ContinueButton)
-        m_ContinueButton->OnClick.Unsubscribe(this, &ChestRevealUI::OnContinueTapped);
+        m_ContinueButton->OnClick.Unsubscribe(this, &ShopTreasureRewardUI::OnContinueButtonClicked);
     _revealSkipController.Dispose();
 }
 
-void ChestRevealUI::ConfigureRevealPlayer()
+void ShopTreasureRewardUI::ConfigureRevealPlayer()
 {
     _revealSequencePlayer.FxSO = m_RewardCardFxSO;
     _revealSequencePlayer.PanelRect = PanelRect;
     _revealSequencePlayer.PanelShakeRoot = m_LegendaryPanelShakeRoot;
 }
 
-void ChestRevealUI::OnContinueTapped()
-{
-    if (!_hasRevealedFrontside)
-        OnContinueButtonClicked();
-}
-
-void ChestRevealUI::OnContinueButtonClicked()
+void ShopTreasureRewardUI::OnContinueButtonClicked()
 {
     if (_isRevealSequencePlaying || _hasRevealedFrontside)
         return;
@@ -54,7 +47,7 @@ void ChestRevealUI::OnContinueButtonClicked()
     PlayFrontsideRevealSequence();
 }
 
-void ChestRevealUI::SetContinueShown(bool shown)
+void ShopTreasureRewardUI::SetContinueShown(bool shown)
 {
     // Without a continue button the screen waits after the drop for the skip button.
     if (!m_ContinueButton)
@@ -63,14 +56,14 @@ void ChestRevealUI::SetContinueShown(bool shown)
     m_ContinueButton->SetInteractable(shown);
 }
 
-Ref<CanvasGroup> ChestRevealUI::CollectButtonCanvasGroup()
+Ref<CanvasGroup> ShopTreasureRewardUI::CollectButtonCanvasGroup()
 {
     if (!_collectButtonCanvasGroup)
         _collectButtonCanvasGroup = m_CollectButton->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     return _collectButtonCanvasGroup;
 }
 
-void ChestRevealUI::ShowCollectButton()
+void ShopTreasureRewardUI::ShowCollectButton()
 {
     _revealSkipController.HideSkipButton();
     m_CollectButton->SetObjectActive(true);
@@ -79,7 +72,7 @@ void ChestRevealUI::ShowCollectButton()
     CollectButtonCanvasGroup()->SetAlpha(0);
 }
 
-void ChestRevealUI::CollectReward()
+void ShopTreasureRewardUI::CollectReward()
 {
     // Cut short by the next chest, the cards may not have been dealt yet.
     if (!std::exchange(_hasRevealedFrontside, true))
@@ -87,7 +80,7 @@ void ChestRevealUI::CollectReward()
     CollectRewardUI::CollectReward();
 }
 
-void ChestRevealUI::ResetPhaseState()
+void ShopTreasureRewardUI::ResetPhaseState()
 {
     ConfigureRevealPlayer();
     _isRevealSequencePlaying = _hasRevealedFrontside = _hasShownInitialContinue = false;
@@ -103,9 +96,10 @@ void ChestRevealUI::ResetPhaseState()
     CollectButtonCanvasGroup()->SetAlpha(0);
 }
 
-Sequence ChestRevealUI::BeginPhase() { return _presentation = Sequence::Create(this).Unscaled(); }
+Sequence ShopTreasureRewardUI::BeginPhase() { return _presentation = Sequence::Create(this).Unscaled(); }
 
-void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcessType processType, Action onComplete)
+void ShopTreasureRewardUI::Init(RewardList rewards, std::string source, RewardProcessType processType,
+                                Action onComplete)
 {
     _rewardProcessType = processType;
     SetupRewardData(std::move(rewards), std::move(source), onComplete, {});
@@ -118,28 +112,28 @@ void ChestRevealUI::Reveal(RewardList rewards, std::string source, RewardProcess
     PlayShow();
 }
 
-void ChestRevealUI::PlayInitialRewardDisplay()
+void ShopTreasureRewardUI::PlayInitialRewardDisplay()
 {
     ConfigureRevealPlayer();
     const Sequence drop = BeginPhase();
     _revealSkipController.TrackInitialRewardDisplaySequence(drop);
     drop.AppendInterval(m_ShowDelay).Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f)).AppendInterval(m_ShowDelay);
     _revealSequencePlayer.AppendBacksideCardDrop(drop, m_RewardCardsUI, _iRewardsData, _rewardProcessType,
-                                                 {this, &ChestRevealUI::OnInitialDisplayCompleted});
+                                                 {this, &ShopTreasureRewardUI::OnInitialDisplayCompleted});
     drop.OnComplete(this, [this, drop] {
         _revealSkipController.ClearInitialRewardDisplaySequence(drop);
         OnInitialDisplayCompleted();
     });
 }
 
-void ChestRevealUI::OnInitialDisplayCompleted()
+void ShopTreasureRewardUI::OnInitialDisplayCompleted()
 {
     if (std::exchange(_hasShownInitialContinue, true))
         return;
     SetContinueShown(true);
 }
 
-void ChestRevealUI::PlayFrontsideRevealSequence()
+void ShopTreasureRewardUI::PlayFrontsideRevealSequence()
 {
     _isRevealSequencePlaying = true;
     ConfigureRevealPlayer();
@@ -151,7 +145,7 @@ void ChestRevealUI::PlayFrontsideRevealSequence()
     FinishRevealAt(_revealSequencePlayer.InsertFrontsideRevealSequence(flip, m_RewardCardsUI, _iRewardsData));
 }
 
-void ChestRevealUI::OnRewardRevealSkipped()
+void ShopTreasureRewardUI::OnRewardRevealSkipped()
 {
     _isRevealSequencePlaying = _hasShownInitialContinue = true;
     SetContinueShown(false);
@@ -161,24 +155,24 @@ void ChestRevealUI::OnRewardRevealSkipped()
     FinishRevealAt(0);
 }
 
-void ChestRevealUI::FinishRevealAt(float at)
+void ShopTreasureRewardUI::FinishRevealAt(float at)
 {
     const Sequence flip = _presentation;
     flip.OnComplete(this, [this, flip] { OnFlipSequenceCompleted(flip); });
     // The button grows and fades in together, and takes taps once it is whole.
-    flip.InsertCallback(at, this, &ChestRevealUI::ShowCollectButton)
+    flip.InsertCallback(at, this, &ShopTreasureRewardUI::ShowCollectButton)
         .Insert(at, Tween::Scale(m_CollectButton->GetTransform(), 1, ButtonSeconds).SetEase(Ease::OutQuad))
         .Insert(at, Tween::Fade(CollectButtonCanvasGroup(), 1, ButtonSeconds).SetEase(Ease::OutQuad))
         .InsertCallback(at + ButtonSeconds, this, [this] { m_CollectButton->SetInteractable(true); });
 }
 
-void ChestRevealUI::OnFlipSequenceCompleted(Sequence sequence)
+void ShopTreasureRewardUI::OnFlipSequenceCompleted(Sequence sequence)
 {
     _revealSkipController.ClearFrontsideRevealSequence(sequence);
     OnFrontsideRevealCompleted();
 }
 
-void ChestRevealUI::OnFrontsideRevealCompleted()
+void ShopTreasureRewardUI::OnFrontsideRevealCompleted()
 {
     _isRevealSequencePlaying = false;
     _hasRevealedFrontside = true;
