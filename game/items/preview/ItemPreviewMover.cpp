@@ -7,7 +7,8 @@
 namespace Pelanor {
 
 REGISTER(ItemPreviewMover, m_PreviewUI, m_BackgroundUI, m_BackgroundRotatedUI, m_ArrowUI, m_ArrowRotatedUI,
-         m_HolderRectTransform, m_PositionOffset, m_HolderYPos, m_BoundaryPadding, m_ScaleDuration, m_MoveDuration,
+         m_HolderRectTransform, m_Canvas, m_PositionOffset, m_HolderYPos, m_BoundaryPadding, m_ScaleDuration,
+         m_MoveDuration,
          m_ScaleEase, m_MoveEase);
 
 void ItemPreviewMover::OnCreate()
