@@ -9,7 +9,7 @@
 #include "sdk/statics/RemoteValues.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 using Category = PaymentManager::EProductCategory;
@@ -75,22 +75,23 @@ void PaymentManager::InitIapManager(Callback<bool> done)
 
 void PaymentManager::PurchaseConsumable(Callback<bool> callback, const std::string& productId)
 {
-    Purchase(EProductCategory::Consumable, callback, productId);
+    Purchase("PurchaseConsumable", EProductCategory::Consumable, callback, productId);
 }
 
 void PaymentManager::PurchaseNonConsumable(Callback<bool> callback, const std::string& productId)
 {
-    Purchase(EProductCategory::Nonconsumable, callback, productId);
+    Purchase("PurchaseNonConsumable", EProductCategory::Nonconsumable, callback, productId);
 }
 
 void PaymentManager::PurchaseSubscription(Callback<bool> callback, const std::string& productId)
 {
-    Purchase(EProductCategory::Subscription, callback, productId);
+    Purchase("PurchaseSubscription", EProductCategory::Subscription, callback, productId);
 }
 
-void PaymentManager::Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId)
+void PaymentManager::Purchase(std::string_view operation, EProductCategory category, Callback<bool> callback,
+                              const std::string& productId)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Purchase" + EnumName(category));
+    const FuncLogPrinter& log = s_Log.GetFuncPrinter(std::string(operation));
     const auto buy = [category, callback, productId] {
         switch (category) {
         case EProductCategory::Consumable: return _PurchaseConsumable(callback, productId);
@@ -241,4 +242,4 @@ std::string PaymentManager::GetProductCurrencyCode(const std::string& productId)
     return IapManager::GetProductCurrencyCode(productId);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -4,6 +4,7 @@
 #include "sdk/iap/ProductCatalogue.h"
 
 namespace Orvanta {
+namespace Core {
 
 /// Buys through the store wrapper, unless the application is too old, and reports each purchase to analytics.
 class PaymentManager {
@@ -35,7 +36,8 @@ public:
     static std::string GetProductCurrencyCode(const std::string& productId);
 
 private:
-    static void Purchase(EProductCategory category, Callback<bool> callback, const std::string& productId);
+    static void Purchase(std::string_view operation, EProductCategory category, Callback<bool> callback,
+                         const std::string& productId);
     static void _PurchaseConsumable(Callback<bool> callback, const std::string& productId);
     static void _PurchaseNonConsumable(Callback<bool> callback, const std::string& productId);
     static void _PurchaseSubscription(Callback<bool> callback, const std::string& productId);
@@ -43,5 +45,9 @@ private:
     static inline Ids _consumable, _nonConsumable, _subscription;
     static inline Ids _consumableTokens, _nonConsumableTokens, _subscriptionTokens;
 };
+
+} // namespace Core
+
+using Core::PaymentManager;
 
 } // namespace Orvanta

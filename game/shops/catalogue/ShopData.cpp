@@ -36,6 +36,9 @@ void BundlePackList::OnEnable()
 {
     for (const BundlePack& pack : m_Data)
         if (pack.m_IAPItem)
+            pack.m_IAPItem->OnPurchased.UnsubscribeAll(this);
+    for (const BundlePack& pack : m_Data)
+        if (pack.m_IAPItem)
             pack.m_IAPItem->OnPurchased.Subscribe(this, [pack] { PurchaseManager::OnBundlePackBought(pack); });
 }
 
@@ -62,9 +65,12 @@ void ShopData::OnEnable()
 {
     if (!m_NoAdPackData || !m_NoAdPackData->IAPItem)
         return;
+    m_NoAdPackData->IAPItem->OnPurchased.Unsubscribe(this, &ShopData::NoAdsIAPItemPurchased);
     m_NoAdPackData->IAPItem->OnPurchased.Subscribe(this, &ShopData::NoAdsIAPItemPurchased);
-    if (m_NoAdPackData->IAPItem_Old)
+    if (m_NoAdPackData->IAPItem_Old) {
+        m_NoAdPackData->IAPItem_Old->OnPurchased.Unsubscribe(this, &ShopData::NoAdsIAPItemPurchased);
         m_NoAdPackData->IAPItem_Old->OnPurchased.Subscribe(this, &ShopData::NoAdsIAPItemPurchased);
+    }
 }
 
 void ShopData::NoAdsIAPItemPurchased() { PurchaseManager::Instance->NoAdPackBought(); }

@@ -73,6 +73,8 @@ private:
     bool m_IgnoreNoAdPurchase = false;
 };
 
+namespace Shops {
+
 /// Everything that is for sale.
 class ShopData : public Asset {
     ENGINE_TYPE(ShopData, Asset)
@@ -109,5 +111,9 @@ public:
 private:
     void OnEnable() override;
 };
+
+} // namespace Shops
+
+using Shops::ShopData;
 
 } // namespace Pelanor

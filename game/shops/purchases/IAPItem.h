@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace Shops {
 class PurchaseManager;
+}
+using Shops::PurchaseManager;
 
 struct IAPData {
     std::string m_DisplayName, m_CommonID, m_AndroidID, m_iOSid;

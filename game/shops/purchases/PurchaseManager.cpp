@@ -13,7 +13,7 @@
 #include "game/ui/popups/BlockingMessageUI.h"
 #include "sdk/iap/IapManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Shops {
 
 using Orvanta::EBuyResult;
 using Orvanta::PurchaseHelper;
@@ -184,4 +184,4 @@ void PurchaseManager::AddRemoteIAPItem(Ref<IAPItem> item)
         m_IAPItems.push_back(item);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Shops

@@ -9,8 +9,11 @@ namespace Pelanor {
 
 class BaseRemoteConfigDataBool;
 class CurrencyPack;
-class ShopData;
 struct BundlePack;
+namespace Shops {
+class ShopData;
+}
+using Shops::ShopData;
 
 /// A screen that offers purchases. The latest one is named in their analytics.
 class IIapPurchaseOfferer {
@@ -18,6 +21,8 @@ public:
     virtual ~IIapPurchaseOfferer() = default;
     virtual std::string GetIAPOffererName() const = 0;
 };
+
+namespace Shops {
 
 /// The game's one way to buy from the store. Its items tell the packs, which pay out through the handlers here.
 class PurchaseManager : public ScriptableSingletonBase<PurchaseManager> {
@@ -98,5 +103,9 @@ private:
 
     std::vector<Ref<IIapPurchaseOfferer>> _IapPurchaseOfferers;
 };
+
+} // namespace Shops
+
+using Shops::PurchaseManager;
 
 } // namespace Pelanor

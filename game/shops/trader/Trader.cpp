@@ -26,7 +26,7 @@
 #include "game/ui/guide/LineIndicatorController.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::TraderNPC {
 
 REGISTER(RareItemExchangeRateData, m_RareItems, m_ExchangeRates, UpdateDictionary);
 REGISTER(TraderNPCInteraction, m_TraderStructureObj, m_DashedTarget, m_TraderNPCKey, m_InteractionButtonUI,
@@ -309,4 +309,4 @@ void TraderUI::CompleteTutorial()
     EnableCloseButton();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::TraderNPC

@@ -20,6 +20,8 @@ class DailyWantedItem;
 class SaveSystemBoolKey;
 class TraderUIFx;
 
+namespace TraderNPC {
+
 /// What one unit of each rare item is worth.
 using RareItemExchangeRateDictionary = PersistedDictionary<Ref<Currency>, PriceInfo>;
 
@@ -135,5 +137,13 @@ private:
     bool _startTutorial = false;
     Ref<TraderUIItem> _tutorialItem;
 };
+
+} // namespace TraderNPC
+
+using TraderNPC::RareItemExchangeRateData;
+using TraderNPC::RareItemExchangeRateDictionary;
+using TraderNPC::TraderNPCInteraction;
+using TraderNPC::TraderUI;
+using TraderNPC::TraderUIItem;
 
 } // namespace Pelanor
