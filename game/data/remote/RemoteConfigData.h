@@ -21,6 +21,8 @@ protected:
     void OnEnable() override;
 };
 
+namespace Data {
+
 class AdOfferRemoteConfigData : public RemoteConfigData {
     ENGINE_TYPE(AdOfferRemoteConfigData, RemoteConfigData)
 
@@ -39,6 +41,10 @@ private:
     RemoteDataType<bool> m_DisableAfterAccepting;
 };
 
+} // namespace Data
+
+using Data::AdOfferRemoteConfigData;
+
 class BannerAdRemoteConfigData : public RemoteConfigData {
     ENGINE_TYPE(BannerAdRemoteConfigData, RemoteConfigData)
 
@@ -50,6 +56,8 @@ private:
     RemoteDataType<bool> m_EnableBannerAd;
     RemoteDataType<int> m_BannerAdMinXpRequired;
 };
+
+namespace Data {
 
 /// When the chest that pays for an interstitial is offered.
 class ISRewardChestConfigData : public RemoteConfigData {
@@ -71,5 +79,9 @@ private:
     RemoteDataType<int> m_DelayAfterRVInSeconds;
     RemoteDataType<int> m_DelayAfterISInSeconds;
 };
+
+} // namespace Data
+
+using Data::ISRewardChestConfigData;
 
 } // namespace Pelanor

@@ -44,6 +44,7 @@ std::string DealPackData::GetLocalizedName() const
         return "Deal (Missing Currency)";
     if (!_displayName.empty())
         return currency->LocalizedCurrencyName.Get();
+    // One sentence with a placeholder: joining "Free" and the name put them in English order in every language.
     return LocalizationManager::Instance->CommonFields.Free_X.Get(currency->GetLocalizedName());
 }
 

@@ -53,7 +53,7 @@ CurrencyToAmount ISRewardCalculator::CalculateReward(int playerLevel) const
 void InterstitialRewardChestManager::Start()
 {
     _countdown = FindComponent<ISAdCountdownUI>(Inactive::Include);
-    _droppers = FindComponents<RewardDropContainerManager>(Inactive::Include);
+    _rewardDropContainerManager = FindComponent<RewardDropContainerManager>(Inactive::Include);
     _choice = FindComponent<AdVsNoAdsUI>(Inactive::Include);
     if (_NextRewardTime <= 0)
         _NextRewardTime = Time::Now() + static_cast<float>(m_RewardChestConfigData->InitialDelayInSeconds().GetValue());
@@ -163,11 +163,9 @@ Vec3 InterstitialRewardChestManager::LandingPoint() const
 
 void InterstitialRewardChestManager::DropRewardChest()
 {
-    if (_droppers.empty())
-        return;
     const Vec3 point = LandingPoint();
-    _droppers[_drops++ % Count(_droppers)]->Drop(point, BuildDropList(m_IsRewardCalculator.CalculateReward(
-                                                            PlayerLevelManager::Instance->CurrentPlayerXPLevel())));
+    _rewardDropContainerManager->Drop(point, BuildDropList(m_IsRewardCalculator.CalculateReward(
+                                                 PlayerLevelManager::Instance->CurrentPlayerXPLevel())));
     if (!m_FocusOnChest)
         return;
     _emptyFocusObject->SetPosition(point);

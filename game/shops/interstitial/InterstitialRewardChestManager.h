@@ -8,11 +8,17 @@ namespace Pelanor {
 class AdVsNoAdsUI;
 class BaseRemoteConfigDataBool;
 class BaseUpgradeData;
-class CurrencyISAdOfferData;
 class ISAdCountdownUI;
+namespace Data {
+class CurrencyISAdOfferData;
 class ISRewardChestConfigData;
+} // namespace Data
+using Data::CurrencyISAdOfferData;
+using Data::ISRewardChestConfigData;
 class PlayerBaseOperations;
 class RewardDropContainerManager;
+
+namespace Utilities {
 
 /// What the interstitial chest holds: the free entries of one table, and one free entry drawn from the other.
 struct ISRewardCalculator {
@@ -24,6 +30,12 @@ struct ISRewardCalculator {
 
     FIELDS(m_CurrencyISAdOfferData, m_PlayerUpgradeData, m_BlackMarketUpgradeData)
 };
+
+} // namespace Utilities
+
+using Utilities::ISRewardCalculator;
+
+namespace Controllers {
 
 /// Entering a base may announce an interstitial, after which a chest of currencies falls beside the crab. The first
 /// time in a scene the player may buy remove-ads instead.
@@ -71,11 +83,13 @@ private:
     bool _isShowingCountdownUI = false;
     bool _hasShownNoAdsUI = false;
     Ref<ISAdCountdownUI> _countdown;
-    /// A chest and a barrel, which take turns.
-    std::vector<Ref<RewardDropContainerManager>> _droppers;
-    int _drops = 0;
+    Ref<RewardDropContainerManager> _rewardDropContainerManager;
     Ref<AdVsNoAdsUI> _choice;
     Ref<PlayerBaseOperations> _playerBaseOperations;
 };
+
+} // namespace Controllers
+
+using Controllers::InterstitialRewardChestManager;
 
 } // namespace Pelanor

@@ -19,6 +19,8 @@ class Currency;
 class CurrencyCollection;
 class CurrencyRewardData;
 
+namespace UI {
+
 /// The small timed offer at the side of the screen: an amount of a currency for a rewarded ad.
 class ADOfferButtonUI : public UIPanel {
     ENGINE_TYPE(ADOfferButtonUI, UIPanel)
@@ -65,5 +67,9 @@ private:
     Sequence _bounce;
     Action _onHideCompleted;
 };
+
+} // namespace UI
+
+using UI::ADOfferButtonUI;
 
 } // namespace Pelanor

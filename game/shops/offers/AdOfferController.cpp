@@ -208,7 +208,7 @@ void AdOfferController::TestIUsesAdOfferCurrency() const
             continue;
         const auto* component = dynamic_cast<const Component*>(user.Get());
         Log::Info("{}", component ? component->GetSceneObject()->Name() : "?");
-        Log::Info("Active: {}", user->IsCurrentlyActiveForAdOfferCurrency());
+        Log::Info("Active: {}", user->IsCurrentlyActiveForAdOfferCurrency() ? "True" : "False");
         for (const Ref<Currency>& currency : user->GetCurrenciesInUseForAdOffer())
             Log::Info("{}", currency->Name());
     }

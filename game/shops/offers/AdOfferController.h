@@ -4,8 +4,14 @@
 
 namespace Pelanor {
 
+namespace UI {
 class ADOfferButtonUI;
+}
+using UI::ADOfferButtonUI;
+namespace Data {
 class AdOfferRemoteConfigData;
+}
+using Data::AdOfferRemoteConfigData;
 class BlackMarketUpgradeData;
 class EnemyEntity;
 class IUsesAdOfferCurrency;
@@ -37,6 +43,8 @@ struct AdOfferSituation {
     OrderedMap<Ref<Currency>, int> AppearedAtCount;
     int CurrentCount = 0;
 };
+
+namespace Controllers {
 
 /// Now and then offers an amount of the currency the player needs most, for a rewarded ad.
 class AdOfferController : public Component {
@@ -80,5 +88,9 @@ private:
     OrderedMap<Ref<Currency>, int> _currencyAppearedAtCountDict;
     int _currentCount = 0;
 };
+
+} // namespace Controllers
+
+using Controllers::AdOfferController;
 
 } // namespace Pelanor

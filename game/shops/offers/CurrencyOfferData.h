@@ -13,6 +13,8 @@ class CurrencyCollection;
 
 ENGINE_ENUM(OfferType, Percentage = 0, Fixed = 1, StatValueAverage = 2, RemapWithXPLevel = 3);
 
+namespace Data {
+
 /// How much of a currency an ad pays.
 class CurrencyOfferData : public Serializable {
     ENGINE_TYPE(CurrencyOfferData, Serializable)
@@ -42,6 +44,12 @@ public:
     int MinXPLevel = 1;
 };
 
+} // namespace Data
+
+using Data::CurrencyOfferData;
+
+namespace Data {
+
 class CurrencyOfferDataForRV : public CurrencyOfferData {
     ENGINE_TYPE(CurrencyOfferDataForRV, CurrencyOfferData)
 
@@ -52,8 +60,14 @@ public:
     OptionalRef<CurrencyCollection> SelectableGroupCurrencies;
 };
 
+} // namespace Data
+
+using Data::CurrencyOfferDataForRV;
+
 using CurrencyOfferDict = PersistedDictionary<Ref<Currency>, std::shared_ptr<CurrencyOfferDataForRV>>;
 using CurrencyISOfferDict = PersistedDictionary<Ref<Currency>, std::shared_ptr<CurrencyOfferData>>;
+
+namespace Data {
 
 /// The rewarded-ad offers, one rule per currency.
 class CurrencyRVAdOfferData : public Asset {
@@ -63,6 +77,12 @@ public:
     CurrencyOfferDict CurrencyOfferDict;
 };
 
+} // namespace Data
+
+using Data::CurrencyRVAdOfferData;
+
+namespace Data {
+
 /// The interstitial chest's contents: every entry of the first table, and one drawn from the second.
 class CurrencyISAdOfferData : public Asset {
     ENGINE_TYPE(CurrencyISAdOfferData, Asset)
@@ -71,5 +91,9 @@ public:
     CurrencyISOfferDict IncludeAllOfferDict;
     CurrencyISOfferDict IncludeOneOfferDict;
 };
+
+} // namespace Data
+
+using Data::CurrencyISAdOfferData;
 
 } // namespace Pelanor
