@@ -9,7 +9,10 @@ class Text;
 namespace Pelanor {
 
 class Currency;
+namespace WelcomeBackReward {
 class WelcomeBackRewardController;
+}
+using WelcomeBackReward::WelcomeBackRewardController;
 
 /// A timed currency's balance, and the time to its next grant.
 class TimedCurrencyLabelUI : public Component {

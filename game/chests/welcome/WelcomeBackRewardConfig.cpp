@@ -15,6 +15,13 @@ bool TimedCurrencyRewardEntry::IsValid() const
            !m_Reward->GiveInfinity() && m_Reward->GetRewardAmount() > 0 && IntervalTicks() > 0;
 }
 
+int64_t TimedCurrencyRewardEntry::IntervalTicks() const
+{
+    constexpr int64_t MaxSeconds = std::numeric_limits<int64_t>::max() / TimeSpan::TicksPerSecond;
+    const int64_t seconds = m_Interval.m_Hour * int64_t{3600} + m_Interval.m_Minute * int64_t{60} + m_Interval.m_Second;
+    return seconds > MaxSeconds || seconds < -MaxSeconds ? 0 : seconds * TimeSpan::TicksPerSecond;
+}
+
 int64_t TimedCurrencyRewardEntry::GetHeadroom(int64_t pendingAmount) const
 {
     constexpr int64_t Max = std::numeric_limits<int64_t>::max();
@@ -24,6 +31,7 @@ int64_t TimedCurrencyRewardEntry::GetHeadroom(int64_t pendingAmount) const
     Pelanor::Currency& currency = *Currency();
     if (currency.HasInfinity())
         return 0;
+    // Loaded before the balance is read: an unloaded currency reads as empty and would seem to have room for all.
     currency.Initialize();
     int64_t limit = currency.SoftMaxAmount > 0 ? currency.SoftMaxAmount : Max;
     if (currency.HasLimit)

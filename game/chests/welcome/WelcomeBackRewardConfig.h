@@ -10,7 +10,8 @@ struct TimedCurrencyRewardEntry {
     const std::string& Id() const { return m_Id; }
     const std::shared_ptr<CurrencyRewardData>& Reward() const { return m_Reward; }
     Ref<Pelanor::Currency> Currency() const { return m_Reward->Currency(); }
-    int64_t IntervalTicks() const { return m_Interval.TimeSpan().ticks; }
+    /// 0 when the interval is longer than a time span can hold.
+    int64_t IntervalTicks() const;
     bool IsValid() const;
     bool IsRequirementMet() const { return !m_Requirement || m_Requirement->IsMet(); }
     /// How much more the currency may take.

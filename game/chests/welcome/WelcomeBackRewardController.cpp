@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::WelcomeBackReward {
 
 REGISTER(WelcomeBackRewardController, m_Config, m_ServerTimeUrl, m_RequestTimeoutSeconds, m_RetrySeconds);
 
@@ -357,4 +357,4 @@ void WelcomeBackRewardController::OnDestroy()
     TimerAvailabilityChanged.Clear();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::WelcomeBackReward

@@ -9,7 +9,7 @@ namespace Engine {
 class WebOperation;
 } // namespace Engine
 
-namespace Pelanor {
+namespace Pelanor::WelcomeBackReward {
 
 /// Pays the timed currencies by the server's clock. What falls due while that is unknown waits for the welcome-back
 /// screen.
@@ -120,4 +120,8 @@ private:
     std::shared_ptr<WebOperation> _request;
 };
 
+} // namespace Pelanor::WelcomeBackReward
+
+namespace Pelanor {
+using WelcomeBackReward::WelcomeBackRewardController;
 } // namespace Pelanor

@@ -12,7 +12,10 @@ struct Locale;
 
 namespace Pelanor {
 
+namespace WelcomeBackReward {
 class WelcomeBackRewardController;
+}
+using WelcomeBackReward::WelcomeBackRewardController;
 
 /// The entrance of the welcome-back screen: a hopping title, and cards that pop and count up.
 class WelcomeBackRewardUIFx : public Component {

@@ -18,6 +18,7 @@
 #include "game/chests/spawning/ChestTimer.h"
 #include "game/chests/spawning/TreasureChestManager.h"
 #include "game/chests/station/VisualState.h"
+#include "game/chests/welcome/WelcomeBackRewardConfig.h"
 #include "game/data/chance/ChestPoolData.h"
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
@@ -514,6 +515,26 @@ TEST_F(ChestRules, StandingStillFillsTheRingOncePerStayAndEachEntryStartsAgain)
     enter();
     Advance(1.2);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ChestRules, ATimedRewardNeedsAnIntervalThatATimeSpanCanHold)
+{
+    struct Case {
+        CustomTimeSpan interval;
+        int64_t ticks;
+    };
+    for (const auto& [interval, ticks] : {
+             Case{{.m_Hour = 6}, 6 * TimeSpan::TicksPerHour},
+             Case{{.m_Minute = 1, .m_Second = -60}, 0},
+             Case{{.m_Hour = 256204778}, 256204778 * TimeSpan::TicksPerHour},
+             Case{{.m_Hour = 256204779}, 0},
+             Case{{.m_Hour = -256204779}, 0},
+         }) {
+        TimedCurrencyRewardEntry entry{.m_Id = "t", .m_Interval = interval};
+        entry.m_Reward = std::make_shared<CurrencyRewardData>(Meat(), 5);
+        EXPECT_EQ(entry.IntervalTicks(), ticks) << interval.m_Hour;
+        EXPECT_EQ(entry.IsValid(), ticks > 0) << interval.m_Hour;
+    }
 }
 
 } // namespace
