@@ -12,6 +12,7 @@
 namespace Pelanor {
 
 REGISTER(LevelPassStepData, m_StepNumber, m_StepName, m_PremiumPassIAPItem, m_LevelRewards, m_LevelStep);
+REGISTER(LevelPassManager::LevelPassIAPOfferer);
 REGISTER(LevelPassManager, LevelPassIcon, UnlockAtLevel, Step1Data, Step2Data, ResetAllData);
 
 // Tiers
@@ -313,8 +314,12 @@ Ref<IAPItem> LevelPassManager::GetPremiumPassIAPItem(int step) const
 
 void LevelPassManager::InitiatePremiumPassPurchase(int step)
 {
-    if (PurchaseManager::Instance)
-        PurchaseManager::Instance->AddIapPurchaseOfferer(this, true);
+    if (PurchaseManager::Instance) {
+        if (_offerer)
+            Assets::Destroy(_offerer);
+        _offerer = Assets::Create<LevelPassIAPOfferer>("Level Pass Offerer");
+        PurchaseManager::Instance->AddIapPurchaseOfferer(_offerer, true);
+    }
     const Ref<IAPItem> item = GetPremiumPassIAPItem(step);
     if (!item || item->IapId.m_DisplayName.empty() || !PurchaseManager::Instance)
         return Log::Error("Premium pass IAPItem for step {} is not configured!", step);

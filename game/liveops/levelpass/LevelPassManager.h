@@ -81,12 +81,18 @@ namespace LevelPass {
 
 /// The level pass: tiers for reaching levels, with a free track for everyone and a premium track per step for those
 /// who bought it. It grants nothing itself; the screens hand rewards to the reward panel and report claims here.
-class LevelPassManager : public ScriptableSingletonBase<LevelPassManager>,
-                         public IIapPurchaseOfferer,
-                         public ICleanupOnExitingPlaymode {
+class LevelPassManager : public ScriptableSingletonBase<LevelPassManager>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(LevelPassManager, Asset)
 
 public:
+    /// The place that purchase analytics names for a premium pass.
+    class LevelPassIAPOfferer : public Asset, public IIapPurchaseOfferer {
+        ENGINE_TYPE(LevelPassIAPOfferer, Asset)
+
+    public:
+        std::string GetIAPOffererName() const override { return "Level_Pass_UI"; }
+    };
+
     void Initialize();
     bool HasPremiumPassStep1() const { return Step1Data && Step1Data->HasPremiumPass(); }
     bool HasPremiumPassStep2() const { return Step2Data && Step2Data->HasPremiumPass(); }
@@ -113,9 +119,6 @@ public:
     void ResetAllData();
     void Cleanup() override;
 
-    // The purchase manager holds its offerers as engine references, which a plain object cannot be, so the pass
-    // offers itself under the name its purchases report.
-    std::string GetIAPOffererName() const override { return "Level_Pass_UI"; }
     static int CurrentLevel();
 
     OptionalRef<Sprite> LevelPassIcon;
@@ -138,6 +141,8 @@ private:
     void OnStep2Purchased() { SetPremiumPassAsPurchased(2); }
 
     std::vector<LevelPassRewardData> _none;
+    /// The offerer of the latest purchase; each purchase registers a new one.
+    Ref<LevelPassIAPOfferer> _offerer;
 };
 
 } // namespace LevelPass

@@ -18,6 +18,8 @@ class LevelPassTierManager;
 class NewFeatureUnlock;
 class SaveSystemBoolKey;
 
+namespace UI::LevelPass {
+
 /// Grants every claimable reward of the shown step in one reward panel.
 class LevelPassClaimHandler : public Component {
     ENGINE_TYPE(LevelPassClaimHandler, Component)
@@ -40,6 +42,10 @@ private:
     OptionalRef<SceneObject> m_ClaimAllCountBadge;
     int m_CurrentStep = 1;
 };
+
+} // namespace UI::LevelPass
+
+using UI::LevelPass::LevelPassClaimHandler;
 
 /// Shows a step's premium rewards with the store price, and starts the purchase.
 class LevelPassPremiumIAPPopup : public Component {

@@ -15,7 +15,10 @@ class Text;
 namespace Pelanor {
 
 class CardViewBase;
+namespace UI::LevelPass {
 class LevelPassClaimHandler;
+}
+using UI::LevelPass::LevelPassClaimHandler;
 class LevelPassPremiumIAPPopup;
 class LevelPassProgressBarHeightController;
 class LevelPassProgressBarUI;

@@ -5,11 +5,16 @@
 
 namespace Pelanor {
 
+namespace LiveOps::RollingReward::UI {
 class RollingRewardButtonController;
+}
+using LiveOps::RollingReward::UI::RollingRewardButtonController;
 namespace LiveOpsFeatures::RollingRewardOffer::Core {
 class RollingRewardManager;
 }
 using LiveOpsFeatures::RollingRewardOffer::Core::RollingRewardManager;
+
+namespace LiveOpsFeatures::RollingRewardOffer::Data {
 
 /// Drives the rolling offer in a gameplay scene: ticks its clock, opens it among the starting popups, and unlocks its
 /// button when the player reaches its level.
@@ -52,5 +57,9 @@ private:
     bool _isShowingStartupPopup = false;
     bool _isLevelUpAction = false;
 };
+
+} // namespace LiveOpsFeatures::RollingRewardOffer::Data
+
+using LiveOpsFeatures::RollingRewardOffer::Data::RollingOfferController;
 
 } // namespace Pelanor

@@ -15,8 +15,13 @@ namespace Pelanor {
 
 class NewFeatureUnlock;
 class PopupButtonLoader;
+namespace LiveOps::RollingReward::UI {
 class RollingSnakeUIManager;
+}
+using LiveOps::RollingReward::UI::RollingSnakeUIManager;
 class SaveSystemBoolKey;
+
+namespace LiveOps::RollingReward::UI {
 
 /// The rolling offer's sidebar button: it shows the cycle's time left and opens the popup, once the offer is unlocked
 /// and while it has something to claim.
@@ -68,6 +73,12 @@ protected:
     Ref<PopupButtonLoader> _popupLoader;
 };
 
+} // namespace LiveOps::RollingReward::UI
+
+using LiveOps::RollingReward::UI::RollingRewardButtonController;
+
+namespace LiveOps::RollingReward::UI {
+
 /// A simpler form of the same button, for a popup that is placed by hand rather than created by a loader.
 class RollingRewardButtonUI : public RollingRewardButtonController {
     ENGINE_TYPE(RollingRewardButtonUI, RollingRewardButtonController)
@@ -81,5 +92,9 @@ protected:
     void OnUnlockFlagChanged() override;
     bool PlaysClickSound() const override { return false; }
 };
+
+} // namespace LiveOps::RollingReward::UI
+
+using LiveOps::RollingReward::UI::RollingRewardButtonUI;
 
 } // namespace Pelanor

@@ -11,6 +11,8 @@ class Json;
 
 namespace Pelanor {
 
+namespace LiveOpsFeatures::RollingRewardOffer::Services {
+
 /// Keeps the rolling offer's cycle and the pause after it on the wall clock, in the save, so that both go on while the
 /// game is closed.
 class RollingRewardTimerService {
@@ -61,6 +63,12 @@ private:
     std::function<TimeSpan()> _getDuration, _getDelay;
 };
 
+} // namespace LiveOpsFeatures::RollingRewardOffer::Services
+
+using LiveOpsFeatures::RollingRewardOffer::Services::RollingRewardTimerService;
+
+namespace LiveOpsFeatures::RollingRewardOffer::Data {
+
 /// The rolling offer's remote settings: a JSON object that may set the unlock level, the duration and the delay.
 class RollingRewardConfigParser {
 public:
@@ -75,5 +83,9 @@ private:
     static std::optional<int> ReadInt(const Json& value);
     static std::optional<double> ReadSeconds(const Json& value);
 };
+
+} // namespace LiveOpsFeatures::RollingRewardOffer::Data
+
+using LiveOpsFeatures::RollingRewardOffer::Data::RollingRewardConfigParser;
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace LiveOpsFeatures::RollingRewardOffer::Services {
+
 /// Unlocks the rolling offer's current entry in the way it asks: at once, by ads, or by a purchase.
 class RollingRewardUnlockService : public Lifetime {
 public:
@@ -18,5 +20,9 @@ private:
     std::shared_ptr<RollingRewardData> _unlockableReward;
     Callback<bool> _onComplete;
 };
+
+} // namespace LiveOpsFeatures::RollingRewardOffer::Services
+
+using LiveOpsFeatures::RollingRewardOffer::Services::RollingRewardUnlockService;
 
 } // namespace Pelanor

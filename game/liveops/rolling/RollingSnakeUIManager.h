@@ -24,6 +24,8 @@ class RollingRewardManager;
 }
 using LiveOpsFeatures::RollingRewardOffer::Core::RollingRewardManager;
 
+namespace LiveOps::RollingReward::UI {
+
 /// One entry of the rolling offer on its card: two rewards, the way to unlock it, and an arrow to the next card.
 class RollingRewardCardUI : public Component {
     ENGINE_TYPE(RollingRewardCardUI, Component)
@@ -68,6 +70,12 @@ private:
     bool _isReadyToClaim = true;
     bool _isMainCard = false;
 };
+
+} // namespace LiveOps::RollingReward::UI
+
+using LiveOps::RollingReward::UI::RollingRewardCardUI;
+
+namespace LiveOps::RollingReward::UI {
 
 /// The rolling offer's popup: the cycle's remaining entries as a snake of cards on a two-column grid.
 class RollingSnakeUIManager : public UIPanel, public IButtonInitializedPopup {
@@ -154,5 +162,9 @@ private:
     bool _didNotifyPopupClosed = false;
     bool _isHiding = false;
 };
+
+} // namespace LiveOps::RollingReward::UI
+
+using LiveOps::RollingReward::UI::RollingSnakeUIManager;
 
 } // namespace Pelanor
