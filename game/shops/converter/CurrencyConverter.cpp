@@ -18,7 +18,7 @@
 #include "game/ui/popups/ConfirmWindow.h"
 #include "game/world/structures/StructureUnlocker.h"
 
-namespace Pelanor {
+namespace Pelanor::CurrencyConvertor {
 
 REGISTER(CurrencyConvertorExchangeRate, m_SourceCurrency, m_SourceAmount, m_RewardCurrency, m_RewardAmount);
 REGISTER(CurrencyConvertorExchangeRateData, m_ExchangeRates);
@@ -111,6 +111,7 @@ void CurrencyConvertorUIItem::ExchangeAllCurrency()
     const int64_t count = GetExchangeCount();
     if (count < 1)
         return;
+    // Each name takes the form of its count: a fixed form reads wrong in languages that inflect by number.
     const std::string message = ExchangeConfirmationLabel.Get(
         {count * _sourceAmount, _sourceCurrency->GetLocalizedName(count * _sourceAmount), count * _earningAmount,
          _earningCurrency->GetLocalizedName(count * _earningAmount)});
@@ -188,4 +189,4 @@ void CurrencyConvertorUI::Init()
     }
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::CurrencyConvertor

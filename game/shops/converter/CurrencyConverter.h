@@ -17,6 +17,8 @@ class Currency;
 class StructureUnlockerWithCurrency;
 class TraderUIFx;
 
+namespace CurrencyConvertor {
+
 /// So much of one currency buys so much of another.
 class CurrencyConvertorExchangeRate : public Serializable {
     ENGINE_TYPE(CurrencyConvertorExchangeRate, Serializable)
@@ -112,5 +114,13 @@ private:
     bool m_CheckForIntroduction = false;
     OptionalRef<TraderUIFx> m_TraderUIFx;
 };
+
+} // namespace CurrencyConvertor
+
+using CurrencyConvertor::CurrencyConverter;
+using CurrencyConvertor::CurrencyConvertorExchangeRate;
+using CurrencyConvertor::CurrencyConvertorExchangeRateData;
+using CurrencyConvertor::CurrencyConvertorUI;
+using CurrencyConvertor::CurrencyConvertorUIItem;
 
 } // namespace Pelanor
