@@ -52,10 +52,11 @@ VersionGate::VersionGate(std::string_view minimumKey)
 
 bool VersionGate::IsOn() const { return !minimum.empty() && minimum != "0" && !address.empty() && address != "0"; }
 
-bool VersionGate::IsOutdated() const
+bool VersionGate::IsOutdated() const { return IsOlder(Application::Version(), minimum); }
+
+bool VersionGate::IsOlder(std::string_view version, std::string_view minimum)
 {
-    const std::vector<std::string> required = Strings::Split(minimum, '.'),
-                                   current = Strings::Split(Application::Version(), '.');
+    const std::vector<std::string> required = Strings::Split(minimum, '.'), current = Strings::Split(version, '.');
     for (size_t i = 0; i < required.size() && i < current.size(); ++i) {
         const int needed = Numbers::Parse<int>(required[i]).value_or(0),
                   have = Numbers::Parse<int>(current[i]).value_or(0);

@@ -33,6 +33,7 @@ struct VersionGate {
     bool IsOn() const;
     /// Compares only the parts that both versions have; one that is no number counts as 0.
     bool IsOutdated() const;
+    static bool IsOlder(std::string_view current, std::string_view minimum);
     bool IsExempt() const;
     /// Opens http and https addresses only.
     void OpenStore() const;

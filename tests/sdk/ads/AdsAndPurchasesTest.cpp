@@ -7,6 +7,7 @@
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/ads/AppOpenAdManager.h"
+#include "sdk/core/AppUpdateNotifyManager.h"
 #include "sdk/core/User.h"
 #include "sdk/iap/IapCurrencyInfo.h"
 #include "sdk/iap/IapManager.h"
@@ -453,6 +454,24 @@ TEST_F(Purchases, ReportTheDollarPriceOfTheIdWithItsOwnToken)
         EXPECT_EQ(info.PriceAmountIncrease100Times, 199);
         EXPECT_EQ(info.CurrencyCode, "USD");
     });
+}
+
+// Parts compare as numbers, left to right, over the parts both versions have.
+TEST(VersionGate, CallsAVersionOutdatedOnlyAtTheFirstSmallerPart)
+{
+    struct Case {
+        const char* current;
+        const char* minimum;
+        bool outdated;
+    };
+    for (const Case& c : {Case{"1.10.3", "1.2.0", false},
+                          {"1.9.9", "2", true},
+                          {"1.2", "1.2.3", false},
+                          {"1.0", "1.a", false},
+                          {"1.4.9", "1.5", true},
+                          {"1.5", "1.5", false},
+                          {"0.9", "1.a", true}})
+        EXPECT_EQ(VersionGate::IsOlder(c.current, c.minimum), c.outdated) << c.current << " against " << c.minimum;
 }
 
 TEST(Catalogue, ParsesIdsIntoCategoryNameAndPrice)
