@@ -176,7 +176,8 @@ void BossResummonHandler::OnExited(Ref<SceneObject>, Ref<Collider> other)
 {
     if (!IsCrabCollider(*other))
         return;
-    if (std::erase(_playerCollidersInside, other) > 0 && _playerCollidersInside.empty())
+    std::erase(_playerCollidersInside, other);
+    if (_playerCollidersInside.empty())
         WithdrawOffer();
 }
 

@@ -70,6 +70,8 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> obj
         const Ref<EnemyEntity> enemy =
             SpawnEntity(objectPoolKey, zone->TransformPoint(point->Position), Yaw(point->Rotation));
         if (enemy) {
+            // Also frees the point it held before: a creature taken back to its pool without dying would keep that
+            // point for good.
             FreeSpawnPoint(enemy);
             _spawnTransEntityDict.erase(*point);
             _spawnTransEntityDict[*point] = enemy;
