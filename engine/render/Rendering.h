@@ -59,8 +59,15 @@ inline float RenderScale = 1;
 /// multiplies `RenderScale`, so that either can change without undoing the other.
 inline float ResolutionScale = 1;
 inline SightLine Sight;
-/// Switches every material's outline.
-inline bool Outlines = true;
+/// A part of the drawing that can be switched off as a whole, to see what it costs.
+struct RendererFeature {
+    std::string_view name;
+    bool active = true;
+};
+/// In drawing order: the outline of every material that asks for one, then the water's showing what lies under it.
+inline std::array<RendererFeature, 2> Features{{{"Outlines"}, {"Water See-Through"}}};
+inline constexpr std::size_t OutlinesFeature = 0;
+inline constexpr std::size_t WaterSeeThroughFeature = 1;
 /// Above 1, level-of-detail groups keep their finer levels further away.
 inline float LodBias = 1;
 

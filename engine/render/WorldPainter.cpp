@@ -156,7 +156,9 @@ void Pass::SetSurface(Gl::Program& program, const Item& item)
         program.Set("u_WaterFeatures",
                     Vec4(on("_INTERSECTION_FOAM"), on("_SURFACE_FOAM"), on("_RIPPLE_FOAM"), on("_USE_VERTEX_COLOR")));
         // Off, the water hides what lies under it.
-        program.Set("u_WaterSeeThrough", material.HasKeyword("_SEE_THROUGH", true) ? 1.0f : 0.0f);
+        const bool seeThrough =
+            Rendering::Features[Rendering::WaterSeeThroughFeature].active && material.HasKeyword("_SEE_THROUGH", true);
+        program.Set("u_WaterSeeThrough", seeThrough ? 1.0f : 0.0f);
         program.Set("u_ShallowColor", ColorOf(item, "_ShallowColor", Color::FromBytes(0x5F, 0xDC, 0xD2)).ToVec3());
         program.Set("u_DeepColor", ColorOf(item, "_DeepColor", Color::FromBytes(0x1F, 0x8F, 0xC9)).ToVec3());
         program.Set("u_FoamColor", ColorOf(item, "_FoamColor", Color::White).ToVec3());
@@ -209,7 +211,8 @@ void Pass::Draw(const Item& item, Stage stage, bool seenThrough)
     glDepthMask(stage <= Stage::Water);
     DrawMesh(program, item, Rendering::LastFrame.triangles);
 
-    if (stage == Stage::Solid && Rendering::Outlines && FloatOf(item, "_OutlineEnabled", 0) != 0)
+    if (stage == Stage::Solid && Rendering::Features[Rendering::OutlinesFeature].active &&
+        FloatOf(item, "_OutlineEnabled", 0) != 0)
         DrawOutline(item, features & WorldShaders::Dissolve);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
 #include "game/boot/layers/GameLayerTag.h"
 
 namespace Pelanor {
@@ -57,14 +58,13 @@ void WaterMaterialChanger::OnlyZone1Water()
             WaterRenderers[i]->SetEnabled(m_Water == 1);
 }
 
-// The renderer has no list of features; the water's see-through is its one switch of that kind.
 void WaterMaterialChanger::TurnOffWaterSeeThrough()
 {
-    const Ref<Material> material = Target();
-    if (!material)
+    if (Rendering::Features.size() < 2)
         return Log::Warning("Renderer Data is missing or does not have a feature at index 1.");
-    material->SetKeyword("_SEE_THROUGH", !material->HasKeyword("_SEE_THROUGH", true));
-    Log::Info("Disabled Renderer Feature: Water See-Through");
+    auto& feature = Rendering::Features[1];
+    feature.active = !feature.active;
+    Log::Info("Disabled Renderer Feature: {}", feature.name);
 }
 
 } // namespace Pelanor

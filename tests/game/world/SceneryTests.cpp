@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/layers/GameLayerTag.h"
@@ -113,13 +114,14 @@ TEST_F(Water, TheBoardsSwitchesChangeTheWatersLook)
     EXPECT_TRUE(water->HasKeyword("_SURFACE_FOAM", true));
 
     changer->TurnOffWaterSeeThrough();
-    EXPECT_FALSE(water->HasKeyword("_SEE_THROUGH", true));
+    EXPECT_FALSE(Rendering::Features[Rendering::WaterSeeThroughFeature].active);
+    EXPECT_TRUE(Rendering::Features[Rendering::OutlinesFeature].active);
     EXPECT_TRUE(Logged("Disabled Renderer Feature: Water See-Through"));
     PressKey(Key::F3);
     Step(2);
     Screenshot("world/water without see-through");
     changer->TurnOffWaterSeeThrough();
-    EXPECT_TRUE(water->HasKeyword("_SEE_THROUGH", true));
+    EXPECT_TRUE(Rendering::Features[Rendering::WaterSeeThroughFeature].active);
 
     changer->OnlyZone1Water();
     EXPECT_TRUE(changer->WaterRenderers.front()->IsEnabled());
