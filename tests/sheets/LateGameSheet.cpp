@@ -50,7 +50,15 @@ void ToChapterTwo(Player& player)
     player.Advance(0.5);
 }
 
-void OpenPass(Player& player) { Open(player, "Level Pass Button", 2.5); }
+void OpenPass(Player& player)
+{
+    // The second try-out of a chapter's first nest visit follows the first one a moment after it is put away.
+    for (int i = 0; i < 5 && !player.CanTap("Level Pass Button"); ++i) {
+        player.Advance(1);
+        PutAwayPopups();
+    }
+    Open(player, "Level Pass Button", 2.5);
+}
 
 void ClaimAll(Player& player)
 {
