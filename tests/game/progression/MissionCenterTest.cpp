@@ -287,6 +287,16 @@ TEST_F(GameTest, TheNextChestsPreviewPointsAtThatChest)
         EXPECT_NEAR(bubble().Center().x, chest.x, 2);
         EXPECT_LT(bubble().YMax(), RectOf(steps.front()->ClaimButton())->ScreenRect().y);
         EXPECT_TRUE(hidesNoChest());
+        // Its cards are small: the amount keeps to a strip under the icon, which stays mostly in sight.
+        for (const Ref<Transform>& card : shown->Children()) {
+            const Ref<Transform> icon = card->Find("Icon"), amount = card->Find("Amount");
+            if (!icon || !amount || !card->IsActiveInHierarchy())
+                continue;
+            const Rect seen = RectOf(icon)->ScreenRect();
+            const Rect covered = seen.Intersection(RectOf(amount)->ScreenRect());
+            EXPECT_LT(std::max(0.0f, covered.width) * std::max(0.0f, covered.height), seen.width * seen.height / 4)
+                << card->GetSceneObject()->Path();
+        }
         const Vec2 last = RectOf(steps.back()->ClaimButton())->ScreenCenter();
         player.TapAt(last);
         player.Advance(1);
