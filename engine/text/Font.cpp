@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-REGISTER(Font, m_File, m_Pattern, m_StandIns, Weight, Stretch, Fallbacks);
+REGISTER(Font, m_File, m_Pattern, m_StandIns, m_PassOn, Weight, Stretch, Fallbacks);
 
 namespace {
 
@@ -71,6 +71,8 @@ hb_font_t* Font::Face() const
 
 bool Font::Has(char32_t character) const
 {
+    if (character < 0x80 && m_PassOn.find(static_cast<char>(character)) != std::string::npos)
+        return false;
     hb_codepoint_t glyph = 0;
     return Face() && hb_font_get_nominal_glyph(Face(), character, &glyph);
 }

@@ -40,6 +40,9 @@ private:
     std::string m_Pattern;
     /// Pairs of ASCII characters; the first is drawn as the second.
     std::vector<std::string> m_StandIns;
+    /// ASCII characters that this face draws too small to read, such as a tilde no bigger than a dash; the fallbacks
+    /// draw them.
+    std::string m_PassOn;
 
     mutable std::shared_ptr<hb_font_t> m_Face;
     mutable bool m_Opened = false;

@@ -23,6 +23,9 @@ namespace {
 constexpr int ListFrames = 30;
 /// How quickly a label fades: the share of the way left that it keeps after a second is e^-12.
 constexpr float Rate = 12;
+/// Room kept clear around a piece outside the HUD, as a share of the screen's height: a creature's words that stop a
+/// few pixels short of the way-home sign still read as one jumble with it.
+constexpr float PieceClearance = 0.012f;
 
 std::vector<Ref<Image>> s_Pieces;
 int s_ListedFrame = -1;
@@ -55,9 +58,11 @@ const std::vector<Rect>& HudCover::Rects()
     s_MeasuredFrame = frame;
     s_Rects.clear();
     s_Owners.clear();
+    const float clear = PieceClearance * static_cast<float>(Screen::Height());
     for (const HudPiece* piece : HudPiece::All())
         if (const Ref<RectTransform> rect = RectOf(piece)) {
-            s_Rects.push_back(rect->ScreenRect());
+            const Rect box = rect->ScreenRect();
+            s_Rects.push_back({box.x - clear, box.y - clear, box.width + 2 * clear, box.height + 2 * clear});
             s_Owners.push_back(piece);
         }
     // Beyond the safe area (a notch, the screen's edges) a word is cut off as surely as under a panel, also while the

@@ -96,6 +96,16 @@ TEST_F(TextTest, EveryScriptFindsItsGlyphs)
     }
 }
 
+TEST_F(TextTest, ACharacterAFacePassesOnComesFromItsFallback)
+{
+    // The heading face's tilde is a dash, so a line such as "DURATION ~ 180 s" takes it from the next face.
+    const TextInfo& info = Make("style: title, text: A~A")->Info();
+    ASSERT_EQ(info.glyphs.size(), 3u);
+    EXPECT_NE(info.glyphs[1].id, 0u);
+    EXPECT_NE(info.glyphs[1].font, info.glyphs[0].font);
+    EXPECT_EQ(info.glyphs[2].font, info.glyphs[0].font);
+}
+
 TEST_F(TextTest, ArabicJoinsAndRunsLeftwardsAroundItsNumbers)
 {
     const TextInfo& info = Make("text: ببب 12")->Info();

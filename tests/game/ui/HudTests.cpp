@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -116,6 +117,34 @@ TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
             player.Screenshot(fmt::format("unlocked_feature_{}x{}", size.x, size.y));
         });
     }
+}
+
+TEST_F(HudTest, TheBottomBarsCaptionsLeaveAClearGapBetweenThemInEveryLanguageAndShape)
+{
+    static constexpr const char* Buttons[] = {"Shop Button", "Inventory Button", "Upgrade Button", "Research Button",
+                                              "Dungeon Button"};
+    for (const char* button : Buttons)
+        Seed(fmt::format("SSK_{}Unlock", Strings::Replace(button, " ", "")), "1");
+    for (const char* language : {"en", "de", "ar"})
+        for (const Vec2i size : {Vec2i(540, 960), Vec2i(1200, 600)}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", language, size.x, size.y));
+            WriteSettings(fmt::format("device: {{language: {}}}\n", language));
+            options.size = size;
+            Start([](Player& player) {
+                player.Advance(1.5);
+                std::vector<Rect> words;
+                float button = 0;
+                for (const char* name : Buttons) {
+                    const Ref<SceneObject> label = SceneObject::Find(fmt::format("{}/Label", name));
+                    words.push_back(HudCover::WordBox(*label->GetComponent<Text>()));
+                    button = RectOf(SceneObject::Find(name))->ScreenRect().width;
+                }
+                std::ranges::sort(words, {}, &Rect::x);
+                // "Ausrüstung" and "Verbessern" once stood four pixels apart and read as one word.
+                for (std::size_t i = 1; i < words.size(); ++i)
+                    EXPECT_GE(words[i].x - words[i - 1].XMax(), 0.15f * button) << "between captions " << i;
+            });
+        }
 }
 
 TEST_F(HudTest, TheHealTipStandsClearOfTheCargoBarAndWhatItCarries)
