@@ -38,6 +38,9 @@ TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
             {"on the cargo bar", cargo, false},
             {"in the open", size * Vec2(0.5f, 0.45f), true},
             {"on the board", size * Vec2(0.5f, 0.7f), false},
+            // Four pixels beside its edge (the canvas draws both at half size) still reads as one jumble with it.
+            {"just beside the board", size * Vec2(0.5f, 0.7f) + Vec2(44, 0), false},
+            {"clear of the board", size * Vec2(0.5f, 0.7f) + Vec2(100, 0), true},
         };
         for (const auto& [where, at, shown] : cases) {
             PlaceAt(marker, at);
