@@ -2,6 +2,7 @@
 
 #include "analytics/game/AnalyticsController.h"
 #include "engine/content/Register.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/levels/PlayerLevelManager.h"
@@ -22,7 +23,8 @@ std::string BlackMarketUpgradeData::StatValue::GetStatValueAsString() const
         if (!UpgradableStatSO)
             return "No SO assigned";
         return UpgradableStatSO->LocalizedLabel.Get() +
-               fmt::format(" {0} {1}", ValueCombineType == CombineType::Multiply ? "x" : "+", Value);
+               fmt::format(" {0} {1}", ValueCombineType == CombineType::Multiply ? "x" : "+",
+                           Localization::Number(Value));
     }
     if (ValueType == StatValueType::CustomString)
         return CustomLocalizedValue.GetOr(CustomValue);

@@ -1,4 +1,5 @@
 #include "engine/core/DateTime.h"
+#include "engine/text/Localization.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/ChapterLevel.h"
 #include "game/data/stats/StatsManager.h"
@@ -322,6 +323,12 @@ TEST_F(Stats, AMarketTiersBonusesReadAsTheirKindSays)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.GetStatValueAsString(), text);
+    // The number is written as the player's language writes it, as the market's rows are.
+    Localization::Select(*Localization::FindLocale("de"));
+    EXPECT_EQ(Value({.ValueType = UseSO, .UpgradableStatSO = grip, .ValueCombineType = Multiply, .Value = 0.1f})
+                  .GetStatValueAsString(),
+              " x 0,1");
+    Localization::Select(*Localization::FindLocale("en"));
 }
 
 TEST_F(Stats, TheCrabsLookFollowsTheMarketAndItsSizeTheLevel)
