@@ -7,7 +7,7 @@
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(UpgradeAnyBlackMarketStatLevelTracker);
 REGISTER(UpgradeAnyBlackMarketStatObjective, m_BlackMarketUpgradeData);
@@ -57,4 +57,4 @@ void UpgradeAnyBlackMarketStatObjective::Start()
     Market().Setup(m_BlackMarketUpgradeData);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

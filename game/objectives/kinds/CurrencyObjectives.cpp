@@ -10,7 +10,7 @@
 #include "game/objectives/tasks/ObjectiveTasks.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(CollectCurrencyObjective, m_Currency, m_ConsiderCurrentAmount, m_CheckType);
 REGISTER(CollectCurrencyFromPreyZoneObjective, m_PreyZoneKey);
@@ -101,4 +101,4 @@ void CurrencyTracker::Add(int64_t amount)
     UpdateProgress(static_cast<float>(_currentlyCollected));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

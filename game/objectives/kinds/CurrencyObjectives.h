@@ -7,6 +7,8 @@ namespace Pelanor {
 class Currency;
 class ObjectiveGameObjectKey;
 
+namespace ObjectiveSystem::Objectives {
+
 /// Gathers an amount of one currency.
 class CollectCurrencyObjective : public ProgressableObjective, public IClickableObjective {
     ENGINE_TYPE(CollectCurrencyObjective, ProgressableObjective)
@@ -46,6 +48,8 @@ private:
     OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
 };
 
+namespace Trackers {
+
 class CurrencyTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(CurrencyTracker, ObjectiveProgressTracker)
 
@@ -60,5 +64,15 @@ private:
     int64_t _currentlyCollected = 0;
     CollectCurrencyObjective::CheckType _checkType = CollectCurrencyObjective::CheckType::CargoAddition;
 };
+
+} // namespace Trackers
+
+using Trackers::CurrencyTracker;
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::CollectCurrencyFromPreyZoneObjective;
+using ObjectiveSystem::Objectives::CollectCurrencyObjective;
+using ObjectiveSystem::Objectives::Trackers::CurrencyTracker;
 
 } // namespace Pelanor

@@ -20,18 +20,22 @@
 
 namespace Pelanor {
 
-REGISTER(AnyEnemyKillTracker);
-REGISTER(EnemyKillTracker, m_TargetEntityData);
-REGISTER(AnyKillObjective);
-REGISTER(EnemyKillObjective, m_ForceSpawnPreyZoneKey, m_MakeQuestTarget, m_ReplaceWithEntityPoolKey,
-         m_SpawnTimeMultiplier);
-
 void FocusOnClosestEnemy(Ref<Currency> dropping)
 {
     const int highestArea = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
     if (const auto enemy = EnemyMonitor::Instance->GetClosestEnemy(PlayerPosition(), dropping, highestArea))
         FocusObjectController::Instance->FocusObjectAndGetBack(enemy->GetTransform(), 1.5f);
 }
+
+} // namespace Pelanor
+
+namespace Pelanor::ObjectiveSystem::Objectives {
+
+REGISTER(AnyEnemyKillTracker);
+REGISTER(EnemyKillTracker, m_TargetEntityData);
+REGISTER(AnyKillObjective);
+REGISTER(EnemyKillObjective, m_ForceSpawnPreyZoneKey, m_MakeQuestTarget, m_ReplaceWithEntityPoolKey,
+         m_SpawnTimeMultiplier);
 
 void AnyEnemyKillTracker::Initialize(Pelanor::Objective& objective)
 {
@@ -120,4 +124,4 @@ void EnemyKillObjective::OnReadyToCollect()
         zone->ReplaceTimedUnit(nullptr, 0);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

@@ -14,6 +14,10 @@ class PreyZone;
 /// Shows the nearest creature within the player's reach; with a currency, the nearest that drops it.
 void FocusOnClosestEnemy(Ref<Currency> dropping = {});
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 /// Counts the kills outside dungeons.
 class AnyEnemyKillTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(AnyEnemyKillTracker, ObjectiveProgressTracker)
@@ -28,6 +32,12 @@ private:
     int64_t _currentKills = 0;
 };
 
+} // namespace Trackers
+
+using Trackers::AnyEnemyKillTracker;
+
+namespace Trackers {
+
 class EnemyKillTracker : public AnyEnemyKillTracker {
     ENGINE_TYPE(EnemyKillTracker, AnyEnemyKillTracker)
 
@@ -37,6 +47,10 @@ public:
 private:
     bool Counts(Ref<EnemyEntity> enemy) const override;
 };
+
+} // namespace Trackers
+
+using Trackers::EnemyKillTracker;
 
 class AnyKillObjective : public ProgressableObjective, public IClickableObjective {
     ENGINE_TYPE(AnyKillObjective, ProgressableObjective)
@@ -71,5 +85,12 @@ private:
     Ref<PreyZone> _changedZone;
     float _previousSpawnTimeMultiplier = 1;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::AnyKillObjective;
+using ObjectiveSystem::Objectives::EnemyKillObjective;
+using ObjectiveSystem::Objectives::Trackers::AnyEnemyKillTracker;
+using ObjectiveSystem::Objectives::Trackers::EnemyKillTracker;
 
 } // namespace Pelanor

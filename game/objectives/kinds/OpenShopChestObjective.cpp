@@ -7,7 +7,7 @@
 #include "game/objectives/tasks/ObjectiveTasks.h"
 #include "game/shops/chests/ShopChestTutorial.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(ShopChestTracker);
 REGISTER(OpenShopChestObjective, m_ShopChestData);
@@ -66,4 +66,4 @@ void OpenShopChestObjective::ShowTutorial(bool restrictClicks) const
         ShopChestTutorial::Instance->ShowChestOpenTutorial(m_ShopChestData, restrictClicks, 0, true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

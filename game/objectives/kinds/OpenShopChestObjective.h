@@ -6,6 +6,10 @@ namespace Pelanor {
 
 class ShopChestData;
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 class ShopChestTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(ShopChestTracker, ObjectiveProgressTracker)
 
@@ -16,6 +20,10 @@ public:
 private:
     int64_t _currentlyOpenedCount = 0;
 };
+
+} // namespace Trackers
+
+using Trackers::ShopChestTracker;
 
 /// Opens one kind of shop chest, and makes sure that the player can pay for it.
 class OpenShopChestObjective : public ProgressableObjective, public IClickableObjective {
@@ -33,5 +41,10 @@ private:
 
     OptionalRef<ShopChestData> m_ShopChestData;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::OpenShopChestObjective;
+using ObjectiveSystem::Objectives::Trackers::ShopChestTracker;
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/ui/experience/XpPanelUI.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 namespace {
 
@@ -84,4 +84,4 @@ void ReachXPLevelObjective::ClickableAction()
         XpPanelUI::Instance->Pop();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

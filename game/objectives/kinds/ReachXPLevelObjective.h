@@ -7,6 +7,10 @@ namespace Pelanor {
 class Currency;
 class UserLevelsData;
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 /// Measures the experience between the start of the present level and the required one.
 class XPLevelTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(XPLevelTracker, ObjectiveProgressTracker)
@@ -27,6 +31,10 @@ private:
     Ref<UserLevelsData> _playerUsersLevelData;
     int64_t _maxLevel = 0;
 };
+
+} // namespace Trackers
+
+using Trackers::XPLevelTracker;
 
 class ReachXPLevelObjective : public ProgressableObjective,
                               public IClickableObjective,
@@ -52,5 +60,10 @@ private:
 
     int m_RequiredLevel = 1;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::ReachXPLevelObjective;
+using ObjectiveSystem::Objectives::Trackers::XPLevelTracker;
 
 } // namespace Pelanor

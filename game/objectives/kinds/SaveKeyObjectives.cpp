@@ -6,7 +6,7 @@
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(SaveSystemIntegerKeyTracker);
 REGISTER(SaveSystemIntegerKeyProgressableObjective, _saveSystemIntegerKey, m_SaveSystemTriggerKey, m_StructureInfo);
@@ -66,4 +66,4 @@ std::string MeatFarmLevelObjective::Title() const
     return TitleOr(LocalizationManager::Instance->CommonFields.Upgrade_Farm_To_Lvl_X.Get(static_cast<int>(MaxValue())));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

@@ -8,6 +8,10 @@ namespace Pelanor {
 class ObjectiveGameObjectKey;
 class StructureInfoSo;
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 class SaveSystemIntegerKeyTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(SaveSystemIntegerKeyTracker, ObjectiveProgressTracker)
 
@@ -24,6 +28,10 @@ private:
     int _extraAdditionalValue = 0;
     bool _isCompleted = false;
 };
+
+} // namespace Trackers
+
+using Trackers::SaveSystemIntegerKeyTracker;
 
 /// Raises a structure's saved number.
 class SaveSystemIntegerKeyProgressableObjective : public ProgressableObjective, public IAutoCompletableObjective {
@@ -52,5 +60,11 @@ private:
     /// A farm saves its level counting from 0.
     int ExtraAdditionalValue() const override { return 1; }
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::MeatFarmLevelObjective;
+using ObjectiveSystem::Objectives::SaveSystemIntegerKeyProgressableObjective;
+using ObjectiveSystem::Objectives::Trackers::SaveSystemIntegerKeyTracker;
 
 } // namespace Pelanor

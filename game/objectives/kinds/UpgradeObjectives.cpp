@@ -8,7 +8,7 @@
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(UpgradeCountTracker);
 REGISTER(UpgradeAnyStatLevelTracker);
@@ -25,6 +25,8 @@ void UpgradeCountTracker::OnUpgraded()
     if (static_cast<float>(_upgradeCompletedAlready) >= Progressable().MaxValue())
         return;
     UpdateProgress(static_cast<float>(++_upgradeCompletedAlready));
+    // The report has made it ready already; a second ready moment would repeat its listeners, and a side quest would
+    // send its analytics twice.
     if (static_cast<float>(_upgradeCompletedAlready) >= Progressable().MaxValue() && !Objective->IsReadyToCollect)
         Objective->SetAsReadyToCollect();
     OnCounted();
@@ -58,4 +60,4 @@ void UpgradeAnyStatLevelObjective::ClickableAction()
         PlayerUpgradeUI::Instance->PlayShow();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

@@ -7,6 +7,10 @@ namespace Pelanor {
 class BaseUpgradeData;
 class BlackMarketUpgradeData;
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 /// Counts the upgrades of one set of stats.
 class UpgradeCountTracker : public ObjectiveProgressTracker {
     ENGINE_TYPE(UpgradeCountTracker, ObjectiveProgressTracker)
@@ -21,12 +25,24 @@ private:
     int64_t _upgradeCompletedAlready = 0;
 };
 
+} // namespace Trackers
+
+using Trackers::UpgradeCountTracker;
+
+namespace Trackers {
+
 class UpgradeAnyStatLevelTracker : public UpgradeCountTracker {
     ENGINE_TYPE(UpgradeAnyStatLevelTracker, UpgradeCountTracker)
 
 public:
     void Initialize(Pelanor::Objective& objective) override;
 };
+
+} // namespace Trackers
+
+using Trackers::UpgradeAnyStatLevelTracker;
+
+namespace Trackers {
 
 /// Is also content with a market that has nothing left to sell.
 class UpgradeAnyBlackMarketStatLevelTracker : public UpgradeCountTracker {
@@ -42,6 +58,10 @@ private:
 
     Ref<Pelanor::BlackMarketUpgradeData> _blackMarketUpgradeData;
 };
+
+} // namespace Trackers
+
+using Trackers::UpgradeAnyBlackMarketStatLevelTracker;
 
 class UpgradeAnyStatLevelObjective : public ProgressableObjective, public IClickableObjective {
     ENGINE_TYPE(UpgradeAnyStatLevelObjective, ProgressableObjective)
@@ -68,5 +88,13 @@ private:
 
     OptionalRef<BlackMarketUpgradeData> m_BlackMarketUpgradeData;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::UpgradeAnyBlackMarketStatObjective;
+using ObjectiveSystem::Objectives::UpgradeAnyStatLevelObjective;
+using ObjectiveSystem::Objectives::Trackers::UpgradeAnyBlackMarketStatLevelTracker;
+using ObjectiveSystem::Objectives::Trackers::UpgradeAnyStatLevelTracker;
+using ObjectiveSystem::Objectives::Trackers::UpgradeCountTracker;
 
 } // namespace Pelanor
