@@ -49,7 +49,7 @@
 #include "game/world/structures/PlayerTriggerZone.h"
 #include "game/world/zones/PreyZone.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem::Objectives {
 
 REGISTER(SaveSystemBoolKeyTracker);
 REGISTER(SaveSystemBoolKeyObjective, m_SaveSystemTriggerKey, m_StructureInfo);
@@ -631,4 +631,4 @@ void CollectPlayerPassRewardObjective::ClickableAction()
         LevelPassUI::Instance->TryShowTutorial(true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem::Objectives

@@ -24,6 +24,8 @@ class SaveSystemKey;
 class StructureInfoSo;
 class UpgradableStatSo;
 
+namespace ObjectiveSystem::Objectives {
+
 /// A kind that waits for a condition. Its tracker lives as long as the objective, starts afresh with it, and is then
 /// told what to watch.
 template<class T>
@@ -73,6 +75,8 @@ protected:
     virtual void WhileUnmet() {}
 };
 
+namespace Trackers {
+
 /// Ready once a saved flag turns true.
 class SaveSystemBoolKeyTracker : public ObjectiveTracker {
     ENGINE_TYPE(SaveSystemBoolKeyTracker, ObjectiveTracker)
@@ -86,6 +90,10 @@ private:
     bool _isCompleted = false;
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
 };
+
+} // namespace Trackers
+
+using Trackers::SaveSystemBoolKeyTracker;
 
 /// Waits for a structure's saved flag. Its teardown is the whole base one, run-time flags included: a side quest's
 /// step that kept them would not start again in the next scene.
@@ -105,6 +113,8 @@ private:
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
 };
 
+namespace Trackers {
+
 /// Ready once the crab walks into a place, or finishes what that place asks.
 class PlayerReachedAreaTracker : public ObjectiveTracker {
     ENGINE_TYPE(PlayerReachedAreaTracker, ObjectiveTracker)
@@ -120,6 +130,10 @@ private:
     IReachableArea* _reachableArea = nullptr;
 };
 
+} // namespace Trackers
+
+using Trackers::PlayerReachedAreaTracker;
+
 class ReachAreaObjective : public TrackedObjective<PlayerReachedAreaTracker>, public PlaceFocus {
     ENGINE_TYPE(ReachAreaObjective, TrackedObjective<PlayerReachedAreaTracker>)
 
@@ -134,6 +148,8 @@ private:
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
 
+namespace Trackers {
+
 /// Ready once a stat's tier, with an extra that differs by kind, reaches a level.
 class StatLevelTracker : public ObjectiveTracker {
     ENGINE_TYPE(StatLevelTracker, ObjectiveTracker)
@@ -147,6 +163,10 @@ private:
     int _requiredLevel = 0;
     int _extraAdditionForChecking = 0;
 };
+
+} // namespace Trackers
+
+using Trackers::StatLevelTracker;
 
 class ReachStatLevelBaseObjective : public AutoCheckedObjective<StatLevelTracker> {
     ENGINE_TYPE(ReachStatLevelBaseObjective, AutoCheckedObjective<StatLevelTracker>)
@@ -211,6 +231,8 @@ private:
     bool IsFarm() const override { return true; }
 };
 
+namespace Trackers {
+
 /// Ready when one keyed boss zone is summoned again.
 class ResummonSpecificBossTracker : public ObjectiveTracker {
     ENGINE_TYPE(ResummonSpecificBossTracker, ObjectiveTracker)
@@ -224,6 +246,10 @@ private:
 
     Ref<ObjectiveGameObjectKey> _bossZoneKey;
 };
+
+} // namespace Trackers
+
+using Trackers::ResummonSpecificBossTracker;
 
 class ResummonBossObjective : public TrackedObjective<ResummonSpecificBossTracker>, public PlaceFocus {
     ENGINE_TYPE(ResummonBossObjective, TrackedObjective<ResummonSpecificBossTracker>)
@@ -241,6 +267,8 @@ private:
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
 };
 
+namespace Trackers {
+
 /// Ready once every creature of a keyed prey zone has died.
 class ClearPreyZoneTracker : public ObjectiveTracker {
     ENGINE_TYPE(ClearPreyZoneTracker, ObjectiveTracker)
@@ -251,6 +279,10 @@ public:
     OptionalRef<ObjectiveGameObjectKey> PreyZoneKey;
     Ref<Pelanor::PreyZone> PreyZone;
 };
+
+} // namespace Trackers
+
+using Trackers::ClearPreyZoneTracker;
 
 /// Its tracker is the designer's, since that names the zone.
 class ClearPreyZoneObjective : public Objective, public IFocusableObjective {
@@ -271,6 +303,8 @@ private:
     std::shared_ptr<ObjectiveFocusOnEntity> m_FocusTarget;
 };
 
+namespace Trackers {
+
 /// Ready once a research node is being researched, or has a tier done.
 class StartResearchTracker : public ObjectiveTracker {
     ENGINE_TYPE(StartResearchTracker, ObjectiveTracker)
@@ -284,6 +318,10 @@ public:
 private:
     Ref<ResearchNodeData> _researchNode;
 };
+
+} // namespace Trackers
+
+using Trackers::StartResearchTracker;
 
 class StartResearchObjective : public AutoCheckedObjective<StartResearchTracker>, public IClickableObjective {
     ENGINE_TYPE(StartResearchObjective, AutoCheckedObjective<StartResearchTracker>)
@@ -299,6 +337,8 @@ private:
     Ref<ResearchNodeData> m_ResearchNode;
 };
 
+namespace Trackers {
+
 /// Ready once a tier of the dungeon behind a keyed entrance is cleared.
 class ClearDungeonTierTracker : public ObjectiveTracker {
     ENGINE_TYPE(ClearDungeonTierTracker, ObjectiveTracker)
@@ -312,6 +352,10 @@ private:
     Ref<DungeonLevel> _dungeon;
     int _tierIndex = 0;
 };
+
+} // namespace Trackers
+
+using Trackers::ClearDungeonTierTracker;
 
 class ClearDungeonTierObjective : public AutoCheckedObjective<ClearDungeonTierTracker>, public PlaceFocus {
     ENGINE_TYPE(ClearDungeonTierObjective, AutoCheckedObjective<ClearDungeonTierTracker>)
@@ -366,6 +410,8 @@ private:
     bool _wasAlreadyUnlocked = false;
 };
 
+namespace Trackers {
+
 /// Ready once the best owned item of a type is the one equipped.
 class BestGearTracker : public ObjectiveTracker {
     ENGINE_TYPE(BestGearTracker, ObjectiveTracker)
@@ -378,6 +424,10 @@ public:
 private:
     ItemTypes _targetTypes = ItemTypes::None;
 };
+
+} // namespace Trackers
+
+using Trackers::BestGearTracker;
 
 class EquipBestGearObjective : public AutoCheckedObjective<BestGearTracker>, public IClickableObjective {
     ENGINE_TYPE(EquipBestGearObjective, AutoCheckedObjective<BestGearTracker>)
@@ -410,6 +460,8 @@ private:
     void StartLesson(bool enableClickRestriction);
 };
 
+namespace Trackers {
+
 /// Ready once a chest is unlocking at the station, or while the chest lesson is still to come.
 class TreasureChestTracker : public ObjectiveTracker {
     ENGINE_TYPE(TreasureChestTracker, ObjectiveTracker)
@@ -418,6 +470,10 @@ public:
     void Initialize(Pelanor::Objective& objective) override;
     void CheckForCompletion();
 };
+
+} // namespace Trackers
+
+using Trackers::TreasureChestTracker;
 
 class BringTreasureChestObjective : public AutoCheckedObjective<TreasureChestTracker>, public IClickableObjective {
     ENGINE_TYPE(BringTreasureChestObjective, AutoCheckedObjective<TreasureChestTracker>)
@@ -432,6 +488,8 @@ private:
     void WhileUnmet() override;
 };
 
+namespace Trackers {
+
 /// Ready once any reward of the level pass has been claimed.
 class CollectedPlayerPassRewardTracker : public ObjectiveTracker {
     ENGINE_TYPE(CollectedPlayerPassRewardTracker, ObjectiveTracker)
@@ -440,6 +498,10 @@ public:
     void Initialize(Pelanor::Objective& objective) override;
     void CheckForCompletion();
 };
+
+} // namespace Trackers
+
+using Trackers::CollectedPlayerPassRewardTracker;
 
 class CollectPlayerPassRewardObjective : public AutoCheckedObjective<CollectedPlayerPassRewardTracker>,
                                          public IClickableObjective {
@@ -450,5 +512,39 @@ public:
     Ref<Sprite> GetIcon() const override;
     void ClickableAction() override;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::AutoCheckedObjective;
+using ObjectiveSystem::Objectives::BlessingObjective;
+using ObjectiveSystem::Objectives::BringTreasureChestObjective;
+using ObjectiveSystem::Objectives::ClearDungeonTierObjective;
+using ObjectiveSystem::Objectives::ClearPreyZoneObjective;
+using ObjectiveSystem::Objectives::CollectPlayerPassRewardObjective;
+using ObjectiveSystem::Objectives::EquipBestGearObjective;
+using ObjectiveSystem::Objectives::MergeItemObjective;
+using ObjectiveSystem::Objectives::MissionCenterObjective;
+using ObjectiveSystem::Objectives::PlaceFocus;
+using ObjectiveSystem::Objectives::ReachAreaObjective;
+using ObjectiveSystem::Objectives::ReachBlackMarketStatLevelObjective;
+using ObjectiveSystem::Objectives::ReachCubShopStatLevelObjective;
+using ObjectiveSystem::Objectives::ReachMeatFarmStatObjective;
+using ObjectiveSystem::Objectives::ReachPlacedStatLevelObjective;
+using ObjectiveSystem::Objectives::ReachStatLevelBaseObjective;
+using ObjectiveSystem::Objectives::ReachStatLevelObjective;
+using ObjectiveSystem::Objectives::ResummonBossObjective;
+using ObjectiveSystem::Objectives::SaveSystemBoolKeyObjective;
+using ObjectiveSystem::Objectives::StartResearchObjective;
+using ObjectiveSystem::Objectives::TrackedObjective;
+using ObjectiveSystem::Objectives::Trackers::BestGearTracker;
+using ObjectiveSystem::Objectives::Trackers::ClearDungeonTierTracker;
+using ObjectiveSystem::Objectives::Trackers::ClearPreyZoneTracker;
+using ObjectiveSystem::Objectives::Trackers::CollectedPlayerPassRewardTracker;
+using ObjectiveSystem::Objectives::Trackers::PlayerReachedAreaTracker;
+using ObjectiveSystem::Objectives::Trackers::ResummonSpecificBossTracker;
+using ObjectiveSystem::Objectives::Trackers::SaveSystemBoolKeyTracker;
+using ObjectiveSystem::Objectives::Trackers::StartResearchTracker;
+using ObjectiveSystem::Objectives::Trackers::StatLevelTracker;
+using ObjectiveSystem::Objectives::Trackers::TreasureChestTracker;
 
 } // namespace Pelanor

@@ -12,6 +12,10 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
+
+namespace Trackers {
+
 /// Ready once a side quest has been taken, or completed, as the registry reports it.
 class SideQuestTracker : public ObjectiveTracker {
     ENGINE_TYPE(SideQuestTracker, ObjectiveTracker)
@@ -40,6 +44,10 @@ private:
     Ref<BaseSideQuest> _sideQuest;
     BaseSideQuest::Milestone _requiredMilestone = BaseSideQuest::Milestone::Accepted;
 };
+
+} // namespace Trackers
+
+using Trackers::SideQuestTracker;
 
 /// Takes or completes a side quest.
 class SideQuestObjective : public TrackedObjective<SideQuestTracker>,
@@ -90,6 +98,8 @@ private:
     BaseSideQuest::Milestone m_RequiredStatus = BaseSideQuest::Milestone::Accepted;
 };
 
+namespace Trackers {
+
 /// Ready once the main quest has taken every bottle.
 class CompleteMainQuestTracker : public ObjectiveTracker {
     ENGINE_TYPE(CompleteMainQuestTracker, ObjectiveTracker)
@@ -125,6 +135,10 @@ private:
     Ref<MainQuest> _mainQuest;
     bool _isCompleted = false;
 };
+
+} // namespace Trackers
+
+using Trackers::CompleteMainQuestTracker;
 
 /// Delivers every bottle. In the other chapter it only waits.
 class CompleteMainQuestObjective : public TrackedObjective<CompleteMainQuestTracker>,
@@ -176,5 +190,7 @@ REGISTER(SideQuestTracker);
 REGISTER(SideQuestObjective, m_SideQuest, m_SideQuestGiverKey, m_RequiredStatus);
 REGISTER(CompleteMainQuestTracker);
 REGISTER(CompleteMainQuestObjective, m_MainQuestKey);
+
+} // namespace ObjectiveSystem::Objectives
 
 } // namespace Pelanor
