@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/enemies/brains/EnemyAttackBrain.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/states/stun/EnemyStunStates.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
 namespace Pelanor {
@@ -38,7 +39,9 @@ void EnemyBaseAttackBrain::OnDamage()
 
 void EnemyBaseAttackBrain::AfterCurrentStateChanged()
 {
-    if (m_HostileOnlyWhenAttacked && !CurrentState->IsAlertedState())
+    if (!m_HostileOnlyWhenAttacked)
+        return;
+    if (!dynamic_cast<EnemyBaseStunState*>(CurrentState) && !CurrentState->IsAlertedState())
         _isHostileNow = false;
 }
 
