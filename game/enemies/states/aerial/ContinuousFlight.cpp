@@ -150,9 +150,7 @@ Vec3 ContinuousFlyFleeState::GetNextDirection()
     if (Math::Length(direction) < 0.1f)
         direction = Body().Forward();
     if (HasTarget()) {
-        // Away from the crab; where the crab is right under it, the way home serves.
-        if (const Vec3 away = DirectionBetween(TargetPosition(), Position()); away != Math::Zero)
-            direction = away;
+        direction = DirectionBetween(TargetPosition(), Position());
         _wasAlertedWhenChoseLastPosition = true;
         turn = 0;
     } else {

@@ -50,6 +50,7 @@ void AerialRainProjectileAttackState::Enter()
 
 void AerialRainProjectileAttackState::StartRain()
 {
+    // Without the origin that the set-up complained of, the wave has nowhere to lie.
     if (std::exchange(_projectileRainStarted, true) || !m_ProjectileSpawnOrigin)
         return;
     const std::vector<Vec3> points = m_ProjectileSettings.GenerateProjectilePositions(m_ProjectileSpawnOrigin);
@@ -62,6 +63,7 @@ void AerialRainProjectileAttackState::EndRain()
 {
     const float lastComet =
         m_ProjectileIntervalDelay * static_cast<float>(m_ProjectileSettings.ProjectilesPerWave() - 1);
+    // Dropped when the state is left, so that a late timer cannot end the next visit's rain early.
     Tween::Delay(WhileCurrent(), std::max(m_ExitAttackDelay, m_ProjectileWarningDuration + lastComet + 0.5f),
                  [this] { _attackSequenceComplete = true; });
 }

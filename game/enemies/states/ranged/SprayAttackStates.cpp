@@ -116,6 +116,7 @@ void OctopusInkThrowAttackState::Exit()
 
 void OctopusInkThrowAttackState::ThrowFan()
 {
+    // Without the origin that the set-up complained of, the fan has no way to face.
     if (!m_ProjectileSpawnOrigin)
         return;
     const Action onHit =
@@ -142,7 +143,17 @@ void SnailBossSlimeSprayAttackState::RegisterForAnimEvents()
 {
     OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
     OnClipEvent("ThrowProjectile", [this] { Spray(); });
-    OnClipEvent("AttackEnd", [this] { Finish(); });
+    OnClipEvent("AttackEnd", [this] { EndSpray(); });
+}
+
+void SnailBossSlimeSprayAttackState::EndSpray()
+{
+    _cone.FadeTo(0);
+    SetAttackAsCompleted();
+    _readyToAttack = false;
+    _isCompleted = true;
+    if (m_ProjectileCanvas)
+        m_ProjectileCanvas->SetEnabled(false);
 }
 
 void SnailBossSlimeSprayAttackState::Spray()

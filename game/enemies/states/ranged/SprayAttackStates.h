@@ -61,6 +61,7 @@ public:
 private:
     void RegisterForAnimEvents() override;
     void Spray();
+    void EndSpray();
 
     int m_SprayDamageMultiplier = 2;
     Ref<Transform> m_ProjectileSpawnPoint;
