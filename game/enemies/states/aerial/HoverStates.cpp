@@ -149,10 +149,13 @@ void EnemyFlyIdleFleeState::Enter()
 {
     if (!m_CanFlee)
         return;
+    _hasReachedEscapePoint = false;
     _isFlyingToEscapePoint = false;
     _isLandingBeforeFlee = false;
-    BeginFlight();
+    _destination.reset();
+    _escapeTimer = 0;
     _nextAllowedFleeTime = Time::Now();
+    Mover().SetSpeed(Data().m_AlertedSpeed);
     if (HasThreat())
         StartEscapeFlight();
 }
