@@ -19,6 +19,7 @@ void WalkFlyMovement::OnCreate()
     _airborneShadow = EnemyAirborneShadow(m_Shadow);
     // Read the shadow's own scale now: the enable hook resets it to that scale before the first frame.
     _airborneShadow.Initialize(GetTransform());
+    // A dead bird must not fly on under a scripted flight.
     _enemyEntity->DeathEvent.Subscribe(this, [this] { ClearFlight(); });
 }
 

@@ -15,7 +15,9 @@ void HidingFleeState::Withdraw()
     SetProtected(true);
     const Ref<EnemyEntity> enemy = &Enemy();
     enemy->IsGettingAttacked = false;
-    if (const Ref<PlayerAttackController> attack = LevelController::Instance->PlayerAttackController) {
+    // A level being unloaded may have taken its controller, and the crab's targeting, with it.
+    const Ref<LevelController> level = LevelController::Instance;
+    if (const Ref<PlayerAttackController> attack = level ? level->PlayerAttackController : nullptr) {
         if (attack->CurrentTarget == enemy)
             attack->SetCurrentTarget(nullptr);
         std::erase(attack->EnemyTargets, enemy);
