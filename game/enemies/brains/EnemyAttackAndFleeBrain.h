@@ -6,6 +6,8 @@ namespace Pelanor {
 
 class EnemySimpleAttackState;
 
+namespace Characters::Enemy::FSM::Brains {
+
 /// Keeps away from the crab, but strikes when cornered or, with probabilistic decisions, now and then.
 class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
     ENGINE_TYPE(EnemyAttackAndFleeBrain, EnemyBaseAttackBrain)
@@ -46,5 +48,9 @@ class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
     /// The crab, while it is the target only because it hit from outside the sensors.
     Ref<PlayerEntity> _temporaryRetaliationTarget;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyAttackAndFleeBrain;
 
 } // namespace Pelanor

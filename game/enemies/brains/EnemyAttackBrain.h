@@ -4,8 +4,14 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
 class EnemyShellTuckState;
 class EnemyStrafeState;
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyShellTuckState;
+using Characters::Enemy::FSM::States::EnemyStrafeState;
+
+namespace Characters::Enemy::FSM::Brains {
 
 /// The common predator. Only brains of this kind answer their group's call to arms.
 class EnemyAttackBrain : public EnemyBaseAttackBrain {
@@ -65,5 +71,11 @@ private:
     Slot<EnemyStrafeState> m_StrafeState;
     Slot<EnemyBaseGoBackState> m_GoBackState;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyAttackBrain;
+using Characters::Enemy::FSM::Brains::EnemyAttackShellTuckBrain;
+using Characters::Enemy::FSM::Brains::EnemyAttackStrafeBrain;
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
+
 /// A brain that attacks: always, or only once it or its group has been hurt.
 class EnemyBaseAttackBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyBaseAttackBrain, EnemyBrain)
@@ -39,5 +41,9 @@ protected:
 private:
     void OnDamage();
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyBaseAttackBrain;
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
+
 /// Prey: idles, flees, and goes home.
 class EnemyFleeBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyFleeBrain, EnemyBrain)
@@ -29,5 +31,10 @@ protected:
 
     Slot<EnemyState> m_EnemyState;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyFleeBrain;
+using Characters::Enemy::FSM::Brains::EnemyOneStateBrain;
 
 } // namespace Pelanor

@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
+
 /// Names an attack by its position, for whoever sets up a policy.
 struct AttackStateInfo {
     int Index = 0;
@@ -47,5 +49,10 @@ private:
     bool m_ReturnHomeWhenChaseLimitReached = false;
     std::vector<AttackStateInfo> m_AttackStateInfoList;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::AttackStateInfo;
+using Characters::Enemy::FSM::Brains::EnemyMultiAttackStateBrain;
 
 } // namespace Pelanor

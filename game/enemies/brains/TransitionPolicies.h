@@ -10,6 +10,8 @@ namespace Pelanor {
 class EnemySimpleAttackState;
 using AttackStates = std::vector<std::shared_ptr<EnemySimpleAttackState>>;
 
+namespace Characters::Enemy::FSM::Brains::TransitionPolicies {
+
 /// A position in the brain's list of attacks. Content writes the bare number.
 struct StateIndex {
     void ReadFrom(const Node& node, LoadContext& context);
@@ -79,7 +81,7 @@ private:
 
 struct WeightedState {
     int Weight = 0;
-    Pelanor::StateIndex StateIndex;
+    TransitionPolicies::StateIndex StateIndex;
 
     FIELDS(Weight, StateIndex)
 };
@@ -127,5 +129,16 @@ private:
     int _totalWeight = 0;
     int _runCount = 0;
 };
+
+} // namespace Characters::Enemy::FSM::Brains::TransitionPolicies
+
+using Characters::Enemy::FSM::Brains::TransitionPolicies::BaseTransitionPolicy;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::SequentialTransitionPolicy;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::SimpleTransitionPolicy;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::StateIndex;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::WeightedRandomTransitionPolicy;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::WeightedRandomWithCollectionTransitionPolicy;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::WeightedState;
+using Characters::Enemy::FSM::Brains::TransitionPolicies::WeightedStateCollection;
 
 } // namespace Pelanor

@@ -7,6 +7,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
+
 /// Flits between points of the navigation mesh, or hovers above them.
 class EnemyFlyIdleMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(EnemyFlyIdleMovement, EnemyNavMeshMovement)
@@ -113,5 +115,9 @@ private:
     bool _initialFlyingEntityState = false;
     bool _isShadowVisibilitySuppressed = false;
 };
+
+} // namespace Characters::Enemy::Movement
+
+using Characters::Enemy::Movement::EnemyFlyIdleMovement;
 
 } // namespace Pelanor

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
+
 /// Walks with its agent, and flies scripted flights.
 class WalkFlyMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(WalkFlyMovement, EnemyNavMeshMovement)
@@ -156,5 +158,11 @@ private:
     float _speed = 0;
     float _rotationSpeed = 10;
 };
+
+} // namespace Characters::Enemy::Movement
+
+using Characters::Enemy::Movement::AerialOrbitMovement;
+using Characters::Enemy::Movement::EnemyFlyMovement;
+using Characters::Enemy::Movement::WalkFlyMovement;
 
 } // namespace Pelanor

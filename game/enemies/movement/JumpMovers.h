@@ -11,6 +11,8 @@ class NavAgent;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
+
 /// Moves only by hops: a turn towards the landing point, a short pause, an arc, and a rest after it.
 class EnemyJumpMovement : public EnemyMovement {
     ENGINE_TYPE(EnemyJumpMovement, EnemyMovement)
@@ -68,6 +70,12 @@ private:
     Action _onComplete;
 };
 
+} // namespace Characters::Enemy::Movement
+
+using Characters::Enemy::Movement::EnemyJumpMovement;
+
+namespace Characters::Enemy {
+
 /// An older and plainer hop, for prefabs and clips to call; no state uses it.
 class JumpMovement : public Component {
     ENGINE_TYPE(JumpMovement, Component)
@@ -99,5 +107,9 @@ private:
     Sequence _jumpTween;
     Action _onComplete;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::JumpMovement;
 
 } // namespace Pelanor

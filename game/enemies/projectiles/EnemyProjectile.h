@@ -68,6 +68,8 @@ private:
     Tween _timeLimit;
 };
 
+namespace Characters::Enemy {
+
 /// Flies straight along its forward direction.
 class EnemyProjectile : public EnemyProjectileBase {
     ENGINE_TYPE(EnemyProjectile, EnemyProjectileBase)
@@ -125,5 +127,10 @@ private:
     bool _hasTargetPosition = false;
     bool _isFlying = false;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::EnemyProjectile;
+using Characters::Enemy::EnemyThrownProjectile;
 
 } // namespace Pelanor

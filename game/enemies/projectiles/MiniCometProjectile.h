@@ -11,8 +11,13 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyProjectile;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyProjectile;
 class Entity;
+
+namespace Characters::Enemy {
 
 /// Marks a spot, then drops a projectile on it. Its pool releaser's timer takes it back.
 class MiniCometProjectile : public Component {
@@ -52,5 +57,9 @@ private:
     Sequence _fadeInTween;
     Tween _disableTween;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::MiniCometProjectile;
 
 } // namespace Pelanor

@@ -11,6 +11,8 @@ namespace Pelanor {
 
 class PoolReleaser;
 
+namespace Characters::Enemy {
+
 /// A pooled circle on the ground that says where something is about to land.
 class ProjectileImpactTelegraph : public Component {
     ENGINE_TYPE(ProjectileImpactTelegraph, Component)
@@ -35,5 +37,9 @@ private:
 
     Sequence _sequence;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::ProjectileImpactTelegraph;
 
 } // namespace Pelanor

@@ -6,8 +6,12 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class AerialOrbitMovement;
 class WalkFlyMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::AerialOrbitMovement;
+using Characters::Enemy::Movement::WalkFlyMovement;
 
 /// Runs a few steps away from the crab, then climbs into a circle round its home.
 class EnemyAerialTakeOffState : public EnemyState {

@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class EnemyFlyMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyFlyMovement;
 class PlayerEntity;
 
 /// A blow in passing: the enemy keeps flying, and the dive is only its clip.

@@ -9,7 +9,12 @@
 namespace Pelanor {
 
 class Entity;
+namespace Characters::Enemy::Movement {
 class WalkFlyMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::WalkFlyMovement;
+
+namespace Characters::Enemy::FSM::States {
 
 /// The flight with which a shore bird's escape ends. A derived state runs first, and calls `StartFlying`.
 class FlyFleeState : public EnemyBaseFleeState {
@@ -36,6 +41,10 @@ private:
     float m_FlyHeight = 7;
     bool _isFlyingCompleted = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::FlyFleeState;
 
 /// Freezes in fright before it runs.
 class CrowFleeState : public FlyFleeState {
@@ -79,6 +88,8 @@ class SeagullFleeState : public FlyFleeState {
     bool _isInvincibilitySet = false;
 };
 
+namespace Characters::Enemy::FSM::States {
+
 /// Flies back to its zone and lands.
 class EnemyFlyBackState : public EnemyBaseGoBackState {
     ENGINE_TYPE(EnemyFlyBackState, EnemyBaseGoBackState)
@@ -99,6 +110,10 @@ private:
     bool _isFlying = false;
     bool _hasLanded = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyFlyBackState;
 
 class EnemyFlyAwayBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyFlyAwayBrain, EnemyBrain)

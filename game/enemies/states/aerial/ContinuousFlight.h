@@ -6,7 +6,12 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class EnemyFlyMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyFlyMovement;
+
+namespace Characters::Enemy::FSM::States {
 
 /// Sweeps to and fro over its spawn point, and never lands.
 class ContinuousFlyState : public EnemyBaseFleeState {
@@ -114,5 +119,11 @@ private:
     std::vector<Vec3> _flightPath;
     int _flightPathIndex = 0;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::ContinuousFlyFleeState;
+using Characters::Enemy::FSM::States::ContinuousFlyState;
+using Characters::Enemy::FSM::States::VultureContinuousFlyFleeState;
 
 } // namespace Pelanor

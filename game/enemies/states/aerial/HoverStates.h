@@ -11,7 +11,12 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class EnemyFlyIdleMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyFlyIdleMovement;
+
+namespace Characters::Enemy::FSM::States {
 
 /// Wanders by short flights, with rests in between.
 class EnemyFlyIdleState : public EnemyBaseIdleState {
@@ -94,6 +99,12 @@ class EnemyFlyIdleGoBackState : public EnemyGoBackState {
     Ref<EnemyFlyIdleMovement> _flyMovement;
     bool _returningByAir = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyFlyIdleFleeState;
+using Characters::Enemy::FSM::States::EnemyFlyIdleGoBackState;
+using Characters::Enemy::FSM::States::EnemyFlyIdleState;
 
 /// Follows the crab through the air.
 class EnemyAerialChaseState : public EnemyBaseChaseState {

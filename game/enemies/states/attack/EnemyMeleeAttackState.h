@@ -29,6 +29,8 @@ protected:
     float m_InflictDamageStatusAmountPercentage = 0;
 };
 
+namespace Characters::Enemy::FSM::States {
+
 /// A series of a random number of blows. One that was interrupted goes on if the state is entered again soon.
 class EnemyRandomAttackCountState : public EnemyMeleeAttackState {
     ENGINE_TYPE(EnemyRandomAttackCountState, EnemyMeleeAttackState)
@@ -48,5 +50,9 @@ private:
     int _maxAttackCount = 0;
     bool _allAttackCompleted = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyRandomAttackCountState;
 
 } // namespace Pelanor

@@ -12,6 +12,8 @@ namespace Pelanor {
 
 class EnemyBrain;
 
+namespace Characters::Enemy::FSM {
+
 /// Knows the snake's model, and raises it out of the sand.
 struct SandSnakeEnemyContext : EnemyContext {
     void Initialize(EnemyBrain& brain) override;
@@ -36,6 +38,12 @@ private:
     bool _isEmerging = false;
 };
 
+} // namespace Characters::Enemy::FSM
+
+using Characters::Enemy::FSM::SandSnakeEnemyContext;
+
+namespace Characters::Enemy::FSM::Brains {
+
 class SandSnakeAttackBrain : public EnemyAttackBrain {
     ENGINE_TYPE(SandSnakeAttackBrain, EnemyAttackBrain)
 
@@ -45,6 +53,10 @@ public:
 private:
     SandSnakeEnemyContext m_SandSnakeContext;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::SandSnakeAttackBrain;
 
 class SandSnakeChaseState : public EnemyChaseState {
     ENGINE_TYPE(SandSnakeChaseState, EnemyChaseState)
@@ -76,6 +88,8 @@ private:
     bool _hasFinishedBurrowing = false;
 };
 
+namespace Characters::Enemy::FSM::States {
+
 /// Closes the last gap in a flash before it bites.
 class EnemyLungeAttackState : public EnemyMeleeAttackState {
     ENGINE_TYPE(EnemyLungeAttackState, EnemyMeleeAttackState)
@@ -100,5 +114,9 @@ class EnemyLungeAttackState : public EnemyMeleeAttackState {
     bool _agentWasEnabled = false;
     bool _willLunge = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyLungeAttackState;
 
 } // namespace Pelanor

@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM {
+
 /// The look of a dive into the sand.
 class SandfishBurrowPresentation : public Component {
     ENGINE_TYPE(SandfishBurrowPresentation, Component)
@@ -46,6 +48,12 @@ private:
     Vec3 _surfaceLocalPosition;
     bool _hasCachedSurfacePosition = false;
 };
+
+} // namespace Characters::Enemy::FSM
+
+using Characters::Enemy::FSM::SandfishBurrowPresentation;
+
+namespace Characters::Enemy::FSM::States {
 
 /// When hit, it tunnels to another spot of its zone and comes up healed.
 class SandfishUndergroundFleeState : public HidingFleeState {
@@ -99,5 +107,9 @@ private:
     float _lastProgressTime = 0;
     Vec3 _lastProgressPosition;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::SandfishUndergroundFleeState;
 
 } // namespace Pelanor

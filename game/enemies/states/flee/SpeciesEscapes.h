@@ -12,7 +12,10 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class EnemyFlyIdleMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyFlyIdleMovement;
 
 /// Tips the model over and sinks it out of sight, or brings it up again.
 class TortoiseAppearanceAnimation : public Component {

@@ -10,8 +10,13 @@ class NavAgent;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::Movement {
 class EnemyJumpMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyJumpMovement;
 class EnemyNavMeshMovement;
+
+namespace Characters::Enemy::FSM::States {
 
 /// Wanders by hops of a few units, never towards the crab, resting after each.
 class EnemyJumpIdleState : public EnemyIdleState {
@@ -146,5 +151,13 @@ private:
     int _remainingJumpsInBurst = 0;
     Vec3 _burstFleeDirection;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyBurstJumpFleeState;
+using Characters::Enemy::FSM::States::EnemyJumpFleeState;
+using Characters::Enemy::FSM::States::EnemyJumpGoBackState;
+using Characters::Enemy::FSM::States::EnemyJumpIdleState;
+using Characters::Enemy::FSM::States::EnemyWalkJumpIdleState;
 
 } // namespace Pelanor

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// Spins in its shell for a moment, where nothing can hurt it.
 class EnemyShellTuckState : public EnemyState {
     ENGINE_TYPE(EnemyShellTuckState, EnemyState)
@@ -23,5 +25,9 @@ private:
     float m_ShellTuckDuration = 1;
     std::string m_SpinParameter = "Spin";
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyShellTuckState;
 
 } // namespace Pelanor

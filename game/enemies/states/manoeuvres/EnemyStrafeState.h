@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// Circles the crab in a few arcs with its face towards it, then closes in again.
 class EnemyStrafeState : public EnemyState {
     ENGINE_TYPE(EnemyStrafeState, EnemyState)
@@ -61,5 +63,9 @@ private:
     float _lastProgressTime = 0;
     Vec3 _lastProgressPosition;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyStrafeState;
 
 } // namespace Pelanor

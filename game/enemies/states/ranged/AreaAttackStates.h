@@ -14,6 +14,8 @@ class Entity;
 class MovingHitboxCollider;
 class ObjectPoolKey;
 
+namespace Characters::Enemy::FSM::States {
+
 /// Calls down a wave of comets.
 class AerialRainProjectileAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(AerialRainProjectileAttackState, EnemySimpleAttackState)
@@ -95,5 +97,11 @@ class EnemyRadialBurstAttackState : public EnemySimpleAttackState {
     float m_DamageMultiplier = 0.75f;
     OptionalRef<ParticleSystem> m_BurstParticle;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::AerialRainProjectileAttackState;
+using Characters::Enemy::FSM::States::DragonFireBreathAttackState;
+using Characters::Enemy::FSM::States::EnemyRadialBurstAttackState;
 
 } // namespace Pelanor

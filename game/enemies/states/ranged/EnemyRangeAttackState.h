@@ -13,6 +13,8 @@ namespace Pelanor {
 
 class ObjectPoolKey;
 
+namespace Characters::Enemy::FSM::States {
+
 /// Aims, and fires a burst of pooled projectiles at each of its clip's shot events.
 class EnemyRangeAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyRangeAttackState, EnemySimpleAttackState)
@@ -57,5 +59,10 @@ class ObjectThrowState : public EnemyRangeAttackState {
 
     Ref<SceneObject> m_HandObject;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyRangeAttackState;
+using Characters::Enemy::FSM::States::ObjectThrowState;
 
 } // namespace Pelanor

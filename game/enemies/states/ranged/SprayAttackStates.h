@@ -13,6 +13,8 @@ namespace Pelanor {
 
 class ObjectPoolKey;
 
+namespace Characters::Enemy::FSM::States {
+
 /// A fan of straight shots, with a cone of warning for each.
 class OctopusInkThrowAttackState : public WarnedAttackState {
     ENGINE_TYPE(OctopusInkThrowAttackState, WarnedAttackState)
@@ -107,5 +109,11 @@ private:
     bool _burstFired = false;
     bool _attackSequenceComplete = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::OctopusInkThrowAttackState;
+using Characters::Enemy::FSM::States::RadialSpikeBurstAttackState;
+using Characters::Enemy::FSM::States::SnailBossSlimeSprayAttackState;
 
 } // namespace Pelanor

@@ -12,6 +12,8 @@ namespace Pelanor {
 
 class InstantHitboxCollider;
 
+namespace Characters::Enemy::FSM::States {
+
 /// Hurts whoever stands in a hitbox at one moment of its clip. Both of its delays count from the entry.
 class TelegraphedInstantAttackState : public GrowingConeAttackState {
     ENGINE_TYPE(TelegraphedInstantAttackState, GrowingConeAttackState)
@@ -88,5 +90,11 @@ private:
     float m_DelayAfterAttack = 0;
     SoundName m_AttackSfx;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::ElectricShockAttackState;
+using Characters::Enemy::FSM::States::TelegraphedInstantAttackState;
+using Characters::Enemy::FSM::States::TurtleJumpAttackState;
 
 } // namespace Pelanor

@@ -31,6 +31,8 @@ private:
     bool _alreadyHitPlayer = false;
 };
 
+namespace Characters::Enemy::FSM::States {
+
 class EnemyGiantDoubleAttackState : public SlamAttackState {
     ENGINE_TYPE(EnemyGiantDoubleAttackState, SlamAttackState)
 
@@ -42,6 +44,10 @@ private:
 
     Ref<MovingHitboxCollider> m_MovingHitboxCollider;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyGiantDoubleAttackState;
 
 /// The tentacle's slam, whose hitbox stretches along it.
 class TentacleAttackState : public SlamAttackState {
@@ -58,6 +64,8 @@ private:
     Ref<MovingHitboxColliders> m_MovingHitboxCollider;
     Ref<ColliderExpansion> m_ColliderExpansion;
 };
+
+namespace Characters::Enemy::FSM::States {
 
 /// One wide sweep, for a whole multiple of the enemy's damage.
 class TelegraphedSweepAttackState : public GrowingConeAttackState {
@@ -78,5 +86,9 @@ private:
     SoundName m_AttackSfx;
     bool _alreadyHitPlayer = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::TelegraphedSweepAttackState;
 
 } // namespace Pelanor
