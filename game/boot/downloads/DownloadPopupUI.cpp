@@ -23,7 +23,8 @@ void DownloadPopupUI::OnCreate()
 
 std::string DownloadPopupUI::FormatMB(int64_t bytes)
 {
-    return Format::Composite("{0:F1} MB", static_cast<float>(bytes) / (1024 * 1024));
+    // One decimal, written as the player's language writes it ("12,5 MB" in German).
+    return Localization::Number(static_cast<float>(bytes) / (1024 * 1024), "F1") + " MB";
 }
 
 void DownloadPopupUI::Show(std::string key, std::string displayName, Action onComplete, Action onDismissed)

@@ -1,10 +1,12 @@
 #include "engine/platform/Settings.h"
+#include "engine/text/Localization.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/downloads/AddressableContentDownloader.h"
 #include "game/boot/downloads/DownloadPopupUI.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/loading/SceneLoadingUI.h"
 #include "game/data/areas/AreaId.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -13,6 +15,16 @@ namespace {
 using testing::HasSubstr;
 using State = DownloadPopupUI::State;
 using DownloadPlay = GameTest;
+using DownloadSize = EngineTest;
+
+TEST_F(DownloadSize, ReadsInMegabytesWithOneDecimalAsTheLanguageWritesIt)
+{
+    EXPECT_EQ(DownloadPopupUI::FormatMB(13'107'200), "12.5 MB");
+    EXPECT_EQ(DownloadPopupUI::FormatMB(0), "0.0 MB");
+    Localization::Select(*Localization::FindLocale("de"));
+    EXPECT_EQ(DownloadPopupUI::FormatMB(13'107'200), "12,5 MB");
+    Localization::Select(*Localization::FindLocale("en"));
+}
 
 bool Reaches(Player& player, State state)
 {
