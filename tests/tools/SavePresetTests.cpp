@@ -1,4 +1,5 @@
 #include "engine/console/DebugConsole.h"
+#include "engine/core/Json.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/data/areas/AreaId.h"
@@ -22,6 +23,11 @@ TEST_F(SavePresetTest, PresetsStartPlayTestsAndLoadFromTheEditor)
         for (const DevTools::SaveTab::SavePreset& preset : DevTools::SaveTab::SavePresetStore::Load()) {
             names.push_back(preset.Name);
             EXPECT_TRUE(preset.HasSummary) << preset.Name;
+            // A finished tutorial without the onboarded mark hides the bottom bar after every load, a dungeon's
+            // way home too, until the crab next walks onto a nest.
+            const Json items = Json::Parse(preset.Json).value_or(Json()).Get("dataItems");
+            if (items.Contains("SSK_TutorialComplete"))
+                EXPECT_EQ(items.Find("SSK_Onboarded") ? items.Get("SSK_Onboarded").AsString() : "", "1") << preset.Name;
         }
         EXPECT_EQ(names, (std::vector<std::string>{"After Tutorial", "Chapter 2", "Hub Unlocked"}));
 
