@@ -73,6 +73,8 @@ void WelcomeBackRewardController::Load()
     const std::optional<Json> ledger = Json::Parse(text);
     if (!ledger)
         return Log::Warning("[WelcomeBackReward] Invalid saved state; starting a fresh ledger.");
+    // Text that reads as JSON keeps whatever of it makes sense: a damaged entry or grant is skipped alone, and the
+    // amounts still owed in the others are not thrown away with it.
     if (ledger->Contains("Version"))
         _ledger->Version = ledger->Get("Version").AsInt();
     _ledger->VerifiedUtc = ledger->Get("VerifiedUtc").AsLong();

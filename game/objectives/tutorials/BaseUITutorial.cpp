@@ -42,4 +42,10 @@ void BaseUITutorial::BlockUIInteraction()
         WorldUITutorialHandler::Instance->BlockUIInteractionTillNextTutorial();
 }
 
+void BaseUITutorial::UnBlockUIInteraction()
+{
+    if (WorldUITutorialHandler::Instance)
+        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+}
+
 } // namespace Pelanor

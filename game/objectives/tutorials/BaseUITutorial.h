@@ -18,6 +18,8 @@ public:
     /// Also drops a request that is still waiting.
     virtual void HideSpotLight();
     void BlockUIInteraction();
+    /// Lets taps through again; nothing without an overlay.
+    void UnBlockUIInteraction();
 
 private:
     RoutineHandle _pendingSpotlight;

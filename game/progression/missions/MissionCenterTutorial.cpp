@@ -83,7 +83,7 @@ void MissionCenterTutorial::HighlightAvailableAchievementCollectionUI()
     const Ref<AchievementUI> entry = m_AchievementCollectionUI->GetAvailableAchievementUI();
     if (!entry) {
         MarkDone(_showedMissionCenterOnboarding);
-        return WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+        return UnBlockUIInteraction();
     }
     _claimButton = entry->ClaimButton();
     if (m_ScrollRect)
@@ -140,8 +140,8 @@ void MissionCenterTutorial::HideHands()
 {
     const bool wasDone = SaveSystem::HasKey(_showedMissionCenterOnboarding);
     const bool running = _claimButton || _rewardButton;
-    // The screen opens by itself at a launch while a reward waits, often before the hand was ever seen; closed
-    // untouched it has taught nothing, and ending the lesson there would lose it before it began. Once a step ran
+    // The screen opens by itself at a launch while a reward waits, before the lesson has begun; closed untouched it
+    // has taught nothing, and ending the lesson there would lose it before the hand was ever seen. Once a step ran
     // or a reward was claimed there is nothing left to teach.
     if (running || HasClaimedAny())
         MarkDone(_showedMissionCenterOnboarding);
@@ -157,8 +157,9 @@ void MissionCenterTutorial::HideHands()
     // Later closes leave the overlay to whoever uses it then.
     if (!wasDone || running)
         HideSpotLight();
+    // Hiding keeps the block that a step asked for; closed mid-step, it would leave every tap caught.
     if (running)
-        WorldUITutorialHandler::Instance->UnBlockUIInteraction();
+        UnBlockUIInteraction();
 }
 
 void MissionCenterTutorial::SetTabsInteractable(bool interactable)

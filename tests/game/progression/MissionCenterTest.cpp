@@ -6,6 +6,7 @@
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/AchievementWidgets.h"
 #include "game/progression/missions/MissionCenterManager.h"
@@ -151,6 +152,24 @@ TEST_P(MissionsOpenedByThemselves, EndTheLessonOnlyOnceSomethingWasClaimed)
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionsOpenedByThemselves, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterAClaim" : "Untouched"; });
+
+TEST_F(GameTest, WithoutTheTutorialOverlayTheMissionsLessonStillEndsAtAClose)
+{
+    Start([](Player& player) {
+        player.Advance(4);
+        MissionCenterManager::Instance->ForceUnlock();
+        player.Advance(8);
+        player.Tap("Mission Button");
+        player.Advance(2);
+        ASSERT_TRUE(player.Sees("Tutorial Overlay/Dim")) << "the task is in the spotlight";
+        Destroy(WorldUITutorialHandler::Instance->GetSceneObject());
+        player.Advance(0.5);
+        MissionCenterUI::Instance->PlayHide();
+        player.Advance(2);
+        EXPECT_TRUE(SaveSystem::HasKey("MissionCenterOnboardingKey"));
+        EXPECT_FALSE(MissionCenterUI::Instance->IsVisible());
+    });
+}
 
 TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
 {
