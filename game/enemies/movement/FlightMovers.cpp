@@ -159,7 +159,7 @@ void AerialOrbitMovement::OnEnable()
 void AerialOrbitMovement::ClearFlight()
 {
     _orbitCurrentRadius = 0;
-    _orbit.blendDuration = 0;
+    _orbitEntryDuration = 0;
     _landingElapsed = 0;
     _orbitY = 0;
     _orbitTargetY = 0;
@@ -167,46 +167,50 @@ void AerialOrbitMovement::ClearFlight()
     _orbitEntryElapsed = 0;
     _landingDuration = 0;
     _landingStartY = 0;
-    _orbit.angularSpeed = 0;
+    _targetOrbitAngularSpeed = 0;
     _inheritedTakeOffSpeed = 0;
     _landingTarget = {};
     _inheritedForwardDirection = {};
     _lookDirection = {};
-    _onPhaseDone = {};
-    _phase = Phase::Grounded;
+    _onOrbitMovementStarted = {};
+    _onLandingCompleted = {};
+    _isFlying = _isTakingOff = _isTakingOffToOrbit = _isOrbiting = _isLanding = false;
     if (_enemyEntity)
         _enemyEntity->m_IsFlyingEntity = false;
     Base::ClearFlight();
 }
 
-void AerialOrbitMovement::SetOrbit(const Orbit& orbit)
+void AerialOrbitMovement::SetOrbit(Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight, float radius,
+                                   float angularSpeed, int direction)
 {
-    SetFlyHeight(orbit.flyHeight);
-    _orbit.center = orbit.center;
-    _orbit.homeGroundPosition = orbit.homeGroundPosition;
-    _orbit.direction = orbit.direction < 0 ? -1 : 1;
-    _orbit.radius = Planar::Safe(orbit.radius);
-    _orbit.angularSpeed = std::max(orbit.angularSpeed, 0.0f);
+    SetFlyHeight(flyHeight);
+    _orbitCenter = orbitCenter;
+    _homeGroundPosition = homeGroundPosition;
+    _orbitDirection = direction < 0 ? -1 : 1;
+    _orbitRadius = Planar::Safe(radius);
+    _targetOrbitAngularSpeed = std::max(angularSpeed, 0.0f);
 }
 
 float AerialOrbitMovement::GetCurrentOrbitRadius() const
 {
-    return Planar::Safe(Planar::Distance(GetTransform()->Position(), _orbit.center));
+    return Planar::Safe(Planar::Distance(GetTransform()->Position(), _orbitCenter));
 }
 
 Vec3 AerialOrbitMovement::GetOrbitTangentDirection(float angle) const
 {
     const float radians = angle * Math::Deg2Rad;
-    return Vec3{-std::sin(radians), 0, std::cos(radians)} * static_cast<float>(_orbit.direction);
+    return Vec3{-std::sin(radians), 0, std::cos(radians)} * static_cast<float>(_orbitDirection);
 }
 
-void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& orbit, Action onOrbitMovementStarted)
+void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, Vec3 orbitCenter, Vec3 homeGroundPosition,
+                                               float flyHeight, float radius, float angularSpeed, int direction,
+                                               float blendDuration, Action onOrbitMovementStarted)
 {
     const Ref<Transform> body = GetTransform();
     const Vec3 position = body->Position();
-    SetOrbit(orbit);
-    _onPhaseDone = onOrbitMovementStarted;
-    _orbit.blendDuration = Planar::Safe(orbit.blendDuration);
+    SetOrbit(orbitCenter, homeGroundPosition, flyHeight, radius, angularSpeed, direction);
+    _onOrbitMovementStarted = onOrbitMovementStarted;
+    _orbitEntryDuration = Planar::Safe(blendDuration);
     _takeOffTarget = flyPosition;
 
     _takeOffHorizontalDistance = Planar::Distance(position, flyPosition);
@@ -214,7 +218,8 @@ void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& or
     _takeOffHorizontalDirection = Planar::Direction(position, flyPosition, forward);
     _inheritedForwardDirection = _lookDirection = _takeOffHorizontalDirection;
     _inheritedTakeOffSpeed = GetSafeFlySpeed();
-    _phase = Phase::Climb;
+    _isFlying = _isTakingOff = _isTakingOffToOrbit = true;
+    _isOrbiting = false;
 
     const float rise = std::abs(flyPosition.y - position.y);
     const float climbSeconds = 3 * rise / GetSafeFlySpeed();
@@ -227,14 +232,16 @@ void AerialOrbitMovement::TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& or
     Animate(2, true);
 }
 
-void AerialOrbitMovement::StartOrbit(const Orbit& orbit, Action onOrbitStarted)
+void AerialOrbitMovement::StartOrbit(Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight, float radius,
+                                     float angularSpeed, int direction, Action onOrbitStarted, float blendDuration)
 {
-    SetOrbit(orbit);
-    _onPhaseDone = onOrbitStarted;
-    _orbit.blendDuration = orbit.blendDuration > 0
-                               ? orbit.blendDuration
-                               : Planar::Safe(std::abs(GetCurrentOrbitRadius() - _orbit.radius) / GetSafeFlySpeed());
-    _phase = Phase::Entry;
+    SetOrbit(orbitCenter, homeGroundPosition, flyHeight, radius, angularSpeed, direction);
+    _onOrbitMovementStarted = onOrbitStarted;
+    _orbitEntryDuration = blendDuration > 0
+                              ? blendDuration
+                              : Planar::Safe(std::abs(GetCurrentOrbitRadius() - _orbitRadius) / GetSafeFlySpeed());
+    _isFlying = _isTakingOff = true;
+    _isTakingOffToOrbit = false;
     SetShadowAirborne(true);
     _enemyEntity->SuspendAgent();
     _enemyEntity->m_IsFlyingEntity = true;
@@ -244,7 +251,7 @@ void AerialOrbitMovement::StartOrbit(const Orbit& orbit, Action onOrbitStarted)
 
 Vec3 AerialOrbitMovement::Radial(Vec3 position) const
 {
-    const Vec3 offset = Math::Flat(position - _orbit.center);
+    const Vec3 offset = Math::Flat(position - _orbitCenter);
     return Math::SqrLength(offset) > 0.001f ? offset : -_inheritedForwardDirection;
 }
 
@@ -260,27 +267,28 @@ void AerialOrbitMovement::BeginOrbitFromCurrentPosition(bool notify)
         _takeOffVerticalSpeed = GetSafeFlySpeed();
     _orbitAngularSpeed = 0;
     _orbitEntryElapsed = 0;
-    _phase = Phase::Entry;
+    _isOrbiting = _isFlying = _isTakingOff = true;
     _orbitEntryBlend = Math::Clamp01(m_MinOrbitEntryBlend);
     if (Math::SqrLength(_inheritedForwardDirection) <= 0.001f)
         _inheritedForwardDirection = Planar::Direction(Math::Zero, body->Forward(), radial);
     _lookDirection = _inheritedForwardDirection;
     _inheritedTakeOffSpeed = GetSafeFlySpeed();
     if (notify)
-        if (const Action started = std::exchange(_onPhaseDone, {}))
+        if (const Action started = std::exchange(_onOrbitMovementStarted, {}))
             started();
 }
 
 void AerialOrbitMovement::LandAtHome(Action onComplete)
 {
     const Ref<Transform> body = GetTransform();
-    _phase = Phase::Landing;
+    _isLanding = _isFlying = true;
+    _isTakingOff = _isTakingOffToOrbit = _isOrbiting = false;
     SetShadowAirborne(true);
     _landingElapsed = 0;
-    _landingTarget = HomeGroundPosition();
+    _landingTarget = _homeGroundPosition;
     _landingStartY = body->Position().y;
     _landingDuration = Planar::Safe(GetMoveDuration(_landingTarget));
-    _onPhaseDone = onComplete;
+    _onLandingCompleted = onComplete;
     EnemyNavMeshMovement::StopMovement();
     _enemyEntity->SuspendAgent();
     if (const Vec3 forward = Math::Flat(body->Forward()); Math::SqrLength(forward) > 0.001f)
@@ -291,11 +299,11 @@ void AerialOrbitMovement::LandAtHome(Action onComplete)
 void AerialOrbitMovement::Update()
 {
     const float seconds = Time::Delta() * SpeedScale;
-    if (_phase == Phase::Climb)
+    if (_isTakingOffToOrbit)
         StepClimb(seconds);
-    if (IsOrbitMovementActive())
+    if (_isOrbiting)
         StepOrbit(seconds);
-    if (_phase == Phase::Landing)
+    if (_isLanding)
         StepLanding(seconds);
     ProcessShadow();
 }
@@ -332,19 +340,21 @@ void AerialOrbitMovement::StepClimb(float seconds)
     const float left = Planar::Distance(next, _takeOffTarget);
     const float progress =
         _takeOffHorizontalDistance <= Planar::Least ? 1 : 1 - Math::Clamp01(left / _takeOffHorizontalDistance);
-    if (left <= Planar::Least || progress >= m_TakeOffOrbitHandoffProgress)
-        BeginOrbitFromCurrentPosition(true);
+    if (left > Planar::Least && progress < m_TakeOffOrbitHandoffProgress)
+        return;
+    _isTakingOffToOrbit = false;
+    BeginOrbitFromCurrentPosition(true);
 }
 
 void AerialOrbitMovement::StepOrbit(float seconds)
 {
     _orbitY = Math::MoveTowards(_orbitY, _orbitTargetY, seconds * _takeOffVerticalSpeed);
-    if (_phase == Phase::Entry) {
-        const float u = (_orbitEntryElapsed + seconds) / Planar::Safe(_orbit.blendDuration);
+    if (_isTakingOff) {
+        const float u = (_orbitEntryElapsed + seconds) / Planar::Safe(_orbitEntryDuration);
         _orbitEntryBlend = m_MinOrbitEntryBlend + (1 - m_MinOrbitEntryBlend) * Math::SmoothStep(0, 1, u);
         _orbitEntryElapsed += seconds;
         if (u >= 1) {
-            _phase = Phase::Orbit;
+            _isTakingOff = false;
             _orbitEntryBlend = 1;
         }
     }
@@ -357,18 +367,18 @@ void AerialOrbitMovement::StepOrbit(float seconds)
     const Vec3 outwards = length > 0.00001f ? radial / length : Vec3{};
 
     const float blend = Math::Clamp01(_orbitEntryBlend);
-    _orbitAngularSpeed = _orbit.angularSpeed * blend;
+    _orbitAngularSpeed = _targetOrbitAngularSpeed * blend;
     const Vec3 tangent = GetOrbitTangentDirection(_orbitAngle);
     Vec3 velocity;
     if (blend >= 0.999f) {
-        _orbitAngularSpeed = _orbit.angularSpeed;
-        velocity = tangent * (_orbit.radius * _orbitAngularSpeed * Math::Deg2Rad);
+        _orbitAngularSpeed = _targetOrbitAngularSpeed;
+        velocity = tangent * (_orbitRadius * _orbitAngularSpeed * Math::Deg2Rad);
     } else {
         // The straight take-off fades into the circle.
-        velocity = tangent * (_orbit.radius * _orbitAngularSpeed * Math::Deg2Rad) +
+        velocity = tangent * (_orbitRadius * _orbitAngularSpeed * Math::Deg2Rad) +
                    _inheritedForwardDirection * ((1 - blend) * _inheritedTakeOffSpeed);
     }
-    velocity -= outwards * ((_orbitCurrentRadius - _orbit.radius) * std::max(m_RadiusCorrectionSpeedMultiplier, 0.0f) *
+    velocity -= outwards * ((_orbitCurrentRadius - _orbitRadius) * std::max(m_RadiusCorrectionSpeedMultiplier, 0.0f) *
                             blend * blend);
 
     if (Math::SqrLength(velocity) > Still)
@@ -397,7 +407,7 @@ void AerialOrbitMovement::StepLanding(float seconds)
         return;
     body->SetPosition(_landingTarget);
     _enemyEntity->RestoreAgent();
-    const Action onLanded = std::exchange(_onPhaseDone, {});
+    const Action onLanded = std::exchange(_onLandingCompleted, {});
     ClearFlight();
     if (onLanded)
         onLanded();

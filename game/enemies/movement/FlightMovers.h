@@ -56,43 +56,35 @@ class AerialOrbitMovement : public WalkFlyMovement {
     ENGINE_TYPE(AerialOrbitMovement, WalkFlyMovement)
 
 public:
-    struct Orbit {
-        Vec3 center;
-        Vec3 homeGroundPosition;
-        float flyHeight = 0;
-        float radius = 0;
-        /// Degrees a second.
-        float angularSpeed = 0;
-        /// Negative for clockwise.
-        int direction = 1;
-        float blendDuration = 0;
-    };
-
-    bool IsFlying() const { return _phase != Phase::Grounded; }
-    bool IsTakingOff() const { return _phase == Phase::Climb || _phase == Phase::Entry; }
-    bool IsOrbitMovementActive() const { return _phase == Phase::Entry || IsOrbiting(); }
-    bool IsOrbiting() const { return _phase == Phase::Orbit; }
+    bool IsFlying() const { return _isFlying; }
+    /// The climb or the entry into the orbit.
+    bool IsTakingOff() const { return _isTakingOff; }
+    bool IsOrbitMovementActive() const { return _isFlying && _isOrbiting; }
+    bool IsOrbiting() const { return _isFlying && _isOrbiting && !_isTakingOff; }
     bool IsAtFlightHeight() const { return std::abs(GetTransform()->Position().y - GetFlightY()) <= 0.25f; }
-    Vec3 HomeGroundPosition() const { return _orbit.homeGroundPosition; }
+    Vec3 HomeGroundPosition() const { return _homeGroundPosition; }
 
-    void TakeOffAndStartOrbit(Vec3 flyPosition, const Orbit& orbit, Action onOrbitMovementStarted);
+    /// `angularSpeed` in degrees a second; a negative `direction` circles the other way.
+    void TakeOffAndStartOrbit(Vec3 flyPosition, Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight,
+                              float radius, float angularSpeed, int direction, float blendDuration,
+                              Action onOrbitMovementStarted);
     /// From where it is, without a climb.
-    void StartOrbit(const Orbit& orbit, Action onOrbitStarted);
+    void StartOrbit(Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight, float radius, float angularSpeed,
+                    int direction, Action onOrbitStarted, float blendDuration);
     void LandAtHome(Action onComplete);
     void StopMovement() override;
     float GetCurrentOrbitRadius() const;
     /// For an angle in degrees.
     Vec3 GetOrbitTangentDirection(float angle) const;
+    static Vec3 Flatten(Vec3 value) { return Math::Flat(value); }
 
 private:
-    /// The flags of a flight, of which only these combinations occur.
-    enum class Phase { Grounded, Climb, Entry, Orbit, Landing };
-
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
     void ClearFlight() override;
-    void SetOrbit(const Orbit& orbit);
+    void SetOrbit(Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight, float radius, float angularSpeed,
+                  int direction);
     void BeginOrbitFromCurrentPosition(bool notify);
     /// From the centre out, or back along the flight where it is at the centre.
     Vec3 Radial(Vec3 position) const;
@@ -108,25 +100,25 @@ private:
     float m_MinOrbitEntryBlend = 0.08f;
     float m_LandingDescendDuration = 0.5f;
 
-    Phase _phase = Phase::Grounded;
-    /// Centre, home, radius, target angular speed, direction and entry duration.
-    Orbit _orbit;
-    /// The orbit's start, or the landing's end; it never waits for both at once.
-    Action _onPhaseDone;
-
     Vec3 _takeOffTarget;
     Vec3 _takeOffHorizontalDirection;
     float _takeOffHorizontalDistance = 0;
     float _takeOffVerticalSpeed = 0;
 
+    Vec3 _orbitCenter;
+    Vec3 _homeGroundPosition;
+    float _orbitRadius = 0;
     float _orbitCurrentRadius = 0;
     float _orbitAngularSpeed = 0;
+    float _targetOrbitAngularSpeed = 0;
     float _inheritedTakeOffSpeed = 0;
     float _orbitEntryBlend = 0;
     float _orbitEntryElapsed = 0;
+    float _orbitEntryDuration = 0;
     float _orbitAngle = 0;
     float _orbitY = 0;
     float _orbitTargetY = 0;
+    int _orbitDirection = 1;
     Vec3 _inheritedForwardDirection;
     Vec3 _lookDirection;
 
@@ -134,6 +126,15 @@ private:
     float _landingElapsed = 0;
     float _landingDuration = 0;
     float _landingStartY = 0;
+
+    Action _onOrbitMovementStarted;
+    Action _onLandingCompleted;
+
+    bool _isFlying = false;
+    bool _isTakingOff = false;
+    bool _isTakingOffToOrbit = false;
+    bool _isOrbiting = false;
+    bool _isLanding = false;
 };
 
 /// Never lands: each destination is one turn and glide.

@@ -78,15 +78,9 @@ void EnemyAerialTakeOffState::StartFlying()
     const int direction = Random::Value() < 0.5f ? -1 : 1;
     _aerialOrbitMovement->SetFlySpeed(Data().m_AlertedSpeed * std::max(1.0f, m_TakeOffFlySpeedMultiplier));
     const Vec3 home = Enemy().InitialPosition;
-    const AerialOrbitMovement::Orbit orbit{.center = home,
-                                           .homeGroundPosition = home,
-                                           .flyHeight = m_FlyHeight,
-                                           .radius = m_OrbitRadius,
-                                           .angularSpeed = m_OrbitAngularSpeed,
-                                           .direction = direction,
-                                           .blendDuration = m_OrbitBlendDuration};
     const Vec3 goal = home + _fleeDirection * m_FlyAwayDistance + Math::Up * m_FlyHeight;
-    _aerialOrbitMovement->TakeOffAndStartOrbit(goal, orbit, {this, [this] { _completed = true; }});
+    _aerialOrbitMovement->TakeOffAndStartOrbit(goal, home, home, m_FlyHeight, m_OrbitRadius, m_OrbitAngularSpeed,
+                                               direction, m_OrbitBlendDuration, {this, [this] { _completed = true; }});
 }
 
 void EnemyAerialOrbitAttackState::Initialize(EnemyContext& context)
