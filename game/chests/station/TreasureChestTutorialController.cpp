@@ -74,7 +74,7 @@ void TreasureChestTutorialController::CheckTreasureChestUnlock()
     const int objective = m_RequiredMinObjective ? m_RequiredMinObjective->ObjectiveNumber() : 0;
     if (objective > 0 && objective <= ObjectiveManager::Instance->CurrentObjectiveNumber())
         return;
-    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() <= m_RequiredXp->Value())
+    if (CurrencyManager::Instance->XpCurrency->CurrencyInAccount() <= ScriptableInteger::ValueOf(m_RequiredXp))
         return;
     LevelController::Instance->PlayerEntity->PlayerBaseOperations->PlayerEnterBaseEvent.UnsubscribeAll(this);
     m_TreasureChestStationKey->SetValue(true);

@@ -39,7 +39,7 @@ private:
     void HideUITutorialOnFirstSlot();
 
     Ref<SaveSystemBoolKey> m_TreasureChestStationKey;
-    Ref<ScriptableInteger> m_RequiredXp;
+    OptionalRef<ScriptableInteger> m_RequiredXp;
     OptionalRef<BaseSideQuest> m_RequiredSideQuest;
     OptionalRef<MainObjectiveEventSO> m_RequiredMinObjective;
     OptionalRef<TreasureChestStation> m_TreasureChestStation;

@@ -27,7 +27,8 @@ void MissionCenterManager::Initialize()
 
 void MissionCenterManager::UpdateCanShow()
 {
-    const bool reached = CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >= m_UnlocksAtXp->Value();
+    const bool reached =
+        CurrencyManager::Instance->XpCurrency->CurrencyInAccount() >= ScriptableInteger::ValueOf(m_UnlocksAtXp);
     // The flag's change event runs before `IsUnlocked` follows it.
     if (reached && !MissionCenterBoolKey->GetValue())
         MissionCenterBoolKey->SetValue(true);

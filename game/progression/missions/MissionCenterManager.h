@@ -48,7 +48,7 @@ public:
 private:
     void OnSingletonEnabled() override;
 
-    Ref<ScriptableInteger> m_UnlocksAtXp;
+    OptionalRef<ScriptableInteger> m_UnlocksAtXp;
 };
 
 } // namespace Achievements

@@ -97,7 +97,8 @@ void ActivatorBasedOnXP::OnDestroy()
 
 bool ActivatorBasedOnXP::CheckConditionLogic()
 {
-    return _xpCurrency && m_IntegerComparer.IsSuccessful(_xpCurrency->CurrencyInAccount(), m_RequiredXp->Value());
+    return _xpCurrency &&
+           m_IntegerComparer.IsSuccessful(_xpCurrency->CurrencyInAccount(), ScriptableInteger::ValueOf(m_RequiredXp));
 }
 
 void ActivatorBasedOnXP::OnXpChanged()

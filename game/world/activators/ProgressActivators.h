@@ -64,7 +64,7 @@ class ActivatorBasedOnXP : public SceneObjectActivator {
     bool CheckConditionLogic() override;
     void OnXpChanged();
 
-    Ref<ScriptableInteger> m_RequiredXp;
+    OptionalRef<ScriptableInteger> m_RequiredXp;
     IntegerComparer m_IntegerComparer;
     OptionalRef<Currency> _xpCurrency;
 };

@@ -75,12 +75,14 @@ TEST_F(Activators, ExperienceLevelsAndObjectivesSwitchObjectsWhenReached)
     Start([](Player& player) {
         InstantiateYaml(R"(
 ActivatorBasedOnXP: {m_RequiredXp: {m_Value: 10}, m_IntegerComparer: {m_Match: GreaterThan}, m_ToggleActivationObject: [By XP]}
+ActivatorBasedOnXP#2: {m_IntegerComparer: {m_Match: GreaterThanOrEqualTo}, m_ToggleActivationObject: [No Threshold]}
 ActivatorBasedOnXPLevel: {m_XPLevel: 2, m_ToggleActivationObject: [By Level]}
 ActivatorBasedOnObjectiveNumber: {m_ObjectiveNumber: 2, m_IntegerComparer: {m_Match: GreaterThanOrEqualTo},
                                   m_InitializationFrameDelay: 3, m_ToggleActivationObject: [By Objective]}
-children: [{name: By XP}, {name: By Level}, {name: By Objective}])");
+children: [{name: By XP}, {name: By Level}, {name: By Objective}, {name: No Threshold, active: false}])");
         player.Step(2);
         EXPECT_TRUE(IsOn("By Objective"));
+        EXPECT_TRUE(IsOn("No Threshold")) << "a missing threshold reads as 0";
         player.Step(3);
         EXPECT_FALSE(IsOn("By Objective"));
 
