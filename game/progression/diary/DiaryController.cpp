@@ -17,7 +17,7 @@
 namespace Pelanor {
 
 REGISTER(DiaryTutorial, m_DiaryIconButton, m_HandUIIndicator);
-REGISTER(DiaryController, m_DiaryFeatureUnlock, m_DiaryTutorial);
+REGISTER(DiaryController, m_DiaryFeatureUnlock, DiaryTutorial);
 
 void DiaryTutorial::StartTutorial(bool enableClickRestriction)
 {
@@ -44,7 +44,7 @@ void DiaryController::OnCreate()
     Instance = this;
     _popupLoader = GetComponent<PopupButtonLoader>();
     if (_popupLoader) {
-        m_DiaryTutorial->Initialize(
+        DiaryTutorial->Initialize(
             _popupLoader->OpenButton(),
             _popupLoader->ButtonObject()->GetComponentInChildren<HandUIIndicator>(Inactive::Include));
         // The screen may have been made first; it registers itself only when this exists.
@@ -58,7 +58,7 @@ void DiaryController::OnCreate()
         // Only the tap on the button ends the lesson, so a hand that a quit or a crash took away after the unlocking
         // level-up comes back; otherwise the lesson could never end.
         if (unlockedBefore)
-            LevelController::WhenLevelLoaded({this, [this] { m_DiaryTutorial->StartTutorial(false); }});
+            LevelController::WhenLevelLoaded({this, [this] { DiaryTutorial->StartTutorial(false); }});
         return;
     }
     PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &DiaryController::OnPlayerLevelledUp);
@@ -125,7 +125,7 @@ void DiaryController::ShowButtonAndStartTutorial()
 {
     if (m_DiaryUI || (_popupLoader && _popupLoader->EnsurePopup() && m_DiaryUI)) {
         m_DiaryUI->ShowButton();
-        m_DiaryTutorial->StartTutorial(false);
+        DiaryTutorial->StartTutorial(false);
     }
     OnLevelUpActionCompleted.Raise();
 }

@@ -62,7 +62,7 @@ private:
     void ShowButtonAndStartTutorial();
 
     Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
-    Ref<DiaryTutorial> m_DiaryTutorial;
+    Ref<Pelanor::DiaryTutorial> DiaryTutorial;
     OptionalRef<DiaryUI> m_DiaryUI;
     bool _canShowTutorial = false;
     Ref<PopupButtonLoader> _popupLoader;
