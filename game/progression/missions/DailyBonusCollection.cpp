@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Achievements {
 
 REGISTER(DailyBonusCollection, BonusData);
 
@@ -179,4 +179,4 @@ void DailyBonusCollection::CleanUp()
         day.CleanUp();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Achievements

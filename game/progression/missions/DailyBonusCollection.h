@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Achievements {
+
 /// One day of the attendance bonus. Its flags are read from the save once and cached; every write saves.
 struct DailyBonusData {
     std::string Label() const { return "Day " + std::to_string(m_Day); }
@@ -76,5 +78,10 @@ private:
     std::string _dayTimerKey;
     mutable int _todaysDayNo = -1;
 };
+
+} // namespace Achievements
+
+using Achievements::DailyBonusCollection;
+using Achievements::DailyBonusData;
 
 } // namespace Pelanor

@@ -12,7 +12,6 @@ class Sprite;
 
 namespace Pelanor {
 
-class DailyBonusCollection;
 class SaveSystemBoolKey;
 namespace Tutorials {
 class ScriptableInteger;
