@@ -111,12 +111,15 @@ void LevelPassTierItemUI::OnFreeRewardClicked()
         return m_FreeRewardCard->ShowRewardPreview();
     const RewardList rewards = _rewardData->GetValidFreeRewards();
     const int level = _requiredLevel;
-    // Recorded before the panel grants anything, so that quitting meanwhile cannot claim it twice.
+    // Recorded before the panel grants anything, so that quitting meanwhile cannot claim it twice; for the same
+    // reason, without a panel the rewards are granted quietly rather than lost.
     pass->FreeRewardClaimed(level);
     RefreshUI();
     if (!rewards.empty() && CollectRewardUI::Instance)
         CollectRewardUI::Instance->Init(rewards, fmt::format("Level {} - Free Reward", level),
                                         RewardProcessType::GiveSecretlyAtBeginning);
+    else if (!rewards.empty())
+        PurchaseManager::GiveRewardSilently(rewards);
 }
 
 void LevelPassTierItemUI::OnPremiumRewardClicked()
@@ -143,6 +146,8 @@ void LevelPassTierItemUI::OnPremiumRewardClicked()
         if (!rewards.empty() && CollectRewardUI::Instance)
             CollectRewardUI::Instance->Init(rewards, fmt::format("Level {} - Premium Reward", _requiredLevel),
                                             RewardProcessType::GiveSecretlyAtBeginning);
+        else if (!rewards.empty())
+            PurchaseManager::GiveRewardSilently(rewards);
         return;
     }
     m_PremiumRewardCard->ShowRewardPreview();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundName.h"
+#include "framework/ui/KesButton.h"
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levelup/ILevelUpAction.h"
 #include "game/boot/popups/IStartingPopup.h"
@@ -74,6 +75,8 @@ private:
     int m_CurrentStep = 1;
 };
 
+namespace UI::LevelPass {
+
 /// The level pass screen: one step's tiers as rows, with claim-all, the premium purchase and a progress line.
 class LevelPassUI : public UIPanel, public ILevelUpAction, public IStartingPopup, public IButtonInitializedPopup {
     ENGINE_TYPE(LevelPassUI, UIPanel)
@@ -123,7 +126,7 @@ private:
 
     Ref<Button> m_CloseButton, m_PurchasePremiumButton;
     Ref<Text> m_PurchasePremiumButtonText;
-    Ref<Button> m_Step1Button, m_Step2Button;
+    Ref<KesButton> m_Step1Button, m_Step2Button;
     OptionalRef<Text> m_Step1ButtonText, m_Step2ButtonText;
     OptionalRef<NotificationBadgeUI> m_Step1Notification, m_Step2Notification;
     OptionalRef<SceneObject> m_Step2LockIcon;
@@ -159,5 +162,9 @@ private:
     Sequence m_AnimationSequence;
     bool m_SkipLinePositionUpdate = false;
 };
+
+} // namespace UI::LevelPass
+
+using UI::LevelPass::LevelPassUI;
 
 } // namespace Pelanor

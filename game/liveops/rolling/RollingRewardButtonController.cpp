@@ -152,7 +152,8 @@ void RollingRewardButtonController::Update()
     SetTimerVisible(!manager->IsInDelayPhase());
     if (manager->IsInDelayPhase())
         return;
-    m_RemainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
+    _tempTimeSpan = TimeSpan::FromTicks(manager->RemainingTicks());
+    m_RemainingTimeText->SetText(RollingRewardTimerService::ClockText(_tempTimeSpan.ticks));
 }
 
 void RollingRewardButtonController::TryToUnlock(Action onComplete)

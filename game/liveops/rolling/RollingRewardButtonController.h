@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "game/Prelude.h"
 
 namespace Dravenhold {
@@ -48,7 +49,7 @@ public:
     void SetTimerVisible(bool visible);
     bool IsButtonVisible() const { return _isButtonVisible; }
     bool CanPopIn() const { return _isButtonVisible; }
-    Ref<Transform> GetTransformRef() const { return GetTransform(); }
+    Ref<Engine::Transform> Transform() const { return GetTransform(); }
     void ShowInstantButton() { RefreshVisibility(); }
     void OnTimerReset() { RefreshVisibility(); }
     void OnShouldHide();
@@ -70,6 +71,7 @@ protected:
     Ref<Text> m_RemainingTimeText;
 
     bool _isButtonVisible = false;
+    TimeSpan _tempTimeSpan;
     Ref<PopupButtonLoader> _popupLoader;
 };
 

@@ -6,7 +6,7 @@
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
 REGISTER(TopUpUI, m_NoThanks);
 REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack);
@@ -200,4 +200,4 @@ void KeyTopUpUI::Show(Ref<Currency> keyCurrency)
     PurchaseManager::Instance->AddIapPurchaseOfferer(_instance, false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace UI {
+
 /// Offers packs of a currency that the player is short of. It closes as soon as one is tapped.
 class TopUpUI : public UIPanel, public IIapPurchaseOfferer {
     ENGINE_TYPE(TopUpUI, UIPanel)
@@ -83,5 +85,12 @@ private:
     Ref<Button> m_CloseButton;
     std::vector<Ref<CurrencyPackUI>> m_PacksUI;
 };
+
+} // namespace UI
+
+using UI::CurrencyTopUpUI;
+using UI::DiamondTopUpUI;
+using UI::KeyTopUpUI;
+using UI::TopUpUI;
 
 } // namespace Pelanor
