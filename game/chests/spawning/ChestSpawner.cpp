@@ -143,7 +143,7 @@ void ChestSpawner::SpawnChestWithData(Ref<TreasureChestData> chest, bool process
 {
     if (!chest)
         return;
-    _spawnedChest = ChestModel::Find(m_ChestPool, chest->Key());
+    _spawnedChest = GetChestFromPool(*chest);
     if (!_spawnedChest)
         return;
     ActivateChest();
@@ -152,6 +152,11 @@ void ChestSpawner::SpawnChestWithData(Ref<TreasureChestData> chest, bool process
         ProcessSpawnPity(chest);
     SaveChestState();
     OnChestSpawned.Raise();
+}
+
+Ref<ChestModel> ChestSpawner::GetChestFromPool(const TreasureChestData& chest) const
+{
+    return ChestModel::Find(m_ChestPool, chest.Key());
 }
 
 void ChestSpawner::ActivateChest()

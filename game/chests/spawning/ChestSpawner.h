@@ -62,6 +62,7 @@ private:
     bool ShouldRerollChest() const;
     void AttemptInitialSpawn();
     const ChestPoolData* PoolFor(int xpLevel) const;
+    Ref<ChestModel> GetChestFromPool(const TreasureChestData& chest) const;
     void ActivateChest();
     void ProcessSpawnPity(Ref<TreasureChestData> spawnedChest);
     void SaveChestState() const;

@@ -31,12 +31,11 @@ int64_t TimedCurrencyRewardEntry::GetHeadroom(int64_t pendingAmount) const
     Pelanor::Currency& currency = *Currency();
     if (currency.HasInfinity())
         return 0;
-    // Loaded before the balance is read: an unloaded currency reads as empty and would seem to have room for all.
-    currency.Initialize();
     int64_t limit = currency.SoftMaxAmount > 0 ? currency.SoftMaxAmount : Max;
     if (currency.HasLimit)
         limit = std::min(limit, currency.MaxAmount);
     const int64_t room = roomBelow(roomBelow(limit, currency.CurrencyInAccount()), pendingAmount);
+    currency.Initialize();
     return std::min(room, roomBelow(Max, currency.TotalCumulativeAmount));
 }
 

@@ -127,7 +127,8 @@ bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
             granted |= Accrue(entry, state, utcTicks, away);
         if (!isAccruing || state.Interval != entry.IntervalTicks())
             state = {utcTicks, entry.IntervalTicks(), state.Pending};
-        changed |= state != before;
+        // A checkpoint set anew counts as a change even when it lands on the same tick.
+        changed |= !isAccruing || state != before;
     }
     _ledger->VerifiedUtc = utcTicks;
     if (changed) {

@@ -8,12 +8,12 @@ namespace Pelanor {
 
 REGISTER(ItemPreviewMover, m_PreviewUI, m_BackgroundUI, m_BackgroundRotatedUI, m_ArrowUI, m_ArrowRotatedUI,
          m_HolderRectTransform, m_Canvas, m_PositionOffset, m_HolderYPos, m_BoundaryPadding, m_ScaleDuration,
-         m_MoveDuration,
-         m_ScaleEase, m_MoveEase);
+         m_MoveDuration, m_ScaleEase, m_MoveEase);
 
 void ItemPreviewMover::OnCreate()
 {
-    if (FindReferences())
+    FindReferences();
+    if (m_PreviewUI)
         _previewBaseScale = m_PreviewUI->LocalScale();
 }
 
@@ -31,7 +31,8 @@ bool ItemPreviewMover::FindReferences()
         m_Canvas = GetComponentInParent<Canvas>();
     if (!m_Canvas)
         m_Canvas = GetComponentInChildren<Canvas>(Inactive::Include);
-    return m_PreviewUI && m_Canvas && RectOf(m_PreviewUI->Parent());
+    _previewParentRect = m_PreviewUI ? RectOf(m_PreviewUI->Parent()) : nullptr;
+    return m_PreviewUI && m_Canvas && _previewParentRect;
 }
 
 Vec2 ItemPreviewMover::TargetCentre(const RectTransform& target, const RectTransform& parent) const
@@ -49,7 +50,7 @@ void ItemPreviewMover::MovePreviewToTarget(Ref<RectTransform> target)
         return;
     _moveSequence.Kill();
     const Ref<RectTransform> bubble = m_PreviewUI;
-    const Ref<RectTransform> parent = RectOf(bubble->Parent());
+    const Ref<RectTransform> parent = _previewParentRect;
     const Vec2 centre = TargetCentre(*target, *parent);
     const Rect area = parent->GetRect();
     const bool above = centre.y > area.Min().y + area.height / 2;
@@ -86,7 +87,8 @@ Vec2 ItemPreviewMover::ClampOffset(const RectTransform& parent) const
     const Vec3 scale = m_PreviewUI->LocalScale();
     m_PreviewUI->SetLocalScale(_previewBaseScale);
     Vec2 min(Math::Infinity), max(-Math::Infinity);
-    for (const Vec3 corner : m_PreviewUI->WorldCorners()) {
+    _previewCorners = m_PreviewUI->WorldCorners();
+    for (const Vec3 corner : _previewCorners) {
         const Vec2 local(parent.InverseTransformPoint(corner));
         min = glm::min(min, local);
         max = glm::max(max, local);

@@ -40,6 +40,8 @@ private:
     float m_ScaleDuration = 0.12f, m_MoveDuration = 0.05f;
     Ease m_ScaleEase = Ease::OutBack, m_MoveEase = Ease::OutQuad;
 
+    mutable std::array<Vec3, 4> _previewCorners{};
+    OptionalRef<RectTransform> _previewParentRect;
     Sequence _moveSequence;
     Vec3 _previewBaseScale{1};
     bool _isUsingRotatedPreview = false;
