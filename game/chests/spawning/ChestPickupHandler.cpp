@@ -53,6 +53,8 @@ void ChestPickupHandler::OnDisable()
     _popupHideTween.Kill();
 }
 
+void ChestPickupHandler::OnDestroy() { LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this); }
+
 void ChestPickupHandler::InitPopupTweens()
 {
     if (!m_ChestSlotMessage)

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnEntered(Ref<SceneObject>, Ref<Collider> other);
     void OnLeft(Ref<SceneObject>, Ref<Collider> other);
     void OnChestSpawned();

@@ -38,12 +38,11 @@ void TimedCurrencyLabelUI::SetVisible(bool visible)
 
 void TimedCurrencyLabelUI::OnEnable()
 {
-    BindCurrency(m_Currency, true);
+    SetCurrency(m_Currency);
     if (!_visible)
         return;
     TryBindController();
-    RefreshAmount();
-    RefreshTimer();
+    Refresh();
 }
 
 void TimedCurrencyLabelUI::LateUpdate()
