@@ -119,7 +119,7 @@ TEST_F(HudTest, AnUnlockedFeaturesNameStandsClearOfItsIconAndOfTheCargoBar)
     }
 }
 
-TEST_F(HudTest, TheBottomBarsCaptionsLeaveAClearGapBetweenThemInEveryLanguageAndShape)
+TEST_F(HudTest, TheBottomBarsCaptionsAndTheQuestCountLeaveAClearGapInEveryLanguageAndShape)
 {
     static constexpr const char* Buttons[] = {"Shop Button", "Inventory Button", "Upgrade Button", "Research Button",
                                               "Dungeon Button"};
@@ -143,6 +143,12 @@ TEST_F(HudTest, TheBottomBarsCaptionsLeaveAClearGapBetweenThemInEveryLanguageAnd
                 // "Ausrüstung" and "Verbessern" once stood four pixels apart and read as one word.
                 for (std::size_t i = 1; i < words.size(); ++i)
                     EXPECT_GE(words[i].x - words[i - 1].XMax(), 0.15f * button) << "between captions " << i;
+
+                // The quest list's fold button: "Aufgaben (0)" ran up against its arrow.
+                const Rect count = HudCover::WordBox(*SceneObject::Find("Banner/Caption")->GetComponent<Text>());
+                const Rect arrow = RectOf(SceneObject::Find("Banner/Fold Arrow"))->ScreenRect();
+                const float gap = count.x < arrow.x ? arrow.x - count.XMax() : count.x - arrow.XMax();
+                EXPECT_GE(gap, 0.2f * arrow.width) << "between the quest count and its arrow";
             });
         }
 }
