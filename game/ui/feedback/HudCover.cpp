@@ -262,6 +262,13 @@ void FadeUnderHud::LateUpdate()
     if (m_Crowd)
         s_Crowd.Join(this, _crowdPlace);
     const float target = IsCovered() ? 0.0f : 1.0f;
+    // A label that has just come on, or a pooled number spawned anew, starts where it belongs rather than fading
+    // from wherever it was when it went off.
+    if (!std::exchange(_looked, true) && _alpha != target) {
+        _alpha = target;
+        m_Fade->SetAlpha(_alpha);
+        return;
+    }
     if (_alpha == target)
         return;
     const float step = 1 - std::exp(-Rate * Time::Delta());
@@ -272,7 +279,7 @@ void FadeUnderHud::LateUpdate()
 void FadeUnderHud::OnDisable()
 {
     s_Crowd.Leave(_crowdPlace);
-    _crowded = _covered = false;
+    _crowded = _covered = _looked = false;
     _lookedFrame = -1;
     _alpha = 1;
     m_Fade->SetAlpha(1);

@@ -70,6 +70,8 @@ private:
     bool m_Crowd = false;
     float _alpha = 1;
     bool _crowded = false, _covered = false;
+    /// Looked at since it was last switched on.
+    bool _looked = false;
     /// Its place in the crowd's roster while listed.
     int _crowdPlace = -1;
     /// The frame whose crowd this label was looked at in; a label listed after that looks for itself.

@@ -1,8 +1,15 @@
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/text/FloatingText.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/screens/UIController.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/objectives/givers/SideQuestGiver.h"
+#include "game/ui/feedback/DamageNumberController.h"
+#include "game/ui/feedback/HudCover.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoCapacityUI.h"
@@ -107,6 +114,40 @@ TEST_F(HudPieces, WhileTheHudIsHiddenAMarkerStillFadesWhereTheScreenCutsItOff)
             EXPECT_EQ(AlphaOf(marker) < 0.05f, !shown) << where;
         }
         UIController::Instance->ShowAllUI();
+    });
+}
+
+TEST_F(HudPieces, AFightsNumberFadesOverAPieceAndShowsInTheOpen)
+{
+    Start([](Player& player) {
+        Teleport(player, {0, 0, -17});
+        const Ref<SceneObject> layer =
+            InstantiateYaml(R"({name: Signs, rect: {}, Canvas: {order: 50, receivesInput: false},
+            children: [{name: Sign, rect: {size: 400}, HudPiece: {}}]})");
+        const Ref<Transform> sign = layer->GetTransform()->FindDescendant("Sign");
+        const Ref<Transform> crab = LevelController::Instance->PlayerEntity->GetTransform();
+        const Vec3 over = Camera::Main()->WorldToScreenPoint(crab->Position());
+        const auto spawn = [&] {
+            DamageNumberController::Instance->ShowEnemyDamageNumber(12, crab);
+            player.Advance(0.1);
+            for (const Ref<FloatingText>& number : FindComponents<FloatingText>())
+                if (number->IsActiveAndEnabled() && number->Label()->GetText() == "-12")
+                    return number;
+            return Ref<FloatingText>();
+        };
+        const std::pair<const char*, Vec2> cases[] = {{"over a sign", Vec2(over)}, {"in the open", Vec2(-1000)}};
+        for (const auto& [where, at] : cases) {
+            PlaceAt(sign, at);
+            const Ref<FloatingText> number = spawn();
+            ASSERT_TRUE(number) << where;
+            const bool covered = at.x > 0;
+            EXPECT_EQ(HudCover::WordBox(*number->Label()).Overlaps(RectOf(sign)->ScreenRect()), covered) << where;
+            // From its first frame: a number lives for less than a second.
+            const Ref<CanvasGroup> fade = number->GetComponent<CanvasGroup>();
+            ASSERT_TRUE(fade) << where;
+            EXPECT_EQ(fade->Alpha(), covered ? 0 : 1) << where;
+            player.Advance(1);
+        }
     });
 }
 
