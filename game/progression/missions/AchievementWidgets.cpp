@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 REGISTER(AchievementUI, m_NotificationBadgeUI, m_CoinParticle, m_AchievementMsg, m_PointAmount, m_ProgressTxt,
          m_PointIcon, m_Progress, m_Button, m_Visual, m_ClaimSFX, m_CollectedSFX);
@@ -400,4 +400,4 @@ void AchievementPanelUI::OnCreate()
     m_RewardPanelUI->Setup(m_Collection);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

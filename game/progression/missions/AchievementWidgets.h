@@ -28,6 +28,8 @@ class SimpleRewardPreviewUI;
 }
 using UI::Achievements::SimpleRewardPreviewUI;
 
+namespace UI::Achievements {
+
 ENGINE_ENUM(AchievementVisualState, None = 0, Default = 1, Available = 2, Collected = 3);
 
 /// A task's row, whose button pays its points.
@@ -204,5 +206,15 @@ private:
     Ref<AchievementSeasonTimerUI> m_SeasonTimerUI;
     Ref<AchievementRewardPanelUI> m_RewardPanelUI;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::AchievementCollectionUI;
+using UI::Achievements::AchievementPanelUI;
+using UI::Achievements::AchievementRewardPanelUI;
+using UI::Achievements::AchievementRewardUI;
+using UI::Achievements::AchievementSeasonTimerUI;
+using UI::Achievements::AchievementUI;
+using UI::Achievements::AchievementVisualState;
 
 } // namespace Pelanor

@@ -22,7 +22,7 @@
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 REGISTER(MissionCenterController, m_MissionCenterFeatureUnlock);
 
@@ -190,4 +190,4 @@ void MissionCenterController::OnDailyPointsChanged()
     GameplayRecords::Instance->UpdateRecord(RecordType::CompleteAllDailyAchievements);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

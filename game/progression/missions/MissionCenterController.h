@@ -11,10 +11,12 @@ namespace Pelanor {
 
 namespace UI::Achievements {
 class MissionCenterTutorial;
-}
-using UI::Achievements::MissionCenterTutorial;
 class MissionCenterUI;
+} // namespace UI::Achievements
+using UI::Achievements::MissionCenterTutorial;
 class NewFeatureUnlock;
+
+namespace UI::Achievements {
 
 /// Unlocks the mission centre at the nest, keeps its clocks running, and reports what is claimed.
 class MissionCenterController : public Component, public ILevelUpAction {
@@ -54,5 +56,9 @@ private:
     bool _canShowTutorial = false;
     bool _maxPointsReached = false;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::MissionCenterController;
 
 } // namespace Pelanor

@@ -10,11 +10,12 @@ class ScrollView;
 
 namespace Pelanor {
 
-class AchievementCollectionUI;
-class AchievementRewardUI;
 class HandUIIndicator;
 
 namespace UI::Achievements {
+
+class AchievementCollectionUI;
+class AchievementRewardUI;
 
 /// Points at the mission button, then at a finished task, then at the ladder's first chest. Closing the popup ends it.
 class MissionCenterTutorial : public BaseUITutorial {

@@ -19,7 +19,7 @@
 #include "game/ui/tabs/SimpleTabHandler.h"
 #include "game/ui/unlock/NewFeatureUnlock.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 REGISTER(MissionCenterUI, m_UIViewsToHide, m_CloseButton, m_TabHandler, RewardPreviewUI, m_Tutorial,
          m_MissionCenterUIFx, m_DimmedScreen, m_PopUpRect, ToggleUICloseInteraction);
@@ -131,6 +131,7 @@ void MissionCenterUI::OnCloseButtonClicked()
 Sequence MissionCenterUI::PlayHide()
 {
     AdManager::Instance->UnsuppressBanner(this);
+    // A second close while it shrinks lets it go on, rather than snapping the popup back to full size first.
     if (_hideSequence.IsPlaying())
         return _hideSequence;
     _isAnimating = true;
@@ -159,4 +160,4 @@ void MissionCenterUI::AfterHide()
     ResetPopUpTransform();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

@@ -28,6 +28,8 @@ using UI::Achievements::MissionCenterTutorial;
 using UI::Achievements::SimpleRewardPreviewUI;
 using UI::Achievements::SimpleTabHandler;
 
+namespace UI::Achievements {
+
 /// The mission centre's popup: attendance, the daily season and the weekly one. It closes into its HUD button.
 class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {
     ENGINE_TYPE(MissionCenterUI, UIPanel)
@@ -72,5 +74,9 @@ private:
     Vec2 _initialPopupPosition{0};
     Ref<RectTransform> _closeRect;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::MissionCenterUI;
 
 } // namespace Pelanor
