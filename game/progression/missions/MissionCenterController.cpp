@@ -30,13 +30,13 @@ namespace {
 
 Ref<MissionCenterManager> Missions() { return MissionCenterManager::Instance; }
 
-bool HasMaxRequiredPoint()
+} // namespace
+
+bool MissionCenterController::HasMaxRequiredPoint()
 {
     const Ref<AchievementCollection> daily = Missions()->DailyAchievements;
     return daily->RewardCurrency->CurrencyInAccount() >= daily->MaxRequiredPoint();
 }
-
-} // namespace
 
 void MissionCenterController::OnCreate()
 {

@@ -32,6 +32,8 @@ public:
     void ShowButtonAndStartTutorial();
     /// Asks the button's loader for the popup when there is none yet.
     bool EnsureUI();
+    /// The daily points have reached the top of the daily ladder.
+    static bool HasMaxRequiredPoint();
     void RegisterUI(Ref<MissionCenterUI> popup, Ref<MissionCenterTutorial> tutorial);
     Ref<MissionCenterTutorial> MissionCenterTutorial() const { return m_MissionCenterTutorial; }
     void StartAction() override { UnlockMissionCenter(); }
