@@ -1,5 +1,6 @@
 #include "game/chests/reveal/ShopTreasureRewardUI.h"
 #include "game/chests/reveal/TreasureChestRewardReceiveUI.h"
+#include "game/chests/rewards/CollectRewardUI.h"
 #include "game/chests/slots/ChestManager.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
@@ -83,6 +84,23 @@ SCREEN_SHEET(Chests)
              player.Advance(1);
          },
          Collect},
+        {"reward panel",
+         [](Player& player) {
+             PutAwayPopups();
+             const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+             CollectRewardUI::Instance->Init(
+                 RewardList{std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Pearl Ring"), 1, Rarity::Rare),
+                            std::make_shared<CurrencyRewardData>(meat, 120)},
+                 "Sheet", RewardProcessType::GiveSecretlyAtBeginning);
+             player.Advance(0.12);
+             player.Screenshot("sheet_reward_panel_title");
+             player.Advance(1.5);
+         },
+         [](Player& player) {
+             if (player.CanTap("Reward Panel/Collect"))
+                 player.Tap("Reward Panel/Collect");
+             player.Advance(1);
+         }},
         {"shop reveal",
          [](Player& player) {
              PutAwayPopups();

@@ -81,7 +81,7 @@ void CollectRewardUI::LoadRewards()
     _presentation = Sequence::Create(this)
                         .Unscaled()
                         .AppendInterval(m_ShowDelay)
-                        .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f).From(0))
+                        .Append(Tween::Fade(m_TitleCanvasGroup, 1, 0.2f))
                         .AppendInterval(m_ShowDelay);
     DisplayRewardCard(_presentation, m_RewardCardsUI, _iRewardsData, _rewardProcessType);
     _presentation.Append(Tween::Scale(m_CollectButton->GetTransform(), 1, PopSeconds)).OnComplete(this, [this] {
