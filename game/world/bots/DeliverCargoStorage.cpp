@@ -108,6 +108,14 @@ void DeliveryInfoUI::Start()
     m_DeliverInfoUI->SetActive(false);
 }
 
+void DeliveryInfoUI::OnDestroy()
+{
+    if (!_deliverCargoStorage)
+        return;
+    _deliverCargoStorage->ItemCollectedEvent.Unsubscribe(this, &DeliveryInfoUI::ShowUI);
+    _deliverCargoStorage->CargoEmptiedEvent.Unsubscribe(this, &DeliveryInfoUI::HideUI);
+}
+
 void DeliveryInfoUI::ShowUI()
 {
     const Ref<DeliverCargoStorage> hold = _deliverCargoStorage;

@@ -65,6 +65,7 @@ class DeliveryInfoUI : public Component {
 
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void ShowUI();
     void HideUI();
 
