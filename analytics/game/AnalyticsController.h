@@ -13,7 +13,10 @@ class BaseSideQuest;
 class Currency;
 class IRewardData;
 class PowerUpData;
+namespace StatBoosters {
 class StatBooster;
+} // namespace StatBoosters
+using StatBoosters::StatBooster;
 class UpgradableStatSo;
 
 /// Turns what happens in the game into design events, whose identifiers the dashboards depend on. Until a controller

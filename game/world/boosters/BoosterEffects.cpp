@@ -10,7 +10,7 @@
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/world/boosters/StatBoostManager.h"
 
-namespace Pelanor {
+namespace Pelanor::StatBoosters {
 
 REGISTER(BoosterEffect, Stat);
 REGISTER(AttackDamageBoosterEffect, m_Particles);
@@ -119,4 +119,4 @@ void PlayerBoosterEffectController::ActivateAvailableBoostersEffect(bool)
         PlayDesireBoosterEffect(booster);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::StatBoosters

@@ -10,10 +10,15 @@ class TrailRenderer;
 } // namespace Engine
 
 namespace Pelanor {
-
 class PlayerEntity;
-class StatBooster;
 class UpgradableStatSo;
+namespace StatBoosters {
+class StatBooster;
+} // namespace StatBoosters
+using StatBoosters::StatBooster;
+} // namespace Pelanor
+
+namespace Pelanor::StatBoosters {
 
 /// Shows on the crab that one stat is boosted.
 class BoosterEffect : public Component {
@@ -85,4 +90,12 @@ private:
     Ref<PlayerEntity> _playerEntity;
 };
 
+} // namespace Pelanor::StatBoosters
+
+namespace Pelanor {
+using StatBoosters::AttackDamageBoosterEffect;
+using StatBoosters::BoosterEffect;
+using StatBoosters::PlayerBoosterEffectController;
+using StatBoosters::SpeedBoosterEffect;
+using StatBoosters::StorageBoosterEffect;
 } // namespace Pelanor

@@ -4,7 +4,7 @@
 #include "game/boot/levels/LevelManager.h"
 #include "game/world/boosters/StatBoostSpawnManagers.h"
 
-namespace Pelanor {
+namespace Pelanor::StatBoosters {
 
 REGISTER(StatBoostManager, m_DisableStatBoost, m_StatBoosters, m_StatBoostSpawnManagers);
 
@@ -127,4 +127,4 @@ void StatBoostManager::Validate(Problems& problems) const
             problems.Error("lists two {} boosters", EnumName(booster->Data.BoostType()));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::StatBoosters

@@ -2,9 +2,13 @@
 
 #include "game/world/boosters/StatBooster.h"
 
-namespace Pelanor {
-
+namespace Pelanor::StatBoosters::SpawnManagers {
 class BaseStatBoostSpawnManager;
+} // namespace Pelanor::StatBoosters::SpawnManagers
+
+namespace Pelanor::StatBoosters {
+
+using SpawnManagers::BaseStatBoostSpawnManager;
 
 /// Owns the three world boosters and their spawn rules. Nothing of it is saved.
 class StatBoostManager : public Component {
@@ -70,4 +74,8 @@ private:
     OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
 };
 
+} // namespace Pelanor::StatBoosters
+
+namespace Pelanor {
+using StatBoosters::StatBoostManager;
 } // namespace Pelanor

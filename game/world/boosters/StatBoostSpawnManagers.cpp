@@ -12,7 +12,7 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/world/boosters/StatBoostManager.h"
 
-namespace Pelanor {
+namespace Pelanor::StatBoosters::SpawnManagers {
 
 REGISTER(BaseStatBoostSpawnManager);
 REGISTER(DefaultStatBoostSpawnManager, m_RandomSpawnStartsFromLevel, m_RandomSpawnDelay, m_DefaultSpawnData);
@@ -290,4 +290,4 @@ void XPLevelStatBoostSpawnManager::Validate(Problems& problems) const
         problems.Error("{}", message);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::StatBoosters::SpawnManagers

@@ -11,6 +11,9 @@ class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
 class SideQuestObjectiveEventSO;
+} // namespace Pelanor
+
+namespace Pelanor::StatBoosters::SpawnManagers {
 
 using DefaultStatBoostSpawnData = BaseStatBoostSpawnData;
 using XPLevelStatBoostSpawnData = BaseStatBoostSpawnData;
@@ -122,4 +125,15 @@ private:
     std::vector<StatBoostDataForXPLevel> m_StatBoostDataForXPLevel;
 };
 
+} // namespace Pelanor::StatBoosters::SpawnManagers
+
+namespace Pelanor {
+using StatBoosters::SpawnManagers::BaseStatBoostSpawnManager;
+using StatBoosters::SpawnManagers::DefaultStatBoostSpawnData;
+using StatBoosters::SpawnManagers::DefaultStatBoostSpawnManager;
+using StatBoosters::SpawnManagers::FireOnType;
+using StatBoosters::SpawnManagers::ObjectiveStatBoostSpawnData;
+using StatBoosters::SpawnManagers::ObjectiveStatBoostSpawnManager;
+using StatBoosters::SpawnManagers::XPLevelStatBoostSpawnData;
+using StatBoosters::SpawnManagers::XPLevelStatBoostSpawnManager;
 } // namespace Pelanor

@@ -13,7 +13,7 @@
 #include "game/world/boosters/StatBoostManager.h"
 #include "game/world/boosters/StatBoosterPopUpUI.h"
 
-namespace Pelanor {
+namespace Pelanor::StatBoosters {
 
 REGISTER(StatBooster, IsTesting, Data, m_Text, m_ButtonIcon, m_ButtonText, m_TimerText, m_Button);
 
@@ -143,4 +143,4 @@ void StatBooster::OnButtonClick()
     StatBoosterPopUpUI::Instance->Init(this, GetWithCurrencyAmount);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::StatBoosters

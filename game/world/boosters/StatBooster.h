@@ -10,8 +10,10 @@ class Text;
 } // namespace Engine
 
 namespace Pelanor {
-
 class CullChecker;
+} // namespace Pelanor
+
+namespace Pelanor::StatBoosters::SpawnManagers {
 
 /// A request to put a booster into the world.
 struct BaseStatBoostSpawnData {
@@ -21,6 +23,12 @@ struct BaseStatBoostSpawnData {
     Ref<Transform> SpawnPoint;
     FIELDS(BoostType, Duration, SpawnPoint)
 };
+
+} // namespace Pelanor::StatBoosters::SpawnManagers
+
+namespace Pelanor::StatBoosters {
+
+using SpawnManagers::BaseStatBoostSpawnData;
 
 /// Stands in the world for a while; once activated it leaves, and multiplies its stat for three minutes.
 class StatBooster : public PlayerTriggerBase {
@@ -79,4 +87,9 @@ private:
     std::optional<BaseStatBoostSpawnData> _spawnData;
 };
 
+} // namespace Pelanor::StatBoosters
+
+namespace Pelanor {
+using StatBoosters::StatBooster;
+using StatBoosters::SpawnManagers::BaseStatBoostSpawnData;
 } // namespace Pelanor

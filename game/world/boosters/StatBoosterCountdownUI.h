@@ -9,7 +9,10 @@ class Image;
 
 namespace Pelanor {
 
+namespace StatBoosters {
 class StatBooster;
+} // namespace StatBoosters
+using StatBoosters::StatBooster;
 class UpgradableStatSo;
 
 /// A dial that runs down with one stat's boost, and then hides.

@@ -10,7 +10,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace StatBoosters {
 class StatBooster;
+} // namespace StatBoosters
+using StatBoosters::StatBooster;
 
 /// Offers a world booster for an ad or for diamonds.
 class StatBoosterPopUpUI : public UIPanel {
