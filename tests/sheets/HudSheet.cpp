@@ -6,6 +6,7 @@
 #include "game/ui/feedback/PlayerStatDeltaUI.h"
 #include "game/ui/toasts/ToasterNotificationUI.h"
 #include "game/world/boosters/StatBoostManager.h"
+#include "game/world/boosters/StatBoosterPopUpUI.h"
 #include "tests/sheets/ScreenSheet.h"
 
 using namespace Pelanor;
@@ -89,6 +90,12 @@ SCREEN_SHEET(Hud)
              boosts->MovementStatBooster()->Activate();
              player.Advance(1.2);
          }},
+        {"booster offer",
+         [](Player& player) {
+             StatBoosterPopUpUI::Instance->Init(StatBoostManager::Instance->CargoStatBooster(), 20);
+             player.Advance(1);
+         },
+         [](Player& player) { player.Tap("Booster Popup/Close"); }},
         {"guide arrow",
          [](Player& player) {
              ArrowIndicator::Instance->Show(SceneObject::Find("Map Boat")->GetTransform());
