@@ -61,8 +61,8 @@ float DeliverCargoStorage::StorageProgression() const
 void DeliverCargoStorage::AddItemsToCargo(const std::vector<DroppableItemCargoData>& records)
 {
     for (const DroppableItemCargoData& record : records) {
-        CollectibleItemDataToAmount[record.CollectibleData] += record.Amount;
-        CurrentStorage += record.CargoSpace;
+        CollectibleItemDataToAmount[record.CollectibleData()] += record.Amount();
+        CurrentStorage += record.CargoSpace();
     }
     UpdateCrateVisual();
     ItemCollectedEvent.Raise();

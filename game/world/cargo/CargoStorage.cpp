@@ -98,7 +98,7 @@ void CargoStorage::Stow(Ref<BaseCollectible> collectible)
 
     const int64_t amount = GetBoostedCurrencyValue(*collectible);
     collectible->SetAsCollected();
-    _droppables.push_back({collectible->CollectibleItemData(), collectible->CargoSpace, amount});
+    _droppables.emplace_back(collectible->CollectibleItemData(), collectible->CargoSpace, amount);
     _currentStorage += collectible->CargoSpace;
     if (_currentStorage == StorageCapacity())
         CargoFullEvent.Raise();
@@ -212,7 +212,8 @@ void CargoStorage::RemoveCollectibleData(Ref<ICollectibleItemData> item)
     if (!CollectibleItemDataToAmount.erase(item))
         return;
     m_CargoCapacityUI->RemoveCargoItem(item);
-    std::erase_if(_droppables, [item](const DroppableItemCargoData& record) { return record.CollectibleData == item; });
+    std::erase_if(_droppables,
+                  [item](const DroppableItemCargoData& record) { return record.CollectibleData() == item; });
     // The used space follows the records, or space that nothing holds would stay taken until banking.
     RecountStorage();
 }
@@ -266,26 +267,40 @@ void CargoStorage::CollectAllCurrencyAndClearStorage()
 std::vector<DroppableItemCargoData> CargoStorage::DropItemsBySize(int64_t sizeToRemove)
 {
     std::vector<DroppableItemCargoData> handedOver;
-    // Removing a kind removes its records, so that waits until the walk is over.
-    std::vector<Ref<ICollectibleItemData>> usedUp;
-    for (int i = Count(_droppables) - 1; i >= 0 && sizeToRemove > 0; --i) {
-        if (!_droppables[i].CanTakeCargoSpace()) {
-            _droppables.erase(_droppables.begin() + i);
-            continue;
+    int64_t removed = 0;
+    if (!_droppables.empty() && sizeToRemove >= 1) {
+        std::vector<int> setAside;
+        // Removing a kind removes its records, so that waits until the walk is over; its records are passed by.
+        std::vector<Ref<ICollectibleItemData>> usedUp;
+        for (int i = Count(_droppables) - 1; i >= 0 && removed < sizeToRemove; --i) {
+            DroppableItemCargoData& record = _droppables[i];
+            if (!record.CanTakeCargoSpace(sizeToRemove - removed)) {
+                setAside.push_back(i);
+                continue;
+            }
+            const Ref<ICollectibleItemData> item = record.CollectibleData();
+            if (Contains(usedUp, item))
+                continue;
+            int64_t space = 0;
+            const int64_t amount = record.TakeByCargoSpace(sizeToRemove - removed, space);
+            if (amount < 1)
+                continue;
+            handedOver.emplace_back(item, space, amount);
+            _currentStorage -= space;
+            removed += space;
+            if (int64_t* carried = CollectibleItemDataToAmount.Find(item)) {
+                if (*carried - amount < 1)
+                    usedUp.push_back(item);
+                else
+                    *carried -= amount;
+            }
         }
-        if (Contains(usedUp, _droppables[i].CollectibleData))
-            continue;
-        const DroppableItemCargoData taken = _droppables[i].TakeByCargoSpace(sizeToRemove);
-        if (taken.Amount < 1)
-            continue;
-        handedOver.push_back(taken);
-        sizeToRemove -= taken.CargoSpace;
-        if (int64_t* carried = CollectibleItemDataToAmount.Find(taken.CollectibleData))
-            if ((*carried -= taken.Amount) < 1)
-                usedUp.push_back(taken.CollectibleData);
+        // Newest first, so the earlier indices stay valid.
+        for (const int index : setAside)
+            _droppables.erase(_droppables.begin() + index);
+        for (const Ref<ICollectibleItemData>& item : usedUp)
+            RemoveCollectibleData(item);
     }
-    for (const Ref<ICollectibleItemData>& item : usedUp)
-        RemoveCollectibleData(item);
     // Counted from the records, as after removing a kind: a record whose share of the amount rounds to nothing still
     // gives up its space, which would otherwise stay taken by nothing until banking.
     RecountStorage();
@@ -295,14 +310,14 @@ std::vector<DroppableItemCargoData> CargoStorage::DropItemsBySize(int64_t sizeTo
 
 void CargoStorage::CleanDroppableList()
 {
-    std::erase_if(_droppables, [](const DroppableItemCargoData& record) { return record.CargoSpace == 0; });
+    std::erase_if(_droppables, [](const DroppableItemCargoData& record) { return record.CargoSpace() == 0; });
 }
 
 void CargoStorage::RecountStorage()
 {
     _currentStorage = 0;
     for (const DroppableItemCargoData& record : _droppables)
-        _currentStorage = Numbers::SaturatingAdd(_currentStorage, record.CargoSpace);
+        _currentStorage = Numbers::SaturatingAdd(_currentStorage, record.CargoSpace());
 }
 
 void CargoStorage::InitUI()
@@ -343,7 +358,7 @@ void CargoStorage::Restore(const CurrencyDataHolder& saved)
 
     for (const DroppableItemCargoSaveData& record : saved.DroppableItemToAmount)
         if (const Ref<ICollectibleItemData> item = FindItem(record.Name))
-            _droppables.push_back({item, record.CargoSpace, record.Amount});
+            _droppables.emplace_back(item, record.CargoSpace, record.Amount);
 }
 
 void CargoStorage::SaveData()

@@ -24,9 +24,9 @@ void SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
 {
     CurrencyDataHolder holder{ByName(itemToAmount), ByName(questItemToAmount), {}, cargoSpace};
     for (const DroppableItemCargoData& record : droppableItemToAmount)
-        if (record.CollectibleData)
+        if (record.CollectibleData())
             holder.DroppableItemToAmount.push_back(
-                {{record.CollectibleData->GetName(), record.Amount}, record.CargoSpace});
+                {{record.CollectibleData()->GetName(), record.Amount()}, record.CargoSpace()});
     SaveSystem::SetString(SaveKey, ToJson(holder).Dump());
     SaveSystem::Save();
 }

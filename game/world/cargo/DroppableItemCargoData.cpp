@@ -4,19 +4,17 @@
 
 namespace Pelanor {
 
-DroppableItemCargoData DroppableItemCargoData::TakeByCargoSpace(int64_t space)
+int64_t DroppableItemCargoData::TakeByCargoSpace(int64_t space, int64_t& taken)
 {
-    DroppableItemCargoData taken{CollectibleData};
-    if (space < 1 || CargoSpace < 1 || Amount < 1)
-        return taken;
+    taken = std::min(m_CargoSpace, space);
+    if (taken < 1 || m_CargoSpace < 1 || m_Amount < 1)
+        return 0;
 
-    taken.CargoSpace = std::min(CargoSpace, space);
-    const double share =
-        static_cast<double>(Amount) / static_cast<double>(CargoSpace) * static_cast<double>(taken.CargoSpace);
-    taken.Amount = taken.CargoSpace == CargoSpace ? Amount : std::min(Amount, Numbers::RoundToLong(share));
-    CargoSpace -= taken.CargoSpace;
-    Amount -= taken.Amount;
-    return taken;
+    const double share = static_cast<double>(m_Amount) / static_cast<double>(m_CargoSpace) * static_cast<double>(taken);
+    const int64_t amount = taken == m_CargoSpace ? m_Amount : std::min(m_Amount, Numbers::RoundToLong(share));
+    m_CargoSpace -= taken;
+    m_Amount -= amount;
+    return amount;
 }
 
 } // namespace Pelanor

@@ -42,19 +42,22 @@ Ref<BaseCollectible> PickUpMeat(int64_t value, int64_t space)
 
 TEST(CargoRecord, GivesUpItsAmountInProportion)
 {
+    // `taken` is the space asked for and held; a record that gives no amount keeps all it has.
     struct Case {
-        int64_t space, amount, asked, spaceTaken, amountTaken;
+        int64_t space, amount, asked, taken, amountTaken, spaceLeft;
     };
-    for (const Case& c : {Case{4, 40, 2, 2, 20},
-                          {4, 41, 9, 4, 41},
-                          {2, 5, 1, 1, 2},
-                          {2, 7, 1, 1, 4},
-                          {5, 1, 1, 1, 0},
-                          {3, 0, 2, 0, 0},
-                          {3, 9, 0, 0, 0}}) {
+    for (const Case& c : {Case{4, 40, 2, 2, 20, 2},
+                          {4, 41, 9, 4, 41, 0},
+                          {2, 5, 1, 1, 2, 1},
+                          {2, 7, 1, 1, 4, 1},
+                          {5, 1, 1, 1, 0, 4},
+                          {3, 0, 2, 2, 0, 3},
+                          {3, 9, 0, 0, 0, 3}}) {
         DroppableItemCargoData record{nullptr, c.space, c.amount};
-        EXPECT_EQ(record.TakeByCargoSpace(c.asked), (DroppableItemCargoData{nullptr, c.spaceTaken, c.amountTaken}));
-        EXPECT_EQ(record, (DroppableItemCargoData{nullptr, c.space - c.spaceTaken, c.amount - c.amountTaken}));
+        int64_t taken = -1;
+        EXPECT_EQ(record.TakeByCargoSpace(c.asked, taken), c.amountTaken) << c.space << "/" << c.amount;
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(record, (DroppableItemCargoData{nullptr, c.spaceLeft, c.amount - c.amountTaken}));
     }
 }
 
