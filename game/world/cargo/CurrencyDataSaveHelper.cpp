@@ -4,7 +4,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/collectibles/ICollectibleItemData.h"
 
-namespace Pelanor::CurrencyDataSaveHelper {
+namespace Pelanor {
 
 namespace {
 
@@ -18,9 +18,10 @@ std::vector<CollectibleItemSaveData> ByName(const CollectibleItemDataToAmount& a
 
 } // namespace
 
-void SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
-                      const CollectibleItemDataToAmount& questItemToAmount,
-                      const std::vector<DroppableItemCargoData>& droppableItemToAmount, int64_t cargoSpace)
+void CurrencyDataSaveHelper::SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
+                                              const CollectibleItemDataToAmount& questItemToAmount,
+                                              const std::vector<DroppableItemCargoData>& droppableItemToAmount,
+                                              int64_t cargoSpace)
 {
     CurrencyDataHolder holder{ByName(itemToAmount), ByName(questItemToAmount), {}, cargoSpace};
     for (const DroppableItemCargoData& record : droppableItemToAmount)
@@ -31,7 +32,7 @@ void SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
     SaveSystem::Save();
 }
 
-std::optional<CurrencyDataHolder> LoadCurrencyData()
+std::optional<CurrencyDataHolder> CurrencyDataSaveHelper::LoadCurrencyData()
 {
     const std::string text = SaveSystem::GetString(SaveKey);
     if (text.empty())
@@ -46,4 +47,4 @@ std::optional<CurrencyDataHolder> LoadCurrencyData()
     return holder;
 }
 
-} // namespace Pelanor::CurrencyDataSaveHelper
+} // namespace Pelanor

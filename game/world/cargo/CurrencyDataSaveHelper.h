@@ -25,16 +25,16 @@ struct CurrencyDataHolder {
     FIELDS(CollectibleItemToAmount, QuestCollectibleItemToAmount, DroppableItemToAmount, CargoSpace)
 };
 
-namespace CurrencyDataSaveHelper {
+/// Writes the hold as one text, and reads it back.
+class CurrencyDataSaveHelper {
+public:
+    static constexpr std::string_view SaveKey = "CargoStorageSaveKey";
 
-inline constexpr std::string_view SaveKey = "CargoStorageSaveKey";
-
-void SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
-                      const CollectibleItemDataToAmount& questItemToAmount,
-                      const std::vector<DroppableItemCargoData>& droppableItemToAmount, int64_t cargoSpace);
-/// Nothing unless the store holds a record with a list of collectibles.
-std::optional<CurrencyDataHolder> LoadCurrencyData();
-
-} // namespace CurrencyDataSaveHelper
+    static void SaveCurrencyData(const CollectibleItemDataToAmount& itemToAmount,
+                                 const CollectibleItemDataToAmount& questItemToAmount,
+                                 const std::vector<DroppableItemCargoData>& droppableItemToAmount, int64_t cargoSpace);
+    /// Nothing unless the store holds a record with a list of collectibles.
+    static std::optional<CurrencyDataHolder> LoadCurrencyData();
+};
 
 } // namespace Pelanor
