@@ -6,7 +6,10 @@
 #include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/enemies/data/EnemyEntityData.h"
+#include "game/enemies/rewards/DroppableItemContainer.h"
 #include "game/items/catalogue/ItemData.h"
+#include "game/items/drops/DropHolders.h"
+#include "game/progression/diary/DiaryInfoPopupUI.h"
 #include "game/progression/diary/DiaryManager.h"
 #include "game/progression/diary/DiaryTab.h"
 #include "tests/support/GameTest.h"
@@ -165,6 +168,41 @@ TEST_F(GameTest, TheDiaryTakesATallScreensHeight)
             EXPECT_TRUE(player.Sees("Diary Screen/Close"));
         });
     }
+}
+
+TEST_F(GameTest, ACreaturePageListsItsDropsWithTheirChancesAndLeavesOutBagsOfDrops)
+{
+    Seed("SSK_DiaryUnlocked", "1");
+    Start([](Player& player) {
+        // The snail's own drops, swapped for a list that shows each rule.
+        const Ref<EnemyEntityData> snail = Assets::Load<EnemyEntityData>("Snail Data");
+        const auto drop = [](const char* currency, float chance) {
+            DroppableItemContainer entry;
+            entry.Currency = Assets::Load<Currency>(currency);
+            entry.Amount = 1;
+            entry.m_UseProbability = chance < 1;
+            entry.m_Probability = chance;
+            return entry;
+        };
+        DroppableItemContainer bag;
+        bag.m_Type = DroppableItemContainer::Type::Others;
+        bag.CollectibleItemData = Assets::Load<RarityTableCollectableItem>("Common Item Drop");
+        snail->DroppableItemList = {drop("Gem Currency", 0.125f), bag, drop("Pearl Currency", 0.375f),
+                                    drop("Meat Currency", 1)};
+        player.Advance(1);
+        player.Tap("Diary Button");
+        player.Advance(1);
+        ASSERT_TRUE(EnemyDiaryPopupUI::Instance);
+        DiaryInfoData entry;
+        entry.m_Subject = snail;
+        EnemyDiaryPopupUI::Instance->Show(entry);
+        player.Advance(1);
+        // Halves go to the even neighbour; the bag of item drops is no single thing to show.
+        EXPECT_EQ(player.Reads("Creature Page/Drop 0/Amount"), "12%");
+        EXPECT_EQ(player.Reads("Creature Page/Drop 1/Amount"), "38%");
+        EXPECT_TRUE(player.Sees("Creature Page/Drop 2"));
+        EXPECT_FALSE(player.Sees("Creature Page/Drop 2/Amount")) << "a sure drop has no chance to show";
+    });
 }
 
 } // namespace
