@@ -319,7 +319,7 @@ void RewardCardRevealSequencePlayer::AppendBacksideCardDrop(Sequence sequence, c
 
     const RewardCardFxSO& fx = GetCurrentFxSO();
     const float impact =
-        valid.empty() ? fx.CardEntranceDuration : valid[0]->GetBacksideImpactDuration(fx.CardEntranceDuration);
+        valid.empty() ? fx.CardEntranceDuration : valid[0]->GetBacksideImpactDuration(fx.CardEntranceDuration, FxSO);
     const float step =
         impact * (1 - std::clamp(fx.NextCardDropOverlap, 0.f, 1.f)) + std::max(0.f, fx.NextCardDropAdditionalDelay);
     bool sparkPlaced = false;
@@ -390,7 +390,7 @@ float RewardCardRevealSequencePlayer::InsertFrontsideRevealSequence(Sequence seq
         const float hold = focuses ? std::max(0.f, fx.LegendaryFocusHoldDuration) : 0;
         const float back = focuses ? std::max(0.f, fx.LegendaryFocusReturnDuration) : 0;
         const float gapAfter = card->IsRareItemReward() ? 0 : std::max(0.f, fx.SpecialRarityRevealGap);
-        const float post = pauses ? std::max(0.f, gapAfter + card->GetPostRevealFlowDelay()) : 0;
+        const float post = pauses ? std::max(0.f, gapAfter + card->GetPostRevealFlowDelay(FxSO)) : 0;
 
         const float start = cursor + preGap + move;
         const float end = start + duration;

@@ -168,7 +168,7 @@ void RewardClaimCardView::OnPointerClick(const PointerEvent&)
 void RewardClaimCardView::ShowRewardPreview()
 {
     if (ItemInfoPreviewUI::Instance)
-        ItemInfoPreviewUI::Instance->Show(RewardData, RectOf(m_Icon));
+        ItemInfoPreviewUI::Instance->Show(RewardData, m_Icon ? RectOf(m_Icon) : RectOf(this));
 }
 
 Ref<Transform> RewardClaimCardView::FrontsideTransform() const
@@ -241,9 +241,9 @@ float RewardClaimCardView::GetRevealImpactDelay(Ref<RewardCardFxSO> profile) con
     return m_Fx ? m_Fx->GetRevealImpactDelay(GetItemRarity(), RewardCardUIFx::SettingsOr(profile)) : 0;
 }
 
-float RewardClaimCardView::GetPostRevealFlowDelay() const
+float RewardClaimCardView::GetPostRevealFlowDelay(Ref<RewardCardFxSO> profile) const
 {
-    return m_Fx ? m_Fx->GetPostRevealFlowDelay(GetItemRarity(), RewardCardUIFx::GetDefaultFxSO()) : 0;
+    return m_Fx ? m_Fx->GetPostRevealFlowDelay(GetItemRarity(), RewardCardUIFx::SettingsOr(profile)) : 0;
 }
 
 bool RewardClaimCardView::ShouldPauseRevealFlow() const { return m_Fx && m_Fx->ShouldPauseRevealFlow(GetItemRarity()); }
@@ -263,7 +263,12 @@ void RewardClaimCardView::PlayRewardDisplayFx()
 
 float RewardClaimCardView::GetBacksideEntranceDuration(float moveDuration) const
 {
-    return m_Fx ? m_Fx->GetBacksideEntranceDuration(moveDuration, RewardCardUIFx::GetDefaultFxSO()) : moveDuration;
+    return m_Fx ? m_Fx->GetBacksideEntranceDuration(moveDuration, RewardCardUIFx::SettingsOr(nullptr)) : moveDuration;
+}
+
+float RewardClaimCardView::GetBacksideImpactDuration(float moveDuration, Ref<RewardCardFxSO> profile) const
+{
+    return m_Fx ? m_Fx->GetBacksideImpactDuration(moveDuration, RewardCardUIFx::SettingsOr(profile)) : moveDuration;
 }
 
 void RewardClaimCardView::PlayRevealCompletionShiny()

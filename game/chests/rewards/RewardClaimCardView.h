@@ -71,11 +71,11 @@ public:
     void PrepareBacksideEntranceAnimation(float startOffsetY);
     Tween PlayBacksideEntranceAnimation(float moveDuration, Ref<RewardCardFxSO> profile, bool playDropSound);
     float GetBacksideEntranceDuration(float moveDuration) const;
-    float GetBacksideImpactDuration(float moveDuration) const { return GetBacksideEntranceDuration(moveDuration); }
+    float GetBacksideImpactDuration(float moveDuration, Ref<RewardCardFxSO> profile) const;
     Tween PlayRevealFrontside(float duration, Ref<RewardCardFxSO> profile);
     float GetRevealDuration(float baseDuration, Ref<RewardCardFxSO> profile) const;
     float GetRevealImpactDelay(Ref<RewardCardFxSO> profile) const;
-    float GetPostRevealFlowDelay() const;
+    float GetPostRevealFlowDelay(Ref<RewardCardFxSO> profile) const;
     bool ShouldPauseRevealFlow() const;
     bool ShouldUseRevealFocus() const;
     bool ShouldUseRevealPanelShake() const;

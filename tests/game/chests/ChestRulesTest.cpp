@@ -352,7 +352,7 @@ TEST_F(ChestRules, EachRarityReservesItsOwnFlipAndWait)
         const std::string name = c.reward->GetName() + (c.card == card ? " animated" : "");
         EXPECT_NEAR(c.card->GetRevealDuration(0.1f, nullptr), c.duration, 1e-5) << name;
         EXPECT_NEAR(c.card->GetRevealImpactDelay(nullptr), c.impact, 1e-5) << name;
-        EXPECT_NEAR(c.card->GetPostRevealFlowDelay(), c.post, 1e-5) << name;
+        EXPECT_NEAR(c.card->GetPostRevealFlowDelay(nullptr), c.post, 1e-5) << name;
         EXPECT_EQ(c.card->ShouldPauseRevealFlow(), c.pauses) << name;
         EXPECT_EQ(c.card->ShouldUseRevealFocus(), c.focuses) << name;
         EXPECT_EQ(RewardCardUIFx::GetItemFlipSfx(&fx, c.card->GetItemRarity()), c.sound) << name;
