@@ -404,12 +404,12 @@ void TreasureChestRewardReceiveUI::OnAdWatched()
 
 void TreasureChestRewardReceiveUI::CollectAndShowBonusRewards()
 {
+    CollectReward();
     _collectedBonusReward = true;
     if (m_BonusCanvasGroup)
         m_BonusCanvasGroup->SetObjectActive(false);
     _rewardProcessType = RewardProcessType::GiveSecretlyAtBeginning;
-    // Setting up the bonus collects the chest's own rewards first. The completion goes on to the bonus, or settling
-    // the chest's rewards would run it now.
+    // The completion goes on to the bonus, or settling the chest's rewards would run it now.
     SetupRewardData(_bonusRewardsData, _rewardSource, std::exchange(_onComplete, nullptr), {});
     LoadRewards(false);
 }
