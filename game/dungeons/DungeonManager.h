@@ -13,7 +13,10 @@ class Sprite;
 namespace Pelanor {
 
 class DungeonLevel;
+namespace Dungeon {
 class DungeonRun;
+}
+using Dungeon::DungeonRun;
 class MainObjectiveEventSO;
 class ObjectPoolKey;
 struct AreaId;

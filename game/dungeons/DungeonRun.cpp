@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 DungeonRun::DungeonRun(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry, bool chargesEntry)
     : Dungeon(dungeon), TierIndex(std::clamp(tierIndex, 0, std::max(dungeon->TierCount() - 1, 0))),
@@ -73,9 +73,13 @@ DungeonRun::Shares DungeonRun::Split(int64_t budget, int (IDungeonZone::*weightO
     std::vector<Claim> claims;
     for (const Ref<IDungeonZone>& zone : _zones)
         claims.push_back({zone->Count(), (*zone.*weightOf)()});
-    if (budget > 0 && std::ranges::none_of(claims, [](Claim claim) { return claim.enemies > 0 && claim.weight > 0; }))
+    Shares shares = Allocate(claims, budget);
+    const auto anyAboveZero = [](const std::vector<int64_t>& zone) {
+        return std::ranges::any_of(zone, [](int64_t share) { return share > 0; });
+    };
+    if (budget > 0 && !std::ranges::any_of(shares, anyAboveZero))
         Log::Error("[DungeonRun] '{0}' has a {1} budget but no zone's enemy has a {1} weight.", Dungeon->Name(), kind);
-    return Allocate(claims, budget);
+    return shares;
 }
 
 DungeonRun::Share DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex)
@@ -87,7 +91,11 @@ DungeonRun::Share DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex)
     return {_regularShares[index][spawnIndex], _primaryShares[index][spawnIndex]};
 }
 
-void DungeonRun::StartClock() { IsClockRunning = IsInRun(); }
+void DungeonRun::StartClock()
+{
+    if (IsInRun())
+        IsClockRunning = true;
+}
 
 void DungeonRun::TickClock(float deltaSeconds)
 {
@@ -140,4 +148,4 @@ void DungeonRun::End(DungeonRunState state)
     StateChanged.Raise(shared_from_this());
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

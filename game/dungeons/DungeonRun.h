@@ -10,6 +10,8 @@ class DungeonLevel;
 ENGINE_ENUM(DungeonRunState, InRun = 0, Cleared = 1, Failed = 2);
 ENGINE_ENUM(DungeonFailReason, None = 0, Defeated = 1, TimeUp = 2, Left = 3);
 
+namespace Dungeon {
+
 /// One attempt at one tier of a dungeon: its clock, its kills, and each enemy's share of the rewards. It is never
 /// saved.
 class DungeonRun : public std::enable_shared_from_this<DungeonRun> {
@@ -76,5 +78,9 @@ private:
     bool _isAllocated = false;
     int _killedBosses = 0;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonRun;
 
 } // namespace Pelanor

@@ -16,7 +16,7 @@
 #include "game/ui/ads/AdButton.h"
 #include "game/ui/toasts/ToasterNotificationUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon::UI {
 
 /// What the two screens at the end of a run show alike. They grant nothing themselves.
 class DungeonResultUI : public UIPanel {
@@ -263,4 +263,9 @@ REGISTER(DungeonFailedUI, m_LeaveButton, m_LeaveButtonText, m_Title, m_LeaveLabe
 REGISTER(DungeonClearedUI, m_ClaimButton, m_ClaimButtonText, m_AdBonusGroup, m_AdBonusButton, m_AdBonusLabelText,
          m_AdBonusCountText, m_AdResetTimerText, m_ClearedTitle, m_AdBonusLabelFormat, m_AdLimitMessageFormat);
 
+} // namespace Pelanor::Dungeon::UI
+
+namespace Pelanor {
+using Dungeon::UI::DungeonClearedUI;
+using Dungeon::UI::DungeonFailedUI;
 } // namespace Pelanor

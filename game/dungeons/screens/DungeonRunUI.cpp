@@ -10,7 +10,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon::UI {
 
 /// Stops game time, and offers to go on or to leave the run.
 class DungeonPauseUI : public UIPanel {
@@ -166,4 +166,9 @@ REGISTER(DungeonPauseUI, m_TitleText, m_MessageText, m_LeaveButton, m_LeaveButto
 REGISTER(DungeonRunUI, m_DungeonNameText, m_TimerText, m_PauseButton, m_WarningSeconds, m_TimerColor,
          m_TimerWarningColor);
 
+} // namespace Pelanor::Dungeon::UI
+
+namespace Pelanor {
+using Dungeon::UI::DungeonPauseUI;
+using Dungeon::UI::DungeonRunUI;
 } // namespace Pelanor
