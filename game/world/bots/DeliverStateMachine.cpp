@@ -14,7 +14,7 @@ constexpr float ArrivalRadius = 2.0f;
 
 } // namespace
 
-void DeliverPatrolState::Enter() { _stateMachine.GetDeliverMovement().Patrol(true); }
+void DeliverPatrolState::Enter() { _stateMachine.DeliverMovement().Patrol(true); }
 
 void DeliverPatrolState::Tick()
 {
@@ -22,9 +22,9 @@ void DeliverPatrolState::Tick()
         _stateMachine.ChangeState(_stateMachine.FetchPlayer);
 }
 
-void DeliverPatrolState::Exit() { _stateMachine.GetDeliverMovement().Patrol(false); }
+void DeliverPatrolState::Exit() { _stateMachine.DeliverMovement().Patrol(false); }
 
-void DeliverFetchPlayerState::Enter() { _stateMachine.GetDeliverMovement().FollowPlayerOrToBase(true); }
+void DeliverFetchPlayerState::Enter() { _stateMachine.DeliverMovement().FollowPlayerOrToBase(true); }
 
 void DeliverFetchPlayerState::Tick()
 {
@@ -33,7 +33,7 @@ void DeliverFetchPlayerState::Tick()
     else if (_stateMachine.PlayerHasNoCargo())
         _stateMachine.ChangeState(_stateMachine.ReturnToBase);
     else
-        _stateMachine.GetDeliverMovement().HandlePlayerFollowing(_frameCounter);
+        _stateMachine.DeliverMovement().HandlePlayerFollowing(_frameCounter);
 }
 
 void DeliverCollectingState::Enter() { _stateMachine.CollectCargoFromPlayer(); }
@@ -44,7 +44,7 @@ void DeliverCollectingState::Tick()
         _stateMachine.ChangeState(_stateMachine.ReturnToBase);
 }
 
-void DeliverReturnToBaseState::Enter() { _stateMachine.GetDeliverMovement().FollowPlayerOrToBase(false); }
+void DeliverReturnToBaseState::Enter() { _stateMachine.DeliverMovement().FollowPlayerOrToBase(false); }
 
 void DeliverReturnToBaseState::Tick()
 {
@@ -56,7 +56,7 @@ void DeliverDepositToBaseState::Enter() { _stateMachine.DropCargoToBase(); }
 
 void DeliverDepositToBaseState::Tick()
 {
-    if (_stateMachine.GetDeliverCargoStorage().CurrentStorage < 1)
+    if (_stateMachine.DeliverCargoStorage().CurrentStorage < 1)
         _stateMachine.ChangeState(_stateMachine.Patrol);
 }
 
@@ -105,7 +105,7 @@ void DeliverStateMachine::PlayerEmptiedCargo()
         ChangeState(FetchPlayer);
     // A bot that still holds goods must not start patrolling: with a full hold it would never be called again, and
     // its goods would never be paid.
-    else if (IsWithinBaseRadius() && GetDeliverCargoStorage().CurrentStorage < 1)
+    else if (IsWithinBaseRadius() && DeliverCargoStorage().CurrentStorage < 1)
         ChangeState(Patrol);
     else
         ChangeState(ReturnToBase);
@@ -113,7 +113,7 @@ void DeliverStateMachine::PlayerEmptiedCargo()
 
 bool DeliverStateMachine::ShouldFetchPlayer() const
 {
-    return CargoStorage::Instance->CurrentStorage() >= 1 && GetDeliverCargoStorage().AvailableCapacity() > 0;
+    return CargoStorage::Instance->CurrentStorage() >= 1 && DeliverCargoStorage().AvailableCapacity() > 0;
 }
 
 bool DeliverStateMachine::IsWithinPlayerRadius() const
@@ -125,21 +125,24 @@ bool DeliverStateMachine::IsWithinPlayerRadius() const
 
 bool DeliverStateMachine::IsWithinBaseRadius() const
 {
-    const OptionalRef<Transform> point = GetDeliverMovement().GetPointFromClosestBase();
+    const OptionalRef<Transform> point = DeliverMovement().GetPointFromClosestBase();
     return point && glm::distance(_deliverEntity.GetTransform()->Position(), point->Position()) < ArrivalRadius;
 }
 
-bool DeliverStateMachine::IsCargoFull() const { return GetDeliverCargoStorage().AvailableCapacity() < 1; }
+bool DeliverStateMachine::IsCargoFull() const { return DeliverCargoStorage().AvailableCapacity() < 1; }
 
 bool DeliverStateMachine::PlayerHasNoCargo() const { return CargoStorage::Instance->CurrentStorage() == 0; }
 
 void DeliverStateMachine::CollectCargoFromPlayer() const { _deliverEntity.AddItemsToCargoFromDrop(); }
 
-void DeliverStateMachine::DropCargoToBase() const { GetDeliverCargoStorage().CollectAllCurrency(); }
+void DeliverStateMachine::DropCargoToBase() const { DeliverCargoStorage().CollectAllCurrency(); }
 
-DeliverMovement& DeliverStateMachine::GetDeliverMovement() const { return *_deliverEntity.GetDeliverMovement(); }
+DeliverBot::DeliverMovement& DeliverStateMachine::DeliverMovement() const
+{
+    return *_deliverEntity.GetDeliverMovement();
+}
 
-DeliverCargoStorage& DeliverStateMachine::GetDeliverCargoStorage() const
+DeliverBot::DeliverCargoStorage& DeliverStateMachine::DeliverCargoStorage() const
 {
     return *_deliverEntity.GetDeliverCargoStorage();
 }

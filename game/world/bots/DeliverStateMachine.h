@@ -109,13 +109,18 @@ public:
     bool PlayerHasNoCargo() const;
     void CollectCargoFromPlayer() const;
     void DropCargoToBase() const;
-    DeliverMovement& GetDeliverMovement() const;
-    DeliverCargoStorage& GetDeliverCargoStorage() const;
+    DeliverBot::DeliverMovement& DeliverMovement() const;
+    DeliverBot::DeliverCargoStorage& DeliverCargoStorage() const;
     const IDeliverState* CurrentState() const { return _currentState; }
 
     /// The class name of the current state, for display.
     std::string StateName;
 
+private:
+    IDeliverState* _currentState = nullptr;
+    DeliverEntity& _deliverEntity;
+
+public:
     DeliverPatrolState Patrol{*this};
     DeliverFetchPlayerState FetchPlayer{*this};
     DeliverCollectingState Collecting{*this};
@@ -126,8 +131,6 @@ private:
     void PlayerCollectedItems(Ref<ICollectibleItemData>, int64_t);
     void PlayerEmptiedCargo();
 
-    IDeliverState* _currentState = nullptr;
-    DeliverEntity& _deliverEntity;
     /// Owns the cargo subscriptions.
     Lifetime _lifetime;
 };
