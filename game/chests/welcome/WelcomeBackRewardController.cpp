@@ -71,7 +71,7 @@ void WelcomeBackRewardController::Load()
     if (text.empty())
         return;
     const std::optional<Json> ledger = Json::Parse(text);
-    if (!ledger)
+    if (!ledger || !(ledger->IsObject() || ledger->IsNull()))
         return Log::Warning("[WelcomeBackReward] Invalid saved state; starting a fresh ledger.");
     // Text that reads as JSON keeps whatever of it makes sense: a damaged entry or grant is skipped alone, and the
     // amounts still owed in the others are not thrown away with it.

@@ -173,6 +173,30 @@ TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
     });
 }
 
+TEST_F(WelcomeBackTest, SavedTextThatIsNoLedgerWarnsAndStartsFresh)
+{
+    Start([](Player& player) {
+        constexpr std::string_view warning = "[WelcomeBackReward] Invalid saved state; starting a fresh ledger.";
+        struct Case {
+            std::string_view text;
+            bool warns;
+        };
+        for (const Case& c : {Case{"{\"Version\":1,", true}, Case{"[1,2]", true}, Case{"7", true},
+                              Case{"\"ledger\"", true}, Case{"null", false}, Case{"", false}}) {
+            const int before = player.Logged(LogLevel::Warning, warning);
+            SaveSystem::SetString(WelcomeBackRewardController::StateKey, std::string(c.text));
+            const Ref<SceneObject> object =
+                InstantiateYaml("{WelcomeBackRewardController: {m_Config: Timed Currencies}}");
+            const Ref<WelcomeBackRewardController> fresh = object->GetComponent<WelcomeBackRewardController>();
+            EXPECT_EQ(player.Logged(LogLevel::Warning, warning) - before, c.warns ? 1 : 0) << c.text;
+            EXPECT_EQ(fresh->LastVerifiedUtc(), 0) << c.text;
+            EXPECT_TRUE(fresh->GetPendingRewards().empty()) << c.text;
+            Destroy(object);
+            player.Step();
+        }
+    });
+}
+
 TEST_F(WelcomeBackTest, GrantsLeftInTheLedgerArePaidUpToTheirTargetOnceAndThenStruckOff)
 {
     // Two grants towards one total and one of an entry since removed: each pays only what its target still lacks.
