@@ -96,6 +96,33 @@ TEST_F(Onboarding, TheDragHintsWordsLeaveTheCrabAndItsArrowInSightOnEveryShape)
     }
 }
 
+TEST_F(Onboarding, TheDialogueBoxLeavesTheCrabsHuntingBadgeInSightOnEveryShape)
+{
+    const auto speaking = [] { return DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking(); };
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Launch([&](Player& player) {
+            ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Skip"); }, 60));
+            player.Tap("Skip");
+            Opening::Listen(player);
+            // The gull speaks up in the middle of the first hunt, with the camera back at its usual height.
+            ASSERT_TRUE(player.HuntUntil("Cove Snail Zone", speaking));
+            player.Advance(1);
+            player.Screenshot(fmt::format("hunt_dialogue_{}x{}", size.x, size.y));
+            const auto screenRect = [](const char* path) { return RectOf(SceneObject::Find(path))->ScreenRect(); };
+            const Rect badge = screenRect("Labels/Hunt Badge");
+            for (const char* part : {"Zoom/Box", "Zoom/Speaker"}) {
+                const Rect rect = screenRect(part);
+                ASSERT_GT(rect.width, 0) << part;
+                EXPECT_FALSE(rect.Overlaps(badge)) << part;
+            }
+        });
+    }
+}
+
 TEST_F(Onboarding, TheSecondRoundOfUpgradesStartsAtTheUpgradeButton)
 {
     Start([&](Player& player) {
