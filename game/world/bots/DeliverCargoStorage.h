@@ -39,13 +39,20 @@ public:
     /// Credits the currencies at once; whatever else it holds is lost.
     void CollectAllCurrency();
 
+    void UpdateCrateVisual() { m_CrateFillObj->SetActive(CurrentStorage != 0); }
+
     Pelanor::CollectibleItemDataToAmount CollectibleItemDataToAmount;
+
+private:
+    Ref<SceneObject> m_CrateFillObj;
+    Ref<UpgradableStatSo> _upgradableStatSo;
+    Ref<PlayerResourceDrop> _playerResourceDrop;
+
+public:
     int64_t CurrentStorage = 0;
     /// A moment after the credit, when the goods are gone from the hold too.
     Event<> CargoEmptiedEvent;
     Event<> ItemCollectedEvent;
-
-    void UpdateCrateVisual() { m_CrateFillObj->SetActive(CurrentStorage != 0); }
 
 private:
     void OnCreate() override;
@@ -53,9 +60,6 @@ private:
     void OnDestroy() override;
     Routine SpawnCoinsRoutine(Ref<ICollectibleItemData> item, Ref<Transform> base, int count, float duration);
 
-    Ref<SceneObject> m_CrateFillObj;
-    Ref<UpgradableStatSo> _upgradableStatSo;
-    Ref<PlayerResourceDrop> _playerResourceDrop;
     Ref<DeliverEntity> _deliverEntity;
 };
 

@@ -61,6 +61,7 @@ void OverHeadStatItemUI::InitializeDroppableItem(int index, Ref<ICollectibleItem
         return;
     m_UIItems[index]->Initialize(item->GetIcon(), amount);
     m_UIItems[index]->SetObjectActive(true);
+    _isFilled = true;
 }
 
 } // namespace Pelanor

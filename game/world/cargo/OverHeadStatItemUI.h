@@ -57,9 +57,18 @@ public:
     void GetUIItems();
 
 protected:
-    void Start() override { UpdateDroppableUI(); }
+    // A row filled while it was still hidden gets its first frame only once shown; clearing it then would drop
+    // what it was just given.
+    void Start() override
+    {
+        if (!_isFilled)
+            UpdateDroppableUI();
+    }
 
     std::vector<Ref<OverHeadStatItem>> m_UIItems;
+
+private:
+    bool _isFilled = false;
 };
 
 } // namespace Pelanor

@@ -77,11 +77,10 @@ private:
 
     int m_InitialDelay = 0;
     Vec2i m_CollectionDelayRange{70, 200};
-    int m_StartsFromXPLevel = 0;
-    ForageTypeByObjectPoolKey m_ForageTypeByObjectPoolKey;
-
-    std::vector<Ref<ForageArea>> _forageAreas;
     float _nextForageCheckTime = 0;
+    int m_StartsFromXPLevel = 0;
+    std::vector<Ref<ForageArea>> _forageAreas;
+    ForageTypeByObjectPoolKey m_ForageTypeByObjectPoolKey;
     bool _isInitialized = false;
 };
 

@@ -32,25 +32,29 @@ public:
 
     void Validate(Problems& problems) const override { ValidateRespawnKey(*this, problems); }
 
-    bool IsActive = false;
-    /// The crab is near, but has not come for it.
-    Event<> OnForageActiveAnimationPlayed;
-
 private:
     void Start() override { UpdateVisualStates(); }
     void Update() override;
     bool CreateZone();
     void OnAllEntitiesDied();
 
+    Ref<Area> _parentArea;
     Type m_SelectedType = Type::Bush;
+    Ref<PreyZone> _preyZone;
     float m_Probability = 0.5f;
+
+public:
+    bool IsActive = false;
+
+private:
     bool m_HasDifferentVisualState = false;
     OptionalRef<SceneObject> m_ActiveVisual, m_DeActiveVisual;
-
-    Ref<Area> _parentArea;
-    Ref<PreyZone> _preyZone;
     float _nextCheckTime = 0;
     Callback<Ref<ForageSpawner>> _onForageEntityKilled;
+
+public:
+    /// The crab is near, but has not come for it.
+    Event<> OnForageActiveAnimationPlayed;
 };
 
 } // namespace Pelanor::Forage

@@ -26,10 +26,6 @@ public:
     void AddReliefSource(Ref<HazardReliefSourceBase> source);
     void RemoveReliefSource(Ref<HazardReliefSourceBase> source);
 
-    Event<Ref<HazardDefinitionBase>> OnHazardChanged;
-    Event<float> OnExposureChanged;
-    Event<int> OnHazardLevelChanged;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -60,6 +56,11 @@ private:
     float _timeSinceHazardExit = std::numeric_limits<float>::infinity();
     bool _isSubscribedToAreaChanges = false;
     bool _isSubscribedToRespawn = false;
+
+public:
+    Event<Ref<HazardDefinitionBase>> OnHazardChanged;
+    Event<float> OnExposureChanged;
+    Event<int> OnHazardLevelChanged;
 };
 
 } // namespace Pelanor::Hazards

@@ -9,6 +9,7 @@
 #include "game/world/bots/DeliverCargoStorage.h"
 #include "game/world/bots/DeliverEntity.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "game/world/cargo/OverHeadStatItemUI.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -39,6 +40,10 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
         ASSERT_TRUE(player.HuntUntil("Snail Zone", [hold] { return hold->CurrentStorage > 0; }));
         player.Advance(0.3);
         player.Screenshot("bot");
+        // The first load shows its goods over the bot too, not only the gauge.
+        const auto rows = bot->GetComponentsInChildren<OverHeadStatItem>(Inactive::Include);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows.front()->GetSceneObject()->IsActiveInHierarchy());
         CargoStorage::Instance->SaveData();
         ASSERT_TRUE(player.StepUntil([] { return Meat() > 0; }, 30));
         EXPECT_TRUE(hold->CollectibleItemDataToAmount.empty());
