@@ -24,11 +24,42 @@ void TextLayout::Break(const ShapedText& text, float fontSize, float width, floa
 {
     m_Text = &text;
     m_FontSize = fontSize;
+    BreakGreedily(width, lineSpacing);
+    if (!EndsInLoneWord())
+        return;
+    // A lone word under full lines reads as left behind: the narrowest width that keeps as many lines, and breaks
+    // no word, shares the words out evenly instead.
+    const size_t count = m_Lines.size();
+    float fits = width, fails = width / 2;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (fits + fails) / 2;
+        BreakGreedily(middle, lineSpacing);
+        (m_Lines.size() == count && !m_BrokeWord ? fits : fails) = middle;
+    }
+    BreakGreedily(fits, lineSpacing);
+}
+
+void TextLayout::BreakGreedily(float width, float lineSpacing)
+{
     m_Lines.clear();
     m_Size = {};
     m_BrokeWord = false;
-    for (int first = 0; first < text.Count(); first = m_Lines.back().next)
+    for (int first = 0; first < m_Text->Count(); first = m_Lines.back().next)
         AddLine(first, FindLineEnd(first, width), lineSpacing);
+}
+
+bool TextLayout::EndsInLoneWord() const
+{
+    if (m_Lines.size() < 2 || m_BrokeWord)
+        return false;
+    const Line& last = m_Lines.back();
+    // A line that a break of the text itself begins stays as written.
+    if (m_Text->markup.characters[last.first - 1].code == '\n')
+        return false;
+    for (int i = last.first + 1; i < last.end; ++i)
+        if (m_Text->cells[i].mayStartLine)
+            return false;
+    return true;
 }
 
 int TextLayout::FindLineEnd(int first, float width)

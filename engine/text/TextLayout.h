@@ -33,6 +33,9 @@ private:
         float baseline = 0, bottom = 0;
     };
 
+    void BreakGreedily(float width, float lineSpacing);
+    /// Whether the last of several lines holds a single word.
+    bool EndsInLoneWord() const;
     int FindLineEnd(int first, float width);
     void AddLine(int first, int next, float lineSpacing);
     void VisualOrder(const Line& line, std::vector<int>& order) const;

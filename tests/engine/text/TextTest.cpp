@@ -75,6 +75,27 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows)
     }
 }
 
+TEST_F(TextTest, ALastLineOfOneWordTakesWordsFromTheLinesAbove)
+{
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three four", {"one two", "three four"}},
+        // Where no narrower lines keep the count, and where the text breaks the line itself, it stays.
+        {"one two three", {"one two three"}},
+        {"one two three\nfour", {"one two three", "four"}},
+        {"mmmmmmm mmmmmmm four", {"mmmmmmm", "mmmmmmm", "four"}},
+    };
+    const Ref<Text> label = Make("style: body, autoSize: false");
+    label->SetText("one two three");
+    RectOf(label)->SetSize({label->PreferredWidth(), 400});
+    for (const auto& [text, lines] : cases) {
+        label->SetText(text);
+        EXPECT_EQ(Lines(label), lines) << text;
+    }
+}
+
 TEST_F(TextTest, ShrinksBeforeSplittingAWordAndThenCutsShort)
 {
     const Ref<Text> label = Make("style: body, text: Unterwasserwelt", {220, 400});
