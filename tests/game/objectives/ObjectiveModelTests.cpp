@@ -6,6 +6,7 @@
 #include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/kinds/CurrencyObjectives.h"
+#include "game/objectives/kinds/SaveKeyObjectives.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/model/IObjectiveTask.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
@@ -77,6 +78,38 @@ TEST_F(ObjectiveModel, AnObjectiveWithNothingToCountShowsNoProgress)
     objective->Start();
     EXPECT_EQ(objective->ProgressPercentage(), 0);
     objective->OnDestroy();
+}
+
+TEST_F(ObjectiveModel, AFarmLevelObjectiveCountsTheSavedLevelFromZeroAndIsMetAtOnceWhenReached)
+{
+    Content::AddFile("test/FarmLevel.yaml", "asset: SaveSystemIntegerKey\n");
+    Content::AddFile("test/FarmChain.yaml", R"(
+asset: ObjectiveCollection
+Objectives: [!MeatFarmLevelObjective {_saveSystemIntegerKey: test/FarmLevel, m_MaxValue: 5},
+             !MeatFarmLevelObjective {_saveSystemIntegerKey: test/FarmLevel, m_MaxValue: 5}]
+)");
+    const auto chain = Assets::Load<ObjectiveCollection>("test/FarmChain");
+    const auto farm = Assets::Load<SaveSystemIntegerKey>("test/FarmLevel");
+    auto& objective = dynamic_cast<MeatFarmLevelObjective&>(*chain->Objectives.at(0));
+    farm->SetValue(2);
+    objective.Initialize("farm");
+    objective.Start();
+    objective.CheckIfAlreadyMet();
+    EXPECT_EQ(objective.CurrentValue, 3) << "the saved level counts from 0";
+    farm->SetValue(3);
+    EXPECT_EQ(objective.CurrentValue, 4);
+    EXPECT_FALSE(objective.IsReadyToCollect);
+    farm->SetValue(4);
+    EXPECT_TRUE(objective.IsReadyToCollect);
+    objective.OnDestroy();
+
+    // A farm already at the level makes the next one ready as soon as it starts.
+    auto& reached = dynamic_cast<MeatFarmLevelObjective&>(*chain->Objectives.at(1));
+    reached.Initialize("farm2");
+    reached.Start();
+    reached.CheckIfAlreadyMet();
+    EXPECT_TRUE(reached.IsReadyToCollect);
+    reached.OnDestroy();
 }
 
 TEST_F(ObjectiveModel, ProgressIsClampedInMemorySavedAsGivenAndFrozenOnceReady)
