@@ -13,7 +13,7 @@
 #include "game/objectives/chain/ObjectiveEvents.h"
 
 // The list, the saved progress and the costs. Entering and leaving are in DungeonManagerRuns.cpp.
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 namespace {
 
 constexpr std::string_view HubUnlockedKey = "Dungeon_HubUnlocked";
@@ -297,4 +297,4 @@ void DungeonManager::OnRunRewardGranted(DungeonRunPtr run)
     DungeonFinished.Raise(run);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

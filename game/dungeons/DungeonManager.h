@@ -29,6 +29,8 @@ ENGINE_ENUM(DungeonHubOpenSource, Hud = 0, Entrance = 1, Debug = 2);
 using ChapterMapDictionary = PersistedDictionary<ChapterId, OptionalPrefab<>>;
 using DungeonRunPtr = std::shared_ptr<DungeonRun>;
 
+namespace Dungeon {
+
 /// The dungeons, the player's progress in them, and the way in and out. It owns the current run. Tiers count from 0.
 class DungeonManager : public ScriptableSingletonBase<DungeonManager> {
     ENGINE_TYPE(DungeonManager, Asset)
@@ -186,5 +188,9 @@ private:
     int _pendingTierIndex = 0;
     DungeonRunPtr _currentRun;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonManager;
 
 } // namespace Pelanor

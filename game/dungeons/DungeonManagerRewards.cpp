@@ -4,7 +4,7 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/shops/ads/AdManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 int64_t DungeonManager::ScaleAmount(int64_t amount, float multiplier)
 {
@@ -100,4 +100,4 @@ bool DungeonManager::TrySweep(Ref<DungeonLevel> dungeon, int tierIndex)
     return true;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

@@ -11,7 +11,7 @@
 #include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 namespace {
 
 using Status = AnalyticsController::DungeonEventStatus;
@@ -241,4 +241,4 @@ bool DungeonManager::TryConsumePendingExit(Ref<DungeonLevel>& dungeon)
     return dungeon && !IsInDungeon();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonStartPoint);
 
@@ -19,4 +19,4 @@ void DungeonStartPoint::OnDestroy()
         Instance = nullptr;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

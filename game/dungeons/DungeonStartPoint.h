@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Dungeon {
+
 /// Where the crab starts in a dungeon.
 class DungeonStartPoint : public Component {
     ENGINE_TYPE(DungeonStartPoint, Component)
@@ -16,5 +18,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonStartPoint;
 
 } // namespace Pelanor

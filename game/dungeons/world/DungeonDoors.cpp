@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/dungeons/world/DungeonRoom.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 /// Opens, once, when its room is cleared.
 class DungeonDoor : public Component {
@@ -66,6 +66,16 @@ class DungeonDoorDrop : public DungeonDoor {
     float m_YPos = 0;
 };
 
+REGISTER(DungeonDoor, m_Room, m_Duration, m_Delay);
+REGISTER(DungeonDoorDrop, m_Door, m_YPos);
+
+} // namespace Pelanor::Dungeon
+
+namespace Pelanor {
+
+using Dungeon::DungeonDoor;
+using Dungeon::DungeonDoorDrop;
+
 /// A raised drawbridge.
 class DungeonBridgeBlocker : public DungeonDoor {
     ENGINE_TYPE(DungeonBridgeBlocker, DungeonDoor)
@@ -122,8 +132,6 @@ class DungeonDoorDissolve : public DungeonDoor {
     Tween _dissolveTween;
 };
 
-REGISTER(DungeonDoor, m_Room, m_Duration, m_Delay);
-REGISTER(DungeonDoorDrop, m_Door, m_YPos);
 REGISTER(DungeonBridgeBlocker, m_Bridge, m_TargetAngle);
 REGISTER(DungeonDoorDissolve, m_NavMeshDisableAtDissolve);
 

@@ -15,7 +15,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/projectiles/ProjectileImpactTelegraph.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonEnemyZone, m_PoolKey, m_Count, m_BatchSize, m_SpawnAtStart);
 
@@ -243,4 +243,4 @@ void DungeonEnemyZone::Validate(Problems& problems) const
         problems.Warning("Both weights on '{}' are 0: these enemies drop nothing in the dungeon.", EnemyData()->Name());
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

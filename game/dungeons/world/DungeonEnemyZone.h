@@ -10,6 +10,8 @@ class Currency;
 class DroppableItemContainer;
 class EnemyEntityData;
 
+namespace Dungeon {
+
 /// Spawns a fixed number of one enemy, at once or in announced batches, each carrying its share of the run's rewards.
 class DungeonEnemyZone : public EnemySpawnZone, public IDungeonZone {
     ENGINE_TYPE(DungeonEnemyZone, EnemySpawnZone)
@@ -70,5 +72,9 @@ private:
     RoutineHandle _nextBatchHandle;
     bool _hasStartedSpawning = false;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonEnemyZone;
 
 } // namespace Pelanor

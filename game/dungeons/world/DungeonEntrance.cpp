@@ -9,7 +9,7 @@
 #include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/dungeons/world/DungeonRoom.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonEntrance, m_Dungeon, m_ExitPoint);
 
@@ -85,4 +85,4 @@ void DungeonEntrance::Validate(Problems& problems) const
         problems.Error("Exit point is not set.");
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

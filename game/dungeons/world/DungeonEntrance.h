@@ -6,6 +6,8 @@ namespace Pelanor {
 
 class DungeonLevel;
 
+namespace Dungeon {
+
 /// Where a dungeon is discovered and first entered, and where the crab comes out again.
 class DungeonEntrance : public PlayerInteractionStructure {
     ENGINE_TYPE(DungeonEntrance, PlayerInteractionStructure)
@@ -33,5 +35,9 @@ private:
 
     std::vector<Ref<Collider>> _playerCollidersInside;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonEntrance;
 
 } // namespace Pelanor

@@ -8,7 +8,7 @@
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/world/DungeonEnemyZone.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonRoom, m_AutoStartRoom, m_StartTrigger);
 REGISTER(DungeonEnemyWaveSequence, m_InitialDelay, m_Delay);
@@ -194,4 +194,4 @@ void DungeonEnemyWaveSequence::Validate(Problems& problems) const
         problems.Warning("No DungeonEnemyZone under this sequence.");
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

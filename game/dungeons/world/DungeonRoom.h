@@ -12,6 +12,8 @@ class TriggerEventLauncher;
 
 namespace Pelanor {
 
+namespace Dungeon {
+
 class DungeonEnemyZone;
 
 /// Starts by itself or when the crab walks in, and is cleared once all zones below it are.
@@ -73,5 +75,10 @@ private:
     OptionalRef<DungeonRoom> _room;
     bool _hasStarted = false;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonEnemyWaveSequence;
+using Dungeon::DungeonRoom;
 
 } // namespace Pelanor
