@@ -6,6 +6,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/enemies/states/attack/EnemyMeleeAttackState.h"
+#include "game/enemies/states/burrow/Sandfish.h"
 
 namespace Pelanor {
 
@@ -69,7 +70,7 @@ bool EnemyAttackAndFleeBrain::CheckProbabilisticRules()
 
 bool EnemyAttackAndFleeBrain::TryRespondToPendingSandfishHit()
 {
-    if (!m_FleeState->HasPendingBurrow())
+    if (!HasPendingSandfishBurrow())
         return false;
     if (!std::exchange(_mustFleeBeforeAnotherAttack, true)) {
         if (RollForAttack() && TryPrepareRetaliationAttack())
@@ -132,6 +133,12 @@ void EnemyAttackAndFleeBrain::ScheduleNextAttackDecision()
     _nextAttackDecisionTime = Time::Now() + Random::Range(least, most);
 }
 
+bool EnemyAttackAndFleeBrain::HasPendingSandfishBurrow() const
+{
+    const auto* sandfish = dynamic_cast<const SandfishUndergroundFleeState*>(m_FleeState.get());
+    return sandfish && sandfish->HasPendingBurrow();
+}
+
 bool EnemyAttackAndFleeBrain::RollForAttack() const { return Random::Value() <= m_AttackChance; }
 
 bool EnemyAttackAndFleeBrain::Flee()
@@ -163,7 +170,7 @@ bool EnemyAttackAndFleeBrain::HasDecisionAttackFinished()
 
 EnemyState& EnemyAttackAndFleeBrain::ResolveStateAfterStun()
 {
-    if (!m_UseProbabilisticDecisions || !m_FleeState->HasPendingBurrow())
+    if (!m_UseProbabilisticDecisions || !HasPendingSandfishBurrow())
         return *m_IdleState;
     ClearTemporaryRetaliationTarget();
     _mustFleeBeforeAnotherAttack = !m_FleeState->CanTransitionTo();

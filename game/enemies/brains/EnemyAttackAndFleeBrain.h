@@ -27,6 +27,7 @@ class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
     bool TryPrepareRetaliationAttack();
     void ClearTemporaryRetaliationTarget();
     void ScheduleNextAttackDecision();
+    bool HasPendingSandfishBurrow() const;
     bool RollForAttack() const;
     bool StartDecisionAttack();
     bool HasDecisionAttackFinished();

@@ -145,8 +145,6 @@ class EnemyBaseFleeState : public EnemyState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    /// Whether a hit has asked for an escape underground that has not begun yet.
-    virtual bool HasPendingBurrow() const { return false; }
 };
 
 } // namespace Pelanor

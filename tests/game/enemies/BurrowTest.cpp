@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/states/burrow/SandSnake.h"
 #include "game/enemies/states/burrow/Sandfish.h"
@@ -10,6 +11,14 @@ namespace {
 
 float ModelHeight(Ref<EnemyEntity> enemy) { return enemy->m_Mesh->GetTransform()->LocalPosition().y; }
 
+std::vector<bool> CollidersEnabled(Ref<EnemyEntity> enemy)
+{
+    std::vector<bool> enabled;
+    for (const Ref<Collider>& collider : enemy->GetComponents<Collider>())
+        enabled.push_back(collider->IsEnabled());
+    return enabled;
+}
+
 TEST_F(EnemyTest, AHitSandfishDivesTravelsUnderTheSandAndBurstsOutElsewhereInItsZone)
 {
     StartInArena([](Player& player) {
@@ -17,6 +26,8 @@ TEST_F(EnemyTest, AHitSandfishDivesTravelsUnderTheSandAndBurstsOutElsewhereInIts
         const auto zone = AddZone({0, 0, 0}, 10);
         const auto sandfish = Spawn(player, zone, "Sandfish");
         const float surface = ModelHeight(sandfish);
+        const std::vector<bool> colliders = CollidersEnabled(sandfish);
+        ASSERT_FALSE(colliders.empty());
         PutCrab(player, PositionOf(sandfish) + Vec3{0, 0, -1.8f});
         player.Advance(0.5);
         ASSERT_TRUE(Hit(sandfish, 1));
@@ -29,10 +40,12 @@ TEST_F(EnemyTest, AHitSandfishDivesTravelsUnderTheSandAndBurstsOutElsewhereInIts
         ASSERT_TRUE(player.StepUntil([&] { return ModelHeight(sandfish) < surface - 1; }, 1));
         EXPECT_FALSE(sandfish->CanBeAttacked);
         EXPECT_FALSE(Hit(sandfish, 1));
+        EXPECT_EQ(CollidersEnabled(sandfish), std::vector<bool>(colliders.size(), false));
         player.Screenshot("enemies/sandfish underground");
 
         ASSERT_TRUE(player.StepUntil([&] { return !IsIn<SandfishUndergroundFleeState>(sandfish); }, 10));
         EXPECT_TRUE(sandfish->CanBeAttacked);
+        EXPECT_EQ(CollidersEnabled(sandfish), colliders);
         EXPECT_NEAR(ModelHeight(sandfish), surface, 0.01f);
         EXPECT_GE(Math::Distance(Math::Flat(PositionOf(sandfish)), Math::Flat(dive)), 2);
         EXPECT_TRUE(zone->CheckIfIsInsideZone(sandfish->GetTransform()->Position()));

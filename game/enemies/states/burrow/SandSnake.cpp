@@ -37,9 +37,8 @@ void SandSnakeEnemyContext::Surface()
 {
     if (!m_ModelRoot || IsEmerging() || !IsModelSunk())
         return;
-    // The old tween goes before the flag is raised, so that its end cannot clear the flag of the new one.
-    _emergeTween.Kill();
     _isEmerging = true;
+    _emergeTween.Kill();
     _emergeTween = Tween::LocalMove(m_ModelRoot, SurfaceLocalPosition, m_EmergeDuration)
                        .SetEase(m_EmergeEase)
                        .OnComplete(SelfEntity, [this] { EndEmerge(); })

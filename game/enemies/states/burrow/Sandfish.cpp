@@ -3,7 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/boot/levels/LevelController.h"
+#include "game/characters/attack/PlayerAttackController.h"
 #include "game/enemies/brains/EnemyContext.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyMovement.h"
@@ -93,13 +96,55 @@ void SandfishUndergroundFleeState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     _presentation = Enemy().GetComponent<SandfishBurrowPresentation>();
+    _bodyColliders = Enemy().GetComponents<Collider>();
+    _bodyColliderEnabledStates.assign(_bodyColliders.size(), false);
     Enemy().m_Health->DamageEvent.Subscribe(this, &SandfishUndergroundFleeState::OnDamageReceived);
-    Enemy().OnSpawned.Subscribe(this, [this] {
-        _hasPendingBurrow = false;
-        _nextBurrowAllowedTime = 0;
-        _skipCooldownOnNextExit = IsActive;
-        DropPreparedDestination();
-    });
+    Enemy().OnSpawned.Subscribe(this, &SandfishUndergroundFleeState::OnSpawned);
+}
+
+void SandfishUndergroundFleeState::OnSpawned()
+{
+    _hasPendingBurrow = false;
+    _nextBurrowAllowedTime = 0;
+    _skipCooldownOnNextExit = IsActive;
+    DropPreparedDestination();
+}
+
+void SandfishUndergroundFleeState::SetProtection(bool on)
+{
+    SetProtected(on);
+    if (on) {
+        RemoveFromPlayerTargeting();
+        // Saved once, so a second dive before the colliders come back keeps the flags of the first.
+        if (std::exchange(_hasDisabledBodyColliders, true))
+            return;
+        for (size_t i = 0; i < _bodyColliders.size(); ++i) {
+            _bodyColliderEnabledStates[i] = _bodyColliders[i] && _bodyColliders[i]->IsEnabled();
+            if (_bodyColliders[i])
+                _bodyColliders[i]->SetEnabled(false);
+        }
+        return;
+    }
+    if (!std::exchange(_hasDisabledBodyColliders, false))
+        return;
+    for (size_t i = 0; i < _bodyColliders.size(); ++i)
+        if (_bodyColliders[i])
+            _bodyColliders[i]->SetEnabled(_bodyColliderEnabledStates[i]);
+}
+
+void SandfishUndergroundFleeState::RemoveFromPlayerTargeting()
+{
+    // A level being unloaded may have taken its controller, and the crab's targeting, with it.
+    const Ref<LevelController> level = LevelController::Instance;
+    const Ref<PlayerAttackController> attack = level ? level->PlayerAttackController : nullptr;
+    if (!attack)
+        return;
+    const Ref<EnemyEntity> enemy = &Enemy();
+    if (attack->CurrentTarget == enemy)
+        attack->SetCurrentTarget(nullptr);
+    enemy->IsGettingAttacked = false;
+    std::erase(attack->EnemyTargets, enemy);
+    std::erase(attack->EnemyTargetsInAttackCone, enemy);
 }
 
 void SandfishUndergroundFleeState::OnDamageReceived(int amount, HealthComponent::DamageType)
@@ -184,7 +229,7 @@ void SandfishUndergroundFleeState::Enter()
     ResetAttackAnimation();
     BeginFlight();
     Mover().StopMovement();
-    Withdraw();
+    SetProtection(true);
     _phase = BurrowPhase::Burrowing;
     if (_presentation)
         _presentation->BeginBurrow();
@@ -199,7 +244,7 @@ void SandfishUndergroundFleeState::Update()
     } else if (_phase == BurrowPhase::Travelling && IsTravelOver()) {
         Surface();
     } else if (_phase == BurrowPhase::Surfacing && (!_presentation || _presentation->IsSurfaceComplete)) {
-        Reappear();
+        SetProtection(false);
         _phase = BurrowPhase::Complete;
     }
 }
@@ -243,14 +288,14 @@ void SandfishUndergroundFleeState::Surface()
     Mover().StopMovement();
     if (_presentation)
         return _presentation->BeginSurface();
-    Reappear();
+    SetProtection(false);
     _phase = BurrowPhase::Complete;
 }
 
 void SandfishUndergroundFleeState::Exit()
 {
     Base::Exit();
-    Reappear();
+    SetProtection(false);
     if (_presentation)
         _presentation->ResetImmediately();
     ResetAttackAnimation();
@@ -265,10 +310,11 @@ void SandfishUndergroundFleeState::ResetAttackAnimation() const
     const Ref<Animator> animator = Enemy().m_Animator;
     if (!animator || !animator->IsActiveAndEnabled())
         return;
+    // Clears it whether the controller has it as a trigger or as a bool.
     animator->ResetTrigger("Attack");
-    if (!animator->HasState("Idle"))
+    if (!animator->HasState("Base Layer.Idle"))
         return;
-    animator->Play("Idle");
+    animator->Play("Base Layer.Idle");
     animator->Advance(0);
 }
 

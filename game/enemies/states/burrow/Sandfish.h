@@ -4,9 +4,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/health/HealthComponent.h"
-#include "game/enemies/states/flee/HidingFleeState.h"
+#include "game/enemies/states/flee/EnemyFleeState.h"
 
 namespace Engine {
+class Collider;
 class ParticleSystem;
 }
 
@@ -56,14 +57,15 @@ using Characters::Enemy::FSM::SandfishBurrowPresentation;
 namespace Characters::Enemy::FSM::States {
 
 /// When hit, it tunnels to another spot of its zone and comes up healed.
-class SandfishUndergroundFleeState : public HidingFleeState {
-    ENGINE_TYPE(SandfishUndergroundFleeState, HidingFleeState)
+class SandfishUndergroundFleeState : public EnemyFleeState {
+    ENGINE_TYPE(SandfishUndergroundFleeState, EnemyFleeState)
 
 public:
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return _phase == BurrowPhase::Complete; }
-    bool HasPendingBurrow() const override { return _hasPendingBurrow; }
+    /// A hit has asked for a dive that has not begun yet.
+    bool HasPendingBurrow() const { return _hasPendingBurrow; }
 
 private:
     enum class BurrowPhase { None, Burrowing, Travelling, Surfacing, Complete };
@@ -72,6 +74,10 @@ private:
     void Update() override;
     void Exit() override;
     void OnDamageReceived(int amount, HealthComponent::DamageType type);
+    void OnSpawned();
+    /// Out of reach underground: not attackable, no bar, no stun, no crab aiming at it, no colliders.
+    void SetProtection(bool on);
+    void RemoveFromPlayerTargeting();
     bool PrepareDestination();
     bool TryDestination(Vec3 goal, float requiredDistance);
     /// In the zone's own frame, so a turned zone keeps the tunnel inside its turned rectangle.
@@ -94,6 +100,9 @@ private:
     float m_MinProgressDistance = 0.1f;
 
     Ref<SandfishBurrowPresentation> _presentation;
+    std::vector<Ref<Collider>> _bodyColliders;
+    std::vector<bool> _bodyColliderEnabledStates;
+    bool _hasDisabledBodyColliders = false;
     BurrowPhase _phase = BurrowPhase::None;
     bool _hasPendingBurrow = false;
     bool _hasPreparedDestination = false;
