@@ -6,6 +6,7 @@
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/enemies/states/aerial/AerialOrbitAttack.h"
 #include "game/enemies/states/aerial/AerialStrikes.h"
+#include "game/enemies/states/aerial/HoverStates.h"
 #include "tests/game/enemies/EnemyTest.h"
 
 namespace Pelanor {
@@ -41,6 +42,26 @@ TEST_F(EnemyTest, AHoveringFlyerStaysUpUntilItLandsIgnoresOrdersOnTheWayAndLands
 
         mover->Land(count(1));
         EXPECT_EQ(calls, 3);
+    });
+}
+
+TEST_F(EnemyTest, AFledHoveringFlyerFliesHomeAndSettlesOntoItsSpawnPose)
+{
+    StartInArena([](Player& player) {
+        const auto fly = Spawn(player, AddZone({0, 0, 0}, 8), "Butterfly");
+        const Vec3 home = fly->InitialPosition;
+        const Quat facing = fly->InitialRotation;
+        PutCrab(player, PositionOf(fly) + Vec3{0, 0, -1.5f});
+        ASSERT_TRUE(Enters<EnemyFlyIdleFleeState>(player, fly, 3));
+        PutCrab(player, {0, 0, -40});
+        ASSERT_TRUE(Enters<EnemyFlyIdleGoBackState>(player, fly, 15));
+        ASSERT_TRUE(Enters<EnemyBaseIdleState>(player, fly, 15));
+        EXPECT_LT(Math::Distance(Math::Flat(fly->GetTransform()->Position()), Math::Flat(home)), 0.01f);
+        EXPECT_GT(std::abs(glm::dot(fly->GetTransform()->Rotation(), facing)), 0.9999f);
+        // Home and landed, so the next idle flight can start.
+        const auto mover = fly->GetComponent<EnemyFlyIdleMovement>();
+        EXPECT_FALSE(mover->IsFlying);
+        EXPECT_FALSE(mover->ConsideredMoving);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
+#include "framework/utilities/Helper.h"
 #include "framework/utilities/RandomNumber.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyContext.h"
@@ -20,7 +21,7 @@ namespace Pelanor {
 REGISTER(EnemyFlyIdleState, m_MoveDistance, m_MoveHeight, m_FlySpeedMultiplier, m_RestDurationRange);
 REGISTER(EnemyFlyIdleFleeState, m_FlyHeight, m_LandOnComplete, m_FleeTurnSpeed, m_MaxFleeTurnDuration,
          m_DelayBetweenFleeFlights);
-REGISTER(EnemyFlyIdleGoBackState, m_MoveHeight, m_FlySpeedMultiplier);
+REGISTER(EnemyFlyIdleGoBackState, m_CanGoBackToInitialPosition, m_RestDurationRange, m_MoveHeight, m_FlySpeedMultiplier);
 REGISTER(EnemyAerialChaseState, m_CanChase, m_FlightHeight, m_ChaseInfinite, m_ChaseDistance, m_RepathDistance,
          m_OverrideChaseTurnDuration, m_ChaseTurnDuration, m_AttackAlignTurnSpeedMultiplier,
          m_RotateTowardsTargetWhileChasing, m_ChaseTargetTurnSpeed);
@@ -251,7 +252,6 @@ void EnemyFlyIdleGoBackState::Enter()
     _returningByAir = false;
     _isDoingFinalPositionAdjustment = false;
     _reachedDestination = false;
-    _destination.reset();
     SetFlySpeed();
     if (_flyMovement)
         return StartReturn();
@@ -279,17 +279,29 @@ void EnemyFlyIdleGoBackState::StartReturn()
     Mover().StopMovement();
     SetFlySpeed();
     _flyMovement->SetTurnDuration(AngleTo(Enemy().InitialPosition) / Planar::Safe(Data().m_TurnSpeed));
-    const auto settle = [this] {
-        _returningByAir = false;
-        StartFinalPositionAdjustment();
-    };
-    _flyMovement->FlyToPosition(Enemy().InitialPosition, m_MoveHeight, {WhileCurrent(), settle}, true);
+    _flyMovement->FlyToPosition(Enemy().InitialPosition, m_MoveHeight,
+                                {WhileCurrent(), [this] { StartFinalPositionAdjustment(); }}, true);
+}
+
+void EnemyFlyIdleGoBackState::StartFinalPositionAdjustment()
+{
+    constexpr float Seconds = 0.4f;
+    _returningByAir = false;
+    _isDoingFinalPositionAdjustment = true;
+    Mover().StopMovement();
+    Tween::Move(&Body(), Helper::ChangeY(Enemy().InitialPosition, Position().y), Seconds);
+    Tween::Rotate(&Body(), Enemy().InitialRotation, Seconds).OnComplete(this, [this] {
+        _isDoingFinalPositionAdjustment = false;
+        _reachedDestination = true;
+    });
 }
 
 void EnemyFlyIdleGoBackState::Exit()
 {
-    Base::Exit();
+    Tween::KillOf(&Body());
+    _waitingToGetBack = false;
     _returningByAir = false;
+    _isDoingFinalPositionAdjustment = false;
     // Killing the body's tweens ends the flight too, and the mover must not go on waiting for its end.
     if (_flyMovement)
         _flyMovement->AbandonMove();

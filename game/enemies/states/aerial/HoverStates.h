@@ -82,22 +82,37 @@ private:
 };
 
 /// Flies home and settles. Without a hovering mover it waits, then slides there.
-class EnemyFlyIdleGoBackState : public EnemyGoBackState {
-    ENGINE_TYPE(EnemyFlyIdleGoBackState, EnemyGoBackState)
+class EnemyFlyIdleGoBackState : public EnemyBaseGoBackState {
+    ENGINE_TYPE(EnemyFlyIdleGoBackState, EnemyBaseGoBackState)
 
+public:
+    bool IsAlertedState() const override { return false; }
+    bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
+    bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
+
+private:
     void Initialize(EnemyContext& context) override;
     void Enter() override;
     void Update() override;
     void Exit() override;
     void SetFlySpeed() const;
     void StartReturn();
+    /// Slides onto the spawn point and turns to the spawn rotation.
+    void StartFinalPositionAdjustment();
 
+    bool m_CanGoBackToInitialPosition = true;
+    /// Only without a hovering mover.
+    Vec2 m_RestDurationRange{1, 3};
     float m_MoveHeight = 1;
     float m_FlySpeedMultiplier = 1;
 
     /// May be missing: it then waits, and slides home.
     Ref<EnemyFlyIdleMovement> _flyMovement;
+    bool _waitingToGetBack = false;
     bool _returningByAir = false;
+    bool _isDoingFinalPositionAdjustment = false;
+    bool _reachedDestination = false;
+    float _restTimer = 0;
 };
 
 } // namespace Characters::Enemy::FSM::States
