@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class EnemyBrain;
 class EnemyEntity;
+namespace Characters::Enemy::Movement {
 class EnemyMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyMovement;
 class EnemyRotation;
 class EnemySpawnZone;
 class EnemyTargetDetector;

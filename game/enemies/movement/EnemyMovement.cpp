@@ -10,7 +10,11 @@ namespace Pelanor {
 REGISTER(EnemyMovement, m_SlowDuration, m_SlowPercentage);
 REGISTER(EnemyNavMeshMovement);
 
-void EnemyMovement::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
+void EnemyMovement::OnCreate()
+{
+    if (!_enemyEntity)
+        _enemyEntity = GetComponent<EnemyEntity>();
+}
 
 void EnemyMovement::Slowdown()
 {

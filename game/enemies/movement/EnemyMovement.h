@@ -11,6 +11,8 @@ namespace Pelanor {
 
 class EnemyEntity;
 
+namespace Characters::Enemy::Movement {
+
 /// The base of every enemy's mover; it knows about being slowed.
 class EnemyMovement : public BaseEntityMovement {
     ENGINE_TYPE(EnemyMovement, BaseEntityMovement)
@@ -58,5 +60,10 @@ protected:
     /// As the states asked for it.
     float _speed = 0;
 };
+
+} // namespace Characters::Enemy::Movement
+
+using Characters::Enemy::Movement::EnemyMovement;
+using Characters::Enemy::Movement::EnemyNavMeshMovement;
 
 } // namespace Pelanor

@@ -21,7 +21,8 @@ namespace Pelanor {
 REGISTER(EnemyFlyIdleState, m_MoveDistance, m_MoveHeight, m_FlySpeedMultiplier, m_RestDurationRange);
 REGISTER(EnemyFlyIdleFleeState, m_FlyHeight, m_LandOnComplete, m_FleeTurnSpeed, m_MaxFleeTurnDuration,
          m_DelayBetweenFleeFlights);
-REGISTER(EnemyFlyIdleGoBackState, m_CanGoBackToInitialPosition, m_RestDurationRange, m_MoveHeight, m_FlySpeedMultiplier);
+REGISTER(EnemyFlyIdleGoBackState, m_CanGoBackToInitialPosition, m_RestDurationRange, m_MoveHeight,
+         m_FlySpeedMultiplier);
 REGISTER(EnemyAerialChaseState, m_CanChase, m_FlightHeight, m_ChaseInfinite, m_ChaseDistance, m_RepathDistance,
          m_OverrideChaseTurnDuration, m_ChaseTurnDuration, m_AttackAlignTurnSpeedMultiplier,
          m_RotateTowardsTargetWhileChasing, m_ChaseTargetTurnSpeed);

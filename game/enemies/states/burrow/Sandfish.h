@@ -9,7 +9,7 @@
 namespace Engine {
 class Collider;
 class ParticleSystem;
-}
+} // namespace Engine
 
 namespace Pelanor {
 

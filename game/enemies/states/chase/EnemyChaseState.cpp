@@ -101,6 +101,7 @@ Vec3 EnemyChaseState::GetChaseOrigin() const
     if (m_ChaseOrigin == ChaseOrigin::Self)
         return Position();
     const Ref<EnemySpawnZone> zone = Context->PreyZone;
+    // An enemy placed without a zone has no bound to measure from, so its leash starts at its spawn point.
     if (m_ChaseOrigin == ChaseOrigin::SpawnPoint || !zone)
         return Enemy().InitialPosition;
 

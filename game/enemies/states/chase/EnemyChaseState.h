@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// Runs at the crab, as far as its leash allows.
 class EnemyChaseState : public EnemyBaseChaseState {
     ENGINE_TYPE(EnemyChaseState, EnemyBaseChaseState)
@@ -46,5 +48,9 @@ protected:
     /// On its way to the crab or to the end of its leash.
     bool _isChasing = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyChaseState;
 
 } // namespace Pelanor

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// Pauses, walks home, and settles into the pose that it was spawned in.
 class EnemyGoBackState : public EnemyBaseGoBackState {
     ENGINE_TYPE(EnemyGoBackState, EnemyBaseGoBackState)
@@ -34,5 +36,9 @@ protected:
     /// Home and settled; it stays so until the state is entered again.
     bool _reachedDestination = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyGoBackState;
 
 } // namespace Pelanor

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// Stands at home, or wanders about with rests in between.
 class EnemyIdleState : public EnemyBaseIdleState {
     ENGINE_TYPE(EnemyIdleState, EnemyBaseIdleState)
@@ -72,5 +74,10 @@ private:
     int _lastIdleId = 0;
     float _idleTimer = 0;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyIdleState;
+using Characters::Enemy::FSM::States::IdleAnimState;
 
 } // namespace Pelanor

@@ -14,7 +14,10 @@ namespace Characters::Enemy::Movement {
 class EnemyJumpMovement;
 } // namespace Characters::Enemy::Movement
 using Characters::Enemy::Movement::EnemyJumpMovement;
+namespace Characters::Enemy::Movement {
 class EnemyNavMeshMovement;
+} // namespace Characters::Enemy::Movement
+using Characters::Enemy::Movement::EnemyNavMeshMovement;
 
 namespace Characters::Enemy::FSM::States {
 
