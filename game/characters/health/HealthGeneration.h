@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Characters::Enemy {
 class EnemyTargetDetector;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyTargetDetector;
 class HealthComponent;
 class PlayerEntity;
 

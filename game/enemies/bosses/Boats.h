@@ -11,7 +11,10 @@ class ParticleSystem;
 namespace Pelanor {
 
 class CurrencyCollectible;
+namespace Characters::Enemy {
 class EnemyTargetDetector;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyTargetDetector;
 class NavMeshUltra;
 
 /// What the boats share: they shake at each hit that they survive, and they die by tipping over and sinking.

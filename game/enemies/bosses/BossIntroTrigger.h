@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class BossPreyZone;
 class EnemyEntity;
+namespace Characters::Enemy {
 class EnemyTargetDetector;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyTargetDetector;
 
 /// Introduces a boss when the crab first enters its ground, and keeps the music in step with the fight.
 class BossIntroTrigger : public Component {

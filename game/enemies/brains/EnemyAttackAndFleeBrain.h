@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
 class EnemySimpleAttackState;
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemySimpleAttackState;
 
 namespace Characters::Enemy::FSM::Brains {
 

@@ -12,7 +12,10 @@ class EnemyMovement;
 using Characters::Enemy::Movement::EnemyMovement;
 class EnemyRotation;
 class EnemySpawnZone;
+namespace Characters::Enemy {
 class EnemyTargetDetector;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyTargetDetector;
 
 /// The parts of an enemy, as its states see them.
 struct EnemyContext {

@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
 class EnemySimpleAttackState;
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemySimpleAttackState;
 using AttackStates = std::vector<std::shared_ptr<EnemySimpleAttackState>>;
 
 namespace Characters::Enemy::FSM::Brains::TransitionPolicies {

@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Characters::Enemy {
 class EnemyTargetDetector;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyTargetDetector;
 class PlayerEntity;
 
 /// Strikes back at the enemy's target whenever the enemy is hit.

@@ -16,6 +16,8 @@ class EnemyEntity;
 class EnemyState;
 class PlayerEntity;
 
+namespace Characters::Enemy {
+
 /// An enemy's sense of the crab: a sphere that can widen when alerted and, for flyers, a volume on the ground below.
 class EnemyTargetDetector : public Component {
     ENGINE_TYPE(EnemyTargetDetector, Component)
@@ -92,5 +94,9 @@ private:
     Ref<EnemyEntity> _enemyEntity;
     Ref<CullChecker> _cullChecker;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::EnemyTargetDetector;
 
 } // namespace Pelanor

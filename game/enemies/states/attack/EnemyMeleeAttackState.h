@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// A blow at close quarters. It lands at the clip's event if the crab is still roughly in front and in reach.
 class EnemyMeleeAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyMeleeAttackState, EnemySimpleAttackState)
@@ -28,6 +30,10 @@ protected:
     HealthComponent::DamageType m_InflictDamageType = HealthComponent::DamageType::Normal;
     float m_InflictDamageStatusAmountPercentage = 0;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyMeleeAttackState;
 
 namespace Characters::Enemy::FSM::States {
 

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// The cycle of every attack: face the crab, swing, wait, swing again. It deals no damage itself.
 class EnemySimpleAttackState : public EnemyBaseAttackState {
     ENGINE_TYPE(EnemySimpleAttackState, EnemyBaseAttackState)
@@ -92,5 +94,9 @@ protected:
     bool _isRotationAllowed = true;
     bool _allowAttackEvenWithoutTarget = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemySimpleAttackState;
 
 } // namespace Pelanor
