@@ -13,6 +13,7 @@
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/records/GameplayRecords.h"
+#include "game/data/remote/RemoteDataType.h"
 #include "game/data/rewards/IRewardData.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/time/GamePlayDataManager.h"
@@ -21,6 +22,7 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
+#include "game/world/boosters/StatBooster.h"
 
 namespace Pelanor {
 namespace {
@@ -115,6 +117,8 @@ void SendSideQuestTelvoEvent(Ref<BaseSideQuest> sideQuest)
 
 } // namespace
 
+namespace Analytics {
+
 REGISTER(AnalyticsController);
 
 void AnalyticsController::OnCreate()
@@ -123,7 +127,7 @@ void AnalyticsController::OnCreate()
         return;
     Instance = this;
     KesAnalytics::ClearAllAdapters();
-    _adapter = std::make_shared<Analytics::AnalyticsServiceAdapter>();
+    _adapter = std::make_shared<AnalyticsServiceAdapter>();
     KesAnalytics::AddAdapter(_adapter);
     GameInitialized();
     Log::Info("Analytics Added");
@@ -131,10 +135,11 @@ void AnalyticsController::OnCreate()
 
 void AnalyticsController::GameInitialized() { Track("GamePlayStarted"); }
 
-void AnalyticsController::SendRemoteConfigValue(std::string_view key, std::string_view value)
+void AnalyticsController::SendRemoteConfigValue(const IRemoteData& remoteData)
 {
+    const std::string value = remoteData.GetValueAsString();
     if (Strings::Length(value) <= LongestRemoteValue)
-        Track("RemoteData:{}:{}", key, value);
+        Track("RemoteData:{}:{}", remoteData.GetKey(), value);
 }
 
 void AnalyticsController::SendCutSceneStatus(std::string_view status) { Track("CutScene:{}", status); }
@@ -213,9 +218,9 @@ void AnalyticsController::SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData)
     Track("PowerUpBoost:{}:Tier_{}:XPLevel_{}", powerUpData->m_DisplayName, powerUpData->CurrentTier, Level());
 }
 
-void AnalyticsController::SendStatBoosterActivatedEvent(std::string_view boostType)
+void AnalyticsController::SendStatBoosterActivatedEvent(Ref<StatBooster> statBooster)
 {
-    Track("StatBooster:{}:_:XPLevel_{}", boostType, Level());
+    Track("StatBooster:{}:_:XPLevel_{}", EnumName(statBooster->Data.BoostType()), Level());
 }
 
 void AnalyticsController::SendObjectiveStartedEvents(std::string_view /*objectiveName*/, int objectiveIndexId,
@@ -384,5 +389,7 @@ void AnalyticsController::SendItemDiaryRewardClaimedEvent(std::string_view itemN
 {
     Track("Diary:Item:{}:Level_{}", itemName, rewardLevel);
 }
+
+} // namespace Analytics
 
 } // namespace Pelanor

@@ -6,11 +6,9 @@
 
 namespace Pelanor {
 
-namespace Analytics {
-class AnalyticsServiceAdapter;
-}
 class BaseSideQuest;
 class Currency;
+class IRemoteData;
 class IRewardData;
 class PowerUpData;
 namespace StatBoosters {
@@ -18,6 +16,10 @@ class StatBooster;
 } // namespace StatBoosters
 using StatBoosters::StatBooster;
 class UpgradableStatSo;
+
+namespace Analytics {
+
+class AnalyticsServiceAdapter;
 
 /// Turns what happens in the game into design events, whose identifiers the dashboards depend on. Until a controller
 /// exists, events go nowhere. Other features' enumerations are passed by name: `EnumName(status)`.
@@ -34,7 +36,7 @@ public:
     // Start-up and time
 
     static void GameInitialized();
-    static void SendRemoteConfigValue(std::string_view key, std::string_view value);
+    static void SendRemoteConfigValue(const IRemoteData& remoteData);
     static void SendCutSceneStatus(std::string_view status);
     static void SendFPS(float fps, std::string_view area);
     static void SendMsg(std::string_view key, std::string_view msg, std::string_view detail = {});
@@ -54,7 +56,7 @@ public:
     static void SendResearchEvent(std::string_view nodeId, int nodeTier);
     static void SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue);
     static void SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData);
-    static void SendStatBoosterActivatedEvent(std::string_view boostType);
+    static void SendStatBoosterActivatedEvent(Ref<StatBooster> statBooster);
 
     // Objectives and tutorials
 
@@ -108,7 +110,11 @@ public:
 private:
     void OnCreate() override;
 
-    std::shared_ptr<Analytics::AnalyticsServiceAdapter> _adapter;
+    std::shared_ptr<AnalyticsServiceAdapter> _adapter;
 };
+
+} // namespace Analytics
+
+using Analytics::AnalyticsController;
 
 } // namespace Pelanor

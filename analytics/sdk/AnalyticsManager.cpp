@@ -7,7 +7,7 @@
 #include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::AnalyticsV3 {
 namespace {
 
 LogClassPrinter s_Log("AnalyticsManager", AnalyticsManager::LogColor);
@@ -127,4 +127,4 @@ OrderedMap<std::string, std::string> AnalyticsManager::ExtraParameters() const
     return parameters;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::AnalyticsV3

@@ -3,6 +3,7 @@
 #include "analytics/sdk/EventSenders.h"
 
 namespace Orvanta {
+namespace Core::AnalyticsV3 {
 
 /// The SDK's one entry for analytics: `AnalyticsManager::Instance().StageEvent().End(3, true, 0)`.
 class AnalyticsManager {
@@ -56,5 +57,9 @@ private:
     OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;
 };
+
+} // namespace Core::AnalyticsV3
+
+using Core::AnalyticsV3::AnalyticsManager;
 
 } // namespace Orvanta

@@ -12,7 +12,7 @@
 #include "sdk/core/User.h"
 #include "sdk/statics/RemoteValues.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 namespace {
 
 constexpr std::string_view FirstInterstitialKey = "ov_am_is_ifi";
@@ -160,13 +160,13 @@ void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string
 
 bool AdManager::CheckInterstitial(int stage, bool check)
 {
-    if (RemoteValues::WithFetched::Int("IS_ON") == 0) {
+    if (RemoteValues::Int("IS_ON") == 0) {
         Log::Info("[Orvanta.AdManager.CheckInterstitial] Is turned off.");
         return false;
     }
     if (!check)
         return true;
-    if (stage < RemoteValues::WithFetched::Int("IS_START_LV")) {
+    if (stage < RemoteValues::Int("IS_START_LV")) {
         Log::Info("[Orvanta.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {}", stage);
         return false;
     }
@@ -175,7 +175,7 @@ bool AdManager::CheckInterstitial(int stage, bool check)
     else if (!IsIntervalOver())
         return false;
 
-    const std::vector<std::string> cap = Strings::Split(RemoteValues::WithFetched::Text("IS_N_SECSHOW") + ";", ';');
+    const std::vector<std::string> cap = Strings::Split(RemoteValues::Text("IS_N_SECSHOW") + ";", ';');
     const int seconds = Numbers::Parse<int>(cap[0]).value_or(0), count = Numbers::Parse<int>(cap[1]).value_or(0);
     if ((Clock::Now() - _prvTime).TotalSeconds() > seconds) {
         _prvTime = Clock::Now();
@@ -196,7 +196,7 @@ void AdManager::SetToNotFirstInterstitial() { Preferences::SetInt(FirstInterstit
 bool AdManager::IsIntervalOver()
 {
     const double elapsed = (Clock::Now() - User::LastAdTime()).TotalSeconds();
-    const int interval = RemoteValues::WithFetched::Int("IS_INTERVAL");
+    const int interval = RemoteValues::Int("IS_INTERVAL");
     if (elapsed < std::max(ShortestInterval, interval)) {
         Log::Info("[Orvanta.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}",
                   Localization::DeviceNumber(elapsed), interval);
@@ -331,4 +331,4 @@ void AdManager::HideMREC()
         singleton->_adapter->HideMREC();
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Ads

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace Orvanta {
+namespace Ads {
 
 /// Puts the SDK's rules in front of the ad network. A result reaches its caller in a later frame, after the update
 /// popup if the application is too old. While a request is pending, another of its kind is refused at once.
@@ -91,5 +92,9 @@ private:
 
     std::unique_ptr<IAdapter> _adapter;
 };
+
+} // namespace Ads
+
+using Ads::AdManager;
 
 } // namespace Orvanta

@@ -8,7 +8,7 @@
 #include "services/ads/AdServices.h"
 #include "services/analytics/AnalyticsServices.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 namespace {
 
 using namespace Services;
@@ -46,6 +46,8 @@ void AppOpenAdManager::ShowAdIfAvailable()
         return;
     _adapter->ShowAdIfAvailable();
 }
+
+namespace AppOpenAdapter {
 
 std::string DirectNetworkAppOpenAdapter::AD_UNIT_ID() { return BuildSetting::APPOPEN_AD_ID(); }
 
@@ -94,4 +96,6 @@ void DirectNetworkAppOpenAdapter::Forget()
     IsShowingAd = false;
 }
 
-} // namespace Orvanta
+} // namespace AppOpenAdapter
+
+} // namespace Orvanta::Ads

@@ -13,6 +13,8 @@ public:
     virtual void ShowAdIfAvailable() = 0;
 };
 
+namespace Ads::AppOpenAdapter {
+
 /// Asks the second network, directly, for the app-open ad unit of the build settings.
 class DirectNetworkAppOpenAdapter : public IAppOpenAdapter, public Lifetime {
 public:
@@ -33,6 +35,10 @@ private:
     std::optional<std::string> _appOpenAd;
 };
 
+} // namespace Ads::AppOpenAdapter
+
+namespace Ads {
+
 /// The ad shown at launch and after a stay in the background. It comes straight from the second network.
 class AppOpenAdManager {
 public:
@@ -43,7 +49,12 @@ public:
     void ShowAdIfAvailable();
 
 private:
-    std::unique_ptr<IAppOpenAdapter> _adapter = std::make_unique<DirectNetworkAppOpenAdapter>();
+    std::unique_ptr<IAppOpenAdapter> _adapter = std::make_unique<AppOpenAdapter::DirectNetworkAppOpenAdapter>();
 };
+
+} // namespace Ads
+
+using Ads::AppOpenAdManager;
+using Ads::AppOpenAdapter::DirectNetworkAppOpenAdapter;
 
 } // namespace Orvanta

@@ -5,6 +5,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
+#include "game/data/remote/RemoteDataType.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/data/time/GamePlayDataManager.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -18,6 +19,17 @@ namespace Pelanor {
 namespace {
 
 using namespace testing;
+
+/// A bound remote value, as the binder reports it.
+struct FixedRemoteValue final : IRemoteData {
+    FixedRemoteValue(std::string key, std::string value) : key(std::move(key)), value(std::move(value)) {}
+    void SetValueFromRemote() override {}
+    void SetRemoteValue(std::string_view) override {}
+    std::string GetKey() const override { return key; }
+    std::string GetValueAsString() const override { return value; }
+    void ResetRemoteValue() override {}
+    std::string key, value;
+};
 using GameEvents = GameTest;
 
 const Services::StandIn& Suite = Services::AnalyticsSuite::Backend;
@@ -85,8 +97,8 @@ TEST_F(GameEvents, OddInputsAreReportedInTheirDocumentedForm)
         AnalyticsController::SendPlayerXPLevelEvents(4, played + 100);
         AnalyticsController::SendPlayerXPLevelEvents(5, std::nanf(""));
         EXPECT_EQ(player.Logged(LogLevel::Error, "Sending under pt_invalid."), 2);
-        AnalyticsController::SendRemoteConfigValue("thirty", std::string(30, 'x'));
-        AnalyticsController::SendRemoteConfigValue("thirty_one", std::string(31, 'x'));
+        AnalyticsController::SendRemoteConfigValue(FixedRemoteValue("thirty", std::string(30, 'x')));
+        AnalyticsController::SendRemoteConfigValue(FixedRemoteValue("thirty_one", std::string(31, 'x')));
         AnalyticsController::SendMsg("Offer", "NoPlacement", "   ");
 
         std::vector<std::pair<std::string, float>> sent;

@@ -71,7 +71,7 @@ void RemoteConfigManager::ApplyMappings() const
 void RemoteConfigManager::SendRemoteValuesForAnalytics() const
 {
     for (const IRemoteData* value : AllValues())
-        AnalyticsController::SendRemoteConfigValue(value->GetKey(), value->GetValueAsString());
+        AnalyticsController::SendRemoteConfigValue(*value);
 }
 
 bool RemoteConfigManager::ContainsRemoteConfigData(const RemoteConfigData* asset) const

@@ -12,7 +12,8 @@
 namespace Pelanor {
 
 REGISTER(CurrencyRewardData, m_Currency, m_GiveInfinity, m_Amount);
-REGISTER(CurrencyMultipliableRewardData, m_Multiplier, m_MinAmount, m_HasMaxXpLevel, m_MaxXpLevel);
+REGISTER(CurrencyMultipliableRewardData, m_Multiplier, m_MinAmount, m_HasMaxXpLevel, m_MaxXpLevel, DemoXPLevel,
+         DemoAmount);
 
 namespace {
 

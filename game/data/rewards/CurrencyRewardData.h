@@ -52,6 +52,9 @@ public:
     int m_MinAmount = 0;
     bool m_HasMaxXpLevel = false;
     int m_MaxXpLevel = 1;
+    /// A level to preview the amount at, and that amount, for whoever edits the reward; play never reads them.
+    int DemoXPLevel = 1;
+    int64_t DemoAmount = 0;
 };
 
 } // namespace Pelanor

@@ -94,7 +94,7 @@ void StatBooster::Activate()
     IsActivated = true;
     _activatedAt = Time::Now();
     SetObjectActive(false);
-    AnalyticsController::SendStatBoosterActivatedEvent(EnumName(Data.BoostType()));
+    AnalyticsController::SendStatBoosterActivatedEvent(this);
     StatBoostManager::Instance->FireBoosterActivatedEvent(this);
 }
 
