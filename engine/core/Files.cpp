@@ -214,6 +214,7 @@ bool Remove(const Path& path)
 }
 
 std::string LastError() { return s_LastError; }
+bool Refuse(const Path& path, std::string_view why) { return Fail(path, why); }
 void FailWrites(std::function<bool(const Path&)> predicate, size_t room)
 {
     s_FailWrites = std::move(predicate);

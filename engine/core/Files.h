@@ -41,6 +41,8 @@ bool Remove(const Path& path);
 
 /// Why this thread's last failed operation failed.
 std::string LastError();
+/// For operations built on these that refuse by themselves: records why for `LastError`, and gives false.
+bool Refuse(const Path& path, std::string_view why);
 
 /// Makes writes to the paths that the predicate accepts fail as on a full disk; an empty one ends that. With `room`,
 /// that many bytes still fit before the disk is full, so that a write can stop part way.

@@ -321,8 +321,12 @@ bool SaveSystem::Save(bool includeSaveDataScriptables)
 bool SaveSystem::CreateBackup()
 {
     const SaveSystem& store = Open();
-    return !store._profileIsDamaged && !store._backupKept &&
-           Files::Copy(GetPath(), GetBackupPath(), Files::Sync::Yes, MaxSaveBytes);
+    // A refusal says why, as a failed copy does, so that whoever reports it does not print an older error.
+    if (store._profileIsDamaged)
+        return Files::Refuse(GetBackupPath(), "the save file is damaged, and the backup holds the last good save");
+    if (store._backupKept)
+        return Files::Refuse(GetBackupPath(), "the backup is kept, as the loaded save may have lost what it holds");
+    return Files::Copy(GetPath(), GetBackupPath(), Files::Sync::Yes, MaxSaveBytes);
 }
 
 void SaveSystem::KeepBackup()

@@ -63,6 +63,22 @@ TEST_F(Migration, UndoesOnlyTheVersionThatThrows)
     EXPECT_THAT(*Files::Read(SaveSystem::GetBackupPath()), HasSubstr("\"one\""));
 }
 
+TEST_F(Migration, ARefusedBackupSaysWhyItWasRefused)
+{
+    Files::Replace(DataFolder() / "Profile.bin.backup", R"({"dataItems":{"SaveDataMigrationVersion":"1"}})");
+    Files::Replace(DataFolder() / "Profile.bin", "\xff\x01garbage");
+    AllowError("Could not load save file: ");
+    migrator->m_Migrations = {{2, {}, {"old"}, {}}};
+    // An unrelated failure that a refusal must not be blamed on.
+    EXPECT_FALSE(Files::Read(DataFolder() / "missing"));
+
+    migrator->RunMigrations();
+    EXPECT_EQ(Logged(LogLevel::Warning, "could not back up save file before migration: " +
+                                            SaveSystem::GetBackupPath().string() + ": the save file is damaged"),
+              1);
+    EXPECT_EQ(Logged("missing"), 0);
+}
+
 class DamagedVersion : public Migration, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedVersion, KeepsTheBackupForTheWholeRun)
