@@ -9,7 +9,10 @@ namespace Pelanor {
 class BaseSideQuest;
 class Currency;
 class IRemoteData;
+namespace RewardData {
 class IRewardData;
+}
+using RewardData::IRewardData;
 class PowerUpData;
 namespace StatBoosters {
 class StatBooster;

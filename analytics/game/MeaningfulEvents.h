@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace RewardData {
 class IRewardData;
+}
+using RewardData::IRewardData;
 class ItemData;
 class ItemRewardData;
 class ItemRuntimeData;

@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonEnemyEntityData, m_RegularWeight, m_PrimaryWeight);
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace Pelanor {
+namespace Dungeon {
 
 /// An enemy of the dungeons, with its weights in the split of a run's two budgets.
 class DungeonEnemyEntityData : public EnemyEntityData {
@@ -20,5 +21,9 @@ private:
     int m_RegularWeight = 1;
     int m_PrimaryWeight = 0;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonEnemyEntityData;
 
 } // namespace Pelanor

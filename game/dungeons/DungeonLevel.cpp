@@ -6,7 +6,7 @@
 #include "game/data/currencies/Currency.h"
 #include "game/dungeons/DungeonManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(DungeonLevel, m_DungeonName, m_LocalizedDungeonName, m_TimeLimitSeconds, m_HomeArea, m_BossIcon,
          m_SceneGroupLabel, m_EssentialSceneRef, m_OtherSceneRefs, m_EnemyGroupLabel, m_TierSet,
@@ -93,4 +93,4 @@ void DungeonLevel::ValidateRewards(Problems& problems) const
         problems.Warning("Ticket currency is not set; entering and sweeping will be free.");
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

@@ -13,6 +13,8 @@ namespace Pelanor {
 
 class Currency;
 
+namespace Data {
+
 /// One dungeon: its scenes, tiers and rewards. The asset's name forms its save keys.
 class DungeonLevel : public Asset {
     ENGINE_TYPE(DungeonLevel, Asset)
@@ -85,5 +87,9 @@ private:
     int64_t m_SpecialRewardAmount = 0;
     OptionalRef<Currency> m_TicketCurrency;
 };
+
+} // namespace Data
+
+using Data::DungeonLevel;
 
 } // namespace Pelanor

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Numbers.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/data/ads/DailyAdsHandler.h"
@@ -53,15 +54,8 @@ void DungeonManager::Initialize()
     _pendingTierIndex = 0;
     _currentRun = nullptr;
     _isClearAdBonusInitialized = false;
-    // The time skips are followed from the start rather than from the first reading of the clear-limit clock, so that
-    // a skip made before any dungeon screen was opened still moves that clock.
-    for (const auto& [skip, follow] :
-         {std::pair{&TimeManager::OnTimeForwardByAMinute, &DungeonManager::FastForwardClearLimitByAMinute},
-          {&TimeManager::OnTimeForwardByTenMinute, &DungeonManager::FastForwardClearLimitByTenMinutes},
-          {&TimeManager::OnTimeForwardByAnHour, &DungeonManager::FastForwardClearLimitByAnHour}}) {
-        skip->UnsubscribeAll(this);
-        skip->Subscribe(this, follow);
-    }
+    _isClearLimitTimeOffsetLoaded = false;
+    _isClearLimitFastForwardRegistered = false;
     for (EventBase* event :
          std::initializer_list<EventBase*>{&RunResultReady, &DungeonEntered, &DungeonCleared, &DungeonDiscovered,
                                            &DungeonFinished, &HubUnlocked, &TierClearsChanged})
@@ -188,11 +182,26 @@ void DungeonManager::SpendTicket(Ref<DungeonLevel> dungeon)
 
 int64_t DungeonManager::ClearWindowTicks() const { return std::max(1, m_ClearWindowHours) * TimeSpan::TicksPerHour; }
 
-// The offset is read from the store each time rather than once, so that a save edited or wiped while the game runs
-// moves the clear-limit clock with it instead of being written over by a stale copy.
+void DungeonManager::EnsureClearLimitFastForward() const
+{
+    if (!std::exchange(_isClearLimitTimeOffsetLoaded, true))
+        _clearLimitTimeOffset = SaveSystem::GetLong(ClearLimitTimeOffsetKey);
+    if (std::exchange(_isClearLimitFastForwardRegistered, true))
+        return;
+    DungeonManager* self = const_cast<DungeonManager*>(this);
+    for (const auto& [skip, follow] :
+         {std::pair{&TimeManager::OnTimeForwardByAMinute, &DungeonManager::FastForwardClearLimitByAMinute},
+          {&TimeManager::OnTimeForwardByTenMinute, &DungeonManager::FastForwardClearLimitByTenMinutes},
+          {&TimeManager::OnTimeForwardByAnHour, &DungeonManager::FastForwardClearLimitByAnHour}}) {
+        skip->UnsubscribeAll(self);
+        skip->Subscribe(self, follow);
+    }
+}
+
 int64_t DungeonManager::ClearLimitNowTicks() const
 {
-    return Clock::UtcNow().ticks + SaveSystem::GetLong(ClearLimitTimeOffsetKey);
+    EnsureClearLimitFastForward();
+    return Clock::UtcNow().ticks + _clearLimitTimeOffset;
 }
 
 int64_t DungeonManager::GetCurrentClearWindowStart() const
@@ -269,13 +278,16 @@ void DungeonManager::ResetTierClearLimits()
             SaveSystem::DeleteKey(GetTierClearCountKey(dungeon, tier));
         }
     SaveSystem::DeleteKey(ClearLimitTimeOffsetKey);
+    _clearLimitTimeOffset = 0;
     SaveSystem::Save();
     TierClearsChanged.Raise();
 }
 
 void DungeonManager::FastForwardClearLimit(int64_t ticks)
 {
-    SaveSystem::SetLong(ClearLimitTimeOffsetKey, SaveSystem::GetLong(ClearLimitTimeOffsetKey) + ticks);
+    EnsureClearLimitFastForward();
+    _clearLimitTimeOffset = Numbers::SaturatingAdd(_clearLimitTimeOffset, ticks);
+    SaveSystem::SetLong(ClearLimitTimeOffsetKey, _clearLimitTimeOffset);
     SaveSystem::Save();
     TierClearsChanged.Raise();
 }

@@ -12,7 +12,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
 class DungeonLevel;
+}
+using Data::DungeonLevel;
 namespace Dungeon {
 class DungeonRun;
 }
@@ -26,7 +29,10 @@ enum class ChapterId;
 ENGINE_ENUM(DungeonHubState, Locked = 0, Found = 1, Available = 2);
 ENGINE_ENUM(DungeonHubOpenSource, Hud = 0, Entrance = 1, Debug = 2);
 
+namespace Dungeon {
 using ChapterMapDictionary = PersistedDictionary<ChapterId, OptionalPrefab<>>;
+}
+using Dungeon::ChapterMapDictionary;
 using DungeonRunPtr = std::shared_ptr<DungeonRun>;
 
 namespace Dungeon {
@@ -165,6 +171,8 @@ private:
     void CollectRunLoot();
     void OnRunRewardGranted(DungeonRunPtr run);
     int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    /// Loads the test offset of the clear-limit clock, and follows the time skips of the test tools, once.
+    void EnsureClearLimitFastForward() const;
 
     std::vector<Ref<DungeonLevel>> m_Dungeons;
     int64_t m_TicketCost = 1;
@@ -185,6 +193,10 @@ private:
     Ref<DungeonLevel> _pendingExitDungeon;
     bool _isSwitching = false;
     bool _isClearAdBonusInitialized = false;
+    // Filled on the first reading of the clear-limit clock, which its const readers reach.
+    mutable int64_t _clearLimitTimeOffset = 0;
+    mutable bool _isClearLimitTimeOffsetLoaded = false;
+    mutable bool _isClearLimitFastForwardRegistered = false;
     int _pendingTierIndex = 0;
     DungeonRunPtr _currentRun;
 };

@@ -93,9 +93,10 @@ bool DungeonManager::TrySweep(Ref<DungeonLevel> dungeon, int tierIndex)
         Log::Error("[DungeonManager] Sweep needs the reward received screen, which is not loaded.");
         return false;
     }
+    const DungeonRewardAmounts amounts = GetSweepRewardAmounts(dungeon, tierIndex);
     SpendTicket(dungeon);
     RecordTierClear(dungeon, tierIndex);
-    CollectRewardUI::Instance->Init(GetSweepRewardAmounts(dungeon, tierIndex).ToRewardData(), "Dungeon Sweep",
+    CollectRewardUI::Instance->Init(amounts.ToRewardData(), "Dungeon Sweep",
                                     RewardProcessType::GiveSecretlyAtBeginning);
     return true;
 }

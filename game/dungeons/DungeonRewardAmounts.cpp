@@ -3,7 +3,7 @@
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/dungeons/DungeonLevel.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 Ref<Currency> DungeonRewardAmounts::RegularCurrency() const
 {
@@ -36,4 +36,4 @@ void DungeonRewardAmounts::AddReward(Rewards& rewards, Ref<Currency> currency, i
         rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

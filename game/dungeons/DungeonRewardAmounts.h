@@ -5,8 +5,17 @@
 namespace Pelanor {
 
 class Currency;
-class DungeonLevel;
+namespace RewardData {
 class IRewardData;
+}
+using RewardData::IRewardData;
+
+namespace Data {
+class DungeonLevel;
+}
+using Data::DungeonLevel;
+
+namespace Dungeon {
 
 /// What a run or a sweep pays; fixed once made.
 class DungeonRewardAmounts {
@@ -32,5 +41,9 @@ private:
     Ref<DungeonLevel> m_Dungeon;
     int64_t m_Regular, m_Primary, m_Special;
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonRewardAmounts;
 
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class DungeonLevel;
+}
+using Data::DungeonLevel;
 
 ENGINE_ENUM(DungeonRunState, InRun = 0, Cleared = 1, Failed = 2);
 ENGINE_ENUM(DungeonFailReason, None = 0, Defeated = 1, TimeUp = 2, Left = 3);

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/enemies/data/EntityTier.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon {
 
 REGISTER(DungeonTierSet, m_Tiers);
 
@@ -29,4 +29,4 @@ void DungeonTierSet::Validate(Problems& problems) const
             problems.Error("Tier {} is empty.", i + 1);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon

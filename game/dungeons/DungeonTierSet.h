@@ -7,6 +7,8 @@ namespace Pelanor {
 
 struct EntityTier;
 
+namespace Dungeon {
+
 /// One difficulty of a dungeon. Code and save keys count tiers from 0, texts and analytics from 1.
 struct DungeonTier {
     EntityTier ToEnemyTier() const;
@@ -35,5 +37,10 @@ public:
 private:
     std::vector<std::optional<DungeonTier>> m_Tiers{DungeonTier()};
 };
+
+} // namespace Dungeon
+
+using Dungeon::DungeonTier;
+using Dungeon::DungeonTierSet;
 
 } // namespace Pelanor

@@ -41,7 +41,7 @@ struct Fight {
 };
 
 /// A dungeon, and the crab that first has its gate on the way.
-struct Dungeon {
+struct DungeonGate {
     const char* name;
     Crab crab;
 };
@@ -117,14 +117,14 @@ const Fight Bosses[] = {
      "MagmaSerpentsKilled"},
 };
 
-const Dungeon Dungeons[] = {
+const DungeonGate Dungeons[] = {
     {"Glowcap Grotto", EndOfTheCoast},
     {"Smugglers Hold", EndOfTheCoast},
     {"Ember Deep", {.level = 30, .health = 43, .damage = 43, .cargo = 31, .chapter = ChapterId::Chapter2}},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.zone; }
-void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.name; }
+void PrintTo(const DungeonGate& dungeon, std::ostream* out) { *out << dungeon.name; }
 
 std::string TestName(std::string_view name)
 {
@@ -269,7 +269,7 @@ TEST_P(EveryBoss, FallsToTheCrabThatReachesIt) { Beat(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Soak, EveryBoss, testing::ValuesIn(Bosses),
                          [](const auto& info) { return TestName(info.param.zone); });
 
-class EveryDungeon : public BossAndDungeon, public testing::WithParamInterface<Dungeon> {};
+class EveryDungeon : public BossAndDungeon, public testing::WithParamInterface<DungeonGate> {};
 
 TEST_P(EveryDungeon, ClearsATierForTheCrabThatReachesIt) { Clear(GetParam().name, GetParam().crab); }
 

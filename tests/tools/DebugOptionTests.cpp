@@ -1,4 +1,5 @@
 #include "engine/console/DebugConsole.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
@@ -66,9 +67,12 @@ TEST_F(GameTest, CurrencyDungeonAndTimeOptionsReachTheirManagers)
             Owner::Process(), [] { SaveSystem::SetInt("hours", SaveSystem::GetInt("hours") + 1); });
         Press("Time Management", "FastForwardByAnDay");
         EXPECT_EQ(SaveSystem::GetInt("hours"), 24);
-        SaveSystem::DeleteKey("Dungeon_ClearLimitTimeOffset");
+        // The clear-limit clock follows the skips once it has been read.
+        const int64_t clearLimitNow = DungeonManager::Instance->ClearLimitNowTicks();
+        const int64_t offset = SaveSystem::GetLong("Dungeon_ClearLimitTimeOffset");
         Press("Time Management", "FastForwardByAnHour");
-        EXPECT_EQ(SaveSystem::GetString("Dungeon_ClearLimitTimeOffset"), "36000000000");
+        EXPECT_EQ(SaveSystem::GetLong("Dungeon_ClearLimitTimeOffset"), offset + TimeSpan::TicksPerHour);
+        EXPECT_GE(DungeonManager::Instance->ClearLimitNowTicks(), clearLimitNow + TimeSpan::TicksPerHour);
 
         Press("Dungeon", "EnterFirstDungeon");
         ASSERT_TRUE(player.StepUntil(

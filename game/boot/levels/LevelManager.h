@@ -10,7 +10,10 @@
 namespace Pelanor {
 
 class ChapterLevel;
+namespace Data {
 class DungeonLevel;
+}
+using Data::DungeonLevel;
 class SaveSystemIntegerKey;
 enum class ChapterId;
 

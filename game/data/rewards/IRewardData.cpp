@@ -6,8 +6,17 @@
 #include "game/ui/bottombar/BottomBarRefHolder.h"
 
 namespace Pelanor {
+namespace RewardData {
 
 REGISTER(IRewardData);
+
+void IRewardData::SendToInventory(Ref<RewardClaimCardView> card)
+{
+    if (card && BottomBarRefHolder::Instance)
+        card->SendRewardCard(BottomBarRefHolder::Instance->InventoryButton);
+}
+
+} // namespace RewardData
 
 RewardList RewardDataHelper::GetValidRewards(const RewardList& rewards)
 {
@@ -17,12 +26,6 @@ RewardList RewardDataHelper::GetValidRewards(const RewardList& rewards)
         return checker && !checker->IsValid();
     });
     return valid;
-}
-
-void IRewardData::SendToInventory(Ref<RewardClaimCardView> card)
-{
-    if (card && BottomBarRefHolder::Instance)
-        card->SendRewardCard(BottomBarRefHolder::Instance->InventoryButton);
 }
 
 } // namespace Pelanor

@@ -15,6 +15,8 @@ class RewardClaimCardView;
 }
 using ObjectiveSystem::RewardClaimCardView;
 
+namespace RewardData {
+
 /// Something that a feature grants, and how its card shows it.
 class IRewardData : public Serializable {
     ENGINE_TYPE(IRewardData, Serializable)
@@ -34,6 +36,10 @@ public:
 protected:
     static void SendToInventory(Ref<RewardClaimCardView> card);
 };
+
+} // namespace RewardData
+
+using RewardData::IRewardData;
 
 using RewardList = std::vector<std::shared_ptr<IRewardData>>;
 

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class DungeonLevel;
+}
+using Data::DungeonLevel;
 
 namespace Dungeon {
 

@@ -12,7 +12,10 @@ class TriggerEventLauncher;
 namespace Pelanor {
 
 class BossPreyZone;
+namespace Data {
 class DungeonLevel;
+}
+using Data::DungeonLevel;
 class EnemyEntityData;
 class IReachableArea;
 class ObjectiveFocusOnEntity;

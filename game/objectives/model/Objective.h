@@ -12,7 +12,10 @@ namespace Pelanor {
 class BaseObjectiveEventSO;
 class BaseSideQuest;
 class CurrencyRewardData;
+namespace RewardData {
 class IRewardData;
+}
+using RewardData::IRewardData;
 
 namespace ObjectiveSystem::Objectives {
 

@@ -9,7 +9,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace RewardData {
 class IRewardData;
+}
+using RewardData::IRewardData;
 namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
