@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Kestra {
+namespace Utilities {
 
 namespace Dictionaries {
 
@@ -172,5 +173,11 @@ private:
 
     std::optional<RandomSource> _pseudoRandom;
 };
+
+} // namespace Utilities
+
+using Utilities::PersistedDictionary;
+using Utilities::PersistedReferenceDictionary;
+using Utilities::WeightedDictionary;
 
 } // namespace Kestra
