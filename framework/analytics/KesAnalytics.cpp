@@ -2,12 +2,14 @@
 
 #include "engine/text/Localization.h"
 
-namespace Kestra {
+namespace Kestra::Analytics {
 namespace {
 
 std::vector<std::shared_ptr<KesAnalyticsAdapter>> _adapterList;
 
 } // namespace
+
+namespace Adapter {
 
 void DebugAnalyticsAdapter::Init() { Log::Info("Debug Analytics Initialized"); }
 
@@ -17,6 +19,8 @@ void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType, float
 }
 
 void DebugAnalyticsAdapter::TrackDesignEvent(const std::string& eventType) { Log::Info("DesignEvent: {}", eventType); }
+
+} // namespace Adapter
 
 void KesAnalytics::AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter)
 {
@@ -44,4 +48,4 @@ void KesAnalytics::TrackDesignEvents(const std::string& eventName)
             adapter->TrackDesignEvent(eventName);
 }
 
-} // namespace Kestra
+} // namespace Kestra::Analytics

@@ -5,6 +5,8 @@
 #include <memory>
 
 namespace Kestra {
+namespace Analytics {
+namespace Adapter {
 
 /// Forwards design events to one analytics back end.
 class KesAnalyticsAdapter {
@@ -24,6 +26,11 @@ public:
     void TrackDesignEvent(const std::string& eventType) override;
 };
 
+} // namespace Adapter
+
+using Adapter::DebugAnalyticsAdapter;
+using Adapter::KesAnalyticsAdapter;
+
 /// Passes each design event, unchanged, to every adapter in the order added.
 namespace KesAnalytics {
 
@@ -33,5 +40,11 @@ void TrackDesignEvents(const std::string& eventName, float value);
 void TrackDesignEvents(const std::string& eventName);
 
 } // namespace KesAnalytics
+
+} // namespace Analytics
+
+using Analytics::Adapter::DebugAnalyticsAdapter;
+using Analytics::Adapter::KesAnalyticsAdapter;
+namespace KesAnalytics = Analytics::KesAnalytics;
 
 } // namespace Kestra
