@@ -4,7 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
 
-namespace Kestra {
+namespace Kestra::Utilities {
 namespace {
 
 constexpr const char* PingPath = "/runtime";
@@ -45,4 +45,4 @@ Routine InternetReachabilityService::Check()
     _IsReachable = response.Succeeded();
 }
 
-} // namespace Kestra
+} // namespace Kestra::Utilities

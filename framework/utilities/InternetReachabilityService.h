@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace Utilities {
 
 /// Finds out, by one short request to the host in the setting `network.host`, whether the internet is reachable.
 class InternetReachabilityService : public Component {
@@ -24,5 +25,9 @@ private:
     static inline bool _IsReachable = false;
     static inline bool _IsChecking = false;
 };
+
+} // namespace Utilities
+
+using Utilities::InternetReachabilityService;
 
 } // namespace Kestra
