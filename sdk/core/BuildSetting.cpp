@@ -6,7 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "sdk/util/SettingAssetHelper.h"
 
-namespace Orvanta {
+namespace Orvanta::BuildTools {
 
 REGISTER(BuildSetting, _dev, _code, _staticSheetName, _secondAttributionKey, _secondAttributionSecret, _apple_store_id,
          _uriScheme, _iosUriSchemeIdentifier, _iosUniversalLinkHost, _androidAppLinkHost, _androidActivityName,
@@ -50,4 +50,4 @@ const BuildSetting& BuildSetting::Values()
 
 bool BuildSetting::IsAndroid() { return Settings::GetString("device.platform") != "ios"; }
 
-} // namespace Orvanta
+} // namespace Orvanta::BuildTools

@@ -7,6 +7,7 @@ class Sprite;
 }
 
 namespace Orvanta {
+namespace BuildTools {
 
 /// The ids, keys and switches of one build. Without the asset every getter gives its empty default rather than
 /// failing, so that a build that lacks it still starts.
@@ -140,5 +141,9 @@ private:
     /// After the publisher's fields: the mediation service needs it to start.
     std::string _mediationSdkKey;
 };
+
+} // namespace BuildTools
+
+using BuildTools::BuildSetting;
 
 } // namespace Orvanta

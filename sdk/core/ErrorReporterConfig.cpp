@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::DevReports {
 
 REGISTER(ErrorReporterConfig, _baseUrl, _projectId, _apiKey, _expiresAt, _buildType);
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::DevReports

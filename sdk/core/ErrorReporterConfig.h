@@ -3,6 +3,7 @@
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
+namespace Core::DevReports {
 
 /// How to reach the publisher's error-report service.
 class ErrorReporterConfig : public Asset {
@@ -22,5 +23,9 @@ private:
     std::string _expiresAt;
     std::string _buildType;
 };
+
+} // namespace Core::DevReports
+
+using Core::DevReports::ErrorReporterConfig;
 
 } // namespace Orvanta

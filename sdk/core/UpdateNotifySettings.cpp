@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 REGISTER(UpdateNotifySettings, _viewPrefabPath);
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

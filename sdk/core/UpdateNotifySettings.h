@@ -3,6 +3,7 @@
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
+namespace Core {
 
 /// Where the update popup's view is found.
 class UpdateNotifySettings : public Asset {
@@ -17,5 +18,9 @@ public:
 private:
     std::string _viewPrefabPath = "OV_UpdateNotifyPopup/UpdateNotifyPopupView";
 };
+
+} // namespace Core
+
+using Core::UpdateNotifySettings;
 
 } // namespace Orvanta
