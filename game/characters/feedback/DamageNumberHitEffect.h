@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Data {
 class InflictedDamageEffectData;
+}
+using Data::InflictedDamageEffectData;
 
 /// Floats the damage of each hit above the character, and tells of dodges, slowing and immunity.
 class DamageNumberHitEffect : public Component, public IHitEffect {

@@ -4,8 +4,14 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
+namespace Data {
 class InflictedDamageEffectData;
+}
+using Data::InflictedDamageEffectData;
 
 /// The poison, fire and other lasting damage on one character; at most one effect of each kind.
 class InflictedDamageStatusEffect : public Component {

@@ -4,7 +4,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 std::vector<float> AerialProjectileAttackSettings::FanAngles() const
 {
@@ -50,4 +50,4 @@ Vec3 AerialProjectileAttackSettings::AngleToPosition(Vec3 center, Vec3 forward, 
     return {center.x + turned.x * m_ProjectileDistance, center.y, center.z + turned.z * m_ProjectileDistance};
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

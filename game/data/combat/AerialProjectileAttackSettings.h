@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 /// The fan of points on which one wave of falling projectiles lands. Angles are in degrees.
 struct AerialProjectileAttackSettings {
     int ProjectilesPerWave() const { return m_ProjectilesPerWave; }
@@ -31,5 +33,9 @@ struct AerialProjectileAttackSettings {
 private:
     std::vector<float> FanAngles() const;
 };
+
+} // namespace Data
+
+using Data::AerialProjectileAttackSettings;
 
 } // namespace Pelanor

@@ -6,6 +6,8 @@ namespace Pelanor {
 
 class EnemyEntityData;
 
+namespace Data {
+
 /// Every kind of enemy whose kills are counted.
 class AllEnemyEntityCollection : public Asset {
     ENGINE_TYPE(AllEnemyEntityCollection, Asset)
@@ -13,5 +15,9 @@ class AllEnemyEntityCollection : public Asset {
 public:
     std::vector<Ref<EnemyEntityData>> Data;
 };
+
+} // namespace Data
+
+using Data::AllEnemyEntityCollection;
 
 } // namespace Pelanor

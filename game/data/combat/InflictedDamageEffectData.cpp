@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(InflictedDamageEffectData, DamageEffectData);
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

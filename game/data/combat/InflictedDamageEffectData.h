@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 /// How each kind of lasting damage ticks. A kind without an entry does not last.
 class InflictedDamageEffectData : public Asset {
     ENGINE_TYPE(InflictedDamageEffectData, Asset)
@@ -21,5 +23,9 @@ public:
 
     PersistedDictionary<HealthComponent::DamageType, DamageEffectTypeData> DamageEffectData;
 };
+
+} // namespace Data
+
+using Data::InflictedDamageEffectData;
 
 } // namespace Pelanor

@@ -6,7 +6,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class AllEnemyEntityCollection;
+}
+using Data::AllEnemyEntityCollection;
 class EnemyEntityData;
 class ItemData;
 
