@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(ToasterNotificationPanel, m_MessageText, m_Duration, HideNotification);
 REGISTER(ToasterNotificationUI, m_DelayBetweenNotifications, m_NotificationPanels, ShowNotification);
@@ -66,4 +66,4 @@ void ToasterNotificationUI::Update()
     m_DelayBetweenNotifications.Reset();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

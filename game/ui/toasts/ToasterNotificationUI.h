@@ -12,6 +12,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace Notification {
+
 /// One place for a toast.
 class ToasterNotificationPanel : public Component {
     ENGINE_TYPE(ToasterNotificationPanel, Component)
@@ -56,5 +58,10 @@ private:
     std::deque<std::string> _messageQueue;
     std::deque<int> _availablePanelLists;
 };
+
+} // namespace Notification
+
+using Notification::ToasterNotificationPanel;
+using Notification::ToasterNotificationUI;
 
 } // namespace Pelanor
