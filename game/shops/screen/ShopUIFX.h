@@ -9,7 +9,10 @@ class Timeline;
 
 namespace Pelanor {
 
+namespace Shops::SectionUnlockers {
 class PanelUnlocker;
+}
+using Shops::SectionUnlockers::PanelUnlocker;
 
 /// The sections' staggered pop as the shop opens. The show timeline calls `Init` and `StartContentTween`.
 class ShopUIFX : public Component {

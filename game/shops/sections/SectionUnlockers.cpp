@@ -11,7 +11,6 @@
 
 namespace Pelanor {
 
-REGISTER(PanelUnlocker);
 REGISTER(BundleTabUnlocker, m_BundleTab);
 REGISTER(PowerTabUnlocker, m_PowerUpTab);
 REGISTER(SpecialPackageTabUnlocker, m_SpecialPackageTab);
@@ -30,6 +29,10 @@ const ShopData& Shop() { return *PurchaseManager::Instance->ShopData(); }
 Event<int>& LevelUps() { return PlayerLevelManager::Instance->OnPlayerLevelledUp; }
 
 } // namespace
+
+namespace Shops::SectionUnlockers {
+
+REGISTER(PanelUnlocker);
 
 void PanelUnlocker::OnCreate()
 {
@@ -55,6 +58,8 @@ void PanelUnlocker::UnlockInternal()
     TryUnlock();
     OnUnlock.Raise();
 }
+
+} // namespace Shops::SectionUnlockers
 
 bool BundleTabUnlocker::IsUnlocked() const { return m_BundleTab->IsUnlocked(); }
 void BundleTabUnlocker::TryUnlock() { m_BundleTab->Init(); }

@@ -19,6 +19,8 @@ class NoForceAdTab;
 class PowerUpTab;
 class SpecialPackageTab;
 
+namespace Shops::SectionUnlockers {
+
 /// Decides when to ask a section whether it has anything to show. Sections that are there at creation apply
 /// silently; those that come later raise `OnUnlock`.
 class PanelUnlocker : public Component, public IPanelUnlocker {
@@ -34,6 +36,10 @@ protected:
     void OnDestroy() override;
     void OnLevelUp(int) { Unlock(); }
 };
+
+} // namespace Shops::SectionUnlockers
+
+using Shops::SectionUnlockers::PanelUnlocker;
 
 class BundleTabUnlocker : public PanelUnlocker {
     ENGINE_TYPE(BundleTabUnlocker, PanelUnlocker)
