@@ -13,7 +13,10 @@ class IRewardData;
 using RewardData::IRewardData;
 class ItemData;
 class ItemRewardData;
+namespace ItemInventorySystem {
 class ItemRuntimeData;
+}
+using ItemInventorySystem::ItemRuntimeData;
 enum class Rarity;
 
 /// Named events with typed parameters, each enriched with a snapshot of the player's progress.

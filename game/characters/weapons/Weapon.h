@@ -13,7 +13,10 @@ class ParticleSystem;
 namespace Pelanor {
 
 class EnemyEntity;
+namespace ItemInventorySystem {
 class ItemRuntimeData;
+}
+using ItemInventorySystem::ItemRuntimeData;
 
 /// What a claw holds. The attack clips' events tell it when to hit; the attack strategy deals the damage.
 class Weapon : public Component {

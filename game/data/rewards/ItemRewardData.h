@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class ItemData;
+namespace ItemInventorySystem {
 class ItemRuntimeData;
+}
+using ItemInventorySystem::ItemRuntimeData;
 
 /// One piece of equipment.
 class ItemRewardData : public IRewardData, public IItemReward {

@@ -29,6 +29,8 @@ int Combine(const std::vector<int>& values, bool takeMaxValue)
 
 } // namespace
 
+namespace ItemInventorySystem {
+
 ItemRuntimeData::ItemRuntimeData(Ref<ItemData> definition, int level, std::optional<Rarity> rarity)
     : ItemDataReference(definition), m_ItemDataId(definition->m_Id), m_Level(level),
       m_Rarity(rarity.value_or(definition->m_StartingRarity))
@@ -242,6 +244,8 @@ float ItemRuntimeData::GetStatBonusFromRarity(StatsType stat, bool takeMaxValue)
 }
 
 bool ItemRuntimeData::HasStatBonusFromRarity(StatsType stat) const { return !PerkValues(stat).empty(); }
+
+} // namespace ItemInventorySystem
 
 OwnedItem ItemFactory::CreateItemRuntimeData(Ref<ItemData> definition, int level, std::optional<Rarity> rarity)
 {

@@ -16,6 +16,8 @@ public:
     virtual void UnlockView() = 0;
 };
 
+namespace ItemInventorySystem {
+
 /// One copy of an item that the player owns. Always held as an `OwnedItem`.
 class ItemRuntimeData : public std::enable_shared_from_this<ItemRuntimeData> {
 public:
@@ -100,6 +102,10 @@ private:
     /// The level and rarity the cached tier was taken at.
     mutable std::pair<int, Rarity> _nextTierTakenAt{};
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::ItemRuntimeData;
 
 using OwnedItem = std::shared_ptr<ItemRuntimeData>;
 
