@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters {
 
 REGISTER(BaseEntityMovement);
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters {
+
 /// Lets a state machine steer a character without knowing how it moves.
 class BaseEntityMovement : public Component {
     ENGINE_TYPE(BaseEntityMovement, Component)
@@ -14,5 +16,9 @@ public:
     virtual bool AlmostReachedDestination() = 0;
     virtual void SetSpeed(float speed) = 0;
 };
+
+} // namespace Characters
+
+using Characters::BaseEntityMovement;
 
 } // namespace Pelanor

@@ -4,7 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/health/InflictedDamageStatusEffect.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters {
 
 REGISTER(Entity, EntityName, m_Health, m_Agent, EntityRadius);
 
@@ -46,4 +46,4 @@ void Entity::UpdateInitialPositionAndRotation()
     InitialRotation = GetTransform()->Rotation();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters

@@ -10,6 +10,8 @@ namespace Pelanor {
 
 class InflictedDamageStatusEffect;
 
+namespace Characters {
+
 /// A character: the crab, an enemy or a bot. Every hit enters here, and here death is decided.
 class Entity : public Component {
     ENGINE_TYPE(Entity, Component)
@@ -50,5 +52,9 @@ protected:
     Entity() = default;
     void OnCreate() override;
 };
+
+} // namespace Characters
+
+using Characters::Entity;
 
 } // namespace Pelanor

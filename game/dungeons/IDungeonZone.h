@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 /// What a run needs to know of a zone that spawns its enemies.
 struct IDungeonZone {

@@ -10,7 +10,10 @@ class VirtualCamera;
 namespace Pelanor {
 
 class PlayerModelUpgradesData;
+namespace Characters::Player {
 class PlayerMovementController;
+}
+using Characters::Player::PlayerMovementController;
 
 /// Factors on the camera's first follow offset.
 struct ZoomData {

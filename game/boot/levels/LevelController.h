@@ -14,8 +14,14 @@ class Currency;
 class PlayerAttackController;
 class PlayerAttackStrategy;
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerLocomotion;
+}
+using Characters::Player::PlayerLocomotion;
+namespace Characters::Player {
 class PlayerModelHandler;
+}
+using Characters::Player::PlayerModelHandler;
 class PlayerUpgradeData;
 class UserLevelsData;
 class WallBlock;

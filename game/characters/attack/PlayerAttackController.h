@@ -15,7 +15,10 @@ namespace Pelanor {
 class CargoStorage;
 class EnemyEntity;
 class PlayerEnemyChaseController;
+namespace Characters::Player {
 class PlayerMovementController;
+}
+using Characters::Player::PlayerMovementController;
 
 /// Picks the crab's target among the enemies in reach, and turns the crab to it when that does not fight the steering.
 class PlayerAttackController : public Component {

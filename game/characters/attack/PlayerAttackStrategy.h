@@ -17,8 +17,14 @@ class EnemyEntity;
 class PlayerAttackController;
 class PlayerData;
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerModelHandler;
+}
+using Characters::Player::PlayerModelHandler;
+namespace Characters::Player {
 class PlayerMovementController;
+}
+using Characters::Player::PlayerMovementController;
 class Weapon;
 class WeaponLoadout;
 

@@ -18,7 +18,10 @@ class EnemyEntity;
 class PlayerAttackController;
 class PlayerData;
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerMovementController;
+}
+using Characters::Player::PlayerMovementController;
 
 /// Auto-hunt: while the finger is lifted, walks the crab from one nearby enemy to the next.
 class PlayerEnemyChaseController : public Component {

@@ -16,7 +16,10 @@ class BillboardFacing;
 namespace Pelanor {
 
 class CullChecker;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class HealthComponent;
 
 /// The bar over a character. It shows from the first hit until the character has healed.

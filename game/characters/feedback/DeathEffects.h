@@ -9,7 +9,10 @@ class Timeline;
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 /// Plays a particle when the character on or above its object dies.
 class ParticleDeathEffect : public Component {

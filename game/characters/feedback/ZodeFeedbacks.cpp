@@ -11,7 +11,7 @@
 #include "game/characters/helpers/NavmeshHelper.h"
 #include "game/data/currencies/Currency.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(ZodeFeedbacks, m_PlayerBigHitDamageParticle, m_SlimeHitParticle, m_OctopusInkitParticle,
          m_EvilMageProjectileHitParticle, m_UpgradeParticle, m_HealingParticle, m_ParticleElectricDamage,
@@ -117,4 +117,4 @@ void ZodeFeedbacks::KnockBack(Vec3 direction, float duration, float strength)
     _knockBackTween = Tween::Move(crab, end, duration);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

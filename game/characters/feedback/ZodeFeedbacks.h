@@ -18,6 +18,8 @@ class Currency;
 
 using CurrencyToParticleMap = PersistedDictionary<Ref<Currency>, Ref<ParticleSystem>>;
 
+namespace Characters::Player {
+
 /// The crab's particles and status texts, and the push that enemies give it.
 class ZodeFeedbacks : public Component {
     ENGINE_TYPE(ZodeFeedbacks, Component)
@@ -64,5 +66,9 @@ private:
     Vec3 _particleImagePosition;
     Tween _knockBackTween;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::ZodeFeedbacks;
 
 } // namespace Pelanor

@@ -11,7 +11,10 @@ class TriggerEventLauncher;
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 /// Reports the characters that its triggers touch while it is tracking, those already inside included.
 class MovingHitboxBase : public Component {

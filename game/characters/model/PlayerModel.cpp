@@ -7,7 +7,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/boot/levels/LevelManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerModel, Renderer, Animator, Pelvis, HitParticle, WaterTrail, LeftClawWeaponHolder, RightClawWeaponHolder,
          LegsAnimator);
@@ -20,4 +20,4 @@ void PlayerModel::Start()
     });
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

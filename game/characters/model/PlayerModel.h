@@ -12,6 +12,8 @@ class TrailRenderer;
 
 namespace Pelanor {
 
+namespace Characters::Player {
+
 /// The parts of the crab's model that other components need.
 class PlayerModel : public Component {
     ENGINE_TYPE(PlayerModel, Component)
@@ -29,5 +31,9 @@ public:
 private:
     void Start() override;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerModel;
 
 } // namespace Pelanor

@@ -10,7 +10,7 @@
 #include "game/data/upgrades/PlayerModelUpgradesData.h"
 #include "game/ui/experience/XpPanelUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerModelHandlerBase, CurrentModel, m_PlayerModelUpgrades);
 
@@ -110,4 +110,4 @@ void PlayerModelHandler::PlayFocusSequence()
 
 bool PlayerModelHandler::IsMaxSkinEquipped() const { return m_PlayerModelUpgrades->IsMax(); }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

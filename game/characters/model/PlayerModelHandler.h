@@ -12,10 +12,15 @@ class VirtualCamera;
 namespace Pelanor {
 
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerModel;
+}
+using Characters::Player::PlayerModel;
 class PlayerModelUpgradesData;
 class XpPanelUI;
 struct PlayerModelUpgradeData;
+
+namespace Characters::Player {
 
 /// Dresses a model of the crab in its current tier.
 class PlayerModelHandlerBase : public Component {
@@ -77,5 +82,10 @@ private:
     float _initialCameraFov = 0;
     Sequence _focusSequence;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerModelHandlerBase;
+using Characters::Player::PlayerModelHandler;
 
 } // namespace Pelanor

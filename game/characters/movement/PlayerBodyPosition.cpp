@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/movement/PlayerLocomotion.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerBodyPosition, m_LayerMask, m_OffsetY, m_BodyHeight, m_Gravity, m_GravityForce, m_GroundedHeight);
 
@@ -35,4 +35,4 @@ bool PlayerBodyPosition::IsCloseAbove(float groundHeight) const
     return std::max(GetTransform()->Position().y - groundHeight, 0.0f) < m_BodyHeight + m_GroundedHeight;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

@@ -5,7 +5,12 @@
 
 namespace Pelanor {
 
+namespace Characters::Player {
 class PlayerLocomotion;
+}
+using Characters::Player::PlayerLocomotion;
+
+namespace Characters::Player {
 
 /// Keeps track of how high the crab's body is, and whether it is on the ground.
 class PlayerBodyPosition : public Component {
@@ -33,5 +38,9 @@ private:
     float _lastHeight = 0;
     float _groundHeight = 0;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerBodyPosition;
 
 } // namespace Pelanor

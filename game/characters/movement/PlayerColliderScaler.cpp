@@ -6,7 +6,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/weapons/WeaponLoadout.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerColliderScaler, m_BodyCapsuleCollider, m_EnemyDetectionCollider, m_ChaseDetectionCollider,
          m_AttackVisualizeTransform, m_AttackConeTransform);
@@ -55,4 +55,4 @@ void PlayerColliderScaler::Apply()
     m_AttackVisualizeTransform->SetLocalPosition(_initial.markerPosition + shift);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

@@ -11,6 +11,8 @@ namespace Pelanor {
 
 class PlayerEntity;
 
+namespace Characters::Player {
+
 /// Grows the crab's body and its sensors with its size and its weapons' reach.
 class PlayerColliderScaler : public Component {
     ENGINE_TYPE(PlayerColliderScaler, Component)
@@ -35,5 +37,9 @@ class PlayerColliderScaler : public Component {
     float _incrementDueToModel = 1;
     float _currentIncrementValue = 1;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerColliderScaler;
 
 } // namespace Pelanor

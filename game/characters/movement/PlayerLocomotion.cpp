@@ -12,7 +12,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 namespace {
 
@@ -113,4 +113,4 @@ Vec3 PlayerLocomotion::GetPlayerSurfacePos() const
     return GetTransform()->Position() + Math::Up * (IsSwimming ? 0.3f : 0.0f);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

@@ -13,6 +13,8 @@ namespace Pelanor {
 
 class PlayerEntity;
 
+namespace Characters::Player {
+
 /// Finds out what the crab stands on, and makes it swim in water.
 class PlayerLocomotion : public Component {
     ENGINE_TYPE(PlayerLocomotion, Component)
@@ -54,5 +56,9 @@ private:
     std::optional<RaycastHit> _groundHit;
     std::string_view _debugText;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerLocomotion;
 
 } // namespace Pelanor

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/characters/movement/PlayerMovementController.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerLookAheadPos, m_LookAheadMagnitude, m_LookAheadSpeed, m_PlayerMovementController, m_Sphere);
 
@@ -19,4 +19,4 @@ void PlayerLookAheadPos::Update()
     LookAheadPoint = Math::Lerp(LookAheadPoint, _lookAheadPos, Time::Delta() * m_LookAheadSpeed);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

@@ -4,7 +4,12 @@
 
 namespace Pelanor {
 
+namespace Characters::Player {
 class PlayerMovementController;
+}
+using Characters::Player::PlayerMovementController;
+
+namespace Characters::Player {
 
 /// Keeps a smoothed point ahead of its parent, the way that the player steers.
 class PlayerLookAheadPos : public Component {
@@ -25,5 +30,9 @@ private:
     Vec3 _lookAheadPos;
     bool _hasSeenInput = false;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerLookAheadPos;
 
 } // namespace Pelanor

@@ -12,7 +12,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 namespace {
 
@@ -94,4 +94,4 @@ void PlayerMovementController::Turn()
         Math::Slerp(transform->Rotation(), Math::LookRotation(Direction), _turnSpeed * Time::Delta()));
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

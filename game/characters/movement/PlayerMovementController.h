@@ -13,6 +13,8 @@ class CargoStorage;
 class PlayerAttackController;
 class PlayerEntity;
 
+namespace Characters::Player {
+
 /// Walks and turns the crab by the joystick, as seen from the camera.
 class PlayerMovementController : public Component {
     ENGINE_TYPE(PlayerMovementController, Component)
@@ -46,5 +48,9 @@ private:
     Ref<CargoStorage> _cargoStorage;
     Ref<Camera> _camera;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerMovementController;
 
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 /// On a prey zone: makes one kill, once in the whole game, drop something extra.
 class ForceDropRewardBasedOnKillCount : public Component {

@@ -18,10 +18,19 @@ class PlayerBackpackSystem;
 class PlayerBaseOperations;
 class PlayerChestCarrier;
 class PlayerHealthComponent;
+namespace Characters::Player {
 class PlayerLocomotion;
+}
+using Characters::Player::PlayerLocomotion;
+namespace Characters::Player {
 class PlayerModelHandler;
+}
+using Characters::Player::PlayerModelHandler;
 class ReviveHandler;
+namespace Characters::Player {
 class ZodeFeedbacks;
+}
+using Characters::Player::ZodeFeedbacks;
 class ZodeProstheticClawController;
 
 /// The attacker, the damage as it was sent, its kind, and whether it is critical.

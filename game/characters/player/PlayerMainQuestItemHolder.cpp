@@ -9,7 +9,7 @@
 #include "game/ui/guide/LineIndicatorController.h"
 #include "game/world/bases/PlayerBackpackSystem.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerMainQuestItemHolder, m_PlacementOffset, m_RotationOffset);
 
@@ -49,4 +49,4 @@ Ref<MainQuestItemCollectible> PlayerMainQuestItemHolder::PopMainQuestItem()
     return item;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Player

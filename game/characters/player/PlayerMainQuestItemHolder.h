@@ -6,6 +6,8 @@ namespace Pelanor {
 
 class MainQuestItemCollectible;
 
+namespace Characters::Player {
+
 /// The main quest's items that the crab carries on its back.
 class PlayerMainQuestItemHolder : public Component {
     ENGINE_TYPE(PlayerMainQuestItemHolder, Component)
@@ -27,5 +29,9 @@ private:
 
     std::vector<Ref<MainQuestItemCollectible>> m_MainQuestItems;
 };
+
+} // namespace Characters::Player
+
+using Characters::Player::PlayerMainQuestItemHolder;
 
 } // namespace Pelanor

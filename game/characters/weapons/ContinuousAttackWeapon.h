@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class MovingHitboxCollider;
 
 /// A thrust: hits whoever its hitbox touches on the way, or else the crab's target.

@@ -7,10 +7,19 @@ namespace Pelanor {
 
 class ItemData;
 class ItemEquipmentSystem;
+namespace ItemInventorySystem {
 class ItemRuntimeData;
+}
+using ItemInventorySystem::ItemRuntimeData;
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerModel;
+}
+using Characters::Player::PlayerModel;
+namespace Characters::Player {
 class PlayerModelHandlerBase;
+}
+using Characters::Player::PlayerModelHandlerBase;
 class Weapon;
 
 /// Puts the equipped items' weapons in the claws, and works out their damage.

@@ -6,7 +6,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 /// How long and how often the game has been played.
 class GamePlayDataManager : public ScriptableSingletonBase<GamePlayDataManager> {

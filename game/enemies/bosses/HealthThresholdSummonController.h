@@ -11,7 +11,10 @@ class ParticleSystem;
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class ObjectPoolKey;
 
 /// Calls waves of minions round a boss whose health is low, and takes them away again.

@@ -14,7 +14,10 @@ class PhysicsBody;
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class PlayerEntity;
 class PoolReleaser;
 

@@ -15,7 +15,10 @@ namespace Characters::Enemy {
 class EnemyProjectile;
 } // namespace Characters::Enemy
 using Characters::Enemy::EnemyProjectile;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 
 namespace Characters::Enemy {
 

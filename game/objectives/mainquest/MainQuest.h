@@ -6,7 +6,10 @@ namespace Pelanor {
 
 class MainQuestItemCollectible;
 class MainQuestItemsCollection;
+namespace Characters::Player {
 class PlayerMainQuestItemHolder;
+}
+using Characters::Player::PlayerMainQuestItemHolder;
 class ShipBottleModel;
 class TreasureMapUI;
 

@@ -13,7 +13,10 @@ namespace Pelanor {
 
 class BlackMarketUpgradeController;
 class BlackMarketUIFx;
+namespace Characters::Player {
 class PlayerModelHandler;
+}
+using Characters::Player::PlayerModelHandler;
 
 /// One bonus of the next market level.
 class BlackMarketLevelStatText : public Component {

@@ -11,7 +11,10 @@ class VirtualCamera;
 namespace Pelanor {
 
 class EnemyEntity;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class EnemyEntityData;
 
 /// Introduces a boss: its camera, its screen and its music, until the player chooses to fight.

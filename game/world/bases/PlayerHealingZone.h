@@ -8,7 +8,10 @@ namespace Pelanor {
 class HealthComponent;
 class PlayerEntity;
 class StructureInfoSo;
+namespace Characters::Player {
 class ZodeFeedbacks;
+}
+using Characters::Player::ZodeFeedbacks;
 
 /// A circle that cures the crab, and heals it for as long as it stays.
 class PlayerHealingZone : public BaseRing, public IReachableArea {

@@ -10,7 +10,10 @@ class TrailRenderer;
 } // namespace Engine
 
 namespace Pelanor {
+namespace Characters::Player {
 class PlayerModel;
+}
+using Characters::Player::PlayerModel;
 class UpgradableStatSo;
 } // namespace Pelanor
 

@@ -10,7 +10,10 @@ class CargoCapacityUI;
 class Currency;
 class PlayerEntity;
 class QuestCurrency;
+namespace Characters::Player {
 class ZodeFeedbacks;
+}
+using Characters::Player::ZodeFeedbacks;
 struct CurrencyDataHolder;
 
 /// The crab's hold: all that it has picked up and not yet banked. In a dungeon it is unlimited, and neither boosted nor

@@ -9,7 +9,10 @@ class SphereCollider;
 namespace Pelanor {
 
 class PlayerEntity;
+namespace Characters::Player {
 class PlayerLocomotion;
+}
+using Characters::Player::PlayerLocomotion;
 
 } // namespace Pelanor
 

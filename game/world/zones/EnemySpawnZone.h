@@ -11,7 +11,10 @@ namespace Pelanor {
 
 class Area;
 class EnemyEntity;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class ObjectPoolKey;
 
 /// A rectangle on the ground that takes creatures from their pools, places them, and hears of their deaths. When to

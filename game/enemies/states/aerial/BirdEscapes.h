@@ -8,7 +8,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 namespace Characters::Enemy::Movement {
 class WalkFlyMovement;
 } // namespace Characters::Enemy::Movement

@@ -10,7 +10,10 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class MovingHitboxCollider;
 class ObjectPoolKey;
 

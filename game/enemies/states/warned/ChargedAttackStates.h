@@ -9,7 +9,10 @@
 
 namespace Pelanor {
 
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class MovingHitboxCollider;
 
 /// Warns, dashes straight ahead with a hitbox that hurts once, and recovers.

@@ -10,7 +10,10 @@ class ParticleSystem;
 namespace Pelanor {
 
 class ColliderExpansion;
+namespace Characters {
 class Entity;
+}
+using Characters::Entity;
 class MovingHitboxBase;
 class MovingHitboxCollider;
 class MovingHitboxColliders;
