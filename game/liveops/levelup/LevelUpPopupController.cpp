@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/progression/levelup/LevelUpWorldFx.h"
 
-namespace Pelanor {
+namespace Pelanor::LevelUpReward {
 
 REGISTER(LevelUpPopupController, PlayEffect);
 
@@ -13,4 +13,4 @@ void LevelUpPopupController::PlayEffect()
         LevelUpWorldFx::Instance->PlayLevelUpWorldFX();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::LevelUpReward

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace LevelUpReward {
+
 /// Lets the level-up screen's content start the effect in the world.
 class LevelUpPopupController : public Component {
     ENGINE_TYPE(LevelUpPopupController, Component)
@@ -11,5 +13,9 @@ class LevelUpPopupController : public Component {
 public:
     void PlayEffect();
 };
+
+} // namespace LevelUpReward
+
+using LevelUpReward::LevelUpPopupController;
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@
 #include "engine/ui/Effects.h"
 #include "game/chests/rewards/CardViewBase.h"
 
-namespace Pelanor {
+namespace Pelanor::LevelUpReward {
 
 namespace {
 
@@ -201,4 +201,4 @@ void LevelUpRewardAdvancedFx::AnimateTMPPop(Ref<Text> label, float secondsPerCha
     _titleTextTimeline = NewTimeline().Append(wave.SetEase(Ease::Linear)).SetLoops(Forever);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::LevelUpReward

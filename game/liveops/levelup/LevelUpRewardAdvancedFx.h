@@ -12,6 +12,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace LevelUpReward {
+
 /// The level-up celebration: the title, the spinning star, the score counting up, then the cards and the buttons.
 class LevelUpRewardAdvancedFx : public Component, public ILevelUpRewardFx {
     ENGINE_TYPE(LevelUpRewardAdvancedFx, Component)
@@ -68,5 +70,9 @@ private:
     float _popTime = 0;
     Sequence _levelUpTimeline, _stateUpgradeTimeline, _rewardRevealTimeline, _rewardItemsTimeline, _titleTextTimeline;
 };
+
+} // namespace LevelUpReward
+
+using LevelUpReward::LevelUpRewardAdvancedFx;
 
 } // namespace Pelanor

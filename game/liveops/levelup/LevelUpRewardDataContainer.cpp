@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/data/stats/UpgradableStatSo.h"
 
-namespace Pelanor {
+namespace Pelanor::LevelUpReward {
 
 REGISTER(LevelUpRewardDataContainer, m_RewardDataHolder);
 
@@ -14,4 +14,4 @@ const LevelUpStatRewardGroup* LevelUpRewardData::GroupFor(int level) const
     return &m_StatRewardGroups[std::clamp(level - 2, 0, Count(m_StatRewardGroups) - 1)];
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::LevelUpReward

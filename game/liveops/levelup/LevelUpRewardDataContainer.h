@@ -9,6 +9,8 @@ class UpgradableStatSo;
 
 ENGINE_ENUM(StatRewardMode, Addition = 0, Multiplier = 1);
 
+namespace LevelUpReward {
+
 struct LevelUpStatReward {
     OptionalRef<UpgradableStatSo> Stat;
     StatRewardMode Mode = StatRewardMode::Addition;
@@ -42,5 +44,12 @@ public:
     /// Only the first entry is read.
     std::vector<LevelUpRewardData> m_RewardDataHolder;
 };
+
+} // namespace LevelUpReward
+
+using LevelUpReward::LevelUpStatReward;
+using LevelUpReward::LevelUpStatRewardGroup;
+using LevelUpReward::LevelUpRewardData;
+using LevelUpReward::LevelUpRewardDataContainer;
 
 } // namespace Pelanor

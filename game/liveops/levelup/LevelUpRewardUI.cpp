@@ -20,7 +20,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Pelanor {
+namespace Pelanor::LevelUpReward {
 
 namespace {
 
@@ -176,4 +176,4 @@ void LevelUpRewardUI::GiveRewards(RewardList rewards)
                                     {this, [this] { OnLevelUpActionCompleted.Raise(); }});
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::LevelUpReward

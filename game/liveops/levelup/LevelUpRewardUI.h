@@ -13,9 +13,14 @@ class Text;
 namespace Pelanor {
 
 class CurvedTextEasy;
+namespace LevelUpReward {
 class LevelUpRewardDataContainer;
-
 struct LevelUpRewardData;
+} // namespace LevelUpReward
+using LevelUpReward::LevelUpRewardData;
+using LevelUpReward::LevelUpRewardDataContainer;
+
+namespace LevelUpReward {
 
 /// The first thing after a level-up: it grants the level's stat bonus, celebrates, and offers the rewards once, or five
 /// times over for an ad.
@@ -59,5 +64,9 @@ private:
     OptionalRef<CurvedTextEasy> _curvedTitle;
     bool _isClaimed = false;
 };
+
+} // namespace LevelUpReward
+
+using LevelUpReward::LevelUpRewardUI;
 
 } // namespace Pelanor
