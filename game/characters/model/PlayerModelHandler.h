@@ -85,7 +85,7 @@ private:
 
 } // namespace Characters::Player
 
-using Characters::Player::PlayerModelHandlerBase;
 using Characters::Player::PlayerModelHandler;
+using Characters::Player::PlayerModelHandlerBase;
 
 } // namespace Pelanor

@@ -47,9 +47,9 @@ public:
 
 } // namespace LevelUpReward
 
-using LevelUpReward::LevelUpStatReward;
-using LevelUpReward::LevelUpStatRewardGroup;
 using LevelUpReward::LevelUpRewardData;
 using LevelUpReward::LevelUpRewardDataContainer;
+using LevelUpReward::LevelUpStatReward;
+using LevelUpReward::LevelUpStatRewardGroup;
 
 } // namespace Pelanor

@@ -26,8 +26,6 @@ namespace Pelanor {
 
 REGISTER(Quest, m_Icon, m_Label, m_Title, m_MainQuestItem);
 REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
-REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
-         m_CloseButton, m_QuestFocusButton, m_QuestShowDelay, CompleteQuest);
 REGISTER(ObjectiveUIPanel);
 REGISTER(ObjectiveTutorialController, m_TutorialHand, m_TutorialHandAnimator, m_ObjectiveManager);
 
@@ -155,6 +153,11 @@ void QuestUIItem::SetCompleted()
     m_IconDisabled->SetObjectActive(false);
 }
 
+namespace QuestSystem {
+
+REGISTER(MainQuestUIPanel, m_MainQuests, m_QuestUIItemTemplate, m_QuestUIItemParent, m_ProgressSlider, m_ProgressText,
+         m_CloseButton, m_QuestFocusButton, m_QuestShowDelay, CompleteQuest);
+
 void MainQuestUIPanel::OnCreate()
 {
     UIPanel::OnCreate();
@@ -221,6 +224,8 @@ void MainQuestUIPanel::BeforeHide()
     if (JoystickController::Instance)
         JoystickController::Instance->EnableJoyStick();
 }
+
+} // namespace QuestSystem
 
 void ObjectiveTutorialController::Start() { IsTutorialComplete = SaveSystem::GetBool("ObjectiveTutorialComplete"); }
 

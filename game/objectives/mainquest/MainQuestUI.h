@@ -91,6 +91,8 @@ private:
     Ref<Text> m_Label;
 };
 
+namespace QuestSystem {
+
 /// Every main quest in a list, with how many are done.
 class MainQuestUIPanel : public UIPanel {
     ENGINE_TYPE(MainQuestUIPanel, UIPanel)
@@ -114,6 +116,10 @@ private:
     Ref<Button> m_CloseButton, m_QuestFocusButton;
     float m_QuestShowDelay = 2;
 };
+
+} // namespace QuestSystem
+
+using QuestSystem::MainQuestUIPanel;
 
 /// An objective screen with nothing of its own.
 class ObjectiveUIPanel : public UIPanel {
