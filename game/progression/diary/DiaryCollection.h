@@ -50,6 +50,8 @@ public:
     /// Records the steps as claimed; the caller pays for them.
     void IncreaseCurrentBonusIndex(int increaseAmount);
     void ResetReward() const { SetCurrentBonusIndex(0); }
+    /// One design event for each newly claimed step, numbered from 1.
+    void SendAnalytics(int increaseAmount) const;
 
     Ref<IDiarySubject> m_Subject;
 
@@ -58,9 +60,6 @@ public:
     Ref<DiaryCardView> View;
     /// Carries the increase, not the new index.
     Event<DiaryInfoData&, int> OnCurrentBonusIndexUpdate;
-
-private:
-    void SendAnalytics(int increaseAmount) const;
 };
 
 /// The pages of one section of the diary.

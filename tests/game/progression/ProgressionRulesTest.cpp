@@ -76,6 +76,21 @@ TEST_F(ProgressionRules, DiaryStepsAreClaimedInOrder)
     EXPECT_EQ(SaveSystem::GetInt("Driftwood Club"), 1);
     EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(&total), 1);
     EXPECT_EQ(total, 4);
+
+    // Two steps at once: the event comes after the save and carries the increase, not the new index.
+    for (int i = 0; i < 6; ++i)
+        Give("Driftwood Club");
+    EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(&total), 2);
+    EXPECT_EQ(total, 10);
+    std::vector<int> raised;
+    page.OnCurrentBonusIndexUpdate.Subscribe(Owner::Process(), [&raised](DiaryInfoData&, int amount) {
+        raised.push_back(amount);
+        EXPECT_EQ(SaveSystem::GetInt("Driftwood Club"), 3);
+    });
+    page.IncreaseCurrentBonusIndex(2);
+    page.OnCurrentBonusIndexUpdate.UnsubscribeAll(Owner::Process());
+    EXPECT_EQ(raised, std::vector<int>{2});
+    EXPECT_EQ(page.GetNoOfCurrentlyClaimableReward(), 0);
 }
 
 TEST_F(ProgressionRules, ASeasonSurvivesBrokenDataAndFillsItsLadderByStep)
