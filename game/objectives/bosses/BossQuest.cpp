@@ -107,7 +107,8 @@ void BossQuest::Start()
     m_TriggerEventLauncher->OnTriggerExitEvent.Subscribe(this, &BossQuest::OnExited);
 }
 
-// Each pop starts a fresh tween, so that a shrink begins wherever the button stands.
+// A kept tween restarts from the scale it first began at, so a shrink after a cut-short pop-up would jump; each pop
+// starts a fresh tween instead, and the shrink begins wherever the button stands.
 void BossQuest::OnEntered(Ref<SceneObject>, Ref<Collider>)
 {
     _interactionDownPopUpTween.Kill();

@@ -36,7 +36,8 @@ void ZodeClawQuestIntroduction::Start()
                 this, [this] { _dialogueActor->OnCompletedDialogue.UnsubscribeAll(this); });
         SetClosed();
     }
-    m_SideQuestGiver->SideQuest()->StatusChangeEvent.Subscribe(this, &ZodeClawQuestIntroduction::OnStatusChanged);
+    if (_sideQuestGiver)
+        _sideQuestGiver->SideQuest()->StatusChangeEvent.Subscribe(this, &ZodeClawQuestIntroduction::OnStatusChanged);
 }
 
 void ZodeClawQuestIntroduction::OnDestroy()
@@ -44,7 +45,8 @@ void ZodeClawQuestIntroduction::OnDestroy()
     if (DialogueSystemUI::Instance)
         DialogueSystemUI::Instance->OnInvokeDuringTyping.UnsubscribeAll(this);
     // The quest asset outlives the scene.
-    m_SideQuestGiver->SideQuest()->StatusChangeEvent.UnsubscribeAll(this);
+    if (_sideQuestGiver)
+        _sideQuestGiver->SideQuest()->StatusChangeEvent.UnsubscribeAll(this);
     // A focus cut short would leave the camera and the guide line on an object that is gone.
     if (_focusSequence.IsActive()) {
         _focusSequence.Kill();
