@@ -22,8 +22,8 @@ void ChestSpawner::Start()
     m_FocusCameraTransform->SetObjectActive(false);
     m_ChestTimer->OnChestRespawnTimeReached.Subscribe(this, &ChestSpawner::SpawnChestBasedOnPlayerXp);
     HandleChestSpawn();
-    // A frame later, so that every spawner has measured the absence first.
-    CallAfterFrames(1, [this] { CallEvery(0, SaveIntervalSeconds, &ChestSpawner::SaveLastActiveTime); });
+    // The first call falls on the next frame, after every spawner started with this one has measured the absence.
+    CallEvery(0, SaveIntervalSeconds, &ChestSpawner::SaveLastActiveTime);
 }
 
 void ChestSpawner::HandleChestSpawn()

@@ -108,7 +108,7 @@ void WelcomeBackRewardController::Save() const
 const TimedCurrencyRewardEntry* WelcomeBackRewardController::FindEntry(std::string_view id) const
 {
     const auto entry = std::ranges::find(Rewards(), id, &TimedCurrencyRewardEntry::m_Id);
-    return entry != Rewards().end() && entry->IsValid() ? &*entry : nullptr;
+    return entry != Rewards().end() ? &*entry : nullptr;
 }
 
 bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
@@ -118,17 +118,26 @@ bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
         return false;
     bool changed = false, granted = false;
     for (const TimedCurrencyRewardEntry& entry : Rewards()) {
-        if (!entry.IsValid() || (!_ledger->Entries.Find(entry.m_Id) && !entry.IsRequirementMet()))
+        if (!entry.IsValid())
             continue;
-        EntryState& state = _ledger->Entries[entry.m_Id];
-        const EntryState before = state;
-        const bool isAccruing = entry.IsRequirementMet() && state.Checkpoint >= 1;
-        if (isAccruing)
-            granted |= Accrue(entry, state, utcTicks, away);
-        if (!isAccruing || state.Interval != entry.IntervalTicks())
-            state = {utcTicks, entry.IntervalTicks(), state.Pending};
-        // A checkpoint set anew counts as a change even when it lands on the same tick.
-        changed |= !isAccruing || state != before;
+        if (EntryState* state = _ledger->Entries.Find(entry.m_Id)) {
+            if (entry.IsRequirementMet() && state->Checkpoint >= 1) {
+                Accrue(entry, *state, utcTicks, away, changed, granted);
+                if (state->Interval != entry.IntervalTicks()) {
+                    state->Interval = entry.IntervalTicks();
+                    state->Checkpoint = utcTicks;
+                    changed = true;
+                }
+            } else {
+                // Held back while locked, so accrual starts when the requirement comes to hold.
+                state->Checkpoint = utcTicks;
+                state->Interval = entry.IntervalTicks();
+                changed = true;
+            }
+        } else if (entry.IsRequirementMet()) {
+            _ledger->Entries[entry.m_Id] = {utcTicks, entry.IntervalTicks(), 0};
+            changed = true;
+        }
     }
     _ledger->VerifiedUtc = utcTicks;
     if (changed) {
@@ -142,22 +151,26 @@ bool WelcomeBackRewardController::Reconcile(int64_t utcTicks, bool away)
     return true;
 }
 
-bool WelcomeBackRewardController::Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks,
-                                         bool away)
+void WelcomeBackRewardController::Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks,
+                                         bool away, bool& changed, bool& granted)
 {
     if (state.Interval < 1)
         state.Interval = entry.IntervalTicks();
     const int64_t periods = std::max<int64_t>(0, utcTicks - state.Checkpoint) / state.Interval;
+    if (periods < 1)
+        return;
     state.Checkpoint += periods * state.Interval;
-    const int64_t amount = std::min(entry.GetHeadroom(state.Pending),
-                                    Numbers::SaturatingMultiply(entry.m_Reward->GetRewardAmount(), periods));
+    // Periods that find no room are spent all the same: what did not fit is lost.
+    changed = true;
+    const int64_t total = Numbers::SaturatingMultiply(entry.m_Reward->GetRewardAmount(), periods);
+    const int64_t amount = std::min(entry.GetHeadroom(state.Pending), total);
     if (amount < 1)
-        return false;
+        return;
     if (away)
         state.Pending += amount;
     else
         QueueGrant(entry, amount, "timed_currency_active");
-    return true;
+    granted = true;
 }
 
 void WelcomeBackRewardController::QueueGrant(const TimedCurrencyRewardEntry& entry, int64_t amount,
@@ -171,7 +184,8 @@ void WelcomeBackRewardController::RecoverGrants()
 {
     while (!_ledger->Grants.empty()) {
         const Grant grant = _ledger->Grants.back();
-        if (const TimedCurrencyRewardEntry* entry = FindEntry(grant.Id)) {
+        const TimedCurrencyRewardEntry* entry = FindEntry(grant.Id);
+        if (entry && entry->IsValid()) {
             entry->Currency()->Initialize();
             const int64_t headroom = entry->GetHeadroom(_ledger->Entries.ValueOr(grant.Id).Pending);
             const int64_t amount = std::min(

@@ -86,7 +86,8 @@ private:
     void OnDestroy() override;
 
     void Load();
-    bool Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away);
+    void Accrue(const TimedCurrencyRewardEntry& entry, EntryState& state, int64_t utcTicks, bool away, bool& changed,
+                bool& granted);
     void QueueGrant(const TimedCurrencyRewardEntry& entry, int64_t amount, std::string_view source);
     void RecoverGrants();
     void RefreshTimers();
