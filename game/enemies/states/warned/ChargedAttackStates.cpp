@@ -3,6 +3,9 @@
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/characters/Entity.h"
 #include "game/characters/hitboxes/MovingHitboxCollider.h"
@@ -12,22 +15,22 @@
 #include "game/enemies/movement/EnemyRotation.h"
 #include "game/enemies/movement/Planar.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Enemy::FSM::States {
 
 REGISTER(TelegraphedChargedAttackState, m_PlayerHitSfx, m_MovingHitboxCollider, m_DamageMultiplier,
-         m_StopHitboxAfterFirstHit, m_BlinkFadeDuration, m_TelegraphFadeOutDuration, m_MinDistanceRequired,
-         m_TravelDistance, m_ChargeDuration, m_DelayAfterAttack, m_ChargeEase, m_NavMeshSampleRadius,
-         m_DisableAgentDuringCharge);
+         m_StopHitboxAfterFirstHit, m_AttackConeRect, m_AttackConeCanvas, m_InitialHeight, m_TargetHeight,
+         m_SlashImageScaleDuration, m_DelayToShowAttackCone, m_DelayToStartBlinking, m_DelayBeforeAttack,
+         m_BlinkFadeDuration, m_TelegraphFadeOutDuration, m_MinDistanceRequired, m_TravelDistance, m_ChargeDuration,
+         m_DelayAfterAttack, m_ChargeEase, m_NavMeshSampleRadius, m_DisableAgentDuringCharge);
 REGISTER(AnimationDrivenChargedAttackState);
 REGISTER(SharkChargeAttackState, m_AttackSfx);
 REGISTER(HorseshoeZodeChargeAttackState, m_ModelRoot, m_BackwardYaw, m_AimTurnDuration, m_AimHoldDuration,
          m_TurnDuration, m_ReturnTurnDuration, m_ReentryCooldown, m_MinimumChargeDistance, m_TurnEase);
 REGISTER(TimeDrivenChargedAttackState, m_DelayBeforeChargeStarts, m_WindupBackstepDistance);
 
-// The cone is bound after the hitbox is checked, rather than in the cone state's own set-up.
 void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
 {
-    WarnedAttackState::Initialize(context);
+    Base::Initialize(context);
     if (!m_MovingHitboxCollider) {
         Log::Error("{} requires a MovingHitboxCollider. ({})", TypeName(), Enemy().Path());
     } else {
@@ -37,30 +40,120 @@ void TelegraphedChargedAttackState::Initialize(EnemyContext& context)
                                                            &TelegraphedChargedAttackState::OnEntityCollidedWithHitBox);
         m_MovingHitboxCollider->StopTracking();
     }
-    BindCone();
+    if (!m_AttackConeRect) {
+        Log::Error("{} requires an attack cone RectTransform.", TypeName());
+        return;
+    }
+    _attackConeCanvasGroup = m_AttackConeRect->GetComponent<CanvasGroup>();
+    if (!_attackConeCanvasGroup)
+        Log::Error("{} requires a CanvasGroup on the attack cone RectTransform. ({})", TypeName(),
+                   m_AttackConeRect->Path());
+    HideTelegraphImmediately();
 }
 
-std::optional<Vec3> TelegraphedChargedAttackState::TryGetChargeDestination(bool checkForDistance) const
+void TelegraphedChargedAttackState::HideTelegraphImmediately()
+{
+    _telegraphSequence.Kill();
+    _attackConeBlinkSequence.Kill();
+    _attackConeFadeTween.Kill();
+    if (_attackConeCanvasGroup) {
+        Tween::KillOf(_attackConeCanvasGroup);
+        _attackConeCanvasGroup->SetAlpha(0);
+    }
+    if (m_AttackConeRect)
+        Tween::KillOf(m_AttackConeRect);
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(false);
+}
+
+bool TelegraphedChargedAttackState::TryGetChargeDestination(bool checkForDistance, Vec3& chargeDestination) const
 {
     const Vec3 level = Math::Flat(Body().Forward());
     const Vec3 direction = Math::SqrLength(level) > 0.01f ? Math::Normalize(level) : Math::Forward;
     const Vec3 reached = Enemy().FarthestReachablePoint(Position() + direction * m_TravelDistance);
     const auto snapped = Navigation::Sample(reached, m_NavMeshSampleRadius, Enemy().Areas());
-    if (!snapped ||
-        (checkForDistance && Math::Distance(Position(), *snapped) <= static_cast<float>(m_MinDistanceRequired)))
-        return {};
-    return Planar::AtHeight(*snapped, Position().y);
+    if (!snapped)
+        return false;
+    if (checkForDistance && Math::Distance(Position(), *snapped) <= static_cast<float>(m_MinDistanceRequired))
+        return false;
+    chargeDestination = Planar::AtHeight(*snapped, Position().y);
+    return true;
 }
 
 void TelegraphedChargedAttackState::Enter()
 {
-    _isCompleted = !TryGetChargeDestination(true);
-    if (_isCompleted)
+    if (Vec3 destination; !TryGetChargeDestination(true, destination)) {
+        _isChargeAttackCompleted = true;
         return;
+    }
     Enemy().SetStunAsDisabledTemporarily(true);
     _alreadyHitEntity = false;
     _isHitboxTracking = false;
+    _readyToAttack = false;
+    _isChargeAttackCompleted = false;
+    SetAllowAttackEvenWithoutTarget(false);
+    PlayTelegraph();
     Base::Enter();
+}
+
+void TelegraphedChargedAttackState::PlayTelegraph()
+{
+    _telegraphSequence.Kill();
+    _attackConeBlinkSequence.Kill();
+    _attackConeFadeTween.Kill();
+    if (_attackConeCanvasGroup)
+        Tween::KillOf(_attackConeCanvasGroup);
+    if (m_AttackConeRect)
+        Tween::KillOf(m_AttackConeRect);
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(true);
+    if (_attackConeCanvasGroup)
+        _attackConeCanvasGroup->SetAlpha(0);
+
+    _telegraphSequence = Sequence::Create(this)
+                             .AppendInterval(m_DelayToShowAttackCone)
+                             .AppendCallback(this, [this] {
+                                 SetAllowAttackEvenWithoutTarget(true);
+                                 if (_attackConeCanvasGroup)
+                                     _attackConeCanvasGroup->SetAlpha(1);
+                             });
+    if (m_AttackConeRect) {
+        const float width = m_AttackConeRect->SizeDelta().x;
+        m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
+        _telegraphSequence.Append(
+            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
+    }
+    _telegraphSequence.AppendInterval(m_DelayToStartBlinking)
+        .AppendCallback(this, [this] { StartAttackConeBlinking(); })
+        .AppendInterval(m_DelayBeforeAttack)
+        .AppendCallback(this, [this] {
+            _readyToAttack = true;
+            OnTelegraphCompleted();
+        });
+}
+
+void TelegraphedChargedAttackState::StartAttackConeBlinking()
+{
+    if (!_attackConeCanvasGroup)
+        return;
+    _attackConeBlinkSequence.Kill();
+    _attackConeFadeTween.Kill();
+    Tween::KillOf(_attackConeCanvasGroup);
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, m_BlinkFadeDuration))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, m_BlinkFadeDuration))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+void TelegraphedChargedAttackState::FadeOutAttackCone()
+{
+    _attackConeBlinkSequence.Kill();
+    _attackConeFadeTween.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    Tween::KillOf(_attackConeCanvasGroup);
+    _attackConeFadeTween = Tween::Fade(_attackConeCanvasGroup, 0, m_TelegraphFadeOutDuration);
 }
 
 void TelegraphedChargedAttackState::Exit()
@@ -68,19 +161,24 @@ void TelegraphedChargedAttackState::Exit()
     Base::Exit();
     StopHitboxTracking();
     FadeOutAttackCone();
+    _telegraphSequence.Kill();
     _chargeMovementTween.Kill();
     _completeChargeAttackHandle.Kill();
+    if (m_AttackConeRect)
+        Tween::KillOf(m_AttackConeRect);
     RestoreAgentAfterChargeMovement();
+    _readyToAttack = false;
 }
 
 bool TelegraphedChargedAttackState::StartChargeMovement()
 {
-    const auto destination = TryGetChargeDestination(false);
-    if (destination)
-        StartChargeMovement(*destination);
+    Vec3 destination;
+    const bool found = TryGetChargeDestination(false, destination);
+    if (found)
+        StartChargeMovement(destination);
     else
         CompleteChargeAttack();
-    return destination.has_value();
+    return found;
 }
 
 void TelegraphedChargedAttackState::StartChargeMovement(Vec3 destination)
@@ -104,7 +202,7 @@ void TelegraphedChargedAttackState::RestoreAgentAfterChargeMovement() const { En
 
 void TelegraphedChargedAttackState::StartHitboxTracking()
 {
-    if (!m_MovingHitboxCollider || _isHitboxTracking || !IsAttacking)
+    if (!m_MovingHitboxCollider || _isHitboxTracking)
         return;
     _alreadyHitEntity = false;
     _isHitboxTracking = true;
@@ -139,23 +237,37 @@ void TelegraphedChargedAttackState::CompleteChargeAttackAfterDelay()
         return CompleteChargeAttack();
     Enemy().SetStunAsDisabledTemporarily(false);
     _completeChargeAttackHandle.Kill();
-    _completeChargeAttackHandle = Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] { CompleteChargeAttack(); });
+    _completeChargeAttackHandle = Tween::Delay(Enemy().WhileActive(), m_DelayAfterAttack, [this] {
+        if (IsActive)
+            CompleteChargeAttack();
+    });
 }
 
 void TelegraphedChargedAttackState::CompleteChargeAttack()
 {
-    if (_isCompleted)
+    if (_isChargeAttackCompleted)
         return;
+    _readyToAttack = false;
     StopHitboxTracking();
     _chargeMovementTween.Kill();
-    Finish();
+    _attackConeBlinkSequence.Kill();
+    _attackConeFadeTween.Kill();
+    if (_attackConeCanvasGroup)
+        Tween::KillOf(_attackConeCanvasGroup);
+    SetAttackAsCompleted();
+    _isChargeAttackCompleted = true;
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(false);
 }
 
 void AnimationDrivenChargedAttackState::RegisterForAnimEvents()
 {
     Base::RegisterForAnimEvents();
     OnClipEvent("ChargeMovement", [this] { ChargeMovement_AnimEvent(); });
-    OnClipEvent("StartTracking", [this] { StartHitboxTracking(); });
+    OnClipEvent("StartTracking", [this] {
+        if (IsAttacking)
+            StartHitboxTracking();
+    });
     OnClipEvent("StopTracking", [this] { StopHitboxTracking(); });
     OnClipEvent("AttackEnd", [this] { AttackEnd_AnimEvent(); });
 }
@@ -237,6 +349,7 @@ void HorseshoeZodeChargeAttackState::TurnModel(float yaw, float seconds, Action 
 void HorseshoeZodeChargeAttackState::PlayTelegraph()
 {
     const int request = ++_telegraphRequestVersion;
+    HideTelegraphImmediately();
     Base::PlayTelegraph();
     const auto turnBack = [this, request] {
         if (request != _telegraphRequestVersion)
@@ -255,7 +368,8 @@ void HorseshoeZodeChargeAttackState::PlayTelegraph()
 void HorseshoeZodeChargeAttackState::ChargeMovement_AnimEvent()
 {
     Base::ChargeMovement_AnimEvent();
-    StartHitboxTracking();
+    if (IsActive && IsAttacking)
+        StartHitboxTracking();
 }
 
 void HorseshoeZodeChargeAttackState::OnChargeMovementCompleted()
@@ -282,7 +396,7 @@ void HorseshoeZodeChargeAttackState::AttackEnd_AnimEvent()
 void HorseshoeZodeChargeAttackState::OnAttackCompleted()
 {
     Base::OnAttackCompleted();
-    _isCompleted = true;
+    _isChargeAttackCompleted = true;
 }
 
 void TimeDrivenChargedAttackState::StartTimeDrivenCharge()
@@ -334,4 +448,4 @@ void TimeDrivenChargedAttackState::Exit()
     Base::Exit();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy::FSM::States

@@ -3,9 +3,15 @@
 #include "engine/audio/SoundName.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/enemies/states/warned/WarnedAttackState.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
 
 #include <optional>
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -15,18 +21,25 @@ class Entity;
 using Characters::Entity;
 class MovingHitboxCollider;
 
-/// Warns, dashes straight ahead with a hitbox that hurts once, and recovers.
-class TelegraphedChargedAttackState : public StretchingConeAttackState {
-    ENGINE_TYPE(TelegraphedChargedAttackState, StretchingConeAttackState)
+namespace Characters::Enemy::FSM::States {
+
+/// Warns with a strip on the ground that lengthens and blinks, dashes straight ahead with a hitbox that hurts once,
+/// and recovers.
+class TelegraphedChargedAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(TelegraphedChargedAttackState, EnemySimpleAttackState)
 
 public:
     void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isChargeAttackCompleted; }
 
 protected:
     void Enter() override;
     void Exit() override;
-    void StartAttackConeBlinking() override { _cone.Blink(0, m_BlinkFadeDuration); }
+    bool CanStartThisAttack() override { return _readyToAttack; }
 
+    virtual void PlayTelegraph();
+    virtual void OnTelegraphCompleted() {}
+    virtual void StartAttackConeBlinking();
     virtual void OnHitboxTrackingStarted() {}
     virtual void OnHitboxTrackingStopped() {}
     virtual void OnChargeHit(Ref<Entity> /*entity*/) {}
@@ -34,14 +47,15 @@ protected:
     virtual void OnChargeMovementCompleted() { RestoreAgentAfterChargeMovement(); }
     virtual void OnChargeMovementKilled();
 
-    std::optional<Vec3> TryGetChargeDestination(bool checkForDistance) const;
+    bool TryGetChargeDestination(bool checkForDistance, Vec3& chargeDestination) const;
     /// Along the present facing; an attack with nowhere to go ends at once.
     bool StartChargeMovement();
     void RestoreAgentAfterChargeMovement() const;
     void StartHitboxTracking();
     void StopHitboxTracking();
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
-    void FadeOutAttackCone() { _cone.FadeTo(0, m_TelegraphFadeOutDuration); }
+    void HideTelegraphImmediately();
+    void FadeOutAttackCone();
     void CompleteChargeAttackAfterDelay();
     void CompleteChargeAttack();
 
@@ -49,6 +63,14 @@ protected:
     OptionalRef<MovingHitboxCollider> m_MovingHitboxCollider;
     float m_DamageMultiplier = 1;
     bool m_StopHitboxAfterFirstHit = true;
+    OptionalRef<RectTransform> m_AttackConeRect;
+    OptionalRef<Canvas> m_AttackConeCanvas;
+    float m_InitialHeight = 100;
+    float m_TargetHeight = 300;
+    float m_SlashImageScaleDuration = 0.75f;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_DelayToStartBlinking = 0.5f;
+    float m_DelayBeforeAttack = 0.5f;
     float m_BlinkFadeDuration = 0.25f;
     float m_TelegraphFadeOutDuration = 0.2f;
     int m_MinDistanceRequired = 1;
@@ -59,10 +81,14 @@ protected:
     float m_NavMeshSampleRadius = 2;
     bool m_DisableAgentDuringCharge = true;
 
+    bool _readyToAttack = false;
+    bool _isChargeAttackCompleted = false;
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _telegraphSequence;
+    Sequence _attackConeBlinkSequence;
     Tween _chargeMovementTween;
+    Tween _attackConeFadeTween;
     Tween _completeChargeAttackHandle;
-
-private:
     bool _alreadyHitEntity = false;
     bool _isHitboxTracking = false;
 };
@@ -146,5 +172,13 @@ class TimeDrivenChargedAttackState : public TelegraphedChargedAttackState {
     Tween _windupBackstepTween;
     float _backstepDone = 0;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::AnimationDrivenChargedAttackState;
+using Characters::Enemy::FSM::States::HorseshoeZodeChargeAttackState;
+using Characters::Enemy::FSM::States::SharkChargeAttackState;
+using Characters::Enemy::FSM::States::TelegraphedChargedAttackState;
+using Characters::Enemy::FSM::States::TimeDrivenChargedAttackState;
 
 } // namespace Pelanor
