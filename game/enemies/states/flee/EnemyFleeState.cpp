@@ -12,7 +12,7 @@
 #include "game/enemies/movement/Planar.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Enemy::FSM::States {
 
 REGISTER(EnemyFleeState, m_CanFlee, m_FleeOrigin, m_MaxDistanceFromOrigin, m_AngleRange, m_Distance, m_TryTimes,
          m_IntervalBetweenChangeEscapePoint, m_RequiresReachingEscapePointBeforeExit, m_PickFromEscapePoints,
@@ -156,50 +156,54 @@ EnemyFleeState::EscapeSearch EnemyFleeState::PlanEscapeSearch() const
     return search;
 }
 
-std::optional<Vec3> EnemyFleeState::GetNavmeshPositionToMove(EscapeSearch search) const
+std::optional<Vec3> EnemyFleeState::GetNavmeshPositionToMove(const EscapeSearch& search)
+{
+    return GetNavmeshPositionToMove(search.direction, search.minDistance, search.maxDistance, search.angleRange,
+                                    search.tryTimes, search.origin, search.maxCheckDistance,
+                                    search.requiresSamplingForAccuracy);
+}
+
+std::optional<Vec3> EnemyFleeState::GetNavmeshPositionToMove(Vec3 direction, float minDistance, float maxDistance,
+                                                             float angleRange, int tryTimes, std::optional<Vec3> origin,
+                                                             float maxCheckDistance, bool requiresSamplingForAccuracy)
 {
     if (!CanNavigate())
         return {};
-    const int tries = std::max(search.tryTimes, 1);
-    for (int i = 0; i < tries; ++i) {
+    // A count below one still makes one probe.
+    const int tries = std::max(tryTimes, 1);
+    for (int i = 1;; ++i) {
         const int side = RandomNumber::CheckProbability(0.5f) ? 1 : -1;
-        const float turn = static_cast<float>(side * FanDegrees * i) / static_cast<float>(tries);
-        search.direction = Turned(search.direction, turn);
+        const float turn = static_cast<float>(side * FanDegrees * (i - 1)) / static_cast<float>(tries);
+        direction = Turned(direction, turn);
 
-        const float jitter = Random::Range(-search.angleRange / 2, search.angleRange / 2);
-        std::optional<Vec3> candidate = Probe(Turned(search.direction, jitter), search);
+        const float jitter = Random::Range(-angleRange / 2, angleRange / 2);
+        const Vec3 target = Position() + Turned(direction, jitter) * maxDistance;
+        _navMeshHit = Enemy().m_Agent->Raycast(target);
+        std::optional<Vec3> candidate;
+        if (!_navMeshHit)
+            candidate = target;
+        else if (_navMeshHit->distance >= minDistance)
+            candidate = _navMeshHit->position;
         if (candidate)
-            candidate = ClampToOrigin(*candidate, search);
-        if (candidate && search.requiresSamplingForAccuracy)
+            candidate = ClampToOrigin(*candidate, minDistance, origin, maxCheckDistance);
+        if (candidate && requiresSamplingForAccuracy)
             candidate = Navigation::Sample(*candidate, SampleRadius, Enemy().m_Agent->Areas);
-        if (candidate)
+        if (candidate || i >= tries)
             return candidate;
     }
-    return {};
 }
 
-std::optional<Vec3> EnemyFleeState::Probe(Vec3 direction, const EscapeSearch& search) const
+std::optional<Vec3> EnemyFleeState::ClampToOrigin(Vec3 candidate, float minDistance, std::optional<Vec3> origin,
+                                                  float maxCheckDistance) const
 {
-    const Vec3 end = Position() + direction * search.maxDistance;
-    const std::optional<NavHit> hit = Enemy().m_Agent->Raycast(end);
-    if (!hit)
-        return end;
-    if (hit->distance >= search.minDistance)
-        return hit->position;
-    return {};
-}
-
-std::optional<Vec3> EnemyFleeState::ClampToOrigin(Vec3 candidate, const EscapeSearch& search) const
-{
-    const float radius = search.maxCheckDistance;
-    if (!search.origin || radius <= 0 || Math::Distance(candidate, *search.origin) <= radius)
+    if (!origin || maxCheckDistance <= 0 || Math::Distance(candidate, *origin) <= maxCheckDistance)
         return candidate;
     std::optional<Vec3> first, second;
-    GeneralHelper::DoesLineSegmentIntersectSphere(Position(), candidate, *search.origin, radius, first, second);
+    GeneralHelper::DoesLineSegmentIntersectSphere(Position(), candidate, *origin, maxCheckDistance, first, second);
     const std::optional<Vec3> exit = second ? second : first;
-    if (exit && Math::Distance(*exit, Position()) >= search.minDistance)
+    if (exit && Math::Distance(*exit, Position()) >= minDistance)
         return exit;
     return {};
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy::FSM::States

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/navigation/Navigation.h"
 #include "game/enemies/states/EnemyState.h"
 
 #include <optional>
 
 namespace Pelanor {
+
+namespace Characters::Enemy::FSM::States {
 
 /// Runs from the crab over the navigation mesh, from one escape position to the next, within reach of its origin.
 class EnemyFleeState : public EnemyBaseFleeState {
@@ -54,7 +57,11 @@ protected:
     std::optional<Vec3> FarthestZonePoint(Vec3 threat, int tries) const;
     /// The search that the settings describe; it turns home when the enemy has strayed.
     EscapeSearch PlanEscapeSearch() const;
-    std::optional<Vec3> GetNavmeshPositionToMove(EscapeSearch search) const;
+    /// Probes fanning out from `direction`; results stay within `maxCheckDistance` of `origin` when it is given.
+    std::optional<Vec3> GetNavmeshPositionToMove(Vec3 direction, float minDistance, float maxDistance, float angleRange,
+                                                 int tryTimes, std::optional<Vec3> origin, float maxCheckDistance,
+                                                 bool requiresSamplingForAccuracy);
+    std::optional<Vec3> GetNavmeshPositionToMove(const EscapeSearch& search);
 
     bool m_CanFlee = true;
     /// `PreyZone` falls back on the spawn point.
@@ -71,11 +78,17 @@ protected:
 
     float _escapeTimer = 0;
     std::optional<Vec3> _destination;
+    /// What the last probe's ray met, if anything.
+    std::optional<NavHit> _navMeshHit;
     bool _hasReachedEscapePoint = false;
 
 private:
-    std::optional<Vec3> Probe(Vec3 direction, const EscapeSearch& search) const;
-    std::optional<Vec3> ClampToOrigin(Vec3 candidate, const EscapeSearch& search) const;
+    std::optional<Vec3> ClampToOrigin(Vec3 candidate, float minDistance, std::optional<Vec3> origin,
+                                      float maxCheckDistance) const;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyFleeState;
 
 } // namespace Pelanor
