@@ -9,7 +9,7 @@
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/world/props/CreatureAids.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Enemy {
 
 REGISTER(SinkingBoatEntity);
 REGISTER(BoatBoss, m_BoatEnemies);
@@ -216,4 +216,4 @@ void PirateBoatRange::OnSinking()
         m_EnemyBodyMesh->SetActive(false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy

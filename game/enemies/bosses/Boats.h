@@ -17,6 +17,8 @@ class EnemyTargetDetector;
 using Characters::Enemy::EnemyTargetDetector;
 class NavMeshUltra;
 
+namespace Characters::Enemy {
+
 /// What the boats share: they shake at each hit that they survive, and they die by tipping over and sinking.
 class SinkingBoatEntity : public EnemyEntity, public IHitEffect {
     ENGINE_TYPE(SinkingBoatEntity, EnemyEntity)
@@ -109,5 +111,12 @@ private:
     Tween _legDelay;
     std::vector<std::pair<Ref<Transform>, Vec3>> _authoredPoints;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::BoatBoss;
+using Characters::Enemy::FishermanEntity;
+using Characters::Enemy::PirateBoatRange;
+using Characters::Enemy::SinkingBoatEntity;
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Enemy {
 
 REGISTER(TentacleLegEntity, m_HitParticle);
 REGISTER(TentacleParentEntity, m_TentacleLegEntities, m_Tail, m_HealthBarUI);
@@ -83,7 +83,7 @@ void TentacleParentEntity::Start()
     Base::Start();
     for (const Ref<TentacleLegEntity>& leg : m_TentacleLegEntities)
         if (leg)
-            leg->DeathEvent.Subscribe(this, &TentacleParentEntity::OnLegDeath);
+            leg->DeathEvent.Subscribe(this, [this](Ref<Entity> leg) { OnDeath(leg); });
     CallAfter(WiringDelay, &TentacleParentEntity::WireLegs);
 }
 
@@ -99,7 +99,7 @@ void TentacleParentEntity::WireLegs()
     }
 }
 
-void TentacleParentEntity::OnLegDeath(Ref<Entity>)
+void TentacleParentEntity::OnDeath(Ref<Entity>)
 {
     if (IsDead)
         return;
@@ -133,4 +133,4 @@ void TentacleParentEntity::DeathEffect()
         Tween::MoveY(body, body->Position().y - SinkDepth, SinkSeconds).OnComplete(this, [this] { PoolRelease(); });
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy

@@ -10,6 +10,8 @@ class TailAnimator;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
+
 /// One hittable part of a tentacled creature; it follows the tail segment of its own name.
 class TentacleLegEntity : public EnemyEntity {
     ENGINE_TYPE(TentacleLegEntity, EnemyEntity)
@@ -40,7 +42,9 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
-    void OnLegDeath(Ref<Entity> leg);
+    using EnemyEntity::OnDeath;
+    /// Any part's death is the whole creature's.
+    void OnDeath(Ref<Entity> leg);
     void DeathEffect();
     void WireLegs();
 
@@ -49,5 +53,10 @@ private:
     OptionalRef<SceneObject> m_HealthBarUI;
     Tween _sinking;
 };
+
+} // namespace Characters::Enemy
+
+using Characters::Enemy::TentacleLegEntity;
+using Characters::Enemy::TentacleParentEntity;
 
 } // namespace Pelanor

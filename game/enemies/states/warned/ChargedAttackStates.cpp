@@ -110,13 +110,11 @@ void TelegraphedChargedAttackState::PlayTelegraph()
     if (_attackConeCanvasGroup)
         _attackConeCanvasGroup->SetAlpha(0);
 
-    _telegraphSequence = Sequence::Create(this)
-                             .AppendInterval(m_DelayToShowAttackCone)
-                             .AppendCallback(this, [this] {
-                                 SetAllowAttackEvenWithoutTarget(true);
-                                 if (_attackConeCanvasGroup)
-                                     _attackConeCanvasGroup->SetAlpha(1);
-                             });
+    _telegraphSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+        SetAllowAttackEvenWithoutTarget(true);
+        if (_attackConeCanvasGroup)
+            _attackConeCanvasGroup->SetAlpha(1);
+    });
     if (m_AttackConeRect) {
         const float width = m_AttackConeRect->SizeDelta().x;
         m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
