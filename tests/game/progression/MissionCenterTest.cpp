@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/save/SaveSystem.h"
@@ -207,6 +208,37 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 5);
         EXPECT_LE(TimeSpan{daily->RemainingTicks}.TotalHours(), 24.01);
         EXPECT_GT(TimeSpan{daily->RemainingTicks}.TotalHours(), 23.9);
+    });
+}
+
+// Day 1 unlocks on the first visit; a day that cannot be taken with several rewards lets each reward show itself.
+TEST_F(GameTest, TheGiftDaysShowTodayAndTomorrowAndOnlyALockedDayOfSeveralRewardsPreviewsEach)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([](Player& player) {
+        player.Advance(5.5);
+        player.Tap("Mission Screen/Gifts Tab");
+        player.Advance(0.5);
+        player.Screenshot("mission-gift-days");
+        const Ref<Transform> gifts = MissionCenterUI::Instance->GetTransform()->FindDescendant("Gifts");
+        const auto day = [&gifts](std::string_view path) { return gifts->Find(path); };
+        struct Case {
+            std::string_view card;
+            bool ready, tomorrow, pressable, rewardTappable;
+        };
+        const Case cases[] = {{"Days/Day 0", true, false, true, false},
+                              {"Days/Day 1", false, true, true, false},
+                              {"Days/Day 2", false, false, true, false},
+                              {"Last Day", false, false, false, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.card);
+            ASSERT_TRUE(day(c.card));
+            EXPECT_EQ(day(c.card)->Find("Ready")->GetSceneObject()->IsActiveSelf(), c.ready);
+            EXPECT_EQ(day(c.card)->Find("Tomorrow")->GetSceneObject()->IsActiveSelf(), c.tomorrow);
+            EXPECT_EQ(day(c.card)->GetComponent<Button>()->Interactable(), c.pressable);
+            EXPECT_EQ(player.CanTap(day(c.card)->Find("Rewards/Reward 1").As<RectTransform>()),
+                      c.rewardTappable);
+        }
     });
 }
 
