@@ -105,13 +105,15 @@ void AchievementUI::OnClick()
     m_CoinParticle->SetSprite(_points->Icon);
     m_CoinParticle->Attractor = _particleTarget;
     m_CoinParticle->SetBurst(std::min(_achievement->RewardPoints, 10));
-    m_CoinParticle->Play();
     const Ref<Currency> points = _points;
-    CallAfter(0.6f, [this, points] {
-        AudioManager::Play(m_CollectedSFX);
-        points->Refresh();
-        OnClaim.Raise();
-    });
+    Sequence::Create(this)
+        .AppendCallback(this, [this] { m_CoinParticle->Play(); })
+        .AppendInterval(0.6f)
+        .AppendCallback(this, [this, points] {
+            AudioManager::Play(m_CollectedSFX);
+            points->Refresh();
+            OnClaim.Raise();
+        });
     RefreshUI();
 }
 

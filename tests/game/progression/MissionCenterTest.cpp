@@ -236,8 +236,7 @@ TEST_F(GameTest, TheGiftDaysShowTodayAndTomorrowAndOnlyALockedDayOfSeveralReward
             EXPECT_EQ(day(c.card)->Find("Ready")->GetSceneObject()->IsActiveSelf(), c.ready);
             EXPECT_EQ(day(c.card)->Find("Tomorrow")->GetSceneObject()->IsActiveSelf(), c.tomorrow);
             EXPECT_EQ(day(c.card)->GetComponent<Button>()->Interactable(), c.pressable);
-            EXPECT_EQ(player.CanTap(day(c.card)->Find("Rewards/Reward 1").As<RectTransform>()),
-                      c.rewardTappable);
+            EXPECT_EQ(player.CanTap(day(c.card)->Find("Rewards/Reward 1").As<RectTransform>()), c.rewardTappable);
         }
     });
 }
