@@ -36,6 +36,7 @@ void BossPreyZone::Start()
         m_TimedObjectPoolKey
             ? m_TimedObjectPoolKey->Prefab.Get()->GetComponentInChildren<EnemyEntity>(Inactive::Include)
             : nullptr;
+    // Without a boss in its pool there is no boss data for the kill records or the handler to read.
     if (!boss) {
         Log::Error("[BossPreyZone] {} has no boss in its pool.", Path());
         return;
@@ -100,13 +101,14 @@ bool BossPreyZone::IsResummonRewardDrop(const DroppableItemContainer& drop)
                         currency == currencies.GemBlueCurrency);
 }
 
-ResummonRewards BossPreyZone::GetResummonRewardPreview(const EntityTier& tier) const
+void BossPreyZone::GetResummonRewardPreview(const EntityTier* tier, std::shared_ptr<CurrencyRewardData>& meatReward,
+                                            std::shared_ptr<CurrencyRewardData>& gemReward) const
 {
-    ResummonRewards rewards;
-    if (!BossData)
-        return rewards;
+    meatReward = gemReward = nullptr;
+    if (!tier || !BossData)
+        return;
     EnemyRuntimeData boss;
-    boss.Initialize(BossData, tier);
+    boss.Initialize(BossData, *tier);
     EnemyRuntimeData::ApplyAreaMeatMultiplier(boss.DroppableItems, AreaNumber());
 
     const CurrencyManager& currencies = *CurrencyManager::Instance;
@@ -129,10 +131,9 @@ ResummonRewards BossPreyZone::GetResummonRewardPreview(const EntityTier& tier) c
             gemTotal += drop.Amount;
     }
     if (meatTotal > 0)
-        rewards.meat = std::make_shared<CurrencyRewardData>(currencies.MeatCurrency, meatTotal);
+        meatReward = std::make_shared<CurrencyRewardData>(currencies.MeatCurrency, meatTotal);
     if (gemTotal > 0)
-        rewards.gems = std::make_shared<CurrencyRewardData>(gemCurrency, gemTotal);
-    return rewards;
+        gemReward = std::make_shared<CurrencyRewardData>(gemCurrency, gemTotal);
 }
 
 void BossPreyZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
@@ -162,6 +163,7 @@ void BossPreyZone::OnEntityDied(Ref<Entity> entity)
 void BossPreyZone::OnAllEntitiesDeath()
 {
     PreyZone::OnAllEntitiesDeath();
+    // The kill total is named after the key: without one there is nothing to count or record the kill under.
     if (!m_SaveSystemBoolKey) {
         Log::Warning("[BossPreyZone] {} has no key to record the kill under.", Path());
         SetExtraDroppableItemSO(nullptr);
@@ -186,7 +188,8 @@ void BossPreyZone::GrantFirstKillItem()
     const Ref<MainQuestItem> item = m_FirstTimeKillRewardItem.As<MainQuestItem>();
     if (!item)
         return;
-    // So that the next load finds it, should the game end before the panel is collected.
+    // Marked dropped at once: the killed flag is saved right after this, so a game closed before the panel shows
+    // would otherwise lose the item for good. The next load finds it as a pickup.
     const Vec3 where = LevelController::Instance->PlayerEntity->GetTransform()->Position();
     item->SetDropPosition(where);
     item->SetStatus(MainQuestItem::Status::Dropped);

@@ -20,11 +20,6 @@ class EnemyEntityData;
 class ReviveHandler;
 class SaveSystemBoolKey;
 
-/// What a summoned boss would drop. Each is null when there is none of it.
-struct ResummonRewards {
-    std::shared_ptr<CurrencyRewardData> meat, gems;
-};
-
 /// A timed zone that remembers its boss's defeats, gives an item for the first, and lets it be summoned again.
 class BossPreyZone : public PreyZone {
     ENGINE_TYPE(BossPreyZone, PreyZone)
@@ -36,12 +31,10 @@ public:
     bool CanOfferReSummon() const;
     /// False while a boss lives.
     bool TrySummonTier(const EntityTier& tier);
-    ResummonRewards GetResummonRewardPreview(const EntityTier& tier) const;
+    /// What a boss of the tier would drop; each is null when there is none of it, and both without a tier.
+    void GetResummonRewardPreview(const EntityTier* tier, std::shared_ptr<CurrencyRewardData>& meatReward,
+                                  std::shared_ptr<CurrencyRewardData>& gemReward) const;
     static bool IsResummonRewardDrop(const DroppableItemContainer& drop);
-
-    Ref<EnemyEntityData> BossData;
-    Event<> OnBossAreaEnterEvent;
-    Event<> OnBossAreaExitEvent;
 
 private:
     void Start() override;
@@ -61,9 +54,15 @@ private:
     Ref<TriggerEventLauncher> m_IntroTriggerEventLauncher, m_OutroTriggerEventLauncher;
     OptionalRef<BossResummonHandler> m_ResummonHandler;
 
-    Ref<ReviveHandler> _reviveHandler;
+public:
+    Ref<EnemyEntityData> BossData;
+    Event<> OnBossAreaEnterEvent;
+    Event<> OnBossAreaExitEvent;
+
+private:
     int _summonedBossCount = 0;
     std::optional<EntityTier> _pendingSpawnTier;
+    Ref<ReviveHandler> _reviveHandler;
 };
 
 } // namespace Pelanor

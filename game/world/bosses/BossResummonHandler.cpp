@@ -124,7 +124,6 @@ void BossResummonHandler::UnlockNextTier(int defeatedTierIndex)
 void BossResummonHandler::OnNormalBossSpawned()
 {
     _delayedShow.Stop();
-    _isShowDelayed = false;
     if (IsReSummonUIOpen && BossResummonUI::Instance)
         BossResummonUI::Instance->Hide(this, false);
     if (m_ResummonButtonUI->IsVisible())
@@ -144,9 +143,7 @@ void BossResummonHandler::OnBossDefeated(bool summonedTierDefeated)
 
     if (_playerCollidersInside.empty() || !CanShowReSummonUI())
         return;
-    _isShowDelayed = true;
     _delayedShow = CallAfter(m_ShowDelayAfterBossDefeat, [this] {
-        _isShowDelayed = false;
         _delayedShow = {};
         TryShowResummonButton();
     });
@@ -190,14 +187,13 @@ bool BossResummonHandler::CanShowReSummonUI() const
 
 void BossResummonHandler::TryShowResummonButton()
 {
-    if (!_playerCollidersInside.empty() && !_isShowDelayed && !m_ResummonButtonUI->IsVisible() && CanShowReSummonUI())
+    if (!_playerCollidersInside.empty() && !_delayedShow.IsRunning() && !m_ResummonButtonUI->IsVisible() && CanShowReSummonUI())
         m_ResummonButtonUI->PlayShow();
 }
 
 void BossResummonHandler::WithdrawOffer()
 {
     _delayedShow.Stop();
-    _isShowDelayed = false;
     if (m_ResummonButtonUI->IsVisible())
         m_ResummonButtonUI->PlayHide();
     if (IsReSummonUIOpen && BossResummonUI::Instance)
@@ -214,14 +210,17 @@ void BossResummonHandler::OnButtonClick()
     _selectedTierIndex = GetHighestUnlockedTierIndex();
     IsReSummonUIOpen = true;
     m_ResummonButtonUI->PlayHide();
-    const ResummonRewards preview = GetRewardPreview();
+    std::shared_ptr<CurrencyRewardData> meatReward, gemReward;
+    GetRewardPreview(meatReward, gemReward);
     BossResummonUI::Instance->Show(this, _selectedTierIndex, IsTierUnlocked(_selectedTierIndex), ResummonCurrency(),
-                                   GetResummonCostAt(_selectedTierIndex), preview.meat, preview.gems);
+                                   GetResummonCostAt(_selectedTierIndex), meatReward, gemReward);
 }
 
-ResummonRewards BossResummonHandler::GetRewardPreview() const
+void BossResummonHandler::GetRewardPreview(std::shared_ptr<CurrencyRewardData>& meatReward,
+                                           std::shared_ptr<CurrencyRewardData>& gemReward) const
 {
-    return _bossPreyZone->GetResummonRewardPreview(GetTierAt(_selectedTierIndex));
+    _bossPreyZone->GetResummonRewardPreview(HasTierAt(_selectedTierIndex) ? &GetTierAt(_selectedTierIndex) : nullptr,
+                                            meatReward, gemReward);
 }
 
 bool BossResummonHandler::TrySelectTier(int tierIndex)
@@ -230,9 +229,10 @@ bool BossResummonHandler::TrySelectTier(int tierIndex)
         return false;
     _selectedTierIndex = tierIndex;
     if (BossResummonUI::Instance) {
-        const ResummonRewards preview = GetRewardPreview();
+        std::shared_ptr<CurrencyRewardData> meatReward, gemReward;
+        GetRewardPreview(meatReward, gemReward);
         BossResummonUI::Instance->RefreshTierSelection(tierIndex, IsTierUnlocked(tierIndex), ResummonCurrency(),
-                                                       GetResummonCostAt(tierIndex), preview.meat, preview.gems);
+                                                       GetResummonCostAt(tierIndex), meatReward, gemReward);
     }
     return true;
 }

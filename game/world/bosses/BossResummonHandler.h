@@ -23,9 +23,6 @@ public:
     static constexpr std::string_view LegacyHighestUnlockedTierNumberSaveKeyFormat =
         "BossResummon_{0}_HighestUnlockedTier";
 
-    /// After a paid summons.
-    static inline Event<Ref<BossPreyZone>> BossResummoned;
-
     // For the zone
     void Initialize(Ref<BossPreyZone> bossPreyZone);
     void OnNormalBossSpawned();
@@ -46,12 +43,11 @@ public:
     // For the screen
     Ref<EnemyEntityData> BossData() const { return _bossPreyZone->BossData; }
     int SelectedTierIndex() const { return _selectedTierIndex; }
-    ResummonRewards GetRewardPreview() const;
+    void GetRewardPreview(std::shared_ptr<CurrencyRewardData>& meatReward,
+                          std::shared_ptr<CurrencyRewardData>& gemReward) const;
     bool TrySelectTier(int tierIndex);
     bool TrySummonSelectedTier();
     void OnReSummonUIHidden(Ref<BossResummonUI> resummonUI, bool summonSelectedTier);
-
-    bool IsReSummonUIOpen = false;
 
 private:
     void Start() override;
@@ -83,7 +79,11 @@ private:
     int _pendingSummonTierIndex = InvalidTierIndex;
     std::vector<Ref<Collider>> _playerCollidersInside;
     RoutineHandle _delayedShow;
-    bool _isShowDelayed = false;
+
+public:
+    /// After a paid summons.
+    static inline Event<Ref<BossPreyZone>> BossResummoned;
+    bool IsReSummonUIOpen = false;
 };
 
 } // namespace Pelanor

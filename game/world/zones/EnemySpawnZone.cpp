@@ -66,16 +66,17 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> obj
     if (m_EntityUsesZonePositionAndRotation)
         return SpawnEntity(objectPoolKey, zone->Position(), zone->Rotation());
 
-    if (const std::optional<PointWithRotation> point = GetEmptySpawnTrans()) {
+    bool isSuccess = false;
+    if (const PointWithRotation point = GetEmptySpawnTrans(isSuccess); isSuccess) {
         const Ref<EnemyEntity> enemy =
-            SpawnEntity(objectPoolKey, zone->TransformPoint(point->Position), Yaw(point->Rotation));
+            SpawnEntity(objectPoolKey, zone->TransformPoint(point.Position), Yaw(point.Rotation));
         if (enemy) {
             // Also frees the point it held before: a creature taken back to its pool without dying would keep that
             // point for good.
             FreeSpawnPoint(enemy);
-            _spawnTransEntityDict.erase(*point);
-            _spawnTransEntityDict[*point] = enemy;
-            _entitySpawnTransDict[enemy] = *point;
+            _spawnTransEntityDict.erase(point);
+            _spawnTransEntityDict[point] = enemy;
+            _entitySpawnTransDict[enemy] = point;
         }
         return enemy;
     }
@@ -84,14 +85,15 @@ Ref<EnemyEntity> EnemySpawnZone::SpawnEntityInProperPlace(Ref<ObjectPoolKey> obj
     return SpawnEntity(objectPoolKey, position, Yaw(static_cast<float>(RandomNumber::GetNextRandomNumber(360))));
 }
 
-std::optional<PointWithRotation> EnemySpawnZone::GetEmptySpawnTrans() const
+PointWithRotation EnemySpawnZone::GetEmptySpawnTrans(bool& isSuccess) const
 {
     _tempTransformList.clear();
     for (const PointWithRotation& point : m_SpawnPoints.m_Points)
         if (!IsSpawnPointOccupied(point))
             _tempTransformList.push_back(point);
-    if (_tempTransformList.empty())
-        return {};
+    isSuccess = !_tempTransformList.empty();
+    if (!isSuccess)
+        return PointWithRotation::Identity();
     return RandomNumber::GetRandomElement(_tempTransformList);
 }
 

@@ -46,8 +46,9 @@ public:
 
     /// None, with an error, when the pool gives no enemy.
     Ref<EnemyEntity> SpawnEntityInProperPlace(Ref<ObjectPoolKey> objectPoolKey);
-    /// None when the zone has no point or every point holds a creature.
-    std::optional<PointWithRotation> GetEmptySpawnTrans() const;
+    /// A random free spawn point; the identity point, with `isSuccess` false, when the zone has none or every point
+    /// holds a creature.
+    PointWithRotation GetEmptySpawnTrans(bool& isSuccess) const;
     bool IsSpawnPointOccupied(const PointWithRotation& point) const;
     Vec3 GetSpawnPositionOnNavMesh(const NavAgent& agent, Vec3 position) const;
 
@@ -55,13 +56,6 @@ public:
 
     void SetParentArea(Ref<Area> area) { parentArea = area; }
     void SetEntityUsesZonePositionAndRotation(bool value) { m_EntityUsesZonePositionAndRotation = value; }
-
-    /// Where its creatures may flee to.
-    std::vector<Ref<Transform>> EscapePoints;
-
-    Event<> SpawnEvent;
-    Event<Ref<Entity>> EntitiesDeathEvent;
-    Event<> AllEntitiesDeathEvent;
 
 protected:
     void OnCreate() override;
@@ -80,6 +74,12 @@ protected:
     std::vector<Ref<Entity>> m_Entities;
     bool m_SampleSpawnPositionOnNavMesh = false;
     float m_SpawnNavMeshSampleRadius = 3;
+
+public:
+    /// Where its creatures may flee to.
+    std::vector<Ref<Transform>> EscapePoints;
+
+protected:
     Ref<Area> parentArea;
 
 private:
@@ -90,6 +90,11 @@ private:
     mutable std::vector<PointWithRotation> _tempTransformList;
     OrderedMap<PointWithRotation, Ref<Entity>> _spawnTransEntityDict;
     OrderedMap<Ref<Entity>, PointWithRotation> _entitySpawnTransDict;
+
+public:
+    Event<> SpawnEvent;
+    Event<Ref<Entity>> EntitiesDeathEvent;
+    Event<> AllEntitiesDeathEvent;
 };
 
 } // namespace Pelanor

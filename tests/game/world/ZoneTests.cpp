@@ -21,6 +21,12 @@ using Zones = GameTest;
 
 Ref<PreyZone> Zone(std::string_view name) { return SceneObject::Find(name)->GetComponent<PreyZone>(); }
 int Living(std::string_view name) { return Count(Zone(name)->Entities()); }
+bool HasFreePoint(const Ref<PreyZone>& zone)
+{
+    bool isSuccess = false;
+    zone->GetEmptySpawnTrans(isSuccess);
+    return isSuccess;
+}
 
 void KillOne(std::string_view name)
 {
@@ -120,9 +126,9 @@ children:
   - {name: Ambush, prefab: prey_zone, PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_Count: 2, m_SkipAutoSpawn: true}})");
         Teleport(player, {0, 0, -1});
         const Ref<PreyZone> guards = Zone("Guards");
-        EXPECT_FALSE(guards->GetEmptySpawnTrans());
+        EXPECT_FALSE(HasFreePoint(guards));
         KillOne("Guards");
-        EXPECT_TRUE(guards->GetEmptySpawnTrans());
+        EXPECT_TRUE(HasFreePoint(guards));
         player.Advance(1);
         EXPECT_EQ(Living("Ambush"), 0);
         KillOne("Guards");
@@ -162,7 +168,7 @@ children:
         EXPECT_FLOAT_EQ(at(snails[2]).z, 6);
         const float yaw = Math::ToEuler(snails[2]->GetTransform()->Rotation()).y;
         EXPECT_NEAR(yaw, std::round(yaw), 0.01f);
-        EXPECT_FALSE(zone->GetEmptySpawnTrans());
+        EXPECT_FALSE(HasFreePoint(zone));
 
         const PointWithRotation held{Vec3(at(snails[0]).x, 0, 0), at(snails[0]).x > 0 ? 90.0f : 0.0f};
         std::vector<std::string> heard;
@@ -176,7 +182,7 @@ children:
         }
         EXPECT_EQ(heard, (std::vector<std::string>{"one held", "one held", "one held", "all held"}));
         EXPECT_FALSE(zone->IsSpawnPointOccupied(held));
-        EXPECT_TRUE(zone->GetEmptySpawnTrans());
+        EXPECT_TRUE(HasFreePoint(zone));
         zone->EntitiesDeathEvent.UnsubscribeAll(zone);
         zone->AllEntitiesDeathEvent.UnsubscribeAll(zone);
     });
