@@ -24,14 +24,20 @@ public:
     /// For a boost that began before this countdown did.
     void SetTimeLeft(float seconds);
 
+private:
+    void Update() override;
+
+public:
     Ref<UpgradableStatSo> m_Stat;
+
+private:
+    Ref<Image> m_Fill;
+
+public:
     /// The full duration.
     float CountDownTimer = 0;
 
 private:
-    void Update() override;
-
-    Ref<Image> m_Fill;
     bool _isEnabled = false;
     float _timer = 0;
 };

@@ -56,6 +56,7 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
         Format::Composite("{0}x", Localization::Number(statBooster->GetCurrentBoostMultiplier())));
     m_GetWithOtherCurrencyText->SetText(fmt::format(
         "<size=75>{}</size> {}", CurrencyManager::Instance->DiamondCurrency->TMPSpriteText, getWithCurrencyAmount));
+    // The unit brings its own space where a language sets a narrower one.
     m_DurationText->SetText(Format::Composite(
         "{0} ~ <color=#FFE300>{1}{2}</color>", Localization::ToUpper(words->CommonFields.Duration.Get()),
         statBooster->GetActivationDuration(),

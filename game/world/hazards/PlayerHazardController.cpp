@@ -79,8 +79,8 @@ void PlayerHazardController::OnAreaChanged(SubAreaId area)
         _timeSinceHazardExit = 0;
     else if (wasInHazard)
         _damageTimer = _timeSinceHazardExit = 0;
-    if (_activeAreaHazard || _exposure <= 0)
-        SetCurrentHazard(_activeAreaHazard);
+    // Outside a hazard the last one stays while its exposure wears off.
+    SetCurrentHazard(_activeAreaHazard ? _activeAreaHazard : _exposure > 0 ? _currentHazard : nullptr);
 }
 
 void PlayerHazardController::OnPlayerRespawn(bool isRevive)
