@@ -187,7 +187,8 @@ bool BossResummonHandler::CanShowReSummonUI() const
 
 void BossResummonHandler::TryShowResummonButton()
 {
-    if (!_playerCollidersInside.empty() && !_delayedShow.IsRunning() && !m_ResummonButtonUI->IsVisible() && CanShowReSummonUI())
+    if (!_playerCollidersInside.empty() && !_delayedShow.IsRunning() && !m_ResummonButtonUI->IsVisible() &&
+        CanShowReSummonUI())
         m_ResummonButtonUI->PlayShow();
 }
 

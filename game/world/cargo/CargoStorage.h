@@ -62,19 +62,6 @@ public:
     void LoadData();
     void SaveData();
 
-    Pelanor::CollectibleItemDataToAmount CollectibleItemDataToAmount;
-    Pelanor::CollectibleItemDataToAmount QuestItemDataToAmount;
-
-    /// A pickup was refused.
-    Event<> CargoFullCheckEvent;
-    Event<> CargoFullEvent;
-    /// The entries are still there when it is raised.
-    Event<> CargoEmptiedEvent;
-    Event<> CargoTakenByDeliverBotEvent;
-    Event<Ref<ICollectibleItemData>, int64_t> ItemCollectedEvent;
-    /// Banking begins; nothing is credited yet.
-    Event<const Pelanor::CollectibleItemDataToAmount&> CargoClearEvent;
-
 private:
     using SourceTally = OrderedMap<std::string, OrderedMap<Ref<Currency>, int64_t>>;
 
@@ -99,10 +86,28 @@ private:
     Ref<PlayerEntity> m_PlayerEntity;
     SoundName m_CollectionSfx;
 
+public:
+    Pelanor::CollectibleItemDataToAmount CollectibleItemDataToAmount;
+    Pelanor::CollectibleItemDataToAmount QuestItemDataToAmount;
+
+private:
     std::vector<DroppableItemCargoData> _droppables;
     int64_t _currentStorage = 0;
     bool _isDungeonCargo = false;
     bool _isLoaded = false;
+
+public:
+    /// A pickup was refused.
+    Event<> CargoFullCheckEvent;
+    Event<> CargoFullEvent;
+    /// The entries are still there when it is raised.
+    Event<> CargoEmptiedEvent;
+    Event<> CargoTakenByDeliverBotEvent;
+    Event<Ref<ICollectibleItemData>, int64_t> ItemCollectedEvent;
+    /// Banking begins; nothing is credited yet.
+    Event<const Pelanor::CollectibleItemDataToAmount&> CargoClearEvent;
+
+private:
     SourceTally _enemyToCurrencyDictionary;
     SourceTally _sourceToCurrencyDictionary;
 };
