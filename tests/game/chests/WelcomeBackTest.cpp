@@ -214,6 +214,46 @@ TEST_F(WelcomeBackTest, GrantsLeftInTheLedgerArePaidUpToTheirTargetOnceAndThenSt
     });
 }
 
+TEST_F(WelcomeBackTest, AChangedIntervalPaysItsOldPeriodsFirstAndPeriodsWithoutRoomAreSpent)
+{
+    // A ledger from far ahead, so that the clock's own time is refused and only these reconciles count.
+    constexpr int64_t far = 662'000'000'000'000'000, hour = 36'000'000'000;
+    Seed("WelcomeBackReward_State",
+         fmt::format(R"({{"Version":1,"VerifiedUtc":{0},"Entries":{{"research":{{"Checkpoint":{0},"Interval":{1},)"
+                     R"("Pending":0}}}},"Grants":[]}})",
+                     far, 3 * hour));
+    Start([](Player& player) {
+        const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
+        const Ref<Currency> tickets = controller->Rewards()[0].Currency();
+        int changes = 0;
+        controller->Changed.Subscribe(controller, [&changes] { ++changes; });
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        const auto saved = [](int64_t checkpoint, int64_t pending) {
+            return testing::HasSubstr(fmt::format(R"("research":{{"Checkpoint":{},"Interval":{},"Pending":{}}})",
+                                                  checkpoint, 6 * hour, pending));
+        };
+
+        // Two whole periods of the old three hours are owed; then the configured six hours start afresh.
+        ASSERT_TRUE(controller->Reconcile(far + 7 * hour, true));
+        EXPECT_THAT(SaveSystem::GetString(WelcomeBackRewardController::StateKey), saved(far + 7 * hour, 2));
+        EXPECT_EQ(changes, 1);
+
+        // At the cap a period still passes, and what it brought is lost.
+        tickets->AddToAccount(tickets->SoftMaxAmount);
+        ASSERT_GE(tickets->CurrencyInAccount(), tickets->SoftMaxAmount);
+        ASSERT_TRUE(controller->Reconcile(far + 13 * hour, true));
+        EXPECT_THAT(SaveSystem::GetString(WelcomeBackRewardController::StateKey), saved(far + 13 * hour, 2));
+        EXPECT_EQ(changes, 1);
+
+        // With room again, a period that ends while playing is paid at once and leaves the pending amount alone.
+        tickets->DeductFromAccount(tickets->CurrencyInAccount());
+        ASSERT_TRUE(controller->Reconcile(far + 19 * hour, false));
+        EXPECT_EQ(tickets->CurrencyInAccount(), 1);
+        EXPECT_THAT(SaveSystem::GetString(WelcomeBackRewardController::StateKey), saved(far + 19 * hour, 2));
+        EXPECT_EQ(changes, 2);
+    });
+}
+
 TEST_F(WelcomeBackTest, AClaimMustMatchTheLedgerAndPendingShrinksToTheRoomLeft)
 {
     Start([](Player& player) {
