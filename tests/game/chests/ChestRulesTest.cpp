@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/chests/contents/ChestOpener.h"
@@ -23,6 +24,7 @@
 #include "game/data/chance/PityManager.h"
 #include "game/data/rewards/CurrencyRewardData.h"
 #include "game/data/rewards/ItemRewardData.h"
+#include "game/data/time/SavedTicks.h"
 #include "game/items/catalogue/ItemData.h"
 #include "tests/game/items/ItemRulesTest.h"
 
@@ -473,6 +475,47 @@ TEST_F(ChestRules, ASpawnerPicksThePoolOfItsLevelForcesAChestMissedTooOftenAndCo
     EXPECT_TRUE(SaveSystem::HasKey("ChestTimer_t1"));
     spawner->SpawnChestBasedOnPlayerXp();
     EXPECT_FALSE(spawner->CurrentSpawnedChestData) << "not while the countdown runs";
+}
+
+TEST_F(ChestRules, AfterALongAbsenceEverySpawnerStartedTogetherRerollsItsChest)
+{
+    Make<PlayerXpToRarityData>("reroll odds", "asset: PlayerXpToRarityData\nm_PlayerXpToRarityMap:\n"
+                                              "  1:\n"
+                                              "    m_ChestPool: [{ChestData: Wooden Chest, Weight: 100}]\n"
+                                              "    m_PityData: [{m_ChestData: Silver Chest, m_PityCount: 50}]\n");
+    struct Case {
+        const char* ids[2];
+        int minutesAway;
+        int silverMisses;
+    };
+    // A reroll counts a miss of the silver chest; a chest restored as it stood counts none.
+    for (const Case& c : {Case{{"a1", "a2"}, 59, 0}, Case{{"b1", "b2"}, 120, 1}}) {
+        SavedTicks::Write(ChestSpawner::LastActiveTimeKey,
+                          Clock::UtcNow().ticks - TimeSpan::FromMinutes(c.minutesAway).ticks);
+        std::vector<Ref<SceneObject>> spawners;
+        for (const char* id : c.ids) {
+            SaveSystem::SetString(fmt::format("ChestSpawner_{}", id), "wooden");
+            spawners.push_back(
+                InstantiateYaml(fmt::format("{{prefab: chest_spawner, ChestSpawner: {{m_UniqueSpawnerID: {}, "
+                                            "m_XpToRarityData: test/reroll odds}}}}",
+                                            id)));
+        }
+        Step(2);
+        for (const char* id : c.ids) {
+            EXPECT_EQ(PityManager::Instance->GetPityValue(
+                          Assets::Load<PlayerXpToRarityData>("test/reroll odds")
+                              ->GetSpawnPityKey(Assets::Load<TreasureChestData>("Silver Chest"), id)),
+                      c.silverMisses)
+                << id << " after " << c.minutesAway << " minutes";
+            EXPECT_EQ(SaveSystem::GetString(fmt::format("ChestSpawner_{}", id)), "wooden");
+        }
+        EXPECT_LT(Clock::UtcNow().ticks - SavedTicks::Read(ChestSpawner::LastActiveTimeKey),
+                  TimeSpan::FromMinutes(1).ticks)
+            << "the spawners note that the game runs";
+        for (const Ref<SceneObject>& spawner : spawners)
+            Destroy(spawner);
+        Step();
+    }
 }
 
 TEST_F(ChestRules, AChestSceneManagerGoneBeforeTheSceneLoadsIsNotCalled)
