@@ -37,6 +37,7 @@ class WelcomeBackRewardConfig : public Asset {
 
 public:
     void Validate(Problems& problems) const override;
+    const std::vector<TimedCurrencyRewardEntry>& Rewards() const { return m_Rewards; }
 
     std::vector<TimedCurrencyRewardEntry> m_Rewards;
 };

@@ -62,7 +62,7 @@ Ref<WelcomeBackRewardController> WelcomeBackRewardController::Running()
 const std::vector<TimedCurrencyRewardEntry>& WelcomeBackRewardController::Rewards() const
 {
     static const std::vector<TimedCurrencyRewardEntry> none;
-    return m_Config ? m_Config->m_Rewards : none;
+    return m_Config ? m_Config->Rewards() : none;
 }
 
 void WelcomeBackRewardController::Load()
