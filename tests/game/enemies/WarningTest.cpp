@@ -1,9 +1,11 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/states/EnemyState.h"
 #include "game/enemies/states/aerial/BirdEscapes.h"
+#include "game/enemies/states/attack/EnemyGiantDoubleAttackState.h"
 #include "game/enemies/states/warned/ChargedAttackStates.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -85,6 +87,45 @@ TEST_F(WarningTest, ABoarWarnsGrowsBlinksThenDashesFourUnitsAndHitsOnceUnlessThe
         PutCrab(player, PositionOf(boar) + ahead * 2 + Vec3{ahead.z, 0, -ahead.x} * 3);
         ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TimeDrivenChargedAttackState>(boar); }, 6));
         EXPECT_EQ(dodged.hits, 0);
+    });
+}
+
+TEST_F(WarningTest, TheGiantWarnsThenHitsOnceInEachOfItsTwoBlowWindows)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto giant = Spawn(player, AddZone({0, 0, 0}), "Giant");
+        PutCrab(player, PositionOf(giant) + Math::Flat(giant->GetTransform()->Forward()) * 2.4f);
+        ASSERT_TRUE(Enters<EnemyGiantDoubleAttackState>(player, giant));
+        const double began = Time::Now();
+        HitCounter counter(Crab());
+        const Ref<Transform> strip = giant->GetTransform()->Find("Strip");
+
+        // Shown at 0.5 s, full length at 1.25 s, blinking from 1.75 s; no blow before it is ready at 2.25 s.
+        AdvanceTo(player, began, 0.4);
+        EXPECT_TRUE(strip->GetSceneObject()->GetComponent<Canvas>()->IsEnabled());
+        EXPECT_EQ(ConeAlpha(giant), 0);
+        EXPECT_NEAR(ConeLength(giant), 100, 1);
+        AdvanceTo(player, began, 0.9);
+        EXPECT_EQ(ConeAlpha(giant), 1);
+        EXPECT_GT(ConeLength(giant), 100);
+        EXPECT_LT(ConeLength(giant), 450);
+        AdvanceTo(player, began, 1.6);
+        EXPECT_NEAR(ConeLength(giant), 450, 1);
+        EXPECT_EQ(ConeAlpha(giant), 1);
+        player.Screenshot("enemies/giant warning");
+        float lowest = 1;
+        while (Time::Now() < began + 2.2) {
+            player.Advance(0.02);
+            lowest = std::min(lowest, ConeAlpha(giant));
+        }
+        EXPECT_LT(lowest, 0.5f) << "it blinks before it strikes";
+        EXPECT_EQ(counter.hits, 0);
+
+        // The crab stays in the hitbox through both windows of the clip: one hit in each.
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<EnemyGiantDoubleAttackState>(giant); }, 8));
+        EXPECT_EQ(counter.hits, 2);
+        EXPECT_FALSE(strip->GetSceneObject()->GetComponent<Canvas>()->IsEnabled());
     });
 }
 

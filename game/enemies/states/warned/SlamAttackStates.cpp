@@ -15,7 +15,6 @@
 namespace Pelanor {
 
 REGISTER(SlamAttackState, m_AttackSfx);
-REGISTER(EnemyGiantDoubleAttackState, m_MovingHitboxCollider);
 REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_ColliderExpansion);
 REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem,
          m_AttackSfx);
@@ -54,15 +53,6 @@ void SlamAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
     AudioManager::Play(m_AttackSfx);
     DamageFeedbacks();
 }
-
-void EnemyGiantDoubleAttackState::Initialize(EnemyContext& context)
-{
-    Base::Initialize(context);
-    m_MovingHitboxCollider->OnEntityCollided.Subscribe(
-        this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
-}
-
-Ref<MovingHitboxBase> EnemyGiantDoubleAttackState::Hitbox() const { return m_MovingHitboxCollider; }
 
 void TentacleAttackState::Initialize(EnemyContext& context)
 {

@@ -34,24 +34,6 @@ private:
     bool _alreadyHitPlayer = false;
 };
 
-namespace Characters::Enemy::FSM::States {
-
-class EnemyGiantDoubleAttackState : public SlamAttackState {
-    ENGINE_TYPE(EnemyGiantDoubleAttackState, SlamAttackState)
-
-public:
-    void Initialize(EnemyContext& context) override;
-
-private:
-    Ref<MovingHitboxBase> Hitbox() const override;
-
-    Ref<MovingHitboxCollider> m_MovingHitboxCollider;
-};
-
-} // namespace Characters::Enemy::FSM::States
-
-using Characters::Enemy::FSM::States::EnemyGiantDoubleAttackState;
-
 /// The tentacle's slam, whose hitbox stretches along it.
 class TentacleAttackState : public SlamAttackState {
     ENGINE_TYPE(TentacleAttackState, SlamAttackState)
