@@ -106,9 +106,11 @@ float EnemyLungeAttackState::MaxLungeReach() const
     return Data().m_AttackRange + Data().m_AdditionalRangeForAttackStart;
 }
 
+SandSnakeEnemyContext* EnemyLungeAttackState::SandSnakeContext() const { return SnakeOf(Context); }
+
 void EnemyLungeAttackState::Enter()
 {
-    if (auto* snake = SnakeOf(Context))
+    if (auto* snake = SandSnakeContext())
         snake->Surface();
     Base::Enter();
 }
@@ -121,7 +123,7 @@ void EnemyLungeAttackState::Exit()
 
 bool EnemyLungeAttackState::CanStartThisAttack()
 {
-    const auto* snake = SnakeOf(Context);
+    const auto* snake = SandSnakeContext();
     return !(snake && snake->IsEmerging()) && !_isLunging && Base::CanStartThisAttack();
 }
 

@@ -101,6 +101,8 @@ class EnemyLungeAttackState : public EnemyMeleeAttackState {
     void OnBeforeAttackStarted() override;
     void OnAttackStarted() override;
     float MaxLungeReach() const;
+    /// Null for any other enemy.
+    SandSnakeEnemyContext* SandSnakeContext() const;
     void EndLunge();
 
     std::string m_BiteAnimationTrigger = "Attack";
