@@ -52,17 +52,17 @@ void Activator::ValidateList(Problems& problems, std::string_view name, const st
         problems.Error("{} has an empty entry", name);
 }
 
-void CachedPlayerLevel::Take()
+void TakePlayerLevelSources(OptionalRef<Currency>& xp, OptionalRef<UserLevelsData>& playerUsersLevelData)
 {
-    _xp = CurrencyManager::Instance ? CurrencyManager::Instance->XpCurrency : nullptr;
-    _playerUsersLevelData = LevelController::Instance ? LevelController::Instance->UsersLevelData() : nullptr;
+    xp = CurrencyManager::Instance ? CurrencyManager::Instance->XpCurrency : nullptr;
+    playerUsersLevelData = LevelController::Instance ? LevelController::Instance->UsersLevelData() : nullptr;
 }
 
-std::optional<int> CachedPlayerLevel::Level() const
+std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp, const OptionalRef<UserLevelsData>& playerUsersLevelData)
 {
-    if (!_playerUsersLevelData || !_xp)
+    if (!playerUsersLevelData || !xp)
         return {};
-    return _playerUsersLevelData->GetCurrentTier(_xp->CurrencyInAccount()) + 1;
+    return playerUsersLevelData->GetCurrentTier(xp->CurrencyInAccount()) + 1;
 }
 
 void SceneObjectActivator::Validate(Problems& problems) const

@@ -78,16 +78,9 @@ namespace Pelanor {
 class Currency;
 class UserLevelsData;
 
-/// The player's level as the user-level table gives it for the experience balance, both taken at the first frame.
-class CachedPlayerLevel {
-public:
-    void Take();
-    /// None without the table.
-    std::optional<int> Level() const;
-
-private:
-    OptionalRef<Currency> _xp;
-    OptionalRef<UserLevelsData> _playerUsersLevelData;
-};
+/// The experience currency and the user-level table, as the level activators take them at their first frame.
+void TakePlayerLevelSources(OptionalRef<Currency>& xp, OptionalRef<UserLevelsData>& playerUsersLevelData);
+/// The tier of the experience balance plus one; none without the table or the currency.
+std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp, const OptionalRef<UserLevelsData>& playerUsersLevelData);
 
 } // namespace Pelanor

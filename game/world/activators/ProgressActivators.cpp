@@ -110,7 +110,7 @@ void ActivatorBasedOnXP::OnXpChanged()
 
 void ActivatorBasedOnXPLevel::Start()
 {
-    _level.Take();
+    TakePlayerLevelSources(_xp, _playerUsersLevelData);
     SceneObjectActivator::Start();
     if (!CheckConditionLogic())
         PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &ActivatorBasedOnXPLevel::OnLevelledUp);
@@ -125,7 +125,7 @@ void ActivatorBasedOnXPLevel::OnDestroy()
 
 bool ActivatorBasedOnXPLevel::CheckConditionLogic()
 {
-    const std::optional<int> level = _level.Level();
+    const std::optional<int> level = PlayerLevelOf(_xp, _playerUsersLevelData);
     return level && m_IntegerComparer.IsSuccessful(*level, m_XPLevel);
 }
 

@@ -80,7 +80,8 @@ class ActivatorBasedOnXPLevel : public SceneObjectActivator {
 
     int m_XPLevel = 0;
     IntegerComparer m_IntegerComparer;
-    CachedPlayerLevel _level;
+    OptionalRef<Currency> _xp;
+    OptionalRef<UserLevelsData> _playerUsersLevelData;
 };
 
 /// Moves an object to another place once a saved value says so, and never back.

@@ -153,7 +153,7 @@ bool SideQuestActivatorBasedOnSideQuest::CheckConditionLogic()
 
 void SideQuestActivatorBasedOnXPLevel::Init()
 {
-    _level.Take();
+    TakePlayerLevelSources(_xp, _playerUsersLevelData);
     PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &SideQuestActivatorBasedOnXPLevel::OnLevelledUp);
 }
 
@@ -167,7 +167,7 @@ void SideQuestActivatorBasedOnXPLevel::OnDestroy()
 
 bool SideQuestActivatorBasedOnXPLevel::CheckConditionLogic()
 {
-    const std::optional<int> level = _level.Level();
+    const std::optional<int> level = PlayerLevelOf(_xp, _playerUsersLevelData);
     return level && m_IntegerComparer.IsSuccessful(*level, m_XPLevel);
 }
 

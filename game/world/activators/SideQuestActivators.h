@@ -98,7 +98,8 @@ class SideQuestActivatorBasedOnXPLevel : public BaseSideQuestActivator {
 
     IntegerComparer m_IntegerComparer;
     int m_XPLevel = 0;
-    CachedPlayerLevel _level;
+    OptionalRef<Currency> _xp;
+    OptionalRef<UserLevelsData> _playerUsersLevelData;
 };
 
 } // namespace Pelanor
