@@ -8,10 +8,10 @@ void EnemyAirborneShadow::Initialize(Ref<Transform> reference)
 {
     if (!_shadow)
         return;
-    _initialScale = _shadow->GetTransform()->LocalScale();
+    _initialScale = _shadowTransform->LocalScale();
     SetVisible(true);
     if (reference)
-        _groundYOffset = reference->Position().y - _shadow->GetTransform()->Position().y;
+        _groundYOffset = reference->Position().y - _shadowTransform->Position().y;
 }
 
 void EnemyAirborneShadow::Prepare(float referenceY, float maxHeight)
@@ -28,9 +28,9 @@ void EnemyAirborneShadow::Project(Vec3 airbornePosition) const
         return;
     SetVisible(true);
     const float ground = std::min(_currentGroundYPos, airbornePosition.y);
-    _shadow->GetTransform()->SetPosition(Planar::AtHeight(airbornePosition, ground));
-    _shadow->GetTransform()->SetLocalScale(
-        _initialScale * (1 - (airbornePosition.y - ground) / (ScaleHeightFactor * _currentMaxHeight)));
+    _shadowTransform->SetPosition(Planar::AtHeight(airbornePosition, ground));
+    _shadowTransform->SetLocalScale(_initialScale *
+                                    (1 - (airbornePosition.y - ground) / (ScaleHeightFactor * _currentMaxHeight)));
 }
 
 void EnemyAirborneShadow::SetVisible(bool visible) const
@@ -44,11 +44,11 @@ void EnemyAirborneShadow::Reset(Ref<Transform> reference)
     if (!_shadow)
         return;
     SetVisible(true);
-    _shadow->GetTransform()->SetLocalScale(_initialScale);
+    _shadowTransform->SetLocalScale(_initialScale);
     if (!reference)
         return;
     _currentGroundYPos = reference->Position().y + _groundYOffset;
-    _shadow->GetTransform()->SetPosition(Planar::AtHeight(reference->Position(), _currentGroundYPos));
+    _shadowTransform->SetPosition(Planar::AtHeight(reference->Position(), _currentGroundYPos));
 }
 
 } // namespace Pelanor

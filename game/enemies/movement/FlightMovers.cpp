@@ -16,6 +16,8 @@ REGISTER(EnemyFlyMovement);
 void WalkFlyMovement::OnCreate()
 {
     Base::OnCreate();
+    // The animator sits on the model below the body, which the entity knows.
+    _animator = _enemyEntity->m_Animator;
     _airborneShadow = EnemyAirborneShadow(m_Shadow);
     // Read the shadow's own scale now: the enable hook resets it to that scale before the first frame.
     _airborneShadow.Initialize(GetTransform());
@@ -34,8 +36,9 @@ void WalkFlyMovement::ClearFlight()
 
 void WalkFlyMovement::Animate(float move, bool flying) const
 {
-    _enemyEntity->m_Animator->SetFloat(EnemyEntity::Move, move);
-    _enemyEntity->m_Animator->SetBool("Flying", flying);
+    _animator->SetFloat(Move, move);
+    // The flyer rig blends its flight clips only while this is set.
+    _animator->SetBool("Flying", flying);
 }
 
 void WalkFlyMovement::MoveToPosition(Vec3 position)
@@ -75,7 +78,9 @@ void WalkFlyMovement::SetShadowAirborne(bool isAirborne)
 
 void WalkFlyMovement::ProcessShadow()
 {
-    if (_enemyEntity->IsDead)
+    if (!_airborneShadow.HasShadow())
+        return;
+    if (!_enemyEntity || _enemyEntity->IsDead)
         _airborneShadow.SetVisible(false);
     else if (_isAirborne)
         _airborneShadow.Project(GetTransform()->Position());
@@ -83,13 +88,13 @@ void WalkFlyMovement::ProcessShadow()
         _airborneShadow.Reset(GetTransform());
 }
 
-Quat WalkFlyMovement::GetHorizontalRotation(Vec3 position) const
+Vec3 WalkFlyMovement::GetHorizontalRotation(Vec3 position) const
 {
     const Ref<Transform> body = GetTransform();
     const Vec3 offset = Math::Flat(position - body->Position());
     if (Math::SqrLength(offset) <= 0.001f)
-        return body->Rotation();
-    return Math::LookRotation(Math::Normalize(offset));
+        return Math::ToEuler(body->Rotation());
+    return Math::ToEuler(Math::LookRotation(Math::Normalize(offset), Math::Up));
 }
 
 Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
@@ -99,7 +104,7 @@ Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
     Tween::KillOf(body);
     _sequence.Kill();
     SetShadowAirborne(true);
-    const Quat facing = GetHorizontalRotation(position);
+    const Quat facing = Math::Euler(GetHorizontalRotation(position));
     return _sequence = Sequence::Create(this)
                            .Append(Tween::Rotate(body, facing, turnSeconds).SetEase(Ease::InSine))
                            .Join(Tween::MoveX(body, position.x, seconds).SetEase(Ease::Linear))

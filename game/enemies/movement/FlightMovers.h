@@ -4,6 +4,10 @@
 #include "game/enemies/movement/EnemyAirborneShadow.h"
 #include "game/enemies/movement/EnemyMovement.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Pelanor {
 
 namespace Characters::Enemy::Movement {
@@ -13,6 +17,9 @@ class WalkFlyMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(WalkFlyMovement, EnemyNavMeshMovement)
 
 public:
+    /// The animator float that carries the way it moves: 0 still, 0.6 walking, 1 taking off, 2 in frame-driven flight.
+    static constexpr std::string_view Move = "Move";
+
     void MoveToPosition(Vec3 position) override;
     void StopMovement() override;
     void SetFlySpeed(float flySpeed) { _flySpeed = flySpeed; }
@@ -20,13 +27,17 @@ public:
     float GetSafeFlySpeed() const;
     float GetFlightY() const;
     float GetMoveDuration(Vec3 position) const;
-    /// Facing the point across the ground; the present rotation when the point is straight above or below.
-    Quat GetHorizontalRotation(Vec3 position) const;
+    /// Euler angles facing the point across the ground; the present rotation when the point is straight above or below.
+    Vec3 GetHorizontalRotation(Vec3 position) const;
 
     // A flight that is cut short never calls back.
     void TakeOffAndFlyToPosition(Vec3 position, Action onComplete);
     void FlyToPosition(Vec3 position, Action onComplete);
     void FlyAndLandAtPosition(Vec3 position, Action onComplete);
+
+    Ref<Pelanor::EnemyEntity> EnemyEntity() const { return _enemyEntity; }
+    Ref<Engine::Animator> GetAnimator() const { return _animator; }
+    static std::string_view MoveAnimationField() { return Move; }
 
 protected:
     void OnCreate() override;
@@ -45,6 +56,7 @@ private:
 
     OptionalRef<SceneObject> m_Shadow;
     float _flyHeight = 7;
+    Ref<Engine::Animator> _animator;
     float _flySpeed = 0;
     Sequence _sequence;
     EnemyAirborneShadow _airborneShadow;

@@ -58,7 +58,8 @@ void TakePlayerLevelSources(OptionalRef<Currency>& xp, OptionalRef<UserLevelsDat
     playerUsersLevelData = LevelController::Instance ? LevelController::Instance->UsersLevelData() : nullptr;
 }
 
-std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp, const OptionalRef<UserLevelsData>& playerUsersLevelData)
+std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp,
+                                 const OptionalRef<UserLevelsData>& playerUsersLevelData)
 {
     if (!playerUsersLevelData || !xp)
         return {};

@@ -81,6 +81,7 @@ class UserLevelsData;
 /// The experience currency and the user-level table, as the level activators take them at their first frame.
 void TakePlayerLevelSources(OptionalRef<Currency>& xp, OptionalRef<UserLevelsData>& playerUsersLevelData);
 /// The tier of the experience balance plus one; none without the table or the currency.
-std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp, const OptionalRef<UserLevelsData>& playerUsersLevelData);
+std::optional<int> PlayerLevelOf(const OptionalRef<Currency>& xp,
+                                 const OptionalRef<UserLevelsData>& playerUsersLevelData);
 
 } // namespace Pelanor

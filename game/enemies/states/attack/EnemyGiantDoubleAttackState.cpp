@@ -70,13 +70,14 @@ void EnemyGiantDoubleAttackState::PlayAttackSequence()
         m_AttackConeRect->SetSizeDelta({m_AttackConeRect->SizeDelta().x, m_InitialHeight});
     _attackSequence.Kill();
 
-    _attackSequence = Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
-        if (!IsLive())
-            return;
-        // Once the strip shows, the blow comes even if the crab has stepped away.
-        SetAllowAttackEvenWithoutTarget(true);
-        SetAttackConeAlpha(1);
-    });
+    _attackSequence =
+        Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+            if (!IsLive())
+                return;
+            // Once the strip shows, the blow comes even if the crab has stepped away.
+            SetAllowAttackEvenWithoutTarget(true);
+            SetAttackConeAlpha(1);
+        });
     if (m_AttackConeRect)
         _attackSequence.Append(
             Tween::Size(m_AttackConeRect, {m_AttackConeRect->SizeDelta().x, m_TargetHeight}, m_SlashImageScaleDuration)
