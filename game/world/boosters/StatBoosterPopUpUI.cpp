@@ -40,7 +40,8 @@ void StatBoosterPopUpUI::Init(Ref<StatBooster> statBooster, int getWithCurrencyA
 {
     _statBooster = statBooster;
     _getWithCurrencyAmount = getWithCurrencyAmount;
-    // Bound afresh on each opening, so that each button has exactly one action.
+    // Bound afresh on each opening, so that each button has exactly one action of ours; whoever else listens to
+    // these buttons keeps its binding.
     m_WatchAdButton->OnClick.UnsubscribeAll(this);
     m_BuyWithCurrencyButton->OnClick.UnsubscribeAll(this);
     m_CloseButton->OnClick.UnsubscribeAll(this);

@@ -47,8 +47,9 @@ Vec3 EnemySpawnZone::GetRandomPos(bool ensureSpawnsInReachableArea) const
 
 bool EnemySpawnZone::CheckIfIsInsideZone(Vec3 position) const
 {
-    const Vec3 offset = glm::abs(position - GetTransform()->Position());
-    return offset.x < m_XRange / 2 && offset.z < m_ZRange / 2;
+    const Vec3 center = GetTransform()->Position();
+    return position.x > center.x - m_XRange / 2 && position.x < center.x + m_XRange / 2 &&
+           position.z > center.z - m_ZRange / 2 && position.z < center.z + m_ZRange / 2;
 }
 
 bool EnemySpawnZone::CheckIfPlayerInsideZone() const

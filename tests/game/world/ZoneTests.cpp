@@ -12,12 +12,14 @@
 #include "game/world/areas/Area.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/zones/PreyZone.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
 namespace {
 
 using Zones = GameTest;
+using ZoneRules = EngineTest;
 
 Ref<PreyZone> Zone(std::string_view name) { return SceneObject::Find(name)->GetComponent<PreyZone>(); }
 int Living(std::string_view name) { return Count(Zone(name)->Entities()); }
@@ -239,6 +241,32 @@ TEST_F(Zones, ABorderTellsTheAreaAndHoldsItsPopupBack)
         EXPECT_EQ(areas->PreviousArea.AreaNumber, 2);
         EXPECT_FALSE(areas->ShouldShowPopupForCurrentAreaChange);
     });
+}
+
+TEST_F(ZoneRules, TheRectangleIsOpenAndInWorldAxesAndItsPointsStandAtTwiceTheHeight)
+{
+    const Ref<PreyZone> zone =
+        InstantiateYaml("{position: [2, 5, -3], rotation: [0, 45, 0], PreyZone: {m_XRange: 4, m_ZRange: 2}}")
+            ->GetComponent<PreyZone>();
+    const struct {
+        Vec3 point;
+        bool inside;
+    } cases[] = {
+        {{2, 100, -3}, true},     // height does not count
+        {{3.9f, 0, -2.1f}, true}, // a corner the rotation would have turned away
+        {{4, 0, -3}, false},      // on the edges
+        {{0, 0, -3}, false},      {{2, 0, -2}, false}, {{2, 0, -4}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zone->CheckIfIsInsideZone(c.point), c.inside) << fmt::format("{} {}", c.point.x, c.point.z);
+
+    bool isSuccess = true;
+    EXPECT_EQ(zone->GetEmptySpawnTrans(isSuccess), PointWithRotation::Identity());
+    EXPECT_FALSE(isSuccess);
+
+    const Ref<PreyZone> flat =
+        InstantiateYaml("{position: [2, 5, -3], PreyZone: {m_XRange: 0, m_ZRange: 0}}")->GetComponent<PreyZone>();
+    EXPECT_EQ(flat->GetRandomPos(), Vec3(2, 10, -3));
 }
 
 } // namespace
