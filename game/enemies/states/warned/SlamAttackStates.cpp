@@ -3,6 +3,9 @@
 #include "engine/content/Register.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/characters/Entity.h"
 #include "game/characters/feedback/ZodeFeedbacks.h"
@@ -14,68 +17,116 @@
 
 namespace Pelanor {
 
-REGISTER(SlamAttackState, m_AttackSfx);
-REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_ColliderExpansion);
+REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_AttackConeRect, m_AttackConeCanvas, m_InitialHeight,
+         m_TargetHeight, m_DelayToShowAttackCone, m_SlashImageScaleDuration, m_DelayToStartBlinking, m_DelayBeforeAttack,
+         m_AttackSfx, m_ColliderExpansion);
 REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem,
          m_AttackSfx);
 
-void SlamAttackState::RegisterForAnimEvents()
+void TentacleAttackState::Initialize(EnemyContext& context)
 {
-    OnClipEvent("AttackEnd", [this] { Finish(); });
-    OnClipEvent("StartTracking", [this] {
-        _alreadyHitPlayer = false;
-        Hitbox()->StartTracking();
-    });
-    OnClipEvent("StopTracking", [this] { Hitbox()->StopTracking(); });
-    OnClipEvent("FixAttackCone", [this] { _cone.FadeTo(1); });
-    OnClipEvent("DisableAttackCone", [this] { _cone.FadeTo(0); });
+    Base::Initialize(context);
+    m_MovingHitboxCollider->OnEnemyCollided.Subscribe(this, &TentacleAttackState::OnEntityCollidedWithHitBox);
+    _attackConeCanvasGroup = m_AttackConeRect ? m_AttackConeRect->GetComponent<CanvasGroup>() : nullptr;
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(false);
 }
 
-void SlamAttackState::Enter()
+void TentacleAttackState::RegisterForAnimEvents()
 {
+    // Only its own events: the slam's swoosh is not the simple attack's.
+    OnClipEvent("AttackEnd", [this] {
+        SetAttackAsCompleted();
+        _readyToAttack = false;
+        _isDoubleAttackCompleted = true;
+        if (m_AttackConeCanvas)
+            m_AttackConeCanvas->SetEnabled(false);
+    });
+    OnClipEvent("StartTracking", [this] {
+        _alreadyHitPlayer = false;
+        m_MovingHitboxCollider->StartTracking();
+    });
+    OnClipEvent("StopTracking", [this] { m_MovingHitboxCollider->StopTracking(); });
+    OnClipEvent("FixAttackCone", [this] { FadeAttackCone(1); });
+    OnClipEvent("DisableAttackCone", [this] { FadeAttackCone(0); });
+    OnClipEvent("ExpandCollider", [this] { m_ColliderExpansion->CanExpand = true; });
+    OnClipEvent("RetractCollider", [this] { m_ColliderExpansion->CanExpand = false; });
+}
+
+void TentacleAttackState::Enter()
+{
+    _isDoubleAttackCompleted = false;
     _alreadyHitPlayer = false;
+    SetAllowAttackEvenWithoutTarget(false);
+    PlayTelegraph();
     Base::Enter();
 }
 
-void SlamAttackState::Exit()
+void TentacleAttackState::PlayTelegraph()
 {
-    Base::Exit();
-    Hitbox()->StopTracking();
+    _telegraph.Kill();
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(true);
+    if (_attackConeCanvasGroup)
+        _attackConeCanvasGroup->SetAlpha(0);
+    _telegraph = Sequence::Create(WhileCurrent())
+                     .AppendInterval(m_DelayToShowAttackCone)
+                     .AppendCallback(this, [this] {
+                         SetAllowAttackEvenWithoutTarget(true);
+                         if (_attackConeCanvasGroup)
+                             _attackConeCanvasGroup->SetAlpha(1);
+                     });
+    if (m_AttackConeRect) {
+        const float width = m_AttackConeRect->SizeDelta().x;
+        m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
+        _telegraph.Append(
+            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
+    }
+    _telegraph.AppendInterval(m_DelayToStartBlinking)
+        .AppendCallback(this, [this] { StartAttackConeBlinking(); })
+        .AppendInterval(m_DelayBeforeAttack)
+        .AppendCallback(this, [this] { _readyToAttack = true; });
 }
 
-void SlamAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
+void TentacleAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
+    _attackConeBlinkSequence = Sequence::Create(WhileCurrent())
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+void TentacleAttackState::FadeAttackCone(float alpha)
+{
+    _attackConeBlinkSequence.Kill();
+    _attackConeFade.Kill();
+    if (_attackConeCanvasGroup)
+        _attackConeFade = Tween::Fade(_attackConeCanvasGroup, alpha, 0.2f);
+}
+
+void TentacleAttackState::Exit()
+{
+    Base::Exit();
+    FadeAttackCone(0);
+    m_MovingHitboxCollider->StopTracking();
+    // A slam cut short before its retract event would leave the hit volume stretched.
+    m_ColliderExpansion->CanExpand = false;
+}
+
+void TentacleAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
     if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitPlayer = true;
     player->TakeDamageFromEntity(&Enemy(), Enemy().Damage(), HealthComponent::DamageType::Normal, false, {});
-    AudioManager::Play(m_AttackSfx);
+    AudioManager::Play(m_AttackSfx, 1);
     DamageFeedbacks();
 }
-
-void TentacleAttackState::Initialize(EnemyContext& context)
-{
-    Base::Initialize(context);
-    m_MovingHitboxCollider->OnEnemyCollided.Subscribe(
-        this, [this](Ref<Entity> entity) { OnEntityCollidedWithHitBox(entity); });
-}
-
-void TentacleAttackState::RegisterForAnimEvents()
-{
-    Base::RegisterForAnimEvents();
-    OnClipEvent("ExpandCollider", [this] { m_ColliderExpansion->CanExpand = true; });
-    OnClipEvent("RetractCollider", [this] { m_ColliderExpansion->CanExpand = false; });
-}
-
-void TentacleAttackState::Exit()
-{
-    Base::Exit();
-    // A slam cut short before its retract event would leave the hit volume stretched.
-    m_ColliderExpansion->CanExpand = false;
-}
-
-Ref<MovingHitboxBase> TentacleAttackState::Hitbox() const { return m_MovingHitboxCollider; }
 
 void TelegraphedSweepAttackState::Initialize(EnemyContext& context)
 {

@@ -4,8 +4,11 @@
 #include "game/enemies/states/warned/WarnedAttackState.h"
 
 namespace Engine {
+class Canvas;
+class CanvasGroup;
 class ParticleSystem;
-}
+class RectTransform;
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -14,41 +17,54 @@ namespace Characters {
 class Entity;
 }
 using Characters::Entity;
-class MovingHitboxBase;
 class MovingHitboxCollider;
 class MovingHitboxColliders;
 
-/// A warned clip that opens hitbox windows, each of which can hurt the crab once.
-class SlamAttackState : public StretchingConeAttackState {
-    ENGINE_TYPE(SlamAttackState, StretchingConeAttackState)
+namespace Characters::Enemy::FSM::States {
 
-protected:
-    void RegisterForAnimEvents() override;
-    void Enter() override;
-    void Exit() override;
-    virtual Ref<MovingHitboxBase> Hitbox() const = 0;
-    void OnEntityCollidedWithHitBox(Ref<Entity> entity);
-
-private:
-    SoundName m_AttackSfx;
-    bool _alreadyHitPlayer = false;
-};
-
-/// The tentacle's slam, whose hitbox stretches along it.
-class TentacleAttackState : public SlamAttackState {
-    ENGINE_TYPE(TentacleAttackState, SlamAttackState)
+/// The tentacle's slam: a strip on the ground lengthens and blinks, then the clip opens hitbox windows, each of which
+/// can hurt the crab once, while the hit volume stretches along the tentacle.
+class TentacleAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(TentacleAttackState, EnemySimpleAttackState)
 
 public:
     void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
 
 private:
     void RegisterForAnimEvents() override;
+    void Enter() override;
     void Exit() override;
-    Ref<MovingHitboxBase> Hitbox() const override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
+    void PlayTelegraph();
+    void StartAttackConeBlinking();
+    void FadeAttackCone(float alpha);
+    void OnEntityCollidedWithHitBox(Ref<Entity> entity);
 
     Ref<MovingHitboxColliders> m_MovingHitboxCollider;
+    OptionalRef<RectTransform> m_AttackConeRect;
+    OptionalRef<Canvas> m_AttackConeCanvas;
+    float m_InitialHeight = 100;
+    float m_TargetHeight = 300;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_SlashImageScaleDuration = 0.75f;
+    float m_DelayToStartBlinking = 0.5f;
+    float m_DelayBeforeAttack = 0.5f;
+    SoundName m_AttackSfx;
     Ref<ColliderExpansion> m_ColliderExpansion;
+
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _attackConeBlinkSequence;
+    Sequence _telegraph;
+    Tween _attackConeFade;
+    bool _readyToAttack = false;
+    bool _isDoubleAttackCompleted = false;
+    bool _alreadyHitPlayer = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::TentacleAttackState;
 
 namespace Characters::Enemy::FSM::States {
 

@@ -9,8 +9,6 @@
 namespace Pelanor {
 
 REGISTER(WarnedAttackState, m_AttackConeCanvas, m_DelayToShowAttackCone, m_DelayBeforeAttack);
-REGISTER(StretchingConeAttackState, m_AttackConeRect, m_InitialHeight, m_TargetHeight, m_SlashImageScaleDuration,
-         m_DelayToStartBlinking);
 REGISTER(GrowingConeAttackState, m_AttackConeTransform);
 
 void WarnedAttackState::Enter()
@@ -52,34 +50,6 @@ void WarnedAttackState::Finish()
     _isCompleted = true;
     SetAttackAsCompleted();
     _cone.Hide();
-}
-
-void StretchingConeAttackState::Initialize(EnemyContext& context)
-{
-    Base::Initialize(context);
-    BindCone();
-}
-
-void StretchingConeAttackState::BindCone()
-{
-    _cone.Bind(m_AttackConeRect, m_AttackConeCanvas);
-    if (!m_AttackConeRect)
-        Log::Error("{} requires an attack cone RectTransform.", TypeName());
-    else if (!_cone.HasGroup())
-        Log::Error("{} requires a CanvasGroup on the attack cone RectTransform. ({})", TypeName(),
-                   m_AttackConeRect->Path());
-}
-
-void StretchingConeAttackState::PlayTelegraph()
-{
-    const Sequence telegraph = BeginTelegraph();
-    if (m_AttackConeRect) {
-        const float width = m_AttackConeRect->SizeDelta().x;
-        m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
-        telegraph.Append(
-            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
-    }
-    EndTelegraph(telegraph.AppendInterval(m_DelayToStartBlinking), {this, [this] { StartAttackConeBlinking(); }});
 }
 
 void GrowingConeAttackState::Initialize(EnemyContext& context)

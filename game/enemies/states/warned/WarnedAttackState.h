@@ -6,7 +6,6 @@
 
 namespace Engine {
 class Canvas;
-class RectTransform;
 } // namespace Engine
 
 namespace Pelanor {
@@ -39,26 +38,6 @@ protected:
     AttackCone _cone;
     bool _readyToAttack = false;
     bool _isCompleted = false;
-};
-
-/// Warns with a strip that lengthens.
-class StretchingConeAttackState : public WarnedAttackState {
-    ENGINE_TYPE(StretchingConeAttackState, WarnedAttackState)
-
-public:
-    void Initialize(EnemyContext& context) override;
-
-protected:
-    void PlayTelegraph() override;
-    virtual void StartAttackConeBlinking() { _cone.Blink(); }
-    /// Finds the cone's parts, and says which are missing.
-    void BindCone();
-
-    OptionalRef<RectTransform> m_AttackConeRect;
-    float m_InitialHeight = 100;
-    float m_TargetHeight = 300;
-    float m_SlashImageScaleDuration = 0.75f;
-    float m_DelayToStartBlinking = 0.5f;
 };
 
 /// Warns with a shape that grows from nothing.
