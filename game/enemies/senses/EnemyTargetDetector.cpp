@@ -37,6 +37,7 @@ void EnemyTargetDetector::OnEnable()
 void EnemyTargetDetector::Start()
 {
     _cullChecker = GetComponent<CullChecker>();
+    _hasCullChecker = static_cast<bool>(_cullChecker);
     Listen(m_TriggerEventLauncher);
     if (m_UseFlightGroundDetection)
         ListenToFlightVolumes();
@@ -80,8 +81,9 @@ void EnemyTargetDetector::ListenToFlightVolumes()
 
 void EnemyTargetDetector::ListenForAlerts()
 {
-    if (const auto brain = GetComponent<EnemyBrain>())
-        brain->OnCurrentStateChange.Subscribe(this, &EnemyTargetDetector::OnStateChanged);
+    _enemyBrain = GetComponent<EnemyBrain>();
+    if (_enemyBrain)
+        _enemyBrain->OnCurrentStateChange.Subscribe(this, &EnemyTargetDetector::OnStateChanged);
     if (!m_UpdateDetectionColliderWhenAlerted)
         return;
     _enemyEntity->m_Health->DamageEvent.Subscribe(this, [this] { UpdateColliderToAlertedState(true); });
@@ -91,7 +93,7 @@ void EnemyTargetDetector::ListenForAlerts()
 
 void EnemyTargetDetector::Update()
 {
-    if ((_cullChecker && !_cullChecker->IsVisible) || _enemyEntity->IsDead)
+    if ((_hasCullChecker && !_cullChecker->IsVisible) || _enemyEntity->IsDead)
         return;
     UpdateFlightGroundDetection();
     if (!CurrentTarget)

@@ -12,6 +12,7 @@ class TriggerEventLauncher;
 namespace Pelanor {
 
 class CullChecker;
+class EnemyBrain;
 class EnemyEntity;
 class EnemyState;
 class PlayerEntity;
@@ -92,7 +93,9 @@ private:
     /// One for each launcher, empty where a launcher is missing.
     std::vector<Ref<Collider>> _additionalBodyColliders;
     Ref<EnemyEntity> _enemyEntity;
+    Ref<EnemyBrain> _enemyBrain;
     Ref<CullChecker> _cullChecker;
+    bool _hasCullChecker = false;
 };
 
 } // namespace Characters::Enemy

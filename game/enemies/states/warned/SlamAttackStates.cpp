@@ -18,8 +18,8 @@
 namespace Pelanor {
 
 REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_AttackConeRect, m_AttackConeCanvas, m_InitialHeight,
-         m_TargetHeight, m_DelayToShowAttackCone, m_SlashImageScaleDuration, m_DelayToStartBlinking, m_DelayBeforeAttack,
-         m_AttackSfx, m_ColliderExpansion);
+         m_TargetHeight, m_DelayToShowAttackCone, m_SlashImageScaleDuration, m_DelayToStartBlinking,
+         m_DelayBeforeAttack, m_AttackSfx, m_ColliderExpansion);
 REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem,
          m_AttackSfx);
 
@@ -69,13 +69,11 @@ void TentacleAttackState::PlayTelegraph()
         m_AttackConeCanvas->SetEnabled(true);
     if (_attackConeCanvasGroup)
         _attackConeCanvasGroup->SetAlpha(0);
-    _telegraph = Sequence::Create(WhileCurrent())
-                     .AppendInterval(m_DelayToShowAttackCone)
-                     .AppendCallback(this, [this] {
-                         SetAllowAttackEvenWithoutTarget(true);
-                         if (_attackConeCanvasGroup)
-                             _attackConeCanvasGroup->SetAlpha(1);
-                     });
+    _telegraph = Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+        SetAllowAttackEvenWithoutTarget(true);
+        if (_attackConeCanvasGroup)
+            _attackConeCanvasGroup->SetAlpha(1);
+    });
     if (m_AttackConeRect) {
         const float width = m_AttackConeRect->SizeDelta().x;
         m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
