@@ -6,6 +6,8 @@
 #include "game/data/time/SavedTicks.h"
 #include "game/data/time/TimeManager.h"
 
+#include <unordered_map>
+
 namespace Pelanor {
 namespace {
 
@@ -20,7 +22,26 @@ std::string TextOf(const ITimeFastForward& holder)
     return DottedName(typeid(kind));
 }
 
+/// Registered holders by the lifetime their subscriptions belong to, so that a subscription can name its holder.
+std::unordered_map<std::uint64_t, const ITimeFastForward*>& Holders()
+{
+    static std::unordered_map<std::uint64_t, const ITimeFastForward*> holders;
+    return holders;
+}
+
 } // namespace
+
+ITimeFastForward::~ITimeFastForward() { Holders().erase(_registration.GetHandle().Key()); }
+
+std::string ITimeFastForward::SubscriberText(Owner owner)
+{
+    if (const auto holder = Holders().find(owner.Key()); holder != Holders().end())
+        return TextOf(*holder->second);
+    if (const Object* object = Detail::ObjectOf(owner))
+        return fmt::format("{} ({})", object->Name(), object->TypeName());
+    // Static code and plain lifetimes carry neither a name nor a class.
+    return "unnamed";
+}
 
 void ITimeFastForward::FastForwardByAnHour() { FastForwardByTick(TimeSpan::TicksPerHour); }
 void ITimeFastForward::FastForwardByAMinute() { FastForwardByTick(TimeSpan::TicksPerMinute); }
@@ -41,12 +62,12 @@ void ITimeFastForward::Register(ITimeFastForward& holder)
 {
     // Renewing the lifetime drops the earlier subscriptions, so a second registration replaces the first.
     Lifetime& owner = holder._registration;
+    Holders().erase(owner.GetHandle().Key());
     owner.RenewLifetime();
+    Holders()[owner.GetHandle().Key()] = &holder;
     TimeManager::OnTimeForwardByAnHour.Subscribe(&owner, [&holder] { holder.FastForwardByAnHour(); });
     TimeManager::OnTimeForwardByAMinute.Subscribe(&owner, [&holder] { holder.FastForwardByAMinute(); });
     TimeManager::OnTimeForwardByTenMinute.Subscribe(&owner, [&holder] { holder.FastForwardByTenMinutes(); });
-    // A callback cannot say whose it is, so each holder answers the listing along with its one-minute subscription.
-    TimeManager::OnListTimers.Subscribe(&owner, [&holder] { Log::Info("Subscribed To: {}", TextOf(holder)); });
 }
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@ namespace Pelanor {
 /// A timer whose saved start can be moved back.
 class ITimeFastForward {
 public:
-    virtual ~ITimeFastForward() = default;
+    virtual ~ITimeFastForward();
 
     /// The save key of the timer's start.
     virtual std::string KeyToFastForward() const = 0;
@@ -22,6 +22,9 @@ public:
     /// Follows the console's skips for as long as the holder lives. Registering twice counts once.
     static void Register(ITimeFastForward& holder);
     void RegisterForFastForwardCallback() { Register(*this); }
+    /// How a subscriber of the console's skips reads in a log: a registered holder or an object by its name and
+    /// class, a holder without a name by its class.
+    static std::string SubscriberText(Owner owner);
 
 private:
     Lifetime _registration;

@@ -1,6 +1,7 @@
 #include "game/data/time/TimeManager.h"
 
 #include "engine/content/Register.h"
+#include "game/data/time/ITimeFastForward.h"
 
 namespace Pelanor {
 
@@ -11,7 +12,12 @@ void TimeManager::ClearEvents()
     OnTimeForwardByAMinute.Clear();
     OnTimeForwardByTenMinute.Clear();
     OnTimeForwardByAnHour.Clear();
-    OnListTimers.Clear();
+}
+
+void TimeManager::DebugSubscription()
+{
+    for (const Callback<>& subscriber : OnTimeForwardByAMinute.List())
+        Log::Info("Subscribed To: {}", ITimeFastForward::SubscriberText(subscriber.GetOwner()));
 }
 
 } // namespace Pelanor

@@ -18,13 +18,12 @@ public:
     static void FastForwardTimeByAMinute() { OnTimeForwardByAMinute.Raise(); }
     static void FastForwardTimeByTenMinute() { OnTimeForwardByTenMinute.Raise(); }
     static void FastForwardTimeByAnHour() { OnTimeForwardByAnHour.Raise(); }
-    /// Has every registered timer log its key.
-    static void DebugSubscription() { OnListTimers.Raise(); }
+    /// Lists who follows the one-minute skip.
+    static void DebugSubscription();
 
     static inline Event<> OnTimeForwardByAMinute;
     static inline Event<> OnTimeForwardByTenMinute;
     static inline Event<> OnTimeForwardByAnHour;
-    static inline Event<> OnListTimers;
 
 private:
     void OnSingletonEnabled() override { Initialize(); }

@@ -59,6 +59,13 @@ TEST_F(DailyAds, AreFastForwardedOnceAndOnlyWhileTheyLive)
     TimeManager::DebugSubscription();
     EXPECT_EQ(Logged("Subscribed To: "), 1);
     EXPECT_EQ(Logged("Subscribed To: Pelanor.DailyAdsHandler"), 1) << "the listing names the timer by its class";
+    {
+        Lifetime direct;
+        TimeManager::OnTimeForwardByAMinute.Subscribe(&direct, [] {});
+        TimeManager::DebugSubscription();
+        EXPECT_EQ(Logged("Subscribed To: unnamed"), 1) << "every subscriber of the minute is listed, not only timers";
+    }
+    ClearLog();
     TimeManager::FastForwardTimeByAnHour();
     EXPECT_EQ(ads->GetFormattedTimeUntilReset(), "02:00:00") << "nothing is saved yet";
 
@@ -72,7 +79,7 @@ TEST_F(DailyAds, AreFastForwardedOnceAndOnlyWhileTheyLive)
 
     ads.reset();
     TimeManager::DebugSubscription();
-    EXPECT_EQ(Logged("Subscribed To: "), 1) << "a timer that is gone is not listed";
+    EXPECT_EQ(Logged("Subscribed To: "), 0) << "a timer that is gone is not listed";
     TimeManager::FastForwardTimeByAnHour();
     EXPECT_EQ(Load()->GetFormattedTimeUntilReset(), "02:00:00");
 }
