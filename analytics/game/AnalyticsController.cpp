@@ -160,12 +160,13 @@ void AnalyticsController::SendTimePlayedProgression(bool started, std::string_vi
 }
 
 void AnalyticsController::SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount,
+                                                            float /*gameplayTime*/,
                                                             std::string_view currentPlayTimeBucket, int playerLevel)
 {
     TrackValue(killCount, "EnemyKilled:{}:_:XPLevel_{}:{}", entityName, playerLevel, currentPlayTimeBucket);
 }
 
-void AnalyticsController::SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency,
+void AnalyticsController::SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, float /*gameplayTime*/,
                                                                   std::string_view currentPlayTimeBucket,
                                                                   int playerLevel)
 {

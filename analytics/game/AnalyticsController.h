@@ -25,7 +25,9 @@ namespace Analytics {
 class AnalyticsServiceAdapter;
 
 /// Turns what happens in the game into design events, whose identifiers the dashboards depend on. Until a controller
-/// exists, events go nowhere. Other features' enumerations are passed by name: `EnumName(status)`.
+/// exists, events go nowhere: the sends are static, so that a report made before the controller's scene loads, or
+/// where it never does, is dropped instead of reaching through an empty instance. Other features' enumerations are
+/// passed by name: `EnumName(status)`.
 class AnalyticsController : public Component {
     ENGINE_TYPE(AnalyticsController, Component)
 
@@ -44,10 +46,11 @@ public:
     static void SendFPS(float fps, std::string_view area);
     static void SendMsg(std::string_view key, std::string_view msg, std::string_view detail = {});
     static void SendTimePlayedProgression(bool started, std::string_view playTimeBucket);
-    static void SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount,
+    /// The gameplay time is taken but not reported.
+    static void SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount, float gameplayTime,
                                                   std::string_view currentPlayTimeBucket, int playerLevel);
-    static void SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, std::string_view currentPlayTimeBucket,
-                                                        int playerLevel);
+    static void SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, float gameplayTime,
+                                                        std::string_view currentPlayTimeBucket, int playerLevel);
 
     // Growth
 

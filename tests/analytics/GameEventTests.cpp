@@ -100,6 +100,10 @@ TEST_F(GameEvents, OddInputsAreReportedInTheirDocumentedForm)
         AnalyticsController::SendRemoteConfigValue(FixedRemoteValue("thirty", std::string(30, 'x')));
         AnalyticsController::SendRemoteConfigValue(FixedRemoteValue("thirty_one", std::string(31, 'x')));
         AnalyticsController::SendMsg("Offer", "NoPlacement", "   ");
+        AnalyticsController::SendDungeonEvent("Reef", 2, AnalyticsController::DungeonEventStatus::Left);
+        AnalyticsController::SendEnemyKilledInTimeBucketEvents("Snail", 7, played, "pt3_15_20", 4);
+        AnalyticsController::SendCurrencyCollectedInTimeBucketEvents(CurrencyManager::Instance->MeatCurrency, played,
+                                                                     "pt3_15_20", 4);
 
         std::vector<std::pair<std::string, float>> sent;
         for (const Json& record : Design.Records())
@@ -109,6 +113,10 @@ TEST_F(GameEvents, OddInputsAreReportedInTheirDocumentedForm)
         EXPECT_THAT(EventNames(Design), Contains("RemoteData:thirty:" + std::string(30, 'x')));
         EXPECT_THAT(EventNames(Design), Not(Contains(StartsWith("RemoteData:thirty_one"))));
         EXPECT_THAT(EventNames(Design), Contains("Message:Offer:NoPlacement:_"));
+        EXPECT_THAT(EventNames(Design), Contains("dungeon:Reef:2:left:1"));
+        EXPECT_THAT(sent, Contains(std::pair(std::string("EnemyKilled:Snail:_:XPLevel_4:pt3_15_20"), 7.0f)));
+        EXPECT_THAT(EventNames(Design), IsSupersetOf({"CurrencyCollected:Meat:Total:XPLevel_4:pt3_15_20",
+                                                      "CurrencyCollected:Meat:Balance:XPLevel_4:pt3_15_20"}));
 
         const Engine::Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
         MeaningfulEvents::SendGachaEvent(
