@@ -89,7 +89,7 @@ void CurrencyPackUI::RefreshPriceVisual()
     // A free pack has no price: the store's arrival must not write one over its "FREE".
     if (CurrencyPack->IsFreePack)
         return RefreshUI();
-    m_CostTxt->SetText(CurrencyPack->IsIAP ? PurchaseManager::Instance->GetPrice(CurrencyPack->m_IAPItem)
+    m_CostTxt->SetText(CurrencyPack->IsIAP ? PurchaseManager::Instance->GetPrice(CurrencyPack->IAPItem())
                                            : PriceText(*CurrencyPack));
 }
 
@@ -124,7 +124,7 @@ void CurrencyPackUI::OnClick()
     if (!CurrencyPack)
         return;
     if (CurrencyPack->IsIAP)
-        return PurchaseManager::Instance->InitiatePurchase(CurrencyPack->m_IAPItem,
+        return PurchaseManager::Instance->InitiatePurchase(CurrencyPack->IAPItem(),
                                                            {this, [this] { CancelledPurchase(); }});
     if (!CurrencyPack->IsFreePack)
         return ConfirmPurchase();

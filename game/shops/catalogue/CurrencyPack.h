@@ -39,6 +39,7 @@ public:
     void UpdateLastClaimTick(int64_t tick) override { _lastClaimTick = tick; }
     void ResetData();
 
+    const OptionalRef<Pelanor::IAPItem>& IAPItem() const { return m_IAPItem; }
     void OnPurchased() const;
     void InitializePurchase();
     void DeinitializePurchase();
@@ -50,7 +51,6 @@ public:
     bool IsIAP = false, IsFreePack = false;
     bool CanClaim = false;
     OptionalRef<TimeSpanData> LockFor;
-    OptionalRef<IAPItem> m_IAPItem;
     OptionalRef<Currency> PriceCurrency;
     int Price = 0;
     std::shared_ptr<Pelanor::CurrencyRewardData> CurrencyRewardData;
@@ -59,6 +59,7 @@ public:
     Event<> OnCanClaimStateChange;
 
 private:
+    OptionalRef<Pelanor::IAPItem> m_IAPItem;
     mutable std::string _key;
     mutable std::string _lastClaimKey;
     int64_t _lastClaimTick = 0;

@@ -98,10 +98,10 @@ void CurrencyTab::SubscribeToPurchases()
     if (!m_CurrencyPacksList)
         return;
     for (const CurrencyPackPtr& pack : m_CurrencyPacksList->m_Data)
-        if (pack->m_IAPItem) {
+        if (pack->IAPItem()) {
             const Action handler{this, [this, pack] { OnPackPurchased(pack); }};
-            _purchaseHandlers[pack->m_IAPItem] = handler;
-            pack->m_IAPItem->OnPurchased.Subscribe(handler);
+            _purchaseHandlers[pack->IAPItem()] = handler;
+            pack->IAPItem()->OnPurchased.Subscribe(handler);
         }
 }
 
