@@ -271,10 +271,9 @@ Sequence RollingSnakeUIManager::PlayShow()
         StartRoutine(RebuildDuringOpen());
     }
     // The clock runs once the cards are measured, which takes a few slow frames on a first opening: until then it
-    // shows the time as it was at the opening rather than nothing.
+    // shows the time as it was at the opening rather than an empty label.
     if (manager)
         remainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
-    _isHiding = false;
     return UIPanel::PlayShow();
 }
 
@@ -560,9 +559,8 @@ void RollingSnakeUIManager::PlayHideSequence()
         InstantHide();
         return RunFullyClosed();
     }
-    if (_isHiding)
+    if (_hideSequence.IsPlaying())
         return;
-    _isHiding = true;
     if (_hideSequence) {
         _hideSequence.Restart();
         return;
@@ -578,7 +576,6 @@ void RollingSnakeUIManager::PlayHideSequence()
                         .Keep()
                         .OnComplete(this, [this] {
                             InstantHide();
-                            _isHiding = false;
                             Log::Info("[RollingSnakeUIManager] Hide sequence completed. Notifying popup close.");
                             NotifyPopupClosed();
                             RunFullyClosed();
@@ -616,11 +613,13 @@ void RollingSnakeUIManager::OnDurationExpired()
         PlayHideSequence();
 }
 
+Routine RollingSnakeUIManager::RebuildOnTimerReset() { co_await RebuildLayout(); }
+
 void RollingSnakeUIManager::OnTimerReset()
 {
     _hasInitialized = false;
     if (IsVisible())
-        StartRoutine(RebuildLayout());
+        StartRoutine(RebuildOnTimerReset());
 }
 
 } // namespace Pelanor

@@ -115,6 +115,7 @@ private:
     Ref<RollingRewardCardUI> CreateCard();
     Routine RebuildLayout();
     Routine RebuildDuringOpen();
+    Routine RebuildOnTimerReset();
     void MeasureSlotPositions();
     void RepositionItemsToSnakeOrder();
     void RefreshLayout();
@@ -160,7 +161,6 @@ private:
     Action _onPopupFullyClosed;
     bool _hasInitialized = false;
     bool _didNotifyPopupClosed = false;
-    bool _isHiding = false;
 };
 
 } // namespace LiveOps::RollingReward::UI
