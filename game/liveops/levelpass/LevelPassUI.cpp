@@ -197,10 +197,14 @@ void LevelPassUI::OnCreate()
     UIPanel::OnCreate();
     m_CloseButton->OnClick.Subscribe(this, &LevelPassUI::OnCloseClicked);
     m_PurchasePremiumButton->OnClick.Subscribe(this, &LevelPassUI::OnPurchasePremiumClicked);
-    m_Step1Button->OnClick.Subscribe(this, &LevelPassUI::OnStep1Clicked);
-    m_Step2Button->OnClick.Subscribe(this, &LevelPassUI::OnStep2Clicked);
-    m_Step1Button->Transition = false;
-    m_Step2Button->Transition = false;
+    if (m_Step1Button) {
+        m_Step1Button->OnClick.Subscribe(this, &LevelPassUI::OnStep1Clicked);
+        m_Step1Button->Transition = false;
+    }
+    if (m_Step2Button) {
+        m_Step2Button->OnClick.Subscribe(this, &LevelPassUI::OnStep2Clicked);
+        m_Step2Button->Transition = false;
+    }
 }
 
 void LevelPassUI::Start()
@@ -383,7 +387,9 @@ void LevelPassUI::RefreshStepButtons()
 {
     if (m_Step2LockIcon)
         m_Step2LockIcon->SetActive(false);
-    const auto paint = [&](Ref<Button> button, OptionalRef<Text> label, bool shown) {
+    const auto paint = [&](OptionalRef<KesButton> button, OptionalRef<Text> label, bool shown) {
+        if (!button)
+            return;
         if (const Ref<Image> image = button->GetComponent<Image>();
             image && m_ButtonNormalSprite && m_ButtonDisabledSprite)
             image->SetSprite(shown ? m_ButtonNormalSprite : m_ButtonDisabledSprite);
@@ -457,25 +463,33 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
 
     const std::vector<Ref<LevelPassTierItemUI>> rows = Rows();
     Sequence sequence = Sequence::Create(this).Unscaled();
+    // Each step's tweens run together; the first present one opens the step, so that an absent part neither leaves a
+    // gap nor lets the rest join the step before.
+    bool isStepOpen = false;
+    const auto step = [&](Tween tween) {
+        if (std::exchange(isStepOpen, true))
+            sequence.Join(tween);
+        else
+            sequence.Append(tween);
+    };
+    const auto nextStep = [&] { isStepOpen = false; };
     sequence.AppendCallback(
         this, [this, fromLevel, rows] { StartBound(m_ScrollController->SnapToSpecificLevel(fromLevel, rows)); });
     sequence.AppendInterval(0.1f);
-    const bool hasLines = m_Line1 && m_Line2 && m_Line1Image && m_Line2Image;
-    if (hasLines) {
-        sequence.Append(Tween::Tint(m_Line1Image, Color::White, m_FadeToWhiteDuration));
-        sequence.Join(Tween::Tint(m_Line2Image, Color::White, m_FadeToWhiteDuration));
-    }
+    if (m_Line1Image)
+        step(Tween::Tint(m_Line1Image, Color::White, m_FadeToWhiteDuration));
+    if (m_Line2Image)
+        step(Tween::Tint(m_Line2Image, Color::White, m_FadeToWhiteDuration));
+    nextStep();
     sequence.AppendCallback(this, [this] { Play(m_LockBreakSFX); });
-    if (m_LockIconTransform) {
-        sequence.Append(
-            Tween::ShakeAnchored(m_LockIconTransform, Vec2(m_LockShakeStrength, 0), m_LockShakeDuration, 10, 90));
-        if (m_LockIconCanvasGroup)
-            sequence.Join(Tween::Fade(m_LockIconCanvasGroup, 0, m_LockShakeDuration));
-    }
-    if (hasLines) {
-        sequence.Join(Tween::ScaleX(m_Line1, 0, m_ScaleToZeroDuration).SetEase(Ease::InQuad));
-        sequence.Join(Tween::ScaleX(m_Line2, 0, m_ScaleToZeroDuration).SetEase(Ease::InQuad));
-    }
+    if (m_LockIconTransform)
+        step(Tween::ShakeAnchored(m_LockIconTransform, Vec2(m_LockShakeStrength, 0), m_LockShakeDuration, 10, 90));
+    if (m_LockIconCanvasGroup)
+        step(Tween::Fade(m_LockIconCanvasGroup, 0, m_LockShakeDuration));
+    for (const OptionalRef<RectTransform>& line : {m_Line1, m_Line2})
+        if (line)
+            step(Tween::ScaleX(line, 0, m_ScaleToZeroDuration).SetEase(Ease::InQuad));
+    nextStep();
     sequence.AppendCallback(
         this, [this, rows] { StartBound(m_ScrollController->SmoothScrollToCurrentLevel(rows, m_ScrollDuration)); });
     const int levels = toLevel - fromLevel;
@@ -488,28 +502,27 @@ void LevelPassUI::PlayAnimationSequence(int fromLevel, int toLevel)
         sequence.AppendInterval(m_ScrollDuration);
     }
     if (m_ProgressBar)
-        sequence.Append(
-            Tween::Fill(m_ProgressBar->ProgressFill(), endFill, m_ProgressBarDuration).SetEase(Ease::OutQuad));
+        step(Tween::Fill(m_ProgressBar->ProgressFill(), endFill, m_ProgressBarDuration).SetEase(Ease::OutQuad));
     if (m_LineProgress && m_LineProgress->LineRect()) {
         const Ref<RectTransform> line = m_LineProgress->LineRect();
         const float target = -m_LineProgress->GetTargetYForLevel(to);
-        sequence.Join(Tween::To(
-                          this, [line] { return line->OffsetMax().y; },
-                          [line](float y) { line->SetOffsetMax({line->OffsetMax().x, y}); }, target,
-                          m_ProgressBarDuration)
-                          .SetEase(Ease::OutQuad));
+        step(Tween::To(
+                 this, [line] { return line->OffsetMax().y; },
+                 [line](float y) { line->SetOffsetMax({line->OffsetMax().x, y}); }, target, m_ProgressBarDuration)
+                 .SetEase(Ease::OutQuad));
     }
-    if (hasLines) {
-        sequence.Append(Tween::ScaleX(m_Line1, 1, m_ScaleBackDuration).SetEase(Ease::OutQuad));
-        sequence.Join(Tween::ScaleX(m_Line2, 1, m_ScaleBackDuration).SetEase(Ease::OutQuad));
-    }
+    nextStep();
+    for (const OptionalRef<RectTransform>& line : {m_Line1, m_Line2})
+        if (line)
+            step(Tween::ScaleX(line, 1, m_ScaleBackDuration).SetEase(Ease::OutQuad));
+    nextStep();
     sequence.AppendCallback(this, [this] { Play(m_UnlockSFX); });
     if (m_LockIconCanvasGroup)
-        sequence.Append(Tween::Fade(m_LockIconCanvasGroup, 1, m_LockReappearDuration));
-    if (hasLines) {
-        sequence.Join(Tween::Tint(m_Line1Image, _line1Color, m_LockReappearDuration));
-        sequence.Join(Tween::Tint(m_Line2Image, _line2Color, m_LockReappearDuration));
-    }
+        step(Tween::Fade(m_LockIconCanvasGroup, 1, m_LockReappearDuration));
+    if (m_Line1Image)
+        step(Tween::Tint(m_Line1Image, _line1Color, m_LockReappearDuration));
+    if (m_Line2Image)
+        step(Tween::Tint(m_Line2Image, _line2Color, m_LockReappearDuration));
     sequence.OnComplete(this, [this] {
         m_SkipLinePositionUpdate = true;
         RefreshUI();

@@ -126,7 +126,7 @@ private:
 
     Ref<Button> m_CloseButton, m_PurchasePremiumButton;
     Ref<Text> m_PurchasePremiumButtonText;
-    Ref<KesButton> m_Step1Button, m_Step2Button;
+    OptionalRef<KesButton> m_Step1Button, m_Step2Button;
     OptionalRef<Text> m_Step1ButtonText, m_Step2ButtonText;
     OptionalRef<NotificationBadgeUI> m_Step1Notification, m_Step2Notification;
     OptionalRef<SceneObject> m_Step2LockIcon;
