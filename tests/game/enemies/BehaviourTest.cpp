@@ -176,6 +176,47 @@ TEST_F(EnemyTest, AMantisShrimpCirclesAfterItsFlurryUntilItIsHit)
     });
 }
 
+TEST_F(EnemyTest, AMantisShrimpsCutFlurryGoesOnWhenItIsBackSoonAndStartsAfreshLater)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto shrimp = Spawn(player, AddZone({0, 0, 0}), "Mantis Shrimp");
+        // The strikes already counted as the flurry is entered.
+        int countOnEntry = -1;
+        const Lifetime listening;
+        shrimp->GetComponent<EnemyBrain>()->OnCurrentStateChange.Subscribe(&listening, [&](EnemyState* state) {
+            if (const auto* flurry = dynamic_cast<EnemyRandomAttackCountState*>(state))
+                countOnEntry = flurry->AttackCount;
+        });
+        auto faceIt = [&] {
+            PutCrab(player, PositionOf(shrimp) + Math::Flat(shrimp->GetTransform()->Forward()) * 1.5f);
+        };
+        // Cuts the flurry after its first strike and comes back that much later.
+        auto cutAfterFirstStrike = [&](double away) {
+            faceIt();
+            EXPECT_TRUE(Enters<EnemyRandomAttackCountState>(player, shrimp));
+            auto& flurry = dynamic_cast<EnemyRandomAttackCountState&>(*StateOf(shrimp));
+            EXPECT_TRUE(player.StepUntil([&] { return flurry.AttackCount == 1 && !flurry.IsAttacking; }, 4));
+            PutCrab(player, {0, 0, -40});
+            EXPECT_TRUE(player.StepUntil([&] { return !IsIn<EnemyRandomAttackCountState>(shrimp); }, 2));
+            player.Advance(away);
+            countOnEntry = -1;
+            faceIt();
+            EXPECT_TRUE(Enters<EnemyRandomAttackCountState>(player, shrimp, 1.5));
+            return countOnEntry;
+        };
+
+        EXPECT_EQ(cutAfterFirstStrike(0.3), 1) << "the cut series resumes";
+        auto& flurry = dynamic_cast<EnemyRandomAttackCountState&>(*StateOf(shrimp));
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<EnemyRandomAttackCountState>(shrimp); }, 6));
+        EXPECT_GE(flurry.AttackCount, 2);
+        EXPECT_LE(flurry.AttackCount, 3);
+
+        player.Advance(2);
+        EXPECT_EQ(cutAfterFirstStrike(3.2), 0) << "a series left longer than its reset delay starts afresh";
+    });
+}
+
 TEST_F(EnemyTest, AReflectedCounterHitIsNotAnsweredAgain)
 {
     StartInArena([](Player& player) {
