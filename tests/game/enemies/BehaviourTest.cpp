@@ -12,6 +12,7 @@
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/movement/Planar.h"
 #include "game/enemies/states/attack/EnemyMeleeAttackState.h"
+#include "game/enemies/states/flee/EnemyFleeState.h"
 #include "game/enemies/states/manoeuvres/EnemyShellTuckState.h"
 #include "game/enemies/states/manoeuvres/EnemyStrafeState.h"
 #include "game/enemies/states/stun/EnemyStunStates.h"
@@ -327,6 +328,22 @@ TEST_F(EnemyTest, ACappedKillStopsShortOfTheNextLevel)
             EXPECT_EQ(xp->CurrencyInAccount() - before, row.paid)
                 << row.shortOfNextLevel << " short, worth " << row.worth;
         }
+    });
+}
+
+TEST_F(EnemyTest, APreyFarFromItsZoneFleesHomewardEvenWhenTheCrabStandsThatWay)
+{
+    StartInArena([](Player& player) {
+        const auto snail = Spawn(player, AddZone({0, 0, 0}), "Snail");
+        snail->m_Agent->Warp(Arena + Vec3{0, 0, 2.6f});
+        player.Advance(0.2);
+        // Beyond its bound, but near enough that a probe homeward reaches back inside it.
+        PutCrab(player, {0, 0, 1.6f});
+        ASSERT_TRUE(Enters<EnemyFleeState>(player, snail, 3));
+        const float from = PositionOf(snail).z;
+        player.Advance(2);
+        ASSERT_TRUE(IsIn<EnemyFleeState>(snail));
+        EXPECT_LT(PositionOf(snail).z, from - 0.5f) << "it runs towards its zone, not away from the crab";
     });
 }
 

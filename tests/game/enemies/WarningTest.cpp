@@ -153,6 +153,28 @@ TEST_F(WarningTest, ABoarKilledWhileItWarnsComesBackWithNoConeStillBlinking)
     });
 }
 
+TEST_F(WarningTest, AHorseshoeCrabChargesTailFirstOnlyOnceItsWarningIsOverAndFacesForwardAgainAfter)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto crab = Spawn(player, AddZone({0, 0, 0}), "Horseshoe Crab");
+        const Ref<Transform> model = crab->GetTransform()->Find("Mesh");
+        const Quat forward = model->LocalRotation();
+        PutCrab(player, PositionOf(crab) + Vec3{0, 0, -3});
+        ASSERT_TRUE(Enters<HorseshoeZodeChargeAttackState>(player, crab, 20));
+        const double began = Time::Now();
+        const auto& charge = dynamic_cast<HorseshoeZodeChargeAttackState&>(*StateOf(crab));
+
+        ASSERT_TRUE(player.StepUntil([&] { return charge.IsAttacking; }, 4));
+        EXPECT_GE(Time::Now() - began, 2.2) << "the warning holds the charge back";
+        EXPECT_NEAR(Math::Angle(model->LocalRotation(), forward), 180, 2) << "it charges tail first";
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<HorseshoeZodeChargeAttackState>(crab); }, 6));
+        player.Advance(0.1);
+        EXPECT_NEAR(Math::Angle(model->LocalRotation(), forward), 0, 2);
+    });
+}
+
 TEST_F(WarningTest, AChasedGullRunsIsOutOfReachAfterASecondAndTakesOffAtTwo)
 {
     StartInArena([](Player& player) {
