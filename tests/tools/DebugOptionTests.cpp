@@ -73,6 +73,9 @@ TEST_F(GameTest, CurrencyDungeonAndTimeOptionsReachTheirManagers)
         Press("Time Management", "FastForwardByAnHour");
         EXPECT_EQ(SaveSystem::GetLong("Dungeon_ClearLimitTimeOffset"), offset + TimeSpan::TicksPerHour);
         EXPECT_GE(DungeonManager::Instance->ClearLimitNowTicks(), clearLimitNow + TimeSpan::TicksPerHour);
+        Press("Time Management", "DebugSubscription");
+        EXPECT_GE(player.Logged("Subscribed To: "), 1);
+        EXPECT_GE(player.Logged("DungeonManager)"), 1) << "the clear-limit clock follows the minute skip";
 
         Press("Dungeon", "EnterFirstDungeon");
         ASSERT_TRUE(player.StepUntil(

@@ -384,7 +384,10 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
         add("Time Management", {Option::Action("FastForwardByAMinute", TimeManager::FastForwardTimeByAMinute),
                                 Option::Action("FastForwardByTenMinute", TimeManager::FastForwardTimeByTenMinute),
                                 Option::Action("FastForwardByAnHour", TimeManager::FastForwardTimeByAnHour),
-                                Option::Action("FastForwardByAnDay", FastForwardByAnDay)});
+                                Option::Action("FastForwardByAnDay", FastForwardByAnDay),
+                                // An inspector tool of the time skips; with no editor to run it from, the console
+                                // holds it.
+                                Option::Action("DebugSubscription", TimeManager::DebugSubscription)});
         add("SaveSystem", {Option::Action("ClearData", ClearData),
                            Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
         add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
