@@ -23,10 +23,11 @@ std::string TextOf(const ITimeFastForward& holder)
 }
 
 /// Registered holders by the lifetime their subscriptions belong to, so that a subscription can name its holder.
+/// Never destroyed: holders that outlive it at exit still take themselves out.
 std::unordered_map<std::uint64_t, const ITimeFastForward*>& Holders()
 {
-    static std::unordered_map<std::uint64_t, const ITimeFastForward*> holders;
-    return holders;
+    static auto* holders = new std::unordered_map<std::uint64_t, const ITimeFastForward*>;
+    return *holders;
 }
 
 } // namespace
