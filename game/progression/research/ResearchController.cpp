@@ -62,7 +62,7 @@ void ResearchController::OnDestroy()
 
 void ResearchController::Update()
 {
-    if (_isInitialized && !_activeNodeId.empty())
+    if (_isInitialized && !_activeNodeId.empty() && Clock::UtcNow().ticks >= _activeEndUtcTicks)
         CompleteActiveResearch();
 }
 
@@ -93,7 +93,7 @@ void ResearchController::Load()
         _activeTargetTier = 0;
         _activeEndUtcTicks = 0;
     } else if (!IsActiveResearchValid() || _activeEndUtcTicks <= 0) {
-        ClearActiveResearch();
+        ClearActiveResearch(true);
     }
     BackFillPrerequisites();
     RebuildBonuses();
@@ -247,7 +247,7 @@ bool ResearchController::CompleteActiveResearch()
     if (!HasActiveResearch() || GetRemainingTime() > TimeSpan{})
         return false;
     if (!IsActiveResearchValid()) {
-        ClearActiveResearch();
+        ClearActiveResearch(true);
         return false;
     }
 
@@ -257,7 +257,8 @@ bool ResearchController::CompleteActiveResearch()
     SaveSystem::SetInt(TierKey(node), tier);
     if (tier >= node->MaxTier())
         MarkEverCompleted(node);
-    ClearActiveResearch();
+    ClearActiveResearch(false);
+    SaveSystem::Save();
     RebuildBonuses();
     ResearchCompleted.Raise(node, tier);
     StateChanged.Raise();
@@ -268,24 +269,26 @@ void ResearchController::ResetResearchProgress()
 {
     EnsureInitialized();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
+        _completedTiers[node->NodeId()] = 0;
+        std::erase(_everCompletedNodeIds, node->NodeId());
         SaveSystem::DeleteKey(TierKey(node));
         SaveSystem::DeleteKey(CompletedKey(node));
     }
-    _completedTiers.clear();
-    _everCompletedNodeIds.clear();
-    ClearActiveResearch();
+    ClearActiveResearch(false);
+    SaveSystem::Save();
     RebuildBonuses();
     StateChanged.Raise();
 }
 
-void ResearchController::ClearActiveResearch()
+void ResearchController::ClearActiveResearch(bool save)
 {
     _activeNodeId.clear();
     _activeTargetTier = 0;
     _activeEndUtcTicks = 0;
     for (const std::string_view key : {ActiveNodeKey, ActiveTierKey, ActiveEndKey})
         SaveSystem::DeleteKey(key);
-    SaveSystem::Save();
+    if (save)
+        SaveSystem::Save();
 }
 
 void ResearchController::RebuildBonuses()

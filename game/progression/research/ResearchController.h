@@ -20,6 +20,7 @@ class ResearchController : public Component, public ITimeFastForward {
 
 public:
     static inline Ref<ResearchController> Instance;
+    static void ResetStaticState() { Instance = nullptr; }
 
     static constexpr std::string_view SAVE_PREFIX = "Research";
     static constexpr std::string_view ACTIVE_NODE_SUFFIX = "Active.NodeId";
@@ -65,7 +66,7 @@ private:
     bool IsActiveResearchValid() const;
     void BackFillPrerequisites();
     bool MarkEverCompleted(Ref<ResearchNodeData> node);
-    void ClearActiveResearch();
+    void ClearActiveResearch(bool save);
     void RebuildBonuses();
 
     bool _isInitialized = false;
