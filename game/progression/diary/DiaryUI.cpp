@@ -80,6 +80,11 @@ void DiaryUI::OnDestroy()
     for (const OptionalRef<Transform>& source : {m_EnemyNotificationSource, m_ItemNotificationSource})
         if (const Ref<INotificationBadge> badge = source ? source->GetComponent<INotificationBadge>() : nullptr)
             badge->Deinitialize();
+    // The entries outlive the screen.
+    for (DiaryInfoData* entry : AllEntries())
+        entry->OnCurrentBonusIndexUpdate.UnsubscribeAll(this);
+    m_CloseButton->OnClick.UnsubscribeAll(this);
+    m_ClaimAllButton->OnClick.UnsubscribeAll(this);
     UIPanel::OnDestroy();
 }
 
