@@ -12,7 +12,7 @@ class ScriptableInteger : public Asset {
 
 public:
     int Value() const { return m_Value; }
-    /// 0 for none.
+    /// Stands for the conversion to int: a threshold left unset reads 0 instead of reading through no asset.
     static int ValueOf(Ref<ScriptableInteger> threshold) { return threshold ? threshold->m_Value : 0; }
 
 private:
