@@ -168,6 +168,8 @@ TEST_F(WarningTest, AHorseshoeCrabChargesTailFirstOnlyOnceItsWarningIsOverAndFac
         ASSERT_TRUE(player.StepUntil([&] { return charge.IsAttacking; }, 4));
         EXPECT_GE(Time::Now() - began, 2.2) << "the warning holds the charge back";
         EXPECT_NEAR(Math::Angle(model->LocalRotation(), forward), 180, 2) << "it charges tail first";
+        player.Advance(0.3);
+        player.Screenshot("enemies/horseshoe crab charge");
 
         ASSERT_TRUE(player.StepUntil([&] { return !IsIn<HorseshoeZodeChargeAttackState>(crab); }, 6));
         player.Advance(0.1);

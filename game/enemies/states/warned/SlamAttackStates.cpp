@@ -28,8 +28,6 @@ void TentacleAttackState::Initialize(EnemyContext& context)
     Base::Initialize(context);
     m_MovingHitboxCollider->OnEnemyCollided.Subscribe(this, &TentacleAttackState::OnEntityCollidedWithHitBox);
     _attackConeCanvasGroup = m_AttackConeRect ? m_AttackConeRect->GetComponent<CanvasGroup>() : nullptr;
-    if (m_AttackConeCanvas)
-        m_AttackConeCanvas->SetEnabled(false);
 }
 
 void TentacleAttackState::RegisterForAnimEvents()
