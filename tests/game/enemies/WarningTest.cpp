@@ -129,6 +129,32 @@ TEST_F(WarningTest, TheGiantWarnsThenHitsOnceInEachOfItsTwoBlowWindows)
     });
 }
 
+TEST_F(WarningTest, ABoarFacingTheEdgeOfTheGroundGivesUpItsChargeWithoutAWarning)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        // The floor ends at 30 on this side.
+        const auto boar = Spawn(player, AddZone({29.2f, 0, 0}), "Boar");
+        boar->GetTransform()->SetRotation(Math::LookRotation(Math::Right));
+        int entries = 0;
+        const Lifetime listening;
+        boar->GetComponent<EnemyBrain>()->OnCurrentStateChange.Subscribe(&listening, [&](EnemyState* state) {
+            if (dynamic_cast<TimeDrivenChargedAttackState*>(state))
+                ++entries;
+        });
+        HitCounter counter(Crab());
+        PutCrab(player, PositionOf(boar) + Vec3{0.8f, 0, 0});
+        float brightest = 0;
+        for (double until = Time::Now() + 3; Time::Now() < until;) {
+            player.Advance(0.05);
+            brightest = std::max(brightest, ConeAlpha(boar));
+        }
+        EXPECT_GT(entries, 0);
+        EXPECT_EQ(brightest, 0);
+        EXPECT_EQ(counter.hits, 0);
+    });
+}
+
 TEST_F(WarningTest, ABoarKilledWhileItWarnsComesBackWithNoConeStillBlinking)
 {
     StartInArena([](Player& player) {
