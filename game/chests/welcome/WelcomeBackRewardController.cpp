@@ -13,6 +13,7 @@
 #include "game/objectives/chain/ObjectiveManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Pelanor::WelcomeBackReward {
 
@@ -65,27 +66,67 @@ const std::vector<TimedCurrencyRewardEntry>& WelcomeBackRewardController::Reward
     return m_Config ? m_Config->Rewards() : none;
 }
 
+// Reads the members that are there; false when one has the wrong kind of value.
+static bool ReadLong(const Json& record, std::string_view name, int64_t& value)
+{
+    const Json* member = record.Find(name);
+    if (!member)
+        return true;
+    if (!member->IsInteger())
+        return false;
+    value = member->AsLong();
+    return true;
+}
+
+static bool ReadString(const Json& record, std::string_view name, std::string& value)
+{
+    const Json* member = record.Find(name);
+    if (!member || member->IsNull())
+        return true;
+    if (!member->IsString())
+        return false;
+    value = member->AsString();
+    return true;
+}
+
 void WelcomeBackRewardController::Load()
 {
     const std::string text = SaveSystem::GetString(StateKey);
     if (text.empty())
         return;
-    const std::optional<Json> ledger = Json::Parse(text);
-    if (!ledger || !(ledger->IsObject() || ledger->IsNull()))
+    const std::optional<Json> json = Json::Parse(text);
+    Ledger ledger;
+    int64_t version = ledger.Version;
+    bool readable = json && (json->IsObject() || json->IsNull());
+    if (readable && json->IsObject()) {
+        readable = ReadLong(*json, "Version", version) && version >= std::numeric_limits<int>::min() &&
+                   version <= std::numeric_limits<int>::max() && ReadLong(*json, "VerifiedUtc", ledger.VerifiedUtc);
+        ledger.Version = static_cast<int>(version);
+        const Json& entries = json->Get("Entries");
+        const Json& grants = json->Get("Grants");
+        readable = readable && (entries.IsObject() || entries.IsNull()) && (grants.IsArray() || grants.IsNull());
+        for (const auto& [id, value] : entries.Members()) {
+            // A null state or grant would be a hole in the ledger: it is left out rather than kept.
+            if (!readable || value.IsNull())
+                continue;
+            EntryState state;
+            readable = readable && value.IsObject() && ReadLong(value, "Checkpoint", state.Checkpoint) &&
+                       ReadLong(value, "Interval", state.Interval) && ReadLong(value, "Pending", state.Pending);
+            ledger.Entries[id] = state;
+        }
+        for (const Json& value : grants.Items()) {
+            if (!readable || value.IsNull())
+                continue;
+            Grant grant;
+            readable = readable && value.IsObject() && ReadString(value, "Id", grant.Id) &&
+                       ReadLong(value, "CumulativeTarget", grant.CumulativeTarget) &&
+                       ReadString(value, "Source", grant.Source);
+            ledger.Grants.push_back(std::move(grant));
+        }
+    }
+    if (!readable)
         return Log::Warning("[WelcomeBackReward] Invalid saved state; starting a fresh ledger.");
-    // Text that reads as JSON keeps whatever of it makes sense: a damaged entry or grant is skipped alone, and the
-    // amounts still owed in the others are not thrown away with it.
-    if (ledger->Contains("Version"))
-        _ledger->Version = ledger->Get("Version").AsInt();
-    _ledger->VerifiedUtc = ledger->Get("VerifiedUtc").AsLong();
-    for (const auto& [id, state] : ledger->Get("Entries").Members())
-        if (state.IsObject())
-            _ledger->Entries[id] = {state.Get("Checkpoint").AsLong(), state.Get("Interval").AsLong(),
-                                    state.Get("Pending").AsLong()};
-    for (const Json& grant : ledger->Get("Grants").Items())
-        if (grant.IsObject())
-            _ledger->Grants.push_back(
-                {grant.Get("Id").AsString(), grant.Get("CumulativeTarget").AsLong(), grant.Get("Source").AsString()});
+    _ledger = std::move(ledger);
 }
 
 void WelcomeBackRewardController::Save() const

@@ -146,11 +146,11 @@ TEST_F(WelcomeBackTest, WithoutAConfigurationNothingAccruesAndTheScreenClosesAtO
     });
 }
 
-TEST_F(WelcomeBackTest, ADamagedLedgerLosesOnlyItsBrokenPartsAndNeverOverflows)
+TEST_F(WelcomeBackTest, NullStatesAndGrantsAreLeftOutAndAFarCheckpointNeverOverflows)
 {
     Seed("WelcomeBackReward_State",
          R"({"Version":1,"VerifiedUtc":1,"Entries":{"dungeon":null,"research":{"Checkpoint":9223372036854775000,)"
-         R"("Interval":216000000000,"Pending":3}},"Grants":[null,7,{"Id":"research","CumulativeTarget":0}]})");
+         R"("Interval":216000000000,"Pending":3}},"Grants":[null,{"Id":"research","CumulativeTarget":0}]})");
     Start([](Player& player) {
         const Ref<WelcomeBackRewardController> controller = WelcomeBackRewardController::Instance;
         const Ref<Currency> tickets = controller->Rewards()[0].Currency();
@@ -181,8 +181,11 @@ TEST_F(WelcomeBackTest, SavedTextThatIsNoLedgerWarnsAndStartsFresh)
             std::string_view text;
             bool warns;
         };
-        for (const Case& c : {Case{"{\"Version\":1,", true}, Case{"[1,2]", true}, Case{"7", true},
-                              Case{"\"ledger\"", true}, Case{"null", false}, Case{"", false}}) {
+        for (const Case& c :
+             {Case{"{\"Version\":1,", true}, Case{"[1,2]", true}, Case{"7", true}, Case{"\"ledger\"", true},
+              Case{R"({"VerifiedUtc":"5"})", true}, Case{R"({"Entries":[]})", true}, Case{R"({"Grants":[7]})", true},
+              Case{R"({"Entries":{"research":{"Pending":"3"}}})", true},
+              Case{R"({"Entries":null,"Grants":null,"Later":1})", false}, Case{"null", false}, Case{"", false}}) {
             const int before = player.Logged(LogLevel::Warning, warning);
             SaveSystem::SetString(WelcomeBackRewardController::StateKey, std::string(c.text));
             const Ref<SceneObject> object =
