@@ -134,9 +134,10 @@ void DungeonHubUI::Open(Ref<DungeonLevel> focus, DungeonHubOpenSource source)
     _focus = DungeonManager::Instance->FindRegisteredDungeon(focus);
     _source = source;
     _shownChapter = _focus ? _focus->HomeArea().Chapter : LevelManager::Instance->CurrentChapterId();
-    if (!IsVisible() || _isHiding)
+    if (!IsVisible() || _isHiding) {
+        _isOpening = true;
         PlayShow();
-    else
+    } else
         Refresh();
 }
 
@@ -174,6 +175,13 @@ bool DungeonHubUI::IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const
 
 Sequence DungeonHubUI::PlayShow()
 {
+    // The HUD's button shows the hub through the screen navigator, past Open: without this it would keep the chapter
+    // and focus of its last opening, a coast gate's after the crab had sailed on.
+    if (!std::exchange(_isOpening, false)) {
+        _focus = nullptr;
+        _source = DungeonHubOpenSource::Hud;
+        _shownChapter = LevelManager::Instance->CurrentChapterId();
+    }
     std::exchange(_hideCompletion, {}).Kill();
     _entryPending = true;
     const Sequence show = Base::PlayShow();

@@ -83,6 +83,8 @@ private:
     bool _entryPending = false;
     bool _isTransitioning = false;
     bool _exitsDungeonOnHide = false;
+    /// Set by `Open` for the show it starts.
+    bool _isOpening = false;
     Sequence _hideCompletion;
 };
 

@@ -100,6 +100,27 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
     });
 }
 
+TEST_F(DungeonVisit, TheHudButtonOpensTheMapOfTheChapterBeingPlayed)
+{
+    SeedFirstClear();
+    Seed("SSK_TotalUnlockedChapters", "2");
+    Seed("CurrentChapterKey", "1");
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Advance(1.5);
+        EXPECT_EQ(player.Reads("Chapter Stepper/Plate/Value"), "Chapter 2");
+        // After a look at the coast's map, the next opening is back on the chapter being played.
+        player.Tap("Chapter Stepper/Left");
+        player.Advance(1);
+        EXPECT_EQ(player.Reads("Chapter Stepper/Plate/Value"), "Chapter 1");
+        player.Tap("Dungeon Hub/Button_Back", 3);
+        player.Advance(1);
+        player.Tap("Dungeon Button");
+        player.Advance(1.5);
+        EXPECT_EQ(player.Reads("Chapter Stepper/Plate/Value"), "Chapter 2");
+    });
+}
+
 TEST_F(DungeonVisit, WithTodaysBonusAdsUsedUpTheBonusButtonOnlyExplains)
 {
     SeedFirstClear();
