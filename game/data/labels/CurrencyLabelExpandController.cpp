@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/labels/CurrencyLabelUI.h"
+#include "game/data/labels/HudDropDown.h"
 
 namespace Pelanor {
 
@@ -19,7 +20,13 @@ class CurrencyLabelExpandController : public Component {
         m_ExpandButton->OnClick.Subscribe(this, &CurrencyLabelExpandController::Toggle);
         LayOut();
         m_LayoutRect->SetSize(Axis::Vertical, m_InitialHeight);
+        HudDropDown::Opened.Subscribe(this, [this](const Component* opened) {
+            if (opened != this && !_isCollapsed)
+                Toggle();
+        });
     }
+
+    void OnDestroy() override { HudDropDown::Opened.UnsubscribeAll(this); }
 
     void OnEnable() override
     {
@@ -60,6 +67,8 @@ class CurrencyLabelExpandController : public Component {
         if (!_isCollapsed)
             LayOut();
         Animate();
+        if (!_isCollapsed)
+            HudDropDown::Opened.Raise(this);
         const float angle = _isCollapsed ? m_InitialExpandButtonRotation : m_TargetExpandButtonRotation;
         m_ExpandButtonArrow->SetLocalEuler({0, 0, angle});
     }

@@ -6,6 +6,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/labels/CurrencyLabelUI.h"
+#include "game/data/labels/HudDropDown.h"
 
 namespace Pelanor {
 
@@ -36,10 +37,15 @@ class PearlCurrencyDrawer : public Component {
             pearl->Update.Subscribe(this, &PearlCurrencyDrawer::OnPearlUpdated);
         CheckVisibility();
         RefreshLabels();
+        HudDropDown::Opened.Subscribe(this, [this](const Component* opened) {
+            if (opened != this && _isExpanded)
+                Toggle();
+        });
     }
 
     void OnDestroy() override
     {
+        HudDropDown::Opened.UnsubscribeAll(this);
         if (!CurrencyManager::Instance)
             return;
         const CurrencyManager& all = *CurrencyManager::Instance;
@@ -89,6 +95,7 @@ class PearlCurrencyDrawer : public Component {
             m_CollapseIcon->SetActive(false);
             RefreshLabels();
             _open.Restart();
+            HudDropDown::Opened.Raise(this);
         } else {
             _open.Pause();
             m_ExpandIcon->SetActive(false);

@@ -110,11 +110,24 @@ TEST_F(BalanceTest, TheFirstRarePearlRevealsTheDrawerForGood)
         player.Screenshot("pearl-drawer");
         EXPECT_EQ(player.Reads("Pearl Black Balance"), "3");
         EXPECT_FALSE(player.Sees("Pearl Purple Balance"));
+        // Open, it leaves the pause button moved under its handle free.
+        EXPECT_TRUE(player.CanTap("Pause Button"));
 
         player.Tap("Pearl Drawer/Handle");
         player.Advance(0.5);
         EXPECT_FALSE(player.Sees("Pearl Black Balance"));
         EXPECT_TRUE(player.CanTap("Pause Button"));
+
+        // The two drop-downs share the corner: each folds the other away as it opens.
+        player.Tap("Pearl Drawer/Handle");
+        player.Advance(0.5);
+        player.Tap("Balances/Expand");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Pearl Black Balance"));
+        player.Tap("Pearl Drawer/Handle");
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Pearl Black Balance"));
+        EXPECT_NEAR(RectOf(SceneObject::Find("Balances"))->SizeDelta().y, 84, 1);
     });
 }
 
