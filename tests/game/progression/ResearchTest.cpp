@@ -84,6 +84,33 @@ TEST_F(GameTest, ResearchKeepsWhatWasWorkedOnOpenAndDropsAStaleRun)
     });
 }
 
+TEST_F(GameTest, AResearchResetLocksWhatTheSaveHadOpenedAndStopsTheRun)
+{
+    Seed("Research.Node.node_2_0.CompletedTier", "1");
+    Start([](Player&) {
+        const Ref<ResearchController> research = ResearchController::Instance;
+        const Ref<ResearchTreeManager> tree = ResearchTreeManager::Instance;
+        const auto node = [&](std::string_view id) { return tree->TryGetNode(id); };
+        const StatsType buff = node("node_2_0")->Buff();
+        const auto bonus = [&] { return tree->GetStatContributions().ValueOr(buff) + tree->GetGlobalMultiplier(buff); };
+        ASSERT_EQ(research->GetNodeState(node("node_1_0")), ResearchNodeState::Available);
+        EXPECT_NE(bonus(), 0);
+        ResearchTreeTutorial::EnsureCanAffordNextTier(node("node_0_0"));
+        ASSERT_EQ(research->TryStartResearch(node("node_0_0")), ResearchStartResult::Started);
+
+        research->ResetResearchProgress();
+        EXPECT_FALSE(research->HasActiveResearch());
+        EXPECT_EQ(research->GetCompletedTier(node("node_2_0")), 0);
+        EXPECT_EQ(research->GetNodeState(node("node_0_0")), ResearchNodeState::Available);
+        EXPECT_EQ(research->GetNodeState(node("node_1_0")), ResearchNodeState::Locked);
+        EXPECT_EQ(research->GetNodeState(node("node_2_0")), ResearchNodeState::Locked);
+        EXPECT_EQ(bonus(), 0);
+        for (const char* key : {"Research.Node.node_2_0.CompletedTier", "Research.Node.node_1_0.Completed",
+                                "Research.Active.NodeId", "Research.Active.EndUtcTicks"})
+            EXPECT_FALSE(SaveSystem::HasKey(key)) << key;
+    });
+}
+
 TEST_F(GameTest, AResearchWithoutItsNodeKeyIsNoResearch)
 {
     Seed("Research.Active.TargetTier", "2");
