@@ -53,11 +53,11 @@ void ResearchTreeManager::GetRequiredNodes(Ref<ResearchNodeData> node,
     if (!entry)
         return;
     for (const ResearchSlotLink& link : m_Links) {
-        if (!link.IsDependentSlot(entry->m_Row, entry->m_Column))
+        if (!link.IsDependentSlot(entry->Row(), entry->Column()))
             continue;
-        const ResearchNodeEntry* required = TryGetEntry(link.m_RequiredRow, link.m_RequiredColumn);
-        if (required && required->m_Node)
-            results.push_back(required->m_Node);
+        const ResearchNodeEntry* required = TryGetEntry(link.RequiredRow(), link.RequiredColumn());
+        if (required && required->Node())
+            results.push_back(required->Node());
     }
 }
 

@@ -12,6 +12,10 @@ class ResearchNodeData;
 
 /// Places a node in the grid. Row 0 is the top.
 struct ResearchNodeEntry {
+    Ref<ResearchNodeData> Node() const { return m_Node; }
+    int Row() const { return m_Row; }
+    int Column() const { return m_Column; }
+
     OptionalRef<ResearchNodeData> m_Template;
     OptionalRef<ResearchNodeData> m_Node;
     int m_Row = -1;
@@ -22,6 +26,10 @@ struct ResearchNodeEntry {
 
 /// The node in the dependent slot needs the one in the required slot completed.
 struct ResearchSlotLink {
+    int RequiredRow() const { return m_RequiredRow; }
+    int RequiredColumn() const { return m_RequiredColumn; }
+    int DependentRow() const { return m_DependentRow; }
+    int DependentColumn() const { return m_DependentColumn; }
     bool IsDependentSlot(int row, int column) const { return row == m_DependentRow && column == m_DependentColumn; }
 
     int m_RequiredRow = 0;
