@@ -15,8 +15,10 @@ class SideQuestObjectiveEventSO;
 
 namespace Pelanor::StatBoosters::SpawnManagers {
 
-using DefaultStatBoostSpawnData = BaseStatBoostSpawnData;
-using XPLevelStatBoostSpawnData = BaseStatBoostSpawnData;
+/// A request of the default and the objective rules.
+struct DefaultStatBoostSpawnData : BaseStatBoostSpawnData {};
+/// A request of the experience-level rule.
+struct XPLevelStatBoostSpawnData : BaseStatBoostSpawnData {};
 
 /// A rule for when boosters appear; `StatBoostManager` starts and stops it.
 class BaseStatBoostSpawnManager : public Component {

@@ -22,6 +22,8 @@ namespace Pelanor::Data::DeliverData {
 class CubShopUpgradeData : public BaseUpgradeData {
     ENGINE_TYPE(CubShopUpgradeData, BaseUpgradeData)
 
+    std::string m_AnalyticsKey;
+
 public:
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
@@ -32,8 +34,6 @@ public:
 
 private:
     void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
-
-    std::string m_AnalyticsKey;
 };
 
 } // namespace Pelanor::Data::DeliverData

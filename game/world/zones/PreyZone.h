@@ -103,8 +103,6 @@ public:
     bool ShowConnectedPreyZones();
     void Validate(Problems& problems) const override;
 
-    float SpawnTimeMultiplier = 1;
-
 protected:
     void Start() override;
     void Update() override { CheckSpawnLogic(); }
@@ -138,6 +136,11 @@ protected:
     std::vector<float> _regularUnitKilledTime;
     int _frameCounter = 0;
     OptionalRef<ICollectibleItemData> m_ExtraDroppableItemSo;
+
+public:
+    float SpawnTimeMultiplier = 1;
+
+protected:
     bool m_AllEntitiesAreQuestTarget = false;
     OptionalRef<PreyZone> m_ParentPreyZone;
     std::vector<Ref<PreyZone>> m_ConnectedPreyZones;
