@@ -88,7 +88,7 @@ void CargoCapacityUI::Shake()
 
 void CargoCapacityUI::AddCargoItem(Ref<ICollectibleItemData> item, const CollectibleItemDataToAmount& amounts)
 {
-    const auto free = std::ranges::find_if(m_CargoItemUIList, [](const auto& row) { return !row->IsInitialized(); });
+    const auto free = std::ranges::find_if(m_CargoItemUIList, [](const auto& row) { return !row->IsInitialized; });
     if (free == m_CargoItemUIList.end())
         return;
     (*free)->Initialize(item, amounts);
@@ -101,7 +101,7 @@ void CargoCapacityUI::AddCargoItem(Ref<ICollectibleItemData> item, const Collect
 void CargoCapacityUI::RemoveCargoItem(Ref<ICollectibleItemData> item)
 {
     const auto bound = std::ranges::find_if(
-        m_CargoItemUIList, [item](const auto& row) { return row->IsInitialized() && row->TargetItemData == item; });
+        m_CargoItemUIList, [item](const auto& row) { return row->IsInitialized && row->TargetItemData == item; });
     if (bound != m_CargoItemUIList.end())
         (*bound)->Clear();
     m_LayoutGroup->MarkDirty();

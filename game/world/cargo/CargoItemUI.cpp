@@ -16,21 +16,25 @@ void CargoItemUI::Initialize(Ref<ICollectibleItemData> item, const CollectibleIt
     TargetItemData = item;
     m_Icon->SetSprite(item->GetIcon());
     _data = &amounts;
+    IsInitialized = true;
     // It may be drawn before its next frame.
     Update();
 }
 
 void CargoItemUI::Clear()
 {
+    IsInitialized = false;
     _data = nullptr;
     SetObjectActive(false);
 }
 
+// Marked rather than switched on for three frames, as the bar does: a group switched off stops measuring for its
+// parent, and the fitted rows would shrink.
 void CargoItemUI::RebuildLayout() { m_LayoutGroup->MarkDirty(); }
 
 void CargoItemUI::Update()
 {
-    if (!_data)
+    if (!IsInitialized)
         return;
     const int64_t amount = _data->ValueOr(TargetItemData);
     if (std::exchange(_currentValue, amount) != amount)

@@ -18,10 +18,7 @@ public:
     /// The map must last until `Clear`, or as long as the row. The caller activates the row.
     void Initialize(Ref<ICollectibleItemData> item, const CollectibleItemDataToAmount& amounts);
     void Clear();
-    bool IsInitialized() const { return _data != nullptr; }
     void RebuildLayout();
-
-    Ref<ICollectibleItemData> TargetItemData;
 
 private:
     void Update() override;
@@ -30,7 +27,16 @@ private:
     Ref<Text> m_AmountText;
     Ref<LayoutGroup> m_LayoutGroup;
 
+public:
+    bool IsInitialized = false;
+
+private:
     const CollectibleItemDataToAmount* _data = nullptr;
+
+public:
+    Ref<ICollectibleItemData> TargetItemData;
+
+private:
     int64_t _currentValue = -1;
 };
 
