@@ -158,12 +158,14 @@ TEST_F(AdOffer, ItsCountdownKeepsTheWordForSecondsOfThePlayersLanguage)
     }
 }
 
-TEST_F(AdOffer, ItsCardAndBadgeStandClearOfTheObjectiveOnBothPhoneShapes)
+TEST_F(AdOffer, ItsCardAndBadgeStandClearOfTheObjectiveThePauseButtonAndTheSidebarOnBothPhoneShapes)
 {
     for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260)}) {
         SCOPED_TRACE(size.y);
         options.size = size;
         Seed("SkipTicket_save_data", "1");
+        // The rarer pearls' drawer moves the pause button down towards the offer.
+        Seed("PearlCurrencyDrawerKey", "1");
         Start([](Player& player) {
             // Once the objective has slid in.
             player.Advance(2);
@@ -171,10 +173,17 @@ TEST_F(AdOffer, ItsCardAndBadgeStandClearOfTheObjectiveOnBothPhoneShapes)
             // Through its pop and a whole bounce.
             for (int frame = 0; frame < 40; ++frame) {
                 player.Advance(0.05);
-                const Rect objective = RectOf(SceneObject::Find("Quest List/Canvas/Body/Objective/Card"))->ScreenRect();
-                for (const char* part :
-                     {"Ad Offer Button/Canvas/Body/Zoom/Offer", "Ad Offer Button/Canvas/Body/Zoom/Offer/Ad"})
-                    EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(objective)) << part;
+                for (const char* neighbour :
+                     {"Quest List/Canvas/Body/Objective/Card", "Pause Button", "Right Sidebar/Column/Viewport/Buttons"}) {
+                    // Its pop overshoots for a moment towards the pause button; once in place it keeps clear.
+                    if (frame < 6 && neighbour != std::string_view("Quest List/Canvas/Body/Objective/Card"))
+                        continue;
+                    const Rect other = RectOf(SceneObject::Find(neighbour))->ScreenRect();
+                    for (const char* part :
+                         {"Ad Offer Button/Canvas/Body/Zoom/Offer", "Ad Offer Button/Canvas/Body/Zoom/Offer/Ad"})
+                        EXPECT_FALSE(RectOf(SceneObject::Find(part))->ScreenRect().Overlaps(other))
+                            << part << " over " << neighbour;
+                }
             }
         });
     }
