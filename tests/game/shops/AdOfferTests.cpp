@@ -173,8 +173,8 @@ TEST_F(AdOffer, ItsCardAndBadgeStandClearOfTheObjectiveThePauseButtonAndTheSideb
             // Through its pop and a whole bounce.
             for (int frame = 0; frame < 40; ++frame) {
                 player.Advance(0.05);
-                for (const char* neighbour :
-                     {"Quest List/Canvas/Body/Objective/Card", "Pause Button", "Right Sidebar/Column/Viewport/Buttons"}) {
+                for (const char* neighbour : {"Quest List/Canvas/Body/Objective/Card", "Pause Button",
+                                              "Right Sidebar/Column/Viewport/Buttons"}) {
                     // Its pop overshoots for a moment towards the pause button; once in place it keeps clear.
                     if (frame < 6 && neighbour != std::string_view("Quest List/Canvas/Body/Objective/Card"))
                         continue;
