@@ -10,74 +10,81 @@
 #include "game/characters/health/HealthComponent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/pools/PoolReleaser.h"
-#include "game/enemies/movement/Planar.h"
 
 namespace Pelanor {
 
-REGISTER(EnemyProjectileBase, m_HitSfx, m_PoolReleaser, m_TriggerCollider);
-REGISTER(EnemyProjectile, m_Body);
-REGISTER(EnemyThrownProjectile, m_ProjectileSpeed, m_ArcHeight, m_ProjectileTipForwardOffset, m_EnableLocalYSpin,
-         m_LocalYSpinTarget, m_LocalYSpinSpeed);
+REGISTER(EnemyProjectile, m_HitSfx, m_PoolReleaser, m_Body, m_TriggerCollider);
+REGISTER(EnemyThrownProjectile, m_HitSfx, m_PoolReleaser, m_TriggerCollider, m_ProjectileSpeed, m_ArcHeight,
+         m_ProjectileTipForwardOffset, m_EnableLocalYSpin, m_LocalYSpinTarget, m_LocalYSpinSpeed);
 
-void EnemyProjectileBase::BeginFlight(Ref<Entity> thrower, int damage, Action onHitPlayer, Action onDisable)
+namespace {
+
+bool IsOnObjectOf(const Ref<Entity>& thrower, const Collider& other)
 {
-    _throwerEntity = thrower;
-    _damageAmount = damage;
-    _onHitPlayerEffect = onHitPlayer;
-    _onDisableEffect = onDisable;
-    _isDeactivating = false;
+    return thrower && other.GetSceneObject() == thrower->GetSceneObject();
 }
 
-void EnemyProjectileBase::Launch()
+} // namespace
+
+void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed,
+                                      Action onHitPlayerEffect, Action onDisableEffect)
 {
+    _throwerEntity = entity;
+    _damageAmount = damageAmount;
+    _onHitPlayerEffect = onHitPlayerEffect;
+    _onDisableEffect = onDisableEffect;
+    _isDeactivating = false;
+    m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
+    m_Body->Velocity = GetTransform()->Forward() * projectileSpeed;
     SetObjectActive(true);
     if (m_TriggerCollider)
         m_TriggerCollider->SetEnabled(true);
 }
 
-bool EnemyProjectileBase::IsThrower(const Collider& other) const
+void EnemyProjectile::OnTriggerEnter(Collider& other)
 {
-    return _throwerEntity && other.GetSceneObject() == _throwerEntity->GetSceneObject();
+    if (IsOnObjectOf(_throwerEntity, other))
+        return;
+    if (other.GetSceneObject()->Tag == GameLayerTag::Instance->PlayerTag)
+        HitWithPlayer();
+    else
+        DeactivateProjectile();
 }
 
-void EnemyProjectileBase::HitWithPlayer(PlayerEntity& player)
+void EnemyProjectile::HitWithPlayer()
 {
-    player.TakeDamageFromEntity(_throwerEntity, _damageAmount, HealthComponent::DamageType::Normal, false, {});
+    // A shot hurts the level's crab whatever part of it the volume belongs to.
+    if (const auto& crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr)
+        crab->TakeDamageFromEntity(_throwerEntity, _damageAmount, HealthComponent::DamageType::Normal, false, {});
     if (_onHitPlayerEffect)
         _onHitPlayerEffect();
     DeactivateProjectile();
 }
 
-void EnemyProjectileBase::DeactivateProjectile()
+void EnemyProjectile::DeactivateProjectile()
 {
     if (std::exchange(_isDeactivating, true))
         return;
     if (m_HitSfx)
         AudioManager::Play(m_HitSfx, 1);
     StopProjectile();
+    _onHitPlayerEffect = {};
     const Action onDisable = std::exchange(_onDisableEffect, {});
     ReleaseProjectile();
     if (onDisable)
         onDisable();
 }
 
-void EnemyProjectileBase::StopProjectile()
+void EnemyProjectile::StopProjectile()
 {
+    // A miss timer left over from this flight must not end the next one.
     _timeLimit.Kill();
-    _onHitPlayerEffect = {};
     if (m_TriggerCollider)
         m_TriggerCollider->SetEnabled(false);
+    m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
 }
 
-void EnemyProjectileBase::OnDisable()
-{
-    if (_isDeactivating)
-        return;
-    StopProjectile();
-    _onDisableEffect = {};
-}
-
-void EnemyProjectileBase::ReleaseProjectile()
+void EnemyProjectile::ReleaseProjectile()
 {
     if (!m_PoolReleaser)
         m_PoolReleaser = GetComponent<PoolReleaser>();
@@ -87,36 +94,18 @@ void EnemyProjectileBase::ReleaseProjectile()
         SetObjectActive(false);
 }
 
-void EnemyProjectileBase::ReleaseAfter(float seconds)
+void EnemyProjectile::OnDisable()
+{
+    if (_isDeactivating)
+        return;
+    StopProjectile();
+    _onHitPlayerEffect = {};
+    _onDisableEffect = {};
+}
+
+void EnemyProjectile::ReleaseAfter(float seconds)
 {
     _timeLimit = Tween::Delay(this, seconds, [this] { ReleaseProjectile(); });
-}
-
-void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed,
-                                      Action onHitPlayerEffect, Action onDisableEffect)
-{
-    BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
-    m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
-    m_Body->Velocity = GetTransform()->Forward() * projectileSpeed;
-    Launch();
-}
-
-void EnemyProjectile::OnTriggerEnter(Collider& other)
-{
-    if (IsThrower(other))
-        return;
-    const auto& crab = LevelController::Instance ? LevelController::Instance->PlayerEntity : nullptr;
-    // A shot hurts the level's crab whatever part of it the volume belongs to.
-    if (crab && other.GetSceneObject()->Tag == GameLayerTag::Instance->PlayerTag)
-        HitWithPlayer(*crab);
-    else
-        DeactivateProjectile();
-}
-
-void EnemyProjectile::StopProjectile()
-{
-    Base::StopProjectile();
-    m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
 }
 
 void EnemyThrownProjectile::SetTargetPosition(Vec3 targetPosition)
@@ -132,7 +121,10 @@ void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount
         Log::Error("EnemyThrownProjectile requires a target position before throwing. ({})", Path());
         return SetObjectActive(false);
     }
-    BeginFlight(entity, damageAmount, onHitPlayerEffect, onDisableEffect);
+    _throwerEntity = entity;
+    _damageAmount = damageAmount;
+    _onHitPlayerEffect = onHitPlayerEffect;
+    _onDisableEffect = onDisableEffect;
     _startPosition = GetTransform()->Position();
     _elapsedTime = 0;
     _localYSpin = 0;
@@ -141,16 +133,50 @@ void EnemyThrownProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount
     CacheLocalYSpinTargetInitialRotation();
     _previousPosition = _startPosition;
     _isFlying = true;
-    Launch();
+    _isDeactivating = false;
+    SetObjectActive(true);
+    if (m_TriggerCollider)
+        m_TriggerCollider->SetEnabled(true);
 }
 
-void EnemyThrownProjectile::StopProjectile()
+void EnemyThrownProjectile::DeactivateProjectile()
 {
-    Base::StopProjectile();
+    if (std::exchange(_isDeactivating, true))
+        return;
     _hasTargetPosition = false;
     _isFlying = false;
+    if (m_HitSfx)
+        AudioManager::Play(m_HitSfx, 1);
+    if (m_TriggerCollider)
+        m_TriggerCollider->SetEnabled(false);
+    _onHitPlayerEffect = {};
+    const Action onDisable = std::exchange(_onDisableEffect, {});
+    ReleaseProjectile();
+    if (onDisable)
+        onDisable();
 }
 
+void EnemyThrownProjectile::ReleaseProjectile()
+{
+    if (!m_PoolReleaser)
+        m_PoolReleaser = GetComponent<PoolReleaser>();
+    if (m_PoolReleaser)
+        m_PoolReleaser->Release();
+    else
+        SetObjectActive(false);
+}
+
+void EnemyThrownProjectile::OnDisable()
+{
+    if (_isDeactivating)
+        return;
+    _hasTargetPosition = false;
+    _isFlying = false;
+    if (m_TriggerCollider)
+        m_TriggerCollider->SetEnabled(false);
+    _onHitPlayerEffect = {};
+    _onDisableEffect = {};
+}
 Vec3 EnemyThrownProjectile::GetArcPosition(float t) const
 {
     return Math::Lerp(_startPosition, _targetPosition, t) + Math::Up * (std::sin(Math::Pi * t) * m_ArcHeight);
@@ -194,7 +220,7 @@ void EnemyThrownProjectile::Update()
     Vec3 direction = GetTransform()->Forward();
     if (Math::SqrLength(step) > 0.000001f) {
         direction = Math::Normalize(step);
-        GetTransform()->SetRotation(GetProjectileRotation(Math::LookRotation(direction)));
+        GetTransform()->SetRotation(GetProjectileRotation(Math::LookRotation(direction, Math::Up)));
     }
     ApplyLocalYSpin();
     GetTransform()->SetPosition(point + direction * m_ProjectileTipForwardOffset);
@@ -211,12 +237,14 @@ void EnemyThrownProjectile::OnCollisionEnter(const Collision& collision)
 
 void EnemyThrownProjectile::HandleColliderHit(Collider& other)
 {
-    if (!_isFlying || _isDeactivating || IsThrower(other))
+    if (!_isFlying || _isDeactivating || IsOnObjectOf(_throwerEntity, other))
         return;
-    if (const auto player = other.GetComponentInParent<PlayerEntity>())
-        HitWithPlayer(*player);
-    else
-        DeactivateProjectile();
+    if (const auto player = other.GetComponentInParent<PlayerEntity>()) {
+        player->TakeDamageFromEntity(_throwerEntity, _damageAmount, HealthComponent::DamageType::Normal, false, {});
+        if (_onHitPlayerEffect)
+            _onHitPlayerEffect();
+    }
+    DeactivateProjectile();
 }
 
 } // namespace Pelanor

@@ -4,8 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 
-#include <optional>
-
 namespace Engine {
 class Collider;
 struct Collision;
@@ -20,6 +18,8 @@ class Entity;
 using Characters::Entity;
 class PlayerEntity;
 class PoolReleaser;
+
+namespace Characters::Enemy {
 
 /// Anything that an enemy can shoot or throw, once it has been placed and turned.
 class IEnemyProjectile {
@@ -36,61 +36,40 @@ public:
     virtual void SetTargetPosition(Vec3 targetPosition) = 0;
 };
 
-/// A flight that ends once, at the first thing that it touches.
-class EnemyProjectileBase : public Component, public IEnemyProjectile {
-    ENGINE_TYPE(EnemyProjectileBase, Component)
-
-public:
-    /// Takes it out of the air silently, unless the flight has ended by then.
-    void ReleaseAfter(float seconds);
-
-protected:
-    void BeginFlight(Ref<Entity> thrower, int damage, Action onHitPlayer, Action onDisable);
-    /// Switches it on, with its hit volume.
-    void Launch();
-    /// Hurts the crab, calls back, and ends the flight.
-    void HitWithPlayer(PlayerEntity& player);
-    void DeactivateProjectile();
-    virtual void StopProjectile();
-    void ReleaseProjectile();
-    bool IsThrower(const Collider& other) const;
-
-    Ref<Entity> _throwerEntity;
-    bool _isDeactivating = false;
-
-private:
-    void OnDisable() override;
-
-    SoundName m_HitSfx;
-    OptionalRef<PoolReleaser> m_PoolReleaser;
-    OptionalRef<Collider> m_TriggerCollider;
-
-    int _damageAmount = 0;
-    Action _onHitPlayerEffect;
-    Action _onDisableEffect;
-    Tween _timeLimit;
-};
-
-namespace Characters::Enemy {
-
-/// Flies straight along its forward direction.
-class EnemyProjectile : public EnemyProjectileBase {
-    ENGINE_TYPE(EnemyProjectile, EnemyProjectileBase)
+/// Flies straight along its forward direction, and ends once, at the first thing that it touches.
+class EnemyProjectile : public Component, public IEnemyProjectile {
+    ENGINE_TYPE(EnemyProjectile, Component)
 
 public:
     void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {},
                          Action onDisableEffect = {}) override;
+    /// Takes it out of the air silently, unless the flight has ended by then.
+    void ReleaseAfter(float seconds);
 
 private:
     void OnTriggerEnter(Collider& other) override;
-    void StopProjectile() override;
+    void OnDisable() override;
+    void HitWithPlayer();
+    void DeactivateProjectile();
+    void StopProjectile();
+    void ReleaseProjectile();
 
+    SoundName m_HitSfx;
+    OptionalRef<PoolReleaser> m_PoolReleaser;
     Ref<PhysicsBody> m_Body;
+    OptionalRef<Collider> m_TriggerCollider;
+
+    int _damageAmount = 0;
+    Ref<Entity> _throwerEntity;
+    Action _onHitPlayerEffect;
+    Action _onDisableEffect;
+    bool _isDeactivating = false;
+    Tween _timeLimit;
 };
 
 /// Lobbed onto a point, at a speed of its own.
-class EnemyThrownProjectile : public EnemyProjectileBase, public IEnemyTargetedProjectile {
-    ENGINE_TYPE(EnemyThrownProjectile, EnemyProjectileBase)
+class EnemyThrownProjectile : public Component, public IEnemyProjectile, public IEnemyTargetedProjectile {
+    ENGINE_TYPE(EnemyThrownProjectile, Component)
 
 public:
     static constexpr float MinProjectileSpeed = 0.01f;
@@ -104,14 +83,19 @@ private:
     void Update() override;
     void OnTriggerEnter(Collider& other) override { HandleColliderHit(other); }
     void OnCollisionEnter(const Collision& collision) override;
+    void OnDisable() override;
     void HandleColliderHit(Collider& other);
-    void StopProjectile() override;
+    void DeactivateProjectile();
+    void ReleaseProjectile();
     Vec3 GetArcPosition(float t) const;
     Quat GetProjectileRotation(Quat flightRotation);
     void ApplyLocalYSpin();
     Ref<Transform> GetLocalYSpinTarget() const;
     void CacheLocalYSpinTargetInitialRotation();
 
+    SoundName m_HitSfx;
+    OptionalRef<PoolReleaser> m_PoolReleaser;
+    OptionalRef<Collider> m_TriggerCollider;
     float m_ProjectileSpeed = 10;
     float m_ArcHeight = 2;
     float m_ProjectileTipForwardOffset = 0;
@@ -120,6 +104,10 @@ private:
     OptionalRef<Transform> m_LocalYSpinTarget;
     float m_LocalYSpinSpeed = 0;
 
+    int _damageAmount = 0;
+    Ref<Entity> _throwerEntity;
+    Action _onHitPlayerEffect;
+    Action _onDisableEffect;
     Vec3 _startPosition;
     Vec3 _targetPosition;
     Vec3 _previousPosition;
@@ -129,11 +117,14 @@ private:
     Quat _localYSpinTargetInitialLocalRotation;
     bool _hasTargetPosition = false;
     bool _isFlying = false;
+    bool _isDeactivating = false;
 };
 
 } // namespace Characters::Enemy
 
 using Characters::Enemy::EnemyProjectile;
 using Characters::Enemy::EnemyThrownProjectile;
+using Characters::Enemy::IEnemyProjectile;
+using Characters::Enemy::IEnemyTargetedProjectile;
 
 } // namespace Pelanor

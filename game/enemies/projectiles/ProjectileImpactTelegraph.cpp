@@ -4,47 +4,60 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/pools/PoolReleaser.h"
-#include "game/enemies/movement/Planar.h"
 
 namespace Pelanor {
 
 REGISTER(ProjectileImpactTelegraph, m_WarningCanvas, m_ScaleTransform, m_PoolReleaser, m_FadeInDuration,
          m_FadeOutDuration);
 
-Sequence ProjectileImpactTelegraph::Restart()
+void ProjectileImpactTelegraph::KillSequence()
 {
-    _sequence.Kill();
-    return _sequence = Sequence::Create(this);
+    if (_sequence)
+        _sequence.Kill();
 }
 
-void ProjectileImpactTelegraph::FadeIn(float radius, float seconds)
+bool ProjectileImpactTelegraph::Show(float radius)
 {
-    _sequence.Kill();
+    KillSequence();
     if (!m_WarningCanvas)
         m_WarningCanvas = GetComponentInChildren<CanvasGroup>(Inactive::Include);
     if (!m_ScaleTransform)
         m_ScaleTransform = GetTransform();
-    m_ScaleTransform->SetLocalScale(Planar::Safe(radius));
+    m_ScaleTransform->SetLocalScale(std::max(radius, 0.01f));
     SetObjectActive(true);
-    if (m_WarningCanvas)
-        Restart().Append(Tween::Fade(m_WarningCanvas, 1, seconds).From(0).SetEase(Ease::InQuad));
+    if (!m_WarningCanvas)
+        return false;
+    m_WarningCanvas->SetAlpha(0);
+    return true;
 }
 
 void ProjectileImpactTelegraph::Play(float warningDuration, float radius)
 {
+    if (!Show(radius))
+        return;
     const float fadeIn = std::min(m_FadeInDuration, warningDuration);
-    FadeIn(radius, fadeIn);
-    if (m_WarningCanvas)
-        FadeOutAfter(std::max(0.0f, warningDuration - fadeIn - m_FadeOutDuration), _sequence);
+    _sequence = Sequence::Create(this)
+                    .Append(Tween::Fade(m_WarningCanvas, 1, fadeIn).SetEase(Ease::InQuad))
+                    .AppendInterval(std::max(0.0f, warningDuration - fadeIn - m_FadeOutDuration))
+                    .Append(Tween::Fade(m_WarningCanvas, 0, m_FadeOutDuration).SetEase(Ease::InQuad))
+                    .AppendCallback(this, &ProjectileImpactTelegraph::Release);
 }
 
-void ProjectileImpactTelegraph::FadeOutAfter(float seconds, Sequence sequence)
+void ProjectileImpactTelegraph::PlayUntilReleased(float radius)
 {
+    if (Show(radius))
+        _sequence = Sequence::Create(this).Append(
+            Tween::Fade(m_WarningCanvas, 1, m_FadeInDuration).SetEase(Ease::InQuad));
+}
+
+void ProjectileImpactTelegraph::FadeOutAndRelease()
+{
+    KillSequence();
     if (!m_WarningCanvas)
         return Release();
-    sequence.AppendInterval(seconds)
-        .Append(Tween::Fade(m_WarningCanvas, 0, m_FadeOutDuration).SetEase(Ease::InQuad))
-        .OnComplete(this, &ProjectileImpactTelegraph::Release);
+    _sequence = Sequence::Create(this)
+                    .Append(Tween::Fade(m_WarningCanvas, 0, m_FadeOutDuration).SetEase(Ease::InQuad))
+                    .AppendCallback(this, &ProjectileImpactTelegraph::Release);
 }
 
 void ProjectileImpactTelegraph::Release()

@@ -19,15 +19,16 @@ class ProjectileImpactTelegraph : public Component {
 
 public:
     void Play(float warningDuration, float radius);
-    void PlayUntilReleased(float radius) { FadeIn(radius, m_FadeInDuration); }
-    void FadeOutAndRelease() { FadeOutAfter(0, Restart()); }
+    /// Fades in and stays until it is released.
+    void PlayUntilReleased(float radius);
+    void FadeOutAndRelease();
     void Release();
 
 private:
-    void OnDisable() override { _sequence.Kill(); }
-    Sequence Restart();
-    void FadeIn(float radius, float seconds);
-    void FadeOutAfter(float seconds, Sequence sequence);
+    void OnDisable() override { KillSequence(); }
+    void KillSequence();
+    /// Shows it at its size; false when it has nothing to fade.
+    bool Show(float radius);
 
     OptionalRef<CanvasGroup> m_WarningCanvas;
     OptionalRef<Transform> m_ScaleTransform;

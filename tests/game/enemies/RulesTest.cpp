@@ -9,6 +9,7 @@
 #include "game/enemies/cutscene/ZodeJumpForCutScene.h"
 #include "game/enemies/movement/EnemyRotation.h"
 #include "game/enemies/projectiles/EnemyProjectile.h"
+#include "game/enemies/projectiles/ProjectileImpactTelegraph.h"
 #include "game/enemies/reactions/ColliderExpansion.h"
 #include "game/enemies/rewards/DroppableItemContainer.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
@@ -221,6 +222,61 @@ TEST_F(EnemyRules, AThrownProjectileArcsOnItsOwnSpeedLandsOnceAndIsSilentWhenSwi
         Advance(row.flight + 0.1f);
         EXPECT_EQ(landings, 1);
     }
+}
+
+TEST_F(EnemyRules, AGroundMarkerFadesInHoldsAndFadesOutWithinItsWarningOrStaysUntilReleased)
+{
+    struct Row {
+        float warning;
+        float radius;
+        float scale;
+        /// Alpha at a few moments after the start, and when it is gone.
+        std::vector<std::pair<double, float>> alphas;
+        double released;
+    };
+    // Fades ease in: halfway through one, a quarter of the way is done.
+    const Row rows[] = {
+        {1, 0, 0.01f, {{0.175, 0.25f}, {0.35, 1}, {0.8, 1}, {0.925, 0.75f}}, 1},
+        {0.2f, 3, 3, {{0.1, 0.25f}, {0.2, 1}, {0.275, 0.75f}}, 0.35},
+    };
+    for (const Row& row : rows) {
+        const auto marker = InstantiateYaml("{ProjectileImpactTelegraph: {}, children: [{rect: {}, CanvasGroup: {}}]}");
+        const auto telegraph = marker->GetComponent<ProjectileImpactTelegraph>();
+        const Ref<CanvasGroup> group = marker->GetComponentInChildren<CanvasGroup>();
+        marker->SetActive(false);
+        telegraph->Play(row.warning, row.radius);
+        EXPECT_TRUE(marker->IsActiveSelf());
+        EXPECT_EQ(group->Alpha(), 0) << "a marker always starts from clear";
+        EXPECT_NEAR(marker->GetTransform()->LocalScale().x, row.scale, 1e-5f);
+        const double start = Time::Now();
+        for (const auto& [at, alpha] : row.alphas) {
+            Advance(start + at - Time::Now());
+            EXPECT_NEAR(group->Alpha(), alpha, 0.08f) << row.warning << " at " << at;
+        }
+        Advance(start + row.released - 0.03 - Time::Now());
+        EXPECT_TRUE(marker->IsActiveSelf()) << row.warning;
+        Advance(0.06);
+        EXPECT_FALSE(marker->IsActiveSelf()) << row.warning;
+    }
+
+    // Shown until released, then faded out before it goes.
+    const auto marker = InstantiateYaml("{ProjectileImpactTelegraph: {}, children: [{rect: {}, CanvasGroup: {}}]}");
+    const auto telegraph = marker->GetComponent<ProjectileImpactTelegraph>();
+    telegraph->PlayUntilReleased(1);
+    Advance(5);
+    EXPECT_TRUE(marker->IsActiveSelf());
+    EXPECT_EQ(marker->GetComponentInChildren<CanvasGroup>()->Alpha(), 1);
+    telegraph->FadeOutAndRelease();
+    Advance(0.1);
+    EXPECT_TRUE(marker->IsActiveSelf());
+    Advance(0.1);
+    EXPECT_FALSE(marker->IsActiveSelf());
+
+    // Without anything to fade it is simply shown, and never goes by itself.
+    const auto bare = InstantiateYaml("ProjectileImpactTelegraph: {}");
+    bare->GetComponent<ProjectileImpactTelegraph>()->Play(0.2f, 1);
+    Advance(1);
+    EXPECT_TRUE(bare->IsActiveSelf());
 }
 
 TEST_F(EnemyRules, ARampedTurnStartsSlowSpeedsUpAndStartsAgainWhenItTurnsBackOrPauses)
