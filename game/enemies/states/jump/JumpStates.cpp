@@ -11,6 +11,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/JumpMovers.h"
 #include "game/enemies/movement/Planar.h"
+#include "game/world/zones/EnemySpawnZone.h"
 
 namespace Pelanor {
 
@@ -378,10 +379,22 @@ std::optional<Vec3> EnemyJumpFleeState::GetEscapePosition(bool) { return EscapeA
 
 std::optional<Vec3> EnemyJumpFleeState::EscapeAlong(Vec3 direction)
 {
-    EscapeSearch search = PlanEscapeSearch();
-    search.direction = direction;
-    search.requiresSamplingForAccuracy = true;
-    return GetNavmeshPositionToMove(search);
+    // A jumper keeps to its own bounds: the walking flee's widening by the zone and its turn back home don't apply.
+    std::optional<Vec3> origin;
+    if (m_FleeOrigin == FleeOrigin::SpawnPoint)
+        origin = Enemy().InitialPosition;
+    else if (m_FleeOrigin == FleeOrigin::PreyZone && Context->PreyZone)
+        origin = Context->PreyZone->GetTransform()->Position();
+    if (origin)
+        origin = Planar::AtHeight(*origin, Position().y);
+    return GetNavmeshPositionToMove({.direction = direction,
+                                     .minDistance = m_Distance.x,
+                                     .maxDistance = m_Distance.y,
+                                     .angleRange = m_AngleRange,
+                                     .tryTimes = m_TryTimes,
+                                     .origin = origin,
+                                     .maxCheckDistance = static_cast<float>(m_MaxDistanceFromOrigin),
+                                     .requiresSamplingForAccuracy = true});
 }
 
 void EnemyJumpFleeState::MoveToJumpPosition(Vec3 point)
