@@ -107,9 +107,12 @@ void ElectricShockAttackState::Initialize(EnemyContext& context)
 void ElectricShockAttackState::OnAttackConeShown()
 {
     m_ChargeParticle->Play();
-    Sequence::Create(WhileCurrent())
-        .Append(Tween::Scale(m_ChargeScaleTarget, _chargeBaseScale * m_ChargeScaleMultiplier, m_ChargeDuration))
-        .Append(Tween::Scale(m_ChargeScaleTarget, _chargeBaseScale, m_ReleaseDuration).SetEase(Ease::OutBack));
+    _chargeScaleSequence.Kill();
+    _chargeScaleSequence =
+        Sequence::Create(WhileCurrent())
+            .Append(Tween::Scale(m_ChargeScaleTarget, _chargeBaseScale * m_ChargeScaleMultiplier, m_ChargeDuration)
+                        .SetEase(Ease::OutQuad))
+            .Append(Tween::Scale(m_ChargeScaleTarget, _chargeBaseScale, m_ReleaseDuration).SetEase(Ease::OutBack));
 }
 
 void ElectricShockAttackState::OnAttackConeHidden() { m_ChargeParticle->Stop(); }
@@ -117,6 +120,7 @@ void ElectricShockAttackState::OnAttackConeHidden() { m_ChargeParticle->Stop(); 
 void ElectricShockAttackState::Exit()
 {
     Base::Exit();
+    _chargeScaleSequence.Kill();
     m_ChargeScaleTarget->SetLocalScale(_chargeBaseScale);
 }
 

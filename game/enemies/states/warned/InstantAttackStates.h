@@ -70,6 +70,7 @@ private:
     float m_ChargeScaleMultiplier = 1.15f;
     float m_ChargeDuration = 0.5f;
     float m_ReleaseDuration = 0.15f;
+    Sequence _chargeScaleSequence;
     Vec3 _chargeBaseScale;
 };
 

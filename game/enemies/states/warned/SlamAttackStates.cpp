@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,8 +21,8 @@ namespace Pelanor {
 REGISTER(TentacleAttackState, m_MovingHitboxCollider, m_AttackConeRect, m_AttackConeCanvas, m_InitialHeight,
          m_TargetHeight, m_DelayToShowAttackCone, m_SlashImageScaleDuration, m_DelayToStartBlinking,
          m_DelayBeforeAttack, m_AttackSfx, m_ColliderExpansion);
-REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_SlashParticleSystem,
-         m_AttackSfx);
+REGISTER(TelegraphedSweepAttackState, m_MovingHitboxCollider, m_SweepDamageMultiplier, m_AttackConeTransform,
+         m_SlashParticleSystem, m_DelayToShowAttackCone, m_DelayBeforeAttack, m_AttackSfx, m_AttackConeCanvas);
 
 void TentacleAttackState::Initialize(EnemyContext& context)
 {
@@ -128,49 +129,121 @@ void TelegraphedSweepAttackState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);
     m_MovingHitboxCollider->OnEntityCollided.Subscribe(this, &TelegraphedSweepAttackState::OnEntityCollidedWithHitBox);
+    _attackConeCanvasGroup =
+        m_AttackConeTransform ? m_AttackConeTransform->GetComponentInChildren<CanvasGroup>() : nullptr;
 }
 
 void TelegraphedSweepAttackState::RegisterForAnimEvents()
 {
+    // Not the simple attack's swoosh: the slash event plays only the particles.
     OnClipEvent("PlaySlashParticle", [this] { Replay(m_SlashParticleSystem); });
-    OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
+    OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
+    OnClipEvent("AttackEnd", [this] {
+        _readyToAttack = false;
+        _alreadyHitPlayer = false;
+        if (m_AttackConeCanvas)
+            m_AttackConeCanvas->SetEnabled(false);
+        const auto finish = [this] {
+            if (!IsActive)
+                return;
+            SetAttackAsCompleted();
+            _isSweepAttackCompleted = true;
+        };
+        if (const Tween fade = FadeAttackCone(0))
+            fade.OnComplete(this, finish);
+        else
+            finish();
+    });
     OnClipEvent("StartTracking", [this] {
         if (!Enemy().IsDead)
             m_MovingHitboxCollider->StartTracking();
     });
     OnClipEvent("StopTracking", [this] {
-        _cone.FadeTo(0);
+        FadeAttackCone(0);
         m_MovingHitboxCollider->StopTracking();
-    });
-    OnClipEvent("AttackEnd", [this] {
-        _readyToAttack = false;
-        _alreadyHitPlayer = false;
-        _cone.Hide();
-        Tween::Delay(WhileCurrent(), 0.2f, [this] { Finish(); });
     });
 }
 
 void TelegraphedSweepAttackState::Enter()
 {
-    _alreadyHitPlayer = false;
+    _readyToAttack = _isSweepAttackCompleted = _alreadyHitPlayer = false;
+    SetAllowAttackEvenWithoutTarget(false);
+    PlayAttackSequence();
     Base::Enter();
+}
+
+bool TelegraphedSweepAttackState::IsActiveAndAlive() const { return IsActive && !Enemy().IsDead; }
+
+void TelegraphedSweepAttackState::PlayAttackSequence()
+{
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(true);
+    if (_attackConeCanvasGroup) {
+        _attackConeCanvasGroup->SetAlpha(1);
+        Tween::KillOf(_attackConeCanvasGroup);
+    }
+    if (m_AttackConeTransform)
+        m_AttackConeTransform->SetLocalScale(0);
+    _attackSequence.Kill();
+    _attackSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+        if (IsActiveAndAlive())
+            SetAllowAttackEvenWithoutTarget(true);
+    });
+    if (m_AttackConeTransform)
+        _attackSequence.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+    _attackSequence
+        .AppendCallback(this,
+                        [this] {
+                            if (IsActiveAndAlive())
+                                StartAttackConeBlinking();
+                        })
+        .AppendInterval(m_DelayBeforeAttack)
+        .AppendCallback(this, [this] {
+            if (IsActiveAndAlive())
+                _readyToAttack = true;
+        });
+}
+
+void TelegraphedSweepAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+Tween TelegraphedSweepAttackState::FadeAttackCone(float alpha)
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return {};
+    return Tween::Fade(_attackConeCanvasGroup, alpha, 0.2f);
 }
 
 void TelegraphedSweepAttackState::Exit()
 {
+    _attackSequence.Kill();
+    if (_attackConeCanvasGroup)
+        Tween::KillOf(_attackConeCanvasGroup);
     Base::Exit();
+    FadeAttackCone(0);
     m_MovingHitboxCollider->StopTracking();
+    _readyToAttack = false;
 }
 
 void TelegraphedSweepAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
-    if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
+    if (!player || _alreadyHitPlayer || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitPlayer = true;
     player->TakeDamageFromEntity(&Enemy(), Enemy().Damage() * m_SweepDamageMultiplier,
                                  HealthComponent::DamageType::Normal, false, {});
-    AudioManager::Play(m_AttackSfx);
+    AudioManager::Play(m_AttackSfx, 1);
     player->m_ZodeFeedbacks->PlayerBigHitDamageParticle();
     DamageFeedbacks();
 }

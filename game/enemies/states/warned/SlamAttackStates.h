@@ -68,24 +68,41 @@ using Characters::Enemy::FSM::States::TentacleAttackState;
 
 namespace Characters::Enemy::FSM::States {
 
-/// One wide sweep, for a whole multiple of the enemy's damage.
-class TelegraphedSweepAttackState : public GrowingConeAttackState {
-    ENGINE_TYPE(TelegraphedSweepAttackState, GrowingConeAttackState)
+/// One wide sweep, for a whole multiple of the enemy's damage, after a disc on the ground has grown and blinked.
+class TelegraphedSweepAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(TelegraphedSweepAttackState, EnemySimpleAttackState)
 
 public:
     void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isSweepAttackCompleted; }
 
 private:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
+    void PlayAttackSequence();
+    void StartAttackConeBlinking();
+    /// Stops the blink first.
+    Tween FadeAttackCone(float alpha);
+    bool IsActiveAndAlive() const;
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
 
     Ref<MovingHitboxCollider> m_MovingHitboxCollider;
     int m_SweepDamageMultiplier = 2;
+    OptionalRef<Transform> m_AttackConeTransform;
     OptionalRef<ParticleSystem> m_SlashParticleSystem;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_DelayBeforeAttack = 0.5f;
     SoundName m_AttackSfx;
+    OptionalRef<Canvas> m_AttackConeCanvas;
+
+    bool _readyToAttack = false;
+    bool _isSweepAttackCompleted = false;
     bool _alreadyHitPlayer = false;
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _attackConeBlinkSequence;
+    Sequence _attackSequence;
 };
 
 } // namespace Characters::Enemy::FSM::States
