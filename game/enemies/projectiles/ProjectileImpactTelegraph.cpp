@@ -46,8 +46,8 @@ void ProjectileImpactTelegraph::Play(float warningDuration, float radius)
 void ProjectileImpactTelegraph::PlayUntilReleased(float radius)
 {
     if (Show(radius))
-        _sequence = Sequence::Create(this).Append(
-            Tween::Fade(m_WarningCanvas, 1, m_FadeInDuration).SetEase(Ease::InQuad));
+        _sequence =
+            Sequence::Create(this).Append(Tween::Fade(m_WarningCanvas, 1, m_FadeInDuration).SetEase(Ease::InQuad));
 }
 
 void ProjectileImpactTelegraph::FadeOutAndRelease()

@@ -8,6 +8,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
+#include "game/data/currencies/CurrencyManager.h"
 #include "game/data/upgrades/StructureInfoSo.h"
 #include "game/world/bases/PlayerResourceDrop.h"
 #include "game/world/cargo/CargoItemUI.h"
@@ -75,10 +76,24 @@ void StructureUnlocker::Unlock()
 
 void StructureUnlockerWithCurrency::OnCreate()
 {
-    StructureUnlocker::OnCreate();
     for (const auto& [currency, price] : m_NeededCurrencyToUnlock)
-        NeededCurrencyToUnlockRuntime[currency] =
-            IsUnlocked ? price : SaveSystem::GetLong(RemainderKey(*currency), price);
+        NeededCurrencyToUnlockRuntime[currency] = price;
+    StructureUnlocker::OnCreate();
+    if (IsUnlocked)
+        return;
+    for (auto& [item, remaining] : NeededCurrencyToUnlockRuntime)
+        if (const Ref<Currency> currency = item.As<Currency>())
+            remaining = SaveSystem::GetLong(RemainderKey(*currency), remaining);
+}
+
+Ref<Currency> StructureUnlockerWithCurrency::CurrencyOf(const Ref<ICollectibleItemData>& item)
+{
+    if (!CurrencyManager::Instance)
+        return nullptr;
+    for (const Ref<Currency>& currency : CurrencyManager::Instance->Currencies())
+        if (currency && currency.As<ICollectibleItemData>() == item)
+            return currency;
+    return nullptr;
 }
 
 std::string StructureUnlockerWithCurrency::RemainderKey(const Currency& currency) const
@@ -109,11 +124,15 @@ void StructureUnlockerWithCurrency::FindResourceDrop()
 
 void StructureUnlockerWithCurrency::SetUpWidgets()
 {
-    const std::vector<Ref<Currency>> currencies = m_NeededCurrencyToUnlock.Keys();
-    for (int i = 0; i < Count(m_CargoItemUIList); ++i) {
-        if (InRange(currencies, i))
-            m_CargoItemUIList[i]->Initialize(currencies[i], NeededCurrencyToUnlockRuntime);
-        m_CargoItemUIList[i]->SetObjectActive(InRange(currencies, i));
+    for (const Ref<CargoItemUI>& widget : m_CargoItemUIList)
+        widget->SetObjectActive(false);
+    _cargoItemIndex = 0;
+    for (const auto& [item, remaining] : NeededCurrencyToUnlockRuntime) {
+        if (!InRange(m_CargoItemUIList, _cargoItemIndex))
+            break;
+        const Ref<CargoItemUI> widget = m_CargoItemUIList[_cargoItemIndex++];
+        widget->Initialize(item, NeededCurrencyToUnlockRuntime);
+        widget->SetObjectActive(true);
     }
 }
 
@@ -136,6 +155,7 @@ void StructureUnlockerWithCurrency::Update()
     _insideStayTimer = _playerInsideResourceTrigger ? Math::Clamp(_insideStayTimer + Time::Delta(), 0, m_InsideStayTime)
                                                     : _insideStayTimer - 2 * Time::Delta();
     if (_insideTimerFill)
+        // Bounded, so that a stay time of 0 fills it instead of dividing by zero.
         _insideTimerFill->SetFillAmount(Math::InverseLerp(0, m_InsideStayTime, _insideStayTimer));
 
     if (!_playerInsideResourceTrigger || _insideStayTimer < m_InsideStayTime || Time::Now() < _dropIntervalTimer)
@@ -146,19 +166,24 @@ void StructureUnlockerWithCurrency::Update()
 
 void StructureUnlockerWithCurrency::DropOnce()
 {
+    if (IsUnlocked)
+        return;
     if (!_playerResourceDrop)
         FindResourceDrop();
     const Ref<PlayerResourceDrop> thrower = _playerResourceDrop;
     if (!thrower)
         return;
-    for (const Ref<Currency>& currency : m_NeededCurrencyToUnlock.Keys()) {
-        const int64_t remaining = NeededCurrencyToUnlockRuntime[currency];
-        if (remaining < 1 || currency->IsEmpty())
+    for (const auto& [item, remaining] : NeededCurrencyToUnlockRuntime) {
+        const Ref<Currency> currency = remaining != 0 ? CurrencyOf(item) : nullptr;
+        if (!currency || currency->CurrencyInAccount() < 1)
             continue;
-        const int64_t grown =
-            Numbers::ToLong(m_InitialDropValue * std::pow(double{m_DropIncreaseFactor}, _currentDropBatchIndex++));
-        Pay(currency, std::min(std::clamp<int64_t>(grown, 1, remaining), currency->CurrencyInAccount()));
+        const double grown =
+            std::min(m_InitialDropValue * std::pow(double{m_DropIncreaseFactor}, _currentDropBatchIndex),
+                     static_cast<double>(remaining));
+        const int64_t batch = std::min(std::max<int64_t>(Numbers::ToLong(grown), 1), currency->CurrencyInAccount());
+        Pay(currency, batch);
         thrower->DropResource(currency, m_ResourceDumpTransform);
+        ++_currentDropBatchIndex;
         return;
     }
 }
@@ -168,15 +193,25 @@ void StructureUnlockerWithCurrency::Pay(Ref<Currency> currency, int64_t batch)
     currency->DeductFromAccount(batch);
     NeededCurrencyToUnlockRuntime[currency] -= batch;
     bool isPaid = true;
-    for (const Ref<Currency>& needed : m_NeededCurrencyToUnlock.Keys()) {
-        SaveSystem::SetLong(RemainderKey(*needed), NeededCurrencyToUnlockRuntime[needed]);
-        isPaid = isPaid && NeededCurrencyToUnlockRuntime[needed] < 1;
+    for (const auto& [item, remaining] : NeededCurrencyToUnlockRuntime) {
+        if (const Ref<Currency> needed = item.As<Currency>())
+            SaveSystem::SetLong(RemainderKey(*needed), remaining);
+        isPaid = isPaid && remaining < 1;
     }
     // The last payment reaches the disk together with the key, or a crash between them would lock it for good.
     if (isPaid)
         Unlock();
     else
         SaveSystem::Save();
+}
+
+std::vector<Ref<Currency>> StructureUnlockerWithCurrency::GetCurrenciesInUseForAdOffer() const
+{
+    std::vector<Ref<Currency>> currencies;
+    for (const auto& [item, remaining] : NeededCurrencyToUnlockRuntime)
+        if (const Ref<Currency> currency = CurrencyOf(item))
+            currencies.push_back(currency);
+    return currencies;
 }
 
 bool StructureUnlockerWithCurrency::IsCurrentlyActiveForAdOfferCurrency() const

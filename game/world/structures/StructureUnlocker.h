@@ -54,7 +54,7 @@ class StructureUnlockerWithCurrency : public StructureUnlocker, public IUsesAdOf
 
 public:
     bool IsCurrentlyActiveForAdOfferCurrency() const override;
-    std::vector<Ref<Currency>> GetCurrenciesInUseForAdOffer() const override { return m_NeededCurrencyToUnlock.Keys(); }
+    std::vector<Ref<Currency>> GetCurrenciesInUseForAdOffer() const override;
 
     void GetCargoItems();
 
@@ -71,6 +71,8 @@ private:
     void DropOnce();
     void Pay(Ref<Currency> currency, int64_t batch);
     std::string RemainderKey(const Currency& currency) const;
+    /// The currency manager's own currency behind an entry, if it has one.
+    static Ref<Currency> CurrencyOf(const Ref<ICollectibleItemData>& item);
 
     /// Taken in this order.
     PersistedDictionary<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
@@ -86,6 +88,7 @@ private:
     bool _playerInsideResourceTrigger = false;
     float _insideStayTimer = 0;
     float _dropIntervalTimer = 0;
+    int _cargoItemIndex = 0;
     Ref<PlayerResourceDrop> _playerResourceDrop;
     Ref<PlayerTriggerZone> _zone;
 };
