@@ -23,6 +23,8 @@
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/world/bases/PlayerBase.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/characters/health/HealthComponent.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -118,6 +120,32 @@ TEST_F(Onboarding, TheDialogueBoxLeavesTheCrabsHuntingBadgeInSightOnEveryShape)
                 const Rect rect = screenRect(part);
                 ASSERT_GT(rect.width, 0) << part;
                 EXPECT_FALSE(rect.Overlaps(badge)) << part;
+            }
+            // The meat the crab carries stands over the bar, just under the badge once the line is gone.
+            EXPECT_FALSE(screenRect("Hold/Rows").Overlaps(badge)) << "the cargo rows";
+        });
+    }
+}
+
+TEST_F(Onboarding, TheDialogueBoxStandsOnTheBottomBarsButtonsOnEveryShape)
+{
+    for (const char* button : {"Shop", "Inventory", "Upgrade", "Research", "Dungeon"})
+        Seed(fmt::format("SSK_{}ButtonUnlock", button), "1");
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260), Vec2i(1200, 600)}) {
+        SCOPED_TRACE(size.x * 10000 + size.y);
+        options.size = size;
+        Start([&](Player& player) {
+            player.Advance(1);
+            DialogueSystemUI::Instance->StartDialogue(SceneObject::Find("Pinch")->GetComponent<GameDialogueActor>());
+            player.Advance(1);
+            player.Screenshot(fmt::format("dialogue_on_bar_{}x{}", size.x, size.y));
+            const Rect box = RectOf(SceneObject::Find("Zoom/Box"))->ScreenRect();
+            for (const char* button :
+                 {"Shop Button", "Inventory Button", "Upgrade Button", "Research Button", "Dungeon Button"}) {
+                const Rect rect = RectOf(SceneObject::Find(button))->ScreenRect();
+                ASSERT_GT(rect.width, 0) << button;
+                // Standing on the tallest button's outline is standing on it; a dozen pixels was not.
+                EXPECT_GE(box.y, rect.YMax() - 1) << button;
             }
         });
     }
