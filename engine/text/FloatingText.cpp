@@ -5,10 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextStyle.h"
+#include "engine/ui/RectTransform.h"
 
 #include <charconv>
+#include <optional>
 
 namespace Engine {
+
+REGISTER(FloatingTextSpace);
 
 REGISTER(FloatingText, Number, ShowNumber, NumberFormat, LeftText, RightText, m_Lifetime, m_Offset, m_Rise, m_Spread,
          m_Scale, m_Alpha);
@@ -64,7 +68,124 @@ void FloatingText::Restart(const FloatingText& original, Vec3 position)
     m_Age = 0;
     SetObjectActive(true);
     UpdateText();
+    MakeRoom();
     Animate();
+}
+
+Vec2 FloatingText::ExtentAt(float age) const
+{
+    return Label()->PreferredSize() * Vec2(m_BaseScale) * m_Scale.Evaluate(Math::InverseLerp(0, m_Lifetime, age));
+}
+
+Vec3 FloatingText::PositionAt(float age, Quat facing) const
+{
+    const float travelled = 1 - std::pow(1 - Math::InverseLerp(0, m_Lifetime, age), 3.0f);
+    return m_Origin + facing * Vec3(m_Side * m_Spread, m_Rise, 0) * travelled;
+}
+
+Vec2 FloatingTextSpace::Extent() const
+{
+    // A pop-up that grows in is measured grown: what starts beside it must clear it by then.
+    const Ref<Transform> parent = GetTransform()->Parent();
+    const Vec2 scale(parent ? parent->WorldScale() : Vec3(1));
+    if (const Ref<Text> label = GetComponent<Text>())
+        return label->PreferredSize() * scale;
+    const Ref<RectTransform> rect = RectOf(GetTransform());
+    return rect ? rect->Size() * scale : Vec2(0);
+}
+
+void FloatingText::MakeRoom()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || GetTransform()->Parent())
+        return;
+    // Two hits in one swing, a kill's experience and the next blow, would print one over the other: a newcomer starts
+    // higher wherever its way, or another's, would cross the other while both still show.
+    const Quat facing = camera->GetTransform()->Rotation();
+    const Vec3 right = facing * Vec3(1, 0, 0), up = facing * Vec3(0, 1, 0);
+    struct Other {
+        Ref<FloatingText> text;
+        Vec3 at;
+        Vec2 size;
+    };
+    std::vector<Other> others;
+    for (const Ref<FloatingText>& other : FindComponents<FloatingText>())
+        if (other != this && other->GetSceneObject()->IsActiveInHierarchy() && !other->GetTransform()->Parent())
+            others.push_back({other, {}, {}});
+    for (const Ref<FloatingTextSpace>& space : FindComponents<FloatingTextSpace>())
+        if (space->GetSceneObject()->IsActiveInHierarchy())
+            others.push_back({nullptr, space->GetTransform()->Position(), space->Extent()});
+    if (others.empty())
+        return;
+    // Once faded it no longer matters. Says how far it must start higher to clear the other at that age, if it must.
+    const float shown = m_Lifetime * 0.8f, step = m_Lifetime / 10;
+    const auto clash = [&](const Other& other, float ahead) -> std::optional<float> {
+        Vec3 theirs = other.at;
+        Vec2 size = other.size;
+        if (other.text) {
+            const float age = other.text->m_Age + ahead;
+            if (age > other.text->m_Lifetime * 0.8f)
+                return std::nullopt;
+            theirs = other.text->PositionAt(age, facing);
+            size = other.text->ExtentAt(age);
+        }
+        const Vec3 apart = theirs - PositionAt(ahead, facing);
+        // The outline and a little air on top of the letters.
+        const Vec2 reach = (ExtentAt(ahead) + size) * 0.65f;
+        const float across = glm::dot(apart, right), above = glm::dot(apart, up);
+        if (std::abs(across) < reach.x && std::abs(above) < reach.y)
+            return above + reach.y;
+        return std::nullopt;
+    };
+    const auto clashes = [&] {
+        int count = 0;
+        for (const Other& other : others)
+            for (float ahead = 0; ahead <= shown; ahead += step)
+                count += clash(other, ahead).has_value();
+        return count;
+    };
+    if (clashes() == 0)
+        return;
+    // The nearest free start wins: beside the other first, as two hits of one swing stand side by side, then above,
+    // which would soon reach the HUD, and each drifting either way.
+    const Vec3 start = m_Origin;
+    const float side = m_Side;
+    // Steps of half its own size and the largest other's, so that a narrow number can pass a wide one.
+    Vec2 unit = ExtentAt(m_Lifetime * 0.3f);
+    for (const Other& other : others)
+        unit = glm::max(unit, other.text ? other.text->ExtentAt(m_Lifetime * 0.3f) : other.size);
+    unit = (ExtentAt(m_Lifetime * 0.3f) + unit) / 2.0f;
+    std::optional<std::pair<Vec3, float>> best;
+    float nearest = Math::Infinity;
+    for (const float across : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f, -1.5f, 1.5f, -2.0f, 2.0f})
+        for (const float above : {0.0f, 0.5f, 1.0f, 1.5f, 2.0f})
+            for (const float drift : {side, -side}) {
+                const float distance = std::abs(across) * unit.x + 1.5f * above * unit.y;
+                if (distance >= nearest)
+                    continue;
+                m_Origin = start + right * (across * unit.x) + up * (above * unit.y);
+                m_Side = drift;
+                if (clashes() == 0) {
+                    nearest = distance;
+                    best = {m_Origin, m_Side};
+                }
+            }
+    m_Origin = best ? best->first : start;
+    m_Side = best ? best->second : side;
+    if (best)
+        return;
+    // A crowd with no gap near: it starts above them all.
+    for (size_t round = 0; round <= others.size(); ++round) {
+        bool moved = false;
+        for (const Other& other : others)
+            for (float ahead = 0; ahead <= shown; ahead += step)
+                if (const std::optional<float> rise = clash(other, ahead)) {
+                    m_Origin += up * *rise;
+                    moved = true;
+                }
+        if (!moved)
+            break;
+    }
 }
 
 Ref<Text> FloatingText::Label() const { return GetComponentInChildren<Text>(Inactive::Include); }

@@ -38,6 +38,11 @@ public:
 private:
     void Restart(const FloatingText& original, Vec3 position);
     void Animate();
+    /// Its size and place in the world at that age, as the camera sees it.
+    Vec2 ExtentAt(float age) const;
+    Vec3 PositionAt(float age, Quat facing) const;
+    /// Moves its start above the shown texts it would cover on its way up.
+    void MakeRoom();
 
     float m_Lifetime = 0.9f;
     /// From the position given, in the world.
@@ -56,6 +61,15 @@ private:
     Ref<Transform> m_Target;
     float m_Side = 0;
     float m_Age = 0;
+};
+
+/// A word of the world that floats up by other means, such as a pooled pop-up: floating texts start clear of it too.
+class FloatingTextSpace final : public Component {
+    ENGINE_TYPE(FloatingTextSpace, Component)
+
+public:
+    /// Its size in the world at its own scale of one: its words' if it has a label, else its rectangle's.
+    Vec2 Extent() const;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/ui/feedback/DamageNumberController.h"
+#include "game/ui/feedback/HudCover.h"
 #include "game/ui/motion/WorldMotion.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -67,6 +68,40 @@ TEST_F(EnemyTest, CombatWordsFloatClearOfTheNumbers)
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown().front()->Label()->GetFont()->Name(), "reading");
         EXPECT_EQ(Shown().front()->Label()->GetMaterial()->Name(), "Damage Number Face Fallback");
+    });
+}
+
+TEST_F(EnemyTest, TheNumbersOfOneSwingAndAKillsExperienceRiseWithoutRunningTogether)
+{
+    StartInArena([](Player& player) {
+        const auto left = Spawn(player, AddZone({-0.3f, 0, 0}), "Snail");
+        const auto right = Spawn(player, AddZone({0.3f, 0, 0}), "Snail");
+        PutCrab(player, {0, 0, -3});
+        player.Advance(0.5);
+        // One swing strikes both and kills one, which pays its experience; the next blow follows at the other.
+        ASSERT_TRUE(Hit(left, 99));
+        ASSERT_TRUE(Hit(right, 1));
+        std::size_t most = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            if (frame == 5)
+                ASSERT_TRUE(Hit(right, 1));
+            std::vector<std::pair<std::string, Rect>> words;
+            for (const Ref<FloatingText>& text : Shown())
+                if (text->Label()->Surface.tint.a > 0.5f)
+                    words.emplace_back(text->Label()->GetText(), HudCover::WordBox(*text->Label()));
+            for (const Ref<FloatingTextSpace>& space : FindComponents<FloatingTextSpace>())
+                if (space->GetSceneObject()->IsActiveInHierarchy())
+                    words.emplace_back("experience", HudCover::WordBox(*space->GetComponent<Text>()));
+            most = std::max(most, words.size());
+            for (std::size_t a = 0; a < words.size(); ++a)
+                for (std::size_t b = a + 1; b < words.size(); ++b)
+                    EXPECT_FALSE(words[a].second.Overlaps(words[b].second))
+                        << words[a].first << " on " << words[b].first << " at frame " << frame;
+            if (frame == 6)
+                player.Screenshot("numbers_apart");
+            player.Advance(0.08);
+        }
+        EXPECT_GE(most, 3u) << "two numbers and the experience at once";
     });
 }
 
