@@ -102,7 +102,7 @@ TEST_F(Cargo, WhatDoesNotFitStaysOnTheGroundAndShakesTheBarAtMostEveryTwoSeconds
         EXPECT_FALSE(rest->IsCollected);
         EXPECT_EQ(rest->Value, 20);
 
-        const Ref<Transform> shaker = SceneObject::Find("Cargo Bar/Canvas/Body/Hold/Shaker")->GetTransform();
+        const Ref<Transform> shaker = SceneObject::Find("Cargo Bar/Canvas/Body/Wide Drop/Hold/Shaker")->GetTransform();
         for (const bool shakes : {true, false, true}) {
             Hold().CollectCollectible(rest);
             EXPECT_EQ(Tween::IsTweening(shaker), shakes);
