@@ -6,7 +6,10 @@
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 namespace DailyReward {
 class DailyRewardData;
 }

@@ -16,7 +16,7 @@
 #include "game/items/preview/ItemInfoPreviewUI.h"
 #include "game/ui/feedback/RewardCardTierBasedVisual.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Achievements {
 
 namespace {
 
@@ -331,4 +331,4 @@ void CardViewBase::ShowRewardPreview()
         bubble->Show(_targetCollectible, anchor);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Achievements

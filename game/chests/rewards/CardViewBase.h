@@ -21,6 +21,8 @@ class ICollectibleItemData;
 class ItemRarityBasedVisual;
 class RewardCardTierBasedVisual;
 
+namespace UI::Achievements {
+
 /// The card that shows a reward, a currency or a collectible in any screen. Content switches each of its parts on.
 class CardViewBase : public Component, public IPointerClickHandler, public IPointerPressHandler {
     ENGINE_TYPE(CardViewBase, Component)
@@ -161,5 +163,9 @@ private:
     std::vector<bool> _initialRaycastTargets;
     bool _hasCachedRaycastTargets = false;
 };
+
+} // namespace UI::Achievements
+
+using UI::Achievements::CardViewBase;
 
 } // namespace Pelanor

@@ -11,7 +11,10 @@ class RectTransform;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 namespace UI::Achievements {
 

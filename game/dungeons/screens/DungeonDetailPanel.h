@@ -17,7 +17,10 @@ class ShineOnInteractable;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class ToasterButton;
 class UIArrowStepper;
 

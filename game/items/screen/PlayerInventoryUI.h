@@ -15,7 +15,10 @@ namespace Pelanor {
 
 class BestItemEquipTutorial;
 class BestItemsHandler;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class EquipSlotsPanel;
 class InventoryQualitySettingHandler;
 class ItemsSection;

@@ -12,7 +12,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class LevelPassTierItemUI;
 class LevelPassTierManager;
 class NewFeatureUnlock;

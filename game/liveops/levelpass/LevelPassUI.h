@@ -15,7 +15,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 namespace UI::LevelPass {
 class LevelPassClaimHandler;
 }

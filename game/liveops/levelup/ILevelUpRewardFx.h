@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 /// Plays the celebration of the level-up screen.
 struct ILevelUpRewardFx {

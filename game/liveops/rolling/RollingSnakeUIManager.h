@@ -17,7 +17,10 @@ class Text;
 namespace Pelanor {
 
 class AdButton;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class CurvedTextEasy;
 namespace LiveOpsFeatures::RollingRewardOffer::Core {
 class RollingRewardManager;

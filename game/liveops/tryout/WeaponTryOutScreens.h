@@ -11,7 +11,10 @@ class Text;
 namespace Pelanor {
 
 class AdButton;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 /// Offers to lend a pack's weapon for an ad, and after a refusal for nothing. It only reports the presses.
 class WeaponTryOutPanel : public UIPanel {

@@ -9,7 +9,10 @@
 namespace Pelanor {
 
 class BaseRemoteConfigDataInt;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives

@@ -11,7 +11,10 @@ class Text;
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 /// What the screens of single and multi-step quests share. Closing one takes its quest.
 class QuestScreen : public UIPanel {

@@ -16,7 +16,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class EnemyEntityData;
 class IDiarySubject;
 class ItemData;

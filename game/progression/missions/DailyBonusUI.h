@@ -13,7 +13,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 ENGINE_ENUM(DailyBonusVisualState, None = 0, Default = 1, Collected = 2, Unclaimed = 3, Today = 4, Tomorrow = 5);
 

@@ -10,7 +10,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 
 /// A card whose button buys what it shows.
 class PackCard : public Component {

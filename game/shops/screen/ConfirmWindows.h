@@ -11,7 +11,10 @@ class Text;
 namespace Pelanor {
 
 class AdButton;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class Currency;
 class CurrencyCollection;
 class CurrencyRewardData;

@@ -17,7 +17,10 @@ class Timeline;
 namespace Pelanor {
 
 class BundlePackUI;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class PowerUpData;
 class SlidePanelWithPoints;
 class SlidePanelWithTouch;

@@ -18,7 +18,10 @@ namespace Pelanor {
 class BossResummonHandler;
 class CurrencyRewardData;
 class Currency;
+namespace UI::Achievements {
 class CardViewBase;
+}
+using UI::Achievements::CardViewBase;
 class CurrencyLabelSimple;
 class TimedCurrencyLabelUI;
 
