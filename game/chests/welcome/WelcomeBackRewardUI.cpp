@@ -332,7 +332,7 @@ void WelcomeBackRewardUI::SubscribeCurrencies(bool subscribe)
     if (!_controller)
         return;
     for (const TimedCurrencyRewardEntry& entry : _controller->Rewards()) {
-        if (!entry.IsValid())
+        if (!entry.m_Reward || !entry.Currency())
             continue;
         if (subscribe)
             entry.Currency()->Update.Subscribe(this, &WelcomeBackRewardUI::OnCurrencyUpdated);
