@@ -30,7 +30,7 @@ void DroppableItemUI::UpdateDroppableUI()
     int slot = 0;
     for (const DroppableItemContainer& entry : _enemyKillRewardBehaviour->DroppableItemList())
         if (slot < Count(m_UIItems) && entry.CanDrop() && !entry.UseProbability())
-            InitializeDroppableItem(slot++, entry.GetCollectibleItemData(), entry.Amount);
+            InitializeDroppableItem(slot++, entry);
 
     const DroppableItemContainer& extra = _enemyKillRewardBehaviour->ExtraDroppableItemContainer;
     if (extra.GetCollectibleItemData()) {
@@ -38,9 +38,14 @@ void DroppableItemUI::UpdateDroppableUI()
             return Log::Error("{} does not have enough UI items to display all droppable items.",
                               _enemyEntity->EntityName);
         if (!extra.UseProbability())
-            InitializeDroppableItem(slot, extra.GetCollectibleItemData(), extra.Amount);
+            InitializeDroppableItem(slot, extra);
     }
     RebuildLayout();
+}
+
+void DroppableItemUI::InitializeDroppableItem(int index, const DroppableItemContainer& entry)
+{
+    OverHeadStatItemUI::InitializeDroppableItem(index, entry.GetCollectibleItemData(), entry.Amount);
 }
 
 } // namespace Pelanor

@@ -6,6 +6,7 @@ namespace Pelanor {
 
 class EnemyEntity;
 class EnemyKillRewardBehaviour;
+class DroppableItemContainer;
 
 /// Shows over an enemy what it is sure to drop.
 class DroppableItemUI : public OverHeadStatItemUI {
@@ -13,6 +14,9 @@ class DroppableItemUI : public OverHeadStatItemUI {
 
 public:
     void UpdateDroppableUI() override;
+    /// Fills that slot with the entry's kind and amount.
+    void InitializeDroppableItem(int index, const DroppableItemContainer& entry);
+    using OverHeadStatItemUI::InitializeDroppableItem;
 
 private:
     void OnCreate() override;

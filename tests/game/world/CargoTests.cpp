@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/content/Node.h"
+#include "engine/content/Register.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
@@ -11,12 +13,15 @@
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/rewards/EnemyKillRewardBehaviour.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "game/world/cargo/DroppableItemUI.h"
 #include "game/world/zones/EnemySpawnZone.h"
+#include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -314,6 +319,64 @@ TEST_F(Cargo, TheLastPoolOfTheCoastStillMattersToTheCrabThatReachesIt)
         health->DecreaseHealth(health->MaxHealth - 100);
         player.Advance(5);
         EXPECT_GT(health->Health, health->MaxHealth / 4);
+    });
+}
+
+TEST_F(Cargo, AnEnemysDropPanelListsOnlyItsSureDropsAndSaysWhenItsSlotsRunOut)
+{
+    Start([](Player& player) {
+        InstantiateYaml(R"(
+name: Pen
+prefab: prey_zone
+position: [0, 0, 8]
+PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_SkipAutoSpawn: true})");
+        const Ref<EnemyEntity> snail = SceneObject::Find("Pen")->GetComponent<PreyZone>()->SpawnEntityInProperPlace(
+            Assets::Load<ObjectPoolKey>("Snail Pool"));
+        const Ref<EnemyKillRewardBehaviour> rewards = snail->KillRewardBehaviour;
+        const Ref<DroppableItemUI> panel = snail->GetComponent<DroppableItemUI>();
+        const auto entry = [](std::string_view fields) {
+            return ReadAs<DroppableItemContainer>(Node::Parse(fmt::format("{{Currency: Meat Currency, {}}}", fields)));
+        };
+        const auto shown = [&] {
+            std::vector<std::string> amounts;
+            for (const Ref<OverHeadStatItem>& slot :
+                 snail->GetComponentsInChildren<OverHeadStatItem>(Inactive::Include))
+                if (slot->GetSceneObject()->IsActiveSelf())
+                    amounts.push_back(slot->GetComponentInChildren<Text>()->GetText());
+            return amounts;
+        };
+        const auto certain = [&](int count) {
+            std::vector<DroppableItemContainer> list;
+            for (int amount = 1; amount <= count; ++amount)
+                list.push_back(entry(fmt::format("Amount: {}", amount)));
+            return list;
+        };
+
+        // The panel has six slots. A chance-based entry is left out, also as the extra one.
+        struct Case {
+            std::vector<DroppableItemContainer> list;
+            std::optional<DroppableItemContainer> extra;
+            std::vector<std::string> expected;
+        };
+        std::vector<DroppableItemContainer> withChance = certain(3);
+        withChance.insert(withChance.begin() + 1, entry("Amount: 50, m_UseProbability: true, m_Probability: 0.5"));
+        for (const Case& c :
+             {Case{withChance, {}, {"1", "2", "3"}}, Case{certain(8), {}, {"1", "2", "3", "4", "5", "6"}},
+              Case{certain(2), entry("Amount: 9"), {"1", "2", "9"}},
+              Case{certain(2), entry("Amount: 9, m_UseProbability: true"), {"1", "2"}}}) {
+            rewards->DroppableItemList() = c.list;
+            rewards->SetExtraDroppableItem(c.extra.value_or(DroppableItemContainer{}));
+            EXPECT_EQ(shown(), c.expected) << Count(c.list);
+        }
+
+        // Slots all taken by sure drops leave none for the extra one.
+        player.ExpectError("does not have enough UI items to display all droppable items.");
+        rewards->DroppableItemList() = certain(6);
+        rewards->SetExtraDroppableItem(entry("Amount: 9"));
+        EXPECT_EQ(player.Logged(LogLevel::Error, "does not have enough UI items"), 1);
+        EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+        panel->UpdateDroppableUI();
+        EXPECT_EQ(player.Logged(LogLevel::Error, "does not have enough UI items"), 2);
     });
 }
 
