@@ -39,7 +39,6 @@ void EnemyChaseState::StartChasing()
 {
     _attackPosition = AttackPosition();
     Mover().MoveToPosition(*_attackPosition);
-    _isChasing = true;
 }
 
 void EnemyChaseState::Update()
