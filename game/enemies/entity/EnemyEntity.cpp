@@ -171,6 +171,7 @@ void EnemyEntity::SuspendAgent()
 
 void EnemyEntity::RestoreAgent()
 {
+    // A dead body's agent was switched off when it vanished; a state leaving at death must not wake it.
     if (!m_Agent || m_Agent->IsEnabled() || IsDead)
         return;
     m_Agent->SetEnabled(true);

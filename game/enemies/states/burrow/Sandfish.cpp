@@ -267,9 +267,11 @@ void SandfishUndergroundFleeState::StartTravelling()
 
 bool SandfishUndergroundFleeState::IsTravelOver()
 {
+    if (!CanNavigate())
+        return true;
     const NavAgent& agent = *Enemy().m_Agent;
     const bool holdsPath = agent.HasPath() && agent.PathStatus() == NavPathStatus::Complete;
-    if (!CanNavigate() || (!agent.IsPathPending() && !holdsPath) || Mover().AlmostReachedDestination())
+    if ((!agent.IsPathPending() && !holdsPath) || Mover().AlmostReachedDestination())
         return true;
     if (Math::Distance(Position(), _lastProgressPosition) >= PositiveOr(m_MinProgressDistance, 0.1f)) {
         _lastProgressPosition = Position();
