@@ -41,11 +41,16 @@ bool EnemyMeleeAttackState::IsWithingAttackAngle(bool useExtraAngle) const
 
 void EnemyMeleeAttackState::ApplyDamage()
 {
-    const Ref<PlayerEntity> player = GetCurrentTarget();
+    const Ref<PlayerEntity> player = HasTarget() ? GetCurrentTarget() : nullptr;
     if (!CanApplyDamageToPlayer(player) || !IsWithinAttackRange(false, true) || !IsWithingAttackAngle(true))
         return;
-    AudioManager::Play(m_AttackSound);
-    if (HitPlayer(player, Enemy().Damage()) && m_InflictDamageEffect)
+    if (m_AttackSound)
+        AudioManager::Play(m_AttackSound, 1);
+    const bool taken =
+        player->TakeDamageFromEntity(&Enemy(), Enemy().Damage(), HealthComponent::DamageType::Normal, false, {});
+    TryPerformScreenShake();
+    TryApplyKnockbackToPlayer();
+    if (taken && m_InflictDamageEffect)
         InflictStatus(player, m_InflictDamageType, m_InflictDamageStatusAmountPercentage);
 }
 

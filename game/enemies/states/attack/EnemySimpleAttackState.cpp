@@ -21,17 +21,22 @@ REGISTER(EnemySimpleAttackState, m_ShouldTriggerAttackAnimation, m_AttackAnimati
 
 void EnemySimpleAttackState::RegisterForAnimEvents()
 {
-    RegisterActiveAnimEvent("PlayAttackSwoosh_AnimEvent", {this, &EnemySimpleAttackState::PlayAttackSwoosh_AnimEvent});
+    RegisterAnimEvent("PlayAttackSwoosh_AnimEvent", {this, &EnemySimpleAttackState::PlayAttackSwoosh_AnimEvent});
 }
 
-void EnemySimpleAttackState::PlayAttackSwoosh_AnimEvent() { AudioManager::Play(m_SwooshSound); }
+void EnemySimpleAttackState::PlayAttackSwoosh_AnimEvent()
+{
+    if (IsActive)
+        AudioManager::Play(m_SwooshSound, 1);
+}
 
 void EnemySimpleAttackState::Enter()
 {
     if (m_StopMovementOnEnter)
         Mover().StopMovement();
     _isRotationAllowed = true;
-    RotateTowardsTarget();
+    if (HasTarget())
+        RotateTowardsTarget();
 }
 
 void EnemySimpleAttackState::Update()
@@ -50,7 +55,8 @@ void EnemySimpleAttackState::Update()
 
 void EnemySimpleAttackState::Exit()
 {
-    SetAttackAsCompleted();
+    if (IsAttacking)
+        SetAttackAsCompleted();
     _isRotationAllowed = true;
 }
 
@@ -91,7 +97,8 @@ void EnemySimpleAttackState::StartAttackAnimation()
 
 void EnemySimpleAttackState::TriggerAttackAnimation()
 {
-    Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger.empty() ? "Attack" : m_AttackAnimationTrigger);
+    Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger.empty() ? std::string(AttackHash)
+                                                                    : m_AttackAnimationTrigger);
     OnAttackAnimationTriggered();
 }
 

@@ -15,6 +15,8 @@ class EnemySimpleAttackState : public EnemyBaseAttackState {
 public:
     /// How it keeps facing the crab during a swing.
     ENGINE_NESTED_ENUM(RotationPolicy, FullTracking = 0, PartialTracking = 1, Manual = 2);
+    /// The trigger fired when `m_AttackAnimationTrigger` is empty.
+    static constexpr std::string_view AttackHash = "Attack";
 
     bool CanTransitionTo() override { return HasTarget() && IsWithinAttackRange(); }
     bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
@@ -29,6 +31,7 @@ protected:
     void Update() override;
     void Exit() override;
 
+    /// The property over the field of the same name, which a member function cannot share.
     virtual float GetExtraAttackRadius() const { return ExtraAttackRadius; }
     virtual bool CanStartThisAttack() { return true; }
     virtual void OnBeforeAttackStarted() {}
