@@ -9,24 +9,8 @@
 #include "services/analytics/AnalyticsServices.h"
 
 namespace Orvanta::Ads {
-namespace {
 
 using namespace Services;
-
-LogClassPrinter _logPrinter("DirectNetworkAppOpenAdapter", "#8b4513");
-
-void ReportRevenue(std::optional<int64_t> micros, const std::string& currency)
-{
-    if (!micros)
-        return _logPrinter.GetFuncPrinter("OnAdPaid").Error("value is null");
-    _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, *micros));
-    const std::string label = "APP_OPEN";
-    AnalyticsManager::Instance().AdEvent().RevenuePaid(
-        {EAdType::AppOpen, std::string(AdNetworks::Second), DirectNetworkAppOpenAdapter::AD_UNIT_ID(), label, label,
-         label, label, static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
-}
-
-} // namespace
 
 AppOpenAdManager& AppOpenAdManager::Instance()
 {
@@ -86,7 +70,18 @@ void DirectNetworkAppOpenAdapter::ShowAdIfAvailable()
                                   .Closed = {this, onClosed},
                                   .ImpressionRecorded = {this, [] { _logPrinter.Log("OnAdImpressionRecorded", ""); }},
                                   .FailedToShow = {this, onFailed},
-                                  .Paid = {this, ReportRevenue}});
+                                  .Paid = {this, OnAdPaid}});
+}
+
+void DirectNetworkAppOpenAdapter::OnAdPaid(std::optional<int64_t> micros, const std::string& currency)
+{
+    if (!micros)
+        return _logPrinter.GetFuncPrinter("OnAdPaid").Error("value is null");
+    _logPrinter.Log("OnAdPaid", fmt::format("currency: {},  value: {}", currency, *micros));
+    const std::string label = "APP_OPEN";
+    AnalyticsManager::Instance().AdEvent().RevenuePaid(
+        {EAdType::AppOpen, std::string(AdNetworks::Second), AD_UNIT_ID(), label, label, label, label,
+         static_cast<float>(*micros) / 1'000'000.0f, DeviceInfoManager::CountryCode()});
 }
 
 // Also after a failed show: one that failed once open must not block every later one.

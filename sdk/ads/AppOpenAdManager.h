@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
 
@@ -29,7 +30,10 @@ public:
     static std::string AD_UNIT_ID();
 
 private:
+    static void OnAdPaid(std::optional<int64_t> micros, const std::string& currency);
     void Forget();
+
+    static inline LogClassPrinter _logPrinter{"DirectNetworkAppOpenAdapter", "#8b4513"};
 
     /// The unit of the ad that is loaded, if one is.
     std::optional<std::string> _appOpenAd;

@@ -12,13 +12,10 @@ REGISTER(PlayerXpToRarityData, m_PlayerXpToRarityMap, m_RespawnRerollTime);
 
 Ref<TreasureChestData> ChestPoolData::GetRandom() const
 {
-    // Whole weights in list order. The draw comes from the ids' stream, as the other weighted picks do, so that a
-    // chest roll does not shift the creatures of a seeded run.
     int64_t total = 0;
     for (const WeightedChestElement& element : m_ChestPool)
         total += element.Weight;
-    RandomSource random(std::hash<std::string>()(Random::NewGuid()));
-    const int64_t roll = total > 0 ? random.Range(0, static_cast<int>(std::min<int64_t>(total, INT_MAX))) : 0;
+    const int64_t roll = total > 0 ? Random::Range(0, static_cast<int>(std::min<int64_t>(total, INT_MAX))) : 0;
     int64_t sum = 0;
     for (const WeightedChestElement& element : m_ChestPool) {
         sum += element.Weight;

@@ -126,7 +126,8 @@ children:
     PreyZone: {m_TimedObjectPoolKey: Snail Pool, m_TimedObjectCount: 2, m_TimedRespawnInterval: 7200,
                m_ResetAllTimersOnLastDeath: true, m_SpawnPoints: {m_Points: [{Position: [1, 0, 0]}]}}
   - {name: Ambush, prefab: prey_zone, PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_Count: 2, m_SkipAutoSpawn: true}})");
-        Teleport(player, {0, 0, -1});
+        // Out of the crab's reach, or it hunts the last guard itself wherever that one wanders.
+        Teleport(player, {0, 0, -9});
         const Ref<PreyZone> guards = Zone("Guards");
         EXPECT_FALSE(HasFreePoint(guards));
         KillOne("Guards");
@@ -137,6 +138,7 @@ children:
         player.Advance(0.5);
         EXPECT_EQ(Living("Ambush"), 2);
         EXPECT_EQ(SaveSystem::GetLong(guards->GetRespawnKey(0)), SaveSystem::GetLong(guards->GetRespawnKey(1)));
+        Teleport(player, {0, 0, -1});
         EXPECT_EQ(player.Reads("Guards/Time"), "01:59:59");
 
         guards->ForceSpawnTimedUnits();
