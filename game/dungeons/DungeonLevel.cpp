@@ -87,6 +87,7 @@ void DungeonLevel::ValidateRewards(Problems& problems) const
     if (m_SpecialRewardAmount > 0 && !m_SpecialRewardCurrency)
         problems.Error("Special reward amount is set but its currency is not.");
 
+    // Two unset currencies are not one currency: a dungeon that pays no special reward and is free to enter is fine.
     if (m_TicketCurrency && m_SpecialRewardCurrency == m_TicketCurrency)
         problems.Error("The Special reward currency must not be the entry ticket.");
     if (!m_TicketCurrency)
