@@ -187,7 +187,7 @@ void DungeonManager::CollectRunLoot()
 void DungeonManager::KillAllDungeonEnemies()
 {
     std::vector<Ref<Entity>> enemies;
-    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded)
+    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded())
         if (zone)
             std::ranges::copy(zone->LivingEnemies(), std::back_inserter(enemies));
     for (const Ref<Entity>& enemy : enemies)

@@ -57,7 +57,7 @@ void DungeonRun::EnsureAllocated()
 {
     if (std::exchange(_isAllocated, true))
         return;
-    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded) {
+    for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded()) {
         if (!zone)
             continue;
         _zones.push_back(zone);

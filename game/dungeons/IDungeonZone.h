@@ -20,8 +20,12 @@ struct IDungeonZone {
     virtual int PrimaryWeight() const = 0;
     virtual std::vector<Ref<Entity>> LivingEnemies() const = 0;
 
-    /// In order of creation; a zone adds itself.
-    static inline std::vector<Ref<IDungeonZone>> Loaded;
+    /// The zones that exist, in order of creation.
+    static const std::vector<Ref<IDungeonZone>>& Loaded() { return LoadedZones; }
+
+protected:
+    /// A zone adds itself when created and leaves when destroyed.
+    static inline std::vector<Ref<IDungeonZone>> LoadedZones;
 };
 
 } // namespace Pelanor

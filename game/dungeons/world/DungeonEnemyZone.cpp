@@ -32,15 +32,20 @@ bool DungeonEnemyZone::IsBoss() const
     return data && data->m_IsBossEntity;
 }
 
+Ref<DungeonEnemyEntityData> DungeonEnemyZone::DungeonEnemyData() const
+{
+    return EnemyData().As<DungeonEnemyEntityData>();
+}
+
 int DungeonEnemyZone::RegularWeight() const
 {
-    const auto data = EnemyData().As<DungeonEnemyEntityData>();
+    const Ref<DungeonEnemyEntityData> data = DungeonEnemyData();
     return data ? data->RegularWeight() : 0;
 }
 
 int DungeonEnemyZone::PrimaryWeight() const
 {
-    const auto data = EnemyData().As<DungeonEnemyEntityData>();
+    const Ref<DungeonEnemyEntityData> data = DungeonEnemyData();
     return data ? data->PrimaryWeight() : 0;
 }
 
@@ -53,14 +58,14 @@ int DungeonEnemyZone::NextBatchCount() const
 void DungeonEnemyZone::OnCreate()
 {
     Base::OnCreate();
-    Loaded.push_back(this);
+    LoadedZones.push_back(this);
     _run = DungeonManager::Instance->CurrentRun();
 }
 
 void DungeonEnemyZone::OnDestroy()
 {
     _nextBatchHandle.Stop();
-    std::erase_if(Loaded, [this](const Ref<IDungeonZone>& zone) { return !zone || &*zone == this; });
+    std::erase_if(LoadedZones, [this](const Ref<IDungeonZone>& zone) { return !zone || &*zone == this; });
 }
 
 void DungeonEnemyZone::Start()
@@ -235,7 +240,7 @@ void DungeonEnemyZone::Validate(Problems& problems) const
             "Spawn At Start is off and no Dungeon Enemy Wave Sequence is above this zone: it never spawns.");
     if (!m_PoolKey)
         return;
-    if (!EnemyData().As<DungeonEnemyEntityData>())
+    if (!DungeonEnemyData())
         problems.Error(
             "The pool key's enemy data is not a Dungeon Enemy Entity Data: these enemies drop nothing in the "
             "dungeon.");

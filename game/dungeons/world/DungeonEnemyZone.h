@@ -12,6 +12,8 @@ class EnemyEntityData;
 
 namespace Dungeon {
 
+class DungeonEnemyEntityData;
+
 /// Spawns a fixed number of one enemy, at once or in announced batches, each carrying its share of the run's rewards.
 class DungeonEnemyZone : public EnemySpawnZone, public IDungeonZone {
     ENGINE_TYPE(DungeonEnemyZone, EnemySpawnZone)
@@ -25,7 +27,10 @@ public:
     int RegularWeight() const override;
     int PrimaryWeight() const override;
     std::vector<Ref<Entity>> LivingEnemies() const override { return m_Entities; }
+    Ref<ObjectPoolKey> PoolKey() const { return m_PoolKey; }
     Ref<EnemyEntityData> EnemyData() const;
+    /// None when the enemy is not a dungeon's.
+    Ref<DungeonEnemyEntityData> DungeonEnemyData() const;
     bool SpawnAtStart() const { return m_SpawnAtStart; }
     int NextBatchCount() const;
 

@@ -36,7 +36,7 @@ public:
     int RegularWeight() const override { return 1; }
     int PrimaryWeight() const override { return 0; }
     std::vector<Ref<Entity>> LivingEnemies() const override { return {}; }
-    void OnCreate() override { Loaded.push_back(this); }
+    void OnCreate() override { LoadedZones.push_back(this); }
 
     int count = 2;
     bool boss = false;
