@@ -25,8 +25,6 @@ public:
     /// Stops listening to the hold and the hint.
     void Destroy();
 
-    Event<> OnNoTextAnimationShown;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -53,6 +51,9 @@ private:
     bool _isInfinite = false;
     Color _fillImageInitialColor;
     float _shakeTime = 0;
+
+public:
+    Event<> OnNoTextAnimationShown;
 };
 
 } // namespace Pelanor

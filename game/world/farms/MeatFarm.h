@@ -40,8 +40,6 @@ public:
     void MeatGotCollected() { ExtraActionCompletedForReachableArea.Raise(); }
     void UpdateMeatCollectionTimeToNow();
 
-    float CurrentMeatAmount = 0;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -59,6 +57,10 @@ private:
     int64_t _lastTimeMeatWasCollectedTicks = 0;
     DateTime _lastTimeMeatWasCollected;
     DateTime _lastUpdateTime;
+
+public:
+    /// Not saved: worked out again from the time of the last collection.
+    float CurrentMeatAmount = 0;
 };
 
 } // namespace Pelanor

@@ -28,8 +28,6 @@ public:
     void Validate(Problems& problems) const override;
 
     Ref<UpgradableStatSo> FarmLevelStatSo;
-    std::string m_LastCollectionTickKey = "MeatFarm_1_LastCollectionTick";
-    Event<> OnFarmUpgraded;
 
 private:
     static constexpr int LevelCount = 5;
@@ -44,7 +42,17 @@ private:
     Ref<UpgradableStatSo> FarmIncomeLvl1, FarmIncomeLvl2, FarmIncomeLvl3, FarmIncomeLvl4, FarmIncomeLvl5;
     Ref<UpgradableStatSo> FarmCapacityLvl1, FarmCapacityLvl2, FarmCapacityLvl3, FarmCapacityLvl4, FarmCapacityLvl5;
     std::string m_LevelSaveKey = "MeatFarm_1_Level";
+
+public:
+    std::string m_LastCollectionTickKey = "MeatFarm_1_LastCollectionTick";
+
+private:
     std::string m_AnalyticsName = "MeatFarm";
+
+public:
+    Event<> OnFarmUpgraded;
+
+private:
     int _currentLevel = 0;
 };
 
