@@ -93,9 +93,7 @@ void CargoCapacityUI::AddCargoItem(Ref<ICollectibleItemData> item, const Collect
         return;
     (*free)->Initialize(item, amounts);
     (*free)->SetObjectActive(true);
-    // Marked rather than switched on for a few frames: a group lays out only when marked, and one switched off
-    // stops measuring for its parent, which would shrink the fitted rows.
-    m_LayoutGroup->MarkDirty();
+    RebuildLayout();
 }
 
 void CargoCapacityUI::RemoveCargoItem(Ref<ICollectibleItemData> item)
@@ -104,8 +102,12 @@ void CargoCapacityUI::RemoveCargoItem(Ref<ICollectibleItemData> item)
         m_CargoItemUIList, [item](const auto& row) { return row->IsInitialized && row->TargetItemData == item; });
     if (bound != m_CargoItemUIList.end())
         (*bound)->Clear();
-    m_LayoutGroup->MarkDirty();
+    RebuildLayout();
 }
+
+// Marked rather than switched on for a few frames: a group lays out only when marked, and one switched off stops
+// measuring for its parent, which would shrink the fitted rows.
+void CargoCapacityUI::RebuildLayout() { m_LayoutGroup->MarkDirty(); }
 
 void CargoCapacityUI::ClearAllCargoItem()
 {

@@ -31,6 +31,7 @@ private:
     void Update() override;
     void RefreshText();
     void Shake();
+    void RebuildLayout();
 
     Ref<Slider> m_Slider;
     Ref<Text> m_CapacityText;
