@@ -78,7 +78,7 @@ class DungeonHubUnlocker : public Component {
 
 REGISTER(DungeonHubUnlocker, m_FeatureUnlock, m_PopupButtonLoader);
 REGISTER(DungeonHubUI, m_ChapterStepper, m_TicketLabel, m_BackButton, m_Map, m_DetailPanel, m_PresentationFx,
-         m_ChapterFormat);
+         m_ChapterFormat, m_EmptyHint);
 
 namespace {
 
@@ -304,6 +304,9 @@ void DungeonHubUI::ShowChapter(ChapterId chapter)
     BindTicket(ticket ? ticket : FirstTicket(DungeonManager::Instance->Dungeons()));
     ClearMarkers();
     PlaceMarkers();
+    // Without a found dungeon the map would stand empty, with no word of how one gets onto it.
+    if (m_EmptyHint)
+        m_EmptyHint->SetActive(_markers.empty());
     if (!entryWasPending)
         CompleteTransition();
 }

@@ -71,6 +71,8 @@ private:
     OptionalRef<DungeonDetailPanel> m_DetailPanel;
     OptionalRef<DungeonHubUIFx> m_PresentationFx;
     LocalizedString m_ChapterFormat;
+    /// Shown while the chapter's map holds no found dungeon.
+    OptionalRef<SceneObject> m_EmptyHint;
 
     std::vector<Ref<DungeonHubMarker>> _markers;
     DungeonHubOpenSource _source = DungeonHubOpenSource::Hud;

@@ -100,7 +100,7 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
     });
 }
 
-TEST_F(DungeonVisit, TheHudButtonOpensTheMapOfTheChapterBeingPlayed)
+TEST_F(DungeonVisit, TheHudButtonOpensTheMapOfTheChapterBeingPlayedAndAnEmptyMapSaysSo)
 {
     SeedFirstClear();
     Seed("SSK_TotalUnlockedChapters", "2");
@@ -109,10 +109,13 @@ TEST_F(DungeonVisit, TheHudButtonOpensTheMapOfTheChapterBeingPlayed)
         player.Tap("Dungeon Button");
         player.Advance(1.5);
         EXPECT_EQ(player.Reads("Chapter Stepper/Plate/Value"), "Chapter 2");
+        // Nothing is found across the sea yet: the map says how a dungeon gets onto it.
+        EXPECT_TRUE(player.Sees("Empty Hint"));
         // After a look at the coast's map, the next opening is back on the chapter being played.
         player.Tap("Chapter Stepper/Left");
         player.Advance(1);
         EXPECT_EQ(player.Reads("Chapter Stepper/Plate/Value"), "Chapter 1");
+        EXPECT_FALSE(player.Sees("Empty Hint"));
         player.Tap("Dungeon Hub/Button_Back", 3);
         player.Advance(1);
         player.Tap("Dungeon Button");
