@@ -6,6 +6,7 @@
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/enemies/states/aerial/AerialOrbitAttack.h"
 #include "game/enemies/states/aerial/AerialStrikes.h"
+#include "game/enemies/states/aerial/ContinuousFlight.h"
 #include "game/enemies/states/aerial/HoverStates.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -182,6 +183,26 @@ TEST_F(EnemyTest, ASlowedVultureStillHurtsTheCrabBelowItOncePerStrike)
         EXPECT_GT(strikes, 0);
         EXPECT_GT(hits, 0);
         EXPECT_LE(hits, strikes);
+    });
+}
+
+TEST_F(EnemyTest, AVultureGlidingNearTheEdgeOfTheGroundKeepsAboveIt)
+{
+    StartInArena([](Player& player) {
+        // Its glides cross its spawn point and run on past it, here beyond the corner of the 60 by 160 floor. The
+        // crab stays in sight but out of its senses.
+        PutCrab(player, {20, 0, 66});
+        const auto vulture = Spawn(player, AddZone({29, 0, 79}), "Vulture");
+        float farthestX = 0;
+        float farthestZ = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            player.Advance(0.05);
+            ASSERT_TRUE(IsIn<VultureContinuousFlyFleeState>(vulture));
+            farthestX = std::max(farthestX, PositionOf(vulture).x);
+            farthestZ = std::max(farthestZ, PositionOf(vulture).z);
+        }
+        EXPECT_LE(farthestX, 30.3f);
+        EXPECT_LE(farthestZ, 80.3f);
     });
 }
 
