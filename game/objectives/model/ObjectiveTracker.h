@@ -18,7 +18,7 @@ class ObjectiveTracker : public Serializable {
 public:
     /// Starts afresh, so that no event is heard twice. An override calls this first.
     virtual void Initialize(Objectives::Objective& objective);
-    void Reset() { RenewLifetime(); }
+    virtual void Reset() { RenewLifetime(); }
 
 protected:
     Objectives::Objective* Objective = nullptr;

@@ -15,7 +15,6 @@ public:
     float MaxValue() const { return _currentMaxValue; }
     void SetMaxValue(float value) { _currentMaxValue = value; }
     /// 0 for a target of 0, where the bar would otherwise fill with NaN.
-    // A zero target would hand the progress bar a NaN fill.
     float ProgressPercentage() const { return _currentMaxValue > 0 ? CurrentValue / _currentMaxValue : 0; }
     IFocusTarget* FocusTarget() const override { return m_FocusTarget.get(); }
 

@@ -22,6 +22,12 @@ void ResearchNodeUI::OnCreate()
     m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(this); });
 }
 
+void ResearchNodeUI::OnDestroy()
+{
+    StopResearchingLabel();
+    m_Button->OnClick.UnsubscribeAll(this);
+}
+
 void ResearchNodeUI::OnEnable()
 {
     if (Data)

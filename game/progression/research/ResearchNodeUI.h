@@ -39,7 +39,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { StopResearchingLabel(); }
-    void OnDestroy() override { StopResearchingLabel(); }
+    void OnDestroy() override;
     bool IsResearching() const;
     void UpdateLabel();
     void StartResearchingLabel();
