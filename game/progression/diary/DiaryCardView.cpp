@@ -17,18 +17,12 @@ REGISTER(DiaryCardView, m_Icon, m_ProgressFill, m_NameText, m_ProgressText, m_Ov
 REGISTER(EnemyDiaryCardView);
 REGISTER(ItemDiaryCardView);
 
-void DiaryCardView::OnCreate()
-{
-    m_Button->OnClick.Subscribe(this, [this] {
-        AudioManager::ButtonClick();
-        OnCardClick();
-    });
-}
+void DiaryCardView::OnCreate() { m_Button->OnClick.Subscribe(this, &DiaryCardView::OnCardClick); }
 
-void DiaryCardView::Setup(DiaryInfoData& entry)
+void DiaryCardView::Setup(Pelanor::DiaryInfoData& diaryInfoData)
 {
-    _entry = &entry;
-    entry.View = this;
+    _entry = &diaryInfoData;
+    diaryInfoData.View = this;
     RefreshUI();
     OnSetup.Raise();
 }
@@ -58,32 +52,40 @@ void DiaryCardView::RefreshUI()
     OnRefresh.Raise();
 }
 
-void EnemyDiaryCardView::Setup(DiaryInfoData& entry)
+void EnemyDiaryCardView::Setup(Pelanor::DiaryInfoData& diaryInfoData)
 {
-    _enemyData = entry.m_Subject.As<EnemyEntityData>();
+    _enemyData = diaryInfoData.m_Subject.As<EnemyEntityData>();
     if (_enemyData) {
         m_Icon->SetSprite(_enemyData->m_Icon);
         m_NameText->SetText(Localization::ToUpper(_enemyData->GetLocalizedName()));
     }
-    DiaryCardView::Setup(entry);
+    DiaryCardView::Setup(diaryInfoData);
 }
 
 bool EnemyDiaryCardView::IsDiscovered() const { return _enemyData && _enemyData->GetCurrentProgressValue() > 0; }
 
-void EnemyDiaryCardView::OnCardClick() { EnemyDiaryPopupUI::Instance->Show(*_entry); }
-
-void ItemDiaryCardView::Setup(DiaryInfoData& entry)
+void EnemyDiaryCardView::OnCardClick()
 {
-    _itemData = entry.m_Subject.As<ItemData>();
+    AudioManager::ButtonClick();
+    EnemyDiaryPopupUI::Instance->Show(*_entry);
+}
+
+void ItemDiaryCardView::Setup(Pelanor::DiaryInfoData& diaryInfoData)
+{
+    _itemData = diaryInfoData.m_Subject.As<ItemData>();
     if (_itemData) {
         m_Icon->SetSprite(_itemData->m_Icon);
         m_NameText->SetText(Localization::ToUpper(_itemData->m_LocalizedLabel.Get()));
     }
-    DiaryCardView::Setup(entry);
+    DiaryCardView::Setup(diaryInfoData);
 }
 
 bool ItemDiaryCardView::IsDiscovered() const { return _itemData && _itemData->GetCurrentProgressValue() > 0; }
 
-void ItemDiaryCardView::OnCardClick() { ItemDiaryPopupUI::Instance->Show(*_entry); }
+void ItemDiaryCardView::OnCardClick()
+{
+    AudioManager::ButtonClick();
+    ItemDiaryPopupUI::Instance->Show(*_entry);
+}
 
 } // namespace Pelanor

@@ -19,13 +19,15 @@ class DiaryCardView : public Component {
     ENGINE_TYPE(DiaryCardView, Component)
 
 public:
-    virtual void Setup(DiaryInfoData& entry);
+    virtual void Setup(Pelanor::DiaryInfoData& diaryInfoData);
+    /// Met at least once; each kind of card reads its own record. Not abstract, since the card prefab that the kinds
+    /// share names the base's fields.
+    virtual bool IsDiscovered() const { return false; }
+    virtual void OnCardClick() {}
     void RefreshUI();
     bool CanClaimNow() const;
-    /// Met at least once; each kind of card reads its own record.
-    virtual bool IsDiscovered() const { return false; }
     /// Null until the card is set up.
-    DiaryInfoData* DiaryInfo() const { return _entry; }
+    Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 
     /// The card shows another subject.
     Event<> OnSetup;
@@ -33,25 +35,23 @@ public:
 
 protected:
     void OnCreate() override;
-    virtual void OnCardClick() {}
 
     Ref<Image> m_Icon, m_ProgressFill;
     Ref<Text> m_NameText, m_ProgressText;
     Ref<SceneObject> m_OverlayCard;
     Ref<Button> m_Button;
-    DiaryInfoData* _entry = nullptr;
+    Pelanor::DiaryInfoData* _entry = nullptr;
 };
 
 class EnemyDiaryCardView : public DiaryCardView {
     ENGINE_TYPE(EnemyDiaryCardView, DiaryCardView)
 
 public:
-    void Setup(DiaryInfoData& entry) override;
+    void Setup(Pelanor::DiaryInfoData& diaryInfoData) override;
     bool IsDiscovered() const override;
-
-private:
     void OnCardClick() override;
 
+private:
     Ref<EnemyEntityData> _enemyData;
 };
 
@@ -59,12 +59,11 @@ class ItemDiaryCardView : public DiaryCardView {
     ENGINE_TYPE(ItemDiaryCardView, DiaryCardView)
 
 public:
-    void Setup(DiaryInfoData& entry) override;
+    void Setup(Pelanor::DiaryInfoData& diaryInfoData) override;
     bool IsDiscovered() const override;
-
-private:
     void OnCardClick() override;
 
+private:
     Ref<ItemData> _itemData;
 };
 

@@ -51,13 +51,13 @@ void DiaryInfoPopupUI::OnCloseButtonClicked()
     PlayHide();
 }
 
-void DiaryInfoPopupUI::Show(DiaryInfoData& entry)
+void DiaryInfoPopupUI::Show(Pelanor::DiaryInfoData& diaryInfoData)
 {
-    _entry = &entry;
-    if (!entry.m_Subject)
+    _entry = &diaryInfoData;
+    if (!diaryInfoData.m_Subject)
         return;
-    m_DetailText->SetText(entry.m_Subject->GetLocalizedDescription());
-    UpdateProgressForData(entry);
+    m_DetailText->SetText(diaryInfoData.m_Subject->GetLocalizedDescription());
+    UpdateProgressForData(diaryInfoData);
     PlayShow();
 }
 
@@ -76,7 +76,7 @@ void DiaryInfoPopupUI::SetupCommonUI(Ref<Sprite> icon, const std::string& subjec
     m_NameText->SetText(subjectName);
 }
 
-void DiaryInfoPopupUI::UpdateProgressForData(const DiaryInfoData& diaryData)
+void DiaryInfoPopupUI::UpdateProgressForData(const Pelanor::DiaryInfoData& diaryData)
 {
     const std::span<const DiscoveryBonusData> steps = diaryData.BonusData();
     const int progress = diaryData.m_Subject->GetCurrentProgressValue();
@@ -133,21 +133,21 @@ void EnemyDiaryPopupUI::OnCreate()
     Instance = this;
 }
 
-void EnemyDiaryPopupUI::Show(DiaryInfoData& entry)
+void EnemyDiaryPopupUI::Show(Pelanor::DiaryInfoData& diaryInfoData)
 {
-    _enemyData = entry.m_Subject.As<EnemyEntityData>();
+    _enemyData = diaryInfoData.m_Subject.As<EnemyEntityData>();
     if (_enemyData) {
         m_AreaFoundTxt->SetText(m_FoundInAreaLocalizedString,
                                 DiaryManager::Instance->m_AreaCollection->GetAreaNumber(_enemyData));
         SetupCommonUI(_enemyData->m_Icon, _enemyData->GetLocalizedName());
         SetupDroppableItemsUI(_enemyData);
     }
-    DiaryInfoPopupUI::Show(entry);
+    DiaryInfoPopupUI::Show(diaryInfoData);
 }
 
-void EnemyDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
+void EnemyDiaryPopupUI::UpdateProgressCountTxt(const Pelanor::DiaryInfoData& diaryData)
 {
-    m_ProgressCountText->SetText(std::to_string(entry.m_Subject->GetCurrentProgressValue()));
+    m_ProgressCountText->SetText(std::to_string(diaryData.m_Subject->GetCurrentProgressValue()));
 }
 
 void EnemyDiaryPopupUI::SetupDroppableItemsUI(Ref<EnemyEntityData> enemy)
@@ -186,11 +186,11 @@ void ItemDiaryPopupUI::BeforeShow()
     }(this));
 }
 
-void ItemDiaryPopupUI::Show(DiaryInfoData& entry)
+void ItemDiaryPopupUI::Show(Pelanor::DiaryInfoData& diaryInfoData)
 {
-    _itemData = entry.m_Subject.As<ItemData>();
+    _itemData = diaryInfoData.m_Subject.As<ItemData>();
     if (!_itemData)
-        return DiaryInfoPopupUI::Show(entry);
+        return DiaryInfoPopupUI::Show(diaryInfoData);
     SetupCommonUI(_itemData->m_Icon, _itemData->LocalizedLabel());
     m_StatNameText->SetText(ItemData::GetItemEffectShortString(_itemData->m_ItemEffect));
     m_StatIcon->SetSprite(
@@ -199,12 +199,12 @@ void ItemDiaryPopupUI::Show(DiaryInfoData& entry)
     _itemRuntimeData = ItemFactory::CreateItemRuntimeData(_itemData, 1, Rarity::Legendary);
     if (m_RarityPerkItemSetup)
         m_RarityPerkItemSetup->Init(*_itemRuntimeData);
-    DiaryInfoPopupUI::Show(entry);
+    DiaryInfoPopupUI::Show(diaryInfoData);
 }
 
-void ItemDiaryPopupUI::UpdateProgressCountTxt(const DiaryInfoData& entry)
+void ItemDiaryPopupUI::UpdateProgressCountTxt(const Pelanor::DiaryInfoData& diaryData)
 {
-    const Ref<ItemData> item = entry.m_Subject.As<ItemData>();
+    const Ref<ItemData> item = diaryData.m_Subject.As<ItemData>();
     const ItemUpgradeTiers* tiers = item ? item->UpgradeTiers() : nullptr;
     if (tiers && !tiers->m_Upgrades.empty())
         m_ProgressCountText->SetText(

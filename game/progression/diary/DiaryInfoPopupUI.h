@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/ui/KesButton.h"
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 #include "game/items/inventory/ItemRuntimeData.h"
@@ -31,34 +32,36 @@ class DiaryInfoPopupUI : public UIPanel {
 
 public:
     /// Nothing shows for a page without a subject.
-    virtual void Show(DiaryInfoData& entry);
-    void UpdateProgressForData(const DiaryInfoData& diaryData);
-
-protected:
-    void OnCreate() override;
-    void AfterShow() override;
-    virtual void UpdateProgressCountTxt(const DiaryInfoData&) {}
+    virtual void Show(Pelanor::DiaryInfoData& diaryInfoData);
+    virtual void UpdateProgressCountTxt(const Pelanor::DiaryInfoData&) {}
+    void UpdateProgressForData(const Pelanor::DiaryInfoData& diaryData);
     void SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName);
-
-    Ref<Image> m_Icon;
-    Ref<Text> m_NameText, m_ProgressCountText;
-
-private:
     void SetProgressUI(const std::string& progressText, const std::string& rewardText, float fillAmount, bool canClaim,
                        bool isAtMaxValue);
     void SetClaimButtonState(bool interactable, bool isAtMaxValue);
     void OnClaimButtonClicked();
     void OnCloseButtonClicked();
+    /// The page shown, or null.
+    Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 
+protected:
+    void OnCreate() override;
+    void AfterShow() override;
+
+    Ref<Image> m_Icon;
+    Ref<Text> m_NameText, m_ProgressCountText;
+
+private:
     Ref<Text> m_DetailText, m_ProgressText, m_RewardText, m_StepCountText;
     LocalizedString m_MaxProgressStr;
     Ref<Image> m_FillImageSlider;
-    Ref<Button> m_ClaimButton, m_CloseButton;
+    Ref<Kestra::KesButton> m_ClaimButton;
+    Ref<Button> m_CloseButton;
     OptionalRef<ScrollView> m_ScrollView;
     /// The claim button's face while steps remain, and its face once all are claimed.
     std::vector<OptionalRef<SceneObject>> m_ClaimButtonNormalObjects;
     OptionalRef<SceneObject> m_ClaimButtonMaxText;
-    DiaryInfoData* _entry = nullptr;
+    Pelanor::DiaryInfoData* _entry = nullptr;
 };
 
 class EnemyDiaryPopupUI : public DiaryInfoPopupUI {
@@ -67,12 +70,12 @@ class EnemyDiaryPopupUI : public DiaryInfoPopupUI {
 public:
     static inline Ref<EnemyDiaryPopupUI> Instance;
 
-    void Show(DiaryInfoData& entry) override;
+    void Show(Pelanor::DiaryInfoData& diaryInfoData) override;
+    void UpdateProgressCountTxt(const Pelanor::DiaryInfoData& diaryData) override;
+    void SetupDroppableItemsUI(Ref<EnemyEntityData> enemy);
 
 private:
     void OnCreate() override;
-    void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
-    void SetupDroppableItemsUI(Ref<EnemyEntityData> enemy);
 
     Ref<Text> m_AreaFoundTxt;
     std::vector<Ref<CardViewBase>> m_DropItems;
@@ -86,12 +89,12 @@ class ItemDiaryPopupUI : public DiaryInfoPopupUI {
 public:
     static inline Ref<ItemDiaryPopupUI> Instance;
 
-    void Show(DiaryInfoData& entry) override;
+    void Show(Pelanor::DiaryInfoData& diaryInfoData) override;
+    void UpdateProgressCountTxt(const Pelanor::DiaryInfoData& diaryData) override;
 
 private:
     void OnCreate() override;
     void BeforeShow() override;
-    void UpdateProgressCountTxt(const DiaryInfoData& entry) override;
 
     Ref<Image> m_StatIcon;
     Ref<Text> m_StatNameText;

@@ -51,6 +51,17 @@ void MissionCenterController::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    const Ref<MissionCenterManager> missions = Missions();
+    if (!missions)
+        return;
+    // Heard from the first frame on, in dungeons too.
+    missions->DailyAchievements->OnNewSeasonStart.UnsubscribeAll(this);
+    if (LevelManager::Instance && LevelManager::Instance->IsInDungeon())
+        return;
+    StopListeningForUnlock();
+    missions->OnUnlockedMissionCenter.UnsubscribeAll(this);
+    missions->DailyAchievements->RewardCurrency->Update.UnsubscribeAll(this);
+    UnsubscribeAnalytics();
 }
 
 void MissionCenterController::Start()
@@ -103,6 +114,18 @@ void MissionCenterController::SubscribeAnalytics()
            AnalyticsController::SendWeeklyRewardClaimedEvent);
 }
 
+void MissionCenterController::UnsubscribeAnalytics()
+{
+    for (DailyBonusData& day : Missions()->AttendanceBonusCollection->BonusData)
+        day.OnCollect.UnsubscribeAll(this);
+    for (const Ref<AchievementCollection>& season : {Missions()->DailyAchievements, Missions()->WeeklyAchievements}) {
+        for (const auto& task : season->CurrentAchievements())
+            task->OnCollect.UnsubscribeAll(this);
+        for (AchievementReward& step : season->Rewards)
+            step.OnClaim.UnsubscribeAll(this);
+    }
+}
+
 void MissionCenterController::OnBaseEntered(Ref<SceneObject>, Ref<Collider> other)
 {
     if (other->GetSceneObject()->Tag == "Player")
@@ -121,8 +144,9 @@ void MissionCenterController::ProcessMissionCenterUnlock()
 
 void MissionCenterController::StopListeningForUnlock()
 {
-    if (const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase())
-        base->PlayerBaseTrigger()->OnTriggerEnterEvent.UnsubscribeAll(this);
+    if (PlayerBaseOperations::Instance)
+        if (const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase())
+            base->PlayerBaseTrigger()->OnTriggerEnterEvent.UnsubscribeAll(this);
     Missions()->MissionCenterBoolKey->OnValueChanged.UnsubscribeAll(this);
 }
 

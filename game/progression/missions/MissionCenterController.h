@@ -46,6 +46,7 @@ private:
     void Update() override;
     void OnLevelLoaded();
     void SubscribeAnalytics();
+    void UnsubscribeAnalytics();
     void OnBaseEntered(Ref<SceneObject> trigger, Ref<Collider> other);
     void OnValueChanged();
     void OnNewDay();

@@ -24,7 +24,7 @@ public:
             return;
         m_DiaryCardView->OnSetup.Subscribe(this, &NotificationDiaryCard::OnSetup);
         m_DiaryCardView->OnRefresh.Subscribe(this, &NotificationDiaryCard::OnRefresh);
-        SetData(m_DiaryCardView->DiaryInfo());
+        SetData(m_DiaryCardView->DiaryInfoData());
         Refresh();
     }
 
@@ -43,7 +43,7 @@ private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override { Deinitialize(); }
 
-    void OnSetup() { SetData(m_DiaryCardView->DiaryInfo()); }
+    void OnSetup() { SetData(m_DiaryCardView->DiaryInfoData()); }
 
     void SetData(DiaryInfoData* data)
     {
