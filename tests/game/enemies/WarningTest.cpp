@@ -7,6 +7,7 @@
 #include "game/enemies/states/aerial/BirdEscapes.h"
 #include "game/enemies/states/attack/EnemyGiantDoubleAttackState.h"
 #include "game/enemies/states/warned/ChargedAttackStates.h"
+#include "game/enemies/states/warned/SlamAttackStates.h"
 #include "tests/game/enemies/EnemyTest.h"
 
 namespace Pelanor {
@@ -200,6 +201,49 @@ TEST_F(WarningTest, AHorseshoeCrabChargesTailFirstOnlyOnceItsWarningIsOverAndFac
         ASSERT_TRUE(player.StepUntil([&] { return !IsIn<HorseshoeZodeChargeAttackState>(crab); }, 6));
         player.Advance(0.1);
         EXPECT_NEAR(Math::Angle(model->LocalRotation(), forward), 0, 2);
+    });
+}
+
+TEST_F(WarningTest, AnOctopusSweepGrowsItsDiscBlinksIsReadyAfterItAndHitsOnceForTwiceItsDamage)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto octopus = Spawn(player, AddZone({0, 0, 0}), "Octopus");
+        PutCrab(player, PositionOf(octopus) + Vec3{0, 0, -2});
+        ASSERT_TRUE(Enters<TelegraphedSweepAttackState>(player, octopus, 40));
+        const double began = Time::Now();
+        const Ref<Transform> cone = octopus->GetTransform()->Find("Disc/Canvas/Cone");
+        const Ref<CanvasGroup> group = cone->GetSceneObject()->GetComponent<CanvasGroup>();
+        const auto* sweep = dynamic_cast<TelegraphedSweepAttackState*>(StateOf(octopus));
+        std::vector<int> hits;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&](Ref<Entity>, int amount, auto, bool) {
+            hits.push_back(amount);
+        });
+
+        // Shown at once but of no size until its delay is over, then grown in 0.4 s.
+        AdvanceTo(player, began, 0.4);
+        EXPECT_EQ(cone->LocalScale().x, 0);
+        AdvanceTo(player, began, 0.7);
+        EXPECT_GT(cone->LocalScale().x, 0.3f);
+        EXPECT_LT(cone->LocalScale().x, 1);
+        AdvanceTo(player, began, 0.95);
+        EXPECT_NEAR(cone->LocalScale().x, 1, 1e-4f);
+        float lowest = 1;
+        while (Time::Now() < began + 1.35) {
+            player.Advance(0.02);
+            lowest = std::min(lowest, group->Alpha());
+        }
+        EXPECT_LT(lowest, 0.3f) << "it blinks down towards clear";
+        EXPECT_FALSE(sweep->IsAttacking) << "it is ready only after the delay, the growth and the wait";
+        player.Screenshot("enemies/octopus sweep warning");
+        AdvanceTo(player, began, 1.5);
+        EXPECT_TRUE(sweep->IsAttacking);
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TelegraphedSweepAttackState>(octopus); }, 8));
+        ASSERT_EQ(hits.size(), 1u) << "one sweep hurts once";
+        EXPECT_EQ(hits[0], octopus->Damage() * 2);
+        EXPECT_EQ(group->Alpha(), 0);
     });
 }
 
