@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,7 @@
 #include "game/enemies/states/aerial/BirdEscapes.h"
 #include "game/enemies/states/attack/EnemyGiantDoubleAttackState.h"
 #include "game/enemies/states/warned/ChargedAttackStates.h"
+#include "game/enemies/states/warned/InstantAttackStates.h"
 #include "game/enemies/states/warned/SlamAttackStates.h"
 #include "tests/game/enemies/EnemyTest.h"
 
@@ -217,9 +219,8 @@ TEST_F(WarningTest, AnOctopusSweepGrowsItsDiscBlinksIsReadyAfterItAndHitsOnceFor
         const auto* sweep = dynamic_cast<TelegraphedSweepAttackState*>(StateOf(octopus));
         std::vector<int> hits;
         const Lifetime listening;
-        Crab().OnTakeDamageFromEnemy.Subscribe(&listening, [&](Ref<Entity>, int amount, auto, bool) {
-            hits.push_back(amount);
-        });
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
 
         // Shown at once but of no size until its delay is over, then grown in 0.4 s.
         AdvanceTo(player, began, 0.4);
@@ -244,6 +245,38 @@ TEST_F(WarningTest, AnOctopusSweepGrowsItsDiscBlinksIsReadyAfterItAndHitsOnceFor
         ASSERT_EQ(hits.size(), 1u) << "one sweep hurts once";
         EXPECT_EQ(hits[0], octopus->Damage() * 2);
         EXPECT_EQ(group->Alpha(), 0);
+    });
+}
+
+TEST_F(WarningTest, ASnapperPouncesOnlyOnceItsDiscHasGrownAndBlinkedAndIsDoneAfterItsPause)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto snapper = Spawn(player, AddZone({0, 0, 0}), "Snapper");
+        PutCrab(player, PositionOf(snapper) + Vec3{0, 0, -1.5f});
+        ASSERT_TRUE(Enters<TurtleJumpAttackState>(player, snapper, 40));
+        const double began = Time::Now();
+        const Ref<Transform> cone = snapper->GetTransform()->Find("Disc/Canvas/Cone");
+        const auto* pounce = dynamic_cast<TurtleJumpAttackState*>(StateOf(snapper));
+        std::vector<int> hits;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
+
+        // Its content waits 0.5 s, grows the disc for 0.4 s and blinks for 0.4 s more before it may pounce.
+        AdvanceTo(player, began, 0.7);
+        EXPECT_GT(cone->LocalScale().x, 0.2f);
+        EXPECT_LT(cone->LocalScale().x, 1);
+        AdvanceTo(player, began, 1.2);
+        EXPECT_NEAR(cone->LocalScale().x, 1, 1e-4f);
+        EXPECT_FALSE(pounce->IsAttacking);
+        player.Screenshot("enemies/snapper pounce warning");
+        AdvanceTo(player, began, 1.4);
+        EXPECT_TRUE(pounce->IsAttacking);
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TurtleJumpAttackState>(snapper); }, 8));
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0], Numbers::RoundToInt(2.0 * snapper->Damage()));
     });
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/characters/feedback/ZodeFeedbacks.h"
@@ -21,8 +23,8 @@ REGISTER(TelegraphedInstantAttackState, m_HasHoldAnimState, m_HoldToAttackTrigge
          m_UseInflictionDamage, m_InflictionDamageType, m_InflictionDamageStatusAmountPercentage);
 REGISTER(ElectricShockAttackState, m_ChargeParticle, m_ChargeScaleTarget, m_ChargeScaleMultiplier, m_ChargeDuration,
          m_ReleaseDuration);
-REGISTER(TurtleJumpAttackState, m_InstantHitboxCollider, m_DamageMultiplier, m_JumpParticle, m_DelayAfterAttack,
-         m_AttackSfx);
+REGISTER(TurtleJumpAttackState, m_InstantHitboxCollider, m_DamageMultiplier, m_JumpParticle, m_DelayToShowAttackCone,
+         m_DelayBeforeAttack, m_DelayAfterAttack, m_AttackSfx, m_AttackConeTransform, m_AttackConeCanvas);
 
 namespace {
 constexpr float BlinkLowAlpha = 0.2f;
@@ -124,36 +126,95 @@ void ElectricShockAttackState::Exit()
     m_ChargeScaleTarget->SetLocalScale(_chargeBaseScale);
 }
 
-TurtleJumpAttackState::TurtleJumpAttackState()
+void TurtleJumpAttackState::Initialize(EnemyContext& context)
 {
-    m_DelayBeforeAttack = 0;
-    _blinkLowAlpha = BlinkLowAlpha;
+    Base::Initialize(context);
+    _attackConeCanvasGroup =
+        m_AttackConeTransform ? m_AttackConeTransform->GetComponentInChildren<CanvasGroup>() : nullptr;
 }
 
 void TurtleJumpAttackState::RegisterForAnimEvents()
 {
     // Only while the jump is current: a late clip event would otherwise show the cone during a stun, or end the
     // next visit's jump before its warning has run.
-    OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
-    OnClipEvent("CheckForApplyDamage", [this] { Land(); });
+    OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
+    OnClipEvent("CheckForApplyDamage", [this] { CheckForApplyDamage(); });
     OnClipEvent("AttackEnd", [this] {
         _readyToAttack = false;
-        _cone.FadeTo(0);
-        Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] { Finish(); });
+        FadeAttackCone(0);
+        Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] {
+            if (m_AttackConeCanvas)
+                m_AttackConeCanvas->SetEnabled(false);
+            SetAttackAsCompleted();
+            _isJumpAttackCompleted = true;
+        });
     });
 }
 
-void TurtleJumpAttackState::Land()
+void TurtleJumpAttackState::Enter()
+{
+    _readyToAttack = _isJumpAttackCompleted = false;
+    PlayWarningSequence();
+    Base::Enter();
+}
+
+void TurtleJumpAttackState::PlayWarningSequence()
+{
+    // Ends with the visit, so that a stun or a death cannot show the cone or arm the jump afterwards.
+    const Sequence warning =
+        Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+            if (m_AttackConeCanvas)
+                m_AttackConeCanvas->SetEnabled(true);
+            if (_attackConeCanvasGroup)
+                _attackConeCanvasGroup->SetAlpha(1);
+            if (m_AttackConeTransform)
+                m_AttackConeTransform->SetLocalScale(0);
+            SetAllowAttackEvenWithoutTarget(true);
+        });
+    if (m_AttackConeTransform)
+        warning.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+    warning.AppendCallback(this, [this] { StartAttackConeBlinking(); })
+        .AppendInterval(m_DelayBeforeAttack)
+        .AppendCallback(this, [this] { _readyToAttack = true; });
+}
+
+void TurtleJumpAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, BlinkLowAlpha, 0.25f))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+void TurtleJumpAttackState::FadeAttackCone(float alpha)
+{
+    _attackConeBlinkSequence.Kill();
+    if (_attackConeCanvasGroup)
+        Tween::Fade(_attackConeCanvasGroup, alpha, 0.2f);
+}
+
+void TurtleJumpAttackState::CheckForApplyDamage()
 {
     if (const auto player = m_InstantHitboxCollider->GetOverlappingEntity<PlayerEntity>()) {
         player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), HealthComponent::DamageType::Normal,
                                      false, {});
-        AudioManager::Play(m_AttackSfx);
+        AudioManager::Play(m_AttackSfx, 1);
         player->m_ZodeFeedbacks->PlayerBigHitDamageParticle();
         DamageFeedbacks();
     }
     Replay(m_JumpParticle);
     CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
+}
+
+void TurtleJumpAttackState::Exit()
+{
+    Base::Exit();
+    FadeAttackCone(0);
+    _readyToAttack = false;
 }
 
 } // namespace Pelanor

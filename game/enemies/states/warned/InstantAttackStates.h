@@ -5,8 +5,10 @@
 #include "game/enemies/states/warned/WarnedAttackState.h"
 
 namespace Engine {
+class Canvas;
+class CanvasGroup;
 class ParticleSystem;
-}
+} // namespace Engine
 
 namespace Pelanor {
 
@@ -74,22 +76,38 @@ private:
     Vec3 _chargeBaseScale;
 };
 
-/// Jumps onto the spot in front of it.
-class TurtleJumpAttackState : public GrowingConeAttackState {
-    ENGINE_TYPE(TurtleJumpAttackState, GrowingConeAttackState)
+/// Jumps onto the spot in front of it, after a disc on the ground has grown and blinked.
+class TurtleJumpAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(TurtleJumpAttackState, EnemySimpleAttackState)
 
 public:
-    TurtleJumpAttackState();
+    void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isJumpAttackCompleted; }
 
 private:
     void RegisterForAnimEvents() override;
-    void Land();
+    void Enter() override;
+    void Exit() override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
+    void PlayWarningSequence();
+    void StartAttackConeBlinking();
+    void FadeAttackCone(float alpha);
+    void CheckForApplyDamage();
 
     Ref<InstantHitboxCollider> m_InstantHitboxCollider;
     float m_DamageMultiplier = 1;
     OptionalRef<ParticleSystem> m_JumpParticle;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_DelayBeforeAttack = 0;
     float m_DelayAfterAttack = 0;
     SoundName m_AttackSfx;
+    OptionalRef<Transform> m_AttackConeTransform;
+    OptionalRef<Canvas> m_AttackConeCanvas;
+
+    bool _readyToAttack = false;
+    bool _isJumpAttackCompleted = false;
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _attackConeBlinkSequence;
 };
 
 } // namespace Characters::Enemy::FSM::States
