@@ -8,15 +8,17 @@ namespace Pelanor {
 REGISTER(ResearchNodeConnectorShape, m_Type, m_Images);
 REGISTER(ResearchNodeConnectorHandler, m_Shapes, m_CompleteColor, m_IncompleteColor);
 
-std::optional<ResearchConnectorType> ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount,
-                                                                                  int upperIndex, int upperCount)
+bool ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex, int upperCount,
+                                                  ResearchConnectorType& type)
 {
     using enum ResearchConnectorType;
     constexpr std::array byOffset{LeftLong, LeftShort, Center, RightShort, RightLong};
+    // The upper node's place minus the lower one's, counted in half slots, is a whole number: no rounding to allow for.
     const int halfSlots = (2 * upperIndex - upperCount) - (2 * lowerIndex - lowerCount);
     if (std::abs(halfSlots) > 2)
-        return std::nullopt;
-    return byOffset[halfSlots + 2];
+        return false;
+    type = byOffset[halfSlots + 2];
+    return true;
 }
 
 void ResearchNodeConnectorShape::Show(Color color)

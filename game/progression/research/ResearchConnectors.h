@@ -13,9 +13,8 @@ ENGINE_ENUM(ResearchConnectorType, LeftShort = 0, RightShort = 1, Center = 2, Le
 
 namespace ResearchConnectorLayout {
 
-/// The horizontal piece that joins two nodes of centred rows; none if they are more than a slot apart.
-std::optional<ResearchConnectorType> TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex,
-                                                         int upperCount);
+/// The horizontal piece that joins two nodes of centred rows; false if they are more than a slot apart.
+bool TryGetConnectorType(int lowerIndex, int lowerCount, int upperIndex, int upperCount, ResearchConnectorType& type);
 
 } // namespace ResearchConnectorLayout
 

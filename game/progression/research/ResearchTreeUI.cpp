@@ -173,8 +173,8 @@ void ResearchTreeUI::DrawConnector(const ResearchSlotLink& link) const
     const ResearchNodeEntry& upper = &lower == required ? *dependent : *required;
     const auto [lowerIndex, lowerCount] = RowPosition(lower);
     const auto [upperIndex, upperCount] = RowPosition(upper);
-    const auto type = ResearchConnectorLayout::TryGetConnectorType(lowerIndex, lowerCount, upperIndex, upperCount);
-    if (!type)
+    ResearchConnectorType type{};
+    if (!ResearchConnectorLayout::TryGetConnectorType(lowerIndex, lowerCount, upperIndex, upperCount, type))
         return;
 
     const bool complete = ResearchController::Instance->IsCompleted(required->m_Node);
@@ -182,7 +182,7 @@ void ResearchTreeUI::DrawConnector(const ResearchSlotLink& link) const
     lowerView->ShowConnector(ResearchConnectorType::TopLink, complete);
     upperView->ShowConnector(ResearchConnectorType::BottomLink, complete);
     if (type != ResearchConnectorType::Center)
-        lowerView->ShowConnector(*type, complete);
+        lowerView->ShowConnector(type, complete);
 }
 
 void ResearchTreeUI::OpenFromButton()

@@ -153,10 +153,13 @@ TEST(ResearchConnectors, JoinOnlyNodesAtMostOneSlotApart)
         {0, 3, 1, 2, std::nullopt},                          // a slot and a half apart
         {0, 4, 0, 1, std::nullopt}, {0, 1, 2, 3, RightLong}, {0, 1, 4, 5, std::nullopt}, // two slots
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ResearchConnectorLayout::TryGetConnectorType(c.lowerIndex, c.lowerCount, c.upperIndex, c.upperCount),
-                  c.expected)
+    for (const Case& c : cases) {
+        ResearchConnectorType type{};
+        const bool joined =
+            ResearchConnectorLayout::TryGetConnectorType(c.lowerIndex, c.lowerCount, c.upperIndex, c.upperCount, type);
+        EXPECT_EQ(joined ? std::optional(type) : std::nullopt, c.expected)
             << c.lowerIndex << "/" << c.lowerCount << " under " << c.upperIndex << "/" << c.upperCount;
+    }
 }
 
 TEST_F(GameTest, TheResearchPanelWritesBonusesAndTimes)
