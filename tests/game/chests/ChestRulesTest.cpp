@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,7 @@
 #include "framework/save/SaveSystem.h"
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
+#include "game/chests/contents/ChestConfig.h"
 #include "game/chests/contents/ChestOpener.h"
 #include "game/chests/countdowns/TimerCountdown.h"
 #include "game/chests/drops/WorldRewardItemDropPosition.h"
@@ -26,6 +28,7 @@
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/data/time/SavedTicks.h"
 #include "game/items/catalogue/ItemData.h"
+#include "game/items/drops/RarityTableData.h"
 #include "tests/game/items/ItemRulesTest.h"
 
 namespace Pelanor {
@@ -577,6 +580,85 @@ TEST_F(ChestRules, ATimedRewardNeedsAnIntervalThatATimeSpanCanHold)
         entry.m_Reward = std::make_shared<CurrencyRewardData>(Meat(), 5);
         EXPECT_EQ(entry.IntervalTicks(), ticks) << interval.m_Hour;
         EXPECT_EQ(entry.IsValid(), ticks > 0) << interval.m_Hour;
+    }
+}
+
+TEST_F(ChestRules, TheFocusGoesToTheFirstOfTheBestChestsWaitingInAnUnlockedArea)
+{
+    Assets::Load<Asset>("Singletons/AreaManager");
+    const Ref<VirtualCamera> camera =
+        InstantiateYaml("{name: Focus Camera, VirtualCamera: {}, children: [{name: Hand-over, VirtualCamera: {}}], "
+                        "FocusCameraController: {m_BlendingSetting: Focus Blends, m_VirtualCamera: ., "
+                        "m_TemporaryVirtualCamera: Hand-over}}")
+            ->GetComponent<VirtualCamera>();
+    const Ref<TreasureChestManager> manager =
+        InstantiateYaml("{TreasureChestManager: {m_Icon: icons/chest}}")->GetComponent<TreasureChestManager>();
+    std::vector<Ref<ChestSpawner>> spawners;
+    // The last one stands in an area that opens at level 5.
+    for (int i = 0; i < 4; ++i)
+        spawners.push_back(InstantiateYaml(fmt::format("{{prefab: chest_spawner, position: [{}, 0, 0], ChestSpawner: "
+                                                       "{{m_UniqueSpawnerID: f{}, AreaId: {{AreaNumber: {}}}}}}}",
+                                                       i * 30, i, i == 3 ? 5 : 1))
+                               ->GetComponent<ChestSpawner>());
+    manager->ChestSpawners = spawners;
+    const Ref<ChestSpawnerFocusController> focus =
+        InstantiateYaml("{ChestSpawnerFocusController: {}}")->GetComponent<ChestSpawnerFocusController>();
+    Step();
+
+    struct Case {
+        std::vector<std::string_view> kinds; // "-": saved but not shown, "": empty
+        int focused;
+    };
+    for (const auto& [kinds, focused] : {
+             Case{{"wooden", "golden", "golden"}, 1},
+             Case{{"golden", "wooden", "silver"}, 0},
+             Case{{"-", "", "wooden"}, 2},
+             Case{{"-", "", "", "sunken"}, 0},
+             Case{{"", "silver", "", "sunken"}, 1},
+         }) {
+        for (int i = 0; i < Count(spawners); ++i) {
+            spawners[i]->ReturnCurrentChestToPool();
+            const std::string_view kind = i < Count(kinds) ? kinds[i] : "";
+            if (kind == "-")
+                SaveSystem::SetString(spawners[i]->SpawnedChestKey(), "wooden");
+            else if (!kind.empty())
+                spawners[i]->SpawnChestWithData(m_Manager->GetTreasureChestByID(kind), false);
+        }
+        ASSERT_TRUE(focus->IsAvailableNow());
+        focus->ShowPopup();
+        EXPECT_EQ(camera->GetTransform()->Position(), spawners[focused]->GetFocusCameraTransform()->Position())
+            << fmt::format("{}", fmt::join(kinds, " "));
+    }
+
+    for (const Ref<ChestSpawner>& spawner : spawners)
+        spawner->ReturnCurrentChestToPool();
+    EXPECT_FALSE(focus->IsAvailableNow()) << "no chest waits";
+    spawners[0]->SpawnChestWithData(m_Manager->GetTreasureChestByID("golden"), false);
+    EXPECT_FALSE(InstantiateYaml("{ChestSpawnerFocusController: {m_AllowFocus: false}}")
+                     ->GetComponent<ChestSpawnerFocusController>()
+                     ->IsAvailableNow());
+}
+
+TEST_F(ChestRules, TheHighestRarityIsThatOfTheLastRowThatCanBeRolled)
+{
+    struct Case {
+        const char* rows;
+        Rarity highest;
+    };
+    int n = 0;
+    for (const auto& [rows, highest] : {
+             Case{"{Rarity: Common, Weight: 0}, {Rarity: Uncommon, Weight: 0}, {Rarity: Rare, Weight: 60}, "
+                  "{Rarity: Epic, Weight: 40}, {Rarity: Legendary, Weight: 0}",
+                  Rarity::Epic},
+             Case{"{Rarity: Common, Weight: 0}, {Rarity: Rare, Weight: 0}", Rarity::Common},
+             Case{"{Rarity: Legendary, Weight: 10}, {Rarity: Uncommon, Weight: 90}", Rarity::Uncommon},
+         }) {
+        const std::string name = fmt::format("highest {}", n++);
+        Make<RarityTableData>(name + " odds",
+                              fmt::format("asset: RarityTableData\nm_RarityTable:\n  Data: [{}]\n", rows));
+        const Ref<ChestConfig> config =
+            Make<ChestConfig>(name, fmt::format("asset: ChestConfig\nm_RarityTable: test/{} odds\n", name));
+        EXPECT_EQ(config->GetHighestRarity(), highest) << rows;
     }
 }
 
