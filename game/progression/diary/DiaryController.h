@@ -51,13 +51,14 @@ public:
     void StartAction() override;
     void RegisterUI(Ref<DiaryUI> diaryUI) { m_DiaryUI = diaryUI; }
     void Init() {}
+    void OnPlayerLevelledUp(int levelNo);
+    /// The unlock flag changed.
+    void OnValueChanged();
+    void OnAllLevelUpActionCompleted();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnPlayerLevelledUp(int level);
-    void OnValueChanged();
-    void OnAllLevelUpActionCompleted();
     void Unsubscribe();
     void ShowButtonAndStartTutorial();
 

@@ -42,6 +42,8 @@ public:
     void Cleanup();
     void ResetData();
     void RefreshList() {}
+    void OnAchievementCollected(AchievementBase& achievement);
+    void TryInvokeAllAchievementsComplete(AchievementBase& achievement);
 
     std::string KeyToFastForward() const override { return _seasonTimerKey; }
     void UpdateLastClaimTick(int64_t ticks) override { _seasonStart = ticks; }
@@ -58,8 +60,6 @@ public:
 
 private:
     void Validate(Problems& problems) const override;
-    void OnAchievementCollected(AchievementBase& achievement);
-    void TryInvokeAllAchievementsComplete(AchievementBase& achievement);
     bool IsMissionCenterUnlocked() const;
 
     std::vector<std::shared_ptr<AchievementBase>> m_Achievements;

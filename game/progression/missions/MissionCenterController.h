@@ -30,6 +30,8 @@ public:
     void UnlockMissionCenter();
     void ProcessMissionCenterUnlock();
     void ShowButtonAndStartTutorial();
+    /// The saved unlocked flag changed.
+    void OnValueChanged();
     /// Asks the button's loader for the popup when there is none yet.
     bool EnsureUI();
     /// The daily points have reached the top of the daily ladder.
@@ -48,7 +50,6 @@ private:
     void SubscribeAnalytics();
     void UnsubscribeAnalytics();
     void OnBaseEntered(Ref<SceneObject> trigger, Ref<Collider> other);
-    void OnValueChanged();
     void OnNewDay();
     void OnDailyPointsChanged();
     void StopListeningForUnlock();
