@@ -280,6 +280,43 @@ TEST_F(WarningTest, ASnapperPouncesOnlyOnceItsDiscHasGrownAndBlinkedAndIsDoneAft
     });
 }
 
+TEST_F(WarningTest, AnEelShowsItsDiscAfterHalfASecondSwellsWhileItChargesAndShocksOnceWhenReady)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto eel = Spawn(player, AddZone({0, 0, 0}), "Eel");
+        PutCrab(player, PositionOf(eel) + Vec3{0, 0, -1.5f});
+        ASSERT_TRUE(Enters<ElectricShockAttackState>(player, eel, 40));
+        const double began = Time::Now();
+        const Ref<Canvas> canvas = eel->GetTransform()->Find("Disc/Canvas")->GetSceneObject()->GetComponent<Canvas>();
+        const Ref<Transform> mesh = eel->GetTransform()->Find("Mesh");
+        const float size = mesh->LocalScale().x;
+        const auto* shock = dynamic_cast<ElectricShockAttackState*>(StateOf(eel));
+        std::vector<std::pair<int, HealthComponent::DamageType>> hits;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(
+            &listening, [&](Ref<Entity>, int amount, auto type, bool) { hits.emplace_back(amount, type); });
+
+        // The cone waits its half second; the swell follows it, and its readiness counts from the entry on its own.
+        AdvanceTo(player, began, 0.45);
+        EXPECT_NEAR(mesh->LocalScale().x, size, 1e-4f);
+        AdvanceTo(player, began, 0.95);
+        EXPECT_TRUE(canvas->IsEnabled());
+        EXPECT_NEAR(mesh->LocalScale().x, size * 1.15f, size * 0.02f) << "all but swollen after 0.45 s of 0.5";
+        EXPECT_FALSE(shock->IsAttacking);
+        player.Screenshot("enemies/eel shock warning");
+        AdvanceTo(player, began, 1.2);
+        EXPECT_TRUE(shock->IsAttacking);
+        EXPECT_NEAR(mesh->LocalScale().x, size, size * 0.02f) << "settled back in 0.15 s";
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<ElectricShockAttackState>(eel); }, 8));
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].first, Numbers::RoundToInt(1.4 * eel->Damage()));
+        EXPECT_EQ(hits[0].second, HealthComponent::DamageType::Electric);
+        EXPECT_FALSE(canvas->IsEnabled()) << "the cone is hidden once the blow is over";
+    });
+}
+
 TEST_F(WarningTest, AChasedGullRunsIsOutOfReachAfterASecondAndTakesOffAtTwo)
 {
     StartInArena([](Player& player) {

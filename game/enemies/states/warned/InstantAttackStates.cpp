@@ -19,8 +19,9 @@
 namespace Pelanor {
 
 REGISTER(TelegraphedInstantAttackState, m_HasHoldAnimState, m_HoldToAttackTrigger, m_HoldAttackDuration,
-         m_ScreenShakeWhenCheckForDamage, m_InstantHitboxCollider, m_DamageMultiplier, m_SlashParticle, m_AttackSfx,
-         m_UseInflictionDamage, m_InflictionDamageType, m_InflictionDamageStatusAmountPercentage);
+         m_ScreenShakeWhenCheckForDamage, m_InstantHitboxCollider, m_DamageMultiplier, m_SlashParticle,
+         m_DelayToShowAttackCone, m_DelayBeforeAttack, m_AttackSfx, m_UseInflictionDamage, m_InflictionDamageType,
+         m_InflictionDamageStatusAmountPercentage, m_AttackConeTransform, m_AttackConeCanvas);
 REGISTER(ElectricShockAttackState, m_ChargeParticle, m_ChargeScaleTarget, m_ChargeScaleMultiplier, m_ChargeDuration,
          m_ReleaseDuration);
 REGISTER(TurtleJumpAttackState, m_InstantHitboxCollider, m_DamageMultiplier, m_JumpParticle, m_DelayToShowAttackCone,
@@ -30,33 +31,75 @@ namespace {
 constexpr float BlinkLowAlpha = 0.2f;
 }
 
+void TelegraphedInstantAttackState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _attackConeCanvasGroup =
+        m_AttackConeTransform ? m_AttackConeTransform->GetComponentInChildren<CanvasGroup>() : nullptr;
+}
+
 void TelegraphedInstantAttackState::RegisterForAnimEvents()
 {
-    OnClipEvent("AttackStart", [this] { _cone.SetAlpha(1); });
+    OnClipEvent("AttackStart", [this] {
+        _attackConeBlinkSequence.Kill();
+        if (_attackConeCanvasGroup)
+            _attackConeCanvasGroup->SetAlpha(1);
+    });
+    OnClipEvent("AttackEnd", [this] {
+        _readyToAttack = false;
+        SetAttackAsCompleted();
+        HideAttackCone();
+        _isTelegraphedAttackCompleted = true;
+    });
     OnClipEvent("CheckForApplyDamage", [this] { CheckForApplyDamage(); });
-    OnClipEvent("HideAttackCone", [this] { HideAttackCone(); });
     OnClipEvent("PlaySlashParticle", [this] {
         PlayAttackSwoosh_AnimEvent();
         Replay(m_SlashParticle);
     });
-    OnClipEvent("AttackEnd", [this] {
-        HideAttackCone();
-        Finish();
-    });
-}
-
-void TelegraphedInstantAttackState::PlayTelegraph()
-{
-    SetAllowAttackEvenWithoutTarget(true);
-    GrowCone().AppendCallback(this, [this] { _cone.Blink(BlinkLowAlpha); });
-    Tween::Delay(WhileCurrent(), m_DelayBeforeAttack, [this] { _readyToAttack = true; });
+    OnClipEvent("HideAttackCone", [this] { HideAttackCone(); });
 }
 
 void TelegraphedInstantAttackState::Enter()
 {
     _attackAnimationStartedAt = 0;
-    _holdAnimationExited = false;
+    _holdAnimationExited = _readyToAttack = _isTelegraphedAttackCompleted = false;
+    PlayAttackSequence();
     Base::Enter();
+}
+
+void TelegraphedInstantAttackState::PlayAttackSequence()
+{
+    _attackConeSequence.Kill();
+    _attackSequence.Kill();
+    SetAllowAttackEvenWithoutTarget(true);
+    _attackConeSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+        if (m_AttackConeCanvas)
+            m_AttackConeCanvas->SetEnabled(true);
+        if (_attackConeCanvasGroup)
+            _attackConeCanvasGroup->SetAlpha(1);
+        if (m_AttackConeTransform)
+            m_AttackConeTransform->SetLocalScale(0);
+        OnAttackConeShown();
+    });
+    if (m_AttackConeTransform)
+        _attackConeSequence.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+    _attackConeSequence.AppendCallback(this, [this] { StartAttackConeBlinking(); });
+    // Counted from the entry too, alongside the cone.
+    _attackSequence = Sequence::Create(this).AppendInterval(m_DelayBeforeAttack).AppendCallback(this, [this] {
+        _readyToAttack = true;
+    });
+}
+
+void TelegraphedInstantAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, BlinkLowAlpha, 0.25f))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
+                                   .SetLoops(Forever, LoopType::Restart);
 }
 
 void TelegraphedInstantAttackState::OnAttackAnimationTriggered() { _attackAnimationStartedAt = Time::Now(); }
@@ -75,12 +118,18 @@ void TelegraphedInstantAttackState::Exit()
 {
     Base::Exit();
     HideAttackCone();
+    _attackConeSequence.Kill();
+    _attackSequence.Kill();
     SetAllowAttackEvenWithoutTarget(false);
 }
 
 void TelegraphedInstantAttackState::HideAttackCone()
 {
-    _cone.Hide();
+    _attackConeBlinkSequence.Kill();
+    if (_attackConeCanvasGroup)
+        _attackConeCanvasGroup->SetAlpha(0);
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(false);
     OnAttackConeHidden();
 }
 
@@ -96,7 +145,7 @@ void TelegraphedInstantAttackState::CheckForApplyDamage()
     if (taken && m_UseInflictionDamage && player->InflictedDamageStatusEffect)
         player->InflictedDamageStatusEffect->AddDamageStatusEffect(
             m_InflictionDamageType, RoundedDamage(m_InflictionDamageStatusAmountPercentage));
-    AudioManager::Play(m_AttackSfx);
+    AudioManager::Play(m_AttackSfx, 1);
     DamageFeedbacks();
 }
 

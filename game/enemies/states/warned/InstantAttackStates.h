@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/audio/SoundName.h"
+#include "engine/tween/Tween.h"
 #include "game/characters/health/HealthComponent.h"
-#include "game/enemies/states/warned/WarnedAttackState.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
 
 namespace Engine {
 class Canvas;
@@ -16,25 +17,30 @@ class InstantHitboxCollider;
 
 namespace Characters::Enemy::FSM::States {
 
-/// Hurts whoever stands in a hitbox at one moment of its clip. Both of its delays count from the entry.
-class TelegraphedInstantAttackState : public GrowingConeAttackState {
-    ENGINE_TYPE(TelegraphedInstantAttackState, GrowingConeAttackState)
+/// Hurts whoever stands in a hitbox at one moment of its clip, after a disc on the ground has grown and blinked. Both
+/// of its delays count from the entry.
+class TelegraphedInstantAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(TelegraphedInstantAttackState, EnemySimpleAttackState)
 
 public:
-    TelegraphedInstantAttackState() { m_DelayBeforeAttack = 0; }
+    void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isTelegraphedAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
-    void PlayTelegraph() override;
     void Enter() override;
     void Update() override;
     void Exit() override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
     void OnBeforeAttackStarted() override { _readyToAttack = false; }
     void OnAttackAnimationTriggered() override;
     virtual HealthComponent::DamageType DamageType() const { return HealthComponent::DamageType::Normal; }
+    virtual void OnAttackConeShown() {}
     virtual void OnAttackConeHidden() {}
 
 private:
+    void PlayAttackSequence();
+    void StartAttackConeBlinking();
     void CheckForApplyDamage();
     void HideAttackCone();
 
@@ -45,13 +51,23 @@ private:
     Ref<InstantHitboxCollider> m_InstantHitboxCollider;
     float m_DamageMultiplier = 1;
     OptionalRef<ParticleSystem> m_SlashParticle;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_DelayBeforeAttack = 0;
     SoundName m_AttackSfx;
     bool m_UseInflictionDamage = false;
     HealthComponent::DamageType m_InflictionDamageType = HealthComponent::DamageType::Normal;
     float m_InflictionDamageStatusAmountPercentage = 0;
+    OptionalRef<Transform> m_AttackConeTransform;
+    OptionalRef<Canvas> m_AttackConeCanvas;
 
     float _attackAnimationStartedAt = 0;
     bool _holdAnimationExited = false;
+    bool _readyToAttack = false;
+    bool _isTelegraphedAttackCompleted = false;
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _attackConeBlinkSequence;
+    Sequence _attackConeSequence;
+    Sequence _attackSequence;
 };
 
 /// Swells and crackles while it charges.
