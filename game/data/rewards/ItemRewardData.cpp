@@ -20,9 +20,26 @@ std::string ItemRewardData::GetName() const { return m_ItemData ? m_ItemData->Lo
 
 void ItemRewardData::RewardGrantEffect(Ref<RewardClaimCardView> card) { SendToInventory(card); }
 
-ResetItemRuntimeData::ResetItemRuntimeData(OwnedItem item)
-    : ItemRewardData(item->ItemDataReference, 1, item->m_Rarity), m_ItemRuntimeData(std::move(item))
-{}
+ItemTypes ResetItemRuntimeData::ItemTypes() const
+{
+    return m_ItemRuntimeData && m_ItemRuntimeData->ItemDataReference ? m_ItemRuntimeData->ItemDataReference->m_ItemType
+                                                                     : ItemTypes::None;
+}
+
+Rarity ResetItemRuntimeData::Rarity() const { return m_ItemRuntimeData ? m_ItemRuntimeData->m_Rarity : Rarity::Common; }
+
+Ref<Sprite> ResetItemRuntimeData::GetRewardIcon() const
+{
+    return m_ItemRuntimeData && m_ItemRuntimeData->ItemDataReference ? m_ItemRuntimeData->ItemDataReference->m_Icon
+                                                                     : nullptr;
+}
+
+std::string ResetItemRuntimeData::GetName() const
+{
+    return m_ItemRuntimeData && m_ItemRuntimeData->ItemDataReference
+               ? m_ItemRuntimeData->ItemDataReference->LocalizedLabel()
+               : std::string();
+}
 
 void ResetItemRuntimeData::GiveReward()
 {

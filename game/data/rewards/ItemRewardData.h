@@ -37,17 +37,23 @@ public:
 };
 
 /// An owned item, back at level 1.
-class ResetItemRuntimeData : public ItemRewardData {
-    ENGINE_TYPE(ResetItemRuntimeData, ItemRewardData)
+class ResetItemRuntimeData : public IRewardData, public IItemReward {
+    ENGINE_TYPE(ResetItemRuntimeData, IRewardData)
 
 public:
     ResetItemRuntimeData() = default;
-    explicit ResetItemRuntimeData(std::shared_ptr<Pelanor::ItemRuntimeData> item);
+    explicit ResetItemRuntimeData(std::shared_ptr<Pelanor::ItemRuntimeData> item) : m_ItemRuntimeData(std::move(item)) {}
 
     std::shared_ptr<Pelanor::ItemRuntimeData> ItemRuntimeData() const { return m_ItemRuntimeData; }
+    Pelanor::ItemTypes ItemTypes() const override;
+    Pelanor::Rarity Rarity() const override;
+    int Level() const override { return 1; }
 
     void GiveReward() override;
+    Ref<Sprite> GetRewardIcon() const override;
+    std::string GetName() const override;
     bool CanBeGivenSecretly() const override { return false; }
+    void RewardGrantEffect(Ref<RewardClaimCardView> card) override { SendToInventory(card); }
 
 private:
     std::shared_ptr<Pelanor::ItemRuntimeData> m_ItemRuntimeData;

@@ -93,6 +93,10 @@ bool ItemInfoPanel::TryShowRewardPreview(std::shared_ptr<IRewardData> reward, Re
 {
     if (const auto* table = dynamic_cast<const RarityTableBasedItemRewardData*>(reward.get()))
         reward = table->GetReward();
+    if (const auto* reset = dynamic_cast<const ResetItemRuntimeData*>(reward.get());
+        reset && reset->ItemRuntimeData() && reset->ItemRuntimeData()->ItemDataReference)
+        reward = std::make_shared<ItemRewardData>(reset->ItemRuntimeData()->ItemDataReference, reset->Level(),
+                                                  reset->Rarity());
     const auto* item = dynamic_cast<const ItemRewardData*>(reward.get());
     if (!item || !item->ItemData())
         return false;
