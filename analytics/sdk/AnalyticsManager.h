@@ -33,7 +33,7 @@ public:
     IStageEventSender& StageEvent();
     IVerboseEventSender& VerboseEvent();
     IUserLevelEventSender& UserLevelEvent();
-    ITokenTrackerEventSender* TokenTrackerEvent() const { return _tokenTrackerEvent.get(); }
+    void TokenTrackerEvent(std::unique_ptr<ITokenTrackerEventSender> sender) { _tokenTrackerEvent = std::move(sender); }
 
     bool IsInited = false;
     bool IsOnABTest = false;

@@ -82,6 +82,20 @@ class AnalyticsDoubleParamList final : public AnalyticsParamList<AnalyticsDouble
 
 /// All the parameters of one event.
 struct AnalyticsParamSet {
+    /// Copies of the given lists; a null one stays empty.
+    static AnalyticsParamSet Of(const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs,
+                                const AnalyticsDoubleParamList* doubles)
+    {
+        AnalyticsParamSet set;
+        if (strings)
+            set.StringParamList = *strings;
+        if (longs)
+            set.LongParamList = *longs;
+        if (doubles)
+            set.DoubleParamList = *doubles;
+        return set;
+    }
+
     template<class Target>
     Target CopiedTo() const
     {

@@ -144,20 +144,23 @@ void PaymentEventAdapter_Suite::VerbosePurchase(const PaymentPurchaseInfo& info)
 
 // Meaningful events
 
-void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
+    const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     TextValues values = parameters.CopiedTo<TextValues>();
     ApplyExtraParameters(values);
     TestGroups::CustomEvent(eventName, values);
 }
 
-void MeaningfulEventAdapter_DesignService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void MeaningfulEventAdapter_DesignService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
+    const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     DesignEvents::NewDesignEvent(eventName, std::nullopt, parameters.CopiedTo<Json>());
 }
 
-void MeaningfulEventAdapter_Suite::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void MeaningfulEventAdapter_Suite::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
+    const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     SuiteEventHelper::MeaningfulEvent(eventName, parameters);
 }
 
@@ -200,8 +203,9 @@ void StageEventAdapter_Suite::End(int stage, bool isSuccess, int score)
 
 // Verbose events
 
-void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
+    const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     _paramSet.clear();
     // The caller's lists stay as they were; its own keys keep their values.
     AnalyticsStringParamList texts = parameters.StringParamList;

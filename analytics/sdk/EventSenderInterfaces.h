@@ -24,7 +24,8 @@ public:
 class IMeaningfulEventSender {
 public:
     virtual ~IMeaningfulEventSender() = default;
-    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
+    /// Each list may be null.
+    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) = 0;
 };
 
 class IFunnelEventSender {
@@ -42,7 +43,8 @@ public:
 class IVerboseEventSender {
 public:
     virtual ~IVerboseEventSender() = default;
-    virtual void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) = 0;
+    /// Each list may be null.
+    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) = 0;
 };
 
 class IUserLevelEventSender {

@@ -186,18 +186,18 @@ void MeaningfulEventSender::TryAppendAdapters()
            MeaningfulEventAdapter_Suite>();
 }
 
-void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
     if (CanSendNamed(s_MeaningfulLog.GetFuncPrinter("Send"), eventName))
-        TellAdapters(&MeaningfulEventAdapter::Send, eventName, parameters);
+        TellAdapters(&MeaningfulEventAdapter::Send, eventName, strings, longs, doubles);
 }
 
 void VerboseEventSender::TryAppendAdapters() { Append<VerboseEventAdapter_TestGroupService>(); }
 
-void VerboseEventSender::Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void VerboseEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
     if (CanSendNamed(s_VerboseLog.GetFuncPrinter("Send"), eventName))
-        TellAdapters(&VerboseEventAdapter::Send, eventName, parameters);
+        TellAdapters(&VerboseEventAdapter::Send, eventName, strings, longs, doubles);
 }
 
 void FunnelEventSender::TryAppendAdapters()
@@ -241,6 +241,12 @@ void UserLevelEventSender::Start(int level)
     if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)) && _adapter)
         _adapter->Start(level);
 }
+
+CustomEventSender::CustomEventSender() : _log("AnalyticsV3.CustomEvent.Sender", AnalyticsManager::LogColor) {}
+
+TokenTrackerEventSender::TokenTrackerEventSender()
+    : _log("AnalyticsV3.TokenTrackerEvent.Sender", AnalyticsManager::LogColor)
+{}
 
 void CustomEventSender::TryAppendAdapters() { Append<CustomEventAdapter_Attribution>(); }
 

@@ -102,7 +102,7 @@ private:
 
 class MeaningfulEventSender final : public IMeaningfulEventSender, public BaseEventSender<MeaningfulEventAdapter> {
 public:
-    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) override;
 
 private:
     void TryAppendAdapters() override;
@@ -127,7 +127,7 @@ private:
 
 class VerboseEventSender final : public IVerboseEventSender, public BaseEventSender<VerboseEventAdapter> {
 public:
-    void Send(const std::string& eventName, const AnalyticsParamSet& parameters = {}) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) override;
 
 private:
     void TryAppendAdapters() override;
@@ -145,8 +145,13 @@ private:
 
 /// Declares no event yet; its one adapter is the attribution service's.
 class CustomEventSender final : public BaseEventSender<CustomEventAdapter> {
+public:
+    CustomEventSender();
+
 private:
     void TryAppendAdapters() override;
+
+    LogClassPrinter _log;
 };
 
 /// The event-token tracker's sender declares no event: the tracker hears nothing.
@@ -155,6 +160,12 @@ public:
     virtual ~ITokenTrackerEventSender() = default;
 };
 
-class TokenTrackerEventSender final : public ITokenTrackerEventSender {};
+class TokenTrackerEventSender final : public ITokenTrackerEventSender {
+public:
+    TokenTrackerEventSender();
+
+private:
+    LogClassPrinter _log;
+};
 
 } // namespace Orvanta

@@ -190,9 +190,9 @@ void GuardReleaseVersion()
 {
     if (BuildSetting::IS_DEV || App::IsReleaseVersion(Application::Version()))
         return;
-    AnalyticsParamSet parameters;
-    parameters.StringParamList.Add("version", Application::Version());
-    AnalyticsManager::Instance().VerboseEvent().Send("invalid_ver", parameters);
+    AnalyticsStringParamList parameters;
+    parameters.Add("version", Application::Version());
+    AnalyticsManager::Instance().VerboseEvent().Send("invalid_ver", &parameters);
     Application::RequestQuit();
 }
 

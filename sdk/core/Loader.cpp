@@ -249,9 +249,9 @@ void Loader::OnDestroy()
     Log::Info("[Orvanta.Loader.OnDestroy] Begin");
     const std::string version = Application::Version();
     if (Numbers::Parse<int>(version.substr(version.rfind('.') + 1)) != 0) {
-        AnalyticsParamSet parameters;
-        parameters.StringParamList.Add("version", version);
-        AnalyticsManager::Instance().VerboseEvent().Send("last_promo_fail", parameters);
+        AnalyticsStringParamList parameters;
+        parameters.Add("version", version);
+        AnalyticsManager::Instance().VerboseEvent().Send("last_promo_fail", &parameters);
     }
     Log::Info("[Orvanta.Loader.OnDestroy] End");
 }

@@ -222,7 +222,7 @@ TEST_F(Hub, AStepIsKeyedByItsWholeNameAndACalledAdReachesOnlyTheTestGroupService
     AnalyticsParamSet parameters;
     parameters.StringParamList.Add("ab_status", "mine");
     parameters.LongParamList.Add("count", 3);
-    hub.VerboseEvent().Send("verbose", parameters);
+    hub.VerboseEvent().Send("verbose", &parameters.StringParamList, &parameters.LongParamList);
     EXPECT_EQ(LastEvent(TestGroups::Backend, "verbose").Get("parameters").Dump(),
               R"({"ab_status":"mine","count":"3"})");
 }
@@ -266,7 +266,8 @@ TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
     parameters.DoubleParamList.Add("ratio", 1.5);
     // German players read a decimal comma; the services still get the point.
     Localization::Select(*Localization::FindLocale("de"));
-    hub.MeaningfulEvent().Send("won", parameters);
+    hub.MeaningfulEvent().Send("won", &parameters.StringParamList, &parameters.LongParamList,
+                              &parameters.DoubleParamList);
     hub.VerboseEvent().Send("detail");
 
     const auto sent = [](const StandIn& service, const char* name) {
