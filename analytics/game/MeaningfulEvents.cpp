@@ -99,8 +99,8 @@ void MeaningfulEvents::SendEvent(const std::string& eventName, Parameters parame
         else
             typed.StringParamList.Add(name, std::get<std::string>(value));
     }
-    Orvanta::AnalyticsManager::Instance().MeaningfulEvent().Send(eventName, &typed.StringParamList, &typed.LongParamList,
-                                                                 &typed.DoubleParamList);
+    Orvanta::AnalyticsManager::Instance().MeaningfulEvent().Send(eventName, &typed.StringParamList,
+                                                                 &typed.LongParamList, &typed.DoubleParamList);
 }
 
 void MeaningfulEvents::SendGachaEvent(const std::string& typesOfGacha, const RewardList& rewardDataList)

@@ -144,7 +144,10 @@ void PaymentEventAdapter_Suite::VerbosePurchase(const PaymentPurchaseInfo& info)
 
 // Meaningful events
 
-void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName,
+                                                   const AnalyticsStringParamList* strings,
+                                                   const AnalyticsLongParamList* longs,
+                                                   const AnalyticsDoubleParamList* doubles)
 {
     const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     TextValues values = parameters.CopiedTo<TextValues>();
@@ -152,13 +155,16 @@ void MeaningfulEventAdapter_TestGroupService::Send(const std::string& eventName,
     TestGroups::CustomEvent(eventName, values);
 }
 
-void MeaningfulEventAdapter_DesignService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void MeaningfulEventAdapter_DesignService::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+                                                const AnalyticsLongParamList* longs,
+                                                const AnalyticsDoubleParamList* doubles)
 {
     const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     DesignEvents::NewDesignEvent(eventName, std::nullopt, parameters.CopiedTo<Json>());
 }
 
-void MeaningfulEventAdapter_Suite::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void MeaningfulEventAdapter_Suite::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+                                        const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
     const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     SuiteEventHelper::MeaningfulEvent(eventName, parameters);
@@ -203,7 +209,9 @@ void StageEventAdapter_Suite::End(int stage, bool isSuccess, int score)
 
 // Verbose events
 
-void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+                                                const AnalyticsLongParamList* longs,
+                                                const AnalyticsDoubleParamList* doubles)
 {
     const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     _paramSet.clear();

@@ -115,17 +115,20 @@ public:
 
 class MeaningfulEventAdapter_TestGroupService final : public MeaningfulEventAdapter {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+              const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
 };
 
 class MeaningfulEventAdapter_DesignService final : public MeaningfulEventAdapter {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+              const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
 };
 
 class MeaningfulEventAdapter_Suite final : public MeaningfulEventAdapter {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+              const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
 };
 
 class FunnelEventAdapter_TestGroupService final : public FunnelEventAdapter {
@@ -160,7 +163,8 @@ public:
 
 class VerboseEventAdapter_TestGroupService final : public VerboseEventAdapter {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+              const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles) override;
 
 private:
     /// Reused by every send, which clears it first.

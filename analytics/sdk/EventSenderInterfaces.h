@@ -25,7 +25,9 @@ class IMeaningfulEventSender {
 public:
     virtual ~IMeaningfulEventSender() = default;
     /// Each list may be null.
-    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) = 0;
+    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr,
+                      const AnalyticsLongParamList* longs = nullptr,
+                      const AnalyticsDoubleParamList* doubles = nullptr) = 0;
 };
 
 class IFunnelEventSender {
@@ -44,7 +46,9 @@ class IVerboseEventSender {
 public:
     virtual ~IVerboseEventSender() = default;
     /// Each list may be null.
-    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) = 0;
+    virtual void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr,
+                      const AnalyticsLongParamList* longs = nullptr,
+                      const AnalyticsDoubleParamList* doubles = nullptr) = 0;
 };
 
 class IUserLevelEventSender {

@@ -186,7 +186,8 @@ void MeaningfulEventSender::TryAppendAdapters()
            MeaningfulEventAdapter_Suite>();
 }
 
-void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+                                 const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
     if (CanSendNamed(s_MeaningfulLog.GetFuncPrinter("Send"), eventName))
         TellAdapters(&MeaningfulEventAdapter::Send, eventName, strings, longs, doubles);
@@ -194,7 +195,8 @@ void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsSt
 
 void VerboseEventSender::TryAppendAdapters() { Append<VerboseEventAdapter_TestGroupService>(); }
 
-void VerboseEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
+void VerboseEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
+                              const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
     if (CanSendNamed(s_VerboseLog.GetFuncPrinter("Send"), eventName))
         TellAdapters(&VerboseEventAdapter::Send, eventName, strings, longs, doubles);

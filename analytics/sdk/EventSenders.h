@@ -102,7 +102,9 @@ private:
 
 class MeaningfulEventSender final : public IMeaningfulEventSender, public BaseEventSender<MeaningfulEventAdapter> {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr,
+              const AnalyticsLongParamList* longs = nullptr,
+              const AnalyticsDoubleParamList* doubles = nullptr) override;
 
 private:
     void TryAppendAdapters() override;
@@ -127,7 +129,9 @@ private:
 
 class VerboseEventSender final : public IVerboseEventSender, public BaseEventSender<VerboseEventAdapter> {
 public:
-    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr, const AnalyticsLongParamList* longs = nullptr, const AnalyticsDoubleParamList* doubles = nullptr) override;
+    void Send(const std::string& eventName, const AnalyticsStringParamList* strings = nullptr,
+              const AnalyticsLongParamList* longs = nullptr,
+              const AnalyticsDoubleParamList* doubles = nullptr) override;
 
 private:
     void TryAppendAdapters() override;

@@ -141,6 +141,12 @@ void AdManager::LoadInterstitial()
         singleton->_adapter->LoadInterstitial();
 }
 
+void AdManager::ShowInterstitialByCondition(Action callback, std::string placement, bool check)
+{
+    ShowInterstitialByCondition(Callback<bool>{Owner::Process(), [callback](bool) { callback(); }},
+                                std::move(placement), check);
+}
+
 void AdManager::ShowInterstitialByCondition(Callback<bool> callback, std::string placement, bool check)
 {
     // While one is pending a second is refused: it would take the place of the first caller, who would then never be

@@ -22,6 +22,7 @@ public:
 
     static bool IsInterstitialReady();
     static void LoadInterstitial();
+    static void ShowInterstitialByCondition(Action callback, std::string placement, bool check);
     static void ShowInterstitialByCondition(Callback<bool> callback, std::string placement, bool check);
     /// A call that passes counts towards the cap. Without `check`, only the remote switch applies.
     static bool CheckInterstitial(int stage, bool check);

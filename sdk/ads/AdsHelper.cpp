@@ -100,7 +100,7 @@ void Interstitial::_ShowInterstitial(const std::string& placement, Action done)
         log.End("placement: " + placement);
     };
     log.Call("ShowInterstitialByCondition", "placement: " + placement);
-    AdManager::ShowInterstitialByCondition({Owner::Process(), finish}, placement, true);
+    AdManager::ShowInterstitialByCondition(Action{Owner::Process(), finish}, placement, true);
 }
 
 bool RewardedVideo::IsAdReady() { return AdManager::IsRewardedAdReady(); }

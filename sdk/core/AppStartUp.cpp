@@ -406,7 +406,7 @@ void App::OnApplicationPaused(bool paused)
             if (Social::IsInitialized())
                 Social::ActivateApp();
             if (AdManager::EnablePauseAd && away > PauseAdSeconds)
-                AdManager::ShowInterstitialByCondition({}, "paused", true);
+                AdManager::ShowInterstitialByCondition(Action{}, "paused", true);
         }
     }
     Log::Info("[Orvanta.App.OnApplicationPaused] End. paused: {}", paused);

@@ -267,7 +267,7 @@ TEST_F(Hub, OnlyTheSuiteGetsEmptyTextsAndARepeatedKeyKeepsItsFirstValue)
     // German players read a decimal comma; the services still get the point.
     Localization::Select(*Localization::FindLocale("de"));
     hub.MeaningfulEvent().Send("won", &parameters.StringParamList, &parameters.LongParamList,
-                              &parameters.DoubleParamList);
+                               &parameters.DoubleParamList);
     hub.VerboseEvent().Send("detail");
 
     const auto sent = [](const StandIn& service, const char* name) {

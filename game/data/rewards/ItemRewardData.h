@@ -42,7 +42,8 @@ class ResetItemRuntimeData : public IRewardData, public IItemReward {
 
 public:
     ResetItemRuntimeData() = default;
-    explicit ResetItemRuntimeData(std::shared_ptr<Pelanor::ItemRuntimeData> item) : m_ItemRuntimeData(std::move(item)) {}
+    explicit ResetItemRuntimeData(std::shared_ptr<Pelanor::ItemRuntimeData> item) : m_ItemRuntimeData(std::move(item))
+    {}
 
     std::shared_ptr<Pelanor::ItemRuntimeData> ItemRuntimeData() const { return m_ItemRuntimeData; }
     Pelanor::ItemTypes ItemTypes() const override;
