@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/projectiles/MiniCometProjectile.h"
 #include "game/enemies/states/EnemyState.h"
 #include "game/enemies/states/aerial/BirdEscapes.h"
 #include "game/enemies/states/attack/EnemyGiantDoubleAttackState.h"
@@ -314,6 +315,39 @@ TEST_F(WarningTest, AnEelShowsItsDiscAfterHalfASecondSwellsWhileItChargesAndShoc
         EXPECT_EQ(hits[0].first, Numbers::RoundToInt(1.4 * eel->Damage()));
         EXPECT_EQ(hits[0].second, HealthComponent::DamageType::Electric);
         EXPECT_FALSE(canvas->IsEnabled()) << "the cone is hidden once the blow is over";
+    });
+}
+
+TEST_F(WarningTest, ACometWarnsFallsStraightOntoTheCrabHitsItOnceAndFadesItsWarningOut)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        PutCrab(player, {0, 0, 0});
+        player.Advance(0.2);
+        const auto object = InstantiateYaml("{prefab: enemies/projectiles/mini_comet}");
+        const auto comet = object->GetComponent<MiniCometProjectile>();
+        const Ref<CanvasGroup> zone = object->GetComponentInChildren<CanvasGroup>(Inactive::Include);
+        std::vector<int> hits;
+        int effects = 0;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
+        // Without an override the fall speed is 20: from 6 units up, the shot's and the crab's spheres meet about 0.2 s
+        // after the 0.5 s fade-in.
+        const double began = Time::Now();
+        comet->Init(nullptr, 9, Crab().GetTransform()->Position(), 6, 0, 0, {&listening, [&] { ++effects; }});
+        EXPECT_EQ(zone->Alpha(), 0);
+        AdvanceTo(player, began, 0.6);
+        EXPECT_EQ(zone->Alpha(), 1);
+        EXPECT_TRUE(hits.empty());
+        player.Screenshot("enemies/comet falling");
+        ASSERT_TRUE(player.StepUntil([&] { return !hits.empty(); }, 1));
+        EXPECT_NEAR(Time::Now() - began, 0.5 + 0.2, 0.06);
+        player.Advance(0.2);
+        EXPECT_EQ(hits, std::vector<int>{9});
+        EXPECT_EQ(effects, 1);
+        EXPECT_EQ(zone->Alpha(), 0) << "faded out where it lies";
+        EXPECT_TRUE(object->IsActiveSelf()) << "its pool's timer takes it back";
     });
 }
 
