@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIPanel.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/levels/LevelController.h"
@@ -282,9 +283,20 @@ private:
                 FinalizePlayerDeath();
             }
         }
+        FitPanel(!show && m_ReviveOfferDisplayDecision.IsShowingPack());
         if (m_UpgradeTextObject)
             m_UpgradeTextObject->SetActive(!show);
         _isShowingIAPState = !show;
+    }
+
+    /// A pack card needs far less room than the countdown or the three boosts: the panel closes up around it.
+    void FitPanel(bool aroundPack)
+    {
+        if (!m_PanelRect || m_PackPanelHeight <= 0)
+            return;
+        if (_authoredPanelHeight <= 0)
+            _authoredPanelHeight = m_PanelRect->SizeDelta().y;
+        m_PanelRect->SetSize(Axis::Vertical, aroundPack ? m_PackPanelHeight : _authoredPanelHeight);
     }
 
     // The buttons
@@ -375,6 +387,10 @@ private:
     SoundName m_CountdownSfx;
     OptionalRef<ReviveUIFX> m_ReviveUIFx;
     ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
+    OptionalRef<RectTransform> m_PanelRect;
+    /// The panel's height around a pack; 0 keeps one height for all.
+    float m_PackPanelHeight = 0;
+    float _authoredPanelHeight = 0;
 
     float _currentTime = 0;
     bool _isCountingDown = false;
@@ -392,6 +408,6 @@ REGISTER(PlayerReviveUI, m_ReviveSystemData, m_CountdownObject, m_ButtonsObject,
          m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText, m_GiveUpButton,
          m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
          m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_CountdownSfx,
-         m_ReviveOfferDisplayDecision, m_ReviveUIFx);
+         m_ReviveOfferDisplayDecision, m_ReviveUIFx, m_PanelRect, m_PackPanelHeight);
 
 } // namespace Pelanor

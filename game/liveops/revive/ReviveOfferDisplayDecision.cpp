@@ -80,6 +80,12 @@ bool ReviveOfferDisplayDecision::ShowAreaPackOffer(Ref<AreaPack> pack)
     return true;
 }
 
+bool ReviveOfferDisplayDecision::IsShowingPack() const
+{
+    return (m_SpecialPackObject && m_SpecialPackObject->IsActiveSelf()) ||
+           (m_AreaPackUI && m_AreaPackUI->GetSceneObject()->IsActiveSelf());
+}
+
 bool ReviveOfferDisplayDecision::ShowSpecialPackOffer()
 {
     if (!HasSpecialPackOffer())

@@ -25,6 +25,8 @@ public:
     bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
     bool HasBlessingOffer() const { return static_cast<bool>(m_ReviveBlessingListUI); }
     bool ShouldShowIapOffer();
+    /// Whether a store pack is what it shows now.
+    bool IsShowingPack() const;
 
     float m_ZeroActiveBlessingIapProbability = 0.5f;
     float m_HasActiveBlessingIapProbability = 0.7f;

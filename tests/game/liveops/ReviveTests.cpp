@@ -14,6 +14,18 @@ namespace {
 
 using Looks = std::pair<std::string, std::string>;
 
+/// A pack card sits inside the panel and clear of the button under it, and the panel closes up around the two.
+void ExpectSnugAround(const std::string& pack)
+{
+    const std::string panelPath = "Revive/Canvas/Body/Panel";
+    const auto rect = [](const std::string& path) { return RectOf(SceneObject::Find(path))->ScreenRect(); };
+    const Rect panel = rect(panelPath), card = rect(panelPath + "/Content/" + pack),
+               button = rect(panelPath + "/Content/Give Up");
+    EXPECT_TRUE(panel.Contains(card.Min()) && panel.Contains(card.Max())) << pack;
+    EXPECT_FALSE(card.Overlaps(button)) << pack;
+    EXPECT_LT(panel.height, 2 * (card.height + button.height)) << pack;
+}
+
 TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
 {
     Seed("Experience_save_data", "60");
@@ -67,6 +79,7 @@ TEST_F(GameTest, AFallenCrabGetsUpForAnAdOrDiamondsOrElseGoesHome)
         EXPECT_EQ(player.Reads("Revive/Give Up/Label"), "Respawn at Base");
         player.Advance(0.5);
         player.Screenshot("revive_pack");
+        ExpectSnugAround("Area Pack");
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(getsUpAt(-11));
     });
@@ -166,6 +179,7 @@ TEST_F(GameTest, WithTheAreaPacksBoughtGivingUpOffersTheSpecialPack)
         EXPECT_FALSE(player.Sees("Revive/Offers/Blessings"));
         player.Advance(0.5);
         player.Screenshot("revive_special_pack");
+        ExpectSnugAround("Special Pack");
         player.Tap("Revive/Give Up");
         EXPECT_TRUE(player.StepUntil([&] { return !crab->IsDead; }, 15));
     });
