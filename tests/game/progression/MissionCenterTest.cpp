@@ -7,6 +7,8 @@
 #include "game/chests/rewards/SimpleRewardPreviewUI.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/records/GameplayRecords.h"
+#include "game/data/records/RecordType.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/AchievementWidgets.h"
@@ -208,6 +210,32 @@ TEST_F(GameTest, MissionsPayPointsForChestsAndStartOverTheNextDay)
         EXPECT_EQ(daily->RewardCurrency->CurrencyInAccount(), 5);
         EXPECT_LE(TimeSpan{daily->RemainingTicks}.TotalHours(), 24.01);
         EXPECT_GT(TimeSpan{daily->RemainingTicks}.TotalHours(), 23.9);
+    });
+}
+
+// The tasks hear of a login once per daily season, and of a full daily ladder at most once per season.
+TEST_F(GameTest, EachDailySeasonCountsOneLoginAndOneFullLadder)
+{
+    Seed("SSK_MissionCenterUnlocked", "1");
+    Start([](Player& player) {
+        const Ref<GameplayRecords> records = GameplayRecords::Instance;
+        const Ref<AchievementCollection> daily = MissionCenterManager::Instance->DailyAchievements;
+        player.Advance(4);
+        EXPECT_EQ(records->GetRecord(RecordType::DailyLogin), 1) << "the first season";
+        for (const int64_t points :
+             {daily->MaxRequiredPoint() - daily->RewardCurrency->CurrencyInAccount(), int64_t{30}}) {
+            daily->RewardCurrency->AddToAccount(points);
+            player.Advance(0.1f);
+        }
+        EXPECT_EQ(records->GetRecord(RecordType::CompleteAllDailyAchievements), 1) << "further points count nothing";
+
+        Clock::Advance(TimeSpan::FromDays(1));
+        player.Advance(1);
+        EXPECT_EQ(records->GetRecord(RecordType::DailyLogin), 2);
+        EXPECT_EQ(records->GetRecord(RecordType::CompleteAllDailyAchievements), 1);
+        daily->RewardCurrency->AddToAccount(daily->MaxRequiredPoint());
+        player.Advance(0.1f);
+        EXPECT_EQ(records->GetRecord(RecordType::CompleteAllDailyAchievements), 2) << "the next season counts it again";
     });
 }
 
