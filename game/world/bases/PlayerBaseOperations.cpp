@@ -111,7 +111,13 @@ void PlayerBaseOperations::PlayHealthGenerationParticles()
     if (!m_HealthGenerationParticle)
         return;
     m_HealthGenerationParticle->Play();
-    CallAfter(m_LifeStealParticleDuration, [this] { m_HealthGenerationParticle->Stop(); }, TimeMode::Unscaled);
+    CallAfter(
+        m_LifeStealParticleDuration,
+        [this] {
+            if (m_HealthGenerationParticle->IsPlaying())
+                m_HealthGenerationParticle->Stop();
+        },
+        TimeMode::Unscaled);
 }
 
 void HealthRefillOnPlayerEnterBase::Start()
