@@ -13,7 +13,10 @@ class ObjectPoolKey;
 namespace Pelanor::Forage {
 
 /// Which pool each kind of spot takes its breakable from.
-using ForageTypeByObjectPoolKey = PersistedDictionary<ForageSpawner::Type, Ref<ObjectPoolKey>>;
+class ForageTypeByObjectPoolKey : public PersistedDictionary<ForageSpawner::Type, Ref<ObjectPoolKey>> {
+public:
+    using PersistedDictionary::PersistedDictionary;
+};
 
 /// The spots of one area. It rests for a while after each find, and only fills spots that are out of sight.
 class ForageArea : public Component {
@@ -45,8 +48,8 @@ private:
     /// 0 or below: no limit on the regular checks. At the unlock level a negative limit fills every spot, 0 none.
     int m_MaxActiveSpawners = -1;
 
-    std::vector<Ref<ForageSpawner>> _forageSpawners;
     float _lastCollectedTime = -1;
+    std::vector<Ref<ForageSpawner>> _forageSpawners;
     int _collectionDelay = 0;
 };
 

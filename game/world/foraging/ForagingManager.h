@@ -50,11 +50,12 @@ public:
     /// A sample draw, for designers.
     void PrintRewards() const;
 
-    ChestConfig::CurrencyAmountData BonusRewardBuyCostPrice;
-    Pelanor::DailyAdsHandler DailyAdsHandler;
-
 private:
     std::vector<AreaWiseRestrictedRewards> AreaWiseBonusDroppableItems;
+
+public:
+    ChestConfig::CurrencyAmountData BonusRewardBuyCostPrice;
+    Pelanor::DailyAdsHandler DailyAdsHandler;
 };
 
 } // namespace Pelanor::Data::Foraging
