@@ -11,16 +11,16 @@ void BotSpawnPoints::OnCreate()
 {
     pointAvailability.clear();
     for (const OptionalRef<Transform>& point : spawnPoints)
-        if (point && std::ranges::find(pointAvailability, Ref<Transform>(point),
-                                       &std::pair<Ref<Transform>, bool>::first) == pointAvailability.end())
-            pointAvailability.emplace_back(point, true);
+        if (point)
+            pointAvailability.try_emplace(point, true);
 }
 
 void BotSpawnPoints::SetFree(OptionalRef<Transform> point, bool free)
 {
-    for (auto& [listed, isFree] : pointAvailability)
-        if (point && listed == point)
-            isFree = free;
+    if (!point)
+        return;
+    if (bool* isFree = pointAvailability.Find(point))
+        *isFree = free;
 }
 
 std::vector<Ref<Transform>> BotSpawnPoints::GetFreeSpawnPoints() const

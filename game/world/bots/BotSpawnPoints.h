@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "game/Prelude.h"
 
 namespace Pelanor::DeliverBot {
@@ -24,7 +25,7 @@ private:
 
     std::vector<OptionalRef<Transform>> spawnPoints;
     /// Each point, and whether it is free.
-    std::vector<std::pair<Ref<Transform>, bool>> pointAvailability;
+    OrderedMap<Ref<Transform>, bool> pointAvailability;
 };
 
 } // namespace Pelanor::DeliverBot

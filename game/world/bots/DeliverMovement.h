@@ -90,9 +90,6 @@ class DeliverBotLocomotion : public Component {
 public:
     Vec3 GetPlayerSurfacePos() const { return GetTransform()->Position() + Vec3{0, IsSwimming ? 0.3f : 0, 0}; }
 
-    bool IsInWater = false;
-    bool IsSwimming = false;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -106,8 +103,18 @@ private:
 
     std::vector<Ref<TrailRenderer>> m_WaterTrail;
     OptionalRef<Animator> m_Animator;
+
+public:
+    bool IsInWater = false;
+
+private:
     OptionalRef<PlayerModel> _modelHandler;
     float m_WaterLevel = 0;
+
+public:
+    bool IsSwimming = false;
+
+private:
     float m_BaseOffsetTransitionDuration = 0.25f;
     float _baseOffsetTransitionTimer = 0, _baseOffsetStartValue = 0, _baseOffsetTargetValue = 0;
     bool _isBaseOffsetLerping = false;
