@@ -27,8 +27,8 @@ private:
     OptionalRef<EnemyEntity> m_EnemyEntity;
     Ref<Animator> m_Animator;
     Ref<NavAgent> m_Agent;
-    Ref<CullChecker> _cullChecker;
     float _extraSpeed = 0;
+    Ref<CullChecker> _cullChecker;
 };
 
 } // namespace Pelanor

@@ -60,6 +60,7 @@ void ColliderCullingToggle::Start()
 {
     _cullChecker = GetComponent<CullChecker>();
     _enemyEntity = GetComponent<EnemyEntity>();
+    _isEnemy = _enemyEntity != nullptr;
     _meshRenderers = GetComponentsInChildren<Model>();
     _animator = GetComponentInChildren<Animator>();
     Apply();
@@ -67,7 +68,7 @@ void ColliderCullingToggle::Start()
 
 void ColliderCullingToggle::Update()
 {
-    if (_cullChecker->IsVisible != _previousState && !(_enemyEntity && _enemyEntity->IsGettingAttacked))
+    if (_cullChecker->IsVisible != _previousState && !(_isEnemy && _enemyEntity->IsGettingAttacked))
         Apply();
 }
 

@@ -60,8 +60,10 @@ class ColliderCullingToggle : public Component {
     std::vector<Ref<Collider>> m_Colliders;
 
     Ref<CullChecker> _cullChecker;
+    /// Skinned and plain meshes alike: both are models here.
     std::vector<Ref<Model>> _meshRenderers;
     Ref<Animator> _animator;
+    bool _isEnemy = false;
     Ref<EnemyEntity> _enemyEntity;
     bool _previousState = false;
 };
