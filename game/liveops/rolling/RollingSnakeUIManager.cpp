@@ -270,7 +270,7 @@ Sequence RollingSnakeUIManager::PlayShow()
     } else {
         StartRoutine(RebuildDuringOpen());
     }
-    // The clock runs once the cards are measured, which takes a few slow frames on a first opening: until then it
+    // The clock ticks only once the cards are measured, which takes a few frames on a first opening: until then it
     // shows the time as it was at the opening rather than an empty label.
     if (manager)
         remainingTimeText->SetText(RollingRewardTimerService::ClockText(manager->RemainingTicks()));
@@ -538,7 +538,7 @@ void RollingSnakeUIManager::SpawnNewAtBottom()
 void RollingSnakeUIManager::Update()
 {
     UIPanel::Update();
-    if (_hasInitialized && IsVisible())
+    if (_hasInitialized)
         if (RollingRewardManager* manager = Manager()) {
             _tempTimeSpan = TimeSpan::FromTicks(manager->RemainingTicks());
             remainingTimeText->SetText(RollingRewardTimerService::ClockText(_tempTimeSpan.ticks));
