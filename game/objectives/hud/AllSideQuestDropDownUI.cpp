@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Effects.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/localization/LocalizationManager.h"
@@ -161,6 +162,16 @@ void AllSideQuestDropDownUI::BuildFoldSequences()
             .Insert(0.45f, Tween::Scale(m_QuestTextRect, 1, 0.5f * m_Duration).SetEase(Ease::OutSine))
             .Keep()
             .Paused();
+}
+
+bool AllSideQuestDropDownUI::CoversOnScreen(const Rect& screen, int sortingOrder) const
+{
+    if (!_isOpened || !IsVisible() || sortingOrder > m_Canvas->SortingOrder())
+        return false;
+    return std::ranges::any_of(m_SideQuestItems, [&](const Ref<SideQuestItemUI>& row) {
+        return row && row->GetSceneObject()->IsActiveInHierarchy() &&
+               RectOf(row->GetTransform())->ScreenRect().Overlaps(screen);
+    });
 }
 
 void AllSideQuestDropDownUI::GrabAttention()

@@ -34,6 +34,8 @@ public:
     void Close();
     /// Does nothing while the list is open.
     void GrabAttention();
+    /// Whether the unfolded rows stand over that part of the screen, for what is drawn at that order or lower.
+    bool CoversOnScreen(const Rect& screen, int sortingOrder) const;
     /// Takes the row widgets placed under the panel, when the designers left the pool empty.
     void GetAllSideQuestItem();
 

@@ -1,6 +1,8 @@
 #include "game/objectives/tutorials/HandUIIndicator.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/RectTransform.h"
+#include "game/objectives/hud/AllSideQuestDropDownUI.h"
 
 namespace Pelanor {
 
@@ -74,10 +76,27 @@ void HandUIIndicator::CompleteHandHiding()
 void HandUIIndicator::Update()
 {
     // A screen with a backdrop, or one that takes all the attention, stands between the player and the button that
-    // this hand points at: the hand keeps its turn and its place, unseen, until that screen has gone.
-    const bool covered = IsVisible() && UIPanel::IsAnyBlockingPanelShownOver(m_Canvas->SortingOrder());
+    // this hand points at: the hand keeps its turn and its place, unseen, until that screen has gone. So does the
+    // unfolded quest list, whose rows a sidebar's hand would lie on.
+    const bool covered =
+        IsVisible() && (UIPanel::IsAnyBlockingPanelShownOver(m_Canvas->SortingOrder()) || UnderQuestList());
     if (m_Canvas->IsEnabled() == covered)
         m_Canvas->SetEnabled(!covered);
+}
+
+bool HandUIIndicator::UnderQuestList() const
+{
+    const Ref<AllSideQuestDropDownUI> list = AllSideQuestDropDownUI::Instance;
+    if (!list)
+        return false;
+    for (const VisualState& state : m_Hands)
+        if (state.Hand && state.Hand->IsActiveSelf()) {
+            const Ref<Transform> finger = state.Hand->GetTransform()->FindDescendant("Finger");
+            const Ref<RectTransform> rect = RectOf(finger ? finger : state.Hand->GetTransform());
+            if (rect && list->CoversOnScreen(rect->ScreenRect(), m_Canvas->SortingOrder()))
+                return true;
+        }
+    return false;
 }
 
 void HandUIIndicator::OnDestroy()

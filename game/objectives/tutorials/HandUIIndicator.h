@@ -36,6 +36,8 @@ public:
 private:
     void OnDestroy() override;
     void Update() override;
+    /// Whether the unfolded quest list stands over the hand that shows.
+    bool UnderQuestList() const;
     void AfterShow() override
     {
         UIPanel::AfterShow();

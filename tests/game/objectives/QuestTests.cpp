@@ -15,6 +15,7 @@
 #include "game/objectives/sidequests/SingleSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -240,5 +241,31 @@ TEST_F(GameTest, MoreQuestsThanRowsStillGetARowEach)
         player.Tap("Banner Button");
         player.Advance(1.2);
         player.Screenshot("quest_list_full");
+    });
+}
+
+TEST_F(Quests, ASidebarLessonsHandGivesWayToTheUnfoldedListItWouldLieOn)
+{
+    Seed("SSK_BlessingsUnlocked", "1");
+    Start([&](Player& player) {
+        Errand()->StartQuest(true);
+        Assets::Load<SingleSideQuest>("Ch1 - Noisy Neighbours - Single")->StartQuest(true);
+        const auto hunt = Assets::Load<SingleSideQuest>("test/Hunt");
+        hunt->StartQuest(true);
+        hunt->FocusTargetDetected();
+        player.Advance(1.5);
+        player.Tap("Target Detected/Continue");
+        const char* hand = "Blessing Button/Hand/Canvas/Body/Hands/From Right";
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees(hand); }, 10));
+        // The third row reaches down past the Blessings button, where the hand points from its right.
+        player.Tap("Banner Button");
+        player.Advance(1.2);
+        player.Screenshot("list_over_lesson_hand");
+        EXPECT_FALSE(player.Sees(hand));
+        EXPECT_TRUE(SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->IsVisible())
+            << "it keeps its turn";
+        player.Tap("Banner Button");
+        player.Advance(1.2);
+        EXPECT_TRUE(player.Sees(hand)) << "back once the list has folded";
     });
 }
