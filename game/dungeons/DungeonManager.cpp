@@ -89,7 +89,10 @@ std::vector<Ref<DungeonLevel>> DungeonManager::GetDungeonsInChapter(ChapterId ch
 
 OptionalPrefab<> DungeonManager::GetChapterMap(ChapterId chapter) const
 {
-    return m_ChapterMaps.contains(chapter) ? m_ChapterMaps.at(chapter) : OptionalPrefab<>();
+    if (!m_ChapterMaps.contains(chapter))
+        return {};
+    const OptionalPrefab<>& map = m_ChapterMaps.at(chapter);
+    return map && PrefabExists(map.path) ? map : OptionalPrefab<>();
 }
 
 bool DungeonManager::IsHubUnlocked() const { return SaveSystem::GetBool(HubUnlockedKey); }
