@@ -18,38 +18,36 @@
 
 namespace Pelanor::Dungeon::UI {
 
+namespace {
+
 /// What the two screens at the end of a run show alike. They grant nothing themselves.
-class DungeonResultUI : public UIPanel {
-    ENGINE_TYPE(DungeonResultUI, UIPanel)
-
-protected:
-    void FillCommon(const DungeonRun& run, const RewardList& rewards)
-    {
-        m_AreaNumberText->SetText(m_AreaNumberFormat.Get(run.Dungeon->HomeArea().AreaNumber));
-        m_DungeonNameText->SetText(run.Dungeon->GetLocalizedName());
-        m_TierText->SetText(m_TierFormat.Get(run.TierIndex + 1));
-        m_TierBadge->SetSprite(
-            ItemCollection::Instance->RarityInfoProvider->GetSprite(DungeonTier::GetDisplayRarity(run.TierIndex)));
-        ShowRewardCards(m_RewardCards, m_RewardCardTemplate, m_RewardCardParent, rewards,
-                        {.CompactCurrencyAmount = true});
-    }
-
-    static RewardList RewardsOf(const DungeonRun& run)
-    {
-        return DungeonManager::GetRunRewardAmounts(run, 1).ToRewardData();
-    }
-
-    Ref<Text> m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText;
-    Ref<Image> m_TierBadge;
-    Ref<Transform> m_RewardCardParent;
-    Prefab<CardViewBase> m_RewardCardTemplate;
-    std::vector<Ref<CardViewBase>> m_RewardCards;
-    LocalizedString m_AreaNumberFormat, m_TierFormat, m_ClaimLabel;
+struct ResultCommon {
+    Ref<Text> areaNumberText, dungeonNameText, tierText;
+    Ref<Image> tierBadge;
+    Ref<Transform> rewardCardParent;
+    const Prefab<CardViewBase>& rewardCardTemplate;
+    std::vector<Ref<CardViewBase>>& rewardCards;
+    const LocalizedString &areaNumberFormat, &tierFormat;
 };
 
+void FillCommon(const ResultCommon& screen, const DungeonRun& run, const RewardList& rewards)
+{
+    screen.areaNumberText->SetText(screen.areaNumberFormat.Get(run.Dungeon->HomeArea().AreaNumber));
+    screen.dungeonNameText->SetText(run.Dungeon->GetLocalizedName());
+    screen.tierText->SetText(screen.tierFormat.Get(run.TierIndex + 1));
+    screen.tierBadge->SetSprite(
+        ItemCollection::Instance->RarityInfoProvider->GetSprite(DungeonTier::GetDisplayRarity(run.TierIndex)));
+    ShowRewardCards(screen.rewardCards, screen.rewardCardTemplate, screen.rewardCardParent, rewards,
+                    {.CompactCurrencyAmount = true});
+}
+
+RewardList RewardsOf(const DungeonRun& run) { return DungeonManager::GetRunRewardAmounts(run, 1).ToRewardData(); }
+
+} // namespace
+
 /// A run that timed out or lost the crab: what was earned before the end, and the way out.
-class DungeonFailedUI : public DungeonResultUI {
-    ENGINE_TYPE(DungeonFailedUI, DungeonResultUI)
+class DungeonFailedUI : public UIPanel {
+    ENGINE_TYPE(DungeonFailedUI, UIPanel)
 
 public:
     static inline Ref<DungeonFailedUI> Instance;
@@ -80,7 +78,7 @@ private:
         _isLeaving = false;
         const RewardList rewards = RewardsOf(*run);
         m_TitleText->SetText(m_Title.Get());
-        FillCommon(*run, rewards);
+        FillCommon(Common(), *run, rewards);
         m_LeaveButtonText->SetText(rewards.empty() ? m_LeaveLabel.Get() : m_ClaimLabel.Get());
         m_LeaveButton->SetInteractable(true);
         if (!IsVisible())
@@ -102,6 +100,18 @@ private:
         m_LeaveButton->SetInteractable(true);
     }
 
+    ResultCommon Common()
+    {
+        return {m_AreaNumberText,     m_DungeonNameText, m_TierText,         m_TierBadge, m_RewardCardParent,
+                m_RewardCardTemplate, m_RewardCards,     m_AreaNumberFormat, m_TierFormat};
+    }
+
+    Ref<Text> m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText;
+    Ref<Image> m_TierBadge;
+    Ref<Transform> m_RewardCardParent;
+    Prefab<CardViewBase> m_RewardCardTemplate;
+    std::vector<Ref<CardViewBase>> m_RewardCards;
+    LocalizedString m_AreaNumberFormat, m_TierFormat, m_ClaimLabel;
     Ref<Button> m_LeaveButton;
     Ref<Text> m_LeaveButtonText;
     LocalizedString m_Title, m_LeaveLabel;
@@ -110,8 +120,8 @@ private:
 };
 
 /// A cleared run: its rewards, to claim as they are or multiplied for an ad.
-class DungeonClearedUI : public DungeonResultUI {
-    ENGINE_TYPE(DungeonClearedUI, DungeonResultUI)
+class DungeonClearedUI : public UIPanel {
+    ENGINE_TYPE(DungeonClearedUI, UIPanel)
 
 public:
     enum class AdBonusButtonState { Busy = 0, Exhausted = 1, Unavailable = 2, Available = 3 };
@@ -146,7 +156,7 @@ private:
         _run = run;
         _isBusy = false;
         m_TitleText->SetText(m_ClearedTitle.Get());
-        FillCommon(*run, RewardsOf(*run));
+        FillCommon(Common(), *run, RewardsOf(*run));
         m_ClaimButtonText->SetText(m_ClaimLabel.Get());
         if (m_AdBonusGroup)
             m_AdBonusGroup->SetActive(true);
@@ -245,6 +255,18 @@ private:
         RefreshAdBonus(true);
     }
 
+    ResultCommon Common()
+    {
+        return {m_AreaNumberText,     m_DungeonNameText, m_TierText,         m_TierBadge, m_RewardCardParent,
+                m_RewardCardTemplate, m_RewardCards,     m_AreaNumberFormat, m_TierFormat};
+    }
+
+    Ref<Text> m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText;
+    Ref<Image> m_TierBadge;
+    Ref<Transform> m_RewardCardParent;
+    Prefab<CardViewBase> m_RewardCardTemplate;
+    std::vector<Ref<CardViewBase>> m_RewardCards;
+    LocalizedString m_AreaNumberFormat, m_TierFormat, m_ClaimLabel;
     Ref<Button> m_ClaimButton;
     Ref<Text> m_ClaimButtonText;
     OptionalRef<SceneObject> m_AdBonusGroup;
@@ -257,11 +279,13 @@ private:
     AdBonusButtonState _adBonusButtonState = AdBonusButtonState::Busy;
 };
 
-REGISTER(DungeonResultUI, m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText, m_TierBadge, m_RewardCardParent,
-         m_RewardCardTemplate, m_AreaNumberFormat, m_TierFormat, m_ClaimLabel);
-REGISTER(DungeonFailedUI, m_LeaveButton, m_LeaveButtonText, m_Title, m_LeaveLabel);
-REGISTER(DungeonClearedUI, m_ClaimButton, m_ClaimButtonText, m_AdBonusGroup, m_AdBonusButton, m_AdBonusLabelText,
-         m_AdBonusCountText, m_AdResetTimerText, m_ClearedTitle, m_AdBonusLabelFormat, m_AdLimitMessageFormat);
+REGISTER(DungeonFailedUI, m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText, m_TierBadge, m_RewardCardParent,
+         m_RewardCardTemplate, m_AreaNumberFormat, m_TierFormat, m_ClaimLabel, m_LeaveButton, m_LeaveButtonText,
+         m_Title, m_LeaveLabel);
+REGISTER(DungeonClearedUI, m_TitleText, m_AreaNumberText, m_DungeonNameText, m_TierText, m_TierBadge,
+         m_RewardCardParent, m_RewardCardTemplate, m_AreaNumberFormat, m_TierFormat, m_ClaimLabel, m_ClaimButton,
+         m_ClaimButtonText, m_AdBonusGroup, m_AdBonusButton, m_AdBonusLabelText, m_AdBonusCountText, m_AdResetTimerText,
+         m_ClearedTitle, m_AdBonusLabelFormat, m_AdLimitMessageFormat);
 
 } // namespace Pelanor::Dungeon::UI
 
