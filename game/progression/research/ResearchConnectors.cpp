@@ -12,12 +12,18 @@ bool ResearchConnectorLayout::TryGetConnectorType(int lowerIndex, int lowerCount
                                                   ResearchConnectorType& type)
 {
     using enum ResearchConnectorType;
-    constexpr std::array byOffset{LeftLong, LeftShort, Center, RightShort, RightLong};
-    // The upper node's place minus the lower one's, counted in half slots, is a whole number: no rounding to allow for.
-    const int halfSlots = (2 * upperIndex - upperCount) - (2 * lowerIndex - lowerCount);
-    if (std::abs(halfSlots) > 2)
+    // The upper node's place minus the lower one's, in slot widths, with each row centred.
+    const float offset = ((lowerCount - 1) / 2.0f - static_cast<float>(lowerIndex)) +
+                         (static_cast<float>(upperIndex) - (upperCount - 1) / 2.0f);
+    const float distance = std::abs(offset);
+    if (Math::Approximately(distance, 0))
+        type = Center;
+    else if (Math::Approximately(distance, 0.5f))
+        type = offset >= 0 ? RightShort : LeftShort;
+    else if (Math::Approximately(distance, 1))
+        type = offset >= 0 ? RightLong : LeftLong;
+    else
         return false;
-    type = byOffset[halfSlots + 2];
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/progression/research/ResearchNodeUI.h"
 
 #include "engine/content/Register.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Effects.h"
@@ -20,12 +21,17 @@ REGISTER(ResearchNodeGroup, m_Nodes);
 void ResearchNodeUI::OnCreate()
 {
     m_Button->OnClick.Subscribe(this, [this] { OnClick.Raise(this); });
+    Localization::OnLocaleChanged().Subscribe(this, [this](const auto&...) {
+        if (Data)
+            UpdateLabel();
+    });
 }
 
 void ResearchNodeUI::OnDestroy()
 {
     StopResearchingLabel();
     m_Button->OnClick.UnsubscribeAll(this);
+    Localization::OnLocaleChanged().UnsubscribeAll(this);
 }
 
 void ResearchNodeUI::OnEnable()
@@ -72,7 +78,6 @@ void ResearchNodeUI::SetSelected(bool selected)
 void ResearchNodeUI::UpdateLabel()
 {
     const bool isResearching = IsResearching();
-    // The key keeps the label in step with the language.
     if (isResearching)
         m_Title->SetText(m_ResearchingText);
     else
