@@ -42,12 +42,6 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    OrderedMap<StatBoostType, Ref<StatBooster>> CurrentlyActivatedBoosters;
-    Event<Ref<StatBooster>> OnBoosterSpawned;
-    Event<Ref<StatBooster>> OnBoosterDeSpawned;
-    Event<Ref<StatBooster>> OnBoosterActivated;
-    Event<Ref<StatBooster>> OnBoosterDeActivated;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -61,6 +55,10 @@ private:
     OrderedMap<StatBoostType, Ref<StatBooster>> _statBoosterDict;
     OrderedMap<StatBoostType, Ref<StatBooster>> _currentlySpawnedBoosters;
 
+public:
+    OrderedMap<StatBoostType, Ref<StatBooster>> CurrentlyActivatedBoosters;
+
+private:
     struct Kept {
         StatBoostType type;
         bool activated = false;
@@ -72,6 +70,12 @@ private:
     static inline std::vector<Kept> s_Kept;
     static inline int s_KeptChapter = -1;
     OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
+
+public:
+    Event<Ref<StatBooster>> OnBoosterSpawned;
+    Event<Ref<StatBooster>> OnBoosterDeSpawned;
+    Event<Ref<StatBooster>> OnBoosterActivated;
+    Event<Ref<StatBooster>> OnBoosterDeActivated;
 };
 
 } // namespace Pelanor::StatBoosters

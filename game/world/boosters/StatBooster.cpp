@@ -27,6 +27,7 @@ constexpr int TestSeconds = 120;
 void StatBooster::Start()
 {
     _cullChecker = GetComponent<CullChecker>();
+    _hasCullChecker = _cullChecker != nullptr;
     if (IsTesting)
         Initialization(TestSeconds, DiamondPrice);
 }
@@ -80,11 +81,11 @@ void StatBooster::TickSpawned()
 
 void StatBooster::RefreshCountdown()
 {
-    if (!m_TimerText || (_cullChecker && !_cullChecker->IsVisible))
+    if (!m_TimerText || (_hasCullChecker && !_cullChecker->IsVisible))
         return;
     const TimeSpan left = TimeSpan::FromSeconds(std::max(_timer, 0.0f));
     if (std::exchange(_timerUpdatedAtSeconds, left.Seconds()) != left.Seconds())
-        m_TimerText->SetText(left.ToString(R"(mm\:ss)"));
+        m_TimerText->SetText(Format::Composite("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
 }
 
 void StatBooster::Activate()

@@ -60,12 +60,6 @@ public:
 
     bool IsTesting = false;
     BoosterData Data;
-    /// The multiplier in force.
-    float CurrentValue = 1;
-    int CountdownTimer = 0;
-    int GetWithCurrencyAmount = 0;
-    bool IsSpawned = false;
-    bool IsActivated = false;
 
 protected:
     void Start() override;
@@ -76,14 +70,27 @@ protected:
     OptionalRef<Text> m_TimerText;
     OptionalRef<Button> m_Button;
 
+public:
+    /// The multiplier in force.
+    float CurrentValue = 1;
+    int CountdownTimer = 0;
+    int GetWithCurrencyAmount = 0;
+
 private:
     void TickSpawned();
     void RefreshCountdown();
 
     float _timer = 0;
     int _timerUpdatedAtSeconds = -1;
+
+public:
+    bool IsSpawned = false;
+    bool IsActivated = false;
+
+private:
     float _activatedAt = 0;
     Ref<CullChecker> _cullChecker;
+    bool _hasCullChecker = false;
     std::optional<BaseStatBoostSpawnData> _spawnData;
 };
 

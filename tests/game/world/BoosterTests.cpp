@@ -1,4 +1,6 @@
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
@@ -98,6 +100,21 @@ TEST_F(Boosters, ItsPopupAndTheTryOutSetOneGapBeforeEachUnitInEveryLanguage)
             EXPECT_TRUE(line.ends_with(std::string("~ ") + c.popup)) << line;
         });
     }
+}
+
+TEST_F(Boosters, ItsCountdownIsWrittenInMinutesAndSecondsFromItsFirstTick)
+{
+    Start([](Player& player) {
+        WaitForControl(player);
+        const Ref<StatBooster> booster = StatBoostManager::Instance->MovementStatBooster();
+        ASSERT_TRUE(booster);
+        StatBoostManager::Instance->SpawnBooster(
+            {StatBoostType::Movement, 180, LevelController::Instance->PlayerEntity->GetTransform()}, true);
+        player.Step();
+        EXPECT_EQ(player.Reads(booster->Name() + "/Timer"), "02:59");
+        player.Advance(61);
+        EXPECT_EQ(player.Reads(booster->Name() + "/Timer"), "01:58");
+    });
 }
 
 TEST_F(Boosters, OneLyingOutIsStillThereAfterAChangeOfLanguage)
