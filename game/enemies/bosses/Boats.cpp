@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Ease.h"
 #include "game/characters/pickups/CurrencyCollectible.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
@@ -11,7 +12,6 @@
 
 namespace Pelanor::Characters::Enemy {
 
-REGISTER(SinkingBoatEntity);
 REGISTER(BoatBoss, m_BoatEnemies);
 REGISTER(FishermanEntity, m_Fishes, m_FishesDirectionTransform, m_AngleRange, m_Distance, m_FishDropCountPerAttack,
          m_PlayerBody, m_EngineParticle, m_ItemSparkParticle);
@@ -20,45 +20,29 @@ REGISTER(PirateBoatRange, m_EnemyBodyMesh, m_DelayAtStart, m_RestDelay, m_Patrol
 
 namespace {
 
-constexpr float TiltSeconds = 4;
-constexpr float SinkSeconds = 6;
+void ShakeOnHit(Ref<Transform> body) { Tween::ShakePosition(body, Vec3{0.25f, 0, 0.25f}, 0.25f, 5, 20, true); }
+
+/// Tips over and goes down to `depth`; `onSunk` runs once it is under.
+Sequence Sink(EnemyEntity& boat, float depth, Action onSunk)
+{
+    const Ref<Transform> body = boat.GetTransform();
+    return Sequence::Create(&boat)
+        .Insert(0, Tween::LocalRotate(body, body->LocalEuler() + Vec3{60, 0, 0}, 4))
+        .Insert(0, Tween::MoveY(body, depth, 6).SetEase(Ease::Linear))
+        .AppendCallback(onSunk);
+}
+
+/// An agent would hold the boat on the water while it sinks.
+void StopAgent(OptionalRef<NavAgent> agent)
+{
+    if (!agent)
+        return;
+    if (agent->IsEnabled())
+        agent->IsStopped = true;
+    agent->SetEnabled(false);
+}
 
 } // namespace
-
-void SinkingBoatEntity::OnDamage(int, int currentHealth, HealthComponent::DamageType, bool, std::optional<DamageType>)
-{
-    if (currentHealth == 0)
-        return;
-    OnSurvivedHit();
-    Tween::ShakePosition(GetTransform(), Vec3{0.25f, 0, 0.25f}, 0.25f, 5, 20, true);
-}
-
-void SinkingBoatEntity::OnDeath()
-{
-    // Not the ordinary death: it stays in sight, and goes down.
-    SetAsDead(true);
-    DeathEvent.Raise(this);
-    // An agent would hold it on the water.
-    StopAgent();
-    OnSinking();
-    const Ref<Transform> body = GetTransform();
-    _sinking.Kill();
-    _sinking = Sequence::Create(this)
-                   .Insert(0, Tween::LocalRotate(body, body->LocalEuler() + Vec3{60, 0, 0}, TiltSeconds))
-                   .Insert(0, Tween::MoveY(body, SinkDepth(), SinkSeconds).SetEase(Ease::Linear))
-                   .AppendCallback(this, [this] { OnSunk(); });
-    if (ReportsDeath() && EnemyMonitor::Instance)
-        EnemyMonitor::Instance->OnEnemyDeath(this);
-}
-
-void SinkingBoatEntity::StopAgent() const
-{
-    if (!m_Agent)
-        return;
-    if (m_Agent->IsEnabled())
-        m_Agent->IsStopped = true;
-    m_Agent->SetEnabled(false);
-}
 
 void BoatBoss::OnCreate()
 {
@@ -85,11 +69,52 @@ void BoatBoss::ReviveCrew()
     }
 }
 
-void BoatBoss::OnSinking()
+void BoatBoss::OnDamage(int, int currentHealth, HealthComponent::DamageType, bool, std::optional<DamageType>)
 {
+    if (currentHealth != 0)
+        ShakeOnHit(GetTransform());
+}
+
+void BoatBoss::OnDeath()
+{
+    // Not the ordinary death: it stays in sight, and goes down.
+    SetAsDead(true);
+    DeathEvent.Raise(this);
     for (const Ref<EnemyEntity>& crew : m_BoatEnemies)
         if (crew)
             crew->SetObjectActive(false);
+    // Its agent, too, would hold it on the water.
+    StopAgent(m_Agent);
+    _sinking.Kill();
+    _sinking = Sink(*this, -15, {this, [this] { PoolRelease(); }});
+    if (EnemyMonitor::Instance)
+        EnemyMonitor::Instance->OnEnemyDeath(this);
+}
+
+void FishermanEntity::OnDamage(int, int currentHealth, HealthComponent::DamageType, bool, std::optional<DamageType>)
+{
+    if (currentHealth == 0)
+        return;
+    if (m_ItemSparkParticle)
+        m_ItemSparkParticle->Stop();
+    for (int i = 0; i < m_FishDropCountPerAttack; ++i)
+        ThrowFish();
+    ShakeOnHit(GetTransform());
+}
+
+void FishermanEntity::OnDeath()
+{
+    SetAsDead(true);
+    DeathEvent.Raise(this);
+    StopAgent(m_Agent);
+    while (_fishIndex < m_Fishes.size())
+        ThrowFish();
+    if (m_PlayerBody)
+        m_PlayerBody->SetActive(false);
+    if (m_EngineParticle)
+        m_EngineParticle->Stop();
+    _sinking.Kill();
+    _sinking = Sink(*this, -12, {this, [this] { SetObjectActive(false); }});
 }
 
 void FishermanEntity::Get() { m_Fishes = GetComponentsInChildren<CurrencyCollectible>(Inactive::Include); }
@@ -101,24 +126,6 @@ void FishermanEntity::Start()
     std::ranges::stable_sort(m_Fishes, std::greater{}, [](const Ref<CurrencyCollectible>& fish) {
         return fish ? fish->GetTransform()->Position().y : -Math::Infinity;
     });
-}
-
-void FishermanEntity::OnSurvivedHit()
-{
-    if (m_ItemSparkParticle)
-        m_ItemSparkParticle->Stop();
-    for (int i = 0; i < m_FishDropCountPerAttack; ++i)
-        ThrowFish();
-}
-
-void FishermanEntity::OnSinking()
-{
-    while (_fishIndex < m_Fishes.size())
-        ThrowFish();
-    if (m_PlayerBody)
-        m_PlayerBody->SetActive(false);
-    if (m_EngineParticle)
-        m_EngineParticle->Stop();
 }
 
 void FishermanEntity::ThrowFish()
@@ -209,11 +216,25 @@ void PirateBoatRange::Update()
         NextLeg();
 }
 
-void PirateBoatRange::OnSinking()
+void PirateBoatRange::OnDamage(int, int currentHealth, HealthComponent::DamageType, bool, std::optional<DamageType>)
 {
+    if (currentHealth != 0)
+        ShakeOnHit(GetTransform());
+}
+
+void PirateBoatRange::OnDeath()
+{
+    SetAsDead(true);
+    DeathEvent.Raise(this);
+    StopAgent(m_Agent);
+    // A leg still waiting out its rest would set a sinking boat sailing.
     _legDelay.Kill();
     if (m_EnemyBodyMesh)
         m_EnemyBodyMesh->SetActive(false);
+    _sinking.Kill();
+    _sinking = Sink(*this, -12, {this, [this] { SetObjectActive(false); }});
+    if (EnemyMonitor::Instance)
+        EnemyMonitor::Instance->OnEnemyDeath(this);
 }
 
 } // namespace Pelanor::Characters::Enemy

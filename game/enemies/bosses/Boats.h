@@ -19,59 +19,38 @@ class NavMeshUltra;
 
 namespace Characters::Enemy {
 
-/// What the boats share: they shake at each hit that they survive, and they die by tipping over and sinking.
-class SinkingBoatEntity : public EnemyEntity, public IHitEffect {
-    ENGINE_TYPE(SinkingBoatEntity, EnemyEntity)
+/// A boss boat with a crew on board, who go down with it.
+class BoatBoss : public EnemyEntity, public IHitEffect {
+    ENGINE_TYPE(BoatBoss, EnemyEntity)
 
 public:
     void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
                   std::optional<DamageType> weaponDamageType) override;
     void OnDeath() override;
 
-protected:
-    /// Before it tips over.
-    virtual void OnSinking() {}
-    virtual void OnSurvivedHit() {}
-    virtual float SinkDepth() const { return -12; }
-    /// After it has gone under.
-    virtual void OnSunk() { SetObjectActive(false); }
-    /// Whether its death counts towards the kills.
-    virtual bool ReportsDeath() const { return true; }
-    void StopAgent() const;
-
-private:
-    Sequence _sinking;
-};
-
-/// A boss boat with a crew on board, who go down with it.
-class BoatBoss : public SinkingBoatEntity {
-    ENGINE_TYPE(BoatBoss, SinkingBoatEntity)
-
 private:
     void OnCreate() override;
     void OnEnable() override;
     /// A crew member killed before the boat sank comes back with it, whole.
     void ReviveCrew();
-    void OnSinking() override;
-    float SinkDepth() const override { return -15; }
-    void OnSunk() override { PoolRelease(); }
 
     std::vector<Ref<EnemyEntity>> m_BoatEnemies;
+    Sequence _sinking;
 };
 
 /// A fishing boat that spills its catch at every hit, and all of it when it sinks.
-class FishermanEntity : public SinkingBoatEntity {
-    ENGINE_TYPE(FishermanEntity, SinkingBoatEntity)
+class FishermanEntity : public EnemyEntity, public IHitEffect {
+    ENGINE_TYPE(FishermanEntity, EnemyEntity)
 
 public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+    void OnDeath() override;
     /// Fills the catch with the pickups below it.
     void Get();
 
 private:
     void Start() override;
-    void OnSinking() override;
-    void OnSurvivedHit() override;
-    bool ReportsDeath() const override { return false; }
     void ThrowFish();
 
     std::vector<Ref<CurrencyCollectible>> m_Fishes;
@@ -83,17 +62,22 @@ private:
     OptionalRef<ParticleSystem> m_EngineParticle;
     OptionalRef<ParticleSystem> m_ItemSparkParticle;
     std::size_t _fishIndex = 0;
+    Sequence _sinking;
 };
 
 /// Sails round its patrol points until it has a target, and leaves the fighting to its brain.
-class PirateBoatRange : public SinkingBoatEntity {
-    ENGINE_TYPE(PirateBoatRange, SinkingBoatEntity)
+class PirateBoatRange : public EnemyEntity, public IHitEffect {
+    ENGINE_TYPE(PirateBoatRange, EnemyEntity)
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+    void OnDeath() override;
 
 private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnSinking() override;
     void NextLeg();
     void OnLegReached();
     /// Points drawn below the boat itself stay behind in its zone, around wherever it spawned.
@@ -110,6 +94,7 @@ private:
     bool _isPatrolling = false;
     Tween _legDelay;
     std::vector<std::pair<Ref<Transform>, Vec3>> _authoredPoints;
+    Sequence _sinking;
 };
 
 } // namespace Characters::Enemy
@@ -117,6 +102,5 @@ private:
 using Characters::Enemy::BoatBoss;
 using Characters::Enemy::FishermanEntity;
 using Characters::Enemy::PirateBoatRange;
-using Characters::Enemy::SinkingBoatEntity;
 
 } // namespace Pelanor

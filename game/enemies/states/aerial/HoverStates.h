@@ -23,6 +23,7 @@ class EnemyFlyIdleState : public EnemyBaseIdleState {
     ENGINE_TYPE(EnemyFlyIdleState, EnemyBaseIdleState)
 
 public:
+    bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }

@@ -55,7 +55,7 @@ void AerialRainProjectileAttackState::StartRain()
         return;
     const std::vector<Vec3> points = m_ProjectileSettings.GenerateProjectilePositions(m_ProjectileSpawnOrigin);
     for (int i = 0; i < Count(points); ++i)
-        Tween::Delay(this, m_ProjectileIntervalDelay * static_cast<float>(i),
+        Tween::Delay(&Enemy(), m_ProjectileIntervalDelay * static_cast<float>(i),
                      [this, i, point = points[i]] { SpawnComet(i, point); });
 }
 
@@ -97,6 +97,7 @@ void DragonFireBreathAttackState::RegisterForAnimEvents()
     OnClipEvent("StartFireBreath", [this] { SetBreathing(true); });
     OnClipEvent("CloseFireBreath", [this] {
         SetBreathing(false);
+        // Dropped when the state is left, so that a late timer cannot end the next visit's breath early.
         Tween::Delay(WhileCurrent(), m_DelayAfterAttack, [this] {
             SetAttackAsCompleted();
             _attackSequenceComplete = true;

@@ -52,7 +52,8 @@ void EnemyRangeAttackState::BlendRig(float weight)
     if (!m_LeftHandRig)
         return;
     _rigToggleTween.Kill();
-    _rigToggleTween = Tween::Value(this, 1 - weight, weight, 0.25f, [this](float now) { m_LeftHandRig->Weight = now; });
+    _rigToggleTween =
+        Tween::Value(&Enemy(), 1 - weight, weight, 0.25f, [this](float now) { m_LeftHandRig->Weight = now; });
 }
 
 void EnemyRangeAttackState::ShootProjectile_AnimEvent()

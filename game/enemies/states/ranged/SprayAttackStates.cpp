@@ -19,11 +19,13 @@
 namespace Pelanor {
 
 REGISTER(OctopusInkThrowAttackState, m_ProjectileDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectileSpawnOrigin,
-         m_ProjectilePoolKey, m_ProjectileSpeed, m_UseEvilMageProjectileHitParticle, m_TotalAngle, m_ProjectileCount,
-         m_AttackCones, m_ConeScaleInDuration, m_DelayAfterConeScaleIn, m_AttackConeBlinkFadeDuration,
-         m_UseRangeConditions, m_MinRange, m_MaxRange, m_TriggerChance);
-REGISTER(SnailBossSlimeSprayAttackState, m_SprayDamageMultiplier, m_ProjectileSpawnPoint, m_ProjectilePoolKey,
-         m_ProjectileSpeed, m_ProjectileCanvas, m_ProjectileInitialScale);
+         m_ProjectilePoolKey, m_ProjectileSpeed, m_AttackConeCanvas, m_UseEvilMageProjectileHitParticle, m_TotalAngle,
+         m_ProjectileCount, m_AttackCones, m_DelayToShowAttackCone, m_ConeScaleInDuration, m_DelayAfterConeScaleIn,
+         m_DelayBeforeAttack, m_AttackConeBlinkFadeDuration, m_UseRangeConditions, m_MinRange, m_MaxRange,
+         m_TriggerChance);
+REGISTER(SnailBossSlimeSprayAttackState, m_SprayDamageMultiplier, m_AttackConeTransform, m_DelayToShowAttackCone,
+         m_DelayBeforeAttack, m_ProjectileSpawnPoint, m_ProjectilePoolKey, m_ProjectileSpeed, m_ProjectileCanvas,
+         m_ProjectileInitialScale);
 REGISTER(RadialSpikeBurstAttackState, m_TelegraphDuration, m_ExitDelay, m_SpikeCount, m_AttackCones, m_RingAngleOffset,
          m_SpikeSpawnYOffset, m_SpikeAutoDeactivateDelay, m_DamageMultiplier, m_ProjectileSpeed, m_SpikePoolKey,
          m_AttackCooldown);
@@ -51,8 +53,7 @@ void OctopusInkThrowAttackState::Initialize(EnemyContext& context)
     Base::Initialize(context);
     if (!m_ProjectileSpawnOrigin)
         Log::Error("{} requires a Projectile Spawn Origin transform. ({})", TypeName(), Enemy().Path());
-    if (m_AttackConeCanvas)
-        _cone.Bind(m_AttackConeCanvas->GetTransform(), m_AttackConeCanvas);
+    _parentCanvasGroup = m_AttackConeCanvas ? m_AttackConeCanvas->GetComponent<CanvasGroup>() : nullptr;
     // The fan uses the cones that the template shows.
     for (const Ref<Transform>& cone : m_AttackCones) {
         if (!cone || !cone->GetSceneObject()->IsActiveInHierarchy())
@@ -67,9 +68,29 @@ void OctopusInkThrowAttackState::Initialize(EnemyContext& context)
 
 void OctopusInkThrowAttackState::RegisterForAnimEvents()
 {
-    OnClipEvent("AttackStart", [this] { _cone.SetAlpha(1); });
+    OnClipEvent("AttackStart", [this] {
+        _attackConeBlinkSequence.Kill();
+        if (_parentCanvasGroup)
+            _parentCanvasGroup->SetAlpha(1);
+    });
     OnClipEvent("ThrowProjectile", [this] { ThrowFan(); });
-    OnClipEvent("AttackEnd", [this] { Finish(); });
+    OnClipEvent("AttackEnd", [this] {
+        SetAttackAsCompleted();
+        _isSprayAttackCompleted = true;
+        HideAttackCones();
+    });
+}
+
+void OctopusInkThrowAttackState::Enter()
+{
+    _readyToAttack = false;
+    _isSprayAttackCompleted = false;
+    SetAllowAttackEvenWithoutTarget(false);
+    if (ShouldSkipAttack())
+        _isSprayAttackCompleted = true;
+    else
+        PlayAttackSequence();
+    Base::Enter();
 }
 
 float OctopusInkThrowAttackState::DistanceToTargetEdge() const
@@ -88,30 +109,59 @@ bool OctopusInkThrowAttackState::ShouldSkipAttack() const
            (DistanceToTargetEdge() < m_MinRange || Random::Value() > m_TriggerChance);
 }
 
-void OctopusInkThrowAttackState::PlayTelegraph()
+void OctopusInkThrowAttackState::PlayAttackSequence()
 {
-    _isCompleted = ShouldSkipAttack();
-    if (_isCompleted)
-        return;
+    _attackConeBlinkSequence.Kill();
+    _attackSequence.Kill();
+    if (_parentCanvasGroup)
+        _parentCanvasGroup->SetAlpha(1);
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(true);
+    for (const Ref<Transform>& cone : _attackConeTransforms)
+        cone->SetLocalScale(0);
     for (const Ref<CanvasGroup>& group : _attackConeCanvasGroups)
         if (group)
             group->SetAlpha(1);
-    for (const Ref<Transform>& cone : _attackConeTransforms) {
-        cone->SetLocalScale(0);
-        Tween::Scale(cone, 1, m_ConeScaleInDuration)
-            .SetEase(Ease::OutQuad)
-            .SetDelay(m_DelayToShowAttackCone)
-            .BoundTo(WhileCurrent());
-    }
-    EndTelegraph(BeginTelegraph().AppendInterval(m_DelayAfterConeScaleIn),
-                 {this, [this] { _cone.Blink(0, m_AttackConeBlinkFadeDuration); }});
+    _attackSequence = Sequence::Create(this)
+                          .AppendInterval(m_DelayToShowAttackCone)
+                          .AppendCallback(this,
+                                          [this] {
+                                              SetAllowAttackEvenWithoutTarget(true);
+                                              // The cones grow on their own; the warning does not wait for them.
+                                              for (const Ref<Transform>& cone : _attackConeTransforms)
+                                                  Tween::Scale(cone, 1, m_ConeScaleInDuration).SetEase(Ease::OutQuad);
+                                          })
+                          .AppendInterval(m_DelayAfterConeScaleIn)
+                          .AppendCallback(this, [this] { StartAttackConeBlinking(); })
+                          .AppendInterval(m_DelayBeforeAttack)
+                          .AppendCallback(this, [this] { _readyToAttack = true; });
+}
+
+void OctopusInkThrowAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_parentCanvasGroup)
+        return;
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_parentCanvasGroup, 0, m_AttackConeBlinkFadeDuration))
+                                   .Append(Tween::Fade(_parentCanvasGroup, 1, m_AttackConeBlinkFadeDuration))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+void OctopusInkThrowAttackState::HideAttackCones()
+{
+    _attackConeBlinkSequence.Kill();
+    if (_parentCanvasGroup)
+        _parentCanvasGroup->SetAlpha(0);
+    if (m_AttackConeCanvas)
+        m_AttackConeCanvas->SetEnabled(false);
 }
 
 void OctopusInkThrowAttackState::Exit()
 {
     Base::Exit();
-    // The fan's cones go at once rather than fading over the next state.
-    _cone.Hide();
+    _attackSequence.Kill();
+    HideAttackCones();
 }
 
 void OctopusInkThrowAttackState::ThrowFan()
@@ -123,10 +173,11 @@ void OctopusInkThrowAttackState::ThrowFan()
         CrabFeedback(m_UseEvilMageProjectileHitParticle ? &ZodeFeedbacks::PlayEvilMageProjectileHitParticle
                                                         : &ZodeFeedbacks::PlayOctopusInkHitParticle);
     for (int i = 0; i < m_ProjectileCount; ++i) {
-        const float share =
-            m_ProjectileCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(m_ProjectileCount - 1);
-        const Quat rotation =
-            m_ProjectileSpawnOrigin->Rotation() * Math::AngleAxis(m_TotalAngle * (share - 0.5f), Math::Up);
+        const float angle =
+            m_ProjectileCount == 1
+                ? 0
+                : m_TotalAngle / static_cast<float>(m_ProjectileCount - 1) * static_cast<float>(i) - m_TotalAngle / 2;
+        const Quat rotation = m_ProjectileSpawnOrigin->Rotation() * Math::AngleAxis(angle, Math::Up);
         if (const auto shot = TakeProjectile(m_ProjectilePoolKey, m_ProjectileSpawnPoint->Position(), rotation))
             shot->ThrowProjectile(&Enemy(), Enemy().Damage() * m_ProjectileDamageMultiplier, m_ProjectileSpeed, onHit);
     }
@@ -134,26 +185,77 @@ void OctopusInkThrowAttackState::ThrowFan()
 
 void SnailBossSlimeSprayAttackState::Initialize(EnemyContext& context)
 {
-    if (m_ProjectileCanvas)
-        m_AttackConeCanvas = m_ProjectileCanvas;
     Base::Initialize(context);
+    _attackConeCanvasGroup =
+        m_AttackConeTransform ? m_AttackConeTransform->GetComponentInChildren<CanvasGroup>() : nullptr;
 }
 
 void SnailBossSlimeSprayAttackState::RegisterForAnimEvents()
 {
-    OnClipEvent("AttackStart", [this] { _cone.FadeTo(1); });
+    OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
     OnClipEvent("ThrowProjectile", [this] { Spray(); });
-    OnClipEvent("AttackEnd", [this] { EndSpray(); });
+    OnClipEvent("AttackEnd", [this] {
+        FadeAttackCone(0);
+        SetAttackAsCompleted();
+        _isSprayAttackCompleted = true;
+        if (m_ProjectileCanvas)
+            m_ProjectileCanvas->SetEnabled(false);
+    });
 }
 
-void SnailBossSlimeSprayAttackState::EndSpray()
+void SnailBossSlimeSprayAttackState::Enter()
 {
-    _cone.FadeTo(0);
-    SetAttackAsCompleted();
     _readyToAttack = false;
-    _isCompleted = true;
+    _isSprayAttackCompleted = false;
+    SetAllowAttackEvenWithoutTarget(false);
+    PlayAttackSequence();
+    Base::Enter();
+}
+
+void SnailBossSlimeSprayAttackState::PlayAttackSequence()
+{
+    constexpr float ConeScaleInSeconds = 0.4f;
     if (m_ProjectileCanvas)
-        m_ProjectileCanvas->SetEnabled(false);
+        m_ProjectileCanvas->SetEnabled(true);
+    if (_attackConeCanvasGroup)
+        _attackConeCanvasGroup->SetAlpha(1);
+    if (m_AttackConeTransform)
+        m_AttackConeTransform->SetLocalScale(0);
+    // Bound to the visit: a warning still running after the state is left would blink the cone back up.
+    Sequence sequence =
+        Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
+            SetAllowAttackEvenWithoutTarget(true);
+        });
+    if (m_AttackConeTransform)
+        sequence.Append(Tween::Scale(m_AttackConeTransform, 1, ConeScaleInSeconds).SetEase(Ease::OutQuad));
+    sequence.AppendCallback(this, [this] { StartAttackConeBlinking(); })
+        .AppendInterval(m_DelayBeforeAttack)
+        .AppendCallback(this, [this] { _readyToAttack = true; });
+}
+
+void SnailBossSlimeSprayAttackState::StartAttackConeBlinking()
+{
+    _attackConeBlinkSequence.Kill();
+    if (!_attackConeCanvasGroup)
+        return;
+    _attackConeBlinkSequence = Sequence::Create(this)
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
+                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
+                                   .SetLoops(Forever, LoopType::Restart);
+}
+
+void SnailBossSlimeSprayAttackState::FadeAttackCone(float alpha)
+{
+    _attackConeBlinkSequence.Kill();
+    _attackConeFade.Kill();
+    if (_attackConeCanvasGroup)
+        _attackConeFade = Tween::Fade(_attackConeCanvasGroup, alpha, 0.2f);
+}
+
+void SnailBossSlimeSprayAttackState::Exit()
+{
+    Base::Exit();
+    FadeAttackCone(0);
 }
 
 void SnailBossSlimeSprayAttackState::Spray()
@@ -235,7 +337,7 @@ void RadialSpikeBurstAttackState::StartSpikeBurst()
     for (int i = 0; i < m_SpikeCount; ++i)
         ShootSpike(Planar::Turned(Math::Forward, 360.0f / static_cast<float>(m_SpikeCount) * static_cast<float>(i) +
                                                      m_RingAngleOffset));
-    Tween::Delay(WhileCurrent(), m_ExitDelay, [this] {
+    Tween::Delay(&Enemy(), m_ExitDelay, [this] {
         SetAttackAsCompleted();
         _attackSequenceComplete = true;
     });
@@ -251,11 +353,12 @@ void RadialSpikeBurstAttackState::ShootSpike(Vec3 direction)
     if (const auto spike = object->GetComponent<EnemyProjectile>()) {
         spike->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileSpeed,
                                CrabFeedback(&ZodeFeedbacks::PlayOctopusInkHitParticle));
+        // Timed by the spike itself and handed back to its pool, so that one outliving the enemy still goes.
         spike->ReleaseAfter(m_SpikeAutoDeactivateDelay);
         return;
     }
     // Some other object from the pool: it is shown where the spike would be, then switched off.
-    Tween::Delay(this, m_SpikeAutoDeactivateDelay, [object] {
+    Tween::Delay(&Enemy(), m_SpikeAutoDeactivateDelay, [object] {
         if (object && object->IsActiveSelf())
             object->SetActive(false);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
 #include "game/enemies/states/warned/AttackCone.h"
-#include "game/enemies/states/warned/WarnedAttackState.h"
 
 namespace Engine {
 class Canvas;
@@ -15,20 +15,25 @@ class ObjectPoolKey;
 
 namespace Characters::Enemy::FSM::States {
 
-/// A fan of straight shots, with a cone of warning for each.
-class OctopusInkThrowAttackState : public WarnedAttackState {
-    ENGINE_TYPE(OctopusInkThrowAttackState, WarnedAttackState)
+/// A fan of straight shots, each shown first by a cone of warning that grows and blinks.
+class OctopusInkThrowAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(OctopusInkThrowAttackState, EnemySimpleAttackState)
 
 public:
     void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
 private:
     void RegisterForAnimEvents() override;
-    void PlayTelegraph() override;
+    void Enter() override;
     void Exit() override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
     bool IsWithinAttackRange() const override;
     bool ShouldSkipAttack() const;
     float DistanceToTargetEdge() const;
+    void PlayAttackSequence();
+    void StartAttackConeBlinking();
+    void HideAttackCones();
     void ThrowFan();
 
     int m_ProjectileDamageMultiplier = 2;
@@ -37,40 +42,64 @@ private:
     OptionalRef<Transform> m_ProjectileSpawnOrigin;
     Ref<ObjectPoolKey> m_ProjectilePoolKey;
     float m_ProjectileSpeed = 5;
+    OptionalRef<Canvas> m_AttackConeCanvas;
     bool m_UseEvilMageProjectileHitParticle = false;
     float m_TotalAngle = 90;
     int m_ProjectileCount = 3;
     std::vector<Ref<Transform>> m_AttackCones;
+    float m_DelayToShowAttackCone = 0.5f;
     float m_ConeScaleInDuration = 0.5f;
     float m_DelayAfterConeScaleIn = 0.5f;
+    float m_DelayBeforeAttack = 0.5f;
     float m_AttackConeBlinkFadeDuration = 0.25f;
     bool m_UseRangeConditions = false;
     float m_MinRange = 6;
     float m_MaxRange = 10;
     float m_TriggerChance = 1;
 
-    std::vector<Ref<Transform>> _attackConeTransforms;
+    bool _readyToAttack = false;
+    bool _isSprayAttackCompleted = false;
+    Sequence _attackConeBlinkSequence;
+    Sequence _attackSequence;
+    Ref<CanvasGroup> _parentCanvasGroup;
     std::vector<Ref<CanvasGroup>> _attackConeCanvasGroups;
+    std::vector<Ref<Transform>> _attackConeTransforms;
 };
 
-/// One blob that swells as it flies.
-class SnailBossSlimeSprayAttackState : public GrowingConeAttackState {
-    ENGINE_TYPE(SnailBossSlimeSprayAttackState, GrowingConeAttackState)
+/// One blob that swells as it flies, after a cone of warning has grown and blinked.
+class SnailBossSlimeSprayAttackState : public EnemySimpleAttackState {
+    ENGINE_TYPE(SnailBossSlimeSprayAttackState, EnemySimpleAttackState)
 
 public:
     void Initialize(EnemyContext& context) override;
+    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
 private:
     void RegisterForAnimEvents() override;
+    void Enter() override;
+    void Exit() override;
+    bool CanStartThisAttack() override { return _readyToAttack; }
+    void PlayAttackSequence();
+    void StartAttackConeBlinking();
+    /// Stops the blink first.
+    void FadeAttackCone(float alpha);
     void Spray();
-    void EndSpray();
 
     int m_SprayDamageMultiplier = 2;
+    OptionalRef<Transform> m_AttackConeTransform;
+    float m_DelayToShowAttackCone = 0.5f;
+    float m_DelayBeforeAttack = 0.5f;
     Ref<Transform> m_ProjectileSpawnPoint;
     Ref<ObjectPoolKey> m_ProjectilePoolKey;
     float m_ProjectileSpeed = 5;
     OptionalRef<Canvas> m_ProjectileCanvas;
     float m_ProjectileInitialScale = 3;
+
+    bool _readyToAttack = false;
+    bool _isSprayAttackCompleted = false;
+    Ref<CanvasGroup> _attackConeCanvasGroup;
+    Sequence _attackConeBlinkSequence;
+    Tween _attackConeFade;
 };
 
 /// A ring of spikes, shot outwards.

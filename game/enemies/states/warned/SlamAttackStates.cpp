@@ -33,23 +33,24 @@ void TentacleAttackState::Initialize(EnemyContext& context)
 
 void TentacleAttackState::RegisterForAnimEvents()
 {
-    // Only its own events: the slam's swoosh is not the simple attack's.
-    OnClipEvent("AttackEnd", [this] {
-        SetAttackAsCompleted();
-        _readyToAttack = false;
-        _isDoubleAttackCompleted = true;
-        if (m_AttackConeCanvas)
-            m_AttackConeCanvas->SetEnabled(false);
-    });
+    // Only its own events: the slam's swoosh is not the simple attack's. Only the tracking windows wait for the
+    // state to be current.
+    RegisterAnimEvent("AttackEnd_AnimEvent", {this, [this] {
+                                                  SetAttackAsCompleted();
+                                                  _readyToAttack = false;
+                                                  _isDoubleAttackCompleted = true;
+                                                  if (m_AttackConeCanvas)
+                                                      m_AttackConeCanvas->SetEnabled(false);
+                                              }});
     OnClipEvent("StartTracking", [this] {
         _alreadyHitPlayer = false;
         m_MovingHitboxCollider->StartTracking();
     });
     OnClipEvent("StopTracking", [this] { m_MovingHitboxCollider->StopTracking(); });
-    OnClipEvent("FixAttackCone", [this] { FadeAttackCone(1); });
-    OnClipEvent("DisableAttackCone", [this] { FadeAttackCone(0); });
-    OnClipEvent("ExpandCollider", [this] { m_ColliderExpansion->CanExpand = true; });
-    OnClipEvent("RetractCollider", [this] { m_ColliderExpansion->CanExpand = false; });
+    RegisterAnimEvent("FixAttackCone_AnimEvent", {this, [this] { FadeAttackCone(1); }});
+    RegisterAnimEvent("DisableAttackCone_AnimEvent", {this, [this] { FadeAttackCone(0); }});
+    RegisterAnimEvent("ExpandCollider_AnimEvent", {this, [this] { m_ColliderExpansion->CanExpand = true; }});
+    RegisterAnimEvent("RetractCollider_AnimEvent", {this, [this] { m_ColliderExpansion->CanExpand = false; }});
 }
 
 void TentacleAttackState::Enter()
@@ -68,6 +69,7 @@ void TentacleAttackState::PlayTelegraph()
         m_AttackConeCanvas->SetEnabled(true);
     if (_attackConeCanvasGroup)
         _attackConeCanvasGroup->SetAlpha(0);
+    // Bound to the visit: a warning still running after the state is left would blink the cone back up.
     _telegraph = Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
         SetAllowAttackEvenWithoutTarget(true);
         if (_attackConeCanvasGroup)
@@ -117,7 +119,10 @@ void TentacleAttackState::Exit()
 void TentacleAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
-    if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
+    if (!player || _alreadyHitPlayer)
+        return;
+    // A fallen crab, or a creature already sinking, is left out of the slam.
+    if (player->IsDead || Enemy().IsDead)
         return;
     _alreadyHitPlayer = true;
     player->TakeDamageFromEntity(&Enemy(), Enemy().Damage(), HealthComponent::DamageType::Normal, false, {});
