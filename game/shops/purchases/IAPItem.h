@@ -13,9 +13,10 @@ class PurchaseManager;
 using Shops::PurchaseManager;
 
 struct IAPData {
-    std::string m_DisplayName, m_CommonID, m_AndroidID, m_iOSid;
+    std::string m_DisplayName, m_CommonID, m_AndroidID;
     Orvanta::EProductCategory m_ProductCategory{};
     Orvanta::EProductName m_ProductName{};
+    std::string m_iOSid;
 
     const std::string& DisplayName() const { return m_DisplayName; }
     const std::string& CommonID() const { return m_CommonID; }

@@ -155,9 +155,9 @@ IAPData Row(const std::string& name, const std::string& android, const std::stri
     return {.m_DisplayName = name,
             .m_CommonID = name + " common",
             .m_AndroidID = android,
-            .m_iOSid = apple,
             .m_ProductCategory = Orvanta::EProductCategory::Consumable,
-            .m_ProductName = product};
+            .m_ProductName = product,
+            .m_iOSid = apple};
 }
 
 // Display names match without case, except for the editor's index; two rows of one name give the first.
