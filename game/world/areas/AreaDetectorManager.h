@@ -14,16 +14,17 @@ public:
 
     void SetArea(SubAreaId id, bool showPopup);
 
-    SubAreaId CurrentArea;
-    SubAreaId PreviousArea;
-    bool ShouldShowPopupForCurrentAreaChange = true;
-    Event<SubAreaId> OnAreaChanged;
-
 private:
     void OnCreate() override { Instance = this; }
     void Start() override { SetArea(m_DefaultSubAreaIdId, false); }
 
     SubAreaId m_DefaultSubAreaIdId;
+
+public:
+    SubAreaId CurrentArea;
+    SubAreaId PreviousArea;
+    bool ShouldShowPopupForCurrentAreaChange = true;
+    Event<SubAreaId> OnAreaChanged;
 };
 
 } // namespace Pelanor
