@@ -10,8 +10,6 @@
 namespace Orvanta::Core::AnalyticsV3 {
 namespace {
 
-LogClassPrinter s_Log("AnalyticsManager", AnalyticsManager::LogColor);
-
 /// "NEW" for as long as the player runs the version that they installed.
 void SetVersionCohort()
 {
@@ -23,6 +21,8 @@ void SetVersionCohort()
 }
 
 } // namespace
+
+LogClassPrinter AnalyticsManager::_log("AnalyticsManager", LogColor);
 
 AnalyticsManager& AnalyticsManager::Instance()
 {
@@ -89,20 +89,20 @@ void AnalyticsManager::InitAnalyticsUserProperties() { SuiteEventHelper::InitUse
 
 void AnalyticsManager::SetABStatus(const std::string& abTestKey, const std::string& abTestValue)
 {
-    s_Log.Log("SetABStatus", fmt::format("abTestKey: {},  abTestValue: {}", abTestKey, abTestValue));
+    _log.Log("SetABStatus", fmt::format("abTestKey: {},  abTestValue: {}", abTestKey, abTestValue));
     IsOnABTest = true;
     ABTestConfig = abTestKey + "_" + abTestValue;
 }
 
 void AnalyticsManager::SetTestGroup(const std::string& testGroup)
 {
-    s_Log.Log("SetTestGroup", "testGroup: " + testGroup);
+    _log.Log("SetTestGroup", "testGroup: " + testGroup);
     TestGroup = testGroup;
 }
 
 void AnalyticsManager::SetExParamFunc(const std::string& paramName, Provider provider)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("SetExParamFunc");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("SetExParamFunc");
     log.Begin("paramName: " + paramName);
     if (paramName.empty())
         return;
@@ -121,7 +121,7 @@ OrderedMap<std::string, std::string> AnalyticsManager::ExtraParameters() const
             if (std::string value = provider(); !value.empty())
                 parameters[name] = std::move(value);
         } catch (const std::exception& error) {
-            s_Log.Warning("ExtraParameters", fmt::format("{}: {}", name, error.what()));
+            _log.Warning("ExtraParameters", fmt::format("{}: {}", name, error.what()));
         }
     }
     return parameters;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/sdk/EventSenders.h"
+#include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
 namespace Core::AnalyticsV3 {
@@ -53,6 +54,8 @@ private:
     std::unique_ptr<UserLevelEventSender> _userLevelEventSender;
     std::unique_ptr<CustomEventSender> _customEventSender;
     std::unique_ptr<ITokenTrackerEventSender> _tokenTrackerEvent;
+
+    static LogClassPrinter _log;
 
     OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;

@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view UsedTransactionsFile = "a3_am_pes";
 
-LogClassPrinter s_AdLog("AnalyticsV3.AdEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_PaymentLog("AnalyticsV3.PaymentEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_MeaningfulLog("AnalyticsV3.MeaningfulEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_VerboseLog("AnalyticsV3.VerboseEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_FunnelLog("AnalyticsV3.FunnelEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_StageLog("AnalyticsV3.StageEvent.Sender", AnalyticsManager::LogColor);
-LogClassPrinter s_UserLevelLog("AnalyticsV3.UserLevelEvent.Sender", AnalyticsManager::LogColor);
-
 /// Logs the start of an operation, and tells whether the hub is up.
 bool Begin(const FuncLogPrinter& log, std::string_view message)
 {
@@ -59,6 +51,16 @@ void CountImpression(const AdRevenuePaidInfo& info)
 
 } // namespace
 
+LogClassPrinter AdEventSender::_log("AnalyticsV3.AdEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter PaymentEventSender::_log("AnalyticsV3.PaymentEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter MeaningfulEventSender::_log("AnalyticsV3.MeaningfulEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter FunnelEventSender::_log("AnalyticsV3.FunnelEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter StageEventSender::_log("AnalyticsV3.StageEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter VerboseEventSender::_log("AnalyticsV3.VerboseEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter UserLevelEventSender::_log("AnalyticsV3.UserLevelEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter CustomEventSender::_log("AnalyticsV3.CustomEvent.Sender", AnalyticsManager::LogColor);
+LogClassPrinter TokenTrackerEventSender::_log("AnalyticsV3.TokenTrackerEvent.Sender", AnalyticsManager::LogColor);
+
 void AdEventSender::TryAppendAdapters()
 {
     Append<AdEventAdapter_Attribution, AdEventAdapter_TestGroupService, AdEventAdapter_DesignService,
@@ -67,7 +69,7 @@ void AdEventSender::TryAppendAdapters()
 
 void AdEventSender::CallAd(EAdType adType, const std::string& placement)
 {
-    const FuncLogPrinter& log = s_AdLog.GetFuncPrinter("CallAd");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("CallAd");
     if (!Begin(log, fmt::format("adType: {},  placement: {}", EnumName(adType), placement)))
         return;
     if (adType == EAdType::RewardedVideo && !RVPlacementFilter::IsEnabled(placement))
@@ -77,7 +79,7 @@ void AdEventSender::CallAd(EAdType adType, const std::string& placement)
 
 void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
 {
-    const FuncLogPrinter& log = s_AdLog.GetFuncPrinter("RevenuePaid");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("RevenuePaid");
     if (!Begin(log, info.ToString()))
         return;
     if (!(info.Revenue > 0))
@@ -92,7 +94,7 @@ void AdEventSender::RevenuePaid(const AdRevenuePaidInfo& info)
 
 bool AdEventSender::IsValidAdUnitId(const std::string& adUnitId)
 {
-    const FuncLogPrinter& log = s_AdLog.GetFuncPrinter("IsValidAdUnitId");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("IsValidAdUnitId");
     try {
         const std::string known[] = {
             BuildSetting::INTERSTITIAL_AD_ID(),
@@ -124,7 +126,7 @@ void PaymentEventSender::TryAppendAdapters()
 
 void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
 {
-    const FuncLogPrinter& log = s_PaymentLog.GetFuncPrinter("Purchase.SendPurchaseSuccess");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("Purchase.SendPurchaseSuccess");
     if (!Begin(log, info.ToString()))
         return;
     const std::string transactionId = PaymentSimpleReceipt::Common(info.Receipt).TransactionID;
@@ -144,7 +146,7 @@ void PaymentEventSender::Purchase(const PaymentPurchaseInfo& info)
 
 bool PaymentEventSender::VerificationForTransactionId(const std::string& transactionId)
 {
-    const FuncLogPrinter& log = s_PaymentLog.GetFuncPrinter("VerificationForTransactionId");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("VerificationForTransactionId");
     log.Proc("Load used transaction id set.");
     LoadUsedTransactionIdSetFromLocal();
 
@@ -162,7 +164,7 @@ bool PaymentEventSender::VerificationForTransactionId(const std::string& transac
 void PaymentEventSender::LoadUsedTransactionIdSetFromLocal()
 {
     if (_usedTransactionIdSet)
-        return s_PaymentLog.GetFuncPrinter("LoadUsedTransactionIdSetFromLocal").End("Already loaded set");
+        return _log.GetFuncPrinter("LoadUsedTransactionIdSetFromLocal").End("Already loaded set");
     _allUsedTransactionIdString = FileSaveUtil::Load(UsedTransactionsFile, true, true);
     _usedTransactionIdSet.emplace();
     for (const std::string& id : Strings::Split(_allUsedTransactionIdString, ',', true))
@@ -176,7 +178,7 @@ void PaymentEventSender::SaveUsedTransactionIdSetToLocal() const
 
 void PaymentEventSender::VerbosePurchase(const PaymentPurchaseInfo& info)
 {
-    if (Begin(s_PaymentLog.GetFuncPrinter("VerbosePurchase"), info.ToString()))
+    if (Begin(_log.GetFuncPrinter("VerbosePurchase"), info.ToString()))
         TellAdapters(&PaymentEventAdapter::VerbosePurchase, info);
 }
 
@@ -189,7 +191,7 @@ void MeaningfulEventSender::TryAppendAdapters()
 void MeaningfulEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
                                  const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
-    if (CanSendNamed(s_MeaningfulLog.GetFuncPrinter("Send"), eventName))
+    if (CanSendNamed(_log.GetFuncPrinter("Send"), eventName))
         TellAdapters(&MeaningfulEventAdapter::Send, eventName, strings, longs, doubles);
 }
 
@@ -198,7 +200,7 @@ void VerboseEventSender::TryAppendAdapters() { Append<VerboseEventAdapter_TestGr
 void VerboseEventSender::Send(const std::string& eventName, const AnalyticsStringParamList* strings,
                               const AnalyticsLongParamList* longs, const AnalyticsDoubleParamList* doubles)
 {
-    if (CanSendNamed(s_VerboseLog.GetFuncPrinter("Send"), eventName))
+    if (CanSendNamed(_log.GetFuncPrinter("Send"), eventName))
         TellAdapters(&VerboseEventAdapter::Send, eventName, strings, longs, doubles);
 }
 
@@ -209,7 +211,7 @@ void FunnelEventSender::TryAppendAdapters()
 
 void FunnelEventSender::Send(const std::string& category, const std::string& action, const std::string& eventLog)
 {
-    const FuncLogPrinter& log = s_FunnelLog.GetFuncPrinter("Send");
+    const FuncLogPrinter& log = _log.GetFuncPrinter("Send");
     const std::string key = fmt::format("{}:{}:{}", category, action, eventLog);
     if (!Begin(log, key))
         return;
@@ -227,8 +229,7 @@ void StageEventSender::TryAppendAdapters()
 
 void StageEventSender::End(int stage, bool isSuccess, int score)
 {
-    if (Begin(s_StageLog.GetFuncPrinter("End"),
-              fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess, score)))
+    if (Begin(_log.GetFuncPrinter("End"), fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess, score)))
         TellAdapters(&StageEventAdapter::End, stage, isSuccess, score);
 }
 
@@ -240,15 +241,9 @@ void UserLevelEventSender::Init()
 
 void UserLevelEventSender::Start(int level)
 {
-    if (Begin(s_UserLevelLog.GetFuncPrinter("Start"), fmt::format("level: {}", level)) && _adapter)
+    if (Begin(_log.GetFuncPrinter("Start"), fmt::format("level: {}", level)) && _adapter)
         _adapter->Start(level);
 }
-
-CustomEventSender::CustomEventSender() : _log("AnalyticsV3.CustomEvent.Sender", AnalyticsManager::LogColor) {}
-
-TokenTrackerEventSender::TokenTrackerEventSender()
-    : _log("AnalyticsV3.TokenTrackerEvent.Sender", AnalyticsManager::LogColor)
-{}
 
 void CustomEventSender::TryAppendAdapters() { Append<CustomEventAdapter_Attribution>(); }
 

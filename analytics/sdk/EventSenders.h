@@ -78,6 +78,8 @@ public:
 
 private:
     void TryAppendAdapters() override;
+
+    static LogClassPrinter _log;
 };
 
 class PaymentEventSender final : public IPaymentEventSender, public BaseEventSender<PaymentEventAdapter> {
@@ -98,6 +100,8 @@ private:
     std::optional<std::vector<std::string>> _usedTransactionIdSet;
     /// The ids in the order they were used, joined by ",".
     std::string _allUsedTransactionIdString;
+
+    static LogClassPrinter _log;
 };
 
 class MeaningfulEventSender final : public IMeaningfulEventSender, public BaseEventSender<MeaningfulEventAdapter> {
@@ -108,6 +112,8 @@ public:
 
 private:
     void TryAppendAdapters() override;
+
+    static LogClassPrinter _log;
 };
 
 class FunnelEventSender final : public IFunnelEventSender, public BaseEventSender<FunnelEventAdapter> {
@@ -117,6 +123,8 @@ public:
 
 private:
     void TryAppendAdapters() override;
+
+    static LogClassPrinter _log;
 };
 
 class StageEventSender final : public IStageEventSender, public BaseEventSender<StageEventAdapter> {
@@ -125,6 +133,8 @@ public:
 
 private:
     void TryAppendAdapters() override;
+
+    static LogClassPrinter _log;
 };
 
 class VerboseEventSender final : public IVerboseEventSender, public BaseEventSender<VerboseEventAdapter> {
@@ -135,6 +145,8 @@ public:
 
 private:
     void TryAppendAdapters() override;
+
+    static LogClassPrinter _log;
 };
 
 class UserLevelEventSender final : public IUserLevelEventSender {
@@ -145,17 +157,16 @@ public:
 
 private:
     std::unique_ptr<UserLevelEventAdapter> _adapter;
+
+    static LogClassPrinter _log;
 };
 
 /// Declares no event yet; its one adapter is the attribution service's.
 class CustomEventSender final : public BaseEventSender<CustomEventAdapter> {
-public:
-    CustomEventSender();
-
 private:
     void TryAppendAdapters() override;
 
-    LogClassPrinter _log;
+    static LogClassPrinter _log;
 };
 
 /// The event-token tracker's sender declares no event: the tracker hears nothing.
@@ -165,11 +176,7 @@ public:
 };
 
 class TokenTrackerEventSender final : public ITokenTrackerEventSender {
-public:
-    TokenTrackerEventSender();
-
-private:
-    LogClassPrinter _log;
+    static LogClassPrinter _log;
 };
 
 } // namespace Orvanta
