@@ -196,6 +196,7 @@ void EnemyDiaryTab::UnInit() { GameplayRecords::Instance->OnKillCountRecordUpdat
 void ItemDiaryTab::Init()
 {
     Sections.assign(m_ItemSections.begin(), m_ItemSections.end());
+    // An info without its placed section is skipped rather than read past the list.
     for (int i = 0; i < Count(m_ItemSectionsInfo); ++i)
         if (InRange(m_ItemSections, i))
             m_ItemSections[i]->Setup(m_ItemSectionsInfo[i]);

@@ -86,9 +86,12 @@ private:
 class EnemyDiaryTab : public DiaryTab {
     ENGINE_TYPE(EnemyDiaryTab, DiaryTab)
 
-    void OnCreate() override;
+public:
     void Init() override;
     void UnInit() override;
+
+private:
+    void OnCreate() override;
     void OnKillRecorded(Ref<EnemyEntityData> enemy);
     Routine RebuildContentLater();
 
@@ -110,9 +113,10 @@ public:
         FIELDS(m_SectionName, m_LocalizedSectionName, m_DiaryCollection)
     };
 
-private:
     void Init() override;
     void UnInit() override;
+
+private:
     void RefreshItem(Ref<ItemData> item);
 
     std::vector<ItemSectionInfo> m_ItemSectionsInfo;

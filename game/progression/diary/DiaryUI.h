@@ -18,7 +18,8 @@ class UIElement;
 
 namespace Pelanor {
 
-class DiaryTab;
+class EnemyDiaryTab;
+class ItemDiaryTab;
 struct IPopupButtonContext;
 namespace UI::Achievements {
 class SimpleTabHandler;
@@ -43,7 +44,14 @@ public:
     void ShowButton() override;
     Sequence PlayShow() override;
 
+    void OnCloseButtonClicked();
+    void OnClaimAll();
+    /// A tab saw an entry's progress change.
+    void OnDiaryUpdate(DiaryInfoData& entry);
+    /// Steps of the entry were claimed.
+    void OnCurrentBonusIndexUpdate(DiaryInfoData& entry, int increaseAmount);
     bool IsClaimAllButtonUnlocked() const;
+    void TryUnlockClaimAllKey(int increaseAmount);
     int AvailableRewardAmount() const { return _availableRewardAmount; }
 
 private:
@@ -55,18 +63,14 @@ private:
     void BeforeHide() override;
     void AfterHide() override { ShowButton(); }
 
-    void OnCloseButtonClicked();
-    void OnDiaryUpdate(DiaryInfoData& entry);
-    void OnCurrentBonusIndexUpdate(DiaryInfoData& entry, int increaseAmount);
-    void TryUnlockClaimAllKey(int increaseAmount);
-    void OnClaimAll();
     /// A full recount, at the first frame and before each showing; between them the tally follows each page.
     void RebuildRewardDic();
     void UpdateRewardDic(DiaryInfoData& entry);
     void UpdateClaimAllText();
     void UpdateClaimAllButton();
 
-    Ref<DiaryTab> m_EnemyDiaryTab, m_ItemDiaryTab;
+    Ref<EnemyDiaryTab> m_EnemyDiaryTab;
+    Ref<ItemDiaryTab> m_ItemDiaryTab;
     Ref<SimpleTabHandler> m_TabHandler;
     OptionalRef<Transform> m_EnemyNotificationSource, m_ItemNotificationSource;
     Ref<Button> m_CloseButton, m_ClaimAllButton;
