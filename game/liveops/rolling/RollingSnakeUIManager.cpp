@@ -212,8 +212,7 @@ void RollingRewardCardUI::OnButtonClicked()
                                                          RollingRewardManager::Instance->ClaimReward(reward);
                                                      return;
                                                  }
-                                                 if (_currentReward == reward)
-                                                     RefreshAdCountText();
+                                                 RefreshAdCountText();
                                                  m_AdButton->EnableRefresh();
                                              }});
         break;
