@@ -8,6 +8,7 @@
 #include "game/enemies/states/EnemyState.h"
 #include "game/enemies/states/aerial/BirdEscapes.h"
 #include "game/enemies/states/attack/EnemyGiantDoubleAttackState.h"
+#include "game/enemies/states/ranged/SprayAttackStates.h"
 #include "game/enemies/states/warned/ChargedAttackStates.h"
 #include "game/enemies/states/warned/InstantAttackStates.h"
 #include "game/enemies/states/warned/SlamAttackStates.h"
@@ -245,6 +246,99 @@ TEST_F(WarningTest, AnOctopusSweepGrowsItsDiscBlinksIsReadyAfterItAndHitsOnceFor
         ASSERT_TRUE(player.StepUntil([&] { return !IsIn<TelegraphedSweepAttackState>(octopus); }, 8));
         ASSERT_EQ(hits.size(), 1u) << "one sweep hurts once";
         EXPECT_EQ(hits[0], octopus->Damage() * 2);
+        EXPECT_EQ(group->Alpha(), 0);
+    });
+}
+
+TEST_F(WarningTest, AnOctopusFanShowsItsConesGrowsThemBlinksThenSpitsAndHidesThemAgain)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto octopus = Spawn(player, AddZone({0, 0, 0}), "Octopus");
+        PutCrab(player, PositionOf(octopus) + Vec3{0, 0, -3});
+        ASSERT_TRUE(Enters<OctopusInkThrowAttackState>(player, octopus, 40));
+        const double began = Time::Now();
+        const Ref<Transform> fan = octopus->GetTransform()->Find("Fan");
+        const Ref<CanvasGroup> whole = fan->GetSceneObject()->GetComponent<CanvasGroup>();
+        const Ref<Transform> middle = fan->Find("Middle");
+        const auto* spit = dynamic_cast<OctopusInkThrowAttackState*>(StateOf(octopus));
+        std::vector<int> hits;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
+
+        // The fan is up at once, each cone of no size until the delay is over, then grown in half a second.
+        EXPECT_EQ(whole->Alpha(), 1);
+        EXPECT_TRUE(fan->GetSceneObject()->GetComponent<Canvas>()->IsEnabled());
+        AdvanceTo(player, began, 0.45);
+        EXPECT_EQ(middle->LocalScale().x, 0);
+        AdvanceTo(player, began, 0.75);
+        EXPECT_GT(middle->LocalScale().x, 0.3f);
+        EXPECT_LT(middle->LocalScale().x, 1);
+        EXPECT_EQ(whole->Alpha(), 1) << "no blink while the cones grow";
+        AdvanceTo(player, began, 1.02);
+        EXPECT_NEAR(middle->LocalScale().x, 1, 1e-3f);
+        float lowest = 1;
+        while (Time::Now() < began + 1.45) {
+            player.Advance(0.02);
+            lowest = std::min(lowest, whole->Alpha());
+        }
+        EXPECT_LT(lowest, 0.3f) << "the whole fan blinks";
+        EXPECT_FALSE(spit->IsAttacking) << "ready only once the blink has run for its delay";
+        player.Screenshot("enemies/octopus ink fan warning");
+        AdvanceTo(player, began, 1.6);
+        EXPECT_TRUE(spit->IsAttacking);
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<OctopusInkThrowAttackState>(octopus); }, 8));
+        player.Advance(1);
+        // So near, the whole fan reaches the crab.
+        EXPECT_EQ(hits, std::vector<int>(3, octopus->Damage() * 2));
+        EXPECT_EQ(whole->Alpha(), 0);
+        EXPECT_FALSE(fan->GetSceneObject()->GetComponent<Canvas>()->IsEnabled());
+    });
+}
+
+TEST_F(WarningTest, ASnailQueenGrowsHerStripEasingOutBlinksThenSpraysOnceAndPutsItAway)
+{
+    StartInArena([](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        const auto snail = Spawn(player, AddZone({0, 0, 0}), "Snail Queen");
+        PutCrab(player, PositionOf(snail) + Vec3{0, 0, -3});
+        ASSERT_TRUE(Enters<SnailBossSlimeSprayAttackState>(player, snail, 40));
+        const double began = Time::Now();
+        const Ref<Transform> strip = snail->GetTransform()->Find("Strip");
+        const Ref<Transform> cone = strip->Find("Cone");
+        const Ref<CanvasGroup> group = cone->GetSceneObject()->GetComponent<CanvasGroup>();
+        const auto* spray = dynamic_cast<SnailBossSlimeSprayAttackState*>(StateOf(snail));
+        std::vector<int> hits;
+        const Lifetime listening;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
+
+        EXPECT_EQ(group->Alpha(), 1);
+        EXPECT_TRUE(strip->GetSceneObject()->GetComponent<Canvas>()->IsEnabled());
+        AdvanceTo(player, began, 0.45);
+        EXPECT_EQ(cone->LocalScale().x, 0);
+        // A tenth of a second into its 0.4 s growth an out-quad stands at 0.44, a straight line at 0.25.
+        AdvanceTo(player, began, 0.6);
+        EXPECT_NEAR(cone->LocalScale().x, 0.44f, 0.08f);
+        AdvanceTo(player, began, 0.92);
+        EXPECT_NEAR(cone->LocalScale().x, 1, 1e-3f);
+        float lowest = 1;
+        while (Time::Now() < began + 1.35) {
+            player.Advance(0.02);
+            lowest = std::min(lowest, group->Alpha());
+        }
+        EXPECT_LT(lowest, 0.3f) << "it blinks";
+        EXPECT_FALSE(spray->IsAttacking);
+        player.Screenshot("enemies/snail queen spray warning");
+        AdvanceTo(player, began, 1.5);
+        EXPECT_TRUE(spray->IsAttacking);
+
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<SnailBossSlimeSprayAttackState>(snail); }, 8));
+        EXPECT_FALSE(strip->GetSceneObject()->GetComponent<Canvas>()->IsEnabled()) << "put away at the clip's end";
+        EXPECT_EQ(hits, std::vector<int>{snail->Damage() * 2});
+        player.Advance(0.25);
         EXPECT_EQ(group->Alpha(), 0);
     });
 }
