@@ -17,17 +17,18 @@ public:
     bool IsFeatureUnlocked() const;
     /// Hides the button again and forgets its unlock animation; the lab stays open.
     void ResetUnlockPersistence();
+    void OnLevelLoaded();
+    void UnlockWithAnimation();
+    /// Opens the lab for a save made before it had its own flag.
+    void UnlockForSaveFromOlderBuild();
+    void OnResearchLabUnlocked();
+    void OnUnlockAnimationComplete();
+    void RevealButton();
 
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
-    void OnLevelLoaded();
-    void UnlockWithAnimation();
-    void UnlockForSaveFromOlderBuild();
-    void OnResearchLabUnlocked();
-    void OnUnlockAnimationComplete();
-    void RevealButton();
 
     OptionalRef<NewFeatureUnlock> m_FeatureUnlock;
     OptionalRef<ResearchTreeTutorial> m_ResearchTreeTutorial;

@@ -26,7 +26,15 @@ public:
 
     void BeginTutorial();
     void OnResearchTreeUnlocked() { BeginTutorial(); }
+    /// The player opened the tree.
+    void OnResearchTreeOpened();
+    void PrepareSkillSelection();
+    void OnSkillSelected(Ref<ResearchNodeUI> view);
     void ShowResearchButton();
+    /// The start button was pressed.
+    void CompleteTutorial();
+    /// The tree closed before the tutorial was done.
+    void RestoreTutorialUI();
     /// Gives exactly the tickets that are missing.
     static void EnsureCanAffordNextTier(Ref<ResearchNodeData> node);
 
@@ -35,14 +43,9 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    void OnResearchTreeOpened();
     void SubscribeToTree();
-    void PrepareSkillSelection();
     void PointAtSkill();
-    void OnSkillSelected(Ref<ResearchNodeUI> view);
     void PointAtResearchButton();
-    void CompleteTutorial();
-    void RestoreTutorialUI();
     /// Hides the "Select A Skill" prompt and brings the info panel back.
     void EndSelectionPrompt();
     void StopWaits();
