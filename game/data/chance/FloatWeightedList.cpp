@@ -5,18 +5,18 @@
 
 namespace Pelanor {
 
-int WeightedPicker::PickByWeight(std::span<const float> weights) const
+uint64_t NewWeightedListSeed() { return std::hash<std::string>()(Random::NewGuid()); }
+
+int PickByWeight(std::span<const float> weights, std::optional<RandomSource>& generator, int seed)
 {
     std::vector<int> lightestFirst(weights.size());
     std::iota(lightestFirst.begin(), lightestFirst.end(), 0);
     std::ranges::stable_sort(lightestFirst, {}, [&](int row) { return weights[row]; });
 
-    // Seeded from the ids' stream, not from the clock's millisecond: tables loaded in the same millisecond would
-    // draw the same sequence. It still differs at each launch, and repeats in a run with a fixed seed.
-    if (!_pseudoRandom)
-        _pseudoRandom.emplace(std::hash<std::string>()(Random::NewGuid()));
+    if (!generator)
+        generator.emplace(seed);
     const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
-    const auto target = static_cast<float>(_pseudoRandom->NextDouble() * total);
+    const auto target = static_cast<float>(generator->NextDouble() * total);
 
     float sum = 0;
     for (const int row : lightestFirst) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "game/Prelude.h"
 
@@ -8,31 +9,21 @@
 
 namespace Pelanor {
 
-/// Draws by weight with a generator of its own.
-class WeightedPicker {
-public:
-    void SetSeed(int seed)
-    {
-        _randomSeed = seed;
-        _pseudoRandom.emplace(seed);
-    }
+/// The index of the row drawn by weight, lightest rows first, or -1 when none has any weight. Makes the generator
+/// from `seed` when there is none yet.
+int PickByWeight(std::span<const float> weights, std::optional<RandomSource>& generator, int seed);
 
-    /// The index of a row, or -1 when none has any weight.
-    template<class Rows>
-    int Pick(const Rows& rows) const
-    {
-        std::vector<float> weights;
-        for (const auto& row : rows)
-            weights.push_back(row.Weight);
-        return PickByWeight(weights);
-    }
+/// A seed for a new table's generator, drawn apart from the clock.
+uint64_t NewWeightedListSeed();
 
-private:
-    int PickByWeight(std::span<const float> weights) const;
-
-    int _randomSeed = 0;
-    mutable std::optional<RandomSource> _pseudoRandom;
-};
+template<class Rows>
+std::vector<float> WeightsOf(const Rows& rows)
+{
+    std::vector<float> weights;
+    for (const auto& row : rows)
+        weights.push_back(row.Weight);
+    return weights;
+}
 
 template<class T>
 struct FloatWeightedElement {
@@ -45,20 +36,31 @@ struct FloatWeightedElement {
 template<class T>
 class FloatWeightedList {
 public:
+    // The generator draws its own seed: lists loaded within the same millisecond of the clock would otherwise draw
+    // the same sequence. It still differs at each launch, and repeats in a run with a fixed seed.
+    FloatWeightedList()
+        : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()), _pseudoRandom(std::in_place, NewWeightedListSeed())
+    {}
+
     /// The empty value when nothing has any weight.
     T GetRandom() const
     {
-        const int index = _picker.Pick(m_Items);
+        const int index = PickByWeight(WeightsOf(m_Items), _pseudoRandom, _randomSeed);
         return index < 0 ? T{} : m_Items[index].Element;
     }
-    void SetSeed(int seed) { _picker.SetSeed(seed); }
+    void SetSeed(int seed)
+    {
+        _randomSeed = seed;
+        _pseudoRandom.emplace(seed);
+    }
 
     std::vector<FloatWeightedElement<T>> m_Items;
 
     FIELDS(m_Items)
 
 private:
-    WeightedPicker _picker;
+    int _randomSeed = 0;
+    mutable std::optional<RandomSource> _pseudoRandom;
 };
 
 } // namespace Pelanor

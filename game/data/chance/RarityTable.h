@@ -22,10 +22,15 @@ struct PityData {
 
 class RarityTable {
 public:
+    // Seeded as the weighted list is, and for the same reason.
+    RarityTable()
+        : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()), _pseudoRandom(std::in_place, NewWeightedListSeed())
+    {}
+
     /// Common when no row has any weight.
     Rarity GetRandom() const
     {
-        const int index = _picker.Pick(Data);
+        const int index = PickByWeight(WeightsOf(Data), _pseudoRandom, _randomSeed);
         return index < 0 ? Rarity::Common : Data[index].Rarity;
     }
 
@@ -35,7 +40,8 @@ public:
     FIELDS(Data)
 
 private:
-    WeightedPicker _picker;
+    int _randomSeed = 0;
+    mutable std::optional<RandomSource> _pseudoRandom;
 };
 
 } // namespace Pelanor
