@@ -54,7 +54,8 @@ void TelegraphedInstantAttackState::RegisterForAnimEvents()
     OnClipEvent("CheckForApplyDamage", [this] { CheckForApplyDamage(); });
     OnClipEvent("PlaySlashParticle", [this] {
         PlayAttackSwoosh_AnimEvent();
-        Replay(m_SlashParticle);
+        if (m_SlashParticle)
+            m_SlashParticle->Play();
     });
     OnClipEvent("HideAttackCone", [this] { HideAttackCone(); });
 }
@@ -187,7 +188,6 @@ void TurtleJumpAttackState::RegisterForAnimEvents()
     // Only while the jump is current: a late clip event would otherwise show the cone during a stun, or end the
     // next visit's jump before its warning has run.
     OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
-    OnClipEvent("CheckForApplyDamage", [this] { CheckForApplyDamage(); });
     OnClipEvent("AttackEnd", [this] {
         _readyToAttack = false;
         FadeAttackCone(0);
@@ -198,6 +198,7 @@ void TurtleJumpAttackState::RegisterForAnimEvents()
             _isJumpAttackCompleted = true;
         });
     });
+    OnClipEvent("CheckForApplyDamage", [this] { CheckForApplyDamage(); });
 }
 
 void TurtleJumpAttackState::Enter()
@@ -255,7 +256,8 @@ void TurtleJumpAttackState::CheckForApplyDamage()
         player->m_ZodeFeedbacks->PlayerBigHitDamageParticle();
         DamageFeedbacks();
     }
-    Replay(m_JumpParticle);
+    if (m_JumpParticle)
+        m_JumpParticle->Play();
     CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
 }
 

@@ -141,7 +141,10 @@ void TelegraphedSweepAttackState::Initialize(EnemyContext& context)
 void TelegraphedSweepAttackState::RegisterForAnimEvents()
 {
     // Not the simple attack's swoosh: the slash event plays only the particles.
-    OnClipEvent("PlaySlashParticle", [this] { Replay(m_SlashParticleSystem); });
+    OnClipEvent("PlaySlashParticle", [this] {
+        if (m_SlashParticleSystem)
+            m_SlashParticleSystem->Play();
+    });
     OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
     OnClipEvent("AttackEnd", [this] {
         _readyToAttack = false;
@@ -183,12 +186,12 @@ void TelegraphedSweepAttackState::PlayAttackSequence()
 {
     if (m_AttackConeCanvas)
         m_AttackConeCanvas->SetEnabled(true);
-    if (_attackConeCanvasGroup) {
+    if (_attackConeCanvasGroup)
         _attackConeCanvasGroup->SetAlpha(1);
-        Tween::KillOf(_attackConeCanvasGroup);
-    }
     if (m_AttackConeTransform)
         m_AttackConeTransform->SetLocalScale(0);
+    if (_attackConeCanvasGroup)
+        Tween::KillOf(_attackConeCanvasGroup);
     _attackSequence.Kill();
     _attackSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
         if (IsActiveAndAlive())

@@ -83,7 +83,7 @@ private:
     bool CanStartThisAttack() override { return _readyToAttack; }
     void PlayAttackSequence();
     void StartAttackConeBlinking();
-    /// Stops the blink first.
+    /// Stops the blink first, so that a fade never fights a blink still running.
     Tween FadeAttackCone(float alpha);
     bool IsActiveAndAlive() const;
     void OnEntityCollidedWithHitBox(Ref<Entity> entity);
