@@ -137,6 +137,7 @@ void WalkFlyMovement::FlyAndLandAtPosition(Vec3 position, Action onComplete)
                   Tween::MoveY(GetTransform(), position.y, Descent).SetEase(Ease::InOutSine));
     flight.OnComplete(this, [this, onComplete] {
         _enemyEntity->RestoreAgent();
+        // On its feet again: the flight clip must not play on until the next order.
         Animate(0, false);
         SetShadowAirborne(false);
         onComplete();
@@ -429,6 +430,7 @@ void EnemyFlyMovement::MoveToPosition(Vec3 position)
     StopMovement();
     _targetPosition = position;
     const Ref<Transform> body = GetTransform();
+    // A speed not yet set would make the glide endless.
     const float seconds = Math::Distance(body->Position(), position) / Planar::Safe(_speed);
     _sequence = Sequence::Create(this)
                     .Insert(0, Tween::Move(body, position, seconds).SetEase(Ease::Linear))

@@ -371,13 +371,17 @@ void EnemyJumpFleeState::ProcessJumpFleeing()
 {
     if (!HasDetectedEnemy() || !_jumpMovement || !_jumpMovement->CanJumpNow())
         return;
-    if (const std::optional<Vec3> point = GetEscapePosition(true))
-        MoveToJumpPosition(*point);
+    _destination = GetEscapePosition(true);
+    if (_destination)
+        MoveToJumpPosition(*_destination);
 }
 
-std::optional<Vec3> EnemyJumpFleeState::GetEscapePosition(bool) { return EscapeAlong(FleeDirection()); }
+std::optional<Vec3> EnemyJumpFleeState::GetEscapePosition(bool requiresSamplingForAccuracy)
+{
+    return EscapeAlong(FleeDirection(), requiresSamplingForAccuracy);
+}
 
-std::optional<Vec3> EnemyJumpFleeState::EscapeAlong(Vec3 direction)
+std::optional<Vec3> EnemyJumpFleeState::EscapeAlong(Vec3 direction, bool requiresSamplingForAccuracy)
 {
     // A jumper keeps to its own bounds: the walking flee's widening by the zone and its turn back home don't apply.
     std::optional<Vec3> origin;
@@ -394,7 +398,7 @@ std::optional<Vec3> EnemyJumpFleeState::EscapeAlong(Vec3 direction)
                                      .tryTimes = m_TryTimes,
                                      .origin = origin,
                                      .maxCheckDistance = static_cast<float>(m_MaxDistanceFromOrigin),
-                                     .requiresSamplingForAccuracy = true});
+                                     .requiresSamplingForAccuracy = requiresSamplingForAccuracy});
 }
 
 void EnemyJumpFleeState::MoveToJumpPosition(Vec3 point)

@@ -127,7 +127,7 @@ protected:
     virtual void ProcessJumpFleeing();
     virtual void OnJumpComplete() { _destination.reset(); }
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
-    std::optional<Vec3> EscapeAlong(Vec3 direction);
+    std::optional<Vec3> EscapeAlong(Vec3 direction, bool requiresSamplingForAccuracy);
     void MoveToJumpPosition(Vec3 point);
 
     float m_AlertedJumpHeight = 3;
@@ -146,7 +146,10 @@ public:
 private:
     void Enter() override;
     void ProcessJumpFleeing() override;
-    std::optional<Vec3> GetEscapePosition(bool) override { return EscapeAlong(_burstFleeDirection); }
+    std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override
+    {
+        return EscapeAlong(_burstFleeDirection, requiresSamplingForAccuracy);
+    }
     void OnJumpComplete() override;
     void NextBurstJump();
 
