@@ -84,12 +84,15 @@ public:
     void Validate(Problems& problems) const override;
 
     IAPID IapId;
+
+private:
+    bool _isInitialized = false;
+
+public:
     Event<> OnPurchased;
 
 private:
     void OnPurchaseManagerCompletedPurchase(const std::string& productId);
-
-    bool _isInitialized = false;
 };
 
 } // namespace Pelanor
