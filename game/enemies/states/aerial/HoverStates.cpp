@@ -101,6 +101,18 @@ void EnemyFlyIdleState::MoveToPosition(Vec3 destination)
     _flyIdleMovement->FlyToPosition(destination, m_MoveHeight, {this, rest}, true);
 }
 
+// Fleeing by air.
+EnemyFlyIdleFleeState::EnemyFlyIdleFleeState()
+{
+    m_CanFlee = true;
+    m_MaxDistanceFromOrigin = 15;
+    m_AngleRange = 60;
+    m_Distance = {3, 8};
+    m_TryTimes = 4;
+    m_IntervalBetweenChangeEscapePoint = 2;
+    m_MinDistanceForEscapePoints = 2;
+}
+
 void EnemyFlyIdleFleeState::Initialize(EnemyContext& context)
 {
     Base::Initialize(context);

@@ -54,6 +54,7 @@ class EnemyFlyIdleFleeState : public EnemyFleeState {
     ENGINE_TYPE(EnemyFlyIdleFleeState, EnemyFleeState)
 
 public:
+    EnemyFlyIdleFleeState();
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override;
     bool ShouldExitNow() override;
