@@ -23,6 +23,7 @@ std::vector<Ref<UpgradableStatSo>> MeatFarmUpgradeData::Stats() const
 
 Ref<UpgradableStatSo> MeatFarmUpgradeData::StatOfLevel(int first) const
 {
+    // A farm-level stat with more tiers than there are levels keeps the last level's rows.
     return Stats()[first + std::clamp(FarmLevelStatSo->CurrentTier, 0, LevelCount - 1)];
 }
 

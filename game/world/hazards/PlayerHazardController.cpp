@@ -50,7 +50,7 @@ void PlayerHazardController::TrySubscribeToAreaChanges()
 
 Ref<ReviveHandler> PlayerHazardController::Revives() const
 {
-    return m_PlayerEntity ? m_PlayerEntity->GetComponent<ReviveHandler>() : nullptr;
+    return m_PlayerEntity ? m_PlayerEntity->ReviveHandler() : nullptr;
 }
 
 void PlayerHazardController::AddReliefSource(Ref<HazardReliefSourceBase> source)
