@@ -89,12 +89,28 @@ void LevelPassTierItemUI::RefreshUI()
     LevelPassManager* pass = Pass();
     if (!_rewardData || !pass)
         return;
-    const int level = LevelPassManager::CurrentLevel();
-    const bool reached = level >= _rewardData->RequiredLevel;
+    const bool reached = LevelPassManager::CurrentLevel() >= _rewardData->RequiredLevel;
+    RefreshFreeRewardCard(reached);
+    RefreshPremiumRewardCard(reached, pass->HasPremiumPassForStep(_currentStep));
+}
+
+void LevelPassTierItemUI::RefreshFreeRewardCard(bool reached)
+{
+    LevelPassManager* pass = Pass();
+    if (!_rewardData || !pass)
+        return;
     RefreshRewardCardView(m_FreeRewardCard, reached, _rewardData->IsFreeRewardClaimed,
                           pass->CanClaimFreeReward(_requiredLevel));
+}
+
+void LevelPassTierItemUI::RefreshPremiumRewardCard(bool reached, bool premiumBought)
+{
+    LevelPassManager* pass = Pass();
+    if (!_rewardData || !pass)
+        return;
+    // Only the level locks the card; without the pass it stays open to sell it.
     RefreshRewardCardView(m_PremiumRewardCard, reached, _rewardData->IsPremiumRewardClaimed,
-                          pass->HasPremiumPassForStep(_currentStep) && pass->CanClaimPremiumReward(_requiredLevel));
+                          premiumBought && pass->CanClaimPremiumReward(_requiredLevel));
 }
 
 void LevelPassTierItemUI::RefreshRewardCardView(Ref<CardViewBase> card, bool reached, bool claimed, bool claimable)

@@ -40,15 +40,17 @@ public:
     void InitializeRewardCard(Ref<CardViewBase> card, const RewardList& rewards);
     void SetTopBarVisibility(bool isFirst);
     void RefreshUI();
+    void RefreshFreeRewardCard(bool reached);
+    void RefreshPremiumRewardCard(bool reached, bool premiumBought);
+    void RefreshRewardCardView(Ref<CardViewBase> card, bool reached, bool claimed, bool claimable);
+    void OnFreeRewardClicked();
+    void OnPremiumRewardClicked();
     LevelPassRewardData* RewardData() const { return _rewardData; }
     int RequiredLevel() const { return _requiredLevel; }
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void RefreshRewardCardView(Ref<CardViewBase> card, bool reached, bool claimed, bool claimable);
-    void OnFreeRewardClicked();
-    void OnPremiumRewardClicked();
 
     Ref<Text> m_LevelText;
     Ref<CardViewBase> m_FreeRewardCard, m_PremiumRewardCard;
