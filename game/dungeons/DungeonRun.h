@@ -18,6 +18,15 @@ namespace Dungeon {
 /// One attempt at one tier of a dungeon: its clock, its kills, and each enemy's share of the rewards. It is never
 /// saved.
 class DungeonRun : public std::enable_shared_from_this<DungeonRun> {
+    using Shares = std::vector<std::vector<int64_t>>;
+
+    /// By zone, then by spawn index; a zone's place is its place in `_zones`.
+    Shares _regularShares, _primaryShares;
+    std::vector<Ref<IDungeonZone>> _zones;
+    std::vector<Ref<IDungeonZone>> _clearedZones;
+    bool _isAllocated = false;
+    int _killedBosses = 0;
+
 public:
     struct Share {
         int64_t regular = 0, primary = 0;
@@ -52,14 +61,14 @@ public:
     const int TierIndex;
     const EntityTier EnemyTier;
     const int64_t RegularBudget, PrimaryBudget;
-    const float TimeLimitSeconds;
-    const bool IsPlayerEntry, ChargesEntry;
-
     DungeonRunState State = DungeonRunState::InRun;
     DungeonFailReason FailReason = DungeonFailReason::None;
+    const float TimeLimitSeconds;
     float ElapsedSeconds = 0;
     bool IsClockRunning = false;
-    bool IsEntryCharged = false, IsRewardClaimed = false, IsRewardGranted = false;
+    bool IsRewardClaimed = false, IsRewardGranted = false;
+    const bool IsPlayerEntry, ChargesEntry;
+    bool IsEntryCharged = false;
     int TotalEnemies = 0, TotalBosses = 0, KilledEnemies = 0;
     int64_t EarnedRegular = 0, EarnedPrimary = 0;
 
@@ -68,18 +77,9 @@ public:
     bool IsSubscribed = false;
 
 private:
-    using Shares = std::vector<std::vector<int64_t>>;
-
     void EnsureAllocated();
     Shares Split(int64_t budget, int (IDungeonZone::*weightOf)() const, std::string_view kind) const;
     void End(DungeonRunState state);
-
-    std::vector<Ref<IDungeonZone>> _zones;
-    std::vector<Ref<IDungeonZone>> _clearedZones;
-    /// By zone, then by spawn index.
-    Shares _regularShares, _primaryShares;
-    bool _isAllocated = false;
-    int _killedBosses = 0;
 };
 
 } // namespace Dungeon
