@@ -59,6 +59,8 @@ public:
     OrderedMap<StatBoostType, Ref<StatBooster>> CurrentlyActivatedBoosters;
 
 private:
+    OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
+
     struct Kept {
         StatBoostType type;
         bool activated = false;
@@ -69,7 +71,6 @@ private:
     void RestoreKept();
     static inline std::vector<Kept> s_Kept;
     static inline int s_KeptChapter = -1;
-    OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
 
 public:
     Event<Ref<StatBooster>> OnBoosterSpawned;

@@ -36,7 +36,6 @@ class StatBooster : public PlayerTriggerBase {
 
 public:
     using Type = StatBoostType;
-    static constexpr float ACTIVATE_DURATION = 180;
 
     void Initialization(int countDownTimer, int getWithCurrencyAmount);
     void SpawnBooster(const BaseStatBoostSpawnData& spawnData);
@@ -89,6 +88,11 @@ public:
 
 private:
     float _activatedAt = 0;
+
+public:
+    static constexpr float ACTIVATE_DURATION = 180;
+
+private:
     Ref<CullChecker> _cullChecker;
     bool _hasCullChecker = false;
     std::optional<BaseStatBoostSpawnData> _spawnData;
