@@ -26,8 +26,8 @@ REGISTER(EnemyBaseFleeState);
 void EnemyState::Initialize(EnemyContext& context)
 {
     Context = &context;
-    _navmeshToAnimator = Enemy().GetComponent<NavmeshToAnimator>();
     RegisterForAnimEvents();
+    _navmeshToAnimator = Enemy().GetComponent<NavmeshToAnimator>();
 }
 
 void EnemyState::TransitionToEnter()
