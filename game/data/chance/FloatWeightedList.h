@@ -9,12 +9,9 @@
 
 namespace Pelanor {
 
-/// The index of the row drawn by weight, lightest rows first, or -1 when none has any weight. Makes the generator
-/// from `seed` when there is none yet.
-int PickByWeight(std::span<const float> weights, std::optional<RandomSource>& generator, int seed);
-
-/// A seed for a new table's generator, drawn apart from the clock.
-uint64_t NewWeightedListSeed();
+/// The index of the row drawn by weight, lightest rows first, or -1 when none has any weight. Makes the generator on
+/// first use when there is none yet.
+int PickByWeight(std::span<const float> weights, std::optional<RandomSource>& generator);
 
 template<class Rows>
 std::vector<float> WeightsOf(const Rows& rows)
@@ -36,16 +33,12 @@ struct FloatWeightedElement {
 template<class T>
 class FloatWeightedList {
 public:
-    // The generator draws its own seed: lists loaded within the same millisecond of the clock would otherwise draw
-    // the same sequence. It still differs at each launch, and repeats in a run with a fixed seed.
-    FloatWeightedList()
-        : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()), _pseudoRandom(std::in_place, NewWeightedListSeed())
-    {}
+    FloatWeightedList() : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()) {}
 
     /// The empty value when nothing has any weight.
     T GetRandom() const
     {
-        const int index = PickByWeight(WeightsOf(m_Items), _pseudoRandom, _randomSeed);
+        const int index = PickByWeight(WeightsOf(m_Items), _pseudoRandom);
         return index < 0 ? T{} : m_Items[index].Element;
     }
     void SetSeed(int seed)

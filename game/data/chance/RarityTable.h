@@ -22,15 +22,12 @@ struct PityData {
 
 class RarityTable {
 public:
-    // Seeded as the weighted list is, and for the same reason.
-    RarityTable()
-        : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()), _pseudoRandom(std::in_place, NewWeightedListSeed())
-    {}
+    RarityTable() : _randomSeed(Clock::Now().TimeOfDay().Milliseconds()) {}
 
     /// Common when no row has any weight.
     Rarity GetRandom() const
     {
-        const int index = PickByWeight(WeightsOf(Data), _pseudoRandom, _randomSeed);
+        const int index = PickByWeight(WeightsOf(Data), _pseudoRandom);
         return index < 0 ? Rarity::Common : Data[index].Rarity;
     }
 
