@@ -36,13 +36,13 @@ void EnemyRangeAttackState::Enter()
 {
     Base::Enter();
     BlendRig(1);
-    Enemy().m_Animator->SetBool("IsAiming", true);
+    Enemy().m_Animator->SetBool(IsAiming, true);
 }
 
 void EnemyRangeAttackState::Exit()
 {
     Base::Exit();
-    Enemy().m_Animator->SetBool("IsAiming", false);
+    Enemy().m_Animator->SetBool(IsAiming, false);
     _rotationTween.Kill();
     BlendRig(0);
 }
@@ -87,7 +87,7 @@ void EnemyRangeAttackState::Shoot()
         targeted->SetTargetPosition(aim);
     projectile->ThrowProjectile(&Enemy(), RoundedDamage(m_DamageMultiplier), m_ProjectileVelocity);
     if (m_MuzzleParticle && m_MuzzleParticle->GetSceneObject()->IsActiveInHierarchy())
-        m_MuzzleParticle->Restart();
+        m_MuzzleParticle->Play();
     if (m_GunShotSfx)
         AudioManager::Play(m_GunShotSfx, 1);
 }

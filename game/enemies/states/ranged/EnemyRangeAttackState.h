@@ -20,6 +20,8 @@ class EnemyRangeAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyRangeAttackState, EnemySimpleAttackState)
 
 public:
+    static constexpr std::string_view IsAiming = "IsAiming";
+
     void Initialize(EnemyContext& context) override;
 
 protected:
