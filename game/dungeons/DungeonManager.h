@@ -192,13 +192,13 @@ private:
 
     Ref<DungeonLevel> _pendingExitDungeon;
     bool _isSwitching = false;
+    int _pendingTierIndex = 0;
+    DungeonRunPtr _currentRun;
     bool _isClearAdBonusInitialized = false;
     // Filled on the first reading of the clear-limit clock, which its const readers reach.
     mutable int64_t _clearLimitTimeOffset = 0;
     mutable bool _isClearLimitTimeOffsetLoaded = false;
     mutable bool _isClearLimitFastForwardRegistered = false;
-    int _pendingTierIndex = 0;
-    DungeonRunPtr _currentRun;
 };
 
 } // namespace Dungeon
