@@ -8,15 +8,15 @@ REGISTER(DungeonStartPoint);
 
 void DungeonStartPoint::OnCreate()
 {
-    if (Instance && &*Instance != this)
+    if (_instance && &*_instance != this)
         Log::Error("[DungeonStartPoint] More than one start point is loaded; using '{}'.", Name());
-    Instance = this;
+    _instance = this;
 }
 
 void DungeonStartPoint::OnDestroy()
 {
-    if (Instance && &*Instance == this)
-        Instance = nullptr;
+    if (_instance && &*_instance == this)
+        _instance = nullptr;
 }
 
 } // namespace Pelanor::Dungeon

@@ -11,12 +11,15 @@ class DungeonStartPoint : public Component {
     ENGINE_TYPE(DungeonStartPoint, Component)
 
 public:
-    static inline Ref<DungeonStartPoint> Instance;
+    /// Null when the loaded scenes have none.
+    static Ref<DungeonStartPoint> Instance() { return _instance; }
 
 private:
     /// The last one loaded is used.
     void OnCreate() override;
     void OnDestroy() override;
+
+    static inline Ref<DungeonStartPoint> _instance;
 };
 
 } // namespace Dungeon

@@ -105,7 +105,7 @@ Routine ZodeStartPositionSetter::Place()
 ZodeStartPositionSetter::Spawn ZodeStartPositionSetter::ChooseSpawn() const
 {
     if (LevelManager::Instance->IsInDungeon())
-        return {DungeonStartPoint::Instance ? DungeonStartPoint::Instance->GetTransform() : nullptr};
+        return {DungeonStartPoint::Instance() ? DungeonStartPoint::Instance()->GetTransform() : nullptr};
 
     if (Ref<DungeonLevel> dungeon; DungeonManager::Instance->TryConsumePendingExit(dungeon)) {
         if (const Ref<DungeonEntrance> entrance = DungeonEntrance::Find(dungeon))

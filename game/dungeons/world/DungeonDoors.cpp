@@ -12,8 +12,7 @@ class DungeonDoor : public Component {
 
 public:
     Ref<DungeonRoom> Room() const { return m_Room; }
-
-    bool IsOpened = false;
+    bool IsOpened() const { return _isOpened; }
 
 protected:
     virtual void OnRoomCleared() = 0;
@@ -24,15 +23,13 @@ protected:
             obstacle->SetEnabled(false);
     }
 
-    float m_Duration = 1, m_Delay = 0;
-
 private:
     void OnEnable() override
     {
         if (!m_Room)
             return;
         m_Room->Cleared.Subscribe(this, [this](Ref<DungeonRoom>) { HandleRoomCleared(); });
-        if (m_Room->IsCleared)
+        if (m_Room->IsCleared())
             HandleRoomCleared();
     }
 
@@ -44,11 +41,12 @@ private:
 
     void HandleRoomCleared()
     {
-        if (!std::exchange(IsOpened, true))
+        if (!std::exchange(_isOpened, true))
             OnRoomCleared();
     }
 
     OptionalRef<DungeonRoom> m_Room;
+    bool _isOpened = false;
 };
 
 class DungeonDoorDrop : public DungeonDoor {
@@ -64,10 +62,12 @@ class DungeonDoorDrop : public DungeonDoor {
 
     Ref<Transform> m_Door;
     float m_YPos = 0;
+    float m_Duration = 1;
+    float m_Delay = 0;
 };
 
-REGISTER(DungeonDoor, m_Room, m_Duration, m_Delay);
-REGISTER(DungeonDoorDrop, m_Door, m_YPos);
+REGISTER(DungeonDoor, m_Room);
+REGISTER(DungeonDoorDrop, m_Door, m_YPos, m_Duration, m_Delay);
 
 } // namespace Pelanor::Dungeon
 
@@ -93,6 +93,8 @@ class DungeonBridgeBlocker : public DungeonDoor {
 
     Ref<Transform> m_Bridge;
     Vec3 m_TargetAngle{0};
+    float m_Duration = 1;
+    float m_Delay = 0;
 };
 
 class DungeonDoorDissolve : public DungeonDoor {
@@ -126,13 +128,15 @@ class DungeonDoorDissolve : public DungeonDoor {
     // The copy belongs to the renderer and goes with it.
     void OnDestroy() override { _dissolveTween.Kill(); }
 
+    float m_Duration = 1;
+    float m_Delay = 0;
     float m_NavMeshDisableAtDissolve = 0.8f;
 
     Ref<Material> _fogMaterial;
     Tween _dissolveTween;
 };
 
-REGISTER(DungeonBridgeBlocker, m_Bridge, m_TargetAngle);
-REGISTER(DungeonDoorDissolve, m_NavMeshDisableAtDissolve);
+REGISTER(DungeonBridgeBlocker, m_Bridge, m_TargetAngle, m_Duration, m_Delay);
+REGISTER(DungeonDoorDissolve, m_Duration, m_Delay, m_NavMeshDisableAtDissolve);
 
 } // namespace Pelanor

@@ -75,13 +75,13 @@ void DungeonRoom::Start()
 
 void DungeonRoom::MarkStarted()
 {
-    if (!std::exchange(IsStarted, true))
+    if (!std::exchange(_isStarted, true))
         Started.Raise(this);
 }
 
 void DungeonRoom::TryMarkCleared()
 {
-    if (AreCleared(_zones) && !std::exchange(IsCleared, true))
+    if (AreCleared(_zones) && !std::exchange(_isCleared, true))
         Cleared.Raise(this);
 }
 
@@ -126,7 +126,7 @@ void DungeonEnemyWaveSequence::OnCreate()
 
 void DungeonEnemyWaveSequence::Start()
 {
-    if (!_room || _room->IsStarted)
+    if (!_room || _room->IsStarted())
         StartFirstWave();
 }
 

@@ -27,7 +27,8 @@ public:
     const std::vector<Ref<DungeonEnemyZone>>& Zones() const { return _zones; }
     void Validate(Problems& problems) const override;
 
-    bool IsStarted = false, IsCleared = false;
+    bool IsStarted() const { return _isStarted; }
+    bool IsCleared() const { return _isCleared; }
     Event<Ref<DungeonRoom>> Started, Cleared;
 
 private:
@@ -44,6 +45,7 @@ private:
     OptionalRef<TriggerEventLauncher> m_StartTrigger;
 
     std::vector<Ref<DungeonEnemyZone>> _zones;
+    bool _isStarted = false, _isCleared = false;
 };
 
 /// Runs each child's zones as a wave, one after the other.

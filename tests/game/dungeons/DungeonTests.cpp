@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/ui/ShineOnInteractable.h"
+#include "framework/utilities/TriggerEventLauncher.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levels/ZodeStartPositionSetter.h"
@@ -18,6 +19,7 @@
 #include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/dungeons/screens/DungeonHubUIFx.h"
 #include "game/dungeons/world/DungeonEntrance.h"
+#include "game/dungeons/world/DungeonRoom.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -215,19 +217,44 @@ TEST_F(DungeonRules, DoorsOpenWithoutAnObstacleAndStopWhenDestroyed)
     EXPECT_EQ(gate->GetTransform()->Position().y, stopped);
 }
 
+// Nothing to fight clears a room on its first frame, whether it has started or not; its trigger waits for the crab.
+TEST_F(DungeonRules, ARoomWithoutZonesClearsUnstartedAndItsTriggerIgnoresStrangers)
+{
+    const Ref<SceneObject> root = InstantiateYaml(R"(children:
+  - {name: Trigger, BoxCollider: {trigger: true}, TriggerEventLauncher: {}}
+  - {name: Stone, SphereCollider: {}}
+  - {name: Room, DungeonRoom: {m_AutoStartRoom: false, m_StartTrigger: $Trigger}})");
+    const Ref<DungeonRoom> room = root->GetTransform()->Find("Room")->GetComponent<DungeonRoom>();
+    const Ref<SceneObject> trigger = root->GetTransform()->Find("Trigger")->GetSceneObject();
+    const Ref<Collider> stone = root->GetTransform()->Find("Stone")->GetComponent<Collider>();
+    Lifetime owner;
+    int started = 0, cleared = 0;
+    room->Started.Subscribe(&owner, [&](Ref<DungeonRoom>) { ++started; });
+    room->Cleared.Subscribe(&owner, [&](Ref<DungeonRoom>) { ++cleared; });
+    Step();
+    EXPECT_TRUE(room->IsCleared());
+    EXPECT_FALSE(room->IsStarted());
+    trigger->GetComponent<TriggerEventLauncher>()->OnTriggerEnterEvent.Raise(trigger, stone);
+    Step();
+    EXPECT_FALSE(room->IsStarted());
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(trigger->GetComponent<TriggerEventLauncher>()->OnTriggerEnterEvent.Count(), 1) << "still waiting";
+}
+
 TEST_F(DungeonRules, TheLastStartPointLoadedIsUsedAndTheFirstLeavingDoesNotUnsetIt)
 {
     ExpectError("More than one start point is loaded; using 'Second'.");
     const Ref<SceneObject> first = InstantiateYaml("{name: First, DungeonStartPoint: {}}");
     const Ref<SceneObject> second = InstantiateYaml("{name: Second, DungeonStartPoint: {}}");
     EXPECT_EQ(Logged(LogLevel::Error, "More than one start point"), 1);
-    EXPECT_EQ(DungeonStartPoint::Instance->GetSceneObject(), second);
+    EXPECT_EQ(DungeonStartPoint::Instance()->GetSceneObject(), second);
     Destroy(first);
     Step();
-    EXPECT_EQ(DungeonStartPoint::Instance->GetSceneObject(), second);
+    EXPECT_EQ(DungeonStartPoint::Instance()->GetSceneObject(), second);
     Destroy(second);
     Step();
-    EXPECT_FALSE(DungeonStartPoint::Instance);
+    EXPECT_FALSE(DungeonStartPoint::Instance());
 }
 
 TEST_F(DungeonRules, TheHubsEntryAndExitFindTheirPartsByNameAndSkipWhatIsMissing)

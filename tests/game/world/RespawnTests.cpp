@@ -257,7 +257,7 @@ TEST_F(Respawn, ACrabThatSailedAndFellInTheHeatGetsUpCoolAtTheLanding)
 std::vector<std::string> CrowdedDungeonStart()
 {
     std::vector<std::string> crowded;
-    const Vec3 start = DungeonStartPoint::Instance->GetTransform()->Position();
+    const Vec3 start = DungeonStartPoint::Instance()->GetTransform()->Position();
     for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>(Inactive::Include)) {
         const auto* pool = FieldOf<OptionalRef<ObjectPoolKey>>(*zone, "m_PoolKey");
         if (!zone->SpawnAtStart() || !pool || !*pool)
