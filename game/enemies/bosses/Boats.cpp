@@ -107,7 +107,7 @@ void FishermanEntity::OnDeath()
     SetAsDead(true);
     DeathEvent.Raise(this);
     StopAgent(m_Agent);
-    while (_fishIndex < m_Fishes.size())
+    while (_fishIndex < Count(m_Fishes))
         ThrowFish();
     if (m_PlayerBody)
         m_PlayerBody->SetActive(false);
@@ -130,9 +130,9 @@ void FishermanEntity::Start()
 
 void FishermanEntity::ThrowFish()
 {
-    if (_fishIndex >= m_Fishes.size())
+    if (_fishIndex >= Count(m_Fishes))
         return;
-    const Ref<CurrencyCollectible> fish = m_Fishes[_fishIndex++];
+    const Ref<CurrencyCollectible> fish = m_Fishes[static_cast<std::size_t>(_fishIndex++)];
     if (!fish)
         return;
     const Ref<Transform> body = fish->GetTransform();

@@ -61,7 +61,7 @@ private:
     OptionalRef<SceneObject> m_PlayerBody;
     OptionalRef<ParticleSystem> m_EngineParticle;
     OptionalRef<ParticleSystem> m_ItemSparkParticle;
-    std::size_t _fishIndex = 0;
+    int _fishIndex = 0;
     Sequence _sinking;
 };
 
