@@ -5,6 +5,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/Entity.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRun.h"
@@ -19,6 +20,14 @@ using Status = AnalyticsController::DungeonEventStatus;
 bool IsInDungeon() { return LevelManager::Instance->IsInDungeon(); }
 
 bool IsLevelLoaded() { return LevelController::Instance && LevelController::Instance->IsLevelLoaded; }
+
+// A crab that died at the gate is waiting for its own revive: a run started now would carry it in dead. Inside a
+// dungeon a defeated run may pick the next one, as the dungeon brings its own crab.
+bool IsChapterCrabDead()
+{
+    const Ref<LevelController> level = LevelController::Instance;
+    return !IsInDungeon() && level && level->PlayerEntity && Ref<Entity>(level->PlayerEntity)->IsDead;
+}
 
 void SendDungeonRunEvent(const DungeonRun& run, Status status)
 {
@@ -46,6 +55,10 @@ bool DungeonManager::MayEnter(Ref<DungeonLevel> dungeon, int tierIndex, bool isP
 {
     if (!IsCurrentRunSettled() || !CanSwitch()) {
         Log::Warning("[DungeonManager] Cannot enter '{}' now.", dungeon->Name());
+        return false;
+    }
+    if (IsChapterCrabDead()) {
+        Log::Warning("[DungeonManager] Cannot enter '{}' while the crab is down.", dungeon->Name());
         return false;
     }
     if (!dungeon->IsValidTier(tierIndex)) {
@@ -76,17 +89,23 @@ void DungeonManager::EnterDungeon(Ref<DungeonLevel> dungeon, int tierIndex, bool
 
     _pendingExitDungeon = nullptr;
     _isSwitching = true;
+    const auto cancel = [=, this] {
+        _isSwitching = false;
+        if (fromFinishedRun)
+            OpenHubAfterRun();
+    };
     const auto enter = [=, this, chargesEntry = IsHubUnlocked()] {
+        // The download prompt may have stood open for a while.
+        if (IsChapterCrabDead()) {
+            Log::Warning("[DungeonManager] Cannot enter '{}' while the crab is down.", dungeon->Name());
+            cancel();
+            return;
+        }
         _pendingTierIndex = tierIndex;
         _currentRun = std::make_shared<DungeonRun>(dungeon, tierIndex, isPlayerEntry, chargesEntry);
         DungeonEntered.Raise(dungeon);
         BeginSwitch();
         LevelManager::Instance->LoadDungeon(dungeon);
-    };
-    const auto cancel = [=, this] {
-        _isSwitching = false;
-        if (fromFinishedRun)
-            OpenHubAfterRun();
     };
     RunDownloadGate(dungeon, {this, enter}, {this, cancel});
 }

@@ -1,6 +1,7 @@
 #include "game/world/hazards/PlayerHazardController.h"
 
 #include "engine/content/Register.h"
+#include "framework/ui/UIPanel.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
 #include "game/world/areas/AreaDetectorManager.h"
@@ -126,6 +127,10 @@ void PlayerHazardController::UpdateLevel()
 void PlayerHazardController::Update()
 {
     if (!_currentHazard)
+        return;
+    // A screen or popup that holds the thumb keeps the crab from walking out of the cold, so the hazard waits with
+    // it instead of killing it under the menu.
+    if (UIPanel::IsAnyBlockingPanelShown())
         return;
     if (!_activeAreaHazard)
         _timeSinceHazardExit += Time::Delta();

@@ -3,7 +3,12 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/localization/LocalizationManager.h"
+#include "game/dungeons/DungeonLevel.h"
+#include "game/dungeons/DungeonManager.h"
+#include "game/dungeons/screens/DungeonHubUI.h"
+#include "game/ui/buttons/PopupButtonLoader.h"
 #include "game/world/areas/AreaDetectorManager.h"
 #include "game/world/hazards/BonfireHeatShaderData.h"
 #include "game/world/hazards/HazardDefinition.h"
@@ -51,6 +56,47 @@ TEST_F(Hazards, ColdBuildsUpAndHurtsABonfireLowersItAndLeavingEndsIt)
         player.Advance(1);
         EXPECT_FALSE(hazards->CurrentHazard());
         EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+    });
+}
+
+TEST_F(Hazards, TheColdWaitsWhileAMenuHoldsTheCrabAndADownedCrabStartsNoRun)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("DungeonTicket_save_data", "9");
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        const Ref<PlayerHazardController> hazards = FindComponent<PlayerHazardController>();
+        const Ref<HealthComponent> health = hazards->GetComponent<HealthComponent>();
+        player.WalkTo({-1, 0, 4});
+        player.Advance(2);
+        ASSERT_GT(hazards->Exposure(), 0);
+
+        Ref<DungeonLevel> deep;
+        for (const Ref<DungeonLevel>& dungeon : DungeonManager::Instance->Dungeons())
+            if (dungeon->Name() == "Ember Deep")
+                deep = dungeon;
+        ASSERT_TRUE(deep);
+        ASSERT_TRUE(PopupButtonLoader::EnsurePopup<DungeonHubUI>());
+        DungeonHubUI::Instance->Open(deep, DungeonHubOpenSource::Entrance);
+        player.Advance(1);
+        const float exposure = hazards->Exposure();
+        const float hp = health->HealthPercentage();
+        player.Advance(60);
+        EXPECT_FLOAT_EQ(hazards->Exposure(), exposure);
+        EXPECT_GE(health->HealthPercentage(), hp);
+
+        DungeonHubUI::Instance->Close();
+        player.Advance(2);
+        EXPECT_GT(hazards->Exposure(), exposure);
+
+        Ref<Entity>(hazards->GetComponent<PlayerEntity>())->SetAsDead(true);
+        DungeonManager::Instance->EnterDungeon(deep, 0, true);
+        player.Advance(3);
+        EXPECT_FALSE(player.CanTap("Download Popup/Action"));
+        EXPECT_FALSE(LevelManager::Instance->IsInDungeon());
+        EXPECT_TRUE(DungeonManager::Instance->CanSwitch());
     });
 }
 
