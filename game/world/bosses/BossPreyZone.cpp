@@ -51,8 +51,9 @@ void BossPreyZone::Start()
     if (m_FirstTimeKillRewardItem && !HasBossBeenKilled() && m_TimedObjectCount == 1)
         SetExtraDroppableItemSO(m_FirstTimeKillRewardItem);
 
-    _reviveHandler = LevelController::Instance->PlayerEntity->GetComponent<ReviveHandler>();
-    _reviveHandler->OnPlayerRespawn.Subscribe(this, &BossPreyZone::OnPlayerRespawn);
+    _reviveHandler = LevelController::Instance->PlayerEntity->ReviveHandler();
+    if (_reviveHandler)
+        _reviveHandler->OnPlayerRespawn.Subscribe(this, &BossPreyZone::OnPlayerRespawn);
     m_IntroTriggerEventLauncher->OnTriggerEnterEvent.Subscribe(
         this, [this](Ref<SceneObject>, Ref<Collider>) { OnBossAreaEnterEvent.Raise(); });
     m_OutroTriggerEventLauncher->OnTriggerEnterEvent.Subscribe(
