@@ -24,8 +24,6 @@ public:
     void LoadAd() override;
     void ShowAdIfAvailable() override;
 
-    bool IsShowingAd = false;
-
     /// The app-open unit of the build settings.
     static std::string AD_UNIT_ID();
 
@@ -37,6 +35,9 @@ private:
 
     /// The unit of the ad that is loaded, if one is.
     std::optional<std::string> _appOpenAd;
+
+public:
+    bool IsShowingAd = false;
 };
 
 } // namespace Ads::AppOpenAdapter
