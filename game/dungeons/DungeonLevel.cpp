@@ -49,7 +49,8 @@ bool DungeonLevel::ContainsReference(const std::vector<Ref<DungeonLevel>>& dunge
 
 void DungeonLevel::Enter()
 {
-    if (ContainsReference(DungeonManager::Instance->Dungeons(), this))
+    // Before the manager is loaded no list holds the dungeon; reading through a missing manager would crash.
+    if (DungeonManager::Instance && ContainsReference(DungeonManager::Instance->Dungeons(), this))
         DungeonManager::Instance->EnterDungeon(this, 0, false);
     else
         Log::Error("[DungeonLevel] '{}' is not registered in DungeonManager's dungeon list.", Name());
