@@ -289,6 +289,7 @@ void DungeonManager::ResetTierClearLimits()
 void DungeonManager::FastForwardClearLimit(int64_t ticks)
 {
     EnsureClearLimitFastForward();
+    // Saturates: a run of huge skips must not wrap the clock back before year 1.
     _clearLimitTimeOffset = Numbers::SaturatingAdd(_clearLimitTimeOffset, ticks);
     SaveSystem::SetLong(ClearLimitTimeOffsetKey, _clearLimitTimeOffset);
     SaveSystem::Save();

@@ -9,6 +9,7 @@
 #include "game/boot/levels/ZodeStartPositionSetter.h"
 #include "game/characters/pickups/BaseCollectible.h"
 #include "game/data/currencies/Currency.h"
+#include "game/dungeons/DungeonEnemyEntityData.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
 #include "game/dungeons/DungeonRewardAmounts.h"
@@ -198,6 +199,71 @@ TEST_F(DungeonRules, ClearWindowsAlignToTheirResetHourAndACountLapsesWithItsWind
     Clock::Set(day + TimeSpan::FromHours(12));
     EXPECT_EQ(midnight.GetTierClearCount(cave, 0), 0);
     EXPECT_FALSE(midnight.IsTierAtClearLimit(cave, 0));
+}
+
+TEST_F(DungeonRules, AuthoredOddsFallBackToSafeValues)
+{
+    Content::AddFile("test/Shore.scene.yaml", "objects: []");
+    Content::AddFile("test/Odd.yaml", R"(asset: DungeonLevel
+m_TimeLimitSeconds: 0.25
+m_OtherSceneRefs: [Cave, Shore]
+m_SpecialRewardAmount: -4
+m_TierSet: {m_Tiers: [{}, {}, {SpecialRewardMultiplier: 2}]})");
+    Content::AddFile("test/Crab.yaml", "asset: DungeonEnemyEntityData\nm_RegularWeight: -3\nm_PrimaryWeight: 2\n");
+    const Ref<DungeonLevel> odd = Assets::Load<DungeonLevel>("test/Odd");
+    EXPECT_EQ(odd->TimeLimitSeconds(), 1);
+    EXPECT_EQ(cave->TimeLimitSeconds(), 3);
+    EXPECT_EQ(odd->SpecialRewardAmount(), 0);
+    EXPECT_EQ(odd->GetSpecialReward(2), 0);
+    EXPECT_EQ(cave->GetSpecialReward(0), 5);
+
+    // Without an essential scene the others still load, in their order; with one it comes last.
+    EXPECT_EQ(odd->GetAllSceneRefs(), (std::vector<SceneRef>{{"Cave"}, {"Shore"}}));
+    EXPECT_EQ(cave->GetAllSceneRefs(), (std::vector<SceneRef>{{"Cave"}}));
+
+    EXPECT_EQ(odd->TierCount(), 3);
+    EXPECT_FALSE(odd->IsValidTier(7));
+    EXPECT_EQ(odd->GetTier(7).SpecialRewardMultiplier, 1);
+    EXPECT_EQ(odd->GetTier(2).SpecialRewardMultiplier, 2);
+    const std::pair<int, Rarity> rarities[] = {{0, Rarity::Common},
+                                               {3, Rarity::Epic},
+                                               {4, Rarity::Legendary},
+                                               {7, Rarity::Legendary},
+                                               {-1, Rarity::Legendary}};
+    for (const auto& [index, rarity] : rarities)
+        EXPECT_EQ(DungeonTier::GetDisplayRarity(index), rarity) << index;
+
+    const Ref<DungeonEnemyEntityData> crab = Assets::Load<DungeonEnemyEntityData>("test/Crab");
+    EXPECT_EQ(crab->RegularWeight(), 0);
+    EXPECT_EQ(crab->PrimaryWeight(), 2);
+    crab->SetPrimaryWeight(-1);
+    EXPECT_EQ(crab->PrimaryWeight(), 0);
+}
+
+TEST_F(DungeonRules, TheClearLimitClockKeepsItsSkipsUntilTheLimitsAreReset)
+{
+    const DateTime day = DateTime::FromDate(2024, 5, 1);
+    Clock::Set(day + TimeSpan::FromHours(10));
+    DungeonManager& manager = *Assets::Load<DungeonManager>("DungeonManager");
+    manager.SetTierClearCount(cave, 0, 2);
+    for (int i = 0; i < 3; ++i)
+        manager.FastForwardClearLimitByAnHour();
+    EXPECT_EQ(manager.GetCurrentClearWindowStart(), (day + TimeSpan::FromHours(12)).ticks);
+    EXPECT_EQ(manager.GetTierClearCount(cave, 0), 0);
+    manager.SetTierClearCount(cave, 1, 2);
+
+    // A second manager stands for the next launch: it reads the skipped time back from the save.
+    Content::AddFile("test/Later.yaml", "asset: DungeonManager\n");
+    DungeonManager& later = *Assets::Load<DungeonManager>("test/Later");
+    EXPECT_EQ(later.GetTimeUntilClearWindowReset(), 11 * TimeSpan::TicksPerHour);
+    EXPECT_TRUE(later.IsTierAtClearLimit(cave, 1));
+
+    SaveSystem::SetInt("Dungeon_Cave_HighestClearedTier", 1);
+    manager.ResetTierClearLimits();
+    EXPECT_FALSE(SaveSystem::HasKey("Dungeon_ClearLimitTimeOffset"));
+    EXPECT_FALSE(SaveSystem::HasKey("Dungeon_Cave_Tier1_ClearCount"));
+    EXPECT_EQ(manager.GetCurrentClearWindowStart(), day.ticks);
+    EXPECT_EQ(manager.GetHighestClearedTier(cave), 1);
 }
 
 TEST_F(DungeonRules, DoorsOpenWithoutAnObstacleAndStopWhenDestroyed)
