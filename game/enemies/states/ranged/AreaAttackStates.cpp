@@ -186,7 +186,8 @@ void EnemyRadialBurstAttackState::ApplyBurstDamage()
     const Ref<PlayerEntity> player = GetCurrentTarget();
     if (!CanApplyDamageToPlayer(player))
         return;
-    Replay(m_BurstParticle);
+    if (m_BurstParticle)
+        m_BurstParticle->Play();
     if (AngleToTarget() > m_AttackAngle / 2 || !IsWithinAttackRange())
         return;
     const Vec3 outwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
