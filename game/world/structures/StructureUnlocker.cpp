@@ -74,6 +74,14 @@ void StructureUnlocker::Unlock()
     OnUnlocked.Raise();
 }
 
+void StructureUnlockerWithCurrency::Validate(Problems& problems) const
+{
+    StructureUnlocker::Validate(problems);
+    if (m_CargoItemUIList.size() < m_NeededCurrencyToUnlock.size())
+        problems.Error("it needs {} currencies but has only {} cargo item widgets to show them",
+                       m_NeededCurrencyToUnlock.size(), m_CargoItemUIList.size());
+}
+
 void StructureUnlockerWithCurrency::OnCreate()
 {
     for (const auto& [currency, price] : m_NeededCurrencyToUnlock)
@@ -209,7 +217,7 @@ std::vector<Ref<Currency>> StructureUnlockerWithCurrency::GetCurrenciesInUseForA
 {
     std::vector<Ref<Currency>> currencies;
     for (const auto& [item, remaining] : NeededCurrencyToUnlockRuntime)
-        if (const Ref<Currency> currency = CurrencyOf(item))
+        if (const Ref<Currency> currency = item.As<Currency>())
             currencies.push_back(currency);
     return currencies;
 }

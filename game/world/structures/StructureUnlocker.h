@@ -58,6 +58,8 @@ public:
 
     void GetCargoItems();
 
+    void Validate(Problems& problems) const override;
+
     CollectibleItemDataToAmount NeededCurrencyToUnlockRuntime;
 
 private:

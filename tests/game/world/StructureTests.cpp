@@ -129,6 +129,41 @@ TEST_F(Structures, TheCageCameraTakesOverOnlyWhileTheCrabStandsAtTheCage)
     });
 }
 
+TEST_F(Structures, TheCageTakesItsSecondCurrencyOnlyOnceTheCrabHasNoneOfTheFirstAndOffersBoth)
+{
+    Seed("Meat_save_data", "10");
+    Seed("Gem_save_data", "5");
+    Start([](Player& player) {
+        const Ref<Currency> meat = CurrencyManager::Instance->MeatCurrency;
+        const Ref<Currency> gem = CurrencyManager::Instance->GemCurrency;
+        std::vector<std::pair<std::string, int64_t>> batches;
+        const Lifetime watching;
+        for (const Ref<Currency>& currency : {meat, gem})
+            currency->CurrencyInAccountUpdated.Subscribe(&watching, [&, currency](int64_t before, int64_t after) {
+                batches.emplace_back(currency->Name(), before - after);
+            });
+        const auto unlocker = SceneObject::Find("Cage")->GetComponent<StructureUnlockerWithCurrency>();
+        Teleport(player, InFrontOf("Cage"));
+        player.Advance(2);
+        // The meat runs out at the second batch, so the third, already grown to 20, is cut to the 5 gems owed.
+        const std::vector<std::pair<std::string, int64_t>> expected{
+            {meat->Name(), 5}, {meat->Name(), 5}, {gem->Name(), 5}};
+        EXPECT_EQ(batches, expected);
+        EXPECT_FALSE(unlocker->IsUnlocked);
+        // A currency paid in full is still one that the structure asks for.
+        EXPECT_EQ(unlocker->GetCurrenciesInUseForAdOffer(), (std::vector<Ref<Currency>>{meat, gem}));
+        EXPECT_TRUE(unlocker->IsCurrentlyActiveForAdOfferCurrency());
+        player.Kill();
+    });
+    Start([](Player&) {
+        const auto unlocker = SceneObject::Find("Cage")->GetComponent<StructureUnlockerWithCurrency>();
+        std::vector<int64_t> owed;
+        for (const auto& [item, amount] : unlocker->NeededCurrencyToUnlockRuntime)
+            owed.push_back(amount);
+        EXPECT_EQ(owed, (std::vector<int64_t>{790, 0}));
+    });
+}
+
 TEST_F(Structures, TheFarmProducesWhileClosedAndLevelsUp)
 {
     Seed("SSK_FarmUnlocked", "1");
