@@ -171,7 +171,7 @@ bool DungeonManager::CanAffordTicket(Ref<DungeonLevel> dungeon) const
 
 void DungeonManager::ChargeEntry(DungeonRun& run)
 {
-    if (!run.ChargesEntry || run.IsEntryCharged)
+    if (!run.ChargesEntry || run.IsEntryCharged())
         return;
     run.MarkEntryCharged();
     SpendTicket(run.Dungeon);
@@ -298,7 +298,9 @@ void DungeonManager::FastForwardClearLimit(int64_t ticks)
 
 void DungeonManager::OnRunRewardGranted(DungeonRunPtr run)
 {
-    if (std::exchange(run->IsRewardGranted, true) || run->State != DungeonRunState::Cleared)
+    const bool wasGranted = run->IsRewardGranted();
+    run->MarkRewardGranted();
+    if (wasGranted || run->State() != DungeonRunState::Cleared)
         return;
     ChargeEntry(*run);
     if (run->TierIndex > GetHighestClearedTier(run->Dungeon))

@@ -13,23 +13,23 @@ int64_t DungeonManager::ScaleAmount(int64_t amount, float multiplier)
 
 DungeonRewardAmounts DungeonManager::GetRunRewardAmounts(const DungeonRun& run, float multiplier)
 {
-    return {run.Dungeon, ScaleAmount(run.EarnedRegular, multiplier), ScaleAmount(run.EarnedPrimary, multiplier),
+    return {run.Dungeon, ScaleAmount(run.EarnedRegular(), multiplier), ScaleAmount(run.EarnedPrimary(), multiplier),
             ScaleAmount(run.SpecialReward(), multiplier)};
 }
 
 std::string DungeonManager::GetRewardSource(const DungeonRun& run)
 {
-    if (run.State == DungeonRunState::Cleared)
+    if (run.State() == DungeonRunState::Cleared)
         return "Dungeon Cleared";
-    return run.FailReason == DungeonFailReason::Left ? "Dungeon Left" : "Dungeon Failed";
+    return run.FailReason() == DungeonFailReason::Left ? "Dungeon Left" : "Dungeon Failed";
 }
 
 bool DungeonManager::ClaimRunReward(bool withAdBonus)
 {
     const DungeonRunPtr run = CurrentRun();
-    if (!run || run->IsInRun() || run->IsRewardClaimed || run->FailReason == DungeonFailReason::Left)
+    if (!run || run->IsInRun() || run->IsRewardClaimed() || run->FailReason() == DungeonFailReason::Left)
         return false;
-    const bool hasBonus = withAdBonus && run->State == DungeonRunState::Cleared;
+    const bool hasBonus = withAdBonus && run->State() == DungeonRunState::Cleared;
     const RewardList rewards = GetRunRewardAmounts(*run, hasBonus ? m_ClearAdBonusMultiplier : 1).ToRewardData();
     if (!rewards.empty() && !CollectRewardUI::Instance) {
         Log::Error("[DungeonManager] The reward received screen is not loaded; the run reward was not paid.");
@@ -61,7 +61,7 @@ DailyAdsHandler& DungeonManager::ClearAdBonusDailyAds()
 void DungeonManager::WatchClearAdBonus(Action onAdFinished)
 {
     const auto isOffered = [this, run = CurrentRun()] {
-        return run && run == CurrentRun() && run->State == DungeonRunState::Cleared && !run->IsRewardClaimed &&
+        return run && run == CurrentRun() && run->State() == DungeonRunState::Cleared && !run->IsRewardClaimed() &&
                ClearAdBonusDailyAds().HasAdsAvailable();
     };
     if (!isOffered())

@@ -46,7 +46,7 @@ EntityTier DungeonManager::CurrentEnemyTier() const
 bool DungeonManager::IsCurrentRunSettled() const
 {
     const DungeonRunPtr run = CurrentRun();
-    return !run || (!run->IsInRun() && (run->IsRewardClaimed || run->FailReason == DungeonFailReason::Left));
+    return !run || (!run->IsInRun() && (run->IsRewardClaimed() || run->FailReason() == DungeonFailReason::Left));
 }
 
 bool DungeonManager::CanSwitch() const { return !_isSwitching && IsLevelLoaded(); }
@@ -157,7 +157,7 @@ Routine DungeonManager::RunClock(DungeonRunPtr run)
 {
     for (; run == _currentRun && run->IsInRun(); co_await NextFrame()) {
         // While a switch is under way, the level that reports itself loaded is still the one being left.
-        if (!run->IsClockRunning && CanSwitch()) {
+        if (!run->IsClockRunning() && CanSwitch()) {
             run->StartClock();
             SendDungeonRunEvent(*run, Status::Started);
         }
@@ -167,7 +167,7 @@ Routine DungeonManager::RunClock(DungeonRunPtr run)
 
 void DungeonManager::OnRunStateChanged(DungeonRunPtr run)
 {
-    if (run->FailReason == DungeonFailReason::Left) {
+    if (run->FailReason() == DungeonFailReason::Left) {
         SendDungeonRunEvent(*run, Status::Left);
         return;
     }
@@ -175,7 +175,7 @@ void DungeonManager::OnRunStateChanged(DungeonRunPtr run)
     // What the run has earned is paid by the result screen; its loot still lying about flies to the crab, so that the
     // hold shows the same sum by then.
     CollectRunLoot();
-    const bool isCleared = run->State == DungeonRunState::Cleared;
+    const bool isCleared = run->State() == DungeonRunState::Cleared;
     if (isCleared) {
         SendDungeonRunEvent(*run, Status::Completed);
         KillAllDungeonEnemies();

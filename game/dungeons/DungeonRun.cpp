@@ -13,11 +13,11 @@ DungeonRun::DungeonRun(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEn
       IsPlayerEntry(isPlayerEntry), ChargesEntry(isPlayerEntry && chargesEntry)
 {}
 
-float DungeonRun::RemainingSeconds() const { return std::max(TimeLimitSeconds - ElapsedSeconds, 0.0f); }
+float DungeonRun::RemainingSeconds() const { return std::max(TimeLimitSeconds - _elapsedSeconds, 0.0f); }
 
 int64_t DungeonRun::SpecialReward() const
 {
-    return State == DungeonRunState::Cleared ? Dungeon->GetSpecialReward(TierIndex) : 0;
+    return _state == DungeonRunState::Cleared ? Dungeon->GetSpecialReward(TierIndex) : 0;
 }
 
 std::vector<std::vector<int64_t>> DungeonRun::Allocate(const std::vector<Claim>& claims, int64_t budget)
@@ -61,8 +61,8 @@ void DungeonRun::EnsureAllocated()
         if (!zone)
             continue;
         _zones.push_back(zone);
-        TotalEnemies += zone->Count();
-        TotalBosses += zone->IsBoss() ? zone->Count() : 0;
+        _totalEnemies += zone->Count();
+        _totalBosses += zone->IsBoss() ? zone->Count() : 0;
     }
     _regularShares = Split(RegularBudget, &IDungeonZone::RegularWeight, "Regular");
     _primaryShares = Split(PrimaryBudget, &IDungeonZone::PrimaryWeight, "Primary");
@@ -94,14 +94,14 @@ DungeonRun::Share DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex)
 void DungeonRun::StartClock()
 {
     if (IsInRun())
-        IsClockRunning = true;
+        _isClockRunning = true;
 }
 
 void DungeonRun::TickClock(float deltaSeconds)
 {
-    if (!IsClockRunning || !IsInRun())
+    if (!_isClockRunning || !IsInRun())
         return;
-    ElapsedSeconds += std::max(deltaSeconds, 0.0f);
+    _elapsedSeconds += std::max(deltaSeconds, 0.0f);
     if (RemainingSeconds() <= 0)
         MarkFailed(DungeonFailReason::TimeUp);
 }
@@ -110,18 +110,18 @@ void DungeonRun::ReportKill(int64_t regular, int64_t primary, bool isBoss)
 {
     if (!IsInRun())
         return;
-    ++KilledEnemies;
-    EarnedRegular += regular;
-    EarnedPrimary += primary;
+    ++_killedEnemies;
+    _earnedRegular += regular;
+    _earnedPrimary += primary;
     if (!isBoss)
         return;
 
     EnsureAllocated();
-    if (++_killedBosses < TotalBosses)
+    if (++_killedBosses < _totalBosses)
         return;
-    EarnedRegular = RegularBudget;
-    EarnedPrimary = PrimaryBudget;
-    KilledEnemies = TotalEnemies;
+    _earnedRegular = RegularBudget;
+    _earnedPrimary = PrimaryBudget;
+    _killedEnemies = _totalEnemies;
     End(DungeonRunState::Cleared);
 }
 
@@ -129,7 +129,7 @@ void DungeonRun::ReportZoneCleared(Ref<IDungeonZone> zone)
 {
     EnsureAllocated();
     AddUnique(_clearedZones, zone);
-    if (IsInRun() && TotalBosses == 0 && _clearedZones.size() >= _zones.size())
+    if (IsInRun() && _totalBosses == 0 && _clearedZones.size() >= _zones.size())
         End(DungeonRunState::Cleared);
 }
 
@@ -137,14 +137,14 @@ void DungeonRun::MarkFailed(DungeonFailReason reason)
 {
     if (!IsInRun())
         return;
-    FailReason = reason;
+    _failReason = reason;
     End(DungeonRunState::Failed);
 }
 
 void DungeonRun::End(DungeonRunState state)
 {
-    State = state;
-    IsClockRunning = false;
+    _state = state;
+    _isClockRunning = false;
     StateChanged.Raise(shared_from_this());
 }
 

@@ -40,7 +40,7 @@ public:
     /// A share for each enemy of each claim, by weight; what rounding leaves goes to the largest remainders.
     static std::vector<std::vector<int64_t>> Allocate(const std::vector<Claim>& claims, int64_t budget);
 
-    bool IsInRun() const { return State == DungeonRunState::InRun; }
+    bool IsInRun() const { return _state == DungeonRunState::InRun; }
     float RemainingSeconds() const;
     /// 0 unless cleared.
     int64_t SpecialReward() const;
@@ -53,25 +53,50 @@ public:
     /// Without bosses, the last zone clears the run.
     void ReportZoneCleared(Ref<IDungeonZone> zone);
     void MarkFailed(DungeonFailReason reason);
-    void MarkEntryCharged() { IsEntryCharged = true; }
-    void MarkRewardClaimed() { IsRewardClaimed = true; }
-    void MarkRewardGranted() { IsRewardGranted = true; }
+    void MarkEntryCharged() { _isEntryCharged = true; }
+    void MarkRewardClaimed() { _isRewardClaimed = true; }
+    void MarkRewardGranted() { _isRewardGranted = true; }
+
+    // Only the run's own operations change these.
+    DungeonRunState State() const { return _state; }
+    DungeonFailReason FailReason() const { return _failReason; }
+    float ElapsedSeconds() const { return _elapsedSeconds; }
+    bool IsClockRunning() const { return _isClockRunning; }
+    bool IsRewardClaimed() const { return _isRewardClaimed; }
+    bool IsRewardGranted() const { return _isRewardGranted; }
+    bool IsEntryCharged() const { return _isEntryCharged; }
+    int TotalEnemies() const { return _totalEnemies; }
+    int TotalBosses() const { return _totalBosses; }
+    int KilledEnemies() const { return _killedEnemies; }
+    int64_t EarnedRegular() const { return _earnedRegular; }
+    int64_t EarnedPrimary() const { return _earnedPrimary; }
 
     const Ref<DungeonLevel> Dungeon;
     const int TierIndex;
     const EntityTier EnemyTier;
     const int64_t RegularBudget, PrimaryBudget;
-    DungeonRunState State = DungeonRunState::InRun;
-    DungeonFailReason FailReason = DungeonFailReason::None;
-    const float TimeLimitSeconds;
-    float ElapsedSeconds = 0;
-    bool IsClockRunning = false;
-    bool IsRewardClaimed = false, IsRewardGranted = false;
-    const bool IsPlayerEntry, ChargesEntry;
-    bool IsEntryCharged = false;
-    int TotalEnemies = 0, TotalBosses = 0, KilledEnemies = 0;
-    int64_t EarnedRegular = 0, EarnedPrimary = 0;
 
+private:
+    DungeonRunState _state = DungeonRunState::InRun;
+    DungeonFailReason _failReason = DungeonFailReason::None;
+
+public:
+    const float TimeLimitSeconds;
+
+private:
+    float _elapsedSeconds = 0;
+    bool _isClockRunning = false;
+    bool _isRewardClaimed = false, _isRewardGranted = false;
+
+public:
+    const bool IsPlayerEntry, ChargesEntry;
+
+private:
+    bool _isEntryCharged = false;
+    int _totalEnemies = 0, _totalBosses = 0, _killedEnemies = 0;
+    int64_t _earnedRegular = 0, _earnedPrimary = 0;
+
+public:
     /// After the fields have their final values.
     Event<std::shared_ptr<DungeonRun>> StateChanged;
     bool IsSubscribed = false;

@@ -20,7 +20,7 @@ void Enter(Player& player)
     OpenHub(player);
     player.Tap("Enter Button");
     ASSERT_TRUE(
-        player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }, 30));
+        player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning(); }, 30));
     GameTest::WaitForControl(player);
     player.Advance(2);
 }
@@ -81,7 +81,7 @@ SCREEN_SHEET(Dungeons)
         {"run over",
          [](Player& player) {
              Dungeons().KillAllDungeonEnemies();
-             Dungeons().CurrentRun()->ElapsedSeconds = 179;
+             Dungeons().CurrentRun()->TickClock(179 - Dungeons().CurrentRun()->ElapsedSeconds());
              (void)player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 6);
              player.Advance(1);
          },

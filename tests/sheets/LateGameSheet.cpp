@@ -99,7 +99,7 @@ void EnterDungeon(Player& player)
     OpenGate(player);
     player.Tap("Enter Button");
     ASSERT_TRUE(
-        player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }, 30));
+        player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning(); }, 30));
     ScreenSheet::WaitForControl(player);
     player.Advance(2);
 }

@@ -480,7 +480,7 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
                 player.Step();
         }
         player.Release();
-        const bool cleared = run && run->State == DungeonRunState::Cleared;
+        const bool cleared = run && run->State() == DungeonRunState::Cleared;
         if (IsDead())
             ++outcome.deaths;
         // A fall in a dungeon ends the run; its screen comes up in place of the revive offer.

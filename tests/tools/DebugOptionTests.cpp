@@ -80,7 +80,8 @@ TEST_F(GameTest, CurrencyDungeonAndTimeOptionsReachTheirManagers)
         Press("Dungeon", "EnterFirstDungeon");
         ASSERT_TRUE(player.StepUntil(
             [] {
-                return DungeonManager::Instance->CurrentRun() && DungeonManager::Instance->CurrentRun()->IsClockRunning;
+                return DungeonManager::Instance->CurrentRun() &&
+                       DungeonManager::Instance->CurrentRun()->IsClockRunning();
             },
             20));
         WaitForControl(player);
@@ -91,7 +92,7 @@ TEST_F(GameTest, CurrencyDungeonAndTimeOptionsReachTheirManagers)
         player.Advance(4.5);
         EXPECT_TRUE(run->IsInRun());
         player.Advance(1);
-        EXPECT_EQ(run->State, DungeonRunState::Failed);
+        EXPECT_EQ(run->State(), DungeonRunState::Failed);
     });
 }
 

@@ -72,8 +72,8 @@ private:
 
     void Show(DungeonRunPtr run)
     {
-        if (!run || run->State != DungeonRunState::Failed || run->IsRewardClaimed ||
-            run->FailReason == DungeonFailReason::Left)
+        if (!run || run->State() != DungeonRunState::Failed || run->IsRewardClaimed() ||
+            run->FailReason() == DungeonFailReason::Left)
             return;
         _isLeaving = false;
         const RewardList rewards = RewardsOf(*run);
@@ -151,7 +151,7 @@ private:
 
     void Show(DungeonRunPtr run)
     {
-        if (!run || run->IsRewardClaimed || run->State != DungeonRunState::Cleared)
+        if (!run || run->IsRewardClaimed() || run->State() != DungeonRunState::Cleared)
             return;
         _run = run;
         _isBusy = false;
@@ -170,7 +170,7 @@ private:
 
     void Update() override
     {
-        if (_run && IsVisible() && _run->State == DungeonRunState::Cleared)
+        if (_run && IsVisible() && _run->State() == DungeonRunState::Cleared)
             RefreshAdBonus(false);
     }
 
@@ -245,7 +245,7 @@ private:
     {
         if (!_run)
             return;
-        if (_run->IsRewardClaimed) {
+        if (_run->IsRewardClaimed()) {
             if (IsVisible())
                 PlayHide();
             return;

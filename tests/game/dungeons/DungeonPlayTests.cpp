@@ -35,7 +35,7 @@ protected:
     static void AwaitRun(Player& player)
     {
         ASSERT_TRUE(
-            player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning; }));
+            player.StepUntil([] { return Dungeons().CurrentRun() && Dungeons().CurrentRun()->IsClockRunning(); }));
         WaitForControl(player);
     }
 
@@ -78,7 +78,7 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
                 player.Screenshot("dungeon_markers");
             }
         }
-        ASSERT_EQ(run->State, DungeonRunState::Cleared);
+        ASSERT_EQ(run->State(), DungeonRunState::Cleared);
         EXPECT_TRUE(sawMarker);
 
         const int64_t meat = Meat();
@@ -139,18 +139,18 @@ TEST_F(DungeonVisit, WithTodaysBonusAdsUsedUpTheBonusButtonOnlyExplains)
             Dungeons().KillAllDungeonEnemies();
             player.Steer({-player.Position().x / 8, 1}, 1);
         }
-        ASSERT_EQ(run->State, DungeonRunState::Cleared);
+        ASSERT_EQ(run->State(), DungeonRunState::Cleared);
         player.Advance(2.2);
         EXPECT_EQ(player.Reads("Bonus Count"), "0/3");
         EXPECT_TRUE(player.Sees("Bonus Timer"));
         // Still pressable, so that the press can say why nothing comes of it.
         player.Tap("Cleared Screen/Bonus");
         EXPECT_TRUE(player.StepUntil([&] { return player.Reads("Slots").starts_with("No bonus left today."); }, 2));
-        EXPECT_FALSE(run->IsRewardClaimed);
+        EXPECT_FALSE(run->IsRewardClaimed());
         EXPECT_TRUE(player.CanTap("Cleared Screen/Claim"));
         player.Tap("Cleared Screen/Claim");
         player.Tap("Reward Panel/Collect", 15);
-        EXPECT_TRUE(run->IsRewardClaimed);
+        EXPECT_TRUE(run->IsRewardClaimed());
     });
 }
 
@@ -270,14 +270,14 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         player.Tap("Enter Button");
         AwaitRun(player);
         Dungeons().KillAllDungeonEnemies();
-        Dungeons().CurrentRun()->ElapsedSeconds = 171;
+        Dungeons().CurrentRun()->TickClock(171 - Dungeons().CurrentRun()->ElapsedSeconds());
         player.Advance(0.2);
         EXPECT_EQ(player.Reads("Run HUD/Countdown"), "00:09");
         player.Screenshot("dungeon_time_warning");
-        Dungeons().CurrentRun()->ElapsedSeconds = 179;
+        Dungeons().CurrentRun()->TickClock(179 - Dungeons().CurrentRun()->ElapsedSeconds());
         player.Advance(1.2);
         EXPECT_EQ(Tickets(), 2);
-        const int64_t earned = Dungeons().CurrentRun()->EarnedRegular;
+        const int64_t earned = Dungeons().CurrentRun()->EarnedRegular();
         EXPECT_GT(earned, 0);
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Failed Screen/Claim"); }, 4));
         EXPECT_EQ(player.Reads("Failed Screen/Title"), "Run Over");
@@ -289,7 +289,7 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         player.Tap("Enter Button", 6);
         player.Advance(1);
         AwaitRun(player);
-        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies, 0);
+        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies(), 0);
         player.Tap("Run Pause");
         EXPECT_EQ(Time::Scale(), 0);
         for (const auto& [label, text] : {std::pair{"Run Pause Screen/Title", "Paused"},
@@ -315,7 +315,7 @@ TEST_F(DungeonVisit, AKillInTheOldSceneDoesNotCountForTheNextRun)
         ASSERT_TRUE(player.StepUntil([] { return !EnemyMonitor::Instance->AliveEnemies.empty(); }, 5));
         const Ref<EnemyEntity> straggler = EnemyMonitor::Instance->AliveEnemies.front();
         const DungeonRunPtr first = Dungeons().CurrentRun();
-        first->ElapsedSeconds = 179;
+        first->TickClock(179 - first->ElapsedSeconds());
         player.Advance(1.2);
         ASSERT_FALSE(first->IsInRun());
         // Nothing was earned, so the hub follows at once.
@@ -330,10 +330,10 @@ TEST_F(DungeonVisit, AKillInTheOldSceneDoesNotCountForTheNextRun)
         // Damage over time, say, that finishes it off.
         straggler->TakeDamage(straggler->m_Health->Health, HealthComponent::DamageType::Normal);
         ASSERT_TRUE(straggler->IsDead);
-        EXPECT_EQ(second->KilledEnemies, 0);
-        EXPECT_EQ(second->EarnedRegular + second->EarnedPrimary, 0);
+        EXPECT_EQ(second->KilledEnemies(), 0);
+        EXPECT_EQ(second->EarnedRegular() + second->EarnedPrimary(), 0);
         AwaitRun(player);
-        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies, 0);
+        EXPECT_EQ(Dungeons().CurrentRun()->KilledEnemies(), 0);
     });
 }
 
@@ -352,7 +352,7 @@ TEST_F(DungeonVisit, EveryDungeonCanBeWalkedToItsEnd)
                 Dungeons().KillAllDungeonEnemies();
                 player.Steer({-player.Position().x / 8, 1}, 0.25);
             }
-            EXPECT_EQ(run->State, DungeonRunState::Cleared) << name;
+            EXPECT_EQ(run->State(), DungeonRunState::Cleared) << name;
             player.Tap("Cleared Screen/Claim", 4);
             player.Tap("Reward Panel/Collect", 6);
             player.Advance(2);

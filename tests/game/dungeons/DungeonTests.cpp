@@ -124,10 +124,10 @@ TEST_F(DungeonRules, TheLastBossEarnsTheWholeBudget)
     run->ReportKill(3, 0, true);
     run->ReportKill(3, 0, false);
     run->MarkFailed(DungeonFailReason::Defeated);
-    EXPECT_EQ(run->State, DungeonRunState::Cleared);
-    EXPECT_EQ(run->EarnedRegular, 15);
-    EXPECT_EQ(run->KilledEnemies, 5);
-    EXPECT_EQ((DungeonRewardAmounts{cave, run->EarnedRegular, 0, run->SpecialReward()}.ToRewardData().size()), 1u);
+    EXPECT_EQ(run->State(), DungeonRunState::Cleared);
+    EXPECT_EQ(run->EarnedRegular(), 15);
+    EXPECT_EQ(run->KilledEnemies(), 5);
+    EXPECT_EQ((DungeonRewardAmounts{cave, run->EarnedRegular(), 0, run->SpecialReward()}.ToRewardData().size()), 1u);
 }
 
 TEST_F(DungeonRules, WithoutBossesTheLastZoneClearsTheRun)
@@ -139,8 +139,8 @@ TEST_F(DungeonRules, WithoutBossesTheLastZoneClearsTheRun)
     run->ReportZoneCleared(first);
     EXPECT_TRUE(run->IsInRun());
     run->ReportZoneCleared(second);
-    EXPECT_EQ(run->State, DungeonRunState::Cleared);
-    EXPECT_EQ(run->EarnedRegular, 3);
+    EXPECT_EQ(run->State(), DungeonRunState::Cleared);
+    EXPECT_EQ(run->EarnedRegular(), 3);
     EXPECT_FALSE(run->ChargesEntry);
 }
 
@@ -456,7 +456,7 @@ protected:
         const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
         grotto->TicketCurrency()->AddToAccount(1);
         manager.EnterDungeon(grotto, 0, true);
-        if (!player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30))
+        if (!player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning(); }, 30))
             return nullptr;
         WaitForControl(player);
         return manager.CurrentRun();
@@ -465,7 +465,7 @@ protected:
     /// Lets the run's clock run out and waits for its "Run Over" panel to settle.
     static bool RunOutTheClock(Player& player, const DungeonRunPtr& run, std::string_view screenshot)
     {
-        run->ElapsedSeconds = run->TimeLimitSeconds - 0.05f;
+        run->TickClock(run->TimeLimitSeconds - 0.05f - run->ElapsedSeconds());
         if (!player.StepUntil([&] { return player.Sees("Failed Screen/Claim"); }, 8))
             return false;
         player.Advance(1);
@@ -490,13 +490,13 @@ TEST_F(DungeonPlay, ATimeUpTakesOneTicketAndTheWayOutLeadsToTheChapter)
         const DungeonRunPtr run = manager.GetOrCreateCurrentRun();
         WaitForControl(player);
         EXPECT_NEAR(glm::distance(player.Position(), Vec3(3, 0, 4)), 0, 0.1);
-        EXPECT_LT(run->ElapsedSeconds, 0.1);
+        EXPECT_LT(run->ElapsedSeconds(), 0.1);
 
         int results = 0;
         manager.RunResultReady.Subscribe(Owner::Process(), [&] { ++results; });
         player.Advance(3.1);
         manager.ReportPlayerDied();
-        EXPECT_EQ(run->FailReason, DungeonFailReason::TimeUp);
+        EXPECT_EQ(run->FailReason(), DungeonFailReason::TimeUp);
         EXPECT_EQ(cave->TicketCurrency()->CurrencyInAccount(), 1);
         EXPECT_TRUE(manager.HasPlayedDungeon(cave));
         EXPECT_EQ(results, 0);
@@ -586,7 +586,8 @@ TEST_F(DungeonPlay, TheWayBackLeadsToTheGateOnce)
         const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
         grotto->TicketCurrency()->AddToAccount(1);
         manager.EnterDungeon(grotto, 0, true);
-        ASSERT_TRUE(player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning; }, 30));
+        ASSERT_TRUE(
+            player.StepUntil([&] { return manager.CurrentRun() && manager.CurrentRun()->IsClockRunning(); }, 30));
         WaitForControl(player);
 
         manager.ExitDungeon();
@@ -616,11 +617,11 @@ TEST_F(DungeonPlay, LootLeftLyingWhenARunIsOverFliesToTheCrabSoTheHoldShowsWhatI
         manager.KillAllDungeonEnemies();
         player.Step();
         ASSERT_TRUE(RunOutTheClock(player, run, "dungeon/run over"));
-        ASSERT_GT(run->EarnedRegular, 0);
+        ASSERT_GT(run->EarnedRegular(), 0);
         const auto& hold = CargoStorage::Instance->CollectibleItemDataToAmount;
         const auto meat = hold.find(Assets::Load<DungeonLevel>("Glowcap Grotto")->RegularRewardCurrency());
         ASSERT_NE(meat, hold.end());
-        EXPECT_EQ(meat->second, run->EarnedRegular);
+        EXPECT_EQ(meat->second, run->EarnedRegular());
     });
 }
 
@@ -639,16 +640,15 @@ TEST_F(DungeonPlay, TheHoldCounterAgreesWithTheRunOverPayoutAfterLootLayLong)
         player.Advance(3);
         ASSERT_TRUE(std::ranges::any_of(FindComponents<BaseCollectible>(),
                                         [](const Ref<BaseCollectible>& pickup) { return !pickup->IsCollected; }));
-        // Longer than meat lasts outside a dungeon (40 s), with the clock held so that the run is still on.
-        for (double waited = 0; waited < 50; waited += 1) {
-            run->ElapsedSeconds = 0;
+        // Longer than meat lasts outside a dungeon (40 s), and well inside the run's time limit.
+        ASSERT_GT(run->RemainingSeconds(), 60);
+        for (double waited = 0; waited < 50; waited += 1)
             player.Advance(1);
-        }
         ASSERT_TRUE(run->IsInRun());
         ASSERT_TRUE(RunOutTheClock(player, run, "dungeon/run over after a long wait"));
 
         const std::string paid = player.Reads("Failed Screen/Cards");
-        EXPECT_EQ(paid, std::to_string(run->EarnedRegular));
+        EXPECT_EQ(paid, std::to_string(run->EarnedRegular()));
         EXPECT_EQ(player.Reads("Hold/Rows"), paid);
     });
 }

@@ -621,7 +621,7 @@ TEST_F(ObjectiveLife, KillsInADungeonDoNotCount)
         player.Tap("Enter Button");
         ASSERT_TRUE(player.StepUntil([] {
             return DungeonManager::Instance && DungeonManager::Instance->CurrentRun() &&
-                   DungeonManager::Instance->CurrentRun()->IsClockRunning;
+                   DungeonManager::Instance->CurrentRun()->IsClockRunning();
         }));
         WaitForControl(player);
         ASSERT_TRUE(LevelManager::Instance->IsInDungeon());

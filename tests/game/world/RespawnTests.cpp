@@ -283,7 +283,7 @@ TEST_F(Respawn, EveryDungeonLetsTheCrabStandAtItsDoorUnnoticed)
                     if (player.CanTap("Download Popup/Action"))
                         player.Tap("Download Popup/Action");
                     const DungeonRunPtr run = DungeonManager::Instance->CurrentRun();
-                    return LevelManager::Instance->IsInDungeon() && run && run->IsClockRunning;
+                    return LevelManager::Instance->IsInDungeon() && run && run->IsClockRunning();
                 },
                 60))
                 << dungeon->Name();
