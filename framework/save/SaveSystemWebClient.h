@@ -9,6 +9,7 @@ namespace Kestra {
 struct SaveSystemConfig;
 
 /// Moves a save between devices through the save-transfer service, by signed requests.
+// It sits beside the store in Kestra, not in a namespace of the store's name: that name is the store class's own.
 class SaveSystemWebClient {
 public:
     static constexpr int CodeLength = 6;
