@@ -71,4 +71,13 @@ void ITimeFastForward::Register(ITimeFastForward& holder)
     TimeManager::OnTimeForwardByTenMinute.Subscribe(&owner, [&holder] { holder.FastForwardByTenMinutes(); });
 }
 
+void ITimeFastForward::Unregister(ITimeFastForward& holder)
+{
+    const Owner owner(&holder._registration);
+    TimeManager::OnTimeForwardByAnHour.UnsubscribeAll(owner);
+    TimeManager::OnTimeForwardByAMinute.UnsubscribeAll(owner);
+    TimeManager::OnTimeForwardByTenMinute.UnsubscribeAll(owner);
+    Holders().erase(owner.Key());
+}
+
 } // namespace Pelanor

@@ -22,6 +22,8 @@ public:
     /// Follows the console's skips for as long as the holder lives. Registering twice counts once.
     static void Register(ITimeFastForward& holder);
     void RegisterForFastForwardCallback() { Register(*this); }
+    /// Stops following the console's skips before the holder ends, for holders that outlive their use.
+    static void Unregister(ITimeFastForward& holder);
     /// How a subscriber of the console's skips reads in a log: a registered holder or an object by its name and
     /// class, a holder without a name by its class.
     static std::string SubscriberText(Owner owner);

@@ -56,8 +56,10 @@ void ResearchController::OnCreate()
 
 void ResearchController::OnDestroy()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    if (Instance != this)
+        return;
+    Instance = nullptr;
+    ITimeFastForward::Unregister(*this);
 }
 
 void ResearchController::Update()
@@ -82,7 +84,7 @@ void ResearchController::Load()
             continue;
         _completedTiers[node->NodeId()] = std::clamp(SaveSystem::GetInt(TierKey(node)), 0, node->MaxTier());
         if (SaveSystem::GetBool(CompletedKey(node)))
-            AddUnique(_everCompletedNodeIds, node->NodeId());
+            _everCompletedNodeIds.insert(node->NodeId());
     }
     _activeNodeId = SaveSystem::GetString(ActiveNodeKey);
     _activeTargetTier = SaveSystem::GetInt(ActiveTierKey);
@@ -121,7 +123,7 @@ void ResearchController::BackFillPrerequisites()
 {
     std::vector<Ref<ResearchNodeData>> queue = AllNodes();
     std::erase_if(queue, [this](const Ref<ResearchNodeData>& node) {
-        return GetCompletedTier(node) == 0 && !Contains(_everCompletedNodeIds, node->NodeId()) && node != ActiveNode();
+        return GetCompletedTier(node) == 0 && !_everCompletedNodeIds.contains(node->NodeId()) && node != ActiveNode();
     });
     const size_t workedOn = queue.size();
     for (size_t i = 0; i < queue.size(); ++i) {
@@ -136,9 +138,8 @@ void ResearchController::BackFillPrerequisites()
 
 bool ResearchController::MarkEverCompleted(Ref<ResearchNodeData> node)
 {
-    if (Contains(_everCompletedNodeIds, node->NodeId()))
+    if (!_everCompletedNodeIds.insert(node->NodeId()).second)
         return false;
-    _everCompletedNodeIds.push_back(node->NodeId());
     SaveSystem::SetBool(CompletedKey(node), true);
     return true;
 }
@@ -157,7 +158,7 @@ const ResearchTierData* ResearchController::GetNextTier(Ref<ResearchNodeData> no
 bool ResearchController::IsCompleted(Ref<ResearchNodeData> node) const
 {
     EnsureInitialized();
-    return node && (Contains(_everCompletedNodeIds, node->NodeId()) || !GetNextTier(node));
+    return node && (_everCompletedNodeIds.contains(node->NodeId()) || GetCompletedTier(node) >= node->MaxTier());
 }
 
 bool ResearchController::AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const
@@ -175,7 +176,7 @@ ResearchNodeState ResearchController::GetNodeState(Ref<ResearchNodeData> node) c
     EnsureInitialized();
     if (!ResearchTreeManager::Instance->Contains(node))
         return ResearchNodeState::Locked;
-    if (!GetNextTier(node))
+    if (GetCompletedTier(node) >= node->MaxTier())
         return ResearchNodeState::Maxed;
     if (node->NodeId() == _activeNodeId)
         return ResearchNodeState::Researching;
@@ -270,7 +271,7 @@ void ResearchController::ResetResearchProgress()
     EnsureInitialized();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
         _completedTiers[node->NodeId()] = 0;
-        std::erase(_everCompletedNodeIds, node->NodeId());
+        _everCompletedNodeIds.erase(node->NodeId());
         SaveSystem::DeleteKey(TierKey(node));
         SaveSystem::DeleteKey(CompletedKey(node));
     }
@@ -296,10 +297,12 @@ void ResearchController::RebuildBonuses()
     _researchAdditions.clear();
     _researchMultiplierBonuses.clear();
     for (const Ref<ResearchNodeData>& node : AllNodes()) {
-        for (int i = 0; i < GetCompletedTier(node); ++i) {
-            const ResearchTierData& tier = node->Tiers()[i];
-            StatValues& sums = tier.Mode() == StatBoostMode::Addition ? _researchAdditions : _researchMultiplierBonuses;
-            sums[node->Buff()] += tier.Value();
+        for (int number = 1; number <= GetCompletedTier(node); ++number) {
+            const ResearchTierData* tier = node->TryGetTier(number);
+            if (!tier)
+                continue;
+            StatValues& sums = tier->Mode() == StatBoostMode::Addition ? _researchAdditions : _researchMultiplierBonuses;
+            sums[node->Buff()] += tier->Value();
         }
     }
     ResearchTreeManager::Instance->SetResearchBonuses(_researchAdditions, _researchMultiplierBonuses);

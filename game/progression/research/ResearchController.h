@@ -5,6 +5,8 @@
 #include "game/data/time/ITimeFastForward.h"
 #include "game/progression/research/ResearchNodeData.h"
 
+#include <set>
+
 namespace Pelanor {
 
 class Currency;
@@ -74,7 +76,7 @@ private:
     StatValues _researchMultiplierBonuses;
     OrderedMap<std::string, int> _completedTiers;
     /// These keep their dependents open even if an update gives them more tiers.
-    std::vector<std::string> _everCompletedNodeIds;
+    std::set<std::string> _everCompletedNodeIds;
     std::string _activeNodeId;
     int _activeTargetTier = 0;
     int64_t _activeEndUtcTicks = 0;
