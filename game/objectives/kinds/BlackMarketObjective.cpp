@@ -26,6 +26,7 @@ void UpgradeAnyBlackMarketStatLevelTracker::Setup(Ref<Pelanor::BlackMarketUpgrad
 
 void UpgradeAnyBlackMarketStatLevelTracker::OnCounted()
 {
+    // Owned by the tracker, so that a check due after the objective is gone does not reach into it.
     Routines::CallAfterFrames(1, {this, &UpgradeAnyBlackMarketStatLevelTracker::CheckForCompletion});
 }
 

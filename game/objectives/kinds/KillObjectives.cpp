@@ -40,7 +40,7 @@ REGISTER(EnemyKillObjective, m_ForceSpawnPreyZoneKey, m_MakeQuestTarget, m_Repla
 void AnyEnemyKillTracker::Initialize(Pelanor::Objective& objective)
 {
     Base::Initialize(objective);
-    _currentKills = SavedCount();
+    _currentKills = static_cast<int>(SavedCount());
     EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, &AnyEnemyKillTracker::OnEnemyDeath);
 }
 

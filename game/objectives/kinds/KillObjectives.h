@@ -29,7 +29,7 @@ private:
     virtual bool Counts(Ref<EnemyEntity>) const { return true; }
     void OnEnemyDeath(Ref<EnemyEntity> enemy);
 
-    int64_t _currentKills = 0;
+    int _currentKills = 0;
 };
 
 } // namespace Trackers
@@ -81,7 +81,7 @@ private:
     OptionalRef<ObjectPoolKey> m_ReplaceWithEntityPoolKey;
     float m_SpawnTimeMultiplier = 1;
 
-    /// The zone that is to be put back as it was.
+    /// Only a zone this objective changed is put back: a zone it never touched would get the default multiplier.
     Ref<PreyZone> _changedZone;
     float _previousSpawnTimeMultiplier = 1;
 };

@@ -15,12 +15,14 @@ REGISTER(OpenShopChestObjective, m_ShopChestData);
 void ShopChestTracker::Initialize(Pelanor::Objective& objective)
 {
     Base::Initialize(objective);
-    _currentlyOpenedCount = SavedCount();
+    _currentlyOpenedCount = static_cast<int>(SavedCount());
 }
 
 void ShopChestTracker::Setup(Ref<ShopChestData> chest)
 {
-    chest->OnChestOpened.Subscribe(this, [this] { UpdateProgress(static_cast<float>(++_currentlyOpenedCount)); });
+    _shopChestData = chest;
+    _shopChestData->OnChestOpened.Subscribe(this,
+                                            [this] { UpdateProgress(static_cast<float>(++_currentlyOpenedCount)); });
 }
 
 std::string OpenShopChestObjective::Title() const

@@ -18,7 +18,8 @@ public:
     void Setup(Ref<ShopChestData> chest);
 
 private:
-    int64_t _currentlyOpenedCount = 0;
+    Ref<ShopChestData> _shopChestData;
+    int _currentlyOpenedCount = 0;
 };
 
 } // namespace Trackers

@@ -12,7 +12,7 @@ REGISTER(SaveSystemIntegerKeyTracker);
 REGISTER(SaveSystemIntegerKeyProgressableObjective, _saveSystemIntegerKey, m_SaveSystemTriggerKey, m_StructureInfo);
 REGISTER(MeatFarmLevelObjective);
 
-void SaveSystemIntegerKeyTracker::Setup(Ref<SaveSystemKey<int>> key, int requiredValue, bool isProgressionBased,
+void SaveSystemIntegerKeyTracker::Setup(Ref<SaveSystemIntegerKey> key, int requiredValue, bool isProgressionBased,
                                         int extraAdditionalValue)
 {
     _saveSystemIntegerKey = key;
@@ -53,9 +53,9 @@ void SaveSystemIntegerKeyProgressableObjective::OnInitialize()
 {
     Base::OnInitialize();
     Ensure<ObjectiveFocusOnTransform>(m_FocusTarget).SetFocusTransformKey(m_SaveSystemTriggerKey);
-    Ref<SaveSystemKey<int>> key = _saveSystemIntegerKey;
+    Ref<SaveSystemIntegerKey> key = _saveSystemIntegerKey;
     if (m_StructureInfo)
-        key = m_StructureInfo->GetSaveSystemKey<int>();
+        key = m_StructureInfo->GetSaveSystemKey<int>().As<SaveSystemIntegerKey>();
     auto tracker = std::make_shared<SaveSystemIntegerKeyTracker>();
     tracker->Setup(key, static_cast<int>(MaxValue()), true, ExtraAdditionalValue());
     m_Tracker = std::move(tracker);

@@ -17,12 +17,12 @@ class SaveSystemIntegerKeyTracker : public ObjectiveProgressTracker {
 
 public:
     /// Unless `isProgressionBased`, it reports nothing and waits for exactly the required value.
-    void Setup(Ref<SaveSystemKey<int>> key, int requiredValue, bool isProgressionBased, int extraAdditionalValue);
+    void Setup(Ref<SaveSystemIntegerKey> key, int requiredValue, bool isProgressionBased, int extraAdditionalValue);
     void Initialize(Pelanor::Objective& objective) override;
     void CheckForCompletion();
 
 private:
-    Ref<SaveSystemKey<int>> _saveSystemIntegerKey;
+    Ref<SaveSystemIntegerKey> _saveSystemIntegerKey;
     int _requiredValue = 0;
     bool _isProgressionBased = true;
     int _extraAdditionalValue = 0;

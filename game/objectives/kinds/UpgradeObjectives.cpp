@@ -16,7 +16,7 @@ REGISTER(UpgradeAnyStatLevelObjective);
 
 void UpgradeCountTracker::Watch(BaseUpgradeData& data)
 {
-    _upgradeCompletedAlready = SavedCount();
+    _upgradeCompletedAlready = static_cast<int>(SavedCount());
     data.StatUpgradeEvent.Subscribe(this, &UpgradeCountTracker::OnUpgraded);
 }
 

@@ -22,7 +22,7 @@ protected:
 private:
     void OnUpgraded();
 
-    int64_t _upgradeCompletedAlready = 0;
+    int _upgradeCompletedAlready = 0;
 };
 
 } // namespace Trackers

@@ -93,6 +93,8 @@ void Objective::Complete()
 
 void Objective::OnDestroy()
 {
+    // Every tracker leaves the game's events here, also those that would keep them: a tracker of an objective that
+    // is gone would go on counting into it.
     EndSubscriptions();
     _xpRewardData.reset();
     IsStarted = IsReadyToCollect = IsComplete = IsTaskCompletedAlready = false;

@@ -301,7 +301,8 @@ void ResearchController::RebuildBonuses()
             const ResearchTierData* tier = node->TryGetTier(number);
             if (!tier)
                 continue;
-            StatValues& sums = tier->Mode() == StatBoostMode::Addition ? _researchAdditions : _researchMultiplierBonuses;
+            StatValues& sums =
+                tier->Mode() == StatBoostMode::Addition ? _researchAdditions : _researchMultiplierBonuses;
             sums[node->Buff()] += tier->Value();
         }
     }
