@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/characters/player/ReviveHandler.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/dungeons/DungeonLevel.h"
 #include "game/dungeons/DungeonManager.h"
@@ -56,6 +57,40 @@ TEST_F(Hazards, ColdBuildsUpAndHurtsABonfireLowersItAndLeavingEndsIt)
         player.Advance(1);
         EXPECT_FALSE(hazards->CurrentHazard());
         EXPECT_FALSE(player.Sees("Cold Meter/Bar"));
+    });
+}
+
+// A revive on the spot keeps the fire's warmth; a respawn after death lets go of it until the crab walks in again.
+TEST_F(Hazards, ARespawnStartsTheColdAgainAndOnlyADeathLetsGoOfTheFire)
+{
+    Start([](Player& player) {
+        LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
+        player.Advance(1);
+        WaitForControl(player);
+        const Ref<PlayerHazardController> hazards = FindComponent<PlayerHazardController>();
+        const Ref<ReviveHandler> revives = hazards->GetComponent<PlayerEntity>()->ReviveHandler();
+        const auto changeInASecond = [&] {
+            const float before = hazards->Exposure();
+            player.Advance(1);
+            return hazards->Exposure() - before;
+        };
+
+        player.WalkTo({-1, 0, 4});
+        player.Advance(12);
+        ASSERT_GE(hazards->CurrentLevel(), 1);
+        const Ref<HazardDefinitionBase> cold = hazards->CurrentHazard();
+        revives->OnPlayerRespawn.Raise(false);
+        EXPECT_EQ(hazards->Exposure(), 0);
+        EXPECT_EQ(hazards->CurrentLevel(), 0);
+        EXPECT_EQ(hazards->CurrentHazard(), cold);
+        EXPECT_NEAR(changeInASecond(), 4, 0.2);
+
+        player.WalkTo({2, 0, 8});
+        player.Advance(2);
+        revives->OnPlayerRespawn.Raise(true);
+        EXPECT_NEAR(changeInASecond(), 0, 0.01);
+        revives->OnPlayerRespawn.Raise(false);
+        EXPECT_NEAR(changeInASecond(), 4, 0.2);
     });
 }
 
