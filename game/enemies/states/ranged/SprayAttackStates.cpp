@@ -278,8 +278,10 @@ void RadialSpikeBurstAttackState::Initialize(EnemyContext& context)
 
 void RadialSpikeBurstAttackState::HideCones()
 {
-    for (AttackCone& cone : _cones)
-        cone.SetAlpha(0);
+    for (const Ref<CanvasGroup>& cone : _cones) {
+        Tween::KillOf(cone);
+        cone->SetAlpha(0);
+    }
 }
 
 void RadialSpikeBurstAttackState::LayOutConeRing()
@@ -294,7 +296,10 @@ void RadialSpikeBurstAttackState::LayOutConeRing()
             continue;
         m_AttackCones[i]->SetLocalEuler(
             {0, 0, 360.0f / static_cast<float>(shown) * static_cast<float>(i) + m_RingAngleOffset});
-        _cones.emplace_back().Bind(m_AttackCones[i], nullptr);
+        if (const auto group = m_AttackCones[i]->GetComponentInChildren<CanvasGroup>()) {
+            group->SetAlpha(0);
+            _cones.push_back(group);
+        }
     }
 }
 
@@ -324,9 +329,10 @@ void RadialSpikeBurstAttackState::Exit()
 
 void RadialSpikeBurstAttackState::OnAttackStarted()
 {
-    for (AttackCone& cone : _cones) {
-        cone.SetAlpha(0);
-        cone.FadeTo(1, m_TelegraphDuration);
+    for (const Ref<CanvasGroup>& cone : _cones) {
+        Tween::KillOf(cone);
+        cone->SetAlpha(0);
+        Tween::Fade(cone, 1, m_TelegraphDuration);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/tween/Tween.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
-#include "game/enemies/states/warned/AttackCone.h"
 
 namespace Engine {
 class Canvas;
@@ -134,7 +133,7 @@ private:
     Ref<ObjectPoolKey> m_SpikePoolKey;
     float m_AttackCooldown = 3;
 
-    std::vector<AttackCone> _cones;
+    std::vector<Ref<CanvasGroup>> _cones;
     bool _burstFired = false;
     bool _attackSequenceComplete = false;
 };
