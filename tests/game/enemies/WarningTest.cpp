@@ -1,9 +1,11 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Numbers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyBrain.h"
+#include "game/enemies/projectiles/EnemyProjectile.h"
 #include "game/enemies/projectiles/MiniCometProjectile.h"
 #include "game/enemies/states/EnemyState.h"
 #include "game/enemies/states/aerial/BirdEscapes.h"
@@ -442,6 +444,48 @@ TEST_F(WarningTest, ACometWarnsFallsStraightOntoTheCrabHitsItOnceAndFadesItsWarn
         EXPECT_EQ(effects, 1);
         EXPECT_EQ(zone->Alpha(), 0) << "faded out where it lies";
         EXPECT_TRUE(object->IsActiveSelf()) << "its pool's timer takes it back";
+    });
+}
+
+TEST_F(WarningTest, AShotFliesThroughItsThrowerAndEndsOnceAtAnythingElseSoundingAndCallingBackOnceItIsOff)
+{
+    StartInArena([](Player& player) {
+        PutCrab(player, {0, 0, -30});
+        const auto thornball = Spawn(player, AddZone({0, 0, 0}), "Thornball");
+        thornball->GetComponent<EnemyBrain>()->SetEnabled(false);
+        const Vec3 from = thornball->GetTransform()->Position() + Vec3{0, 0.6f, 0};
+        InstantiateYaml("{name: Wall, BoxCollider: {size: [1, 4, 4]}}")
+            ->GetTransform()
+            ->SetPosition(from + Vec3{5, 0, 0});
+        const auto shot =
+            InstantiateYaml("{PhysicsBody: {useGravity: false}, SphereCollider: {radius: 0.3, trigger: "
+                            "true}, EnemyProjectile: {m_Body: ., m_TriggerCollider: ., m_HitSfx: splat}}");
+        const auto projectile = shot->GetComponent<EnemyProjectile>();
+        const int sounds = Audio::TimesPlayed("splat");
+        const Lifetime listening;
+        std::vector<bool> activeAtCallback;
+        const Action onDisable{&listening, [&] { activeAtCallback.push_back(shot->IsActiveSelf()); }};
+
+        shot->GetTransform()->SetPose(from, Math::LookRotation(Math::Right));
+        projectile->ThrowProjectile(thornball, 3, 10, {}, onDisable);
+        player.Advance(0.25);
+        EXPECT_TRUE(shot->IsActiveSelf()) << "its own thrower's volumes do not stop it";
+        player.Advance(0.5);
+        EXPECT_FALSE(shot->IsActiveSelf());
+        EXPECT_LT(shot->GetTransform()->Position().x, from.x + 5);
+        EXPECT_EQ(activeAtCallback, std::vector<bool>{false}) << "called back once, after it was released";
+        EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 1);
+
+        // Switched off in flight by something else: silent, and nobody is called back.
+        shot->GetTransform()->SetPose(from, Math::LookRotation(Math::Right));
+        projectile->ThrowProjectile(thornball, 3, 10, {}, onDisable);
+        player.Advance(0.1);
+        shot->SetActive(false);
+        shot->SetActive(true);
+        player.Advance(1);
+        EXPECT_EQ(activeAtCallback.size(), 1u);
+        EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 1);
+        EXPECT_LT(shot->GetTransform()->Position().x, from.x + 2) << "stopped where it was switched off";
     });
 }
 
