@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/data/currencies/Currency.h"
@@ -226,7 +227,7 @@ void ResearchInfoPanelUI::ShowComparison(int completed, ResearchNodeState state)
         m_ValueAfterText->SetObjectActive(hasNext);
         m_ValueAfterText->SetText(hasNext ? BonusText(_selectedNode, completed + 1) : "");
     }
-    Layout::RebuildNow(m_StatComparison);
+    Layout::RebuildNow(RectOf(m_StatComparison));
 }
 
 void ResearchInfoPanelUI::ShowCost(const ResearchTierData& tier)

@@ -9,7 +9,7 @@
 namespace Engine {
 class Button;
 class Image;
-class RectTransform;
+class LayoutGroup;
 class Text;
 } // namespace Engine
 
@@ -56,7 +56,7 @@ private:
     Ref<Button> m_ResearchButton;
     Ref<Button> m_SkipButton;
     Ref<AdButton> m_SkipAdButton;
-    Ref<RectTransform> m_StatComparison;
+    Ref<LayoutGroup> m_StatComparison;
     Ref<SceneObject> m_Timer, m_StatusPanel, m_RequirementsPanel;
     LocalizedString m_CompleteLabel, m_LockedLabel, m_UnavailableLabel, m_BusyLabel, m_CostLabel;
 
