@@ -5,6 +5,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoadingUI.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/chests/station/ChestOpenerUI.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/targets/FocusObjectController.h"
@@ -32,8 +33,11 @@ bool MayOfferPopup()
     // focus that ends may have let go of the camera before the player goes on).
     const bool showingTarget = (FocusObjectController::Instance && FocusObjectController::Instance->IsFocusing()) ||
                                (TargetDetectedUI::Instance && TargetDetectedUI::Instance->IsVisible());
-    return playing && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() && !atStation && !showingTarget &&
-           !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
+    // The greeting popups of a launch come first and one at a time; anything offered meanwhile would open under or
+    // over the next of them.
+    const bool greeting = StartingPopupManager::Instance && StartingPopupManager::Instance->IsCurrentlyRunning;
+    return playing && !greeting && !UIPanel::IsOpeningUI() && !UIPanel::IsAnyBlockingPanelShown() && !atStation &&
+           !showingTarget && !(UINavigator::Instance && UINavigator::Instance->IsAnyFullFocusUIOpen()) &&
            !WorldUITutorialHandler::IsBlocking() &&
            !(DialogueSystemUI::Instance && DialogueSystemUI::Instance->IsSpeaking());
 }

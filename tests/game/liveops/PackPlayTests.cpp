@@ -4,6 +4,7 @@
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
+#include "game/boot/popups/StartingPopupManager.h"
 #include "game/chests/rewards/CardViewBase.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -644,6 +645,33 @@ TEST_F(PackPlayTest, TheFreeTryOutClosesOnATapBesideItAndLendsNothing)
         EXPECT_FALSE(player.Sees("Frying Pan Try Out Timer/Plate"));
         EXPECT_FALSE(SaveSystem::GetBool("SSK_Frying Pan TryOut Done"));
         EXPECT_TRUE(player.CanTap("Pause Button"));
+    });
+}
+
+TEST_F(PackPlayTest, TheTryOutWaitsUntilTheLaunchsGreetingsAreOver)
+{
+    Seed("Experience_save_data", "240");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        bool underGreetings = false;
+        int greetingsSeen = 0;
+        ASSERT_TRUE(player.StepUntil(
+            [&] {
+                const bool tryOut = player.Sees("Frying Pan Try Out/No Thanks");
+                const bool greeting = StartingPopupManager::Instance->IsCurrentlyRunning;
+                underGreetings |= tryOut && greeting;
+                // The player answers each greeting as it comes.
+                for (const Ref<UIPanel>& panel : FindComponents<UIPanel>())
+                    if (panel->IsVisible() && !UIPanel::IsOpeningUI() && panel->Name() != "Frying Pan Try Out" &&
+                        panel->IsFullFocusUI()) {
+                        ++greetingsSeen;
+                        panel->PlayHide().Complete();
+                    }
+                return tryOut && !greeting;
+            },
+            60));
+        EXPECT_GE(greetingsSeen, 1);
+        EXPECT_FALSE(underGreetings);
     });
 }
 
