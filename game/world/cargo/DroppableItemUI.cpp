@@ -12,6 +12,8 @@ void DroppableItemUI::OnCreate()
 {
     _enemyEntity = GetComponentInParent<EnemyEntity>();
     _enemyKillRewardBehaviour = GetComponent<EnemyKillRewardBehaviour>();
+    if (_enemyEntity)
+        _enemyEntity->DeathEvent.Subscribe(this, &DroppableItemUI::OnOwnerDied);
 }
 
 void DroppableItemUI::OnEnable()
@@ -20,6 +22,17 @@ void DroppableItemUI::OnEnable()
     if (_enemyKillRewardBehaviour)
         UpdateDroppableUI();
 }
+
+void DroppableItemUI::OnDestroy()
+{
+    if (_enemyEntity)
+        _enemyEntity->DeathEvent.Unsubscribe(this, &DroppableItemUI::OnOwnerDied);
+    Base::OnDestroy();
+}
+
+// The loot lies on the sand now; its preview would float on beside the pop-ups until the body goes back to the pool.
+// The next spawn fills it again.
+void DroppableItemUI::OnOwnerDied() { OverHeadStatItemUI::UpdateDroppableUI(); }
 
 void DroppableItemUI::UpdateDroppableUI()
 {

@@ -21,6 +21,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
+    void OnOwnerDied();
 
     Ref<EnemyEntity> _enemyEntity;
     Ref<EnemyKillRewardBehaviour> _enemyKillRewardBehaviour;

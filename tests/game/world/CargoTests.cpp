@@ -377,6 +377,16 @@ PreyZone: {m_RegularObjectPoolKey: Snail Pool, m_SkipAutoSpawn: true})");
         EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
         panel->UpdateDroppableUI();
         EXPECT_EQ(player.Logged(LogLevel::Error, "does not have enough UI items"), 2);
+
+        // Once the snail is dead its loot lies on the sand and the panel is empty; the next spawn fills it again.
+        rewards->DroppableItemList() = certain(2);
+        rewards->SetExtraDroppableItem(DroppableItemContainer{});
+        snail->TakeDamage(1'000'000, HealthComponent::DamageType::Normal);
+        player.Advance(0.1f);
+        EXPECT_TRUE(snail->IsDead);
+        EXPECT_TRUE(shown().empty());
+        snail->SetAsSpawned(nullptr);
+        EXPECT_EQ(Count(shown()), 2);
     });
 }
 
