@@ -447,13 +447,16 @@ TEST_F(WarningTest, ACometWarnsFallsStraightOntoTheCrabHitsItOnceAndFadesItsWarn
     });
 }
 
-TEST_F(WarningTest, AShotFliesThroughItsThrowerAndEndsOnceAtAnythingElseSoundingAndCallingBackOnceItIsOff)
+TEST_F(WarningTest, AShotPassesItsThrowerHitsTheCrabOnceAndEndsOnceAtAnythingElseButIsSilentWhenSwitchedOff)
 {
     StartInArena([](Player& player) {
-        PutCrab(player, {0, 0, -30});
-        const auto thornball = Spawn(player, AddZone({0, 0, 0}), "Thornball");
+        Crab().m_Health->SetHealth(100000);
+        PutCrab(player, {0, 0, 0});
+        player.Advance(0.2);
+        const auto thornball = Spawn(player, AddZone({0, 0, -20}), "Thornball");
         thornball->GetComponent<EnemyBrain>()->SetEnabled(false);
-        const Vec3 from = thornball->GetTransform()->Position() + Vec3{0, 0.6f, 0};
+        const Vec3 crab = Crab().GetTransform()->Position();
+        const Vec3 from = crab + Vec3{-2, 0.5f, 0};
         InstantiateYaml("{name: Wall, BoxCollider: {size: [1, 4, 4]}}")
             ->GetTransform()
             ->SetPosition(from + Vec3{5, 0, 0});
@@ -463,29 +466,47 @@ TEST_F(WarningTest, AShotFliesThroughItsThrowerAndEndsOnceAtAnythingElseSounding
         const auto projectile = shot->GetComponent<EnemyProjectile>();
         const int sounds = Audio::TimesPlayed("splat");
         const Lifetime listening;
+        std::vector<int> hits;
+        Crab().OnTakeDamageFromEnemy.Subscribe(&listening,
+                                               [&](Ref<Entity>, int amount, auto, bool) { hits.push_back(amount); });
+        int effects = 0;
         std::vector<bool> activeAtCallback;
+        const Action onHit{&listening, [&] { ++effects; }};
         const Action onDisable{&listening, [&] { activeAtCallback.push_back(shot->IsActiveSelf()); }};
+        const auto throwFrom = [&](Ref<Entity> thrower) {
+            shot->GetTransform()->SetPose(from, Math::LookRotation(Math::Right));
+            projectile->ThrowProjectile(thrower, 3, 10, onHit, onDisable);
+        };
 
-        shot->GetTransform()->SetPose(from, Math::LookRotation(Math::Right));
-        projectile->ThrowProjectile(thornball, 3, 10, {}, onDisable);
-        player.Advance(0.25);
+        // The volumes of whoever threw it are passed, even the crab's; the wall ends it, once.
+        throwFrom(&Crab());
+        player.Advance(0.3);
         EXPECT_TRUE(shot->IsActiveSelf()) << "its own thrower's volumes do not stop it";
         player.Advance(0.5);
         EXPECT_FALSE(shot->IsActiveSelf());
-        EXPECT_LT(shot->GetTransform()->Position().x, from.x + 5);
+        EXPECT_TRUE(hits.empty());
+        EXPECT_EQ(effects, 0);
         EXPECT_EQ(activeAtCallback, std::vector<bool>{false}) << "called back once, after it was released";
         EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 1);
 
+        // Thrown by a creature, it ends on the crab.
+        throwFrom(thornball);
+        ASSERT_TRUE(player.StepUntil([&] { return !shot->IsActiveSelf(); }, 1));
+        EXPECT_LT(shot->GetTransform()->Position().x, crab.x + 1);
+        EXPECT_EQ(hits, std::vector<int>{3});
+        EXPECT_EQ(effects, 1);
+        EXPECT_EQ(activeAtCallback.size(), 2u);
+        EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 2);
+
         // Switched off in flight by something else: silent, and nobody is called back.
-        shot->GetTransform()->SetPose(from, Math::LookRotation(Math::Right));
-        projectile->ThrowProjectile(thornball, 3, 10, {}, onDisable);
-        player.Advance(0.1);
+        throwFrom(thornball);
+        player.Advance(0.05);
         shot->SetActive(false);
         shot->SetActive(true);
         player.Advance(1);
-        EXPECT_EQ(activeAtCallback.size(), 1u);
-        EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 1);
-        EXPECT_LT(shot->GetTransform()->Position().x, from.x + 2) << "stopped where it was switched off";
+        EXPECT_EQ(activeAtCallback.size(), 2u);
+        EXPECT_EQ(Audio::TimesPlayed("splat"), sounds + 2);
+        EXPECT_LT(shot->GetTransform()->Position().x, from.x + 1) << "stopped where it was switched off";
     });
 }
 
