@@ -9,6 +9,7 @@
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/loading/SceneLoader.h"
 #include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/characters/player/ReviveHandler.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -125,7 +126,8 @@ void HealthRefillOnPlayerEnterBase::Start()
     _playerBaseOperations = PlayerBaseOperations::Instance;
     _healthComponent = GetComponent<HealthComponent>();
     _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &HealthRefillOnPlayerEnterBase::Refill);
-    _playerBaseOperations->GetComponent<ReviveHandler>()->OnPlayerRespawn.Subscribe(this, [this](bool isRevive) {
+    const Ref<PlayerEntity> crab = _playerBaseOperations->GetComponent<PlayerEntity>();
+    crab->ReviveHandler()->OnPlayerRespawn.Subscribe(this, [this](bool isRevive) {
         if (!isRevive)
             Refill();
     });
