@@ -378,7 +378,7 @@ void LevelPassProgressBarUI::SnapToProgress(float fill)
 
 void LevelPassProgressBarHeightController::CacheTierItemDimensions()
 {
-    if (!m_TierManager || m_TierManager->GetTierItems().empty())
+    if (!m_TierManager || m_TierManager->GetTierItems().empty() || !m_TierManager->GetTierItems().front())
         return;
     const Ref<RectTransform> row =
         m_TierManager->GetTierItems().front()->GetSceneObject()->GetComponent<RectTransform>();

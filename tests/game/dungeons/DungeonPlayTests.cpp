@@ -281,6 +281,7 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         EXPECT_GT(earned, 0);
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Failed Screen/Claim"); }, 4));
         EXPECT_EQ(player.Reads("Failed Screen/Title"), "Run Over");
+        player.Screenshot("dungeon_failed");
         player.Tap("Failed Screen/Claim");
         EXPECT_EQ(Audio::TimesPlayed("defeat"), 1);
         player.Tap("Reward Panel/Collect", 6);
