@@ -48,12 +48,13 @@ void NudgeToUpdate(Owner owner, std::function<void(Nudge)> report)
 
     report(Nudge::Showing);
     const auto onAnswer = [gate, report, answered = false](AppUpdateNotifyManager::EResult result) mutable {
-        if (std::exchange(answered, true))
-            return;
         report(Nudge::Answered);
         if (result == AppUpdateNotifyManager::EResult::Update)
             gate.OpenStore();
-        report(Nudge::Updated);
+        // A forced popup answers at every press and each Update press opens the store; the result goes on only at
+        // the first, so that a later press cannot hand it to a newer request of the same kind.
+        if (!std::exchange(answered, true))
+            report(Nudge::Updated);
     };
     AppUpdateNotifyManager::ShowPopup(gate.forced, {owner, onAnswer});
 }

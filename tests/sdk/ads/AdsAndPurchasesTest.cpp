@@ -107,6 +107,26 @@ TEST_F(Ads, InAnOldVersionTheRewardWaitsForTheUpdatePopupAndTheStoreOpensBeforeI
     });
 }
 
+TEST_F(Ads, AForcedUpdatePopupOpensTheStoreAtEveryPressAndLetsTheRewardGoOnOnce)
+{
+    WriteSettings("remoteConfig: {values: {ADS_NR: 99.0.0, MVF_ON: '1', USPATH_A: 'https://example.org/get'}}");
+    Start([](Player& player) {
+        Lifetime listener;
+        int opened = 0;
+        Application::OnUrlOpened.Subscribe(&listener, [&](const std::string&) { ++opened; });
+        Request watched;
+        ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Update"); }, 40));
+        for (int press = 1; press <= 2; ++press) {
+            player.Tap("Update");
+            player.Advance(1);
+            EXPECT_EQ(opened, press);
+            EXPECT_TRUE(player.Sees("Update")) << "a forced popup stays";
+        }
+        EXPECT_EQ(watched.outcome, "paid closed");
+        EXPECT_EQ(player.Logged("PROC | code: REWARED,  proc 1"), 1);
+    });
+}
+
 TEST_F(Ads, ATapOnAnAdIsNotedAndChangesNothingElse)
 {
     Start([](Player& player) {
