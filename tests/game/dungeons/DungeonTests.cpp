@@ -653,5 +653,25 @@ TEST_F(DungeonPlay, TheHoldCounterAgreesWithTheRunOverPayoutAfterLootLayLong)
     });
 }
 
+// With nothing earned there is nothing to collect: the one button says so, and leads straight to the hub.
+TEST_F(DungeonPlay, ARunOverWithNothingEarnedLeavesWithoutARewardScreen)
+{
+    Seed("Dungeon_HubUnlocked", "1");
+    Seed("Dungeon_Glowcap Grotto_Discovered", "1");
+    Start([](Player& player) {
+        const DungeonRunPtr run = EnterGrotto(player);
+        ASSERT_TRUE(run);
+        ASSERT_TRUE(RunOutTheClock(player, run, "dungeon/run over with nothing"));
+        ASSERT_EQ(run->EarnedRegular(), 0);
+        EXPECT_EQ(player.Reads("Failed Screen/Claim"), "Leave");
+        EXPECT_FALSE(player.Sees("Failed Screen/Cards/Reward Card"));
+
+        player.Tap("Failed Screen/Claim");
+        EXPECT_TRUE(player.StepUntil([] { return DungeonHubUI::Instance && DungeonHubUI::Instance->IsVisible(); }, 5));
+        EXPECT_TRUE(run->IsRewardClaimed());
+        EXPECT_FALSE(player.Sees("Reward Panel"));
+    });
+}
+
 } // namespace
 } // namespace Pelanor
