@@ -13,7 +13,6 @@
 #include "game/enemies/reactions/ColliderExpansion.h"
 #include "game/enemies/rewards/DroppableItemContainer.h"
 #include "game/enemies/states/attack/EnemySimpleAttackState.h"
-#include "game/enemies/states/warned/AttackCone.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pelanor {
@@ -160,33 +159,6 @@ ColliderExpansion: {{m_BoxCollider: ., m_Speed: {}, m_ExpandedSize: [1, 1, 6], m
             EXPECT_NEAR(object->GetComponent<BoxCollider>()->Center().z, expand ? 3 : 0, 0.01f) << speed;
         }
     }
-}
-
-TEST_F(EnemyRules, AWarningConeBlinksDownAndBackUpEachHalfOnTheSameEaseAndStopsForAFade)
-{
-    const auto canvas = InstantiateYaml("{rect: {}, Canvas: {}}");
-    const auto shape = InstantiateYaml("{rect: {}, CanvasGroup: {}}", canvas->GetTransform());
-    const Ref<CanvasGroup> group = shape->GetComponent<CanvasGroup>();
-    AttackCone cone;
-    cone.Bind(shape->GetTransform(), canvas->GetComponent<Canvas>());
-    EXPECT_FALSE(canvas->GetComponent<Canvas>()->IsEnabled());
-    cone.Show(1);
-    EXPECT_TRUE(canvas->GetComponent<Canvas>()->IsEnabled());
-    cone.Blink(0, 0.25f);
-    const double start = Time::Now();
-    // Each half eases out: at its middle it has gone three quarters of its way, down and then up again.
-    for (const auto& [at, alpha] :
-         {std::pair{0.125, 0.25f}, {0.25, 0.0f}, {0.375, 0.75f}, {0.5, 1.0f}, {0.625, 0.25f}}) {
-        Advance(start + at - Time::Now());
-        EXPECT_NEAR(group->Alpha(), alpha, 0.1f) << at;
-    }
-    cone.FadeTo(0, 0.2f);
-    Advance(0.3);
-    EXPECT_EQ(group->Alpha(), 0);
-    Advance(0.5);
-    EXPECT_EQ(group->Alpha(), 0) << "the blink has stopped";
-    cone.Hide();
-    EXPECT_FALSE(canvas->GetComponent<Canvas>()->IsEnabled());
 }
 
 TEST_F(EnemyRules, AThrownProjectileArcsOnItsOwnSpeedLandsOnceAndIsSilentWhenSwitchedOff)

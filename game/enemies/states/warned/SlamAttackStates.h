@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/audio/SoundName.h"
-#include "game/enemies/states/warned/WarnedAttackState.h"
+#include "engine/tween/Tween.h"
+#include "game/enemies/states/attack/EnemySimpleAttackState.h"
 
 namespace Engine {
 class Canvas;
