@@ -8,6 +8,7 @@
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/items/catalogue/ItemCollection.h"
+#include "game/items/drops/ItemPriorityPool.h"
 #include "game/items/drops/RarityTableData.h"
 #include "tests/game/data/DataTest.h"
 
@@ -99,6 +100,39 @@ TEST_F(Rewards, PityForcesItsRarityOnTheTenthRollWithoutIt)
         PityManager::Instance->Initialize();
         EXPECT_EQ(PityManager::Instance->GetPityValue("Crate_Epic"), roll % 10);
     }
+}
+
+TEST_F(Rewards, APriorityPoolGoesFirstInOrderAndLeavesThePityAlone)
+{
+    RarityTableBasedItemRewardData reward = RandomItem({{Rarity::Epic, 10}});
+    const auto pool = Make<ItemPriorityPool>("Picks", R"({asset: ItemPriorityPool, ItemsData: [
+        {m_ItemData: Kelp Boots, m_Rarity: Rare, m_Level: 3}, {m_ItemData: Coconut Helmet}]})");
+    reward.m_PriorityPool = pool;
+    for (const char* expected : {"Kelp Boots", "Coconut Helmet"}) {
+        EXPECT_EQ(reward.GetReward()->ItemData()->Name(), expected);
+        reward.GiveReward();
+        EXPECT_EQ(Inventory().m_AvailableItems.back()->ItemDataReference->Name(), expected);
+    }
+    EXPECT_EQ(Inventory().m_AvailableItems[Inventory().m_AvailableItems.size() - 2]->m_Rarity, Rarity::Rare);
+    EXPECT_EQ(pool->CurrentPoolItemIndex(), 2);
+    EXPECT_EQ(PityManager::Instance->GetPityValue("Crate_Epic"), 0);
+
+    // Used up, the pool gives way to the table, and the pity counts again.
+    reward.GiveReward();
+    EXPECT_EQ(pool->CurrentPoolItemIndex(), 2);
+    EXPECT_EQ(PityManager::Instance->GetPityValue("Crate_Epic"), 1);
+}
+
+TEST_F(Rewards, ACurrencysOwnIconIsNoOverride)
+{
+    CurrencyRewardData reward(Meat(), 150);
+    reward.SetIcon(Meat()->Icon);
+    EXPECT_EQ(reward.GetRewardIcon(), Meat()->Icon);
+    const Ref<Sprite> other = Xp()->Icon;
+    ASSERT_NE(other, Meat()->Icon);
+    reward.SetIcon(other);
+    EXPECT_EQ(reward.GetRewardIcon(), other);
+    EXPECT_EQ(CurrencyRewardData::Copy(&reward)->GetRewardIcon(), other);
 }
 
 TEST_F(Rewards, ADamagedPityRecordKeepsItsCompletePairs)
