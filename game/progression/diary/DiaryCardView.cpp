@@ -75,7 +75,7 @@ void ItemDiaryCardView::Setup(Pelanor::DiaryInfoData& diaryInfoData)
     _itemData = diaryInfoData.m_Subject.As<ItemData>();
     if (_itemData) {
         m_Icon->SetSprite(_itemData->m_Icon);
-        m_NameText->SetText(Localization::ToUpper(_itemData->m_LocalizedLabel.Get()));
+        m_NameText->SetText(Localization::ToUpper(_itemData->LocalizedLabel()));
     }
     DiaryCardView::Setup(diaryInfoData);
 }
