@@ -1,6 +1,9 @@
 #include "engine/navigation/NavAgent.h"
+#include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/health/HealthComponent.h"
+#include "game/characters/player/PlayerEntity.h"
+#include "game/characters/player/ReviveHandler.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"
@@ -56,6 +59,16 @@ TEST_F(Bots, ABoughtBotFerriesCargoHomeAndItIsPaidOnlyOnce)
         const Ref<HealthComponent> health = bot->GetComponent<HealthComponent>();
         health->DecreaseHealth(60);
         player.WalkTo("Nest");
+        player.Advance(0.5);
+        EXPECT_EQ(health->Health, health->MaxHealth);
+
+        // And when the crab starts over after a fall, but not when it is revived on the spot.
+        const Ref<ReviveHandler> revive = LevelController::Instance->PlayerEntity->ReviveHandler();
+        health->DecreaseHealth(60);
+        revive->RevivePlayerInPlace(0, 1);
+        player.Advance(2.5);
+        EXPECT_LT(health->Health, health->MaxHealth);
+        revive->RespawnPlayer();
         player.Advance(0.5);
         EXPECT_EQ(health->Health, health->MaxHealth);
     });
