@@ -87,6 +87,12 @@ TEST_F(DungeonVisit, IsFoundEnteredClearedAndPaidThreefold)
         EXPECT_EQ(Audio::TimesPlayed("victory"), 1);
         EXPECT_EQ(player.Reads("Bonus Count"), "3/3");
         EXPECT_EQ(player.Reads("Cleared Screen/Title"), "Cleared!");
+        // The bonus button is offered once while it stays available, not on every frame it shows.
+        EXPECT_EQ(std::ranges::count_if(EventNames(Services::DesignEvents::Backend),
+                                        [](const std::string& name) {
+                                            return name.starts_with("RV_Ad:RV_DUNGEON_CLEAR_BONUS:Suggested");
+                                        }),
+                  1);
         player.Tap("Cleared Screen/Bonus");
         player.Tap("Reward Panel/Collect", 15);
         GoHome(player);
