@@ -90,6 +90,12 @@ bool ActivatorBasedOnSideQuestObjective::CheckConditionLogic()
     return m_IntegerComparer.IsSuccessful(reached, wanted);
 }
 
+void BaseSideQuestActivator::Validate(Problems& problems) const
+{
+    Base::Validate(problems);
+    ValidateList(problems, "m_HideObjectsForQuest", m_HideObjectsForQuest);
+}
+
 void BaseSideQuestActivator::Start()
 {
     AddClients({m_SideQuestGiver.As<Component>()->GetSceneObject()});

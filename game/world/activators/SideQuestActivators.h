@@ -60,6 +60,8 @@ class BaseSideQuestActivator : public Activator {
 public:
     void ProcessActivator() override;
 
+    void Validate(Problems& problems) const override;
+
 protected:
     void Start() override;
     void OnDestroy() override;

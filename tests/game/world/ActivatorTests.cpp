@@ -8,6 +8,7 @@
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/world/activators/Activator.h"
 #include "game/world/boosters/StatBoostManager.h"
 #include "game/world/boosters/StatBoostSpawnManagers.h"
 #include "game/world/keys/ObjectiveKeyAndSceneObjects.h"
@@ -196,6 +197,25 @@ children: [{prefab: interaction_button}])");
         player.Advance(0.5);
         player.Tap("Stall/Button");
         EXPECT_FALSE(JoystickController::Instance->IsInputEnable());
+    });
+}
+
+TEST_F(Activators, AnEmptyEntryInASwitchedListIsAContentError)
+{
+    Start([](Player&) {
+        Content::AddFile("t/Quest.yaml", "{asset: SingleSideQuest, m_Objective: !PlainStep {}}");
+        const std::pair<std::string_view, std::string_view> cases[] = {
+            {"ActivatorBasedOnXPLevel: {m_ToggleDeActivationObject: [Kept, ~]}\nchildren: [{name: Kept}]",
+             "m_ToggleDeActivationObject has an empty entry"},
+            {"SideQuestActivatorBasedOnXPLevel: {m_SideQuestGiver: Giver, m_HideObjectsForQuest: [~]}\n"
+             "children: [{name: Giver, PlainGiver: {m_Quest: t/Quest}}]",
+             "m_HideObjectsForQuest has an empty entry"},
+        };
+        for (const auto& [yaml, error] : cases) {
+            Problems problems;
+            InstantiateYaml(yaml)->GetComponent<Activator>()->Validate(problems);
+            EXPECT_THAT(problems.errors, testing::ElementsAre(testing::EndsWith(error))) << yaml;
+        }
     });
 }
 
