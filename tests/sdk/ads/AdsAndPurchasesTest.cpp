@@ -122,6 +122,7 @@ TEST_F(Ads, AForcedUpdatePopupOpensTheStoreAtEveryPressAndLetsTheRewardGoOnOnce)
             EXPECT_EQ(opened, press);
             EXPECT_TRUE(player.Sees("Update")) << "a forced popup stays";
         }
+        player.Screenshot("sdk-forced-update");
         EXPECT_EQ(watched.outcome, "paid closed");
         EXPECT_EQ(player.Logged("PROC | code: REWARED,  proc 1"), 1);
     });
