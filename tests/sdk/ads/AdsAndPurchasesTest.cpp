@@ -128,6 +128,31 @@ TEST_F(Ads, AForcedUpdatePopupOpensTheStoreAtEveryPressAndLetsTheRewardGoOnOnce)
     });
 }
 
+TEST_F(Ads, AfterAVideoAMinimumVersionPartThatIsNoNumberAsksForAnUpdateAndOneTheAppLacksDoesNot)
+{
+    WriteSettings("remoteConfig: {values: {ADS_NR: '0', USPATH_A: 'https://example.org/get'}}");
+    Start([](Player& player) {
+        const std::string version = Application::Version();
+        const struct {
+            std::string minimum;
+            bool asks;
+        } cases[] = {{version, false}, {version + ".1", false}, {version + "b", true}, {"x." + version, true}};
+        for (const auto& [minimum, asks] : cases) {
+            Statics::DataBase::Get<Statics::RemoteConfig>("ADS_NR")->value = minimum;
+            const int popups = player.Logged("CALL | ShowNotiPopup");
+            Request watched;
+            if (asks) {
+                ASSERT_TRUE(player.StepUntil([&] { return player.Sees("Not Now"); }, 40)) << minimum;
+                player.Tap("Not Now");
+            }
+            ASSERT_TRUE(watched.Ends(player)) << minimum;
+            EXPECT_EQ(player.Logged("CALL | ShowNotiPopup") - popups, asks ? 1 : 0) << minimum;
+            EXPECT_EQ(watched.outcome, "paid closed") << minimum;
+            player.Advance(6);
+        }
+    });
+}
+
 TEST_F(Ads, ATapOnAnAdIsNotedAndChangesNothingElse)
 {
     Start([](Player& player) {
