@@ -102,7 +102,9 @@ Entry* WeaponTryOutController::GetEntry(std::string_view packName)
 bool WeaponTryOutController::IsAnyTryOutBusy() const
 {
     return std::ranges::any_of(m_Entries, [](const Entry& entry) {
-        return entry.IsTryOutActive || (entry.m_WeaponTryOutPanel && entry.m_WeaponTryOutPanel->IsVisible());
+        // The offer that is closing only to come back free is still on offer: another opening then would sit under it.
+        return entry.IsTryOutActive || (entry.m_WeaponTryOutPanel && (entry.m_WeaponTryOutPanel->IsVisible() ||
+                                                                      entry.m_WeaponTryOutPanel->IsReopening()));
     });
 }
 

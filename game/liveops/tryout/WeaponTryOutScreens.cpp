@@ -161,12 +161,19 @@ void WeaponTryOutPanel::HandleGetButtonClicked()
 void WeaponTryOutPanel::HandleNoThanksClicked()
 {
     m_NoThanksButton->SetInteractable(false);
+    _isReopening = true;
     CallAfter(
         m_CloseDelayBeforeReopen,
         [this] {
             StopShineRotation();
             PlayHide();
-            CallAfter(m_ReopenDelay, [this] { OnNoThanksClicked.Raise(); }, TimeMode::Unscaled);
+            CallAfter(
+                m_ReopenDelay,
+                [this] {
+                    _isReopening = false;
+                    OnNoThanksClicked.Raise();
+                },
+                TimeMode::Unscaled);
         },
         TimeMode::Unscaled);
 }

@@ -675,6 +675,38 @@ TEST_F(PackPlayTest, TheTryOutWaitsUntilTheLaunchsGreetingsAreOver)
     });
 }
 
+TEST_F(PackPlayTest, NoSecondTryOutIsOfferedWhileALoanRuns)
+{
+    Seed("Experience_save_data", "640");
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        const auto answerGreetings = [&] {
+            for (const Ref<UIPanel>& panel : FindComponents<UIPanel>())
+                if (panel->IsVisible() && !UIPanel::IsOpeningUI() && panel->IsFullFocusUI() &&
+                    panel->Name().find("Try Out") == std::string::npos)
+                    panel->PlayHide().Complete();
+        };
+        ASSERT_TRUE(player.StepUntil(
+            [&] {
+                answerGreetings();
+                return player.CanTap("Frying Pan Try Out/No Thanks");
+            },
+            60));
+        player.Tap("Frying Pan Try Out/No Thanks");
+        ASSERT_TRUE(player.StepUntil([&] { return player.CanTap("Frying Pan Try Out/Get"); }, 3));
+        player.Advance(0.5);
+        player.Tap("Frying Pan Try Out/Get");
+        bool second = false;
+        for (int step = 0; step < 20; ++step) {
+            player.Advance(0.5);
+            for (const char* pack : {"Umbrella Try Out", "Butter Knife Try Out"})
+                second |= player.Sees(std::string(pack) + "/No Thanks") || player.Sees(std::string(pack) + "/Get");
+        }
+        EXPECT_TRUE(player.Sees("Frying Pan Try Out Timer/Plate"));
+        EXPECT_FALSE(second);
+    });
+}
+
 TEST_F(PackPlayTest, TheTryOutWaitsForTheUnlockAnimationsToEnd)
 {
     Seed("Experience_save_data", "130");
