@@ -43,6 +43,15 @@ void HandUIIndicator::SetHandLocalPosition(Vec2 position)
     m_HandParentRectTransform->SetLocalPosition({position, 0});
 }
 
+void HandUIIndicator::LeanRight(bool right)
+{
+    // Only the hand from above is mirrored; the side hands would point from the wrong side.
+    const float side = right && _handPosition == HandPosition::Up ? -1.f : 1.f;
+    const Vec3 scale = m_HandParentRectTransform->LocalScale();
+    if (scale.x != side)
+        m_HandParentRectTransform->SetLocalScale({side, scale.y, scale.z});
+}
+
 void HandUIIndicator::InstantHideUI()
 {
     CompleteHandHiding();

@@ -24,6 +24,9 @@ public:
     /// With `hideHand` the panel shows empty.
     void ShowHand(HandPosition handPosition, bool hideHand = false);
     void SetHandLocalPosition(Vec2 position);
+    /// The hand from above leans out to one side, where its cuff finds room; over the right of the screen it leans
+    /// out to the right.
+    void LeanRight(bool right);
     void InstantHideUI();
     /// Lets the next `ShowHand` through while this one is still up.
     void AllowNewHand() { _isActive = false; }

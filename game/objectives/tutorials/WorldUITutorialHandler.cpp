@@ -129,8 +129,12 @@ void WorldUITutorialHandler::PlaceHand()
 {
     if (!_worldTarget)
         return;
-    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace)))
+    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace))) {
         m_HandParentRectTransform->SetLocalPosition({*local, 0});
+        // A button on the right of a screen, as a list row's, has balances or a title over it and room only out
+        // towards the edge; one in the middle, as the bottom bar's, has room on its left.
+        m_HandUIIndicator->LeanRight(local->x > _canvasRectTransform->Size().x * 0.05f);
+    }
     if (const auto spotlight = m_DimScreenImage->GetComponent<TutorialSpotlight>())
         spotlight->OpenAround(ScreenAreaOf(_worldTarget, _targetSpace));
 }
