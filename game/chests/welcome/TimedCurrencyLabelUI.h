@@ -47,7 +47,8 @@ private:
     bool _visible = false;
     bool _amountDirty = true;
     int64_t _lastTimerSeconds = -1;
-    /// The search for a controller looks through the scene, so it runs at most once a second.
+    /// The search for a controller looks through the scene, so it runs at most once a second. Kept in double like
+    /// the real clock it is compared with, which a float would round off after some days of running.
     double _nextControllerSearchTime = 0;
 };
 
