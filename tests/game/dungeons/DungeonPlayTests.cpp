@@ -276,6 +276,16 @@ TEST_F(DungeonVisit, TimeUpCostsOneTicketAndLeavingNone)
         player.Tap("Enter Button");
         AwaitRun(player);
         Dungeons().KillAllDungeonEnemies();
+        // Partial seconds round up, and the warning starts at ten whole seconds, not above them.
+        const Ref<Text> countdown = SceneObject::Find("Clock/Countdown")->GetComponent<Text>();
+        const float limit = Dungeons().CurrentRun()->TimeLimitSeconds;
+        for (const auto& [left, text, warns] :
+             {std::tuple{75.f, "01:15", false}, {10.2f, "00:11", false}, {9.6f, "00:10", true}}) {
+            Dungeons().CurrentRun()->TickClock(limit - left - Dungeons().CurrentRun()->ElapsedSeconds());
+            player.Step();
+            EXPECT_EQ(player.Reads("Run HUD/Countdown"), text) << left;
+            EXPECT_EQ(countdown->GetColor() != Color::White, warns) << left;
+        }
         Dungeons().CurrentRun()->TickClock(171 - Dungeons().CurrentRun()->ElapsedSeconds());
         player.Advance(0.2);
         EXPECT_EQ(player.Reads("Run HUD/Countdown"), "00:09");
