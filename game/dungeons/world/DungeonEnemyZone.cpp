@@ -99,9 +99,9 @@ void DungeonEnemyZone::StartBatch(std::shared_ptr<DungeonRun> run)
 Routine DungeonEnemyZone::SpawnBatch(std::shared_ptr<DungeonRun> run)
 {
     co_await NextFrame();
-    PickSpawnPoses(NextBatchCount());
+    PickSpawnPoses(NextBatchCount(), _batchPoses);
     for (const Pose& pose : _batchPoses)
-        ShowSpawnMarker(pose.position, IsBoss());
+        ShowSpawnMarker(pose, IsBoss());
     co_await Seconds(DungeonManager::Instance->SpawnPauseSeconds());
     if (run != DungeonManager::Instance->CurrentRun() || (run && !run->IsInRun()))
         co_return;
@@ -109,15 +109,14 @@ Routine DungeonEnemyZone::SpawnBatch(std::shared_ptr<DungeonRun> run)
         SpawnEntity(m_PoolKey, pose.position, pose.rotation);
 }
 
-void DungeonEnemyZone::PickSpawnPoses(int count)
+void DungeonEnemyZone::PickSpawnPoses(int count, std::vector<Pose>& poses)
 {
-    _batchPoses.clear();
+    poses.clear();
     if (count < 1)
         return;
     if (m_EntityUsesZonePositionAndRotation)
-        return _batchPoses.assign(count, {GetTransform()->Position(), GetTransform()->Rotation()});
+        return poses.assign(count, {GetTransform()->Position(), GetTransform()->Rotation()});
 
-    static std::vector<PointWithRotation> FreePoints;
     FreePoints = m_SpawnPoints.m_Points;
     std::erase_if(FreePoints, [this](const PointWithRotation& point) { return IsSpawnPointOccupied(point); });
     Random::Shuffle(FreePoints);
@@ -128,7 +127,7 @@ void DungeonEnemyZone::PickSpawnPoses(int count)
         const float yaw = hasPoint ? FreePoints[i].Rotation : Random::Range(0.f, 360.f);
         if (m_SampleSpawnPositionOnNavMesh)
             position = Navigation::Sample(position, m_SpawnNavMeshSampleRadius).value_or(position);
-        _batchPoses.push_back({position, glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0))});
+        poses.push_back({position, glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0))});
     }
 }
 
@@ -140,8 +139,9 @@ Vec3 DungeonEnemyZone::RandomPointAtOwnHeight() const
     return point;
 }
 
-void DungeonEnemyZone::ShowSpawnMarker(Vec3 position, bool isBoss)
+void DungeonEnemyZone::ShowSpawnMarker(const Pose& pose, bool isBoss)
 {
+    Vec3 position = pose.position;
     const DungeonManager& manager = *DungeonManager::Instance;
     const Ref<ObjectPoolKey> key = manager.SpawnMarkerPoolKey();
     const Ref<SceneObject> marker = key ? ObjectPoolLibrary::Instance->GetPooledItem(key) : nullptr;
@@ -162,14 +162,14 @@ void DungeonEnemyZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
     enemyEntity->ApplyRuntimeTier(_run ? _run->EnemyTier : EntityTier::Default);
     const DungeonRun::Share share = _run ? _run->GetShare(this, _nextSpawnIndex) : DungeonRun::Share();
     ++_nextSpawnIndex;
-    _sharesByEntity[enemyEntity] = share;
 
     std::vector<DroppableItemContainer>& drops = enemyEntity->RuntimeData.DroppableItems;
     drops.clear();
-    if (!_run)
-        return;
-    AddCurrencyDrop(drops, enemyEntity->m_EnemyData, _run->Dungeon->RegularRewardCurrency(), share.regular);
-    AddCurrencyDrop(drops, enemyEntity->m_EnemyData, _run->Dungeon->PrimaryRewardCurrency(), share.primary);
+    if (_run) {
+        AddCurrencyDrop(drops, enemyEntity->m_EnemyData, _run->Dungeon->RegularRewardCurrency(), share.regular);
+        AddCurrencyDrop(drops, enemyEntity->m_EnemyData, _run->Dungeon->PrimaryRewardCurrency(), share.primary);
+    }
+    _sharesByEntity[enemyEntity] = share;
 }
 
 void DungeonEnemyZone::AddCurrencyDrop(std::vector<DroppableItemContainer>& drops, Ref<EnemyEntityData> enemyData,

@@ -34,21 +34,20 @@ public:
     bool SpawnAtStart() const { return m_SpawnAtStart; }
     int NextBatchCount() const;
 
-    void BeginSpawning();
-    static void AddCurrencyDrop(std::vector<DroppableItemContainer>& drops, Ref<EnemyEntityData> enemyData,
-                                Ref<Currency> currency, int64_t amount);
-
-    void Validate(Problems& problems) const override;
-
-    bool IsCleared = false;
-    Event<Ref<DungeonEnemyZone>> Cleared;
-
-private:
     struct Pose {
         Vec3 position;
         Quat rotation;
     };
 
+    void BeginSpawning();
+    static void AddCurrencyDrop(std::vector<DroppableItemContainer>& drops, Ref<EnemyEntityData> enemyData,
+                                Ref<Currency> currency, int64_t amount);
+    void PickSpawnPoses(int count, std::vector<Pose>& poses);
+    static void ShowSpawnMarker(const Pose& pose, bool isBoss);
+
+    void Validate(Problems& problems) const override;
+
+private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
@@ -58,11 +57,11 @@ private:
 
     Routine SpawnBatch(std::shared_ptr<DungeonRun> run);
     void StartBatch(std::shared_ptr<DungeonRun> run);
-    void PickSpawnPoses(int count);
     Vec3 RandomPointAtOwnHeight() const;
-    static void ShowSpawnMarker(Vec3 position, bool isBoss);
     void MarkCleared();
 
+    /// Scratch for picking poses, shared by every zone: all of them run on the main loop.
+    static inline std::vector<PointWithRotation> FreePoints;
     OptionalRef<ObjectPoolKey> m_PoolKey;
     int m_Count = 1;
     /// 0 spawns all at once.
@@ -76,6 +75,10 @@ private:
     int _nextSpawnIndex = 0;
     RoutineHandle _nextBatchHandle;
     bool _hasStartedSpawning = false;
+
+public:
+    bool IsCleared = false;
+    Event<Ref<DungeonEnemyZone>> Cleared;
 };
 
 } // namespace Dungeon
