@@ -322,7 +322,10 @@ std::optional<float> LevelPassScrollController::TargetFor(int level,
 
 Routine LevelPassScrollController::SnapToCurrentLevelNextFrame(std::vector<Ref<LevelPassTierItemUI>> rows)
 {
-    co_await SnapToSpecificLevel(LevelPassManager::CurrentLevel(), std::move(rows));
+    co_await Frames(1);
+    Layout::Flush();
+    if (const std::optional<float> target = TargetFor(LevelPassManager::CurrentLevel(), rows))
+        m_TierScrollRect->SetVerticalPosition(*target);
 }
 
 Routine LevelPassScrollController::SnapToSpecificLevel(int level, std::vector<Ref<LevelPassTierItemUI>> rows)
