@@ -72,8 +72,10 @@ public:
     void OnInitialize() override;
     void Start() override;
 
-private:
+protected:
     void OnReadyToCollect() override;
+
+private:
     Ref<EnemyEntityData> Target() const;
 
     OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;

@@ -49,15 +49,16 @@ public:
     void Start() override;
     void ClickableAction() override;
     void CheckForAutoCompletion() override { EnsureTracker<XPLevelTracker>().CheckForCompletion(); }
-
-private:
     void OnInitialize() override
     {
         Base::OnInitialize();
         EnsureTracker<XPLevelTracker>();
     }
+
+protected:
     void CalculateMaxValue() override;
 
+private:
     int m_RequiredLevel = 1;
 };
 

@@ -22,11 +22,11 @@ public:
     void CheckForCompletion();
 
 private:
-    Ref<SaveSystemIntegerKey> _saveSystemIntegerKey;
+    bool _isCompleted = false;
     int _requiredValue = 0;
+    Ref<SaveSystemIntegerKey> _saveSystemIntegerKey;
     bool _isProgressionBased = true;
     int _extraAdditionalValue = 0;
-    bool _isCompleted = false;
 };
 
 } // namespace Trackers
@@ -41,10 +41,9 @@ public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
     void CheckForAutoCompletion() override { EnsureTracker<SaveSystemIntegerKeyTracker>().CheckForCompletion(); }
-
-private:
     virtual int ExtraAdditionalValue() const { return 0; }
 
+private:
     OptionalRef<SaveSystemIntegerKey> _saveSystemIntegerKey;
     OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
@@ -55,8 +54,6 @@ class MeatFarmLevelObjective : public SaveSystemIntegerKeyProgressableObjective 
 
 public:
     std::string Title() const override;
-
-private:
     /// A farm saves its level counting from 0.
     int ExtraAdditionalValue() const override { return 1; }
 };
