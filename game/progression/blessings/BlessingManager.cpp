@@ -18,8 +18,8 @@
 
 namespace Pelanor {
 
-REGISTER(BlessingManager, m_BlessingIcon, m_BlessingUnlockKey, m_BlessingUsedKey, m_BlessingUnlockLevel,
-         m_BlessingButton, m_AttentionGrabber);
+REGISTER(BlessingManager, m_BlessingIcon, m_AttentionGrabber, m_BlessingUnlockKey, m_BlessingUsedKey, m_BlessingButton,
+         m_BlessingUnlockLevel);
 
 namespace {
 
@@ -50,10 +50,11 @@ void BlessingManager::OnCreate()
     for (const Ref<BlessingItem>& item : definitions) {
         item->Data.Initialize();
         _blessingItemDict.try_emplace(item->Data.BoostType(), item);
-        const auto [entry, isNew] =
-            _runtimeStates.try_emplace(item->Data.BoostType(), BlessingRuntimeState{.Definition = item});
+        const auto [entry, isNew] = _runtimeStates.try_emplace(
+            item->Data.BoostType(),
+            BlessingRuntimeState{.Data = &item->Data, .Stat = item->BlessingStatSo(), .Definition = item});
         if (isNew)
-            RestoreState(entry->second);
+            RestoreState(entry->second, item);
     }
     // The HUD signs show their blessings before the screen is first made.
     m_BlessingButtonStates = FindSigns();
@@ -83,16 +84,16 @@ std::vector<Ref<BlessingItem>> BlessingManager::FindDefinitionItems()
     return {};
 }
 
-void BlessingManager::RestoreState(BlessingRuntimeState& state)
+void BlessingManager::RestoreState(BlessingRuntimeState& state, Ref<BlessingItem> item)
 {
-    const BoosterData& data = state.Data();
+    const BoosterData& data = *state.Data;
     state.IsActive = IsTemporaryBoosterAvailable(data.GetDuration(), data.TempMulStartKey());
     // The stat outlives the scene, and may still carry a blessing that ran out during the load.
-    state.Stat()->SetTemporaryMultiplier(state.IsActive ? data.GetCurrentBoost() : 1);
+    state.Stat->SetTemporaryMultiplier(state.IsActive ? data.GetCurrentBoost() : 1);
     if (!state.IsActive)
         return;
     state.StartTicks = data.GetTemporaryStartTimeTick();
-    CurrentlyActivatedBoosters[data.BoostType()] = state.Definition;
+    CurrentlyActivatedBoosters[data.BoostType()] = item;
 }
 
 void BlessingManager::Start()
@@ -122,16 +123,12 @@ void BlessingManager::Update()
         // A clock set back before the start would stretch the blessing by as much; it counts from now instead.
         if (state.IsActive && state.StartTicks > now) {
             state.StartTicks = now;
-            SavedTicks::Write(state.Data().TempMulStartKey(), now);
+            SavedTicks::Write(state.Data->TempMulStartKey(), now);
         }
         if (state.IsActive && GetEndTicks(state) < Clock::UtcNow().ticks)
             Deactivate(type);
     }
 }
-
-const BoosterData& BlessingManager::BlessingRuntimeState::Data() const { return Definition->Data; }
-
-Ref<UpgradableStatSo> BlessingManager::BlessingRuntimeState::Stat() const { return Definition->BlessingStatSo(); }
 
 int64_t BlessingManager::GetEndTicks(const BlessingRuntimeState& state)
 {
@@ -158,10 +155,10 @@ void BlessingManager::FireBlessingActivatedEvent(Ref<BlessingItem> item)
     state.StartTicks = Clock::UtcNow().ticks;
     state.IsActive = true;
 
-    const float boost = state.Data().GetCurrentBoost();
-    SaveTemporaryActivatedTime(state.Data().TempMulStartKey(), state.StartTicks);
-    SaveTemporaryMultiplierValue(state.Data().TempMulValueKey(), boost);
-    state.Stat()->SetTemporaryMultiplier(boost);
+    const float boost = state.Data->GetCurrentBoost();
+    SaveTemporaryActivatedTime(state.Data->TempMulStartKey(), state.StartTicks);
+    SaveTemporaryMultiplierValue(state.Data->TempMulValueKey(), boost);
+    state.Stat->SetTemporaryMultiplier(boost);
     CurrentlyActivatedBoosters[item->Data.BoostType()] = item;
     m_BlessingUsedKey->SetValue(true);
 
@@ -179,11 +176,11 @@ void BlessingManager::Deactivate(StatBoostType type)
     BlessingRuntimeState& state = _runtimeStates.at(type);
     state.IsActive = false;
     CurrentlyActivatedBoosters.erase(type);
-    state.Stat()->SetTemporaryMultiplier(1);
+    state.Stat->SetTemporaryMultiplier(1);
 
-    state.Data().SetBlessingUsedOnceKey();
-    DeleteDataByKey(state.Data().TempMulStartKey());
-    DeleteDataByKey(state.Data().TempMulValueKey());
+    state.Data->SetBlessingUsedOnceKey();
+    DeleteDataByKey(state.Data->TempMulStartKey());
+    DeleteDataByKey(state.Data->TempMulValueKey());
 
     // The screen's list may lack a type of the template's.
     const Ref<BlessingItem> item = _blessingItemDict.ValueOr(type, state.Definition);
@@ -213,7 +210,7 @@ void BlessingManager::HandleFocusChange(bool hasFocus)
             state.PausedAtTicks = now;
         } else if (state.PausedAtTicks > 0) {
             state.StartTicks += now - std::exchange(state.PausedAtTicks, 0);
-            SaveTemporaryActivatedTime(state.Data().TempMulStartKey(), state.StartTicks);
+            SaveTemporaryActivatedTime(state.Data->TempMulStartKey(), state.StartTicks);
         }
     }
 }

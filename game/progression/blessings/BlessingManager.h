@@ -63,23 +63,11 @@ public:
     /// Deletes a start that has expired or cannot be read.
     static bool IsTemporaryBoosterAvailable(float duration, std::string_view startKey);
 
-    OptionalRef<Sprite> m_BlessingIcon;
-    Ref<SaveSystemBoolKey> m_BlessingUnlockKey;
-    /// Set by the first blessing ever.
-    Ref<SaveSystemBoolKey> m_BlessingUsedKey;
-    int m_BlessingUnlockLevel = 0;
-
-    OrderedMap<StatBoostType, Ref<BlessingItem>> CurrentlyActivatedBoosters;
-    Event<Ref<BlessingItem>> OnBlessingItemActivated;
-    Event<Ref<BlessingItem>> OnBlessingItemDeActivated;
-    static inline Event<> OnStatBlessingItemUpdated;
-
-private:
     struct BlessingRuntimeState {
-        const BoosterData& Data() const;
-        Ref<UpgradableStatSo> Stat() const;
-
-        /// In the screen's template.
+        const BoosterData* Data = nullptr;
+        /// Receives the multiplier.
+        Ref<UpgradableStatSo> Stat;
+        /// The template's item, raised with the end when the registered screen lacks the type.
         Ref<BlessingItem> Definition;
         bool IsActive = false;
         int64_t StartTicks = 0;
@@ -87,8 +75,48 @@ private:
     };
 
     static int64_t GetEndTicks(const BlessingRuntimeState& state);
-    static float GetDuration(const BlessingRuntimeState& state) { return state.Data().GetDuration(); }
+    static float GetDuration(const BlessingRuntimeState& state) { return state.Data->GetDuration(); }
 
+    OptionalRef<Sprite> m_BlessingIcon;
+
+private:
+    Ref<BlessingUI> m_BlessingUI;
+    OptionalRef<ZodeBuffAttentionGrabber> m_AttentionGrabber;
+    std::vector<Ref<BlessingItem>> m_BlessingItems;
+    std::vector<Ref<BlessingButtonState>> m_BlessingButtonStates;
+    /// None when the screen carries no tutorial.
+    OptionalRef<BlessingTutorial> _blessingTutorial;
+    /// The item that stands for each type: the first of the list.
+    OrderedMap<StatBoostType, Ref<BlessingItem>> _blessingItemDict;
+
+public:
+    OrderedMap<StatBoostType, Ref<BlessingItem>> CurrentlyActivatedBoosters;
+
+private:
+    OrderedMap<StatBoostType, BlessingRuntimeState> _runtimeStates;
+
+public:
+    Ref<SaveSystemBoolKey> m_BlessingUnlockKey;
+    /// Set by the first blessing ever.
+    Ref<SaveSystemBoolKey> m_BlessingUsedKey;
+
+private:
+    OptionalRef<NewFeatureUnlock> m_BlessingButton;
+    Ref<PopupButtonLoader> _popupLoader;
+
+public:
+    int m_BlessingUnlockLevel = 0;
+
+private:
+    bool _isPaused = false;
+    bool _showUnlockAnimation = false;
+
+public:
+    Event<Ref<BlessingItem>> OnBlessingItemActivated;
+    Event<Ref<BlessingItem>> OnBlessingItemDeActivated;
+    static inline Event<> OnStatBlessingItemUpdated;
+
+private:
     void OnCreate() override;
     void OnDestroy() override;
     void Start() override;
@@ -97,27 +125,12 @@ private:
     void OnApplicationPaused(bool paused) override { HandleFocusChange(!paused); }
 
     std::vector<Ref<BlessingItem>> FindDefinitionItems();
-    void RestoreState(BlessingRuntimeState& state);
+    void RestoreState(BlessingRuntimeState& state, Ref<BlessingItem> item);
     void RefreshOthersOfType(Ref<BlessingItem> item) const;
     void HandleFocusChange(bool hasFocus);
     void AwaitUnlock();
     void OnAllLevelUpActionsCompleted();
     bool EnsureUI();
-
-    OptionalRef<NewFeatureUnlock> m_BlessingButton;
-    OptionalRef<ZodeBuffAttentionGrabber> m_AttentionGrabber;
-
-    Ref<BlessingUI> m_BlessingUI;
-    std::vector<Ref<BlessingItem>> m_BlessingItems;
-    std::vector<Ref<BlessingButtonState>> m_BlessingButtonStates;
-    Ref<PopupButtonLoader> _popupLoader;
-    /// None when the screen carries no tutorial.
-    OptionalRef<BlessingTutorial> _blessingTutorial;
-    /// The item that stands for each type: the first of the list.
-    OrderedMap<StatBoostType, Ref<BlessingItem>> _blessingItemDict;
-    OrderedMap<StatBoostType, BlessingRuntimeState> _runtimeStates;
-    bool _isPaused = false;
-    bool _showUnlockAnimation = false;
 };
 
 } // namespace Pelanor

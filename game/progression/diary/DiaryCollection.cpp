@@ -109,7 +109,7 @@ void DiaryCollection::ResetReward() const
         entry.ResetReward();
 }
 
-// A repeated subject would break `Init` in play; the check finds it before that.
+// A repeated subject would lose its page in `Init` at play; the check finds it before that.
 void DiaryCollection::Validate(Problems& problems) const
 {
     std::vector<Ref<IDiarySubject>> subjects;
