@@ -74,21 +74,6 @@ public:
     Ref<BaseSideQuest> ParentSideQuestIfAny() const { return m_ParentSideQuestIfAny; }
     void SetParentSideQuestIfAny(Ref<BaseSideQuest> quest) { m_ParentSideQuestIfAny = quest; }
 
-    RewardType m_RewardType = RewardType::XP;
-    int XPAmount = 0;
-    std::shared_ptr<IObjectiveTask> ObjectiveTask;
-
-    bool IsStarted = false;
-    bool IsReadyToCollect = false;
-    bool IsComplete = false;
-    /// It was ready, and not collected, when the game last closed.
-    bool IsTaskCompletedAlready = false;
-    std::string SaveKey;
-
-    Event<> ObjectiveCompleteEvent;
-    /// Emptied by `Initialize`.
-    Event<> ObjectiveReadyToCollectEvent;
-
 protected:
     /// A kind that has a tracker names it here, so that its subscriptions end with the objective's.
     virtual ObjectiveTracker* Tracker() const { return nullptr; }
@@ -103,14 +88,37 @@ private:
 
     std::string m_Title;
     LocalizedString m_TitleLocal;
+
+public:
+    RewardType m_RewardType = RewardType::XP;
+    int XPAmount = 0;
+
+private:
+    std::shared_ptr<IRewardData> m_RewardData;
     bool m_UseCustomTitle = false;
     LocalizedString m_CustomTitleLocal;
-    std::shared_ptr<IRewardData> m_RewardData;
+    std::shared_ptr<CurrencyRewardData> _xpRewardData;
+    int m_ObjectiveNumber = 0;
+
+public:
+    bool IsStarted = false;
+    bool IsReadyToCollect = false;
+    bool IsComplete = false;
+    /// It was ready, and not collected, when the game last closed.
+    bool IsTaskCompletedAlready = false;
+    std::shared_ptr<IObjectiveTask> ObjectiveTask;
+
+private:
     OptionalRef<BaseObjectiveEventSO> m_ObjectiveEventSO;
 
-    int m_ObjectiveNumber = 0;
+public:
+    Event<> ObjectiveCompleteEvent;
+    /// Emptied by `Initialize`.
+    Event<> ObjectiveReadyToCollectEvent;
+    std::string SaveKey;
+
+private:
     Ref<BaseSideQuest> m_ParentSideQuestIfAny;
-    std::shared_ptr<CurrencyRewardData> _xpRewardData;
 };
 
 } // namespace ObjectiveSystem::Objectives

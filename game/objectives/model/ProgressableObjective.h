@@ -21,13 +21,20 @@ public:
     void OnInitialize() override { CalculateMaxValue(); }
     void Reset() override { CurrentValue = 0; }
     void Start() override;
-    virtual void UpdateProgress(float currentValue);
-
-    float CurrentValue = 0;
-    Event<ProgressableObjective&> ProgressChangeEvent;
+    void OnDestroy() override
+    {
+        Objective::OnDestroy();
+        if (m_Tracker)
+            m_Tracker->Reset();
+    }
 
 protected:
     virtual void CalculateMaxValue() { _currentMaxValue = m_MaxValue; }
+
+public:
+    virtual void UpdateProgress(float currentValue);
+
+protected:
     ObjectiveTracker* Tracker() const final { return m_Tracker.get(); }
     void OnComplete() override;
 
@@ -45,15 +52,25 @@ protected:
         return static_cast<T&>(*slot);
     }
 
-    float m_MaxValue = 0;
-    std::shared_ptr<ObjectiveProgressTracker> m_Tracker;
-    std::shared_ptr<IFocusTarget> m_FocusTarget;
-
 private:
     std::string ProgressKey() const { return SaveKey + "_prog"; }
     void OnPauseChanged(bool paused);
 
+public:
+    float CurrentValue = 0;
+
+protected:
+    float m_MaxValue = 0;
+
+private:
     float _currentMaxValue = 0;
+
+protected:
+    std::shared_ptr<ObjectiveProgressTracker> m_Tracker;
+    std::shared_ptr<IFocusTarget> m_FocusTarget;
+
+public:
+    Event<ProgressableObjective&> ProgressChangeEvent;
 };
 
 } // namespace ObjectiveSystem::Objectives

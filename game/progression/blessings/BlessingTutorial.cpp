@@ -72,7 +72,7 @@ void BlessingTutorial::FocusCard()
 {
     UINavigator::Instance->CloseAllFullFocusUI(UIViewId::ZodeBuff);
     if (m_blessingItem->IsConsumable)
-        return ShowSpotlight(m_blessingItemButton->GetTransform());
+        return ShowSpotlight(m_blessingItemButton->GetTransform(), HandPosition::Up);
     // A running blessing has no button, and the spotlight would never let go.
     WorldUITutorialHandler::Instance->UnBlockUIInteraction();
     OnCardClicked();

@@ -24,9 +24,6 @@ public:
     bool ShowHandOnStart();
 
 private:
-    static constexpr std::string_view _blessingTutorialKey = "BlessingTutorialKey";
-    static constexpr std::string_view _blessingTutorialCounterKey = "BlessingTutorialCounterKey";
-
     void OnCreate() override;
     void OnDestroy() override;
     void PointAtHudButton();
@@ -38,10 +35,11 @@ private:
     Ref<BlessingItem> m_blessingItem;
     /// Unset: the first button under the card.
     OptionalRef<Button> m_blessingItemButton;
-    int m_MaxHandShowCountOnStartUp = 0;
-
     Ref<Button> m_blessingUIButton;
     Ref<HandUIIndicator> m_HandUIIndicator;
+    int m_MaxHandShowCountOnStartUp = 0;
+    static constexpr std::string_view _blessingTutorialKey = "BlessingTutorialKey";
+    static constexpr std::string_view _blessingTutorialCounterKey = "BlessingTutorialCounterKey";
     bool _showDimScreen = false;
 };
 

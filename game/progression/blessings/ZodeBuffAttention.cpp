@@ -16,7 +16,7 @@
 namespace Pelanor {
 
 REGISTER(ZodeBuffAttentionAnimation, m_Rect, m_RectCanvasGroup, m_Text, m_InitialZRotation, m_ScaleUpDuration,
-         m_HideDuration, m_FirstShakeDelay, m_ShakeDuration, m_ShakeInterval, m_ShakeCount, m_RectInitialPos,
+         m_FirstShakeDelay, m_ShakeDuration, m_ShakeInterval, m_ShakeCount, m_HideDuration, m_RectInitialPos,
          m_RectHidePos);
 REGISTER(ZodeBuffAttentionGrabber, m_AttentionAtLevelUpFromXPLevel, m_DelayToShowAfterSubsequentDeath,
          m_ZodeBuffAttentionAnimation);

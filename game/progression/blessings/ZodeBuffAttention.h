@@ -30,9 +30,10 @@ private:
     Ref<RectTransform> m_Rect;
     Ref<CanvasGroup> m_RectCanvasGroup;
     Ref<Text> m_Text;
-    float m_InitialZRotation = 40, m_ScaleUpDuration = 0.45f, m_HideDuration = 1;
+    float m_InitialZRotation = 40, m_ScaleUpDuration = 0.45f;
     float m_FirstShakeDelay = 1, m_ShakeDuration = 1, m_ShakeInterval = 1;
     int m_ShakeCount = 2;
+    float m_HideDuration = 1;
     Vec2 m_RectInitialPos{0}, m_RectHidePos{0};
     // Built once and kept, each restarted from its start.
     Sequence _showSequence, _shakeSequence, _hideSequence;
