@@ -54,9 +54,9 @@ private:
     void OnDailyPointsChanged();
     void StopListeningForUnlock();
 
-    Ref<NewFeatureUnlock> m_MissionCenterFeatureUnlock;
     OptionalRef<MissionCenterUI> m_MissionCenterUI;
     OptionalRef<Pelanor::MissionCenterTutorial> m_MissionCenterTutorial;
+    Ref<NewFeatureUnlock> m_MissionCenterFeatureUnlock;
     bool _canShowTutorial = false;
     bool _maxPointsReached = false;
 };

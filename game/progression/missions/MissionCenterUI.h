@@ -37,12 +37,12 @@ class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonIni
 public:
     static inline Ref<MissionCenterUI> Instance;
 
-    void Initialize(Ref<IPopupButtonContext> context) override;
-    void OpenFromButton() override;
+    Sequence PlayHide() override;
     bool IsAvailableNow() override;
     void ShowPopup() override { PlayShow(); }
     void ShowButton() override;
-    Sequence PlayHide() override;
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override;
     /// Whether the backdrop and the close button may close it.
     void ToggleUICloseInteraction(bool enabled);
     void ResetPopUpTransform();
@@ -59,16 +59,15 @@ private:
 
     std::vector<UIViewId> m_UIViewsToHide;
     Ref<Button> m_CloseButton;
-    Ref<SimpleTabHandler> m_TabHandler;
-    Ref<SimpleRewardPreviewUI> RewardPreviewUI;
-    Ref<MissionCenterTutorial> m_Tutorial;
-    OptionalRef<MissionCenterUIFx> m_MissionCenterUIFx;
-    OptionalRef<CanvasGroup> m_DimmedScreen;
-    Ref<RectTransform> m_PopUpRect;
-
     OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
     OptionalRef<RectTransform> m_OpenButtonRect;
     OptionalRef<ParticleSystem> m_PopParticle;
+    Ref<SimpleTabHandler> m_TabHandler;
+    Ref<SimpleRewardPreviewUI> RewardPreviewUI;
+    OptionalRef<MissionCenterUIFx> m_MissionCenterUIFx;
+    OptionalRef<CanvasGroup> m_DimmedScreen;
+    Ref<RectTransform> m_PopUpRect;
+    Ref<MissionCenterTutorial> m_Tutorial;
     Ref<IPopupButtonContext> _buttonContext;
     Sequence _hideSequence, _buttonPopSequence;
     Vec2 _initialPopupPosition{0};
