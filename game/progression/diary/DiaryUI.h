@@ -77,11 +77,11 @@ private:
     Ref<Text> m_ClaimAllText;
 
     OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
-    Ref<IPopupButtonContext> _buttonContext;
     OrderedMap<DiaryInfoData*, DiaryInfoAdditionalData> _rewardDic;
     int _availableRewardAmount = 0;
     bool _disableDicUpdate = false;
     bool _buttonInitialized = false;
+    Ref<IPopupButtonContext> _buttonContext;
 };
 
 } // namespace Pelanor
