@@ -14,15 +14,6 @@ public:
     Ref<DungeonRoom> Room() const { return m_Room; }
     bool IsOpened() const { return _isOpened; }
 
-protected:
-    virtual void OnRoomCleared() = 0;
-
-    void Unblock()
-    {
-        if (const Ref<NavObstacle> obstacle = GetComponent<NavObstacle>())
-            obstacle->SetEnabled(false);
-    }
-
 private:
     void OnEnable() override
     {
@@ -39,6 +30,16 @@ private:
             m_Room->Cleared.UnsubscribeAll(this);
     }
 
+protected:
+    virtual void OnRoomCleared() = 0;
+
+    void Unblock()
+    {
+        if (const Ref<NavObstacle> obstacle = GetComponent<NavObstacle>())
+            obstacle->SetEnabled(false);
+    }
+
+private:
     void HandleRoomCleared()
     {
         if (!std::exchange(_isOpened, true))
