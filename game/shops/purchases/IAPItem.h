@@ -91,7 +91,6 @@ private:
 public:
     Event<> OnPurchased;
 
-private:
     void OnPurchaseManagerCompletedPurchase(const std::string& productId);
 };
 
