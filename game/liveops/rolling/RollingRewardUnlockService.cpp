@@ -17,6 +17,7 @@ void RollingRewardUnlockService::UnlockFreeReward(RollingRewardData* reward)
 
 void RollingRewardUnlockService::UnlockWithRV(std::shared_ptr<RollingRewardData> reward, Callback<bool> onComplete)
 {
+    // Without an ad layer the request would never answer, so it is refused like a wrong entry.
     if (!reward || !reward->CanUnlock() || reward->Type() != UnlockType::RV || !AdManager::Instance) {
         Log::Warning("Cannot unlock reward with RV - invalid reward or unlock type");
         return onComplete(false);
