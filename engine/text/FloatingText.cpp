@@ -7,6 +7,7 @@
 #include "engine/text/TextStyle.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -117,6 +118,17 @@ void FloatingText::MakeRoom()
             others.push_back({nullptr, space->GetTransform()->Position(), space->Extent()});
     if (others.empty())
         return;
+    // Only the nearest few can be crossed; a burst of hundreds in one frame would otherwise cost their cube.
+    constexpr size_t kNearest = 12;
+    if (others.size() > kNearest) {
+        const auto near = [&](const Other& other) {
+            const Vec3 at = other.text ? other.text->PositionAt(other.text->m_Age, facing) : other.at;
+            return glm::length(at - m_Origin);
+        };
+        std::partial_sort(others.begin(), others.begin() + kNearest, others.end(),
+                          [&](const Other& a, const Other& b) { return near(a) < near(b); });
+        others.resize(kNearest);
+    }
     // Once faded it no longer matters. Says how far it must start higher to clear the other at that age, if it must.
     const float shown = m_Lifetime * 0.8f, step = m_Lifetime / 10;
     const auto clash = [&](const Other& other, float ahead) -> std::optional<float> {
