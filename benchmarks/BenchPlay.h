@@ -271,7 +271,7 @@ public:
     size_t Room() const { return m_Room; }
     /// The enemies standing, as of the last `Steer`.
     int Live() const { return m_Live; }
-    bool Cleared() const { return m_Run && m_Run->State == Pelanor::DungeonRunState::Cleared; }
+    bool Cleared() const { return m_Run && m_Run->State() == Pelanor::DungeonRunState::Cleared; }
 
 private:
     BenchHunter m_Hunter;
