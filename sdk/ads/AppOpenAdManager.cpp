@@ -14,8 +14,9 @@ using namespace Services;
 
 AppOpenAdManager& AppOpenAdManager::Instance()
 {
-    static AppOpenAdManager _instance;
-    return _instance;
+    if (!_instance)
+        _instance = std::make_unique<AppOpenAdManager>();
+    return *_instance;
 }
 
 void AppOpenAdManager::LoadAd()

@@ -54,6 +54,7 @@ public:
     void ShowAdIfAvailable();
 
 private:
+    static inline std::unique_ptr<AppOpenAdManager> _instance;
     std::unique_ptr<IAppOpenAdapter> _adapter = std::make_unique<AppOpenAdapter::DirectNetworkAppOpenAdapter>();
 };
 
