@@ -106,12 +106,14 @@ public:
     void FastForwardClearLimitByAnHour() { FastForwardClearLimit(TimeSpan::TicksPerHour); }
 
     // Rewards
+    /// Pays the current run through the reward panel, and then opens the hub. False when refused.
+    bool ClaimRunReward(bool withAdBonus);
     static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
     /// As a dungeon scales its budgets: rounded half to even, never below 0.
     static int64_t ScaleAmount(int64_t amount, float multiplier);
     static std::string GetRewardSource(const DungeonRun& run);
-    /// Pays the current run through the reward panel, and then opens the hub. False when refused.
-    bool ClaimRunReward(bool withAdBonus);
+    /// What a granted reward brings: once per run, and only for a cleared one.
+    void OnRunRewardGranted(DungeonRunPtr run);
     DailyAdsHandler& ClearAdBonusDailyAds();
     /// Calls back twice after a success.
     void WatchClearAdBonus(Action onAdFinished);
@@ -169,7 +171,6 @@ private:
     void OnRunStateChanged(DungeonRunPtr run);
     /// The loot of the run that the crab has not picked up yet.
     void CollectRunLoot();
-    void OnRunRewardGranted(DungeonRunPtr run);
     int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const;
     /// Loads the test offset of the clear-limit clock, and follows the time skips of the test tools, once.
     void EnsureClearLimitFastForward() const;
@@ -194,11 +195,11 @@ private:
     bool _isSwitching = false;
     int _pendingTierIndex = 0;
     DungeonRunPtr _currentRun;
-    bool _isClearAdBonusInitialized = false;
     // Filled on the first reading of the clear-limit clock, which its const readers reach.
     mutable int64_t _clearLimitTimeOffset = 0;
     mutable bool _isClearLimitTimeOffsetLoaded = false;
     mutable bool _isClearLimitFastForwardRegistered = false;
+    bool _isClearAdBonusInitialized = false;
 };
 
 } // namespace Dungeon
