@@ -11,7 +11,7 @@
 
 namespace Pelanor::Achievements {
 
-REGISTER(AchievementCollection, AlreadyUsedOnceBoolKey, SeasonDuration, RewardCurrency, Rewards, m_Achievements);
+REGISTER(AchievementCollection, AlreadyUsedOnceBoolKey, SeasonDuration, RewardCurrency, m_Achievements, Rewards);
 
 void AchievementCollection::Validate(Problems& problems) const
 {

@@ -20,13 +20,6 @@ class AchievementCollection : public Asset, public ITimeFastForward {
 
 public:
     const std::vector<std::shared_ptr<AchievementBase>>& CurrentAchievements() const { return m_Achievements; }
-    int MaxRequiredPoint() const { return Rewards.empty() ? 0 : Rewards.back().TotalRequiredPoints; }
-    /// The fill of the ladder's bar, of which every step has an equal share.
-    float GetProgress(int64_t points) const;
-    bool HasCollectableReward() const;
-    /// Tasks to collect and steps to claim, for the badges.
-    int CountCollectableRewards() const;
-
     void Initialize();
     /// Starts counting records, and the first season if there has been none. Nothing while the centre is locked.
     void InitializeRuntime();
@@ -37,16 +30,21 @@ public:
     int64_t GetRemainingTicks() const;
     void ResetSeasonData();
     void ResetTimeToCurrentCycle();
+    /// The fill of the ladder's bar, of which every step has an equal share.
+    float GetProgress(int64_t points) const;
+    bool HasCollectableReward() const;
+    /// Tasks to collect and steps to claim, for the badges.
+    int CountCollectableRewards() const;
+    void TryInvokeAllAchievementsComplete(AchievementBase& achievement);
+    void OnAchievementCollected(AchievementBase& achievement);
     void UnlockAchievement();
     bool SameTypeExistInCurrentList(const AchievementBase& achievement) const;
     void Cleanup();
     void ResetData();
-    void RefreshList() {}
-    void OnAchievementCollected(AchievementBase& achievement);
-    void TryInvokeAllAchievementsComplete(AchievementBase& achievement);
 
     std::string KeyToFastForward() const override { return _seasonTimerKey; }
     void UpdateLastClaimTick(int64_t ticks) override { _seasonStart = ticks; }
+    void RefreshList() {}
 
     OptionalRef<SaveSystemBoolKey> AlreadyUsedOnceBoolKey;
     CustomTimeSpan SeasonDuration;
@@ -57,6 +55,7 @@ public:
     Event<> OnNewSeasonStart;
     /// Raised when an unlock leaves no task of the season open.
     Event<> OnAllAchievementsComplete;
+    int MaxRequiredPoint() const { return Rewards.empty() ? 0 : Rewards.back().TotalRequiredPoints; }
 
 private:
     void Validate(Problems& problems) const override;

@@ -9,8 +9,8 @@
 
 namespace Pelanor::Achievements {
 
-REGISTER(MissionCenterManager, Icon, MissionCenterBoolKey, TitlesData, AttendanceBonusCollection, DailyAchievements,
-         WeeklyAchievements, m_UnlocksAtXp);
+REGISTER(MissionCenterManager, Icon, m_UnlocksAtXp, MissionCenterBoolKey, TitlesData, AttendanceBonusCollection,
+         DailyAchievements, WeeklyAchievements);
 
 void MissionCenterManager::OnSingletonEnabled()
 {

@@ -36,12 +36,12 @@ public:
     int CountCollectableRewards() const;
 
     Ref<Sprite> Icon;
+    /// False after every start of the game until `UpdateCanShow`.
+    bool IsUnlocked = false;
     Ref<SaveSystemBoolKey> MissionCenterBoolKey;
     Ref<AchievementTitlesData> TitlesData;
     Ref<DailyBonusCollection> AttendanceBonusCollection;
     Ref<AchievementCollection> DailyAchievements, WeeklyAchievements;
-    /// False after every start of the game until `UpdateCanShow`.
-    bool IsUnlocked = false;
     Event<> OnUnlockedMissionCenter;
 
 private:

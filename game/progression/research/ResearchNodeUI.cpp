@@ -12,8 +12,8 @@
 
 namespace Pelanor {
 
-REGISTER(ResearchNodeUI, m_Icon, m_Frame, m_SelectionGlow, m_IconEffect, m_Title, m_UpgradeTxt, m_Button,
-         m_ConnectorHandler, m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_ResearchingText,
+REGISTER(ResearchNodeUI, m_Icon, m_IconEffect, m_Frame, m_Title, m_UpgradeTxt, m_Button, m_ConnectorHandler,
+         m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow, m_SelectionGlow, m_ResearchingText,
          m_ResearchingMinAlpha, m_ResearchingMaxAlpha, m_ResearchingFadeDuration, m_ResearchingHoldDuration,
          m_ResearchingEase, m_ResearchingTag);
 REGISTER(ResearchNodeGroup, m_Nodes);

@@ -45,21 +45,22 @@ private:
     void StartResearchingLabel();
     void StopResearchingLabel();
 
-    Ref<Image> m_Icon, m_SelectionGlow;
+    Ref<Image> m_Icon;
+    Ref<ColorEffect> m_IconEffect;
     /// Without one the view never shows its state.
     OptionalRef<Image> m_Frame;
-    Ref<ColorEffect> m_IconEffect;
     Ref<Text> m_Title, m_UpgradeTxt;
-    /// The tag that the label sits on, shown with it.
-    OptionalRef<SceneObject> m_ResearchingTag;
     Ref<Button> m_Button;
     Ref<ResearchNodeConnectorHandler> m_ConnectorHandler;
     Ref<Sprite> m_ActiveFrame, m_InactiveFrame, m_CompleteFrame, m_SelectedGlow;
+    Ref<Image> m_SelectionGlow;
     LocalizedString m_ResearchingText{"general/researching"};
     float m_ResearchingMinAlpha = 0, m_ResearchingMaxAlpha = 1;
     float m_ResearchingFadeDuration = 0.6f, m_ResearchingHoldDuration = 0.3f;
     Ease m_ResearchingEase = Ease::InOutSine;
     Sequence _researchingLabelSequence;
+    /// The tag that the label sits on, shown with it.
+    OptionalRef<SceneObject> m_ResearchingTag;
 };
 
 /// One row of the tree.

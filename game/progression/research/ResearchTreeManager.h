@@ -51,17 +51,13 @@ public:
     /// What one ad cuts from a running research.
     TimeSpan AdSkipDuration() const { return m_AdSkipDuration.TimeSpan(); }
 
-    // The tree. Every lookup takes the first match.
+    // Bonuses
 
-    const std::vector<ResearchNodeEntry>& Nodes() const { return m_Nodes; }
-    const std::vector<ResearchSlotLink>& Links() const { return m_Links; }
-    bool Contains(Ref<ResearchNodeData> node) const { return TryGetEntry(node) != nullptr; }
-    Ref<ResearchNodeData> TryGetNode(std::string_view nodeId) const;
-    const ResearchNodeEntry* TryGetEntry(int row, int column) const;
-    const ResearchNodeEntry* TryGetEntry(Ref<ResearchNodeData> node) const;
-    /// Fills `results` afresh; a node asked for twice appears twice.
-    void GetRequiredNodes(Ref<ResearchNodeData> node, std::vector<Ref<ResearchNodeData>>& results) const;
-    static std::string GetNodeId(int row, int column);
+    const StatValues& GetStatContributions() override { return _statAdditions; }
+    float GetGlobalMultiplier(StatsType type) override { return _statMultiplierBonuses.ValueOr(type); }
+    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { _statChanged.Subscribe(handler); }
+    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { _statChanged.Unsubscribe(handler); }
+    void SetResearchBonuses(const StatValues& additions, const StatValues& multiplierBonuses);
 
     // The lab
 
@@ -69,13 +65,17 @@ public:
     bool IsLabUnlockObjectivePassed() const;
     void UnlockResearchLab();
 
-    // Bonuses
+    // The tree. Every lookup takes the first match.
 
-    void SetResearchBonuses(const StatValues& additions, const StatValues& multiplierBonuses);
-    const StatValues& GetStatContributions() override { return _statAdditions; }
-    float GetGlobalMultiplier(StatsType type) override { return _statMultiplierBonuses.ValueOr(type); }
-    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { _statChanged.Subscribe(handler); }
-    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { _statChanged.Unsubscribe(handler); }
+    const std::vector<ResearchNodeEntry>& Nodes() const { return m_Nodes; }
+    const std::vector<ResearchSlotLink>& Links() const { return m_Links; }
+    bool Contains(Ref<ResearchNodeData> node) const { return TryGetEntry(node) != nullptr; }
+    Ref<ResearchNodeData> TryGetNode(std::string_view nodeId) const;
+    static std::string GetNodeId(int row, int column);
+    const ResearchNodeEntry* TryGetEntry(int row, int column) const;
+    const ResearchNodeEntry* TryGetEntry(Ref<ResearchNodeData> node) const;
+    /// Fills `results` afresh; a node asked for twice appears twice.
+    void GetRequiredNodes(Ref<ResearchNodeData> node, std::vector<Ref<ResearchNodeData>>& results) const;
 
     void Validate(Problems& problems) const override;
 

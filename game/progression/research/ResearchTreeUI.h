@@ -28,8 +28,10 @@ public:
     void Initialize(Ref<IPopupButtonContext>) override {}
     void OpenFromButton() override;
     void SelectNode(Ref<ResearchNodeUI> view);
-    Ref<ResearchNodeUI> FindNode(Ref<ResearchNodeData> node) const;
     Ref<ResearchNodeUI> GetFirstAvailableNode() const;
+    /// Swaps the panel for the "Select A Skill" prompt.
+    void PrepareTutorialSelection();
+    Ref<ResearchNodeUI> FindNode(Ref<ResearchNodeData> node) const;
     using UIPanel::IsVisible;
     /// Whether the entry's slot has a view in the rows in use.
     bool IsVisible(const ResearchNodeEntry& entry) const;
@@ -37,9 +39,6 @@ public:
     Ref<Button> ResearchButton() const;
     Ref<SceneObject> UpgradePanelObject() const;
     Ref<SceneObject> SelectASkillObject() const { return m_SelectASkill; }
-
-    /// Swaps the panel for the "Select A Skill" prompt.
-    void PrepareTutorialSelection();
 
     Event<Ref<ResearchNodeUI>> NodeSelected;
 
