@@ -8,10 +8,10 @@ namespace Pelanor {
 struct ILevelUpAction {
     virtual ~ILevelUpAction() = default;
 
+    Event<> OnLevelUpActionCompleted;
+
     /// It raises `OnLevelUpActionCompleted` once when it is done, which may be at once.
     virtual void StartAction() = 0;
-
-    Event<> OnLevelUpActionCompleted;
 };
 
 } // namespace Pelanor

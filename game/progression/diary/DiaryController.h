@@ -62,9 +62,9 @@ private:
     void Unsubscribe();
     void ShowButtonAndStartTutorial();
 
+    OptionalRef<DiaryUI> m_DiaryUI;
     Ref<NewFeatureUnlock> m_DiaryFeatureUnlock;
     Ref<Pelanor::DiaryTutorial> DiaryTutorial;
-    OptionalRef<DiaryUI> m_DiaryUI;
     bool _canShowTutorial = false;
     Ref<PopupButtonLoader> _popupLoader;
 };
