@@ -26,43 +26,6 @@ class BlessingManager : public Component, public ILevelUpAction {
 public:
     static inline Ref<BlessingManager> Instance;
 
-    // Blessings
-
-    bool IsActive(StatBoostType type) const;
-    int GetTotalBlessingCount() const { return static_cast<int>(_runtimeStates.size()); }
-    int GetActiveBlessingCount() const { return static_cast<int>(CurrentlyActivatedBoosters.size()); }
-    /// The registered screen's items, in order; none before a screen registers.
-    const std::vector<Ref<BlessingItem>>& BlessingItems() const { return m_BlessingItems; }
-    TimeSpan GetRemainingTime(StatBoostType type) const;
-    int64_t GetStartTicks(StatBoostType type) const;
-    /// In memory only.
-    void UpdateStartTicks(StatBoostType type, int64_t startTicks);
-    /// Starts the item's blessing.
-    void FireBlessingActivatedEvent(Ref<BlessingItem> item);
-    void FireBlessingDeActivatedEvent(Ref<BlessingItem> item);
-    void Deactivate(StatBoostType type);
-
-    // The feature
-
-    /// The first time that the level suffices, this unlocks the feature for good.
-    bool IsUnlockable();
-    bool IsUnlocked() { return IsUnlockable(); }
-    void StartAction() override;
-    void RegisterUI(Ref<BlessingUI> screen);
-    void UnlockBlessingUI();
-    void StartBlessingTutorial(bool enableClickRestriction);
-    void TryAttentionGrabbingOnStart();
-
-    // The save
-
-    static void SaveTemporaryActivatedTime(std::string_view key, int64_t startTicks);
-    static void SaveTemporaryMultiplierValue(std::string_view key, float value);
-    static float GetTempSavedMultiplier(std::string_view key);
-    static bool HasExistingBlessing(std::string_view key);
-    static void DeleteDataByKey(std::string_view key);
-    /// Deletes a start that has expired or cannot be read.
-    static bool IsTemporaryBoosterAvailable(float duration, std::string_view startKey);
-
     struct BlessingRuntimeState {
         const BoosterData* Data = nullptr;
         /// Receives the multiplier.
@@ -74,8 +37,44 @@ public:
         int64_t PausedAtTicks = 0;
     };
 
+    // Blessings
+
+    bool IsActive(StatBoostType type) const;
+    TimeSpan GetRemainingTime(StatBoostType type) const;
     static int64_t GetEndTicks(const BlessingRuntimeState& state);
     static float GetDuration(const BlessingRuntimeState& state) { return state.Data->GetDuration(); }
+    int64_t GetStartTicks(StatBoostType type) const;
+    /// Starts the item's blessing.
+    void FireBlessingActivatedEvent(Ref<BlessingItem> item);
+    void FireBlessingDeActivatedEvent(Ref<BlessingItem> item);
+    void Deactivate(StatBoostType type);
+    /// In memory only.
+    void UpdateStartTicks(StatBoostType type, int64_t startTicks);
+    int GetTotalBlessingCount() const { return static_cast<int>(_runtimeStates.size()); }
+    int GetActiveBlessingCount() const { return static_cast<int>(CurrentlyActivatedBoosters.size()); }
+    /// The registered screen's items, in order; none before a screen registers.
+    const std::vector<Ref<BlessingItem>>& BlessingItems() const { return m_BlessingItems; }
+
+    // The feature
+
+    void RegisterUI(Ref<BlessingUI> screen);
+    /// The first time that the level suffices, this unlocks the feature for good.
+    bool IsUnlockable();
+    bool IsUnlocked() { return IsUnlockable(); }
+    void UnlockBlessingUI();
+    void StartBlessingTutorial(bool enableClickRestriction);
+    void TryAttentionGrabbingOnStart();
+    void StartAction() override;
+
+    // The save
+
+    static void SaveTemporaryActivatedTime(std::string_view key, int64_t startTicks);
+    static void SaveTemporaryMultiplierValue(std::string_view key, float value);
+    static float GetTempSavedMultiplier(std::string_view key);
+    static bool HasExistingBlessing(std::string_view key);
+    static void DeleteDataByKey(std::string_view key);
+    /// Deletes a start that has expired or cannot be read.
+    static bool IsTemporaryBoosterAvailable(float duration, std::string_view startKey);
 
     OptionalRef<Sprite> m_BlessingIcon;
 
