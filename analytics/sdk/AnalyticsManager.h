@@ -55,10 +55,10 @@ private:
     std::unique_ptr<CustomEventSender> _customEventSender;
     std::unique_ptr<ITokenTrackerEventSender> _tokenTrackerEvent;
 
-    static LogClassPrinter _log;
-
     OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;
+
+    static LogClassPrinter _log;
 };
 
 } // namespace Core::AnalyticsV3

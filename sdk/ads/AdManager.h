@@ -80,9 +80,6 @@ private:
     void InvokeCallback_ShowRewardedVideo(Code code);
     void InvokeCallback_Interstitial(bool shown);
 
-    static inline DateTime _prvTime;
-    static inline int _adCounter = 0;
-
     // One slot per kind: the adapter only writes the result and raises the flag; the next frame hands it on.
     static inline Callback<Code> _callback_RV;
     static inline Code _callbackResult_RV = Code::NONE;
@@ -90,6 +87,9 @@ private:
     static inline Callback<bool> _callback_IS;
     static inline bool _callbackResult_IS = false;
     static inline bool _isCallbackDone_IS = false;
+
+    static inline DateTime _prvTime;
+    static inline int _adCounter = 0;
 
     std::unique_ptr<IAdapter> _adapter;
 };
