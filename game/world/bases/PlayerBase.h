@@ -29,9 +29,6 @@ public:
     void DisableBase();
     void EnableBase();
 
-    /// Entering does not ask for it: a locked base has its collider switched off.
-    bool IsUnlocked = false;
-
 private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
@@ -45,6 +42,10 @@ private:
     OptionalRef<StructureInfoSo> m_StructureInfo;
     Ref<Transform> m_PlayerSpawnPosition;
     bool m_UnlockedByDefault = false;
+
+public:
+    /// Entering does not ask for it: a locked base has its collider switched off.
+    bool IsUnlocked = false;
 };
 
 } // namespace Pelanor

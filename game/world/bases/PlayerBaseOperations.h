@@ -28,9 +28,6 @@ public:
     Ref<PlayerBase> GetLastUsedPlayerBaseOrDefault();
     void PlayHealthGenerationParticles();
 
-    /// After banking, before the backup.
-    Event<> PlayerEnterBaseEvent;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -51,6 +48,12 @@ private:
     Ref<PlayerBase> _defaultPlayerBase;
     bool _ranFindDefaultPlayerBase = false;
     Ref<PlayerBase> _lastUsedPlayerBase;
+
+public:
+    /// After banking, before the backup.
+    Event<> PlayerEnterBaseEvent;
+
+private:
     bool _isRegeneratingHealth = false;
 };
 

@@ -39,6 +39,12 @@ public:
     bool IsTierUnlocked(int index) const { return HasTierAt(index) && index <= _highestUnlockedTierIndex; }
     bool CanAffordTier(int index) const;
     static Ref<Currency> ResummonCurrency();
+    /// The first index above `tierIndex` that has a tier, or `InvalidTierIndex`.
+    int FindNextAvailableTierIndex(int tierIndex, int maximumTierIndex) const;
+    /// Down from the bound to the first index that has a tier; the normal tier when none does.
+    int FindHighestAvailableTierIndex(int maximumTierIndex) const;
+    int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
+    void UnlockNextTier(int defeatedTierIndex);
 
     // For the screen
     Ref<EnemyEntityData> BossData() const { return _bossPreyZone->BossData; }
@@ -60,11 +66,6 @@ private:
     void TryShowResummonButton();
     void WithdrawOffer();
     void Summon(int tierIndex);
-
-    int FindNextAvailableTierIndex(int tierIndex, int maximumTierIndex) const;
-    int FindHighestAvailableTierIndex(int maximumTierIndex) const;
-    int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
-    void UnlockNextTier(int defeatedTierIndex);
 
     OptionalRef<EntityTierCollection> m_EntityTierCollection;
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;

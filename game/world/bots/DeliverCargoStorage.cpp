@@ -129,7 +129,7 @@ void DeliveryInfoUI::ShowUI()
         m_OverHeadStatItemUI->InitializeDroppableItem(row++, item, amount);
 }
 
-void DeliveryInfoUI::HideUI()
+void DeliveryInfoUI::ClearUI()
 {
     m_CargoSlider->SetValue(0);
     m_CargoSliderText->SetText("0/0");

@@ -71,7 +71,8 @@ class DeliveryInfoUI : public Component {
     void Start() override;
     void OnDestroy() override;
     void ShowUI();
-    void HideUI();
+    void HideUI() { ClearUI(); }
+    void ClearUI();
 
     Ref<SceneObject> m_DeliverInfoUI;
     Ref<Slider> m_CargoSlider;
