@@ -1,3 +1,4 @@
+#include "engine/text/Localization.h"
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -45,8 +46,11 @@ void ToChapterTwo(Player& player)
     LevelManager::Instance->LoadChapter(ChapterId::Chapter2);
     player.Advance(1);
     ScreenSheet::WaitForControl(player);
-    player.Advance(3);
-    PutAwayPopups();
+    // The nest's try-outs come one after the other, each a moment after the last is put away.
+    for (int i = 0; i < 6; ++i) {
+        player.Advance(1);
+        PutAwayPopups();
+    }
     player.Advance(0.5);
 }
 
@@ -153,7 +157,7 @@ SCREEN_SHEET(LateGame)
         {.name = "chapter 2", .open = ToChapterTwo, .keep = true},
         {"blessing notice",
          [](Player& player) {
-             FindComponent<ZodeBuffAttentionAnimation>()->Play("Buff Available!");
+             FindComponent<ZodeBuffAttentionAnimation>()->Play(Localization::Get("blessings/available"));
              // The start-up reminder's hand, which a fresh start may or may not show.
              SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->ShowHand(HandPosition::Right);
              player.Advance(1.5);

@@ -5,9 +5,11 @@
 #include "game/data/stats/StatsManager.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/upgrades/BoosterData.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/blessings/BlessingButtonState.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/blessings/ZodeBuffAttention.h"
+#include "game/ui/feedback/HudCover.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -112,6 +114,30 @@ TEST_F(GameTest, TheBuffLabelTakesOneTriggerAtATimeAndADeathOnlyOnceInAWhile)
         player.Advance(1.5);
         EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "a second death soon after shows nothing";
     });
+}
+
+TEST_F(GameTest, TheBuffLabelStandsClearOfTheReminderHandAndTheButtonsName)
+{
+    // Both can show at once: the start's reminder hand stays until the button is tapped, and a death brings the label.
+    Seed("SSK_BlessingsUnlocked", "1");
+    Seed("BlessingTutorialKey", "1");
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1260)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        Start([](Player& player) {
+            player.Advance(10);
+            SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->ShowHand(HandPosition::Right);
+            FindComponent<ZodeBuffAttentionAnimation>()->Play("Buff Available!");
+            player.Advance(1.5);
+            ASSERT_TRUE(player.Sees("Blessing Button/Notice"));
+            const Rect notice = RectOf(SceneObject::Find("Blessing Button/Notice"))->ScreenRect();
+            const Rect hand =
+                RectOf(SceneObject::Find("Blessing Button/Hand/Canvas/Body/Hands/From Right/Finger"))->ScreenRect();
+            EXPECT_FALSE(notice.Overlaps(hand)) << "the hand";
+            const Rect name = HudCover::WordBox(*SceneObject::Find("Blessing Button/Label")->GetComponent<Text>());
+            EXPECT_FALSE(notice.Overlaps(name)) << "the name";
+        });
+    }
 }
 
 } // namespace
