@@ -13,7 +13,7 @@
 
 namespace Pelanor {
 
-REGISTER(DiaryCardView, m_Icon, m_ProgressFill, m_NameText, m_ProgressText, m_OverlayCard, m_Button);
+REGISTER(DiaryCardView, m_Icon, m_NameText, m_ProgressText, m_ProgressFill, m_OverlayCard, m_Button);
 REGISTER(EnemyDiaryCardView);
 REGISTER(ItemDiaryCardView);
 

@@ -36,8 +36,9 @@ public:
 protected:
     void OnCreate() override;
 
-    Ref<Image> m_Icon, m_ProgressFill;
+    Ref<Image> m_Icon;
     Ref<Text> m_NameText, m_ProgressText;
+    Ref<Image> m_ProgressFill;
     Ref<SceneObject> m_OverlayCard;
     Ref<Button> m_Button;
     Pelanor::DiaryInfoData* _entry = nullptr;

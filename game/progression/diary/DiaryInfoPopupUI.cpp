@@ -32,8 +32,8 @@
 
 namespace Pelanor {
 
-REGISTER(DiaryInfoPopupUI, m_Icon, m_NameText, m_ProgressCountText, m_DetailText, m_ProgressText, m_RewardText,
-         m_StepCountText, m_MaxProgressStr, m_FillImageSlider, m_ClaimButton, m_CloseButton, m_ScrollView,
+REGISTER(DiaryInfoPopupUI, m_Icon, m_NameText, m_DetailText, m_ProgressText, m_MaxProgressStr, m_FillImageSlider,
+         m_RewardText, m_StepCountText, m_ProgressCountText, m_ClaimButton, m_CloseButton, m_ScrollView,
          m_ClaimButtonNormalObjects, m_ClaimButtonMaxText);
 REGISTER(EnemyDiaryPopupUI, m_AreaFoundTxt, m_DropItems, m_FoundInAreaLocalizedString);
 REGISTER(ItemDiaryPopupUI, m_StatIcon, m_StatNameText, m_StatLayoutGroup, m_RarityPerkItemSetup);

@@ -52,9 +52,10 @@ protected:
     Ref<Text> m_NameText, m_ProgressCountText;
 
 private:
-    Ref<Text> m_DetailText, m_ProgressText, m_RewardText, m_StepCountText;
+    Ref<Text> m_DetailText, m_ProgressText;
     LocalizedString m_MaxProgressStr;
     Ref<Image> m_FillImageSlider;
+    Ref<Text> m_RewardText, m_StepCountText;
     Ref<Kestra::KesButton> m_ClaimButton;
     Ref<Button> m_CloseButton;
     OptionalRef<ScrollView> m_ScrollView;

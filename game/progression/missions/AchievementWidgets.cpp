@@ -20,8 +20,8 @@
 
 namespace Pelanor::UI::Achievements {
 
-REGISTER(AchievementUI, m_NotificationBadgeUI, m_CoinParticle, m_AchievementMsg, m_PointAmount, m_ProgressTxt,
-         m_PointIcon, m_Progress, m_Button, m_Visual, m_ClaimSFX, m_CollectedSFX);
+REGISTER(AchievementUI, m_NotificationBadgeUI, m_CoinParticle, m_AchievementMsg, m_PointIcon, m_PointAmount, m_Progress,
+         m_ProgressTxt, m_Button, m_Visual, m_ClaimSFX, m_CollectedSFX);
 REGISTER(AchievementCollectionUI, m_ParticleTarget, m_EntryTemplate, m_Container);
 REGISTER(AchievementRewardUI, Holder, m_ClaimedVisual, m_RightTick, m_ClaimVisual, m_Glow, m_PointTxt, m_Button,
          m_ButtonImage, m_ClaimableTextColor, m_DefaultTextColor, m_DimmedColor, m_DimmedTextColor);

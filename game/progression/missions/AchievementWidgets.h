@@ -62,8 +62,11 @@ private:
 
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
     Ref<ParticleImage> m_CoinParticle;
-    Ref<Text> m_AchievementMsg, m_PointAmount, m_ProgressTxt;
-    Ref<Image> m_PointIcon, m_Progress;
+    Ref<Text> m_AchievementMsg;
+    Ref<Image> m_PointIcon;
+    Ref<Text> m_PointAmount;
+    Ref<Image> m_Progress;
+    Ref<Text> m_ProgressTxt;
     Ref<Button> m_Button;
     std::vector<VisualData> m_Visual;
     SoundName m_ClaimSFX, m_CollectedSFX;

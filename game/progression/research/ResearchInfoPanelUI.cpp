@@ -27,10 +27,10 @@
 
 namespace Pelanor {
 
-REGISTER(ResearchInfoPanelUI, m_NodePreview, m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status,
-         m_Time, m_UnlockRequirements, m_Cost, m_SkipText, m_UpgradeValueArrow, m_ResearchButton, m_SkipButton,
-         m_SkipAdButton, m_StatComparison, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel, m_LockedLabel,
-         m_UnavailableLabel, m_BusyLabel, m_CostLabel);
+REGISTER(ResearchInfoPanelUI, m_NodePreview, m_Title, m_ValueFromText, m_ValueAfterText, m_UpgradeValueArrow,
+         m_StatComparison, m_Status, m_Time, m_UnlockRequirements, m_ResearchButton, m_Cost, m_SkipButton,
+         m_SkipAdButton, m_SkipText, m_Description, m_Timer, m_StatusPanel, m_RequirementsPanel, m_CompleteLabel,
+         m_LockedLabel, m_UnavailableLabel, m_BusyLabel, m_CostLabel);
 
 namespace {
 

@@ -50,13 +50,15 @@ private:
     void SkipResearchTime();
 
     Ref<ResearchNodeUI> m_NodePreview;
-    Ref<Text> m_Title, m_Description, m_ValueFromText, m_ValueAfterText, m_Status, m_Time, m_UnlockRequirements, m_Cost,
-        m_SkipText;
+    Ref<Text> m_Title, m_ValueFromText, m_ValueAfterText;
     Ref<Image> m_UpgradeValueArrow;
+    Ref<LayoutGroup> m_StatComparison;
+    Ref<Text> m_Status, m_Time, m_UnlockRequirements;
     Ref<Button> m_ResearchButton;
+    Ref<Text> m_Cost;
     Ref<Button> m_SkipButton;
     Ref<AdButton> m_SkipAdButton;
-    Ref<LayoutGroup> m_StatComparison;
+    Ref<Text> m_SkipText, m_Description;
     Ref<SceneObject> m_Timer, m_StatusPanel, m_RequirementsPanel;
     LocalizedString m_CompleteLabel, m_LockedLabel, m_UnavailableLabel, m_BusyLabel, m_CostLabel;
 
