@@ -57,38 +57,46 @@ void DungeonRun::EnsureAllocated()
 {
     if (std::exchange(_isAllocated, true))
         return;
+    std::vector<Ref<IDungeonZone>> zones;
     for (const Ref<IDungeonZone>& zone : IDungeonZone::Loaded()) {
         if (!zone)
             continue;
-        _zones.push_back(zone);
+        zones.push_back(zone);
+        _zones.insert(zone);
         _totalEnemies += zone->Count();
         _totalBosses += zone->IsBoss() ? zone->Count() : 0;
     }
-    _regularShares = Split(RegularBudget, &IDungeonZone::RegularWeight, "Regular");
-    _primaryShares = Split(PrimaryBudget, &IDungeonZone::PrimaryWeight, "Primary");
+    _regularShares = Split(zones, RegularBudget, &IDungeonZone::RegularWeight, "Regular");
+    _primaryShares = Split(zones, PrimaryBudget, &IDungeonZone::PrimaryWeight, "Primary");
 }
 
-DungeonRun::Shares DungeonRun::Split(int64_t budget, int (IDungeonZone::*weightOf)() const, std::string_view kind) const
+DungeonRun::ZoneShares DungeonRun::Split(const std::vector<Ref<IDungeonZone>>& zones, int64_t budget,
+                                         int (IDungeonZone::*weightOf)() const, std::string_view kind) const
 {
     std::vector<Claim> claims;
-    for (const Ref<IDungeonZone>& zone : _zones)
+    for (const Ref<IDungeonZone>& zone : zones)
         claims.push_back({zone->Count(), (*zone.*weightOf)()});
-    Shares shares = Allocate(claims, budget);
-    const auto anyAboveZero = [](const std::vector<int64_t>& zone) {
-        return std::ranges::any_of(zone, [](int64_t share) { return share > 0; });
-    };
-    if (budget > 0 && !std::ranges::any_of(shares, anyAboveZero))
+    Shares split = Allocate(claims, budget);
+    ZoneShares shares;
+    bool isAnyAboveZero = false;
+    for (size_t i = 0; i < zones.size(); ++i) {
+        isAnyAboveZero = isAnyAboveZero || std::ranges::any_of(split[i], [](int64_t share) { return share > 0; });
+        shares.insert_or_assign(zones[i], std::move(split[i]));
+    }
+    if (budget > 0 && !isAnyAboveZero)
         Log::Error("[DungeonRun] '{0}' has a {1} budget but no zone's enemy has a {1} weight.", Dungeon->Name(), kind);
     return shares;
 }
 
-DungeonRun::Share DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex)
+void DungeonRun::GetShare(Ref<IDungeonZone> zone, int spawnIndex, int64_t& regular, int64_t& primary)
 {
     EnsureAllocated();
-    const int index = IndexOf(_zones, zone);
-    if (index < 0 || !InRange(_regularShares[index], spawnIndex))
-        return {};
-    return {_regularShares[index][spawnIndex], _primaryShares[index][spawnIndex]};
+    const auto regulars = _regularShares.find(zone);
+    const auto primaries = _primaryShares.find(zone);
+    regular =
+        regulars != _regularShares.end() && InRange(regulars->second, spawnIndex) ? regulars->second[spawnIndex] : 0;
+    primary =
+        primaries != _primaryShares.end() && InRange(primaries->second, spawnIndex) ? primaries->second[spawnIndex] : 0;
 }
 
 void DungeonRun::StartClock()
@@ -128,7 +136,7 @@ void DungeonRun::ReportKill(int64_t regular, int64_t primary, bool isBoss)
 void DungeonRun::ReportZoneCleared(Ref<IDungeonZone> zone)
 {
     EnsureAllocated();
-    AddUnique(_clearedZones, zone);
+    _clearedZones.insert(zone);
     if (IsInRun() && _totalBosses == 0 && _clearedZones.size() >= _zones.size())
         End(DungeonRunState::Cleared);
 }

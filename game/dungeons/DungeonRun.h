@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "game/dungeons/IDungeonZone.h"
 #include "game/enemies/data/EntityTier.h"
+
+#include <unordered_set>
 
 namespace Pelanor {
 
@@ -19,11 +22,12 @@ namespace Dungeon {
 /// saved.
 class DungeonRun : public std::enable_shared_from_this<DungeonRun> {
     using Shares = std::vector<std::vector<int64_t>>;
+    using ZoneShares = OrderedMap<Ref<IDungeonZone>, std::vector<int64_t>>;
 
-    /// By zone, then by spawn index; a zone's place is its place in `_zones`.
-    Shares _regularShares, _primaryShares;
-    std::vector<Ref<IDungeonZone>> _zones;
-    std::vector<Ref<IDungeonZone>> _clearedZones;
+    /// By zone, then by spawn index.
+    ZoneShares _regularShares, _primaryShares;
+    std::unordered_set<Ref<IDungeonZone>> _zones;
+    std::unordered_set<Ref<IDungeonZone>> _clearedZones;
     bool _isAllocated = false;
     int _killedBosses = 0;
 
@@ -44,7 +48,7 @@ public:
     float RemainingSeconds() const;
     /// 0 unless cleared.
     int64_t SpecialReward() const;
-    Share GetShare(Ref<IDungeonZone> zone, int spawnIndex);
+    void GetShare(Ref<IDungeonZone> zone, int spawnIndex, int64_t& regular, int64_t& primary);
 
     void StartClock();
     void TickClock(float deltaSeconds);
@@ -103,7 +107,8 @@ public:
 
 private:
     void EnsureAllocated();
-    Shares Split(int64_t budget, int (IDungeonZone::*weightOf)() const, std::string_view kind) const;
+    ZoneShares Split(const std::vector<Ref<IDungeonZone>>& zones, int64_t budget, int (IDungeonZone::*weightOf)() const,
+                     std::string_view kind) const;
     void End(DungeonRunState state);
 };
 

@@ -818,8 +818,8 @@ void PlayToDungeon(Player& player, Stage stage)
                 enemy->TakeDamage(1'000'000'000, HealthComponent::DamageType::Normal);
         std::optional<Vec3> room;
         for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>())
-            if (!zone->IsCleared && (!room || Math::Distance(zone->GetTransform()->Position(), player.Position()) <
-                                                  Math::Distance(*room, player.Position())))
+            if (!zone->IsCleared() && (!room || Math::Distance(zone->GetTransform()->Position(), player.Position()) <
+                                                    Math::Distance(*room, player.Position())))
                 room = zone->GetTransform()->Position();
         if (room)
             player.Approach(*room, 1);

@@ -375,7 +375,7 @@ std::optional<Vec3> NextRoom(Vec3 from)
 {
     std::optional<Vec3> best;
     for (const Ref<DungeonEnemyZone>& zone : FindComponents<DungeonEnemyZone>()) {
-        if (zone->IsCleared)
+        if (zone->IsCleared())
             continue;
         const Vec3 position = zone->GetTransform()->Position();
         if (!best || Distance(position, from) < Distance(*best, from))
@@ -462,8 +462,9 @@ Outcome ClearDungeon(Player& player, std::string_view name, int tier, int tries,
         while (run && run->IsInRun() && !IsDead() && Time::Real() < end) {
             if (Interrupted(player))
                 continue;
-            const int cleared = static_cast<int>(std::ranges::count_if(
-                FindComponents<DungeonEnemyZone>(), [](const Ref<DungeonEnemyZone>& zone) { return zone->IsCleared; }));
+            const int cleared = static_cast<int>(
+                std::ranges::count_if(FindComponents<DungeonEnemyZone>(),
+                                      [](const Ref<DungeonEnemyZone>& zone) { return zone->IsCleared(); }));
             if (pictureAt && Time::Real() >= *pictureAt) {
                 player.Screenshot(fmt::format("fights/{} {} wave {}", name, outcome.tries, cleared + 1));
                 pictureAt.reset();

@@ -83,7 +83,7 @@ void DungeonEnemyZone::Start()
 
 void DungeonEnemyZone::BeginSpawning()
 {
-    if (_hasStartedSpawning || IsCleared || Count() == 0)
+    if (_hasStartedSpawning || _isCleared || Count() == 0)
         return;
     _hasStartedSpawning = true;
     _run = DungeonManager::Instance->GetOrCreateCurrentRun();
@@ -160,7 +160,9 @@ void DungeonEnemyZone::ShowSpawnMarker(const Pose& pose, bool isBoss)
 void DungeonEnemyZone::ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity)
 {
     enemyEntity->ApplyRuntimeTier(_run ? _run->EnemyTier : EntityTier::Default);
-    const DungeonRun::Share share = _run ? _run->GetShare(this, _nextSpawnIndex) : DungeonRun::Share();
+    DungeonRun::Share share;
+    if (_run)
+        _run->GetShare(this, _nextSpawnIndex, share.regular, share.primary);
     ++_nextSpawnIndex;
 
     std::vector<DroppableItemContainer>& drops = enemyEntity->RuntimeData.DroppableItems;
@@ -220,7 +222,7 @@ void DungeonEnemyZone::OnAllEntitiesDeath()
 
 void DungeonEnemyZone::MarkCleared()
 {
-    if (std::exchange(IsCleared, true))
+    if (std::exchange(_isCleared, true))
         return;
     if (_run)
         _run->ReportZoneCleared(this);

@@ -32,6 +32,7 @@ public:
     /// None when the enemy is not a dungeon's.
     Ref<DungeonEnemyEntityData> DungeonEnemyData() const;
     bool SpawnAtStart() const { return m_SpawnAtStart; }
+    bool IsCleared() const { return _isCleared; }
     int NextBatchCount() const;
 
     struct Pose {
@@ -75,9 +76,9 @@ private:
     int _nextSpawnIndex = 0;
     RoutineHandle _nextBatchHandle;
     bool _hasStartedSpawning = false;
+    bool _isCleared = false;
 
 public:
-    bool IsCleared = false;
     Event<Ref<DungeonEnemyZone>> Cleared;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 bool AreCleared(const std::vector<Ref<DungeonEnemyZone>>& zones)
 {
-    return std::ranges::all_of(zones, [](const Ref<DungeonEnemyZone>& zone) { return !zone || zone->IsCleared; });
+    return std::ranges::all_of(zones, [](const Ref<DungeonEnemyZone>& zone) { return !zone || zone->IsCleared(); });
 }
 
 } // namespace

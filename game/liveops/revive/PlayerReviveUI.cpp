@@ -82,14 +82,15 @@ private:
         // Owned by the screen, so that they end with its scene.
         DailyAds().OnAdConsumed.Subscribe(this, &PlayerReviveUI::HandleCurrencyUpdate);
         CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &PlayerReviveUI::HandleCurrencyUpdate);
-        for (const Ref<TopUpUI> topUp :
-             {Ref<TopUpUI>(CurrencyTopUpUI::Instance), Ref<TopUpUI>(DiamondTopUpUI::Instance)}) {
-            if (!topUp)
-                continue;
-            topUp->OnNoThanksClicked.Subscribe(this, &PlayerReviveUI::OnTopUpNoThanksClicked);
-            topUp->OnPurchaseAttempted.Subscribe(this, &PlayerReviveUI::OnTopUpPurchaseAttempted);
-            topUp->OnPurchaseCancelled.Subscribe(this, &PlayerReviveUI::ResumeCountdown);
-        }
+        const auto listenTo = [this](auto& topUp) {
+            topUp.OnNoThanksClicked.Subscribe(this, &PlayerReviveUI::OnTopUpNoThanksClicked);
+            topUp.OnPurchaseAttempted.Subscribe(this, &PlayerReviveUI::OnTopUpPurchaseAttempted);
+            topUp.OnPurchaseCancelled.Subscribe(this, &PlayerReviveUI::ResumeCountdown);
+        };
+        if (CurrencyTopUpUI::Instance)
+            listenTo(*CurrencyTopUpUI::Instance);
+        if (DiamondTopUpUI::Instance)
+            listenTo(*DiamondTopUpUI::Instance);
         if (m_UpgradeTextObject)
             m_UpgradeTextObject->SetActive(false);
     }

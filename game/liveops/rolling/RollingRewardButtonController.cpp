@@ -50,7 +50,7 @@ void RollingRewardButtonController::OnCreate()
 
 void RollingRewardButtonController::Start()
 {
-    m_RollingOfferUnlockKey->OnValueChanged.Subscribe(this, &RollingRewardButtonController::OnUnlockFlagChanged);
+    m_RollingOfferUnlockKey->OnValueChanged.Subscribe(this, &RollingRewardButtonController::ShowInstantButton);
     RefreshVisibility();
 }
 
@@ -212,7 +212,7 @@ void RollingRewardButtonUI::OnCreate()
     RefreshVisibility();
 }
 
-void RollingRewardButtonUI::OnUnlockFlagChanged()
+void RollingRewardButtonUI::ShowInstantButton()
 {
     Log::Info("<color=cyan>[RollingReward]</color> Start initialized.");
     RefreshVisibility();

@@ -50,7 +50,7 @@ public:
     bool IsButtonVisible() const { return _isButtonVisible; }
     bool CanPopIn() const { return _isButtonVisible; }
     Ref<Engine::Transform> Transform() const { return GetTransform(); }
-    void ShowInstantButton() { RefreshVisibility(); }
+    virtual void ShowInstantButton() { RefreshVisibility(); }
     void OnTimerReset() { RefreshVisibility(); }
     void OnShouldHide();
 
@@ -59,7 +59,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    virtual void OnUnlockFlagChanged() { RefreshVisibility(); }
     virtual bool PlaysClickSound() const { return true; }
     Ref<Button> ElementButton() const;
 
@@ -88,10 +87,10 @@ class RollingRewardButtonUI : public RollingRewardButtonController {
 public:
     void ShowButton() override;
     void TryToUnlock(Action onComplete) override;
+    void ShowInstantButton() override;
 
 protected:
     void OnCreate() override;
-    void OnUnlockFlagChanged() override;
     bool PlaysClickSound() const override { return false; }
 };
 

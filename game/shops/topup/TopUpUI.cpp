@@ -8,9 +8,8 @@
 
 namespace Pelanor::UI {
 
-REGISTER(TopUpUI, m_NoThanks);
-REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack);
-REGISTER(DiamondTopUpUI, m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI);
+REGISTER(CurrencyTopUpUI, m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack, m_NoThanks);
+REGISTER(DiamondTopUpUI, m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI, m_NoThanks);
 REGISTER(KeyTopUpUI, m_CloseButton, m_PacksUI);
 
 namespace {
@@ -42,20 +41,30 @@ void TopUpUI::Offer(Ref<Currency> currency, int64_t price)
         CurrencyTopUpUI::Instance->Show(currency, price);
 }
 
-void TopUpUI::OnCreate()
-{
-    Base::OnCreate();
-    m_NoThanks->OnClick.Subscribe(this, &TopUpUI::OnNoThanksClick);
-}
+// The two popups answer a tap alike: the pack's own listener starts the purchase, and the popup closes at once.
 
-void TopUpUI::OnPackClicked()
+void CurrencyTopUpUI::OnPackClicked()
 {
     AudioManager::ButtonClick();
     OnPurchaseAttempted.Raise();
     PlayHide();
 }
 
-void TopUpUI::OnNoThanksClick()
+void CurrencyTopUpUI::OnNoThanksClick()
+{
+    AudioManager::ButtonClick();
+    OnNoThanksClicked.Raise();
+    PlayHide();
+}
+
+void DiamondTopUpUI::OnPackClicked()
+{
+    AudioManager::ButtonClick();
+    OnPurchaseAttempted.Raise();
+    PlayHide();
+}
+
+void DiamondTopUpUI::OnNoThanksClick()
 {
     AudioManager::ButtonClick();
     OnNoThanksClicked.Raise();
@@ -66,6 +75,7 @@ void CurrencyTopUpUI::OnCreate()
 {
     Instance = this;
     Base::OnCreate();
+    m_NoThanks->OnClick.Subscribe(this, &CurrencyTopUpUI::OnNoThanksClick);
 }
 
 void CurrencyTopUpUI::OnDestroy()
@@ -159,6 +169,7 @@ void DiamondTopUpUI::OnCreate()
     for (const Ref<PackCard>& card :
          std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
         card->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
+    m_NoThanks->OnClick.Subscribe(this, &DiamondTopUpUI::OnNoThanksClick);
 }
 
 void DiamondTopUpUI::Start()

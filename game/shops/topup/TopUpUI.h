@@ -8,33 +8,17 @@ namespace Pelanor {
 
 namespace UI {
 
-/// Offers packs of a currency that the player is short of. It closes as soon as one is tapped.
-class TopUpUI : public UIPanel, public IIapPurchaseOfferer {
-    ENGINE_TYPE(TopUpUI, UIPanel)
-
-public:
-    /// Opens the popup that suits the currency. `price` is the whole price, not the shortfall.
+/// Opens the top-up popup that suits a currency the player is short of.
+struct TopUpUI {
+    /// `price` is the whole price, not the shortfall.
     static void Offer(Ref<Currency> currency, int64_t price);
-
-    Event<> OnNoThanksClicked, OnPurchaseAttempted, OnPurchaseCancelled;
-
-protected:
-    void OnCreate() override;
-    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
-    void OnPackClicked();
-    void OnNoThanksClick();
-    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
-
-private:
-    Ref<Button> m_NoThanks;
 };
 
-class CurrencyTopUpUI : public TopUpUI {
-    ENGINE_TYPE(CurrencyTopUpUI, TopUpUI)
+/// Offers packs of a currency that the player is short of. It closes as soon as one is tapped.
+class CurrencyTopUpUI : public UIPanel, public IIapPurchaseOfferer {
+    ENGINE_TYPE(CurrencyTopUpUI, UIPanel)
 
 public:
-    static inline Ref<CurrencyTopUpUI> Instance;
-
     /// Shows the one pack that covers the price, or all of the currency's.
     void Show(Ref<Currency> currency, int64_t price, bool showAll = false);
     std::string GetIAPOffererName() const override { return "CurrencyTopUpUI"; }
@@ -42,20 +26,27 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
     void RemoveDisplayedPacks();
+    void OnPackClicked();
+    void OnNoThanksClick();
+    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
 
     /// Inactive templates; the shown packs are copies beside them.
     Ref<CurrencyPackUI> m_MeatCurrencyPack, m_PearlCurrencyPack, m_GemCurrencyPack;
-
+    Ref<Button> m_NoThanks;
     std::vector<Ref<CurrencyPackUI>> _displayedPacks;
-};
-
-class DiamondTopUpUI : public TopUpUI {
-    ENGINE_TYPE(DiamondTopUpUI, TopUpUI)
 
 public:
-    static inline Ref<DiamondTopUpUI> Instance;
+    static inline Ref<CurrencyTopUpUI> Instance;
+    Event<> OnNoThanksClicked, OnPurchaseAttempted, OnPurchaseCancelled;
+};
 
+/// Offers two diamond packs and a bundle.
+class DiamondTopUpUI : public UIPanel, public IIapPurchaseOfferer {
+    ENGINE_TYPE(DiamondTopUpUI, UIPanel)
+
+public:
     std::string GetIAPOffererName() const override { return "DiamondTopUpUI"; }
 
 private:
@@ -63,9 +54,18 @@ private:
     void Start() override;
     void OnDestroy() override;
     void BeforeShow() override { PurchaseManager::Instance->AddIapPurchaseOfferer(this, false); }
+    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
+    void OnPackClicked();
+    void OnNoThanksClick();
+    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
 
     Ref<CurrencyPackUI> m_CurrencyPackOne, m_CurrencyPackTwo;
     Ref<BundlePackUI> m_BundlePackUI;
+    Ref<Button> m_NoThanks;
+
+public:
+    static inline Ref<DiamondTopUpUI> Instance;
+    Event<> OnNoThanksClicked, OnPurchaseAttempted, OnPurchaseCancelled;
 };
 
 class KeyTopUpUI : public UIPanel, public IIapPurchaseOfferer {
@@ -80,10 +80,9 @@ private:
     void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
     void Close();
 
-    static inline Ref<KeyTopUpUI> _instance;
-
     Ref<Button> m_CloseButton;
     std::vector<Ref<CurrencyPackUI>> m_PacksUI;
+    static inline Ref<KeyTopUpUI> _instance;
 };
 
 } // namespace UI

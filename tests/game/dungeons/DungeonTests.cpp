@@ -115,8 +115,12 @@ TEST_F(DungeonRules, TheLastBossEarnsTheWholeBudget)
     AddZone("boss: true");
     const auto run = std::make_shared<DungeonRun>(cave, 9, true, true);
     EXPECT_EQ(run->EnemyTier.HealthMultiplier, 2);
-    EXPECT_EQ(run->GetShare(minions, 2).regular, 3);
-    EXPECT_EQ(run->GetShare(minions, 3).regular, 0);
+    int64_t regular = -1, primary = -1;
+    run->GetShare(minions, 2, regular, primary);
+    EXPECT_EQ(regular, 3);
+    run->GetShare(minions, 3, regular, primary);
+    EXPECT_EQ(regular, 0);
+    EXPECT_EQ(primary, 0);
 
     run->ReportKill(3, 0, true);
     EXPECT_TRUE(run->IsInRun());
