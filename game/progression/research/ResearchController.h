@@ -29,9 +29,9 @@ public:
     static constexpr std::string_view ACTIVE_TIER_SUFFIX = "Active.TargetTier";
     static constexpr std::string_view ACTIVE_END_TICKS_SUFFIX = "Active.EndUtcTicks";
 
-    /// Every query calls it first.
-    void EnsureInitialized() const;
-
+    bool HasActiveResearch() const;
+    Ref<ResearchNodeData> ActiveNode() const;
+    int ActiveTargetTier() const;
     int GetCompletedTier(Ref<ResearchNodeData> node) const;
     /// Null past the last tier.
     const ResearchTierData* GetNextTier(Ref<ResearchNodeData> node) const;
@@ -39,15 +39,13 @@ public:
     bool AreUnlockRequirementsMet(Ref<ResearchNodeData> node) const;
     ResearchNodeState GetNodeState(Ref<ResearchNodeData> node) const;
 
-    bool HasActiveResearch() const;
-    Ref<ResearchNodeData> ActiveNode() const;
-    int ActiveTargetTier() const;
-    TimeSpan GetRemainingTime() const;
-
     ResearchStartResult TryStartResearch(Ref<ResearchNodeData> node);
+    TimeSpan GetRemainingTime() const;
     bool TryReduceRemainingTime(TimeSpan reduction);
     bool CompleteActiveResearch();
     void ResetResearchProgress();
+    /// Every query calls it first.
+    void EnsureInitialized() const;
 
     static bool CanAfford(Ref<Currency> currency, const ResearchTierData& tier);
     static void DeductCost(Ref<Currency> currency, const ResearchTierData& tier);
