@@ -31,7 +31,6 @@ public:
     };
 
     Ref<UpgradableStatSo> BlessingStatSo() const { return m_BlessingStatSo; }
-    BlessingVariantType GetBlessingVariantType() const { return m_BlessingVariantType; }
     void Initialize();
     void RefreshStateFromSavedData();
     void ApplyBoosIfEligible() { RefreshStateFromSavedData(); }
@@ -40,6 +39,7 @@ public:
     void SetConsumeCallback(Action callback) { _onConsumed = std::move(callback); }
     /// `None` makes the start free.
     void SetAdCategory(AdManager::AdCategory category) { m_AdButton->ChangeCategory(category); }
+    BlessingVariantType GetBlessingVariantType() const { return m_BlessingVariantType; }
     void Activate() override;
 
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
