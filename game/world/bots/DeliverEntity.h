@@ -47,8 +47,6 @@ public:
     /// Takes what fits of the crab's newest cargo.
     void AddItemsToCargoFromDrop();
 
-    std::unique_ptr<DeliverStateMachine> StateMachine;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -61,6 +59,9 @@ private:
     /// The default base, given at spawn; the bot heads for whichever is nearest.
     OptionalRef<PlayerBase> _playerBase;
     Ref<CubManager> _cubManager;
+
+public:
+    std::unique_ptr<DeliverStateMachine> StateMachine;
 };
 
 } // namespace Pelanor::DeliverBot

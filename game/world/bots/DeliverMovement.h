@@ -54,12 +54,13 @@ public:
     OptionalRef<Transform> GetClosestPlayerBaseTransform();
     Ref<Transform> GetPlayerTransform() const { return _playerTransform; }
     void SetInBaseState(bool inBase);
+    /// Takes the speed stat's value again, after an upgrade or a change of boosts.
+    void UpdateStat();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void FixedUpdate() override;
-    void UpdateStat();
     void UpdateWalkAnimation();
     void Petrol();
     void RetrieveFreeSpawnPointNearPlayerBase();

@@ -33,11 +33,11 @@ public:
     void SpawnForcefully();
     void ResetTime() { _collectionDelay = 0; }
     void PrintStatus() const;
+    void ForageItemGotCollected(Ref<ForageSpawner> spot);
 
 private:
     void OnCreate() override;
     void Start() override;
-    void ForageItemGotCollected(Ref<ForageSpawner> spot);
     std::vector<Ref<ForageSpawner>> HiddenEmptySpots() const;
     float SecondsToWait() const
     {
