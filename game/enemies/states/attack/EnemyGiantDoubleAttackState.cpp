@@ -10,6 +10,7 @@
 #include "game/characters/hitboxes/MovingHitboxCollider.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/states/warned/WarningSequences.h"
 
 namespace Pelanor {
 
@@ -100,10 +101,7 @@ void EnemyGiantDoubleAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    _attackConeBlinkSequence = Sequence::Create(_attackConeCanvasGroup)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, BlinkHalfPeriod))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, BlinkHalfPeriod))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(_attackConeCanvasGroup, _attackConeCanvasGroup, 0, BlinkHalfPeriod);
 }
 
 void EnemyGiantDoubleAttackState::FadeAttackCone(float alpha)

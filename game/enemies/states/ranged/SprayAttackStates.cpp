@@ -15,6 +15,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/Planar.h"
 #include "game/enemies/projectiles/EnemyProjectile.h"
+#include "game/enemies/states/warned/WarningSequences.h"
 
 namespace Pelanor {
 
@@ -142,10 +143,7 @@ void OctopusInkThrowAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_parentCanvasGroup)
         return;
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_parentCanvasGroup, 0, m_AttackConeBlinkFadeDuration))
-                                   .Append(Tween::Fade(_parentCanvasGroup, 1, m_AttackConeBlinkFadeDuration))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _parentCanvasGroup, 0, m_AttackConeBlinkFadeDuration);
 }
 
 void OctopusInkThrowAttackState::HideAttackCones()
@@ -238,10 +236,7 @@ void SnailBossSlimeSprayAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _attackConeCanvasGroup, 0, 0.25f);
 }
 
 void SnailBossSlimeSprayAttackState::FadeAttackCone(float alpha)

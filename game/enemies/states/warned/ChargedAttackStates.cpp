@@ -14,6 +14,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyRotation.h"
 #include "game/enemies/movement/Planar.h"
+#include "game/enemies/states/warned/WarningSequences.h"
 
 namespace Pelanor::Characters::Enemy::FSM::States {
 
@@ -137,11 +138,7 @@ void TelegraphedChargedAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     _attackConeFadeTween.Kill();
     Tween::KillOf(_attackConeCanvasGroup);
-    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, m_BlinkFadeDuration))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, m_BlinkFadeDuration))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _attackConeCanvasGroup, 0, m_BlinkFadeDuration);
 }
 
 void TelegraphedChargedAttackState::FadeOutAttackCone()

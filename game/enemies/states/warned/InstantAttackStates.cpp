@@ -15,6 +15,7 @@
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/brains/EnemyContext.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/enemies/states/warned/WarningSequences.h"
 
 namespace Pelanor {
 
@@ -96,11 +97,7 @@ void TelegraphedInstantAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, BlinkLowAlpha, 0.25f))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _attackConeCanvasGroup, BlinkLowAlpha, 0.25f);
 }
 
 void TelegraphedInstantAttackState::OnAttackAnimationTriggered() { _attackAnimationStartedAt = Time::Now(); }
@@ -233,11 +230,7 @@ void TurtleJumpAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, BlinkLowAlpha, 0.25f))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _attackConeCanvasGroup, BlinkLowAlpha, 0.25f);
 }
 
 void TurtleJumpAttackState::FadeAttackCone(float alpha)

@@ -15,6 +15,7 @@
 #include "game/enemies/brains/EnemyContext.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/reactions/ColliderExpansion.h"
+#include "game/enemies/states/warned/WarningSequences.h"
 
 namespace Pelanor {
 
@@ -92,11 +93,7 @@ void TentacleAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
-    _attackConeBlinkSequence = Sequence::Create(WhileCurrent())
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(WhileCurrent(), _attackConeCanvasGroup, 0, 0.25f);
 }
 
 void TentacleAttackState::FadeAttackCone(float alpha)
@@ -217,11 +214,7 @@ void TelegraphedSweepAttackState::StartAttackConeBlinking()
     _attackConeBlinkSequence.Kill();
     if (!_attackConeCanvasGroup)
         return;
-    // Each half fades with its own ease; a yoyo would run the way back on the mirrored curve.
-    _attackConeBlinkSequence = Sequence::Create(this)
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 0, 0.25f))
-                                   .Append(Tween::Fade(_attackConeCanvasGroup, 1, 0.25f))
-                                   .SetLoops(Forever, LoopType::Restart);
+    _attackConeBlinkSequence = Warning::Blink(this, _attackConeCanvasGroup, 0, 0.25f);
 }
 
 Tween TelegraphedSweepAttackState::FadeAttackCone(float alpha)
