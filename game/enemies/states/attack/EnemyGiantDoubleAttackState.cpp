@@ -68,7 +68,7 @@ void EnemyGiantDoubleAttackState::PlayAttackSequence()
         m_AttackConeCanvas->SetEnabled(true);
     SetAttackConeAlpha(0);
     if (m_AttackConeRect)
-        m_AttackConeRect->SetSizeDelta({m_AttackConeRect->SizeDelta().x, m_InitialHeight});
+        Warning::SetStripLength(m_AttackConeRect, m_InitialHeight);
     _attackSequence.Kill();
 
     _attackSequence =
@@ -80,9 +80,7 @@ void EnemyGiantDoubleAttackState::PlayAttackSequence()
             SetAttackConeAlpha(1);
         });
     if (m_AttackConeRect)
-        _attackSequence.Append(
-            Tween::Size(m_AttackConeRect, {m_AttackConeRect->SizeDelta().x, m_TargetHeight}, m_SlashImageScaleDuration)
-                .SetEase(Ease::InSine));
+        _attackSequence.Append(Warning::GrowStrip(m_AttackConeRect, m_TargetHeight, m_SlashImageScaleDuration));
     _attackSequence.AppendInterval(m_DelayToStartBlinking)
         .AppendCallback(this,
                         [this] {

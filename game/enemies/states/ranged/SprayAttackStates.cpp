@@ -212,20 +212,14 @@ void SnailBossSlimeSprayAttackState::Enter()
 
 void SnailBossSlimeSprayAttackState::PlayAttackSequence()
 {
-    constexpr float ConeScaleInSeconds = 0.4f;
-    if (m_ProjectileCanvas)
-        m_ProjectileCanvas->SetEnabled(true);
-    if (_attackConeCanvasGroup)
-        _attackConeCanvasGroup->SetAlpha(1);
-    if (m_AttackConeTransform)
-        m_AttackConeTransform->SetLocalScale(0);
+    Warning::ShowConeFromNothing(m_ProjectileCanvas, _attackConeCanvasGroup, m_AttackConeTransform);
     // Bound to the visit: a warning still running after the state is left would blink the cone back up.
     Sequence sequence =
         Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
             SetAllowAttackEvenWithoutTarget(true);
         });
     if (m_AttackConeTransform)
-        sequence.Append(Tween::Scale(m_AttackConeTransform, 1, ConeScaleInSeconds).SetEase(Ease::OutQuad));
+        sequence.Append(Warning::GrowCone(m_AttackConeTransform));
     sequence.AppendCallback(this, [this] { StartAttackConeBlinking(); })
         .AppendInterval(m_DelayBeforeAttack)
         .AppendCallback(this, [this] { _readyToAttack = true; });

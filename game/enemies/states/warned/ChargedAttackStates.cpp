@@ -117,10 +117,8 @@ void TelegraphedChargedAttackState::PlayTelegraph()
             _attackConeCanvasGroup->SetAlpha(1);
     });
     if (m_AttackConeRect) {
-        const float width = m_AttackConeRect->SizeDelta().x;
-        m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
-        _telegraphSequence.Append(
-            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
+        Warning::SetStripLength(m_AttackConeRect, m_InitialHeight);
+        _telegraphSequence.Append(Warning::GrowStrip(m_AttackConeRect, m_TargetHeight, m_SlashImageScaleDuration));
     }
     _telegraphSequence.AppendInterval(m_DelayToStartBlinking)
         .AppendCallback(this, [this] { StartAttackConeBlinking(); })

@@ -75,16 +75,11 @@ void TelegraphedInstantAttackState::PlayAttackSequence()
     _attackSequence.Kill();
     SetAllowAttackEvenWithoutTarget(true);
     _attackConeSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
-        if (m_AttackConeCanvas)
-            m_AttackConeCanvas->SetEnabled(true);
-        if (_attackConeCanvasGroup)
-            _attackConeCanvasGroup->SetAlpha(1);
-        if (m_AttackConeTransform)
-            m_AttackConeTransform->SetLocalScale(0);
+        Warning::ShowConeFromNothing(m_AttackConeCanvas, _attackConeCanvasGroup, m_AttackConeTransform);
         OnAttackConeShown();
     });
     if (m_AttackConeTransform)
-        _attackConeSequence.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+        _attackConeSequence.Append(Warning::GrowCone(m_AttackConeTransform));
     _attackConeSequence.AppendCallback(this, [this] { StartAttackConeBlinking(); });
     // Counted from the entry too, alongside the cone.
     _attackSequence = Sequence::Create(this).AppendInterval(m_DelayBeforeAttack).AppendCallback(this, [this] {
@@ -210,16 +205,11 @@ void TurtleJumpAttackState::PlayWarningSequence()
     // Ends with the visit, so that a stun or a death cannot show the cone or arm the jump afterwards.
     const Sequence warning =
         Sequence::Create(WhileCurrent()).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
-            if (m_AttackConeCanvas)
-                m_AttackConeCanvas->SetEnabled(true);
-            if (_attackConeCanvasGroup)
-                _attackConeCanvasGroup->SetAlpha(1);
-            if (m_AttackConeTransform)
-                m_AttackConeTransform->SetLocalScale(0);
+            Warning::ShowConeFromNothing(m_AttackConeCanvas, _attackConeCanvasGroup, m_AttackConeTransform);
             SetAllowAttackEvenWithoutTarget(true);
         });
     if (m_AttackConeTransform)
-        warning.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+        warning.Append(Warning::GrowCone(m_AttackConeTransform));
     warning.AppendCallback(this, [this] { StartAttackConeBlinking(); })
         .AppendInterval(m_DelayBeforeAttack)
         .AppendCallback(this, [this] { _readyToAttack = true; });

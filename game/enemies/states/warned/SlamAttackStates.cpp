@@ -77,10 +77,8 @@ void TentacleAttackState::PlayTelegraph()
             _attackConeCanvasGroup->SetAlpha(1);
     });
     if (m_AttackConeRect) {
-        const float width = m_AttackConeRect->SizeDelta().x;
-        m_AttackConeRect->SetSizeDelta({width, m_InitialHeight});
-        _telegraph.Append(
-            Tween::Size(m_AttackConeRect, {width, m_TargetHeight}, m_SlashImageScaleDuration).SetEase(Ease::InSine));
+        Warning::SetStripLength(m_AttackConeRect, m_InitialHeight);
+        _telegraph.Append(Warning::GrowStrip(m_AttackConeRect, m_TargetHeight, m_SlashImageScaleDuration));
     }
     _telegraph.AppendInterval(m_DelayToStartBlinking)
         .AppendCallback(this, [this] { StartAttackConeBlinking(); })
@@ -181,12 +179,7 @@ bool TelegraphedSweepAttackState::IsActiveAndAlive() const { return IsActive && 
 
 void TelegraphedSweepAttackState::PlayAttackSequence()
 {
-    if (m_AttackConeCanvas)
-        m_AttackConeCanvas->SetEnabled(true);
-    if (_attackConeCanvasGroup)
-        _attackConeCanvasGroup->SetAlpha(1);
-    if (m_AttackConeTransform)
-        m_AttackConeTransform->SetLocalScale(0);
+    Warning::ShowConeFromNothing(m_AttackConeCanvas, _attackConeCanvasGroup, m_AttackConeTransform);
     if (_attackConeCanvasGroup)
         Tween::KillOf(_attackConeCanvasGroup);
     _attackSequence.Kill();
@@ -195,7 +188,7 @@ void TelegraphedSweepAttackState::PlayAttackSequence()
             SetAllowAttackEvenWithoutTarget(true);
     });
     if (m_AttackConeTransform)
-        _attackSequence.Append(Tween::Scale(m_AttackConeTransform, 1, 0.4f).SetEase(Ease::OutQuad));
+        _attackSequence.Append(Warning::GrowCone(m_AttackConeTransform));
     _attackSequence
         .AppendCallback(this,
                         [this] {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Prelude.h"
 
 namespace Pelanor {
@@ -18,6 +21,37 @@ inline Sequence Blink(Owner owner, const Ref<CanvasGroup>& group, float low, flo
         .Append(Tween::Fade(group, low, halfSeconds))
         .Append(Tween::Fade(group, 1, halfSeconds))
         .SetLoops(Forever, LoopType::Restart);
+}
+
+/// A strip marker's length is its height; its width stays.
+inline void SetStripLength(const Ref<RectTransform>& strip, float length)
+{
+    strip->SetSizeDelta({strip->SizeDelta().x, length});
+}
+
+inline Tween GrowStrip(const Ref<RectTransform>& strip, float length, float seconds)
+{
+    return Tween::Size(strip, {strip->SizeDelta().x, length}, seconds).SetEase(Ease::InSine);
+}
+
+/// How long a cone marker takes to grow from nothing.
+inline constexpr float ConeScaleInSeconds = 0.4f;
+
+/// A cone marker, shown solid at no size, ready for `GrowCone`.
+inline void ShowConeFromNothing(const OptionalRef<Canvas>& canvas, const Ref<CanvasGroup>& group,
+                                const OptionalRef<Transform>& cone)
+{
+    if (canvas)
+        canvas->SetEnabled(true);
+    if (group)
+        group->SetAlpha(1);
+    if (cone)
+        cone->SetLocalScale(0);
+}
+
+inline Tween GrowCone(const Ref<Transform>& cone)
+{
+    return Tween::Scale(cone, 1, ConeScaleInSeconds).SetEase(Ease::OutQuad);
 }
 
 } // namespace Warning
