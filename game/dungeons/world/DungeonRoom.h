@@ -29,7 +29,6 @@ public:
 
     bool IsStarted() const { return _isStarted; }
     bool IsCleared() const { return _isCleared; }
-    Event<Ref<DungeonRoom>> Started, Cleared;
 
 private:
     void OnCreate() override;
@@ -46,6 +45,9 @@ private:
 
     std::vector<Ref<DungeonEnemyZone>> _zones;
     bool _isStarted = false, _isCleared = false;
+
+public:
+    Event<Ref<DungeonRoom>> Started, Cleared;
 };
 
 /// Runs each child's zones as a wave, one after the other.

@@ -105,8 +105,6 @@ public:
     const std::vector<Ref<RollingRewardCardUI>>& Cards() const { return rewardItems; }
     bool IsLayoutValid() const { return _hasInitialized; }
 
-    Event<> OnPopupClosed;
-
 private:
     void OnCreate() override;
     void Update() override;
@@ -158,12 +156,15 @@ private:
 
     std::vector<Vec2> snakeSlotPositions;
     std::vector<bool> _rewardItemVisibility;
-    TimeSpan _tempTimeSpan;
     bool isAnimating = false;
+    TimeSpan _tempTimeSpan;
     Sequence _hideSequence;
     Action _onPopupFullyClosed;
     bool _hasInitialized = false;
     bool _didNotifyPopupClosed = false;
+
+public:
+    Event<> OnPopupClosed;
 };
 
 } // namespace LiveOps::RollingReward::UI
