@@ -16,13 +16,6 @@ class GamePlayDataManager : public ScriptableSingletonBase<GamePlayDataManager> 
     ENGINE_TYPE(GamePlayDataManager, Asset)
 
 public:
-    /// 5,000 hours.
-    static constexpr float MaxPlausibleCumulativeTime = 18'000'000;
-    static constexpr std::string_view InvalidPlayTimeBucket = "pt_invalid";
-    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_KEY = "LastRetentionDayCount";
-    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_TICK_KEY = "LastRetentionDayCountTick";
-    static constexpr std::string_view TICKS_RECORDED_KEY = "TicsRecord";
-
     void Initialize();
     /// Counts this frame as played.
     void Tick();
@@ -48,12 +41,6 @@ public:
     /// Nothing follows a change of bucket besides the reports that `Tick` sends.
     void OnTimeBucketChanged() {}
 
-    int TotalPlayerDeathCount = 0;
-    int TotalRvAdWatchCount = 0;
-    int TotalIsAdWatchCount = 0;
-    /// Grows by one at a launch that comes a day or more after it last grew.
-    int RetentionDayCount = 0;
-
 private:
     void OnSingletonEnabled() override { Initialize(); }
     void OnGameplaySceneLoaded();
@@ -72,7 +59,24 @@ private:
     int _currentBucketIndex = 0;
     float _currentBucketTimeLimit = 0;
     OrderedMap<std::string, int> _enemiesKilledInCurrentBucket;
+
+public:
+    int TotalPlayerDeathCount = 0;
+    int TotalRvAdWatchCount = 0;
+    int TotalIsAdWatchCount = 0;
+
+private:
     std::string _firstInstallVersion;
+
+public:
+    /// 5,000 hours.
+    static constexpr float MaxPlausibleCumulativeTime = 18'000'000;
+    static constexpr std::string_view InvalidPlayTimeBucket = "pt_invalid";
+    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_KEY = "LastRetentionDayCount";
+    static constexpr std::string_view LAST_RETENTION_DAY_COUNT_TICK_KEY = "LastRetentionDayCountTick";
+    static constexpr std::string_view TICKS_RECORDED_KEY = "TicsRecord";
+    /// Grows by one at a launch that comes a day or more after it last grew.
+    int RetentionDayCount = 0;
 };
 
 } // namespace Pelanor
