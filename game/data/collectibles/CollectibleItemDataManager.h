@@ -10,6 +10,8 @@ class CollectibleItemDataManager : public ScriptableSingletonBase<CollectibleIte
     ENGINE_TYPE(CollectibleItemDataManager, Asset)
 
 public:
+    /// Nothing to set up: enabling the asset is what makes it the instance.
+    void Initialize() {}
     Ref<ICollectibleItemData> GetCollectibleItemData(std::string_view itemDataName) const;
     void AddCollectibleItemData(Ref<ICollectibleItemData> data) { AddUnique(m_CollectibleItemDataList, data); }
 
@@ -17,6 +19,8 @@ public:
     static bool IsRegistered(const Asset& collectible);
 
 private:
+    void OnSingletonEnabled() override { Initialize(); }
+
     std::vector<Ref<ICollectibleItemData>> m_CollectibleItemDataList;
 };
 
