@@ -26,7 +26,7 @@ RarityTableBasedItemRewardData::RarityTableBasedItemRewardData() : _pseudoRandom
 
 RarityTableBasedItemRewardData::RarityTableBasedItemRewardData(const RarityTableBasedItemRewardData& other)
     : IRewardData(other), IItemReward(other), m_RarityTable(other.m_RarityTable), m_PriorityPool(other.m_PriorityPool),
-      m_PityData(other.m_PityData), m_PityKey(other.m_PityKey), _pseudoRandom(NewGenerator()),
+      m_PityData(other.m_PityData), _pseudoRandom(NewGenerator()), m_PityKey(other.m_PityKey),
       _itemRewardData(other._itemRewardData)
 {}
 

@@ -42,6 +42,11 @@ public:
     Ref<RarityTableData> m_RarityTable;
     OptionalRef<ItemPriorityPool> m_PriorityPool;
     std::vector<PityData> m_PityData;
+
+private:
+    mutable RandomSource _pseudoRandom;
+
+public:
     OptionalRef<ScriptableString> m_PityKey;
 
 private:
@@ -49,7 +54,6 @@ private:
     std::shared_ptr<ItemRewardData> Roll() const;
     Pelanor::Rarity RollRarity() const;
 
-    mutable RandomSource _pseudoRandom;
     /// Holds null after a roll that found nothing, so that looking again does not move the pity counters.
     mutable std::optional<std::shared_ptr<ItemRewardData>> _itemRewardData;
 };
