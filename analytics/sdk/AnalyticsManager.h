@@ -15,16 +15,6 @@ public:
     static AnalyticsManager& Instance();
 
     void Init();
-    void InitAnalyticsUserProperties();
-
-    void SetABStatus(const std::string& abTestKey, const std::string& abTestValue);
-    void SetTestGroup(const std::string& testGroup);
-    /// Adds a parameter to the test-group service's events; an empty provider takes it away.
-    void SetExParamFunc(const std::string& paramName, Provider provider);
-    /// What the providers say now, without the empty answers.
-    OrderedMap<std::string, std::string> ExtraParameters() const;
-    /// User properties beyond the suite's common ones; nothing adds to them yet.
-    const OrderedMap<std::string, Provider>& UserPropertyFuncSet() const { return _userPropertyFuncSet; }
 
     // Made by `Init`. A call that comes before it reaches a sender that logs it and drops it.
     IAdEventSender& AdEvent();
@@ -34,15 +24,19 @@ public:
     IStageEventSender& StageEvent();
     IVerboseEventSender& VerboseEvent();
     IUserLevelEventSender& UserLevelEvent();
-    void TokenTrackerEvent(std::unique_ptr<ITokenTrackerEventSender> sender) { _tokenTrackerEvent = std::move(sender); }
+
+    void SetABStatus(const std::string& abTestKey, const std::string& abTestValue);
+    void SetTestGroup(const std::string& testGroup);
+    /// Adds a parameter to the test-group service's events; an empty provider takes it away.
+    void SetExParamFunc(const std::string& paramName, Provider provider);
+    void InitAnalyticsUserProperties();
+
+    /// What the providers say now, without the empty answers.
+    OrderedMap<std::string, std::string> ExtraParameters() const;
+    /// User properties beyond the suite's common ones; nothing adds to them yet.
+    const OrderedMap<std::string, Provider>& UserPropertyFuncSet() const { return _userPropertyFuncSet; }
 
     bool IsInited = false;
-    bool IsOnABTest = false;
-    std::string ABTestConfig;
-    std::string TestGroup;
-
-    static inline Event<const AdRevenuePaidInfo&> OnAdRevenuePaid;
-    static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
 private:
     std::unique_ptr<AdEventSender> _adEventSender;
@@ -53,11 +47,25 @@ private:
     std::unique_ptr<VerboseEventSender> _verboseEventSender;
     std::unique_ptr<UserLevelEventSender> _userLevelEventSender;
     std::unique_ptr<CustomEventSender> _customEventSender;
+
+public:
+    void TokenTrackerEvent(std::unique_ptr<ITokenTrackerEventSender> sender) { _tokenTrackerEvent = std::move(sender); }
+
+private:
     std::unique_ptr<ITokenTrackerEventSender> _tokenTrackerEvent;
 
     OrderedMap<std::string, Provider> _userPropertyFuncSet;
     OrderedMap<std::string, Provider> _exParamFuncSet;
 
+public:
+    bool IsOnABTest = false;
+    std::string ABTestConfig;
+    std::string TestGroup;
+
+    static inline Event<const AdRevenuePaidInfo&> OnAdRevenuePaid;
+    static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
+
+private:
     static LogClassPrinter _log;
 };
 
