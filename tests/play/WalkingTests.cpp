@@ -41,7 +41,8 @@ TEST_F(Walking, TheCrabGlidesPastTheNestsShellHouse)
                 player.Release();
                 // Past the start, frames at less than full pace.
                 const float pace = std::ranges::max(steps);
-                const auto slow = std::count_if(steps.begin() + 20, steps.end(), [&](float step) { return step < pace * 0.85f; });
+                const auto slow =
+                    std::count_if(steps.begin() + 20, steps.end(), [&](float step) { return step < pace * 0.85f; });
                 EXPECT_LT(slow / 60.0, 0.6) << fmt::format("{} degrees up from left, {} aside", degrees, aside);
                 EXPECT_GT(nearHouse, 0);
             }
