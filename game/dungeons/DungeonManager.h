@@ -150,16 +150,6 @@ public:
     float BossSpawnMarkerRadius() const { return m_BossSpawnMarkerRadius; }
     float ClearAdBonusMultiplier() const { return m_ClearAdBonusMultiplier; }
 
-    OptionalRef<Sprite> Icon;
-
-    Event<DungeonRunPtr> RunResultReady;
-    Event<Ref<DungeonLevel>> DungeonEntered;
-    Event<DungeonRunPtr> DungeonCleared;
-    Event<Ref<DungeonLevel>> DungeonDiscovered;
-    Event<DungeonRunPtr> DungeonFinished;
-    Event<> HubUnlocked;
-    Event<> TierClearsChanged;
-
 private:
     void OnSingletonEnabled() override { Initialize(); }
 
@@ -176,6 +166,11 @@ private:
     void EnsureClearLimitFastForward() const;
 
     std::vector<Ref<DungeonLevel>> m_Dungeons;
+
+public:
+    OptionalRef<Sprite> Icon;
+
+private:
     int64_t m_TicketCost = 1;
     ChapterMapDictionary m_ChapterMaps;
     OptionalRef<MainObjectiveEventSO> m_HubUnlockObjective;
@@ -195,11 +190,20 @@ private:
     bool _isSwitching = false;
     int _pendingTierIndex = 0;
     DungeonRunPtr _currentRun;
+    bool _isClearAdBonusInitialized = false;
     // Filled on the first reading of the clear-limit clock, which its const readers reach.
     mutable int64_t _clearLimitTimeOffset = 0;
     mutable bool _isClearLimitTimeOffsetLoaded = false;
     mutable bool _isClearLimitFastForwardRegistered = false;
-    bool _isClearAdBonusInitialized = false;
+
+public:
+    Event<DungeonRunPtr> RunResultReady;
+    Event<Ref<DungeonLevel>> DungeonEntered;
+    Event<DungeonRunPtr> DungeonCleared;
+    Event<Ref<DungeonLevel>> DungeonDiscovered;
+    Event<DungeonRunPtr> DungeonFinished;
+    Event<> HubUnlocked;
+    Event<> TierClearsChanged;
 };
 
 } // namespace Dungeon

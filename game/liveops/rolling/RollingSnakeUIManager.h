@@ -45,8 +45,6 @@ public:
     Ref<RectTransform> GetRectTransform() const;
     std::shared_ptr<RollingRewardData> Reward() const { return _currentReward; }
 
-    std::shared_ptr<IRewardData> RewardData, RewardData2;
-
 private:
     void OnCreate() override;
     void OnButtonClicked();
@@ -72,6 +70,9 @@ private:
     RewardProcessType _rewardProcessType = RewardProcessType::IgnoreGiving;
     bool _isReadyToClaim = true;
     bool _isMainCard = false;
+
+public:
+    std::shared_ptr<IRewardData> RewardData, RewardData2;
 };
 
 } // namespace LiveOps::RollingReward::UI

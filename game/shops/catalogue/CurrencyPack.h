@@ -51,19 +51,29 @@ public:
     bool IsIAP = false, IsFreePack = false;
     bool CanClaim = false;
     OptionalRef<TimeSpanData> LockFor;
-    OptionalRef<Currency> PriceCurrency;
-    int Price = 0;
-    std::shared_ptr<Pelanor::CurrencyRewardData> CurrencyRewardData;
-    /// Negative once a free pack can be claimed.
-    int64_t RemainingTicks = 0;
-    Event<> OnCanClaimStateChange;
 
 private:
     OptionalRef<Pelanor::IAPItem> m_IAPItem;
+
+public:
+    OptionalRef<Currency> PriceCurrency;
+    int Price = 0;
+    std::shared_ptr<Pelanor::CurrencyRewardData> CurrencyRewardData;
+
+private:
     mutable std::string _key;
+
+public:
+    /// Negative once a free pack can be claimed.
+    int64_t RemainingTicks = 0;
+
+private:
     mutable std::string _lastClaimKey;
     int64_t _lastClaimTick = 0;
     bool _isInitialized = false;
+
+public:
+    Event<> OnCanClaimStateChange;
 };
 
 using CurrencyPackPtr = std::shared_ptr<CurrencyPack>;
