@@ -51,6 +51,11 @@ public:
     static std::string Sign(std::string_view secret, std::string_view method, std::string_view path,
                             std::string_view timestamp, std::string_view body);
 
+private:
+    /// Learned from a server that rejects the device's clock; kept for the rest of the process.
+    static inline int64_t _serverTimeOffsetSeconds = 0;
+
+public:
     /// Set from a request's start to its outcome. Nothing refuses a second request meanwhile: callers disable theirs.
     static inline bool IsBusy = false;
 
@@ -61,9 +66,6 @@ private:
     static std::string DescribeError(int status, const std::optional<ErrorResponse>& record,
                                      std::string_view transportError, std::string_view url,
                                      std::string_view projectCode);
-
-    /// Learned from a server that rejects the device's clock; kept for the rest of the process.
-    static inline int64_t _serverTimeOffsetSeconds = 0;
 };
 
 } // namespace Kestra

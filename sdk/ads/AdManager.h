@@ -13,8 +13,6 @@ namespace Ads {
 class AdManager : public Component {
     ENGINE_TYPE(AdManager, Component)
 
-    static inline RevenuePaidListener _revenuePaidListener;
-
 public:
     static void Init(Action done = {});
 
@@ -58,7 +56,11 @@ public:
     static inline bool Enable = false;
     /// Lets the application show an interstitial after a long pause.
     static inline bool EnablePauseAd = false;
-    static inline bool IsVisibleBanner = false;
+
+private:
+    static inline RevenuePaidListener _revenuePaidListener;
+
+public:
     static inline RevenuePaidListener& OnRevenuePaid = _revenuePaidListener;
     static void InvokeRevenuePaid(const RevenuePaidInfo& info) { OnRevenuePaid.Raise(info); }
 
@@ -91,6 +93,10 @@ private:
     static inline DateTime _prvTime;
     static inline int _adCounter = 0;
 
+public:
+    static inline bool IsVisibleBanner = false;
+
+private:
     std::unique_ptr<IAdapter> _adapter;
 };
 

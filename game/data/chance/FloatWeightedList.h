@@ -47,12 +47,15 @@ public:
         _pseudoRandom.emplace(seed);
     }
 
+private:
+    int _randomSeed = 0;
+
+public:
     std::vector<FloatWeightedElement<T>> m_Items;
 
     FIELDS(m_Items)
 
 private:
-    int _randomSeed = 0;
     mutable std::optional<RandomSource> _pseudoRandom;
 };
 

@@ -10,8 +10,6 @@ class PityManager : public ScriptableSingletonBase<PityManager> {
     ENGINE_TYPE(PityManager, Asset)
 
 public:
-    static constexpr std::string_view PitySaveKey = "PitySaveKey";
-
     void Initialize();
 
     int GetPityValue(std::string_view key) const { return _pityDictionary.ValueOr(key); }
@@ -22,18 +20,21 @@ public:
     /// Counts one more failure; true, and back to zero, when it is number `pityValue`.
     bool CheckAndProcessPity(std::string_view key, int pityValue);
 
-    /// The saved record: key i goes with value i.
-    struct Wrapper {
-        std::vector<std::string> PityKey;
-        std::vector<int> PityValue;
-    };
-
 private:
     void BeforeSingletonEnabled() override { Log::Info("Pity Manager Singleton : OnEnable"); }
     void OnSingletonEnabled() override { Initialize(); }
     void Load();
 
     OrderedMap<std::string, int> _pityDictionary;
+
+public:
+    static constexpr std::string_view PitySaveKey = "PitySaveKey";
+
+    /// The saved record: key i goes with value i.
+    struct Wrapper {
+        std::vector<std::string> PityKey;
+        std::vector<int> PityValue;
+    };
 };
 
 } // namespace Pelanor

@@ -31,14 +31,15 @@ public:
         return index < 0 ? Rarity::Common : Data[index].Rarity;
     }
 
+private:
+    int _randomSeed = 0;
+    mutable std::optional<RandomSource> _pseudoRandom;
+
+public:
     std::vector<RarityData> Data{
         {Rarity::Common}, {Rarity::Uncommon}, {Rarity::Rare}, {Rarity::Epic}, {Rarity::Legendary}};
 
     FIELDS(Data)
-
-private:
-    int _randomSeed = 0;
-    mutable std::optional<RandomSource> _pseudoRandom;
 };
 
 } // namespace Pelanor
