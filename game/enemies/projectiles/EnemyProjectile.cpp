@@ -24,6 +24,17 @@ bool IsOnObjectOf(const Ref<Entity>& thrower, const Collider& other)
     return thrower && other.GetSceneObject() == thrower->GetSceneObject();
 }
 
+/// Back to the pool it came from, found on first use; one that came from none is only switched off.
+void ReleaseToPool(Component& projectile, OptionalRef<PoolReleaser>& releaser)
+{
+    if (!releaser)
+        releaser = projectile.GetComponent<PoolReleaser>();
+    if (releaser)
+        releaser->Release();
+    else
+        projectile.SetObjectActive(false);
+}
+
 } // namespace
 
 void EnemyProjectile::ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed,
@@ -84,15 +95,7 @@ void EnemyProjectile::StopProjectile()
     m_Body->Velocity = m_Body->AngularVelocity = Math::Zero;
 }
 
-void EnemyProjectile::ReleaseProjectile()
-{
-    if (!m_PoolReleaser)
-        m_PoolReleaser = GetComponent<PoolReleaser>();
-    if (m_PoolReleaser)
-        m_PoolReleaser->Release();
-    else
-        SetObjectActive(false);
-}
+void EnemyProjectile::ReleaseProjectile() { ReleaseToPool(*this, m_PoolReleaser); }
 
 void EnemyProjectile::OnDisable()
 {
@@ -156,15 +159,7 @@ void EnemyThrownProjectile::DeactivateProjectile()
         onDisable();
 }
 
-void EnemyThrownProjectile::ReleaseProjectile()
-{
-    if (!m_PoolReleaser)
-        m_PoolReleaser = GetComponent<PoolReleaser>();
-    if (m_PoolReleaser)
-        m_PoolReleaser->Release();
-    else
-        SetObjectActive(false);
-}
+void EnemyThrownProjectile::ReleaseProjectile() { ReleaseToPool(*this, m_PoolReleaser); }
 
 void EnemyThrownProjectile::OnDisable()
 {
