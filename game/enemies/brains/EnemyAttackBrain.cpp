@@ -13,13 +13,6 @@ REGISTER(EnemyAttackStrafeBrain, m_IdleState, m_ChaseState, m_AttackState, m_Str
 
 namespace {
 
-EnemyState* AttackOrChaseOf(EnemyBaseAttackState& attack, EnemyBaseChaseState& chase)
-{
-    if (attack.CanTransitionTo())
-        return &attack;
-    return &chase;
-}
-
 /// Only a melee attack that is under way lands the clip's blow.
 void ApplyMeleeDamage(EnemyBaseAttackState* attack, bool current)
 {
@@ -43,13 +36,8 @@ bool EnemyAttackBrain::CheckForTransition()
 {
     if (Base::CheckForTransition())
         return true;
-    if (IsCalm(m_IdleState, m_GoBackState) && WantsToFight())
-        return ChangeTo(AttackOrChase());
-    if (IsIn(m_ChaseState)) {
-        if (!WantsToFight())
-            return ChangeTo(m_GoBackState.get());
-        return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
-    }
+    if (const auto moved = TakeUpOrPressFight(m_IdleState, m_ChaseState, m_AttackState, m_GoBackState))
+        return *moved;
     if (HasFinished(m_AttackState)) {
         if (WantsToFight())
             return ChangeTo(m_ChaseState.get());
@@ -63,7 +51,7 @@ EnemyState& EnemyAttackBrain::ResolveStateAfterStun()
     return WantsToFight() ? *AttackOrChase() : IdleOrGoBack(m_IdleState, m_GoBackState);
 }
 
-EnemyState* EnemyAttackBrain::AttackOrChase() const { return AttackOrChaseOf(*m_AttackState, *m_ChaseState); }
+EnemyState* EnemyAttackBrain::AttackOrChase() const { return AttackOrChaseOf(m_AttackState, m_ChaseState); }
 
 void EnemyAttackBrain::ApplyDamage() { ApplyMeleeDamage(m_AttackState.get(), IsIn(m_AttackState)); }
 
@@ -110,13 +98,8 @@ bool EnemyAttackStrafeBrain::CheckForTransition()
 {
     if (Base::CheckForTransition())
         return true;
-    if (IsCalm(m_IdleState, m_GoBackState) && WantsToFight())
-        return ChangeTo(AttackOrChase());
-    if (IsIn(m_ChaseState)) {
-        if (!WantsToFight())
-            return ChangeTo(m_GoBackState.get());
-        return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
-    }
+    if (const auto moved = TakeUpOrPressFight(m_IdleState, m_ChaseState, m_AttackState, m_GoBackState))
+        return *moved;
     if (HasFinished(m_AttackState)) {
         if (!WantsToFight())
             return ChangeTo(m_GoBackState.get());
@@ -134,7 +117,7 @@ EnemyState& EnemyAttackStrafeBrain::ResolveStateAfterStun()
     return WantsToFight() ? *AttackOrChase() : IdleOrGoBack(m_IdleState, m_GoBackState);
 }
 
-EnemyState* EnemyAttackStrafeBrain::AttackOrChase() const { return AttackOrChaseOf(*m_AttackState, *m_ChaseState); }
+EnemyState* EnemyAttackStrafeBrain::AttackOrChase() const { return AttackOrChaseOf(m_AttackState, m_ChaseState); }
 
 void EnemyAttackStrafeBrain::ApplyDamage() { ApplyMeleeDamage(m_AttackState.get(), IsIn(m_AttackState)); }
 

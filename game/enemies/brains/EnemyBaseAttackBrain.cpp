@@ -53,4 +53,27 @@ EnemyState& EnemyBaseAttackBrain::IdleOrGoBack(const Slot<EnemyBaseIdleState>& i
     return *goBack;
 }
 
+EnemyState* EnemyBaseAttackBrain::AttackOrChaseOf(const Slot<EnemyBaseAttackState>& attack,
+                                                  const Slot<EnemyBaseChaseState>& chase)
+{
+    if (attack->CanTransitionTo())
+        return attack.get();
+    return chase.get();
+}
+
+std::optional<bool> EnemyBaseAttackBrain::TakeUpOrPressFight(const Slot<EnemyBaseIdleState>& idle,
+                                                             const Slot<EnemyBaseChaseState>& chase,
+                                                             const Slot<EnemyBaseAttackState>& attack,
+                                                             const Slot<EnemyBaseGoBackState>& goBack)
+{
+    if (IsCalm(idle, goBack) && WantsToFight())
+        return ChangeTo(AttackOrChaseOf(attack, chase));
+    if (IsIn(chase)) {
+        if (!WantsToFight())
+            return ChangeTo(goBack.get());
+        return attack->CanTransitionTo() && ChangeTo(attack.get());
+    }
+    return std::nullopt;
+}
+
 } // namespace Pelanor

@@ -33,6 +33,13 @@ protected:
         return HasFinished(goBack) && ChangeTo(idle.get());
     }
     static EnemyState& IdleOrGoBack(const Slot<EnemyBaseIdleState>& idle, const Slot<EnemyBaseGoBackState>& goBack);
+    static EnemyState* AttackOrChaseOf(const Slot<EnemyBaseAttackState>& attack,
+                                       const Slot<EnemyBaseChaseState>& chase);
+    /// A calm brain takes up the fight; a chasing one goes on to the attack once it may start, or home when the fight
+    /// is off. Empty when it is neither calm nor chasing, for the brain's own rules to follow.
+    std::optional<bool> TakeUpOrPressFight(const Slot<EnemyBaseIdleState>& idle, const Slot<EnemyBaseChaseState>& chase,
+                                           const Slot<EnemyBaseAttackState>& attack,
+                                           const Slot<EnemyBaseGoBackState>& goBack);
 
     bool m_HostileOnlyWhenAttacked = false;
     bool m_MakeHostileWholeGroup = false;
