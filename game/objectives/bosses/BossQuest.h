@@ -50,11 +50,12 @@ public:
     static constexpr std::string_view SaveKeyPrefix = "BOSS_DEFEATED_";
     static inline Ref<BossQuestManager> Instance;
 
-    static std::string GetSaveKey(std::string_view bossName) { return std::string(SaveKeyPrefix).append(bossName); }
     bool IsBossInCollection(const EnemyEntityData& boss) const;
-    bool IsBossDefeated(const EnemyEntityData& boss) const;
     bool IsQuestCompleted() const;
+    bool IsBossDefeated(const EnemyEntityData& boss) const;
     int GetDefeatedCount() const { return static_cast<int>(_defeatedBosses.size()); }
+    /// Static so that a save can be read or seeded by key before any manager exists.
+    static std::string GetSaveKey(std::string_view bossName) { return std::string(SaveKeyPrefix).append(bossName); }
     Ref<BossQuestItemsCollection> Collection() const { return m_BossQuestCollection; }
 
     Event<Ref<EnemyEntityData>> OnBossDefeated;

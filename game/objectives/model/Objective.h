@@ -68,10 +68,10 @@ public:
     // Its place, counted from 1
 
     int ObjectiveNumber() const { return m_ObjectiveNumber; }
-    void SetObjectiveNumber(int number);
     Ref<BaseObjectiveEventSO> ObjectiveEventSO() const { return m_ObjectiveEventSO; }
-    void SetObjectiveEventSO(Ref<BaseObjectiveEventSO> asset) { m_ObjectiveEventSO = asset; }
     Ref<BaseSideQuest> ParentSideQuestIfAny() const { return m_ParentSideQuestIfAny; }
+    void SetObjectiveNumber(int number);
+    void SetObjectiveEventSO(Ref<BaseObjectiveEventSO> asset) { m_ObjectiveEventSO = asset; }
     void SetParentSideQuestIfAny(Ref<BaseSideQuest> quest) { m_ParentSideQuestIfAny = quest; }
 
 protected:

@@ -20,12 +20,12 @@ class DiaryCardView : public Component {
 
 public:
     virtual void Setup(Pelanor::DiaryInfoData& diaryInfoData);
+    void RefreshUI();
+    bool CanClaimNow() const;
     /// Met at least once; each kind of card reads its own record. Not abstract, since the card prefab that the kinds
     /// share names the base's fields.
     virtual bool IsDiscovered() const { return false; }
     virtual void OnCardClick() {}
-    void RefreshUI();
-    bool CanClaimNow() const;
     /// Null until the card is set up.
     Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 

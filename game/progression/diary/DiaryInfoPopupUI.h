@@ -33,7 +33,6 @@ class DiaryInfoPopupUI : public UIPanel {
 public:
     /// Nothing shows for a page without a subject.
     virtual void Show(Pelanor::DiaryInfoData& diaryInfoData);
-    virtual void UpdateProgressCountTxt(const Pelanor::DiaryInfoData&) {}
     void UpdateProgressForData(const Pelanor::DiaryInfoData& diaryData);
     void SetupCommonUI(Ref<Sprite> icon, const std::string& subjectName);
     void SetProgressUI(const std::string& progressText, const std::string& rewardText, float fillAmount, bool canClaim,
@@ -41,6 +40,7 @@ public:
     void SetClaimButtonState(bool interactable, bool isAtMaxValue);
     void OnClaimButtonClicked();
     void OnCloseButtonClicked();
+    virtual void UpdateProgressCountTxt(const Pelanor::DiaryInfoData&) {}
     /// The page shown, or null.
     Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 

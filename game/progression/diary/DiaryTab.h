@@ -63,14 +63,12 @@ class DiaryTab : public SimpleTab {
     ENGINE_TYPE(DiaryTab, SimpleTab)
 
 public:
-    virtual void Init() = 0;
-    virtual void UnInit() {}
-    void Show() override;
-    void RefreshAllCards();
     bool HasClaimableReward() const;
     void ScrollToProperSection();
     void ScrollToSection(Ref<RectTransform> scrollRect);
     void ResetScroll();
+    void RefreshAllCards();
+    void Show() override;
 
     /// A subject's progress changed while the tab was open.
     Event<DiaryInfoData&> OnUpdate;
@@ -87,8 +85,8 @@ class EnemyDiaryTab : public DiaryTab {
     ENGINE_TYPE(EnemyDiaryTab, DiaryTab)
 
 public:
-    void Init() override;
-    void UnInit() override;
+    void Init();
+    void UnInit();
 
 private:
     void OnCreate() override;
@@ -113,8 +111,8 @@ public:
         FIELDS(m_SectionName, m_LocalizedSectionName, m_DiaryCollection)
     };
 
-    void Init() override;
-    void UnInit() override;
+    void Init();
+    void UnInit();
 
 private:
     void RefreshItem(Ref<ItemData> item);

@@ -36,13 +36,13 @@ public:
         int RewardAmount = 0;
     };
 
-    void Initialize(Ref<IPopupButtonContext> context) override;
-    void OpenFromButton() override;
+    Sequence PlayShow() override;
     bool IsAvailableNow() override;
     /// At the start of a level only the button shows.
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
-    Sequence PlayShow() override;
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override;
 
     void OnCloseButtonClicked();
     void OnClaimAll();

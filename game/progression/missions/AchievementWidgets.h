@@ -44,8 +44,8 @@ public:
         FIELDS(m_VisualState, m_Visuals)
     };
 
-    void Init(std::shared_ptr<AchievementBase> achievement, Ref<Currency> points, Ref<Transform> particleTarget);
     bool IsAvailable() const { return _state == VisualState::Available; }
+    void Init(std::shared_ptr<AchievementBase> achievement, Ref<Currency> points, Ref<Transform> particleTarget);
     Ref<Button> ClaimButton() const { return m_Button; }
 
     Event<> OnUpdate;
@@ -107,7 +107,6 @@ class AchievementRewardUI : public Component {
 
 public:
     void Init(AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview);
-    void RefreshUI();
     bool CanClaim() const;
     /// Claimable, but not yet shown so.
     bool NeedToMakeClaimable() const { return !_isClaimable && CanClaim(); }
@@ -126,6 +125,7 @@ public:
 private:
     void OnCreate() override;
     void OnClick();
+    void RefreshUI();
     void ShowLook(bool claimed, bool claimable);
 
     Ref<SceneObject> m_ClaimedVisual, m_RightTick, m_ClaimVisual, m_Glow;
@@ -145,7 +145,6 @@ class AchievementRewardPanelUI : public Component {
 
 public:
     void Setup(Ref<AchievementCollection> collection);
-    void UpdateProgress(bool animate);
     Ref<AchievementRewardUI> FirstStep() const { return m_AchievementRewards.front(); }
 
 private:
@@ -157,6 +156,7 @@ private:
     void LoadRewards();
     void OnCurrencyUpdate();
     void OnSeasonReset();
+    void UpdateProgress(bool animate);
     void TryToMakeNextRewardClaimable(float value);
     void FindNextStep();
     void TryShowTNextTargetReward();

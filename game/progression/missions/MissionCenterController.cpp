@@ -32,7 +32,7 @@ Ref<MissionCenterManager> Missions() { return MissionCenterManager::Instance; }
 
 } // namespace
 
-bool MissionCenterController::HasMaxRequiredPoint()
+bool MissionCenterController::HasMaxRequiredPoint() const
 {
     const Ref<AchievementCollection> daily = Missions()->DailyAchievements;
     return daily->RewardCurrency->CurrencyInAccount() >= daily->MaxRequiredPoint();

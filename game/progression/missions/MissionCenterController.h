@@ -34,9 +34,9 @@ public:
     void OnValueChanged();
     /// Asks the button's loader for the popup when there is none yet.
     bool EnsureUI();
-    /// The daily points have reached the top of the daily ladder.
-    static bool HasMaxRequiredPoint();
     void RegisterUI(Ref<MissionCenterUI> popup, Ref<MissionCenterTutorial> tutorial);
+    /// The daily points have reached the top of the daily ladder.
+    bool HasMaxRequiredPoint() const;
     Ref<MissionCenterTutorial> MissionCenterTutorial() const { return m_MissionCenterTutorial; }
     void StartAction() override { UnlockMissionCenter(); }
     void OnAllLevelUpActionCompleted();

@@ -15,8 +15,6 @@ class ResearchFeatureUnlockController : public Component {
 
 public:
     bool IsFeatureUnlocked() const;
-    /// Hides the button again and forgets its unlock animation; the lab stays open.
-    void ResetUnlockPersistence();
     void OnLevelLoaded();
     void UnlockWithAnimation();
     /// Opens the lab for a save made before it had its own flag.
@@ -24,6 +22,8 @@ public:
     void OnResearchLabUnlocked();
     void OnUnlockAnimationComplete();
     void RevealButton();
+    /// Hides the button again and forgets its unlock animation; the lab stays open.
+    void ResetUnlockPersistence();
 
 private:
     void OnCreate() override;

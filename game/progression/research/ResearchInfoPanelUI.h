@@ -27,6 +27,10 @@ class ResearchInfoPanelUI : public Component {
 public:
     void Select(Ref<ResearchNodeData> node);
     void Refresh();
+    /// The start button's action.
+    void StartResearch();
+    /// The skip advertisement button's action.
+    void SkipResearchTime();
     bool HasSelection() const { return _selectedNode != nullptr; }
     Ref<Button> ResearchButton() const { return m_ResearchButton; }
     Ref<SceneObject> PanelObject() const { return GetSceneObject(); }
@@ -46,8 +50,6 @@ private:
     ResearchNodeState SelectedState() const;
     void ShowComparison(int completed, ResearchNodeState state);
     void ShowCost(const ResearchTierData& tier);
-    void StartResearch();
-    void SkipResearchTime();
 
     Ref<ResearchNodeUI> m_NodePreview;
     Ref<Text> m_Title, m_ValueFromText, m_ValueAfterText;
