@@ -106,6 +106,7 @@ class AchievementRewardUI : public Component {
     ENGINE_TYPE(AchievementRewardUI, Component)
 
 public:
+    /// The ladder hands over the popup's shared preview, so a step never looks the popup up while it is being built.
     void Init(AchievementReward& step, Ref<Currency> points, Ref<SimpleRewardPreviewUI> preview);
     bool CanClaim() const;
     /// Claimable, but not yet shown so.
