@@ -23,13 +23,14 @@ public:
     void Rename();
     /// The volume's relay becomes the one listened to.
     void TriggerColliderChanged();
+    /// The relay's exit: the relay's volume is the wall.
+    void OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> other);
 
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     void OnTriggerExit(Collider& other) override;
-    void OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> other);
     bool TakePopupPermission();
 
     OptionalRef<BoxCollider> m_TriggerCollider;
