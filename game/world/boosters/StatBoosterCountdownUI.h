@@ -48,10 +48,10 @@ class StatBoosterCountdownUI : public UIPanel {
 
 public:
     void Init(Ref<UpgradableStatSo> statSo, float time);
+    void OnBoosterActivated(Ref<StatBooster> booster);
 
 private:
     void Start() override;
-    void OnBoosterActivated(Ref<StatBooster> booster);
 
     std::vector<Ref<StatBoosterCountdownItem>> m_StatBoosterCountdownItems;
 };

@@ -23,14 +23,15 @@ public:
     static inline Ref<StatBoosterPopUpUI> Instance;
 
     void Init(Ref<StatBooster> statBooster, int getWithCurrencyAmount);
+    void OnWatchAdButtonClick();
+    void OnBuyWithCurrencyButtonClick();
+    void OnCloseButtonClick();
+    /// Activates the booster on offer and closes.
+    void BoostActivated();
 
 private:
     void OnCreate() override;
     void Start() override;
-    void OnWatchAdButtonClick();
-    void OnBuyWithCurrencyButtonClick();
-    void OnCloseButtonClick();
-    void BoostActivated();
     bool IsOnOffer() const;
 
     Ref<Button> m_WatchAdButton;

@@ -32,7 +32,7 @@ public:
     Ref<UpgradableStatSo> SpawnQuantity, CargoSpace, MovementSpeed;
     Event<> OnUpdateDataAction;
 
-private:
+protected:
     void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
 };
 

@@ -29,11 +29,13 @@ public:
 
     Ref<UpgradableStatSo> FarmLevelStatSo;
 
+protected:
+    void AddAllStatsToUpgradableStatsList() override;
+    void AfterLoadTask() override;
+
 private:
     static constexpr int LevelCount = 5;
 
-    void AddAllStatsToUpgradableStatsList() override;
-    void AfterLoadTask() override;
     void ReadValues();
     void WriteValues() const;
     std::vector<Ref<UpgradableStatSo>> Stats() const;

@@ -28,17 +28,16 @@ public:
     bool HasCompletedPrerequisite() const;
     /// Does not ask for the prerequisite.
     void StartSailFlow();
+    void OnNavigationButtonClick();
+    void LoadTargetChapter();
+    void Sail();
+    void ShowMessage(bool show);
 
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
     void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
-
-    void OnNavigationButtonClick();
-    void LoadTargetChapter();
-    void Sail();
-    void ShowMessage(bool show);
 
     OptionalRef<Sprite> m_Icon;
     ChapterId m_DestinationChapter = ChapterId::Chapter2;
