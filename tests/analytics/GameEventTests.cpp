@@ -195,5 +195,20 @@ TEST_F(GameEvents, ATrinketsGainsAreReportedWhileTheTrackerLives)
     });
 }
 
+// The loading frames already count as play, so a first launch reaches its level with a little over 0 s played.
+TEST_F(GameEvents, AFirstLaunchStartsItsFirstPlayTimeBucket)
+{
+    StartInTutorial([](Player&) {
+        std::vector<Json> progressions;
+        for (const Json& record : Design.Records())
+            if (record["call"].AsString() == "progression")
+                progressions.push_back(record);
+        ASSERT_EQ(progressions.size(), 1u);
+        EXPECT_EQ(progressions[0]["status"].AsString(), "start");
+        EXPECT_EQ(progressions[0]["levels"].Dump(), Json::Array({"TimePlayed", "pt0_0_5", ""}).Dump());
+        EXPECT_GT(GamePlayDataManager::Instance->CumulativeTimePlayed(), 0);
+    });
+}
+
 } // namespace
 } // namespace Pelanor

@@ -86,6 +86,7 @@ void GamePlayDataManager::Initialize()
     LoadFirstInstallVersion();
     BuildBuckets();
     _cumulativeTimePlayed = Sanitise(SaveSystem::GetFloat(SaveSystemKeys::CumulativeTimePlayedKey));
+    _isPlayTimeZeroAtLaunch = _cumulativeTimePlayed == 0;
     LoadKills();
     GetPlayTimeBucket(CumulativeTimePlayed());
     _currentBucketIndex = _lastBucketIndex;
@@ -149,7 +150,9 @@ void GamePlayDataManager::OnGameplaySceneLoaded()
 {
     if (const Ref<GameTimer> timer = FindComponent<GameTimer>())
         timer->SetInitialTime(CumulativeTimePlayed());
-    if (_cumulativeTimePlayed == 0)
+    // The helper ticks in the frames before the scene counts as loaded, so by now a first launch is already past 0:
+    // judged on the time the launch began with, or the first bucket would never be reported as started.
+    if (std::exchange(_isPlayTimeZeroAtLaunch, false))
         AnalyticsController::SendTimePlayedProgression(true, CurrentPlayTimeBucket());
 }
 

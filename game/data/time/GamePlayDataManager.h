@@ -59,6 +59,8 @@ private:
     int _currentBucketIndex = 0;
     float _currentBucketTimeLimit = 0;
     OrderedMap<std::string, int> _enemiesKilledInCurrentBucket;
+    /// Until the gameplay scene has loaded once.
+    bool _isPlayTimeZeroAtLaunch = false;
 
 public:
     int TotalPlayerDeathCount = 0;
