@@ -150,8 +150,8 @@ void GamePlayDataManager::OnGameplaySceneLoaded()
 {
     if (const Ref<GameTimer> timer = FindComponent<GameTimer>())
         timer->SetInitialTime(CumulativeTimePlayed());
-    // The helper ticks in the frames before the scene counts as loaded, so by now a first launch is already past 0:
-    // judged on the time the launch began with, or the first bucket would never be reported as started.
+    // The play-time ticker counts the frames before the scene counts as loaded, so by now a first launch is already
+    // past 0: judged on the time the launch began with, or the first bucket would never be reported as started.
     if (std::exchange(_isPlayTimeZeroAtLaunch, false))
         AnalyticsController::SendTimePlayedProgression(true, CurrentPlayTimeBucket());
 }
