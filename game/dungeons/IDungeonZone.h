@@ -9,7 +9,8 @@ class Entity;
 }
 using Characters::Entity;
 
-/// What a run needs to know of a zone that spawns its enemies.
+/// What a run needs to know of a zone that spawns its enemies. The run holds zones through this rather than the
+/// enemy zone itself, so that its rules can be tested without spawning any enemy.
 struct IDungeonZone {
     virtual ~IDungeonZone() = default;
 

@@ -107,6 +107,7 @@ public:
     int CurrentStep() const { return m_CurrentStep; }
 
     void StartAction() override { OnPlayerLevelUp(); }
+    void OnPlayerLevelUp();
     bool IsAvailableNow() override { return true; }
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
@@ -121,7 +122,6 @@ private:
     void BeforeHide() override;
 
     void OnStepClicked(int step);
-    void OnPlayerLevelUp();
     void RefreshProgress();
     void RefreshPremiumState();
     void RefreshButtonBadge();

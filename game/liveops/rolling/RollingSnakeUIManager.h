@@ -44,10 +44,10 @@ public:
     void UpdateRewardPreviews();
     Ref<RectTransform> GetRectTransform() const;
     std::shared_ptr<RollingRewardData> Reward() const { return _currentReward; }
+    void OnButtonClicked();
 
 private:
     void OnCreate() override;
-    void OnButtonClicked();
     void SetTypeIndicator(bool isMain);
     void RefreshAdCountText();
     void SetStateMarks(bool isMain);
