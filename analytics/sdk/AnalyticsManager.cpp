@@ -106,11 +106,13 @@ void AnalyticsManager::SetExParamFunc(const std::string& paramName, Provider pro
     log.Begin("paramName: " + paramName);
     if (paramName.empty())
         return;
-    log.End(provider ? "Register" : "Unregister");
-    if (provider)
+    if (provider) {
         _exParamFuncSet[paramName] = std::move(provider);
-    else
+        log.End("Register");
+    } else {
         _exParamFuncSet.erase(paramName);
+        log.End("Unregister");
+    }
 }
 
 OrderedMap<std::string, std::string> AnalyticsManager::ExtraParameters() const
