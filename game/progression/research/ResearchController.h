@@ -69,17 +69,17 @@ private:
     void ClearActiveResearch(bool save);
     void RebuildBonuses();
 
-    bool _isInitialized = false;
-    StatValues _researchAdditions;
-    StatValues _researchMultiplierBonuses;
     OrderedMap<std::string, int> _completedTiers;
     /// These keep their dependents open even if an update gives them more tiers.
     std::set<std::string> _everCompletedNodeIds;
+    /// One list for every prerequisite query.
+    mutable std::vector<Ref<ResearchNodeData>> _requiredNodes;
+    StatValues _researchAdditions;
+    StatValues _researchMultiplierBonuses;
+    bool _isInitialized = false;
     std::string _activeNodeId;
     int _activeTargetTier = 0;
     int64_t _activeEndUtcTicks = 0;
-    /// One list for every prerequisite query.
-    mutable std::vector<Ref<ResearchNodeData>> _requiredNodes;
 };
 
 } // namespace Pelanor
