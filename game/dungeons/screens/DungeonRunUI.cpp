@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/core/Format.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -135,7 +136,7 @@ class DungeonRunUI : public UIPanel {
         }
         const int seconds = static_cast<int>(std::ceil(run->RemainingSeconds()));
         if (std::exchange(_shownSeconds, seconds) != seconds) {
-            m_TimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+            m_TimerText->SetText(Format::Composite("{0:00}:{1:00}", seconds / 60, seconds % 60));
             m_TimerText->SetColor(seconds <= m_WarningSeconds ? m_TimerWarningColor : m_TimerColor);
         }
         if (m_PauseButton->GetSceneObject()->IsActiveSelf() != run->IsInRun())
