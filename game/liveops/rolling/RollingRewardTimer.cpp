@@ -1,5 +1,6 @@
 #include "game/liveops/rolling/RollingRewardTimer.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -14,7 +15,7 @@ int64_t RollingRewardTimerService::Now() { return Clock::UtcNow().ticks; }
 std::string RollingRewardTimerService::ClockText(int64_t ticks)
 {
     const int64_t seconds = std::max<int64_t>(0, ticks) / TimeSpan::TicksPerSecond;
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return Format::Composite("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 std::optional<int64_t> RollingRewardTimerService::ReadTicks(std::string_view key)
