@@ -31,7 +31,6 @@ public:
     /// The controller has dropped it.
     virtual void ClearRegistration(Ref<PlayerHazardController>) {}
 
-protected:
     /// Without an assigned hazard, any of its kind matches.
     template<class Kind>
     static bool MatchesHazard(OptionalRef<Kind> assigned, OptionalRef<HazardDefinitionBase> active)
@@ -76,11 +75,11 @@ class HeatReliefSource : public TriggerHazardReliefSource {
 public:
     float Radius() const { return std::max(0.0f, m_Radius); }
     float ReliefMultiplier() const { return std::max(0.0f, m_ReliefMultiplier); }
+    bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
+    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
 private:
     void OnCreate() override;
-    bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
-    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
     OptionalRef<HeatHazardDefinition> m_HeatHazardDefinition;
     float m_Radius = 1;
@@ -91,9 +90,10 @@ private:
 class ColdHazardReliefSource : public TriggerHazardReliefSource {
     ENGINE_TYPE(ColdHazardReliefSource, TriggerHazardReliefSource)
 
-protected:
+public:
     bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
 
+protected:
     OptionalRef<ColdHazardDefinition> m_ColdHazardDefinition;
 };
 
@@ -106,12 +106,12 @@ public:
     bool IsLit() const { return m_IsLit; }
     void SetLit(bool lit);
     Vec4 PackedData() const { return {GetTransform()->Position(), Radius()}; }
+    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
 
     float m_Radius = 1;
     bool m_IsLit = false;
@@ -132,14 +132,17 @@ private:
 class SwimmingHeatReliefSource : public HazardReliefSourceBase {
     ENGINE_TYPE(SwimmingHeatReliefSource, HazardReliefSourceBase)
 
-    void Start() override;
-    void OnDisable() override;
-    void OnSwimmingActivated(OptionalRef<SceneObject> water);
-    void SetRegistered(bool registered);
+public:
     bool CanRelieve(Ref<HazardDefinitionBase> hazard) const override;
     float GetReliefPerSecond(OptionalRef<PlayerEntity> player, OptionalRef<HazardDefinitionBase> hazard) const override;
     /// So that the next swim registers again.
     void ClearRegistration(Ref<PlayerHazardController>) override { _isRegistered = false; }
+
+private:
+    void Start() override;
+    void OnDisable() override;
+    void OnSwimmingActivated(OptionalRef<SceneObject> water);
+    void SetRegistered(bool registered);
 
     OptionalRef<HeatHazardDefinition> m_HeatHazardDefinition;
     OptionalRef<PlayerLocomotion> _playerLocomotion;
