@@ -13,13 +13,15 @@ namespace Pelanor {
 class PlayerTriggerBase : public Component {
     ENGINE_TYPE(PlayerTriggerBase, Component)
 
-protected:
-    void OnEnable() override { Init(); }
-    void OnDisable() override;
+public:
     virtual void OnTrigEnter(Ref<SceneObject> trigger, Ref<Collider> other);
     virtual void OnTrigExit(Ref<SceneObject> trigger, Ref<Collider> other);
     void Init();
     void CreateInteractionUITween();
+
+protected:
+    void OnEnable() override { Init(); }
+    void OnDisable() override;
 
     OptionalRef<TriggerEventLauncher> m_Trigger;
     OptionalRef<Transform> m_InteractionUI;

@@ -57,15 +57,16 @@ public:
     void SetParentArea(Ref<Area> area) { parentArea = area; }
     void SetEntityUsesZonePositionAndRotation(bool value) { m_EntityUsesZonePositionAndRotation = value; }
 
+    virtual Ref<EnemyEntity> SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, Vec3 position, Quat rotation);
+    virtual void OnEntityDied(Ref<Entity> entity);
+    virtual void OnAllEntitiesDeath() { AllEntitiesDeathEvent.Raise(); }
+
 protected:
     void OnCreate() override;
-    virtual Ref<EnemyEntity> SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, Vec3 position, Quat rotation);
     virtual void OnEntityAdded(Ref<EnemyEntity>) {}
     /// Runs before the creature is reset for its new life, so a tier chosen here counts.
     virtual void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity);
     virtual void OnEntitySpawned(Ref<EnemyEntity>) {}
-    virtual void OnEntityDied(Ref<Entity> entity);
-    virtual void OnAllEntitiesDeath() { AllEntitiesDeathEvent.Raise(); }
 
     bool m_EntityUsesZonePositionAndRotation = false;
     PointsWithRotation m_SpawnPoints;
