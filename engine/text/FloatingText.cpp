@@ -1,6 +1,7 @@
 #include "engine/text/FloatingText.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
@@ -19,6 +20,11 @@ REGISTER(FloatingText, Number, ShowNumber, NumberFormat, LeftText, RightText, m_
          m_Scale, m_Alpha);
 
 namespace {
+
+// Each number that pops up keeps clear of those shown; searching the scene for them cost every hit a walk over all
+// objects. Never destroyed, since components may leave after static destruction has begun.
+Roster<FloatingText>& s_Shown = *new Roster<FloatingText>;
+Roster<FloatingTextSpace>& s_Spaces = *new Roster<FloatingTextSpace>;
 
 std::string Abbreviate(double number, std::string_view format)
 {
@@ -84,6 +90,10 @@ Vec3 FloatingText::PositionAt(float age, Quat facing) const
     return m_Origin + facing * Vec3(m_Side * m_Spread, m_Rise, 0) * travelled;
 }
 
+void FloatingTextSpace::OnEnable() { s_Spaces.Join(this, m_ShownPlace); }
+
+void FloatingTextSpace::OnDisable() { s_Spaces.Leave(m_ShownPlace); }
+
 Vec2 FloatingTextSpace::Extent() const
 {
     // A pop-up that grows in is measured grown: what starts beside it must clear it by then.
@@ -110,11 +120,11 @@ void FloatingText::MakeRoom()
         Vec2 size;
     };
     std::vector<Other> others;
-    for (const Ref<FloatingText>& other : FindComponents<FloatingText>())
-        if (other != this && other->GetSceneObject()->IsActiveInHierarchy() && !other->GetTransform()->Parent())
-            others.push_back({other, {}, {}});
-    for (const Ref<FloatingTextSpace>& space : FindComponents<FloatingTextSpace>())
-        if (space->GetSceneObject()->IsActiveInHierarchy())
+    for (FloatingText* other : s_Shown.Members())
+        if (other && other != this && !other->GetTransform()->Parent())
+            others.push_back({Ref(other), {}, {}});
+    for (FloatingTextSpace* space : s_Spaces.Members())
+        if (space)
             others.push_back({nullptr, space->GetTransform()->Position(), space->Extent()});
     if (others.empty())
         return;
@@ -220,6 +230,10 @@ void FloatingText::AnchorTo(Ref<Transform> parent, Vec3 localPosition)
     m_Origin = localPosition;
     Animate();
 }
+
+void FloatingText::OnEnable() { s_Shown.Join(this, m_ShownPlace); }
+
+void FloatingText::OnDisable() { s_Shown.Leave(m_ShownPlace); }
 
 void FloatingText::LateUpdate()
 {

@@ -34,6 +34,8 @@ public:
     std::string LeftText, RightText;
 
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Restart(const FloatingText& original, Vec3 position);
@@ -61,6 +63,8 @@ private:
     Ref<Transform> m_Target;
     float m_Side = 0;
     float m_Age = 0;
+    /// Among the shown ones, which a newcomer keeps clear of.
+    int m_ShownPlace = -1;
 };
 
 /// A word of the world that floats up by other means, such as a pooled pop-up: floating texts start clear of it too.
@@ -70,6 +74,12 @@ class FloatingTextSpace final : public Component {
 public:
     /// Its size in the world at its own scale of one: its words' if it has a label, else its rectangle's.
     Vec2 Extent() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int m_ShownPlace = -1;
 };
 
 } // namespace Engine
