@@ -11,14 +11,13 @@ class BlessingItemListUI : public Component {
     ENGINE_TYPE(BlessingItemListUI, Component)
 
 public:
-    /// The list's cards, or those under its root while it has not been filled.
-    std::vector<Ref<BlessingItem>> BlessingItems() const;
     void Initialize();
     void Show();
     void Hide();
     void RefreshItems();
-
     void SetRootActive(bool active);
+    /// The list's cards, or those under its root while it has not been filled.
+    std::vector<Ref<BlessingItem>> BlessingItems() const;
 
 private:
     void OnCreate() override;

@@ -22,8 +22,6 @@ class BlessingUI : public UIPanel, public IStartingPopup, public IButtonInitiali
     ENGINE_TYPE(BlessingUI, UIPanel)
 
 public:
-    std::vector<Ref<BlessingItem>> BlessingItems() const;
-
     void Initialize(Ref<IPopupButtonContext> context) override;
     void OpenFromButton() override;
     bool IsAvailableNow() override;
@@ -32,6 +30,7 @@ public:
     void ShowButton() override;
     void TryUnlockBlessingUI();
     void CloseButtonPressed();
+    std::vector<Ref<BlessingItem>> BlessingItems() const;
 
 private:
     void Start() override;

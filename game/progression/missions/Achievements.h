@@ -106,16 +106,15 @@ struct AchievementReward {
     void ResetPrivateValues();
     void SetNewId();
 
+    /// From 1, in ladder order.
+    int RewardLevel = 0;
     std::string UniqueId;
     /// Over the previous step.
     int RequiredPoints = 0;
-    RewardList Rewards;
-    FIELDS(UniqueId, RequiredPoints, Rewards)
-
-    /// From 1, in ladder order.
-    int RewardLevel = 0;
     int TotalRequiredPoints = 0;
+    RewardList Rewards;
     Event<AchievementReward&> OnClaim;
+    FIELDS(UniqueId, RequiredPoints, Rewards)
 
 private:
     mutable int _isClaimed = -1;
