@@ -15,6 +15,7 @@ Ref<TreasureChestData> ChestPoolData::GetRandom() const
     int64_t total = 0;
     for (const WeightedChestElement& element : m_ChestPool)
         total += element.Weight;
+    // Summed wide and clamped, so that large weights cannot wrap the total and the roll.
     const int64_t roll = total > 0 ? Random::Range(0, static_cast<int>(std::min<int64_t>(total, INT_MAX))) : 0;
     int64_t sum = 0;
     for (const WeightedChestElement& element : m_ChestPool) {

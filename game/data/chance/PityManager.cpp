@@ -51,6 +51,7 @@ void PityManager::SetPityValue(std::string_view key, int value)
 
 int PityManager::IncrementPityValue(std::string_view key)
 {
+    // Saturates here and below: a count at the top of the range must not wrap to a negative one.
     const int count = Numbers::SaturatingAdd(GetPityValue(key), 1);
     SetPityValue(key, count);
     return count;
