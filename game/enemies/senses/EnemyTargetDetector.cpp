@@ -36,6 +36,7 @@ void EnemyTargetDetector::OnEnable()
 
 void EnemyTargetDetector::Start()
 {
+    _spawnZone = GetComponentInParent<EnemySpawnZone>();
     _cullChecker = GetComponent<CullChecker>();
     _hasCullChecker = static_cast<bool>(_cullChecker);
     Listen(m_TriggerEventLauncher);
@@ -81,12 +82,14 @@ void EnemyTargetDetector::ListenToFlightVolumes()
 
 void EnemyTargetDetector::ListenForAlerts()
 {
+    // Damage alerts only enemies whose sphere widens when alerted.
+    if (m_UpdateDetectionColliderWhenAlerted)
+        _enemyEntity->m_Health->DamageEvent.Subscribe(this, [this] { UpdateColliderToAlertedState(true); });
     _enemyBrain = GetComponent<EnemyBrain>();
     if (_enemyBrain)
         _enemyBrain->OnCurrentStateChange.Subscribe(this, &EnemyTargetDetector::OnStateChanged);
     if (!m_UpdateDetectionColliderWhenAlerted)
         return;
-    _enemyEntity->m_Health->DamageEvent.Subscribe(this, [this] { UpdateColliderToAlertedState(true); });
     if (const auto attacker = GetComponent<EnemyBaseAttackBrain>())
         attacker->OnGotHostile.Subscribe(this, [this] { UpdateColliderToAlertedState(false); });
 }
@@ -169,9 +172,10 @@ void EnemyTargetDetector::UpdateColliderToAlertedState(bool wholeGroup)
     if (!m_UpdateDetectionColliderWhenAlerted)
         return;
     // Looked up at each alert, not once: a pooled enemy may have been spawned by another zone since.
-    const auto zone = wholeGroup && m_UpdateDetectionForWholeGroup ? GetComponentInParent<EnemySpawnZone>() : nullptr;
-    if (zone)
-        for (const Ref<Entity>& member : zone->Entities())
+    if (wholeGroup && m_UpdateDetectionForWholeGroup)
+        _spawnZone = GetComponentInParent<EnemySpawnZone>();
+    if (wholeGroup && m_UpdateDetectionForWholeGroup && _spawnZone)
+        for (const Ref<Entity>& member : _spawnZone->Entities())
             if (const auto detector = member ? member->GetComponent<EnemyTargetDetector>() : nullptr)
                 detector->UpdateColliderToAlertedState(false);
     ShapeSphere(m_UpdatedColliderCenter, m_UpdatedColliderRadius);

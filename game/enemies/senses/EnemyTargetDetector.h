@@ -14,6 +14,7 @@ namespace Pelanor {
 class CullChecker;
 class EnemyBrain;
 class EnemyEntity;
+class EnemySpawnZone;
 class EnemyState;
 class PlayerEntity;
 
@@ -94,6 +95,7 @@ private:
     std::vector<Ref<Collider>> _additionalBodyColliders;
     Ref<EnemyEntity> _enemyEntity;
     Ref<EnemyBrain> _enemyBrain;
+    Ref<EnemySpawnZone> _spawnZone;
     Ref<CullChecker> _cullChecker;
     bool _hasCullChecker = false;
 };

@@ -109,9 +109,9 @@ private:
     void Update() override {}
     void Exit() override;
 
-    Ref<WalkFlyMovement> _walkFlyMovement;
     bool _isFlying = false;
     bool _hasLanded = false;
+    Ref<WalkFlyMovement> _walkFlyMovement;
 };
 
 } // namespace Characters::Enemy::FSM::States

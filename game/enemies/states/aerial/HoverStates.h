@@ -91,9 +91,9 @@ public:
     bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
+    void Initialize(EnemyContext& context) override;
 
 private:
-    void Initialize(EnemyContext& context) override;
     void Enter() override;
     void Update() override;
     void Exit() override;

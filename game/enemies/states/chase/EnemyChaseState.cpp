@@ -7,6 +7,7 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/movement/EnemyRotation.h"
+#include "game/enemies/movement/NavmeshToAnimator.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
 namespace Pelanor {
@@ -22,6 +23,12 @@ constexpr float WatchingTurnSpeed = 3;
 
 } // namespace
 
+void EnemyChaseState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _navmeshToAnimator = Enemy().GetComponent<NavmeshToAnimator>();
+}
+
 void EnemyChaseState::Enter()
 {
     if (!m_CanChase)
@@ -29,8 +36,8 @@ void EnemyChaseState::Enter()
     _attackPosition.reset();
     _isChasing = false;
     Mover().SetSpeed(Data().m_AlertedSpeed);
-    if (m_AddExtraAnimationSpeed)
-        SetExtraAnimationSpeed(1);
+    if (m_AddExtraAnimationSpeed && _navmeshToAnimator)
+        _navmeshToAnimator->SetExtraSpeed(1);
     if (HasTarget())
         StartChasing();
 }
@@ -51,8 +58,8 @@ void EnemyChaseState::Exit()
 {
     _attackPosition.reset();
     _isChasing = false;
-    if (m_AddExtraAnimationSpeed)
-        SetExtraAnimationSpeed(0);
+    if (m_AddExtraAnimationSpeed && _navmeshToAnimator)
+        _navmeshToAnimator->SetExtraSpeed(0);
 }
 
 bool EnemyChaseState::ShouldExitNow()

@@ -18,6 +18,8 @@ public:
     bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
     bool ShouldExitNow() override;
 
+    void Initialize(EnemyContext& context) override;
+
 protected:
     void Enter() override;
     void Update() override;
@@ -47,6 +49,8 @@ protected:
     std::optional<Vec3> _attackPosition;
     /// On its way to the crab or to the end of its leash.
     bool _isChasing = false;
+    /// Absent on enemies whose walk is not driven by their agent.
+    Ref<NavmeshToAnimator> _navmeshToAnimator;
 };
 
 } // namespace Characters::Enemy::FSM::States

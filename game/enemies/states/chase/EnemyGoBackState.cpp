@@ -60,10 +60,11 @@ void EnemyGoBackState::StartFinalPositionAdjustment()
     _isDoingFinalPositionAdjustment = true;
     Mover().StopMovement();
     Tween::Move(&Body(), Helper::ChangeY(Enemy().InitialPosition, Position().y), Seconds);
-    Tween::Rotate(&Body(), Enemy().InitialRotation, Seconds).OnComplete(this, [this] {
-        _isDoingFinalPositionAdjustment = false;
-        _reachedDestination = true;
-    });
+    Tween::Rotate(&Body(), Math::ToEuler(Enemy().InitialRotation), Seconds, RotateMode::Shortest)
+        .OnComplete(this, [this] {
+            _isDoingFinalPositionAdjustment = false;
+            _reachedDestination = true;
+        });
 }
 
 } // namespace Pelanor

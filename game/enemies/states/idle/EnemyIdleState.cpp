@@ -16,6 +16,7 @@ REGISTER(IdleAnimState, m_ChangeIdleDelay, m_TotalIdleAnimations);
 
 void EnemyIdleState::Enter()
 {
+    _wanderingTimer = 0;
     _restTimer = NotResting;
     StopMovement(false);
     _frameOffset = Random::Range(_updateFrequency / 2, _updateFrequency);
@@ -99,6 +100,6 @@ void IdleAnimState::StartRandomIdleAnimationFrequency()
     Show(_lastIdleId);
 }
 
-void IdleAnimState::Show(int variant) const { Enemy().m_Animator->SetInt("Idle", variant); }
+void IdleAnimState::Show(int variant) const { Enemy().m_Animator->SetInt(IdleHash, variant); }
 
 } // namespace Pelanor

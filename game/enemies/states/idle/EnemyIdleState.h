@@ -38,7 +38,6 @@ protected:
     float m_RestProbability = 0.5f;
     Vec2 m_RestDurationRange{1, 3};
 
-    std::optional<Vec3> Destination;
     /// Most enemies are idle most of the time, so each works on one frame in this many.
     int _updateFrequency = 5;
     int _frameOffset = 0;
@@ -48,6 +47,7 @@ protected:
     static constexpr float NotResting = -999;
     /// Negative when not resting.
     float _restTimer = NotResting;
+    std::optional<Vec3> Destination;
 
 private:
     void StartWandering();
@@ -61,6 +61,8 @@ public:
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return true; }
     void StartRandomIdleAnimationFrequency();
+
+    static constexpr std::string_view IdleHash = "Idle";
 
 private:
     void Enter() override;

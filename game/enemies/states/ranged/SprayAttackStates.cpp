@@ -190,6 +190,8 @@ void SnailBossSlimeSprayAttackState::Initialize(EnemyContext& context)
 
 void SnailBossSlimeSprayAttackState::RegisterForAnimEvents()
 {
+    // Only while current: the queen's other attacks may raise the same names, and must not throw slime or hide this
+    // cone.
     OnClipEvent("AttackStart", [this] { FadeAttackCone(1); });
     OnClipEvent("ThrowProjectile", [this] { Spray(); });
     OnClipEvent("AttackEnd", [this] {
