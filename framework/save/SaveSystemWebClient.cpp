@@ -110,6 +110,7 @@ Routine SaveSystemWebClient::SendSigned(const SaveSystemConfig& config, std::str
                                         std::string body, bool retryOnClockSkew, OnDone onDone)
 {
     const std::string url = std::string(Strings::TrimEnd(config.WebBaseUrl(), "/")) + path;
+    // The offset comes from the server, so the sums saturate rather than wrap.
     const std::string timestamp =
         std::to_string(Numbers::SaturatingAdd(Clock::UtcNow().ToUnixSeconds(), _serverTimeOffsetSeconds));
 

@@ -43,6 +43,7 @@ std::shared_ptr<CurrencyRewardData> CurrencyRewardData::Copy(const CurrencyRewar
     return copy;
 }
 
+// Both saturate: a stacked or multiplied reward must not wrap to a negative amount.
 void CurrencyRewardData::AddAmount(int64_t amount) { m_Amount = Numbers::SaturatingAdd(m_Amount, amount); }
 
 void CurrencyRewardData::MultiplyAmount(int factor) { m_Amount = Numbers::SaturatingMultiply(m_Amount, factor); }
