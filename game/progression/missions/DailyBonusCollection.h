@@ -24,13 +24,12 @@ struct DailyBonusData {
     void CleanUp() { ResetPrivateValues(); }
     void ResetPrivateValues() { _isUnlocked = _isCollected = -1; }
 
-    RewardList m_Rewards;
-    FIELDS(m_Rewards)
-
     /// Its place in the row, from 1.
     int m_Day = 0;
+    RewardList m_Rewards;
     Event<> OnUnlock;
     Event<DailyBonusData&> OnCollect;
+    FIELDS(m_Rewards)
 
 private:
     mutable int _isUnlocked = -1, _isCollected = -1;
