@@ -96,6 +96,8 @@ public:
     void Initialize(Ref<IPopupButtonContext> context) override;
     void OpenFromButton() override { PlayShow(); }
     Sequence PlayShow() override;
+    void BeforeShow() override;
+    void AfterHide() override;
     void PlayHideSequence();
     void SetOnPopupFullyClosed(Action callback) { _onPopupFullyClosed = std::move(callback); }
     /// Developer hooks: the claim animation on the front card, without claiming anything.
@@ -110,8 +112,6 @@ private:
     void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
-    void BeforeShow() override;
-    void AfterHide() override;
 
     void InitializeRewardsFromManager();
     Ref<RollingRewardCardUI> CreateCard();
