@@ -10,7 +10,6 @@
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/movement/EnemyRotation.h"
-#include "game/enemies/movement/NavmeshToAnimator.h"
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
@@ -27,7 +26,6 @@ void EnemyState::Initialize(EnemyContext& context)
 {
     Context = &context;
     RegisterForAnimEvents();
-    _navmeshToAnimator = Enemy().GetComponent<NavmeshToAnimator>();
 }
 
 void EnemyState::TransitionToEnter()
@@ -75,12 +73,6 @@ bool EnemyState::CanNavigate() const
 {
     const Ref<NavAgent> agent = Enemy().m_Agent;
     return agent && agent->IsEnabled() && agent->IsOnMesh();
-}
-
-void EnemyState::SetExtraAnimationSpeed(float speed) const
-{
-    if (_navmeshToAnimator)
-        _navmeshToAnimator->SetExtraSpeed(speed);
 }
 
 void EnemyState::SetProtected(bool isProtected) const

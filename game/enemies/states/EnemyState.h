@@ -74,8 +74,6 @@ protected:
     Vec3 Position() const { return Body().Position(); }
     /// Whether its agent exists, is enabled and stands on the mesh.
     bool CanNavigate() const;
-    /// 1 turns the walk into a run.
-    void SetExtraAnimationSpeed(float speed) const;
     /// Makes it proof against hits and stuns and hides its health bar, or undoes that.
     void SetProtected(bool isProtected) const;
 
@@ -106,7 +104,6 @@ protected:
 
 private:
     OrderedMap<std::string, Action> _allEventDict;
-    Ref<NavmeshToAnimator> _navmeshToAnimator;
     Lifetime _visit;
 };
 

@@ -71,9 +71,9 @@ class SandSnakeGoBackState : public EnemyGoBackState {
 public:
     /// Without a model it is an ordinary return.
     bool ShouldExitNow() override;
+    void Initialize(EnemyContext& context) override;
 
 private:
-    void Initialize(EnemyContext& context) override;
     void Enter() override;
     void Exit() override;
     void Update() override;

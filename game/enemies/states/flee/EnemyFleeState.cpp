@@ -9,6 +9,7 @@
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/movement/NavmeshToAnimator.h"
 #include "game/enemies/movement/Planar.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
@@ -44,13 +45,20 @@ void EnemyFleeState::Enter()
         FindAndMoveToEscapePosition();
 }
 
+void EnemyFleeState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _navmeshToAnimator = Enemy().GetComponent<NavmeshToAnimator>();
+}
+
 void EnemyFleeState::BeginFlight()
 {
     _hasReachedEscapePoint = false;
     _escapeTimer = 0;
     _destination.reset();
     Mover().SetSpeed(Data().m_AlertedSpeed);
-    SetExtraAnimationSpeed(1);
+    if (_navmeshToAnimator)
+        _navmeshToAnimator->SetExtraSpeed(1);
 }
 
 void EnemyFleeState::Update()
@@ -66,7 +74,8 @@ void EnemyFleeState::Exit()
     Mover().SetSpeed(Data().m_NormalSpeed);
     _destination.reset();
     _hasReachedEscapePoint = false;
-    SetExtraAnimationSpeed(0);
+    if (_navmeshToAnimator)
+        _navmeshToAnimator->SetExtraSpeed(0);
 }
 
 void EnemyFleeState::ProcessFleeing()

@@ -18,6 +18,7 @@ public:
 
     bool CanTransitionTo() override { return m_CanFlee && HasDetectedEnemy(); }
     bool ShouldExitNow() override;
+    void Initialize(EnemyContext& context) override;
 
 protected:
     /// Where to look for an escape position.
@@ -81,6 +82,8 @@ protected:
     /// What the last probe's ray met, if anything.
     std::optional<NavHit> _navMeshHit;
     bool _hasReachedEscapePoint = false;
+    /// Absent on enemies whose walk is not driven by their agent.
+    Ref<NavmeshToAnimator> _navmeshToAnimator;
 
 private:
     std::optional<Vec3> ClampToOrigin(Vec3 candidate, float minDistance, std::optional<Vec3> origin,
