@@ -52,9 +52,9 @@ std::string Bucket()
     return GamePlayDataManager::Instance ? GamePlayDataManager::Instance->CurrentPlayTimeBucket() : "pt0_0_5";
 }
 
-bool IsLevelUpTimeUsable(float timeTaken)
+bool IsLevelUpTimeUsable(float timeTaken, std::string_view bucket)
 {
-    return timeTaken >= 0 && timeTaken <= TimePlayed() && Bucket() != GamePlayDataManager::InvalidPlayTimeBucket;
+    return timeTaken >= 0 && timeTaken <= TimePlayed() && bucket != GamePlayDataManager::InvalidPlayTimeBucket;
 }
 
 void SendStatsAtLevelUp(int xpLevel)
@@ -185,7 +185,7 @@ void AnalyticsController::SendPlayerXPLevelEvents(int level)
 void AnalyticsController::SendPlayerXPLevelEvents(int xpLevel, float timeTaken)
 {
     std::string bucket = Bucket();
-    if (!IsLevelUpTimeUsable(timeTaken)) {
+    if (!IsLevelUpTimeUsable(timeTaken, bucket)) {
         Log::Error("[Analytics] Level {} reported an impossible completion time of {}s against {}s played. "
                    "Sending under pt_invalid.",
                    xpLevel, Localization::DeviceNumber(timeTaken), Localization::DeviceNumber(TimePlayed()));
