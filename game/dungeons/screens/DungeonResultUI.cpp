@@ -70,6 +70,7 @@ private:
         Base::OnDestroy();
     }
 
+public:
     void Show(DungeonRunPtr run)
     {
         if (!run || run->State() != DungeonRunState::Failed || run->IsRewardClaimed() ||
@@ -85,6 +86,7 @@ private:
             PlayShow();
     }
 
+private:
     void Leave()
     {
         if (_isLeaving)
@@ -149,6 +151,7 @@ private:
         Base::OnDestroy();
     }
 
+public:
     void Show(DungeonRunPtr run)
     {
         if (!run || run->IsRewardClaimed() || run->State() != DungeonRunState::Cleared)
@@ -168,6 +171,7 @@ private:
             PlayShow();
     }
 
+private:
     void Update() override
     {
         if (_run && IsVisible() && _run->State() == DungeonRunState::Cleared)

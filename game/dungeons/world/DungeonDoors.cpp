@@ -30,9 +30,11 @@ private:
             m_Room->Cleared.UnsubscribeAll(this);
     }
 
-protected:
+public:
+    /// The variant's opening; the door calls it once, when its room is cleared.
     virtual void OnRoomCleared() = 0;
 
+protected:
     void Unblock()
     {
         if (const Ref<NavObstacle> obstacle = GetComponent<NavObstacle>())
@@ -53,6 +55,7 @@ private:
 class DungeonDoorDrop : public DungeonDoor {
     ENGINE_TYPE(DungeonDoorDrop, DungeonDoor)
 
+public:
     void OnRoomCleared() override
     {
         // The moving part may live outside the door; the drop still ends with it.
@@ -61,6 +64,7 @@ class DungeonDoorDrop : public DungeonDoor {
         });
     }
 
+private:
     Ref<Transform> m_Door;
     float m_YPos = 0;
     float m_Duration = 1;
@@ -83,6 +87,7 @@ class DungeonBridgeBlocker : public DungeonDoor {
 
     void Start() override { m_Bridge->SetLocalEuler(m_TargetAngle); }
 
+public:
     void OnRoomCleared() override
     {
         Tween::LocalRotate(m_Bridge, Vec3(0), m_Duration)
@@ -92,6 +97,7 @@ class DungeonBridgeBlocker : public DungeonDoor {
             .OnComplete(this, [this] { Unblock(); });
     }
 
+private:
     Ref<Transform> m_Bridge;
     Vec3 m_TargetAngle{0};
     float m_Duration = 1;
@@ -103,6 +109,7 @@ class DungeonDoorDissolve : public DungeonDoor {
 
     static constexpr std::string_view DissolveAmountId = "_DissolveAmount";
 
+public:
     void OnRoomCleared() override
     {
         const std::vector<Ref<Renderer>> renderers = GetComponentsInChildren<Renderer>();
@@ -126,6 +133,7 @@ class DungeonDoorDissolve : public DungeonDoor {
                              .OnComplete(this, [this] { SetObjectActive(false); });
     }
 
+private:
     // The copy belongs to the renderer and goes with it.
     void OnDestroy() override { _dissolveTween.Kill(); }
 
