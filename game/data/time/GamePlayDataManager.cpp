@@ -55,9 +55,11 @@ void Increase(int& counter, std::string_view key)
 class GamePlayDataHelper : public Component, public ITimeFastForward {
     ENGINE_TYPE(GamePlayDataHelper, Component)
 
+public:
     std::string KeyToFastForward() const override { return GamePlayDataManager::Instance->KeyToFastForward(); }
     void UpdateLastClaimTick(int64_t tick) override { GamePlayDataManager::Instance->UpdateLastClaimTick(tick); }
 
+private:
     void OnCreate() override
     {
         CallEvery(30, 30, [] { GamePlayDataManager::Instance->SaveTime(); });
