@@ -21,13 +21,12 @@ class AreaManagerHelper : public Component {
     ENGINE_TYPE(AreaManagerHelper, Component)
 
 public:
-    static inline Ref<AreaManagerHelper> Instance;
-
     Ref<Area> GetAreaByAreaNumber(int areaNumber) const;
     /// Goes by the place in the list, counted from 1.
     void SetAsActiveArea(int areaNumber, bool active);
 
     std::vector<Ref<Area>> areas;
+    static inline Ref<AreaManagerHelper> Instance;
 
 private:
     void OnCreate() override;

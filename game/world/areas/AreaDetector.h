@@ -19,12 +19,12 @@ class AreaDetector : public Component {
 
 public:
     void HandleExit(const Transform& reference, const Collider& other);
-    /// Names the object after its two sides.
-    void Rename();
-    /// The volume's relay becomes the one listened to.
-    void TriggerColliderChanged();
     /// The relay's exit: the relay's volume is the wall.
     void OnRelayedTriggerExit(Ref<SceneObject> trigger, Ref<Collider> other);
+    /// The volume's relay becomes the one listened to.
+    void TriggerColliderChanged();
+    /// Names the object after its two sides.
+    void Rename();
 
 private:
     void OnCreate() override;

@@ -10,8 +10,6 @@ class AreaDetectorManager : public Component {
     ENGINE_TYPE(AreaDetectorManager, Component)
 
 public:
-    static inline Ref<AreaDetectorManager> Instance;
-
     void SetArea(SubAreaId id, bool showPopup);
 
 private:
@@ -25,6 +23,7 @@ public:
     SubAreaId PreviousArea;
     bool ShouldShowPopupForCurrentAreaChange = true;
     Event<SubAreaId> OnAreaChanged;
+    static inline Ref<AreaDetectorManager> Instance;
 };
 
 } // namespace Pelanor

@@ -20,9 +20,9 @@ public:
     bool IsDefaultBase() const { return m_IsDefaultBase; }
     Pelanor::SubAreaId SubAreaId() const { return m_SubAreaId; }
     Ref<StructureInfoSo> InfoSo() const { return m_StructureInfo; }
-    Ref<Sprite> GetIcon() const { return m_Icon; }
-    Ref<Transform> PlayerSpawnPosition() const { return m_PlayerSpawnPosition; }
     Ref<TriggerEventLauncher> PlayerBaseTrigger() const { return m_TriggerEventLauncher; }
+    Ref<Transform> PlayerSpawnPosition() const { return m_PlayerSpawnPosition; }
+    Ref<Sprite> GetIcon() const { return m_Icon; }
     Ref<TriggerEventLauncher> GetTriggerEventLauncher() const override { return m_TriggerEventLauncher; }
 
     void SetAsUnlocked() { IsUnlocked = true; }

@@ -28,7 +28,6 @@ public:
     virtual void Initialize() = 0;
     virtual void DeInitialize() {}
 
-protected:
     static void SpawnBooster(const BaseStatBoostSpawnData& spawnData, bool force);
 };
 

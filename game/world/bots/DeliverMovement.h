@@ -36,26 +36,26 @@ class DeliverMovement : public BaseEntityMovement {
 public:
     static constexpr int MOVE_UPDATE_INTERVAL = 10;
 
-    void Initialize(Ref<DeliverEntity> entity, Ref<Transform> player, Ref<UpgradableStatSo> movementSpeed);
-
     void MoveToPosition(Vec3 targetPosition) override;
     void StopMovement() override;
     bool AlmostReachedDestination() override;
     void SetSpeed(float speed) override;
 
-    void Patrol(bool patrolling) { _isPatrolling = patrolling; }
-    void GoToBase() { FollowPlayerOrToBase(false); }
-    void FollowPlayer() { FollowPlayerOrToBase(true); }
+    void Initialize(Ref<DeliverEntity> entity, Ref<Transform> player, Ref<UpgradableStatSo> movementSpeed);
     void FollowPlayerOrToBase(bool toPlayer);
     void HandlePlayerFollowing(int& frameCounter);
     /// Swaps the point that it holds for a random free one of the same base; none when no point is free.
     OptionalRef<Transform> GetPointFromClosestBase();
-    /// Picks a point of the nearest base again.
-    OptionalRef<Transform> GetClosestPlayerBaseTransform();
-    Ref<Transform> GetPlayerTransform() const { return _playerTransform; }
-    void SetInBaseState(bool inBase);
     /// Takes the speed stat's value again, after an upgrade or a change of boosts.
     void UpdateStat();
+
+    void Patrol(bool patrolling) { _isPatrolling = patrolling; }
+    void GoToBase() { FollowPlayerOrToBase(false); }
+    void FollowPlayer() { FollowPlayerOrToBase(true); }
+    Ref<Transform> GetPlayerTransform() const { return _playerTransform; }
+    /// Picks a point of the nearest base again.
+    OptionalRef<Transform> GetClosestPlayerBaseTransform();
+    void SetInBaseState(bool inBase);
 
 private:
     void OnCreate() override;

@@ -31,7 +31,6 @@ public:
     /// "60 / 100"
     std::string StorageText() const;
     bool IsUnlocked() const;
-    std::string LastCollectionTickKey() const;
 
     bool CanInteract() const override { return Base::CanInteract() && IsUnlocked(); }
     bool NeedsExtraActionForReachableArea() const override { return true; }
@@ -39,6 +38,7 @@ public:
     void CollectMeat();
     void MeatGotCollected() { ExtraActionCompletedForReachableArea.Raise(); }
     void UpdateMeatCollectionTimeToNow();
+    std::string LastCollectionTickKey() const;
 
 private:
     void OnCreate() override;
