@@ -126,16 +126,25 @@ TEST_F(GameTest, TheBuffLabelStandsClearOfTheReminderHandAndTheButtonsName)
         options.size = size;
         Start([](Player& player) {
             player.Advance(10);
-            SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->ShowHand(HandPosition::Right);
             FindComponent<ZodeBuffAttentionAnimation>()->Play("Buff Available!");
-            player.Advance(1.5);
+            player.Advance(1);
             ASSERT_TRUE(player.Sees("Blessing Button/Notice"));
-            const Rect notice = RectOf(SceneObject::Find("Blessing Button/Notice"))->ScreenRect();
-            const Rect hand =
-                RectOf(SceneObject::Find("Blessing Button/Hand/Canvas/Body/Hands/From Right/Finger"))->ScreenRect();
-            EXPECT_FALSE(notice.Overlaps(hand)) << "the hand";
+            const Ref<RectTransform> notice = RectOf(SceneObject::Find("Blessing Button/Notice"));
             const Rect name = HudCover::WordBox(*SceneObject::Find("Blessing Button/Label")->GetComponent<Text>());
-            EXPECT_FALSE(notice.Overlaps(name)) << "the name";
+            EXPECT_FALSE(notice->ScreenRect().Overlaps(name)) << "the name";
+            SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->ShowHand(HandPosition::Right);
+            player.Advance(0.5);
+            const Ref<RectTransform> finger =
+                RectOf(SceneObject::Find("Blessing Button/Hand/Canvas/Body/Hands/From Right/Finger"));
+            // Through a whole tap of the finger, which dips toward the icon and back.
+            bool clear = true;
+            (void)player.StepUntil(
+                [&] {
+                    clear = clear && !notice->ScreenRect().Overlaps(finger->ScreenRect());
+                    return false;
+                },
+                1);
+            EXPECT_TRUE(clear) << "the hand";
         });
     }
 }
