@@ -237,7 +237,8 @@ void JumpMovement::Land()
     if (_agent) {
         _agent->SetEnabled(true);
         const Vec3 at = m_MeshToMove->Position();
-        _agent->Warp(Navigation::Sample(at, LandingSampleRadius, _agent->Areas).value_or(at));
+        _navMeshHit = Navigation::Sample(at, LandingSampleRadius, _agent->Areas);
+        _agent->Warp(_navMeshHit.value_or(at));
     }
     if (m_Shadow)
         m_Shadow->SetActive(true);

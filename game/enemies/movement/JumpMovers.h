@@ -99,12 +99,13 @@ private:
     void Jump(Vec3 destination, float jumpHeight, float speed);
     void Land();
 
-    OptionalRef<SceneObject> m_Shadow;
-    OptionalRef<Transform> m_MeshToMove;
-
     Ref<Animator> _animator;
     Ref<NavAgent> _agent;
+    OptionalRef<SceneObject> m_Shadow;
+    OptionalRef<Transform> m_MeshToMove;
     Sequence _jumpTween;
+    /// Where the last landing met the mesh, if it did.
+    std::optional<Vec3> _navMeshHit;
     Action _onComplete;
 };
 

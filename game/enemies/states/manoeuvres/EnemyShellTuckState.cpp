@@ -9,6 +9,12 @@ namespace Pelanor {
 
 REGISTER(EnemyShellTuckState, m_EnableShellTuck, m_ShellTuckCooldown, m_ShellTuckDuration, m_SpinParameter);
 
+void EnemyShellTuckState::Initialize(EnemyContext& context)
+{
+    Base::Initialize(context);
+    _spinParameterHash = m_SpinParameter;
+}
+
 void EnemyShellTuckState::Enter()
 {
     Mover().StopMovement();
@@ -18,7 +24,7 @@ void EnemyShellTuckState::Enter()
 
 void EnemyShellTuckState::SetTucked(bool tucked) const
 {
-    Enemy().m_Animator->SetBool(m_SpinParameter, tucked);
+    Enemy().m_Animator->SetBool(_spinParameterHash, tucked);
     SetProtected(tucked);
 }
 

@@ -12,6 +12,7 @@ class EnemyShellTuckState : public EnemyState {
 
 public:
     bool IsAlertedState() const override { return true; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_EnableShellTuck && TimeSinceExit() >= m_ShellTuckCooldown; }
     bool ShouldExitNow() override { return TimeSinceEnter() >= m_ShellTuckDuration; }
 
@@ -24,6 +25,9 @@ private:
     float m_ShellTuckCooldown = 5;
     float m_ShellTuckDuration = 1;
     std::string m_SpinParameter = "Spin";
+
+    /// The parameter as it stood at set-up.
+    std::string _spinParameterHash;
 };
 
 } // namespace Characters::Enemy::FSM::States
