@@ -207,9 +207,11 @@ int64_t DungeonManager::ClearLimitNowTicks() const
     return Clock::UtcNow().ticks + _clearLimitTimeOffset;
 }
 
-int64_t DungeonManager::GetCurrentClearWindowStart() const
+int64_t DungeonManager::GetCurrentClearWindowStart() const { return ClearWindowStartAt(ClearLimitNowTicks()); }
+
+int64_t DungeonManager::ClearWindowStartAt(int64_t now) const
 {
-    const int64_t window = ClearWindowTicks(), now = ClearLimitNowTicks();
+    const int64_t window = ClearWindowTicks();
     const int64_t resetOffset = m_ClearWindowResetHourUtc * TimeSpan::TicksPerHour % window;
     return now - (now - resetOffset) % window;
 }
@@ -236,27 +238,30 @@ bool DungeonManager::IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex
     return GetTierClearCount(dungeon, tierIndex) >= m_ClearsPerWindow;
 }
 
-int64_t DungeonManager::TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const
+int64_t DungeonManager::TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex, int64_t now) const
 {
     // A count lasts its whole window, even when the clock has been put back.
-    return std::max(GetCurrentClearWindowStart(), SaveSystem::GetLong(GetTierClearWindowKey(dungeon, tierIndex)));
+    return std::max(ClearWindowStartAt(now), SaveSystem::GetLong(GetTierClearWindowKey(dungeon, tierIndex)));
 }
 
 int64_t DungeonManager::GetTimeUntilClearWindowReset() const
 {
-    return std::max<int64_t>(0, GetCurrentClearWindowStart() + ClearWindowTicks() - ClearLimitNowTicks());
+    const int64_t now = ClearLimitNowTicks();
+    return std::max<int64_t>(0, ClearWindowStartAt(now) + ClearWindowTicks() - now);
 }
 
 int64_t DungeonManager::GetTimeUntilTierClearReset(Ref<DungeonLevel> dungeon, int tierIndex) const
 {
     if (!dungeon)
         return 0;
-    return std::max<int64_t>(0, TierWindowStart(dungeon, tierIndex) - ClearLimitNowTicks() + ClearWindowTicks());
+    const int64_t now = ClearLimitNowTicks();
+    return std::max<int64_t>(0, TierWindowStart(dungeon, tierIndex, now) - now + ClearWindowTicks());
 }
 
 void DungeonManager::SetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex, int count)
 {
-    SaveSystem::SetLong(GetTierClearWindowKey(dungeon, tierIndex), TierWindowStart(dungeon, tierIndex));
+    SaveSystem::SetLong(GetTierClearWindowKey(dungeon, tierIndex),
+                        TierWindowStart(dungeon, tierIndex, ClearLimitNowTicks()));
     SaveSystem::SetInt(GetTierClearCountKey(dungeon, tierIndex), count);
     SaveSystem::Save();
     TierClearsChanged.Raise();

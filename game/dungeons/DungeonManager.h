@@ -161,7 +161,9 @@ private:
     void OnRunStateChanged(DungeonRunPtr run);
     /// The loot of the run that the crab has not picked up yet.
     void CollectRunLoot();
-    int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    /// The clock is read once by the caller, so that a start and the time left against it agree.
+    int64_t ClearWindowStartAt(int64_t now) const;
+    int64_t TierWindowStart(Ref<DungeonLevel> dungeon, int tierIndex, int64_t now) const;
     /// Loads the test offset of the clear-limit clock, and follows the time skips of the test tools, once.
     void EnsureClearLimitFastForward() const;
 
