@@ -184,8 +184,9 @@ bool AdManager::CheckInterstitial(int stage, bool check)
 
     const std::vector<std::string> cap = Strings::Split(RemoteValues::Text("IS_N_SECSHOW") + ";", ';');
     const int seconds = Numbers::Parse<int>(cap[0]).value_or(0), count = Numbers::Parse<int>(cap[1]).value_or(0);
-    if ((Clock::Now() - _prvTime).TotalSeconds() > seconds) {
-        _prvTime = Clock::Now();
+    const DateTime now = Clock::Now();
+    if ((now - _prvTime).TotalSeconds() > seconds) {
+        _prvTime = now;
         _adCounter = 0;
         return true;
     }
