@@ -50,7 +50,12 @@ void BlessingUI::CloseButtonPressed()
     PlayHide();
 }
 
-std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const { return m_BlessingItemListUI->BlessingItems(); }
+std::vector<Ref<BlessingItem>> BlessingUI::BlessingItems() const
+{
+    if (!m_BlessingItemListUI)
+        return {};
+    return m_BlessingItemListUI->BlessingItems();
+}
 
 void BlessingUI::UpdateBadge()
 {

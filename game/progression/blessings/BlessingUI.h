@@ -30,6 +30,7 @@ public:
     void ShowButton() override;
     void TryUnlockBlessingUI();
     void CloseButtonPressed();
+    /// The list's cards; none without a list.
     std::vector<Ref<BlessingItem>> BlessingItems() const;
 
 private:
