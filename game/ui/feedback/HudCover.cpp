@@ -15,7 +15,7 @@
 namespace Pelanor {
 
 REGISTER(HudPiece);
-REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect, m_Crowd, m_Within);
+REGISTER(FadeUnderHud, m_Text, m_Fade, m_OwnRect, m_Crowd, m_Within, m_OverPieces);
 
 namespace {
 
@@ -100,7 +100,7 @@ const std::vector<Rect>& HudCover::Rects()
     return s_Rects;
 }
 
-bool HudCover::Covers(const Rect& box, const Transform* except)
+bool HudCover::Covers(const Rect& box, const Transform* except, bool fading)
 {
     const std::vector<Rect>& rects = Rects();
     // Whose a piece is only matters for one that overlaps, and walking up from it is what costs.
@@ -108,6 +108,8 @@ bool HudCover::Covers(const Rect& box, const Transform* except)
         if (!rects[i].Overlaps(box))
             continue;
         const HudPiece* owner = s_Owners[i];
+        if (owner && !fading && owner->GetComponent<FadeUnderHud>())
+            continue;
         if (!except || !owner || !owner->GetTransform()->IsChildOf(const_cast<Transform*>(except)))
             return true;
     }
@@ -135,7 +137,7 @@ FadeUnderHud::Sight FadeUnderHud::Look(bool whole)
         if (!m_Text->IsActiveAndEnabled() || m_Text->GetText().empty())
             return {};
         const Rect box = HudCover::WordBox(*m_Text);
-        return {box, HudCover::Covers(box, within)};
+        return {box, HudCover::Covers(box, within, !m_OverPieces)};
     }
     // A word cut in two reads worse than none, so any part of the marker counts.
     Sight sight;
@@ -148,7 +150,7 @@ FadeUnderHud::Sight FadeUnderHud::Look(bool whole)
     if (m_OwnRect) {
         const Rect rect = RectOf(this)->ScreenRect();
         add(rect);
-        sight.covered = HudCover::Covers(rect, within);
+        sight.covered = HudCover::Covers(rect, within, !m_OverPieces);
     }
     // Most rows of a drop preview are off, and an inactive one is not measured.
     for (const Transform* child : own->ChildSpan()) {
@@ -159,7 +161,7 @@ FadeUnderHud::Sight FadeUnderHud::Look(bool whole)
         if (const Ref<RectTransform> rect = RectOf(child)) {
             const Rect screen = rect->ScreenRect();
             add(screen);
-            sight.covered = sight.covered || (within == own && HudCover::Covers(screen, within));
+            sight.covered = sight.covered || (within == own && HudCover::Covers(screen, within, !m_OverPieces));
         }
     }
     // A pointer that names its marker is covered by what covers the marker's parts.
@@ -169,7 +171,7 @@ FadeUnderHud::Sight FadeUnderHud::Look(bool whole)
                 break;
             if (child->IsActiveInHierarchy())
                 if (const Ref<RectTransform> rect = RectOf(child))
-                    sight.covered = HudCover::Covers(rect->ScreenRect(), within);
+                    sight.covered = HudCover::Covers(rect->ScreenRect(), within, !m_OverPieces);
         }
     return sight;
 }
@@ -194,7 +196,7 @@ void FadeUnderHud::SortOutCrowd()
         // Those under the HUD or off the screen show nothing, so nothing gives way to them. A marker whose parts
         // are clear may still have its whole box reach under a piece: it shows, but nothing gives way to it either.
         if (!sight.box || sight.covered || !sight.box->Overlaps(screen) ||
-            (!label->m_Text && HudCover::Covers(*sight.box, label->Within())))
+            (!label->m_Text && HudCover::Covers(*sight.box, label->Within(), !label->m_OverPieces)))
             continue;
         s_Open.emplace_back(label, *sight.box);
         extent += std::max(sight.box->width, sight.box->height);

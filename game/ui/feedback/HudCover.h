@@ -16,8 +16,9 @@ namespace HudCover {
 
 /// The screen rectangles, worked out once a frame.
 const std::vector<Rect>& Rects();
-/// Pieces at or below `except` do not count, so that a board that is a piece itself is not hidden by itself.
-bool Covers(const Rect& box, const Transform* except = nullptr);
+/// Pieces at or below `except` do not count, so that a board that is a piece itself is not hidden by itself. Without
+/// `fading`, pieces that fade under others do not count either.
+bool Covers(const Rect& box, const Transform* except = nullptr, bool fading = true);
 /// The screen box of a label's words, which is narrower than its rectangle.
 Rect WordBox(Text& text);
 
@@ -68,6 +69,9 @@ private:
     /// One of many alike, such as the words over a pack of creatures: where two would run into each other, the one
     /// lower on the screen, nearer the eye, shows and the other fades.
     bool m_Crowd = false;
+    /// Does not give way to pieces that give way themselves, such as a marker's sign over a board with a price: were
+    /// both to give way, both would be gone.
+    bool m_OverPieces = false;
     float _alpha = 1;
     bool _crowded = false, _covered = false;
     /// Looked at since it was last switched on.

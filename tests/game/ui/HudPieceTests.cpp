@@ -33,9 +33,11 @@ TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
         const Ref<SceneObject> layer =
             InstantiateYaml(R"({name: Markers, rect: {}, Canvas: {order: 50, receivesInput: false},
             children: [{name: Marker, rect: {size: 40}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}},
-                       {name: Board, rect: {size: 120}, HudPiece: {}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}}]})");
+                       {name: Sign, rect: {size: 40}, HudPiece: {}, CanvasGroup: {}, FadeUnderHud: {m_Fade: .}},
+                       {name: Board, rect: {size: 120}, HudPiece: {}, CanvasGroup: {}, FadeUnderHud: {m_Fade: ., m_OverPieces: true}}]})");
         const Ref<Transform> marker = layer->GetTransform()->FindDescendant("Marker");
         const Ref<Transform> board = layer->GetTransform()->FindDescendant("Board");
+        const Ref<Transform> sign = layer->GetTransform()->FindDescendant("Sign");
         const Vec2 size = Screen::Size();
         const Vec2 cargo =
             RectOf(FindComponent<CargoCapacityUI>()->GetTransform()->FindDescendant("Shaker"))->ScreenRect().Center();
@@ -56,6 +58,14 @@ TEST_F(HudPieces, AMarkerFadesOnTheHudAndOnABoardButABoardNotUnderItself)
             EXPECT_EQ(AlphaOf(marker) < 0.05f, !shown) << where;
             EXPECT_GT(AlphaOf(board), 0.95f) << "a board does not hide under itself, " << where;
         }
+
+        // A marker's sign is a piece too, and gives way to the board; the board does not give way to it in turn, or
+        // the two would both be gone.
+        PlaceAt(sign, size * Vec2(0.5f, 0.7f));
+        player.Advance(1);
+        EXPECT_LT(AlphaOf(sign), 0.05f);
+        EXPECT_GT(AlphaOf(board), 0.95f);
+        sign->GetSceneObject()->SetActive(false);
 
         // The board itself fades under the HUD, and the marker on it shows once the board has gone.
         PlaceAt(board, cargo);
