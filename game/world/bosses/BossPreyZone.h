@@ -36,13 +36,16 @@ public:
                                   std::shared_ptr<CurrencyRewardData>& gemReward) const;
     static bool IsResummonRewardDrop(const DroppableItemContainer& drop);
 
+    void OnEntityDied(Ref<Entity> entity) override;
+    void OnAllEntitiesDeath() override;
+
+protected:
+    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
+    bool CanSpawnReadyTimedUnits() const override { return _summonedBossCount == 0; }
+
 private:
     void Start() override;
     void OnDestroy() override;
-    bool CanSpawnReadyTimedUnits() const override { return _summonedBossCount == 0; }
-    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
-    void OnEntityDied(Ref<Entity> entity) override;
-    void OnAllEntitiesDeath() override;
 
     void OnPlayerRespawn(bool isRevive);
     void GrantFirstKillItem();

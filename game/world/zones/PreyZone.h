@@ -103,6 +103,8 @@ public:
     bool ShowConnectedPreyZones();
     void Validate(Problems& problems) const override;
 
+    void OnEntityDied(Ref<Entity> entity) override;
+
 protected:
     void Start() override;
     void Update() override { CheckSpawnLogic(); }
@@ -110,7 +112,6 @@ protected:
     virtual bool CanSpawnReadyTimedUnits() const { return true; }
     void OnEntityAdded(Ref<EnemyEntity> enemyEntity) override;
     void OnEntitySpawned(Ref<EnemyEntity> enemyEntity) override;
-    void OnEntityDied(Ref<Entity> entity) override;
 
     int LivingTimedUnitCount() const { return Count(_timedEntities); }
 
