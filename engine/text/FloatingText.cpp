@@ -210,7 +210,12 @@ void FloatingText::MakeRoom()
     }
 }
 
-Ref<Text> FloatingText::Label() const { return GetComponentInChildren<Text>(Inactive::Include); }
+Ref<Text> FloatingText::Label() const
+{
+    if (!m_Label || m_Label->IsBeingDestroyed() || !m_Label->GetTransform()->IsChildOf(GetTransform()))
+        m_Label = GetComponentInChildren<Text>(Inactive::Include);
+    return m_Label;
+}
 
 void FloatingText::UpdateText()
 {

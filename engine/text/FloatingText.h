@@ -65,6 +65,8 @@ private:
     float m_Age = 0;
     /// Among the shown ones, which a newcomer keeps clear of.
     int m_ShownPlace = -1;
+    /// Measuring where a newcomer may start asks for it dozens of times.
+    mutable Ref<Text> m_Label;
 };
 
 /// A word of the world that floats up by other means, such as a pooled pop-up: floating texts start clear of it too.
