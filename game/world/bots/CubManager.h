@@ -25,8 +25,8 @@ class CubShopUpgradeData : public BaseUpgradeData {
     std::string m_AnalyticsKey;
 
 public:
-    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
+    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     void DataUpdateNotifier() { OnUpdateDataAction.Raise(); }
 
     Ref<UpgradableStatSo> SpawnQuantity, CargoSpace, MovementSpeed;
@@ -55,9 +55,9 @@ public:
     OptionalRef<PlayerBase> GetDefaultPlayerBase() const;
     const std::vector<Ref<DeliverEntity>>& DeliverBots() const { return _deliverBots; }
 
-    void LoadData() { DeliverUpgradeData->LoadData(); }
     void SpawnDeliverBot();
     void InitializeBots();
+    void LoadData() { DeliverUpgradeData->LoadData(); }
 
     Ref<CubShopUpgradeData> DeliverUpgradeData;
 

@@ -28,12 +28,11 @@ class DeliverCargoStorage : public Component {
     ENGINE_TYPE(DeliverCargoStorage, Component)
 
 public:
-    void Initialize(Ref<UpgradableStatSo> cargoSpace);
-
     int64_t StorageCapacity() const;
     int64_t AvailableCapacity() const { return StorageCapacity() - CurrentStorage; }
     float StorageProgression() const;
     std::string GetStorageStateToString() const { return fmt::format("{}/{}", CurrentStorage, StorageCapacity()); }
+    void Initialize(Ref<UpgradableStatSo> cargoSpace);
 
     void AddItemsToCargo(const std::vector<DroppableItemCargoData>& records);
     /// Credits the currencies at once; whatever else it holds is lost.

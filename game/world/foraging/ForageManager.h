@@ -26,14 +26,14 @@ public:
     Pelanor::AreaId AreaId() const { return m_AreaId; }
     int MaxActiveSpawners() const { return m_MaxActiveSpawners; }
     const std::vector<Ref<ForageSpawner>>& ForageSpawners() const { return _forageSpawners; }
-    int GetCurrentActiveSpawnersCount() const;
 
     void CheckForSpawning();
     /// Up to the limit, without chances or waiting.
     void SpawnForcefully();
-    void ResetTime() { _collectionDelay = 0; }
-    void PrintStatus() const;
+    int GetCurrentActiveSpawnersCount() const;
     void ForageItemGotCollected(Ref<ForageSpawner> spot);
+    void PrintStatus() const;
+    void ResetTime() { _collectionDelay = 0; }
 
 private:
     void OnCreate() override;

@@ -26,8 +26,8 @@ public:
     /// Rolls its chance.
     bool CheckForSpawning() const;
     void SpawnForageItem(Callback<Ref<ForageSpawner>> onCollected);
-    void RemoveForageItem();
     void SetParentArea(Ref<Area> area) { _parentArea = area; }
+    void RemoveForageItem();
     void UpdateVisualStates();
 
     void Validate(Problems& problems) const override { ValidateRespawnKey(*this, problems); }
