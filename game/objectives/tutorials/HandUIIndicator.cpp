@@ -38,6 +38,13 @@ void HandUIIndicator::Present()
     PlayShow();
 }
 
+OptionalRef<HandUIIndicator> HandUIIndicator::Shown()
+{
+    if (!CurrentHand || !CurrentHand->IsVisible() || CurrentHand->_hideHand || !CurrentHand->m_Canvas->IsEnabled())
+        return {};
+    return CurrentHand;
+}
+
 void HandUIIndicator::SetHandLocalPosition(Vec2 position)
 {
     m_HandParentRectTransform->SetLocalPosition({position, 0});

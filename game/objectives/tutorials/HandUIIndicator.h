@@ -32,6 +32,8 @@ public:
     void AllowNewHand() { _isActive = false; }
     /// Off for the overlay's hand, which goes with a step of its own and waits for none.
     bool TakesTurns = true;
+    /// The lesson hand that has its turn, while it can be seen; none while none shows.
+    static OptionalRef<HandUIIndicator> Shown();
 
     Event<> OnHandShowComplete;
     Event<> OnHandHideComplete;

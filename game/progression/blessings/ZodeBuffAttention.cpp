@@ -10,6 +10,7 @@
 #include "game/characters/player/ReviveHandler.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/upgrades/BoosterData.h"
+#include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/blessings/BlessingItem.h"
 #include "game/progression/blessings/BlessingManager.h"
 
@@ -65,6 +66,40 @@ void ZodeBuffAttentionAnimation::Play(std::string message)
     m_Rect->SetLocalEuler(Vec3(0, 0, m_InitialZRotation));
     m_Rect->SetObjectActive(true);
     _showSequence.Restart();
+}
+
+void ZodeBuffAttentionAnimation::LateUpdate()
+{
+    // Each spot beside the sidebar's buttons lies in one of their hands' paths, so while another button's hand shows
+    // the label waits, hidden and stopped where it was, and picks up from there once the hand has gone.
+    const bool out = _isShowed || _waiting || _hideSequence.IsPlaying();
+    const bool wait = out && SidebarHandShows();
+    if (wait) {
+        for (const Sequence& sequence : {_showSequence, _shakeSequence, _hideSequence})
+            if (sequence.IsPlaying()) {
+                sequence.Pause();
+                _held = sequence;
+            }
+        if (m_Rect->GetSceneObject()->IsActiveSelf())
+            m_Rect->SetObjectActive(false);
+        _waiting = true;
+    } else if (std::exchange(_waiting, false)) {
+        m_Rect->SetObjectActive(true);
+        if (_held)
+            _held.Play();
+        _held = {};
+    }
+}
+
+bool ZodeBuffAttentionAnimation::SidebarHandShows() const
+{
+    const OptionalRef<HandUIIndicator> hand = HandUIIndicator::Shown();
+    if (!hand)
+        return false;
+    // The label's own button's hand points where the label does; it is placed clear of it.
+    const Ref<Transform> button = m_Rect->GetTransform()->Parent();
+    const Ref<Transform> sidebar = button ? button->Parent() : nullptr;
+    return sidebar && hand->GetTransform()->IsChildOf(sidebar) && !hand->GetTransform()->IsChildOf(button);
 }
 
 void ZodeBuffAttentionAnimation::StartShake()

@@ -24,8 +24,11 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override;
     void StartShake();
     void PausePlaying();
+    /// Whether a lesson hand of another button on the same sidebar shows.
+    bool SidebarHandShows() const;
 
     Ref<RectTransform> m_Rect;
     Ref<CanvasGroup> m_RectCanvasGroup;
@@ -38,6 +41,9 @@ private:
     // Built once and kept, each restarted from its start.
     Sequence _showSequence, _shakeSequence, _hideSequence;
     bool _isShowed = false;
+    /// Stepped aside for a sidebar hand, with the sequence that it stopped.
+    bool _waiting = false;
+    Sequence _held;
 };
 
 /// Chooses the moments at which the player is reminded of the blessings.

@@ -149,6 +149,40 @@ TEST_F(GameTest, TheBuffLabelStandsClearOfTheReminderHandAndTheButtonsName)
     }
 }
 
+TEST_F(GameTest, TheBuffLabelWaitsWhileAnotherSidebarButtonsHandShows)
+{
+    // Every spot beside the sidebar's buttons lies in some button's hand path; the diary's rises by the label.
+    Seed("SSK_BlessingsUnlocked", "1");
+    Seed("SSK_DiaryUnlocked", "1");
+    Seed("BlessingTutorialKey", "1");
+    // No start-up reminder on the label's own button, which would take its turn after the diary's.
+    Seed("BlessingTutorialCounterKey", "99");
+    Start([](Player& player) {
+        player.Advance(10);
+        const Ref<HandUIIndicator> diary = SceneObject::Find("Diary Hand")->GetComponent<HandUIIndicator>();
+        const Ref<ZodeBuffAttentionAnimation> label = FindComponent<ZodeBuffAttentionAnimation>();
+        const Ref<SceneObject> notice = label->GetTransform()->FindDescendant("Notice")->GetSceneObject();
+        diary->ShowHand(HandPosition::Right);
+        player.Advance(0.5);
+        label->Play("Buff Available!");
+        player.Advance(8);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "waits however long the hand stays";
+        diary->PlayHide();
+        player.Advance(1);
+        EXPECT_TRUE(player.Sees("Blessing Button/Notice")) << "comes back once the hand has gone";
+        // And runs its whole course from there: it shakes and slides out some 5 s after it came.
+        player.Advance(2.5);
+        EXPECT_TRUE(player.Sees("Blessing Button/Notice"));
+        diary->ShowHand(HandPosition::Right);
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "steps aside again mid-shake";
+        diary->PlayHide();
+        player.Advance(6);
+        EXPECT_FALSE(player.Sees("Blessing Button/Notice")) << "and is gone in the end";
+        EXPECT_FALSE(notice->IsActiveSelf());
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
