@@ -23,37 +23,37 @@ public:
     static constexpr std::string_view LegacyHighestUnlockedTierNumberSaveKeyFormat =
         "BossResummon_{0}_HighestUnlockedTier";
 
-    // For the zone
-    void Initialize(Ref<BossPreyZone> bossPreyZone);
-    void OnNormalBossSpawned();
-    void OnBossDefeated(bool summonedTierDefeated);
-    const EntityTier& NormalTier() const;
-
-    // Tiers
+    // For the screen
+    Ref<EnemyEntityData> BossData() const { return _bossPreyZone->BossData; }
     int MaximumTierIndex() const { return m_EntityTierCollection ? m_EntityTierCollection->TierCount() - 1 : -1; }
     bool HasTierAt(int index) const { return m_EntityTierCollection && m_EntityTierCollection->HasTierAt(index); }
     const EntityTier& GetTierAt(int index) const { return m_EntityTierCollection->GetTierAt(index); }
     int64_t GetResummonCostAt(int index) const { return GetTierAt(index).ResummonCost; }
-    int GetHighestUnlockedTierIndex() const { return FindHighestAvailableTierIndex(_highestUnlockedTierIndex); }
-    void GetSelectedTierMultipliers(float& healthMultiplier, float& damageMultiplier) const;
     bool IsTierUnlocked(int index) const { return HasTierAt(index) && index <= _highestUnlockedTierIndex; }
-    bool CanAffordTier(int index) const;
-    static Ref<Currency> ResummonCurrency();
-    /// The first index above `tierIndex` that has a tier, or `InvalidTierIndex`.
-    int FindNextAvailableTierIndex(int tierIndex, int maximumTierIndex) const;
-    /// Down from the bound to the first index that has a tier; the normal tier when none does.
-    int FindHighestAvailableTierIndex(int maximumTierIndex) const;
-    int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
-    void UnlockNextTier(int defeatedTierIndex);
-
-    // For the screen
-    Ref<EnemyEntityData> BossData() const { return _bossPreyZone->BossData; }
+    void GetSelectedTierMultipliers(float& healthMultiplier, float& damageMultiplier) const;
     int SelectedTierIndex() const { return _selectedTierIndex; }
     void GetRewardPreview(std::shared_ptr<CurrencyRewardData>& meatReward,
                           std::shared_ptr<CurrencyRewardData>& gemReward) const;
     bool TrySelectTier(int tierIndex);
     bool TrySummonSelectedTier();
     void OnReSummonUIHidden(Ref<BossResummonUI> resummonUI, bool summonSelectedTier);
+
+    // For the zone
+    void Initialize(Ref<BossPreyZone> bossPreyZone);
+    void OnNormalBossSpawned();
+    void OnBossDefeated(bool summonedTierDefeated);
+
+    // Tiers
+    bool CanAffordTier(int index) const;
+    const EntityTier& NormalTier() const;
+    static Ref<Currency> ResummonCurrency();
+    /// The first index above `tierIndex` that has a tier, or `InvalidTierIndex`.
+    int FindNextAvailableTierIndex(int tierIndex, int maximumTierIndex) const;
+    /// Down from the bound to the first index that has a tier; the normal tier when none does.
+    int FindHighestAvailableTierIndex(int maximumTierIndex) const;
+    int GetHighestUnlockedTierIndex() const { return FindHighestAvailableTierIndex(_highestUnlockedTierIndex); }
+    int LoadHighestUnlockedTierIndex(int defaultUnlockedTierIndex) const;
+    void UnlockNextTier(int defeatedTierIndex);
 
 private:
     void Start() override;
