@@ -44,6 +44,7 @@ public:
     void InitializePurchase();
     void DeinitializePurchase();
 
+    // Read-only by agreement: the content files store these names, and an accessor cannot share a field's name.
     std::string DisplayName;
     LocalizedString LocalizedDisplayName;
     bool m_UseCurrencyIcon = true;
