@@ -218,7 +218,8 @@ bool AdManager::IsIntervalOver()
 void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                                  float /*timeOut*/)
 {
-    // The network always gets the same wait, whatever the caller asked for.
+    // A pending request keeps its caller, who would otherwise never be called back. The network always gets the
+    // same wait, whatever the caller asked for.
     if (!CanShow() || _callback_IS)
         return callback(false);
     _callback_IS = callback;

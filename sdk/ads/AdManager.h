@@ -15,6 +15,9 @@ class AdManager : public Component {
 
 public:
     static void Init(Action done = {});
+    static void _Init();
+    /// Hands a waiting result on, rewarded first.
+    void Update() override;
 
     // Interstitials; the callbacks tell whether one was shown.
 
@@ -71,13 +74,11 @@ public:
 private:
     using RewardedRequest = void (IAdapter::*)(Callback<Code>, const std::string&, bool, float);
 
-    static void _Init();
     static bool CanShow();
     static void RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut);
 
     void OnCreate() override;
-    void Update() override;
     void OnApplicationPaused(bool paused) override;
     void InvokeCallback_ShowRewardedVideo(Code code);
     void InvokeCallback_Interstitial(bool shown);
