@@ -58,9 +58,6 @@ public:
     static std::string GetSaveKey(std::string_view bossName) { return std::string(SaveKeyPrefix).append(bossName); }
     Ref<BossQuestItemsCollection> Collection() const { return m_BossQuestCollection; }
 
-    Event<Ref<EnemyEntityData>> OnBossDefeated;
-    Event<> OnQuestCompleted;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -71,6 +68,10 @@ private:
     OptionalRef<BossQuestItemsCollection> m_BossQuestCollection;
 
     std::set<std::string, std::less<>> _defeatedBosses;
+
+public:
+    Event<Ref<EnemyEntityData>> OnBossDefeated;
+    Event<> OnQuestCompleted;
 };
 
 /// The board in the world that opens the boss quest's screen.

@@ -45,9 +45,6 @@ public:
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
     void UpdateLastClaimTick(int64_t startTicks) override;
 
-    bool IsConsumable = false;
-    Event<> OnBlessingStateUpdated;
-
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -67,8 +64,16 @@ private:
     std::vector<VisualState> m_VisualStates;
 
     bool _isConsumed = false;
+
+public:
+    bool IsConsumable = false;
+
+private:
     bool _isInitialized = false;
     Action _onConsumed;
+
+public:
+    Event<> OnBlessingStateUpdated;
 };
 
 } // namespace Pelanor

@@ -42,28 +42,36 @@ public:
     void Cleanup();
     void ResetData();
 
-    std::string KeyToFastForward() const override { return _seasonTimerKey; }
     void UpdateLastClaimTick(int64_t ticks) override { _seasonStart = ticks; }
     void RefreshList() {}
 
+private:
+    void Validate(Problems& problems) const override;
+    bool IsMissionCenterUnlocked() const;
+
+public:
     OptionalRef<SaveSystemBoolKey> AlreadyUsedOnceBoolKey;
     CustomTimeSpan SeasonDuration;
     Ref<Currency> RewardCurrency;
+
+private:
+    std::vector<std::shared_ptr<AchievementBase>> m_Achievements;
+
+public:
     std::vector<AchievementReward> Rewards;
+
+private:
+    int64_t _seasonStart = 0;
+    std::string _seasonTimerKey;
+
+public:
     /// Season start + duration - now, as of the last refresh.
     int64_t RemainingTicks = 0;
     Event<> OnNewSeasonStart;
     /// Raised when an unlock leaves no task of the season open.
     Event<> OnAllAchievementsComplete;
     int MaxRequiredPoint() const { return Rewards.empty() ? 0 : Rewards.back().TotalRequiredPoints; }
-
-private:
-    void Validate(Problems& problems) const override;
-    bool IsMissionCenterUnlocked() const;
-
-    std::vector<std::shared_ptr<AchievementBase>> m_Achievements;
-    int64_t _seasonStart = 0;
-    std::string _seasonTimerKey;
+    std::string KeyToFastForward() const override { return _seasonTimerKey; }
 };
 
 } // namespace Achievements

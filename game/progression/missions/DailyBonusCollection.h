@@ -40,7 +40,6 @@ class DailyBonusCollection : public Asset, public ITimeFastForward {
     ENGINE_TYPE(DailyBonusCollection, Asset)
 
 public:
-    static constexpr std::string_view TodaysDayNoKey = "Todays Day No Key";
     static constexpr std::string_view DayTimerKey = "Daily Bonus Timer Key";
 
     void Initialize();
@@ -61,21 +60,29 @@ public:
     void ResetData();
     void CleanUp();
     void RefreshList() {}
-
-    std::string KeyToFastForward() const override { return _dayTimerKey; }
     void UpdateLastClaimTick(int64_t ticks) override { _dayStart = ticks; }
-
-    std::vector<DailyBonusData> BonusData;
-    int64_t RemainingTicks = 0;
-    Event<> OnTodaysDayNoUpdate;
 
 private:
     void TryUnlockADailyBonus();
     bool IsMissionCenterUnlocked() const;
 
+public:
+    std::vector<DailyBonusData> BonusData;
+
+private:
     int64_t _dayStart = 0;
     std::string _dayTimerKey;
+
+public:
+    int64_t RemainingTicks = 0;
+    static constexpr std::string_view TodaysDayNoKey = "Todays Day No Key";
+
+private:
     mutable int _todaysDayNo = -1;
+
+public:
+    Event<> OnTodaysDayNoUpdate;
+    std::string KeyToFastForward() const override { return _dayTimerKey; }
 };
 
 } // namespace Achievements

@@ -35,19 +35,23 @@ public:
     void ResetAllData();
     int CountCollectableRewards() const;
 
+private:
+    void OnSingletonEnabled() override;
+
+public:
     Ref<Sprite> Icon;
     /// False after every start of the game until `UpdateCanShow`.
     bool IsUnlocked = false;
+
+private:
+    OptionalRef<ScriptableInteger> m_UnlocksAtXp;
+
+public:
     Ref<SaveSystemBoolKey> MissionCenterBoolKey;
     Ref<AchievementTitlesData> TitlesData;
     Ref<DailyBonusCollection> AttendanceBonusCollection;
     Ref<AchievementCollection> DailyAchievements, WeeklyAchievements;
     Event<> OnUnlockedMissionCenter;
-
-private:
-    void OnSingletonEnabled() override;
-
-    OptionalRef<ScriptableInteger> m_UnlocksAtXp;
 };
 
 } // namespace Achievements

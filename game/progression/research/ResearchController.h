@@ -53,10 +53,6 @@ public:
     std::string KeyToFastForward() const override;
     void UpdateLastClaimTick(int64_t endTicks) override;
 
-    Event<> StateChanged;
-    Event<Ref<ResearchNodeData>, int> ResearchStarted;
-    Event<Ref<ResearchNodeData>, int> ResearchCompleted;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -80,6 +76,11 @@ private:
     std::string _activeNodeId;
     int _activeTargetTier = 0;
     int64_t _activeEndUtcTicks = 0;
+
+public:
+    Event<> StateChanged;
+    Event<Ref<ResearchNodeData>, int> ResearchStarted;
+    Event<Ref<ResearchNodeData>, int> ResearchCompleted;
 };
 
 } // namespace Pelanor

@@ -79,8 +79,6 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    Event<> ResearchLabUnlocked;
-
 private:
     void OnSingletonEnabled() override;
 
@@ -93,6 +91,9 @@ private:
     StatValues _statAdditions;
     StatValues _statMultiplierBonuses;
     Event<Ref<UpgradableStatSo>> _statChanged;
+
+public:
+    Event<> ResearchLabUnlocked;
 };
 
 } // namespace Pelanor
