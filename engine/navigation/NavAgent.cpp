@@ -88,7 +88,7 @@ private:
 LOOP_SYSTEM(Navigation, NavCrowd::Update);
 
 REGISTER(NavAgent, Speed, Acceleration, AngularSpeed, StoppingDistance, AutoBraking, AutoTurn, Radius, Height,
-         BaseOffset, Areas, Glide);
+         BaseOffset, Areas);
 
 void NavAgent::OnEnable()
 {
@@ -136,21 +136,7 @@ void NavAgent::Move(Vec3 offset)
 {
     if (!IsOnMesh())
         return;
-    const Vec3 before = m_Position;
     Slide(offset);
-    if (Glide) {
-        const float wanted = Math::Length(Math::Flat(offset));
-        const Vec3 moved = Math::Flat(m_Position - before);
-        const float done = Math::Length(moved);
-        // What is left of the step takes the slide's heading; the nearer head-on, the less of it, so that pushing
-        // straight at a wall does not shoot off along it.
-        constexpr float FullGlideFrom = 0.25f;
-        if (done > 1e-5f && done < wanted * 0.99f) {
-            const float kept = std::min(done / wanted / FullGlideFrom, 1.0f) * wanted;
-            if (kept > done)
-                Slide(moved * ((kept - done) / done));
-        }
-    }
     Place();
 }
 

@@ -58,9 +58,6 @@ public:
     /// How far above the mesh the object is held.
     float BaseOffset = 0;
     NavAreaMask Areas;
-    /// A `Move` that an edge cuts short goes on along the edge, up to its full length unless it meets the edge nearly
-    /// head-on, so that a walker steered at a slant glides past a post or along a wall instead of creeping.
-    bool Glide = false;
     /// Brakes and waits, keeping its path. Disabling the agent clears it.
     bool IsStopped = false;
     /// Exactly zero once it stands.

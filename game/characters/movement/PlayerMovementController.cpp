@@ -71,9 +71,6 @@ void PlayerMovementController::Move()
                             : m_PlayerEntity->m_PlayerRuntimeData->m_MoveSpeed * _movementSpeedMultiplier;
     _motion = Direction * speed * Time::Delta();
     m_PlayerEntity->m_Agent->Speed = speed;
-    // Walking, it glides past what it brushes; in a fight it goes only where the thumb points, so that a step out of a
-    // warning on the ground does not run along an edge into another.
-    m_PlayerEntity->m_Agent->Glide = !_playerAttackController->CurrentTarget;
     m_PlayerEntity->m_Agent->Move(_motion);
     Turn();
 }

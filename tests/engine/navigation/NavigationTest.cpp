@@ -104,30 +104,6 @@ TEST_F(NavigationTest, ASwitchedObstacleReallyBlocksAndReallyOpens)
     EXPECT_LT(Math::Distance(Where(agent), {0, 0, 8}), 0.02f);
 }
 
-TEST_F(NavigationTest, AGlidingAgentKeepsItsStepAlongAnEdgeUnlessItMeetsItHeadOn)
-{
-    Wall(20);
-    struct Case {
-        bool glide;
-        Vec3 offset;
-        float along;
-    };
-    for (const auto& [glide, offset, along] : std::initializer_list<Case>{{false, {1, 0, 1}, 1},
-                                                                          {true, {1, 0, 1}, 1.414f},
-                                                                          {false, {0, 0, 1}, 0},
-                                                                          {true, {0, 0, 1}, 0},
-                                                                          {false, {0.1f, 0, 1}, 0.1f},
-                                                                          {true, {0.1f, 0, 1}, 0.4f}}) {
-        const Ref<NavAgent> agent = Agent({0, 0, -3}, glide ? "glide: true" : "");
-        agent->Move({0, 0, 3});
-        const Vec3 atWall = Where(agent);
-        agent->Move(offset);
-        EXPECT_NEAR(Where(agent).x - atWall.x, along, 0.03f) << glide << " " << offset.x;
-        EXPECT_NEAR(Where(agent).z, atWall.z, 0.03f);
-        Destroy(agent->GetSceneObject());
-    }
-}
-
 TEST_F(NavigationTest, AnEnabledAgentFollowsItsTransformAndADisabledOneLeavesItAlone)
 {
     const Ref<NavAgent> agent = Agent({0, 0, 0}, "baseOffset: 0.5");
