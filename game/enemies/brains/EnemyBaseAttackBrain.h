@@ -13,8 +13,6 @@ class EnemyBaseAttackBrain : public EnemyBrain {
 public:
     void SetAsHostile(bool hostile);
 
-    Event<> OnGotHostile;
-
 protected:
     void Start() override;
     void AfterCurrentStateChanged() override;
@@ -44,6 +42,9 @@ protected:
     bool m_HostileOnlyWhenAttacked = false;
     bool m_MakeHostileWholeGroup = false;
     bool _isHostileNow = false;
+
+public:
+    Event<> OnGotHostile;
 
 private:
     void OnDamage();

@@ -28,6 +28,8 @@ class EnemyOneStateBrain : public EnemyBrain {
 protected:
     EnemyState* DefaultState() const override { return m_EnemyState.get(); }
     void RegisterAllStates() override { RegisterState(m_EnemyState); }
+    /// Only the stun handling: its one state runs for ever.
+    bool CheckForTransition() override { return Base::CheckForTransition(); }
 
     Slot<EnemyState> m_EnemyState;
 };

@@ -34,9 +34,6 @@ public:
     /// Called at every change of state: whether the new one is an attack.
     virtual void SetAttackStateAsActive(bool active);
 
-    int CycleCompletedCount = 0;
-    bool IsAttackStateActive = false;
-
 protected:
     virtual void ResetRun() {}
     /// -1 outside attacks.
@@ -49,6 +46,12 @@ protected:
 
 private:
     AttackStates _attackStates;
+
+public:
+    int CycleCompletedCount = 0;
+    bool IsAttackStateActive = false;
+
+private:
     float _delayBeforeResettingTransitionPolicy = -1;
     Tween _resetRunCountTween;
 };

@@ -10,8 +10,10 @@ void EnemyAirborneShadow::Initialize(Ref<Transform> reference)
         return;
     _initialScale = _shadowTransform->LocalScale();
     SetVisible(true);
+    // Shadow less reference, so that adding it to a reference height gives the shadow's own height back; the other
+    // way round would lift a shadow authored below the body above it.
     if (reference)
-        _groundYOffset = reference->Position().y - _shadowTransform->Position().y;
+        _groundYOffset = _shadowTransform->Position().y - reference->Position().y;
 }
 
 void EnemyAirborneShadow::Prepare(float referenceY, float maxHeight)

@@ -39,16 +39,8 @@ public:
     /// For content tools: takes the sphere's present shape as the alerted one.
     void GetCurrentColliderInfo();
 
-    Ref<PlayerEntity> CurrentTarget;
-    Event<> OnTargetChanged;
-    /// At every `SetTarget`, so also on each frame without a target.
-    Event<> TargetFoundEvent;
-
 private:
     using Launcher = Kestra::TriggerEventLauncher;
-
-    /// An alert lasts at least this long, unless an idle state ends it.
-    static constexpr float DELAY_FOR_RESETTING_COLLIDER = 1;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -82,7 +74,13 @@ private:
     bool m_DisableBodyColliderDuringFlightGroundDetection = true;
     std::vector<OptionalRef<Launcher>> m_AdditionalBodyTriggerEventLaunchers;
     bool m_ToggleDetectorObjectsWithFlightState = false;
+    /// An alert lasts at least this long, unless an idle state ends it.
+    static constexpr float DELAY_FOR_RESETTING_COLLIDER = 1;
 
+public:
+    Ref<PlayerEntity> CurrentTarget;
+
+private:
     std::vector<Ref<PlayerEntity>> _detectedTargets;
     bool _isAlreadyAlerted = false;
     float _gotAlertedAt = 0;
@@ -98,6 +96,11 @@ private:
     Ref<EnemySpawnZone> _spawnZone;
     Ref<CullChecker> _cullChecker;
     bool _hasCullChecker = false;
+
+public:
+    Event<> OnTargetChanged;
+    /// At every `SetTarget`, so also on each frame without a target.
+    Event<> TargetFoundEvent;
 };
 
 } // namespace Characters::Enemy

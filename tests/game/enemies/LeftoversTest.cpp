@@ -196,5 +196,27 @@ TEST_F(EnemyTest, WhatAStateTimedEndsWithItsCreatureWhenTheLevelIsUnloaded)
     });
 }
 
+TEST_F(EnemyTest, AShadowAuthoredBelowTheBodyStaysThatFarBelowAtRestAndOnTheGroundInFlight)
+{
+    StartInArena([](Player&) {
+        const Ref<Transform> body = SceneObject::Create("Body")->GetTransform();
+        body->SetPosition({0, 2, 0});
+        const Ref<SceneObject> shadow = SceneObject::Create("Shadow");
+        shadow->GetTransform()->SetPosition({0, 1.8f, 0});
+        EnemyAirborneShadow airborne(shadow);
+        airborne.Initialize(body);
+
+        airborne.Reset(body);
+        EXPECT_NEAR(shadow->GetTransform()->Position().y, 1.8f, 0.001f);
+
+        // Taking off from there: the shadow keeps to the ground where the flight began.
+        airborne.Prepare(body->Position().y, 4);
+        airborne.Project({3, 5, 1});
+        EXPECT_NEAR(shadow->GetTransform()->Position().y, 1.8f, 0.001f);
+        EXPECT_NEAR(shadow->GetTransform()->Position().x, 3, 0.001f);
+        EXPECT_LT(shadow->GetTransform()->LocalScale().x, 1);
+    });
+}
+
 } // namespace
 } // namespace Pelanor
