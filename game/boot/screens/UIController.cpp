@@ -32,4 +32,6 @@ void UIController::ShowHud(Ref<Object> requester)
         m_Hud->RemoveHideRequest(requester);
 }
 
+bool UIController::IsHudHidden() const { return m_Hud && m_Hud->IsHidden(); }
+
 } // namespace Pelanor

@@ -21,6 +21,8 @@ public:
     /// The HUD stays hidden while any request remains.
     void HideHud(Ref<Object> requester);
     void ShowHud(Ref<Object> requester);
+    /// Whether some request keeps the HUD hidden.
+    bool IsHudHidden() const;
 
 private:
     void OnCreate() override { Instance = this; }

@@ -73,8 +73,9 @@ const std::vector<Rect>& HudCover::Rects()
     s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {Far, safe.y}));
     s_Rects.push_back(Rect::FromMinMax({-Far, -Far}, {safe.x, Far}));
     s_Rects.push_back(Rect::FromMinMax({safe.XMax(), -Far}, {Far, Far}));
+    // A HUD hidden for a dungeon run or a cut scene keeps its pictures, unseen: a word under them reads.
     const Ref<UIController> hud = UIController::Instance;
-    if (!hud || !hud->IsActiveAndEnabled()) {
+    if (!hud || !hud->IsActiveAndEnabled() || hud->IsHudHidden()) {
         s_Owners.resize(s_Rects.size());
         return s_Rects;
     }
