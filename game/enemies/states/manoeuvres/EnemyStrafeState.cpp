@@ -17,13 +17,6 @@ REGISTER(EnemyStrafeState, m_CanStrafe, m_RouteCountRange, m_DistanceFromPlayerR
 
 namespace {
 
-constexpr int RouteFindAttempts = 8;
-/// The routes that it still runs after losing sight of the crab.
-constexpr int LossRouteAllowance = 2;
-constexpr float MinTravelDistance = 0.05f;
-constexpr float MinProgressDistance = 0.08f;
-constexpr float MinDestinationTimeout = 0.75f;
-constexpr float DestinationTimeoutBuffer = 0.75f;
 /// The last route ends this far into its attack range.
 constexpr float ReengageRangeShare = 0.85f;
 
@@ -133,7 +126,8 @@ std::optional<Vec3> EnemyStrafeState::TryGenerateRoutePoint() const
     const float sense = RandomNumber::CheckProbability(0.5f) ? 1 : -1;
 
     for (int attempt = 0; attempt < RouteFindAttempts; ++attempt) {
-        const Quat turn = Math::AngleAxis(sense * Random::Range(0.0f, m_AngleStepPerRoute), Math::Up);
+        const Quat turn =
+            Math::AngleAxis(sense * RandomNumber::GetNextRandomNumber(0.0f, m_AngleStepPerRoute), Math::Up);
         const Vec3 goal = _orbitCenter + turn * outward * DrawInclusive(m_DistanceFromPlayerRange);
         const Vec3 reached = FarthestReachablePoint(goal);
         const float length = Math::Length(Math::Flat(reached - Position()));
@@ -150,7 +144,9 @@ bool EnemyStrafeState::TryStartFinalReengageRoute()
         return false;
     Vec3 outward = LevelDirection(Position() - TargetPosition(), -Body().Forward());
     if (m_FinalRouteAngleStep > 0)
-        outward = Math::AngleAxis(Random::Range(-m_FinalRouteAngleStep, m_FinalRouteAngleStep), Math::Up) * outward;
+        outward = Math::AngleAxis(RandomNumber::GetNextRandomNumber(-m_FinalRouteAngleStep, m_FinalRouteAngleStep),
+                                  Math::Up) *
+                  outward;
     const float distance = GetCurrentTarget()->EntityRadius + ReengageRangeShare * Data().m_AttackRange;
     const Vec3 point = FarthestReachablePoint(TargetPosition() + outward * distance);
     if (Math::Distance(point, Position()) < MinTravelDistance)

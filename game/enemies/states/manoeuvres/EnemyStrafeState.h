@@ -18,6 +18,14 @@ public:
     bool ShouldExitNow() override { return !m_CanStrafe || _finished || _hitAfterGrace; }
     void Initialize(EnemyContext& context) override;
 
+    static constexpr int RouteFindAttempts = 8;
+    /// The routes that it still runs after losing sight of the crab.
+    static constexpr int LossRouteAllowance = 2;
+    static constexpr float MinTravelDistance = 0.05f;
+    static constexpr float MinProgressDistance = 0.08f;
+    static constexpr float MinDestinationTimeout = 0.75f;
+    static constexpr float DestinationTimeoutBuffer = 0.75f;
+
 private:
     void Enter() override;
     void Update() override;
