@@ -26,7 +26,6 @@ class ZodeClawQuestIntroduction : public Component {
     ENGINE_TYPE(ZodeClawQuestIntroduction, Component)
 
 public:
-    static constexpr std::string_view HAS_BEEN_INTRODUCED_KEY = "ZodeClawQuestIntrodion";
     static inline Ref<ZodeClawQuestIntroduction> Instance;
 
     /// The stat lesson hands over to it: the camera shows the giver, which waves, and a line leads there.
@@ -58,10 +57,13 @@ private:
     Ref<GameDialogueActor> _dialogueActor;
     Ref<SideQuestGiver> _sideQuestGiver;
     Sequence _openAnimationSequence;
+    bool _isIntroducedAlready = false;
     Sequence _focusSequence;
     Tween _glowTween;
-    bool _isIntroducedAlready = false;
     bool _hasOpened = false;
+
+public:
+    static constexpr std::string_view HAS_BEEN_INTRODUCED_KEY = "ZodeClawQuestIntrodion";
 };
 
 } // namespace DialogueSystem

@@ -40,14 +40,18 @@ public:
     /// `None` makes the start free.
     void SetAdCategory(AdManager::AdCategory category) { m_AdButton->ChangeCategory(category); }
     BlessingVariantType GetBlessingVariantType() const { return m_BlessingVariantType; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+public:
     void Activate() override;
 
     std::string KeyToFastForward() const override { return Data.TempMulStartKey(); }
     void UpdateLastClaimTick(int64_t startTicks) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnButtonClick();
     void ConsumeBuff();
     void ConsumeAndApplyBoost();

@@ -22,12 +22,12 @@ class BlessingUI : public UIPanel, public IStartingPopup, public IButtonInitiali
     ENGINE_TYPE(BlessingUI, UIPanel)
 
 public:
-    void Initialize(Ref<IPopupButtonContext> context) override;
-    void OpenFromButton() override;
     bool IsAvailableNow() override;
     /// At the start of a level only the button shows.
     void ShowPopup() override { ShowButton(); }
     void ShowButton() override;
+    void Initialize(Ref<IPopupButtonContext> context) override;
+    void OpenFromButton() override;
     void TryUnlockBlessingUI();
     void CloseButtonPressed();
     /// The list's cards; none without a list.
