@@ -57,7 +57,9 @@ void RewardClaimCardView::ShowTexts()
     const bool hasAmount = currency && !isInfinite;
     m_InfinityIcon->SetObjectActive(isInfinite);
     m_TitleText->SetObjectActive(!isInfinite && m_ShowTitleText);
-    m_TitleText->SetText(hasAmount ? currency->Currency()->GetLocalizedName() : RewardData->GetRewardText());
+    // The name takes the form of the count in the corner: "Gems" over a 5, not "Gem".
+    m_TitleText->SetText(hasAmount ? currency->Currency()->GetLocalizedName(currency->GetRewardAmount())
+                                   : RewardData->GetRewardText());
     m_AmountText->SetObjectActive(!isInfinite && m_ShowAmountText);
     m_AmountText->SetText(hasAmount ? Helper::GetRoundUpNumbersAsString(currency->GetRewardAmount()) : "");
 }

@@ -173,6 +173,21 @@ TEST_F(ChestRules, ADropLandsAtTheNearestPointStrictlyInReach)
     EXPECT_EQ(closest({0, 0, 0}, 30), Vec3(-10, 0, 0)) << "a destroyed point stays listed but is passed over";
 }
 
+TEST_F(ChestRules, ACurrencyCardNamesItsCurrencyInTheFormOfItsCount)
+{
+    const Ref<SceneObject> canvas =
+        InstantiateYaml("{rect: {}, Canvas: {}, children: [{name: Card, prefab: rewards/claim_card}]}");
+    const Ref<RewardClaimCardView> card = canvas->GetComponentInChildren<RewardClaimCardView>();
+    for (const auto& [amount, name] : {std::pair{int64_t{1}, "Gem"}, {int64_t{5}, "Gems"}}) {
+        card->Init(std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->GemCurrency, amount),
+                   RewardProcessType::IgnoreGiving);
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : card->GetComponentsInChildren<Text>())
+            texts.push_back(text->GetText());
+        EXPECT_THAT(texts, ::testing::Contains(name)) << amount;
+    }
+}
+
 TEST_F(ChestRules, RevealTimingsClampTheSettingsThatWouldRunBackwards)
 {
     const Ref<SceneObject> canvas = InstantiateYaml(
