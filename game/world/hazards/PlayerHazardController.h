@@ -18,13 +18,13 @@ class PlayerHazardController : public Component {
     ENGINE_TYPE(PlayerHazardController, Component)
 
 public:
+    void AddReliefSource(Ref<HazardReliefSourceBase> source);
+    void RemoveReliefSource(Ref<HazardReliefSourceBase> source);
+
     /// That of the sub-area, or the last one while exposure wears off.
     Ref<HazardDefinitionBase> CurrentHazard() const { return _currentHazard; }
     float Exposure() const { return _exposure; }
     int CurrentLevel() const { return _currentLevel; }
-
-    void AddReliefSource(Ref<HazardReliefSourceBase> source);
-    void RemoveReliefSource(Ref<HazardReliefSourceBase> source);
 
 private:
     void OnCreate() override;

@@ -24,13 +24,13 @@ public:
     static inline bool HasUsedShip = false;
     static void ResetHasUsedShip() { HasUsedShip = false; }
 
-    Ref<Transform> DropPosition() const { return m_DropPosition; }
-    bool HasCompletedPrerequisite() const;
     /// Does not ask for the prerequisite.
     void StartSailFlow();
+    Ref<Transform> DropPosition() const { return m_DropPosition; }
     void OnNavigationButtonClick();
     void LoadTargetChapter();
     void Sail();
+    bool HasCompletedPrerequisite() const;
     void ShowMessage(bool show);
 
 private:
