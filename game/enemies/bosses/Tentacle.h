@@ -22,13 +22,14 @@ public:
     /// Back on its feet for the creature's next spawn.
     void Revive();
 
-    Ref<Transform> CorrespondingTail;
-    Vec3 ProceduralPosition;
-
 private:
     void Update() override;
 
     OptionalPrefab<ParticleSystem> m_HitParticle;
+
+public:
+    Ref<Transform> CorrespondingTail;
+    Vec3 ProceduralPosition;
 };
 
 /// A creature made of parts: its tentacle waves on a procedural tail, and losing any part sinks the whole.
@@ -38,13 +39,13 @@ class TentacleParentEntity : public EnemyEntity {
 public:
     /// Fills the parts with every leg below it.
     void GetTentacleLegEntities();
+    using EnemyEntity::OnDeath;
+    /// Any part's death is the whole creature's.
+    void OnDeath(Ref<Entity> leg);
 
 private:
     void OnEnable() override;
     void Start() override;
-    using EnemyEntity::OnDeath;
-    /// Any part's death is the whole creature's.
-    void OnDeath(Ref<Entity> leg);
     void DeathEffect();
     void WireLegs();
 
