@@ -21,6 +21,12 @@ struct IPopupButtonContext;
 class BlessingUI : public UIPanel, public IStartingPopup, public IButtonInitializedPopup {
     ENGINE_TYPE(BlessingUI, UIPanel)
 
+private:
+    void Start() override;
+    void BeforeShow() override;
+    void AfterHide() override;
+    void OnDestroy() override;
+
 public:
     bool IsAvailableNow() override;
     /// At the start of a level only the button shows.
@@ -34,10 +40,6 @@ public:
     std::vector<Ref<BlessingItem>> BlessingItems() const;
 
 private:
-    void Start() override;
-    void OnDestroy() override;
-    void BeforeShow() override;
-    void AfterHide() override;
     void UpdateBadge();
 
     Ref<BlessingItemListUI> m_BlessingItemListUI;

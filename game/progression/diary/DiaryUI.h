@@ -36,7 +36,21 @@ public:
         int RewardAmount = 0;
     };
 
+private:
+    void OnCreate() override;
+    void Start() override;
+
+public:
     Sequence PlayShow() override;
+
+private:
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void AfterHide() override { ShowButton(); }
+    void OnDestroy() override;
+
+public:
     bool IsAvailableNow() override;
     /// At the start of a level only the button shows.
     void ShowPopup() override { ShowButton(); }
@@ -55,14 +69,6 @@ public:
     int AvailableRewardAmount() const { return _availableRewardAmount; }
 
 private:
-    void OnCreate() override;
-    void Start() override;
-    void OnDestroy() override;
-    void BeforeShow() override;
-    void AfterShow() override;
-    void BeforeHide() override;
-    void AfterHide() override { ShowButton(); }
-
     /// A full recount, at the first frame and before each showing; between them the tally follows each page.
     void RebuildRewardDic();
     void UpdateRewardDic(DiaryInfoData& entry);
