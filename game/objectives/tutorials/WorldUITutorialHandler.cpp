@@ -132,8 +132,11 @@ void WorldUITutorialHandler::PlaceHand()
     if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace))) {
         m_HandParentRectTransform->SetLocalPosition({*local, 0});
         // A button on the right of a screen, as a list row's, has balances or a title over it and room only out
-        // towards the edge; one in the middle, as the bottom bar's, has room on its left.
-        m_HandUIIndicator->LeanRight(local->x > _canvasRectTransform->Size().x * 0.05f);
+        // towards the edge; one in the middle, as the bottom bar's, has room on its left. A button over something in
+        // the world has its icon on the left and its count or price on the right, which a hand from the right would
+        // cover wherever it stands.
+        m_HandUIIndicator->LeanRight(_targetSpace == TargetSpace::ScreenOverlay &&
+                                     local->x > _canvasRectTransform->Size().x * 0.05f);
     }
     if (const auto spotlight = m_DimScreenImage->GetComponent<TutorialSpotlight>())
         spotlight->OpenAround(ScreenAreaOf(_worldTarget, _targetSpace));

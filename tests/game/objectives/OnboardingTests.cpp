@@ -353,6 +353,23 @@ TEST_F(Onboarding, TheHandLandsWhereItsTargetIsDrawnAndOneThatDoesNotFollowStays
     });
 }
 
+TEST_F(Onboarding, AHandOnAButtonInTheWorldLeansInFromTheLeftClearOfItsCount)
+{
+    Start([](Player& player) {
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        const Ref<Transform> hands = overlay->GetTransform()->FindDescendant("Hands");
+        // Right of the middle, where a control on the screen has its hand mirrored to lean in from the edge.
+        const Ref<Transform> post = InstantiateYaml("{name: Post}")->GetTransform();
+        post->SetPosition(PlayerTransform()->Position() + Vec3(3, 1, 0));
+        overlay->RequestTutorialAt(post, {}, {}, TargetSpace::WorldSpace);
+        player.Advance(0.1);
+        EXPECT_EQ(hands->LocalScale().x, 1) << "in the world";
+        overlay->SetTutorialPositionFromWorldSpace(post);
+        player.Advance(0.1);
+        EXPECT_EQ(hands->LocalScale().x, -1) << "on the screen";
+    });
+}
+
 TEST_F(Onboarding, AnActorWithNothingToSayLeavesTheControlsAlone)
 {
     Start([](Player& player) {
