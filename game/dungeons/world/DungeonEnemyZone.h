@@ -47,14 +47,16 @@ public:
     static void ShowSpawnMarker(const Pose& pose, bool isBoss);
 
     void Validate(Problems& problems) const override;
-
-private:
-    void OnCreate() override;
-    void Start() override;
-    void OnDestroy() override;
-    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
     void OnEntityDied(Ref<Entity> entity) override;
     void OnAllEntitiesDeath() override;
+
+protected:
+    void OnCreate() override;
+    void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
 
     Routine SpawnBatch(std::shared_ptr<DungeonRun> run);
     void StartBatch(std::shared_ptr<DungeonRun> run);
