@@ -132,14 +132,20 @@ void AdManager::InvokeCallback_Interstitial(bool shown)
     });
 }
 
-bool AdManager::CanShow() { return singleton && Enable && !TestLabManager::IsDisableAds; }
+IAdapter* AdManager::Adapter() { return singleton ? singleton->_adapter.get() : nullptr; }
 
-bool AdManager::IsInterstitialReady() { return singleton && singleton->_adapter->IsInterstitialReady(); }
+bool AdManager::CanShow() { return Adapter() && Enable && !TestLabManager::IsDisableAds; }
+
+bool AdManager::IsInterstitialReady()
+{
+    const IAdapter* adapter = Adapter();
+    return adapter && adapter->IsInterstitialReady();
+}
 
 void AdManager::LoadInterstitial()
 {
-    if (singleton)
-        singleton->_adapter->LoadInterstitial();
+    if (IAdapter* adapter = Adapter())
+        adapter->LoadInterstitial();
 }
 
 void AdManager::ShowInterstitialByCondition(Action callback, std::string placement, bool check)
@@ -227,7 +233,7 @@ void AdManager::ShowInterstitial(Callback<bool> callback, const std::string& pla
                                        _callbackResult_IS = shown;
                                        _isCallbackDone_IS = true;
                                    }};
-    singleton->_adapter->ShowInterstitial(answer, placement, waitUntilLoaded, InterstitialTimeOut);
+    Adapter()->ShowInterstitial(answer, placement, waitUntilLoaded, InterstitialTimeOut);
 }
 
 void AdManager::CancelInterstitial()
@@ -236,25 +242,35 @@ void AdManager::CancelInterstitial()
         singleton->Cancel_Interstitial();
 }
 
-void AdManager::Cancel_Interstitial() { _adapter->CancelInterstitial(); }
+void AdManager::Cancel_Interstitial()
+{
+    if (_adapter)
+        _adapter->CancelInterstitial();
+}
 
 void AdManager::HideInterstitial()
 {
-    if (!singleton)
+    IAdapter* adapter = Adapter();
+    if (!adapter)
         return;
-    singleton->_adapter->HideInterstitial();
+    adapter->HideInterstitial();
     // Forgotten, the request is no longer pending, so the next one is not refused.
     _callback_IS = {};
 }
 
-bool AdManager::IsRewardedAdReady() { return singleton && Enable && singleton->_adapter->IsRewardedVideoReady(); }
+bool AdManager::IsRewardedAdReady()
+{
+    const IAdapter* adapter = Adapter();
+    return adapter && Enable && adapter->IsRewardedVideoReady();
+}
 
 void AdManager::RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut)
 {
     // As for interstitials, a second request would leave the first caller without an answer.
-    if (!CanShow() || _callback_RV) {
-        const char* reason = !singleton ? ", error singleton" : !CanShow() ? ", false == enable" : ", already pending";
+    const bool canShow = CanShow();
+    if (!canShow || _callback_RV) {
+        const char* reason = !Adapter() ? ", error singleton" : !canShow ? ", false == enable" : ", already pending";
         Log::Info("[Orvanta.Admanager.{}] STOP | placement: {}{}", function, placement, reason);
         return callback(Code::FAIL);
     }
@@ -264,7 +280,7 @@ void AdManager::RequestRewarded(std::string_view function, RewardedRequest reque
                                        _callbackResult_RV = code;
                                        _isCallbackDone_RV = true;
                                    }};
-    (*singleton->_adapter.*request)(answer, placement, waitUntilLoaded, timeOut);
+    (*Adapter().*request)(answer, placement, waitUntilLoaded, timeOut);
     Log::Info("[Orvanta.Admanager.{}] END | placement: {}", function, placement);
 }
 
@@ -301,8 +317,8 @@ std::string AdManager::GetRemoteConfigValue(std::string_view key)
 
 void AdManager::LoadBanner(BannerPosiiton position, std::optional<float> width)
 {
-    if (Enable)
-        singleton->_adapter->LoadBanner(position, width);
+    if (IAdapter* adapter = Adapter(); adapter && Enable)
+        adapter->LoadBanner(position, width);
 }
 
 void AdManager::ShowBanner()
@@ -312,7 +328,8 @@ void AdManager::ShowBanner()
         return Log::Info("[OV.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", Enable ? "True" : "False",
                          IsVisibleBanner ? "True" : "False");
     IsVisibleBanner = true;
-    singleton->_adapter->ShowBanner();
+    if (IAdapter* adapter = Adapter())
+        adapter->ShowBanner();
     Log::Info("[OV.AdManager.ShowBanner] END");
 }
 
@@ -321,23 +338,27 @@ void AdManager::HideBanner()
     Log::Info("[OV.AdManager.HideBanner] BEGIN");
     if (!std::exchange(IsVisibleBanner, false))
         return Log::Info("[OV.AdManager.HideBanner] STOP | false == IsVisibleBanner");
-    if (singleton)
-        singleton->_adapter->HideBanner();
+    if (IAdapter* adapter = Adapter())
+        adapter->HideBanner();
     Log::Info("[OV.AdManager.HideBanner] END");
 }
 
-bool AdManager::IsMRECReady() { return singleton && singleton->_adapter->IsMRECReady(); }
+bool AdManager::IsMRECReady()
+{
+    const IAdapter* adapter = Adapter();
+    return adapter && adapter->IsMRECReady();
+}
 
 void AdManager::ShowMREC()
 {
-    if (singleton)
-        singleton->_adapter->ShowMREC();
+    if (IAdapter* adapter = Adapter())
+        adapter->ShowMREC();
 }
 
 void AdManager::HideMREC()
 {
-    if (singleton)
-        singleton->_adapter->HideMREC();
+    if (IAdapter* adapter = Adapter())
+        adapter->HideMREC();
 }
 
 } // namespace Orvanta::Ads

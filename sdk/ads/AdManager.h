@@ -74,6 +74,8 @@ public:
 private:
     using RewardedRequest = void (IAdapter::*)(Callback<Code>, const std::string&, bool, float);
 
+    /// None without a manager, or before the manager has made its adapter.
+    static IAdapter* Adapter();
     static bool CanShow();
     static void RequestRewarded(std::string_view function, RewardedRequest request, Callback<Code> callback,
                                 const std::string& placement, bool waitUntilLoaded, float timeOut);
