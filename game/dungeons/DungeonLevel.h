@@ -21,45 +21,38 @@ class DungeonLevel : public Asset {
 
 public:
     const std::string& DungeonName() const { return m_DungeonName; }
-    std::string GetLocalizedName() const { return m_LocalizedDungeonName.GetOr(m_DungeonName); }
-    float TimeLimitSeconds() const { return m_TimeLimitSeconds < 1 ? 1 : m_TimeLimitSeconds; }
     /// An area number below 1 means that it is not placed.
     AreaId HomeArea() const { return m_HomeArea; }
     Ref<Sprite> BossIcon() const { return m_BossIcon; }
-
-    // Scenes and downloads
-
-    const SceneRef& EssentialSceneRef() const { return m_EssentialSceneRef; }
-    const std::vector<SceneRef>& OtherSceneRefs() const { return m_OtherSceneRefs; }
-    /// In loading order: the essential scene comes last.
-    std::vector<SceneRef> GetAllSceneRefs() const;
     const std::string& SceneGroupLabel() const { return m_SceneGroupLabel; }
     const std::string& ContentDownloadLabel() const { return m_SceneGroupLabel; }
+    const SceneRef& EssentialSceneRef() const { return m_EssentialSceneRef; }
+    const std::vector<SceneRef>& OtherSceneRefs() const { return m_OtherSceneRefs; }
     const std::string& EnemyGroupLabel() const { return m_EnemyGroupLabel; }
-    bool HasSceneGroupLabel() const { return !m_SceneGroupLabel.empty(); }
-    bool HasEnemyGroupLabel() const { return !m_EnemyGroupLabel.empty(); }
-
-    // Tiers
-
     Ref<DungeonTierSet> TierSet() const { return m_TierSet; }
-    int TierCount() const { return m_TierSet ? m_TierSet->TierCount() : 0; }
-    bool IsValidTier(int tierIndex) const { return m_TierSet && m_TierSet->IsValidTier(tierIndex); }
-    DungeonTier GetTier(int tierIndex) const { return m_TierSet ? m_TierSet->GetTier(tierIndex) : DungeonTier(); }
-
-    // Rewards
-
     Ref<Currency> RegularRewardCurrency() const { return m_RegularRewardCurrency; }
     Ref<Currency> PrimaryRewardCurrency() const { return m_PrimaryRewardCurrency; }
     Ref<Currency> SpecialRewardCurrency() const { return m_SpecialRewardCurrency; }
     /// Without one, entering and sweeping are free.
     Ref<Currency> TicketCurrency() const { return m_TicketCurrency; }
+    float TimeLimitSeconds() const { return m_TimeLimitSeconds < 1 ? 1 : m_TimeLimitSeconds; }
     int64_t SpecialRewardAmount() const { return m_SpecialRewardAmount < 0 ? 0 : m_SpecialRewardAmount; }
+    bool HasSceneGroupLabel() const { return !m_SceneGroupLabel.empty(); }
+    bool HasEnemyGroupLabel() const { return !m_EnemyGroupLabel.empty(); }
+    std::string GetLocalizedName() const { return m_LocalizedDungeonName.GetOr(m_DungeonName); }
+
+    int TierCount() const { return m_TierSet ? m_TierSet->TierCount() : 0; }
+    bool IsValidTier(int tierIndex) const { return m_TierSet && m_TierSet->IsValidTier(tierIndex); }
+    DungeonTier GetTier(int tierIndex) const { return m_TierSet ? m_TierSet->GetTier(tierIndex) : DungeonTier(); }
+
     int64_t GetRegularReward(int tierIndex) const;
     int64_t GetPrimaryReward(int tierIndex) const;
     int64_t GetSpecialReward(int tierIndex) const;
     /// Halves go to the even neighbour; never negative.
     static int64_t ScaleBudget(int64_t budget, float multiplier);
 
+    /// In loading order: the essential scene comes last.
+    std::vector<SceneRef> GetAllSceneRefs() const;
     /// At the first tier, ignoring locks and tickets.
     void Enter();
     static bool ContainsReference(const std::vector<Ref<DungeonLevel>>& dungeons, Ref<DungeonLevel> dungeon);

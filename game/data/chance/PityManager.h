@@ -10,8 +10,6 @@ class PityManager : public ScriptableSingletonBase<PityManager> {
     ENGINE_TYPE(PityManager, Asset)
 
 public:
-    void Initialize();
-
     int GetPityValue(std::string_view key) const { return _pityDictionary.ValueOr(key); }
     void SetPityValue(std::string_view key, int value);
     void ResetPityValue(std::string_view key) { SetPityValue(key, 0); }
@@ -19,6 +17,7 @@ public:
     int IncrementPityValue(std::string_view key);
     /// Counts one more failure; true, and back to zero, when it is number `pityValue`.
     bool CheckAndProcessPity(std::string_view key, int pityValue);
+    void Initialize();
 
 private:
     void BeforeSingletonEnabled() override { Log::Info("Pity Manager Singleton : OnEnable"); }
