@@ -14,6 +14,7 @@
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/blessings/ZodeBuffAttention.h"
 #include "game/progression/missions/MissionCenterUI.h"
+#include "game/ui/feedback/PlayerStatDeltaUI.h"
 #include "tests/sheets/ScreenSheet.h"
 
 using namespace Pelanor;
@@ -155,6 +156,12 @@ SCREEN_SHEET(LateGame)
         {.name = "dungeon run", .open = EnterDungeon, .keep = true},
         {"dungeon cleared", ClearRun, GoHome},
         {.name = "chapter 2", .open = ToChapterTwo, .keep = true},
+        // Beside the nest's signs, which grow with a taller world.
+        {"score toast at the nest",
+         [](Player& player) {
+             FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1257, 1268);
+             player.Advance(0.6);
+         }},
         {"blessing notice",
          [](Player& player) {
              FindComponent<ZodeBuffAttentionAnimation>()->Play(Localization::Get("blessings/available"));
