@@ -111,15 +111,15 @@ namespace UI {
 class ResummonButtonUI : public UIPanel {
     ENGINE_TYPE(ResummonButtonUI, UIPanel)
 
-public:
-    Event<> OnClick;
-
 private:
     void Start() override;
     void OnDestroy() override;
     void OnResummonClicked() { OnClick.Raise(); }
 
     Ref<Button> m_ResummonButton;
+
+public:
+    Event<> OnClick;
 };
 
 } // namespace UI

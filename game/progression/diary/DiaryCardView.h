@@ -29,10 +29,6 @@ public:
     /// Null until the card is set up.
     Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 
-    /// The card shows another subject.
-    Event<> OnSetup;
-    Event<> OnRefresh;
-
 protected:
     void OnCreate() override;
 
@@ -42,6 +38,11 @@ protected:
     Ref<SceneObject> m_OverlayCard;
     Ref<Button> m_Button;
     Pelanor::DiaryInfoData* _entry = nullptr;
+
+public:
+    /// The card shows another subject.
+    Event<> OnSetup;
+    Event<> OnRefresh;
 };
 
 class EnemyDiaryCardView : public DiaryCardView {

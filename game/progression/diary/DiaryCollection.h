@@ -75,10 +75,11 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    OrderedMap<Ref<IDiarySubject>, DiaryInfoData*> Data;
-
 private:
     std::vector<DiaryInfoData> m_DiariesInfo;
+
+public:
+    OrderedMap<Ref<IDiarySubject>, DiaryInfoData*> Data;
 };
 
 } // namespace Pelanor

@@ -48,9 +48,6 @@ public:
     void Init(std::shared_ptr<AchievementBase> achievement, Ref<Currency> points, Ref<Transform> particleTarget);
     Ref<Button> ClaimButton() const { return m_Button; }
 
-    Event<> OnUpdate;
-    Event<> OnClaim;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -73,8 +70,12 @@ private:
 
     std::shared_ptr<AchievementBase> _achievement;
     Ref<Currency> _points;
-    Ref<Transform> _particleTarget;
     VisualState _state = VisualState::None;
+    Ref<Transform> _particleTarget;
+
+public:
+    Event<> OnUpdate;
+    Event<> OnClaim;
 };
 
 /// A season's task list, sorted so that what is left to do comes first.

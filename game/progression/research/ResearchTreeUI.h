@@ -40,8 +40,6 @@ public:
     Ref<SceneObject> UpgradePanelObject() const;
     Ref<SceneObject> SelectASkillObject() const { return m_SelectASkill; }
 
-    Event<Ref<ResearchNodeUI>> NodeSelected;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -76,6 +74,9 @@ private:
     std::vector<Ref<ResearchNodeUI>> _nodes;
     Ref<ResearchNodeUI> _selectedNode;
     RoutineHandle _scroll;
+
+public:
+    Event<Ref<ResearchNodeUI>> NodeSelected;
 };
 
 } // namespace Pelanor
