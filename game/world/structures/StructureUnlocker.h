@@ -31,10 +31,6 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    bool IsUnlocked = false;
-    /// Not raised for a structure that starts unlocked.
-    Event<> OnUnlocked;
-
 protected:
     void OnCreate() override;
 
@@ -46,6 +42,11 @@ private:
     std::vector<OptionalRef<SceneObject>> m_EnableOnUnlock, m_DisableOnUnlock;
     std::vector<OptionalRef<SceneObject>> m_EnableWhileLocked, m_DisableWhileLocked;
     OptionalRef<ParticleSystem> m_UnlockParticle;
+
+public:
+    bool IsUnlocked = false;
+    /// Not raised for a structure that starts unlocked.
+    Event<> OnUnlocked;
 };
 
 /// Takes the price out of the crab's accounts, in growing batches, while it stands in the zone.
@@ -59,8 +60,6 @@ public:
     void GetCargoItems();
 
     void Validate(Problems& problems) const override;
-
-    CollectibleItemDataToAmount NeededCurrencyToUnlockRuntime;
 
 private:
     void OnCreate() override;
@@ -78,6 +77,11 @@ private:
 
     /// Taken in this order.
     PersistedDictionary<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
+
+public:
+    CollectibleItemDataToAmount NeededCurrencyToUnlockRuntime;
+
+private:
     std::vector<Ref<CargoItemUI>> m_CargoItemUIList;
     Ref<Transform> m_ResourceDumpTransform;
     float m_ResourceDropInterval = 0.1f;

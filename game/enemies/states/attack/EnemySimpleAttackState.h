@@ -22,9 +22,6 @@ public:
     bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
     float LastAttackCompletedTime() const { return _lastAttackCompletedTime; }
 
-    bool IsAttacking = false;
-    int AttackCount = 0;
-
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
@@ -92,6 +89,11 @@ protected:
     /// Without it there is no knock-back.
     OptionalRef<Transform> m_KnockbackOrigin;
 
+public:
+    bool IsAttacking = false;
+    int AttackCount = 0;
+
+protected:
     float _lastAttackStartedTime = 0;
     float _lastAttackCompletedTime = 0;
     bool _isRotationAllowed = true;
