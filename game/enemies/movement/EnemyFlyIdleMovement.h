@@ -64,9 +64,6 @@ public:
     void ResetMeshHeight();
     void KillActiveTweens();
 
-    bool IsFlying = false;
-    bool ConsideredMoving = false;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -114,6 +111,10 @@ private:
     bool _isMovingUp = false;
     bool _initialFlyingEntityState = false;
     bool _isShadowVisibilitySuppressed = false;
+
+public:
+    bool IsFlying = false;
+    bool ConsideredMoving = false;
 };
 
 } // namespace Characters::Enemy::Movement

@@ -21,23 +21,29 @@ public:
     /// Slows it and its animation for a while. Another call restarts the clock.
     void Slowdown();
 
-    float SpeedScale = 1;
-    Event<> OnSlowDown;
-
 protected:
     void OnCreate() override;
     void OnEnable() override { SpeedScale = 1; }
     /// `SpeedScale` has changed.
     virtual void SlowdownInternal() = 0;
 
-    Ref<EnemyEntity> _enemyEntity;
-
 private:
     void SetSpeedScale(float scale);
 
     float m_SlowDuration = 5;
     float m_SlowPercentage = 0.5f;
+
+public:
+    float SpeedScale = 1;
+
+protected:
+    Ref<EnemyEntity> _enemyEntity;
+
+private:
     Tween _slowdownTween;
+
+public:
+    Event<> OnSlowDown;
 };
 
 /// Walks and swims with a navigation agent.
