@@ -10,10 +10,10 @@ class CollectibleItemDataManager : public ScriptableSingletonBase<CollectibleIte
     ENGINE_TYPE(CollectibleItemDataManager, Asset)
 
 public:
-    /// Nothing to set up: enabling the asset is what makes it the instance.
-    void Initialize() {}
     Ref<ICollectibleItemData> GetCollectibleItemData(std::string_view itemDataName) const;
     void AddCollectibleItemData(Ref<ICollectibleItemData> data) { AddUnique(m_CollectibleItemDataList, data); }
+    /// Nothing to set up: enabling the asset is what makes it the instance.
+    void Initialize() {}
 
     /// For validations, which run before there is an instance.
     static bool IsRegistered(const Asset& collectible);

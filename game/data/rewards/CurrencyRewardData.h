@@ -13,8 +13,6 @@ class CurrencyRewardData : public IRewardData {
 public:
     CurrencyRewardData() = default;
     CurrencyRewardData(Ref<Pelanor::Currency> currency, int64_t amount) : m_Currency(currency), m_Amount(amount) {}
-    /// A plain reward of the amount that the original has now; null for null.
-    static std::shared_ptr<CurrencyRewardData> Copy(const CurrencyRewardData* original);
 
     Ref<Pelanor::Currency> Currency() const { return m_Currency; }
     bool GiveInfinity() const { return m_GiveInfinity; }
@@ -22,6 +20,8 @@ public:
     void MultiplyAmount(int factor);
     /// Shows it in place of the currency's own.
     void SetIcon(Ref<Sprite> icon);
+    /// A plain reward of the amount that the original has now; null for null.
+    static std::shared_ptr<CurrencyRewardData> Copy(const CurrencyRewardData* original);
 
     void GiveReward() override;
     Ref<Sprite> GetRewardIcon() const override;

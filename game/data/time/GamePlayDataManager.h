@@ -16,22 +16,20 @@ class GamePlayDataManager : public ScriptableSingletonBase<GamePlayDataManager> 
     ENGINE_TYPE(GamePlayDataManager, Asset)
 
 public:
+    /// Seconds, over all launches.
+    float CumulativeTimePlayed() const { return static_cast<float>(_cumulativeTimePlayed); }
+
     void Initialize();
     /// Counts this frame as played.
     void Tick();
     void SaveTime();
-
-    /// Seconds, over all launches.
-    float CumulativeTimePlayed() const { return static_cast<float>(_cumulativeTimePlayed); }
-    std::string CurrentPlayTimeBucket() const { return GetPlayTimeBucket(CumulativeTimePlayed()); }
-    /// Such as "pt1_5_10": the bucket's index and its minutes.
-    std::string GetPlayTimeBucket(float playTime) const;
-
     void OnPlayerDeath();
     void OnEnemyDeathEvent(Ref<Entity> enemy);
     void IncreaseRvAdWatchCount();
     void IncreaseIsAdWatchCount();
-
+    std::string CurrentPlayTimeBucket() const { return GetPlayTimeBucket(CumulativeTimePlayed()); }
+    /// Such as "pt1_5_10": the bucket's index and its minutes.
+    std::string GetPlayTimeBucket(float playTime) const;
     const std::string& FirstInstallVersion() const { return _firstInstallVersion; }
     TimeSpan GetTimeSpanSinceFirstOpened() const;
     void PrintDateTime() const;

@@ -11,13 +11,12 @@ class TimeManager : public ScriptableSingletonBase<TimeManager>, public ICleanup
     ENGINE_TYPE(TimeManager, Asset)
 
 public:
-    /// Drops all subscribers, so it must load before any timer does.
-    void Initialize() { ClearEvents(); }
-    void Cleanup() override { ClearEvents(); }
-
     static void FastForwardTimeByAMinute() { OnTimeForwardByAMinute.Raise(); }
     static void FastForwardTimeByTenMinute() { OnTimeForwardByTenMinute.Raise(); }
     static void FastForwardTimeByAnHour() { OnTimeForwardByAnHour.Raise(); }
+    /// Drops all subscribers, so it must load before any timer does.
+    void Initialize() { ClearEvents(); }
+    void Cleanup() override { ClearEvents(); }
     /// Lists who follows the one-minute skip.
     static void DebugSubscription();
 
