@@ -37,9 +37,6 @@ public:
     bool AlmostReachedDestination() override { return !ConsideredJumping && !IsJumping; }
     void SetSpeed(float speed) override { _speed = speed; }
 
-    bool IsJumping = false;
-    bool ConsideredJumping = false;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -58,6 +55,12 @@ private:
     Ref<Animator> _animator;
     EnemyAirborneShadow _airborneShadow;
     float _regularMeshYPos = 0;
+
+public:
+    bool IsJumping = false;
+    bool ConsideredJumping = false;
+
+private:
     float _speed = 0;
     float _turnDuration = 0.5f;
     float _restDuration = 2;
@@ -90,8 +93,6 @@ public:
     /// The world height at the top of a `JumpTo`, and its speed over the ground.
     float JumpHeight = 1;
     float JumpSpeed = 2;
-    bool IsJumping = false;
-    bool ConsideredJumping = false;
 
 private:
     void OnCreate() override;
@@ -103,6 +104,12 @@ private:
     Ref<NavAgent> _agent;
     OptionalRef<SceneObject> m_Shadow;
     OptionalRef<Transform> m_MeshToMove;
+
+public:
+    bool IsJumping = false;
+    bool ConsideredJumping = false;
+
+private:
     Sequence _jumpTween;
     /// Where the last landing met the mesh, if it did.
     std::optional<Vec3> _navMeshHit;
