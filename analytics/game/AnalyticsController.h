@@ -38,55 +38,36 @@ public:
 
     static inline Ref<AnalyticsController> Instance;
 
-    // Start-up and time
-
     static void GameInitialized();
-    static void SendRemoteConfigValue(const IRemoteData& remoteData);
-    static void SendCutSceneStatus(std::string_view status);
-    static void SendFPS(float fps, std::string_view area);
-    static void SendMsg(std::string_view key, std::string_view msg, std::string_view detail = {});
-    static void SendTimePlayedProgression(bool started, std::string_view playTimeBucket);
-    /// The gameplay time is taken but not reported.
-    static void SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount, float gameplayTime,
-                                                  std::string_view currentPlayTimeBucket, int playerLevel);
-    static void SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, float gameplayTime,
-                                                        std::string_view currentPlayTimeBucket, int playerLevel);
-
-    // Growth
-
     static void SendPlayerXPLevelEvents(int level);
     static void SendPlayerXPLevelEvents(int xpLevel, float timeTaken);
-    /// The objective number is taken but reported nowhere yet.
-    static void SendStatUpgradedEvents(std::string_view prefix, Ref<UpgradableStatSo> stat, float gameplayTime,
-                                       int playerLevel, int currentlyRunningObjectiveId);
     static void SendResearchEvent(std::string_view nodeId, int nodeTier);
-    static void SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue);
-    static void SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData);
-    static void SendStatBoosterActivatedEvent(Ref<StatBooster> statBooster);
-
-    // Objectives and tutorials
-
+    static void SendBossResummonEvent(std::string_view bossName, int bossTierNumber);
+    static void SendDungeonEvent(std::string_view dungeonName, int tier, DungeonEventStatus status);
+    static void SendQuestCompleteEvents(std::string_view questName, float completionTime);
     static void SendObjectiveStartedEvents(std::string_view objectiveName, int objectiveIndexId, int playerLevel);
     static void SendObjectiveCompleteEvents(std::string_view objectiveName, int objectiveNumber, float objectiveTime,
                                             int playerLevel, int64_t xpAmount);
-    static void SendQuestCompleteEvents(std::string_view questName, float completionTime);
     static void SendSideQuestEvent(Ref<BaseSideQuest> sideQuest);
-    static void SendTutorialStateEvents(int step, std::string_view stepName, float gameplayTime);
-    static void SendTelvoTutorialState(int step, bool started);
-
-    // Fighting
-
+    /// The objective number is taken but reported nowhere yet.
+    static void SendStatUpgradedEvents(std::string_view prefix, Ref<UpgradableStatSo> stat, float gameplayTime,
+                                       int playerLevel, int currentlyRunningObjectiveId);
     static void SendDeathEvents(std::string_view deathReason, int totalDeathCount, float gameplayTime, int playerLevel);
+    static void SendBlessingEvent(Ref<UpgradableStatSo> stat, float statValue);
     static void SendReviveEvents(std::string_view reviveMethod, int playerLevel);
     /// The boosters active at the kill are not part of the report.
     static void SendBossKilledEvents(std::string_view bossName, int cumulativeKillCount, int areaNumber,
                                      float gameplayTime, int playerLevel,
                                      const std::vector<Ref<StatBooster>>& statBoosters);
-    static void SendBossResummonEvent(std::string_view bossName, int bossTierNumber);
-    static void SendDungeonEvent(std::string_view dungeonName, int tier, DungeonEventStatus status);
-
-    // Rewards, ads and purchases
-
+    static void SendTutorialStateEvents(int step, std::string_view stepName, float gameplayTime);
+    static void SendTelvoTutorialState(int step, bool started);
+    /// The gameplay time is taken but not reported.
+    static void SendEnemyKilledInTimeBucketEvents(std::string_view entityName, int64_t killCount, float gameplayTime,
+                                                  std::string_view currentPlayTimeBucket, int playerLevel);
+    static void SendCurrencyCollectedInTimeBucketEvents(Ref<Currency> currency, float gameplayTime,
+                                                        std::string_view currentPlayTimeBucket, int playerLevel);
+    static void SendTimePlayedProgression(bool started, std::string_view playTimeBucket);
+    static void SendPowerUpBoostEvent(Ref<PowerUpData> powerUpData);
     /// Accepted, but no dashboard reads it: nothing is sent.
     static void SendResourceGainEvent(Ref<Currency> currency, int64_t amount, std::string_view sourceName,
                                       int playerLevel = 0, int currentlyRunningObjectiveId = 0)
@@ -98,13 +79,15 @@ public:
                                  std::string_view currencyCode, std::string_view price);
     static void SendCurrencyPurchaseEvent(Ref<Currency> currency, int64_t amount, std::string_view offerPlace);
     static void SendFreeDealGrantedEvent(Ref<Currency> currency, int64_t amount);
+    static void SendCutSceneStatus(std::string_view status);
+    static void SendStatBoosterActivatedEvent(Ref<StatBooster> statBooster);
+    static void SendRemoteConfigValue(const IRemoteData& remoteData);
+    static void SendMsg(std::string_view key, std::string_view msg, std::string_view detail = {});
+    static void SendFPS(float fps, std::string_view area);
     static void SendShopChestOpenEvent(std::string_view chestName, std::string_view purchaseMethod);
     static void SendTreasureChestEvent(std::string_view chestName, ChestStateEnum state, std::string_view openMethod);
     static void SendRareItemTrackEvent(Ref<Currency> currency, RareItemTrackState state, int64_t amount,
                                        std::string_view extraParam);
-
-    // Mission centre and diary
-
     static void SentAttendanceEvent(int dayNo);
     static void SendDailyAchievementClaimedEvent(std::string_view achievementType);
     static void SendDailyRewardClaimedEvent(int rewardLevel);
