@@ -162,6 +162,21 @@ SCREEN_SHEET(LateGame)
              FindComponent<PlayerStatDeltaUI>(Inactive::Include)->ShowStatDeltaUI(1257, 1268);
              player.Advance(0.6);
          }},
+        // The notice waits while the diary's hand rises beside the blessings' button.
+        {"blessing notice behind the diary hand",
+         [](Player& player) {
+             // The start-up reminder on the blessings' own button would have the turn first.
+             SceneObject::Find("Blessing Button/Hand")->GetComponent<HandUIIndicator>()->InstantHideUI();
+             SceneObject::Find("Diary Hand")->GetComponent<HandUIIndicator>()->ShowHand(HandPosition::Right);
+             player.Advance(0.3);
+             FindComponent<ZodeBuffAttentionAnimation>()->Play(Localization::Get("blessings/available"));
+             player.Advance(1.5);
+         },
+         [](Player& player) {
+             SceneObject::Find("Diary Hand")->GetComponent<HandUIIndicator>()->InstantHideUI();
+             FindComponent<ZodeBuffAttentionAnimation>()->Hide();
+             player.Advance(1.5);
+         }},
         {"blessing notice",
          [](Player& player) {
              FindComponent<ZodeBuffAttentionAnimation>()->Play(Localization::Get("blessings/available"));
