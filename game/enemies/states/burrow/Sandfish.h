@@ -24,9 +24,6 @@ public:
     void BeginSurface();
     void ResetImmediately();
 
-    bool IsBurrowComplete = false;
-    bool IsSurfaceComplete = true;
-
 private:
     void OnCreate() override;
     void OnEnable() override { ResetImmediately(); }
@@ -48,6 +45,10 @@ private:
     Tween _modelTween;
     Vec3 _surfaceLocalPosition;
     bool _hasCachedSurfacePosition = false;
+
+public:
+    bool IsBurrowComplete = false;
+    bool IsSurfaceComplete = true;
 };
 
 } // namespace Characters::Enemy::FSM
