@@ -34,15 +34,17 @@ Ref<MissionCenterManager> Missions() { return MissionCenterManager::Instance; }
 
 bool MissionCenterController::HasMaxRequiredPoint() const
 {
-    const Ref<AchievementCollection> daily = Missions()->DailyAchievements;
+    const Ref<AchievementCollection> daily =
+        _dailyAchievements ? Ref<AchievementCollection>(_dailyAchievements) : Missions()->DailyAchievements;
     return daily->RewardCurrency->CurrencyInAccount() >= daily->MaxRequiredPoint();
 }
 
 void MissionCenterController::OnCreate()
 {
     Instance = this;
-    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
-        if (const Ref<UIPanel> panel = loader->PopupInstance())
+    _popupButtonLoader = GetComponent<PopupButtonLoader>();
+    if (_popupButtonLoader)
+        if (const Ref<UIPanel> panel = _popupButtonLoader->PopupInstance())
             if (const Ref<MissionCenterUI> popup = panel->GetComponent<MissionCenterUI>())
                 RegisterUI(popup, popup->Tutorial());
 }
@@ -60,7 +62,8 @@ void MissionCenterController::OnDestroy()
         return;
     StopListeningForUnlock();
     missions->OnUnlockedMissionCenter.UnsubscribeAll(this);
-    missions->DailyAchievements->RewardCurrency->Update.UnsubscribeAll(this);
+    if (_dailyAchievements)
+        _dailyAchievements->RewardCurrency->Update.UnsubscribeAll(this);
     UnsubscribeAnalytics();
 }
 
@@ -84,9 +87,11 @@ void MissionCenterController::OnLevelLoaded()
     LevelController::OnLevelLoaded.UnsubscribeAll(this);
     if (LevelManager::Instance->IsInDungeon())
         return;
+    _attendanceBonusCollection = Missions()->AttendanceBonusCollection;
+    _dailyAchievements = Missions()->DailyAchievements;
+    _weeklyAchievements = Missions()->WeeklyAchievements;
     _maxPointsReached = HasMaxRequiredPoint();
-    Missions()->DailyAchievements->RewardCurrency->Update.Subscribe(this,
-                                                                    &MissionCenterController::OnDailyPointsChanged);
+    _dailyAchievements->RewardCurrency->Update.Subscribe(this, &MissionCenterController::OnDailyPointsChanged);
     SubscribeAnalytics();
     if (Missions()->TryUnlock())
         return Init();
@@ -99,7 +104,7 @@ void MissionCenterController::OnLevelLoaded()
 
 void MissionCenterController::SubscribeAnalytics()
 {
-    for (DailyBonusData& day : Missions()->AttendanceBonusCollection->BonusData)
+    for (DailyBonusData& day : _attendanceBonusCollection->BonusData)
         day.OnCollect.Subscribe(this, [number = day.m_Day] { AnalyticsController::SentAttendanceEvent(number); });
 
     const auto report = [this](Ref<AchievementCollection> season, auto sendTask, auto sendStep) {
@@ -108,17 +113,21 @@ void MissionCenterController::SubscribeAnalytics()
         for (AchievementReward& step : season->Rewards)
             step.OnClaim.Subscribe(this, [sendStep, level = step.RewardLevel] { sendStep(level); });
     };
-    report(Missions()->DailyAchievements, AnalyticsController::SendDailyAchievementClaimedEvent,
+    report(_dailyAchievements, AnalyticsController::SendDailyAchievementClaimedEvent,
            AnalyticsController::SendDailyRewardClaimedEvent);
-    report(Missions()->WeeklyAchievements, AnalyticsController::SendWeeklyAchievementClaimedEvent,
+    report(_weeklyAchievements, AnalyticsController::SendWeeklyAchievementClaimedEvent,
            AnalyticsController::SendWeeklyRewardClaimedEvent);
 }
 
 void MissionCenterController::UnsubscribeAnalytics()
 {
-    for (DailyBonusData& day : Missions()->AttendanceBonusCollection->BonusData)
+    // Nothing was subscribed when the level never loaded outside a dungeon.
+    if (!_attendanceBonusCollection)
+        return;
+    for (DailyBonusData& day : _attendanceBonusCollection->BonusData)
         day.OnCollect.UnsubscribeAll(this);
-    for (const Ref<AchievementCollection>& season : {Missions()->DailyAchievements, Missions()->WeeklyAchievements}) {
+    for (const Ref<AchievementCollection> season :
+         {Ref<AchievementCollection>(_dailyAchievements), Ref<AchievementCollection>(_weeklyAchievements)}) {
         for (const auto& task : season->CurrentAchievements())
             task->OnCollect.UnsubscribeAll(this);
         for (AchievementReward& step : season->Rewards)
@@ -188,8 +197,8 @@ bool MissionCenterController::EnsureUI()
 {
     if (m_MissionCenterUI)
         return true;
-    if (const Ref<PopupButtonLoader> loader = GetComponent<PopupButtonLoader>())
-        loader->EnsurePopup();
+    if (_popupButtonLoader)
+        _popupButtonLoader->EnsurePopup();
     return static_cast<bool>(m_MissionCenterUI);
 }
 

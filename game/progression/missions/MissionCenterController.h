@@ -15,6 +15,11 @@ class MissionCenterUI;
 } // namespace UI::Achievements
 using UI::Achievements::MissionCenterTutorial;
 class NewFeatureUnlock;
+class PopupButtonLoader;
+namespace Achievements {
+class AchievementCollection;
+class DailyBonusCollection;
+} // namespace Achievements
 
 namespace UI::Achievements {
 
@@ -57,8 +62,12 @@ private:
     OptionalRef<MissionCenterUI> m_MissionCenterUI;
     OptionalRef<Pelanor::MissionCenterTutorial> m_MissionCenterTutorial;
     Ref<NewFeatureUnlock> m_MissionCenterFeatureUnlock;
+    OptionalRef<Pelanor::Achievements::DailyBonusCollection> _attendanceBonusCollection;
+    OptionalRef<Pelanor::Achievements::AchievementCollection> _dailyAchievements;
+    OptionalRef<Pelanor::Achievements::AchievementCollection> _weeklyAchievements;
     bool _canShowTutorial = false;
     bool _maxPointsReached = false;
+    OptionalRef<PopupButtonLoader> _popupButtonLoader;
 };
 
 } // namespace UI::Achievements
