@@ -34,7 +34,7 @@ class CageKeyItem : public Item {
 public:
     bool HasBeenCollected() const override;
 
-private:
+protected:
     void OnInteract() override;
 };
 
