@@ -39,18 +39,22 @@ protected:
 class AttackDamageBoosterEffect : public BoosterEffect {
     ENGINE_TYPE(AttackDamageBoosterEffect, BoosterEffect)
 
+protected:
     void PlayBoosterEffect() override;
     void StopBoosterEffect() override;
 
+private:
     std::vector<Ref<ParticleSystem>> m_Particles;
 };
 
 class SpeedBoosterEffect : public BoosterEffect {
     ENGINE_TYPE(SpeedBoosterEffect, BoosterEffect)
 
+protected:
     void PlayBoosterEffect() override;
     void StopBoosterEffect() override;
 
+private:
     Ref<ParticleSystem> m_Particle;
     std::vector<Ref<TrailRenderer>> m_SpeedTrail;
 };
@@ -59,10 +63,12 @@ class SpeedBoosterEffect : public BoosterEffect {
 class StorageBoosterEffect : public BoosterEffect {
     ENGINE_TYPE(StorageBoosterEffect, BoosterEffect)
 
+protected:
     void Start() override;
     void PlayBoosterEffect() override;
     void StopBoosterEffect() override;
 
+private:
     Ref<RectTransform> m_StorageSliderRect;
     float m_IncreasedWidthMultiplier = 1.5f;
     Vec2 _initialSize{0};

@@ -57,17 +57,23 @@ public:
     void SetParentArea(Ref<Area> area) { parentArea = area; }
     void SetEntityUsesZonePositionAndRotation(bool value) { m_EntityUsesZonePositionAndRotation = value; }
 
-    virtual Ref<EnemyEntity> SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, Vec3 position, Quat rotation);
-    virtual void OnEntityDied(Ref<Entity> entity);
-    virtual void OnAllEntitiesDeath() { AllEntitiesDeathEvent.Raise(); }
-
 protected:
     void OnCreate() override;
+
+public:
+    virtual Ref<EnemyEntity> SpawnEntity(Ref<ObjectPoolKey> objectPoolKey, Vec3 position, Quat rotation);
+
+protected:
     virtual void OnEntityAdded(Ref<EnemyEntity>) {}
     /// Runs before the creature is reset for its new life, so a tier chosen here counts.
     virtual void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity);
     virtual void OnEntitySpawned(Ref<EnemyEntity>) {}
 
+public:
+    virtual void OnEntityDied(Ref<Entity> entity);
+    virtual void OnAllEntitiesDeath() { AllEntitiesDeathEvent.Raise(); }
+
+protected:
     bool m_EntityUsesZonePositionAndRotation = false;
     PointsWithRotation m_SpawnPoints;
     float m_XRange = 0;
