@@ -36,9 +36,12 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
+
+protected:
     void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
 
+private:
     OptionalRef<Sprite> m_Icon;
     ChapterId m_DestinationChapter = ChapterId::Chapter2;
     OptionalRef<Text> m_PrerequisiteText;
