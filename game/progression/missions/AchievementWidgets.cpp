@@ -89,8 +89,9 @@ void AchievementUI::SetVisualState(VisualState state)
         for (const Ref<SceneObject>& visual : data.m_Visuals)
             visual->SetActive(false);
     const auto found = std::ranges::find(m_Visual, state, &VisualData::m_VisualState);
-    if (found != m_Visual.end())
-        for (const Ref<SceneObject>& visual : found->m_Visuals)
+    _currentVisualData = found != m_Visual.end() ? &*found : nullptr;
+    if (_currentVisualData)
+        for (const Ref<SceneObject>& visual : _currentVisualData->m_Visuals)
             visual->SetActive(true);
 }
 
@@ -152,10 +153,12 @@ void AchievementCollectionUI::SubscribeToAchievementsUI()
     }
 }
 
+void AchievementCollectionUI::OnCreate() { _scrollView = GetComponent<ScrollView>(); }
+
 void AchievementCollectionUI::OnEnable()
 {
-    if (const Ref<ScrollView> scroll = GetComponent<ScrollView>())
-        scroll->SetNormalizedPosition({1, 1});
+    if (_scrollView)
+        _scrollView->SetNormalizedPosition({1, 1});
     if (_collection)
         LoadAchievements();
 }

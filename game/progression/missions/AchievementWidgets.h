@@ -71,6 +71,7 @@ private:
     std::shared_ptr<AchievementBase> _achievement;
     Ref<Currency> _points;
     VisualState _state = VisualState::None;
+    const VisualData* _currentVisualData = nullptr;
     Ref<Transform> _particleTarget;
 
 public:
@@ -94,7 +95,9 @@ private:
     void InitAchievementList();
     void LoadAchievements();
     void SubscribeToAchievementsUI();
+    void OnCreate() override;
 
+    OptionalRef<ScrollView> _scrollView;
     Ref<Transform> m_ParticleTarget;
     Prefab<AchievementUI> m_EntryTemplate;
     Ref<Transform> m_Container;
@@ -122,7 +125,6 @@ public:
     void TestShowNotClaimableState();
 
     Ref<Transform> Holder;
-    AchievementReward* Reward = nullptr;
 
 private:
     void OnCreate() override;
@@ -136,6 +138,11 @@ private:
     Ref<Image> m_ButtonImage;
     Color m_ClaimableTextColor{1, 0.92f, 0.016f, 1}, m_DefaultTextColor{1, 1, 1, 1}, m_DimmedColor{1, 1, 1, 0.5f},
         m_DimmedTextColor{1, 1, 1, 0.5f};
+
+public:
+    AchievementReward* Reward = nullptr;
+
+private:
     Ref<Currency> _points;
     Ref<SimpleRewardPreviewUI> _preview;
     bool _isClaimable = false;
