@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/ui/UIPanel.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levels/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/liveops/packs/WeaponPack.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/blessings/ZodeBuffAttention.h"
 #include "game/progression/missions/MissionCenterUI.h"
@@ -186,6 +188,9 @@ SCREEN_SHEET(LateGame)
          }},
         {"weapon pack",
          [](Player& player) {
+             // The pack is only on offer once its try-out is over; without that its controller closes it at once.
+             SaveSystem::SetBool("SSK_Frying Pan TryOut Done", true);
+             Assets::Load<WeaponPackOfferData>("Frying Pan Pack")->SetAsUnlocked(true);
              SceneObject::Find("Frying Pan Pack")->GetComponent<UIPanel>()->PlayShow();
              player.Advance(1.5);
          }},
