@@ -70,12 +70,13 @@ public:
     void RefreshAllCards();
     void Show() override;
 
+protected:
+    Ref<ScrollView> m_ScrollRect;
+
+public:
     /// A subject's progress changed while the tab was open.
     Event<DiaryInfoData&> OnUpdate;
     std::vector<Ref<IDiarySection>> Sections;
-
-protected:
-    Ref<ScrollView> m_ScrollRect;
 
 private:
     Routine ScrollAfterAFrame(Ref<RectTransform> scrollRect);
