@@ -31,9 +31,11 @@ public:
     Ref<UpgradableStatSo> Stat;
 
 protected:
-    void Start() override { StopEffect(); }
     virtual void PlayBoosterEffect() = 0;
     virtual void StopBoosterEffect() = 0;
+
+private:
+    void Start() override { StopEffect(); }
 };
 
 class AttackDamageBoosterEffect : public BoosterEffect {
@@ -64,11 +66,12 @@ class StorageBoosterEffect : public BoosterEffect {
     ENGINE_TYPE(StorageBoosterEffect, BoosterEffect)
 
 protected:
-    void Start() override;
     void PlayBoosterEffect() override;
     void StopBoosterEffect() override;
 
 private:
+    void Start() override;
+
     Ref<RectTransform> m_StorageSliderRect;
     float m_IncreasedWidthMultiplier = 1.5f;
     Vec2 _initialSize{0};

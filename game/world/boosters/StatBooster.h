@@ -60,9 +60,10 @@ public:
     bool IsTesting = false;
     BoosterData Data;
 
-protected:
+private:
     void Start() override;
 
+protected:
     OptionalRef<Text> m_Text;
     OptionalRef<Image> m_ButtonIcon;
     OptionalRef<Text> m_ButtonText;
