@@ -78,57 +78,14 @@ public:
     int64_t EntryCost() const { return IsEntryFree() ? 0 : TicketCost(); }
     bool CanAffordTicket(Ref<DungeonLevel> dungeon) const;
     bool CanAffordEntry(Ref<DungeonLevel> dungeon) const { return IsEntryFree() || CanAffordTicket(dungeon); }
-    void ChargeEntry(DungeonRun& run);
-    void SpendTicket(Ref<DungeonLevel> dungeon);
-
-    // Clears of a tier in the present window of time
-
-    int ClearsPerWindow() const { return m_ClearsPerWindow; }
-    int64_t ClearWindowTicks() const;
-    int64_t ClearLimitNowTicks() const;
-    int64_t GetCurrentClearWindowStart() const;
-    int GetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex) const;
-    bool IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex) const;
-    static std::string GetTierClearWindowKey(Ref<DungeonLevel> dungeon, int tierIndex);
-    static std::string GetTierClearCountKey(Ref<DungeonLevel> dungeon, int tierIndex);
-
-    int64_t GetTimeUntilClearWindowReset() const;
-    int64_t GetTimeUntilTierClearReset(Ref<DungeonLevel> dungeon, int tierIndex) const;
-    void SetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex, int count);
-    void RecordTierClear(Ref<DungeonLevel> dungeon, int tierIndex);
-
-    // For developers
-    void UseUpTierClears(Ref<DungeonLevel> dungeon, int tierIndex);
-    void ResetTierClearLimits();
-    void FastForwardClearLimit(int64_t ticks);
-    void FastForwardClearLimitByAMinute() { FastForwardClearLimit(TimeSpan::TicksPerMinute); }
-    void FastForwardClearLimitByTenMinutes() { FastForwardClearLimit(10 * TimeSpan::TicksPerMinute); }
-    void FastForwardClearLimitByAnHour() { FastForwardClearLimit(TimeSpan::TicksPerHour); }
-
-    // Rewards
-    /// Pays the current run through the reward panel, and then opens the hub. False when refused.
-    bool ClaimRunReward(bool withAdBonus);
-    static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
-    /// As a dungeon scales its budgets: rounded half to even, never below 0.
-    static int64_t ScaleAmount(int64_t amount, float multiplier);
-    static std::string GetRewardSource(const DungeonRun& run);
-    /// What a granted reward brings: once per run, and only for a cleared one.
-    void OnRunRewardGranted(DungeonRunPtr run);
-    DailyAdsHandler& ClearAdBonusDailyAds();
-    /// Calls back twice after a success.
-    void WatchClearAdBonus(Action onAdFinished);
-    bool CanSweep(Ref<DungeonLevel> dungeon, int tierIndex) const;
-    static DungeonRewardAmounts GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex);
-    /// Pays a cleared tier in full without playing it, for a ticket and one of its clears.
-    bool TrySweep(Ref<DungeonLevel> dungeon, int tierIndex);
 
     // Runs
 
     /// Null outside a dungeon.
     DungeonRunPtr CurrentRun() const;
+    EntityTier CurrentEnemyTier() const;
     /// Also starts the run's clock.
     DungeonRunPtr GetOrCreateCurrentRun();
-    EntityTier CurrentEnemyTier() const;
     bool IsCurrentRunSettled() const;
     bool CanSwitch() const;
     /// An entry that is not the player's ignores locks, limits and tickets.
@@ -137,7 +94,6 @@ public:
     void LeaveRun();
     void OpenHubAfterRun();
     void ExitDungeon();
-    void KillAllDungeonEnemies();
     bool HasPendingExit() const { return static_cast<bool>(_pendingExitDungeon); }
     /// Hands out the dungeon just left and forgets it; false while the chapter is not back yet.
     bool TryConsumePendingExit(Ref<DungeonLevel>& dungeon);
@@ -149,6 +105,57 @@ public:
     float SpawnMarkerRadius() const { return m_SpawnMarkerRadius; }
     float BossSpawnMarkerRadius() const { return m_BossSpawnMarkerRadius; }
     float ClearAdBonusMultiplier() const { return m_ClearAdBonusMultiplier; }
+    int ClearsPerWindow() const { return m_ClearsPerWindow; }
+
+    // Rewards
+
+    /// Pays the current run through the reward panel, and then opens the hub. False when refused.
+    bool ClaimRunReward(bool withAdBonus);
+    static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
+    /// As a dungeon scales its budgets: rounded half to even, never below 0.
+    static int64_t ScaleAmount(int64_t amount, float multiplier);
+    static std::string GetRewardSource(const DungeonRun& run);
+    /// What a granted reward brings: once per run, and only for a cleared one.
+    void OnRunRewardGranted(DungeonRunPtr run);
+    void ChargeEntry(DungeonRun& run);
+    void SpendTicket(Ref<DungeonLevel> dungeon);
+
+    // The bonus ad on a cleared run
+
+    DailyAdsHandler& ClearAdBonusDailyAds();
+    /// Calls back twice after a success.
+    void WatchClearAdBonus(Action onAdFinished);
+
+    // Clears of a tier in the present window of time
+
+    int64_t ClearWindowTicks() const;
+    int64_t ClearLimitNowTicks() const;
+    int64_t GetCurrentClearWindowStart() const;
+    int64_t GetTimeUntilClearWindowReset() const;
+    int GetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    bool IsTierAtClearLimit(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    int64_t GetTimeUntilTierClearReset(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    void SetTierClearCount(Ref<DungeonLevel> dungeon, int tierIndex, int count);
+    void RecordTierClear(Ref<DungeonLevel> dungeon, int tierIndex);
+    static std::string GetTierClearWindowKey(Ref<DungeonLevel> dungeon, int tierIndex);
+    static std::string GetTierClearCountKey(Ref<DungeonLevel> dungeon, int tierIndex);
+
+    // Sweeps
+
+    bool CanSweep(Ref<DungeonLevel> dungeon, int tierIndex) const;
+    static DungeonRewardAmounts GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex);
+    /// Pays a cleared tier in full without playing it, for a ticket and one of its clears.
+    bool TrySweep(Ref<DungeonLevel> dungeon, int tierIndex);
+
+    // For developers
+
+    void UseUpTierClears(Ref<DungeonLevel> dungeon, int tierIndex);
+    void ResetTierClearLimits();
+    void FastForwardClearLimit(int64_t ticks);
+    void FastForwardClearLimitByAMinute() { FastForwardClearLimit(TimeSpan::TicksPerMinute); }
+    void FastForwardClearLimitByTenMinutes() { FastForwardClearLimit(10 * TimeSpan::TicksPerMinute); }
+    void FastForwardClearLimitByAnHour() { FastForwardClearLimit(TimeSpan::TicksPerHour); }
+    void KillAllDungeonEnemies();
 
 private:
     void OnSingletonEnabled() override { Initialize(); }
