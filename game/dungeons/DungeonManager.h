@@ -111,7 +111,7 @@ public:
 
     /// Pays the current run through the reward panel, and then opens the hub. False when refused.
     bool ClaimRunReward(bool withAdBonus);
-    static DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier);
+    DungeonRewardAmounts GetRunRewardAmounts(const DungeonRun& run, float multiplier) const;
     /// As a dungeon scales its budgets: rounded half to even, never below 0.
     static int64_t ScaleAmount(int64_t amount, float multiplier);
     static std::string GetRewardSource(const DungeonRun& run);
@@ -143,7 +143,7 @@ public:
     // Sweeps
 
     bool CanSweep(Ref<DungeonLevel> dungeon, int tierIndex) const;
-    static DungeonRewardAmounts GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex);
+    DungeonRewardAmounts GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex) const;
     /// Pays a cleared tier in full without playing it, for a ticket and one of its clears.
     bool TrySweep(Ref<DungeonLevel> dungeon, int tierIndex);
 

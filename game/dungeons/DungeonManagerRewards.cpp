@@ -11,7 +11,7 @@ int64_t DungeonManager::ScaleAmount(int64_t amount, float multiplier)
     return DungeonLevel::ScaleBudget(amount, multiplier);
 }
 
-DungeonRewardAmounts DungeonManager::GetRunRewardAmounts(const DungeonRun& run, float multiplier)
+DungeonRewardAmounts DungeonManager::GetRunRewardAmounts(const DungeonRun& run, float multiplier) const
 {
     return {run.Dungeon, ScaleAmount(run.EarnedRegular(), multiplier), ScaleAmount(run.EarnedPrimary(), multiplier),
             ScaleAmount(run.SpecialReward(), multiplier)};
@@ -79,7 +79,7 @@ bool DungeonManager::CanSweep(Ref<DungeonLevel> dungeon, int tierIndex) const
     return dungeon && dungeon->IsValidTier(tierIndex) && GetHighestClearedTier(dungeon) >= tierIndex;
 }
 
-DungeonRewardAmounts DungeonManager::GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex)
+DungeonRewardAmounts DungeonManager::GetSweepRewardAmounts(Ref<DungeonLevel> dungeon, int tierIndex) const
 {
     return {dungeon, dungeon->GetRegularReward(tierIndex), dungeon->GetPrimaryReward(tierIndex),
             dungeon->GetSpecialReward(tierIndex)};

@@ -123,7 +123,7 @@ void DungeonDetailPanel::RefreshTier()
     }
     UpdateTierIndicators(_dungeon->TierCount(), tier);
     m_TierStepper->SetLabel(m_TierFormat.Get(tier + 1));
-    ShowRewards(DungeonManager::GetSweepRewardAmounts(_dungeon, tier).ToRewardData());
+    ShowRewards(Rules().GetSweepRewardAmounts(_dungeon, tier).ToRewardData());
 
     std::string message;
     if (_state == DungeonHubState::Found && _source == DungeonHubOpenSource::Hud)

@@ -41,7 +41,10 @@ void FillCommon(const ResultCommon& screen, const DungeonRun& run, const RewardL
                     {.CompactCurrencyAmount = true});
 }
 
-RewardList RewardsOf(const DungeonRun& run) { return DungeonManager::GetRunRewardAmounts(run, 1).ToRewardData(); }
+RewardList RewardsOf(const DungeonRun& run)
+{
+    return DungeonManager::Instance->GetRunRewardAmounts(run, 1).ToRewardData();
+}
 
 } // namespace
 
