@@ -49,13 +49,18 @@ protected:
     void AfterShow() override;
 
     Ref<Image> m_Icon;
-    Ref<Text> m_NameText, m_ProgressCountText;
+    Ref<Text> m_NameText;
 
 private:
     Ref<Text> m_DetailText, m_ProgressText;
     LocalizedString m_MaxProgressStr;
     Ref<Image> m_FillImageSlider;
     Ref<Text> m_RewardText, m_StepCountText;
+
+protected:
+    Ref<Text> m_ProgressCountText;
+
+private:
     Ref<Kestra::KesButton> m_ClaimButton;
     Ref<Button> m_CloseButton;
     OptionalRef<ScrollView> m_ScrollView;
