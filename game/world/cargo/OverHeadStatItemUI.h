@@ -56,7 +56,7 @@ public:
     /// Lists every icon below it, hidden ones too.
     void GetUIItems();
 
-protected:
+private:
     // A row filled while it was still hidden gets its first frame only once shown; clearing it then would drop
     // what it was just given.
     void Start() override
@@ -65,6 +65,7 @@ protected:
             UpdateDroppableUI();
     }
 
+protected:
     std::vector<Ref<OverHeadStatItem>> m_UIItems;
 
 private:

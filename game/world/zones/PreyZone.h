@@ -107,7 +107,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
     void Update() override { CheckSpawnLogic(); }
+
+protected:
     virtual void CheckSpawnLogic();
     virtual bool CanSpawnReadyTimedUnits() const { return true; }
     void OnEntityAdded(Ref<EnemyEntity> enemyEntity) override;
