@@ -15,8 +15,14 @@ public:
     float MaxValue() const { return _currentMaxValue; }
     void SetMaxValue(float value) { _currentMaxValue = value; }
     /// 0 for a target of 0, where the bar would otherwise fill with NaN.
+    // A target of zero would put NaN on the HUD's bar.
     float ProgressPercentage() const { return _currentMaxValue > 0 ? CurrentValue / _currentMaxValue : 0; }
     IFocusTarget* FocusTarget() const override { return m_FocusTarget.get(); }
+    /// Editor hints: whether the tracker and the focus target are offered for editing.
+    bool ShowTrackerField() const { return _showTrackerField; }
+    virtual void SetShowTrackerField(bool value) { _showTrackerField = value; }
+    bool ShowFocusField() const { return _showFocusField; }
+    virtual void SetShowFocusField(bool value) { _showFocusField = value; }
 
     void OnInitialize() override { CalculateMaxValue(); }
     void Reset() override { CurrentValue = 0; }
@@ -64,9 +70,15 @@ protected:
 
 private:
     float _currentMaxValue = 0;
+    bool _showTrackerField = true;
 
 protected:
     std::shared_ptr<ObjectiveProgressTracker> m_Tracker;
+
+private:
+    bool _showFocusField = true;
+
+protected:
     std::shared_ptr<IFocusTarget> m_FocusTarget;
 
 public:
