@@ -35,6 +35,9 @@ public:
     void FlyToPosition(Vec3 position, Action onComplete);
     void FlyAndLandAtPosition(Vec3 position, Action onComplete);
 
+    void SetShadowAirborne(bool isAirborne);
+    void ProcessShadow();
+
     Ref<Pelanor::EnemyEntity> EnemyEntity() const { return _enemyEntity; }
     Ref<Engine::Animator> GetAnimator() const { return _animator; }
     static std::string_view MoveAnimationField() { return Move; }
@@ -46,8 +49,6 @@ protected:
     void SlowdownInternal() override;
     /// A flyer may die in the air, and must come back on its feet.
     virtual void ClearFlight();
-    void SetShadowAirborne(bool isAirborne);
-    void ProcessShadow();
     void Animate(float move, bool flying) const;
 
 private:
