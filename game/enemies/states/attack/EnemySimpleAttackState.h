@@ -18,6 +18,7 @@ public:
     /// The trigger fired when `m_AttackAnimationTrigger` is empty.
     static constexpr std::string_view AttackHash = "Attack";
 
+    bool IsAlertedState() const override { return true; }
     bool CanTransitionTo() override { return HasTarget() && IsWithinAttackRange(); }
     bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
     float LastAttackCompletedTime() const { return _lastAttackCompletedTime; }

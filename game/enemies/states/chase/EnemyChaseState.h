@@ -15,6 +15,7 @@ class EnemyChaseState : public EnemyBaseChaseState {
 public:
     ENGINE_NESTED_ENUM(ChaseOrigin, SpawnPoint = 0, Self = 1, PreyZoneBound = 2, PreyZoneCircleBound = 3);
 
+    bool IsAlertedState() const override { return true; }
     bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
     bool ShouldExitNow() override;
 

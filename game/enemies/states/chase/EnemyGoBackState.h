@@ -13,6 +13,7 @@ class EnemyGoBackState : public EnemyBaseGoBackState {
     ENGINE_TYPE(EnemyGoBackState, EnemyBaseGoBackState)
 
 public:
+    bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || HasCompletedGoingBack(); }
     bool HasCompletedGoingBack() const { return _reachedDestination; }

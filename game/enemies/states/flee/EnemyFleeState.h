@@ -16,6 +16,7 @@ class EnemyFleeState : public EnemyBaseFleeState {
 public:
     ENGINE_NESTED_ENUM(FleeOrigin, None = 0, PreyZone = 1, SpawnPoint = 2);
 
+    bool IsAlertedState() const override { return true; }
     bool CanTransitionTo() override { return m_CanFlee && HasDetectedEnemy(); }
     bool ShouldExitNow() override;
     void Initialize(EnemyContext& context) override;

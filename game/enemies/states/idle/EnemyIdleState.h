@@ -15,6 +15,7 @@ class EnemyIdleState : public EnemyBaseIdleState {
 public:
     ENGINE_NESTED_ENUM(WanderOrigin, PreyZone = 0, SpawnPoint = 1);
 
+    bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
 
@@ -58,6 +59,7 @@ class IdleAnimState : public EnemyBaseIdleState {
     ENGINE_TYPE(IdleAnimState, EnemyBaseIdleState)
 
 public:
+    bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return true; }
     void StartRandomIdleAnimationFrequency();

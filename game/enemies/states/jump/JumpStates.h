@@ -76,6 +76,7 @@ class EnemyJumpGoBackState : public EnemyBaseGoBackState {
     ENGINE_TYPE(EnemyJumpGoBackState, EnemyBaseGoBackState)
 
 public:
+    bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
     void Initialize(EnemyContext& context) override;
