@@ -21,11 +21,14 @@ REGISTER(Transform);
 
 void Transform::MarkStale()
 {
-    // Whatever is below a stale transform is stale already.
+    // Whatever hears below a stale transform is stale already: it cannot refresh before this one does.
     if (std::exchange(m_Stale, true))
         return;
-    for (Transform* child : m_Children)
-        child->MarkStale();
+    // Without a hearer below, not even the children are read.
+    if (m_HearersBelow > (m_Notifies ? 1u : 0u))
+        for (Transform* child : m_Children)
+            if (child->m_HearersBelow > 0)
+                child->MarkStale();
     if (m_Hearer)
         m_Hearer->OnTransformChanged();
     else if (m_Notifies)
@@ -36,15 +39,28 @@ void Transform::MarkStale()
 
 void Transform::Refresh() const
 {
+    if (m_Parent) {
+        m_Parent->Refresh();
+        if (m_Parent->m_Refreshes != m_ParentRefreshes)
+            m_Stale = true;
+    }
     if (!m_Stale)
         return;
     m_WorldMatrix = Math::Trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
     m_WorldRotation = m_LocalRotation;
     if (m_Parent) {
-        m_WorldMatrix = m_Parent->WorldMatrix() * m_WorldMatrix;
+        m_WorldMatrix = m_Parent->m_WorldMatrix * m_WorldMatrix;
         m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
+        m_ParentRefreshes = m_Parent->m_Refreshes;
     }
+    ++m_Refreshes;
     m_Stale = false;
+}
+
+void Transform::AddHearers(int count)
+{
+    for (Transform* at = this; at; at = at->m_Parent)
+        at->m_HearersBelow += count;
 }
 
 Vec3 Transform::LocalEuler() const { return Math::ToEuler(m_LocalRotation); }

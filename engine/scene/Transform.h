@@ -89,20 +89,29 @@ private:
 
     void MarkStale();
     void Refresh() const;
+    /// Counts a change in the hearers of moves at or below this transform into it and everything above.
+    void AddHearers(int count);
 
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation{1, 0, 0, 0};
     Vec3 m_LocalScale{1};
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
-    // Beside the children, which marking reads with them: a moved creature marks dozens of transforms a frame.
+    // Marking walks only into children with hearers below. The others find out that their parent moved when they
+    // are read, by its count of refreshes: a creature carries dozens of transforms that nothing reads in a frame, and
+    // marking each of them stale after every step was a miss of the cache apiece.
+    mutable std::uint32_t m_Refreshes = 0;
+    /// The parent's count when this one last refreshed.
+    mutable std::uint32_t m_ParentRefreshes = 0;
+    /// That component, while it is the only one: a creature's root carries a score of components, and marking
+    /// would read each of them to find its collider.
+    Component* m_Hearer = nullptr;
+    /// Transforms at or below this one whose objects hear of moves.
+    std::uint32_t m_HearersBelow = 0;
     mutable bool m_Stale = true;
     /// Whether a component of its object hears of moves, so that marking need not visit the object.
     bool m_Notifies = false;
     bool m_ActiveInHierarchy = false;
-    /// That component, while it is the only one: a creature's root carries a score of components, and marking
-    /// would read each of them to find its collider.
-    Component* m_Hearer = nullptr;
     mutable Mat4 m_WorldMatrix{1};
     mutable Quat m_WorldRotation{1, 0, 0, 0};
 };

@@ -46,6 +46,8 @@ SceneObject& World::NewObject(const Type& transform, std::string name, SceneObje
         object.m_Transform->m_Parent = parent->m_Transform;
         parent->m_Transform->m_Children.push_back(object.m_Transform);
     }
+    if (object.m_Transform->m_Notifies)
+        object.m_Transform->AddHearers(1);
     return object;
 }
 
@@ -59,7 +61,8 @@ Component& World::NewComponent(SceneObject& object, const Type& type)
     if ((type.hooks & Component::TransformHook) && object.m_Transform) {
         Transform& transform = *object.m_Transform;
         transform.m_Hearer = transform.m_Notifies ? nullptr : &component;
-        transform.m_Notifies = true;
+        if (!std::exchange(transform.m_Notifies, true))
+            transform.AddHearers(1);
     }
     return component;
 }
@@ -143,7 +146,12 @@ void World::Link(Transform& transform, Transform* parent, Scene* scene)
 {
     if (std::vector<Transform*>* siblings = SiblingsOf(transform))
         std::erase(*siblings, &transform);
+    const int hearers = static_cast<int>(transform.m_HearersBelow);
+    if (transform.m_Parent)
+        transform.m_Parent->AddHearers(-hearers);
     const Transform* former = std::exchange(transform.m_Parent, parent);
+    if (parent)
+        parent->AddHearers(hearers);
     if (parent)
         scene = parent->m_SceneObject->m_Scene;
     if (transform.m_SceneObject->m_Scene != scene)
@@ -336,6 +344,7 @@ void World::DestroyDoomed()
             if (object.m_Transform->m_Hearer == owned->get()) {
                 object.m_Transform->m_Hearer = nullptr;
                 object.m_Transform->m_Notifies = false;
+                object.m_Transform->AddHearers(-1);
             }
             BuryComponent(**owned);
             Bury(std::move(*owned));

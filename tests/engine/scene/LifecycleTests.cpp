@@ -214,6 +214,44 @@ TEST_F(Lifecycle, EveryComponentThatHearsOfMovesHearsOnceAPoseIsReadUntilItIsDes
     EXPECT_EQ(third->heard, 1);
 }
 
+TEST_F(Lifecycle, AMoveReachesHearersBelowObjectsThatDoNotHearAndEveryPoseBelowFollows)
+{
+    const Ref<SceneObject> top =
+        InstantiateYaml("{name: Top, children: [{name: Mid, position: [1, 0, 0], children: [{name: Leaf, position: "
+                        "[0, 0, 1]}, {name: Deep}]}]}");
+    const Ref<Transform> mid = top->GetTransform()->Find("Mid");
+    const Ref<Transform> leaf = top->GetTransform()->Find("Mid/Leaf");
+    const Ref<Transform> deep = top->GetTransform()->Find("Mid/Deep");
+    const Ref<Transform> other = SceneObject::Create("Other")->GetTransform();
+    EXPECT_EQ(leaf->Position(), Vec3(1, 0, 1));
+
+    // Read between the moves or not, a pose below follows every one of them.
+    top->GetTransform()->Translate(Math::Up);
+    EXPECT_EQ(leaf->Position(), Vec3(1, 1, 1));
+    top->GetTransform()->Translate(Math::Up);
+    mid->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(leaf->Position(), Vec3(2, 2, 1));
+    EXPECT_EQ(deep->Position(), Vec3(2, 2, 0));
+
+    const Ref<MoveListener> listener = deep->GetSceneObject()->AddComponent<MoveListener>();
+    const auto moved = [&](const Ref<Transform>& mover) {
+        deep->Position();
+        const int before = listener->heard;
+        mover->Translate(Math::Up);
+        return listener->heard - before;
+    };
+    EXPECT_EQ(moved(top->GetTransform()), 1);
+    EXPECT_EQ(moved(mid), 1);
+    EXPECT_EQ(moved(other), 0);
+
+    // Moved under another parent, it hears that one's moves and no longer the old one's.
+    mid->SetParent(other);
+    EXPECT_EQ(moved(other), 1);
+    EXPECT_EQ(moved(top->GetTransform()), 0);
+    EXPECT_EQ(deep->Position(), Vec3(2, 5, 0));
+    EXPECT_EQ(leaf->Position(), Vec3(2, 5, 1));
+}
+
 TEST_F(Lifecycle, ATransformKnowsWhetherItsObjectIsActiveInTheHierarchy)
 {
     const Ref<SceneObject> parent =
