@@ -1,10 +1,7 @@
 #include "engine/audio/Audio.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
@@ -19,6 +16,7 @@
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WorldLabelProbe.h"
 
 namespace Pelanor {
 namespace {
@@ -61,28 +59,12 @@ TEST_F(DungeonVisit, ACreaturesWordFadesUnderTheRunsNameAndClock)
         player.Advance(1.2);
         player.Tap("Enter Button");
         AwaitRun(player);
-        const Ref<Camera> camera = Camera::Main();
-        const Ref<SceneObject> label = InstantiateYaml(R"(
-name: Word
-prefab: ui/world_label
-CanvasGroup: {}
-FadeUnderHud: {m_Text: ., m_Fade: .}
-Text: {text: "Easy"})");
-        const auto standAt = [&](Vec2 screen) {
-            label->GetTransform()->SetPosition(camera->ScreenPointToRay(screen).GetPoint(10));
-            label->GetTransform()->SetRotation(camera->GetTransform()->Rotation());
-        };
-        const auto alpha = [&] { return label->GetComponent<CanvasGroup>()->Alpha(); };
+        WorldLabelProbe label("Easy");
         const Ref<Transform> hud = SceneObject::Find("Run HUD")->GetTransform();
         for (const char* piece : {"Clock", "Dungeon Name"}) {
             // On its left part, clear of the HUD's other pieces near the middle of the top.
             const Rect box = RectOf(hud->FindDescendant(piece))->ScreenRect();
-            standAt({box.x + box.width * 0.3f, box.Center().y});
-            player.Advance(1);
-            EXPECT_LT(alpha(), 0.05f) << piece;
-            standAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
-            player.Advance(1);
-            EXPECT_GT(alpha(), 0.95f) << "clear of " << piece;
+            label.ExpectHiddenUnderThenBack(player, {box.x + box.width * 0.3f, box.Center().y}, piece);
         }
     });
 }

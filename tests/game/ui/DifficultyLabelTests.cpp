@@ -1,8 +1,5 @@
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/screens/UIController.h"
 #include "game/characters/difficulty/EnemyDifficultyFinder.h"
@@ -12,6 +9,7 @@
 #include "game/ui/feedback/EnemyDifficultyUI.h"
 #include "game/world/zones/EnemySpawnZone.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WorldLabelProbe.h"
 
 namespace Pelanor {
 
@@ -70,30 +68,12 @@ TEST_F(GameTest, ALabelOfTheWorldFadesUnderTheHudsPanelsAndComesBackWhenClear)
     Start([](Player& player) {
         Teleport(player, QuietSpot);
         player.Advance(1);
-        const Ref<Camera> camera = Camera::Main();
-        const Ref<SceneObject> label = InstantiateYaml(R"(
-name: Sign
-prefab: ui/world_label
-CanvasGroup: {}
-FadeUnderHud: {m_Text: ., m_Fade: .}
-Text: {text: "Opens at level 12"})");
-        // Ten units out along the ray through a point of the screen, facing the camera.
-        const auto standAt = [&](Vec2 screen) {
-            label->GetTransform()->SetPosition(camera->ScreenPointToRay(screen).GetPoint(10));
-            label->GetTransform()->SetRotation(camera->GetTransform()->Rotation());
-        };
-        const auto alpha = [&] { return label->GetComponent<CanvasGroup>()->Alpha(); };
-
+        WorldLabelProbe label("Opens at level 12");
         // Under the level's bar and under the objective, neither of which is a button.
         const Ref<Transform> hud = UIController::Instance->GetTransform();
-        for (const auto& [piece, part] : {std::pair{"Level", "Bar"}, std::pair{"Quest List", "Objective"}}) {
-            standAt(RectOf(hud->FindDescendant(piece)->FindDescendant(part))->ScreenRect().Center());
-            player.Advance(1);
-            EXPECT_LT(alpha(), 0.05f) << piece;
-            standAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
-            player.Advance(1);
-            EXPECT_GT(alpha(), 0.95f) << "clear of " << piece;
-        }
+        for (const auto& [piece, part] : {std::pair{"Level", "Bar"}, std::pair{"Quest List", "Objective"}})
+            label.ExpectHiddenUnderThenBack(
+                player, RectOf(hud->FindDescendant(piece)->FindDescendant(part))->ScreenRect().Center(), piece);
     });
 }
 
