@@ -592,8 +592,14 @@ TEST_F(ShopScreen, SectionsOpenWithTheLevel)
         }
         ASSERT_TRUE(ShopUI::Instance->IsVisible());
         player.Advance(1);
+        // The button's badge: the news of the unlock on top of the deals to claim; a tap reads the news.
+        const int claimable = std::ranges::count_if(Shop().m_DealPacksData->SelectedDeals(),
+                                                    [](const DealPackPtr& deal) { return deal->CanClaim; });
+        ASSERT_GT(claimable, 0);
+        EXPECT_EQ(player.Reads("Nav/Deals/Notification/Dot/Count"), std::to_string(claimable + 1));
         player.Tap("Nav/Deals");
         player.Advance(0.5);
+        EXPECT_EQ(player.Reads("Nav/Deals/Notification/Dot/Count"), std::to_string(claimable));
         EXPECT_TRUE(player.Sees("Deals Section"));
         EXPECT_TRUE(deals->IsSelected());
         player.Tap("Nav/Bundles");

@@ -137,6 +137,8 @@ TEST_F(BadgeSourceTest, DealCardsAndTheShopCountOnlyClaimableDeals)
         ASSERT_GT(claimable(), 1);
         EXPECT_EQ(ShopBadge("Deals Ready"), claimable());
         EXPECT_EQ(ShopBadge("Deal 0"), 1);
+        // The section's button shows what the bar's shop badge counts for it.
+        EXPECT_EQ(player.Reads("Nav/Deals/Notification/Dot/Count"), std::to_string(claimable()));
         player.Screenshot("shop_deal_badges");
 
         const int before = claimable();
@@ -146,6 +148,7 @@ TEST_F(BadgeSourceTest, DealCardsAndTheShopCountOnlyClaimableDeals)
         first->RefreshValues();
         EXPECT_EQ(ShopBadge("Deal 0"), 0);
         EXPECT_EQ(ShopBadge("Deals Ready"), before - 1);
+        EXPECT_EQ(player.Reads("Nav/Deals/Notification/Dot/Count"), std::to_string(before - 1));
 
         // Claimable but not active: its own card still lights, the shop does not count it.
         const DealPackPtr second =
