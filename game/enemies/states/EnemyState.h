@@ -111,37 +111,22 @@ private:
 
 class EnemyBaseIdleState : public EnemyState {
     ENGINE_TYPE(EnemyBaseIdleState, EnemyState)
-
-public:
-    bool IsAlertedState() const override { return false; }
 };
 
 class EnemyBaseChaseState : public EnemyState {
     ENGINE_TYPE(EnemyBaseChaseState, EnemyState)
-
-public:
-    bool IsAlertedState() const override { return true; }
 };
 
 class EnemyBaseGoBackState : public EnemyState {
     ENGINE_TYPE(EnemyBaseGoBackState, EnemyState)
-
-public:
-    bool IsAlertedState() const override { return false; }
 };
 
 class EnemyBaseAttackState : public EnemyState {
     ENGINE_TYPE(EnemyBaseAttackState, EnemyState)
-
-public:
-    bool IsAlertedState() const override { return true; }
 };
 
 class EnemyBaseFleeState : public EnemyState {
     ENGINE_TYPE(EnemyBaseFleeState, EnemyState)
-
-public:
-    bool IsAlertedState() const override { return true; }
 };
 
 } // namespace Pelanor

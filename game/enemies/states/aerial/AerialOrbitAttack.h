@@ -59,6 +59,7 @@ public:
         m_MaxVerticalReach = 7;
         m_AttackAngle = 180;
     }
+    bool IsAlertedState() const override { return true; }
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;

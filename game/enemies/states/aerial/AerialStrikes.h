@@ -58,6 +58,7 @@ class VultureAerialAttackState : public AerialStrikeState {
     ENGINE_TYPE(VultureAerialAttackState, AerialStrikeState)
 
 public:
+    bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return _flyMovement && CanStrike(); }
     bool ShouldExitNow() override

@@ -24,6 +24,7 @@ class FlyFleeState : public EnemyBaseFleeState {
     ENGINE_TYPE(FlyFleeState, EnemyBaseFleeState)
 
 public:
+    bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return HasTarget(); }
     bool ShouldExitNow() override { return _isFlyingCompleted; }

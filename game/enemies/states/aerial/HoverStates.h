@@ -128,6 +128,7 @@ class EnemyAerialChaseState : public EnemyBaseChaseState {
     ENGINE_TYPE(EnemyAerialChaseState, EnemyBaseChaseState)
 
 public:
+    bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return !m_CanChase || !HasTarget() || !IsChaseAllowed(); }

@@ -11,9 +11,6 @@ class EnemyBaseStunState : public EnemyState {
 public:
     enum class StunAnswer { Accepted, Refused, Resisted };
 
-    bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override { return CanStartStun() == StunAnswer::Accepted; }
-
     virtual void SetStunDuration(float /*duration*/) {}
     virtual StunAnswer CanStartStun() { return m_AllowStunEffect ? StunAnswer::Accepted : StunAnswer::Refused; }
     virtual void ResetStunRuntime() {}
@@ -28,6 +25,8 @@ class EnemyGroundedStunState : public EnemyBaseStunState {
     ENGINE_TYPE(EnemyGroundedStunState, EnemyBaseStunState)
 
 public:
+    bool IsAlertedState() const override { return true; }
+    bool CanTransitionTo() override { return CanStartStun() == StunAnswer::Accepted; }
     void SetStunDuration(float duration) override { _currentStunDuration = duration; }
     StunAnswer CanStartStun() override;
     void ResetStunRuntime() override;
