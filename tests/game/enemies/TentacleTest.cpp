@@ -1,6 +1,7 @@
 #include "game/enemies/bosses/Tentacle.h"
 #include "engine/animation/TailAnimator.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/enemies/brains/EnemyBrain.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/enemies/states/warned/SlamAttackStates.h"
@@ -44,6 +45,13 @@ TEST_F(EnemyTest, TheKrakenSlamsItsTentacleAndSinksWholeWhenAnyPartIsBeatenAndCo
             player.Screenshot("enemies/kraken slam");
             ASSERT_TRUE(player.StepUntil([&] { return !slam.IsAttacking; }, 3));
             EXPECT_EQ(hits, 1);
+
+            // A slam cut short waits for a whole new warning when the state is entered again.
+            ASSERT_TRUE(player.StepUntil([&] { return IsIn<TentacleAttackState>(kraken) && slam.IsAttacking; }, 6));
+            kraken->GetComponent<EnemyBrain>()->SetCurrentState(const_cast<TentacleAttackState&>(slam));
+            player.Advance(1.5);
+            EXPECT_FALSE(slam.IsAttacking);
+            ASSERT_TRUE(player.StepUntil([&] { return slam.IsAttacking; }, 3));
 
             // Beating one part sinks all of it, and counts as a kill of the kraken itself.
             PutCrab(player, {0, 0, -20});

@@ -58,6 +58,8 @@ void TentacleAttackState::Enter()
 {
     _isDoubleAttackCompleted = false;
     _alreadyHitPlayer = false;
+    // A slam cut short before its end event leaves the flag set, and the next visit would strike before its warning.
+    _readyToAttack = false;
     SetAllowAttackEvenWithoutTarget(false);
     PlayTelegraph();
     Base::Enter();
