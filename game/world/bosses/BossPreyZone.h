@@ -36,9 +36,6 @@ public:
                                   std::shared_ptr<CurrencyRewardData>& gemReward) const;
     static bool IsResummonRewardDrop(const DroppableItemContainer& drop);
 
-protected:
-    void Start() override;
-
 public:
     void OnEntityDied(Ref<Entity> entity) override;
     void OnAllEntitiesDeath() override;
@@ -48,6 +45,7 @@ protected:
     bool CanSpawnReadyTimedUnits() const override { return _summonedBossCount == 0; }
 
 private:
+    void Start() override;
     void OnDestroy() override;
 
     void OnPlayerRespawn(bool isRevive);

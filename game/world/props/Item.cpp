@@ -19,6 +19,12 @@ void Item::Start()
                                                           [this](Ref<SceneObject>, Ref<Collider>) { OnInteract(); });
 }
 
+void Item::OnDestroy()
+{
+    if (m_TriggerEventLauncher)
+        m_TriggerEventLauncher->OnTriggerEnterEvent.UnsubscribeAll(this);
+}
+
 bool CageKeyItem::HasBeenCollected() const { return SaveSystem::GetBool(CageKeyFlag); }
 
 void CageKeyItem::OnInteract()

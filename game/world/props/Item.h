@@ -15,14 +15,22 @@ class Item : public Component {
 public:
     virtual bool HasBeenCollected() const = 0;
 
-protected:
+private:
     void OnCreate() override { CheckVisibility(); }
     void Start() override;
+
+protected:
     virtual void OnInteract() = 0;
+
+private:
     void Update() override { m_Mesh->Rotate({0, m_RotateSpeed * Time::Delta(), 0}); }
+
+protected:
     virtual void CheckVisibility() { SetObjectActive(!HasBeenCollected()); }
 
 private:
+    void OnDestroy() override;
+
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
     Ref<Transform> m_Mesh;
     float m_RotateSpeed = 90;

@@ -19,10 +19,8 @@ class AutoRotate : public Component {
 class Rotator : public Component {
     ENGINE_TYPE(Rotator, Component)
 
-protected:
     void Update() override { m_Mesh->Rotate({0, m_RotateSpeed * Time::Delta(), 0}); }
 
-private:
     Ref<Transform> m_Mesh;
     float m_RotateSpeed = 90;
 };
