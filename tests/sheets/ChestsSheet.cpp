@@ -101,6 +101,24 @@ SCREEN_SHEET(Chests)
                  player.Tap("Reward Panel/Collect");
              player.Advance(1);
          }},
+        {"reward item info",
+         [](Player& player) {
+             PutAwayPopups();
+             CollectRewardUI::Instance->Init(
+                 RewardList{std::make_shared<ItemRewardData>(Assets::Load<ItemData>("Pearl Ring"), 2, Rarity::Rare),
+                            std::make_shared<CurrencyRewardData>(CurrencyManager::Instance->MeatCurrency, 120)},
+                 "Sheet", RewardProcessType::GiveSecretlyAtBeginning);
+             player.Advance(1.5);
+             player.Tap("Reward Panel/Card 0");
+             player.Advance(0.8);
+         },
+         [](Player& player) {
+             for (const char* button : {"Item Info/Close", "Reward Panel/Collect"})
+                 if (player.CanTap(button)) {
+                     player.Tap(button);
+                     player.Advance(1);
+                 }
+         }},
         {"shop reveal",
          [](Player& player) {
              PutAwayPopups();

@@ -35,7 +35,7 @@ REGISTER(ItemInfoPanel, m_ItemCard, m_ItemName, m_ItemDescription, m_UpgradeCost
          m_StatIcon, m_StatNameText, m_StatValueText, m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects,
          m_LevelSliderText, m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag,
          m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText, m_StatLayoutGroup,
-         m_UpgradePricesLayoutGroup);
+         m_UpgradePricesLayoutGroup, m_Frame, m_Footer);
 
 namespace {
 
@@ -118,6 +118,18 @@ void ItemInfoPanel::Init()
     m_RarityPerkItemSetup->Init(*m_TargetItem);
     ShowWeaponDamage();
     UpdateStats();
+    FitFrame();
+}
+
+void ItemInfoPanel::FitFrame()
+{
+    if (!m_Frame || !m_Footer)
+        return;
+    if (_frameHeight <= 0)
+        _frameHeight = m_Frame->Size().y;
+    // A preview offers nothing to do: the panel ends below the perks, not around an empty foot.
+    m_Footer->SetObjectActive(!_isPreviewMode);
+    m_Frame->SetSize(Axis::Vertical, _frameHeight - (_isPreviewMode ? m_Footer->Size().y : 0));
 }
 
 bool ItemInfoPanel::TryRefreshUI()

@@ -61,6 +61,7 @@ private:
     void UpdateButtons();
     void ShowNextUpgradeCost();
     void ShowWeaponDamage();
+    void FitFrame();
 
     void OnEquipButtonClick();
     void OnUnequipButtonClick();
@@ -75,6 +76,8 @@ private:
     Ref<RectTransform> m_WeaponDamageBox;
     OptionalRef<HorizontalLayout> m_StatLayoutGroup;
     OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
+    /// The cream panel, and the prices and buttons at its foot that only an owned item has.
+    OptionalRef<RectTransform> m_Frame, m_Footer;
     Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
     Ref<ItemUpgradeEffects> m_UpgradeEffects;
     LocalizedString m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel;
@@ -85,6 +88,7 @@ private:
     bool _isPreviewMode = false;
     bool _playingUIAnimation = false;
     int _defaultCanvasSortingOrder = 0;
+    float _frameHeight = 0;
     RoutineHandle _statLayout, _pricesLayout;
 };
 

@@ -10,6 +10,7 @@
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/info/ItemInfoPanel.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/items/preview/ItemInfoPreviewUI.h"
 #include "game/items/preview/ItemPreviewMover.h"
 #include "game/items/preview/ProbabilityItemUI.h"
@@ -25,6 +26,13 @@ Ref<RectTransform> Part(std::string_view path)
     const Ref<SceneObject> object = SceneObject::Find(path);
     EXPECT_TRUE(object) << path;
     return object ? RectOf(object) : nullptr;
+}
+
+Ref<RectTransform> InInfo(std::string_view name)
+{
+    const Ref<Transform> found = ItemInfoPanel::Instance->GetTransform()->FindDescendant(name);
+    EXPECT_TRUE(found) << name;
+    return found ? RectOf(found) : nullptr;
 }
 
 TEST_F(RewardPreview, TheBubbleHangsTowardsTheMiddleStaysOnScreenAndPointsAtItsCard)
@@ -83,8 +91,22 @@ TEST_F(RewardPreview, AnItemOpensTheInfoPanelAboveItsCardAndOtherwiseTheBubbleEx
         player.Advance(0.5);
         EXPECT_TRUE(player.Sees("Item Info/Card"));
         EXPECT_FALSE(player.Sees("Item Info/Equip")) << "a preview offers no actions";
+        player.Screenshot("item_info_preview");
         EXPECT_EQ(ItemInfoPanel::Instance->GetComponentInChildren<Canvas>()->SortingOrder(), order + 5);
         EXPECT_FALSE(player.Sees("Reward Preview/Canvas/Body/Bubble"));
+        // With no dismantle button beside it the level bar takes its whole row; the panel ends below the perks.
+        EXPECT_NEAR(InInfo("Level Bar")->ScreenRect().XMax(), InInfo("Stat")->ScreenRect().XMax(), 1);
+        const float previewHeight = InInfo("Panel")->ScreenRect().height;
+        ItemInfoPanel::Instance->PlayHide();
+        player.Advance(0.5);
+
+        // An owned item gets its prices and buttons back, and the room for them.
+        ItemInfoPanel::Instance->ShowItemInfo(ItemFactory::CreateItemRuntimeData(boots, 3, Rarity::Rare), false,
+                                              ItemInfoPanel::OwnedItemSortingOrder);
+        player.Advance(0.5);
+        EXPECT_TRUE(player.Sees("Item Info/Upgrade"));
+        EXPECT_TRUE(player.Sees("Item Info/First Price"));
+        EXPECT_NEAR(InInfo("Panel")->ScreenRect().height - previewHeight, InInfo("Footer")->ScreenRect().height, 1);
         ItemInfoPanel::Instance->PlayHide();
         player.Advance(0.5);
 
