@@ -26,6 +26,12 @@ void ForageArea::OnCreate()
 
 void ForageArea::Start() { _collectionDelay = ForageManager::Instance->GetRandomCollectionDelay(); }
 
+void ForageArea::OnDestroy()
+{
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+}
+
 int ForageArea::GetCurrentActiveSpawnersCount() const
 {
     return static_cast<int>(std::ranges::count_if(_forageSpawners, [](const auto& spot) { return spot->IsActive; }));

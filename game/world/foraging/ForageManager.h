@@ -38,6 +38,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     std::vector<Ref<ForageSpawner>> HiddenEmptySpots() const;
     float SecondsToWait() const
     {

@@ -70,6 +70,12 @@ void ForageRewardProvider::Start()
     _enemyEntity->DeathEvent.Subscribe(this, [this](Ref<Entity>) { PresentReward(); });
 }
 
+void ForageRewardProvider::OnDestroy()
+{
+    if (_enemyEntity)
+        _enemyEntity->DeathEvent.UnsubscribeAll(this);
+}
+
 void ForageRewardProvider::PickReward()
 {
     _rewards = m_ForagingDroppableConfig->GetMainReward(1);

@@ -72,6 +72,7 @@ class ForageRewardProvider : public Component {
 
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void PickReward();
     void PresentReward();
 
