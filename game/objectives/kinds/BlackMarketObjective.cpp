@@ -50,6 +50,7 @@ void UpgradeAnyBlackMarketStatObjective::OnInitialize()
 {
     Base::OnInitialize();
     Market();
+    ChangeableTitle = false;
 }
 
 void UpgradeAnyBlackMarketStatObjective::Start()

@@ -252,6 +252,7 @@ Ref<Sprite> ResummonBossObjective::GetIcon() const { return m_BossDataForTitle ?
 void ResummonBossObjective::OnInitialize()
 {
     Base::OnInitialize();
+    ChangeableTitle = false;
     FocusOn(m_BossZoneKey);
 }
 
@@ -284,6 +285,7 @@ Ref<Sprite> ClearPreyZoneObjective::GetIcon() const
 void ClearPreyZoneObjective::OnInitialize()
 {
     Base::OnInitialize();
+    ChangeableTitle = false;
     if (!m_ClearPreyZoneTracker)
         m_ClearPreyZoneTracker = std::make_shared<ClearPreyZoneTracker>();
     if (!m_FocusTarget) {
@@ -395,6 +397,7 @@ Ref<Sprite> ClearDungeonTierObjective::GetIcon() const
 void ClearDungeonTierObjective::OnInitialize()
 {
     Base::OnInitialize();
+    ChangeableTitle = false;
     FocusOn(m_DungeonKey);
 }
 

@@ -177,6 +177,7 @@ class ReachStatLevelBaseObjective : public AutoCheckedObjective<StatLevelTracker
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     virtual int ExtraAdditionForChecking() const = 0;
 
 private:
@@ -332,6 +333,7 @@ class StartResearchObjective : public AutoCheckedObjective<StartResearchTracker>
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
 private:
@@ -387,6 +389,7 @@ class BlessingObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>,
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
 private:
@@ -403,6 +406,7 @@ class MissionCenterObjective : public AutoCheckedObjective<SaveSystemBoolKeyTrac
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
 private:
@@ -438,6 +442,7 @@ class EquipBestGearObjective : public AutoCheckedObjective<BestGearTracker>, pub
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
 private:
@@ -455,6 +460,7 @@ class MergeItemObjective : public AutoCheckedObjective<SaveSystemBoolKeyTracker>
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
 private:
@@ -484,6 +490,7 @@ class BringTreasureChestObjective : public AutoCheckedObjective<TreasureChestTra
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
 private:
@@ -513,6 +520,7 @@ class CollectPlayerPassRewardObjective : public AutoCheckedObjective<CollectedPl
 public:
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
+    void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 };
 

@@ -31,6 +31,7 @@ void CollectCurrencyObjective::OnInitialize()
 {
     Base::OnInitialize();
     EnsureTracker<CurrencyTracker>();
+    ChangeableTitle = false;
     if (m_Currency && m_ConsiderCurrentAmount)
         CurrentValue = static_cast<float>(m_Currency->CurrencyInAccount());
 }

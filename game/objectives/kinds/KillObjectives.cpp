@@ -68,6 +68,7 @@ void AnyKillObjective::OnInitialize()
 {
     Base::OnInitialize();
     EnsureTracker<AnyEnemyKillTracker>();
+    ChangeableTitle = false;
 }
 
 Ref<EnemyEntityData> EnemyKillObjective::Target() const
@@ -89,6 +90,7 @@ void EnemyKillObjective::OnInitialize()
 {
     Base::OnInitialize();
     EnsureTracker<EnemyKillTracker>();
+    ChangeableTitle = false;
     Ensure<ObjectiveFocusOnEntity>(m_FocusTarget).m_FocusPreyZoneKey = m_ForceSpawnPreyZoneKey;
 }
 

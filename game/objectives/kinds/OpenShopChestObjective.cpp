@@ -38,6 +38,7 @@ void OpenShopChestObjective::OnInitialize()
 {
     Base::OnInitialize();
     EnsureTracker<ShopChestTracker>();
+    ChangeableTitle = false;
 }
 
 void OpenShopChestObjective::Start()

@@ -70,6 +70,7 @@ public:
 
     void OnInitialize() override
     {
+        ChangeableTitle = false;
         if (!m_SideQuestGiverKey)
             return;
         Ref<ObjectiveGameObjectKey> key = m_SideQuestGiverKey;
@@ -160,6 +161,7 @@ public:
 
     void OnInitialize() override
     {
+        ChangeableTitle = false;
         _mainQuest = nullptr;
         if (!m_MainQuestKey)
             return;

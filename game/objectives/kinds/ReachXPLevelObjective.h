@@ -53,6 +53,7 @@ public:
     {
         Base::OnInitialize();
         EnsureTracker<XPLevelTracker>();
+        ChangeableTitle = false;
     }
 
 protected:

@@ -54,6 +54,11 @@ class MeatFarmLevelObjective : public SaveSystemIntegerKeyProgressableObjective 
 
 public:
     std::string Title() const override;
+    void OnInitialize() override
+    {
+        Base::OnInitialize();
+        ChangeableTitle = false;
+    }
     /// A farm saves its level counting from 0.
     int ExtraAdditionalValue() const override { return 1; }
 };

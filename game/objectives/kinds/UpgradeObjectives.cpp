@@ -52,6 +52,7 @@ void UpgradeAnyStatLevelObjective::OnInitialize()
 {
     Base::OnInitialize();
     EnsureTracker<UpgradeAnyStatLevelTracker>();
+    ChangeableTitle = false;
 }
 
 void UpgradeAnyStatLevelObjective::ClickableAction()

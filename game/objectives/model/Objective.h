@@ -88,14 +88,20 @@ private:
 
     std::string m_Title;
     LocalizedString m_TitleLocal;
+    /// The designer's note; nothing reads it.
+    std::string m_Comment;
 
 public:
+    /// Editor hint: whether the title fields are offered. Kinds that write their own title clear it.
+    bool ChangeableTitle = true;
     RewardType m_RewardType = RewardType::XP;
     int XPAmount = 0;
 
 private:
     std::shared_ptr<IRewardData> m_RewardData;
     bool m_UseCustomTitle = false;
+    /// The editor's plain copy of the custom title; the game shows the localized one.
+    std::string m_CustomTitle;
     LocalizedString m_CustomTitleLocal;
     std::shared_ptr<CurrencyRewardData> _xpRewardData;
     int m_ObjectiveNumber = 0;
