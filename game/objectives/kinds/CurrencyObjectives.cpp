@@ -54,6 +54,7 @@ void CollectCurrencyObjective::ClickableAction()
 void CollectCurrencyFromPreyZoneObjective::OnInitialize()
 {
     Base::OnInitialize();
+    SetShowFocusField(false);
     auto& task = Ensure<DropExtraDroppableItemForPreyZoneTask>(ObjectiveTask);
     if (!Currency())
         return;

@@ -14,6 +14,7 @@ class CollectCurrencyObjective : public ProgressableObjective, public IClickable
     ENGINE_TYPE(CollectCurrencyObjective, ProgressableObjective)
 
 public:
+    CollectCurrencyObjective() { CollectCurrencyObjective::OnInitialize(); }
     /// What is picked up, or what the balance gains; spending lowers the second.
     ENGINE_NESTED_ENUM(CheckType, CargoAddition = 0, DirectAddition = 1);
 
@@ -40,6 +41,7 @@ class CollectCurrencyFromPreyZoneObjective : public CollectCurrencyObjective {
     ENGINE_TYPE(CollectCurrencyFromPreyZoneObjective, CollectCurrencyObjective)
 
 public:
+    CollectCurrencyFromPreyZoneObjective() { CollectCurrencyFromPreyZoneObjective::OnInitialize(); }
     void OnInitialize() override;
 
 private:

@@ -67,6 +67,7 @@ Ref<Sprite> AnyKillObjective::GetIcon() const { return ObjectiveManager::Instanc
 void AnyKillObjective::OnInitialize()
 {
     Base::OnInitialize();
+    SetShowFocusField(false);
     EnsureTracker<AnyEnemyKillTracker>();
     ChangeableTitle = false;
 }

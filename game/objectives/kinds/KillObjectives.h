@@ -56,6 +56,7 @@ class AnyKillObjective : public ProgressableObjective, public IClickableObjectiv
     ENGINE_TYPE(AnyKillObjective, ProgressableObjective)
 
 public:
+    AnyKillObjective() { AnyKillObjective::OnInitialize(); }
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
@@ -67,6 +68,7 @@ class EnemyKillObjective : public ProgressableObjective {
     ENGINE_TYPE(EnemyKillObjective, ProgressableObjective)
 
 public:
+    EnemyKillObjective() { EnemyKillObjective::OnInitialize(); }
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;

@@ -37,6 +37,7 @@ Ref<Sprite> OpenShopChestObjective::GetIcon() const { return m_ShopChestData ? m
 void OpenShopChestObjective::OnInitialize()
 {
     Base::OnInitialize();
+    SetShowFocusField(false);
     EnsureTracker<ShopChestTracker>();
     ChangeableTitle = false;
 }

@@ -31,6 +31,7 @@ class OpenShopChestObjective : public ProgressableObjective, public IClickableOb
     ENGINE_TYPE(OpenShopChestObjective, ProgressableObjective)
 
 public:
+    OpenShopChestObjective() { OpenShopChestObjective::OnInitialize(); }
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;

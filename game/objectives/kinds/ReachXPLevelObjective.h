@@ -42,6 +42,7 @@ class ReachXPLevelObjective : public ProgressableObjective,
     ENGINE_TYPE(ReachXPLevelObjective, ProgressableObjective)
 
 public:
+    ReachXPLevelObjective() { ReachXPLevelObjective::OnInitialize(); }
     int RequiredLevel() const { return m_RequiredLevel; }
 
     std::string Title() const override;
@@ -52,6 +53,7 @@ public:
     void OnInitialize() override
     {
         Base::OnInitialize();
+        SetShowFocusField(false);
         EnsureTracker<XPLevelTracker>();
         ChangeableTitle = false;
     }

@@ -52,10 +52,12 @@ Ref<Sprite> SaveSystemIntegerKeyProgressableObjective::GetIcon() const
 void SaveSystemIntegerKeyProgressableObjective::OnInitialize()
 {
     Base::OnInitialize();
-    Ensure<ObjectiveFocusOnTransform>(m_FocusTarget).SetFocusTransformKey(m_SaveSystemTriggerKey);
+    SetShowTrackerField(false);
+    SetShowFocusField(false);
     Ref<SaveSystemIntegerKey> key = _saveSystemIntegerKey;
     if (m_StructureInfo)
         key = m_StructureInfo->GetSaveSystemKey<int>().As<SaveSystemIntegerKey>();
+    Ensure<ObjectiveFocusOnTransform>(m_FocusTarget).SetFocusTransformKey(m_SaveSystemTriggerKey);
     auto tracker = std::make_shared<SaveSystemIntegerKeyTracker>();
     tracker->Setup(key, static_cast<int>(MaxValue()), true, ExtraAdditionalValue());
     m_Tracker = std::move(tracker);

@@ -38,6 +38,12 @@ class SaveSystemIntegerKeyProgressableObjective : public ProgressableObjective, 
     ENGINE_TYPE(SaveSystemIntegerKeyProgressableObjective, ProgressableObjective)
 
 public:
+    SaveSystemIntegerKeyProgressableObjective()
+    {
+        SetShowTrackerField(false);
+        SetShowFocusField(false);
+    }
+
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
     void CheckForAutoCompletion() override { EnsureTracker<SaveSystemIntegerKeyTracker>().CheckForCompletion(); }

@@ -51,6 +51,7 @@ Ref<Sprite> UpgradeAnyStatLevelObjective::GetIcon() const
 void UpgradeAnyStatLevelObjective::OnInitialize()
 {
     Base::OnInitialize();
+    SetShowFocusField(false);
     EnsureTracker<UpgradeAnyStatLevelTracker>();
     ChangeableTitle = false;
 }

@@ -67,6 +67,7 @@ class UpgradeAnyStatLevelObjective : public ProgressableObjective, public IClick
     ENGINE_TYPE(UpgradeAnyStatLevelObjective, ProgressableObjective)
 
 public:
+    UpgradeAnyStatLevelObjective() { UpgradeAnyStatLevelObjective::OnInitialize(); }
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
@@ -77,6 +78,7 @@ class UpgradeAnyBlackMarketStatObjective : public ProgressableObjective, public 
     ENGINE_TYPE(UpgradeAnyBlackMarketStatObjective, ProgressableObjective)
 
 public:
+    UpgradeAnyBlackMarketStatObjective() { UpgradeAnyBlackMarketStatObjective::OnInitialize(); }
     std::string Title() const override;
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
