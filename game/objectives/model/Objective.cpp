@@ -14,9 +14,8 @@ namespace ObjectiveTask {
 REGISTER(IObjectiveTask);
 } // namespace ObjectiveTask
 
-REGISTER(Objective, m_Title, m_TitleLocal, m_Comment, m_RewardType, XPAmount, m_RewardData, m_UseCustomTitle, m_CustomTitle,
-         m_CustomTitleLocal,
-         ObjectiveTask, m_ObjectiveEventSO);
+REGISTER(Objective, m_Title, m_TitleLocal, m_Comment, m_RewardType, XPAmount, m_RewardData, m_UseCustomTitle,
+         m_CustomTitle, m_CustomTitleLocal, ObjectiveTask, m_ObjectiveEventSO);
 
 std::string Objective::Title() const { return TitleOr(m_TitleLocal.GetOr(m_Title)); }
 

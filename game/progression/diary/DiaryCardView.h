@@ -30,8 +30,6 @@ public:
     Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
 
 protected:
-    void OnCreate() override;
-
     Ref<Image> m_Icon;
     Ref<Text> m_NameText, m_ProgressText;
     Ref<Image> m_ProgressFill;
@@ -43,6 +41,9 @@ public:
     /// The card shows another subject.
     Event<> OnSetup;
     Event<> OnRefresh;
+
+private:
+    void OnCreate() override;
 };
 
 class EnemyDiaryCardView : public DiaryCardView {

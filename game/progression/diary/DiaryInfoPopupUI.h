@@ -46,8 +46,11 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
     void AfterShow() override;
 
+protected:
     Ref<Image> m_Icon;
     Ref<Text> m_NameText;
 
