@@ -70,4 +70,10 @@ void EnemyNavMeshMovement::SetSpeed(float speed)
         _navMeshAgent->Speed = GetProperSpeed();
 }
 
+void EnemyNavMeshMovement::SlowdownInternal()
+{
+    if (_navMeshAgent)
+        _navMeshAgent->Speed = GetProperSpeed();
+}
+
 } // namespace Pelanor

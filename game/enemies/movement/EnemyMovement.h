@@ -59,7 +59,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void SlowdownInternal() override { SetSpeed(_speed); }
+    void SlowdownInternal() override;
     bool IsAgentRunning() const;
 
     Ref<NavAgent> _navMeshAgent;

@@ -16,14 +16,14 @@ public:
     bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || HasCompletedGoingBack(); }
+    void StartGoingBack();
+    void StartFinalPositionAdjustment();
     bool HasCompletedGoingBack() const { return _reachedDestination; }
 
 protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
-    void StartGoingBack();
-    void StartFinalPositionAdjustment();
 
     bool m_CanGoBackToInitialPosition = true;
     Vec2 m_RestDurationRange{1, 3};

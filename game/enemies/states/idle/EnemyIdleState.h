@@ -19,17 +19,17 @@ public:
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
 
-    bool CanWander = false;
-
-protected:
-    void Enter() override;
-    void Update() override;
-
     virtual void MoveToPosition(Vec3 point);
     virtual std::optional<Vec3> GetRandomDestination();
     virtual bool CanWanderNow() { return CanWander && !Destination; }
     virtual bool ShouldWonderingStopNow();
     void StopMovement(bool rollForRest);
+
+    bool CanWander = false;
+
+protected:
+    void Enter() override;
+    void Update() override;
 
     WanderOrigin m_WanderOrigin = WanderOrigin::PreyZone;
     /// The side of the square around the spawn point.
