@@ -29,12 +29,16 @@ struct SandSnakeEnemyContext : EnemyContext {
     float m_SinkDepth = 0.4f;
     float m_EmergeDuration = 0.25f;
     Ease m_EmergeEase = Ease::OutBack;
-    Vec3 SurfaceLocalPosition;
 
     FIELDS(m_AnimatorMoveField, m_ModelRoot, m_SinkDepth, m_EmergeDuration, m_EmergeEase)
 
 private:
     Tween _emergeTween;
+
+public:
+    Vec3 SurfaceLocalPosition;
+
+private:
     bool _isEmerging = false;
 };
 
@@ -94,15 +98,18 @@ namespace Characters::Enemy::FSM::States {
 class EnemyLungeAttackState : public EnemyMeleeAttackState {
     ENGINE_TYPE(EnemyLungeAttackState, EnemyMeleeAttackState)
 
+public:
+    float MaxLungeReach() const;
+    /// Null for any other enemy.
+    SandSnakeEnemyContext* SandSnakeContext() const;
+
+private:
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override;
     bool IsWithinAttackRange() const override { return GapToTarget() <= MaxLungeReach(); }
     void OnBeforeAttackStarted() override;
     void OnAttackStarted() override;
-    float MaxLungeReach() const;
-    /// Null for any other enemy.
-    SandSnakeEnemyContext* SandSnakeContext() const;
     void EndLunge();
 
     std::string m_BiteAnimationTrigger = "Attack";

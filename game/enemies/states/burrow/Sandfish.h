@@ -69,7 +69,7 @@ public:
     bool HasPendingBurrow() const { return _hasPendingBurrow; }
 
 private:
-    enum class BurrowPhase { None, Burrowing, Travelling, Surfacing, Complete };
+    enum class BurrowPhase { None = 0, Burrowing = 1, Travelling = 2, Surfacing = 3, Complete = 4 };
 
     void Enter() override;
     void Update() override;

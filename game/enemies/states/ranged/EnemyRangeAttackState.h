@@ -54,10 +54,13 @@ private:
 class ObjectThrowState : public EnemyRangeAttackState {
     ENGINE_TYPE(ObjectThrowState, EnemyRangeAttackState)
 
+protected:
+    void ShootProjectile_AnimEvent() override;
+
+private:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
-    void ShootProjectile_AnimEvent() override;
 
     Ref<SceneObject> m_HandObject;
 };
