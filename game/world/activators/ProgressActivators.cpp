@@ -76,6 +76,7 @@ bool ActivatorBasedOnSaveSystemKey::CheckConditionLogic()
 
 void ActivatorBasedOnSaveSystemKey::Validate(Problems& problems) const
 {
+    Base::Validate(problems);
     if (!m_SaveKeyComparer)
         problems.Error("m_SaveKeyComparer is not set");
 }

@@ -24,12 +24,14 @@ class ActivatorBasedOnObjectiveNumber : public SceneObjectActivator {
 public:
     /// Takes the number of the chosen objective.
     void ObjectiveEventSoChanged();
+    bool CheckConditionLogic() override;
+
+protected:
+    void OnGameplaySceneLoaded() override;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    bool CheckConditionLogic() override;
-    void OnGameplaySceneLoaded() override;
     void OnObjectiveStarted(Objective&) { ProcessActivator(); }
 
     OptionalRef<MainObjectiveEventSO> m_MainObjectiveEventSo;
@@ -41,9 +43,12 @@ private:
 class ActivatorBasedOnSaveSystemKey : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSaveSystemKey, SceneObjectActivator)
 
+public:
+    bool CheckConditionLogic() override;
+
+private:
     void Start() override;
     void OnDestroy() override;
-    bool CheckConditionLogic() override;
     void OnValueChanged();
     void Validate(Problems& problems) const override;
 
@@ -59,9 +64,12 @@ class ActivatorBasedOnSaveSystemKey : public SceneObjectActivator {
 class ActivatorBasedOnXP : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnXP, SceneObjectActivator)
 
+public:
+    bool CheckConditionLogic() override;
+
+private:
     void Start() override;
     void OnDestroy() override;
-    bool CheckConditionLogic() override;
     void OnXpChanged();
 
     OptionalRef<ScriptableInteger> m_RequiredXp;
@@ -73,9 +81,12 @@ class ActivatorBasedOnXP : public SceneObjectActivator {
 class ActivatorBasedOnXPLevel : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnXPLevel, SceneObjectActivator)
 
+public:
+    bool CheckConditionLogic() override;
+
+private:
     void Start() override;
     void OnDestroy() override;
-    bool CheckConditionLogic() override;
     void OnLevelledUp();
 
     int m_XPLevel = 0;
@@ -88,11 +99,14 @@ class ActivatorBasedOnXPLevel : public SceneObjectActivator {
 class MovePositionBasedOnSaveSystemKey : public Component {
     ENGINE_TYPE(MovePositionBasedOnSaveSystemKey, Component)
 
+public:
+    void ProcessMoveLogic();
+
+private:
     void Start() override;
     void OnDestroy() override;
     void OnGameplaySceneLoaded();
     void OnValueChanged();
-    void ProcessMoveLogic();
     void Validate(Problems& problems) const override;
 
     int m_InitializationFrameDelay = 0;

@@ -15,16 +15,18 @@ class ActivatorBasedOnSideQuest : public SceneObjectActivator {
 public:
     /// Takes the quest of the chosen giver.
     void OnSideQuestGiverChanged();
+    bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
+
+protected:
+    /// It waits for the quests instead.
+    void OnGameplaySceneLoaded() override {}
 
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
-    /// It waits for the quests instead.
-    void OnGameplaySceneLoaded() override {}
     void OnSideQuestsLoaded();
     void OnStatusChanged(Ref<BaseSideQuest>);
-    bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
 
     OptionalRef<ISideQuestGiver> m_SideQuestGiver;
     Ref<BaseSideQuest> m_SideQuest;
@@ -40,12 +42,12 @@ class ActivatorBasedOnSideQuestObjective : public SceneObjectActivator {
 public:
     /// Takes the number of the chosen step.
     void ObjectiveEventSoChanged();
+    bool CheckConditionLogic() override;
 
 private:
     void Start() override;
     void OnDestroy() override;
     void OnStatusChanged(Ref<BaseSideQuest>) { ProcessActivator(); }
-    bool CheckConditionLogic() override;
 
     Ref<MultiSideQuest> m_MultiSideQuest;
     OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
@@ -79,10 +81,15 @@ private:
 class SideQuestActivatorBasedOnSideQuest : public BaseSideQuestActivator {
     ENGINE_TYPE(SideQuestActivatorBasedOnSideQuest, BaseSideQuestActivator)
 
+public:
+    bool CheckConditionLogic() override;
+
+protected:
     void Init() override;
+
+private:
     void OnDestroy() override;
     void OnStatusChanged(Ref<BaseSideQuest>) { ProcessAfter(m_EventActionDelay); }
-    bool CheckConditionLogic() override;
 
     Ref<ISideQuestGiver> m_SideQuestGiverToCheck;
     std::vector<BaseSideQuest::Status> m_FireOnStatus;
@@ -93,10 +100,15 @@ class SideQuestActivatorBasedOnSideQuest : public BaseSideQuestActivator {
 class SideQuestActivatorBasedOnXPLevel : public BaseSideQuestActivator {
     ENGINE_TYPE(SideQuestActivatorBasedOnXPLevel, BaseSideQuestActivator)
 
+public:
+    bool CheckConditionLogic() override;
+
+protected:
     void Init() override;
+
+private:
     void OnDestroy() override;
     void OnLevelledUp() { ProcessActivator(); }
-    bool CheckConditionLogic() override;
 
     IntegerComparer m_IntegerComparer;
     int m_XPLevel = 0;

@@ -204,12 +204,16 @@ TEST_F(Activators, AnEmptyEntryInASwitchedListIsAContentError)
 {
     Start([](Player&) {
         Content::AddFile("t/Quest.yaml", "{asset: SingleSideQuest, m_Objective: !PlainStep {}}");
+        Content::AddFile("t/Flag.yaml", "asset: SaveSystemBoolKey");
         const std::pair<std::string_view, std::string_view> cases[] = {
             {"ActivatorBasedOnXPLevel: {m_ToggleDeActivationObject: [Kept, ~]}\nchildren: [{name: Kept}]",
              "m_ToggleDeActivationObject has an empty entry"},
             {"SideQuestActivatorBasedOnXPLevel: {m_SideQuestGiver: Giver, m_HideObjectsForQuest: [~]}\n"
              "children: [{name: Giver, PlainGiver: {m_Quest: t/Quest}}]",
              "m_HideObjectsForQuest has an empty entry"},
+            {"ActivatorBasedOnSaveSystemKey: {m_SaveKeyComparer: !SaveSystemBoolComparer {m_BoolKey: t/Flag},"
+             " m_TurnOnObject: [~]}",
+             "m_TurnOnObject has an empty entry"},
         };
         for (const auto& [yaml, error] : cases) {
             Problems problems;
