@@ -15,13 +15,15 @@ namespace Characters::Enemy::FSM::Brains {
 class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
     ENGINE_TYPE(EnemyAttackAndFleeBrain, EnemyBaseAttackBrain)
 
+protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
-    void Start() override;
     void OnSpawnedEvent() override;
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
 
+private:
+    void Start() override;
     bool CheckPlainRules();
     bool CheckProbabilisticRules();
     bool TryRespondToPendingSandfishHit();

@@ -41,8 +41,11 @@ protected:
 class EnemyAttackShellTuckBrain : public EnemyAttackBrain {
     ENGINE_TYPE(EnemyAttackShellTuckBrain, EnemyAttackBrain)
 
+protected:
     void RegisterAllStates() override;
     bool CheckForTransition() override;
+
+private:
     bool TryTuckAfterSwing();
 
     /// Optional.
@@ -58,11 +61,13 @@ public:
     /// For clips that address the brain itself.
     void ApplyDamage();
 
-private:
+protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
+
+private:
     EnemyState* AttackOrChase() const;
 
     Slot<EnemyBaseIdleState> m_IdleState;

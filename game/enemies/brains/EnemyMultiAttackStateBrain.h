@@ -25,13 +25,13 @@ public:
 
 protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
-    void Start() override;
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
     void AfterCurrentStateChanged() override;
 
 private:
+    void Start() override;
     bool IsInAttack() const;
     /// Null when the policy offers nothing.
     EnemyState* OfferedAttack() const;
