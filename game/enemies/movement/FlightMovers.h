@@ -44,14 +44,14 @@ public:
 
 protected:
     void OnCreate() override;
-    void Start() override;
-    void Update() override { ProcessShadow(); }
     void SlowdownInternal() override;
     /// A flyer may die in the air, and must come back on its feet.
     virtual void ClearFlight();
     void Animate(float move, bool flying) const;
 
 private:
+    void Start() override;
+    void Update() override { ProcessShadow(); }
     /// The turn and the level part of a flight.
     Sequence BeginFlight(Vec3 position, float turnSeconds);
 
@@ -164,9 +164,10 @@ public:
     void SetSpeed(float speed) override { _speed = speed; }
     void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
 
-private:
+protected:
     void SlowdownInternal() override { _sequence.SetTimeScale(SpeedScale); }
 
+private:
     Vec3 _targetPosition;
     Sequence _sequence;
     float _speed = 0;
