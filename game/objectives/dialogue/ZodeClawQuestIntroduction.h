@@ -58,12 +58,14 @@ private:
     Ref<SideQuestGiver> _sideQuestGiver;
     Sequence _openAnimationSequence;
     bool _isIntroducedAlready = false;
-    Sequence _focusSequence;
-    Tween _glowTween;
-    bool _hasOpened = false;
 
 public:
     static constexpr std::string_view HAS_BEEN_INTRODUCED_KEY = "ZodeClawQuestIntrodion";
+
+private:
+    Sequence _focusSequence;
+    Tween _glowTween;
+    bool _hasOpened = false;
 };
 
 } // namespace DialogueSystem

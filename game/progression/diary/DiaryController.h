@@ -32,11 +32,10 @@ public:
 private:
     friend class DiaryController;
 
-    static constexpr std::string_view _showedDiaryTutorial = "DiaryTutorialKey";
-
     Ref<Button> m_DiaryIconButton;
     Ref<HandUIIndicator> m_HandUIIndicator;
     bool _showDimScreen = false;
+    static constexpr std::string_view _showedDiaryTutorial = "DiaryTutorialKey";
 };
 
 /// Unlocks the diary as one of the actions of a level-up.

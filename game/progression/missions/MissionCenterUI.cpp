@@ -29,8 +29,8 @@ void MissionCenterUI::OnCreate()
     UIPanel::OnCreate();
     Instance = this;
     _initialPopupPosition = m_PopUpRect->AnchoredPosition();
-    _closeRect = RectOf(m_CloseButton);
     m_CloseButton->OnClick.Subscribe(this, &MissionCenterUI::OnCloseButtonClicked);
+    _closeRect = RectOf(m_CloseButton);
 }
 
 void MissionCenterUI::OnDestroy()

@@ -37,7 +37,19 @@ class MissionCenterUI : public UIPanel, public IStartingPopup, public IButtonIni
 public:
     static inline Ref<MissionCenterUI> Instance;
 
+private:
+    void OnCreate() override;
+
+public:
     Sequence PlayHide() override;
+
+private:
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+
+public:
     bool IsAvailableNow() override;
     void ShowPopup() override { PlayShow(); }
     void ShowButton() override;
@@ -49,12 +61,7 @@ public:
     Ref<MissionCenterTutorial> Tutorial() const { return m_Tutorial; }
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
-    void BeforeShow() override;
-    void AfterShow() override;
-    void BeforeHide() override;
-    void AfterHide() override;
     void OnCloseButtonClicked();
 
     std::vector<UIViewId> m_UIViewsToHide;

@@ -25,6 +25,15 @@ class ResearchTreeUI : public UIPanel, public IButtonInitializedPopup {
 public:
     static inline Ref<ResearchTreeUI> Instance;
 
+private:
+    void OnCreate() override;
+    void Start() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void OnDestroy() override;
+
+public:
     void Initialize(Ref<IPopupButtonContext>) override {}
     void OpenFromButton() override;
     void SelectNode(Ref<ResearchNodeUI> view);
@@ -41,13 +50,6 @@ public:
     Ref<SceneObject> SelectASkillObject() const { return m_SelectASkill; }
 
 private:
-    void OnCreate() override;
-    void Start() override;
-    void BeforeShow() override;
-    void AfterShow() override;
-    void BeforeHide() override;
-    void OnDestroy() override;
-
     void BuildSelectASkillPrompt();
     void SetUpRows();
     void Init();
