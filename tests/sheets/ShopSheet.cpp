@@ -1,5 +1,8 @@
+#include "game/chests/shop/ShopChestData.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/shops/chests/ShopChestTutorial.h"
 #include "game/shops/offers/AdOfferController.h"
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdPopups.h"
@@ -41,6 +44,40 @@ void SpendSkipTickets()
 {
     const Ref<Currency> tickets = Assets::Load<Currency>("Skip Ticket Currency");
     tickets->DeductFromAccount(tickets->CurrencyInAccount());
+}
+
+/// The lesson that a first key starts, at the point where its hand shows the key button. The chest's free open of the
+/// day is spent, so that its button counts down beside the key button.
+Play ChestLesson(std::string card)
+{
+    return [card](Player& player) {
+        PutAwayPopups();
+        const Ref<ShopChestData> chest = Assets::Load<ShopChestData>(card + " Chest");
+        chest->SetAdWatched(chest->m_PerDayAdLimit);
+        chest->m_KeyCurrency->AddToAccount(1);
+        player.Advance(3);
+        const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
+        if (!overlay->Target())
+            ShopChestTutorial::Instance->ShowChestOpenTutorial(chest, true, 0, false);
+        EXPECT_TRUE(player.StepUntil([&] { return overlay->Target() != nullptr; }, 3));
+        player.Tap("Shop Button");
+        EXPECT_TRUE(player.StepUntil(
+            [&] { return overlay->Target() && overlay->Target()->GetSceneObject()->Name() == "Open With Key"; }, 6));
+        player.Advance(1.5);
+    };
+}
+
+Play EndChestLesson(std::string card)
+{
+    return [card](Player& player) {
+        player.Tap("Chests Section/Cards/" + card + "/Open With Key");
+        player.Advance(1);
+        for (const char* button : {"Shop Chest Reveal/Skip", "Shop Chest Reveal/Collect", "Shop Screen/Close"})
+            if (player.CanTap(button)) {
+                player.Tap(button);
+                player.Advance(2);
+            }
+    };
 }
 
 } // namespace
@@ -103,6 +140,8 @@ SCREEN_SHEET(Shop)
              player.Advance(1);
          },
          [](Player& player) { player.Advance(5); }},
+        {"chest lesson", ChestLesson("Reef"), EndChestLesson("Reef")},
+        {"chest lesson pearl", ChestLesson("Pearl"), EndChestLesson("Pearl")},
         {"rewarded ad",
          [](Player& player) {
              SpendSkipTickets();
