@@ -47,12 +47,12 @@ public:
     bool IsAvailable() const { return _state == VisualState::Available; }
     void Init(std::shared_ptr<AchievementBase> achievement, Ref<Currency> points, Ref<Transform> particleTarget);
     Ref<Button> ClaimButton() const { return m_Button; }
+    void OnAchievementUpdate();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void SetAchievement(std::shared_ptr<AchievementBase> achievement);
-    void OnAchievementUpdate();
     void OnClick();
     void RefreshUI();
     void SetVisualState(VisualState state);

@@ -39,17 +39,17 @@ public:
     {
         return state == VisualState::Unclaimed || state == VisualState::Today;
     }
+    void RefreshUI();
+    void SetVisualState(VisualState state);
+    void RefreshInteractionForState(VisualState state);
+    void OnClick();
+    void OnCollect(DailyBonusData& day) { RefreshUI(); }
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void SetData(DailyBonusData& day);
-    void RefreshUI();
-    void SetVisualState(VisualState state);
-    void RefreshInteractionForState(VisualState state);
     void CacheNonRewardGraphics();
-    void OnClick();
-    void OnCollect(DailyBonusData& day) { RefreshUI(); }
 
     Ref<Button> m_Button;
     Ref<Text> m_DayText;
