@@ -32,9 +32,6 @@ public:
     void HideConnectors() { m_ConnectorHandler->HideAll(); }
     void ShowConnector(ResearchConnectorType type, bool complete) { m_ConnectorHandler->Show(type, complete); }
 
-    Ref<ResearchNodeData> Data;
-    Event<Ref<ResearchNodeUI>> OnClick;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -58,6 +55,12 @@ private:
     float m_ResearchingMinAlpha = 0, m_ResearchingMaxAlpha = 1;
     float m_ResearchingFadeDuration = 0.6f, m_ResearchingHoldDuration = 0.3f;
     Ease m_ResearchingEase = Ease::InOutSine;
+
+public:
+    Ref<ResearchNodeData> Data;
+    Event<Ref<ResearchNodeUI>> OnClick;
+
+private:
     Sequence _researchingLabelSequence;
     /// The tag that the label sits on, shown with it.
     OptionalRef<SceneObject> m_ResearchingTag;
