@@ -30,6 +30,12 @@ class RarityPerkItemSetup;
 class DiaryInfoPopupUI : public UIPanel {
     ENGINE_TYPE(DiaryInfoPopupUI, UIPanel)
 
+protected:
+    void OnCreate() override;
+
+private:
+    void AfterShow() override;
+
 public:
     /// Nothing shows for a page without a subject.
     virtual void Show(Pelanor::DiaryInfoData& diaryInfoData);
@@ -43,12 +49,6 @@ public:
     virtual void UpdateProgressCountTxt(const Pelanor::DiaryInfoData&) {}
     /// The page shown, or null.
     Pelanor::DiaryInfoData* DiaryInfoData() const { return _entry; }
-
-protected:
-    void OnCreate() override;
-
-private:
-    void AfterShow() override;
 
 protected:
     Ref<Image> m_Icon;
