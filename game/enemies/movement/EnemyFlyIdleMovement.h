@@ -64,13 +64,15 @@ public:
     void ResetMeshHeight();
     void KillActiveTweens();
 
+protected:
+    void SlowdownInternal() override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void SlowdownInternal() override;
     void OnDeath();
 
     void TurnTowards(Vec3 destination);

@@ -37,13 +37,15 @@ public:
     bool AlmostReachedDestination() override { return !ConsideredJumping && !IsJumping; }
     void SetSpeed(float speed) override { _speed = speed; }
 
+protected:
+    /// A slowdown slows only the turn.
+    void SlowdownInternal() override {}
+
 private:
     void OnCreate() override;
     void Start() override;
     void OnDisable() override;
     void Update() override;
-    /// A slowdown slows only the turn.
-    void SlowdownInternal() override {}
     void Jump(Vec3 destination, float jumpHeight, std::optional<float> duration);
     void OnJumpComplete();
     void Request(Vec3 destination, float jumpHeight, std::optional<float> duration, Action onComplete);

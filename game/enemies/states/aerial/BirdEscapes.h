@@ -28,13 +28,13 @@ public:
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return HasTarget(); }
     bool ShouldExitNow() override { return _isFlyingCompleted; }
+    virtual void OnFlyComplete();
+    virtual std::optional<Vec3> GetEscapePosition();
+    void StartFlying();
 
 protected:
     void Enter() override;
     void Exit() override;
-    virtual void OnFlyComplete();
-    virtual std::optional<Vec3> GetEscapePosition();
-    void StartFlying();
 
     bool _isFlying = false;
     std::optional<Vec3> _destination;

@@ -22,14 +22,14 @@ public:
     bool IsAlertedState() const override { return false; }
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
-
-protected:
-    void Enter() override;
-    void Update() override;
     virtual void SetupFlyMovement();
     virtual void FlyToNextPosition();
     virtual Vec3 GetNextDirection();
     virtual Vec3 GetNextPosition(Vec3 direction);
+
+protected:
+    void Enter() override;
+    void Update() override;
 
     /// Its own agent would pull it down onto the mesh.
     void TakeToTheAir() const;
@@ -60,11 +60,11 @@ class ContinuousFlyFleeState : public ContinuousFlyState {
 public:
     void Initialize(EnemyContext& context) override;
     bool IsAlertedState() const override { return HasTarget(); }
+    Vec3 GetNextDirection() override;
+    Vec3 GetNextPosition(Vec3 direction) override;
 
 protected:
     void Update() override;
-    Vec3 GetNextDirection() override;
-    Vec3 GetNextPosition(Vec3 direction) override;
     bool DoesNextPositionRequireCrossingPlayer() const;
 
     float m_MaxAllowedDistanceFromOrigin = 40;
@@ -87,13 +87,13 @@ class VultureContinuousFlyFleeState : public ContinuousFlyState {
 public:
     void Initialize(EnemyContext& context) override;
     bool IsAlertedState() const override { return HasTarget(); }
+    void FlyToNextPosition() override;
+    Vec3 GetNextDirection() override;
+    Vec3 GetNextPosition(Vec3 direction) override;
 
 protected:
     void Enter() override;
     void Update() override;
-    void FlyToNextPosition() override;
-    Vec3 GetNextDirection() override;
-    Vec3 GetNextPosition(Vec3 direction) override;
 
 private:
     void OnTargetChanged();

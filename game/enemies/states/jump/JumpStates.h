@@ -30,12 +30,12 @@ public:
     bool CanExitForNormalTransition() const override;
     void Initialize(EnemyContext& context) override;
     void OnExitingForStunState() override;
-
-private:
     void MoveToPosition(Vec3 point) override;
     std::optional<Vec3> GetRandomDestination() override;
     bool CanWanderNow() override;
     bool ShouldWonderingStopNow() override;
+
+private:
     void OnJumpComplete();
 
     Vec2 m_NormalDistance{3, 8};
@@ -51,11 +51,11 @@ public:
     bool CanExitForNormalTransition() const override;
     void Initialize(EnemyContext& context) override;
     void OnExitingForStunState() override;
-
-private:
     void MoveToPosition(Vec3 point) override;
     bool CanWanderNow() override;
     bool ShouldWonderingStopNow() override;
+
+private:
     void Walk(Vec3 point);
     void Hop(Vec3 point);
     void StopWalking() const;
@@ -144,7 +144,7 @@ class EnemyBurstJumpFleeState : public EnemyJumpFleeState {
 public:
     bool ShouldExitNow() override { return _remainingJumpsInBurst < 1 && Base::ShouldExitNow(); }
 
-private:
+protected:
     void Enter() override;
     void ProcessJumpFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override
@@ -152,6 +152,8 @@ private:
         return EscapeAlong(_burstFleeDirection, requiresSamplingForAccuracy);
     }
     void OnJumpComplete() override;
+
+private:
     void NextBurstJump();
 
     Vec2i m_JumpsPerBurstRange{2, 4};
