@@ -9,33 +9,49 @@
 
 namespace Pelanor {
 
-REGISTER(OverHeadLayout, m_LayoutGroup);
-REGISTER(OverHeadStatItem, m_ItemIcon, m_ItemAmountText);
-REGISTER(OverHeadStatItemUI, m_UIItems, GetUIItems);
+REGISTER(OverHeadStatItem, m_ItemIcon, m_ItemAmountText, m_LayoutGroup);
+REGISTER(OverHeadStatItemUI, m_UIItems, m_LayoutGroup, GetUIItems);
 
-void OverHeadLayout::RebuildLayout()
+namespace {
+
+// The icon and its row lay out alike: their group runs for three frames after each change and rests in between.
+// The mark stays set while the object is hidden, so that showing it again finishes the rebuild.
+void RebuildOverHeadLayout(Component& owner, Ref<LayoutGroup> layoutGroup, bool& rebuildRequired,
+                           RoutineHandle& rebuild)
 {
-    _rebuildRequired = true;
-    _rebuild.Stop();
-    // A hidden row can run no routine; it lays itself out when it is shown.
-    if (GetSceneObject()->IsActiveInHierarchy())
-        _rebuild = StartRoutine(Rebuild());
+    rebuildRequired = true;
+    rebuild.Stop();
+    // A hidden object can run no routine; it lays itself out when it is shown.
+    if (!owner.GetSceneObject()->IsActiveInHierarchy())
+        return;
+    // The routine ends with the object's activity, so the owner and its mark outlive it.
+    Component* self = &owner;
+    bool* required = &rebuildRequired;
+    rebuild = owner.StartRoutine([self, layoutGroup, required]() -> Routine {
+        constexpr int FrameCount = 3;
+        layoutGroup->SetEnabled(true);
+        layoutGroup->MarkDirty();
+        co_await Frames(FrameCount);
+        layoutGroup->SetEnabled(false);
+        if (self->GetSceneObject()->IsActiveInHierarchy())
+            *required = false;
+    });
 }
 
-Routine OverHeadLayout::Rebuild()
+} // namespace
+
+void OverHeadStatItem::RebuildLayout() { RebuildOverHeadLayout(*this, m_LayoutGroup, _rebuildRequired, _rebuild); }
+
+void OverHeadStatItem::OnEnable()
 {
-    constexpr int FrameCount = 3;
-    m_LayoutGroup->SetEnabled(true);
-    m_LayoutGroup->MarkDirty();
-    co_await Frames(FrameCount);
-    m_LayoutGroup->SetEnabled(false);
-    if (GetSceneObject()->IsActiveInHierarchy())
-        _rebuildRequired = false;
+    if (_rebuildRequired)
+        RebuildLayout();
 }
 
-void OverHeadLayout::OnEnable()
+void OverHeadStatItemUI::RebuildLayout() { RebuildOverHeadLayout(*this, m_LayoutGroup, _rebuildRequired, _rebuild); }
+
+void OverHeadStatItemUI::OnEnable()
 {
-    // A rebuild cut off by a deactivation is finished now.
     if (_rebuildRequired)
         RebuildLayout();
 }

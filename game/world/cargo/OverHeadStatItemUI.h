@@ -13,48 +13,39 @@ namespace Pelanor {
 
 class ICollectibleItemData;
 
-/// Lays out its group for a few frames after each change, and leaves it switched off in between.
-class OverHeadLayout : public Component {
-    ENGINE_TYPE(OverHeadLayout, Component)
+/// An icon with an amount, over someone's head.
+class OverHeadStatItem : public Component {
+    ENGINE_TYPE(OverHeadStatItem, Component)
 
 public:
+    void Initialize(Ref<Sprite> icon, int64_t amount);
     void RebuildLayout();
 
-protected:
+private:
     void OnEnable() override;
 
+    Ref<Image> m_ItemIcon;
+    Ref<Text> m_ItemAmountText;
     Ref<LayoutGroup> m_LayoutGroup;
-
-private:
-    Routine Rebuild();
-
     bool _rebuildRequired = false;
     RoutineHandle _rebuild;
 };
 
-/// An icon with an amount, over someone's head.
-class OverHeadStatItem : public OverHeadLayout {
-    ENGINE_TYPE(OverHeadStatItem, OverHeadLayout)
-
-public:
-    void Initialize(Ref<Sprite> icon, int64_t amount);
-
-private:
-    Ref<Image> m_ItemIcon;
-    Ref<Text> m_ItemAmountText;
-};
-
 /// A row of such icons, which a subclass fills.
-class OverHeadStatItemUI : public OverHeadLayout {
-    ENGINE_TYPE(OverHeadStatItemUI, OverHeadLayout)
+class OverHeadStatItemUI : public Component {
+    ENGINE_TYPE(OverHeadStatItemUI, Component)
 
 public:
     /// The base hides them all.
     virtual void UpdateDroppableUI();
     /// An index without a slot is skipped.
     void InitializeDroppableItem(int index, Ref<ICollectibleItemData> item, int64_t amount);
+    void RebuildLayout();
     /// Lists every icon below it, hidden ones too.
     void GetUIItems();
+
+protected:
+    void OnEnable() override;
 
 private:
     // A row filled while it was still hidden gets its first frame only once shown; clearing it then would drop
@@ -69,6 +60,9 @@ protected:
     std::vector<Ref<OverHeadStatItem>> m_UIItems;
 
 private:
+    Ref<LayoutGroup> m_LayoutGroup;
+    bool _rebuildRequired = false;
+    RoutineHandle _rebuild;
     bool _isFilled = false;
 };
 
