@@ -106,8 +106,10 @@ protected:
 class SharkChargeAttackState : public AnimationDrivenChargedAttackState {
     ENGINE_TYPE(SharkChargeAttackState, AnimationDrivenChargedAttackState)
 
+protected:
     void OnHitboxTrackingStarted() override;
 
+private:
     SoundName m_AttackSfx;
 };
 
@@ -119,7 +121,7 @@ public:
     void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override;
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void PlayTelegraph() override;
@@ -130,6 +132,8 @@ private:
     void AttackEnd_AnimEvent() override;
     void OnChargeMovementCompleted() override;
     void OnChargeMovementKilled() override;
+
+private:
     void RestoreForwardPose();
     /// Calls back once the model has turned, at once without a model.
     void TurnModel(float yaw, float seconds, Action then);
@@ -158,12 +162,15 @@ private:
 class TimeDrivenChargedAttackState : public TelegraphedChargedAttackState {
     ENGINE_TYPE(TimeDrivenChargedAttackState, TelegraphedChargedAttackState)
 
+protected:
     void OnAttackStarted() override { StartTimeDrivenCharge(); }
     void OnChargeMovementCompleted() override;
     void Exit() override;
     virtual void StartTimeDrivenCharge();
     virtual void OnChargeStarted() {}
     virtual void OnChargeCompleted() {}
+
+private:
     void StartWindupBackstep();
     void StartChargeNow();
 

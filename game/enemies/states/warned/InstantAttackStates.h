@@ -77,11 +77,13 @@ class ElectricShockAttackState : public TelegraphedInstantAttackState {
 public:
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     HealthComponent::DamageType DamageType() const override { return HealthComponent::DamageType::Electric; }
     void OnAttackConeShown() override;
     void OnAttackConeHidden() override;
     void Exit() override;
+
+private:
 
     Ref<ParticleSystem> m_ChargeParticle;
     Ref<Transform> m_ChargeScaleTarget;
@@ -100,11 +102,13 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _isJumpAttackCompleted; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
+
+private:
     void PlayWarningSequence();
     void StartAttackConeBlinking();
     void FadeAttackCone(float alpha);

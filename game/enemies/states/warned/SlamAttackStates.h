@@ -32,11 +32,13 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
+
+private:
     void PlayTelegraph();
     void StartAttackConeBlinking();
     void FadeAttackCone(float alpha);
@@ -77,11 +79,13 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _isSweepAttackCompleted; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
+
+private:
     void PlayAttackSequence();
     void StartAttackConeBlinking();
     /// Stops the blink first, so that a fade never fights a blink still running.
