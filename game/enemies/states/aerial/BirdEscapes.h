@@ -105,11 +105,12 @@ public:
 
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Update() override {}
     void Exit() override;
 
+private:
     bool _isFlying = false;
     bool _hasLanded = false;
     Ref<WalkFlyMovement> _walkFlyMovement;

@@ -29,9 +29,11 @@ public:
     bool ShouldExitNow() override { return false; }
     void OnExitingForStunState() override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
+
+private:
     void SetFlySpeed() const;
     Vec3 ChooseDestination() const;
     void MoveToPosition(Vec3 destination);
@@ -60,12 +62,14 @@ public:
     bool ShouldExitNow() override;
     void OnExitingForStunState() override;
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
     void ProcessFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
+
+private:
     bool HasThreat() const;
     void ForgetDistantTarget() const;
     void StartEscapeFlight();
@@ -93,10 +97,12 @@ public:
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
+
+private:
     void SetFlySpeed() const;
     void StartReturn();
     /// Slides onto the spawn point and turns to the spawn rotation.

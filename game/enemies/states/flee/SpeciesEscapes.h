@@ -78,12 +78,14 @@ class TortoiseFleeState : public SubmergingFleeState {
 public:
     bool ShouldExitNow() override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
     void OnSunk() override;
     void OnRisen() override;
+
+private:
     void Clear();
 
     float m_SwimUnderDelay = 2;
@@ -107,12 +109,14 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
     void OnSunk() override;
     void OnRisen() override;
+
+private:
     void Fly();
     void OnArrived();
     void Dive();
@@ -149,10 +153,12 @@ class TurtleShellFleeState : public EnemyFleeState {
 public:
     bool ShouldExitNow() override { return !_isInShell && Base::ShouldExitNow(); }
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void ProcessFleeing() override;
+
+private:
     void Withdraw();
     void ShellStep();
 
@@ -171,10 +177,12 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return !_isInBelly && !_isRecoveringFromBelly && Base::ShouldExitNow(); }
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void ProcessFleeing() override;
+
+private:
     void Drop();
     void BellyStep();
     void StandUp();

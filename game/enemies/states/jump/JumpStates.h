@@ -82,10 +82,12 @@ public:
     void Initialize(EnemyContext& context) override;
     void OnExitingForStunState() override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
+
+private:
     void StartGoingBack();
     void OnJumpComplete();
     void Wait();

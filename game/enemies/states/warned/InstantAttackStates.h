@@ -84,7 +84,6 @@ protected:
     void Exit() override;
 
 private:
-
     Ref<ParticleSystem> m_ChargeParticle;
     Ref<Transform> m_ChargeScaleTarget;
     float m_ChargeScaleMultiplier = 1.15f;
