@@ -15,10 +15,6 @@ class StatBoostManager : public Component {
     ENGINE_TYPE(StatBoostManager, Component)
 
 public:
-    static inline Ref<StatBoostManager> Instance;
-    /// A multiplier changed. Its subscribers outlast the level.
-    static inline Event<> OnStatBoosterUpdated;
-
     /// The multiplier in force: 1 without a manager, or without such a booster.
     static float CurrentValue(StatBoostType type);
 
@@ -61,6 +57,16 @@ public:
 private:
     OrderedMap<StatBoostType, BaseStatBoostSpawnData> _lastRequestedSpawnDataForBoosters;
 
+public:
+    static inline Ref<StatBoostManager> Instance;
+    Event<Ref<StatBooster>> OnBoosterSpawned;
+    Event<Ref<StatBooster>> OnBoosterDeSpawned;
+    Event<Ref<StatBooster>> OnBoosterActivated;
+    Event<Ref<StatBooster>> OnBoosterDeActivated;
+    /// A multiplier changed. Its subscribers outlast the level.
+    static inline Event<> OnStatBoosterUpdated;
+
+private:
     struct Kept {
         StatBoostType type;
         bool activated = false;
@@ -71,12 +77,6 @@ private:
     void RestoreKept();
     static inline std::vector<Kept> s_Kept;
     static inline int s_KeptChapter = -1;
-
-public:
-    Event<Ref<StatBooster>> OnBoosterSpawned;
-    Event<Ref<StatBooster>> OnBoosterDeSpawned;
-    Event<Ref<StatBooster>> OnBoosterActivated;
-    Event<Ref<StatBooster>> OnBoosterDeActivated;
 };
 
 } // namespace Pelanor::StatBoosters

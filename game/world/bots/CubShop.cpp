@@ -20,16 +20,15 @@ void CubShop::OnCreate()
     Base::OnCreate();
     const Ref<CubShopUpgradeData> data = m_CubManager->DeliverUpgradeData;
     const auto row = [&](Ref<UpgradableStatSo> stat) {
-        const Ref<UpgradeStatItemBotShop> item = Instantiate(m_RowTemplate, m_UpgradeItemsParent);
+        const Ref<UpgradeStatItemBotShop> item = Instantiate(m_RowTemplate, m_UpgradeItemsParent->GetTransform());
         item->Initialize(stat, stat->GetCurrentTierCurrency(), stat->CurrentTier, stat->TierCount, data);
         return item;
     };
     _deliverQuantityItem = row(data->SpawnQuantity);
     _deliverCargoSpaceItem = row(data->CargoSpace);
     _deliverMovementSpeedItem = row(data->MovementSpeed);
-    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
-        layout->SetEnabled(true);
-    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
+    m_UpgradeItemsParent->SetEnabled(true);
+    m_UpgradeItemsParent->MarkDirty();
     if (!m_IsUnlockedFromStart && m_Unlocker)
         m_Unlocker->OnUnlocked.Subscribe(this, &CubShop::OnUnlocked);
 }

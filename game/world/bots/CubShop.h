@@ -3,6 +3,10 @@
 #include "game/world/structures/PlayerInteractionStructure.h"
 #include "game/world/structures/StructureScreen.h"
 
+namespace Engine {
+class VerticalLayout;
+} // namespace Engine
+
 namespace Pelanor {
 class StructureUnlocker;
 class UpgradeStatItemBotShop;
@@ -28,7 +32,7 @@ private:
     bool m_IsUnlockedFromStart = true;
     OptionalRef<StructureUnlocker> m_Unlocker;
     Prefab<UpgradeStatItemBotShop> m_RowTemplate;
-    Ref<Transform> m_UpgradeItemsParent;
+    Ref<VerticalLayout> m_UpgradeItemsParent;
     Ref<CubManager> m_CubManager;
 
     Ref<UpgradeStatItemBotShop> _deliverQuantityItem, _deliverCargoSpaceItem, _deliverMovementSpeedItem;
