@@ -64,8 +64,10 @@ public:
 
     void Validate(Problems& problems) const override;
 
-protected:
+private:
     void Start() override;
+
+protected:
     void OnDestroy() override;
     /// Subscribes to whatever can change the condition.
     virtual void Init() = 0;
