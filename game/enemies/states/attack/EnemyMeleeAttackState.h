@@ -44,11 +44,12 @@ class EnemyRandomAttackCountState : public EnemyMeleeAttackState {
 public:
     bool ShouldExitNow() override { return (_allAttackCompleted && !IsAttacking) || Base::ShouldExitNow(); }
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void OnAttackStarted() override { _allAttackCompleted = AttackCount >= _maxAttackCount; }
 
+private:
     /// Both ends included.
     Vec2i m_AttackCountRange{2, 4};
     float m_DelayToReset = 3;

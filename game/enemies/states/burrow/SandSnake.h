@@ -65,6 +65,7 @@ using Characters::Enemy::FSM::Brains::SandSnakeAttackBrain;
 class SandSnakeChaseState : public EnemyChaseState {
     ENGINE_TYPE(SandSnakeChaseState, EnemyChaseState)
 
+protected:
     void Enter() override;
 };
 
@@ -77,11 +78,12 @@ public:
     bool ShouldExitNow() override;
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
 
+private:
     float m_BurrowDuration = 0.25f;
     Ease m_BurrowEase = Ease::InQuad;
     /// Where the model stood when the return began; it sinks from there.
@@ -103,13 +105,15 @@ public:
     /// Null for any other enemy.
     SandSnakeEnemyContext* SandSnakeContext() const;
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override;
     bool IsWithinAttackRange() const override { return GapToTarget() <= MaxLungeReach(); }
     void OnBeforeAttackStarted() override;
     void OnAttackStarted() override;
+
+private:
     void EndLunge();
 
     std::string m_BiteAnimationTrigger = "Attack";

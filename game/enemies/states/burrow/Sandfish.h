@@ -71,9 +71,12 @@ public:
 private:
     enum class BurrowPhase { None = 0, Burrowing = 1, Travelling = 2, Surfacing = 3, Complete = 4 };
 
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
+
+private:
     void OnDamageReceived(int amount, HealthComponent::DamageType type);
     void OnSpawned();
     /// Out of reach underground: not attackable, no bar, no stun, no crab aiming at it, no colliders.

@@ -66,10 +66,12 @@ public:
 
     static constexpr std::string_view IdleHash = "Idle";
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override { Show(0); }
+
+private:
     void Show(int variant) const;
 
     float m_ChangeIdleDelay = 3;

@@ -16,9 +16,11 @@ public:
     bool CanTransitionTo() override { return m_EnableShellTuck && TimeSinceExit() >= m_ShellTuckCooldown; }
     bool ShouldExitNow() override { return TimeSinceEnter() >= m_ShellTuckDuration; }
 
-private:
+protected:
     void Enter() override;
     void Exit() override { SetTucked(false); }
+
+private:
     void SetTucked(bool tucked) const;
 
     bool m_EnableShellTuck = true;

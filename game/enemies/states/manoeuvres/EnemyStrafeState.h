@@ -26,10 +26,12 @@ public:
     static constexpr float MinDestinationTimeout = 0.75f;
     static constexpr float DestinationTimeoutBuffer = 0.75f;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
+
+private:
     void Reset();
     void OnDamage();
 

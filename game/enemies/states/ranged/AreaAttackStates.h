@@ -27,10 +27,12 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     bool CanStartThisAttack() override { return !_attackSequenceComplete; }
+
+private:
     void StartRain();
     void EndRain();
     void SpawnComet(int index, Vec3 point);
@@ -58,13 +60,15 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Update() override;
     void Exit() override;
     float GetExtraAttackRadius() const override { return m_ExtraAttackRadius; }
     bool CanStartThisAttack() override;
+
+private:
     void SetBreathing(bool breathing);
     void SpawnFire();
     void OnEntityCollided(Ref<Entity> entity);
@@ -90,8 +94,11 @@ private:
 class EnemyRadialBurstAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyRadialBurstAttackState, EnemySimpleAttackState)
 
+protected:
     void RegisterForAnimEvents() override;
     bool IsWithinAttackRange() const override;
+
+private:
     void ApplyBurstDamage();
 
     float m_BurstRadius = 5;

@@ -56,12 +56,11 @@ class ObjectThrowState : public EnemyRangeAttackState {
 
 protected:
     void ShootProjectile_AnimEvent() override;
-
-private:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
 
+private:
     Ref<SceneObject> m_HandObject;
 };
 

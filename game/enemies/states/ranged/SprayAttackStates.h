@@ -22,12 +22,14 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
     bool IsWithinAttackRange() const override;
+
+private:
     bool ShouldSkipAttack() const;
     float DistanceToTargetEdge() const;
     void PlayAttackSequence();
@@ -73,11 +75,13 @@ public:
     void Initialize(EnemyContext& context) override;
     bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
+
+private:
     void PlayAttackSequence();
     void StartAttackConeBlinking();
     /// Stops the blink first.
@@ -110,12 +114,14 @@ public:
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return !_attackSequenceComplete; }
     void OnAttackStarted() override;
+
+private:
     void LayOutConeRing();
     void HideCones();
     void StartSpikeBurst();
