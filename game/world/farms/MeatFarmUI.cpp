@@ -128,9 +128,8 @@ void MeatFarmUpgradeController::Initialize()
     LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &MeatFarmUpgradeController::Initialize);
     _farmIncomeStatItem = CreateRow(CurrentFarmIncome());
     _farmCapacityStatItem = CreateRow(CurrentFarmCapacity());
-    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
-        layout->SetEnabled(true);
-    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
+    m_UpgradeItemsParent->SetEnabled(true);
+    m_UpgradeItemsParent->MarkDirty();
 
     // The button's first binding drops the handlers added before it.
     m_UpgradeButton->Initialize(m_MeatFarmUpgradeData->FarmLevelStatSo, m_FarmLevelUpgradeMainCurrency);
@@ -145,7 +144,7 @@ void MeatFarmUpgradeController::Initialize()
 
 Ref<UpgradeStatItemFarm> MeatFarmUpgradeController::CreateRow(Ref<UpgradableStatSo> stat)
 {
-    const Ref<UpgradeStatItemFarm> row = Instantiate(m_RowTemplate, m_UpgradeItemsParent);
+    const Ref<UpgradeStatItemFarm> row = Instantiate(m_RowTemplate, m_UpgradeItemsParent->GetTransform());
     row->Initialize(m_MeatFarmUpgradeData, stat, m_FarmStatUpgradeMainCurrency);
     row->OnUpgradeButtonSucceeded.Subscribe(this, &MeatFarmUpgradeController::OnStatUpgradeButtonClick);
     return row;

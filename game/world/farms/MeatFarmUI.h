@@ -9,6 +9,7 @@ namespace Engine {
 class Slider;
 class Text;
 class Timeline;
+class VerticalLayout;
 } // namespace Engine
 
 namespace Pelanor {
@@ -93,7 +94,7 @@ private:
     Ref<Image> m_LevelSlider;
     Ref<FarmLevelStar> m_CurrentFarmLevelStar, m_NextFarmLevelStar;
     Prefab<UpgradeStatItemFarm> m_RowTemplate;
-    Ref<Transform> m_UpgradeItemsParent;
+    Ref<VerticalLayout> m_UpgradeItemsParent;
     Ref<MeatFarm> m_MeatFarm;
     Ref<Currency> m_FarmStatUpgradeMainCurrency, m_FarmLevelUpgradeMainCurrency;
 

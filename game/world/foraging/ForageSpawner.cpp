@@ -73,9 +73,9 @@ void ForageSpawner::RemoveForageItem()
 void ForageSpawner::UpdateVisualStates()
 {
     if (m_HasDifferentVisualState && m_ActiveVisual)
-        m_ActiveVisual->SetActive(IsActive);
+        m_ActiveVisual->SetObjectActive(IsActive);
     if (m_HasDifferentVisualState && m_DeActiveVisual)
-        m_DeActiveVisual->SetActive(!IsActive);
+        m_DeActiveVisual->SetObjectActive(!IsActive);
 }
 
 void ForageSpawner::Update()

@@ -48,7 +48,7 @@ public:
 
 private:
     bool m_HasDifferentVisualState = false;
-    OptionalRef<SceneObject> m_ActiveVisual, m_DeActiveVisual;
+    OptionalRef<Transform> m_ActiveVisual, m_DeActiveVisual;
     float _nextCheckTime = 0;
     Callback<Ref<ForageSpawner>> _onForageEntityKilled;
 

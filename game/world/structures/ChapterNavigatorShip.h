@@ -19,9 +19,6 @@ class ChapterNavigatorShip : public PlayerInteractionZone, public ISaveSystemKey
     ENGINE_TYPE(ChapterNavigatorShip, PlayerInteractionZone)
 
 public:
-    static inline Ref<ChapterNavigatorShip> Instance;
-    /// Tells the next chapter that the crab came by sea. Not saved.
-    static inline bool HasUsedShip = false;
     static void ResetHasUsedShip() { HasUsedShip = false; }
 
     /// Does not ask for the prerequisite.
@@ -52,6 +49,11 @@ private:
     LocalizedString m_PrerequisiteMessage;
     /// Sounds as it casts off, and carries over the chapter's loading.
     SoundName m_SailSfx;
+
+public:
+    /// Tells the next chapter that the crab came by sea. Not saved.
+    static inline bool HasUsedShip = false;
+    static inline Ref<ChapterNavigatorShip> Instance;
 };
 
 } // namespace Pelanor
