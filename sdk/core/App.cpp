@@ -6,7 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 constexpr std::string_view LanguageKey = "oa_l";
@@ -91,4 +91,4 @@ Vec2i App::SetResolution(ResolutionType type)
     return resolution;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 /// The short side of the picture.
 enum class ResolutionType { Native, _540, _720, _900, _1080 };
@@ -102,4 +102,9 @@ private:
     std::optional<DateTime> _pausedTime;
 };
 
+} // namespace Orvanta::Core
+
+namespace Orvanta {
+using Core::App;
+using Core::ResolutionType;
 } // namespace Orvanta

@@ -8,7 +8,7 @@
 #include "sdk/util/JsonViews.h"
 #include "services/backend/Backend.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 using namespace Services;
@@ -169,4 +169,4 @@ void App::MarkRemoteConfigDone(const std::string& status)
     }
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

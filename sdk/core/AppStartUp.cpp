@@ -27,7 +27,7 @@
 #include "sdk/statics/Helper.h"
 #include "services/backend/Backend.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 using namespace Services;
@@ -423,4 +423,4 @@ void App::OnDestroy()
         PerformanceManager::Instance().Cleanup();
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

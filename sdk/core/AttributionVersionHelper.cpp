@@ -8,7 +8,7 @@
 #include "sdk/util/ObjectUtil.h"
 #include "services/backend/Backend.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 using namespace Services;
@@ -124,4 +124,4 @@ void AttributionVersionHelper::ApplyAttribution(const Json* data)
     _onChangedAttribution.Raise();
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

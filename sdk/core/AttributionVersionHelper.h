@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 /// Starts the attribution service, and records through which campaign the player came.
 class AttributionVersionHelper : public Component {
@@ -40,4 +40,8 @@ private:
     static inline Ref<AttributionVersionHelper> _instance;
 };
 
+} // namespace Orvanta::Core
+
+namespace Orvanta {
+using Core::AttributionVersionHelper;
 } // namespace Orvanta

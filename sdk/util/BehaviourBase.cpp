@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 REGISTER(BehaviourBase);
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

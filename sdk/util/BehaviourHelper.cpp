@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "sdk/util/ObjectUtil.h"
 
-namespace Orvanta::CountryUtil {
+namespace Orvanta::Util::CountryUtil {
 
 REGISTER(BehaviourHelper);
 
@@ -38,4 +38,4 @@ void BehaviourHelper::OnDestroy()
         _instance = nullptr;
 }
 
-} // namespace Orvanta::CountryUtil
+} // namespace Orvanta::Util::CountryUtil

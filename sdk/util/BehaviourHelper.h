@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace Orvanta::CountryUtil {
+namespace Orvanta::Util::CountryUtil {
 
 /// A lasting scene object for static code to work with.
 class BehaviourHelper : public Component {
@@ -24,4 +24,8 @@ private:
     static inline bool _applicationIsQuitting = false;
 };
 
-} // namespace Orvanta::CountryUtil
+} // namespace Orvanta::Util::CountryUtil
+
+namespace Orvanta {
+namespace CountryUtil = Util::CountryUtil;
+} // namespace Orvanta

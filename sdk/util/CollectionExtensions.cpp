@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
-namespace Orvanta::CollectionExtensions {
+namespace Orvanta::Util::CollectionExtensions {
 
 using namespace Engine;
 
@@ -47,4 +47,4 @@ std::vector<std::pair<int, int>> ShuffleSwaps(int count, std::optional<int> seed
     return swaps;
 }
 
-} // namespace Orvanta::CollectionExtensions
+} // namespace Orvanta::Util::CollectionExtensions

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Orvanta::CollectionExtensions {
+namespace Orvanta::Util::CollectionExtensions {
 
 /// Also true for "null", which is how the platforms' bridges spell a missing text.
 bool IsNullOrEmpty(std::string_view text);
@@ -31,4 +31,8 @@ void Shuffle(List& list, std::optional<int> seed = std::nullopt)
 
 inline void ShuffleIntArray(std::vector<int>& array) { Shuffle(array); }
 
-} // namespace Orvanta::CollectionExtensions
+} // namespace Orvanta::Util::CollectionExtensions
+
+namespace Orvanta {
+namespace CollectionExtensions = Util::CollectionExtensions;
+} // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace Orvanta::ColorExtensions {
+namespace Orvanta::Util::ColorExtensions {
 
 /// Harmless without a graphic.
 inline void SetAlpha(const Engine::Ref<Engine::Graphic>& graphic, float alpha)
@@ -11,4 +11,8 @@ inline void SetAlpha(const Engine::Ref<Engine::Graphic>& graphic, float alpha)
         graphic->SetAlpha(alpha);
 }
 
-} // namespace Orvanta::ColorExtensions
+} // namespace Orvanta::Util::ColorExtensions
+
+namespace Orvanta {
+namespace ColorExtensions = Util::ColorExtensions;
+} // namespace Orvanta

@@ -1,6 +1,6 @@
 #include "sdk/util/CoroutineUtil.h"
 
-namespace Orvanta::CoroutineUtil {
+namespace Orvanta::Util::CoroutineUtil {
 
 Routine WaitForSeconds(double sec)
 {
@@ -14,4 +14,4 @@ Routine WaitUntil(std::function<bool()> predicate)
         co_await Until(predicate);
 }
 
-} // namespace Orvanta::CoroutineUtil
+} // namespace Orvanta::Util::CoroutineUtil

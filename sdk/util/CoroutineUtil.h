@@ -3,7 +3,7 @@
 #include "sdk/Prelude.h"
 
 /// Waits for the SDK's routines. Unlike the engine's timed waits, one that is already over costs no frame.
-namespace Orvanta::CoroutineUtil {
+namespace Orvanta::Util::CoroutineUtil {
 
 inline Wait WaitForEndOfFrame() { return EndOfFrame(); }
 inline Wait WaitForFixedUpdate() { return FixedStep(); }
@@ -12,4 +12,8 @@ Routine WaitForSeconds(double sec);
 /// An empty predicate ends it at once.
 Routine WaitUntil(std::function<bool()> predicate);
 
-} // namespace Orvanta::CoroutineUtil
+} // namespace Orvanta::Util::CoroutineUtil
+
+namespace Orvanta {
+namespace CoroutineUtil = Util::CoroutineUtil;
+} // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 /// A signal that releases one wait, whether that began before it or begins after.
 class CoroutineWaiter : public Lifetime {
@@ -20,4 +20,8 @@ private:
     bool _isWait = true;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::CoroutineWaiter;
 } // namespace Orvanta

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 namespace {
 
 std::string Tenths(float value) { return Numbers::ToString(Numbers::Round(value, 1)); }
@@ -68,4 +68,4 @@ std::string FrameHelper::_Comp::Line() const
                        Tenths(_useAvg ? AvgFPS : FPS));
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

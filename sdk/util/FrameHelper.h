@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 /// Frame-rate figures, kept up while a `_Comp` is in a scene.
 class FrameHelper {
@@ -49,4 +49,8 @@ public:
     static inline Event<float> OnChangeFrameAction;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::FrameHelper;
 } // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 using LogType = LogClassPrinter::ELogType;
 
@@ -119,4 +119,4 @@ void FuncLogPrinter::Mark(std::string_view marker, std::string_view message) con
         Log(fmt::format("{} | {}", marker, message));
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

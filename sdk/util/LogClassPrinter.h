@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 class LogClassPrinter;
 
@@ -83,4 +83,9 @@ private:
     bool _enableClassName = true;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::LogClassPrinter;
+using Util::FuncLogPrinter;
 } // namespace Orvanta

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <queue>
 
-namespace Orvanta {
+namespace Orvanta::Util {
 namespace {
 
 /// Recursive, because jobs run under it and may queue more.
@@ -42,4 +42,4 @@ void MainThreadJobQueue::Update()
     }
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

@@ -2,7 +2,7 @@
 
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 /// Runs jobs from any thread on the main one, in order, once a frame.
 class MainThreadJobQueue : public Component {
@@ -20,4 +20,8 @@ private:
     static inline Ref<MainThreadJobQueue> _instance;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::MainThreadJobQueue;
 } // namespace Orvanta

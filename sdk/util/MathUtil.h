@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Orvanta::MathUtil {
+namespace Orvanta::Util::MathUtil {
 
 inline constexpr double PHI = 1.618033988749895;
 inline constexpr double SQRT2 = 1.4142135623730951;
@@ -20,4 +20,8 @@ inline float Lerp_Percent_Between_A_and_B(float a, float b, float factor, float 
     return Engine::Math::Lerp(aValue, bValue, Calc_Percent_Between_A_and_B(a, b, factor));
 }
 
-} // namespace Orvanta::MathUtil
+} // namespace Orvanta::Util::MathUtil
+
+namespace Orvanta {
+namespace MathUtil = Util::MathUtil;
+} // namespace Orvanta

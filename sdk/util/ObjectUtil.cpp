@@ -1,6 +1,6 @@
 #include "sdk/util/ObjectUtil.h"
 
-namespace Orvanta::ObjectUtil {
+namespace Orvanta::Util::ObjectUtil {
 
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent, Vec3 position, Vec3 scale, Quat rotation)
 {
@@ -23,4 +23,4 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent, V
     return clone;
 }
 
-} // namespace Orvanta::ObjectUtil
+} // namespace Orvanta::Util::ObjectUtil

@@ -3,7 +3,7 @@
 #include "sdk/Prelude.h"
 #include "sdk/util/ShortTypeName.h"
 
-namespace Orvanta::ObjectUtil {
+namespace Orvanta::Util::ObjectUtil {
 
 /// Clones the template under `parent` with that local pose. Failures are logged and give none.
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent, Vec3 position, Vec3 scale,
@@ -43,4 +43,8 @@ Ref<T> CreatePersistent()
     return object->AddComponent<T>();
 }
 
-} // namespace Orvanta::ObjectUtil
+} // namespace Orvanta::Util::ObjectUtil
+
+namespace Orvanta {
+namespace ObjectUtil = Util::ObjectUtil;
+} // namespace Orvanta

@@ -5,7 +5,7 @@
 
 #include <imgui.h>
 
-namespace Orvanta {
+namespace Orvanta::Util {
 namespace {
 
 constexpr float Margin = 15;
@@ -50,4 +50,4 @@ void ScreenLogPrinter::_Printer::OnImmediateGui()
     }
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

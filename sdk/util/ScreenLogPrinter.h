@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 /// Keyed lines of text over the screen, for debugging. Nothing shows until someone sets `_inst`.
 class ScreenLogPrinter {
@@ -49,4 +49,8 @@ public:
     std::vector<std::shared_ptr<PrinterHandler>> _handlers;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::ScreenLogPrinter;
 } // namespace Orvanta

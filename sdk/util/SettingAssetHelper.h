@@ -5,7 +5,7 @@
 
 namespace Orvanta {
 
-namespace SettingAssetHelper {
+namespace Util::SettingAssetHelper {
 
 template<class T>
 std::string GetDefaultResourcePath()
@@ -13,7 +13,8 @@ std::string GetDefaultResourcePath()
     return fmt::format("Orvanta/{}", ShortTypeName<T>());
 }
 
-} // namespace SettingAssetHelper
+} // namespace Util::SettingAssetHelper
+namespace SettingAssetHelper = Util::SettingAssetHelper;
 
 namespace FeatureTemplate::Common::SettingsUtil {
 

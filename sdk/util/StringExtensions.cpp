@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 
-namespace Orvanta::StringExtensions {
+namespace Orvanta::Util::StringExtensions {
 
 using namespace Engine;
 
@@ -27,4 +27,4 @@ int DecodeEnum(const Json& value, const EnumTable& table)
     return flags;
 }
 
-} // namespace Orvanta::StringExtensions
+} // namespace Orvanta::Util::StringExtensions

@@ -6,7 +6,7 @@
 #include "sdk/util/JsonViews.h"
 #include "sdk/util/ShortTypeName.h"
 
-namespace Orvanta::StringExtensions {
+namespace Orvanta::Util::StringExtensions {
 
 enum class DateTimeStyles { None, AllowWhiteSpaces };
 
@@ -59,4 +59,8 @@ bool DecodeTo(const Engine::Json& json, T& target)
     return true;
 }
 
-} // namespace Orvanta::StringExtensions
+} // namespace Orvanta::Util::StringExtensions
+
+namespace Orvanta {
+namespace StringExtensions = Util::StringExtensions;
+} // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 REGISTER(VisibleFollower, _followers, SetVisibleFollowers);
 
@@ -27,4 +27,4 @@ Routine VisibleFollower::ShowNextFrame()
     SetVisibleFollowers(true);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util

@@ -2,7 +2,7 @@
 
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Util {
 
 /// Shows other objects a frame after this one appears, and hides them with it.
 class VisibleFollower : public Component {
@@ -20,4 +20,8 @@ private:
     std::vector<OptionalRef<SceneObject>> _followers;
 };
 
+} // namespace Orvanta::Util
+
+namespace Orvanta {
+using Util::VisibleFollower;
 } // namespace Orvanta

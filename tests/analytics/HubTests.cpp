@@ -28,7 +28,7 @@ protected:
     Hub()
     {
         // Only as the host of the suite's queue: disabled, it starts nothing.
-        InstantiateYaml("Orvanta.App: {enabled: false}");
+        InstantiateYaml("Orvanta.Core.App: {enabled: false}");
         App::IsInitedBackend = true;
     }
 
