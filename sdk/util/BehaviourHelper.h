@@ -14,11 +14,11 @@ public:
     /// Found or created on first use; none once the application is quitting.
     static Ref<BehaviourHelper> Instance();
 
+private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnQuit() override { _applicationIsQuitting = true; }
 
-private:
     static inline Ref<BehaviourHelper> _instance;
     static inline std::mutex _lock;
     static inline bool _applicationIsQuitting = false;

@@ -12,11 +12,8 @@ public:
     class _Comp : public Component {
         ENGINE_TYPE(_Comp, Component)
 
-    public:
         void Start() override;
         void Update() override;
-
-    private:
         void Average();
         std::string Line() const;
 
@@ -31,10 +28,12 @@ public:
     /// Starts the extremes afresh.
     static void Clear();
 
+    static inline Ref<_Comp> _comp;
     // The component reads these two when it starts.
     static inline bool _useAvg = false;
     static inline int _avgCount = 0;
-    static inline Ref<_Comp> _comp;
+    /// The average moved by a frame a second or more.
+    static inline Event<float> OnChangeFrameAction;
     static inline std::shared_ptr<ScreenLogPrinter::IPrinterHandler> _printer;
     static inline bool Visible = true;
 
@@ -45,8 +44,6 @@ public:
     static inline float AvgFPS = 0;
     /// From the end of the first full window on.
     static inline bool ValidAvgFPS = false;
-    /// The average moved by a frame a second or more.
-    static inline Event<float> OnChangeFrameAction;
 };
 
 } // namespace Orvanta::Util

@@ -11,8 +11,10 @@ class LogClassPrinter;
 
 /// Logs one function's progress: "[Orvanta.Class.Function] BEGIN | message".
 class FuncLogPrinter {
+    const LogClassPrinter* _parent;
+
 public:
-    FuncLogPrinter(const LogClassPrinter* parent, std::string_view funcName) : FuncName(funcName), _parent(parent) {}
+    FuncLogPrinter(const LogClassPrinter* parent, std::string_view funcName) : _parent(parent), FuncName(funcName) {}
 
     void Begin(std::string_view message = {}) const;
     void End(std::string_view message = {}) const;
@@ -30,12 +32,15 @@ public:
 
 private:
     void Mark(std::string_view marker, std::string_view message) const;
-
-    const LogClassPrinter* _parent;
 };
 
 /// The log of one SDK class, which keeps it for the whole process.
 class LogClassPrinter {
+    Engine::OrderedMap<std::string, FuncLogPrinter> _funcPrinterSet;
+    std::string _prefixWithoutFuncName;
+    bool _enableOrvantaSign = true;
+    bool _enableClassName = true;
+
 public:
     enum class ELogType {
         None = 0,
@@ -75,12 +80,6 @@ public:
     const bool Enable = true;
     const bool EnableFuncName = true;
     const ELogType EnableLogTypes = ELogType::All;
-
-private:
-    Engine::OrderedMap<std::string, FuncLogPrinter> _funcPrinterSet;
-    std::string _prefixWithoutFuncName;
-    bool _enableOrvantaSign = true;
-    bool _enableClassName = true;
 };
 
 } // namespace Orvanta::Util

@@ -3,18 +3,7 @@
 #include "engine/content/Register.h"
 #include "sdk/util/ObjectUtil.h"
 
-#include <mutex>
-#include <queue>
-
 namespace Orvanta::Util {
-namespace {
-
-/// Recursive, because jobs run under it and may queue more.
-std::recursive_mutex s_Lock;
-std::queue<std::function<void()>> _executionQueue;
-
-} // namespace
-
 REGISTER(MainThreadJobQueue);
 
 Ref<MainThreadJobQueue> MainThreadJobQueue::Instance()
@@ -28,13 +17,13 @@ void MainThreadJobQueue::Enqueue(std::function<void()> action)
 {
     if (!action)
         return;
-    const std::scoped_lock lock(s_Lock);
+    const std::scoped_lock lock(_executionLock);
     _executionQueue.push(std::move(action));
 }
 
 void MainThreadJobQueue::Update()
 {
-    const std::scoped_lock lock(s_Lock);
+    const std::scoped_lock lock(_executionLock);
     while (!_executionQueue.empty()) {
         const std::function<void()> action = std::move(_executionQueue.front());
         _executionQueue.pop();

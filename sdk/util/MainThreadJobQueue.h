@@ -2,6 +2,9 @@
 
 #include "sdk/Prelude.h"
 
+#include <mutex>
+#include <queue>
+
 namespace Orvanta::Util {
 
 /// Runs jobs from any thread on the main one, in order, once a frame.
@@ -14,9 +17,12 @@ public:
     /// From any thread. A job queued by a job runs in the same frame.
     static void Enqueue(std::function<void()> action);
 
+private:
     void Update() override;
 
-private:
+    static inline std::queue<std::function<void()>> _executionQueue;
+    /// Recursive, because jobs run under it and may queue more.
+    static inline std::recursive_mutex _executionLock;
     static inline Ref<MainThreadJobQueue> _instance;
 };
 

@@ -28,10 +28,8 @@ public:
     class _Printer : public Component {
         ENGINE_TYPE(_Printer, Component)
 
-    public:
         void OnImmediateGui() override;
 
-    private:
         static constexpr std::array<Vec2, 4> _shadowOffsets{{{-2, -2}, {-2, 2}, {2, -2}, {2, 2}}};
         static constexpr std::array<Color, 6> _colors{
             Color{1, 0.921569f, 0.015686f, 1}, Color::Cyan, Color::Green, Color::Magenta, Color::White, Color::Blue};

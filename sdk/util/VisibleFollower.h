@@ -11,10 +11,9 @@ class VisibleFollower : public Component {
 public:
     void SetVisibleFollowers(bool visible);
 
+private:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
     Routine ShowNextFrame();
 
     std::vector<OptionalRef<SceneObject>> _followers;

@@ -37,10 +37,20 @@ public:
         return m_AllRecordedEnemyEntityCollection;
     }
 
+private:
+    Ref<Pelanor::AllEnemyEntityCollection> m_AllRecordedEnemyEntityCollection;
+
+public:
     OrderedMap<RecordType, int> Records;
     OrderedMap<Ref<EnemyEntityData>, int> EnemyKillCountRecords;
     OrderedMap<Ref<ItemData>, int> ItemReceivedCountRecords;
 
+private:
+    OrderedMap<RecordType, std::string> _recordsSaveKey;
+    OrderedMap<Ref<EnemyEntityData>, std::string> _enemyVariantKillRecordsSaveKey;
+    OrderedMap<Ref<ItemData>, std::string> _itemReceivedRecordsSaveKey;
+
+public:
     /// Carries the amount added, not the total.
     Event<RecordType, int> OnRecordUpdated;
     Event<Ref<EnemyEntityData>> OnKillCountRecordUpdated;
@@ -48,11 +58,6 @@ public:
 
 private:
     void OnSingletonEnabled() override { Initialize(); }
-
-    Ref<Pelanor::AllEnemyEntityCollection> m_AllRecordedEnemyEntityCollection;
-    OrderedMap<RecordType, std::string> _recordsSaveKey;
-    OrderedMap<Ref<EnemyEntityData>, std::string> _enemyVariantKillRecordsSaveKey;
-    OrderedMap<Ref<ItemData>, std::string> _itemReceivedRecordsSaveKey;
 };
 
 } // namespace Pelanor
