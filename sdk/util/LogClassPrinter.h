@@ -85,6 +85,6 @@ public:
 } // namespace Orvanta::Util
 
 namespace Orvanta {
-using Util::LogClassPrinter;
 using Util::FuncLogPrinter;
+using Util::LogClassPrinter;
 } // namespace Orvanta

@@ -13,7 +13,7 @@ constexpr float RunningTilt = 0.9f;
 } // namespace
 
 REGISTER(CameraZoomOutController, m_PlayerMovementController, m_MainVCam, m_ZoomInSpeed, m_ZoomOutSpeed, m_ZoomCurve,
-         m_PlayerModelUpgradesData, m_ZoomTiers, m_TestZoom);
+         m_PlayerModelUpgradesData, m_ZoomTiers, m_CurrentZoomTier, m_TestZoom);
 
 void CameraZoomOutController::Start()
 {

@@ -4,10 +4,11 @@
 
 namespace Pelanor::RoutineLifetimeExtensions {
 
-/// Starts a routine that ends with that object. For a component's own object, `StartBound` does the same.
-inline RoutineHandle CancelWhenDestroyed(Routine routine, Ref<SceneObject> object)
+/// Wraps a routine so that it takes no further step once `object` is gone; hand the result to a scheduler. The
+/// wrapped routine runs with the object as its owner, and the wrapper waits for it.
+inline Routine CancelWhenDestroyed(Routine routine, Ref<SceneObject> object)
 {
-    return Routines::Start(object, std::move(routine));
+    co_await Routines::Start(object, std::move(routine));
 }
 
 } // namespace Pelanor::RoutineLifetimeExtensions

@@ -61,12 +61,12 @@ void LevelWarmUpController::RunTour()
         .Join(Tween::Rotate(camera, view->Rotation(), ReturnSeconds))
         .AppendInterval(StaySeconds)
         .OnComplete(this, [this] {
-            RoutineLifetimeExtensions::CancelWhenDestroyed(
+            StartRoutine(RoutineLifetimeExtensions::CancelWhenDestroyed(
                 []() -> Routine {
                     co_await Frames(SettleFrames);
                     ReportProcess();
                 }(),
-                GetSceneObject());
+                GetSceneObject()));
         });
 }
 

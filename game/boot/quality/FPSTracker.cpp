@@ -47,7 +47,7 @@ void FPSTracker::Start()
 
 void FPSTracker::StartReporting()
 {
-    RoutineLifetimeExtensions::CancelWhenDestroyed(SendAfterDelay(), GetSceneObject());
+    StartRoutine(RoutineLifetimeExtensions::CancelWhenDestroyed(SendAfterDelay(), GetSceneObject()));
 }
 
 Routine FPSTracker::SendAfterDelay()

@@ -27,17 +27,18 @@ TEST_F(LayerChoice, WorkBoundToAnObjectThatGoesWhileItWaitsNeverTakesItsNextStep
 {
     const Ref<SceneObject> owner = SceneObject::Create("Owner");
     int steps = 0;
-    RoutineLifetimeExtensions::CancelWhenDestroyed(
-        [](int* steps) -> Routine {
-            ++*steps;
-            co_await Frames(3);
-            ++*steps;
-        }(&steps),
-        owner);
+    const RoutineHandle wrapper = Routines::Start(Owner::Process(), RoutineLifetimeExtensions::CancelWhenDestroyed(
+                                                                        [](int* steps) -> Routine {
+                                                                            ++*steps;
+                                                                            co_await Frames(3);
+                                                                            ++*steps;
+                                                                        }(&steps),
+                                                                        owner));
     EXPECT_EQ(steps, 1);
     Destroy(owner);
     Step(6);
     EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(wrapper.IsRunning()) << "the wrapper ends with the object";
 }
 
 } // namespace
