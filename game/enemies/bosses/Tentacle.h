@@ -42,11 +42,11 @@ public:
     using EnemyEntity::OnDeath;
     /// Any part's death is the whole creature's.
     void OnDeath(Ref<Entity> leg);
+    void DeathEffect();
 
 private:
     void OnEnable() override;
     void Start() override;
-    void DeathEffect();
     void WireLegs();
 
     std::vector<Ref<TentacleLegEntity>> m_TentacleLegEntities;

@@ -36,14 +36,12 @@ protected:
     void Enter() override;
     void Exit() override;
 
-    bool _isFlying = false;
-    std::optional<Vec3> _destination;
-    Ref<Pelanor::WalkFlyMovement> WalkFlyMovement;
-
-private:
     float m_FlyDistance = 15;
     float m_FlyHeight = 7;
+    bool _isFlying = false;
     bool _isFlyingCompleted = false;
+    Ref<Pelanor::WalkFlyMovement> WalkFlyMovement;
+    std::optional<Vec3> _destination;
 };
 
 } // namespace Characters::Enemy::FSM::States
