@@ -6,6 +6,7 @@
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "framework/utilities/PersistedDictionary.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -14,7 +15,6 @@ namespace Data {
 class DungeonLevel;
 }
 using Data::DungeonLevel;
-class SaveSystemIntegerKey;
 enum class ChapterId;
 
 using ChapterLevelDictionary = PersistedDictionary<ChapterId, Ref<ChapterLevel>>;

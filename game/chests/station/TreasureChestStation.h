@@ -4,6 +4,7 @@
 #include "game/chests/slots/TreasureChestSlotData.h"
 
 #include <span>
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -11,7 +12,6 @@ class ParticleSystem;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 class ChestOpenerUI;
 class TimerCountdown;
 class TreasureChestStationWorldSlots;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -8,7 +9,6 @@ class BaseSideQuest;
 class ChestPickupHandler;
 class ChestSpawner;
 class MainObjectiveEventSO;
-class SaveSystemBoolKey;
 namespace Tutorials {
 class ScriptableInteger;
 }

@@ -4,13 +4,18 @@
 #include "framework/save/SaveSystem.h"
 #include "game/data/keys/SaveSystemKeyComparer.h"
 
-namespace Pelanor {
+namespace Pelanor::Data::SaveSystemKey::Comparer {
+
+REGISTER(SaveSystemKeyComparer);
+REGISTER(SaveSystemBoolComparer, m_BoolKey, m_CompareValue);
+
+} // namespace Pelanor::Data::SaveSystemKey::Comparer
+
+namespace Pelanor::Data::SaveSystemKey {
 
 REGISTER(SaveSystemBoolKey, m_DefaultValue, SetValue);
 REGISTER(SaveSystemIntegerKey, m_DefaultValue, SetValue);
 REGISTER(SaveSystemFloatKey, m_DefaultValue, SetValue);
-REGISTER(SaveSystemKeyComparer);
-REGISTER(SaveSystemBoolComparer, m_BoolKey, m_CompareValue);
 
 template<class T>
 void SaveSystemKey<T>::OnEnable()
@@ -60,4 +65,4 @@ int SaveSystemIntegerKey::GetValueFromDisk() const { return SaveSystem::GetInt(G
 void SaveSystemFloatKey::SaveValueToDisk() const { SaveSystem::SetFloat(GetKey(), Value); }
 float SaveSystemFloatKey::GetValueFromDisk() const { return SaveSystem::GetFloat(GetKey(), m_DefaultValue); }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data::SaveSystemKey

@@ -2,11 +2,14 @@
 
 #include "framework/singletons/ResetTasks.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
 /// Marks a component whose state lives under a `SaveSystemKey`.
 struct ISaveSystemKeyUser {};
+
+namespace Data::SaveSystemKey {
 
 /// Names one saved value, so that content can wire it into many components. It is stored under "SSK_" + its name.
 template<class T>
@@ -29,25 +32,29 @@ public:
     /// Raises nothing.
     void DeleteValue();
 
-    void Cleanup() override { OnValueChanged.Clear(); }
-
-    Event<> OnValueChanged;
-    T m_DefaultValue{};
-
-protected:
+    void Validate(Problems&) const override {}
     virtual void SaveValueToDisk() const = 0;
     virtual T GetValueFromDisk() const = 0;
+    void Cleanup() override { OnValueChanged.Clear(); }
 
+protected:
     mutable std::string Key;
     mutable T Value{};
 
+public:
+    T m_DefaultValue{};
+
 private:
     mutable bool _valueRetrievedAlready = false;
+
+public:
+    Event<> OnValueChanged;
 };
 
 class SaveSystemBoolKey : public SaveSystemKey<bool> {
     ENGINE_TYPE(SaveSystemBoolKey, Asset)
 
+public:
     void SaveValueToDisk() const override;
     bool GetValueFromDisk() const override;
 };
@@ -55,6 +62,7 @@ class SaveSystemBoolKey : public SaveSystemKey<bool> {
 class SaveSystemIntegerKey : public SaveSystemKey<int> {
     ENGINE_TYPE(SaveSystemIntegerKey, Asset)
 
+public:
     void SaveValueToDisk() const override;
     int GetValueFromDisk() const override;
 };
@@ -62,8 +70,11 @@ class SaveSystemIntegerKey : public SaveSystemKey<int> {
 class SaveSystemFloatKey : public SaveSystemKey<float> {
     ENGINE_TYPE(SaveSystemFloatKey, Asset)
 
+public:
     void SaveValueToDisk() const override;
     float GetValueFromDisk() const override;
 };
+
+} // namespace Data::SaveSystemKey
 
 } // namespace Pelanor

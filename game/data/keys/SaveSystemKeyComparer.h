@@ -2,7 +2,7 @@
 
 #include "game/data/keys/SaveSystemKey.h"
 
-namespace Pelanor {
+namespace Pelanor::Data::SaveSystemKey::Comparer {
 
 /// A condition on a saved value.
 class SaveSystemKeyComparer : public Serializable {
@@ -26,4 +26,4 @@ public:
     bool m_CompareValue = true;
 };
 
-} // namespace Pelanor
+} // namespace Pelanor::Data::SaveSystemKey::Comparer

@@ -4,6 +4,7 @@
 #include "framework/singletons/ResetTasks.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/stats/UpgradeStatTierData.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;
@@ -11,7 +12,6 @@ class Sprite;
 
 namespace Pelanor {
 
-class SaveSystemIntegerKey;
 class UpgradableStatSo;
 
 struct UpgradeStatWithLevel {

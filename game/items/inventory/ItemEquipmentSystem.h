@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/items/inventory/ItemRuntimeData.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 
 /// One place where the crab wears an item.
 struct EquipSlotConfig {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundName.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +14,6 @@ class Sprite;
 namespace Pelanor {
 
 class EquipSlotView;
-class SaveSystemBoolKey;
 
 /// The padlock of a slot that the story opens, and the show in which it springs open.
 class InventorySlotUnlocker : public Component {

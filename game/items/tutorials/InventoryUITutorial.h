@@ -4,6 +4,7 @@
 #include "game/items/tutorials/ItemGridTutorial.h"
 
 #include <functional>
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -16,7 +17,6 @@ class CollectRewardUI;
 using ObjectiveSystem::CollectRewardUI;
 class InventorySlotUnlocker;
 class PlayerInventoryUI;
-class SaveSystemBoolKey;
 
 /// Opens the inventory to the player with a quest's gear, and the claws' slots with the weapon of a boss.
 class InventoryUITutorial : public ItemGridTutorial {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundName.h"
 #include "engine/text/LocalizedString.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Image;
@@ -19,7 +20,6 @@ using UI::Achievements::CardViewBase;
 class LevelPassTierItemUI;
 class LevelPassTierManager;
 class NewFeatureUnlock;
-class SaveSystemBoolKey;
 
 namespace UI::LevelPass {
 

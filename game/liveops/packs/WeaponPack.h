@@ -3,6 +3,7 @@
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/liveops/packs/OfferPopUpUI.h"
 #include "game/liveops/packs/PackOfferData.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -10,7 +11,6 @@ namespace UI::Achievements {
 class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
-class SaveSystemBoolKey;
 
 struct WeaponPackRarityLevelThreshold {
     int MaxPlayerXPLevel = 0;

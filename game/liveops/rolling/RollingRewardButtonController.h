@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Dravenhold {
 class UIElement;
@@ -20,7 +21,6 @@ namespace LiveOps::RollingReward::UI {
 class RollingSnakeUIManager;
 }
 using LiveOps::RollingReward::UI::RollingSnakeUIManager;
-class SaveSystemBoolKey;
 
 namespace LiveOps::RollingReward::UI {
 

@@ -4,6 +4,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 #include "game/data/areas/AreaId.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Image;
@@ -12,7 +13,6 @@ class Text;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 
 /// The banner that names the area the crab has just walked into, for a few seconds.
 class AreaInfoPopupUI : public UIPanel {

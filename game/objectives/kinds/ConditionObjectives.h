@@ -4,6 +4,7 @@
 #include "game/objectives/model/Capabilities.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/model/ObjectiveTracker.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Kestra {
 class TriggerEventLauncher;
@@ -22,8 +23,6 @@ class ObjectiveFocusOnEntity;
 class ObjectiveGameObjectKey;
 class PreyZone;
 class ResearchNodeData;
-template<class T>
-class SaveSystemKey;
 class StructureInfoSo;
 class UpgradableStatSo;
 

@@ -2,6 +2,7 @@
 
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/structures/StructureScreen.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class VirtualCamera;
@@ -12,7 +13,6 @@ namespace Pelanor {
 class MainQuest;
 class MapFragment;
 class MapFragmentUnlocker;
-class SaveSystemBoolKey;
 class TreasureMapRewardPreviewUI;
 class TreasureQuestItemPreview;
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/objectives/model/IObjectiveTask.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
 class Currency;
 class ObjectiveGameObjectKey;
-class SaveSystemBoolKey;
 
 /// A task that acts at the one moment that the designer picks.
 class OrderedTask : public IObjectiveTask {

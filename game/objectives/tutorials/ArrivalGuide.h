@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Kestra {
 class TriggerEventLauncher;
@@ -8,7 +9,6 @@ class TriggerEventLauncher;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 
 /// On the crab's first visit to a land, the guide arrow points from it to one place until it walks in there.
 class ArrivalGuide : public Component {

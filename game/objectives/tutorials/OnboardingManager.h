@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -8,7 +9,6 @@ class BaseSideQuest;
 class BottomBarButtons;
 class ObjectiveGameObjectKey;
 class PreyZone;
-class SaveSystemBoolKey;
 
 /// From the first visit to the nest to the first full hold: shows the bottom bar, the objective row, the hunting
 /// ground and the way home.

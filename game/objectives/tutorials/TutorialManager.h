@@ -3,6 +3,7 @@
 #include "engine/audio/SoundName.h"
 #include "framework/ui/UIViewId.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Collider;
@@ -14,7 +15,6 @@ class GameDialogueActor;
 class ObjectiveGameObjectKey;
 class PlayerBase;
 class PreyZone;
-class SaveSystemBoolKey;
 class TutorialHelper;
 
 /// The first lesson, in the cove: move, hunt the snails, pass the gate, enter the nest (or any other on the way). Only

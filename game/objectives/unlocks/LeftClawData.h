@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;
@@ -8,7 +9,6 @@ class Sprite;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 
 namespace Data {
 

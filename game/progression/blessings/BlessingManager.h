@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "game/boot/levelup/ILevelUpAction.h"
 #include "game/data/upgrades/BoosterData.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;
@@ -16,7 +17,6 @@ class BlessingTutorial;
 class BlessingUI;
 class NewFeatureUnlock;
 class PopupButtonLoader;
-class SaveSystemBoolKey;
 class ZodeBuffAttentionGrabber;
 
 /// Runs the blessings: timed multipliers that outlast a restart and stand still while the game is in the background.

@@ -2,6 +2,7 @@
 
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -9,8 +10,6 @@ class AreaCollectionData;
 class Currency;
 class DiaryCollection;
 class DiaryRewardsCollection;
-class SaveSystemBoolKey;
-class SaveSystemIntegerKey;
 
 /// The settings of the discovery diary.
 class DiaryManager : public ScriptableSingletonBase<DiaryManager> {

@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/world/structures/PlayerInteractionStructure.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 class StructureUnlocker;
 
 /// The market's stall, hidden until it is revealed.

@@ -6,11 +6,11 @@
 #include "game/data/time/CustomTimeSpan.h"
 #include "game/data/time/ITimeFastForward.h"
 #include "game/progression/missions/Achievements.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
 class Currency;
-class SaveSystemBoolKey;
 
 namespace Achievements {
 

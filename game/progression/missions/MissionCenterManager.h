@@ -5,6 +5,7 @@
 #include "game/Prelude.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/DailyBonusCollection.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;
@@ -12,7 +13,6 @@ class Sprite;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 namespace Tutorials {
 class ScriptableInteger;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
 class NewFeatureUnlock;
 class PopupButtonLoader;
 class ResearchTreeTutorial;
-class SaveSystemBoolKey;
 
 /// Reveals the research button once the lab is open.
 class ResearchFeatureUnlockController : public Component {

@@ -3,6 +3,7 @@
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
 #include "game/shops/purchases/PurchaseManager.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class LayoutGroup;
@@ -13,7 +14,6 @@ namespace Pelanor {
 class CurrencyLabelSimple;
 class PlayerUpgradeData;
 class PlayerUpgradeUIFx;
-class SaveSystemBoolKey;
 class UpgradeStatItemPlayer;
 
 /// The screen on which banked currency buys a stronger crab.

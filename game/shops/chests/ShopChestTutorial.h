@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class ScrollView;
@@ -10,7 +11,6 @@ namespace Pelanor {
 
 class BottomBarStateController;
 class HandUIIndicator;
-class SaveSystemBoolKey;
 namespace Tutorials {
 class ScriptableInteger;
 }

@@ -5,6 +5,7 @@
 #include "game/data/stats/UpgradeStatTierData.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
 #include "game/world/structures/PlayerTriggerBase.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Button;
@@ -17,7 +18,6 @@ namespace Pelanor {
 
 class Currency;
 class DailyWantedItem;
-class SaveSystemBoolKey;
 class TraderUIFx;
 
 namespace TraderNPC {

@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "game/ui/unlock/IButtonStateAnimate.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Button;
@@ -18,7 +19,6 @@ class UIElement;
 
 namespace Pelanor {
 
-class SaveSystemBoolKey;
 
 /// Keeps a feature's button inert until a saved flag says that the feature is unlocked.
 class NewFeatureUnlock : public Component, public IButtonStateAnimate {

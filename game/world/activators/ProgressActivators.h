@@ -2,6 +2,7 @@
 
 #include "game/world/activators/Activator.h"
 #include "game/world/activators/IntegerComparer.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
@@ -11,7 +12,6 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
-class SaveSystemKeyComparer;
 namespace Tutorials {
 class ScriptableInteger;
 }

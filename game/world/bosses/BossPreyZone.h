@@ -2,6 +2,7 @@
 
 #include "game/enemies/data/EntityTier.h"
 #include "game/world/zones/PreyZone.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class VirtualCamera;
@@ -18,7 +19,6 @@ class CurrencyRewardData;
 class DroppableItemContainer;
 class EnemyEntityData;
 class ReviveHandler;
-class SaveSystemBoolKey;
 
 /// A timed zone that remembers its boss's defeats, gives an item for the first, and lets it be summoned again.
 class BossPreyZone : public PreyZone {

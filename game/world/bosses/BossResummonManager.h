@@ -2,11 +2,11 @@
 
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 
 class MainObjectiveEventSO;
-class SaveSystemBoolKey;
 
 /// Whether beaten bosses can be summoned again.
 class BossResummonManager : public ScriptableSingletonBase<BossResummonManager> {
