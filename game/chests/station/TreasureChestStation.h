@@ -3,8 +3,8 @@
 #include "framework/utilities/TriggerEventLauncher.h"
 #include "game/chests/slots/TreasureChestSlotData.h"
 
-#include <span>
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include <span>
 
 namespace Engine {
 class ParticleSystem;

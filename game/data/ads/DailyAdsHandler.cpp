@@ -11,7 +11,7 @@ namespace Pelanor {
 void DailyAdsHandler::Initialize(std::string key)
 {
     Key = std::move(key);
-    _currentDailyAdCount = std::max(SaveSystem::GetInt(CountKey()), 0);
+    _currentDailyAdCount = SaveSystem::GetInt(CountKey(), 0);
     _lastResetTick = SavedTicks::Read(KeyToFastForward());
 }
 

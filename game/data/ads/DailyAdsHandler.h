@@ -30,6 +30,12 @@ public:
 
     CustomTimeSpan m_DailyResetInterval;
     int m_MaxDailyReviveAds = 3;
+
+private:
+    int _currentDailyAdCount = 0;
+    int64_t _lastResetTick = 0;
+
+public:
     std::string Key;
     /// After any change of the count.
     Event<> OnAdConsumed;
@@ -38,9 +44,6 @@ public:
 
 private:
     std::string CountKey() const { return Key + "_DailyAdCount"; }
-
-    int _currentDailyAdCount = 0;
-    int64_t _lastResetTick = 0;
 };
 
 } // namespace Pelanor

@@ -26,10 +26,13 @@ public:
     void Validate(Problems& problems) const override { DailyAdsHandler.Validate(problems); }
     void Cleanup() override { _isInitialized = false; }
 
+private:
+    int m_MinimumLevelRequired = 3;
+
+public:
     Pelanor::DailyAdsHandler DailyAdsHandler;
 
 private:
-    int m_MinimumLevelRequired = 3;
     OptionalRef<Currency> m_ReviveCurrency;
     int m_ReviveCurrencyCost = 50;
     float m_CountdownTime = 10;

@@ -26,6 +26,15 @@ public:
 
     void Validate(Problems& problems) const override;
 
+private:
+    std::vector<Ref<Currency>> m_Currencies;
+    Ref<CurrencyRewardMultiplyDataList> m_CurrencyRewardMultiplier;
+    AreaBasedCurrencyMultiplierConfig m_MeatMultiplierConfig;
+    AreaBasedCurrencyMultiplierConfig m_XpMultiplierConfig;
+
+public:
+    // Plain fields rather than getters: content fills them, and every feature reads them as fields; nothing writes
+    // them once loaded.
     OptionalRef<Currency> MeatCurrency;
     OptionalRef<Currency> XpCurrency;
     OptionalRef<Currency> PearlCurrencyCyan;
@@ -56,11 +65,6 @@ public:
 private:
     void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
-
-    std::vector<Ref<Currency>> m_Currencies;
-    Ref<CurrencyRewardMultiplyDataList> m_CurrencyRewardMultiplier;
-    AreaBasedCurrencyMultiplierConfig m_MeatMultiplierConfig;
-    AreaBasedCurrencyMultiplierConfig m_XpMultiplierConfig;
 };
 
 } // namespace Pelanor

@@ -15,20 +15,11 @@ class PlayerLevelManager : public ScriptableSingletonBase<PlayerLevelManager>, p
 public:
     int CurrentPlayerXPLevel() const { return _playerTier + 1; }
 
-    Ref<UserLevelsData> PlayerLevelsData;
-    /// The new level; raised once however many rows were passed.
-    Event<int> OnPlayerLevelledUp;
-    /// True for a second after the level changed.
-    static inline bool JustPlayerLeveledUp = false;
-
     void Cleanup() override;
 
-private:
-    void OnSingletonEnabled() override;
-    void OnGameplaySceneLoaded();
-    void OnXpUpdated();
-    int64_t ClampXpGain(int64_t amount) const;
+    Ref<UserLevelsData> PlayerLevelsData;
 
+private:
     /// The highest level before the second chapter; 0 for no cap.
     int m_PreChapter2LevelCap = 0;
 
@@ -37,6 +28,18 @@ private:
     bool _hasPreChapter2Cap = false;
     /// The most experience there may be while the cap holds: one point short of completing the capped level.
     int _preChapter2CapXp = 0;
+
+public:
+    /// The new level; raised once however many rows were passed.
+    Event<int> OnPlayerLevelledUp;
+    /// True for a second after the level changed.
+    static inline bool JustPlayerLeveledUp = false;
+
+private:
+    void OnSingletonEnabled() override;
+    void OnGameplaySceneLoaded();
+    void OnXpUpdated();
+    int64_t ClampXpGain(int64_t amount) const;
 };
 
 } // namespace Pelanor

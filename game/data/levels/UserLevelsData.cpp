@@ -28,13 +28,16 @@ const UserLevelData& UserLevelsData::GetDataAtTier(int tier) const
     return m_Data.at(std::max(std::min(tier, MaxLevel() - 1), 0));
 }
 
-LevelProgress UserLevelsData::CalculateNextLevelProgress(int64_t totalXp) const
+void UserLevelsData::CalculateNextLevelProgress(int64_t totalXp, int64_t& currentXp, int64_t& minXpNeeded) const
 {
     const int tier = GetCurrentTier(totalXp);
-    if (tier == MaxLevel())
-        return {};
+    if (tier == MaxLevel()) {
+        currentXp = minXpNeeded = 0;
+        return;
+    }
     const int64_t start = tier == 0 ? 0 : m_Data[tier - 1].m_CumulativeXpAmount;
-    return {totalXp - start, m_Data[tier].m_CumulativeXpAmount - start};
+    currentXp = totalXp - start;
+    minXpNeeded = m_Data[tier].m_CumulativeXpAmount - start;
 }
 
 void UserLevelsData::Validate(Problems& problems) const

@@ -12,14 +12,6 @@ struct UserLevelData {
     FIELDS(m_LevelXP, m_CumulativeXpAmount)
 };
 
-/// The experience gathered within the current level, and what that level takes; 0 of 0 at the top.
-struct LevelProgress {
-    int64_t currentXp = 0;
-    int64_t minXpNeeded = 0;
-
-    bool operator==(const LevelProgress&) const = default;
-};
-
 /// The level table. A tier is the number of rows passed, and the level is one more.
 class UserLevelsData : public Asset {
     ENGINE_TYPE(UserLevelsData, Asset)
@@ -30,7 +22,8 @@ public:
     int CurrentTier() const;
     /// The tier is clamped to the table.
     const UserLevelData& GetDataAtTier(int tier) const;
-    LevelProgress CalculateNextLevelProgress(int64_t totalXp) const;
+    /// The experience gathered within the current level, and what that level takes; 0 of 0 at the top.
+    void CalculateNextLevelProgress(int64_t totalXp, int64_t& currentXp, int64_t& minXpNeeded) const;
 
     void Validate(Problems& problems) const override;
 

@@ -2,9 +2,9 @@
 
 #include "engine/text/LocalizedString.h"
 #include "framework/singletons/ResetTasks.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/data/stats/StatsType.h"
 #include "game/data/stats/UpgradeStatTierData.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/items/inventory/ItemRuntimeData.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/items/inventory/ItemRuntimeData.h"
 
 namespace Pelanor {
-
 
 /// One place where the crab wears an item.
 struct EquipSlotConfig {

@@ -3,8 +3,8 @@
 #include "game/items/inventory/ItemRuntimeData.h"
 #include "game/items/tutorials/ItemGridTutorial.h"
 
-#include <functional>
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include <functional>
 
 namespace Pelanor {
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/SoundName.h"
 #include "engine/text/LocalizedString.h"
-#include "game/objectives/tutorials/BaseUITutorial.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/objectives/tutorials/BaseUITutorial.h"
 
 namespace Engine {
 class Image;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/data/rewards/ItemRewardData.h"
 #include "game/liveops/packs/OfferPopUpUI.h"
 #include "game/liveops/packs/PackOfferData.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 

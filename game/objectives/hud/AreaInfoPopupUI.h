@@ -13,7 +13,6 @@ class Text;
 
 namespace Pelanor {
 
-
 /// The banner that names the area the crab has just walked into, for a few seconds.
 class AreaInfoPopupUI : public UIPanel {
     ENGINE_TYPE(AreaInfoPopupUI, UIPanel)

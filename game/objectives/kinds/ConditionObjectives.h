@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/items/ItemTypes.h"
 #include "game/objectives/model/Capabilities.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/model/ObjectiveTracker.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Kestra {
 class TriggerEventLauncher;

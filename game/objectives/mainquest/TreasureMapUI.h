@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/world/structures/StructureScreen.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class VirtualCamera;

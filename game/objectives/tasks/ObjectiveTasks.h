@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objectives/model/IObjectiveTask.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/objectives/model/IObjectiveTask.h"
 
 namespace Pelanor {
 

@@ -9,7 +9,6 @@ class TriggerEventLauncher;
 
 namespace Pelanor {
 
-
 /// On the crab's first visit to a land, the guide arrow points from it to one place until it walks in there.
 class ArrivalGuide : public Component {
     ENGINE_TYPE(ArrivalGuide, Component)

@@ -9,7 +9,6 @@ class Sprite;
 
 namespace Pelanor {
 
-
 namespace Data {
 
 /// Whether the crab has its left claw.

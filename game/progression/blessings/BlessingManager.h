@@ -2,8 +2,8 @@
 
 #include "engine/core/DateTime.h"
 #include "game/boot/levelup/ILevelUpAction.h"
-#include "game/data/upgrades/BoosterData.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/data/upgrades/BoosterData.h"
 
 namespace Engine {
 class Sprite;

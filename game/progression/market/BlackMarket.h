@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/structures/PlayerInteractionStructure.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/world/structures/PlayerInteractionStructure.h"
 
 namespace Pelanor {
 

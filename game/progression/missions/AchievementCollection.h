@@ -2,11 +2,11 @@
 
 #include "engine/core/DateTime.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/data/records/RecordType.h"
 #include "game/data/time/CustomTimeSpan.h"
 #include "game/data/time/ITimeFastForward.h"
 #include "game/progression/missions/Achievements.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 

@@ -3,9 +3,9 @@
 #include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 #include "game/Prelude.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/DailyBonusCollection.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Sprite;

@@ -2,8 +2,8 @@
 
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
-#include "game/shops/purchases/PurchaseManager.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/shops/purchases/PurchaseManager.h"
 
 namespace Engine {
 class LayoutGroup;

@@ -2,10 +2,10 @@
 
 #include "framework/ui/UIPanel.h"
 #include "framework/utilities/PersistedDictionary.h"
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/data/stats/UpgradeStatTierData.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
 #include "game/world/structures/PlayerTriggerBase.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class Button;

@@ -49,9 +49,7 @@ void XpPanelUI::OnDestroy()
 
 void XpPanelUI::ComputeProgress()
 {
-    const LevelProgress progress = m_UserLevelsData->CalculateNextLevelProgress(_xp->CurrencyInAccount());
-    _currentXp = progress.currentXp;
-    _minXpNeeded = progress.minXpNeeded;
+    m_UserLevelsData->CalculateNextLevelProgress(_xp->CurrencyInAccount(), _currentXp, _minXpNeeded);
 }
 
 void XpPanelUI::AnimateProgress()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
-#include "game/ui/unlock/IButtonStateAnimate.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/ui/unlock/IButtonStateAnimate.h"
 
 namespace Engine {
 class Button;
@@ -18,7 +18,6 @@ class UIElement;
 }
 
 namespace Pelanor {
-
 
 /// Keeps a feature's button inert until a saved flag says that the feature is unlocked.
 class NewFeatureUnlock : public Component, public IButtonStateAnimate {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/world/activators/Activator.h"
 #include "game/world/activators/IntegerComparer.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Pelanor {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/enemies/data/EntityTier.h"
 #include "game/world/zones/PreyZone.h"
-#include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Engine {
 class VirtualCamera;

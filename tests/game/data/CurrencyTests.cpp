@@ -204,11 +204,14 @@ asset: UserLevelsData
 m_Data: [{m_CumulativeXpAmount: 10}, {m_CumulativeXpAmount: 30}, {m_CumulativeXpAmount: 60}])");
     const struct {
         int xp, tier;
-        LevelProgress progress;
-    } cases[] = {{0, 0, {0, 10}}, {9, 0, {9, 10}}, {10, 1, {0, 20}}, {35, 2, {5, 30}}, {60, 3, {0, 0}}};
-    for (const auto& [xp, tier, progress] : cases) {
+        int64_t currentXp, minXpNeeded;
+    } cases[] = {{0, 0, 0, 10}, {9, 0, 9, 10}, {10, 1, 0, 20}, {35, 2, 5, 30}, {60, 3, 0, 0}};
+    for (const auto& [xp, tier, currentXp, minXpNeeded] : cases) {
         EXPECT_EQ(table->GetCurrentTier(xp), tier) << xp;
-        EXPECT_EQ(table->CalculateNextLevelProgress(xp), progress) << xp;
+        int64_t current = -1, needed = -1;
+        table->CalculateNextLevelProgress(xp, current, needed);
+        EXPECT_EQ(current, currentXp) << xp;
+        EXPECT_EQ(needed, minXpNeeded) << xp;
     }
 }
 
