@@ -8,7 +8,7 @@
 #include "sdk/statics/RemoteValues.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads::Adapter {
 namespace {
 
 using namespace Services;
@@ -485,4 +485,4 @@ void AdNetworkAdapter::HideMREC()
     Mediation::SetViewVisible(Format::MREC, false);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Ads::Adapter

@@ -4,7 +4,7 @@
 #include "sdk/ads/IAdapter.h"
 #include "services/ads/AdServices.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads::Adapter {
 
 /// Drives the mediation service: turns its events into one result a request, retries failed loads, and reports revenue.
 /// All its waits are in game time.
@@ -111,4 +111,8 @@ private:
     bool _isShowingMREC = false;
 };
 
+} // namespace Orvanta::Ads::Adapter
+
+namespace Orvanta {
+using Ads::Adapter::AdNetworkAdapter;
 } // namespace Orvanta

@@ -4,11 +4,10 @@
 #include "sdk/core/BuildSetting.h"
 #include "sdk/util/SettingAssetHelper.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 
 REGISTER(HeaderBiddingSetting, _aosPlatformInfo, _iosPlatformInfo);
 REGISTER(OvDspSettings, sdkKey, interstitialUnitAndroid, interstitialUnitIOS, rewardedUnitAndroid, rewardedUnitIOS);
-REGISTER(DynamicIntervalISSettings, _enableIntervalForEditor, _enableLog, _enableGizmos);
 
 HeaderBiddingSetting::PlatformInfo HeaderBiddingSetting::CurPlatform()
 {
@@ -23,6 +22,12 @@ Ref<OvDspSettings> OvDspSettings::Instance()
     static const Ref<Self> settings = Assets::TryLoad<Self>(ResourcesPath);
     return settings;
 }
+
+} // namespace Orvanta::Ads
+
+namespace Orvanta::FeatureTemplate::DynamicIntervalIS {
+
+REGISTER(DynamicIntervalISSettings, _enableIntervalForEditor, _enableLog, _enableGizmos);
 
 void DynamicIntervalISSettings::Init()
 {
@@ -46,4 +51,4 @@ bool DynamicIntervalISSettings::EnableLog()
     return _settings->_enableLog;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::FeatureTemplate::DynamicIntervalIS

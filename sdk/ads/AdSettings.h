@@ -2,7 +2,7 @@
 
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 
 /// An empty id switches header bidding off for its part.
 class HeaderBiddingSetting : public Asset {
@@ -49,6 +49,10 @@ private:
     std::string rewardedUnitAndroid, rewardedUnitIOS;
 };
 
+} // namespace Orvanta::Ads
+
+namespace Orvanta::FeatureTemplate::DynamicIntervalIS {
+
 /// For a template feature that spaces interstitials dynamically.
 class DynamicIntervalISSettings : public Asset {
     ENGINE_TYPE(DynamicIntervalISSettings, Asset)
@@ -66,4 +70,10 @@ private:
     bool _enableGizmos = false;
 };
 
+} // namespace Orvanta::FeatureTemplate::DynamicIntervalIS
+
+namespace Orvanta {
+using Ads::HeaderBiddingSetting;
+using Ads::OvDspSettings;
+using FeatureTemplate::DynamicIntervalIS::DynamicIntervalISSettings;
 } // namespace Orvanta

@@ -10,7 +10,7 @@
 #include "sdk/util/CollectionExtensions.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta::AdsHelper {
+namespace Orvanta::RireroRid::Ads::AdsHelper {
 namespace {
 
 constexpr float InterstitialTimeOut = 30;
@@ -159,4 +159,4 @@ void Paused::SetLock(ELockPlacement placement, bool lockStatus)
     _lockPlacements = lockStatus ? _lockPlacements | placement : _lockPlacements & ~placement;
 }
 
-} // namespace Orvanta::AdsHelper
+} // namespace Orvanta::RireroRid::Ads::AdsHelper

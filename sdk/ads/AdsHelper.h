@@ -4,7 +4,7 @@
 #include "sdk/Prelude.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta {
+namespace Orvanta::RireroRid::Ads {
 
 enum class EBannerPosition { Top = 0, Bottom = 1 };
 
@@ -86,4 +86,9 @@ private:
 };
 
 } // namespace AdsHelper
+} // namespace Orvanta::RireroRid::Ads
+
+namespace Orvanta {
+namespace AdsHelper = RireroRid::Ads::AdsHelper;
+using RireroRid::Ads::EBannerPosition;
 } // namespace Orvanta

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 namespace {
 
 class DummyAdapter final : public IOfferwallAdapter {
@@ -125,4 +125,4 @@ void OfferwallManager::GetCurrencyBalance(IOfferwallAdapter::OnAmount onBalance,
     _adapter->GetCurrencyBalance({this, collect}, onFailed);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Ads

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 
 /// A network whose wall of offers pays a currency.
 class IOfferwallAdapter {
@@ -34,8 +34,6 @@ public:
     static Ref<OfferwallManager> Instance();
 
     void Initialize(Action onConnectSuccess = {}, IOfferwallAdapter::OnFailed onConnectFailed = {});
-    bool IsConnected() const { return _adapter && _adapter->IsConnected(); }
-    bool IsShowing() const { return _adapter && _adapter->IsShowing(); }
 
     // Before initialisation these only warn, and never call back.
     void ShowOfferwall(const std::string& placementName, Action onDismiss);
@@ -43,6 +41,9 @@ public:
     /// Reports the balance, then spends all of it.
     void GetCurrencyBalance(IOfferwallAdapter::OnAmount onBalance, IOfferwallAdapter::OnAmount onSpendSuccess,
                             IOfferwallAdapter::OnError onFailed);
+
+    bool IsConnected() const { return _adapter && _adapter->IsConnected(); }
+    bool IsShowing() const { return _adapter && _adapter->IsShowing(); }
 
 private:
     void OnCreate() override;
@@ -55,4 +56,9 @@ private:
     bool _isInitialized = false;
 };
 
+} // namespace Orvanta::Ads
+
+namespace Orvanta {
+using Ads::IOfferwallAdapter;
+using Ads::OfferwallManager;
 } // namespace Orvanta

@@ -5,10 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-namespace Orvanta {
-namespace {
-
-Node TableOf(std::string_view name) { return Content::ReadYaml(fmt::format("sdk/{}.data.yaml", name)); }
+namespace Orvanta::FeatureTemplate::DynamicIntervalISWithPopup::UI {
 
 /// A layout to start from, for the template feature that spaces interstitials dynamically.
 class DISWPSampleView_Base : public UIBase {
@@ -21,6 +18,13 @@ class DISWPSampleView_Base : public UIBase {
 
 REGISTER(DISWPSampleView_Base, TXT_Title, TXT_Message, TXT_GetRewardCaption, TXT_OKCaption, IMG_Icon, BTN_GetReward,
          BTN_OK);
+
+} // namespace Orvanta::FeatureTemplate::DynamicIntervalISWithPopup::UI
+
+namespace Orvanta {
+namespace {
+
+Node TableOf(std::string_view name) { return Content::ReadYaml(fmt::format("sdk/{}.data.yaml", name)); }
 
 } // namespace
 
