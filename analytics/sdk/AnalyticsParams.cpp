@@ -10,7 +10,7 @@ std::string AdRevenuePaidInfo::ToString() const
                        AdFormat, CountryCode);
 }
 
-std::string PaymentPurchaseInfo::ToString() const
+std::string Core::AnalyticsV3::PaymentPurchaseInfo::ToString() const
 {
     return fmt::format("PaymentPurchaseInfo - category: {},  name: {},  productId: {},  token: {},  currencyCode: {},  "
                        "priceAmount: {},  priceAmountIncrease100Times: {},  dollerPrice: {}",

@@ -133,6 +133,8 @@ struct AdRevenuePaidInfo {
     std::string CountryCode;
 };
 
+namespace Core::AnalyticsV3 {
+
 /// One completed store purchase.
 struct PaymentPurchaseInfo {
     float Price() const { return static_cast<float>(PriceAmountIncrease100Times) * 0.01f; }
@@ -149,6 +151,8 @@ struct PaymentPurchaseInfo {
     /// JSON with "Store", "TransactionID" and "Payload".
     std::string Receipt;
 };
+
+} // namespace Core::AnalyticsV3
 
 /// The part of a receipt that every store shares.
 struct PaymentSimpleReceipt {

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace Orvanta {
+namespace Orvanta::Analytics::Session {
 namespace {
 
 constexpr JsonRecordFile SessionFile{"session_data.json", "session data", LogLevel::Warning};
@@ -263,4 +263,4 @@ double SessionTimeTracker::GetLastSessionPlayTimeSeconds()
     return s_Tracker ? RequiredData().LastSessionPlayTimeSpan().TotalSeconds() : 0;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Analytics::Session

@@ -2,7 +2,7 @@
 
 #include "sdk/Prelude.h"
 
-namespace Orvanta {
+namespace Orvanta::Analytics::Session {
 
 /// Counts play time once a second, on a thread of its own, and keeps the figures in session_data.json. Headless it
 /// follows the virtual clock on the main thread.
@@ -27,4 +27,8 @@ public:
     static inline Event<> OnSessionStarted;
 };
 
+} // namespace Orvanta::Analytics::Session
+
+namespace Orvanta {
+using Analytics::Session::SessionTimeTracker;
 } // namespace Orvanta

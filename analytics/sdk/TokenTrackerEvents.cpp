@@ -23,8 +23,6 @@ REGISTER(TokenTrackerEvents, first_open, level_1_start, level_1_end, level_2_sta
          ad_impression_3, ad_impression_5, ad_impression_10, ad_impression_20, ad_impression_30, ad_impression_40,
          ad_impression_50, ad_impression_60, ad_impression_70, ad_impression_80, ad_impression_90, ad_impression_100,
          first_visit_shop, first_shop_ad_reward);
-REGISTER(TokenTrackerEventSettings, _firstOpenEventInfos, _specificValueEventInfos, _iapEventInfos,
-         _iapCommonEventToken);
 
 Ref<TokenTrackerEvents> TokenTrackerEvents::singleton()
 {
@@ -32,15 +30,21 @@ Ref<TokenTrackerEvents> TokenTrackerEvents::singleton()
     return _singleton;
 }
 
+} // namespace Orvanta
+
+namespace Orvanta::Core::AnalyticsCommon {
+
+REGISTER(TokenTrackerEventSettings, _firstOpenEventInfos, _specificValueEventInfos, _iapEventInfos,
+         _iapCommonEventToken);
+
 Ref<TokenTrackerEventSettings> TokenTrackerEventSettings::Instance()
 {
-    static const Ref<TokenTrackerEventSettings> _instance = [] {
-        Ref<Self> loaded = Assets::TryLoad<Self>("Orvanta/TokenTrackerEventSettings");
-        if (!loaded)
-            loaded = Assets::Create<Self>();
-        loaded->Init();
-        return loaded;
-    }();
+    if (!_instance) {
+        _instance = Assets::TryLoad<Self>("Orvanta/TokenTrackerEventSettings");
+        if (!_instance)
+            _instance = Assets::Create<Self>();
+        _instance->Init();
+    }
     return _instance;
 }
 
@@ -94,4 +98,4 @@ std::optional<std::string> TokenTrackerEventSettings::TryGetIapEventToken(EIapAc
     return TokenOf(_iapEventInfoSet, style);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::AnalyticsCommon

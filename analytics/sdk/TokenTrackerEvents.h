@@ -4,13 +4,22 @@
 
 #include <optional>
 
-namespace Orvanta {
+namespace Orvanta::Core::AnalyticsCommon {
 
 ENGINE_ENUM(EFirstOpenStyle, Unknown = 0, App = 1, Shop = 2, Shop_RewardedVideo = 3);
 ENGINE_ENUM(ESpecificValueStyle, Unknown = 0, Level = 10, User_Level = 11, AdImpression_All = 20,
             AdImpression_Interstitial = 21, AdImpression_RewardedVideo = 22, AdImpression_Banner = 23);
 ENGINE_ENUM(ESpecificActionStyle, Unknown = 0, Start = 1, End = 2, Allways = 3);
 ENGINE_ENUM(EIapActionStyle, Unknown = 0, NoAds = 1);
+
+} // namespace Orvanta::Core::AnalyticsCommon
+
+namespace Orvanta {
+
+using Core::AnalyticsCommon::EFirstOpenStyle;
+using Core::AnalyticsCommon::EIapActionStyle;
+using Core::AnalyticsCommon::ESpecificActionStyle;
+using Core::AnalyticsCommon::ESpecificValueStyle;
 
 /// The event-token tracker's token for each milestone event.
 class TokenTrackerEvents : public Asset {
@@ -29,6 +38,10 @@ public:
         ad_impression_100;
     std::string first_visit_shop, first_shop_ad_reward;
 };
+
+} // namespace Orvanta
+
+namespace Orvanta::Core::AnalyticsCommon {
 
 /// The tracker's tokens by kind of happening. Where entries repeat, the last one holds.
 class TokenTrackerEventSettings : public Asset {
@@ -77,6 +90,12 @@ private:
     std::optional<OrderedMap<EFirstOpenStyle, FirstOpenEventInfo>> _firstOpenEventInfoSet;
     std::optional<OrderedMap<int, SpecificValueEventInfo>> _specificValueEventInfoSet;
     std::optional<OrderedMap<EIapActionStyle, IapEventInfo>> _iapEventInfoSet;
+
+    static inline Ref<TokenTrackerEventSettings> _instance;
 };
 
+} // namespace Orvanta::Core::AnalyticsCommon
+
+namespace Orvanta {
+using Core::AnalyticsCommon::TokenTrackerEventSettings;
 } // namespace Orvanta
