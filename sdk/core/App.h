@@ -54,22 +54,24 @@ public:
     void OnApplicationPaused(bool paused) override;
     void OnDestroy() override;
 
-    static inline Ref<App> singleton;
+private:
+    static inline SystemLanguage _language = SystemLanguage::Unknown;
 
+public:
+    static inline Ref<App> singleton;
+    /// The social-service step has run.
+    static inline bool _initSocial = false;
+    /// The refresh of the A/B configuration reported a change.
+    static inline Event<> OnChangedRemoteConfig;
     /// The backend's answer may set it from another thread.
     static inline std::atomic<bool> IsInitedBackend = false;
     static inline bool IsWaitingConsentProc = false;
     static inline bool IsBannedUser = false;
     static inline bool IsMultiBannedUser = false;
-    /// The social-service step has run.
-    static inline bool _initSocial = false;
-
     static inline bool IsDoneRemoteConfig = false;
     static inline std::string RemoteConfigFetchStatus = "none";
     /// Any thread may subscribe.
     static inline SharedEvent<> OnRemoteConfigFetchStatusChanged;
-    /// The refresh of the A/B configuration reported a change.
-    static inline Event<> OnChangedRemoteConfig;
     /// Raised once during start-up, for developer tools.
     static inline Event<> OnIdleStep;
 
@@ -89,7 +91,6 @@ private:
     void FetchDataAsync();
     void OnRemoteConfigFetchComplete(Services::RemoteConfigService::TaskState task);
 
-    static inline SystemLanguage _language = SystemLanguage::Unknown;
     /// The last merge of remote values had no failed key.
     static inline bool _updateRemoteConfigOk = false;
 

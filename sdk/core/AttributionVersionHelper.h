@@ -9,6 +9,10 @@ namespace Orvanta::Core {
 class AttributionVersionHelper : public Component {
     ENGINE_TYPE(AttributionVersionHelper, Component)
 
+    static inline Ref<AttributionVersionHelper> _instance;
+    /// Raised once, when the attribution has been applied.
+    Event<> _onChangedAttribution;
+
 public:
     static Ref<AttributionVersionHelper> Instance();
 
@@ -33,11 +37,6 @@ private:
     void OnConversionDataSuccess(const std::string& conversionData);
     void OnConversionDataFail(const std::string& error);
     void ApplyAttribution(const Json* data);
-
-    /// Raised once, when the attribution has been applied.
-    Event<> _onChangedAttribution;
-
-    static inline Ref<AttributionVersionHelper> _instance;
 };
 
 } // namespace Orvanta::Core
