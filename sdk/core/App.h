@@ -83,13 +83,14 @@ public:
     static void OnAttributionChanged();
     /// Records how the fetch ended.
     static void MarkRemoteConfigDone(const std::string& status);
+    /// Sets the defaults, fetches, activates and merges; `callback` runs once the fetch has ended in any way.
+    void InitRemoteConfig(Action callback);
+    void FetchDataAsync();
+    void OnRemoteConfigFetchComplete(Services::RemoteConfigService::TaskState task);
 
 private:
     Routine Co_Start();
     Routine InitBackend();
-    void InitRemoteConfig(Action callback);
-    void FetchDataAsync();
-    void OnRemoteConfigFetchComplete(Services::RemoteConfigService::TaskState task);
 
     /// The last merge of remote values had no failed key.
     static inline bool _updateRemoteConfigOk = false;
