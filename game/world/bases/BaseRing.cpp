@@ -1,26 +1,23 @@
 #include "game/world/bases/BaseRing.h"
 
-#include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
-namespace Pelanor {
+namespace Pelanor::BaseRing {
 
-REGISTER(BaseRing, m_NormalColor, m_InColor, m_DashedLine);
+Ref<SpriteRenderer> FindRenderer(const Transform& dashedLine) { return dashedLine.GetComponent<SpriteRenderer>(); }
 
-void BaseRing::Start()
+void StartRotation(Ref<Transform> dashedLine)
 {
-    _renderer = m_DashedLine->GetComponent<SpriteRenderer>();
-    SetRingLit(false);
-    Tween::LocalRotate(m_DashedLine, {90, 360, 0}, 10, RotateMode::Beyond360).SetLoops(Forever);
+    Tween::LocalRotate(dashedLine, {90, 360, 0}, 10, RotateMode::Beyond360).SetLoops(Forever);
 }
 
-void BaseRing::Update()
+void FadeTowards(SpriteRenderer& renderer, Color target)
 {
-    _renderer->SetColor(Math::Lerp(_renderer->GetColor(), _targetColor, Math::Clamp01(Time::Delta() * 10)));
+    renderer.SetColor(Math::Lerp(renderer.GetColor(), target, Math::Clamp01(Time::Delta() * 10)));
 }
 
-bool BaseRing::IsPlayer(const Collider& collider) { return collider.GetSceneObject()->Tag == "Player"; }
+bool IsPlayer(const Collider& collider) { return collider.GetSceneObject()->Tag == "Player"; }
 
-} // namespace Pelanor
+} // namespace Pelanor::BaseRing

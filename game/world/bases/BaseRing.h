@@ -6,25 +6,14 @@ namespace Engine {
 class SpriteRenderer;
 }
 
-namespace Pelanor {
+// The turning dashed ring that marks a base or a healing place, and changes colour while the crab is inside.
+namespace Pelanor::BaseRing {
 
-/// A place marked by a turning dashed ring, which changes colour while the crab is inside.
-class BaseRing : public Component {
-    ENGINE_TYPE(BaseRing, Component)
+Ref<SpriteRenderer> FindRenderer(const Transform& dashedLine);
+/// Turns it for good, once round every ten seconds.
+void StartRotation(Ref<Transform> dashedLine);
+/// A step of the frame towards the target colour.
+void FadeTowards(SpriteRenderer& renderer, Color target);
+bool IsPlayer(const Collider& collider);
 
-protected:
-    void Start() override;
-    void Update() override;
-    void SetRingLit(bool lit) { _targetColor = lit ? m_InColor : m_NormalColor; }
-    static bool IsPlayer(const Collider& collider);
-
-private:
-    Color m_NormalColor;
-    Color m_InColor;
-    Ref<Transform> m_DashedLine;
-
-    Color _targetColor;
-    Ref<SpriteRenderer> _renderer;
-};
-
-} // namespace Pelanor
+} // namespace Pelanor::BaseRing

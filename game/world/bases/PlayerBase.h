@@ -1,20 +1,20 @@
 #pragma once
 
 #include "game/data/areas/AreaId.h"
-#include "game/world/bases/BaseRing.h"
 #include "game/world/structures/IReachableArea.h"
 
 namespace Engine {
 class Sprite;
-}
+class SpriteRenderer;
+} // namespace Engine
 
 namespace Pelanor {
 
 class StructureInfoSo;
 
 /// A circle where the crab banks its cargo and heals; `PlayerBaseOperations` does both.
-class PlayerBase : public BaseRing, public IReachableArea {
-    ENGINE_TYPE(PlayerBase, BaseRing)
+class PlayerBase : public Component, public IReachableArea {
+    ENGINE_TYPE(PlayerBase, Component)
 
 public:
     bool IsDefaultBase() const { return m_IsDefaultBase; }
@@ -31,9 +31,13 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    Color m_NormalColor;
+    Color m_InColor;
+    Ref<Transform> m_DashedLine;
     Ref<Collider> m_BaseCollider;
     bool m_IsDefaultBase = false;
     Pelanor::SubAreaId m_SubAreaId;
@@ -46,6 +50,10 @@ private:
 public:
     /// Entering does not ask for it: a locked base has its collider switched off.
     bool IsUnlocked = false;
+
+private:
+    Color _targetColor;
+    Ref<SpriteRenderer> _renderer;
 };
 
 } // namespace Pelanor

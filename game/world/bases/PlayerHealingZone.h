@@ -1,7 +1,10 @@
 #pragma once
 
-#include "game/world/bases/BaseRing.h"
 #include "game/world/structures/IReachableArea.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
 
 namespace Pelanor {
 
@@ -14,8 +17,8 @@ class ZodeFeedbacks;
 using Characters::Player::ZodeFeedbacks;
 
 /// A circle that cures the crab, and heals it for as long as it stays.
-class PlayerHealingZone : public BaseRing, public IReachableArea {
-    ENGINE_TYPE(PlayerHealingZone, BaseRing)
+class PlayerHealingZone : public Component, public IReachableArea {
+    ENGINE_TYPE(PlayerHealingZone, Component)
 
 public:
     Ref<StructureInfoSo> InfoSo() const { return m_StructureInfo; }
@@ -32,12 +35,17 @@ private:
     OptionalRef<StructureInfoSo> m_StructureInfo;
     /// Health points a second.
     float m_HealthGenerationSpeed = 0;
+    Color m_NormalColor;
+    Color m_InColor;
+    Ref<Transform> m_DashedLine;
 
     Ref<PlayerEntity> _player;
     Ref<HealthComponent> _health;
     Ref<ZodeFeedbacks> _feedbacks;
     bool _playerInsideTrigger = false;
     float _accumulatedHealth = 0;
+    Color _targetColor;
+    Ref<SpriteRenderer> _renderer;
 };
 
 } // namespace Pelanor
