@@ -95,7 +95,8 @@ Routine AddressableContentDownloader::StartDownload_Internal(Request request)
     }
 
     // Without a size, a level's load goes on all the same: the scene may well be there. Nor may it wait for ever
-    // because another download has started since.
+    // because another download has started since. An optional caller is told of a failed size query rather than
+    // that its content is ready.
     if (request.mandatory || (succeeded && IsCurrent(request)))
         request.success(size.value_or(0) == 0);
     else if (IsCurrent(request))

@@ -62,6 +62,8 @@ private:
     std::set<std::string> _isContentDownloaded;
     OrderedMap<std::string, std::shared_ptr<Services::DownloadOperation>> _downloadHandles;
     std::vector<RoutineHandle> _downloadRoutines;
+    // No shared "current download completed" flag: a newer download would release an older mandatory caller
+    // early, or hold it for ever. Each download awaits its own result instead.
     std::string _currentDownloadingAsset;
 };
 

@@ -31,12 +31,15 @@ Ref<ChapterLevel> LevelManager::GetChapterById(ChapterId id) const
     return m_ChapterLevels.contains(id) ? m_ChapterLevels.at(id) : nullptr;
 }
 
-std::optional<ChapterId> LevelManager::TryGetChapterId(Ref<ChapterLevel> chapter) const
+bool LevelManager::TryGetChapterId(Ref<ChapterLevel> chapter, ChapterId& id) const
 {
-    for (const auto& [id, level] : m_ChapterLevels)
-        if (level == chapter)
-            return id;
-    return std::nullopt;
+    for (const auto& [key, level] : m_ChapterLevels)
+        if (level == chapter) {
+            id = key;
+            return true;
+        }
+    id = m_DefaultChapterId;
+    return false;
 }
 
 ChapterId LevelManager::GetSavedChapterId() const

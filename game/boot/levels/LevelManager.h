@@ -35,7 +35,8 @@ public:
 
     const ChapterLevelDictionary& ChapterLevels() const { return m_ChapterLevels; }
     Ref<ChapterLevel> GetChapterById(ChapterId id) const;
-    std::optional<ChapterId> TryGetChapterId(Ref<ChapterLevel> chapter) const;
+    /// False, with the default chapter, when the table does not hold that chapter.
+    bool TryGetChapterId(Ref<ChapterLevel> chapter, ChapterId& id) const;
     ChapterId GetSavedChapterId() const;
     int GetTotalUnlockedChapterCount() const;
 

@@ -229,18 +229,23 @@ Routine SceneLoader::LoadBuildScenes(std::vector<int> buildIndices, LoadMode fir
         operation->AllowActivation = mode == LoadMode::Single;
     }
 
-    for (bool ready = false; !ready; co_await Poll()) {
+    // Each pass waits once more after it found everything ready, so the last progress is on screen a moment.
+    bool ready = false;
+    do {
         showProgress(reading);
         ready = std::ranges::all_of(operations, IsReady);
-    }
+        co_await Poll();
+    } while (!ready);
     for (const Operation& operation : operations)
         operation->AllowActivation = true;
     Log::Info("All Scene Loaded but not activated");
 
-    for (bool done = false; !done; co_await Poll()) {
+    bool done = false;
+    do {
         showProgress(activating);
         done = std::ranges::all_of(operations, &SceneOperation::IsDone);
-    }
+        co_await Poll();
+    } while (!done);
     Log::Info("All Scene Loaded and activated");
 }
 

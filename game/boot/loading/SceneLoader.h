@@ -51,9 +51,9 @@ public:
     static void CleanUp();
 
     float ProgressValue = 0;
-    bool IsLoading = false;
     Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
     Event<> OnAllSceneLoadingProcessCompleted;
+    bool IsLoading = false;
     /// The load ended without completing, and no process is awaited any more.
     Event<> OnLoadFailed;
 

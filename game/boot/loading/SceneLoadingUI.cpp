@@ -35,6 +35,7 @@ void SceneLoadingUI::OnCreate()
         return;
     }
     Instance = this;
+    _targetProgress = 0;
     m_LoadingSlider->SetValue(0);
     UpdateLoadingText();
 }

@@ -29,8 +29,8 @@ std::vector<SceneRef> ChapterLevel::GetAllSceneRefs() const
 
 void ChapterLevel::LoadChapter()
 {
-    if (const std::optional<ChapterId> id = LevelManager::Instance->TryGetChapterId(this))
-        LevelManager::Instance->LoadChapter(*id);
+    if (ChapterId id{}; LevelManager::Instance->TryGetChapterId(this, id))
+        LevelManager::Instance->LoadChapter(id);
     else
         Log::Error("[ChapterLevel] '{}' is not registered in LevelManager's chapter list.", m_ChapterName);
 }
