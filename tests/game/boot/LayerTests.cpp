@@ -41,5 +41,24 @@ TEST_F(LayerChoice, WorkBoundToAnObjectThatGoesWhileItWaitsNeverTakesItsNextStep
     EXPECT_FALSE(wrapper.IsRunning()) << "the wrapper ends with the object";
 }
 
+TEST_F(LayerChoice, WorkBoundToALivingObjectRunsToItsEndAndTheWrapperWaitsForIt)
+{
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    int steps = 0;
+    const RoutineHandle wrapper = Routines::Start(Owner::Process(), RoutineLifetimeExtensions::CancelWhenDestroyed(
+                                                                        [](int* steps) -> Routine {
+                                                                            ++*steps;
+                                                                            co_await Frames(3);
+                                                                            ++*steps;
+                                                                        }(&steps),
+                                                                        owner));
+    Step(2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(wrapper.IsRunning());
+    Step(4);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(wrapper.IsRunning());
+}
+
 } // namespace
 } // namespace Pelanor
