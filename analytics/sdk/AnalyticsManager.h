@@ -12,6 +12,10 @@ public:
     static constexpr const char* LogColor = "#5588ff";
     using Provider = std::function<std::string()>;
 
+    // The suite's and the attribution service's event builders, each in its own header.
+    class SuiteEventHelper;
+    class AttributionEventHelper;
+
     static AnalyticsManager& Instance();
 
     void Init();

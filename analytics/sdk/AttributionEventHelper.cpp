@@ -9,14 +9,10 @@
 #include "sdk/util/MainThreadJobQueue.h"
 #include "services/analytics/AnalyticsServices.h"
 
-#include <set>
-
-namespace Orvanta {
+namespace Orvanta::Core::AnalyticsV3 {
 namespace {
 
 using namespace Services;
-
-LogClassPrinter _logPrinter("AnalyticsV3.", AnalyticsManager::LogColor);
 
 /// How the attribution service numbers whoever mediated an impression.
 enum MediationNetwork { SecondNetwork = 1, MediationService = 3, DirectMonetization = 13 };
@@ -37,13 +33,15 @@ TextValues UserValues()
 
 std::string WholeSeconds(double seconds) { return fmt::format("{:.0f}", seconds); }
 
-const OrderedMap<ESpecificValueStyle, std::set<int>> _adImpressionTargetValues = {
+} // namespace
+
+LogClassPrinter AttributionEventHelper::_logPrinter("AnalyticsV3.", AnalyticsManager::LogColor);
+
+const OrderedMap<ESpecificValueStyle, std::set<int>> AttributionEventHelper::_adImpressionTargetValues = {
     {ESpecificValueStyle::AdImpression_Interstitial, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
     {ESpecificValueStyle::AdImpression_All, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
     {ESpecificValueStyle::AdImpression_RewardedVideo, {1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
 };
-
-} // namespace
 
 void AttributionEventHelper::OnSessionStarted()
 {
@@ -134,4 +132,4 @@ void AttributionEventHelper::SendUserLevelEvent(ESpecificActionStyle action, int
     TrackEvent(fmt::format("User_Level_{}_{}", EnumName(action), level), false);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::AnalyticsV3

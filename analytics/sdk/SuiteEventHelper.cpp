@@ -11,35 +11,13 @@
 #include "sdk/util/LogClassPrinter.h"
 #include "services/analytics/AnalyticsServices.h"
 
-#include <deque>
-#include <functional>
-
-namespace Orvanta {
+namespace Orvanta::Core::AnalyticsV3 {
 namespace {
 
 using namespace Services;
+using Numbers::ToString;
 
 constexpr float SendInterval = 0.2f;
-
-struct ReservedData {
-    std::string EventName;
-    Json ParamList;
-};
-
-LogClassPrinter _logPrinter("AnalyticsV3", AnalyticsManager::LogColor);
-std::deque<ReservedData> _eventQueue;
-RoutineHandle _coUpdate;
-bool _isInitedUserProperties = false;
-
-Routine Co_Update()
-{
-    for (;; co_await Seconds(SendInterval)) {
-        if (_eventQueue.empty())
-            continue;
-        AnalyticsSuite::LogEvent(_eventQueue.front().EventName, _eventQueue.front().ParamList);
-        _eventQueue.pop_front();
-    }
-}
 
 /// Unlike `CopyTo`, this keeps empty texts.
 template<class List>
@@ -50,7 +28,60 @@ void Append(Json& parameters, const List& list)
             parameters.Set(key, value);
 }
 
-void _Send(const std::string& eventName, const AnalyticsParamSet& parameters)
+void Refresh()
+{
+    SuiteEventHelper::SetUserProperties();
+    SuiteEventHelper::SetDefaultParameter();
+}
+
+std::string FirstCallKey(EAdType adType) { return fmt::format("av3_am_feh_{}_if", EnumName(adType)); }
+
+} // namespace
+
+LogClassPrinter SuiteEventHelper::_logPrinter("AnalyticsV3", AnalyticsManager::LogColor);
+
+using Installation = DeviceInstallationInfo;
+
+/// Each provider is asked on every refresh, so the suite gets the figures of that moment.
+const OrderedMap<std::string, std::function<std::string()>> SuiteEventHelper::_commonUserPropertyFuncList = {
+    {"install_date", [] { return Installation::InstallationDate().ToString("yyyy-MM-dd"); }},
+    {"install_version", [] { return Installation::FirstInstallVersion(); }},
+    {"transactions", [] { return ToString(User::PurchaseCount()); }},
+    {"total_iap_rev", [] { return Localization::DeviceNumber(User::TotalIapRev()); }},
+    {"total_ads_rev", [] { return Localization::DeviceNumber(User::TotalIaaRev()); }},
+    {"rv_counts", [] { return ToString(User::RvImpressionCount()); }},
+    {"is_counts", [] { return ToString(User::IsImpressionCount()); }},
+    {"cohort", [] { return ToString(Installation::GetDaysSinceInstallation()); }},
+    {"cohort_day", [] { return ToString(Installation::GetActiveDaysCount()); }},
+    {"total_play_time",
+     [] {
+         // Before the tracker starts there is no play time to read.
+         const double playTime =
+             SessionTimeTracker::IsInitialized() ? SessionTimeTracker::GetUserTotalPlayTimeSeconds() : 0;
+         return ToString(Numbers::FloorToInt(static_cast<float>(playTime)));
+     }},
+    {"traffic_source", [] { return Installation::UserAcquisitionChannel(); }},
+    {"ab_config", [] { return AnalyticsManager::Instance().ABTestConfig; }},
+    {"lv_current", [] { return ToString(User::Level()); }},
+    {"stage_current", [] { return ToString(User::CurStage()); }},
+    {"stage_max", [] { return ToString(User::Stage()); }},
+    // The dashboards know this total by that name.
+    {"avg_ecpm", [] { return ToString(User::TotalAdRvRev()); }},
+    {"last_ecpm", [] { return ToString(User::LastRvRev()); }},
+    {fmt::format("{}_id", Attribution::Name), [] { return DeviceInfoManager::AttributionId(); }},
+};
+
+Routine SuiteEventHelper::Co_Update()
+{
+    for (;; co_await Seconds(SendInterval)) {
+        if (_eventQueue.empty())
+            continue;
+        AnalyticsSuite::LogEvent(_eventQueue.front().EventName, _eventQueue.front().ParamList);
+        _eventQueue.pop_front();
+    }
+}
+
+void SuiteEventHelper::_Send(const std::string& eventName, const AnalyticsParamSet& parameters)
 {
     Json paramList = Json::Object();
     Append(paramList, parameters.StringParamList);
@@ -63,13 +94,7 @@ void _Send(const std::string& eventName, const AnalyticsParamSet& parameters)
         _coUpdate = App::Coroutine(Co_Update());
 }
 
-void Refresh()
-{
-    SuiteEventHelper::SetUserProperties();
-    SuiteEventHelper::SetDefaultParameter();
-}
-
-void SendPurchase(const std::string& eventName, const PaymentPurchaseInfo& info)
+void SuiteEventHelper::SendPurchase(const std::string& eventName, const PaymentPurchaseInfo& info)
 {
     _logPrinter.Log("Purchase", fmt::format("event: {}. {}", eventName, info.ToString()));
     Refresh();
@@ -82,45 +107,6 @@ void SendPurchase(const std::string& eventName, const PaymentPurchaseInfo& info)
     _Send(eventName, parameters);
 }
 
-std::string FirstCallKey(EAdType adType) { return fmt::format("av3_am_feh_{}_if", EnumName(adType)); }
-
-/// Each provider is asked on every refresh, so the suite gets the figures of that moment.
-const OrderedMap<std::string, std::function<std::string()>>& CommonUserPropertyFuncList()
-{
-    using Installation = DeviceInstallationInfo;
-    using Numbers::ToString;
-    static const OrderedMap<std::string, std::function<std::string()>> _commonUserPropertyFuncList = {
-        {"install_date", [] { return Installation::InstallationDate().ToString("yyyy-MM-dd"); }},
-        {"install_version", [] { return Installation::FirstInstallVersion(); }},
-        {"transactions", [] { return ToString(User::PurchaseCount()); }},
-        {"total_iap_rev", [] { return Localization::DeviceNumber(User::TotalIapRev()); }},
-        {"total_ads_rev", [] { return Localization::DeviceNumber(User::TotalIaaRev()); }},
-        {"rv_counts", [] { return ToString(User::RvImpressionCount()); }},
-        {"is_counts", [] { return ToString(User::IsImpressionCount()); }},
-        {"cohort", [] { return ToString(Installation::GetDaysSinceInstallation()); }},
-        {"cohort_day", [] { return ToString(Installation::GetActiveDaysCount()); }},
-        {"total_play_time",
-         [] {
-             // Before the tracker starts there is no play time to read.
-             const double playTime =
-                 SessionTimeTracker::IsInitialized() ? SessionTimeTracker::GetUserTotalPlayTimeSeconds() : 0;
-             return ToString(Numbers::FloorToInt(static_cast<float>(playTime)));
-         }},
-        {"traffic_source", [] { return Installation::UserAcquisitionChannel(); }},
-        {"ab_config", [] { return AnalyticsManager::Instance().ABTestConfig; }},
-        {"lv_current", [] { return ToString(User::Level()); }},
-        {"stage_current", [] { return ToString(User::CurStage()); }},
-        {"stage_max", [] { return ToString(User::Stage()); }},
-        // The dashboards know this total by that name.
-        {"avg_ecpm", [] { return ToString(User::TotalAdRvRev()); }},
-        {"last_ecpm", [] { return ToString(User::LastRvRev()); }},
-        {fmt::format("{}_id", Attribution::Name), [] { return DeviceInfoManager::AttributionId(); }},
-    };
-    return _commonUserPropertyFuncList;
-}
-
-} // namespace
-
 void SuiteEventHelper::InitUserProperties()
 {
     if (!std::exchange(_isInitedUserProperties, true))
@@ -129,7 +115,7 @@ void SuiteEventHelper::InitUserProperties()
 
 void SuiteEventHelper::SetUserProperties()
 {
-    for (const auto& [name, provider] : CommonUserPropertyFuncList())
+    for (const auto& [name, provider] : _commonUserPropertyFuncList)
         if (!name.empty() && provider)
             if (const std::string value = provider(); !value.empty())
                 AnalyticsSuite::SetUserProperty(name, value);
@@ -214,4 +200,4 @@ bool SuiteEventHelper::IsFirst(EAdType adType) { return !Preferences::HasKey(Fir
 
 void SuiteEventHelper::ChangeToNotFirst(EAdType adType) { Preferences::SetInt(FirstCallKey(adType), 1); }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::AnalyticsV3
