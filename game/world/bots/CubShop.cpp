@@ -1,6 +1,7 @@
 #include "game/world/bots/CubShop.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/boot/controls/CameraController.h"
 #include "game/boot/levels/LevelController.h"
@@ -13,7 +14,7 @@
 namespace Pelanor::Cub_Shop {
 
 REGISTER(CubShop, m_IsUnlockedFromStart, m_Unlocker, m_RowTemplate, m_UpgradeItemsParent, m_CubManager);
-REGISTER(CubShopUI);
+REGISTER(CubShopUI, m_CloseButton);
 
 void CubShop::OnCreate()
 {
@@ -52,11 +53,16 @@ namespace Pelanor::Cub_Shop {
 void CubShopUI::Start()
 {
     Base::Start();
+    m_CloseButton->OnClick.Subscribe(this, [this] { StructureScreens::Close(*this); });
     if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
         OnGameplaySceneLoaded();
     else
         LevelController::OnGameplaySceneLoaded.Subscribe(this, &CubShopUI::OnGameplaySceneLoaded);
 }
+
+void CubShopUI::AfterShow() { StructureScreens::AfterShow(*m_CloseButton); }
+
+void CubShopUI::BeforeHide() { StructureScreens::BeforeHide(*m_CloseButton); }
 
 void CubShopUI::OnDestroy()
 {

@@ -4,6 +4,7 @@
 #include "game/world/structures/StructureScreen.h"
 
 namespace Engine {
+class Button;
 class VerticalLayout;
 } // namespace Engine
 
@@ -39,12 +40,16 @@ private:
 };
 
 /// The bot shop's screen.
-class CubShopUI : public StructureScreen {
-    ENGINE_TYPE(CubShopUI, StructureScreen)
+class CubShopUI : public UIPanel {
+    ENGINE_TYPE(CubShopUI, UIPanel)
 
     void Start() override;
     void OnDestroy() override;
+    void AfterShow() override;
+    void BeforeHide() override;
     void OnGameplaySceneLoaded();
+
+    Ref<Button> m_CloseButton;
 };
 
 } // namespace Pelanor::Cub_Shop

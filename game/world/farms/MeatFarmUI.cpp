@@ -20,7 +20,7 @@
 
 namespace Pelanor {
 
-REGISTER(MeatFarmUI, m_CollectButton, m_MeatAmountText, m_MeatSlider, m_MeatFarm, m_ShowSequence);
+REGISTER(MeatFarmUI, m_CloseButton, m_CollectButton, m_MeatAmountText, m_MeatSlider, m_MeatFarm, m_ShowSequence);
 REGISTER(FarmLevelStar, m_LevelText, LocalizedLevel, LocalizedLevelMax);
 REGISTER(MeatFarmUpgradeController, m_MeatFarmUpgradeData, LocalizedMeatFarmHeader, m_UpgradeButton, m_LevelText,
          m_HeaderText, m_LevelSlider, m_CurrentFarmLevelStar, m_NextFarmLevelStar, m_RowTemplate, m_UpgradeItemsParent,
@@ -29,6 +29,7 @@ REGISTER(MeatFarmUpgradeController, m_MeatFarmUpgradeData, LocalizedMeatFarmHead
 void MeatFarmUI::Start()
 {
     Base::Start();
+    m_CloseButton->OnClick.Subscribe(this, [this] { StructureScreens::Close(*this); });
     m_CollectButton->OnClick.Subscribe(this, &MeatFarmUI::OnCollectClick);
     if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
         OnGameplaySceneLoaded();
@@ -72,9 +73,11 @@ void MeatFarmUI::BeforeShow()
     m_ShowSequence->Play();
 }
 
+void MeatFarmUI::AfterShow() { StructureScreens::AfterShow(*m_CloseButton); }
+
 void MeatFarmUI::BeforeHide()
 {
-    Base::BeforeHide();
+    StructureScreens::BeforeHide(*m_CloseButton);
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
 }

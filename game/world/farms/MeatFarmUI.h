@@ -21,17 +21,19 @@ class UpgradeStatItemFarm;
 class UpgradableStatSo;
 
 /// The farm's screen: its store, and the button that collects it.
-class MeatFarmUI : public StructureScreen {
-    ENGINE_TYPE(MeatFarmUI, StructureScreen)
+class MeatFarmUI : public UIPanel {
+    ENGINE_TYPE(MeatFarmUI, UIPanel)
 
     void Start() override;
     void Update() override;
     void BeforeShow() override;
+    void AfterShow() override;
     void BeforeHide() override;
     void OnDestroy() override;
     void OnGameplaySceneLoaded();
     void OnCollectClick();
 
+    Ref<Button> m_CloseButton;
     Ref<Button> m_CollectButton;
     Ref<Text> m_MeatAmountText;
     Ref<Slider> m_MeatSlider;

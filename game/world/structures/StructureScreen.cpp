@@ -9,24 +9,30 @@ namespace Pelanor {
 
 REGISTER(StructureScreen, m_CloseButton);
 
+void StructureScreens::Close(UIPanel& screen)
+{
+    AudioManager::ButtonClick();
+    screen.PlayHide();
+}
+
+void StructureScreens::AfterShow(Button& closeButton) { closeButton.SetInteractable(true); }
+
+void StructureScreens::BeforeHide(Button& closeButton)
+{
+    JoystickController::Instance->EnableJoyStick();
+    closeButton.SetInteractable(false);
+}
+
 void StructureScreen::Start()
 {
     UIPanel::Start();
     m_CloseButton->OnClick.Subscribe(this, [this] { OnCloseButtonClicked(); });
 }
 
-void StructureScreen::OnCloseButtonClicked()
-{
-    AudioManager::ButtonClick();
-    PlayHide();
-}
+void StructureScreen::OnCloseButtonClicked() { StructureScreens::Close(*this); }
 
-void StructureScreen::AfterShow() { m_CloseButton->SetInteractable(true); }
+void StructureScreen::AfterShow() { StructureScreens::AfterShow(*m_CloseButton); }
 
-void StructureScreen::BeforeHide()
-{
-    JoystickController::Instance->EnableJoyStick();
-    m_CloseButton->SetInteractable(false);
-}
+void StructureScreen::BeforeHide() { StructureScreens::BeforeHide(*m_CloseButton); }
 
 } // namespace Pelanor
