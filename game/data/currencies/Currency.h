@@ -92,6 +92,8 @@ public:
     /// Back to a fresh state, all but the infinite flag, which the next load reads again.
     void Cleanup() override;
 
+    // Plain fields rather than properties: content fills them and features read them; the balance and the run-time
+    // state below are changed only through the operations above.
     Pelanor::CurrencyType CurrencyType = Pelanor::CurrencyType::Default;
     Ref<Sprite> Icon;
     Pelanor::RewardCardTier RewardCardTier = Pelanor::RewardCardTier::Tier1;
@@ -105,23 +107,58 @@ public:
     /// What timed grants fill up to; not enforced here.
     int64_t SoftMaxAmount = 0;
     int64_t StartingAmount = 0;
+
+private:
+    bool _hasInfinity = false;
+
+public:
+    bool HasBeenIntroduced = false;
+
+private:
+    int64_t _currencyInAccount = 0;
+
+public:
     /// The tag that shows the icon inside a text.
     std::string TMPSpriteText;
+    int64_t CurrencyInCollection = 0;
     bool SpecialCurrency = false;
     bool CollectDirectlyToInventory = false;
     bool IsDroppable = false;
-    OptionalRef<ObjectPoolKey> DropItemPoolKey;
-    OptionalRef<ObjectPoolKey> DropItemBundlePoolKey;
 
-    bool HasBeenIntroduced = false;
-    int64_t CurrencyInCollection = 0;
-    int64_t TotalCumulativeAmount = 0;
+private:
+    CollectionType m_CollectionType = CollectionType::PhysicalDrop;
+
+public:
+    OptionalRef<ObjectPoolKey> DropItemPoolKey;
+
+private:
+    bool m_HasBundlePool = false;
+
+public:
+    OptionalRef<ObjectPoolKey> DropItemBundlePoolKey;
 
     Event<int64_t> CurrencyAddedInCollection;
     /// The previous and the current balance.
     Event<int64_t, int64_t> CurrencyInAccountUpdated;
     /// After any change that the interface must show.
     Event<> Update;
+
+private:
+    bool _isAddAmountToClampSet = false;
+    std::function<int64_t(int64_t)> AddAmountClamp;
+
+public:
+    int64_t TotalCumulativeAmount = 0;
+
+private:
+    bool _isInitialized = false;
+    /// Off while a secret addition runs: `Update` is held back, and so is the save.
+    bool _sendUpdateEvent = true;
+    bool _saveCurrencyChanges = true;
+    int64_t _secretCurrencyAmount = 0;
+    int _secretCurrencyHandlingProcessCount = 0;
+    /// Set while a promised amount is being added, so that the addition is not taken for a change from elsewhere.
+    bool _isCollectingSecretAddition = false;
 
 private:
     std::string SaveKey() const { return CurrencyName + "_save_data"; }
@@ -133,21 +170,6 @@ private:
     void Save() const;
     void WriteBalance(int64_t balance) const;
     Ref<BaseCollectible> TakePickup(Ref<ObjectPoolKey> key);
-
-    CollectionType m_CollectionType = CollectionType::PhysicalDrop;
-    bool m_HasBundlePool = false;
-
-    bool _isAddAmountToClampSet = false;
-    std::function<int64_t(int64_t)> AddAmountClamp;
-    int64_t _currencyInAccount = 0;
-    int64_t _secretCurrencyAmount = 0;
-    int _secretCurrencyHandlingProcessCount = 0;
-    bool _isCollectingSecretAddition = false;
-    bool _hasInfinity = false;
-    bool _isInitialized = false;
-    /// Off while a secret addition runs: `Update` is held back, and so is the save.
-    bool _sendUpdateEvent = true;
-    bool _saveCurrencyChanges = true;
 };
 
 /// What a collect objective counts.

@@ -9,6 +9,9 @@ namespace Pelanor {
 class ObjectPoolLibrary : public Component {
     ENGINE_TYPE(ObjectPoolLibrary, Component)
 
+private:
+    Ref<Transform> m_PreWarmPos;
+
 public:
     static inline Ref<ObjectPoolLibrary> Instance;
 
@@ -28,6 +31,8 @@ public:
     void UnregisterChapterPools(Ref<ObjectPoolChapterSet> chapterSet);
 
 private:
+    // One entry per pool holds its chapter set and that set's objects, in place of a second map by name: unloading
+    // a chapter then removes only the pools its set created, never a library pool that the set also listed.
     struct Entry {
         std::shared_ptr<SceneObjectPool> pool;
         /// Empty for the library's own pools.
@@ -39,7 +44,6 @@ private:
     void CreatePool(Ref<ObjectPoolKey> key, Ref<ObjectPoolChapterSet> chapterSet = {});
     Ref<SceneObject> CreateItem(const ObjectPoolKey& key, Entry& entry);
 
-    Ref<Transform> m_PreWarmPos;
     Ref<ObjectPoolItemSO> m_ObjectPoolItemSo;
     std::vector<Ref<ObjectPoolKey>> m_CommonEnemyPools;
 
