@@ -10,8 +10,7 @@
 #include "game/world/areas/AreaDetectorManager.h"
 #include "sdk/core/User.h"
 
-namespace Pelanor {
-namespace {
+namespace Pelanor::Analytics {
 
 /// Keeps the level and stages of the SDK's user record in step with the game.
 class OrvantaUserFieldUpdator : public Component {
@@ -24,6 +23,15 @@ class OrvantaUserFieldUpdator : public Component {
         else
             LevelController::OnGameplaySceneLoaded.Subscribe(this, &Self::OnGameplaySceneLoaded);
         PlayerLevelManager::Instance->OnPlayerLevelledUp.Subscribe(this, &Self::UpdateLevelAndStage);
+    }
+
+    void OnDestroy() override
+    {
+        LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &Self::OnGameplaySceneLoaded);
+        if (PlayerLevelManager::Instance)
+            PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this, &Self::UpdateLevelAndStage);
+        if (AreaDetectorManager::Instance)
+            AreaDetectorManager::Instance->OnAreaChanged.Unsubscribe(this, &Self::UpdateCurrentStage);
     }
 
     void OnGameplaySceneLoaded()
@@ -79,5 +87,4 @@ class RareItemEarningTracker : public Component {
 REGISTER(OrvantaUserFieldUpdator);
 REGISTER(RareItemEarningTracker);
 
-} // namespace
-} // namespace Pelanor
+} // namespace Pelanor::Analytics

@@ -4,7 +4,7 @@
 #include "analytics/sdk/AnalyticsManager.h"
 #include "framework/save/SaveSystem.h"
 
-namespace Pelanor {
+namespace Pelanor::Analytics {
 namespace {
 
 constexpr std::string_view StepKey = "funnel_step";
@@ -48,4 +48,4 @@ void UserLevelEventHelper::SendUserLevel(int level)
     Orvanta::AnalyticsManager::Instance().UserLevelEvent().Start(level);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Analytics

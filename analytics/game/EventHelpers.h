@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 
-namespace Pelanor {
+namespace Pelanor::Analytics {
 
 /// The onboarding funnel. Each of its seven steps is sent once, and only straight after the one before.
 class FunnelEventHelper {
@@ -19,7 +19,7 @@ public:
 
     static std::string GetFunnelStepName();
 
-private:
+    /// Sends and saves the step only when it comes straight after the saved one.
     static void CheckAndSendFunnelEvent(int step, const std::string& eventName);
     static void SendFunnelEvent(int step, const std::string& eventName);
 };
@@ -36,4 +36,10 @@ public:
     static void SendXPLevelStartedEvent(int currentXpLevel) { SendUserLevel(currentXpLevel); }
 };
 
+} // namespace Pelanor::Analytics
+
+namespace Pelanor {
+using Analytics::FunnelEventHelper;
+using Analytics::StageEventHelper;
+using Analytics::UserLevelEventHelper;
 } // namespace Pelanor

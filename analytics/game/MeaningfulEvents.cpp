@@ -15,7 +15,7 @@
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/world/farms/MeatFarmUpgradeData.h"
 
-namespace Pelanor {
+namespace Pelanor::Analytics {
 namespace {
 
 using Parameters = MeaningfulEvents::Parameters;
@@ -49,6 +49,7 @@ void AddCommonParameters(Parameters& parameters)
     parameters["weapon_info"] =
         DescribeSlots({ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX, ItemEquipmentSystem::LEFT_WEAPON_SLOT_INDEX});
     parameters["equipment_info"] = DescribeSlots({1, 2, 4, 5});
+    // A game without a meat farm sends no farm level rather than reading a missing one.
     if (const auto farm = upgrades.MeatFarm1UpgradeData.As<MeatFarmUpgradeData>())
         parameters["farm_lv"] = farm->GetCurrentFarmLevel();
     parameters["farm_stat_lv_all"] = CombinedLevels(upgrades.MeatFarm1UpgradeData);
@@ -116,4 +117,4 @@ void MeaningfulEvents::SendGachaEvent(const std::string& typesOfGacha, const Rew
     SendEvent("gacha", {{"gacha_result", result}, {"gacha_type", typesOfGacha}});
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Analytics

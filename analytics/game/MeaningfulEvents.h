@@ -19,6 +19,8 @@ class ItemRuntimeData;
 using ItemInventorySystem::ItemRuntimeData;
 enum class Rarity;
 
+namespace Analytics {
+
 /// Named events with typed parameters, each enriched with a snapshot of the player's progress.
 class MeaningfulEvents {
 public:
@@ -36,5 +38,9 @@ public:
     /// The same, after the item type's name in lower case.
     static std::string GetItemValues(const ItemRewardData& reward);
 };
+
+} // namespace Analytics
+
+using Analytics::MeaningfulEvents;
 
 } // namespace Pelanor
