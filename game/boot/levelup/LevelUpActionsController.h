@@ -4,6 +4,10 @@
 
 namespace Pelanor {
 
+namespace LevelUpReward {
+class LevelUpRewardUI;
+}
+using LevelUpReward::LevelUpRewardUI;
 class WallBlocksController;
 
 /// After a level-up, runs the reward screen, then the walls, then the features that asked for a turn.
@@ -40,7 +44,7 @@ private:
     void StopAwaiting();
     void Cancel();
 
-    Ref<ILevelUpAction> m_LevelUpRewardUI;
+    Ref<LevelUpRewardUI> m_LevelUpRewardUI;
 
     std::vector<Ref<ILevelUpAction>> _actions;
     Ref<WallBlocksController> _wallController;
