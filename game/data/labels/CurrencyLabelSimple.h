@@ -23,6 +23,12 @@ public:
     virtual void UpdateVisual();
 
     OptionalRef<Currency> TargetCurrency;
+
+private:
+    Ref<Text> m_CurrencyText;
+    Ref<Image> m_CurrencyIcon;
+
+public:
     bool m_ShowCustomAmount = false;
 
 protected:
@@ -30,9 +36,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Ref<Text> m_CurrencyText;
-    Ref<Image> m_CurrencyIcon;
-
     int64_t _customAmount = 0;
     Ref<Currency> _watched;
 };

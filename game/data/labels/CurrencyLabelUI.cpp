@@ -10,7 +10,7 @@
 namespace Pelanor {
 
 REGISTER(CurrencyLabelUI, m_CurrencyWallet, m_Icon, m_CurrencyText, m_AnimateToPosition, m_LabelContainer,
-         m_WidthOffset, m_AddCollectionAmount, m_UpdateContainerSize, m_MeatDumpSfx);
+         m_WidthOffset, m_AddCollectionAmount, m_MeatDumpSfx, m_UpdateContainerSize);
 
 void CurrencyLabelUI::Initialize()
 {

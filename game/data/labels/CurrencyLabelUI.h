@@ -27,6 +27,11 @@ public:
 
     Ref<Currency> m_CurrencyWallet;
     Ref<Image> m_Icon;
+
+private:
+    Ref<Text> m_CurrencyText;
+
+public:
     Ref<Transform> m_AnimateToPosition;
 
 private:
@@ -42,12 +47,11 @@ private:
     void CountUp();
     void FitContainer(bool animate);
 
-    Ref<Text> m_CurrencyText;
     Ref<RectTransform> m_LabelContainer;
     float m_WidthOffset = 0;
     bool m_AddCollectionAmount = false;
-    bool m_UpdateContainerSize = true;
     SoundName m_MeatDumpSfx;
+    bool m_UpdateContainerSize = true;
 
     std::string CurrencyTextPrefix;
     std::string CurrencyTextSuffix;

@@ -115,9 +115,9 @@ class PearlCurrencyDrawer : public Component {
     Ref<RectTransform> m_PauseButtonRect;
     Vec2 m_PauseButtonNewPosition{0};
     Ref<RectTransform> m_LayoutRect;
-    Ref<VerticalLayout> m_VerticalLayoutGroup;
     /// The arrow.
     Ref<RectTransform> m_DropDownRect;
+    Ref<VerticalLayout> m_VerticalLayoutGroup;
     Ref<SceneObject> m_ExpandIcon;
     Ref<SceneObject> m_CollapseIcon;
     Ref<Button> m_Button;
@@ -129,6 +129,6 @@ class PearlCurrencyDrawer : public Component {
 };
 
 REGISTER(PearlCurrencyDrawer, m_Parent, m_InitialPealCurrency, m_PauseButtonRect, m_PauseButtonNewPosition,
-         m_LayoutRect, m_VerticalLayoutGroup, m_DropDownRect, m_ExpandIcon, m_CollapseIcon, m_Button, m_CurrencyLabels);
+         m_LayoutRect, m_DropDownRect, m_VerticalLayoutGroup, m_ExpandIcon, m_CollapseIcon, m_Button, m_CurrencyLabels);
 
 } // namespace Pelanor
