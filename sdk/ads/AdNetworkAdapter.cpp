@@ -19,8 +19,6 @@ constexpr float RewardedRetrySeconds = 5;
 /// The reward may be reported a little after the close.
 constexpr float RewardGraceSeconds = 0.5f;
 
-LogClassPrinter _logPrinter("AdNetworkAdapter", "#afeeee");
-
 struct Traces {
     std::string load, bid, show, complete;
 };
@@ -66,20 +64,6 @@ void RequestShow(Mediation::Format format, const std::string& unit, const std::s
     Mediation::Show(format, placement);
 }
 
-/// For the events that the adapter only notes.
-void LogAdEvent(std::string_view function, const AdInfo& info)
-{
-    _logPrinter.Log(function, fmt::format("adUnitId: {},  network: {},  placement: {}", info.UnitId, info.NetworkName,
-                                          info.NetworkPlacement));
-}
-
-bool IsOff(const std::string& unit, std::string_view function)
-{
-    if (unit.empty())
-        _logPrinter.GetFuncPrinter(function).Stop("The ad unit id is empty.");
-    return unit.empty();
-}
-
 Mediation::Position MediationPosition(BannerPosiiton position)
 {
     using enum Mediation::Position;
@@ -90,6 +74,21 @@ Mediation::Position MediationPosition(BannerPosiiton position)
 }
 
 } // namespace
+
+LogClassPrinter AdNetworkAdapter::_logPrinter("AdNetworkAdapter", "#afeeee");
+
+void AdNetworkAdapter::LogAdEvent(std::string_view function, const AdInfo& info)
+{
+    _logPrinter.Log(function, fmt::format("adUnitId: {},  network: {},  placement: {}", info.UnitId, info.NetworkName,
+                                          info.NetworkPlacement));
+}
+
+bool AdNetworkAdapter::IsOff(const std::string& unit, std::string_view function)
+{
+    if (unit.empty())
+        _logPrinter.GetFuncPrinter(function).Stop("The ad unit id is empty.");
+    return unit.empty();
+}
 
 void AdNetworkAdapter::Init(Callback<const RevenuePaidInfo&> revenuePaidCallback)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "sdk/ads/IAdapter.h"
+#include "sdk/util/LogClassPrinter.h"
 #include "services/ads/AdServices.h"
 
 namespace Orvanta::Ads::Adapter {
@@ -23,6 +24,8 @@ public:
     void CancelInterstitial() override { DispatchInterstitial(false); }
     bool IsInterstitialReady() const override;
 
+    void LoadRewardedAd();
+    void CancelRewardedVideo(Code code);
     bool IsRewardedVideoReady() const override;
     void ShowRewardedVideo(Callback<Code> callback, const std::string& placement, bool waitUntilLoaded,
                            float timeOut) override;
@@ -61,18 +64,20 @@ private:
     void HandleAdRevenuePaidEvent_Interstitial(const AdInfo& info);
     void HandleAdRevenuePaidEvent_Reward(const AdInfo& info);
     bool IsBusy(std::string_view function) const;
+    /// An empty unit switches its format off.
+    static bool IsOff(const std::string& unit, std::string_view function);
+    /// For the events that the adapter only notes.
+    static void LogAdEvent(std::string_view function, const AdInfo& info);
     /// Asks for a bid if there is a slot, attaches the answer to the unit's next request, and goes on.
     void Bid(const std::string& slot, Vec2i size, const std::string& unit, const std::string& trace, Action next);
 
     void DisplayInterstitial();
     void DispatchInterstitial(bool shown);
 
-    void LoadRewardedAd();
     void LoadRewardedAdWithHeaderBidding();
     void LoadMediationRewardedAd();
     void DisplayRewardedVideo(const std::string& placement);
     Routine WaitForRewardedVideo(std::string placement, float timeOut);
-    void CancelRewardedVideo(Code code);
     void DispatchRewardedVideo(Code code);
     void RetimeInterstitialClock();
 
@@ -82,6 +87,7 @@ private:
 
     bool _isInitialized = false;
     bool _initializedHeaderBidding = false;
+    static LogClassPrinter _logPrinter;
     Callback<const RevenuePaidInfo&> _revenuePaidCallback;
 
     std::string _interstitialPlacement;

@@ -11,16 +11,18 @@ REGISTER(OvDspSettings, sdkKey, interstitialUnitAndroid, interstitialUnitIOS, re
 
 HeaderBiddingSetting::PlatformInfo HeaderBiddingSetting::CurPlatform()
 {
-    static const Ref<Self> settings = Assets::TryLoad<Self>("Orvanta/HeaderBiddingSetting");
-    if (!settings)
+    if (!std::exchange(_isLoaded, true))
+        _instance = Assets::TryLoad<Self>("Orvanta/HeaderBiddingSetting");
+    if (!_instance)
         return {};
-    return BuildSetting::IsAndroid() ? settings->_aosPlatformInfo : settings->_iosPlatformInfo;
+    return BuildSetting::IsAndroid() ? _instance->_aosPlatformInfo : _instance->_iosPlatformInfo;
 }
 
 Ref<OvDspSettings> OvDspSettings::Instance()
 {
-    static const Ref<Self> settings = Assets::TryLoad<Self>(ResourcesPath);
-    return settings;
+    if (!std::exchange(_isLoaded, true))
+        _instance = Assets::TryLoad<Self>(ResourcesPath);
+    return _instance;
 }
 
 } // namespace Orvanta::Ads

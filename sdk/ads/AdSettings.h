@@ -29,6 +29,9 @@ public:
 private:
     PlatformInfo _aosPlatformInfo;
     PlatformInfo _iosPlatformInfo;
+
+    static inline Ref<HeaderBiddingSetting> _instance;
+    static inline bool _isLoaded = false;
 };
 
 /// The publisher's own ad network.
@@ -44,6 +47,10 @@ public:
     const std::string& RewardedUnitId() const { return rewardedUnitAndroid; }
 
 private:
+    static inline Ref<OvDspSettings> _instance;
+    /// A missing asset is not looked for again.
+    static inline bool _isLoaded = false;
+
     std::string sdkKey;
     std::string interstitialUnitAndroid, interstitialUnitIOS;
     std::string rewardedUnitAndroid, rewardedUnitIOS;
