@@ -13,7 +13,7 @@
 #include "game/ui/popups/ConfirmWindow.h"
 #include "sdk/ads/AdsHelper.h"
 
-namespace Pelanor {
+namespace Pelanor::Controllers {
 
 REGISTER(AdManager);
 
@@ -59,6 +59,7 @@ bool AdManager::IsRewardedAdAvailable() const
 
 void AdManager::ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClose)
 {
+    _lastRvAdID = placement;
     if (TryUseSkipKey()) {
         GamePlayDataManager::Instance->IncreaseRvAdWatchCount();
         Report(placement, AdStatus::Success);
@@ -104,6 +105,7 @@ bool AdManager::IsInterstitialAdAvailable() const { return ShowConfirmWindow || 
 
 void AdManager::ShowInterstitial(ISAdID placement, Callback<bool> onClose)
 {
+    _lastISAdID = placement;
     Report(placement, AdStatus::Open);
     const auto finish = [onClose] {
         onClose(true);
@@ -194,4 +196,4 @@ float AdManager::GetBannerHeight()
     return units * Screen::Dpi() / 160;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Controllers

@@ -4,6 +4,7 @@
 #include "game/shops/ads/RVAdID.h"
 
 namespace Pelanor {
+namespace Controllers {
 
 /// The game's one way to show advertising.
 class AdManager : public Component {
@@ -53,10 +54,16 @@ private:
     void ShowTestRewardedAd(RVAdID placement, Action onSuccess, Action onClose);
     void RefreshBannerState();
 
+    RVAdID _lastRvAdID = RVAdID::None;
+    ISAdID _lastISAdID = ISAdID::None;
     bool _bannerRequested = false;
     /// Each panel once; a destroyed one reads as empty and is purged.
     std::vector<Ref<Object>> _bannerSuppressors;
     bool _hasInitializedBanner = false;
 };
+
+} // namespace Controllers
+
+using Controllers::AdManager;
 
 } // namespace Pelanor

@@ -47,7 +47,11 @@ public:
     void RefreshPriceVisual() override;
     /// A free pack's claim state: its button, its price and its countdown.
     void RefreshUI();
+    void OnClick() override;
     void GrantReward();
+    /// Pays the price and grants the pack, once the player has confirmed.
+    void PurchaseCurrency();
+    using PackCard::CancelledPurchase;
 
     CurrencyPackPtr CurrencyPack;
     /// Whenever the card shows another pack.
@@ -56,9 +60,7 @@ public:
 private:
     void OnDestroy() override;
     void Update() override;
-    void OnClick() override;
     void ConfirmPurchase();
-    void PurchaseCurrency();
 
     Ref<Text> m_AmountTxt;
     OptionalRef<SceneObject> m_InfinityIcon;

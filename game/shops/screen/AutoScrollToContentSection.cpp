@@ -10,7 +10,7 @@
 #include "game/shops/screen/NavButton.h"
 #include "game/ui/layout/ScrollViewFocusFunctions.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Shops {
 
 REGISTER(AutoScrollToContentSection, m_ScrollRect, m_Sections, m_NavButtons, m_TopOffset, m_ScrollSpeed,
          m_ShowDebugMarkers, SetShowDebugMarkers);
@@ -174,4 +174,4 @@ Routine AutoScrollToContentSection::Glide(int index)
 
 void AutoScrollToContentSection::Focus(Vec2 point) { ScrollViewFocusFunctions::FocusAtPoint(m_ScrollRect, point); }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Shops

@@ -11,6 +11,8 @@ namespace Pelanor {
 
 class NavButton;
 
+namespace UI::Shops {
+
 /// Ties the shop's section buttons to its scroll view: a press glides to the section, and scrolling by hand marks
 /// the button of the section in view.
 class AutoScrollToContentSection : public Component {
@@ -52,5 +54,9 @@ private:
     Ref<SceneObject> _currentScrollMarker;
     std::vector<Ref<SceneObject>> _sectionStartMarkers;
 };
+
+} // namespace UI::Shops
+
+using UI::Shops::AutoScrollToContentSection;
 
 } // namespace Pelanor

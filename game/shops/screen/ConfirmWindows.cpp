@@ -120,12 +120,13 @@ void ConfirmSelectableGroupCurrencyAdWindow::ShowGroupWindow(RVAdID placement, R
 {
     _currencyCollection = collection;
     _amount = amount;
-    _onGroupSuccess = std::move(onSuccess);
+    _onSuccessAction = std::move(onSuccess);
     _adID = placement;
     _title = std::move(title);
     _msg = std::move(message);
     _cancelBtnAction = std::move(onCancel);
-    _onSuccessAction = {};
+    // A success callback left by an earlier single-currency offer must not run again after this one.
+    ConfirmAdWindow::_onSuccessAction = {};
     _rewardData = nullptr;
     if (collection && !collection->Currencies.empty())
         _rewardData = std::make_shared<CurrencyRewardData>(collection->Currencies.front(), amount);
@@ -184,7 +185,7 @@ void ConfirmSelectableGroupCurrencyAdWindow::AfterHide()
 {
     Base::AfterHide();
     if (_onSuccessClicked && _selectedCurrency)
-        _onGroupSuccess(_selectedCurrency);
+        _onSuccessAction(_selectedCurrency);
     _selectedCurrency = nullptr;
 }
 

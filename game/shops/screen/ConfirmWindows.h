@@ -77,7 +77,8 @@ private:
     Ref<CurrencyCollection> _currencyCollection;
     int64_t _amount = 0;
     Ref<Currency> _selectedCurrency;
-    Callback<Ref<Currency>> _onGroupSuccess;
+    /// Hides the base's argument-less one, which this window leaves empty.
+    Callback<Ref<Currency>> _onSuccessAction;
 };
 
 /// Asks before a pack is paid for with another currency. The caller's okay changes the balances.

@@ -11,7 +11,10 @@ class ScrollView;
 
 namespace Pelanor {
 
+namespace UI::Shops {
 class AutoScrollToContentSection;
+}
+using UI::Shops::AutoScrollToContentSection;
 class Currency;
 class LayoutGroupRebuilder;
 class ResourceTabLayout;

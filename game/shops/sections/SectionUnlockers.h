@@ -26,14 +26,16 @@ namespace Shops::SectionUnlockers {
 class PanelUnlocker : public Component, public IPanelUnlocker {
     ENGINE_TYPE(PanelUnlocker, Component)
 
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 public:
     virtual void Unlock();
     /// Unconditionally.
     void UnlockInternal();
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnLevelUp(int) { Unlock(); }
 };
 

@@ -37,7 +37,7 @@ protected:
     void ShowBanner(bool shown)
     {
         if (!AdManager::Instance)
-            InstantiateYaml("{name: Ads, Pelanor.AdManager: {}}");
+            InstantiateYaml("{name: Ads, Pelanor.Controllers.AdManager: {}}");
         AdManager::Instance->IsShowingBanner = shown;
         AdManager::Instance->BannerAdDisplayedEvent.Raise(shown);
     }
