@@ -8,6 +8,7 @@
 #include "sdk/util/ObjectUtil.h"
 
 namespace Orvanta {
+namespace Core::AppUpdateNotify {
 
 Ref<AppUpdateNotifyPopupView> AppUpdateNotifyManager::_view;
 
@@ -44,6 +45,8 @@ void AppUpdateNotifyManager::ShowPopup(bool forced, Callback<EResult> callback)
     };
     _view->Show(forced, {Owner::Process(), onAnswer});
 }
+
+} // namespace Core::AppUpdateNotify
 
 VersionGate::VersionGate(std::string_view minimumKey)
     : minimum(RemoteValues::Text(minimumKey)), address(RemoteValues::Text("USPATH_A")),

@@ -6,6 +6,8 @@ namespace Orvanta {
 
 class AppUpdateNotifyPopupView;
 
+namespace Core::AppUpdateNotify {
+
 /// Shows the popup that asks for an update of the application.
 class AppUpdateNotifyManager {
 public:
@@ -24,6 +26,10 @@ private:
     /// The one popup of the process, made by its first use.
     static Ref<AppUpdateNotifyPopupView> _view;
 };
+
+} // namespace Core::AppUpdateNotify
+
+using Core::AppUpdateNotify::AppUpdateNotifyManager;
 
 /// A remote minimum version, with the store's address and whether an update is forced.
 struct VersionGate {

@@ -13,7 +13,7 @@
 #include "sdk/util/SettingAssetHelper.h"
 #include "services/backend/Backend.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::GS {
 namespace {
 
 std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
@@ -41,7 +41,9 @@ REGISTER(GSSettings, _gsDU, _gsQU, _gsLU, _ai, _isBKey, _isMBKey, _gsVersion);
 
 Ref<GSSettings> GSSettings::Instance()
 {
-    static Ref<GSSettings> _instance = Assets::TryLoad<Self>(SettingAssetHelper::GetDefaultResourcePath<Self>());
+    if (_instance)
+        return _instance;
+    _instance = Assets::TryLoad<Self>(SettingAssetHelper::GetDefaultResourcePath<Self>());
     if (!_instance) {
         _logPrinter.Warning("Instance", "Not found resource. Create new instance.");
         _instance = Assets::Create<Self>();
@@ -113,13 +115,15 @@ void GSManager::OnCallA(const Callback<bool, bool, bool>& callback, bool success
 
 GSManager& GSManager::Instance()
 {
-    static GSManager _instance;
-    return _instance;
+    if (!_instance)
+        _instance.reset(new GSManager());
+    return *_instance;
 }
 
 void GSManager::Init(Callback<bool, bool, bool> callback)
 {
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Init");
+    // A callback carries no method name here; whether one is set is what the log can tell.
     log.Begin(callback ? "callback: set" : "callback: null");
     std::string address = GetFullU(EAType::I);
     if (address.empty()) {
@@ -184,4 +188,4 @@ Routine GSManager::Co_CallA(std::string address, ResultCallback callback, WebHea
     callback(true, result);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::GS

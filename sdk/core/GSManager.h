@@ -6,6 +6,7 @@
 #include "sdk/util/LogClassPrinter.h"
 
 namespace Orvanta {
+namespace Core::GS {
 
 /// Where the publisher's game server is. The texts are stored in base64.
 class GSSettings : public Asset {
@@ -25,6 +26,7 @@ public:
     static bool IsQATarget();
 
 private:
+    static inline Ref<GSSettings> _instance;
     static LogClassPrinter _logPrinter;
 
     std::string _gsDU, _gsQU, _gsLU;
@@ -70,8 +72,17 @@ private:
     static void OnCallA(const Callback<bool, bool, bool>& callback, bool success,
                         const std::optional<GSResult>& result);
 
+    static inline std::unique_ptr<GSManager> _instance;
     static LogClassPrinter _logPrinter;
     std::map<EAType, std::string> _fullUSet;
 };
+
+} // namespace Core::GS
+
+using Core::GS::EAType;
+using Core::GS::EGSResultCode;
+using Core::GS::GSManager;
+using Core::GS::GSResult;
+using Core::GS::GSSettings;
 
 } // namespace Orvanta
