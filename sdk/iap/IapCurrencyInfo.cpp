@@ -1,9 +1,10 @@
 #include "sdk/iap/IapCurrencyInfo.h"
+#include "sdk/iap/IapManager.h"
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 // The regions' currencies, in the order that the platform would list their cultures: the first of a code gives its
@@ -37,21 +38,7 @@ MoneyPattern DevicePattern()
 
 std::optional<FakePricePrettyInfo> FakePricePrettyInfo::Of(std::string_view currencyCode)
 {
-    static const OrderedMap<std::string, FakePricePrettyInfo> _fakePricePrettyInfoSet = [] {
-        OrderedMap<std::string, FakePricePrettyInfo> set;
-        const std::pair<std::string_view, FakePricePrettyInfo> groups[] = {
-            {"USD EUR ZAR NZD RON BGN SAR AED GBP AUD EGP QAR CAD TRY PLN", _FPPI_T99},
-            {"SGD", _FPPI_T98},
-            {"MYR BRL ILS PEN", _FPPI_T90},
-            {"NGN NOK TWD KRW DKK RUB MXN VND SEK CHF INR IDR JPY CNY CZK CLP KZT COP TZS THB PKR PHP HUF HKD",
-             _FPPI_F00},
-        };
-        for (const auto& [codes, info] : groups)
-            for (const std::string& code : Strings::Split(codes, ' '))
-                set[code] = info;
-        return set;
-    }();
-    const FakePricePrettyInfo* info = _fakePricePrettyInfoSet.Find(currencyCode);
+    const FakePricePrettyInfo* info = IapManager::_fakePricePrettyInfoSet.Find(currencyCode);
     return info ? std::optional(*info) : std::nullopt;
 }
 
@@ -142,4 +129,4 @@ std::string IapCurrencyInfoManager::GetLocalizePriceStringWithCulture(const IapC
     return pattern.signLast ? amount + " " + currencyInfo.CurrencySign : currencyInfo.CurrencySign + amount;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 struct IapCurrencyInfo {
     std::string ToString() const { return "CurrencyCode: " + CurrencyCode + ",  CurrencySign: " + CurrencySign; }
@@ -52,4 +52,14 @@ private:
     OrderedMap<std::string, IapCurrencyInfo> _currencyInfoSet;
 };
 
+} // namespace Orvanta::Core
+
+namespace Orvanta {
+using Core::_FPPI_F00;
+using Core::_FPPI_T90;
+using Core::_FPPI_T98;
+using Core::_FPPI_T99;
+using Core::FakePricePrettyInfo;
+using Core::IapCurrencyInfo;
+using Core::IapCurrencyInfoManager;
 } // namespace Orvanta

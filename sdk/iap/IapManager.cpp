@@ -2,10 +2,11 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "sdk/iap/IapCurrencyInfo.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 using namespace Services;
@@ -38,6 +39,20 @@ std::string Display(const Store::Product& product, Store::Price price, EPriceDis
 } // namespace
 
 REGISTER(IapManager);
+
+const OrderedMap<std::string, FakePricePrettyInfo> IapManager::_fakePricePrettyInfoSet = [] {
+    OrderedMap<std::string, FakePricePrettyInfo> set;
+    const std::pair<std::string_view, FakePricePrettyInfo> groups[] = {
+        {"USD EUR ZAR NZD RON BGN SAR AED GBP AUD EGP QAR CAD TRY PLN", _FPPI_T99},
+        {"SGD", _FPPI_T98},
+        {"MYR BRL ILS PEN", _FPPI_T90},
+        {"NGN NOK TWD KRW DKK RUB MXN VND SEK CHF INR IDR JPY CNY CZK CLP KZT COP TZS THB PKR PHP HUF HKD", _FPPI_F00},
+    };
+    for (const auto& [codes, info] : groups)
+        for (const std::string& code : Strings::Split(codes, ' '))
+            set[code] = info;
+    return set;
+}();
 
 void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable,
                       const Ids& subscription)
@@ -98,7 +113,7 @@ void IapManager::BuyProductID(const std::string& productId, OnPurchaseCallback o
     Buy("BuyProductID", productId, onPurchaseCallback, &IapManager::_onPurchaseCallback);
 }
 
-void IapManager::BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback)
+void IapManager::BuySubscription(const std::string& productId, OnSubscriptionPurchaseCallback onPurchaseCallback)
 {
     Buy("BuySubscription", productId, onPurchaseCallback, &IapManager::_onSubscriptionPurchaseCallback);
 }
@@ -212,4 +227,4 @@ IapManager::Price IapManager::CalcFakePrice(std::string_view currencyCode, Price
     return {whole * 100 + FakePricePrettyInfo::Of(currencyCode).value_or(_FPPI_F00).ValueOfDecimalPlaces.hundredths};
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 ENGINE_ENUM(EPriceDisplayType, PriceOnly = 0, WithCode = 1, WithSign = 2);
 
@@ -18,13 +18,14 @@ public:
     using Price = Services::Store::Price;
     using Ids = std::vector<std::string>;
     using OnPurchaseCallback = Callback<bool /*isPurchased*/, bool /*validReceipt*/, const std::string& /*receipt*/>;
+    using OnSubscriptionPurchaseCallback = OnPurchaseCallback;
 
     static void Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable,
                      const Ids& subscription);
     static bool IsInitialized() { return _instance && _instance->_isReady; }
 
     static void BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
-    static void BuySubscription(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
+    static void BuySubscription(const std::string& productId, OnSubscriptionPurchaseCallback onPurchaseCallback);
 
     // Nothing, zero or empty for a product that the store does not know. The price throws when the store cannot read
     // it.
@@ -59,7 +60,16 @@ private:
     Callback<bool> _initCallback;
     RoutineHandle _initPatience;
     OnPurchaseCallback _onPurchaseCallback;
-    OnPurchaseCallback _onSubscriptionPurchaseCallback;
+    OnSubscriptionPurchaseCallback _onSubscriptionPurchaseCallback;
+
+    friend struct FakePricePrettyInfo;
+    /// Currency code to the ending and decimals of its prices.
+    static const OrderedMap<std::string, FakePricePrettyInfo> _fakePricePrettyInfoSet;
 };
 
+} // namespace Orvanta::Core
+
+namespace Orvanta {
+using Core::EPriceDisplayType;
+using Core::IapManager;
 } // namespace Orvanta

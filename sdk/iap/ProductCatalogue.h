@@ -62,7 +62,7 @@ struct CurrencyCodeParser {
     static ECurrencyCode Parse(std::string_view token);
 };
 
-namespace IAP_v2 {
+namespace RireroRid::IAP_v2 {
 
 struct RawData {
     /// Such as "pelanor.con.usd.diapack1_1.99": prefix, category, currency, name and price.
@@ -101,5 +101,8 @@ public:
     static std::optional<std::vector<const PurchaseItem*>> GetAllItemEnumerator(EProductCategory category);
 };
 
-} // namespace IAP_v2
+} // namespace RireroRid::IAP_v2
+
+namespace IAP_v2 = RireroRid::IAP_v2;
+
 } // namespace Orvanta
