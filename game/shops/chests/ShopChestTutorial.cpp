@@ -23,7 +23,7 @@
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::Shops {
 
 REGISTER(ShopChestTutorial, m_ShopUI, m_ScrollRect, m_Tier1Chest, m_Tier2Chest, m_Tier1ShopChestData,
          m_Tier2ShopChestData, m_Tier1MaxTutorialShowCount, m_Tier2MaxTutorialShowCount, m_ShopUnlockKey, m_RequiredXp,
@@ -288,4 +288,4 @@ void ShopChestTutorial::EndGuidance()
     m_ShopUI->SetPopupCloseOption(true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::Shops

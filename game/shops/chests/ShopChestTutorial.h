@@ -19,6 +19,8 @@ class ShopChestData;
 class ShopUI;
 class SmallShopChestUI;
 
+namespace UI::Shops {
+
 /// Leads the player to the shop's chests: when the shop opens, and when one of the first keys is earned.
 class ShopChestTutorial : public Component {
     ENGINE_TYPE(ShopChestTutorial, Component)
@@ -33,24 +35,25 @@ public:
     /// The tier of the guidance running or last run.
     int ChestTier() const { return m_ChestTier; }
 
+    void ShowShopTier1ChestFocusTutorial(int64_t previous, int64_t current);
+    void ShowShopTier2ChestFocusTutorial(int64_t previous, int64_t current);
+    void OnPlayerBaseTriggerEnter();
+    void ReassignBinds();
+    void OnOpenShopUIAndFocusChest();
+    void DisableShopUIHandIndicator();
+    void HideSpotLight();
+    void UnlockAndFocus();
+    void OnChestFocusComplete();
+    void OnClickedKeyButton();
+
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
-    void ShowShopTier1ChestFocusTutorial(int64_t previous, int64_t current);
-    void ShowShopTier2ChestFocusTutorial(int64_t previous, int64_t current);
-    void OnPlayerBaseTriggerEnter();
     void ShowHandAndAllowInteraction();
-    void DisableShopUIHandIndicator();
-    void ReassignBinds();
     void ShowShopTutorial_Internal();
     void ShowSpotlight(Ref<Transform> target, bool followHand, Action onShown);
-    void HideSpotLight();
-    void OnOpenShopUIAndFocusChest();
-    void UnlockAndFocus();
     Routine FocusRoutine();
-    void OnChestFocusComplete();
-    void OnClickedKeyButton();
     void EndGuidance();
     Ref<SmallShopChestUI> CurrentCard() const;
 
@@ -73,5 +76,9 @@ private:
     bool _startedTutorialByUnlock = false;
     float _tempTutorialDelay = 2;
 };
+
+} // namespace UI::Shops
+
+using UI::Shops::ShopChestTutorial;
 
 } // namespace Pelanor

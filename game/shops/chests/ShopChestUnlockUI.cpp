@@ -24,7 +24,9 @@ REGISTER(ShopChestUnlockFx, m_PreDropDelay, m_PopDuration, m_PopStartScale, m_Po
          m_SparkleScaleMultiplier, m_ClimaxDuration, m_ClimaxShakeStrength, m_ClimaxRotation,
          m_RevealParticleHoldDuration, m_PanelFadeStartDelay, m_PanelFadeDuration, m_RewardTransitionOverlapDuration,
          m_RewardCardFxSO);
+namespace Shops {
 REGISTER(ShopChestUnlockUI, m_TapToContinue, m_SkipButton, m_SkipChestSfxFadeOutDuration, m_State, m_UnlockFx);
+}
 
 namespace {
 

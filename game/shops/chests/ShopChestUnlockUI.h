@@ -96,6 +96,8 @@ private:
     Ref<SceneObject> _revealParticleFx;
 };
 
+namespace Shops {
+
 /// Shows a shop chest opening, then hands its rolled rewards to the shop's reward panel.
 class ShopChestUnlockUI : public UIPanel {
     ENGINE_TYPE(ShopChestUnlockUI, UIPanel)
@@ -132,5 +134,9 @@ private:
     bool _hasPreparedRewardTransition = false;
     bool _hasCompletedRewardTransition = false;
 };
+
+} // namespace Shops
+
+using Shops::ShopChestUnlockUI;
 
 } // namespace Pelanor
