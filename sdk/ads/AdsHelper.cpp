@@ -106,12 +106,9 @@ void Interstitial::_ShowInterstitial(const std::string& placement, Action done)
 bool RewardedVideo::IsAdReady() { return AdManager::IsRewardedAdReady(); }
 bool RewardedVideo::IsOnSkippedCheat() { return IsCheatOn("ah_rv_sk"); }
 
-void RewardedVideo::_ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown)
+void RewardedVideo::_ShowRewardedVideo(const std::string& placement, Callback<bool> done)
 {
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Show");
-    log.Begin("placement: " + placement);
-    if (isUnknown)
-        log.Error("placement is unknown.");
     if (IsOnSkippedCheat()) {
         log.Stop("Is on skipped cheat. placement: " + placement);
         return done(true);

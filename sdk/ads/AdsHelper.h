@@ -55,11 +55,16 @@ public:
     template<NamedEnum Placement>
     static void Show(Placement placement, Callback<bool> done)
     {
-        _ShowRewardedVideo(EnumName(placement), done, placement == Placement{});
+        const std::string name(EnumName(placement));
+        const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Show");
+        log.Begin("placement: " + name);
+        if (placement == Placement{})
+            log.Error("placement is unknown.");
+        _ShowRewardedVideo(name, done);
     }
 
 private:
-    static void _ShowRewardedVideo(const std::string& placement, Callback<bool> done, bool isUnknown);
+    static void _ShowRewardedVideo(const std::string& placement, Callback<bool> done);
 
     static inline LogClassPrinter _logPrinter{"AdsHelper.RewardedVideo", "ff8c00"};
 };
