@@ -26,9 +26,14 @@ Rect ScreenAreaOf(Ref<Transform> target, TargetSpace space)
 
 /// Where the hand points: a control's own position as its canvas shows it, anything else as the main camera sees it.
 /// The camera is asked each time, as each chapter brings its own.
-Vec2 ScreenPointOf(Ref<Transform> target, TargetSpace space)
+Vec2 ScreenPointOf(Ref<Transform> target, TargetSpace space, HandPosition side)
 {
     const Ref<RectTransform> rect = space == TargetSpace::ScreenOverlay ? RectOf(target) : nullptr;
+    // A hand from the left on a wide control, as a row, lands on its near end, where the icon sits: on the middle it
+    // would lie over the words, which fill the rest. The whole control stays lit and tappable.
+    if (const Rect local = rect ? rect->GetRect() : Rect{};
+        side == HandPosition::Left && rect && rect->GetCanvas() && local.width > local.height && local.height > 0)
+        return rect->LocalToScreen({local.x + local.height / 2, local.Center().y});
     // A camera canvas without its camera is drawn as an overlay, so it is read as one.
     if (const Ref<Canvas> canvas = rect ? rect->GetCanvas() : nullptr)
         return canvas->WorldToScreen(rect->Position());
@@ -61,6 +66,7 @@ void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Actio
         UnBlockUIInteraction();
     m_HandUIIndicator->AllowNewHand();
     m_HandUIIndicator->ShowHand(handPosition, hideHand);
+    _handPosition = handPosition;
     _followHand = followHand;
     _currentTime = 0;
     OnTutorialShowComplete = onTutorialShowComplete;
@@ -129,7 +135,7 @@ void WorldUITutorialHandler::PlaceHand()
 {
     if (!_worldTarget)
         return;
-    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace))) {
+    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace, _handPosition))) {
         m_HandParentRectTransform->SetLocalPosition({*local, 0});
         // A button on the right of a screen, as a list row's, has balances or a title over it and room only out
         // towards the edge; one in the middle, as the bottom bar's, has room on its left. A button over something in

@@ -60,6 +60,7 @@ private:
     Ref<RectTransform> _canvasRectTransform;
     Ref<Transform> _worldTarget;
     TargetSpace _targetSpace = TargetSpace::WorldSpace;
+    HandPosition _handPosition = HandPosition::Left;
     bool _show = false;
     bool _followHand = true;
     bool _isUiBlocked = false;

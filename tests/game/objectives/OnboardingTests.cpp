@@ -19,9 +19,12 @@
 #include "game/objectives/cutscenes/CutSceneController.h"
 #include "game/objectives/dialogue/DialogueSystemUI.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
+#include "game/objectives/hud/AllSideQuestDropDownUI.h"
+#include "game/objectives/hud/ObjectiveItemUI.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
+#include "game/objectives/tutorials/TutorialSpotlight.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/world/bases/PlayerBase.h"
@@ -328,6 +331,17 @@ TEST_F(Onboarding, TheHandLandsWhereItsTargetIsDrawnAndOneThatDoesNotFollowStays
         overlay->RequestTutorialAt(pause);
         player.Advance(0.1);
         expectOn(pause->GetCanvas()->WorldToScreen(pause->Position()), "pause button");
+
+        // A hand from the left on a row: on its icon at the near end, clear of its words, while the whole row stays
+        // lit and a tap on its middle goes through to it.
+        const Ref<RectTransform> row = RectOf(AllSideQuestDropDownUI::Instance->ObjectiveItemUI()->GetTransform());
+        overlay->RequestTutorialAt(row, {}, {}, TargetSpace::ScreenOverlay, true, HandPosition::Left);
+        player.Advance(0.1);
+        const Rect& local = row->GetRect();
+        expectOn(row->LocalToScreen({local.x + local.height / 2, local.Center().y}), "row");
+        const Ref<TutorialSpotlight> spotlight = overlay->GetComponentInChildren<TutorialSpotlight>();
+        EXPECT_FALSE(spotlight->IsRaycastLocationValid(row->ScreenCenter(), nullptr)) << "row's middle";
+        EXPECT_FALSE(spotlight->IsRaycastLocationValid(row->ScreenRect().Max() - Vec2(2), nullptr)) << "row's far end";
 
         // A control on a canvas in the world, once and then every frame: where the camera sees its position, which
         // here is a corner.
