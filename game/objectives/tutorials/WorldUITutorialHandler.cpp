@@ -135,7 +135,8 @@ void WorldUITutorialHandler::PlaceHand()
 {
     if (!_worldTarget)
         return;
-    if (const auto local = _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace, _handPosition))) {
+    if (const auto local =
+            _canvasRectTransform->ScreenToLocal(ScreenPointOf(_worldTarget, _targetSpace, _handPosition))) {
         m_HandParentRectTransform->SetLocalPosition({*local, 0});
         // A button on the right of a screen, as a list row's, has balances or a title over it and room only out
         // towards the edge; one in the middle, as the bottom bar's, has room on its left. A button over something in
