@@ -13,7 +13,10 @@ class AdButton;
 class BaseRemoteConfigDataInt;
 class MeatFarmUI;
 class MeatFarmUpgradeController;
+namespace Data {
 class MovieNightOfferData;
+}
+using Data::MovieNightOfferData;
 
 /// Opens movie night from a level and a day of play, or when the meat farm is ready for its next level.
 class MovieNightController : public RepeatablePackController {

@@ -11,8 +11,12 @@ class Text;
 
 namespace Pelanor {
 
+namespace Data {
 class IAPPackOfferData;
 class PackOfferData;
+}
+using Data::IAPPackOfferData;
+using Data::PackOfferData;
 
 /// The button of a HUD element, also before the element's object was first switched on.
 Ref<Button> ButtonOf(const Dravenhold::UIElement& element);

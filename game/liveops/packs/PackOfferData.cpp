@@ -8,6 +8,9 @@
 
 namespace Pelanor {
 
+using namespace Data;
+using namespace UI;
+
 REGISTER(PackOfferData, m_RepeatTimeData);
 REGISTER(IAPPackOfferData, m_IAPItem);
 REGISTER(MovieNightOfferData, Rewards);
@@ -67,6 +70,7 @@ void AdOfferRepeatTimeData::UpdateRemainingTicks(std::string_view unlockedAtKey,
         return;
     }
     const int64_t period = duration + Interval.TimeSpan().ticks;
+    // Saturated, so that a start long ago cannot wrap into a negative cycle.
     const int cycle = period == 0 ? 0 : Numbers::Saturate<int>(elapsed / period);
     enterCycle(cycle);
     const int64_t position = period == 0 ? elapsed : elapsed % period;

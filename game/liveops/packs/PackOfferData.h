@@ -8,7 +8,11 @@
 namespace Pelanor {
 
 class IAPItem;
+namespace Data {
 class PackOfferData;
+}
+
+namespace UI {
 
 /// The shown and hidden lengths of a recurring offer, and the time left in the shown part.
 struct RepeatTimeData {
@@ -31,7 +35,7 @@ struct RepeatTimeData {
 struct AdOfferRepeatTimeData : RepeatTimeData {
     /// Reads the saved start and cycle once; a missing or unreadable start becomes now.
     void Initialize(std::string_view unlockedAtKey, std::string_view cycleKey);
-    void UpdateRemainingTicks(std::string_view unlockedAtKey, std::string_view cycleKey, PackOfferData& offer);
+    void UpdateRemainingTicks(std::string_view unlockedAtKey, std::string_view cycleKey, Data::PackOfferData& offer);
     /// The next update reads the saved start again.
     void ResetData() { _isInitialized = false; }
     int64_t UnlockAtTick = 0;
@@ -41,6 +45,13 @@ struct AdOfferRepeatTimeData : RepeatTimeData {
 
     FIELDS(Duration, HideIntervalInInspector, Interval)
 };
+
+} // namespace UI
+
+using UI::AdOfferRepeatTimeData;
+using UI::RepeatTimeData;
+
+namespace Data {
 
 /// A recurring window in which the game offers a pack. Its state is saved under keys made of the asset's name.
 class PackOfferData : public Asset, public ITimeFastForward, public ICleanupOnExitingPlaymode {
@@ -152,5 +163,12 @@ struct OfferTimerData : ITimeFastForward {
 
     FIELDS(m_UniqKey, m_UnlockAt, m_InitialDelay, m_Interval, m_Duration)
 };
+
+} // namespace Data
+
+using Data::IAPPackOfferData;
+using Data::MovieNightOfferData;
+using Data::OfferTimerData;
+using Data::PackOfferData;
 
 } // namespace Pelanor

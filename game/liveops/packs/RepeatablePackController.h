@@ -9,7 +9,10 @@ class UIElement;
 namespace Pelanor {
 
 class OfferPopUpUI;
+namespace Data {
 class PackOfferData;
+}
+using Data::PackOfferData;
 
 /// Unlocks a pack offer and keeps its HUD button and popup in step with its clock.
 class RepeatablePackController : public Component {
