@@ -15,6 +15,9 @@
 
 namespace Pelanor {
 
+using namespace Controllers;
+using namespace UI;
+
 REGISTER(MovieNightController, m_MovieNightXPLevel, m_MovieNightAtDay);
 REGISTER(ProgressBar, m_ActiveVisual, m_TagText, m_Icon);
 REGISTER(ProgressPanel, m_Bars);

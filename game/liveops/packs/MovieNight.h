@@ -18,6 +18,8 @@ class MovieNightOfferData;
 }
 using Data::MovieNightOfferData;
 
+namespace Controllers {
+
 /// Opens movie night from a level and a day of play, or when the meat farm is ready for its next level.
 class MovieNightController : public RepeatablePackController {
     ENGINE_TYPE(MovieNightController, RepeatablePackController)
@@ -37,6 +39,12 @@ private:
     Ref<MeatFarmUpgradeController> _meatFarmLevel;
     Ref<MeatFarmUI> _meatFarmUI;
 };
+
+} // namespace Controllers
+
+using Controllers::MovieNightController;
+
+namespace UI {
 
 /// One mark of the reward strip.
 class ProgressBar : public Component {
@@ -102,5 +110,11 @@ private:
 
     Sequence _popUpSequence, _barItemPopSequence;
 };
+
+} // namespace UI
+
+using UI::MovieNightUI;
+using UI::ProgressBar;
+using UI::ProgressPanel;
 
 } // namespace Pelanor

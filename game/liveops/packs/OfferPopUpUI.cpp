@@ -11,6 +11,8 @@
 
 namespace Pelanor {
 
+using namespace UI;
+
 REGISTER(OfferPopUpUI, m_OpenButtonElement, m_CloseButton, m_ButtonRemainingTimeTxt, m_PopupRemainingTimeTxt);
 REGISTER(IAPPackOfferUI, m_PurchaseButton, m_PriceText);
 

@@ -14,12 +14,14 @@ namespace Pelanor {
 namespace Data {
 class IAPPackOfferData;
 class PackOfferData;
-}
+} // namespace Data
 using Data::IAPPackOfferData;
 using Data::PackOfferData;
 
 /// The button of a HUD element, also before the element's object was first switched on.
 Ref<Button> ButtonOf(const Dravenhold::UIElement& element);
+
+namespace UI {
 
 /// The popup of a pack offer, with its button on the HUD that shows the time left.
 class OfferPopUpUI : public UIPanel, public IStartingPopup {
@@ -85,5 +87,10 @@ protected:
     OptionalRef<Text> m_PriceText;
     OptionalRef<IAPPackOfferData> _data;
 };
+
+} // namespace UI
+
+using UI::IAPPackOfferUI;
+using UI::OfferPopUpUI;
 
 } // namespace Pelanor

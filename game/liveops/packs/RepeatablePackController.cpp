@@ -7,6 +7,9 @@
 
 namespace Pelanor {
 
+using namespace Controllers;
+using namespace UI;
+
 REGISTER(RepeatablePackController, m_PackOfferData, m_OfferPopUI, m_OpenButtonElement);
 REGISTER(IAPPackController);
 

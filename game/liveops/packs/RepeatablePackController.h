@@ -8,11 +8,16 @@ class UIElement;
 
 namespace Pelanor {
 
+namespace UI {
 class OfferPopUpUI;
+}
+using UI::OfferPopUpUI;
 namespace Data {
 class PackOfferData;
 }
 using Data::PackOfferData;
+
+namespace Controllers {
 
 /// Unlocks a pack offer and keeps its HUD button and popup in step with its clock.
 class RepeatablePackController : public Component {
@@ -55,5 +60,10 @@ protected:
 
     bool _hasHiddenUnavailableOffer = false;
 };
+
+} // namespace Controllers
+
+using Controllers::IAPPackController;
+using Controllers::RepeatablePackController;
 
 } // namespace Pelanor
