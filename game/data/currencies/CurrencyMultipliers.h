@@ -20,6 +20,12 @@ public:
     float GetMultiplierForArea(int chapterNumber, int areaNumber) const;
 
     OptionalRef<BaseRemoteConfigDataString> m_RemoteConfig;
+
+private:
+    float _defaultMultiplier = DefaultMultiplier;
+    OrderedMap<std::pair<int, int>, float> _multipliersByArea;
+
+public:
     /// The designer's copy of the table that the JSON text holds. Only the text counts in play.
     float m_DefaultMultiplier = DefaultMultiplier;
     PersistedDictionary<AreaId, float> m_AreaMultipliers;
@@ -28,9 +34,6 @@ public:
 
 private:
     void OnRemoteConfigUpdated() { ApplyRemoteConfig(); }
-
-    float _defaultMultiplier = DefaultMultiplier;
-    OrderedMap<std::pair<int, int>, float> _multipliersByArea;
 };
 
 /// Factors by player level, listed only where they change.
