@@ -30,7 +30,6 @@ public:
         Services::DesignEvents::NewProgressionEvent(progressionStatus, progression1, progression2, progression3, score);
     }
 
-private:
     void Initialize()
     {
         if (_isInitialized)
@@ -40,6 +39,7 @@ private:
         Log::Info("AnalyticsServiceAdapter initialized");
     }
 
+private:
     bool _isInitialized = false;
 };
 
