@@ -16,10 +16,11 @@ class ScriptableInteger;
 }
 using Tutorials::ScriptableInteger;
 class ShopChestData;
-class ShopUI;
 class SmallShopChestUI;
 
 namespace UI::Shops {
+
+class ShopUI;
 
 /// Leads the player to the shop's chests: when the shop opens, and when one of the first keys is earned.
 class ShopChestTutorial : public Component {

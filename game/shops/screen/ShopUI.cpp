@@ -25,6 +25,9 @@
 namespace Pelanor {
 
 REGISTER(ShopPacksLink, m_Button, m_Currency, m_Panel);
+
+namespace UI::Shops {
+
 REGISTER(ShopUI, m_ScrollRect, m_CloseButton, m_TabMenu, m_ShopUIFx, m_ResourceTabLayout, m_LayoutGroupRebuilder,
          m_SectionNavigation, m_CurrencySectionIndex);
 
@@ -158,6 +161,8 @@ void ShopUI::RefreshAll()
     for (IRefreshable* entry : _refreshables)
         entry->RefreshValues();
 }
+
+} // namespace UI::Shops
 
 void ShopPacksLink::OnCreate() { m_Button->OnClick.Subscribe(this, &ShopPacksLink::OnClick); }
 

@@ -21,6 +21,8 @@ class ResourceTabLayout;
 class ShopUIFX;
 class TabMenu;
 
+namespace UI::Shops {
+
 /// The shop: one long scroll of sections, opened from the bottom bar or onto a currency's packs.
 class ShopUI : public UIPanel, public IIapPurchaseOfferer, public IButtonInitializedPopup {
     ENGINE_TYPE(ShopUI, UIPanel)
@@ -75,6 +77,9 @@ private:
     std::vector<IRefreshable*> _refreshables;
     float _lastRefreshTime = 0;
 };
+
+} // namespace UI::Shops
+using UI::Shops::ShopUI;
 
 /// A button elsewhere that leads to the shop's packs of a currency, closing the popup it sits in.
 class ShopPacksLink : public Component {
