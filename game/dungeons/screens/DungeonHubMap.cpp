@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boot/audio/AudioManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon::UI {
 
 REGISTER(DungeonHubMap, m_AreaAnchors);
 REGISTER(DungeonHubMapPan, m_Viewport, m_Content, m_InitialPosition, m_FocusOffset, m_InertiaDamping, m_SpringDuration);
@@ -186,9 +186,12 @@ void DungeonHubMarker::OnClicked()
 
 Ref<RectTransform> DungeonHubMarker::VisualRoot() const
 {
+    if (_visualRoot)
+        return _visualRoot;
     const Ref<Transform> parent = m_SelectedState ? m_SelectedState->GetTransform()->Parent() : nullptr;
     const Ref<RectTransform> rect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    return rect ? rect : RectOf(this);
+    _visualRoot = rect ? rect : RectOf(this);
+    return _visualRoot;
 }
 
 void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
@@ -314,4 +317,4 @@ void DungeonHubMarker::StopAll(bool restore)
     VisualRoot()->SetLocalScale(*_visualHomeScale);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon::UI

@@ -15,6 +15,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace Dungeon::UI {
+
 /// Where the areas lie on a chapter's map.
 class DungeonHubMap : public Component {
     ENGINE_TYPE(DungeonHubMap, Component)
@@ -122,12 +124,19 @@ private:
     /// visual root's resting position waits for the first float.
     void CacheRests();
 
+    Tween _interactionSequence, _floatTween;
+    std::optional<Vec2> _selectedHome;
     bool _isSelected = false;
-    std::optional<Vec2> _rootHomePosition, _selectedHome;
-    std::optional<Vec3> _rootHomeScale, _visualHomeScale;
+    mutable Ref<RectTransform> _visualRoot;
+    std::optional<Vec3> _visualHomeScale, _rootHomeScale;
+    std::optional<Vec2> _rootHomePosition;
     Ref<CanvasGroup> _canvasGroup;
     float _homeAlpha = 1;
-    Tween _interactionSequence, _floatTween;
 };
+
+} // namespace Dungeon::UI
+using Dungeon::UI::DungeonHubMap;
+using Dungeon::UI::DungeonHubMapPan;
+using Dungeon::UI::DungeonHubMarker;
 
 } // namespace Pelanor

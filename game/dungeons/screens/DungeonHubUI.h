@@ -8,10 +8,15 @@
 
 namespace Pelanor {
 
-class TimedCurrencyLabelUI;
-class DungeonDetailPanel;
+namespace Dungeon::UI {
 class DungeonHubMapPan;
 class DungeonHubMarker;
+} // namespace Dungeon::UI
+using Dungeon::UI::DungeonHubMapPan;
+using Dungeon::UI::DungeonHubMarker;
+
+class TimedCurrencyLabelUI;
+class DungeonDetailPanel;
 class DungeonHubUIFx;
 class UIArrowStepper;
 

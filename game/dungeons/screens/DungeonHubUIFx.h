@@ -4,8 +4,12 @@
 
 namespace Pelanor {
 
-class DungeonDetailPanel;
+namespace Dungeon::UI {
 class DungeonHubMarker;
+}
+using Dungeon::UI::DungeonHubMarker;
+
+class DungeonDetailPanel;
 
 /// The hub's entry and exit.
 class DungeonHubUIFx : public Component {
