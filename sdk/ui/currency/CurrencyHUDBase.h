@@ -54,12 +54,6 @@ public:
     OptionalRef<Timeline> _iconAnim;
     OptionalRef<Text> _valueText;
 
-    void OnCreate() override;
-    void OnEnable() override;
-    void Start() override { _Start(); }
-    void OnDisable() override;
-    void OnDestroy() override;
-
 protected:
     struct ObtainInfo {
         /// The shown part, in float for the fixed-width bases and exactly for the unbounded one.
@@ -104,6 +98,11 @@ protected:
     Vec2 _fxSize{0};
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Start() override { _Start(); }
+    void OnDisable() override;
+    void OnDestroy() override;
     Routine Obtain(std::list<ObtainInfo>::iterator info);
 
     std::list<ObtainInfo> _obtainInfos;

@@ -221,9 +221,9 @@ public:
     void SetSprite(Ref<Sprite> sprite) { _targetSprite = sprite; }
     Ref<Sprite> GetSprite() const { return _targetSprite; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
+    void OnInit() override;
 
 private:
-    void OnInit() override;
     void SetUp(ImageTextModuleOnCanvas& glyph) const;
 
     OptionalRef<Sprite> _targetSprite;

@@ -50,10 +50,9 @@ public:
     int _testItemCount = 1000;
     Ref<ScrollItemComponent> _template0, _template1, _template2;
 
+private:
     void Start() override { Init(); }
     void OnDestroy() override;
-
-private:
     void OnItemClicked(int index);
     void OnScrollStarted() {}
     void OnScrollEnded() {}
@@ -86,10 +85,10 @@ public:
     OptionalRef<ScrollItemComponent> _template;
     int _testItemCount = 3;
 
+private:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
     std::vector<TestDataItem> _testDataList;
 };
 
@@ -107,6 +106,7 @@ public:
     OptionalRef<Image> _imgIcon;
     OptionalRef<Button> _btnClick;
 
+private:
     void OnCreate() override;
     void OnDestroy() override;
 };

@@ -32,14 +32,14 @@ public:
 
     bool withChildren = true;
 
-    void OnCreate() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
-
 protected:
     void FillMesh(UIMesh& mesh) override;
 
 private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
     OptionalRef<ParticleSystem> particle;
 };
 
