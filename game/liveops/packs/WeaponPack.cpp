@@ -13,6 +13,10 @@
 
 namespace Pelanor {
 
+using namespace Controllers;
+using namespace Data;
+using namespace UI;
+
 REGISTER(WeaponPackOfferData, WeaponReward, m_UseXPLevelBasedWeaponReward, m_RarityLevelThresholds, TryOutCompleteKey,
          IAPShownKey, HideAfterFirstIAPShow, AdDuration, FreeDuration, UpdateRepeatTimeInspectorState);
 REGISTER(WeaponIAPOfferController, m_WeaponPackOfferPriorityList);

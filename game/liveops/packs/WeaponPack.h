@@ -12,6 +12,8 @@ class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
 
+namespace Data {
+
 struct WeaponPackRarityLevelThreshold {
     int MaxPlayerXPLevel = 0;
     Pelanor::Rarity Rarity = Pelanor::Rarity::Common;
@@ -60,6 +62,13 @@ public:
     bool _isTryOutFollowUpActive = false;
 };
 
+} // namespace Data
+
+using Data::WeaponPackOfferData;
+using Data::WeaponPackRarityLevelThreshold;
+
+namespace Controllers {
+
 /// Keeps the weapon packs of a scene in order: only the first unbought one that was tried is offered.
 class WeaponIAPOfferController : public Component {
     ENGINE_TYPE(WeaponIAPOfferController, Component)
@@ -83,14 +92,18 @@ private:
     std::vector<OptionalRef<WeaponPackOfferData>> m_WeaponPackOfferPriorityList;
 };
 
+} // namespace Controllers
+
+using Controllers::WeaponIAPOfferController;
+
+namespace UI {
+
 /// The popup that sells a weapon pack.
 class WeaponPackPopupUI : public IAPPackOfferUI {
     ENGINE_TYPE(WeaponPackPopupUI, IAPPackOfferUI)
 
 public:
     void RefreshWeaponRewardVisual(const std::shared_ptr<ItemRewardData>& reward);
-
-    OptionalRef<WeaponPackOfferData> Data;
 
 private:
     void BeforeShow() override;
@@ -101,7 +114,14 @@ private:
     Ref<Text> m_WeaponNameText;
     OptionalRef<Text> m_AttackDamageText;
     Ref<CardViewBase> m_SimpleCardView;
+
+public:
+    OptionalRef<WeaponPackOfferData> Data;
 };
+
+} // namespace UI
+
+using UI::WeaponPackPopupUI;
 
 /// "+12%": the weapon's value at that level and rarity.
 std::string WeaponValueText(const ItemRewardData& reward);

@@ -7,7 +7,10 @@ namespace Pelanor {
 
 class BaseSideQuest;
 class EquipSlotsPanel;
+namespace Data {
 class WeaponPackOfferData;
+}
+using Data::WeaponPackOfferData;
 class WeaponTryOutPanel;
 class WeaponTryoutTimerUI;
 

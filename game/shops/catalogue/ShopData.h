@@ -9,7 +9,10 @@ namespace Pelanor {
 class DealPacksList;
 class PowerUpData;
 class ShopChestData;
+namespace Data {
 class WeaponPackOfferData;
+}
+using Data::WeaponPackOfferData;
 namespace Data {
 class WelcomePackOfferData;
 }
