@@ -90,6 +90,16 @@ void WelcomePackController::Start()
             this, &WelcomePackController::OnObjectiveCompletedEvent);
 }
 
+void WelcomePackController::OnDestroy()
+{
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.Unsubscribe(this, &WelcomePackController::OnPlayerLevelledUp);
+    if (m_SideQuestObjectiveEventSo)
+        m_SideQuestObjectiveEventSo->ObjectiveCompletedEvent.Unsubscribe(
+            this, &WelcomePackController::OnObjectiveCompletedEvent);
+    IAPPackController::OnDestroy();
+}
+
 void WelcomePackController::OnPlayerLevelledUp(int level)
 {
     if (level < m_WelcomeIAPAtXpLevel->GetValue())
@@ -158,6 +168,13 @@ void WelcomePackOfferUI::Start()
     IAPPackOfferUI::Start();
     RegisterOfferCallbacks();
     Tween::LocalRotate(m_BackGroundGlow, Vec3(0, 0, 360), 10, RotateMode::Beyond360).SetLoops(-1).Unscaled();
+}
+
+void WelcomePackOfferUI::OnDestroy()
+{
+    if (Data)
+        Data->RepeatTimeData().OnOfferStateChanged.Unsubscribe(this, &WelcomePackOfferUI::RefreshUI);
+    IAPPackOfferUI::OnDestroy();
 }
 
 void WelcomePackOfferUI::RegisterOfferCallbacks()

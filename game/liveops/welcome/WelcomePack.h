@@ -77,6 +77,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     /// A moment after the step, and once no screen or lesson holds the taps.
     Routine UnlockAndShowWhenFree();
 
@@ -98,10 +99,9 @@ public:
     void RegisterOfferCallbacks();
     void RefreshUI();
 
-    OptionalRef<WelcomePackOfferData> Data;
-
 private:
     void Start() override;
+    void OnDestroy() override;
     void SetupInternal(Ref<PackOfferData> packData) override;
     void PopUpAnimationSequence() override;
 
@@ -114,6 +114,10 @@ private:
     float m_PopUpRectFinalHeight = 1100;
     float m_PopUpRectFinalYPos = -305;
 
+public:
+    OptionalRef<WelcomePackOfferData> Data;
+
+private:
     Sequence _popUpSequence, _rewardPopSequence;
     std::vector<Ref<RectTransform>> _itemsPreview;
 };
