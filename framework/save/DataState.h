@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 using DataItems = PersistedDictionary<std::string, std::string>;

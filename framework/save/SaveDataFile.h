@@ -2,6 +2,7 @@
 
 #include "framework/save/DataState.h"
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 /// A profile kept as an asset, for developer tools.

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 /// An asset whose registered fields are saved to a file of its own. They may be booleans, numbers, enumerations, texts

@@ -13,6 +13,7 @@
 #include "framework/save/SaveDataScriptable.h"
 #include "framework/save/Serializators.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace Kestra {
@@ -20,22 +21,47 @@ namespace {
 
 constexpr float PendingSaveDelay = 1;
 
-// Saves are written in no locale, and read so first: white space around, a leading sign, for floats a point and an
-// exponent, never a separator between thousands. Overflow, not-a-number and infinities give 0. The device's own locale
-// is the second try; it writes whole numbers alike.
-int intParse(std::string_view text) { return Numbers::Parse<int>(text).value_or(0); }
-int64_t longParse(std::string_view text) { return Numbers::Parse<int64_t>(text).value_or(0); }
+constexpr int AllowDecimalPoint = 32;
+constexpr int AllowExponent = 128;
+
+// Saves are written in no culture and read so first; the device's own culture is the second try. The engine's parser
+// takes white space around and a leading sign, and refuses overflow, not-a-number and infinities.
+template<class T>
+std::optional<T> ParseIn(std::string_view text, int styles, std::string_view culture)
+{
+    const bool decimalComma = culture != SaveSystem::SaveCulture && Localization::UsesDecimalComma(culture);
+    const bool hasPoint = Strings::Contains(text, ".");
+    const bool hasExponent = text.find_first_of("eE") != std::string_view::npos;
+    if ((hasPoint && (decimalComma || !(styles & AllowDecimalPoint))) || (hasExponent && !(styles & AllowExponent)))
+        return std::nullopt;
+    if (!decimalComma || !(styles & AllowDecimalPoint))
+        return Numbers::Parse<T>(text);
+    // Where the device writes a decimal comma, a point would separate thousands, which no style accepts.
+    std::string withPoint(text);
+    std::ranges::replace(withPoint, ',', '.');
+    return Numbers::Parse<T>(withPoint);
+}
+
+template<class T>
+T integerParse(std::string_view text)
+{
+    if (const std::optional<T> value = ParseIn<T>(text, SaveSystem::SaveIntegerStyles, SaveSystem::SaveCulture))
+        return *value;
+    return ParseIn<T>(text, SaveSystem::SaveIntegerStyles, Device::Language()).value_or(0);
+}
+
+int intParse(std::string_view text) { return integerParse<int>(text); }
+int64_t longParse(std::string_view text) { return integerParse<int64_t>(text); }
+
+bool IsUsable(std::optional<float> value) { return value && std::isfinite(*value); }
 
 float floatParse(std::string_view text)
 {
-    if (const std::optional<float> value = Numbers::Parse<float>(text))
+    if (const std::optional<float> value = ParseIn<float>(text, SaveSystem::SaveFloatStyles, SaveSystem::SaveCulture);
+        IsUsable(value))
         return *value;
-    // A decimal comma, where the device writes one; there a point would separate thousands, which is not accepted.
-    if (!Localization::UsesDecimalComma(Device::Language()) || Strings::Contains(text, "."))
-        return 0;
-    std::string withPoint(text);
-    std::ranges::replace(withPoint, ',', '.');
-    return Numbers::Parse<float>(withPoint).value_or(0);
+    const std::optional<float> value = ParseIn<float>(text, SaveSystem::SaveFloatStyles, Device::Language());
+    return IsUsable(value) ? *value : 0;
 }
 
 std::string JoinFloats(std::initializer_list<float> values)

@@ -5,6 +5,7 @@
 #include "framework/singletons/ResetTasks.h"
 #include "framework/singletons/ScriptableSingletonBase.h"
 
+// The save types sit in Kestra, not in a namespace named after the store: that name is the store class's own.
 namespace Kestra {
 
 class SaveDataFile;
@@ -14,9 +15,6 @@ class SaveSystemReadWriteConf;
 ENGINE_ENUM(SaveFormat, JSON = 0, Binary = 1);
 
 struct SaveSystemConfig {
-    static constexpr std::string_view FOLDOUT_SAVEDATA_FILE = "Save Data File";
-    static constexpr std::string_view FOLDOUT_WEB = "Web";
-
     const std::string& FileName() const { return m_FileName; }
     Kestra::SaveFormat SaveFormat() const { return m_SaveFormat; }
     bool EncryptData() const { return m_EncryptData; }
@@ -36,10 +34,18 @@ private:
     std::string m_FileName = "Profile.bin";
     Kestra::SaveFormat m_SaveFormat = Kestra::SaveFormat::JSON;
     bool m_EncryptData = false;
-    // The inspector's "Save Data File" group.
+
+public:
+    static constexpr std::string_view FOLDOUT_SAVEDATA_FILE = "Save Data File";
+
+private:
     OptionalRef<SaveSystemReadWriteConf> m_SaveSystemReadWriteConf;
     std::vector<Ref<Kestra::SaveDataScriptable>> m_SaveDataScriptable;
-    // The inspector's "Web" group.
+
+public:
+    static constexpr std::string_view FOLDOUT_WEB = "Web";
+
+private:
     std::string m_WebBaseUrl;
     std::string m_WebProjectCode;
 };
@@ -117,8 +123,12 @@ public:
     using DefaultTwins = PersistedDictionary<Ref<SaveDataScriptable>, Ref<SaveDataScriptable>>;
     const DefaultTwins& SDSDefaultDict() const { return m_SDSDefaultDict; }
 
-    /// Values are as stored, so scrambled if that is on.
-    DataState Data;
+    /// Stored values are read in no culture first: a point for decimals, never a separator between thousands.
+    static constexpr std::string_view SaveCulture = "";
+    /// White space around, a leading sign, a decimal point and an exponent.
+    static constexpr int SaveFloatStyles = 167;
+    /// White space around and a leading sign.
+    static constexpr int SaveIntegerStyles = 7;
 
 private:
     static SaveSystem& Open();
@@ -133,11 +143,16 @@ private:
     std::string Crypt(std::string_view text) const;
 
     SaveSystemConfig m_Config;
-    DefaultTwins m_SDSDefaultDict;
 
+public:
+    /// Values are as stored, so scrambled if that is on.
+    DataState Data;
+
+private:
     // Held by the store rather than the class, so that a store opened again has nothing left waiting.
     std::vector<Ref<SaveDataScriptable>> PendingSave;
     RoutineHandle PendingSaveTween;
+    DefaultTwins m_SDSDefaultDict;
     bool _dataAlreadyLoaded = false;
     bool _isInitialized = false;
     bool _profileIsDamaged = false;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 /// A developers' overlay that moves the save by clipboard or transfer code. The game stands still while it is open.

@@ -6,9 +6,6 @@
 #include "framework/save/SaveSystem.h"
 
 namespace Kestra {
-namespace {
-constexpr std::string_view TEST = "test";
-}
 
 REGISTER(PlayerDataTest, Level, Name, RoleType, m_DictData);
 REGISTER(SaveTest, m_RightButton, m_LeftButton, m_Text, m_PlayerName, m_PlayerDataTest);

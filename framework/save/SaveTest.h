@@ -8,6 +8,7 @@ class Button;
 class Text;
 } // namespace Engine
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 ENGINE_ENUM(Role, Fighter = 0, Archer = 1, Wizard = 2);
@@ -28,6 +29,9 @@ public:
 /// A sample of both ways to save: each button notes its name in the store and in the sample asset.
 class SaveTest : public Component {
     ENGINE_TYPE(SaveTest, Component)
+
+    /// The store's key for the last button's text.
+    static constexpr std::string_view TEST = "test";
 
     void OnCreate() override;
     void Choose(const std::string& side);

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "framework/save/DataState.h"
 
+// Beside the store in Kestra: a namespace of the store's name would clash with its class.
 namespace Kestra {
 
 class SaveDataScriptable;
