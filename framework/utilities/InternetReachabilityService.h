@@ -22,8 +22,8 @@ private:
     void Start() override { CheckConnection(); }
     Routine Check();
 
-    static inline bool _IsReachable = false;
     static inline bool _IsChecking = false;
+    static inline bool _IsReachable = false;
 };
 
 } // namespace Utilities

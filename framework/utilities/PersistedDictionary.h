@@ -159,11 +159,6 @@ public:
         OnAfterDeserialize();
     }
 
-    /// Seeds a generator only where the dictionary has none.
-    int _seed = 0;
-    std::vector<T> keyData;
-    std::vector<int> valueData;
-
 private:
     void RaiseWeights()
     {
@@ -172,6 +167,12 @@ private:
     }
 
     std::optional<RandomSource> _pseudoRandom;
+
+public:
+    /// Seeds a generator only where the dictionary has none.
+    int _seed = 0;
+    std::vector<T> keyData;
+    std::vector<int> valueData;
 };
 
 } // namespace Utilities
