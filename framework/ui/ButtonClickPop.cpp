@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Kestra {
+namespace Kestra::UI {
 
 REGISTER(ButtonClickPopData, ClickScale, DownData, UpData);
 REGISTER(ButtonClickPop, m_RootRect, m_Button, m_DisableWhenNotInteractable, m_KeepInitialScale, m_OnEnableResetScale,
@@ -51,4 +51,4 @@ void ButtonClickPop::ScaleTo(Vec3 scale, const PopAnimationData& animation)
     _pop = Tween::Scale(m_RootRect, scale, animation.Duration).SetEase(animation.Ease, animation.OverShoot).Unscaled();
 }
 
-} // namespace Kestra
+} // namespace Kestra::UI

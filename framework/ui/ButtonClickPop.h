@@ -5,6 +5,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace UI {
 
 struct PopAnimationData {
     Engine::Ease Ease = Engine::Ease::Linear;
@@ -50,5 +51,11 @@ private:
     Tween _pop;
     bool _isPressed = false;
 };
+
+} // namespace UI
+
+using UI::PopAnimationData;
+using UI::ButtonClickPopData;
+using UI::ButtonClickPop;
 
 } // namespace Kestra

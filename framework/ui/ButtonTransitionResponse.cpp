@@ -4,16 +4,16 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 
-namespace Kestra {
+namespace Kestra::UI {
 
 REGISTER(ButtonTransitionResponse, m_Button, m_TargetType, m_SpriteSwap, m_SpriteState, m_ColorTint, m_ColorBlock);
 
 void ButtonTransitionResponse::OnEnable()
 {
     if (m_TargetType == TargetType::Image)
-        _graphic = GetComponent<Image>();
+        _image = GetComponent<Image>();
     else
-        _graphic = GetComponent<Text>();
+        _textComponent = GetComponent<Text>();
     Apply(m_Button->CurrentSelectionState());
     m_Button->OnStateTransition.Subscribe(this, &ButtonTransitionResponse::Apply);
 }
@@ -26,13 +26,15 @@ void ButtonTransitionResponse::OnDisable()
 
 void ButtonTransitionResponse::Apply(SelectionState selectionState)
 {
-    if (!_graphic)
+    const Ref<Graphic> target =
+        m_TargetType == TargetType::Image ? Ref<Graphic>(_image) : Ref<Graphic>(_textComponent);
+    if (!target)
         return;
     const auto [sprite, color] = LookOf(selectionState);
-    if (const Ref<Image> image = _graphic.As<Image>(); image && m_SpriteSwap)
-        image->SetOverrideSprite(sprite);
+    if (_image && m_SpriteSwap)
+        _image->SetOverrideSprite(sprite);
     if (m_ColorTint)
-        _graphic->SetColor(color);
+        target->SetColor(color);
 }
 
 std::pair<Ref<Sprite>, Color> ButtonTransitionResponse::LookOf(SelectionState selectionState) const
@@ -47,4 +49,4 @@ std::pair<Ref<Sprite>, Color> ButtonTransitionResponse::LookOf(SelectionState se
     throw std::out_of_range("selectionState");
 }
 
-} // namespace Kestra
+} // namespace Kestra::UI

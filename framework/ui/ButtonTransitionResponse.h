@@ -3,7 +3,13 @@
 #include "engine/ui/Sprite.h"
 #include "framework/ui/KesButton.h"
 
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
 namespace Kestra {
+namespace UI {
 
 struct SpriteState {
     OptionalRef<Sprite> highlighted, pressed, selected, disabled;
@@ -37,7 +43,14 @@ private:
     bool m_ColorTint = false;
     ColorBlock m_ColorBlock;
 
-    Ref<Graphic> _graphic;
+    Ref<Image> _image;
+    Ref<Text> _textComponent;
 };
+
+} // namespace UI
+
+using UI::SpriteState;
+using UI::ColorBlock;
+using UI::ButtonTransitionResponse;
 
 } // namespace Kestra

@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Kestra {
+namespace Kestra::UI {
 
 REGISTER(KesButton);
 
@@ -12,4 +12,4 @@ void KesButton::RefreshLook()
     OnStateTransition.Raise(State());
 }
 
-} // namespace Kestra
+} // namespace Kestra::UI

@@ -4,6 +4,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace UI {
 
 /// A button that reports each change of its look, so that other graphics can follow.
 class KesButton : public Button {
@@ -17,5 +18,9 @@ public:
 protected:
     void RefreshLook() override;
 };
+
+} // namespace UI
+
+using UI::KesButton;
 
 } // namespace Kestra

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 
-namespace Kestra {
+namespace Kestra::UI {
 
 REGISTER(TextFadeAndBlinkEffect, m_Text, m_FadeInDuration, m_FadeOutDuration, m_FadeInEase, m_FadeOutEase);
 
@@ -17,4 +17,4 @@ void TextFadeAndBlinkEffect::OnEnable()
                        .SetLoops(Forever);
 }
 
-} // namespace Kestra
+} // namespace Kestra::UI

@@ -8,6 +8,7 @@ class Text;
 }
 
 namespace Kestra {
+namespace UI {
 
 /// Fades a prompt in and out for ever.
 class TextFadeAndBlinkEffect : public Component {
@@ -23,5 +24,9 @@ class TextFadeAndBlinkEffect : public Component {
 
     Sequence _textFadeSeq;
 };
+
+} // namespace UI
+
+using UI::TextFadeAndBlinkEffect;
 
 } // namespace Kestra
