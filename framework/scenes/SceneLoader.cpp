@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Kestra {
+namespace Kestra::SceneLoading {
 namespace {
 
 constexpr float PollSeconds = 0.1f;
@@ -244,4 +244,4 @@ Routine SceneLoader::WaitForProcesses()
     }
 }
 
-} // namespace Kestra
+} // namespace Kestra::SceneLoading

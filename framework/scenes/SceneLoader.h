@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace Kestra {
+namespace SceneLoading {
 
 /// Loads and unloads scenes, with one progress value for a loading screen. Every operation starts at once, kills all
 /// tweens, and can be awaited. The first loader created lasts across scenes.
@@ -13,8 +14,6 @@ class SceneLoader : public Component {
     ENGINE_TYPE(SceneLoader, Component)
 
 public:
-    static inline Ref<SceneLoader> Instance;
-
     RoutineHandle LoadSceneAsync(int buildIndex, Action onLoaded = {});
     RoutineHandle LoadSceneAsync(int buildIndex, LoadMode firstSceneMode, Action onLoaded = {});
     RoutineHandle LoadScenesAsync(int first, int second, LoadMode firstSceneMode, Action onLoaded = {});
@@ -35,9 +34,6 @@ public:
     float ProgressValue() const { return _progressValue; }
     bool IsLoading() const { return _isLoading; }
 
-    Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
-    Event<> OnAllSceneLoadingProcessCompleted;
-
 private:
     using Operation = std::shared_ptr<SceneOperation>;
 
@@ -55,7 +51,20 @@ private:
     int _TotalProcessCount = 0;
     float _progressValue = 0;
     float _sceneLoadingProgress = 0;
+
+public:
+    Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
+    Event<> OnAllSceneLoadingProcessCompleted;
+
+private:
     bool _isLoading = false;
+
+public:
+    static inline Ref<SceneLoader> Instance;
 };
+
+} // namespace SceneLoading
+
+using SceneLoading::SceneLoader;
 
 } // namespace Kestra

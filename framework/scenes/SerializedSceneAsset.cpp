@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
 
-namespace Kestra {
+namespace Kestra::SceneSerialization {
 
 void SerializedSceneAsset::ReadFrom(const Node& node, LoadContext& context)
 {
@@ -14,4 +14,4 @@ void SerializedSceneAsset::ReadFrom(const Node& node, LoadContext& context)
         context.Error(node, "scene '" + text + "' is not in the build list");
 }
 
-} // namespace Kestra
+} // namespace Kestra::SceneSerialization

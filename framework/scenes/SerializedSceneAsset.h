@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace SceneSerialization {
 
 /// A scene of the build list. Content gives its name or its index.
 class SerializedSceneAsset {
@@ -17,5 +18,9 @@ public:
 private:
     int m_BuildIndex;
 };
+
+} // namespace SceneSerialization
+
+using SceneSerialization::SerializedSceneAsset;
 
 } // namespace Kestra

@@ -20,7 +20,7 @@ protected:
         for (const std::string name : {"Reef", "Cove", "Dune"})
             Content::AddFile(name + ".scene.yaml", "objects: []");
         Scenes::LoadNow("Reef");
-        loader = InstantiateYaml("Kestra.SceneLoader: {}")->GetComponent<SceneLoader>();
+        loader = InstantiateYaml("Kestra.SceneLoading.SceneLoader: {}")->GetComponent<SceneLoader>();
         done = Action(loader, [this] { ++calls; });
     }
 
