@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Kestra {
+namespace Kestra::Utilities {
 
 REGISTER(CollisionEventLauncher, m_UseAdvanceCheckForExit);
 
@@ -40,4 +40,4 @@ Routine CollisionEventLauncher::CheckForExits()
     }
 }
 
-} // namespace Kestra
+} // namespace Kestra::Utilities

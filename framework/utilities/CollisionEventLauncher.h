@@ -4,6 +4,7 @@
 #include "framework/utilities/ContactTracker.h"
 
 namespace Kestra {
+namespace Utilities {
 
 /// Takes the launcher's own object and the touch.
 using CollisionDelegate = Event<Ref<SceneObject>, const Collision&>;
@@ -26,8 +27,14 @@ private:
 
     bool m_UseAdvanceCheckForExit = false;
 
+    // Holds the stay notices of this step and of the last one.
     ContactTracker<Collision> _contacts;
     RoutineHandle _exitCheck;
 };
+
+} // namespace Utilities
+
+using Utilities::CollisionDelegate;
+using Utilities::CollisionEventLauncher;
 
 } // namespace Kestra

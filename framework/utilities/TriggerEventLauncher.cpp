@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Kestra {
+namespace Kestra::Utilities {
 
 REGISTER(TriggerEventLauncher, OnTriggerEnterInspectorEvent, OnTriggerExitInspectorEvent, m_UseAdvanceCheckForExit,
          ResetSelfColliders, SetAllSelfCollidersAsEnabled);
@@ -60,4 +60,4 @@ Routine TriggerEventLauncher::CheckForExits()
     }
 }
 
-} // namespace Kestra
+} // namespace Kestra::Utilities

@@ -4,6 +4,7 @@
 #include "framework/utilities/ContactTracker.h"
 
 namespace Kestra {
+namespace Utilities {
 
 /// Takes the launcher's own object and the other collider.
 using TriggerDelegate = Event<Ref<SceneObject>, Ref<Collider>>;
@@ -33,9 +34,15 @@ private:
     /// Also reports those that are switched off while inside, for which physics sends no exit.
     bool m_UseAdvanceCheckForExit = false;
 
+    // Holds the stay notices of this step and of the last one.
     ContactTracker<Ref<Collider>> _contacts;
     RoutineHandle _exitCheck;
     std::vector<Ref<Collider>> _selfColliders;
 };
+
+} // namespace Utilities
+
+using Utilities::TriggerDelegate;
+using Utilities::TriggerEventLauncher;
 
 } // namespace Kestra

@@ -7,7 +7,10 @@ class CapsuleCollider;
 }
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {

@@ -8,7 +8,10 @@ class SphereCollider;
 } // namespace Engine
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {

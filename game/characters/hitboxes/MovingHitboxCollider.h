@@ -5,7 +5,10 @@
 #include <span>
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {

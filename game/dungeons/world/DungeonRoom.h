@@ -7,7 +7,10 @@ class Collider;
 }
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {

@@ -6,7 +6,10 @@ namespace Engine {
 class SphereCollider;
 }
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {

@@ -11,7 +11,10 @@ class Typewriter;
 } // namespace Engine
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

@@ -9,7 +9,10 @@ class ParticleSystem;
 } // namespace Engine
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

@@ -7,7 +7,10 @@
 #include "game/objectives/model/ObjectiveTracker.h"
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

@@ -4,7 +4,10 @@
 #include "game/data/keys/SaveSystemKeyFwd.h"
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

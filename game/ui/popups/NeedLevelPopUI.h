@@ -5,7 +5,10 @@
 
 namespace Kestra {
 class BillboardFacing;
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

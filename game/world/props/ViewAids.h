@@ -8,7 +8,10 @@ class VirtualCamera;
 } // namespace Engine
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 } // namespace Kestra
 
 namespace Pelanor {

@@ -4,7 +4,10 @@
 #include "game/Prelude.h"
 
 namespace Kestra {
+namespace Utilities {
 class TriggerEventLauncher;
+}
+using Utilities::TriggerEventLauncher;
 }
 
 namespace Pelanor {
