@@ -2,7 +2,9 @@
 
 #include "sdk/core/App.h"
 
-namespace Orvanta {
+namespace OvPerformance {
+using Orvanta::App;
+
 namespace {
 
 float RealTime() { return static_cast<float>(Time::Real()); }
@@ -73,4 +75,4 @@ void FpsMonitor::CountFrame()
         OnLowFpsEvent(totalTime);
 }
 
-} // namespace Orvanta
+} // namespace OvPerformance

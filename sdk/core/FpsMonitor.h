@@ -4,16 +4,14 @@
 
 #include <limits>
 
-namespace Orvanta {
+namespace OvPerformance {
+using namespace Engine;
 
 /// Measures the real frame rate over a window of active play, and notices each drop below the target.
 class FpsMonitor : public Lifetime {
 public:
     using Completion = Callback<float /*average*/, float /*duration*/, float /*max*/, float /*min*/>;
     using LowFps = Callback<float /*activeSeconds*/>;
-
-    static constexpr float measurementDuration = 100;
-    static constexpr int targetFps = 20;
 
     /// Discards a window under way. It runs on the `App`, and not at all without one.
     void StartMeasurement(Completion onComplete, LowFps onLowFps);
@@ -33,6 +31,12 @@ private:
     Completion OnMeasurementComplete;
     LowFps OnLowFpsEvent;
     RoutineHandle currentCoroutine;
+
+public:
+    static constexpr float measurementDuration = 100;
+    static constexpr int targetFps = 20;
+
+private:
     int totalFrameCount = 0;
     float minFps = std::numeric_limits<float>::max();
     float maxFps = std::numeric_limits<float>::lowest();
@@ -44,4 +48,8 @@ private:
     bool isLowFpsTriggered = false;
 };
 
+} // namespace OvPerformance
+
+namespace Orvanta {
+using OvPerformance::FpsMonitor;
 } // namespace Orvanta

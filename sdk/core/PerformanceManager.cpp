@@ -1,6 +1,6 @@
 #include "sdk/core/PerformanceManager.h"
 
-namespace Orvanta {
+namespace OvPerformance {
 
 std::unique_ptr<PerformanceManager> PerformanceManager::_instance;
 
@@ -23,4 +23,4 @@ void PerformanceManager::Cleanup()
     _instance.reset();
 }
 
-} // namespace Orvanta
+} // namespace OvPerformance

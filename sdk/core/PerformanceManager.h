@@ -2,7 +2,7 @@
 
 #include "sdk/core/FpsMonitor.h"
 
-namespace Orvanta {
+namespace OvPerformance {
 
 /// Keeps the frame-rate monitor running, window after window. It reports nothing.
 class PerformanceManager : public Lifetime {
@@ -18,13 +18,17 @@ public:
 
     bool IsMeasuring() const { return fpsMonitor.IsMeasuring(); }
 
-private:
     void OnLowFpsDetected(float) {}
     void OnMeasurementComplete() { StartMeasurement(); }
 
+private:
     static std::unique_ptr<PerformanceManager> _instance;
     FpsMonitor fpsMonitor;
     [[maybe_unused]] int _sendCounter = 1;
 };
 
+} // namespace OvPerformance
+
+namespace Orvanta {
+using OvPerformance::PerformanceManager;
 } // namespace Orvanta
