@@ -54,8 +54,8 @@ private:
 
 } // namespace UI
 
-using UI::PopAnimationData;
-using UI::ButtonClickPopData;
 using UI::ButtonClickPop;
+using UI::ButtonClickPopData;
+using UI::PopAnimationData;
 
 } // namespace Kestra

@@ -26,8 +26,7 @@ void ButtonTransitionResponse::OnDisable()
 
 void ButtonTransitionResponse::Apply(SelectionState selectionState)
 {
-    const Ref<Graphic> target =
-        m_TargetType == TargetType::Image ? Ref<Graphic>(_image) : Ref<Graphic>(_textComponent);
+    const Ref<Graphic> target = m_TargetType == TargetType::Image ? Ref<Graphic>(_image) : Ref<Graphic>(_textComponent);
     if (!target)
         return;
     const auto [sprite, color] = LookOf(selectionState);

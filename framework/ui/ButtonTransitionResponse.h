@@ -49,8 +49,8 @@ private:
 
 } // namespace UI
 
-using UI::SpriteState;
-using UI::ColorBlock;
 using UI::ButtonTransitionResponse;
+using UI::ColorBlock;
+using UI::SpriteState;
 
 } // namespace Kestra

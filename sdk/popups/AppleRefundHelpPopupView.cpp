@@ -7,25 +7,64 @@
 #include "sdk/core/App.h"
 #include "sdk/popups/ShowHideDirector.h"
 
-namespace Orvanta {
-namespace {
+namespace Orvanta::Core::Common::CS {
 
-/// The current language's entry, else the English one, else nothing.
-std::string RefundText(std::string_view key)
+void CustomerServiceMessageDB::Fill()
 {
-    for (const SystemLanguage language : {CustomerServiceMessageDB::CurrentLanguage(), SystemLanguage::English})
-        if (HasPopupTexts("refund", language) && PopupTexts("refund", language).Has(key))
-            return PopupTexts("refund", language)[key].Text();
+    if (std::exchange(_filled, true))
+        return;
+    using enum SystemLanguage;
+    for (const SystemLanguage language : {Korean, English, ChineseSimplified, ChineseTraditional, Japanese, German,
+                                          French, Spanish, Portuguese, Russian, Italian, Turkish}) {
+        if (!HasPopupTexts("refund", language))
+            continue;
+        const Node texts = PopupTexts("refund", language);
+        for (const auto& [table, key] : {std::pair{&_iOSRefundTitleSet, "Title"},
+                                         {&_iOSRefundWebsiteLinkSet, "Link"},
+                                         {&_iOSRefundBtnOKCaptionSet, "OK"},
+                                         {&_iOSRefundMessageSet, "Message"}})
+            if (texts.Has(key))
+                (*table)[language] = texts[key].Text();
+    }
+}
+
+std::string CustomerServiceMessageDB::Entry(const LanguageTexts& table)
+{
+    for (const SystemLanguage language : {CurrentLanguage(), SystemLanguage::English})
+        if (const auto entry = table.find(language); entry != table.end())
+            return entry->second;
     return {};
 }
 
-} // namespace
-
 SystemLanguage CustomerServiceMessageDB::CurrentLanguage() { return App::Language(); }
-std::string CustomerServiceMessageDB::GetiOSRefundTitle() { return RefundText("Title"); }
-std::string CustomerServiceMessageDB::GetiOSRefundMessage() { return RefundText("Message"); }
-std::string CustomerServiceMessageDB::GetiOSRefundWebsiteLine() { return RefundText("Link"); }
-std::string CustomerServiceMessageDB::GetiOSRefundBtnOKCaption() { return RefundText("OK"); }
+
+std::string CustomerServiceMessageDB::GetiOSRefundTitle()
+{
+    Fill();
+    return Entry(_iOSRefundTitleSet);
+}
+
+std::string CustomerServiceMessageDB::GetiOSRefundMessage()
+{
+    Fill();
+    return Entry(_iOSRefundMessageSet);
+}
+
+std::string CustomerServiceMessageDB::GetiOSRefundWebsiteLine()
+{
+    Fill();
+    return Entry(_iOSRefundWebsiteLinkSet);
+}
+
+std::string CustomerServiceMessageDB::GetiOSRefundBtnOKCaption()
+{
+    Fill();
+    return Entry(_iOSRefundBtnOKCaptionSet);
+}
+
+} // namespace Orvanta::Core::Common::CS
+
+namespace Orvanta::Core::Common::CS::UI {
 
 REGISTER(AppleRefundHelpPopupView_Base, BTN_AppleLink, BTN_OK, IMG_Dimd, RTF_Contents, TXT_Title, TXT_Message,
          TXT_AppleLink, TXT_BtnOKCaption);
@@ -62,11 +101,11 @@ void AppleRefundHelpPopupView::Hide()
 
 void AppleRefundHelpPopupView::RefreshLocalization()
 {
-    using namespace CustomerServiceMessageDB;
-    TXT_Title->SetText(GetiOSRefundTitle());
-    TXT_Message->SetText(GetiOSRefundMessage());
-    TXT_AppleLink->SetText(fmt::format("<color=#323232>{}</color> {}", GetiOSRefundWebsiteLine(), _refundHost));
-    TXT_BtnOKCaption->SetText(GetiOSRefundBtnOKCaption());
+    TXT_Title->SetText(CustomerServiceMessageDB::GetiOSRefundTitle());
+    TXT_Message->SetText(CustomerServiceMessageDB::GetiOSRefundMessage());
+    TXT_AppleLink->SetText(
+        fmt::format("<color=#323232>{}</color> {}", CustomerServiceMessageDB::GetiOSRefundWebsiteLine(), _refundHost));
+    TXT_BtnOKCaption->SetText(CustomerServiceMessageDB::GetiOSRefundBtnOKCaption());
 }
 
 void AppleRefundHelpPopupView::OnButtonEvent(Ref<Button> button)
@@ -81,4 +120,4 @@ void AppleRefundHelpPopupView::OnButtonEvent(Ref<Button> button)
     }
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::Common::CS::UI

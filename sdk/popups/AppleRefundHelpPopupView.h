@@ -3,20 +3,38 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/popups/UIBase.h"
 
+#include <map>
+
 namespace Orvanta {
 
 class ShowHideDirector;
 
-/// Customer-service texts in the SDK's language, or else in English.
-namespace CustomerServiceMessageDB {
+namespace Core::Common::CS {
 
-SystemLanguage CurrentLanguage();
-std::string GetiOSRefundTitle();
-std::string GetiOSRefundMessage();
-std::string GetiOSRefundWebsiteLine();
-std::string GetiOSRefundBtnOKCaption();
+/// Customer-service texts in the SDK's language, or else in English. The tables are read from content once, on first
+/// use, and never change.
+class CustomerServiceMessageDB {
+public:
+    static SystemLanguage CurrentLanguage();
+    static std::string GetiOSRefundTitle();
+    static std::string GetiOSRefundMessage();
+    static std::string GetiOSRefundWebsiteLine();
+    static std::string GetiOSRefundBtnOKCaption();
 
-} // namespace CustomerServiceMessageDB
+private:
+    using LanguageTexts = std::map<SystemLanguage, std::string>;
+
+    static void Fill();
+    static std::string Entry(const LanguageTexts& table);
+
+    static inline bool _filled = false;
+    static inline LanguageTexts _iOSRefundTitleSet;
+    static inline LanguageTexts _iOSRefundWebsiteLinkSet;
+    static inline LanguageTexts _iOSRefundBtnOKCaptionSet;
+    static inline LanguageTexts _iOSRefundMessageSet;
+};
+
+namespace UI {
 
 /// The refund guide's layout.
 class AppleRefundHelpPopupView_Base : public UIBase {
@@ -53,5 +71,12 @@ private:
     Action _onClickBtnOK;
     Action _onClickBtnAppleLink;
 };
+
+} // namespace UI
+} // namespace Core::Common::CS
+
+using Core::Common::CS::CustomerServiceMessageDB;
+using Core::Common::CS::UI::AppleRefundHelpPopupView;
+using Core::Common::CS::UI::AppleRefundHelpPopupView_Base;
 
 } // namespace Orvanta

@@ -11,7 +11,7 @@ namespace Utilities {
 class TriggerEventLauncher;
 }
 using Utilities::TriggerEventLauncher;
-}
+} // namespace Kestra
 
 namespace Pelanor {
 

@@ -9,7 +9,7 @@ namespace Utilities {
 class TriggerEventLauncher;
 }
 using Utilities::TriggerEventLauncher;
-}
+} // namespace Kestra
 
 namespace Pelanor {
 

@@ -7,7 +7,7 @@ namespace Utilities {
 class TriggerEventLauncher;
 }
 using Utilities::TriggerEventLauncher;
-}
+} // namespace Kestra
 
 namespace Pelanor {
 

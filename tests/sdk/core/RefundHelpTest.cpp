@@ -12,11 +12,11 @@ using RefundHelp = EngineTest;
 TEST_F(RefundHelp, ALanguageWithoutTextsReadsEnglishAndTheButtonsOnlyCallBack)
 {
     App::SetLanguage(SystemLanguage::Dutch);
-    using namespace CustomerServiceMessageDB;
-    EXPECT_EQ(GetiOSRefundTitle(), "iOS Refund Guide");
-    EXPECT_EQ(GetiOSRefundWebsiteLine(), "Website Link:");
-    EXPECT_EQ(GetiOSRefundBtnOKCaption(), "OK");
-    EXPECT_TRUE(GetiOSRefundMessage().starts_with("Thank you for playing our game.\n\n"));
+    using DB = CustomerServiceMessageDB;
+    EXPECT_EQ(DB::GetiOSRefundTitle(), "iOS Refund Guide");
+    EXPECT_EQ(DB::GetiOSRefundWebsiteLine(), "Website Link:");
+    EXPECT_EQ(DB::GetiOSRefundBtnOKCaption(), "OK");
+    EXPECT_TRUE(DB::GetiOSRefundMessage().starts_with("Thank you for playing our game.\n\n"));
 
     const Ref<AppleRefundHelpPopupView> view = Instantiate(Prefab<AppleRefundHelpPopupView>("sdk/refund_help"));
     view->Init();
