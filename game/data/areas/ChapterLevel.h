@@ -7,7 +7,7 @@
 namespace Pelanor {
 
 class ObjectiveFocusOnTransform;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 
 /// A chapter as something to load: its scenes, its downloads and what it does to the crab's stats.
 class ChapterLevel : public Asset {
@@ -15,7 +15,7 @@ class ChapterLevel : public Asset {
 
 public:
     const std::string& ChapterName() const { return m_ChapterName; }
-    Ref<ObjectiveGameObjectKey> ShipOGK() const { return m_ShipOGK; }
+    Ref<ObjectiveSceneObjectKey> ShipOGK() const { return m_ShipOGK; }
     std::shared_ptr<ObjectiveFocusOnTransform> GetShipFocusTarget() const { return _shipFocusTargetTransform; }
     const std::vector<StatModifier>& StatModifiers() const { return m_StatModifiers; }
 
@@ -37,7 +37,7 @@ private:
     void OnEnable() override;
 
     std::string m_ChapterName = "Chapter 1";
-    OptionalRef<ObjectiveGameObjectKey> m_ShipOGK;
+    OptionalRef<ObjectiveSceneObjectKey> m_ShipOGK;
     std::vector<StatModifier> m_StatModifiers;
     std::string m_SceneGroupLabel;
     SceneRef m_EssentialSceneRef;

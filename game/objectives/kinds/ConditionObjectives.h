@@ -23,7 +23,7 @@ using Data::DungeonLevel;
 class EnemyEntityData;
 class IReachableArea;
 class ObjectiveFocusOnEntity;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PreyZone;
 class ResearchNodeData;
 class StructureInfoSo;
@@ -59,7 +59,7 @@ public:
     IFocusTarget* FocusTarget() const override { return _focusTarget.get(); }
 
 protected:
-    void FocusOn(Ref<ObjectiveGameObjectKey> key);
+    void FocusOn(Ref<ObjectiveSceneObjectKey> key);
 
 private:
     std::shared_ptr<IFocusTarget> _focusTarget;
@@ -112,7 +112,7 @@ public:
 private:
     void Watch(SaveSystemBoolKeyTracker& tracker) override { tracker.Setup(_saveSystemBoolKey); }
 
-    OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
@@ -126,7 +126,7 @@ class PlayerReachedAreaTracker : public ObjectiveTracker {
 
 public:
     /// Only a place of the current chapter is watched.
-    void Setup(Ref<ObjectiveGameObjectKey> areaKey);
+    void Setup(Ref<ObjectiveSceneObjectKey> areaKey);
 
 private:
     void MarkReached();
@@ -149,7 +149,7 @@ public:
 private:
     void Watch(PlayerReachedAreaTracker& tracker) override { tracker.Setup(m_AreaTriggerKey); }
 
-    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_AreaTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
 
@@ -207,7 +207,7 @@ public:
     void OnInitialize() override;
 
 private:
-    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_AreaTriggerKey;
 };
 
 class ReachBlackMarketStatLevelObjective : public ReachPlacedStatLevelObjective {
@@ -245,12 +245,12 @@ class ResummonSpecificBossTracker : public ObjectiveTracker {
 
 public:
     void Initialize(Pelanor::Objective& objective) override;
-    void Setup(Ref<ObjectiveGameObjectKey> bossZoneKey) { _bossZoneKey = bossZoneKey; }
+    void Setup(Ref<ObjectiveSceneObjectKey> bossZoneKey) { _bossZoneKey = bossZoneKey; }
 
 private:
     void OnResummoned(Ref<BossPreyZone> zone);
 
-    Ref<ObjectiveGameObjectKey> _bossZoneKey;
+    Ref<ObjectiveSceneObjectKey> _bossZoneKey;
 };
 
 } // namespace Trackers
@@ -269,7 +269,7 @@ private:
     void Watch(ResummonSpecificBossTracker& tracker) override { tracker.Setup(m_BossZoneKey); }
     void OnReadyToCollect() override { Tracking().Reset(); }
 
-    Ref<ObjectiveGameObjectKey> m_BossZoneKey;
+    Ref<ObjectiveSceneObjectKey> m_BossZoneKey;
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
 };
 
@@ -282,7 +282,7 @@ class ClearPreyZoneTracker : public ObjectiveTracker {
 public:
     void Initialize(Pelanor::Objective& objective) override;
 
-    OptionalRef<ObjectiveGameObjectKey> PreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> PreyZoneKey;
     Ref<Pelanor::PreyZone> PreyZone;
 };
 
@@ -352,7 +352,7 @@ class ClearDungeonTierTracker : public ObjectiveTracker {
 
 public:
     void Initialize(Pelanor::Objective& objective) override;
-    void Setup(Ref<ObjectiveGameObjectKey> dungeonKey, int tierIndex);
+    void Setup(Ref<ObjectiveSceneObjectKey> dungeonKey, int tierIndex);
     void CheckForCompletion();
 
 private:
@@ -377,7 +377,7 @@ private:
     void Watch(ClearDungeonTierTracker& tracker) override { tracker.Setup(m_DungeonKey, m_Tier - 1); }
     void OnReadyToCollect() override { Tracking().Reset(); }
 
-    Ref<ObjectiveGameObjectKey> m_DungeonKey;
+    Ref<ObjectiveSceneObjectKey> m_DungeonKey;
     OptionalRef<DungeonLevel> m_DungeonForTitle;
     int m_Tier = 1;
 };

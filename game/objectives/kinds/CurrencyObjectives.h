@@ -5,7 +5,7 @@
 namespace Pelanor {
 
 class Currency;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 
 namespace ObjectiveSystem::Objectives {
 
@@ -47,7 +47,7 @@ public:
 private:
     void BeforeTracking() override;
 
-    OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_PreyZoneKey;
 };
 
 namespace Trackers {

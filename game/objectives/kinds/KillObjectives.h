@@ -8,7 +8,7 @@ class Currency;
 class EnemyEntity;
 class EnemyEntityData;
 class ObjectPoolKey;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PreyZone;
 
 /// Shows the nearest creature within the player's reach; with a currency, the nearest that drops it.
@@ -80,7 +80,7 @@ protected:
 private:
     Ref<EnemyEntityData> Target() const;
 
-    OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_ForceSpawnPreyZoneKey;
     bool m_MakeQuestTarget = false;
     OptionalRef<ObjectPoolKey> m_ReplaceWithEntityPoolKey;
     float m_SpawnTimeMultiplier = 1;

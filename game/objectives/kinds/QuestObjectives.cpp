@@ -8,7 +8,7 @@
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
 
 namespace Pelanor {
 
@@ -73,7 +73,7 @@ public:
         ChangeableTitle = false;
         if (!m_SideQuestGiverKey)
             return;
-        Ref<ObjectiveGameObjectKey> key = m_SideQuestGiverKey;
+        Ref<ObjectiveSceneObjectKey> key = m_SideQuestGiverKey;
         if (!key->BelongsToCurrentChapter())
             key = key->GetOGKOrCurrentChapterShipOGK();
         else if (const Ref<SideQuestGiver> giver = key->GetComponent<SideQuestGiver>())
@@ -95,7 +95,7 @@ private:
     void Watch(SideQuestTracker& tracker) override { tracker.Setup(m_SideQuest, m_RequiredStatus); }
 
     Ref<BaseSideQuest> m_SideQuest;
-    OptionalRef<ObjectiveGameObjectKey> m_SideQuestGiverKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_SideQuestGiverKey;
     BaseSideQuest::Milestone m_RequiredStatus = BaseSideQuest::Milestone::Accepted;
 };
 
@@ -184,7 +184,7 @@ private:
             tracker.Setup(_mainQuest);
     }
 
-    OptionalRef<ObjectiveGameObjectKey> m_MainQuestKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_MainQuestKey;
     Ref<MainQuest> _mainQuest;
 };
 

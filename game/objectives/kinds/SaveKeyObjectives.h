@@ -5,7 +5,7 @@
 
 namespace Pelanor {
 
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class StructureInfoSo;
 
 namespace ObjectiveSystem::Objectives {
@@ -51,7 +51,7 @@ public:
 
 private:
     OptionalRef<SaveSystemIntegerKey> _saveSystemIntegerKey;
-    OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
 

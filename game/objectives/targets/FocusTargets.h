@@ -4,7 +4,7 @@
 
 namespace Pelanor {
 
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PreyZone;
 
 /// Points at a keyed object, or at the ship while that lies in the other chapter.
@@ -12,14 +12,14 @@ class ObjectiveFocusOnTransform : public Serializable, public IFocusTarget {
     ENGINE_TYPE(ObjectiveFocusOnTransform, Serializable)
 
 public:
-    void SetFocusTransformKey(Ref<ObjectiveGameObjectKey> key) { m_FocusTransformKey = key; }
-    Ref<ObjectiveGameObjectKey> FocusTransformKey() const { return m_FocusTransformKey; }
+    void SetFocusTransformKey(Ref<ObjectiveSceneObjectKey> key) { m_FocusTransformKey = key; }
+    Ref<ObjectiveSceneObjectKey> FocusTransformKey() const { return m_FocusTransformKey; }
 
     void Focus() override;
     Ref<Transform> GetFocusTransform() const override;
 
 private:
-    OptionalRef<ObjectiveGameObjectKey> m_FocusTransformKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_FocusTransformKey;
     /// How long the camera stays.
     float m_Delay = 2;
 };
@@ -34,7 +34,7 @@ public:
     /// The nearest living one, or else the zone.
     Ref<Transform> GetClosestFocusTransform(Vec3 position) const;
 
-    OptionalRef<ObjectiveGameObjectKey> m_FocusPreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_FocusPreyZoneKey;
 
 private:
     Ref<PreyZone> Zone() const;

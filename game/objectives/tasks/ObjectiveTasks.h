@@ -6,7 +6,7 @@
 namespace Pelanor {
 
 class Currency;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 
 /// A task that acts at the one moment that the designer picks.
 class OrderedTask : public IObjectiveTask {
@@ -44,8 +44,8 @@ private:
     void ActIf(ActionTime moment) const;
 
     ActionTime m_ActionTime = ActionTime::OnStarted;
-    OptionalRef<ObjectiveGameObjectKey> m_ActiveGameObjectKey;
-    OptionalRef<ObjectiveGameObjectKey> m_DeactiveGameObjectKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_ActiveGameObjectKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_DeactiveGameObjectKey;
 };
 
 /// Tops a balance up to a value.
@@ -79,7 +79,7 @@ class DropExtraDroppableItemForPreyZoneTask : public IObjectiveTask {
     ENGINE_TYPE(DropExtraDroppableItemForPreyZoneTask, IObjectiveTask)
 
 public:
-    void SetPreyZoneKey(Ref<ObjectiveGameObjectKey> key) { _preyZoneKey = key; }
+    void SetPreyZoneKey(Ref<ObjectiveSceneObjectKey> key) { _preyZoneKey = key; }
     void SetExtraDroppableItemSO(Ref<Currency> currency) { _extraDroppableCurrency = currency; }
 
     void DoActionForTaskStarted() override { SetDropping(true); }
@@ -88,7 +88,7 @@ public:
 private:
     void SetDropping(bool dropping) const;
 
-    Ref<ObjectiveGameObjectKey> _preyZoneKey;
+    Ref<ObjectiveSceneObjectKey> _preyZoneKey;
     Ref<Currency> _extraDroppableCurrency;
 };
 
@@ -100,7 +100,7 @@ public:
     void DoActionForTaskStarted() override;
 
 private:
-    OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_ForceSpawnPreyZoneKey;
 };
 
 class SaveSystemBoolKeySetterTask : public OrderedTask {

@@ -7,7 +7,7 @@ namespace Pelanor {
 
 class BaseSideQuest;
 class BottomBarButtons;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PreyZone;
 
 /// From the first visit to the nest to the first full hold: shows the bottom bar, the objective row, the hunting
@@ -35,7 +35,7 @@ private:
     void OnQuestPopUpClosed(Ref<BaseSideQuest> quest);
     void OnDestroy() override;
 
-    OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_PreyZoneKey;
     Ref<BottomBarButtons> m_BottomBarButtons;
     Ref<SaveSystemBoolKey> m_OnboardedBoolKey;
 

@@ -12,7 +12,7 @@ class Collider;
 namespace Pelanor {
 
 class GameDialogueActor;
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PlayerBase;
 class PreyZone;
 class TutorialHelper;
@@ -48,7 +48,7 @@ private:
     void SetInterfaceScale(float scale);
 
     Ref<Transform> m_TutorialStartTransform;
-    OptionalRef<ObjectiveGameObjectKey> m_TutorialPreyZoneKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_TutorialPreyZoneKey;
     Ref<SaveSystemBoolKey> m_TutorialBoolKey;
     Ref<GameDialogueActor> m_GameDialogueActor;
     std::vector<UIViewId> m_UiToTurnOff;

@@ -6,20 +6,20 @@
 
 namespace Pelanor {
 
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 
-using ObjectiveSceneObjectsDict = PersistedDictionary<Ref<ObjectiveGameObjectKey>, Ref<SceneObject>>;
+using ObjectiveSceneObjectsDict = PersistedDictionary<Ref<ObjectiveSceneObjectKey>, Ref<SceneObject>>;
 
 /// Lets an object carry its own key.
 class OGKSceneObject : public Component {
     ENGINE_TYPE(OGKSceneObject, Component)
 
 public:
-    Ref<ObjectiveGameObjectKey> GetObjectiveSceneObjectKey() const { return m_ObjectiveSceneObjectKey; }
-    void SetObjectiveSceneObjectKey(Ref<ObjectiveGameObjectKey> key) { m_ObjectiveSceneObjectKey = key; }
+    Ref<ObjectiveSceneObjectKey> GetObjectiveSceneObjectKey() const { return m_ObjectiveSceneObjectKey; }
+    void SetObjectiveSceneObjectKey(Ref<ObjectiveSceneObjectKey> key) { m_ObjectiveSceneObjectKey = key; }
 
 private:
-    OptionalRef<ObjectiveGameObjectKey> m_ObjectiveSceneObjectKey;
+    OptionalRef<ObjectiveSceneObjectKey> m_ObjectiveSceneObjectKey;
 };
 
 /// The keyed objects of one chapter's scene.
@@ -47,13 +47,13 @@ class ObjectiveKeyAndSceneObjects : public Component {
 public:
     static inline Ref<ObjectiveKeyAndSceneObjects> Instance;
 
-    static Ref<SceneObject> GetObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key);
-    static Ref<ObjectiveGameObjectKey> GetObjectiveSceneObjectKey(Ref<SceneObject> object);
+    static Ref<SceneObject> GetObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key);
+    static Ref<ObjectiveSceneObjectKey> GetObjectiveSceneObjectKey(Ref<SceneObject> object);
     /// The first registration of a key wins.
-    static void AddObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key, Ref<SceneObject> object);
+    static void AddObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key, Ref<SceneObject> object);
 
     /// The key of the object's tag, which from then on resolves to that object.
-    Ref<ObjectiveGameObjectKey> GetLoadedSceneObjectKey(Ref<SceneObject> object);
+    Ref<ObjectiveSceneObjectKey> GetLoadedSceneObjectKey(Ref<SceneObject> object);
     void HandleLoadingOtherData();
     void ForceLoadOtherData();
 

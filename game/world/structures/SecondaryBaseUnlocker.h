@@ -4,7 +4,7 @@
 
 namespace Pelanor {
 
-class ObjectiveGameObjectKey;
+class ObjectiveSceneObjectKey;
 class PlayerBase;
 class StructureUnlocker;
 class StructureUnlockerWithCurrency;
@@ -36,7 +36,7 @@ class GirlFriendCage : public PlayerInteractionZone {
     void OpenSecondaryBase();
 
     Ref<StructureUnlockerWithCurrency> m_Unlocker;
-    Ref<ObjectiveGameObjectKey> m_SecondaryBaseKey;
+    Ref<ObjectiveSceneObjectKey> m_SecondaryBaseKey;
 };
 
 } // namespace Pelanor

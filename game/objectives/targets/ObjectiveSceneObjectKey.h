@@ -7,8 +7,8 @@ namespace Pelanor {
 
 /// Lets an asset name a scene object, and says in which chapter that lives. What lies across the sea is stood in for by
 /// the ship.
-class ObjectiveGameObjectKey : public Asset {
-    ENGINE_TYPE(ObjectiveGameObjectKey, Asset)
+class ObjectiveSceneObjectKey : public Asset {
+    ENGINE_TYPE(ObjectiveSceneObjectKey, Asset)
 
 public:
     Pelanor::ChapterId ChapterId() const { return m_ChapterId; }
@@ -30,7 +30,7 @@ public:
 
     static Ref<Transform> GetCurrentChapterShipTransform();
     Ref<Transform> GetTransformOrCurrentChapterShip();
-    Ref<ObjectiveGameObjectKey> GetOGKOrCurrentChapterShipOGK();
+    Ref<ObjectiveSceneObjectKey> GetOGKOrCurrentChapterShipOGK();
 
 private:
     Pelanor::ChapterId m_ChapterId = Pelanor::ChapterId::Chapter1;

@@ -1,4 +1,4 @@
-#include "game/objectives/targets/ObjectiveGameObjectKey.h"
+#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
 
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelManager.h"
@@ -8,11 +8,11 @@
 
 namespace Pelanor {
 
-REGISTER(ObjectiveGameObjectKey, m_ChapterId);
+REGISTER(ObjectiveSceneObjectKey, m_ChapterId);
 
 namespace {
 
-Ref<ObjectiveGameObjectKey> CurrentShipKey()
+Ref<ObjectiveSceneObjectKey> CurrentShipKey()
 {
     const Ref<ChapterLevel> chapter = LevelManager::Instance->CurrentChapter();
     return chapter ? chapter->ShipOGK() : nullptr;
@@ -20,25 +20,25 @@ Ref<ObjectiveGameObjectKey> CurrentShipKey()
 
 } // namespace
 
-bool ObjectiveGameObjectKey::BelongsToCurrentChapter() const { return m_ChapterId == AreaManager::CurrentChapterId(); }
+bool ObjectiveSceneObjectKey::BelongsToCurrentChapter() const { return m_ChapterId == AreaManager::CurrentChapterId(); }
 
-Ref<SceneObject> ObjectiveGameObjectKey::GetSceneObject()
+Ref<SceneObject> ObjectiveSceneObjectKey::GetSceneObject()
 {
     return ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(this);
 }
 
-Ref<Transform> ObjectiveGameObjectKey::GetCurrentChapterShipTransform()
+Ref<Transform> ObjectiveSceneObjectKey::GetCurrentChapterShipTransform()
 {
-    const Ref<ObjectiveGameObjectKey> ship = CurrentShipKey();
+    const Ref<ObjectiveSceneObjectKey> ship = CurrentShipKey();
     return ship ? ship->GetComponent<Transform>() : nullptr;
 }
 
-Ref<Transform> ObjectiveGameObjectKey::GetTransformOrCurrentChapterShip()
+Ref<Transform> ObjectiveSceneObjectKey::GetTransformOrCurrentChapterShip()
 {
     return BelongsToCurrentChapter() ? GetComponent<Transform>() : GetCurrentChapterShipTransform();
 }
 
-Ref<ObjectiveGameObjectKey> ObjectiveGameObjectKey::GetOGKOrCurrentChapterShipOGK()
+Ref<ObjectiveSceneObjectKey> ObjectiveSceneObjectKey::GetOGKOrCurrentChapterShipOGK()
 {
     return BelongsToCurrentChapter() ? this : CurrentShipKey();
 }
