@@ -20,6 +20,8 @@
 
 namespace Pelanor {
 
+using namespace UI;
+
 REGISTER(AreaPackPopupManager, m_DelayTime);
 REGISTER(InGameAreaPopupUI, m_CloseButton, m_PackContainer, m_OpenButtonRect, m_DimmedScreen, m_PopUpRect,
          m_PopParticle);

@@ -13,6 +13,8 @@ namespace Pelanor {
 class AreaPack;
 class AreaPackUI;
 
+namespace UI {
+
 /// Offers the newest unlocked area's pack once, when the crab next comes home.
 class AreaPackPopupManager : public Component {
     ENGINE_TYPE(AreaPackPopupManager, Component)
@@ -72,5 +74,10 @@ private:
     Ref<RectTransform> _closeRect;
     bool _isFlying = false;
 };
+
+} // namespace UI
+
+using UI::AreaPackPopupManager;
+using UI::InGameAreaPopupUI;
 
 } // namespace Pelanor

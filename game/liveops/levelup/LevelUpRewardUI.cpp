@@ -48,6 +48,13 @@ void LevelUpRewardUI::OnCreate()
     SetupEventListeners();
 }
 
+void LevelUpRewardUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    m_LevelUpRewardFx->OnStateUpgradeCompleted.Unsubscribe(this, &LevelUpRewardUI::OnStateUpgradeCompleted);
+    m_ClaimButton->OnClick.Clear();
+}
+
 void LevelUpRewardUI::SetupEventListeners()
 {
     m_LevelUpRewardFx->OnStateUpgradeCompleted.Subscribe(this, &LevelUpRewardUI::OnStateUpgradeCompleted);

@@ -31,9 +31,13 @@ public:
     static constexpr std::string_view REWARD_SOURCE = "Level Up Reward";
 
     void StartAction() override;
+    void OnStateUpgradeCompleted();
+    void OnClaimButtonClicked();
+    void OnClaim5xButtonClicked();
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void BeforeHide() override;
 
@@ -43,9 +47,6 @@ private:
     void ResetRewardItems();
     void InitializeRewardItems();
     void PrepareLocalizedLevelUpTitle();
-    void OnStateUpgradeCompleted();
-    void OnClaimButtonClicked();
-    void OnClaim5xButtonClicked();
     void GiveRewards(RewardList rewards);
 
     OptionalRef<LevelUpRewardDataContainer> m_LevelUpRewardDataContainer;

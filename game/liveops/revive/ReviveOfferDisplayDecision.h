@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class AreaPack;
+namespace UI {
 class AreaPackPopupManager;
+}
+using UI::AreaPackPopupManager;
 class AreaPackUI;
 class BlessingItemListUI;
 class SpecialPackUI;
