@@ -15,6 +15,8 @@
 
 namespace Pelanor {
 
+using namespace Dungeon::UI;
+
 REGISTER(DungeonDetailPanel, m_AreaText, m_NameText, m_MessageText, m_CreatureImage, m_CreatureGlow, m_RewardsHeader,
          m_TierStepper, m_TierVisualRoot, m_TierSlotImage, m_TierSkullImage, m_TierSlotSprites, m_TierSkullSprites,
          m_TierIndicatorActiveImages, m_TierResetTimerText, m_RewardRow, m_RewardCardParent, m_RewardCardTemplate,

@@ -24,6 +24,8 @@ using UI::Achievements::CardViewBase;
 class ToasterButton;
 class UIArrowStepper;
 
+namespace Dungeon::UI {
+
 /// The hub's card of one dungeon. It explains what is refused and passes on what is not; it never charges or enters.
 class DungeonDetailPanel : public Component {
     ENGINE_TYPE(DungeonDetailPanel, Component)
@@ -127,5 +129,9 @@ private:
     Sequence _contentSequence, _tierSequence;
     Tween _creatureIdle, _resetTimerFade;
 };
+
+} // namespace Dungeon::UI
+
+using Dungeon::UI::DungeonDetailPanel;
 
 } // namespace Pelanor

@@ -9,15 +9,17 @@
 namespace Pelanor {
 
 namespace Dungeon::UI {
+class DungeonDetailPanel;
 class DungeonHubMapPan;
 class DungeonHubMarker;
+class DungeonHubUIFx;
 } // namespace Dungeon::UI
+using Dungeon::UI::DungeonDetailPanel;
 using Dungeon::UI::DungeonHubMapPan;
 using Dungeon::UI::DungeonHubMarker;
+using Dungeon::UI::DungeonHubUIFx;
 
 class TimedCurrencyLabelUI;
-class DungeonDetailPanel;
-class DungeonHubUIFx;
 class UIArrowStepper;
 
 /// The map on which the player picks a dungeon and a tier. After a run it is also the way back to the chapter.

@@ -13,6 +13,8 @@
 
 namespace Pelanor {
 
+using namespace Dungeon::UI;
+
 REGISTER(DungeonHubUIFx, m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton, m_Map, m_Fade, m_MapDuration,
          m_EntryDuration, m_ExitDuration, m_SpeedMultiplier);
 

@@ -5,11 +5,13 @@
 namespace Pelanor {
 
 namespace Dungeon::UI {
+class DungeonDetailPanel;
 class DungeonHubMarker;
-}
+} // namespace Dungeon::UI
+using Dungeon::UI::DungeonDetailPanel;
 using Dungeon::UI::DungeonHubMarker;
 
-class DungeonDetailPanel;
+namespace Dungeon::UI {
 
 /// The hub's entry and exit.
 class DungeonHubUIFx : public Component {
@@ -56,5 +58,9 @@ private:
     OrderedMap<Ref<RectTransform>, float> _entryHomeRotations;
     Tween _arrowIdle;
 };
+
+} // namespace Dungeon::UI
+
+using Dungeon::UI::DungeonHubUIFx;
 
 } // namespace Pelanor
