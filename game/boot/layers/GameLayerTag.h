@@ -35,12 +35,13 @@ public:
     int UILayer() const { return m_UILayer; }
     int UIPreviewLayer() const { return m_UIPreviewLayer; }
 
-    std::string PlayerTag, WaterTag, BotTag;
-
 private:
     LayerMask m_PlayerLayerMask, m_GroundLayerMask, m_GroundWaterLayerMask, m_ObstacleMask, m_EnemyLayerMask,
         m_BotLayerMask;
     LayerPicker m_PlayerLayer = 6, m_WaterLayer = 6, m_GroundLayer = 4, m_UILayer = 5, m_UIPreviewLayer = 18;
+
+public:
+    std::string PlayerTag, WaterTag, BotTag;
 };
 
 } // namespace Pelanor

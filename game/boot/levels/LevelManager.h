@@ -63,12 +63,6 @@ public:
     void RaiseTotalUnlockedChapters(ChapterId id);
     void FireChapterLoadedEvent();
 
-    /// Level loads completed in this process.
-    int ChapterLoadedCounter = 0;
-    bool GameSceneLoadWasRequested = false;
-    Event<> OnChapterLoaded;
-    Event<> OnChapterUnloadingStarted;
-
 private:
     void OnSingletonEnabled() override { Initialize(); }
 
@@ -87,9 +81,19 @@ private:
     OptionalRef<SaveSystemIntegerKey> m_TotalUnlockedChapters;
     LocalizedString m_LoadFailedTitle, m_LoadFailedMessage, m_RetryText;
 
+public:
+    /// Level loads completed in this process.
+    int ChapterLoadedCounter = 0;
+    bool GameSceneLoadWasRequested = false;
+
+private:
     ChapterId _currentChapterId{};
     Ref<DungeonLevel> _currentDungeon;
     bool _isSwitchingLevel = false;
+
+public:
+    Event<> OnChapterLoaded;
+    Event<> OnChapterUnloadingStarted;
 };
 
 } // namespace Pelanor

@@ -36,7 +36,6 @@ public:
     /// Without event, animation or callback.
     void UnlockImmediate();
 
-    bool IsUnlocked = false;
     Event<> UnlockEvent;
 
 private:
@@ -57,6 +56,9 @@ private:
     std::vector<Ref<NavObstacle>> _navObstacles;
     /// Given to the last `Unlock`; called when the opening ends.
     Action _onUnlocked;
+
+public:
+    bool IsUnlocked = false;
 };
 
 } // namespace Pelanor
