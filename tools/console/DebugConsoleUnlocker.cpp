@@ -1,3 +1,5 @@
+#include "tools/console/DebugConsoleUnlocker.h"
+
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Loop.h"
 #include "framework/save/SaveSystem.h"
@@ -7,17 +9,12 @@
 #include "tools/savetab/SaveTabView.h"
 #include "tools/utilities/DevTesterManager.h"
 
-namespace Pelanor {
+namespace Pelanor::Utilities {
 namespace {
 
 constexpr std::string_view ConsoleFlag = "DebugConsoleUnlocked";
 
-/// Opens the console, now and at every later start.
-class DebugConsoleUnlocker {
-public:
-    static void ShowDebugConsole();
-    static void DetermineShowing();
-};
+} // namespace
 
 void DebugConsoleUnlocker::ShowDebugConsole()
 {
@@ -35,6 +32,8 @@ void DebugConsoleUnlocker::DetermineShowing()
         ShowDebugConsole();
 }
 
+namespace {
+
 bool Hook()
 {
     PauseMenuUI::OnDebugConsoleRequested.Subscribe(Owner::Process(), [] { DebugConsoleUnlocker::ShowDebugConsole(); });
@@ -46,4 +45,4 @@ bool Hook()
 ENGINE_AT_STARTUP(Hook());
 
 } // namespace
-} // namespace Pelanor
+} // namespace Pelanor::Utilities
