@@ -61,6 +61,8 @@ public:
     void GoToNextXPLevel();
     void ForceUpdatePlayerModel(int tier);
 
+    // Plain fields that only this controller assigns, at creation: an accessor of the same name would hide
+    // the component type of that name in every class that reads it.
     Ref<Pelanor::PlayerEntity> PlayerEntity;
     Ref<Pelanor::PlayerLocomotion> PlayerLocomotion;
     Ref<Pelanor::PlayerAttackController> PlayerAttackController;
