@@ -10,262 +10,60 @@
 
 namespace Orvanta::UI {
 
-REGISTER(CurrencyHUDCommon, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue, _fx,
+REGISTER(CurrencyHUDBase, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue, _fx, _icon,
+         _iconAnim, _valueText);
+REGISTER(CurrencyHUDBase_Long, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue, _fx,
          _icon, _iconAnim, _valueText);
-REGISTER(CurrencyHUDBase);
-REGISTER(CurrencyHUDBase_Long);
-REGISTER(CurrencyHUDBase_BigInt);
+REGISTER(CurrencyHUDBase_BigInt, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue,
+         _fx, _icon, _iconAnim, _valueText);
 
 namespace {
 
 constexpr float MinCountSeconds = 0.25f;
 
-BigInteger FromDouble(double value) { return BigInteger(Numbers::Round(value)); }
-
-} // namespace
-
-// --- Life ---
-
-void CurrencyHUDCommon::OnCreate()
+// Icons per gain, before the bounds: rounded half to even for the fixed-width counters, truncated in fixed point for
+// the unbounded one.
+BigInteger IconCount(float perValue, int64_t gain)
 {
-    if (_fx) {
-        _fx->Init();
-        _fx->OnAbsorbParticle().Subscribe(this, &CurrencyHUDCommon::LandingFeedback);
-    }
-    _Awake();
+    return BigInteger(Numbers::Round(static_cast<double>(perValue * static_cast<float>(gain))));
 }
 
-void CurrencyHUDCommon::OnEnable()
+BigInteger IconCount(float perValue, const BigInteger& gain)
 {
-    OptionalRegistry& registry = Hud();
-    if (!registry)
-        registry.emplace();
-    // Each class gets its entry here: a class whose entry waited for its first fan-out would never be listed, and so
-    // never fanned out to.
-    registry->try_emplace(&GetType());
-    const auto found = registry->find(&GetType());
-    if (found == registry->end())
-        return Log::Warning("{}{}이 비정상적인 상태입니다.", WarningPrefix(), Name());
-    found->second.List.push_back(this);
-    SubscribeChange(true);
-    OnRefresh(UserAmount(), true);
-    _OnEnable();
+    const BigInteger factor(static_cast<int64_t>(perValue * CurrencyHUDBase_BigInt::BIG_INTEGER_CALC_FACTOR));
+    return gain * factor / CurrencyHUDBase_BigInt::BIG_INTEGER_CALC_FACTOR;
 }
 
-void CurrencyHUDCommon::OnDisable()
+// The shown part of a gain at a progress.
+template<class Info>
+void SetShownPart(Info& info, float progress)
 {
-    _OnDisable();
-    if (OptionalRegistry& registry = Hud())
-        if (const auto found = registry->find(&GetType()); found != registry->end())
-            std::erase(found->second.List, Ref<CurrencyHUDCommon>(this));
-    SubscribeChange(false);
+    info.Current = progress * static_cast<float>(info.Target);
 }
 
-void CurrencyHUDCommon::OnDestroy()
+void SetShownPart(CurrencyHUDBase_BigInt::ObtainInfo& info, float progress)
 {
-    if (_fx)
-        _fx->OnAbsorbParticle().UnsubscribeAll(this);
-    _obtainInfos.clear();
-    _OnDestroy();
+    const BigInteger factor(static_cast<int64_t>(progress * CurrencyHUDBase_BigInt::BIG_INTEGER_CALC_FACTOR));
+    info.Current = info.Target * factor / CurrencyHUDBase_BigInt::BIG_INTEGER_CALC_FACTOR;
 }
 
-// --- Values ---
-
-BigInteger CurrencyHUDCommon::TargetValue() const
+// The settled amount stays exact; only the parts in flight are rounded, halves to even.
+template<class Infos>
+double ShownParts(const Infos& infos)
 {
-    BigInteger total = _value;
-    for (const ObtainInfo& info : _obtainInfos)
-        total += info.Target;
-    return total;
-}
-
-BigInteger CurrencyHUDCommon::CurrentValue() const
-{
-    if (Exact()) {
-        BigInteger total = _value;
-        for (const ObtainInfo& info : _obtainInfos)
-            total += info.CurrentExact;
-        return total;
-    }
-    // The settled amount stays exact; only the parts in flight are rounded, halves to even.
     double parts = 0;
-    for (const ObtainInfo& info : _obtainInfos)
+    for (const auto& info : infos)
         parts += info.Current;
-    return _value + FromDouble(parts);
+    return Numbers::Round(parts);
 }
 
-BigInteger CurrencyHUDCommon::IconCount(const BigInteger& gain) const
+void PlayTimeline(const OptionalRef<Timeline>& timeline)
 {
-    return FromDouble(static_cast<double>(_fxCountPerValue * static_cast<float>(gain)));
-}
-
-void CurrencyHUDCommon::SetShownPart(ObtainInfo& info, float progress) const
-{
-    info.Current = static_cast<double>(progress * static_cast<float>(info.Target));
-}
-
-BigInteger CurrencyHUDBase_BigInt::IconCount(const BigInteger& gain) const
-{
-    const BigInteger factor(static_cast<int64_t>(_fxCountPerValue * BIG_INTEGER_CALC_FACTOR));
-    return gain * factor / BIG_INTEGER_CALC_FACTOR;
-}
-
-void CurrencyHUDBase_BigInt::SetShownPart(ObtainInfo& info, float progress) const
-{
-    const BigInteger factor(static_cast<int64_t>(progress * BIG_INTEGER_CALC_FACTOR));
-    info.CurrentExact = info.Target * factor / BIG_INTEGER_CALC_FACTOR;
-}
-
-std::string CurrencyHUDCommon::ValueToString(const BigInteger& value) const { return value.str(); }
-
-void CurrencyHUDCommon::ApplyValue_ForUI()
-{
-    BigInteger shown = CurrentValue();
-    if (shown < 0)
-        shown = 0;
-    if (_valueText)
-        _valueText->SetText(ValueToString(shown));
-    ApplyShown(shown);
-}
-
-// --- Refreshing ---
-
-void CurrencyHUDCommon::FanOut(OptionalRegistry& registry, const Type& key, const BigInteger& value, bool force)
-{
-    if (!registry)
+    if (!timeline)
         return;
-    HUDInfos& infos = (*registry)[&key];
-    if (!force && Time::FrameCount() == infos.LastRefreshFrame)
-        return;
-    infos.LastRefreshFrame = Time::FrameCount();
-    // Only the counter enabled last animates; the others jump.
-    const std::vector<Ref<CurrencyHUDCommon>> list = infos.List;
-    bool first = true;
-    for (auto hud = list.rbegin(); hud != list.rend(); ++hud)
-        if (*hud) {
-            (*hud)->OnRefresh(value, !first);
-            first = false;
-        }
+    timeline->Rewind();
+    timeline->Play();
 }
-
-void CurrencyHUDCommon::OnRefresh(const BigInteger& value, bool useSkipAnim)
-{
-    if (useSkipAnim) {
-        StopAllRoutines();
-        if (_fx)
-            _fx->HideAllParticle();
-        _obtainInfos.clear();
-        _value = value;
-        return ApplyValue_ForUI();
-    }
-    const BigInteger diff = value - TargetValue();
-    if (diff > 0 && GetSceneObject()->IsActiveSelf()) {
-        _obtainInfos.push_back({.Target = diff});
-        StartRoutine(Obtain(std::prev(_obtainInfos.end())));
-        return;
-    }
-    _value += diff;
-    ApplyValue_ForUI();
-}
-
-Routine CurrencyHUDCommon::Obtain(std::list<ObtainInfo>::iterator info)
-{
-    struct Wait {
-        bool waiting = false;
-        float delay = 0;
-        float duration = MinCountSeconds;
-    };
-    const auto wait = std::make_shared<Wait>();
-    if (_useAbsorbFx && _fx) {
-        wait->waiting = true;
-        Ref<Sprite> sprite = _fxIcon;
-        Vec2 size = _fxSize;
-        if (!_fxIcon) {
-            sprite = _icon ? _icon->GetSprite() : nullptr;
-            size = _icon ? RectOf(_icon)->Size() : Vec2(0);
-        }
-        BigInteger count = IconCount(info->Target);
-        if (count < _minFxMaxCountPerObtain)
-            count = _minFxMaxCountPerObtain;
-        if (count > _maxFxMaxCountPerObtain || count > std::numeric_limits<int>::max())
-            count = _maxFxMaxCountPerObtain;
-        _fx->Play(sprite, size, static_cast<int>(count),
-                  OnPlayAbsorb(this,
-                               [wait](float shortest, float longest) {
-                                   wait->waiting = false;
-                                   wait->delay = shortest;
-                                   wait->duration = std::max(wait->duration, longest - shortest);
-                               }),
-                  nullptr);
-        co_await Until([wait] { return !wait->waiting; });
-        if (wait->delay > 0)
-            co_await Seconds(wait->delay);
-    }
-
-    float elapsed = 0;
-    while (elapsed < wait->duration) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        // The last frame's progress passes 1; held there, so that no value beyond the gain is ever shown.
-        SetShownPart(*info, Math::Clamp01(elapsed / wait->duration));
-        ApplyValue_ForUI();
-        if (_useAbsorbFx && !_fx)
-            LandingFeedback();
-    }
-    _value += info->Target;
-    _obtainInfos.erase(info);
-    ApplyValue_ForUI();
-}
-
-void CurrencyHUDCommon::LandingFeedback()
-{
-    const float now = Time::Now();
-    if (now - _lastAnimAt > Interval_Anim()) {
-        PlayIconAnim();
-        _lastAnimAt = now;
-    }
-    if (now - _lastHapticAt > Interval_Haptic()) {
-        PlayHaptic();
-        _lastHapticAt = now;
-    }
-    _OnAbsorbParticle();
-}
-
-void CurrencyHUDCommon::PlayIconAnim()
-{
-    if (!_iconAnim)
-        return;
-    _iconAnim->Rewind();
-    _iconAnim->Play();
-}
-
-// --- Points and icons ---
-
-void CurrencyHUDCommon::SetSpreadPoint_FromUI(Vec3 worldPosition)
-{
-    if (_fx)
-        _fx->SetSpreadPoint_FromUI(worldPosition);
-}
-
-void CurrencyHUDCommon::SetAbsorbPoint_FromUI(Vec3 worldPosition)
-{
-    if (_fx)
-        _fx->SetAbsorbPoint_FromUI(worldPosition);
-}
-
-void CurrencyHUDCommon::SetFxInfo(Ref<Sprite> icon, Vec2 size)
-{
-    _fxIcon = icon;
-    _fxSize = size;
-}
-
-void CurrencyHUDCommon::ClearFxInfo()
-{
-    _fxIcon = nullptr;
-    _fxSize = Vec2(0);
-}
-
-namespace {
 
 Vec3 CanvasPointOf(Vec3 worldPos, const Camera& camera, const RectTransform& canvas)
 {
@@ -278,6 +76,292 @@ Vec3 CanvasPointOf(Vec3 worldPos, const Camera& camera, const RectTransform& can
 }
 
 } // namespace
+
+namespace CurrencyHUDShared {
+
+template<class H>
+void Create(H& hud)
+{
+    if (hud._fx) {
+        hud._fx->Init();
+        hud._fx->OnAbsorbParticle().Subscribe(&hud, &H::OnAbsorbLanded);
+    }
+    hud._Awake();
+}
+
+template<class H>
+void Enable(H& hud, std::string_view warningPrefix)
+{
+    auto& registry = H::_hudDict;
+    if (!registry)
+        registry.emplace();
+    // Each class gets its entry here: a class whose entry waited for its first fan-out would never be listed, and so
+    // never fanned out to.
+    registry->try_emplace(&hud.GetType());
+    const auto found = registry->find(&hud.GetType());
+    if (found == registry->end())
+        return Log::Warning("{}{}이 비정상적인 상태입니다.", warningPrefix, hud.Name());
+    found->second.List.push_back(&hud);
+    hud.RegistEvent(hud.ChangeCallback());
+    OnRefresh(hud, hud.GetCurrencyValue_FromUserData(), true);
+    hud._OnEnable();
+}
+
+template<class H>
+void Disable(H& hud)
+{
+    hud._OnDisable();
+    if (auto& registry = H::_hudDict)
+        if (const auto found = registry->find(&hud.GetType()); found != registry->end())
+            std::erase(found->second.List, Ref<H>(&hud));
+    hud.UnregistEvent(hud.ChangeCallback());
+}
+
+template<class H>
+void Destroy(H& hud)
+{
+    if (hud._fx)
+        hud._fx->OnAbsorbParticle().UnsubscribeAll(&hud);
+    hud._obtainInfos.clear();
+    hud._OnDestroy();
+}
+
+template<class H>
+typename H::Amount TargetValue(const H& hud)
+{
+    typename H::Amount total = hud._value;
+    for (const auto& info : hud._obtainInfos)
+        total += info.Target;
+    return total;
+}
+
+template<class H>
+void ApplyValue_ForUI(H& hud)
+{
+    typename H::Amount shown = hud.Calc_CurrentValue();
+    if (shown < 0)
+        shown = 0;
+    if (hud._valueText)
+        hud._valueText->SetText(hud.ValueToString(shown));
+    hud._ApplyValue_ForUI(shown);
+}
+
+template<class H>
+void FanOut(const Type& key, const typename H::Amount& value, bool force)
+{
+    auto& registry = H::_hudDict;
+    if (!registry)
+        return;
+    typename H::HUDInfos& infos = (*registry)[&key];
+    if (!force && Time::FrameCount() == infos.LastRefreshFrame)
+        return;
+    infos.LastRefreshFrame = Time::FrameCount();
+    // Only the counter enabled last animates; the others jump.
+    const std::vector<Ref<H>> list = infos.List;
+    bool first = true;
+    for (auto hud = list.rbegin(); hud != list.rend(); ++hud)
+        if (*hud) {
+            OnRefresh(**hud, value, !first);
+            first = false;
+        }
+}
+
+template<class H>
+Ref<H> Focused(const Type& key)
+{
+    const auto& registry = H::_hudDict;
+    if (!registry)
+        return nullptr;
+    const auto found = registry->find(&key);
+    return found == registry->end() || found->second.List.empty() ? nullptr : found->second.List.back();
+}
+
+template<class H>
+const std::vector<Ref<H>>* List(const Type& key)
+{
+    const auto& registry = H::_hudDict;
+    if (!registry)
+        return nullptr;
+    const auto found = registry->find(&key);
+    return found == registry->end() || found->second.List.empty() ? nullptr : &found->second.List;
+}
+
+template<class H>
+void OnRefresh(H& hud, const typename H::Amount& value, bool useSkipAnim)
+{
+    if (useSkipAnim) {
+        hud.StopAllRoutines();
+        if (hud._fx)
+            hud._fx->HideAllParticle();
+        hud._obtainInfos.clear();
+        hud._value = value;
+        return ApplyValue_ForUI(hud);
+    }
+    const typename H::Amount diff = value - TargetValue(hud);
+    if (diff > 0 && hud.GetSceneObject()->IsActiveSelf()) {
+        hud._obtainInfos.push_back({.Current = 0, .Target = diff});
+        hud.StartRoutine(Obtain(hud, std::prev(hud._obtainInfos.end())));
+        return;
+    }
+    hud._value += diff;
+    ApplyValue_ForUI(hud);
+}
+
+template<class H>
+Routine Obtain(H& hud, typename std::list<typename H::ObtainInfo>::iterator info)
+{
+    struct Wait {
+        bool waiting = false;
+        float delay = 0;
+        float duration = MinCountSeconds;
+    };
+    const auto wait = std::make_shared<Wait>();
+    if (hud._useAbsorbFx && hud._fx) {
+        wait->waiting = true;
+        Ref<Sprite> sprite = hud._fxIcon;
+        Vec2 size = hud._fxSize;
+        if (!hud._fxIcon) {
+            sprite = hud._icon ? hud._icon->GetSprite() : nullptr;
+            size = hud._icon ? RectOf(hud._icon)->Size() : Vec2(0);
+        }
+        BigInteger count = IconCount(hud._fxCountPerValue, info->Target);
+        if (count < hud._minFxMaxCountPerObtain)
+            count = hud._minFxMaxCountPerObtain;
+        if (count > hud._maxFxMaxCountPerObtain || count > std::numeric_limits<int>::max())
+            count = hud._maxFxMaxCountPerObtain;
+        hud._fx->Play(sprite, size, static_cast<int>(count),
+                      OnPlayAbsorb(&hud,
+                                   [wait](float shortest, float longest) {
+                                       wait->waiting = false;
+                                       wait->delay = shortest;
+                                       wait->duration = std::max(wait->duration, longest - shortest);
+                                   }),
+                      nullptr);
+        co_await Until([wait] { return !wait->waiting; });
+        if (wait->delay > 0)
+            co_await Seconds(wait->delay);
+    }
+
+    float elapsed = 0;
+    while (elapsed < wait->duration) {
+        co_await NextFrame();
+        elapsed += Time::Delta();
+        // The last frame's progress passes 1; held there, so that no value beyond the gain is ever shown.
+        SetShownPart(*info, Math::Clamp01(elapsed / wait->duration));
+        ApplyValue_ForUI(hud);
+        if (hud._useAbsorbFx && !hud._fx)
+            LandingFeedback(hud);
+    }
+    hud._value += info->Target;
+    hud._obtainInfos.erase(info);
+    ApplyValue_ForUI(hud);
+}
+
+template<class H>
+void LandingFeedback(H& hud)
+{
+    const float now = Time::Now();
+    if (now - hud._lastAnimAt > hud.Interval_Anim()) {
+        hud.PlayIconAnim();
+        hud._lastAnimAt = now;
+    }
+    if (now - hud._lastHapticAt > hud.Interval_Haptic()) {
+        hud.PlayHaptic();
+        hud._lastHapticAt = now;
+    }
+    hud._OnAbsorbParticle();
+}
+
+} // namespace CurrencyHUDShared
+
+// What each base says for itself.
+
+void CurrencyHUDBase::RefreshAll(const Type& key, int value, bool force)
+{
+    CurrencyHUDShared::FanOut<CurrencyHUDBase>(key, value, force);
+}
+void CurrencyHUDBase_Long::RefreshAll(const Type& key, int64_t value, bool force)
+{
+    CurrencyHUDShared::FanOut<CurrencyHUDBase_Long>(key, value, force);
+}
+void CurrencyHUDBase_BigInt::RefreshAll(const Type& key, const BigInteger& value, bool force)
+{
+    CurrencyHUDShared::FanOut<CurrencyHUDBase_BigInt>(key, value, force);
+}
+
+Ref<CurrencyHUDBase> CurrencyHUDBase::GetFocusedHUD(const Type& key)
+{
+    return CurrencyHUDShared::Focused<CurrencyHUDBase>(key);
+}
+Ref<CurrencyHUDBase_Long> CurrencyHUDBase_Long::GetFocusedHUD(const Type& key)
+{
+    return CurrencyHUDShared::Focused<CurrencyHUDBase_Long>(key);
+}
+Ref<CurrencyHUDBase_BigInt> CurrencyHUDBase_BigInt::GetFocusedHUD(const Type& key)
+{
+    return CurrencyHUDShared::Focused<CurrencyHUDBase_BigInt>(key);
+}
+
+const std::vector<Ref<CurrencyHUDBase>>* CurrencyHUDBase::GetHUDList(const Type& key)
+{
+    return CurrencyHUDShared::List<CurrencyHUDBase>(key);
+}
+
+void CurrencyHUDBase::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHUDBase - OnEnable] "); }
+void CurrencyHUDBase_Long::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHUDBase_Long - OnEnable] "); }
+void CurrencyHUDBase_BigInt::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHUDBase_BigInt - OnEnable] "); }
+
+int CurrencyHUDBase::Calc_CurrentValue() const
+{
+    return static_cast<int>(_value + static_cast<int64_t>(ShownParts(_obtainInfos)));
+}
+
+int64_t CurrencyHUDBase_Long::Calc_CurrentValue() const
+{
+    return _value + static_cast<int64_t>(ShownParts(_obtainInfos));
+}
+
+BigInteger CurrencyHUDBase_BigInt::Calc_CurrentValue() const
+{
+    BigInteger total = _value;
+    for (const ObtainInfo& info : _obtainInfos)
+        total += info.Current;
+    return total;
+}
+
+std::string CurrencyHUDBase::ValueToString(int value) const { return std::to_string(value); }
+std::string CurrencyHUDBase_Long::ValueToString(int64_t value) const { return std::to_string(value); }
+std::string CurrencyHUDBase_BigInt::ValueToString(const BigInteger& value) const { return value.str(); }
+
+void CurrencyHUDBase::PlayIconAnim() { PlayTimeline(_iconAnim); }
+void CurrencyHUDBase_Long::PlayIconAnim() { PlayTimeline(_iconAnim); }
+void CurrencyHUDBase_BigInt::PlayIconAnim() { PlayTimeline(_iconAnim); }
+
+#define ORVANTA_CURRENCY_HUD_POINTS(H)                                                                                 \
+    void H::SetSpreadPoint_FromUI(Vec3 worldPosition)                                                                  \
+    {                                                                                                                  \
+        if (_fx)                                                                                                       \
+            _fx->SetSpreadPoint_FromUI(worldPosition);                                                                 \
+    }                                                                                                                  \
+    void H::SetAbsorbPoint_FromUI(Vec3 worldPosition)                                                                  \
+    {                                                                                                                  \
+        if (_fx)                                                                                                       \
+            _fx->SetAbsorbPoint_FromUI(worldPosition);                                                                 \
+    }                                                                                                                  \
+    void H::SetFxInfo(Ref<Sprite> icon, Vec2 size)                                                                     \
+    {                                                                                                                  \
+        _fxIcon = icon;                                                                                                \
+        _fxSize = size;                                                                                                \
+    }                                                                                                                  \
+    void H::ClearFxInfo()                                                                                              \
+    {                                                                                                                  \
+        _fxIcon = nullptr;                                                                                             \
+        _fxSize = Vec2(0);                                                                                             \
+    }
+ORVANTA_CURRENCY_HUD_POINTS(CurrencyHUDBase)
+ORVANTA_CURRENCY_HUD_POINTS(CurrencyHUDBase_Long)
+ORVANTA_CURRENCY_HUD_POINTS(CurrencyHUDBase_BigInt)
+#undef ORVANTA_CURRENCY_HUD_POINTS
 
 void CurrencyHUDBase::SetSpreadPoint_FromWorld(Vec3 worldPos, const Camera& worldCamera,
                                                const RectTransform& uiCanvasRect)
@@ -308,27 +392,6 @@ void CurrencyHUDBase::SetFxCountInfo(int min, int max, float countPerValue)
     _minFxMaxCountPerObtain = min;
     _maxFxMaxCountPerObtain = max;
     _fxCountPerValue = countPerValue;
-}
-
-Ref<CurrencyHUDCommon> CurrencyHUDCommon::Focused(const OptionalRegistry& registry, const Type& key)
-{
-    if (!registry)
-        return nullptr;
-    const auto found = registry->find(&key);
-    return found == registry->end() || found->second.List.empty() ? nullptr : found->second.List.back();
-}
-
-Ref<CurrencyHUDBase> CurrencyHUDBase::GetFocusedHUD(const Type& key)
-{
-    return dynamic_cast<CurrencyHUDBase*>(Focused(_hudDict, key).Get());
-}
-
-const std::vector<Ref<CurrencyHUDCommon>>* CurrencyHUDBase::GetHUDList(const Type& key)
-{
-    if (!_hudDict)
-        return nullptr;
-    const auto found = _hudDict->find(&key);
-    return found == _hudDict->end() || found->second.List.empty() ? nullptr : &found->second.List;
 }
 
 } // namespace Orvanta::UI
