@@ -33,15 +33,35 @@ void DungeonHubMap::Validate(Problems& problems) const
 
 Vec2 DungeonHubMapPan::InViewport(Vec3 world) const { return Vec2(m_Viewport->InverseTransformPoint(world)); }
 
-Vec2 DungeonHubMapPan::Clamped(Vec2 position) const
+DungeonHubMapPan::PositionBounds DungeonHubMapPan::GetPositionBounds()
 {
-    const auto content = m_Content->WorldCorners(), window = m_Viewport->WorldCorners();
-    const Vec2 now = m_Content->AnchoredPosition();
-    const Vec2 low = now + InViewport(window[2]) - InViewport(content[2]);
-    const Vec2 high = now + InViewport(window[0]) - InViewport(content[0]);
+    if (!m_Viewport || !m_Content)
+        return {};
+    // The extremes of all four corners, so that a turned map is still bounded by its whole outline.
+    const std::array<Vec3, 4> world = m_Content->WorldCorners();
+    for (size_t i = 0; i < world.size(); ++i)
+        _contentCorners[i] = m_Viewport->InverseTransformPoint(world[i]);
+    Vec2 min(_contentCorners[0]), max(_contentCorners[0]);
+    for (const Vec3& corner : _contentCorners) {
+        min = glm::min(min, Vec2(corner));
+        max = glm::max(max, Vec2(corner));
+    }
+    const Rect r = m_Viewport->GetRect();
+    const Vec2 p = m_Content->AnchoredPosition();
+    Vec2 low = r.Max() + p - max, high = r.Min() + p - min;
     for (int axis : {0, 1})
-        position[axis] =
-            low[axis] > high[axis] ? (low[axis] + high[axis]) / 2 : std::clamp(position[axis], low[axis], high[axis]);
+        if (low[axis] > high[axis])
+            low[axis] = high[axis] = r.Min()[axis] + r.Size()[axis] / 2 + p[axis] - (max[axis] + min[axis]) / 2;
+    return {(low + high) / 2.0f, (high - low) / 2.0f};
+}
+
+Vec2 DungeonHubMapPan::Clamped(Vec2 position)
+{
+    const PositionBounds bounds = GetPositionBounds();
+    for (int axis : {0, 1}) {
+        const float low = bounds.center[axis] - bounds.extents[axis], high = bounds.center[axis] + bounds.extents[axis];
+        position[axis] = std::max(std::min(position[axis], high), low);
+    }
     return position;
 }
 
@@ -72,11 +92,14 @@ void DungeonHubMapPan::Stop()
 void DungeonHubMapPan::ResetToHome(Vec2 position)
 {
     Stop();
-    SetPosition(position);
+    if (m_Content)
+        SetPosition(position);
 }
 
 void DungeonHubMapPan::SpringBack()
 {
+    if (!m_Content)
+        return;
     const Vec2 now = m_Content->AnchoredPosition(), inside = Clamped(now);
     if (glm::dot(inside - now, inside - now) < 0.01f)
         return;
@@ -87,7 +110,7 @@ void DungeonHubMapPan::SpringBack()
 void DungeonHubMapPan::FocusMarker(Ref<RectTransform> marker, bool animate)
 {
     Stop();
-    if (!marker)
+    if (!m_Content || !m_Viewport || !marker)
         return;
     // Where it will be once a transition has brought the map back to its size.
     const Vec2 pivot = InViewport(m_Content->Position());
@@ -131,13 +154,15 @@ void DungeonHubMapPan::OnEndDrag(const PointerEvent&)
 
 void DungeonHubMapPan::OnWheel(const PointerEvent& event)
 {
+    if (!m_Content)
+        return;
     SetPosition(m_Content->AnchoredPosition() + event.wheel * 35.f);
     SpringBack();
 }
 
 void DungeonHubMapPan::Update()
 {
-    if (_dragging || glm::dot(_velocity, _velocity) < 0.0001f)
+    if (_dragging || !m_Content || glm::dot(_velocity, _velocity) < 0.0001f)
         return;
     const float seconds = Time::UnscaledDelta();
     _velocity *= std::pow(m_InertiaDamping, seconds * 60);
@@ -153,7 +178,11 @@ void DungeonHubMapPan::Update()
     }
 }
 
-void DungeonHubMapPan::LateUpdate() { SetPosition(m_Content->AnchoredPosition()); }
+void DungeonHubMapPan::LateUpdate()
+{
+    if (m_Content)
+        SetPosition(m_Content->AnchoredPosition());
+}
 
 void DungeonHubMarker::OnCreate()
 {

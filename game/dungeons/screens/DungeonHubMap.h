@@ -61,7 +61,12 @@ private:
     /// Eases the content back inside its bounds when something left it outside.
     void SpringBack();
     Vec2 InViewport(Vec3 world) const;
-    Vec2 Clamped(Vec2 position) const;
+    /// The anchored positions of the content that keep the viewport covered, as a centre and half-extents.
+    struct PositionBounds {
+        Vec2 center{0}, extents{0};
+    };
+    PositionBounds GetPositionBounds();
+    Vec2 Clamped(Vec2 position);
     /// Gives the move that was made.
     Vec2 SetPosition(Vec2 position);
 
@@ -73,6 +78,7 @@ private:
 
     Vec2 _velocity{0}, _dragStartPointer{0}, _dragStartPosition{0};
     bool _dragging = false;
+    std::array<Vec3, 4> _contentCorners{};
     Tween _move;
 };
 

@@ -14,8 +14,8 @@ REGISTER(CurrencyHUDBase, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountP
          _iconAnim, _valueText);
 REGISTER(CurrencyHUDBase_Long, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue, _fx,
          _icon, _iconAnim, _valueText);
-REGISTER(CurrencyHUDBase_BigInt, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue,
-         _fx, _icon, _iconAnim, _valueText);
+REGISTER(CurrencyHUDBase_BigInt, _useAbsorbFx, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain, _fxCountPerValue, _fx,
+         _icon, _iconAnim, _valueText);
 
 namespace {
 

@@ -20,32 +20,55 @@ using BigInteger = boost::multiprecision::cpp_int;
 // The three counter bases share their algorithms through these function templates rather than through a common base
 // class, so that each base holds its own fields and virtual operations in its own order.
 namespace CurrencyHUDShared {
-template<class H> void Create(H& hud);
-template<class H> void Enable(H& hud, std::string_view warningPrefix);
-template<class H> void Disable(H& hud);
-template<class H> void Destroy(H& hud);
-template<class H> void OnRefresh(H& hud, const typename H::Amount& value, bool useSkipAnim);
-template<class H> void FanOut(const Type& key, const typename H::Amount& value, bool force);
-template<class H> Ref<H> Focused(const Type& key);
-template<class H> const std::vector<Ref<H>>* List(const Type& key);
-template<class H> typename H::Amount TargetValue(const H& hud);
-template<class H> void ApplyValue_ForUI(H& hud);
-template<class H> void LandingFeedback(H& hud);
-template<class H> Routine Obtain(H& hud, typename std::list<typename H::ObtainInfo>::iterator info);
+template<class H>
+void Create(H& hud);
+template<class H>
+void Enable(H& hud, std::string_view warningPrefix);
+template<class H>
+void Disable(H& hud);
+template<class H>
+void Destroy(H& hud);
+template<class H>
+void OnRefresh(H& hud, const typename H::Amount& value, bool useSkipAnim);
+template<class H>
+void FanOut(const Type& key, const typename H::Amount& value, bool force);
+template<class H>
+Ref<H> Focused(const Type& key);
+template<class H>
+const std::vector<Ref<H>>* List(const Type& key);
+template<class H>
+typename H::Amount TargetValue(const H& hud);
+template<class H>
+void ApplyValue_ForUI(H& hud);
+template<class H>
+void LandingFeedback(H& hud);
+template<class H>
+Routine Obtain(H& hud, typename std::list<typename H::ObtainInfo>::iterator info);
 } // namespace CurrencyHUDShared
 
 #define ORVANTA_CURRENCY_HUD_SHARED                                                                                    \
-    template<class H> friend void CurrencyHUDShared::Create(H&);                                                       \
-    template<class H> friend void CurrencyHUDShared::Enable(H&, std::string_view);                                     \
-    template<class H> friend void CurrencyHUDShared::Disable(H&);                                                      \
-    template<class H> friend void CurrencyHUDShared::Destroy(H&);                                                      \
-    template<class H> friend void CurrencyHUDShared::OnRefresh(H&, const typename H::Amount&, bool);                   \
-    template<class H> friend void CurrencyHUDShared::FanOut(const Type&, const typename H::Amount&, bool);             \
-    template<class H> friend Ref<H> CurrencyHUDShared::Focused(const Type&);                                           \
-    template<class H> friend const std::vector<Ref<H>>* CurrencyHUDShared::List(const Type&);                          \
-    template<class H> friend typename H::Amount CurrencyHUDShared::TargetValue(const H&);                              \
-    template<class H> friend void CurrencyHUDShared::ApplyValue_ForUI(H&);                                             \
-    template<class H> friend void CurrencyHUDShared::LandingFeedback(H&);                                              \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::Create(H&);                                                                         \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::Enable(H&, std::string_view);                                                       \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::Disable(H&);                                                                        \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::Destroy(H&);                                                                        \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::OnRefresh(H&, const typename H::Amount&, bool);                                     \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::FanOut(const Type&, const typename H::Amount&, bool);                               \
+    template<class H>                                                                                                  \
+    friend Ref<H> CurrencyHUDShared::Focused(const Type&);                                                             \
+    template<class H>                                                                                                  \
+    friend const std::vector<Ref<H>>* CurrencyHUDShared::List(const Type&);                                            \
+    template<class H>                                                                                                  \
+    friend typename H::Amount CurrencyHUDShared::TargetValue(const H&);                                                \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::ApplyValue_ForUI(H&);                                                               \
+    template<class H>                                                                                                  \
+    friend void CurrencyHUDShared::LandingFeedback(H&);                                                                \
     template<class H>                                                                                                  \
     friend Routine CurrencyHUDShared::Obtain(H&, typename std::list<typename H::ObtainInfo>::iterator)
 
@@ -68,7 +91,10 @@ public:
 
     bool UseAbsorbFx() const { return _useAbsorbFx; }
     void SetUseAbsorbFx(bool use) { _useAbsorbFx = use; }
-    void Refresh(bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim); }
+    void Refresh(bool useSkipAnim)
+    {
+        CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim);
+    }
     void Refresh(int value, bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, value, useSkipAnim); }
     static void RefreshAll(const Type& key, int value, bool force);
     static Ref<CurrencyHUDBase> GetFocusedHUD(const Type& key);
@@ -173,7 +199,10 @@ public:
 
     bool UseAbsorbFx() const { return _useAbsorbFx; }
     void SetUseAbsorbFx(bool use) { _useAbsorbFx = use; }
-    void Refresh(bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim); }
+    void Refresh(bool useSkipAnim)
+    {
+        CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim);
+    }
     void Refresh(int64_t value, bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, value, useSkipAnim); }
     static void RefreshAll(const Type& key, int64_t value, bool force);
     static Ref<CurrencyHUDBase_Long> GetFocusedHUD(const Type& key);
@@ -258,10 +287,12 @@ public:
     };
     static constexpr int BIG_INTEGER_CALC_FACTOR = 10000;
 
-
     bool UseAbsorbFx() const { return _useAbsorbFx; }
     void SetUseAbsorbFx(bool use) { _useAbsorbFx = use; }
-    void Refresh(bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim); }
+    void Refresh(bool useSkipAnim)
+    {
+        CurrencyHUDShared::OnRefresh(*this, GetCurrencyValue_FromUserData(), useSkipAnim);
+    }
     void Refresh(const BigInteger& value, bool useSkipAnim) { CurrencyHUDShared::OnRefresh(*this, value, useSkipAnim); }
     static void RefreshAll(const Type& key, const BigInteger& value, bool force);
     static Ref<CurrencyHUDBase_BigInt> GetFocusedHUD(const Type& key);
@@ -319,7 +350,10 @@ private:
     void OnDisable() override { CurrencyHUDShared::Disable(*this); }
     void OnDestroy() override { CurrencyHUDShared::Destroy(*this); }
     void OnCurrencyChanged(const BigInteger& value) { RefreshAll(GetType(), value, false); }
-    Callback<const BigInteger&> ChangeCallback() { return Callback<const BigInteger&>(this, &CurrencyHUDBase_BigInt::OnCurrencyChanged); }
+    Callback<const BigInteger&> ChangeCallback()
+    {
+        return Callback<const BigInteger&>(this, &CurrencyHUDBase_BigInt::OnCurrencyChanged);
+    }
     void OnAbsorbLanded() { CurrencyHUDShared::LandingFeedback(*this); }
 
     /// Pending gains, in the order they arrived.

@@ -398,7 +398,7 @@ children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 2
 
 class HubMapPan : public EngineTest {
 protected:
-    Ref<RectTransform> Map(int contentWidth)
+    Ref<RectTransform> Map(int contentWidth, int contentHeight = 1200, float turn = 0)
     {
         InstantiateYaml(fmt::format(R"(rect: {{}}
 Canvas: {{}}
@@ -407,8 +407,8 @@ children:
     rect: {{size: [400, 400]}}
     Image: {{}}
     DungeonHubMapPan: {{m_Viewport: ., m_Content: Content}}
-    children: [{{name: Content, rect: {{size: [{}, 1200]}}, Image: {{}}}}])",
-                                    contentWidth));
+    children: [{{name: Content, rotation: [0, 0, {}], rect: {{size: [{}, {}]}}, Image: {{}}}}])",
+                                    turn, contentWidth, contentHeight));
         Step();
         return RectOf(SceneObject::Find("Content"));
     }
@@ -448,6 +448,18 @@ TEST_F(HubMapPan, ContentNarrowerThanTheWindowStaysCentred)
     Drag("Viewport", {-150, 0}, 0.2);
     Step(10);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
+}
+
+TEST_F(HubMapPan, ATurnedMapIsBoundedByItsWholeOutline)
+{
+    // Tall and narrow, turned a quarter: 1200 wide and 300 high on screen.
+    const Ref<RectTransform> content = Map(300, 1200, 90);
+    Drag("Viewport", {-150, 0}, 0.2);
+    Step(10);
+    EXPECT_LT(content->AnchoredPosition().x, -100) << "it pans sideways";
+    content->GetComponentInParent<DungeonHubMapPan>()->ResetToHome({-5000, 5000});
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -400) << "its far edge holds";
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0) << "and it is centred up and down";
 }
 
 class DungeonPlay : public GameTest {
