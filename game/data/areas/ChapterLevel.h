@@ -38,14 +38,13 @@ private:
 
     std::string m_ChapterName = "Chapter 1";
     OptionalRef<ObjectiveSceneObjectKey> m_ShipOGK;
+    std::shared_ptr<ObjectiveFocusOnTransform> _shipFocusTargetTransform;
     std::vector<StatModifier> m_StatModifiers;
     std::string m_SceneGroupLabel;
     SceneRef m_EssentialSceneRef;
     std::vector<SceneRef> m_OtherSceneRefs;
     bool m_IsRemoteContent = false;
     std::string m_EnemyGroupLabel;
-
-    std::shared_ptr<ObjectiveFocusOnTransform> _shipFocusTargetTransform;
 };
 
 } // namespace Pelanor

@@ -30,22 +30,22 @@ public:
     /// Sets the default; a remote value keeps precedence.
     void SetValue(T value) { Value = std::move(value); }
 
+    void InitializeDefault() override {}
     void SetValueFromRemote() override;
     void SetRemoteValue(std::string_view text) override;
-    void ResetRemoteValue() override;
+    void DebugPrint() const override { IRemoteData::DebugPrint(); }
     std::string GetKey() const override { return Key; }
     std::string GetValueAsString() const override;
+    void ResetRemoteValue() override;
 
     std::string Key;
     T Value{};
+    bool LoadedFromRemote = false;
+    T RemoteValue{};
     /// Only switches the lookup on; the lookup uses `Key`.
     std::string RemoteConfigKey;
-    bool LoadedFromRemote = false;
 
     FIELDS(Key, Value, RemoteConfigKey)
-
-private:
-    T RemoteValue{};
 };
 
 extern template class RemoteDataType<bool>;
