@@ -36,7 +36,7 @@ public:
     static bool IsLanguageAvailable(std::string_view locale);
     static std::span<const std::string_view> GetAllowedLanguageCodes() { return AllowedLanguage; }
     const std::vector<LanguageByCode>& AllowedLanguages() const { return m_AllowedLanguages; }
-    /// A code without an entry stands for itself.
+    /// A code without an entry stands for itself rather than failing the picker.
     std::string GetLanguageDisplayName(std::string_view code) const;
 
     /// Puts each Latin fallback last for the demoted locales, and first for all others.

@@ -68,6 +68,7 @@ AvailableLocale TryGetAvailableLocale(std::string_view localeCode)
     return TryGetAvailableLocale(Localization::IndexOf(localeCode));
 }
 
+// The engine selects a locale on the first ask, so there is never none for the saved or default code to stand in for.
 std::string GetCurrentLocaleCode() { return Localization::Selected().Code; }
 
 std::string GetSavedLocaleCode()

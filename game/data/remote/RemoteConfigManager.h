@@ -52,11 +52,6 @@ public:
     void Validate(Problems& problems) const override;
     void Cleanup() override;
 
-    bool IsInitialized = false;
-    bool IsUpdatedFromRemote = false;
-    /// After `LoadRemoteValues`. Static, so that assets which load earlier can subscribe.
-    static inline Event<> OnRemoteConfigUpdated;
-
 private:
     void OnSingletonEnabled() override { InitializeDefaultValues(); }
     std::vector<IRemoteData*> AllValues() const;
@@ -66,11 +61,18 @@ private:
 
     std::vector<Ref<RemoteConfigData>> m_RemoteConfigDataList;
     std::vector<Ref<BaseRemoteConfigDataField>> m_RemoteConfigDataFields;
-    std::vector<Ref<LocalRemoteConfigTestData>> m_LocalRemoteConfigTestDataList;
-    std::vector<std::shared_ptr<RemoteConfigToSaveSystemBase>> m_RemoteToSaveMappings;
-
     bool _enableLocalRemoteConfigTest = false;
+    std::vector<Ref<LocalRemoteConfigTestData>> m_LocalRemoteConfigTestDataList;
     OrderedMap<std::string, std::string> _localRemoteConfigGeneratedData;
+
+public:
+    bool IsInitialized = false;
+    bool IsUpdatedFromRemote = false;
+    /// After `LoadRemoteValues`. Static, so that assets which load earlier can subscribe.
+    static inline Event<> OnRemoteConfigUpdated;
+
+private:
+    std::vector<std::shared_ptr<RemoteConfigToSaveSystemBase>> m_RemoteToSaveMappings;
 };
 
 } // namespace Pelanor
