@@ -16,6 +16,14 @@ class RecommendedStatController : public Component {
                     this, &RecommendedStatController::OnObjectiveStarted);
     }
 
+    void OnDestroy() override
+    {
+        for (const MainObjectiveStatRecommendation& entry : m_ObjectiveStatRecommendation->Entries())
+            if (entry.MainObjectiveEvent)
+                entry.MainObjectiveEvent->ObjectiveStartedEvent.Unsubscribe(
+                    this, &RecommendedStatController::OnObjectiveStarted);
+    }
+
     void OnObjectiveStarted(Objective& objective)
     {
         for (const auto& [stat, level] : m_ObjectiveStatRecommendation->GetUpgradeStatWithLevelForObjective(objective))

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Data {
 namespace {
 
 /// The unrounded value of tier `step`.
@@ -29,7 +29,7 @@ double NextValue(const BasicStatTiers& rule, double last, int step, int tierCoun
 
 } // namespace
 
-std::vector<double> BasicStatTiers::GenerateTiers(int tierCount) const
+std::vector<double> BasicStatTiers::GenerateTiers(int tierCount)
 {
     double raw = m_BaseValue;
     std::vector<double> tiers{FormatValue(raw, m_ValueType)};
@@ -108,4 +108,4 @@ std::vector<double> StatTiers::GenerateTiers(int tierCount)
     return tiers;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

@@ -79,9 +79,6 @@ public:
 
     void LogAllStats() const;
 
-    int OverallStatScore = 0;
-    Event<> OnStatsUpdated;
-
 private:
     void OnSingletonEnabled() override;
     void OnStatUpgraded(Ref<UpgradableStatSo>) { CalculateStats(); }
@@ -97,18 +94,25 @@ private:
     Ref<PowerUpData> m_BonusAttackData;
     Ref<PowerUpData> m_BonusExpData;
     Ref<PowerUpData> m_BonusResourceData;
+    std::vector<Ref<IGlobalStatSource>> _statSources;
+    std::vector<StatValues> _sourceContribs;
     Ref<UpgradableStatSo> m_BlessingAttack;
     Ref<UpgradableStatSo> m_BlessingStorage;
     Ref<UpgradableStatSo> m_BlessingMovement;
+    int _waitingForSubsequentUpdateCount = 0;
+    StatValues _stats;
+
+public:
+    int OverallStatScore = 0;
+
+private:
     /// Each stat's weight in the score.
     StatsValueDictionary m_OverallStatModifiers;
     StatsValueDictionary m_StatMaxPercentCaps;
     StatDisplayDictionary m_CustomStatDisplayData;
 
-    std::vector<Ref<IGlobalStatSource>> _statSources;
-    std::vector<StatValues> _sourceContribs;
-    StatValues _stats;
-    int _waitingForSubsequentUpdateCount = 0;
+public:
+    Event<> OnStatsUpdated;
 };
 
 } // namespace Controllers

@@ -51,6 +51,7 @@ public:
     float CurrentRawValue() const { return GetTier(CurrentTier).Value; }
     /// With all multipliers and additions: the value that counts.
     float CurrentCombinedValue() const;
+    /// At or past the end: a tier saved under a longer table must not upgrade further.
     bool IsMax() const { return CurrentTier + 1 >= TierCount; }
     /// The tier is clamped to the table.
     const UpgradeStatTierData& GetTier(int tier) const;
@@ -108,18 +109,16 @@ public:
     OptionalRef<SaveSystemIntegerKey> m_SaveSystemKey;
     std::string m_Key;
     int TierCount = 0;
-    int CurrentTier = 0;
-    std::vector<UpgradeStatTierData> UpgradeStatTiers;
 
     OptionalRef<Sprite> Icon;
     OptionalRef<Sprite> StatIcon;
     std::string Label;
     LocalizedString LocalizedLabel;
-    LocalizedString LocalizedUpdateInfo;
     ValueType m_ValueType = ValueType::Integer;
     std::string ValueStringFormat = "F2";
     bool FormatAsPercentage = false;
     float VisualMultiplier = 1;
+    LocalizedString LocalizedUpdateInfo;
 
     bool AllowRewardedAdUpgrade = false;
     int RvStartFromTier = 0;
@@ -131,10 +130,20 @@ public:
     float m_ExtraMultiplier = 1;
     float m_TemporaryAddition = 0;
 
+private:
+    float _temporaryMultiplier = 1;
+
+public:
     /// Switches the locks on.
     bool m_IsLockedByAnother = false;
     std::vector<TierLock> m_TierLocks;
 
+private:
+    int _recommendedLevel = 0;
+
+public:
+    int CurrentTier = 0;
+    std::vector<UpgradeStatTierData> UpgradeStatTiers;
     /// Meat when unset.
     OptionalRef<Currency> PriceDefaultCurrency;
     StatTiers ValueTiersGenerator;
@@ -144,17 +153,13 @@ public:
     SecondaryCurrencyValuesForUpgradeGenerator BlueGemGenerator;
     SecondaryCurrencyValuesForUpgradeGenerator PearlCyanGenerator;
     SecondaryCurrencyValuesForUpgradeGenerator PearlBlackGenerator;
-    std::string m_GoogleSheetUrl;
-
     Event<> OnStatUpgraded;
+    std::string m_GoogleSheetUrl;
 
 private:
     int ClampTier(int tier) const;
     const TierLock* FindLock(int tier) const;
     const TierLock* FindLock(int tier, LockType type) const;
-
-    float _temporaryMultiplier = 1;
-    int _recommendedLevel = 0;
 };
 
 /// A stat that feeds one of the player's calculated stats.
