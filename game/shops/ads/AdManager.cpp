@@ -157,8 +157,8 @@ void AdManager::RefreshBannerState()
     if (_bannerRequested) {
         std::erase_if(_bannerSuppressors, [](const Ref<Object>& panel) { return !panel; });
         const bool visible = _bannerSuppressors.empty();
-        if (IsBannerVisible != visible) {
-            IsBannerVisible = visible;
+        if (_isBannerVisible != visible) {
+            _isBannerVisible = visible;
             if (!visible) {
                 if (_hasInitializedBanner)
                     AdsHelper::Banner::Hide();
@@ -169,16 +169,16 @@ void AdManager::RefreshBannerState()
                 }
                 AdsHelper::Banner::Show();
             }
-            BannerVisibilityChangedEvent.Raise(IsBannerVisible);
+            BannerVisibilityChangedEvent.Raise(_isBannerVisible);
         }
-    } else if (IsBannerVisible) {
-        IsBannerVisible = false;
+    } else if (_isBannerVisible) {
+        _isBannerVisible = false;
         if (_hasInitializedBanner)
             AdsHelper::Banner::Hide();
         BannerVisibilityChangedEvent.Raise(false);
     }
-    if (IsShowingBanner != _bannerRequested) {
-        IsShowingBanner = _bannerRequested;
+    if (_isShowingBanner != _bannerRequested) {
+        _isShowingBanner = _bannerRequested;
         BannerAdDisplayedEvent.Raise(_bannerRequested);
     }
 }

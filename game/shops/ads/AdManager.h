@@ -41,15 +41,18 @@ public:
     static float GetBannerHeight();
 
     /// Requested and not suppressed.
-    bool IsBannerVisible = false;
+    bool IsBannerVisible() const { return _isBannerVisible; }
     /// Requested.
-    bool IsShowingBanner = false;
+    bool IsShowingBanner() const { return _isShowingBanner; }
     Event<bool> BannerVisibilityChangedEvent;
     Event<bool> BannerAdDisplayedEvent;
     /// Not raised for a skip ticket.
     Event<> OnRewardedSuccess;
 
 private:
+    /// Layout tests set the request without the purchases a real request asks.
+    friend struct BannerStateSeam;
+
     void OnCreate() override;
     void ShowTestRewardedAd(RVAdID placement, Action onSuccess, Action onClose);
     void RefreshBannerState();
@@ -60,6 +63,8 @@ private:
     /// Each panel once; a destroyed one reads as empty and is purged.
     std::vector<Ref<Object>> _bannerSuppressors;
     bool _hasInitializedBanner = false;
+    bool _isBannerVisible = false;
+    bool _isShowingBanner = false;
 };
 
 } // namespace Controllers

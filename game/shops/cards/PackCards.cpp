@@ -112,9 +112,10 @@ void CurrencyPackUI::Update()
     if (!CurrencyPack || !CurrencyPack->IsFreePack || CurrencyPack->CanClaim)
         return;
     if (m_RemainingTimerTxt) {
-        const int64_t seconds = std::max<int64_t>(0, CurrencyPack->RemainingTicks / 10'000'000);
-        m_RemainingTimerTxt->SetText(
-            fmt::format("{:02}h.{:02}m.{:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60));
+        _tempTimeSpan = TimeSpan::FromTicks(std::max<int64_t>(0, CurrencyPack->RemainingTicks));
+        // Whole hours, so a wait of 100 hours or more keeps all its digits.
+        m_RemainingTimerTxt->SetText(fmt::format("{:02}h.{:02}m.{:02}s", _tempTimeSpan.ticks / TimeSpan::TicksPerHour,
+                                                 _tempTimeSpan.Minutes(), _tempTimeSpan.Seconds()));
     }
     CurrencyPack->RefreshValues();
 }
@@ -166,7 +167,7 @@ void CurrencyPackUI::PurchaseCurrency()
 
 void BundlePackUI::Setup(const BundlePack& bundlePack)
 {
-    _item = bundlePack.m_IAPItem;
+    _bundlePack = bundlePack;
     m_PackIcon->SetSprite(bundlePack.Sprite);
     m_PackNameTxt->SetText(bundlePack.LocalizedDisplayName);
     RefreshPriceVisual();
@@ -201,11 +202,14 @@ void BundlePackUI::Start()
     });
 }
 
-void BundlePackUI::RefreshPriceVisual() { m_CostTxt->SetText(PurchaseManager::Instance->GetPrice(_item)); }
+void BundlePackUI::RefreshPriceVisual()
+{
+    m_CostTxt->SetText(PurchaseManager::Instance->GetPrice(_bundlePack.m_IAPItem));
+}
 
 void BundlePackUI::OnClick()
 {
-    PurchaseManager::Instance->InitiatePurchase(_item, {this, [this] { CancelledPurchase(); }});
+    PurchaseManager::Instance->InitiatePurchase(_bundlePack.m_IAPItem, {this, [this] { CancelledPurchase(); }});
 }
 
 } // namespace Pelanor

@@ -73,6 +73,7 @@ private:
     OptionalRef<Image> _buttonImage;
     Color _buttonDefaultColor{1};
     bool _hasButtonLook = false;
+    TimeSpan _tempTimeSpan;
 };
 
 class BundlePackUI : public PackCard {
@@ -90,7 +91,7 @@ private:
     Ref<SceneObject> m_NoAdIconHolder;
     std::vector<Ref<CardViewBase>> m_ItemPreviews;
 
-    Ref<IAPItem> _item;
+    BundlePack _bundlePack;
 };
 
 } // namespace Pelanor

@@ -493,7 +493,9 @@ void ConfirmPowerUpBuyWindow::BeforeShow()
     if (!_powerUpData)
         return;
     const PowerUpData& powerUp = *_powerUpData;
-    // One template with the name in it, not two fragments around it: each language puts the name where it belongs.
+    // One template with the name in it, not two fragments joined by spaces and a Latin "?": that join would put
+    // spaces into Chinese, part a Korean particle from its noun, and end Arabic on the wrong question mark. The name
+    // is the translated one, so the sentence is in one language.
     m_MsgText->SetText(LocalizedIncrease.Get(powerUp.LocalizedName.GetOr(powerUp.m_DisplayName)));
     const PriceInfo& price = powerUp.GetNextStat().m_PriceInfo;
     m_PriceText->SetText(PriceText(price.Currency, price.Price));

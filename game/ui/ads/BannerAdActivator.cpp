@@ -112,7 +112,7 @@ class DummyBanner : public Component {
         if (m_BannerImage)
             m_BannerImage->SetActive(false);
         AdManager::Instance->BannerVisibilityChangedEvent.Subscribe(this, &DummyBanner::OnVisibilityChanged);
-        OnVisibilityChanged(AdManager::Instance->IsBannerVisible);
+        OnVisibilityChanged(AdManager::Instance->IsBannerVisible());
     }
 
     void OnDestroy() override

@@ -87,7 +87,7 @@ float SafeAreaBasedResizer::GetOffset()
     inset = std::max(inset, 0.0f);
 
     const bool reservesBanner = m_UseBannerPadding && m_PanelPinTo == PanelPinTo::Bottom && AdManager::Instance &&
-                                AdManager::Instance->IsShowingBanner;
+                                AdManager::Instance->IsShowingBanner();
     const float banner = reservesBanner ? AdManager::GetBannerHeight() : 0;
     const float occluded = banner > 0 && BannerCoversBottomInset ? std::max(inset, banner) : inset + banner;
     const float gap = inset > 0 ? GapDp : GapDp + NoInsetExtraGapDp;

@@ -66,7 +66,7 @@ TEST_F(Banner, RaisesEachChangeOnceAndOnlyWhatChanged)
         for (const auto& c : cases) {
             c.act();
             EXPECT_EQ(log.Take(), c.events) << c.step;
-            EXPECT_EQ(ads.IsBannerVisible, c.visible) << c.step;
+            EXPECT_EQ(ads.IsBannerVisible(), c.visible) << c.step;
         }
     });
 }
@@ -95,13 +95,13 @@ TEST_F(RemoveAds, EitherProductRemovesAdsOnceAndTakesTheBannerDown)
         int removals = 0;
         pack->OnAdsRemovedPurchased.Subscribe(&listener, [&] { ++removals; });
         ads.ShowBanner();
-        ASSERT_TRUE(ads.IsBannerVisible);
+        ASSERT_TRUE(ads.IsBannerVisible());
 
         pack->IAPItem_Old->OnPurchased.Raise();
         player.Advance(1);
         EXPECT_TRUE(SaveSystem::GetBool("ad_removed"));
         EXPECT_TRUE(PurchaseManager::Instance->HasPurchasedNoAds());
-        EXPECT_FALSE(ads.IsBannerVisible);
+        EXPECT_FALSE(ads.IsBannerVisible());
         EXPECT_EQ(removals, 1);
 
         pack->IAPItem->OnPurchased.Raise();
@@ -111,7 +111,7 @@ TEST_F(RemoveAds, EitherProductRemovesAdsOnceAndTakesTheBannerDown)
         BannerLog log;
         ads.ShowBanner();
         EXPECT_EQ(log.Take(), "");
-        EXPECT_FALSE(ads.IsBannerVisible);
+        EXPECT_FALSE(ads.IsBannerVisible());
     });
 }
 

@@ -60,13 +60,13 @@ TEST_F(TopUp, ABundleRemovesAdsOnceAndForGood)
         player.Tap("Simulated Store/Accept");
         player.Tap("Reward Panel/Collect", 6);
         player.Advance(2);
-        EXPECT_FALSE(AdManager::Instance->IsBannerVisible);
+        EXPECT_FALSE(AdManager::Instance->IsBannerVisible());
     });
     Start([](Player&) {
         EXPECT_TRUE(PurchaseManager::Instance->HasPurchasedNoAds() && Orvanta::User::NoAds());
         EXPECT_EQ(PurchaseManager::Instance->ShopData()->m_BundlePackList->m_Data[2].GetValidRewards().size(), 3u);
         AdManager::Instance->ShowBanner();
-        EXPECT_FALSE(AdManager::Instance->IsShowingBanner);
+        EXPECT_FALSE(AdManager::Instance->IsShowingBanner());
     });
 }
 

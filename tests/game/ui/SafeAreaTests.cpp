@@ -10,6 +10,19 @@
 
 using namespace Pelanor;
 
+namespace Pelanor::Controllers {
+
+/// The manager's own re-evaluation, minus the remove-ads question, which needs the whole shop loaded.
+struct BannerStateSeam {
+    static void Request(AdManager& ads, bool requested)
+    {
+        ads._bannerRequested = requested;
+        ads.RefreshBannerState();
+    }
+};
+
+} // namespace Pelanor::Controllers
+
 namespace {
 
 class SafeAreaTest : public EngineTest {
@@ -38,8 +51,8 @@ protected:
     {
         if (!AdManager::Instance)
             InstantiateYaml("{name: Ads, Pelanor.Controllers.AdManager: {}}");
-        AdManager::Instance->IsShowingBanner = shown;
-        AdManager::Instance->BannerAdDisplayedEvent.Raise(shown);
+        Controllers::BannerStateSeam::Request(*AdManager::Instance, shown);
+        ASSERT_EQ(AdManager::Instance->IsShowingBanner(), shown);
     }
 };
 

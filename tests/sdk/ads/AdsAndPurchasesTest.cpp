@@ -291,7 +291,7 @@ TEST_F(Ads, TheBannerWaitsForTheLastPanelThatSuppressesIt)
         ads.SuppressBanner(second);
         ads.ShowBanner();
         ads.UnsuppressBanner(first);
-        EXPECT_FALSE(ads.IsBannerVisible);
+        EXPECT_FALSE(ads.IsBannerVisible());
         Destroy(second);
         player.Step();
         ads.UnsuppressBanner(first);
