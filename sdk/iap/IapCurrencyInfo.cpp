@@ -44,13 +44,13 @@ std::optional<FakePricePrettyInfo> FakePricePrettyInfo::Of(std::string_view curr
 
 IapCurrencyInfoManager& IapCurrencyInfoManager::Instance()
 {
-    static IapCurrencyInfoManager* const instance = [] {
-        auto* manager = new IapCurrencyInfoManager();
-        manager->CollectCurrencyInfo(false);
-        manager->IsInited = true;
-        return manager;
-    }();
-    return *instance;
+    if (!_instance) {
+        // Lives until the process ends, like the table it holds.
+        _instance = new IapCurrencyInfoManager();
+        _instance->CollectCurrencyInfo(false);
+        _instance->IsInited = true;
+    }
+    return *_instance;
 }
 
 void IapCurrencyInfoManager::Init()

@@ -49,6 +49,7 @@ public:
     bool IsInited = false;
 
 private:
+    static inline IapCurrencyInfoManager* _instance = nullptr;
     OrderedMap<std::string, IapCurrencyInfo> _currencyInfoSet;
 };
 

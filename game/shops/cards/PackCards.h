@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "game/shops/catalogue/ShopData.h"
 
 namespace Engine {

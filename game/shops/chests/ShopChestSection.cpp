@@ -237,10 +237,11 @@ void LargeShopChestUI::On10XBuyButtonClick()
 void SmallShopChestUI::OnCreate()
 {
     Base::OnCreate();
+    _rectTransform = RectOf(this);
     m_ADButton->OnClick.Subscribe(this, &SmallShopChestUI::OnAdButtonClick);
 }
 
-Ref<RectTransform> SmallShopChestUI::GetRectTransform() const { return RectOf(this); }
+Ref<RectTransform> SmallShopChestUI::GetRectTransform() const { return _rectTransform; }
 
 void SmallShopChestUI::SetChestData(Ref<Pelanor::ShopChestData> chestData)
 {
@@ -275,10 +276,11 @@ void SmallShopChestUI::Update()
     if (!m_RemainingTimeTxt->GetSceneObject()->IsActiveSelf())
         return;
     const auto& labels = LocalizationManager::Instance->AchievementFields;
-    const int64_t seconds = std::max<int64_t>(0, _chestData->RemainingTicks / 10'000'000);
-    m_RemainingTimeTxt->SetText(fmt::format("{:02}{}.{:02}{}.{:02}{}", seconds / 3600, labels.HoursShort.Get(),
-                                            seconds / 60 % 60, labels.MinutesShort.Get(), seconds % 60,
-                                            labels.SecondsShort.Get()));
+    _tempTimeSpan = TimeSpan::FromTicks(std::max<int64_t>(0, _chestData->RemainingTicks));
+    // Total hours, which may pass 24.
+    m_RemainingTimeTxt->SetText(fmt::format("{:02}{}.{:02}{}.{:02}{}", _tempTimeSpan.ticks / TimeSpan::TicksPerHour,
+                                            labels.HoursShort.Get(), _tempTimeSpan.Minutes(), labels.MinutesShort.Get(),
+                                            _tempTimeSpan.Seconds(), labels.SecondsShort.Get()));
 }
 
 void SmallShopChestUI::OnAdButtonClick()

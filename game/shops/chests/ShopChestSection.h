@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/ui/UIPanel.h"
 #include "game/shops/screen/IShopSection.h"
@@ -102,6 +103,9 @@ private:
     OptionalRef<SceneObject> m_RemainingTimeHolder;
     Ref<SceneObject> m_PityPanel;
     Ref<Text> m_PityText;
+
+    Ref<RectTransform> _rectTransform;
+    TimeSpan _tempTimeSpan;
 };
 
 /// The shop's chests, a card each.

@@ -254,7 +254,8 @@ void ShopChestTutorial::OnChestFocusComplete()
     const Ref<SmallShopChestUI> card = CurrentCard();
     _startedTutorialByObjective = false;
     const Ref<Button> key = card ? card->GetKeyButton() : nullptr;
-    // A card without keys hides its key button: there is nothing to point at.
+    // A card without keys hides its key button; a spotlight on it would leave the shop dimmed and blocked with
+    // nothing to tap.
     if (!key || !key->GetSceneObject()->IsActiveInHierarchy())
         return EndGuidance();
     key->OnClick.Unsubscribe(this, &ShopChestTutorial::OnClickedKeyButton);
