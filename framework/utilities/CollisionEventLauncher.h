@@ -27,7 +27,8 @@ private:
 
     bool m_UseAdvanceCheckForExit = false;
 
-    // Holds the stay notices of this step and of the last one.
+    // `_inTouch` and `_inTouchPrevious`, the stay notices of this step and of the last one, in the tracker that the
+    // trigger launcher shares, so that both infer exits alike.
     ContactTracker<Collision> _contacts;
     RoutineHandle _exitCheck;
 };

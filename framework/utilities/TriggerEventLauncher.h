@@ -34,7 +34,8 @@ private:
     /// Also reports those that are switched off while inside, for which physics sends no exit.
     bool m_UseAdvanceCheckForExit = false;
 
-    // Holds the stay notices of this step and of the last one.
+    // `_inTouch` and `_inTouchPrevious`, the stay notices of this step and of the last one, in the tracker that the
+    // collision launcher shares, so that both infer exits alike.
     ContactTracker<Ref<Collider>> _contacts;
     RoutineHandle _exitCheck;
     std::vector<Ref<Collider>> _selfColliders;

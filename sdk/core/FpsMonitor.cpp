@@ -70,9 +70,12 @@ void FpsMonitor::CountFrame()
     maxFps = std::max(maxFps, fps);
     totalTime = RealTime() - startTime - totalPauseDuration;
 
-    const bool wasLow = std::exchange(isLowFpsTriggered, fps < targetFps);
-    if (isLowFpsTriggered && !wasLow)
+    if (fps >= targetFps) {
+        isLowFpsTriggered = false;
+    } else if (!isLowFpsTriggered) {
         OnLowFpsEvent(totalTime);
+        isLowFpsTriggered = true;
+    }
 }
 
 } // namespace OvPerformance
