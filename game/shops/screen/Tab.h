@@ -44,11 +44,14 @@ public:
     Ref<Button> TabButton;
     Ref<Pelanor::TabContent> TabContent;
     OptionalRef<SceneObject> ActiveVisual, LockedVisual;
-    bool IsUnlocked = false;
-    Event<> OnUnlock;
 
 private:
     OptionalRef<Image> m_Bg;
+
+public:
+    /// Not saved: every load starts locked and checks again.
+    bool IsUnlocked = false;
+    Event<> OnUnlock;
 };
 
 class TabMenu : public Component {

@@ -73,6 +73,9 @@ void UIParticle::FillMesh(UIMesh& mesh)
 {
     if (!IsActiveAndEnabled() || !particle)
         return;
+    // The live particles are read in place, so no copy buffer is kept. The engine's systems play a sheet straight
+    // through once (no frame curves or start frame), simulate in local or world space only and have no scaling modes:
+    // a particle's age is its place on the sheet, and positions need no canvas scaling.
     const std::span<const Engine::Particle> live = particle->Particles();
     if (live.empty())
         return;
