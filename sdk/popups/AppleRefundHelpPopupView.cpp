@@ -80,13 +80,14 @@ void AppleRefundHelpPopupView::Init()
 
 void AppleRefundHelpPopupView::Show(Action onClickOk, Action onClickLink)
 {
-    if (std::exchange(_isVisible, true))
+    if (_isVisible)
         return;
     _onClickBtnOK = onClickOk;
     _onClickBtnAppleLink = onClickLink;
     RefreshLocalization();
     SetObjectActive(true);
     _showHideDirector->Show({this, [this] { _lockedButtons = false; }});
+    _isVisible = true;
 }
 
 void AppleRefundHelpPopupView::Hide()
