@@ -8,6 +8,7 @@ REGISTER(CollisionEventLauncher, m_UseAdvanceCheckForExit);
 
 void CollisionEventLauncher::OnEnable()
 {
+    // A check still running from an earlier enable would report every exit twice.
     if (m_UseAdvanceCheckForExit && !_exitCheck.IsRunning())
         _exitCheck = StartRoutine(CheckForExits());
 }

@@ -24,6 +24,7 @@ void TriggerEventLauncher::SetAllSelfCollidersAsEnabled(bool enabled)
 
 void TriggerEventLauncher::OnEnable()
 {
+    // A check still running from an earlier enable would report every exit twice.
     if (m_UseAdvanceCheckForExit && !_exitCheck.IsRunning())
         _exitCheck = StartRoutine(CheckForExits());
 }
