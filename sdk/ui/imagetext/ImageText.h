@@ -106,12 +106,16 @@ public:
     void OnTerminate() override;
 
     OptionalRef<Image> _imageText;
-    OptionalRef<PunctuationControlModule> _punctuationControlModule;
 
 private:
     CharacterType _characterType = CharacterType::None;
     OptionalRef<Transform> _initParent;
     OptionalRef<RectTransform> _rtf;
+
+public:
+    OptionalRef<PunctuationControlModule> _punctuationControlModule;
+
+private:
     Vec2 _pivot{0};
     bool m_SetUp = false;
 };

@@ -83,13 +83,15 @@ public:
     OptionalRef<Button> _btnClick;
     OptionalRef<CustomScrollView> _scrollView;
     OptionalRef<ScrollItemComponent> _template;
-    int _testItemCount = 3;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
     std::vector<TestDataItem> _testDataList;
+
+public:
+    int _testItemCount = 3;
 };
 
 /// A plain cell: labels, an icon and a button.
