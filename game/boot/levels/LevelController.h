@@ -64,17 +64,6 @@ public:
     // Plain fields that only this controller assigns, at creation: an accessor of the same name would hide
     // the component type of that name in every class that reads it.
     Ref<Pelanor::PlayerEntity> PlayerEntity;
-    Ref<Pelanor::PlayerLocomotion> PlayerLocomotion;
-    Ref<Pelanor::PlayerAttackController> PlayerAttackController;
-    Ref<Pelanor::PlayerAttackStrategy> PlayerAttackStrategy;
-    Ref<CargoStorage> PlayerStorage;
-
-    GameStates GameState = GameStates::Started;
-    Event<GameStates> GameStateChangeEvent;
-    bool IsGameplaySceneLoaded = false;
-    bool IsLevelLoaded = false;
-    /// Scaled seconds since each was reset.
-    float QuestTimer = 0, AreaTimer = 0, ObjectiveTimer = 0;
 
 private:
     void OnCreate() override;
@@ -97,6 +86,20 @@ private:
     Ref<Currency> m_Xp;
     Ref<PlaylistController> m_DefaultPlayListController;
 
+public:
+    Ref<Pelanor::PlayerLocomotion> PlayerLocomotion;
+    Ref<Pelanor::PlayerAttackController> PlayerAttackController;
+    Ref<Pelanor::PlayerAttackStrategy> PlayerAttackStrategy;
+    Ref<CargoStorage> PlayerStorage;
+
+    GameStates GameState = GameStates::Started;
+    Event<GameStates> GameStateChangeEvent;
+    /// Scaled seconds since each was reset.
+    float QuestTimer = 0, AreaTimer = 0, ObjectiveTimer = 0;
+    bool IsGameplaySceneLoaded = false;
+    bool IsLevelLoaded = false;
+
+private:
     std::vector<Ref<WallBlock>> _wallBlocks;
 };
 

@@ -50,13 +50,6 @@ public:
     /// Resets the progress and kills every tween of the process.
     static void CleanUp();
 
-    float ProgressValue = 0;
-    Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
-    Event<> OnAllSceneLoadingProcessCompleted;
-    bool IsLoading = false;
-    /// The load ended without completing, and no process is awaited any more.
-    Event<> OnLoadFailed;
-
 private:
     using Operation = std::shared_ptr<SceneOperation>;
 
@@ -79,8 +72,22 @@ private:
 
     int _waitingForProcessCount = 0;
     int _TotalProcessCount = 0;
+
+public:
+    float ProgressValue = 0;
+
+private:
     float _sceneLoadingProgress = 0;
     Action _onSceneLoaded;
+
+public:
+    Event<> OnAllSceneLoadedButWaitingOnProcessCompleted;
+    Event<> OnAllSceneLoadingProcessCompleted;
+    bool IsLoading = false;
+    /// The load ended without completing, and no process is awaited any more.
+    Event<> OnLoadFailed;
+
+private:
     std::vector<Ref<Scene>> _loadedAddressableScenes;
 };
 

@@ -26,8 +26,6 @@ public:
     void SetProgression(float progress) { _downloadProgress = Math::Clamp01(progress); }
     void UpdateLoadingText();
 
-    bool IsShowing = false;
-
 private:
     void OnCreate() override;
     void Update() override;
@@ -37,6 +35,10 @@ private:
     float m_LoadingBarSpeed = 40;
     Ref<Text> m_LoadingText;
 
+public:
+    bool IsShowing = false;
+
+private:
     float _targetProgress = 0;
     bool _isShowingDownloadProgress = false;
     float _downloadProgress = 0;

@@ -17,8 +17,6 @@ public:
     void RegisterPopup(Ref<IStartingPopup> popup);
     void ShowStartingPopups();
 
-    bool IsCurrentlyRunning = false;
-
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
@@ -35,6 +33,9 @@ private:
     float m_DelayBetweenPopups = 0.5f;
 
     int _currentPopupIndex = 0;
+
+public:
+    bool IsCurrentlyRunning = false;
 };
 
 } // namespace Pelanor
