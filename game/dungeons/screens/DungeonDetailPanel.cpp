@@ -29,14 +29,13 @@ namespace {
 
 DungeonManager& Rules() { return *DungeonManager::Instance; }
 
-// The refusal floats up from the button that was tapped.
-void ShowToast(ToasterButton& toaster, std::string text)
+} // namespace
+
+void DungeonDetailPanel::ShowToast(ToasterButton& toaster, std::string text)
 {
     toaster.SetToasterText(std::move(text));
     toaster.PlayToaster();
 }
-
-} // namespace
 
 void DungeonDetailPanel::Initialize()
 {

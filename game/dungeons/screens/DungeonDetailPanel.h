@@ -90,27 +90,35 @@ private:
     void SetTierResetTimerText(int64_t remainingTicks);
     std::string FoundMessage() const;
     bool TryShowClearLimitToast(ToasterButton& toaster) const;
+    /// The refusal floats up from the button that was tapped.
+    static void ShowToast(ToasterButton& toaster, std::string text);
     void OnEnterButtonClicked();
     void OnSweepButtonClicked();
 
-    OptionalRef<Text> m_AreaText, m_MessageText, m_TierResetTimerText;
-    Ref<Text> m_NameText, m_SweepCostText, m_EnterCostText;
-    OptionalRef<Image> m_CreatureImage, m_CreatureGlow, m_TierSlotImage, m_TierSkullImage;
-    OptionalRef<RectTransform> m_TierVisualRoot, m_RewardsHeader;
-    Ref<RectTransform> m_RewardRow;
-    float m_ContentTransitionSpeed = 1.5f;
+    OptionalRef<Text> m_AreaText;
+    Ref<Text> m_NameText;
+    OptionalRef<Text> m_MessageText;
+    OptionalRef<Image> m_CreatureImage, m_CreatureGlow;
+    OptionalRef<RectTransform> m_RewardsHeader;
     Ref<UIArrowStepper> m_TierStepper;
+    OptionalRef<RectTransform> m_TierVisualRoot;
+    OptionalRef<Image> m_TierSlotImage, m_TierSkullImage;
     /// By tier.
     std::vector<OptionalRef<Sprite>> m_TierSlotSprites = std::vector<OptionalRef<Sprite>>(5),
                                      m_TierSkullSprites = std::vector<OptionalRef<Sprite>>(5);
     /// Each one's parent is a dot. More are cloned from the first.
     std::vector<Ref<Image>> m_TierIndicatorActiveImages;
+    OptionalRef<Text> m_TierResetTimerText;
+    Ref<RectTransform> m_RewardRow;
     Ref<Transform> m_RewardCardParent;
     Prefab<CardViewBase> m_RewardCardTemplate;
     Ref<Button> m_SweepButton, m_EnterButton;
     Ref<ToasterButton> m_SweepToaster, m_EnterToaster;
     OptionalRef<Dravenhold::ShineOnInteractable> m_SweepShiny;
+    Ref<Text> m_SweepCostText, m_EnterCostText;
+
     Color m_NotEnoughCostColor{1, 0.3529412f, 0.2901961f, 1};
+    float m_ContentTransitionSpeed = 1.5f;
     LocalizedString m_TierFormat, m_FoundMessageFormat, m_LockedTierFormat, m_SweepCostFormat, m_EnterCostFormat,
         m_SweepFreeLabel, m_EnterFreeLabel, m_SweepLockedLabel, m_EnterLockedLabel, m_TierLimitMessageFormat;
 

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ButtonClickPop.h"
@@ -45,16 +46,19 @@ void DungeonHubUIFx::ResolveTargets()
     for (auto [field, name] : {std::pair{&m_Header, "Header"},
                                {&m_Title, "Title"},
                                {&m_TicketCounter, "Ticket Balance"},
+                               {&m_DetailPanel, "Detail Panel"},
                                {&m_CloseButton, "Button_Back"},
                                {&m_Map, "Map"}})
         if (!*field)
             *field = find(name);
-    if (!m_DetailPanel)
-        if (const Ref<RectTransform> card = find("Detail Panel"))
-            m_DetailPanel = card->GetComponent<DungeonDetailPanel>();
     if (!m_Fade)
         if (const Ref<Transform> fade = GetTransform()->Find("Fade"))
-            m_Fade = RectOf(fade);
+            m_Fade = fade->GetComponent<CanvasGroup>();
+}
+
+Ref<DungeonDetailPanel> DungeonHubUIFx::DetailCard() const
+{
+    return m_DetailPanel ? m_DetailPanel->GetComponent<DungeonDetailPanel>() : nullptr;
 }
 
 void DungeonHubUIFx::OnDisable()
@@ -67,7 +71,7 @@ void DungeonHubUIFx::BeginStep()
 {
     ResolveTargets();
     for (const Ref<RectTransform>& part : std::initializer_list<Ref<RectTransform>>{
-             m_Header, m_Title, m_TicketCounter, RectOf(m_DetailPanel), m_CloseButton})
+             m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton})
         _moves.Remember(part, true, false, false);
     _moves.Stop();
 }
@@ -75,8 +79,9 @@ void DungeonHubUIFx::BeginStep()
 void DungeonHubUIFx::PrepareEntry()
 {
     BeginStep();
-    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
-    _moves.Show(m_Fade, 1);
+    const Ref<RectTransform> detail = m_DetailPanel;
+    if (m_Fade)
+        m_Fade->SetAlpha(1);
     _moves.Place(m_Header, HeaderAway);
     _moves.Place(m_Title, Home);
     _moves.Place(m_TicketCounter, {300, 0});
@@ -97,12 +102,14 @@ void DungeonHubUIFx::PrepareEntry()
 void DungeonHubUIFx::PrepareBoundEntry()
 {
     ResetEntryContents();
+    if (!DetailCard())
+        return;
     for (const Ref<RectTransform>& card : GetEntryRewardCards()) {
         _moves.Size(card, Gone);
         card->SetLocalEuler({0, 0, HomeRotationOf(card) - 12});
     }
-    if (m_DetailPanel)
-        m_DetailPanel->PrepareEntryReveal();
+    if (const Ref<DungeonDetailPanel> card = DetailCard())
+        card->PrepareEntryReveal();
 }
 
 float DungeonHubUIFx::HomeRotationOf(const Ref<RectTransform>& card)
@@ -119,12 +126,13 @@ std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() co
         {"Enter Button"},
     };
     std::vector<std::vector<Ref<RectTransform>>> groups;
-    if (!m_DetailPanel)
+    const Ref<DungeonDetailPanel> card = DetailCard();
+    if (!card)
         return groups;
     for (const auto& group : names) {
         std::vector<Ref<RectTransform>>& parts = groups.emplace_back();
         for (std::string_view name : group)
-            if (const Ref<RectTransform> part = RectOf(m_DetailPanel->GetTransform()->FindDescendant(name)))
+            if (const Ref<RectTransform> part = RectOf(card->GetTransform()->FindDescendant(name)))
                 parts.push_back(part);
     }
     return groups;
@@ -133,9 +141,10 @@ std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() co
 std::vector<Ref<RectTransform>> DungeonHubUIFx::GetEntryRewardCards() const
 {
     std::vector<Ref<RectTransform>> cards;
-    if (!m_DetailPanel)
+    const Ref<DungeonDetailPanel> detail = DetailCard();
+    if (!detail)
         return cards;
-    for (const Ref<CardViewBase>& card : m_DetailPanel->GetComponentsInChildren<CardViewBase>(Inactive::Include))
+    for (const Ref<CardViewBase>& card : detail->GetComponentsInChildren<CardViewBase>(Inactive::Include))
         if (card->GetSceneObject()->IsActiveSelf())
             cards.push_back(RectOf(card));
     return cards;
@@ -155,9 +164,10 @@ void DungeonHubUIFx::ResetEntryContents()
 void DungeonHubUIFx::PlayEntry(Action onComplete)
 {
     BeginStep();
-    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
+    const Ref<RectTransform> detail = m_DetailPanel;
     Sequence entry = _moves.Begin(this, m_SpeedMultiplier);
-    _moves.Fade(m_Fade, 0, {0, 0.42f, OutQuad});
+    if (m_Fade)
+        entry.Insert(0, Tween::Fade(m_Fade, 0, 0.42f));
     if (m_Map)
         entry.Insert(0, Tween::Scale(m_Map, Vec3(1), m_MapDuration).SetEase(OutQuart));
     _moves.Move(m_Header, {0, -12}, {0.12f, 0.392f});
@@ -177,8 +187,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     _moves.Scale(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
     _moves.Scale(m_CloseButton, Full, {1.349f, 0.161f});
     AnimateEntryContents();
-    if (m_DetailPanel)
-        m_DetailPanel->AppendEntryReveal(entry);
+    if (const Ref<DungeonDetailPanel> card = DetailCard())
+        card->AppendEntryReveal(entry);
 
     // Without markers the marker rule still counts its first slot.
     float end = std::max(m_EntryDuration, 0.82f + 0.52f);
@@ -190,8 +200,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     StartArrowIdles();
     entry.AppendInterval(std::max(0.f, end - entry.Duration())).OnComplete(this, [=, this] {
         SetClosePop(true);
-        if (m_DetailPanel)
-            m_DetailPanel->ResumeCreatureIdle();
+        if (const Ref<DungeonDetailPanel> card = DetailCard())
+            card->ResumeCreatureIdle();
         onComplete();
     });
 }
@@ -223,7 +233,7 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
     SetClosePop(false);
     if (m_CloseButton)
         Tween::KillOf(m_CloseButton);
-    const Ref<RectTransform> detail = RectOf(m_DetailPanel);
+    const Ref<RectTransform> detail = m_DetailPanel;
     Sequence exit = _moves.Begin(this, m_SpeedMultiplier);
     _moves.Scale(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
     _moves.Scale(m_CloseButton, Gone, {0.09f, 0.21f, InBack});
@@ -236,7 +246,8 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
     _moves.Scale(m_Header, Gone, {0.18f, 0.46f, InBack});
     if (m_Map)
         exit.Insert(0, Tween::Scale(m_Map, Vec3(1.12f), 0.7f).SetEase(InOutCubic));
-    _moves.Fade(m_Fade, 1, {0.42f, 0.38f, OutQuad});
+    if (m_Fade)
+        exit.Insert(0.42f, Tween::Fade(m_Fade, 1, 0.38f));
     for (int i = 0; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(false))
         marker->PlayExit(0.03f * i++, m_SpeedMultiplier);
     return exit.AppendInterval(std::max(0.f, m_ExitDuration - exit.Duration())).AppendCallback(this, [=] {
@@ -248,8 +259,8 @@ void DungeonHubUIFx::PlaySelectionTransition()
 {
     if (!m_DetailPanel)
         return;
-    Tween::KillOf(m_DetailPanel->GetTransform());
-    Tween::Scale(m_DetailPanel->GetTransform(), 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
+    Tween::KillOf(m_DetailPanel);
+    Tween::Scale(m_DetailPanel, 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
 }
 
 std::vector<Ref<DungeonHubMarker>> DungeonHubUIFx::GetActiveMarkers(bool selectedLast) const
@@ -286,8 +297,10 @@ void DungeonHubUIFx::StopArrowIdles()
 
 void DungeonHubUIFx::SetClosePop(bool enabled)
 {
-    if (const Ref<ButtonClickPop> pop = m_CloseButton ? m_CloseButton->GetComponent<ButtonClickPop>() : nullptr)
-        pop->SetEnabled(enabled);
+    if (!_closePop && m_CloseButton)
+        _closePop = m_CloseButton->GetComponent<ButtonClickPop>();
+    if (_closePop)
+        _closePop->SetEnabled(enabled);
 }
 
 } // namespace Pelanor

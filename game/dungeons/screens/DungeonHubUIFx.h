@@ -2,6 +2,10 @@
 
 #include "game/dungeons/screens/Choreography.h"
 
+namespace Kestra::UI {
+class ButtonClickPop;
+}
+
 namespace Pelanor {
 
 namespace Dungeon::UI {
@@ -48,8 +52,11 @@ private:
     void StopArrowIdles();
     void SetClosePop(bool enabled);
 
-    OptionalRef<RectTransform> m_Header, m_Title, m_TicketCounter, m_CloseButton, m_Map, m_Fade;
-    OptionalRef<DungeonDetailPanel> m_DetailPanel;
+    /// The card itself sits on the detail panel's object.
+    Ref<DungeonDetailPanel> DetailCard() const;
+
+    OptionalRef<RectTransform> m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton, m_Map;
+    OptionalRef<CanvasGroup> m_Fade;
     float m_MapDuration = 1.35f, m_EntryDuration = 1.6f, m_ExitDuration = 0.82f;
     float m_SpeedMultiplier = 1.5f;
 
@@ -57,6 +64,7 @@ private:
     /// Of the reward cards, which tilt as they pop.
     OrderedMap<Ref<RectTransform>, float> _entryHomeRotations;
     Tween _arrowIdle;
+    OptionalRef<Kestra::UI::ButtonClickPop> _closePop;
 };
 
 } // namespace Dungeon::UI
