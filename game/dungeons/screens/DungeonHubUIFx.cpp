@@ -70,8 +70,8 @@ void DungeonHubUIFx::OnDisable()
 void DungeonHubUIFx::BeginStep()
 {
     ResolveTargets();
-    for (const Ref<RectTransform>& part : std::initializer_list<Ref<RectTransform>>{
-             m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton})
+    for (const Ref<RectTransform>& part :
+         std::initializer_list<Ref<RectTransform>>{m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton})
         _moves.Remember(part, true, false, false);
     _moves.Stop();
 }

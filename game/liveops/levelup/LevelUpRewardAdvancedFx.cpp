@@ -29,7 +29,8 @@ float PopHeight(float seconds)
 REGISTER(LevelUpRewardAdvancedFx, m_Duration, m_TitleBarDuration, m_LevelUpSpinDuration, m_LevelUpKickDuration,
          m_RewardItemInterval, m_RewardPanelShowDuration, m_StateUpgradeDuration, m_RewardRevealAnimation,
          m_RewardRevealDelay, m_ButtonAnimation, m_RewardUIHiddenAnchoredY, m_RewardUIShownAnchoredY,
-         m_RewardUIShownHeight, m_LevelRevealParticle, m_BackgroundParticle, m_StarBurstParticle, ButtonEase, m_UI);
+         m_RewardUIShownHeight, m_LevelRevealParticle, m_BackgroundParticle, m_StarBurstParticle, ButtonEase,
+         ShowUpdatedStatePanel, m_UI);
 
 void LevelUpRewardAdvancedFx::KillActiveAnimations()
 {

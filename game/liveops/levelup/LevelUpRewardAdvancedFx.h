@@ -61,6 +61,8 @@ private:
     float m_RewardUIShownHeight = 505;
     Ref<ParticleSystem> m_LevelRevealParticle, m_BackgroundParticle, m_StarBurstParticle;
     Ease ButtonEase = Ease::OutBack;
+    /// Set in the scene; the stats panel keeps its size, so nothing reads it.
+    Ease ShowUpdatedStatePanel = Ease::OutBack;
     UIRefs m_UI;
 
     int _mainScore = 0, _gain = 0;

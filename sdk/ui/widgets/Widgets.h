@@ -47,9 +47,10 @@ class UISimpleRectMatchScaler : public Component {
     ENGINE_TYPE(UISimpleRectMatchScaler, Component)
 
 public:
-    void Start() override;
-
     EMatchMode _matchMode = EMatchMode::Expand;
+
+private:
+    void Start() override;
 };
 
 /// Spins its element about the view axis.
@@ -60,11 +61,12 @@ public:
     float RotationSpeed() const { return _rotationSpeed; }
     void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
     float Angle() const { return _rot; }
-    void Update() override;
 
     float _rotationSpeed = 0;
 
 private:
+    void Update() override;
+
     float _rot = 0;
 };
 
@@ -77,14 +79,14 @@ class FlowingRawImage : public Component {
     ENGINE_TYPE(FlowingRawImage, Component)
 
 public:
-    void Start() override;
-    void Update() override;
-
     OptionalRef<RawImage> _rawImage;
     float _flowingSpeed_X = -0.1f;
     float _flowingSpeed_Y = 0.1f;
 
 private:
+    void Start() override;
+    void Update() override;
+
     Rect _uvRect{0, 0, 1, 1};
 };
 
@@ -95,10 +97,8 @@ class SafeAreaFitter : public Component {
     ENGINE_TYPE(SafeAreaFitter, Component)
 
 public:
-    void OnCreate() override { rectTransform = RectOf(this); }
-    void LateUpdate() override;
-
     bool isOuter = false;
+    /// `AreaType` flags, kept as their number so that any mix of sides loads from content.
     int type = static_cast<int>(AreaType::Vertical);
     OptionalRef<RectTransform> rectTransform;
     double stampSet = -1;
@@ -111,6 +111,8 @@ public:
     static inline Vec2 ratioMin{0}, ratioMax{0};
 
 private:
+    void OnCreate() override { rectTransform = RectOf(this); }
+    void LateUpdate() override;
     static void Recompute(double stamp);
     void Fit(double stamp);
 };

@@ -2,6 +2,7 @@
 #include "game/boot/levelup/LevelUpActionsController.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/StatsManager.h"
+#include "game/liveops/levelup/LevelUpRewardDataContainer.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -21,6 +22,18 @@ public:
 REGISTER(WaitingAction);
 
 } // namespace
+
+// Reaching level 2 grants the first group; past the list, the last one again.
+TEST(LevelUpStatRewards, TheGroupFollowsTheLevelReached)
+{
+    LevelUpRewardData data;
+    EXPECT_EQ(data.GroupFor(2), nullptr);
+    data.m_StatRewardGroups.resize(1);
+    EXPECT_EQ(data.GroupFor(7), &data.m_StatRewardGroups[0]) << "one group serves every level";
+    data.m_StatRewardGroups.resize(3);
+    for (const auto [level, index] : {std::pair{1, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 2}, {40, 2}})
+        EXPECT_EQ(data.GroupFor(level), &data.m_StatRewardGroups[index]) << "level " << level;
+}
 
 TEST_F(LevelUpTest, RaisesTheStatsAndPaysItsRewards)
 {
