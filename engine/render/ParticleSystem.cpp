@@ -46,8 +46,9 @@ LOOP_SYSTEM(Effects, UpdateParticles);
 
 REGISTER(ParticleSystem, Duration, Delay, Loop, PlayOnEnable, Prewarm, UnscaledTime, Manual, WhenDone, Burst, Rate,
          RateOverDistance, MaxParticles, Shape, Radius, Angle, Box, Life, Speed, Rotation, Spin, Velocity, Gravity,
-         Drag, Orbit, WorldSpace, Look, Sheet, Tiles, SheetRow, Size, Stretch, Flip, Colors, SizeOverLife,
-         ColorOverLife, FadeOut, Facing, Additive, DrawInWorld, OnFinished, PlayAll, RestartAll, StopAll, Emit);
+         Drag, Orbit, WorldSpace, Look, Sheet, Tiles, SheetRow, FrameOverTime, StartFrame, Size, Stretch, Flip, Colors,
+         SizeOverLife, ColorOverLife, FadeOut, Facing, Additive, DrawInWorld, OnFinished, PlayAll, RestartAll, StopAll,
+         Emit);
 
 ParticleSystem::ParticleSystem() { CastShadows = false; }
 
@@ -295,12 +296,23 @@ Color ParticleSystem::ColorOf(const Particle& particle) const
     return FadeOut > 0 ? color.WithAlpha(color.a * Math::Clamp01((1 - life) / FadeOut)) : color;
 }
 
+float ParticleSystem::SheetPosition(float life) const
+{
+    if (FrameOverTime.keys.empty() && StartFrame.keys.empty())
+        return life;
+    float place = FrameOverTime.keys.empty() ? life : FrameOverTime.Evaluate(life);
+    if (!StartFrame.keys.empty())
+        place += StartFrame.Evaluate(life);
+    // Past the end the sheet starts over.
+    return Math::Clamp01(place - std::floor(place));
+}
+
 Rect ParticleSystem::UvOf(const Particle& particle) const
 {
     if (!Sheet)
         return Stamps::UvOf(Look);
     const Vec2i tiles = glm::max(Tiles, Vec2i(1));
-    const float life = particle.age / particle.lifetime;
+    const float life = SheetPosition(particle.age / particle.lifetime);
     const int frame = SheetRow >= 0 ? static_cast<int>(life * tiles.x) % tiles.x + SheetRow % tiles.y * tiles.x
                                     : static_cast<int>(life * tiles.x * tiles.y);
     const Vec2 size = 1.0f / Vec2(tiles);

@@ -62,6 +62,8 @@ public:
     std::span<const Particle> Particles() const { return m_Particles; }
     Vec2 SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
+    /// The place on the sheet, from 0 to 1, at a point of a particle's life from 0 to 1.
+    float SheetPosition(float life) const;
     Rect UvOf(const Particle& particle) const;
     Ref<Texture> GetTexture() const;
     /// Adds a quad for each particle, with straight alpha, facing whoever sees `right` and `up` as such. `toTarget`
@@ -108,6 +110,11 @@ public:
     Vec2i Tiles{1};
     /// With several `Tiles`: -1 plays every tile, a row number (from the top) only that row's.
     int SheetRow = -1;
+    /// With several `Tiles`: the place on the sheet over a particle's life, from 0 to 1; empty plays it straight
+    /// through once.
+    Curve FrameOverTime;
+    /// With several `Tiles`: the place on the sheet added to that, over the particle's life; empty adds nothing.
+    Curve StartFrame;
     Vec2 Size{0.3f};
     /// Height over width.
     float Stretch = 1;

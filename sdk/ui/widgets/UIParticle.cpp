@@ -73,9 +73,8 @@ void UIParticle::FillMesh(UIMesh& mesh)
 {
     if (!IsActiveAndEnabled() || !particle)
         return;
-    // The live particles are read in place, so no copy buffer is kept. The engine's systems play a sheet straight
-    // through once (no frame curves or start frame), simulate in local or world space only and have no scaling modes:
-    // a particle's age is its place on the sheet, and positions need no canvas scaling.
+    // The live particles are read in place, so no copy buffer is kept. The engine's systems simulate in local or
+    // world space only and have no scaling modes, so positions need no canvas scaling.
     const std::span<const Engine::Particle> live = particle->Particles();
     if (live.empty())
         return;
@@ -94,7 +93,8 @@ void UIParticle::FillMesh(UIMesh& mesh)
             position = self->InverseTransformPoint(system->TransformPoint(position));
         Rect uv{0, 0, 1, 1};
         if (multiTile)
-            uv = SheetFrame(particle->Tiles, one.lifetime > 0 ? one.age / one.lifetime : 0, particle->SheetRow);
+            uv = SheetFrame(particle->Tiles, particle->SheetPosition(one.lifetime > 0 ? one.age / one.lifetime : 0),
+                            particle->SheetRow);
         const Vec2 half = particle->SizeOf(one) / 2.0f;
         const std::array<Vec2, 4> corners = Corners(Vec2(position), half, one.rotation);
         const Color color = particle->ColorOf(one);
