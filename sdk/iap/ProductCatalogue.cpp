@@ -69,6 +69,8 @@ constexpr RawData Table[] = {
     {"pelanor.con.usd.skipkeys3_29.99", "skipkeys3_29.99"},
 };
 
+constexpr std::string_view ValidCents[] = {".33", ".66", ".99"};
+
 LogClassPrinter s_Log("IAP_v2.DataBase", "#55ff88");
 LogClassPrinter s_ItemLog("PurchaseItem", "#5588ff");
 // Absent until collecting runs.
@@ -90,7 +92,6 @@ NameBaseItemSet& ItemSetOf(EProductCategory category)
 
 bool CheckValidPrice(std::string_view price)
 {
-    static constexpr std::string_view ValidCents[] = {".33", ".66", ".99"};
     const size_t point = price.rfind('.');
     return point != price.npos && IndexOf(ValidCents, price.substr(point)) >= 0;
 }

@@ -196,11 +196,15 @@ void ResourceTabLayout::RebakeLayout()
 
 void NoForceAdTab::OnCreate() { m_Button->OnClick.Subscribe(this, &NoForceAdTab::OnClick); }
 
-// Read from the catalogue each time: the unlocker may ask before this card's first start.
-Ref<NoAdPackData> NoForceAdTab::Data() const { return PurchaseManager::Instance->ShopData()->m_NoAdPackData; }
+// Until the first start, straight from the catalogue: the unlocker may ask before it.
+Ref<NoAdPackData> NoForceAdTab::Data() const
+{
+    return _data ? _data : PurchaseManager::Instance->ShopData()->m_NoAdPackData;
+}
 
 void NoForceAdTab::Start()
 {
+    _data = PurchaseManager::Instance->ShopData()->m_NoAdPackData;
     if (Data()->NoAdRewardData)
         m_Icon->SetSprite(Data()->NoAdRewardData->GetRewardIcon());
     RefreshCostText();

@@ -103,6 +103,8 @@ private:
     Ref<Image> m_Icon;
     Ref<Text> m_CostText;
     Ref<Button> m_Button;
+
+    Ref<NoAdPackData> _data;
 };
 
 /// A line on a page of currency tabs that says why it is empty, shown while every tab of it is hidden (none of its
