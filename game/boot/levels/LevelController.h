@@ -87,6 +87,7 @@ private:
     Ref<PlaylistController> m_DefaultPlayListController;
 
 public:
+    // Plain fields, as the crab's entity above, for the same reason.
     Ref<Pelanor::PlayerLocomotion> PlayerLocomotion;
     Ref<Pelanor::PlayerAttackController> PlayerAttackController;
     Ref<Pelanor::PlayerAttackStrategy> PlayerAttackStrategy;
