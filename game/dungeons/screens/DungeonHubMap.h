@@ -96,6 +96,16 @@ public:
     void PlayExit(float delay, float speed);
     void StopAnimations();
 
+private:
+    Ref<Button> m_Button;
+    Ref<Text> m_AreaText;
+    /// "Area {0}", in the player's language.
+    LocalizedString m_AreaFormat;
+    /// Found under "VisualState" when left unset.
+    OptionalRef<SceneObject> m_NotSelectedState, m_SelectedState;
+    Pelanor::AreaId m_Area;
+
+public:
     Ref<DungeonLevel> Dungeon;
     DungeonHubState State = DungeonHubState::Locked;
     Event<Ref<DungeonHubMarker>> Clicked;
@@ -117,15 +127,6 @@ private:
     void StopFloat();
     /// Ends every animation, and puts the marker back to rest when asked.
     void StopAll(bool restore);
-
-    Ref<Button> m_Button;
-    Ref<Text> m_AreaText;
-    /// "Area {0}", in the player's language.
-    LocalizedString m_AreaFormat;
-    /// Found under "VisualState" when left unset.
-    OptionalRef<SceneObject> m_NotSelectedState, m_SelectedState;
-    Pelanor::AreaId m_Area;
-
     /// Caches the marker's resting pose and its visual root's resting scale, the first time each is asked for. The
     /// visual root's resting position waits for the first float.
     void CacheRests();
