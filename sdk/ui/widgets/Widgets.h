@@ -46,11 +46,10 @@ ENGINE_ENUM(EMatchMode, Width = 0, Height = 1, Expand = 2);
 class UISimpleRectMatchScaler : public Component {
     ENGINE_TYPE(UISimpleRectMatchScaler, Component)
 
-public:
-    EMatchMode _matchMode = EMatchMode::Expand;
-
 private:
     void Start() override;
+
+    EMatchMode _matchMode = EMatchMode::Expand;
 };
 
 /// Spins its element about the view axis.
@@ -62,11 +61,11 @@ public:
     void SetRotationSpeed(float speed) { _rotationSpeed = speed; }
     float Angle() const { return _rot; }
 
-    float _rotationSpeed = 0;
-
 private:
     void Update() override;
 
+    /// Degrees a second.
+    float _rotationSpeed = 0;
     float _rot = 0;
 };
 
@@ -78,14 +77,13 @@ namespace Orvanta::UI::Util {
 class FlowingRawImage : public Component {
     ENGINE_TYPE(FlowingRawImage, Component)
 
-public:
-    OptionalRef<RawImage> _rawImage;
-    float _flowingSpeed_X = -0.1f;
-    float _flowingSpeed_Y = 0.1f;
-
 private:
     void Start() override;
     void Update() override;
+
+    OptionalRef<RawImage> _rawImage;
+    float _flowingSpeed_X = -0.1f;
+    float _flowingSpeed_Y = 0.1f;
 
     Rect _uvRect{0, 0, 1, 1};
 };
