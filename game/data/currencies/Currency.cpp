@@ -92,7 +92,7 @@ void Currency::SetAsInfinity()
 {
     Initialize();
     _hasInfinity = true;
-    // Written even during a secret addition, whose end saves nothing of its own.
+    // Written at once even while a secret addition holds saves back, so that quitting before it ends keeps the flag.
     WriteBalance(InfiniteAmount);
     Update.Raise();
 }

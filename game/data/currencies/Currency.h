@@ -92,8 +92,9 @@ public:
     /// Back to a fresh state, all but the infinite flag, which the next load reads again.
     void Cleanup() override;
 
-    // Plain fields rather than properties: content fills them and features read them; the balance and the run-time
-    // state below are changed only through the operations above.
+    // Public fields, though only content should set them: a read-only accessor cannot share its field's name, and
+    // about 100 reads in some 40 files use these names as fields. Outside tests nothing writes them; the balance and
+    // the run-time state below change only through the operations above.
     Pelanor::CurrencyType CurrencyType = Pelanor::CurrencyType::Default;
     Ref<Sprite> Icon;
     Pelanor::RewardCardTier RewardCardTier = Pelanor::RewardCardTier::Tier1;

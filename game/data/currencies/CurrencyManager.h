@@ -33,8 +33,8 @@ private:
     AreaBasedCurrencyMultiplierConfig m_XpMultiplierConfig;
 
 public:
-    // Plain fields rather than getters: content fills them, and every feature reads them as fields; nothing writes
-    // them once loaded.
+    // Public fields, though only content should set them: a read-only accessor cannot share its field's name, and
+    // about 400 reads in some 130 files use these names as fields. Nothing writes them once loaded.
     OptionalRef<Currency> MeatCurrency;
     OptionalRef<Currency> XpCurrency;
     OptionalRef<Currency> PearlCurrencyCyan;

@@ -13,9 +13,9 @@ REGISTER(SaveSystemBoolComparer, m_BoolKey, m_CompareValue);
 
 namespace Pelanor::Data::SaveSystemKey {
 
-REGISTER(SaveSystemBoolKey, m_DefaultValue, SetValue);
-REGISTER(SaveSystemIntegerKey, m_DefaultValue, SetValue);
-REGISTER(SaveSystemFloatKey, m_DefaultValue, SetValue);
+REGISTER(SaveSystemBoolKey, Value, m_DefaultValue, SetValue);
+REGISTER(SaveSystemIntegerKey, Value, m_DefaultValue, SetValue);
+REGISTER(SaveSystemFloatKey, Value, m_DefaultValue, SetValue);
 
 template<class T>
 void SaveSystemKey<T>::OnEnable()
