@@ -31,8 +31,9 @@ public:
     void UnregisterChapterPools(Ref<ObjectPoolChapterSet> chapterSet);
 
 private:
-    // One entry per pool holds its chapter set and that set's objects, in place of a second map by name: unloading
-    // a chapter then removes only the pools its set created, never a library pool that the set also listed.
+    // One entry per pool holds the chapter set that created it and that set's objects, in place of a second map by
+    // name, which could not tell whose pool a name is: unloading a chapter then removes only the pools its own set
+    // created, never a library pool or another chapter's pool that the set also listed.
     struct Entry {
         std::shared_ptr<SceneObjectPool> pool;
         /// Empty for the library's own pools.
