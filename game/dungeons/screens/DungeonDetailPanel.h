@@ -53,7 +53,6 @@ public:
     void PlayTierTransition(int tierIndex);
     void StopTierTransition(bool resetVisual);
     void StopAnimations(bool resetVisual);
-    std::vector<Ref<RectTransform>> GetRewardCards() const;
 
     bool IsTransitioning = false;
     /// With the tier's index.
@@ -68,6 +67,8 @@ private:
 
     /// Everything that the content transitions move, in their order.
     std::vector<Ref<RectTransform>> GetStaticContentTargets();
+    /// The active ones, in the card list's order.
+    std::vector<Ref<RectTransform>> GetRewardCards() const;
     bool IsRewardCard(const Ref<RectTransform>& part) const;
     bool ShouldScaleDuringContentTransition(const Ref<RectTransform>& part) const;
     void RestoreContent(const std::vector<Ref<RectTransform>>& parts);
