@@ -19,7 +19,7 @@
 namespace Pelanor {
 
 REGISTER(PackCard, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt);
-REGISTER(CurrencyPackUI, m_AmountTxt, m_InfinityIcon, m_TimerObj, m_RemainingTimerTxt, m_ButtonClaimedColor,
+REGISTER(CurrencyPackUI, m_InfinityIcon, m_AmountTxt, m_TimerObj, m_RemainingTimerTxt, m_ButtonClaimedColor,
          m_LocalizedBuy, m_LocalizedBuyDescription);
 REGISTER(BundlePackUI, m_NoAdIcon, m_NoAdIconHolder, m_ItemPreviews);
 

@@ -63,8 +63,8 @@ private:
     void Update() override;
     void ConfirmPurchase();
 
-    Ref<Text> m_AmountTxt;
     OptionalRef<SceneObject> m_InfinityIcon;
+    Ref<Text> m_AmountTxt;
     OptionalRef<SceneObject> m_TimerObj;
     OptionalRef<Text> m_RemainingTimerTxt;
     Color m_ButtonClaimedColor{0.7f, 0.7f, 0.7f, 1};
