@@ -17,13 +17,12 @@ class IPoolObject {
 public:
     virtual ~IPoolObject() = default;
 
+    /// The pool that holds the item; it is told none once the item was terminated or its pool is gone.
+    virtual void SetOwnPool(IPoolBase* pool) = 0;
     virtual void OnGenerate() {}
     virtual void OnGet() {}
     virtual void OnReturn() {}
     virtual void OnTerminate() {}
-
-    /// Empty once the item was terminated or its pool is gone.
-    IPoolBase* OwnPool = nullptr;
 };
 
 } // namespace Orvanta

@@ -36,10 +36,10 @@ public:
     {
         for (const Item& item : actives)
             if (IPoolObject* object = AsPoolObject(item))
-                object->OwnPool = nullptr;
+                object->SetOwnPool(nullptr);
         for (const Item& item : inactives)
             if (IPoolObject* object = AsPoolObject(item))
-                object->OwnPool = nullptr;
+                object->SetOwnPool(nullptr);
     }
 
     int Count() const { return Engine::Count(actives) + Engine::Count(inactives); }
@@ -203,7 +203,7 @@ private:
         if (IsTrueNull(item))
             return false;
         if (IPoolObject* object = AsPoolObject(item))
-            object->OwnPool = this;
+            object->SetOwnPool(this);
         if (Notify(item, &PoolBase::OnGenerate, &IPoolObject::OnGenerate))
             return true;
         Terminate(item);
@@ -220,7 +220,7 @@ private:
     {
         Notify(item, &PoolBase::OnTerminate, &IPoolObject::OnTerminate);
         if (IPoolObject* object = AsPoolObject(item))
-            object->OwnPool = nullptr;
+            object->SetOwnPool(nullptr);
         Loop::Guarded(nullptr, [&] { terminator(item); });
     }
 

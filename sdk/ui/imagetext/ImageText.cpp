@@ -135,8 +135,8 @@ void ImageTextModuleOnCanvas::SetColor(Color color)
 
 void ImageTextModuleOnCanvas::ReturnToPool()
 {
-    if (OwnPool)
-        OwnPool->Return(this);
+    if (_ownPool)
+        _ownPool->Return(this);
 }
 
 void ImageTextModuleOnCanvas::OnGenerate() { _initParent = GetTransform()->Parent(); }
@@ -155,7 +155,7 @@ void ImageTextModuleOnCanvas::OnTerminate()
     _initParent = nullptr;
     _rtf = nullptr;
     _punctuationControlModule = nullptr;
-    OwnPool = nullptr;
+    _ownPool = nullptr;
 }
 
 // --- Pools ---

@@ -100,10 +100,13 @@ public:
     bool IsSetUp() const { return m_SetUp; }
     Ref<Image> GetImage() const { return _imageText; }
 
+    void SetOwnPool(IPoolBase* pool) override { _ownPool = pool; }
     void OnGenerate() override;
     void OnGet() override;
     void OnReturn() override;
     void OnTerminate() override;
+    /// Empty once the glyph was terminated or its pool is gone.
+    virtual IPoolBase* OwnPool() const { return _ownPool; }
 
     OptionalRef<Image> _imageText;
 
@@ -117,6 +120,7 @@ public:
 
 private:
     Vec2 _pivot{0};
+    IPoolBase* _ownPool = nullptr;
     bool m_SetUp = false;
 };
 

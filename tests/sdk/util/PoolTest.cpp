@@ -7,6 +7,7 @@ using Orvanta::PoolBase;
 namespace {
 
 struct Shell : Orvanta::IPoolObject {
+    void SetOwnPool(Orvanta::IPoolBase* pool) override { OwnPool = pool; }
     void OnGenerate() override { Note('n'); }
     void OnGet() override { Note('g'); }
     void OnReturn() override { Note('r'); }
@@ -19,6 +20,7 @@ struct Shell : Orvanta::IPoolObject {
     }
     std::string events;
     char failsOn = 0;
+    Orvanta::IPoolBase* OwnPool = nullptr;
 };
 using Item = std::shared_ptr<Shell>;
 
