@@ -128,8 +128,6 @@ public:
 
     virtual float Interval_Anim() const { return 0.1f; }
     virtual float Interval_Haptic() const { return 0.1f; }
-
-protected:
     // The hooks a concrete counter fills; the names say when they run.
     virtual void _Awake() {}
     virtual void _OnDestroy() = 0;
@@ -217,8 +215,6 @@ public:
 
     virtual float Interval_Anim() const { return 0.1f; }
     virtual float Interval_Haptic() const { return 0.1f; }
-
-protected:
     // The hooks a concrete counter fills; the names say when they run.
     virtual void _Awake() {}
     virtual void _OnDestroy() = 0;
@@ -305,8 +301,6 @@ public:
 
     virtual float Interval_Anim() const { return 0.1f; }
     virtual float Interval_Haptic() const { return 0.1f; }
-
-protected:
     // The hooks a concrete counter fills; the names say when they run.
     virtual void _Awake() {}
     virtual void _OnDestroy() = 0;

@@ -28,6 +28,7 @@ struct GalleryPurse {
 class CoinHUD : public CurrencyHUDBase {
     ENGINE_TYPE(CoinHUD, CurrencyHUDBase)
 
+public:
     void _OnDestroy() override {}
     void _Start() override {}
     void _OnAbsorbParticle() override {}
@@ -41,6 +42,7 @@ class CoinHUD : public CurrencyHUDBase {
 class GemHUD : public CurrencyHUDBase_Long {
     ENGINE_TYPE(GemHUD, CurrencyHUDBase_Long)
 
+public:
     void _OnDestroy() override {}
     void _Start() override {}
     void _OnAbsorbParticle() override {}
@@ -54,6 +56,7 @@ class GemHUD : public CurrencyHUDBase_Long {
 class PearlHUD : public CurrencyHUDBase_BigInt {
     ENGINE_TYPE(PearlHUD, CurrencyHUDBase_BigInt)
 
+public:
     void _OnDestroy() override {}
     void _Start() override {}
     void _OnAbsorbParticle() override {}
