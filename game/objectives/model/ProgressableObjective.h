@@ -14,8 +14,7 @@ class ProgressableObjective : public Objective, public IFocusableObjective {
 public:
     float MaxValue() const { return _currentMaxValue; }
     void SetMaxValue(float value) { _currentMaxValue = value; }
-    /// 0 for a target of 0, where the bar would otherwise fill with NaN.
-    // A target of zero would put NaN on the HUD's bar.
+    /// 0 for a target of 0, where the HUD's bar would otherwise fill with NaN.
     float ProgressPercentage() const { return _currentMaxValue > 0 ? CurrentValue / _currentMaxValue : 0; }
     IFocusTarget* FocusTarget() const override { return m_FocusTarget.get(); }
     /// Editor hints: whether the tracker and the focus target are offered for editing.
