@@ -151,7 +151,8 @@ void CurrencyPackUI::ConfirmPurchase()
             DiamondTopUpUI::Instance->PlayShow();
         return;
     }
-    // The name goes where each language puts it, not always after the text.
+    // One template with the name in it: text, a space and the name would read wrongly where the verb follows the
+    // name (German, Japanese, Korean, Hindi, Turkish) or no space belongs (Chinese).
     const std::string name = pack->CurrencyRewardData->Currency()->GetLocalizedName();
     ConfirmBuyWindow::ShowWindow(pack->CurrencyRewardData, m_LocalizedBuy.Get(name),
                                  m_LocalizedBuyDescription.Get(name), {this, &CurrencyPackUI::PurchaseCurrency},
