@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 
+#include "game/data/stats/UpgradableStatFwd.h"
 #include <memory>
 
 namespace Pelanor {
@@ -18,7 +19,6 @@ namespace StatBoosters {
 class StatBooster;
 } // namespace StatBoosters
 using StatBoosters::StatBooster;
-class UpgradableStatSo;
 
 namespace Analytics {
 

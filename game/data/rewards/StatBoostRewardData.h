@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/data/rewards/IRewardData.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Pelanor {
-
-class UpgradableStatSo;
 
 ENGINE_ENUM(StatBoostMode, Multiplier = 0, Addition = 1);
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/data/stats/StatsType.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Pelanor {
-
-class UpgradableStatSo;
 
 /// Gets the upgraded stat, or none when several changed.
 using StatUpgradeDelegate = Callback<Ref<UpgradableStatSo>>;

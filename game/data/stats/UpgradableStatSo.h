@@ -4,6 +4,7 @@
 #include "framework/singletons/ResetTasks.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/data/stats/StatsType.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/data/stats/UpgradeStatTierData.h"
 
 namespace Engine {
@@ -11,8 +12,6 @@ class Sprite;
 }
 
 namespace Pelanor {
-
-class UpgradableStatSo;
 
 struct UpgradeStatWithLevel {
     OptionalRef<UpgradableStatSo> Stat;
@@ -34,6 +33,8 @@ struct TierLock {
 
     FIELDS(StatTier, Type, LockedByStat, RequiredPlayerLevel)
 };
+
+namespace Data {
 
 /// One thing that the player can level up. Its level is `CurrentTier` + 1; the set that owns it calls `LoadData`.
 class UpgradableStatSo : public Asset, public ICleanupOnExitingPlaymode {
@@ -182,6 +183,8 @@ private:
     StatsType m_StatType = StatsType::None;
     float _globalPoolMultiplier = 0;
 };
+
+} // namespace Data
 
 /// Sums the global stats of a list by their type.
 namespace StatContributionUtil {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/shops/ads/RVAdID.h"
 
 namespace Pelanor {
 
-class UpgradableStatSo;
 struct LocalizationFields;
 
 /// What a world booster or a blessing raises.

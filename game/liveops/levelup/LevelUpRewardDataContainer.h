@@ -2,10 +2,9 @@
 
 #include "game/Prelude.h"
 #include "game/data/rewards/IRewardData.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Pelanor {
-
-class UpgradableStatSo;
 
 ENGINE_ENUM(StatRewardMode, Addition = 0, Multiplier = 1);
 

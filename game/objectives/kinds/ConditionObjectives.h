@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/keys/SaveSystemKeyFwd.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/items/ItemTypes.h"
 #include "game/objectives/model/Capabilities.h"
 #include "game/objectives/model/Objective.h"
@@ -27,7 +28,6 @@ class ObjectiveSceneObjectKey;
 class PreyZone;
 class ResearchNodeData;
 class StructureInfoSo;
-class UpgradableStatSo;
 
 namespace ObjectiveSystem::Objectives {
 

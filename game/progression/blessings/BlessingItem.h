@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/data/time/ITimeFastForward.h"
 #include "game/data/upgrades/BoosterData.h"
 #include "game/ui/ads/AdButton.h"
@@ -13,8 +14,6 @@ class Text;
 } // namespace Engine
 
 namespace Pelanor {
-
-class UpgradableStatSo;
 
 ENGINE_ENUM(BlessingVariantType, Variant1 = 0, Variant2 = 1, Variant3 = 2, IsAvailable = 3);
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/LocalizedString.h"
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Engine {
 class Button;
@@ -16,7 +17,6 @@ namespace Pelanor {
 
 class Currency;
 struct UpgradeStatTierData;
-class UpgradableStatSo;
 
 /// A further price under the price button.
 class SecondaryCurrencyUpgradeItem : public Component {

@@ -4,6 +4,7 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/ui/ads/AdButton.h"
 
 namespace Engine {
@@ -21,7 +22,6 @@ namespace Pelanor {
 class Currency;
 class StatUpgradeButton;
 class UIGradientAnimation;
-class UpgradableStatSo;
 struct UpgradeStatTierData;
 
 /// One stat's row on an upgrade screen. Each screen has a kind of its own, which knows whom to ask for the upgrade.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -11,7 +12,6 @@ class TrailRenderer;
 
 namespace Pelanor {
 class PlayerEntity;
-class UpgradableStatSo;
 namespace StatBoosters {
 class StatBooster;
 } // namespace StatBoosters

@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +14,6 @@ namespace StatBoosters {
 class StatBooster;
 } // namespace StatBoosters
 using StatBoosters::StatBooster;
-class UpgradableStatSo;
 
 /// A dial that runs down with one stat's boost, and then hides.
 class StatBoosterCountdownItem : public Component {

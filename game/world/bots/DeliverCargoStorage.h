@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
 
 namespace Engine {
@@ -10,7 +11,6 @@ class Text;
 namespace Pelanor {
 class OverHeadStatItemUI;
 class PlayerResourceDrop;
-class UpgradableStatSo;
 } // namespace Pelanor
 
 namespace Pelanor::DeliverBot {

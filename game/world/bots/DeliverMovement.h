@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/characters/BaseEntityMovement.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 
 namespace Engine {
 class Animator;
@@ -14,7 +15,6 @@ namespace Characters::Player {
 class PlayerModel;
 }
 using Characters::Player::PlayerModel;
-class UpgradableStatSo;
 } // namespace Pelanor
 
 namespace Pelanor::DeliverBot {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/world/structures/PlayerInteractionStructure.h"
 
 namespace Engine {
@@ -13,7 +14,6 @@ namespace Pelanor {
 
 class MeatFarmUpgradeController;
 class StructureUnlocker;
-class UpgradableStatSo;
 
 /// Makes meat by the wall clock, up to its capacity. Only the time of the last collection is saved: the store is worked
 /// out from that.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "game/data/stats/UpgradableStatFwd.h"
 #include "game/progression/levelup/GameLevelStar.h"
 #include "game/shops/ads/IUsesAdOfferCurrency.h"
 #include "game/world/structures/StructureScreen.h"
@@ -18,7 +19,6 @@ class MeatFarm;
 class MeatFarmUpgradeData;
 class StatUpgradeButton;
 class UpgradeStatItemFarm;
-class UpgradableStatSo;
 
 /// The farm's screen: its store, and the button that collects it.
 class MeatFarmUI : public UIPanel {
