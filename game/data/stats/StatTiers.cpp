@@ -84,7 +84,7 @@ void StatTiers::DrawPreview(const std::vector<double>& tiers)
     for (size_t tier = 0; tier < tiers.size(); tier += stride) {
         const auto value = static_cast<float>(tiers[tier]);
         if (value <= largest)
-            m_PreviewCurve.keys.push_back({static_cast<float>(tier), value, 0, 0});
+            m_PreviewCurve.keys.push_back({static_cast<float>(tier), value, 0, 0, 0, 0});
     }
 }
 

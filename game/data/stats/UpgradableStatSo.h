@@ -88,6 +88,14 @@ public:
     bool IsNextTierMultiCurrency() const;
     bool ShouldShowRewardedAdButton() const;
 
+    // Authoring, through `pelanor-content`
+
+    virtual void GenerateTiers();
+    std::string GenerateTSVForGoogleSheets() const;
+    /// Reads rows of value, meat price and pearl price. Throws `std::invalid_argument` for a price that is no integer.
+    void ParseTSVAndPopulate(std::string_view text);
+    void Validate(Problems& problems) const override;
+
     // Saving
 
     /// `m_Key`, or the key asset's.
@@ -97,14 +105,6 @@ public:
     virtual void SaveData();
     /// Deletes the saved values; the fields keep theirs until the next load.
     virtual void ResetData();
-
-    // Authoring, through `pelanor-content`
-
-    virtual void GenerateTiers();
-    std::string GenerateTSVForGoogleSheets() const;
-    /// Reads rows of value, meat price and pearl price. Throws `std::invalid_argument` for a price that is no integer.
-    void ParseTSVAndPopulate(std::string_view text);
-    void Validate(Problems& problems) const override;
 
     bool m_UseSaveSystemKey = false;
     OptionalRef<SaveSystemIntegerKey> m_SaveSystemKey;

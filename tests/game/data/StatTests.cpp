@@ -105,6 +105,8 @@ TEST(TierRules, SecondaryPricesGoToTheirIndexesAndThePreviewKeepsAboutFiftyKeys)
     ASSERT_EQ(rule.m_PreviewCurve.keys.size(), 60u);
     EXPECT_EQ(rule.m_PreviewCurve.keys[1].time, 2);
     EXPECT_EQ(rule.m_PreviewCurve.keys[1].value, 2);
+    EXPECT_EQ(rule.m_PreviewCurve.keys[1].inWeight, 0) << "the preview's keys are flat and unweighted";
+    EXPECT_EQ(rule.m_PreviewCurve.keys[1].outWeight, 0);
 
     rule = Rule(1e38, {IncrementType::Multiple, 2});
     rule.m_GeneratePreviewCurve = true;
