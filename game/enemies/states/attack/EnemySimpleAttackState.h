@@ -26,8 +26,8 @@ public:
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
     /// The property over the field of the same name, which a member function cannot share.
     virtual float GetExtraAttackRadius() const { return ExtraAttackRadius; }

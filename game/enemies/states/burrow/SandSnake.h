@@ -74,9 +74,9 @@ class SandSnakeGoBackState : public EnemyGoBackState {
     ENGINE_TYPE(SandSnakeGoBackState, EnemyGoBackState)
 
 public:
+    void Initialize(EnemyContext& context) override;
     /// Without a model it is an ordinary return.
     bool ShouldExitNow() override;
-    void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;

@@ -73,8 +73,8 @@ private:
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
 private:
     void OnDamageReceived(int amount, HealthComponent::DamageType type);

@@ -17,9 +17,9 @@ public:
     ENGINE_NESTED_ENUM(FleeOrigin, None = 0, PreyZone = 1, SpawnPoint = 2);
 
     bool IsAlertedState() const override { return true; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_CanFlee && HasDetectedEnemy(); }
     bool ShouldExitNow() override;
-    void Initialize(EnemyContext& context) override;
 
 protected:
     /// Where to look for an escape position.
@@ -37,8 +37,8 @@ protected:
     };
 
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
     virtual void ProcessFleeing();
     /// Runs on every frame that it stands there.

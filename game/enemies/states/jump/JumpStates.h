@@ -77,9 +77,9 @@ class EnemyJumpGoBackState : public EnemyBaseGoBackState {
 
 public:
     bool IsAlertedState() const override { return false; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
-    void Initialize(EnemyContext& context) override;
     void OnExitingForStunState() override;
 
 protected:
@@ -127,9 +127,9 @@ public:
 protected:
     void Enter() override;
     void Update() override;
+    std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
     virtual void ProcessJumpFleeing();
     virtual void OnJumpComplete() { _destination.reset(); }
-    std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
     std::optional<Vec3> EscapeAlong(Vec3 direction, bool requiresSamplingForAccuracy);
     void MoveToJumpPosition(Vec3 point);
 
