@@ -19,7 +19,8 @@ namespace Pelanor {
 REGISTER(StructureUnlocker, m_UnlockFromStart, m_EnableOnUnlock, m_DisableOnUnlock, m_EnableWhileLocked,
          m_DisableWhileLocked, m_UnlockParticle, OnUnlocked);
 REGISTER(StructureUnlockerWithCurrency, m_NeededCurrencyToUnlock, m_CargoItemUIList, m_ResourceDumpTransform,
-         m_ResourceDropInterval, _insideTimerFill, m_InsideStayTime, m_InitialDropValue, m_DropIncreaseFactor);
+         m_ResourceDropInterval, _insideTimerFill, m_InsideStayTime, m_InitialDropValue, m_DropIncreaseFactor,
+         GetCargoItems);
 
 Ref<StructureInfoSo> StructureUnlocker::InfoSo() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/utilities/PersistedDictionary.h"
+#include "game/data/currencies/Currency.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/shops/ads/IUsesAdOfferCurrency.h"
 #include "game/world/cargo/DroppableItemCargoData.h"
@@ -76,7 +76,7 @@ private:
     static Ref<Currency> CurrencyOf(const Ref<ICollectibleItemData>& item);
 
     /// Taken in this order.
-    PersistedDictionary<Ref<Currency>, int64_t> m_NeededCurrencyToUnlock;
+    CurrencyToAmount m_NeededCurrencyToUnlock;
 
 public:
     CollectibleItemDataToAmount NeededCurrencyToUnlockRuntime;
