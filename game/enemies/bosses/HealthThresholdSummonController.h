@@ -90,13 +90,14 @@ public:
     }
     bool ShouldExitNow() override { return _isSummonCompleted || !_hasPreparedSummon; }
 
-private:
+protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return _hasPreparedSummon; }
     void OnAttackCompleted() override;
 
+private:
     OptionalRef<HealthThresholdSummonController> m_SummonController;
     bool _isSummonCompleted = false;
     bool _hasPreparedSummon = false;

@@ -23,10 +23,12 @@ public:
     bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override { _hasStartedRunning = _hasStartedFlying = false; }
+
+private:
     void StartFlying();
 
     float m_RunDelay = 0.5f;
@@ -64,11 +66,13 @@ public:
     bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     Ref<PlayerEntity> Victim() const override { return _currentTarget; }
     Ref<PlayerEntity> DamageTarget() const override;
+
+private:
     void KeepTarget();
     bool IsRetained(const PlayerEntity& player) const;
     void Complete() { _completed = true; }
@@ -95,9 +99,11 @@ public:
     bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
+
+private:
     void OnLanded();
 
     Ref<AerialOrbitMovement> _aerialOrbitMovement;

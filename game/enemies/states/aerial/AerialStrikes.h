@@ -66,12 +66,13 @@ public:
         return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_ReturnDelayAfterAttack;
     }
 
-private:
+protected:
     void Enter() override { BeginStrike(); }
     bool IsInArc(const PlayerEntity& player) const override;
     // A slowed clip may send its blow after the strike's own time is up.
     bool HitsOnlyDuringDive() const override { return false; }
 
+private:
     float m_ReturnDelayAfterAttack = 1.5f;
     Ref<EnemyFlyMovement> _flyMovement;
 };
@@ -80,10 +81,12 @@ private:
 class EnemyContinuousFlyAttackBrain : public EnemyOneStateBrain {
     ENGINE_TYPE(EnemyContinuousFlyAttackBrain, EnemyOneStateBrain)
 
+protected:
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     void OnSpawnedEvent() override;
 
+private:
     /// Optional.
     Slot<VultureAerialAttackState> m_AttackState;
 };

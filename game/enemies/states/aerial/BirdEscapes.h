@@ -56,10 +56,12 @@ public:
     /// The animator's bool for the fright.
     static constexpr std::string_view Scared = "Scared";
 
-private:
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
+
+private:
     void SetScared(bool scared);
     void StartRunning();
 
@@ -78,10 +80,12 @@ private:
 class SeagullFleeState : public FlyFleeState {
     ENGINE_TYPE(SeagullFleeState, FlyFleeState)
 
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override;
 
+private:
     float m_RunDelay = 0.5f;
     float m_RunDuration = 2;
     float m_InvincibilityStartDelay = 1;
@@ -121,10 +125,12 @@ using Characters::Enemy::FSM::States::EnemyFlyBackState;
 class EnemyFlyAwayBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyFlyAwayBrain, EnemyBrain)
 
+protected:
     EnemyState* DefaultState() const override { return m_IdleAnimState.get(); }
     void RegisterAllStates() override;
     bool CheckForTransition() override;
 
+private:
     Slot<IdleAnimState> m_IdleAnimState;
     Slot<FlyFleeState> m_FlyFleeState;
     Slot<EnemyFlyBackState> m_EnemyFlyBackState;

@@ -139,12 +139,14 @@ public:
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return !m_CanChase || !HasTarget() || !IsChaseAllowed(); }
 
-private:
-    /// Whether the crab is still near enough to the enemy's spawn point.
-    bool IsChaseAllowed() const;
+protected:
     void Enter() override;
     void Update() override;
     void Exit() override { _destination.reset(); }
+
+private:
+    /// Whether the crab is still near enough to the enemy's spawn point.
+    bool IsChaseAllowed() const;
     /// On the crab's rim, on the enemy's side.
     Vec3 AttackPosition() const;
     void OrderChase(Vec3 goal);
@@ -174,13 +176,14 @@ public:
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return !_isLandingAfterAttack && (_attackCycleCompleted || Base::ShouldExitNow()); }
 
-private:
+protected:
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override { return !_isLandingAfterAttack && Base::CanStartThisAttack(); }
     void OnAttackStarted() override;
     void OnAttackCompleted() override;
 
+private:
     bool m_LandAfterAttack = true;
     float m_DamageDelay = 0.2f;
 
@@ -197,9 +200,11 @@ class EnemySwoopAttackState : public EnemyMeleeAttackState {
 public:
     void Initialize(EnemyContext& context) override;
 
-private:
+protected:
     void OnAttackStarted() override;
     void Exit() override;
+
+private:
     void PoseAt(float time);
     void SnapToRest() const;
     Vec3 ContactPoint() const;
