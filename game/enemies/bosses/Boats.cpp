@@ -14,7 +14,7 @@ namespace Pelanor::Characters::Enemy {
 
 REGISTER(BoatBoss, m_BoatEnemies);
 REGISTER(FishermanEntity, m_Fishes, m_FishesDirectionTransform, m_AngleRange, m_Distance, m_FishDropCountPerAttack,
-         m_PlayerBody, m_EngineParticle, m_ItemSparkParticle);
+         m_PlayerBody, m_EngineParticle, m_ItemSparkParticle, Get);
 REGISTER(PirateBoatRange, m_EnemyBodyMesh, m_DelayAtStart, m_RestDelay, m_PatrolPoints, m_NavmeshUltra,
          m_EnemyTargetDetector);
 

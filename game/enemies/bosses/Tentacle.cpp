@@ -10,7 +10,7 @@
 namespace Pelanor::Characters::Enemy {
 
 REGISTER(TentacleLegEntity, m_HitParticle);
-REGISTER(TentacleParentEntity, m_TentacleLegEntities, m_Tail, m_HealthBarUI);
+REGISTER(TentacleParentEntity, m_TentacleLegEntities, m_Tail, m_HealthBarUI, GetTentacleLegEntities);
 
 namespace {
 
