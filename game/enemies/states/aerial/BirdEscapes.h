@@ -109,8 +109,8 @@ public:
 
 protected:
     void Enter() override;
-    void Update() override {}
     void Exit() override;
+    void Update() override {}
 
 private:
     bool _isFlying = false;

@@ -99,8 +99,8 @@ public:
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
 private:
     void SetFlySpeed() const;

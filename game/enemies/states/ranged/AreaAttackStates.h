@@ -63,8 +63,8 @@ public:
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
     float GetExtraAttackRadius() const override { return m_ExtraAttackRadius; }
     bool CanStartThisAttack() override;
 

@@ -29,8 +29,8 @@ public:
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
     bool CanStartThisAttack() override { return _readyToAttack; }
     void OnBeforeAttackStarted() override { _readyToAttack = false; }
     void OnAttackAnimationTriggered() override;
