@@ -145,7 +145,7 @@ bool AdManager::IsInterstitialReady()
 void AdManager::LoadInterstitial()
 {
     if (IAdapter* adapter = Adapter())
-        adapter->LoadInterstitial();
+        adapter->LoadInterstitial({});
 }
 
 void AdManager::ShowInterstitialByCondition(Action callback, std::string placement, bool check)

@@ -179,7 +179,7 @@ void AdNetworkAdapter::SetUpInterstitials()
             DispatchInterstitial(false);
         ++_retryAttempt;
         Routines::CallAfter(static_cast<float>(1 << std::min(LongestRetryExponent, _retryAttempt)),
-                            {this, &AdNetworkAdapter::LoadInterstitial});
+                            {this, [this] { LoadInterstitial(); }});
     });
     events.DisplayFailed.Subscribe(this, [this] { DispatchInterstitial(false); });
     events.Clicked.Subscribe(this, [](const AdInfo& info) { LogAdEvent("OnInterstitialClickedEvent", info); });
@@ -193,7 +193,7 @@ void AdNetworkAdapter::SetUpInterstitials()
 
 bool AdNetworkAdapter::IsInterstitialReady() const { return Mediation::IsReady(Format::Interstitial); }
 
-void AdNetworkAdapter::LoadInterstitial()
+void AdNetworkAdapter::LoadInterstitial(const std::string&)
 {
     const std::string unit = InterstitialAdUnitId();
     if (IsOff(unit, "LoadInterstitial"))

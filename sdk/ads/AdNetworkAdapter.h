@@ -17,7 +17,7 @@ public:
     void HideBanner() override;
     void ShowBanner() override;
 
-    void LoadInterstitial() override;
+    void LoadInterstitial(const std::string& adUnitId = {}) override;
     void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                           float timeOut) override;
     void HideInterstitial() override;

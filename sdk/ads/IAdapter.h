@@ -36,7 +36,8 @@ public:
     virtual void HideBanner() = 0;
     virtual void ShowBanner() = 0;
 
-    virtual void LoadInterstitial() = 0;
+    /// The unit is always the one of the build settings; the argument is ignored.
+    virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                                   float timeOut) = 0;
     /// Forgets a waiting request without answering it.
