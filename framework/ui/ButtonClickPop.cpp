@@ -22,6 +22,7 @@ void ButtonClickPop::OnEnable()
 {
     if (!m_OnEnableResetScale)
         return;
+    // A pop still running from before the disable would scale the root away from the reset.
     _pop.Kill();
     m_RootRect->SetLocalScale(_initialScale);
 }

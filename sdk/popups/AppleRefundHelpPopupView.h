@@ -63,13 +63,14 @@ public:
 
 private:
     Ref<ShowHideDirector> _showHideDirector;
-    std::string _refundHost;
-
     bool _isInited = false;
     bool _isVisible = false;
     bool _lockedButtons = false;
     Action _onClickBtnOK;
     Action _onClickBtnAppleLink;
+
+    /// The host of the store vendor's refund site, shown after the link label; set with the layout.
+    std::string _refundHost;
 };
 
 } // namespace UI
