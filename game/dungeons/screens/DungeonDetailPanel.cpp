@@ -151,7 +151,8 @@ void DungeonDetailPanel::ShowRewards(const RewardList& rewards)
         const Ref<CardViewBase>& card = _rewardCards[i];
         card->SetObjectActive(true);
         card->Setup(rewards[i], CardViewBase::VisualOptions::DisplayDefault);
-        _moves.Remember(RectOf(card), false);
+        CacheScale(RectOf(card));
+        GetCanvasGroup(RectOf(card));
     }
     for (size_t i = rewards.size(); i < _rewardCards.size(); ++i)
         _rewardCards[i]->SetObjectActive(false);

@@ -3,7 +3,7 @@
 #include "engine/text/LocalizedString.h"
 #include "game/data/rewards/IRewardData.h"
 #include "game/dungeons/DungeonManager.h"
-#include "game/dungeons/screens/Choreography.h"
+#include "game/dungeons/screens/HomeSteps.h"
 
 namespace Engine {
 class Button;
@@ -68,13 +68,26 @@ private:
     /// Everything that the content transitions move, in their order.
     std::vector<Ref<RectTransform>> GetStaticContentTargets();
     /// The active ones, in the card list's order.
-    std::vector<Ref<RectTransform>> GetRewardCards() const;
+    std::vector<Ref<RectTransform>> GetRewardCards();
     bool IsRewardCard(const Ref<RectTransform>& part) const;
     bool ShouldScaleDuringContentTransition(const Ref<RectTransform>& part) const;
+    /// Each of these records a home the first time it sees the element.
+    void CacheScale(const Ref<RectTransform>& part);
+    Ref<CanvasGroup> GetCanvasGroup(const Ref<RectTransform>& part);
+    void AddContentTarget(std::vector<Ref<RectTransform>>& targets, const Ref<RectTransform>& part);
+    Vec2 HomePositionOf(const Ref<RectTransform>& part);
+    Vec2 CreatureHome();
+    Vec2 TierVisualHome();
+    Vec3 HomeScaleOf(const Ref<RectTransform>& part);
+    float HomeAlphaOf(const Ref<RectTransform>& part);
     void RestoreContent(const std::vector<Ref<RectTransform>>& parts);
     void PrepareContentHidden(const std::vector<Ref<RectTransform>>& parts);
     void PlayContentReveal(Action onComplete);
-    void PoseCreature(float height, Vec2 scale, Choreography::Timing timing);
+    void PoseCreature(Sequence timeline, float height, Vec2 scale, StepTime time);
+    /// Steps of a content or tier timeline, relative to the element's homes.
+    void MoveStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 to, StepTime time);
+    void ScaleStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 factor, StepTime time);
+    void FadeStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time);
     void SetTierInputEnabled(bool enabled);
 
     void OnTierChanged(int tierIndex);
@@ -134,9 +147,17 @@ private:
     std::vector<Ref<CardViewBase>> _rewardCards;
     std::vector<Ref<Image>> _tierIndicatorActiveImages;
 
-    Choreography _moves;
-    Sequence _contentSequence, _tierSequence;
-    Tween _creatureIdle, _resetTimerFade;
+    OrderedMap<Ref<RectTransform>, Vec3> _homeScales;
+    OrderedMap<Ref<RectTransform>, Vec2> _homePositions;
+    OrderedMap<Ref<CanvasGroup>, float> _homeAlphas;
+    Vec2 _creatureHome;
+    bool _creatureHomeCached = false;
+    Vec2 _tierVisualHome;
+    bool _tierVisualHomeCached = false;
+    Sequence _contentSequence;
+    Sequence _tierSequence;
+    Tween _creatureIdle;
+    Tween _resetTimerFade;
 };
 
 } // namespace Dungeon::UI

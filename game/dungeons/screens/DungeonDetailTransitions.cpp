@@ -17,35 +17,108 @@ constexpr Vec2 Home(0), Full(1);
 
 } // namespace
 
+void DungeonDetailPanel::CacheScale(const Ref<RectTransform>& part)
+{
+    if (part)
+        RecordHome(_homeScales, part, part->LocalScale());
+}
+
+Ref<CanvasGroup> DungeonDetailPanel::GetCanvasGroup(const Ref<RectTransform>& part)
+{
+    const Ref<CanvasGroup> group = AlphaGroupOf(part);
+    RecordHome(_homeAlphas, group, group->Alpha());
+    return group;
+}
+
+void DungeonDetailPanel::AddContentTarget(std::vector<Ref<RectTransform>>& targets, const Ref<RectTransform>& part)
+{
+    if (!part || Contains(targets, part))
+        return;
+    targets.push_back(part);
+    CacheScale(part);
+    RecordHome(_homePositions, part, part->AnchoredPosition());
+}
+
+Vec2 DungeonDetailPanel::CreatureHome()
+{
+    if (!_creatureHomeCached && m_CreatureImage) {
+        _creatureHome = RectOf(m_CreatureImage)->AnchoredPosition();
+        _creatureHomeCached = true;
+    }
+    return _creatureHome;
+}
+
+Vec2 DungeonDetailPanel::TierVisualHome()
+{
+    if (!_tierVisualHomeCached && m_TierVisualRoot) {
+        _tierVisualHome = m_TierVisualRoot->AnchoredPosition();
+        _tierVisualHomeCached = true;
+    }
+    return _tierVisualHome;
+}
+
+Vec2 DungeonDetailPanel::HomePositionOf(const Ref<RectTransform>& part)
+{
+    if (part == RectOf(m_CreatureImage))
+        return CreatureHome();
+    if (part == m_TierVisualRoot)
+        return TierVisualHome();
+    return RecordHome(_homePositions, part, part->AnchoredPosition());
+}
+
+Vec3 DungeonDetailPanel::HomeScaleOf(const Ref<RectTransform>& part)
+{
+    CacheScale(part);
+    return _homeScales[part];
+}
+
+float DungeonDetailPanel::HomeAlphaOf(const Ref<RectTransform>& part) { return _homeAlphas[GetCanvasGroup(part)]; }
+
+void DungeonDetailPanel::MoveStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 offset, StepTime time)
+{
+    if (part)
+        InsertStep(timeline, Tween::AnchoredMove(part, HomePositionOf(part) + offset, time.seconds), time);
+}
+
+void DungeonDetailPanel::ScaleStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 factor, StepTime time)
+{
+    if (part)
+        InsertStep(timeline, Tween::Scale(part, HomeScaleOf(part) * Vec3(factor, 1), time.seconds), time);
+}
+
+void DungeonDetailPanel::FadeStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time)
+{
+    if (part)
+        InsertStep(timeline, Tween::Fade(GetCanvasGroup(part), HomeAlphaOf(part) * factor, time.seconds), time);
+}
+
 std::vector<Ref<RectTransform>> DungeonDetailPanel::GetStaticContentTargets()
 {
     std::vector<Ref<RectTransform>> targets;
-    const auto add = [&](Ref<RectTransform> part) {
-        if (part && !Contains(targets, part)) {
-            targets.push_back(part);
-            _moves.Remember(part, true, true, false);
-        }
-    };
-    add(RectOf(m_AreaText));
-    add(RectOf(m_NameText));
-    add(RectOf(m_MessageText));
-    add(RectOf(m_CreatureImage));
-    add(RectOf(m_CreatureGlow));
-    add(m_TierVisualRoot);
-    add(RectOf(m_TierResetTimerText));
-    add(m_RewardsHeader);
-    add(m_RewardRow);
-    add(RectOf(m_SweepButton));
-    add(RectOf(m_EnterButton));
+    AddContentTarget(targets, RectOf(m_AreaText));
+    AddContentTarget(targets, RectOf(m_NameText));
+    AddContentTarget(targets, RectOf(m_MessageText));
+    AddContentTarget(targets, RectOf(m_CreatureImage));
+    AddContentTarget(targets, RectOf(m_CreatureGlow));
+    AddContentTarget(targets, m_TierVisualRoot);
+    AddContentTarget(targets, RectOf(m_TierResetTimerText));
+    AddContentTarget(targets, m_RewardsHeader);
+    AddContentTarget(targets, m_RewardRow);
+    AddContentTarget(targets, RectOf(m_SweepButton));
+    AddContentTarget(targets, RectOf(m_EnterButton));
     return targets;
 }
 
-std::vector<Ref<RectTransform>> DungeonDetailPanel::GetRewardCards() const
+std::vector<Ref<RectTransform>> DungeonDetailPanel::GetRewardCards()
 {
     std::vector<Ref<RectTransform>> cards;
     for (const Ref<CardViewBase>& card : _rewardCards)
-        if (card && card->GetSceneObject()->IsActiveSelf())
-            cards.push_back(RectOf(card));
+        if (card && card->GetSceneObject()->IsActiveSelf()) {
+            const Ref<RectTransform> rect = RectOf(card);
+            cards.push_back(rect);
+            CacheScale(rect);
+            GetCanvasGroup(rect);
+        }
     return cards;
 }
 
@@ -63,15 +136,16 @@ void DungeonDetailPanel::CacheAnimationHomes()
 {
     Initialize();
     for (const Ref<RectTransform>& part : GetStaticContentTargets())
-        _moves.Remember(part);
-    for (const Ref<RectTransform>& card : GetRewardCards())
-        _moves.Remember(card, false);
-    if (m_CreatureImage)
-        _moves.Remember(RectOf(m_CreatureImage));
+        GetCanvasGroup(part);
+    GetRewardCards();
+    if (const Ref<RectTransform> creature = RectOf(m_CreatureImage)) {
+        CacheScale(creature);
+        CreatureHome();
+        GetCanvasGroup(creature);
+    }
     if (m_CreatureGlow)
-        _moves.Remember(RectOf(m_CreatureGlow), false, false);
-    if (m_TierSkullImage)
-        _moves.Remember(RectOf(m_TierSkullImage), false, true, false);
+        GetCanvasGroup(RectOf(m_CreatureGlow));
+    CacheScale(RectOf(m_TierSkullImage));
 }
 
 void DungeonDetailPanel::SetTierInputEnabled(bool enabled)
@@ -90,21 +164,39 @@ void DungeonDetailPanel::StopAnimations(bool resetVisual)
     // A fade-in that was cut short still leaves the countdown readable.
     _resetTimerFade.CompleteAndKill();
     IsTransitioning = false;
-    if (resetVisual)
-        _moves.RestoreHomes();
+    if (!resetVisual)
+        return;
+    for (const auto& [part, scale] : _homeScales)
+        if (part)
+            part->SetLocalScale(scale);
+    for (const auto& [part, position] : _homePositions)
+        if (part)
+            part->SetAnchoredPosition(position);
+    for (const auto& [group, alpha] : _homeAlphas)
+        if (group)
+            group->SetAlpha(alpha);
+    if (m_TierVisualRoot && _tierVisualHomeCached)
+        m_TierVisualRoot->SetAnchoredPosition(_tierVisualHome);
 }
 
 void DungeonDetailPanel::RestoreContent(const std::vector<Ref<RectTransform>>& parts)
 {
-    for (const Ref<RectTransform>& part : parts)
-        _moves.Restore(part);
+    for (const Ref<RectTransform>& part : parts) {
+        if (const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>())
+            if (const auto alpha = _homeAlphas.find(group); alpha != _homeAlphas.end())
+                group->SetAlpha(alpha->second);
+        if (const auto scale = _homeScales.find(part); scale != _homeScales.end())
+            part->SetLocalScale(scale->second);
+        if (const auto position = _homePositions.find(part); position != _homePositions.end())
+            part->SetAnchoredPosition(position->second);
+    }
 }
 
 void DungeonDetailPanel::PrepareContentHidden(const std::vector<Ref<RectTransform>>& parts)
 {
     for (const Ref<RectTransform>& part : parts) {
-        _moves.Show(part, 0);
-        _moves.Size(part, Vec2(ShouldScaleDuringContentTransition(part) ? 0.85f : 1));
+        GetCanvasGroup(part)->SetAlpha(0);
+        part->SetLocalScale(HomeScaleOf(part) * (ShouldScaleDuringContentTransition(part) ? 0.85f : 1));
     }
 }
 
@@ -119,25 +211,21 @@ void DungeonDetailPanel::PlayContentTransition(Action rebind, Action onComplete)
     RestoreContent(targets);
     RestoreContent(cards);
 
-    _contentSequence = _moves.BeginAlongside(this, m_ContentTransitionSpeed);
+    const Sequence out = _contentSequence = Sequence::Create(this).Unscaled().SetTimeScale(m_ContentTransitionSpeed);
     const Ref<RectTransform> area = RectOf(m_AreaText), name = RectOf(m_NameText), creature = RectOf(m_CreatureImage);
-    if (area) {
-        _moves.Fade(area, 0, {0, 0.15f, InCubic});
-        _moves.Move(area, {-60, 0}, {0, 0.15f, InCubic});
-    }
-    _moves.Fade(name, 0, {0.025f, 0.16f, InCubic});
-    _moves.Move(name, {-80, 0}, {0.025f, 0.16f, InCubic});
-    if (creature) {
-        _moves.Fade(creature, 0, {0, 0.17f, InCubic});
-        _moves.Move(creature, {0, -70}, {0, 0.17f, InCubic});
-        _moves.Scale(creature, Vec2(0.55f), {0, 0.17f, InCubic});
-    }
+    FadeStep(out, area, 0, {0, 0.15f, InCubic});
+    MoveStep(out, area, {-60, 0}, {0, 0.15f, InCubic});
+    FadeStep(out, name, 0, {0.025f, 0.16f, InCubic});
+    MoveStep(out, name, {-80, 0}, {0.025f, 0.16f, InCubic});
+    FadeStep(out, creature, 0, {0, 0.17f, InCubic});
+    MoveStep(out, creature, {0, -70}, {0, 0.17f, InCubic});
+    ScaleStep(out, creature, Vec2(0.55f), {0, 0.17f, InCubic});
     for (const Ref<RectTransform>& part : targets)
         if (part != area && part != name && part != creature)
-            _moves.Fade(part, 0, {0, 0.17f, InCubic});
+            FadeStep(out, part, 0, {0, 0.17f, InCubic});
     for (int i = 0; i < Count(cards); ++i) {
-        _moves.Fade(cards[i], 0, {0.05f * i, 0.14f, InCubic});
-        _moves.Scale(cards[i], Vec2(0.9f), {0.05f * i, 0.14f, InCubic});
+        FadeStep(out, cards[i], 0, {0.05f * i, 0.14f, InCubic});
+        ScaleStep(out, cards[i], Vec2(0.9f), {0.05f * i, 0.14f, InCubic});
     }
     _contentSequence.AppendInterval(0.06f).OnComplete(this, [=, this] {
         rebind();
@@ -156,34 +244,34 @@ void DungeonDetailPanel::PlayContentReveal(Action onComplete)
     PrepareContentHidden(targets);
     PrepareContentHidden(cards);
 
-    _contentSequence = _moves.BeginAlongside(this, m_ContentTransitionSpeed);
+    const Sequence in = _contentSequence = Sequence::Create(this).Unscaled().SetTimeScale(m_ContentTransitionSpeed);
     const Ref<RectTransform> area = RectOf(m_AreaText), name = RectOf(m_NameText), creature = RectOf(m_CreatureImage),
                              glow = RectOf(m_CreatureGlow);
-    const auto slideIn = [this](Ref<RectTransform> label, float from, Choreography::Timing timing) {
-        _moves.Place(label, {from, 0});
-        _moves.Fade(label, 1, timing);
-        _moves.Move(label, Home, timing);
+    const auto slideIn = [&, this](const Ref<RectTransform>& label, float from, StepTime time) {
+        if (!label)
+            return;
+        label->SetAnchoredPosition(HomePositionOf(label) + Vec2(from, 0));
+        FadeStep(in, label, 1, time);
+        MoveStep(in, label, Home, time);
     };
-    if (area)
-        slideIn(area, 70, {0, 0.32f, OutBack});
+    slideIn(area, 70, {0, 0.32f, OutBack});
     slideIn(name, 90, {0.04f, 0.36f, OutBack});
     if (creature) {
-        _moves.Place(creature, {0, -60});
-        _moves.Size(creature, {0.4f, 0.3f});
-        _moves.Fade(creature, 1, {0, 0.52f});
-        PoseCreature(14, {0.96f, 1.12f}, {0, 0.234f});
-        PoseCreature(-4, {1.06f, 0.95f}, {0.234f, 0.14f});
-        PoseCreature(0, Full, {0.374f, 0.146f});
+        creature->SetAnchoredPosition(CreatureHome() + Vec2(0, -60));
+        creature->SetLocalScale(HomeScaleOf(creature) * Vec3(0.4f, 0.3f, 1));
+        FadeStep(in, creature, 1, {0, 0.52f});
+        PoseCreature(in, 14, {0.96f, 1.12f}, {0, 0.234f});
+        PoseCreature(in, -4, {1.06f, 0.95f}, {0.234f, 0.14f});
+        PoseCreature(in, 0, Full, {0.374f, 0.146f});
     }
-    if (glow)
-        _moves.Fade(glow, 1, {0, 0.52f});
+    FadeStep(in, glow, 1, {0, 0.52f});
     for (const Ref<RectTransform>& part : targets)
         if (part != area && part != name && part != creature && part != glow)
-            _moves.Fade(part, 1, {0, 0.28f});
+            FadeStep(in, part, 1, {0, 0.28f});
     for (int i = 0; i < Count(cards); ++i) {
-        _moves.Size(cards[i], Vec2(0.9f));
-        _moves.Fade(cards[i], 1, {0.06f * i, 0.28f, OutBack});
-        _moves.Scale(cards[i], Full, {0.06f * i, 0.28f, OutBack});
+        cards[i]->SetLocalScale(HomeScaleOf(cards[i]) * 0.9f);
+        FadeStep(in, cards[i], 1, {0.06f * i, 0.28f, OutBack});
+        ScaleStep(in, cards[i], Full, {0.06f * i, 0.28f, OutBack});
     }
     _contentSequence.OnComplete(this, [=, this] {
         StartCreatureIdle();
@@ -192,25 +280,27 @@ void DungeonDetailPanel::PlayContentReveal(Action onComplete)
     });
 }
 
-void DungeonDetailPanel::PoseCreature(float height, Vec2 scale, Choreography::Timing timing)
+void DungeonDetailPanel::PoseCreature(Sequence timeline, float height, Vec2 scale, StepTime time)
 {
-    _moves.Move(RectOf(m_CreatureImage), {0, height}, timing);
-    _moves.Scale(RectOf(m_CreatureImage), scale, timing);
+    MoveStep(timeline, RectOf(m_CreatureImage), {0, height}, time);
+    ScaleStep(timeline, RectOf(m_CreatureImage), scale, time);
 }
 
 void DungeonDetailPanel::PrepareEntryReveal()
 {
     StopCreatureIdle(true);
-    if (m_CreatureImage) {
-        const Ref<RectTransform> creature = RectOf(m_CreatureImage);
-        _moves.Place(creature, {0, -120});
-        _moves.Size(creature, Vec2(0));
-        _moves.Show(creature, 0);
+    if (const Ref<RectTransform> creature = RectOf(m_CreatureImage)) {
+        CacheScale(creature);
+        creature->SetAnchoredPosition(CreatureHome() + Vec2(0, -120));
+        creature->SetLocalScale(Vec3(0));
+        GetCanvasGroup(creature)->SetAlpha(0);
     }
     if (m_CreatureGlow)
-        _moves.Show(RectOf(m_CreatureGlow), 0);
-    if (m_TierSkullImage)
-        _moves.Size(RectOf(m_TierSkullImage), Vec2(0));
+        GetCanvasGroup(RectOf(m_CreatureGlow))->SetAlpha(0);
+    if (const Ref<RectTransform> skull = RectOf(m_TierSkullImage)) {
+        CacheScale(skull);
+        skull->SetLocalScale(Vec3(0));
+    }
 }
 
 void DungeonDetailPanel::AppendEntryReveal(Sequence timeline)
@@ -218,22 +308,16 @@ void DungeonDetailPanel::AppendEntryReveal(Sequence timeline)
     if (!timeline || !m_CreatureImage)
         return;
     PrepareEntryReveal();
-    _moves.Follow(timeline);
     const Ref<RectTransform> creature = RectOf(m_CreatureImage);
-    _moves.Fade(creature, 1, {0.72f, 0.32f});
-    if (m_CreatureGlow)
-        _moves.Fade(RectOf(m_CreatureGlow), 1, {0.72f, 0.32f});
-    PoseCreature(24, {0.95f, 1.14f}, {0.72f, 0.32f});
-    PoseCreature(-6, {1.07f, 0.94f}, {1.04f, 0.16f});
-    PoseCreature(0, Full, {1.2f, 0.16f});
-    if (m_TierSkullImage) {
-        const Ref<RectTransform> skull = RectOf(m_TierSkullImage);
-        _moves.Scale(skull, Vec2(1.16f), {0.9f, 0.209f});
-        _moves.Scale(skull, Vec2(0.95f), {1.109f, 0.095f});
-        _moves.Scale(skull, Full, {1.204f, 0.076f});
-    }
-    // The timeline is the hub's to end.
-    _moves.Follow({});
+    FadeStep(timeline, creature, 1, {0.72f, 0.32f});
+    FadeStep(timeline, RectOf(m_CreatureGlow), 1, {0.72f, 0.32f});
+    PoseCreature(timeline, 24, {0.95f, 1.14f}, {0.72f, 0.32f});
+    PoseCreature(timeline, -6, {1.07f, 0.94f}, {1.04f, 0.16f});
+    PoseCreature(timeline, 0, Full, {1.2f, 0.16f});
+    const Ref<RectTransform> skull = RectOf(m_TierSkullImage);
+    ScaleStep(timeline, skull, Vec2(1.16f), {0.9f, 0.209f});
+    ScaleStep(timeline, skull, Vec2(0.95f), {1.109f, 0.095f});
+    ScaleStep(timeline, skull, Full, {1.204f, 0.076f});
 }
 
 void DungeonDetailPanel::PlayTierTransition(int tierIndex)
@@ -244,32 +328,34 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
     }
     const float direction = tierIndex < _shownTierIndex && _shownTierIndex >= 0 ? -1 : 1;
     const Ref<RectTransform> root = m_TierVisualRoot;
-    _moves.Remember(root);
+    const Vec2 home = TierVisualHome();
+    CacheScale(root);
+    GetCanvasGroup(root);
     StopTierTransition(true);
     IsTransitioning = true;
     SetTierInputEnabled(false);
 
-    _tierSequence = _moves.BeginAlongside(this);
-    _moves.Move(root, {-150 * direction, 0}, {0, 0.13f, InCubic});
-    _moves.Scale(root, Vec2(0.85f), {0, 0.13f, InCubic});
-    _moves.Fade(root, 0, {0, 0.13f, InCubic});
+    const Sequence tier = _tierSequence = Sequence::Create(this).Unscaled();
+    MoveStep(tier, root, {-150 * direction, 0}, {0, 0.13f, InCubic});
+    ScaleStep(tier, root, Vec2(0.85f), {0, 0.13f, InCubic});
+    FadeStep(tier, root, 0, {0, 0.13f, InCubic});
     _tierSequence.InsertCallback(0.13f, this, [=, this] {
         RefreshTier();
-        _moves.Place(root, {170 * direction, 0});
-        _moves.Size(root, Vec2(0.85f));
-        _moves.Show(root, 0);
+        root->SetAnchoredPosition(home + Vec2(170 * direction, 0));
+        root->SetLocalScale(HomeScaleOf(root) * 0.85f);
+        GetCanvasGroup(root)->SetAlpha(0);
     });
-    _moves.Move(root, Home, {0.13f, 0.34f, OutBack});
-    _moves.Scale(root, Full, {0.13f, 0.34f, OutBack});
-    _moves.Fade(root, 1, {0.13f, 0.34f});
+    MoveStep(tier, root, Home, {0.13f, 0.34f, OutBack});
+    ScaleStep(tier, root, Full, {0.13f, 0.34f, OutBack});
+    FadeStep(tier, root, 1, {0.13f, 0.34f});
     for (int i = 0; i < Count(_rewardCards); ++i) {
         const Ref<CardViewBase>& card = _rewardCards[i];
         if (!card || !card->IsActiveAndEnabled())
             continue;
         const float at = 0.13f + 0.06f + 0.07f * i;
-        _moves.Scale(RectOf(card), Vec2(0.82f), {at, 0.126f});
-        _moves.Scale(RectOf(card), Vec2(1.1f), {at + 0.126f, 0.147f});
-        _moves.Scale(RectOf(card), Full, {at + 0.273f, 0.147f});
+        ScaleStep(tier, RectOf(card), Vec2(0.82f), {at, 0.126f});
+        ScaleStep(tier, RectOf(card), Vec2(1.1f), {at + 0.126f, 0.147f});
+        ScaleStep(tier, RectOf(card), Full, {at + 0.273f, 0.147f});
     }
     _tierSequence.OnComplete(this, [this] {
         IsTransitioning = false;
@@ -282,8 +368,12 @@ void DungeonDetailPanel::StopTierTransition(bool resetVisual)
     _tierSequence.Kill();
     _tierSequence = {};
     // Its alpha goes on from where it stands.
-    if (resetVisual && m_TierVisualRoot)
-        _moves.Restore(m_TierVisualRoot, true, true, false);
+    if (resetVisual && m_TierVisualRoot) {
+        if (_tierVisualHomeCached)
+            m_TierVisualRoot->SetAnchoredPosition(_tierVisualHome);
+        if (const auto scale = _homeScales.find(m_TierVisualRoot); scale != _homeScales.end())
+            m_TierVisualRoot->SetLocalScale(scale->second);
+    }
     SetTierInputEnabled(true);
 }
 
@@ -292,12 +382,13 @@ void DungeonDetailPanel::StartCreatureIdle()
     if (!m_CreatureImage)
         return;
     const Ref<RectTransform> creature = RectOf(m_CreatureImage);
-    _moves.Remember(creature, true, true, false);
+    const Vec3 scale = HomeScaleOf(creature);
+    const Vec2 home = CreatureHome();
     _creatureIdle.Kill();
-    _moves.Place(creature, Home);
-    const auto breathe = [this, creature](float t) {
-        _moves.Place(creature, {0, 6 * t});
-        _moves.Size(creature, glm::mix(Full, Vec2(1.012f, 0.985f), t));
+    creature->SetAnchoredPosition(home);
+    const auto breathe = [creature, home, scale](float t) {
+        creature->SetAnchoredPosition(home + Vec2(0, 6 * t));
+        creature->SetLocalScale(scale * Vec3(glm::mix(Full, Vec2(1.012f, 0.985f), t), 1));
     };
     _creatureIdle =
         Tween::Value(this, 0.f, 1.f, 1.3f, breathe).SetEase(InOutSine).SetLoops(-1, LoopType::Yoyo).Unscaled();
@@ -307,8 +398,12 @@ void DungeonDetailPanel::StopCreatureIdle(bool resetPosition)
 {
     _creatureIdle.Kill();
     _creatureIdle = {};
-    if (resetPosition && m_CreatureImage)
-        _moves.Restore(RectOf(m_CreatureImage), true, true, false);
+    if (!resetPosition || !_creatureHomeCached || !m_CreatureImage)
+        return;
+    const Ref<RectTransform> creature = RectOf(m_CreatureImage);
+    creature->SetAnchoredPosition(_creatureHome);
+    if (const auto scale = _homeScales.find(creature); scale != _homeScales.end())
+        creature->SetLocalScale(scale->second);
 }
 
 } // namespace Pelanor

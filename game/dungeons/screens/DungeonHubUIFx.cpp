@@ -63,17 +63,86 @@ Ref<DungeonDetailPanel> DungeonHubUIFx::DetailCard() const
 
 void DungeonHubUIFx::OnDisable()
 {
-    _moves.Stop();
+    _sequence.Kill();
     StopArrowIdles();
+}
+
+void DungeonHubUIFx::CacheHomes()
+{
+    if (_homesCached)
+        return;
+    _homesCached = true;
+    for (auto [home, part] : {std::pair{&_headerHome, m_Header.Get()},
+                              {&_titleHome, m_Title.Get()},
+                              {&_counterHome, m_TicketCounter.Get()},
+                              {&_detailHome, m_DetailPanel.Get()},
+                              {&_closeHome, m_CloseButton.Get()}})
+        if (part)
+            *home = part->AnchoredPosition();
+}
+
+Vec2 DungeonHubUIFx::HomeOf(const Ref<RectTransform>& part) const
+{
+    if (part == m_Header)
+        return _headerHome;
+    if (part == m_Title)
+        return _titleHome;
+    if (part == m_TicketCounter)
+        return _counterHome;
+    if (part == m_DetailPanel)
+        return _detailHome;
+    return _closeHome;
 }
 
 void DungeonHubUIFx::BeginStep()
 {
     ResolveTargets();
-    for (const Ref<RectTransform>& part :
+    CacheHomes();
+    _sequence.Kill();
+}
+
+Vec3 DungeonHubUIFx::EntryHomeScaleOf(const Ref<RectTransform>& part)
+{
+    return RecordHome(_entryHomeScales, part, part->LocalScale());
+}
+
+Vec2 DungeonHubUIFx::EntryHomePositionOf(const Ref<RectTransform>& part)
+{
+    for (const Ref<RectTransform>& placed :
          std::initializer_list<Ref<RectTransform>>{m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_CloseButton})
-        _moves.Remember(part, true, false, false);
-    _moves.Stop();
+        if (part == placed)
+            return HomeOf(part);
+    return RecordHome(_entryHomePositions, part, part->AnchoredPosition());
+}
+
+float DungeonHubUIFx::EntryHomeAlphaOf(const Ref<RectTransform>& part)
+{
+    const Ref<CanvasGroup> group = AlphaGroupOf(part);
+    return RecordHome(_entryHomeAlphas, group, group->Alpha());
+}
+
+void DungeonHubUIFx::MoveStep(const Ref<RectTransform>& part, Vec2 offset, StepTime time)
+{
+    if (part)
+        InsertStep(_sequence, Tween::AnchoredMove(part, EntryHomePositionOf(part) + offset, time.seconds), time);
+}
+
+void DungeonHubUIFx::ScaleStep(const Ref<RectTransform>& part, Vec2 factor, StepTime time)
+{
+    if (part)
+        InsertStep(_sequence, Tween::Scale(part, EntryHomeScaleOf(part) * Vec3(factor, 1), time.seconds), time);
+}
+
+void DungeonHubUIFx::FadeStep(const Ref<RectTransform>& part, float factor, StepTime time)
+{
+    if (part)
+        InsertStep(_sequence, Tween::Fade(AlphaGroupOf(part), EntryHomeAlphaOf(part) * factor, time.seconds), time);
+}
+
+void DungeonHubUIFx::TiltStep(const Ref<RectTransform>& part, float degrees, StepTime time)
+{
+    if (part)
+        InsertStep(_sequence, Tween::LocalRotate(part, Vec3(0, 0, degrees), time.seconds), time);
 }
 
 void DungeonHubUIFx::PrepareEntry()
@@ -82,17 +151,30 @@ void DungeonHubUIFx::PrepareEntry()
     const Ref<RectTransform> detail = m_DetailPanel;
     if (m_Fade)
         m_Fade->SetAlpha(1);
-    _moves.Place(m_Header, HeaderAway);
-    _moves.Place(m_Title, Home);
-    _moves.Place(m_TicketCounter, {300, 0});
-    _moves.Place(detail, DetailAway);
-    _moves.Place(m_CloseButton, {0, -220});
+    const auto place = [this](const Ref<RectTransform>& part, Vec2 offset) {
+        if (part)
+            part->SetAnchoredPosition(HomeOf(part) + offset);
+    };
+    place(m_Header, HeaderAway);
+    place(m_Title, Home);
+    place(m_TicketCounter, {300, 0});
+    place(detail, DetailAway);
+    place(m_CloseButton, {0, -220});
     SetClosePop(false);
     for (const Ref<RectTransform>& part :
+         std::initializer_list<Ref<RectTransform>>{m_CloseButton, m_Header, detail, m_Title, m_TicketCounter})
+        if (part)
+            EntryHomeScaleOf(part);
+    for (const Ref<RectTransform>& part :
          std::initializer_list<Ref<RectTransform>>{m_CloseButton, m_Header, detail, m_Title})
-        _moves.Size(part, Gone);
-    _moves.Show(m_Title, 0);
-    _moves.Size(m_TicketCounter, Full);
+        if (part)
+            part->SetLocalScale(Vec3(0));
+    if (m_Title) {
+        EntryHomeAlphaOf(m_Title);
+        AlphaGroupOf(m_Title)->SetAlpha(0);
+    }
+    if (m_TicketCounter)
+        m_TicketCounter->SetLocalScale(EntryHomeScaleOf(m_TicketCounter));
     // The map's zoom is absolute, in all three axes, rather than relative to a recorded home.
     if (m_Map)
         m_Map->SetLocalScale(Vec3(1.14f));
@@ -105,17 +187,17 @@ void DungeonHubUIFx::PrepareBoundEntry()
     if (!DetailCard())
         return;
     for (const Ref<RectTransform>& card : GetEntryRewardCards()) {
-        _moves.Size(card, Gone);
-        card->SetLocalEuler({0, 0, HomeRotationOf(card) - 12});
+        EntryHomeScaleOf(card);
+        card->SetLocalScale(Vec3(0));
+        card->SetLocalEuler({0, 0, HomeRotationOf(card).z - 12});
     }
     if (const Ref<DungeonDetailPanel> card = DetailCard())
         card->PrepareEntryReveal();
 }
 
-float DungeonHubUIFx::HomeRotationOf(const Ref<RectTransform>& card)
+Vec3 DungeonHubUIFx::HomeRotationOf(const Ref<RectTransform>& card)
 {
-    const auto found = _entryHomeRotations.find(card);
-    return found != _entryHomeRotations.end() ? found->second : (_entryHomeRotations[card] = card->LocalEuler().z);
+    return RecordHome(_entryHomeRotations, card, card->LocalEuler());
 }
 
 std::vector<std::vector<Ref<RectTransform>>> DungeonHubUIFx::GetEntryGroups() const
@@ -154,10 +236,12 @@ void DungeonHubUIFx::ResetEntryContents()
 {
     for (const std::vector<Ref<RectTransform>>& group : GetEntryGroups())
         for (const Ref<RectTransform>& part : group) {
-            _moves.Remember(part);
-            _moves.Place(part, {0, -40});
-            _moves.Size(part, Gone);
-            _moves.Show(part, 0);
+            const Vec2 home = EntryHomePositionOf(part);
+            EntryHomeScaleOf(part);
+            EntryHomeAlphaOf(part);
+            part->SetAnchoredPosition(home + Vec2(0, -40));
+            part->SetLocalScale(Vec3(0));
+            AlphaGroupOf(part)->SetAlpha(0);
         }
 }
 
@@ -165,27 +249,27 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
 {
     BeginStep();
     const Ref<RectTransform> detail = m_DetailPanel;
-    Sequence entry = _moves.Begin(this, m_SpeedMultiplier);
+    Sequence entry = _sequence = Sequence::Create(this).Unscaled().SetTimeScale(m_SpeedMultiplier);
     if (m_Fade)
         entry.Insert(0, Tween::Fade(m_Fade, 0, 0.42f));
     if (m_Map)
         entry.Insert(0, Tween::Scale(m_Map, Vec3(1), m_MapDuration).SetEase(OutQuart));
-    _moves.Move(m_Header, {0, -12}, {0.12f, 0.392f});
-    _moves.Move(m_Header, Home, {0.512f, 0.168f});
-    _moves.Scale(m_Header, Full, {0.12f, 0.56f});
-    _moves.Fade(m_Title, 1, {0.38f, 0.286f});
-    _moves.Scale(m_Title, Vec2(1.12f), {0.38f, 0.286f});
-    _moves.Scale(m_Title, Vec2(0.97f), {0.666f, 0.13f});
-    _moves.Scale(m_Title, Full, {0.796f, 0.104f});
-    _moves.Move(m_TicketCounter, Home, {0.46f, 0.48f, OutBack});
-    _moves.Move(detail, {0, 26}, {0.26f, 0.5184f});
-    _moves.Move(detail, {0, -6}, {0.7784f, 0.1152f});
-    _moves.Move(detail, Home, {0.8936f, 0.0864f});
-    _moves.Scale(detail, Full, {0.26f, 0.72f});
-    _moves.Move(m_CloseButton, {0, 12}, {1.05f, 0.299f});
-    _moves.Move(m_CloseButton, Home, {1.349f, 0.161f});
-    _moves.Scale(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
-    _moves.Scale(m_CloseButton, Full, {1.349f, 0.161f});
+    MoveStep(m_Header, {0, -12}, {0.12f, 0.392f});
+    MoveStep(m_Header, Home, {0.512f, 0.168f});
+    ScaleStep(m_Header, Full, {0.12f, 0.56f});
+    FadeStep(m_Title, 1, {0.38f, 0.286f});
+    ScaleStep(m_Title, Vec2(1.12f), {0.38f, 0.286f});
+    ScaleStep(m_Title, Vec2(0.97f), {0.666f, 0.13f});
+    ScaleStep(m_Title, Full, {0.796f, 0.104f});
+    MoveStep(m_TicketCounter, Home, {0.46f, 0.48f, OutBack});
+    MoveStep(detail, {0, 26}, {0.26f, 0.5184f});
+    MoveStep(detail, {0, -6}, {0.7784f, 0.1152f});
+    MoveStep(detail, Home, {0.8936f, 0.0864f});
+    ScaleStep(detail, Full, {0.26f, 0.72f});
+    MoveStep(m_CloseButton, {0, 12}, {1.05f, 0.299f});
+    MoveStep(m_CloseButton, Home, {1.349f, 0.161f});
+    ScaleStep(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
+    ScaleStep(m_CloseButton, Full, {1.349f, 0.161f});
     AnimateEntryContents();
     if (const Ref<DungeonDetailPanel> card = DetailCard())
         card->AppendEntryReveal(entry);
@@ -210,18 +294,18 @@ void DungeonHubUIFx::AnimateEntryContents()
 {
     for (float at = 0.64f; const std::vector<Ref<RectTransform>>& group : GetEntryGroups()) {
         for (const Ref<RectTransform>& part : group) {
-            _moves.Move(part, Home, {at, 0.42f, OutBack});
-            _moves.Scale(part, Full, {at, 0.42f, OutBack});
-            _moves.Fade(part, 1, {at, 0.42f});
+            MoveStep(part, Home, {at, 0.42f, OutBack});
+            ScaleStep(part, Full, {at, 0.42f, OutBack});
+            FadeStep(part, 1, {at, 0.42f});
         }
         at += 0.07f;
     }
     for (float at = 0.88f; const Ref<RectTransform>& card : GetEntryRewardCards()) {
-        const float home = HomeRotationOf(card);
-        _moves.Scale(card, Vec2(1.15f), {at, 0.252f});
-        _moves.Tilt(card, home + 3, {at, 0.252f});
-        _moves.Scale(card, Full, {at + 0.252f, 0.168f});
-        _moves.Tilt(card, home, {at + 0.252f, 0.168f});
+        const float home = HomeRotationOf(card).z;
+        ScaleStep(card, Vec2(1.15f), {at, 0.252f});
+        TiltStep(card, home + 3, {at, 0.252f});
+        ScaleStep(card, Full, {at + 0.252f, 0.168f});
+        TiltStep(card, home, {at + 0.252f, 0.168f});
         at += 0.09f;
     }
 }
@@ -234,16 +318,16 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
     if (m_CloseButton)
         Tween::KillOf(m_CloseButton);
     const Ref<RectTransform> detail = m_DetailPanel;
-    Sequence exit = _moves.Begin(this, m_SpeedMultiplier);
-    _moves.Scale(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
-    _moves.Scale(m_CloseButton, Gone, {0.09f, 0.21f, InBack});
-    _moves.Move(m_CloseButton, {0, -160}, {0.09f, 0.21f, InBack});
-    _moves.Move(detail, {0, 34}, {0.08f, 0.168f, InCubic});
-    _moves.Move(detail, DetailAway, {0.248f, 0.392f, InBack});
-    _moves.Scale(detail, Gone, {0.08f, 0.56f, InBack});
-    _moves.Move(m_Header, {0, -10}, {0.18f, 0.138f, InCubic});
-    _moves.Move(m_Header, HeaderAway, {0.318f, 0.322f, InBack});
-    _moves.Scale(m_Header, Gone, {0.18f, 0.46f, InBack});
+    Sequence exit = _sequence = Sequence::Create(this).Unscaled().SetTimeScale(m_SpeedMultiplier);
+    ScaleStep(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
+    ScaleStep(m_CloseButton, Gone, {0.09f, 0.21f, InBack});
+    MoveStep(m_CloseButton, {0, -160}, {0.09f, 0.21f, InBack});
+    MoveStep(detail, {0, 34}, {0.08f, 0.168f, InCubic});
+    MoveStep(detail, DetailAway, {0.248f, 0.392f, InBack});
+    ScaleStep(detail, Gone, {0.08f, 0.56f, InBack});
+    MoveStep(m_Header, {0, -10}, {0.18f, 0.138f, InCubic});
+    MoveStep(m_Header, HeaderAway, {0.318f, 0.322f, InBack});
+    ScaleStep(m_Header, Gone, {0.18f, 0.46f, InBack});
     if (m_Map)
         exit.Insert(0, Tween::Scale(m_Map, Vec3(1.12f), 0.7f).SetEase(InOutCubic));
     if (m_Fade)
@@ -277,22 +361,29 @@ std::vector<Ref<DungeonHubMarker>> DungeonHubUIFx::GetActiveMarkers(bool selecte
 void DungeonHubUIFx::StartArrowIdles()
 {
     StopArrowIdles();
-    std::vector<std::pair<Ref<RectTransform>, float>> arrows;
     for (const Ref<UIArrowStepper>& stepper : GetComponentsInChildren<UIArrowStepper>(Inactive::Include))
-        for (const Ref<Button>& button : stepper->GetComponentsInChildren<Button>(Inactive::Include))
-            if (const Ref<RectTransform> icon = RectOf(button->GetComponentInChildren<Image>(Inactive::Include)))
-                arrows.emplace_back(icon, Strings::ContainsIgnoreCase(button->Name(), "Left") ? -5 : 5);
-    const auto nudge = [this, arrows](float t) {
-        for (const auto& [arrow, reach] : arrows)
-            _arrows.Place(arrow, {reach * t, 0});
-    };
-    _arrowIdle = Tween::Value(this, 0.f, 1.f, 0.6f, nudge).SetEase(InOutSine).SetLoops(-1, LoopType::Yoyo).Unscaled();
+        for (const Ref<Button>& button : stepper->GetComponentsInChildren<Button>(Inactive::Include)) {
+            const Ref<RectTransform> icon = RectOf(button->GetComponentInChildren<Image>(Inactive::Include));
+            if (!icon)
+                continue;
+            const Vec2 home = RecordHome(_arrowHomes, icon, icon->AnchoredPosition());
+            icon->SetAnchoredPosition(home);
+            const float reach = Strings::ContainsIgnoreCase(button->Name(), "Left") ? -5 : 5;
+            _arrowTweens.push_back(Tween::AnchoredMoveX(icon, home.x + reach, 0.6f)
+                                       .SetEase(InOutSine)
+                                       .SetLoops(-1, LoopType::Yoyo)
+                                       .Unscaled());
+        }
 }
 
 void DungeonHubUIFx::StopArrowIdles()
 {
-    _arrowIdle.Kill();
-    _arrows.RestoreHomes();
+    for (Tween& nudge : _arrowTweens)
+        nudge.Kill();
+    _arrowTweens.clear();
+    for (const auto& [arrow, home] : _arrowHomes)
+        if (arrow)
+            arrow->SetAnchoredPosition(home);
 }
 
 void DungeonHubUIFx::SetClosePop(bool enabled)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dungeons/screens/Choreography.h"
+#include "game/dungeons/screens/HomeSteps.h"
 
 namespace Kestra::UI {
 class ButtonClickPop;
@@ -39,11 +39,23 @@ private:
     void ResolveTargets();
     /// What the entry and the exit begin with: the parts found, their homes noted and the running timeline stopped.
     void BeginStep();
+    /// The five home positions, once.
+    void CacheHomes();
+    Vec2 HomeOf(const Ref<RectTransform>& part) const;
+    /// Each of these records the element's home the first time it sees it.
+    Vec3 EntryHomeScaleOf(const Ref<RectTransform>& part);
+    Vec2 EntryHomePositionOf(const Ref<RectTransform>& part);
+    float EntryHomeAlphaOf(const Ref<RectTransform>& part);
+    /// Steps of the running timeline, relative to the element's homes; a missing part is skipped.
+    void MoveStep(const Ref<RectTransform>& part, Vec2 offset, StepTime time);
+    void ScaleStep(const Ref<RectTransform>& part, Vec2 factor, StepTime time);
+    void FadeStep(const Ref<RectTransform>& part, float factor, StepTime time);
+    void TiltStep(const Ref<RectTransform>& part, float degrees, StepTime time);
     /// The card's parts that rise group by group.
     std::vector<std::vector<Ref<RectTransform>>> GetEntryGroups() const;
     std::vector<Ref<RectTransform>> GetEntryRewardCards() const;
     /// Recorded the first time a card is seen.
-    float HomeRotationOf(const Ref<RectTransform>& card);
+    Vec3 HomeRotationOf(const Ref<RectTransform>& card);
     void ResetEntryContents();
     void AnimateEntryContents();
     /// By area.
@@ -60,10 +72,16 @@ private:
     float m_MapDuration = 1.35f, m_EntryDuration = 1.6f, m_ExitDuration = 0.82f;
     float m_SpeedMultiplier = 1.5f;
 
-    Choreography _moves, _arrows;
-    /// Of the reward cards, which tilt as they pop.
-    OrderedMap<Ref<RectTransform>, float> _entryHomeRotations;
-    Tween _arrowIdle;
+    Vec2 _headerHome, _titleHome, _counterHome, _detailHome, _closeHome;
+    bool _homesCached = false;
+    Sequence _sequence;
+    OrderedMap<Ref<RectTransform>, Vec3> _entryHomeScales;
+    /// Local angles of the reward cards, which tilt as they pop.
+    OrderedMap<Ref<RectTransform>, Vec3> _entryHomeRotations;
+    OrderedMap<Ref<RectTransform>, Vec2> _entryHomePositions;
+    OrderedMap<Ref<CanvasGroup>, float> _entryHomeAlphas;
+    OrderedMap<Ref<RectTransform>, Vec2> _arrowHomes;
+    std::vector<Tween> _arrowTweens;
     OptionalRef<Kestra::UI::ButtonClickPop> _closePop;
 };
 

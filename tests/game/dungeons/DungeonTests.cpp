@@ -335,8 +335,16 @@ DungeonHubUIFx: {}
 children:
   - {name: Body, rect: {}, children: [{name: Header, rect: {at: [0, 500]}}]}
   - {name: Map, rect: {}}
-  - {name: Fade, rect: {}, CanvasGroup: {}})");
+  - {name: Fade, rect: {}, CanvasGroup: {}}
+  - name: Steps
+    rect: {}
+    UIArrowStepper: {m_LeftButton: bigLEFT, m_RightButton: Next}
+    children:
+      - {name: bigLEFT, rect: {at: [-100, 0]}, Image: {}, Button: {}}
+      - {name: Next, rect: {at: [100, 0]}, Image: {}, Button: {}}
+      - {name: Spare, rect: {at: [0, 50]}, children: [{name: Icon, rect: {at: [0, 0]}, Image: {}}], Button: {}})");
     const Ref<DungeonHubUIFx> fx = hub->GetComponent<DungeonHubUIFx>();
+    const auto arrowAt = [&](const char* path) { return RectOf(hub->GetTransform()->Find(path))->AnchoredPosition(); };
     const Ref<Transform> map = hub->GetTransform()->Find("Map");
     const Ref<RectTransform> header = RectOf(hub->GetTransform()->Find("Body/Header"));
     const Ref<CanvasGroup> fade = hub->GetTransform()->Find("Fade")->GetComponent<CanvasGroup>();
@@ -353,6 +361,11 @@ children:
     EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 500));
     EXPECT_EQ(fade->Alpha(), 0);
     EXPECT_EQ(map->LocalScale(), Vec3(1));
+    // Each arrow nudges on its own; a name with "left" in any case goes left, and the image may sit below the button.
+    Advance(0.6 - (1.6 / 1.5 + 0.1 - 0.6 * 2));
+    EXPECT_NEAR(arrowAt("Steps/bigLEFT").x, -105, 0.05f);
+    EXPECT_NEAR(arrowAt("Steps/Next").x, 105, 0.05f);
+    EXPECT_NEAR(arrowAt("Steps/Spare/Icon").x, 5, 0.05f);
 
     bool exited = false;
     fx->PlayExit({Owner::Process(), [&] { exited = true; }});
@@ -362,6 +375,8 @@ children:
     EXPECT_TRUE(exited);
     EXPECT_EQ(fade->Alpha(), 1);
     EXPECT_EQ(map->LocalScale(), Vec3(1.12f));
+    EXPECT_EQ(arrowAt("Steps/bigLEFT"), Vec2(-100, 0)) << "the exit puts the arrows back";
+    EXPECT_EQ(arrowAt("Steps/Spare/Icon"), Vec2(0, 0));
 }
 
 TEST_F(DungeonRules, AMarkerComesBackToItsAuthoredPoseAfterEveryAnimation)
