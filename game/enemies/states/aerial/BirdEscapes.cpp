@@ -133,7 +133,7 @@ void CrowFleeState::StartRunning()
 void SeagullFleeState::Enter()
 {
     Base::Enter();
-    _hasStartedRunning = _isInvincibilitySet = false;
+    _hasStartedRunning = _isInvincibilitySet = _isInvokeScheduled = false;
     _runTimer = -99999;
     if (_destination)
         _runTimer = -m_RunDelay;

@@ -92,6 +92,8 @@ private:
     bool _hasStartedRunning = false;
     float _runTimer = 0;
     bool _isInvincibilitySet = false;
+    // The run waits on its timer here, so nothing is ever scheduled; the flag is kept and cleared with the others.
+    bool _isInvokeScheduled = false;
 };
 
 namespace Characters::Enemy::FSM::States {
