@@ -30,12 +30,14 @@ public:
     bool IsChangedAttribution = false;
     bool IsInitialized = false;
 
-private:
-    void OnCreate() override;
-    void _InitAttribution();
+    // What the attribution service calls.
     void OnRequestResponse(const std::string& deviceId);
     void OnConversionDataSuccess(const std::string& conversionData);
     void OnConversionDataFail(const std::string& error);
+
+private:
+    void OnCreate() override;
+    void _InitAttribution();
     void ApplyAttribution(const Json* data);
 };
 
