@@ -2,10 +2,12 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/controls/CameraController.h"
+#include "game/boot/controls/JoystickController.h"
 #include "game/chests/rewards/CollectRewardUI.h"
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/objectives/mainquest/MainQuest.h"
@@ -27,19 +29,31 @@ constexpr std::string_view RescueSeenKey = "FocusOnCageForCompletingQuest";
 
 } // namespace
 
-REGISTER(TreasureMapUI, m_MainQuest, m_MainQuestItemsCollection, m_TreasureMapRewardPreviewUI, m_MapFragmentUnlocker,
-         m_ItemPreviews, m_MapFragments, m_GirlfriendUnlockedKey, m_FocusOnCage, m_VCamFemaleCage, m_PopSFX);
+REGISTER(TreasureMapUI, m_MainQuest, m_MainQuestItemsCollection, m_TreasureMapRewardPreviewUI, m_CloseButton,
+         m_MapFragmentUnlocker, m_ItemPreviews, m_MapFragments, m_GirlfriendUnlockedKey, m_FocusOnCage,
+         m_VCamFemaleCage, m_PopSFX);
 
 void TreasureMapUI::Start()
 {
     Base::Start();
     m_VCamFemaleCage->SetObjectActive(false);
+    m_CloseButton->OnClick.Subscribe(this, &TreasureMapUI::Hide);
     m_FocusOnCage->OnClick.Subscribe(this, &TreasureMapUI::HideUIAndFocusOnQuest);
     m_FocusOnCage->SetObjectActive(false);
     InitializeQuestItems();
     m_MapFragmentUnlocker->Initialize();
     if (!IsGirlFriendRescued())
         m_GirlfriendUnlockedKey->OnValueChanged.Subscribe(this, &TreasureMapUI::UpdateCageFocusKey);
+}
+
+void TreasureMapUI::OnDestroy()
+{
+    Base::OnDestroy();
+    if (m_CloseButton)
+        m_CloseButton->OnClick.Unsubscribe(this, &TreasureMapUI::Hide);
+    // The key outlives the scene; a later rescue must not call into a destroyed screen.
+    if (m_GirlfriendUnlockedKey)
+        m_GirlfriendUnlockedKey->OnValueChanged.UnsubscribeAll(this);
 }
 
 void TreasureMapUI::InitializeQuestItems()
@@ -179,6 +193,7 @@ void TreasureMapUI::BeforeHide()
         m_MainQuest->MainQuestTargetGotShown();
     if (MainQuestDoor::Instance)
         MainQuestDoor::Instance->CheckToUnlock();
+    JoystickController::Instance->EnableJoyStick();
 }
 
 void TreasureMapUI::AfterHide()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "framework/ui/UIPanel.h"
 #include "game/data/keys/SaveSystemKeyFwd.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
-#include "game/world/structures/StructureScreen.h"
 
 namespace Engine {
+class Button;
 class VirtualCamera;
 } // namespace Engine
 
@@ -17,16 +18,18 @@ class TreasureMapRewardPreviewUI;
 class TreasureQuestItemPreview;
 
 /// The main quest's screen: a map that each delivered bottle adds a piece to, over a slot for each bottle's rewards.
-class TreasureMapUI : public StructureScreen {
-    ENGINE_TYPE(TreasureMapUI, StructureScreen)
+class TreasureMapUI : public UIPanel {
+    ENGINE_TYPE(TreasureMapUI, UIPanel)
 
 public:
     static constexpr std::string_view GoalShownKey = "FocusOnCageQuestKey";
 
+    void InitializeQuestItems();
     /// Opens the map, by way of a discovery if a bottle is new.
     void TryShowTreasureMap();
     void ForceRefreshUI(bool mayUpdateMap) { RefreshUI(mayUpdateMap); }
     void RefreshUI(bool mayUpdateMap);
+    void UpdateAndShowMap();
     void MapFragmentDiscovered(Ref<MapFragment> fragment);
     void ShowRewardPreview(const MainQuestItem& item, Vec3 position);
     void ClaimReward(const RewardList& rewards);
@@ -36,6 +39,7 @@ public:
     void Hide() { PlayHide(); }
     /// A developer shortcut: uncovers the first piece.
     void UnlockMap();
+    void UpdateCageFocusKey();
 
     bool IsGirlFriendRescued() const;
     int CollectedQuestCount() const;
@@ -45,16 +49,14 @@ private:
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;
-    void OnCloseButtonClicked() override { Hide(); }
-    void InitializeQuestItems();
-    void UpdateAndShowMap();
+    void OnDestroy() override;
     void OnDiscoveryEnded();
-    void UpdateCageFocusKey();
     Ref<MapFragment> FragmentOf(MainQuestArea area) const;
 
     Ref<MainQuest> m_MainQuest;
     Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
     Ref<TreasureMapRewardPreviewUI> m_TreasureMapRewardPreviewUI;
+    Ref<Button> m_CloseButton;
     Ref<MapFragmentUnlocker> m_MapFragmentUnlocker;
     std::vector<Ref<TreasureQuestItemPreview>> m_ItemPreviews;
     std::vector<Ref<MapFragment>> m_MapFragments;

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -18,13 +19,14 @@
 #include "game/progression/market/BlackMarketUpgradeController.h"
 #include "game/progression/upgrades/StructureUpgradeRows.h"
 #include "game/shops/ads/AdManager.h"
+#include "game/world/structures/StructureScreen.h"
 
 namespace Pelanor {
 
-REGISTER(BlackMarketUI, m_BlackMarketController, m_BlackMarketUIFx, m_UpgradeButtonParent, LevelArrowStatObj,
-         m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect, m_ProgressbarRect,
-         m_ScrollViewRect, m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton, m_ScrollViewBottomWithButton,
-         m_ScrollViewBottomWithoutButton, m_ExtraPadding, m_DelayAutoItemScroll);
+REGISTER(BlackMarketUI, m_BlackMarketController, m_CloseButton, m_BlackMarketUIFx, m_UpgradeButtonParent,
+         LevelArrowStatObj, m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect,
+         m_ProgressbarRect, m_ScrollViewRect, m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton,
+         m_ScrollViewBottomWithButton, m_ScrollViewBottomWithoutButton, m_ExtraPadding, m_DelayAutoItemScroll);
 
 REGISTER(BlackMarketLevelStatText, m_StatText);
 
@@ -36,9 +38,18 @@ void BlackMarketLevelStatText::SetStat(const std::string& text)
 
 void BlackMarketUI::Start()
 {
-    StructureScreen::Start();
+    Base::Start();
+    m_CloseButton->OnClick.Subscribe(this, [this] { StructureScreens::Close(*this); });
     LevelController::WhenGameplaySceneLoaded({this, &BlackMarketUI::OnGameplaySceneLoaded});
     m_BlackMarketController->OnBlackMarketUpgraded.Subscribe(this, &BlackMarketUI::OnBlackMarketUpgraded);
+}
+
+void BlackMarketUI::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &BlackMarketUI::OnGameplaySceneLoaded);
+    if (m_BlackMarketController)
+        m_BlackMarketController->OnBlackMarketUpgraded.Unsubscribe(this, &BlackMarketUI::OnBlackMarketUpgraded);
+    Base::OnDestroy();
 }
 
 void BlackMarketUI::OnGameplaySceneLoaded()
@@ -93,7 +104,7 @@ void BlackMarketUI::PlayUpgradeButtonAnimation(float startDelay)
 
 void BlackMarketUI::BeforeShow()
 {
-    StructureScreen::BeforeShow();
+    Base::BeforeShow();
     AdManager::Instance->SuppressBanner(this);
     UpdateBlackMarketStatsVisual();
     if (m_BlackMarketUIFx)
@@ -102,8 +113,9 @@ void BlackMarketUI::BeforeShow()
 
 void BlackMarketUI::AfterShow()
 {
-    StructureScreen::AfterShow();
+    Base::AfterShow();
     ScrollToCurrentRow();
+    StructureScreens::AfterShow(*m_CloseButton);
     if (m_BlackMarketController->IsMax())
         m_UpgradeButtonParent->SetActive(true);
     if (m_UpgradeButtonParent->IsActiveSelf())
@@ -142,11 +154,12 @@ void BlackMarketUI::ScrollToCurrentRow()
 
 void BlackMarketUI::BeforeHide()
 {
-    StructureScreen::BeforeHide();
+    Base::BeforeHide();
     if (m_UpgradeButtonParent->IsActiveSelf()) {
         _updateBlackmarketbuttonSequence.Kill();
         m_UpgradeButtonParent->GetTransform()->SetLocalScale(Vec3(0));
     }
+    StructureScreens::BeforeHide(*m_CloseButton);
     if (_showingPlayerUpgradeAnimation)
         AdManager::Instance->SuppressBanner(this);
     else
@@ -155,7 +168,7 @@ void BlackMarketUI::BeforeHide()
 
 void BlackMarketUI::AfterHide()
 {
-    StructureScreen::AfterHide();
+    Base::AfterHide();
     OnHideCompletedEvent.Raise();
 }
 

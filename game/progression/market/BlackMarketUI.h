@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/ui/UIPanel.h"
 #include "game/Prelude.h"
-#include "game/world/structures/StructureScreen.h"
 
 namespace Engine {
+class Button;
 class Image;
 class ScrollView;
 class Text;
@@ -30,8 +31,8 @@ private:
 };
 
 /// The market's screen, which steps aside while the crab changes its look.
-class BlackMarketUI : public StructureScreen {
-    ENGINE_TYPE(BlackMarketUI, StructureScreen)
+class BlackMarketUI : public UIPanel {
+    ENGINE_TYPE(BlackMarketUI, UIPanel)
 
 public:
     void ShowUpgradeButton(bool show);
@@ -48,6 +49,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
@@ -59,6 +61,7 @@ private:
     void OnGameplaySceneLoaded();
 
     Ref<BlackMarketUpgradeController> m_BlackMarketController;
+    Ref<Button> m_CloseButton;
     OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;
     Ref<SceneObject> m_UpgradeButtonParent, LevelArrowStatObj;
     Ref<Image> m_LeftLevelImage, m_RightLevelImage;

@@ -80,7 +80,7 @@ void BlackMarketUpgradeController::CreateRows()
     const Ref<Pelanor::BlackMarketUpgradeData> market = m_BlackMarketUpgradeData;
     for (int i = Count(_blackMarketStatItems); i < Count(market->UpgradableStats); ++i) {
         const int unlockTier = market->GetTierToUnlockAt(i);
-        _blackMarketStatItems.push_back(Instantiate(m_RowTemplate, m_UpgradeItemsParent));
+        _blackMarketStatItems.push_back(Instantiate(m_RowTemplate, m_UpgradeItemsParent->GetTransform()));
         SetUpRow(i);
         _blackMarketStatItems.back()->OnUpgradeButtonSucceeded.Subscribe(
             this, &BlackMarketUpgradeController::OnStatUpgradeButtonClick);
@@ -88,9 +88,8 @@ void BlackMarketUpgradeController::CreateRows()
         if (const auto stars = _blackMarketStatItems.back()->GetComponentInChildren<GameLevelStar>(Inactive::Include))
             stars->SetStars(unlockTier - 1);
     }
-    if (const auto layout = m_UpgradeItemsParent->GetComponent<LayoutGroup>())
-        layout->SetEnabled(true);
-    Layout::MarkForRebuild(RectOf(m_UpgradeItemsParent));
+    m_UpgradeItemsParent->SetEnabled(true);
+    m_UpgradeItemsParent->MarkDirty();
 }
 
 void BlackMarketUpgradeController::SetUpRow(int index)

@@ -7,6 +7,7 @@ namespace Engine {
 class Image;
 class Sprite;
 class Text;
+class VerticalLayout;
 } // namespace Engine
 
 namespace Pelanor {
@@ -68,7 +69,7 @@ private:
     bool m_UseExternalUnlocker = false;
     Ref<StatUpgradeButton> m_UpgradeButton;
     Prefab<UpgradeStatItemBlackMarket> m_RowTemplate;
-    Ref<Transform> m_UpgradeItemsParent;
+    Ref<VerticalLayout> m_UpgradeItemsParent;
     Ref<Text> m_LevelText;
     Ref<Image> m_LevelSlider;
     // The same progress over the stall, beside its button.

@@ -11,6 +11,7 @@
 #include "framework/ui/UIWidget.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/CameraController.h"
+#include "game/boot/controls/JoystickController.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/data/currencies/Currency.h"
 #include "game/shops/trader/TraderUIFx.h"
@@ -25,8 +26,8 @@ REGISTER(CurrencyConvertorExchangeRateData, m_ExchangeRates);
 REGISTER(CurrencyConverter, m_Unlocker);
 REGISTER(CurrencyConvertorUIItem, m_SourceImage, m_SourceText, m_SinkImage, m_SinkText, m_ExchangeButton,
          m_ExchangeAllButton, ExchangeConfirmationLabel, ExchangeLabel);
-REGISTER(CurrencyConvertorUI, m_CurrencyConvertorUIItems, m_ExchangeRateData, m_ScrollRect, m_CheckForIntroduction,
-         m_TraderUIFx);
+REGISTER(CurrencyConvertorUI, m_CurrencyConvertorUIItems, m_CloseButton, m_ExchangeRateData, m_ScrollRect,
+         m_CheckForIntroduction, m_TraderUIFx);
 
 // The structure
 
@@ -123,8 +124,19 @@ void CurrencyConvertorUIItem::ExchangeAllCurrency()
 void CurrencyConvertorUI::Start()
 {
     Base::Start();
+    m_CloseButton->OnClick.Subscribe(this, &CurrencyConvertorUI::OnCloseButtonClicked);
     LevelController::WhenGameplaySceneLoaded({this, &CurrencyConvertorUI::OnGameplaySceneLoaded});
 }
+
+void CurrencyConvertorUI::OnDestroy()
+{
+    Base::OnDestroy();
+    if (m_CloseButton)
+        m_CloseButton->OnClick.Unsubscribe(this, &CurrencyConvertorUI::OnCloseButtonClicked);
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &CurrencyConvertorUI::OnGameplaySceneLoaded);
+}
+
+void CurrencyConvertorUI::OnCloseButtonClicked() { PlayHide(); }
 
 void CurrencyConvertorUI::OnGameplaySceneLoaded()
 {
@@ -145,6 +157,7 @@ void CurrencyConvertorUI::BeforeShow()
 void CurrencyConvertorUI::BeforeHide()
 {
     Base::BeforeHide();
+    JoystickController::Instance->EnableJoyStick();
     UINavigator::Instance->Open(UIViewId::BottomBar);
 }
 

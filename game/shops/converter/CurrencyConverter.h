@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/ui/UIPanel.h"
 #include "game/world/structures/PlayerInteractionStructure.h"
-#include "game/world/structures/StructureScreen.h"
 
 namespace Engine {
 class Button;
@@ -92,8 +92,8 @@ private:
 };
 
 /// The converter's screen. It gives the joystick back as it closes.
-class CurrencyConvertorUI : public StructureScreen {
-    ENGINE_TYPE(CurrencyConvertorUI, StructureScreen)
+class CurrencyConvertorUI : public UIPanel {
+    ENGINE_TYPE(CurrencyConvertorUI, UIPanel)
 
 public:
     /// For the designers: takes every row below the screen.
@@ -101,6 +101,8 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void OnCloseButtonClicked();
     void OnGameplaySceneLoaded();
     void BeforeShow() override;
     void BeforeHide() override;
@@ -109,6 +111,7 @@ private:
     void DisableConvertorUIItems();
 
     std::vector<Ref<CurrencyConvertorUIItem>> m_CurrencyConvertorUIItems;
+    Ref<Button> m_CloseButton;
     Ref<CurrencyConvertorExchangeRateData> m_ExchangeRateData;
     Ref<ScrollView> m_ScrollRect;
     bool m_CheckForIntroduction = false;

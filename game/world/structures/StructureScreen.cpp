@@ -1,13 +1,10 @@
 #include "game/world/structures/StructureScreen.h"
 
-#include "engine/content/Register.h"
 #include "engine/ui/Button.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/boot/controls/JoystickController.h"
 
 namespace Pelanor {
-
-REGISTER(StructureScreen, m_CloseButton);
 
 void StructureScreens::Close(UIPanel& screen)
 {
@@ -22,17 +19,5 @@ void StructureScreens::BeforeHide(Button& closeButton)
     JoystickController::Instance->EnableJoyStick();
     closeButton.SetInteractable(false);
 }
-
-void StructureScreen::Start()
-{
-    UIPanel::Start();
-    m_CloseButton->OnClick.Subscribe(this, [this] { OnCloseButtonClicked(); });
-}
-
-void StructureScreen::OnCloseButtonClicked() { StructureScreens::Close(*this); }
-
-void StructureScreen::AfterShow() { StructureScreens::AfterShow(*m_CloseButton); }
-
-void StructureScreen::BeforeHide() { StructureScreens::BeforeHide(*m_CloseButton); }
 
 } // namespace Pelanor

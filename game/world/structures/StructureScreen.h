@@ -9,7 +9,7 @@ class Button;
 
 namespace Pelanor {
 
-// The close steps that every structure's screen takes, for screens that derive the panel directly.
+// The close steps that every structure's screen takes; each screen derives the panel and holds its own close button.
 namespace StructureScreens {
 
 /// The click sound, then the hide animation.
@@ -19,20 +19,5 @@ void AfterShow(Button& closeButton);
 void BeforeHide(Button& closeButton);
 
 } // namespace StructureScreens
-
-/// The screen behind a structure's button. It gives the joystick back as it closes.
-class StructureScreen : public UIPanel {
-    ENGINE_TYPE(StructureScreen, UIPanel)
-
-protected:
-    void Start() override;
-    /// Clicks and hides; a screen may close without the click.
-    virtual void OnCloseButtonClicked();
-    void AfterShow() override;
-    void BeforeHide() override;
-
-private:
-    Ref<Button> m_CloseButton;
-};
 
 } // namespace Pelanor
