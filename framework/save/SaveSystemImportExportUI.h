@@ -56,8 +56,9 @@ private:
     Vec2 scrollPos;
     /// Made on the first draw; their sizes follow the screen on every frame.
     std::optional<Styles> styles;
-    float base = 0;
     float _previousTimeScale = 1;
+    /// The size unit of this frame's layout.
+    float base = 0;
 };
 
 } // namespace Kestra
