@@ -83,9 +83,9 @@ void CurrencyLabelUI::CountUp()
     _count = Sequence::Create(this)
                  .Append(Tween::Scale(text, 1.25f, 0.15f))
                  .Append(Tween::Value(this, 0.f, 1.f, 0.2f, count))
-                 .AppendCallback(this, [this] { FitContainer(true); })
                  .AppendInterval(0.25f)
                  .Append(Tween::Scale(text, 1, 0.1f))
+                 .AppendCallback(this, [this] { FitContainer(true); })
                  .Unscaled();
 }
 

@@ -20,7 +20,7 @@ class PearlCurrencyDrawer : public Component {
     {
         _open = Sequence::Create(this)
                     .Append(Tween::ScaleY(m_LayoutRect, 1, 0.2f).SetEase(Ease::OutBack))
-                    .Join(TurnArrow(180))
+                    .Join(TurnArrow(180).SetEase(Ease::OutSine))
                     .Keep()
                     .Paused();
         _close = Sequence::Create(this)
@@ -104,10 +104,7 @@ class PearlCurrencyDrawer : public Component {
         }
     }
 
-    Tween TurnArrow(float angle)
-    {
-        return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f).SetEase(Ease::OutSine);
-    }
+    Tween TurnArrow(float angle) { return Tween::LocalRotate(m_DropDownRect, {0, 0, angle}, 0.2f); }
 
     Ref<SceneObject> m_Parent;
     /// Stands in for the drawer while that is hidden.
