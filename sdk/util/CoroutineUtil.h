@@ -5,6 +5,7 @@
 /// Waits for the SDK's routines. Unlike the engine's timed waits, one that is already over costs no frame.
 namespace Orvanta::Util::CoroutineUtil {
 
+// Made afresh on each call rather than shared: awaiting a wait consumes it.
 inline Wait WaitForEndOfFrame() { return EndOfFrame(); }
 inline Wait WaitForFixedUpdate() { return FixedStep(); }
 /// In scaled time.
