@@ -2,6 +2,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
@@ -288,6 +289,46 @@ TEST_F(DungeonVisit, ADungeonThatIsOnlyFoundCannotBeEnteredFromTheMap)
         player.Tap("Enter Button");
         player.Advance(1);
         EXPECT_FALSE(Dungeons().CurrentRun());
+    });
+}
+
+TEST_F(DungeonVisit, ATierSlideCutShortByAnotherDungeonLeavesTheCardAtRest)
+{
+    SeedFirstClear();
+    Seed("Dungeon_Smugglers Hold_Discovered", "1");
+    Start([](Player& player) {
+        player.Tap("Dungeon Button");
+        player.Advance(1.5);
+        struct Pose {
+            Vec2 position;
+            Vec3 scale;
+        };
+        const auto poseOf = [](const char* name) {
+            const Ref<RectTransform> part = RectOf(SceneObject::Find(name));
+            return Pose{part->AnchoredPosition(), part->LocalScale()};
+        };
+        const char* const parts[] = {"Detail Panel/Tier Slot", "Area Name Text", "Enter Button"};
+        std::vector<Pose> rest;
+        for (const char* name : parts)
+            rest.push_back(poseOf(name));
+        const Vec2 creature = poseOf("Detail Panel/Creature").position;
+
+        player.Tap("Tier Stepper/Right");
+        player.Advance(0.05);
+        EXPECT_NE(poseOf(parts[0]).position, rest[0].position) << "the tier picture is sliding out";
+        player.Tap("Marker 5");
+        player.Advance(1.5);
+        ASSERT_EQ(player.Reads("Area Name Text"), "Smugglers’ Hold");
+        for (size_t i = 0; i < std::size(parts); ++i) {
+            EXPECT_LT(Math::Distance(poseOf(parts[i]).position, rest[i].position), 1e-3f) << parts[i];
+            EXPECT_LT(Math::Distance(poseOf(parts[i]).scale, rest[i].scale), 1e-4f) << parts[i];
+        }
+        EXPECT_NEAR(SceneObject::Find("Detail Panel/Tier Slot")->GetComponent<CanvasGroup>()->Alpha(), 1, 1e-4f);
+        // The creature breathes about its home again.
+        EXPECT_NEAR(poseOf("Detail Panel/Creature").position.x, creature.x, 1e-3f);
+        EXPECT_NEAR(poseOf("Detail Panel/Creature").position.y, creature.y + 3, 3.01f);
+        EXPECT_TRUE(SceneObject::Find("Tier Stepper")->GetComponent<CanvasGroup>()->Interactable)
+            << "tier input is back on";
     });
 }
 
