@@ -3,11 +3,8 @@
 #include "engine/text/Localization.h"
 
 namespace Kestra::Analytics {
-namespace {
 
-std::vector<std::shared_ptr<KesAnalyticsAdapter>> _adapterList;
-
-} // namespace
+std::vector<std::shared_ptr<KesAnalyticsAdapter>> KesAnalytics::_adapterList;
 
 namespace Adapter {
 

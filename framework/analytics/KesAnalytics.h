@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 #include <memory>
+#include <vector>
 
 namespace Kestra {
 namespace Analytics {
@@ -32,19 +33,23 @@ using Adapter::DebugAnalyticsAdapter;
 using Adapter::KesAnalyticsAdapter;
 
 /// Passes each design event, unchanged, to every adapter in the order added.
-namespace KesAnalytics {
+class KesAnalytics {
+public:
+    KesAnalytics() = delete;
 
-void AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter);
-void ClearAllAdapters();
-void TrackDesignEvents(const std::string& eventName, float value);
-void TrackDesignEvents(const std::string& eventName);
+    static void AddAdapter(std::shared_ptr<KesAnalyticsAdapter> adapter);
+    static void ClearAllAdapters();
+    static void TrackDesignEvents(const std::string& eventName, float value);
+    static void TrackDesignEvents(const std::string& eventName);
 
-} // namespace KesAnalytics
+private:
+    static std::vector<std::shared_ptr<KesAnalyticsAdapter>> _adapterList;
+};
 
 } // namespace Analytics
 
+using Analytics::KesAnalytics;
 using Analytics::Adapter::DebugAnalyticsAdapter;
 using Analytics::Adapter::KesAnalyticsAdapter;
-namespace KesAnalytics = Analytics::KesAnalytics;
 
 } // namespace Kestra
