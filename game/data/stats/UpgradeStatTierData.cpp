@@ -27,8 +27,12 @@ int64_t UpgradeStatTierData::PriceIn(Ref<Currency> currency) const
     return sum;
 }
 
-void SecondaryCurrencyValuesForUpgradeGenerator::Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers)
+} // namespace Pelanor
+
+void SecondaryCurrencyValuesForUpgradeGenerator::Generate(std::vector<Pelanor::UpgradeStatTierData>& tiers,
+                                                          int totalTiers)
 {
+    using namespace Pelanor;
     if (!Enabled)
         return;
     _indexes.clear();
@@ -45,5 +49,3 @@ void SecondaryCurrencyValuesForUpgradeGenerator::Generate(std::vector<UpgradeSta
         tiers.at(_indexes[k]).PriceInfos.push_back({m_TargetCurrency, _values[k]});
     }
 }
-
-} // namespace Pelanor

@@ -28,15 +28,17 @@ struct UpgradeStatTierData {
     FIELDS(Value, PriceInfos)
 };
 
+} // namespace Pelanor
+
 /// Spreads prices in a further currency over a table: the nth generated index gets the nth generated price.
 struct SecondaryCurrencyValuesForUpgradeGenerator {
-    void SetTargetCurrency(Ref<Currency> currency) { m_TargetCurrency = currency; }
-    void Generate(std::vector<UpgradeStatTierData>& tiers, int totalTiers);
+    void SetTargetCurrency(Pelanor::Ref<Pelanor::Currency> currency) { m_TargetCurrency = currency; }
+    void Generate(std::vector<Pelanor::UpgradeStatTierData>& tiers, int totalTiers);
 
     bool Enabled = true;
-    OptionalRef<Currency> m_TargetCurrency;
-    StatTiers IndexGenerator;
-    StatTiers PriceGenerator;
+    Pelanor::OptionalRef<Pelanor::Currency> m_TargetCurrency;
+    Pelanor::StatTiers IndexGenerator;
+    Pelanor::StatTiers PriceGenerator;
     /// The last generation's.
     std::vector<int> _indexes;
     std::vector<int64_t> _values;
@@ -44,4 +46,6 @@ struct SecondaryCurrencyValuesForUpgradeGenerator {
     FIELDS(Enabled, IndexGenerator, PriceGenerator)
 };
 
-} // namespace Pelanor
+namespace Pelanor {
+using ::SecondaryCurrencyValuesForUpgradeGenerator;
+}
