@@ -238,6 +238,7 @@ void AdNetworkAdapter::DispatchInterstitial(bool shown)
 
 void AdNetworkAdapter::HideInterstitial()
 {
+    // A forgotten request's time-out would otherwise go on to cancel the next request.
     _interstitialTimeOut.Stop();
     _interstitialCallback = nullptr;
     _interstitialShow = false;

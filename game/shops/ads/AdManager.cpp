@@ -107,6 +107,8 @@ void AdManager::ShowInterstitial(ISAdID placement, Callback<bool> onClose)
 {
     _lastISAdID = placement;
     Report(placement, AdStatus::Open);
+    // As with rewarded videos, the request keeps its own callback: the ad layer answers a refused second request at
+    // once, and a shared slot would then tell the second caller twice and the first never.
     const auto finish = [onClose] {
         onClose(true);
         GamePlayDataManager::Instance->IncreaseIsAdWatchCount();

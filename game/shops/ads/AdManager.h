@@ -20,6 +20,8 @@ public:
     static inline Ref<AdManager> Instance;
     /// Test mode: every ad becomes a confirmation window.
     static inline bool ShowConfirmWindow = false;
+    /// Not raised for a skip ticket.
+    Event<> OnRewardedSuccess;
 
     static bool HasSkipKey();
     static bool TryUseSkipKey();
@@ -46,8 +48,6 @@ public:
     bool IsShowingBanner() const { return _isShowingBanner; }
     Event<bool> BannerVisibilityChangedEvent;
     Event<bool> BannerAdDisplayedEvent;
-    /// Not raised for a skip ticket.
-    Event<> OnRewardedSuccess;
 
 private:
     /// Layout tests set the request without the purchases a real request asks.
