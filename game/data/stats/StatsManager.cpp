@@ -229,47 +229,70 @@ int StatsManager::CalculateScore() const
     return Numbers::RoundToInt(score);
 }
 
-std::optional<float> StatsManager::TryGetMaxPercentCap(StatsType type) const
+bool StatsManager::TryGetMaxPercentCap(StatsType type, float& capPercent) const
 {
     const int cap = m_StatMaxPercentCaps.ValueOr(type);
-    return cap > 0 ? std::optional<float>(cap) : std::nullopt;
+    capPercent = cap > 0 ? static_cast<float>(cap) : 0;
+    return cap > 0;
 }
 
 float StatsManager::ApplyMaxCap(StatsType type, float percentValue) const
 {
-    return std::min(percentValue, TryGetMaxPercentCap(type).value_or(percentValue));
+    float cap = 0;
+    return TryGetMaxPercentCap(type, cap) ? std::min(percentValue, cap) : percentValue;
 }
 
-std::optional<StatDisplayData> StatsManager::TryGetDisplayData(StatsType type) const
+bool StatsManager::TryGetDisplayData(StatsType type, Ref<Sprite>& icon, std::string& label, float& value,
+                                     StatValueDisplayMode& mode) const
 {
+    bool isAtMaxCap = false;
+    return TryGetDisplayData(type, icon, label, value, mode, isAtMaxCap);
+}
+
+bool StatsManager::TryGetDisplayData(StatsType type, Ref<Sprite>& icon, std::string& label, float& value,
+                                     StatValueDisplayMode& mode, bool& isAtMaxCap) const
+{
+    icon = nullptr;
+    label.clear();
+    mode = StatValueDisplayMode::Raw;
+    isAtMaxCap = false;
+    value = GetStatValue(type);
     if (!m_CustomStatDisplayData.contains(type))
-        return {};
+        return false;
     const StatDisplayInfo info = m_CustomStatDisplayData.ValueOr(type);
-    StatDisplayData data{info.Icon, GetLocalizedLabel(info.LocalizedLabel, info.Label), GetStatValue(type),
-                         info.DisplayMode};
-    if (info.SourceType == StatDisplaySourceType::FromStatData) {
+    mode = info.DisplayMode;
+    float cap = 0;
+    if (mode == StatValueDisplayMode::Percentage && TryGetMaxPercentCap(type, cap))
+        isAtMaxCap = value * 100 >= cap - 0.001f;
+    switch (info.SourceType) {
+    case StatDisplaySourceType::Manual:
+        icon = info.Icon;
+        label = GetLocalizedLabel(info.LocalizedLabel, info.Label);
+        return true;
+    case StatDisplaySourceType::FromStatData:
         if (!info.StatReference)
-            return {};
-        data.icon = info.StatReference->StatIcon;
-        data.label = GetLocalizedLabel(info.StatReference->LocalizedLabel, info.StatReference->Label);
+            return false;
+        icon = info.StatReference->StatIcon;
+        label = GetLocalizedLabel(info.StatReference->LocalizedLabel, info.StatReference->Label);
+        return true;
     }
-    const std::optional<float> cap = TryGetMaxPercentCap(type);
-    data.isAtMaxCap = data.mode == StatValueDisplayMode::Percentage && cap && data.value * 100 >= *cap - 0.001f;
-    return data;
+    return false;
 }
 
-Ref<Sprite> StatsManager::TryGetDisplayIcon(StatsType type) const
+bool StatsManager::TryGetDisplayIcon(StatsType type, Ref<Sprite>& icon) const
 {
-    const std::optional<StatDisplayData> data = TryGetDisplayData(type);
-    return data ? data->icon : nullptr;
+    std::string label;
+    float value = 0;
+    StatValueDisplayMode mode{};
+    return TryGetDisplayData(type, icon, label, value, mode);
 }
 
-std::optional<std::string> StatsManager::TryGetDisplayLabel(StatsType type) const
+bool StatsManager::TryGetDisplayLabel(StatsType type, std::string& label) const
 {
-    const std::optional<StatDisplayData> data = TryGetDisplayData(type);
-    if (!data || data->label.find_first_not_of(" \t\r\n") == std::string::npos)
-        return {};
-    return data->label;
+    Ref<Sprite> icon;
+    float value = 0;
+    StatValueDisplayMode mode{};
+    return TryGetDisplayData(type, icon, label, value, mode) && label.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
 std::string StatsManager::GetLocalizedLabel(const LocalizedString& localized, std::string_view fallback)
@@ -285,8 +308,8 @@ void StatsManager::LogAllStats() const
         if (type == None)
             continue;
         report += EnumName(type) + ": " + (_stats.contains(type) ? Decimal(GetStatValue(type)) : "not calculated");
-        if (const std::optional<float> cap = TryGetMaxPercentCap(type))
-            report += fmt::format(" (cap {}%)", *cap);
+        if (float cap = 0; TryGetMaxPercentCap(type, cap))
+            report += fmt::format(" (cap {}%)", cap);
         report += '\n';
         for (const Ref<IGlobalStatSource>& source : _statSources) {
             const float added = source->GetStatContributions().ValueOr(type), pool = source->GetGlobalMultiplier(type);

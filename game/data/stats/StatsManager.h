@@ -32,14 +32,6 @@ struct StatDisplayInfo {
     FIELDS(SourceType, Icon, Label, LocalizedLabel, StatReference, DisplayMode)
 };
 
-struct StatDisplayData {
-    Ref<Sprite> icon;
-    std::string label;
-    float value = 0;
-    StatValueDisplayMode mode = StatValueDisplayMode::Raw;
-    bool isAtMaxCap = false;
-};
-
 using StatsValueDictionary = PersistedDictionary<StatsType, int>;
 using StatDisplayDictionary = PersistedDictionary<StatsType, StatDisplayInfo>;
 
@@ -66,15 +58,19 @@ public:
     void IncreaseSusequentWaitingCount() { ++_waitingForSubsequentUpdateCount; }
     void DecreaseSusequentWaitingCount() { --_waitingForSubsequentUpdateCount; }
 
-    /// In percent; nothing for a stat without a cap.
-    std::optional<float> TryGetMaxPercentCap(StatsType type) const;
+    /// In percent; false and 0 for a stat without a cap.
+    bool TryGetMaxPercentCap(StatsType type, float& capPercent) const;
     float ApplyMaxCap(StatsType type, float percentValue) const;
 
     const StatDisplayDictionary& CustomStatDisplayData() const { return m_CustomStatDisplayData; }
-    std::optional<StatDisplayData> TryGetDisplayData(StatsType type) const;
-    Ref<Sprite> TryGetDisplayIcon(StatsType type) const;
-    /// Nothing for a blank label.
-    std::optional<std::string> TryGetDisplayLabel(StatsType type) const;
+    /// False without a display entry, the value still given.
+    bool TryGetDisplayData(StatsType type, Ref<Sprite>& icon, std::string& label, float& value,
+                           StatValueDisplayMode& mode) const;
+    bool TryGetDisplayData(StatsType type, Ref<Sprite>& icon, std::string& label, float& value,
+                           StatValueDisplayMode& mode, bool& isAtMaxCap) const;
+    bool TryGetDisplayIcon(StatsType type, Ref<Sprite>& icon) const;
+    /// False for a blank label.
+    bool TryGetDisplayLabel(StatsType type, std::string& label) const;
     static std::string GetLocalizedLabel(const LocalizedString& localized, std::string_view fallback);
 
     void LogAllStats() const;

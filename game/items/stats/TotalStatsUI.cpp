@@ -58,9 +58,16 @@ void TotalStatsUI::RefreshAllStats()
         const Ref<StatDisplayItem> row = m_StatDisplayItems[i];
         if (i >= shown) {
             row->SetObjectActive(false);
-        } else if (const auto stat = StatsManager::Instance->TryGetDisplayData(m_StatsToShow[i])) {
-            row->UpdateDisplay(stat->icon, stat->label, stat->value, stat->mode, stat->isAtMaxCap);
-            row->SetObjectActive(true);
+        } else {
+            Ref<Sprite> icon;
+            std::string label;
+            float value = 0;
+            StatValueDisplayMode mode{};
+            bool isAtMaxCap = false;
+            if (StatsManager::Instance->TryGetDisplayData(m_StatsToShow[i], icon, label, value, mode, isAtMaxCap)) {
+                row->UpdateDisplay(icon, label, value, mode, isAtMaxCap);
+                row->SetObjectActive(true);
+            }
         }
     }
 }

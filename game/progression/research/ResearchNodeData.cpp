@@ -16,14 +16,14 @@ const ResearchTierData* ResearchNodeData::TryGetTier(int tierNumber) const
 
 std::string ResearchNodeData::DisplayName() const
 {
-    return StatsManager::Instance->TryGetDisplayLabel(m_Buff).value_or(Name());
+    std::string label;
+    return StatsManager::Instance->TryGetDisplayLabel(m_Buff, label) ? label : Name();
 }
 
 Ref<Sprite> ResearchNodeData::Icon() const
 {
-    if (m_UseExistingIcons)
-        if (const Ref<Sprite> icon = StatsManager::Instance->TryGetDisplayIcon(m_Buff))
-            return icon;
+    if (Ref<Sprite> icon; m_UseExistingIcons && StatsManager::Instance->TryGetDisplayIcon(m_Buff, icon) && icon)
+        return icon;
     return m_Icon;
 }
 

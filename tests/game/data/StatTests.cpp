@@ -198,8 +198,17 @@ TEST_F(Stats, PercentagesAreCappedFractionsAndPerksAddToThem)
     Inventory().m_EquipmentSystem.EquipItem(helmet);
 
     const StatsManager& stats = *StatsManager::Instance;
-    EXPECT_FLOAT_EQ(Calculated(StatsType::CriticalChance), *stats.TryGetMaxPercentCap(StatsType::CriticalChance) / 100);
-    EXPECT_TRUE(stats.TryGetDisplayData(StatsType::CriticalChance)->isAtMaxCap);
+    float cap = 0;
+    ASSERT_TRUE(stats.TryGetMaxPercentCap(StatsType::CriticalChance, cap));
+    EXPECT_FLOAT_EQ(Calculated(StatsType::CriticalChance), cap / 100);
+    Ref<Sprite> icon;
+    std::string label;
+    float value = 0;
+    StatValueDisplayMode mode{};
+    bool atCap = false;
+    EXPECT_TRUE(stats.TryGetDisplayData(StatsType::CriticalChance, icon, label, value, mode, atCap));
+    EXPECT_TRUE(atCap);
+    EXPECT_FLOAT_EQ(value, Calculated(StatsType::CriticalChance));
     EXPECT_EQ(Calculated(StatsType::ColdDamageReduction), 0);
     EXPECT_FLOAT_EQ(Calculated(StatsType::StatusResistancePercentage), 0.15f);
     EXPECT_FLOAT_EQ(Calculated(StatsType::ReflectDamage), 0.15f);
