@@ -60,8 +60,6 @@ class ForageManager : public Component {
 
 public:
     static inline Ref<ForageManager> Instance;
-    /// Seconds between checks of all areas.
-    static constexpr int NEXT_CHECK_DELAY = 3;
 
     void Initialize(std::vector<Ref<ForageArea>> areas);
     static bool IsInView(const ForageSpawner& spot);
@@ -82,6 +80,8 @@ private:
     int m_InitialDelay = 0;
     Vec2i m_CollectionDelayRange{70, 200};
     float _nextForageCheckTime = 0;
+    /// Seconds between checks of all areas.
+    static constexpr int NEXT_CHECK_DELAY = 3;
     int m_StartsFromXPLevel = 0;
     std::vector<Ref<ForageArea>> _forageAreas;
     ForageTypeByObjectPoolKey m_ForageTypeByObjectPoolKey;

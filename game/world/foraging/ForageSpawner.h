@@ -19,10 +19,6 @@ public:
     ENGINE_NESTED_ENUM(Type, Bush = 0, FloatingBox = 1, BuriedChest = 2, BuriedChest_2 = 3, SnowyBush = 4,
                        BuriedClaypot = 5, CactusBush = 6);
 
-    /// Seconds between hint checks, and after a hint before the next.
-    static constexpr int NEXT_CHECK_DELAY = 10;
-    static constexpr int NEXT_ACTIVE_ANIMATION_DELAY = 15;
-
     /// Rolls its chance.
     bool CheckForSpawning() const;
     void SpawnForageItem(Callback<Ref<ForageSpawner>> onCollected);
@@ -49,6 +45,9 @@ public:
 private:
     bool m_HasDifferentVisualState = false;
     OptionalRef<Transform> m_ActiveVisual, m_DeActiveVisual;
+    /// Seconds between hint checks, and after a hint before the next.
+    static constexpr int NEXT_CHECK_DELAY = 10;
+    static constexpr int NEXT_ACTIVE_ANIMATION_DELAY = 15;
     float _nextCheckTime = 0;
     Callback<Ref<ForageSpawner>> _onForageEntityKilled;
 

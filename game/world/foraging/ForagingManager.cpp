@@ -81,6 +81,7 @@ void ForageRewardProvider::PickReward()
     _rewards = m_ForagingDroppableConfig->GetMainReward(1);
     const auto reward = _rewards.empty() ? nullptr : std::dynamic_pointer_cast<CurrencyRewardData>(_rewards[0]);
     if (!reward) {
+        // Logged rather than thrown: thrown from a frame callback it would end the game over a slip in the tables.
         Log::Error("Rewards must be a CurrencyRewardData");
         return;
     }
