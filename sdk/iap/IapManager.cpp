@@ -11,31 +11,6 @@ namespace {
 
 using namespace Services;
 
-LogClassPrinter s_Log("IAP.IapManager", "#3399cc");
-
-std::string Display(const Store::Product& product, Store::Price price, EPriceDisplayType displayType)
-{
-    const std::string plain = IapCurrencyInfoManager::GetPlainPriceStringWithCulture(price);
-    if (displayType == EPriceDisplayType::PriceOnly)
-        return plain;
-    const std::string withCode = fmt::format("{} {}", product.isoCurrencyCode, plain);
-    if (displayType != EPriceDisplayType::WithSign)
-        return withCode;
-
-    IapCurrencyInfoManager& currencies = IapCurrencyInfoManager::Instance();
-    std::optional<IapCurrencyInfo> currency = currencies.GetCurrencyInfo(product.isoCurrencyCode);
-    if (!currency)
-        currency = currencies.TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode,
-                                                                            product.localizedPriceString);
-    const std::string withSign = currency ? IapManager::GetLocalizePriceStringWithCulture(*currency, price) : "";
-    if (!withSign.empty())
-        return withSign;
-    s_Log.Log("GetProductPrice",
-              currency ? "Failed to get localized price string. used with code price. priceResult: " + withCode
-                       : "Failed to add currency info.");
-    return withCode;
-}
-
 } // namespace
 
 REGISTER(IapManager);
@@ -57,7 +32,7 @@ const OrderedMap<std::string, FakePricePrettyInfo> IapManager::_fakePricePrettyI
 void IapManager::Init(Callback<bool> initCallback, const Ids& consumable, const Ids& nonConsumable,
                       const Ids& subscription)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter("Init");
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Init");
     log.Begin();
     if (!_instance) {
         _instance = SceneObject::Create("IapManager")->AddComponent<IapManager>();
@@ -103,8 +78,8 @@ void IapManager::OnInitialized()
 
 void IapManager::OnInitializeFailed(std::string_view reason, std::string_view message)
 {
-    s_Log.Log("OnInitializeFailed", message.empty() ? fmt::format("reason: {}", reason)
-                                                    : fmt::format("reason: {},  message: {}", reason, message));
+    _logPrinter.Log("OnInitializeFailed", message.empty() ? fmt::format("reason: {}", reason)
+                                                          : fmt::format("reason: {},  message: {}", reason, message));
     std::exchange(_initCallback, nullptr)(false);
 }
 
@@ -121,7 +96,7 @@ void IapManager::BuySubscription(const std::string& productId, OnSubscriptionPur
 void IapManager::Buy(std::string_view function, const std::string& productId, OnPurchaseCallback callback,
                      OnPurchaseCallback IapManager::* slot)
 {
-    const FuncLogPrinter& log = s_Log.GetFuncPrinter(function);
+    const FuncLogPrinter& log = _logPrinter.GetFuncPrinter(function);
     log.Log("productId: " + productId);
     if (!_instance) {
         log.Stop("not initialized.");
@@ -149,14 +124,15 @@ IapManager::OnPurchaseCallback& IapManager::SlotOf(const Product* product)
 void IapManager::ProcessPurchase(const Product& product)
 {
     if (product.type != Store::ProductType::Subscription)
-        s_Log.Log("ProcessPurchase", "type: " + EnumName(product.type));
+        _logPrinter.Log("ProcessPurchase", "type: " + EnumName(product.type));
     // Returning confirms the purchase, whether or not anyone waits for it.
     std::exchange(SlotOf(&product), nullptr)(true, true, product.receipt);
 }
 
 void IapManager::OnPurchaseFailed(const Product* product, std::string_view reason)
 {
-    s_Log.Log("OnPurchaseFailed", fmt::format("productId: {},  reason: {}", product ? product->id : "null", reason));
+    _logPrinter.Log("OnPurchaseFailed",
+                    fmt::format("productId: {},  reason: {}", product ? product->id : "null", reason));
     std::exchange(SlotOf(product), nullptr)(false, false, "");
 }
 
@@ -164,10 +140,33 @@ const IapManager::Product* IapManager::FindProduct(std::string_view productId)
 {
     const Product* product = IsInitialized() ? Store::FindProduct(productId) : nullptr;
     if (!product)
-        s_Log.GetFuncPrinter("FindProduct")
+        _logPrinter.GetFuncPrinter("FindProduct")
             .Stop(fmt::format("{} productId: {}", IsInitialized() ? "not found product." : "store controller is null.",
                               productId));
     return product;
+}
+
+std::string IapManager::Display(const Product& product, Price price, EPriceDisplayType displayType)
+{
+    const std::string plain = IapCurrencyInfoManager::GetPlainPriceStringWithCulture(price);
+    if (displayType == EPriceDisplayType::PriceOnly)
+        return plain;
+    const std::string withCode = fmt::format("{} {}", product.isoCurrencyCode, plain);
+    if (displayType != EPriceDisplayType::WithSign)
+        return withCode;
+
+    IapCurrencyInfoManager& currencies = IapCurrencyInfoManager::Instance();
+    std::optional<IapCurrencyInfo> currency = currencies.GetCurrencyInfo(product.isoCurrencyCode);
+    if (!currency)
+        currency = currencies.TryAddCurrencyInfoFromProductLocalPriceString(product.isoCurrencyCode,
+                                                                            product.localizedPriceString);
+    const std::string withSign = currency ? GetLocalizePriceStringWithCulture(*currency, price) : "";
+    if (!withSign.empty())
+        return withSign;
+    _logPrinter.Log("GetProductPrice",
+                    currency ? "Failed to get localized price string. used with code price. priceResult: " + withCode
+                             : "Failed to add currency info.");
+    return withCode;
 }
 
 std::optional<std::string> IapManager::GetProductPrice(std::string_view productId, EPriceDisplayType displayType)
@@ -177,7 +176,8 @@ std::optional<std::string> IapManager::GetProductPrice(std::string_view productI
         return std::nullopt;
     if (displayType >= EPriceDisplayType::PriceOnly && displayType <= EPriceDisplayType::WithSign)
         return Display(*product, Services::Store::LocalPrice(*product), displayType);
-    s_Log.Error("GetProductPrice", fmt::format("invalid display type. displayType: {}", static_cast<int>(displayType)));
+    _logPrinter.Error("GetProductPrice",
+                      fmt::format("invalid display type. displayType: {}", static_cast<int>(displayType)));
     return product->localizedPriceString;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sdk/Prelude.h"
 #include "sdk/iap/IapCurrencyInfo.h"
+#include "sdk/util/LogClassPrinter.h"
 #include "services/store/Store.h"
 
 #include <optional>
@@ -44,6 +45,7 @@ private:
     using Product = Services::Store::Product;
 
     static const Product* FindProduct(std::string_view productId);
+    static std::string Display(const Product& product, Price price, EPriceDisplayType displayType);
     static void Buy(std::string_view function, const std::string& productId, OnPurchaseCallback callback,
                     OnPurchaseCallback IapManager::* slot);
 
@@ -55,6 +57,7 @@ private:
 
     static constexpr float InitPatienceSeconds = 10;
 
+    static inline LogClassPrinter _logPrinter{"IAP.IapManager", "#3399cc"};
     static inline Ref<IapManager> _instance;
     bool _isReady = false;
     Callback<bool> _initCallback;
