@@ -63,10 +63,6 @@ public:
     using MainEntry = ObjectiveStatBoostSpawnData<MainObjectiveEventSO>;
     using SideEntry = ObjectiveStatBoostSpawnData<SideQuestObjectiveEventSO>;
 
-    static constexpr std::string_view ON_START = "_s";
-    static constexpr std::string_view ON_READY_TO_COLLECT = "_r";
-    static constexpr std::string_view ON_COMPLETE = "_c";
-
     void Initialize() override;
     void DeInitialize() override;
 
@@ -99,6 +95,11 @@ private:
     std::vector<SideEntry> m_SideQuestObjectiveSpawnData;
     OrderedMap<std::string, int> _mainObjectiveToIndex;
     OrderedMap<std::string, int> _sideQuestObjectiveToIndex;
+
+public:
+    static constexpr std::string_view ON_START = "_s";
+    static constexpr std::string_view ON_READY_TO_COLLECT = "_r";
+    static constexpr std::string_view ON_COMPLETE = "_c";
 };
 
 /// Brings out the boosters of the highest listed level that the player has reached, at the start and on each level-up.

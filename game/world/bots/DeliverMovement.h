@@ -34,8 +34,6 @@ class DeliverMovement : public BaseEntityMovement {
     ENGINE_TYPE(DeliverMovement, BaseEntityMovement)
 
 public:
-    static constexpr int MOVE_UPDATE_INTERVAL = 10;
-
     void MoveToPosition(Vec3 targetPosition) override;
     void StopMovement() override;
     bool AlmostReachedDestination() override;
@@ -82,6 +80,8 @@ private:
     Vec3 _finalDestination{0};
     float _currentMoveBlend = 0;
     Ref<DeliverEntity> _deliverEntity;
+    /// Fixed steps between re-targets near the crab.
+    static constexpr int MOVE_UPDATE_INTERVAL = 10;
 };
 
 /// Finds out what a bot stands on: it floats a little higher on open water, and swims there.
