@@ -92,7 +92,11 @@ void OfferPopUpUI::BeforeShow()
     PopUpAnimationSequence();
 }
 
-void OfferPopUpUI::AfterShow() { m_CloseButton->SetInteractable(true); }
+void OfferPopUpUI::AfterShow()
+{
+    UIPanel::AfterShow();
+    m_CloseButton->SetInteractable(true);
+}
 
 void OfferPopUpUI::BeforeHide()
 {
@@ -102,6 +106,7 @@ void OfferPopUpUI::BeforeHide()
 
 void OfferPopUpUI::AfterHide()
 {
+    UIPanel::AfterHide();
     OnPopupClosed.Raise();
     ShowButton();
 }

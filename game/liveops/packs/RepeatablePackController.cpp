@@ -81,11 +81,9 @@ void RepeatablePackController::SyncOfferVisibilityState()
 
 // Store packs
 
-bool IAPPackController::IsStillOnOffer() { return m_PackOfferData->IsRewardAvailable(); }
-
 void IAPPackController::Update()
 {
-    if (IsStillOnOffer()) {
+    if (m_PackOfferData->IsRewardAvailable()) {
         _hasHiddenUnavailableOffer = false;
         m_PackOfferData->RefreshValue();
         return;
