@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Stamps.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
@@ -85,23 +86,29 @@ void UIParticle::FillMesh(UIMesh& mesh)
         mesh.Use(particle->GetTexture());
     const Ref<Transform> self = GetTransform(), system = particle->GetTransform();
     const bool multiTile = particle->Tiles.x * particle->Tiles.y > 1;
+    // Without a sheet the texture is the shared stamp sheet; the whole of it would show every stamp at once.
+    const Rect stamp = sheet ? Rect{0, 0, 1, 1} : Engine::Stamps::UvOf(particle->Look);
     for (const Engine::Particle& one : live) {
         Vec3 position = one.position;
         if (particle->WorldSpace)
             position = self->InverseTransformPoint(position);
         else if (system != self)
             position = self->InverseTransformPoint(system->TransformPoint(position));
-        Rect uv{0, 0, 1, 1};
-        if (multiTile)
-            uv = SheetFrame(particle->Tiles, particle->SheetPosition(one.lifetime > 0 ? one.age / one.lifetime : 0),
-                            particle->SheetRow);
+        // Texture rows run downwards.
+        float left = stamp.x, right = stamp.XMax(), top = stamp.y, bottom = stamp.YMax();
+        if (sheet) {
+            Rect uv{0, 0, 1, 1};
+            if (multiTile)
+                uv = SheetFrame(particle->Tiles,
+                                particle->SheetPosition(one.lifetime > 0 ? one.age / one.lifetime : 0),
+                                particle->SheetRow);
+            left = uv.x, right = uv.XMax(), top = 1 - uv.YMax(), bottom = 1 - uv.y;
+        }
         const Vec2 half = particle->SizeOf(one) / 2.0f;
         const std::array<Vec2, 4> corners = Corners(Vec2(position), half, one.rotation);
         const Color color = particle->ColorOf(one);
-        // Texture rows run downwards.
-        const float top = 1 - uv.YMax(), bottom = 1 - uv.y;
-        mesh.AddQuad({UIVertex{corners[0], {uv.x, bottom}, color}, UIVertex{corners[1], {uv.x, top}, color},
-                      UIVertex{corners[2], {uv.XMax(), top}, color}, UIVertex{corners[3], {uv.XMax(), bottom}, color}});
+        mesh.AddQuad({UIVertex{corners[0], {left, bottom}, color}, UIVertex{corners[1], {left, top}, color},
+                      UIVertex{corners[2], {right, top}, color}, UIVertex{corners[3], {right, bottom}, color}});
     }
 }
 

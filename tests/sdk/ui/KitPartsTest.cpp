@@ -2,6 +2,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Stamps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/ui/currency/CurrencyHUDBase.h"
@@ -324,6 +326,24 @@ TEST_F(KitParts, ParticleQuadsTurnAndTakeTheirTile)
 } // namespace
 
 namespace {
+
+TEST_F(KitParts, ParticlesWithoutASheetShowOnlyTheirStamp)
+{
+    Show(R"([{name: Sparks, rect: {size: 400}, ParticleSystem: {loop: false, rate: 0, life: 10, size: 40, look: Star}, UIParticle: {}}])");
+    Get<ParticleSystem>("Sparks")->Emit(3);
+    Step();
+    const UIMesh& mesh = Get<UIParticle>("Sparks")->GetMesh();
+    ASSERT_EQ(mesh.vertices.size(), 12u);
+    const Rect cell = Stamps::UvOf(Stamp::Star);
+    for (const UIVertex& vertex : mesh.vertices) {
+        EXPECT_GE(vertex.uv.x, cell.x - 1e-6f);
+        EXPECT_LE(vertex.uv.x, cell.XMax() + 1e-6f);
+        EXPECT_GE(vertex.uv.y, cell.y - 1e-6f);
+        EXPECT_LE(vertex.uv.y, cell.YMax() + 1e-6f);
+    }
+    // The lower left corner takes the cell's bottom row, as a sheet's tile does.
+    EXPECT_FLOAT_EQ(mesh.vertices[0].uv.y, cell.YMax());
+}
 
 TEST_F(KitParts, OnlyTheCounterEnabledLastAnimatesAGain)
 {
