@@ -221,6 +221,7 @@ void TestScrollCellView::Init()
         _testDataList.push_back(Generated(i));
     const auto types = std::make_shared<ItemTypeList>(_testItemCount, 0);
     Log::Info("[TestScrollManager] 테스트 데이터 생성 완료: 총 {}개", Count(_testDataList));
+    // A cell laid out without its nested list or that list's template has nothing to fill.
     if (!_scrollView || !_template)
         return;
     _scrollView->Init(

@@ -99,8 +99,7 @@ void UIParticle::FillMesh(UIMesh& mesh)
         if (sheet) {
             Rect uv{0, 0, 1, 1};
             if (multiTile)
-                uv = SheetFrame(particle->Tiles,
-                                particle->SheetPosition(one.lifetime > 0 ? one.age / one.lifetime : 0),
+                uv = SheetFrame(particle->Tiles, particle->SheetPosition(one.lifetime > 0 ? one.age / one.lifetime : 0),
                                 particle->SheetRow);
             left = uv.x, right = uv.XMax(), top = 1 - uv.YMax(), bottom = 1 - uv.y;
         }

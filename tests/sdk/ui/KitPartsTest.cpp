@@ -1,9 +1,9 @@
 #include "engine/content/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/text/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Stamps.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/ui/currency/CurrencyHUDBase.h"
@@ -329,7 +329,8 @@ namespace {
 
 TEST_F(KitParts, ParticlesWithoutASheetShowOnlyTheirStamp)
 {
-    Show(R"([{name: Sparks, rect: {size: 400}, ParticleSystem: {loop: false, rate: 0, life: 10, size: 40, look: Star}, UIParticle: {}}])");
+    Show(
+        R"([{name: Sparks, rect: {size: 400}, ParticleSystem: {loop: false, rate: 0, life: 10, size: 40, look: Star}, UIParticle: {}}])");
     Get<ParticleSystem>("Sparks")->Emit(3);
     Step();
     const UIMesh& mesh = Get<UIParticle>("Sparks")->GetMesh();
