@@ -21,11 +21,19 @@ public:
     virtual bool IsAlertedState() const = 0;
     /// While false, only a stun can replace it.
     virtual bool CanExitForNormalTransition() const { return true; }
-    virtual bool CanTransitionTo() = 0;
-    virtual bool ShouldExitNow() = 0;
     /// Once, before the first entry. Overrides call the base first.
     virtual void Initialize(EnemyContext& context);
+
+protected:
+    virtual void RegisterForAnimEvents() {}
+    virtual void Enter() {}
+    virtual void Exit() {}
+    virtual void Update() {}
+
+public:
     virtual void OnExitingForStunState() {}
+    virtual bool CanTransitionTo() = 0;
+    virtual bool ShouldExitNow() = 0;
     /// Ends all that the state has started, for a creature that is gone.
     void EndOwned()
     {
@@ -45,11 +53,6 @@ public:
     Event<> OnExit;
 
 protected:
-    virtual void RegisterForAnimEvents() {}
-    virtual void Enter() {}
-    virtual void Exit() {}
-    virtual void Update() {}
-
     /// The name ends in "_AnimEvent". The action runs whichever state is current.
     void RegisterAnimEvent(const std::string& name, Action action);
     /// The same, but only while this state is current.

@@ -16,15 +16,14 @@ public:
     ENGINE_NESTED_ENUM(ChaseOrigin, SpawnPoint = 0, Self = 1, PreyZoneBound = 2, PreyZoneCircleBound = 3);
 
     bool IsAlertedState() const override { return true; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
     bool ShouldExitNow() override;
 
-    void Initialize(EnemyContext& context) override;
-
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
     // All of these need a target.
     void StartChasing();

@@ -22,8 +22,8 @@ public:
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
     bool m_CanGoBackToInitialPosition = true;
     Vec2 m_RestDurationRange{1, 3};

@@ -68,8 +68,8 @@ public:
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override { Show(0); }
+    void Update() override;
 
 private:
     void Show(int variant) const;

@@ -55,10 +55,10 @@ class ObjectThrowState : public EnemyRangeAttackState {
     ENGINE_TYPE(ObjectThrowState, EnemyRangeAttackState)
 
 protected:
-    void ShootProjectile_AnimEvent() override;
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+    void ShootProjectile_AnimEvent() override;
 
 private:
     Ref<SceneObject> m_HandObject;
