@@ -18,8 +18,8 @@ class ContinuousFlyState : public EnemyBaseFleeState {
     ENGINE_TYPE(ContinuousFlyState, EnemyBaseFleeState)
 
 public:
-    void Initialize(EnemyContext& context) override;
     bool IsAlertedState() const override { return false; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
     virtual void SetupFlyMovement();
@@ -58,8 +58,8 @@ class ContinuousFlyFleeState : public ContinuousFlyState {
     ENGINE_TYPE(ContinuousFlyFleeState, ContinuousFlyState)
 
 public:
-    void Initialize(EnemyContext& context) override;
     bool IsAlertedState() const override { return HasTarget(); }
+    void Initialize(EnemyContext& context) override;
     Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;
 
@@ -85,8 +85,8 @@ class VultureContinuousFlyFleeState : public ContinuousFlyState {
     ENGINE_TYPE(VultureContinuousFlyFleeState, ContinuousFlyState)
 
 public:
-    void Initialize(EnemyContext& context) override;
     bool IsAlertedState() const override { return HasTarget(); }
+    void Initialize(EnemyContext& context) override;
     void FlyToNextPosition() override;
     Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;

@@ -25,9 +25,9 @@ class EnemyFlyIdleState : public EnemyBaseIdleState {
 public:
     bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
+    void OnExitingForStunState() override;
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
-    void OnExitingForStunState() override;
 
 protected:
     void Enter() override;
@@ -58,9 +58,9 @@ class EnemyFlyIdleFleeState : public EnemyFleeState {
 public:
     EnemyFlyIdleFleeState();
     void Initialize(EnemyContext& context) override;
+    void OnExitingForStunState() override;
     bool CanTransitionTo() override;
     bool ShouldExitNow() override;
-    void OnExitingForStunState() override;
 
 protected:
     void Enter() override;
@@ -93,9 +93,9 @@ class EnemyFlyIdleGoBackState : public EnemyBaseGoBackState {
 
 public:
     bool IsAlertedState() const override { return false; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
-    void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;

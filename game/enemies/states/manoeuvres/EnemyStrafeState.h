@@ -14,9 +14,9 @@ class EnemyStrafeState : public EnemyState {
 
 public:
     bool IsAlertedState() const override { return true; }
+    void Initialize(EnemyContext& context) override;
     bool CanTransitionTo() override { return m_CanStrafe && HasTarget(); }
     bool ShouldExitNow() override { return !m_CanStrafe || _finished || _hitAfterGrace; }
-    void Initialize(EnemyContext& context) override;
 
     static constexpr int RouteFindAttempts = 8;
     /// The routes that it still runs after losing sight of the crab.
