@@ -8,6 +8,18 @@ namespace {
 
 using LayerChoice = EngineTest;
 
+// Counts a step, waits three frames, counts another; bound to the owner's life.
+RoutineHandle StartTwoStepsBoundTo(const Ref<SceneObject>& owner, int& steps)
+{
+    return Routines::Start(Owner::Process(), RoutineLifetimeExtensions::CancelWhenDestroyed(
+                                                 [](int* steps) -> Routine {
+                                                     ++*steps;
+                                                     co_await Frames(3);
+                                                     ++*steps;
+                                                 }(&steps),
+                                                 owner));
+}
+
 TEST_F(LayerChoice, AHitChoosesItsSideAndBothSidesTakeEveryLayerOfEither)
 {
     GameLayerTag::InitializeSingletonFromResources();
@@ -27,13 +39,7 @@ TEST_F(LayerChoice, WorkBoundToAnObjectThatGoesWhileItWaitsNeverTakesItsNextStep
 {
     const Ref<SceneObject> owner = SceneObject::Create("Owner");
     int steps = 0;
-    const RoutineHandle wrapper = Routines::Start(Owner::Process(), RoutineLifetimeExtensions::CancelWhenDestroyed(
-                                                                        [](int* steps) -> Routine {
-                                                                            ++*steps;
-                                                                            co_await Frames(3);
-                                                                            ++*steps;
-                                                                        }(&steps),
-                                                                        owner));
+    const RoutineHandle wrapper = StartTwoStepsBoundTo(owner, steps);
     EXPECT_EQ(steps, 1);
     Destroy(owner);
     Step(6);
@@ -45,13 +51,7 @@ TEST_F(LayerChoice, WorkBoundToALivingObjectRunsToItsEndAndTheWrapperWaitsForIt)
 {
     const Ref<SceneObject> owner = SceneObject::Create("Owner");
     int steps = 0;
-    const RoutineHandle wrapper = Routines::Start(Owner::Process(), RoutineLifetimeExtensions::CancelWhenDestroyed(
-                                                                        [](int* steps) -> Routine {
-                                                                            ++*steps;
-                                                                            co_await Frames(3);
-                                                                            ++*steps;
-                                                                        }(&steps),
-                                                                        owner));
+    const RoutineHandle wrapper = StartTwoStepsBoundTo(owner, steps);
     Step(2);
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(wrapper.IsRunning());
