@@ -44,9 +44,8 @@ private:
     OptionalRef<Text> timerText;
     Ref<Image> m_ProgressBarImage;
     std::vector<Chests::VisualState> m_VisualStates;
-    Event<> m_OnStateChange;
-
     TreasureChestSlotData* _slotData = nullptr;
+    Event<> m_OnStateChange;
 };
 
 /// Shows the slots that have been bought, and a bubble while a chest is ready.
