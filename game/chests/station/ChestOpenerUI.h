@@ -24,9 +24,14 @@ class TreasureChestUISlot : public Component {
 
 public:
     void Initialize(TreasureChestSlotData& slot);
+    void SlotPressed();
+    void UnlockSlot();
+    void RefreshUI();
+    void TickUpdateSlot() { _treasureChestSlotData->SetRemainingTime(m_TimerText); }
     /// Puts a chest's timer going in an empty slot.
     void AddChestToSlot(Ref<TreasureChestData> chest);
 
+    /// The chest tutorial listens to its click.
     Ref<Button> m_Button;
 
 private:
@@ -34,13 +39,9 @@ private:
     void OnDisable() override;
     void BindEvents();
     void UnbindEvents();
-    void SlotPressed();
-    void UnlockSlot();
-    void RefreshUI();
     void UpdateButtonInteraction();
     void UpdateUnlockableCurrency();
     void UpdateChestImage();
-    void TickUpdateSlot() { _treasureChestSlotData->SetRemainingTime(m_TimerText); }
 
     Ref<Image> m_ChestPreviewImage;
     /// Carries the slot's click.
