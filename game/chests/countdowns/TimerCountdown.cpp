@@ -9,18 +9,18 @@ namespace Pelanor {
 
 constexpr float DrainRate = 5;
 
-REGISTER(TimerCountdown, m_CountdownTime, m_TimerParent, m_FillImage, m_FillLerpSpeed, m_TriggerEventLauncher);
-
-void StayTimer::Advance() { seconds += isPlayerInside ? Time::Delta() : -DrainRate * Time::Delta(); }
-
-bool StayTimer::Step(float needed, Image& ring, float ringSpeed)
+float StepStayTimer(float& timer, bool isPlayerInside, float needed, Image& ring, float ringSpeed)
 {
-    Advance();
-    seconds = Math::Clamp(seconds, 0, needed);
-    ring.SetFillAmount(Math::Lerp(ring.FillAmount(), Math::InverseLerp(0, needed, seconds), Time::Delta() * ringSpeed));
-    isComplete = isPlayerInside && seconds >= needed;
-    return isComplete;
+    timer += isPlayerInside ? Time::Delta() : -DrainRate * Time::Delta();
+    const float raw = timer;
+    timer = Math::Clamp(timer, 0, needed);
+    ring.SetFillAmount(Math::Lerp(ring.FillAmount(), Math::InverseLerp(0, needed, timer), Time::Delta() * ringSpeed));
+    return raw;
 }
+
+namespace Utilities {
+
+REGISTER(TimerCountdown, m_CountdownTime, m_TimerParent, m_FillImage, m_FillLerpSpeed, m_TriggerEventLauncher);
 
 void TimerCountdown::Start()
 {
@@ -31,17 +31,19 @@ void TimerCountdown::Start()
 
 void TimerCountdown::ResetTimer()
 {
-    _timer.seconds = 0;
-    _timer.isComplete = false;
+    _timer = 0;
     m_FillImage->SetFillAmount(0);
+    _isComplete = false;
     m_TimerParent->SetActive(false);
 }
+
+void TimerCountdown::UpdateTimer() { _timer += _isPlayerInsideTrigger ? Time::Delta() : -DrainRate * Time::Delta(); }
 
 void TimerCountdown::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 {
     if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
-    _timer.isPlayerInside = true;
+    _isPlayerInsideTrigger = true;
     m_TimerParent->SetActive(true);
 }
 
@@ -49,16 +51,33 @@ void TimerCountdown::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
 {
     if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
-    _timer.isPlayerInside = false;
+    _isPlayerInsideTrigger = false;
     ResetTimer();
 }
 
 void TimerCountdown::Update()
 {
-    if (_timer.isComplete || !_timer.Step(m_CountdownTime, *m_FillImage, m_FillLerpSpeed))
+    if (_isComplete)
         return;
+    UpdateFillImageDisplay();
+    CheckTimerCompletion();
+}
+
+void TimerCountdown::UpdateFillImageDisplay()
+{
+    StepStayTimer(_timer, _isPlayerInsideTrigger, m_CountdownTime, *m_FillImage, m_FillLerpSpeed);
+}
+
+void TimerCountdown::CheckTimerCompletion()
+{
+    // Only a stay completes: with no time set, an empty timer would otherwise count as full outside the trigger.
+    if (!_isPlayerInsideTrigger || _timer < m_CountdownTime)
+        return;
+    _isComplete = true;
     m_TimerParent->SetActive(false);
     TimerCompleteEvent.Raise();
 }
+
+} // namespace Utilities
 
 } // namespace Pelanor

@@ -9,16 +9,11 @@ class Image;
 
 namespace Pelanor {
 
-/// Fills while the crab stands somewhere, and drains five times as fast while it does not.
-struct StayTimer {
-    /// One frame of it; the ring eases after the timer. True once it is full.
-    bool Step(float needed, Image& ring, float ringSpeed);
-    void Advance();
+/// One frame of a stay: the timer fills while the crab stands inside, drains five times as fast while it does not,
+/// and the ring eases after it. Returns the timer before clamping.
+float StepStayTimer(float& timer, bool isPlayerInside, float needed, Image& ring, float ringSpeed);
 
-    float seconds = 0;
-    bool isPlayerInside = false;
-    bool isComplete = false;
-};
+namespace Utilities {
 
 /// Raises its event once for each stay of the crab in a trigger that is long enough.
 class TimerCountdown : public Component {
@@ -26,7 +21,7 @@ class TimerCountdown : public Component {
 
 public:
     void ResetTimer();
-    void UpdateTimer() { _timer.Advance(); }
+    void UpdateTimer();
 
     Event<> TimerCompleteEvent;
 
@@ -35,6 +30,8 @@ private:
     void Update() override;
     void OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other);
     void OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other);
+    void UpdateFillImageDisplay();
+    void CheckTimerCompletion();
 
     float m_CountdownTime = 1;
     Ref<SceneObject> m_TimerParent;
@@ -42,7 +39,13 @@ private:
     float m_FillLerpSpeed = 20;
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
 
-    StayTimer _timer;
+    bool _isPlayerInsideTrigger = false;
+    bool _isComplete = false;
+    float _timer = 0;
 };
+
+} // namespace Utilities
+
+using Utilities::TimerCountdown;
 
 } // namespace Pelanor

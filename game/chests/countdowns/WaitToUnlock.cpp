@@ -74,9 +74,11 @@ void WaitToUnlock::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
         return;
     m_FillImage->SetFillAmount(0);
     m_OnEnterTriggerEventLauncher.Raise();
-    _timer = {.isPlayerInside = true};
+    _isPlayerInsideTrigger = true;
     _unlockTimerUI->Show();
-    AudioManager::Play(m_Sfx);
+    _timer = 0;
+    _isCompete = false;
+    AudioManager::Play(m_Sfx, 1);
 }
 
 void WaitToUnlock::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
@@ -84,20 +86,23 @@ void WaitToUnlock::OnTriggerExitEvent(Ref<SceneObject>, Ref<Collider> other)
     if (other->GetSceneObject()->Tag != GameLayerTag::Instance->PlayerTag)
         return;
     _unlockTimerUI->Hide();
-    _timer.isPlayerInside = false;
+    _isPlayerInsideTrigger = false;
     m_OnExitTriggerEventLauncher.Raise();
-    AudioManager::Stop(m_Sfx);
+    if (!_isCompete)
+        AudioManager::Stop(m_Sfx);
 }
 
 void WaitToUnlock::Update()
 {
-    if (_timer.isComplete)
+    if (_isCompete)
         return;
-    const bool isFull = _timer.Step(m_NeededTimeToComplete, *m_FillImage, m_FillSpeed);
-    m_Timer->SetActive(_timer.isPlayerInside || _timer.seconds > 0);
-    if (!isFull)
+    const float raw = StepStayTimer(_timer, _isPlayerInsideTrigger, m_NeededTimeToComplete, *m_FillImage, m_FillSpeed);
+    m_Timer->SetActive(raw >= 0);
+    // Only a stay completes: with no time set, an empty timer would otherwise count as full outside the trigger.
+    if (!_isPlayerInsideTrigger || _timer < m_NeededTimeToComplete)
         return;
     StopListening();
+    _isCompete = true;
     AudioManager::Stop(m_Sfx);
     OnTimerCompleteEvent.Raise();
     _unlockTimerUI->Complete();

@@ -59,7 +59,10 @@ private:
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
     SoundName m_Sfx;
 
-    StayTimer _timer;
+    bool _isPlayerInsideTrigger = false;
+    /// The fill has completed.
+    bool _isCompete = false;
+    float _timer = 0;
     Ref<WaitToUnlockTimerUI> _unlockTimerUI;
 };
 

@@ -13,7 +13,10 @@ class ParticleSystem;
 namespace Pelanor {
 
 class ChestOpenerUI;
+namespace Utilities {
 class TimerCountdown;
+}
+using Utilities::TimerCountdown;
 class TreasureChestStationWorldSlots;
 
 /// Brings the camera closer while the crab deals with a structure.
