@@ -40,9 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override { SetChestData(nullptr); }
     void OpenChest(std::string_view purchaseMethod, int openCount);
-    void OnBuyButtonClick();
     /// False, with the diamond top-up shown, when the price is out of reach.
     bool TryPay(int amount);
     static void ColourPrice(Ref<Text> text, Ref<Currency> currency, int amount);
@@ -63,6 +61,8 @@ protected:
     Ref<Currency> _keyCurrency, _costCurrency;
 
 private:
+    void OnDestroy() override { SetChestData(nullptr); }
+    void OnBuyButtonClick();
     void OnKeyButtonClick();
     void OniButtonClick();
     std::string PityLine(const PityData& entry, bool localized) const;

@@ -239,12 +239,12 @@ Routine ShopChestTutorial::FocusRoutine()
 {
     co_await NextFrame();
     const Ref<SmallShopChestUI> card = CurrentCard();
-    if (m_ScrollRect && card) {
+    const Ref<RectTransform> target = card ? card->GetRectTransform() : nullptr;
+    if (m_ScrollRect && target) {
         Layout::Flush();
         Layout::RebuildNow(m_ScrollRect->Content);
         Layout::Flush();
-        co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, card->GetRectTransform(),
-                                                              m_ScrollAnimationSpeed);
+        co_await ScrollViewFocusFunctions::FocusOnItemRoutine(m_ScrollRect, target, m_ScrollAnimationSpeed);
     }
     OnChestFocusComplete();
 }
