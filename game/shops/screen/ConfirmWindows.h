@@ -33,9 +33,7 @@ public:
     std::string GetIAPOffererName() const override { return "Ad Offer"; }
 
 protected:
-    void OnCreate() override;
     void BeforeShow() override;
-    void BeforeHide() override;
     void AfterHide() override;
     virtual void RefreshVisual();
     virtual void OnCancelButtonClicked();
@@ -52,6 +50,10 @@ protected:
     std::string _title, _msg;
     Action _onSuccessAction, _cancelBtnAction;
     bool _onSuccessClicked = false;
+
+private:
+    void OnCreate() override;
+    void BeforeHide() override;
 };
 
 /// The same, with the player's pick of a group of currencies.
