@@ -24,19 +24,12 @@ namespace {
 
 using enum StatsType;
 
-/// Taken from the equipment system at initialisation.
-const ItemEquipmentSystem* s_Equipment = nullptr;
+using Items = std::span<const OwnedItem>;
 
-const std::vector<OwnedItem>& EquippedItems()
-{
-    static const std::vector<OwnedItem> none;
-    return s_Equipment ? s_Equipment->EquippedItems : none;
-}
-
-float SumOverEquipment(auto valueOf)
+float SumOverEquipment(Items items, auto valueOf)
 {
     float sum = 0;
-    for (const OwnedItem& item : EquippedItems())
+    for (const OwnedItem& item : items)
         sum += valueOf(*item);
     return sum;
 }
@@ -46,23 +39,23 @@ float EffectValue(const ItemRuntimeData& item, ItemEffects effect)
     return item.ItemDataReference->m_ItemEffect == effect ? item.GetCurrentValue() : 0;
 }
 
-float RarityBonus(StatsType type)
+float RarityBonus(Items items, StatsType type)
 {
-    return SumOverEquipment([=](const ItemRuntimeData& item) { return item.GetStatBonusFromRarity(type, true); });
+    return SumOverEquipment(items, [=](const ItemRuntimeData& item) { return item.GetStatBonusFromRarity(type, true); });
 }
 
 /// What the equipment adds by effect and by perk, in hundredths.
-float ItemBonus(StatsType type, ItemEffects effect)
+float ItemBonus(Items items, StatsType type, ItemEffects effect)
 {
-    return SumOverEquipment([=](const ItemRuntimeData& item) {
+    return SumOverEquipment(items, [=](const ItemRuntimeData& item) {
                return EffectValue(item, effect) + item.GetStatBonusFromRarity(type, true);
            }) /
            100;
 }
 
-float WeaponBonus()
+float WeaponBonus(Items items)
 {
-    return SumOverEquipment([](const ItemRuntimeData& item) {
+    return SumOverEquipment(items, [](const ItemRuntimeData& item) {
                return EffectValue(item, ItemEffects::WEAPON_ATTACK) +
                       item.GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true);
            }) /
@@ -95,7 +88,6 @@ void StatsManager::Initialize()
 {
     const auto recalculate = [this](auto&&...) { CalculateStats(); };
     _itemEquipmentSystem = &ItemInventory::Instance->m_EquipmentSystem;
-    s_Equipment = _itemEquipmentSystem;
     _itemEquipmentSystem->EquipEvent.Subscribe(this, recalculate);
     _statSources = AllUpgradeStatDataHolder::Instance->GetStatSources();
     for (const Ref<IGlobalStatSource>& source : _statSources)
@@ -150,6 +142,13 @@ void StatsManager::CalculateStats()
     OnStatsUpdated.Raise();
 }
 
+std::span<const OwnedItem> StatsManager::EquippedItems() const
+{
+    if (!_itemEquipmentSystem)
+        return {};
+    return _itemEquipmentSystem->EquippedItems;
+}
+
 float StatsManager::SourceSum(StatsType type) const
 {
     float sum = 0, pool = 0;
@@ -162,39 +161,41 @@ float StatsManager::SourceSum(StatsType type) const
 
 void StatsManager::CalculateMainStats()
 {
+    const Items items = EquippedItems();
     const auto boost = [](StatBoostType type, Ref<UpgradableStatSo> blessing) {
         return StatBoostManager::CurrentValue(type) * blessing->CurrentCombinedValue();
     };
     const float damageBoost = boost(StatBoostType::Damage, m_BlessingAttack);
-    const float attack = WithRoundedBonus(SourceSum(BASE_ATTACK), ItemBonus(BASE_ATTACK, ItemEffects::BASE_ATTACK));
+    const float attack = WithRoundedBonus(SourceSum(BASE_ATTACK), ItemBonus(items, BASE_ATTACK, ItemEffects::BASE_ATTACK));
     const float base = damageBoost * (attack * (m_BonusAttackData->GetCurrentValue() / 100 + 1));
     _stats[BASE_ATTACK] = base;
     // The boost counts a second time on the weapon's share.
-    _stats[TOTAL_ATTACK] = base + damageBoost * std::ceil(base * WeaponBonus());
+    _stats[TOTAL_ATTACK] = base + damageBoost * std::ceil(base * WeaponBonus(items));
 
-    _stats[HEALTH] = WithRoundedBonus(SourceSum(HEALTH), ItemBonus(HEALTH, ItemEffects::HEALTH));
+    _stats[HEALTH] = WithRoundedBonus(SourceSum(HEALTH), ItemBonus(items, HEALTH, ItemEffects::HEALTH));
     _stats[MOVEMENT_SPEED] = boost(StatBoostType::Movement, m_BlessingMovement) *
-                             (SourceSum(MOVEMENT_SPEED) + ItemBonus(MOVEMENT_SPEED, ItemEffects::MOVEMENT_SPEED));
-    _stats[ATTACK_SPEED] = SourceSum(ATTACK_SPEED) + ItemBonus(ATTACK_SPEED, ItemEffects::ATTACK_SPEED);
+                             (SourceSum(MOVEMENT_SPEED) + ItemBonus(items, MOVEMENT_SPEED, ItemEffects::MOVEMENT_SPEED));
+    _stats[ATTACK_SPEED] = SourceSum(ATTACK_SPEED) + ItemBonus(items, ATTACK_SPEED, ItemEffects::ATTACK_SPEED);
     const float regeneration = SourceSum(HEALTH_REGEN), storage = SourceSum(Storage);
-    _stats[HEALTH_REGEN] = regeneration + regeneration * ItemBonus(HEALTH_REGEN, ItemEffects::HEALTH_REGEN);
+    _stats[HEALTH_REGEN] = regeneration + regeneration * ItemBonus(items, HEALTH_REGEN, ItemEffects::HEALTH_REGEN);
     _stats[Storage] =
-        boost(StatBoostType::Cargo, m_BlessingStorage) * (storage + storage * ItemBonus(Storage, ItemEffects::Storage));
+        boost(StatBoostType::Cargo, m_BlessingStorage) * (storage + storage * ItemBonus(items, Storage, ItemEffects::Storage));
 }
 
 void StatsManager::CalculatePercentages()
 {
+    const Items items = EquippedItems();
     const auto set = [this](StatsType type, float percent) { _stats[type] = ApplyMaxCap(type, percent) / 100; };
     for (StatsType type : {StatusResistancePercentage, CriticalChance, CriticalDamage, DodgeChance, LifeStealChance,
                            ColdDamageReduction, HeatDamageReduction})
-        set(type, SourceSum(type) + RarityBonus(type));
+        set(type, SourceSum(type) + RarityBonus(items, type));
     set(LifeStealPercent, SourceSum(LifeStealPercent));
     for (StatsType type : {ReflectDamage, RareItemDropChanceMultiplier})
-        set(type, RarityBonus(type));
+        set(type, RarityBonus(items, type));
     for (StatsType type : {ColdDamageReduction, HeatDamageReduction})
         _stats[type] = Math::Clamp01(_stats[type]);
     _stats[LifeIncreaseOnKill] = std::ranges::any_of(
-        EquippedItems(), [](const OwnedItem& item) { return item->HasStatBonusFromRarity(LifeIncreaseOnKill); });
+        items, [](const OwnedItem& item) { return item->HasStatBonusFromRarity(LifeIncreaseOnKill); });
 }
 
 void StatsManager::CalculateBoosts()
@@ -284,7 +285,7 @@ bool StatsManager::TryGetDisplayIcon(StatsType type, Ref<Sprite>& icon) const
     std::string label;
     float value = 0;
     StatValueDisplayMode mode{};
-    return TryGetDisplayData(type, icon, label, value, mode);
+    return TryGetDisplayData(type, icon, label, value, mode) && icon;
 }
 
 bool StatsManager::TryGetDisplayLabel(StatsType type, std::string& label) const
@@ -302,6 +303,7 @@ std::string StatsManager::GetLocalizedLabel(const LocalizedString& localized, st
 
 void StatsManager::LogAllStats() const
 {
+    const Items items = EquippedItems();
     std::string report =
         "[StatsManager] Final value as used in game (percentage stats are 0-1), then each source's contribution\n";
     for (const StatsType type : EnumValues<StatsType>()) {
@@ -317,7 +319,7 @@ void StatsManager::LogAllStats() const
                 report += fmt::format("    {}: +{}{}\n", SourceName(source), Decimal(added),
                                       pool != 0 ? ", pool multiplier +" + Decimal(pool) : "");
         }
-        if (const float perks = RarityBonus(type); perks != 0)
+        if (const float perks = RarityBonus(items, type); perks != 0)
             report += "    Equipped item rarity perks: +" + Decimal(perks) + '\n';
     }
     Log::Info("{}", report);

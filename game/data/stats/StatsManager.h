@@ -15,6 +15,9 @@ class Sprite;
 namespace Pelanor {
 
 class ItemEquipmentSystem;
+namespace ItemInventorySystem {
+class ItemRuntimeData;
+}
 class PowerUpData;
 
 ENGINE_ENUM(StatDisplaySourceType, Manual = 0, FromStatData = 1);
@@ -68,6 +71,7 @@ public:
                            StatValueDisplayMode& mode) const;
     bool TryGetDisplayData(StatsType type, Ref<Sprite>& icon, std::string& label, float& value,
                            StatValueDisplayMode& mode, bool& isAtMaxCap) const;
+    /// False for an entry without an icon.
     bool TryGetDisplayIcon(StatsType type, Ref<Sprite>& icon) const;
     /// False for a blank label.
     bool TryGetDisplayLabel(StatsType type, std::string& label) const;
@@ -79,6 +83,8 @@ private:
     void OnSingletonEnabled() override;
     void OnStatUpgraded(Ref<UpgradableStatSo>) { CalculateStats(); }
 
+    /// None before initialisation.
+    std::span<const std::shared_ptr<ItemInventorySystem::ItemRuntimeData>> EquippedItems() const;
     float SourceSum(StatsType type) const;
     void CalculateMainStats();
     void CalculatePercentages();

@@ -214,6 +214,20 @@ TEST_F(Stats, PercentagesAreCappedFractionsAndPerksAddToThem)
     EXPECT_FLOAT_EQ(Calculated(StatsType::ReflectDamage), 0.15f);
 }
 
+TEST_F(Stats, AnEntryWithoutAnIconGivesALabelButNoIcon)
+{
+    StatsManager& stats = *StatsManager::Instance;
+    auto& display = *stats.GetType().FindField("m_CustomStatDisplayData")->In<StatDisplayDictionary>(stats);
+    display[StatsType::MeatBoost] = StatDisplayInfo{.Label = "Meat"};
+    Ref<Sprite> icon;
+    std::string label;
+    EXPECT_FALSE(stats.TryGetDisplayIcon(StatsType::MeatBoost, icon));
+    EXPECT_TRUE(stats.TryGetDisplayLabel(StatsType::MeatBoost, label));
+    EXPECT_EQ(label, "Meat");
+    EXPECT_TRUE(stats.TryGetDisplayIcon(StatsType::XPBoost, icon));
+    EXPECT_TRUE(icon);
+}
+
 TEST_F(Stats, TheChaptersModifiersActOnTheFinishedValues)
 {
     SetValue(Upgrades().CriticalChance, 500);
