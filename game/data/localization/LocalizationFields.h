@@ -12,19 +12,21 @@ struct LocalizationFields {
     LocalizedString Yes, No, YourPurchaseHasBeenSuccessful, PurchaseSucceed, ProcessingPayment, RestoringPurchases,
         TryAgain, ConfirmPurchase, TestInterstitialAd, TestRewardedAd, Success, Fail, Okay, Cancel, Free, Loading,
         Download, Downloading, Complete, CheckingDownloadSize, DownloadContentConfirmation, DownloadingContent,
-        ContentReady, DownloadFailedCheckConnection, Quest, Booster, Free_X, NoAdsAvailableTitle, NoAdsAvailableMessage,
+        ContentReady, DownloadFailedCheckConnection, Quest, Booster, NoAdsAvailableTitle, NoAdsAvailableMessage,
         PurchaseFailedTitle, PurchaseFailedMessage, PurchaseRestoredMessage, NoSelectionTitle, SelectCurrencyFirst,
         UpgradeZodeTip, Tips, IsLocked, UnlockAtLevel, ResetsIn, TimeLabel, CompletePrevious, ChapterShort, MeterShort,
         Step, Claimed, Xp, Upgrade, Max, Lvl, Level, Duration, Bottle, LeftClaw, HealingPad, RewardReceived, Skip, Min,
         Sec, Hrs, Hunt_X, HuntAnyAnimals, Resummon_X, ResummonAnyBoss, Collect_X_Currency, Accept_X_Quest,
         Complete_X_Quest, Reach_X_Lvl_Y, Reach_Farm_X_Lvl_Y, Reach_XP_Lvl_X, Upgrade_Farm_To_Lvl_X, Equip_Best_X,
         Open_X, Play_Dungeon_X, Clear_Dungeon_X_Tier_Y, Start_Research_X, BringTreasureChest, UseBuff, UpgradeAnyStats,
-        MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats, GetDailyReward, AndPair;
+        MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats, GetDailyReward;
+    /// Beyond the shared set, for single screens: a free reward's name, and two names joined in a sentence.
+    LocalizedString Free_X, AndPair;
 
     FIELDS(Yes, No, YourPurchaseHasBeenSuccessful, PurchaseSucceed, ProcessingPayment, RestoringPurchases, TryAgain,
            ConfirmPurchase, TestInterstitialAd, TestRewardedAd, Success, Fail, Okay, Cancel, Free, Loading, Download,
            Downloading, Complete, CheckingDownloadSize, DownloadContentConfirmation, DownloadingContent, ContentReady,
-           DownloadFailedCheckConnection, Quest, Booster, Free_X, NoAdsAvailableTitle, NoAdsAvailableMessage,
+           DownloadFailedCheckConnection, Quest, Booster, NoAdsAvailableTitle, NoAdsAvailableMessage,
            PurchaseFailedTitle, PurchaseFailedMessage, PurchaseRestoredMessage, NoSelectionTitle, SelectCurrencyFirst,
            UpgradeZodeTip, Tips, IsLocked, UnlockAtLevel, ResetsIn, TimeLabel, CompletePrevious, ChapterShort,
            MeterShort, Step, Claimed, Xp, Upgrade, Max, Lvl, Level, Duration, Bottle, LeftClaw, HealingPad,
@@ -32,7 +34,7 @@ struct LocalizationFields {
            Accept_X_Quest, Complete_X_Quest, Reach_X_Lvl_Y, Reach_Farm_X_Lvl_Y, Reach_XP_Lvl_X, Upgrade_Farm_To_Lvl_X,
            Equip_Best_X, Open_X, Play_Dungeon_X, Clear_Dungeon_X_Tier_Y, Start_Research_X, BringTreasureChest, UseBuff,
            UpgradeAnyStats, MergeItems, CompleteMainQuest, CollectPlayerPassReward, UpgradeRaviruAlterStats,
-           GetDailyReward, AndPair)
+           GetDailyReward, Free_X, AndPair)
 };
 
 /// The names of the difficulties.
