@@ -31,11 +31,10 @@ private:
 public:
     bool m_ShowCustomAmount = false;
 
-protected:
+private:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
     int64_t _customAmount = 0;
     Ref<Currency> _watched;
 };

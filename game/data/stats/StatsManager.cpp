@@ -41,24 +41,27 @@ float EffectValue(const ItemRuntimeData& item, ItemEffects effect)
 
 float RarityBonus(Items items, StatsType type)
 {
-    return SumOverEquipment(items, [=](const ItemRuntimeData& item) { return item.GetStatBonusFromRarity(type, true); });
+    return SumOverEquipment(items,
+                            [=](const ItemRuntimeData& item) { return item.GetStatBonusFromRarity(type, true); });
 }
 
 /// What the equipment adds by effect and by perk, in hundredths.
 float ItemBonus(Items items, StatsType type, ItemEffects effect)
 {
-    return SumOverEquipment(items, [=](const ItemRuntimeData& item) {
-               return EffectValue(item, effect) + item.GetStatBonusFromRarity(type, true);
-           }) /
+    return SumOverEquipment(items,
+                            [=](const ItemRuntimeData& item) {
+                                return EffectValue(item, effect) + item.GetStatBonusFromRarity(type, true);
+                            }) /
            100;
 }
 
 float WeaponBonus(Items items)
 {
-    return SumOverEquipment(items, [](const ItemRuntimeData& item) {
-               return EffectValue(item, ItemEffects::WEAPON_ATTACK) +
-                      item.GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true);
-           }) /
+    return SumOverEquipment(items,
+                            [](const ItemRuntimeData& item) {
+                                return EffectValue(item, ItemEffects::WEAPON_ATTACK) +
+                                       item.GetRarityPerkSingleValue(RarityPerkType::WeaponDamageBonus, true);
+                            }) /
            100;
 }
 
@@ -166,20 +169,22 @@ void StatsManager::CalculateMainStats()
         return StatBoostManager::CurrentValue(type) * blessing->CurrentCombinedValue();
     };
     const float damageBoost = boost(StatBoostType::Damage, m_BlessingAttack);
-    const float attack = WithRoundedBonus(SourceSum(BASE_ATTACK), ItemBonus(items, BASE_ATTACK, ItemEffects::BASE_ATTACK));
+    const float attack =
+        WithRoundedBonus(SourceSum(BASE_ATTACK), ItemBonus(items, BASE_ATTACK, ItemEffects::BASE_ATTACK));
     const float base = damageBoost * (attack * (m_BonusAttackData->GetCurrentValue() / 100 + 1));
     _stats[BASE_ATTACK] = base;
     // The boost counts a second time on the weapon's share.
     _stats[TOTAL_ATTACK] = base + damageBoost * std::ceil(base * WeaponBonus(items));
 
     _stats[HEALTH] = WithRoundedBonus(SourceSum(HEALTH), ItemBonus(items, HEALTH, ItemEffects::HEALTH));
-    _stats[MOVEMENT_SPEED] = boost(StatBoostType::Movement, m_BlessingMovement) *
-                             (SourceSum(MOVEMENT_SPEED) + ItemBonus(items, MOVEMENT_SPEED, ItemEffects::MOVEMENT_SPEED));
+    _stats[MOVEMENT_SPEED] =
+        boost(StatBoostType::Movement, m_BlessingMovement) *
+        (SourceSum(MOVEMENT_SPEED) + ItemBonus(items, MOVEMENT_SPEED, ItemEffects::MOVEMENT_SPEED));
     _stats[ATTACK_SPEED] = SourceSum(ATTACK_SPEED) + ItemBonus(items, ATTACK_SPEED, ItemEffects::ATTACK_SPEED);
     const float regeneration = SourceSum(HEALTH_REGEN), storage = SourceSum(Storage);
     _stats[HEALTH_REGEN] = regeneration + regeneration * ItemBonus(items, HEALTH_REGEN, ItemEffects::HEALTH_REGEN);
-    _stats[Storage] =
-        boost(StatBoostType::Cargo, m_BlessingStorage) * (storage + storage * ItemBonus(items, Storage, ItemEffects::Storage));
+    _stats[Storage] = boost(StatBoostType::Cargo, m_BlessingStorage) *
+                      (storage + storage * ItemBonus(items, Storage, ItemEffects::Storage));
 }
 
 void StatsManager::CalculatePercentages()
