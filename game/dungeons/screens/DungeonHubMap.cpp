@@ -243,7 +243,7 @@ void DungeonHubMarker::SetSelected(bool selected, bool animate)
         if (wasSelected && animate)
             Bounce({{{0.88f, 0.88f, 0.88f}, 0.12f}, {{1, 1, 1}, 0.18f}});
         else
-            StopAnimations();
+            StopAnimations(true);
         return;
     }
     Float();
@@ -296,7 +296,7 @@ void DungeonHubMarker::Float()
 
 void DungeonHubMarker::PlayEntry(float delay, float speed)
 {
-    StopAll(false);
+    StopAnimations(false);
     const Ref<RectTransform> root = RectOf(this);
     const float home = _rootHomePosition->y;
     const Vec3 rest = *_rootHomeScale;
@@ -318,7 +318,7 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
 
 void DungeonHubMarker::PlayExit(float delay, float speed)
 {
-    StopAnimations();
+    StopAnimations(true);
     _interactionSequence =
         Sequence::Create(this)
             .Unscaled()
@@ -329,14 +329,12 @@ void DungeonHubMarker::PlayExit(float delay, float speed)
             .Join(Tween::Fade(_canvasGroup, 0, 0.182f).SetEase(Ease::InCubic));
 }
 
-void DungeonHubMarker::StopAnimations() { StopAll(true); }
-
-void DungeonHubMarker::StopAll(bool restore)
+void DungeonHubMarker::StopAnimations(bool resetLook)
 {
     _interactionSequence.Kill();
     CacheRests();
     StopFloat();
-    if (!restore)
+    if (!resetLook)
         return;
     const Ref<RectTransform> root = RectOf(this);
     root->SetAnchoredPosition(*_rootHomePosition);

@@ -94,7 +94,8 @@ public:
     void SetSelected(bool selected, bool animate);
     void PlayEntry(float delay, float speed);
     void PlayExit(float delay, float speed);
-    void StopAnimations();
+    /// Ends every animation, and puts the marker back to rest when asked.
+    void StopAnimations(bool resetLook);
 
 private:
     Ref<Button> m_Button;
@@ -118,15 +119,13 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
-    void OnDisable() override { StopAnimations(); }
+    void OnDisable() override { StopAnimations(true); }
     void OnClicked();
     Ref<RectTransform> VisualRoot() const;
     void Bounce(std::initializer_list<Step> steps);
     void Float();
     /// Puts the visual root back where it rests.
     void StopFloat();
-    /// Ends every animation, and puts the marker back to rest when asked.
-    void StopAll(bool restore);
     /// Caches the marker's resting pose and its visual root's resting scale, the first time each is asked for. The
     /// visual root's resting position waits for the first float.
     void CacheRests();

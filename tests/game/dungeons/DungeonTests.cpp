@@ -407,7 +407,7 @@ children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 2
     expectAtRest("an entry");
     marker->PlayExit(0, 1.5f);
     Advance(0.1);
-    marker->StopAnimations();
+    marker->StopAnimations(true);
     expectAtRest("a cut-short exit");
 }
 
