@@ -256,7 +256,7 @@ void DungeonDetailPanel::SetTierResetTimerText(int64_t remainingTicks)
 
 void DungeonDetailPanel::Update()
 {
-    if (!_dungeon || IsTransitioning || !m_TierResetTimerText ||
+    if (!_dungeon || _isTransitioning || !m_TierResetTimerText ||
         !m_TierResetTimerText->GetSceneObject()->IsActiveSelf())
         return;
     // The window has turned.
@@ -316,7 +316,7 @@ void DungeonDetailPanel::OnTierChanged(int tierIndex)
 
 void DungeonDetailPanel::OnTierClearsChanged()
 {
-    if (_dungeon && !IsTransitioning)
+    if (_dungeon && !_isTransitioning)
         RefreshTier();
 }
 

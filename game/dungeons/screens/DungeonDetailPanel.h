@@ -54,7 +54,8 @@ public:
     void StopTierTransition(bool resetVisual);
     void StopAnimations(bool resetVisual);
 
-    bool IsTransitioning = false;
+    /// A content or tier transition runs.
+    bool IsTransitioning() const { return _isTransitioning; }
     /// With the tier's index.
     Event<Ref<DungeonLevel>, int> EnterClicked, SweepClicked;
 
@@ -146,6 +147,7 @@ private:
     int64_t _shownResetSeconds = -1;
     std::vector<Ref<CardViewBase>> _rewardCards;
     std::vector<Ref<Image>> _tierIndicatorActiveImages;
+    bool _isTransitioning = false;
 
     OrderedMap<Ref<RectTransform>, Vec3> _homeScales;
     OrderedMap<Ref<RectTransform>, Vec2> _homePositions;

@@ -163,7 +163,7 @@ void DungeonDetailPanel::StopAnimations(bool resetVisual)
     StopCreatureIdle(resetVisual);
     // A fade-in that was cut short still leaves the countdown readable.
     _resetTimerFade.CompleteAndKill();
-    IsTransitioning = false;
+    _isTransitioning = false;
     if (!resetVisual)
         return;
     for (const auto& [part, scale] : _homeScales)
@@ -205,7 +205,7 @@ void DungeonDetailPanel::PlayContentTransition(Action rebind, Action onComplete)
     _contentSequence.Kill();
     StopTierTransition(true);
     StopCreatureIdle(true);
-    IsTransitioning = true;
+    _isTransitioning = true;
 
     const std::vector<Ref<RectTransform>> targets = GetStaticContentTargets(), cards = GetRewardCards();
     RestoreContent(targets);
@@ -275,7 +275,7 @@ void DungeonDetailPanel::PlayContentReveal(Action onComplete)
     }
     _contentSequence.OnComplete(this, [=, this] {
         StartCreatureIdle();
-        IsTransitioning = false;
+        _isTransitioning = false;
         onComplete();
     });
 }
@@ -332,7 +332,7 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
     CacheScale(root);
     GetCanvasGroup(root);
     StopTierTransition(true);
-    IsTransitioning = true;
+    _isTransitioning = true;
     SetTierInputEnabled(false);
 
     const Sequence tier = _tierSequence = Sequence::Create(this).Unscaled();
@@ -358,7 +358,7 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
         ScaleStep(tier, RectOf(card), Full, {at + 0.273f, 0.147f});
     }
     _tierSequence.OnComplete(this, [this] {
-        IsTransitioning = false;
+        _isTransitioning = false;
         SetTierInputEnabled(true);
     });
 }

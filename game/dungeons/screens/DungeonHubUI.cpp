@@ -235,7 +235,7 @@ void DungeonHubUI::SetTransitioning(bool transitioning)
 
 bool DungeonHubUI::IsBusy() const
 {
-    return _isHiding || _isTransitioning || (m_DetailPanel && m_DetailPanel->IsTransitioning);
+    return _isHiding || _isTransitioning || (m_DetailPanel && m_DetailPanel->IsTransitioning());
 }
 
 void DungeonHubUI::BeforeShow()

@@ -30,8 +30,6 @@ public:
     /// with a row of 0 or more, of that row only.
     static Rect SheetFrame(Vec2i tiles, float age, int row = -1);
 
-    bool withChildren = true;
-
 protected:
     void FillMesh(UIMesh& mesh) override;
 
@@ -40,6 +38,7 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    bool withChildren = true;
     OptionalRef<ParticleSystem> particle;
 };
 
