@@ -41,9 +41,8 @@ void ShopChestTutorial::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-    if (PlayerBaseOperations::Instance)
-        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this,
-                                                                         &ShopChestTutorial::OnPlayerBaseTriggerEnter);
+    if (_playerBaseOperations)
+        _playerBaseOperations->PlayerEnterBaseEvent.Unsubscribe(this, &ShopChestTutorial::OnPlayerBaseTriggerEnter);
     // The key currencies outlive the scene.
     for (const Ref<ShopChestData>& chest : {m_Tier1ShopChestData, m_Tier2ShopChestData})
         if (chest && chest->m_KeyCurrency)
@@ -72,9 +71,9 @@ void ShopChestTutorial::Start()
     _tempTutorialDelay = m_ChestTutorialDelay;
     if (m_ShopUnlockKey && m_ShopUnlockKey->GetValue())
         return;
-    if (PlayerBaseOperations::Instance)
-        PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
-                                                                       &ShopChestTutorial::OnPlayerBaseTriggerEnter);
+    _playerBaseOperations = PlayerBaseOperations::Instance;
+    if (_playerBaseOperations)
+        _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &ShopChestTutorial::OnPlayerBaseTriggerEnter);
 }
 
 void ShopChestTutorial::OnPlayerBaseTriggerEnter()
@@ -82,8 +81,8 @@ void ShopChestTutorial::OnPlayerBaseTriggerEnter()
     const Ref<Currency> xp = CurrencyManager::Instance->XpCurrency;
     if (!m_ShopButton || (xp && xp->CurrencyInAccount() < ScriptableInteger::ValueOf(m_RequiredXp)))
         return;
-    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Unsubscribe(this,
-                                                                     &ShopChestTutorial::OnPlayerBaseTriggerEnter);
+    if (const Ref<PlayerBaseOperations> base = std::exchange(_playerBaseOperations, nullptr))
+        base->PlayerEnterBaseEvent.Unsubscribe(this, &ShopChestTutorial::OnPlayerBaseTriggerEnter);
     UnlockFeatureUI::Instance->InitAndShow(m_ShopButton, UnlockIconsType::bottomBar, {this, [this] {
                                                                                           _startedTutorialByUnlock =
                                                                                               true;

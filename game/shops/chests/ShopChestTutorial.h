@@ -11,6 +11,7 @@ namespace Pelanor {
 
 class BottomBarStateController;
 class HandUIIndicator;
+class PlayerBaseOperations;
 namespace Tutorials {
 class ScriptableInteger;
 }
@@ -72,6 +73,8 @@ private:
 
     Ref<BottomBarStateController> m_ShopButton;
     Ref<HandUIIndicator> _hand;
+    /// The base listened to while the shop's unlock is awaited.
+    Ref<PlayerBaseOperations> _playerBaseOperations;
     bool _showDimScreen = true;
     bool _startedTutorialByObjective = false;
     bool _startedTutorialByUnlock = false;
