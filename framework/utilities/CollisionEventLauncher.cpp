@@ -35,6 +35,7 @@ Routine CollisionEventLauncher::CheckForExits()
 {
     while (true) {
         co_await FixedStep();
+        // Listeners look at the other collider, so a touch whose collider was destroyed leaves unannounced.
         for (const Collision& other : _contacts.EndStep())
             if (other.collider)
                 OnCollisionExitEvent.Raise(GetSceneObject(), other);

@@ -17,6 +17,7 @@ void TriggerEventLauncher::SetAllSelfCollidersAsEnabled(bool enabled)
 {
     if (_selfColliders.empty())
         _selfColliders = GetComponents<Collider>();
+    // The list is never refreshed, so one destroyed since it was filled is passed over.
     for (const Ref<Collider>& collider : _selfColliders)
         if (collider)
             collider->SetEnabled(enabled);
