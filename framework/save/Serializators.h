@@ -28,7 +28,8 @@ public:
     static void LoadScriptable(SaveDataScriptable& sds, const Path& dataPath);
 };
 
-/// The profile as a header and length-prefixed keys and values. It ignores the write block.
+/// The profile as a header and length-prefixed keys and values. It ignores the write block. C++ has no standard
+/// object-graph form to follow, so the layout is our own; nothing but this reader has to read it.
 class SerializatorBinary {
 public:
     static bool SaveBinary(const DataState& state, const Path& path);

@@ -163,6 +163,7 @@ Routine SceneLoader::LoadMany(std::vector<int> buildIndices, LoadMode firstScene
     _sceneLoadingProgress = 1;
     UpdateProgress();
     co_await RealSeconds(PollSeconds);
+    // A build index that names no scene loads nothing to make active.
     if (loads.back()->Result)
         Scenes::SetActive(loads.back()->Result);
     co_await RealSeconds(PollSeconds);
