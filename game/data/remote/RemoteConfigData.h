@@ -17,7 +17,7 @@ public:
     /// Forgets the remote values.
     void Cleanup() override;
 
-protected:
+private:
     void OnEnable() override;
 };
 
