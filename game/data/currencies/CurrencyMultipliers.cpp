@@ -10,7 +10,7 @@
 namespace Pelanor {
 namespace {
 
-/// A member that is there must be a number; reading any other throws.
+/// A member that is there must be a number, or a text that reads as one; any other throws.
 float NumberOr(const Json& object, std::string_view key, float fallback)
 {
     const Json* member = object.Find(key);
